@@ -27,6 +27,7 @@
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/clipboard.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -169,6 +170,10 @@ TEST_F(MapPopupsTapsTest, MonsterAndFortContentsPassTheLayoutCheck) {
     // the events running).
     EXPECT_GE(map_popup_rewards::CellCount(*monster->_rewards), 5);
     EXPECT_EQ(LayoutProblems(), "");
+    // The copy button puts the tile's chat link on the clipboard.
+    Clipboard::Instance().SetText("");
+    ASSERT_TRUE(PlayerInput::Tap(monster->_copyButton->Object()));
+    EXPECT_EQ(Clipboard::Instance().Text(), KingdomsHandler::Get3DCoordinatesForChat(kMonster));
     CloseAll();
 
     UIModalMonster* fort = TapTile(kFort, tile_looks::TileType::Monster);

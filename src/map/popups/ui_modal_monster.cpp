@@ -13,6 +13,7 @@
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/definitions/forts_handler.hpp"
 #include "map/definitions/monsters.hpp"
+#include "map/geometry/map_go_to.hpp"
 #include "map/popups/map_popup_rewards.hpp"
 #include "map/ports/map_event_terms_port.hpp"
 #include "map/ports/map_march_windows_port.hpp"
@@ -218,7 +219,10 @@ UIModalMonster& UIModalMonster::Attach(SceneObject& panel) {
     panel.SetActive(false);
     auto* content = panel.AddComponent<UIModalMonster>();
     content->_name = Weak<Text>(Label("Name", &panel, {900, 60}, {0, 300}, 34));
-    content->_coordinates = Weak<Text>(Label("Coordinates", &panel, {900, 44}, {0, 240}, 26));
+    content->_coordinates = Weak<Text>(Label("Coordinates", &panel, {620, 44}, {-140, 240}, 26));
+    // The tile's chat link to the clipboard, with its confirmation.
+    content->_copyButton =
+        Weak<Button>(MakeButton("Copy Button", &panel, {150, 56}, {265, 240}, TermKey{"Copy"}));
     content->_description = Weak<Text>(Label("Description", &panel, {900, 110}, {0, 150}, 26));
     content->_infoLabel = Weak<Text>(Label("Info", &panel, {900, 60}, {0, 60}, 26));
     content->_expireIn = Weak<Text>(Label("Expire In", &panel, {900, 44}, {0, 10}, 26));
@@ -230,6 +234,11 @@ UIModalMonster& UIModalMonster::Attach(SceneObject& panel) {
     Button* action = MakeButton("Action Button", area, {360, 110}, {0, 0}, std::string());
     content->_actionButton = Weak<Button>(action);
     Weak<UIModalMonster> self(content);
+    content->_copyButton->onClick.AddListener([self] {
+        UIModalMonster* popup = self.Get();
+        if (popup != nullptr && popup->_mapCacheResource)
+            map_go_to::CopyCoordinates(popup->_mapCacheResource->GridPosition);
+    });
     action->onClick.AddListener([self] {
         if (UIModalMonster* popup = self.Get()) popup->OnAction();
     });

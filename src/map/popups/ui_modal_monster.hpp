@@ -103,7 +103,7 @@ std::string ExpiryText(std::int64_t secondsLeft);
 class UIModalMonster : public Component {
   public:
     Weak<Text> _name, _coordinates, _description, _infoLabel, _expireIn;
-    Weak<Button> _actionButton, _infoButton;
+    Weak<Button> _actionButton, _infoButton, _copyButton;
     Weak<SceneObject> _actionArea;
     Weak<ScrollRect> _rewards;
 

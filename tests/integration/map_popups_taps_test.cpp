@@ -475,5 +475,52 @@ TEST_F(MapPopupsTapsTest, TheWagonTheSuperKingdomsItemsAndAFullBookmarkList) {
     EXPECT_EQ(popup->content->text, Localization::Instance().Get("BookmarkCapacityReached"));
 }
 
+// A member rallies against another alliance's castle in the kingdom: the castle's rally button opens
+// the select-troops window for a new rally, and its march, confirmed where the game asks, starts the
+// rally on the server.
+TEST_F(MapPopupsMemberTapsTest, ACastlesRallyButtonAndTheSelectTroopsMarchStartTheRally) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("OpenCastle"); }));
+    ASSERT_TRUE(Pump([] { return Game::Instance().UserTroopsJson != nullptr; }));
+    dev.Push("onRefreshTile",
+             boost::json::parse(R"({"castle": {"x": 6454, "y": 490, "id": 2101, "name": "Tor Ash",
+                                                      "level": 9, "allianceId": 78, "allianceAcronym": "OAK",
+                                                      "allianceName": "Oak Wardens", "power": 900}})")
+                 .as_object());
+    ASSERT_TRUE(Pump([] {
+        auto record = MapCacheStore::GetMapCachedResourceForGridPosition(kEnemyCastle);
+        return record != nullptr && record->OwnerName == "Tor Ash";
+    }));
+    UIModalCastle* castle = TapTile<UIModalCastle>(kEnemyCastle, tile_looks::TileType::Castle);
+    ASSERT_NE(castle, nullptr) << Current();
+    ASSERT_TRUE(castle->_rally->Object().ActiveInHierarchy());
+    ASSERT_TRUE(PlayerInput::Tap(castle->_rally->Object()));
+    ASSERT_TRUE(Showing(marches_screens::SelectTroops)) << Current();
+    auto* window = dynamic_cast<UIWindowSelectTroops*>(Screens()->Current.Get());
+    ASSERT_NE(window, nullptr);
+    UIRallyOptionsSelector* options = window->rallyOptions.Get();
+    ASSERT_TRUE(Pump([&] { return options->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(PlayerInput::Tap(options->_buttons[0]->Object()));
+    ASSERT_TRUE(Pump([&] { return !options->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(Pump([&] { return window->State().SelectedMarchSize() > 0; }));
+    ASSERT_TRUE(PlayerInput::Tap(window->marchButton->Object()));
+    // The player confirms what the rally asks first (a shield or war frenzy of the fixture world).
+    ASSERT_TRUE(Pump([&] {
+        return !dev.Requests(march_requests::kStartRally).empty() ||
+               dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get()) != nullptr;
+    }));
+    if (auto* popup = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get())) {
+        ASSERT_TRUE(Pump([&] { return !popup->IsTransitioning(); }));
+        ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object())) << popup->header->text;
+    }
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(march_requests::kStartRally).empty(); }));
+    const JsonObject sent = dev.Requests(march_requests::kStartRally).at(0).as_object();
+    EXPECT_EQ(sent.at("x"), "6454");
+    EXPECT_EQ(sent.at("y"), "490");
+    const std::uint64_t player = Game::Instance().m_User->Id;
+    EXPECT_TRUE(Pump([&] { return Game::Instance().OffensiveRallies().contains(player); }));
+    EXPECT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; })) << Current();
+}
+
 }  // namespace
 }  // namespace bluegray::integration

@@ -18,7 +18,7 @@ namespace {
 
 // A cell is 200 wide with its name (220 wide) under it; neighbours stand this far apart.
 constexpr float kRewardCellPitch = 225;
-constexpr int kNoRarity = 99;
+constexpr int kRewardNoRarity = 99;
 
 RectTransform* RewardRowContent(const ScrollRect& row) {
     return row.content.Get();
@@ -96,7 +96,7 @@ bool AddItem(ScrollRect& row, const std::shared_ptr<Item>& item) {
 bool AddSimple(ScrollRect& row, const std::string& title, const std::string& icon) {
     IItemCell* cell = AddCell(row, fmt::format("Reward {}", CellCount(row)));
     if (cell == nullptr) return false;
-    cell->SetDataForItemsWithNoId(title, 0, icon, kNoRarity, false, "", true);
+    cell->SetDataForItemsWithNoId(title, 0, icon, kRewardNoRarity, false, "", true);
     return true;
 }
 

@@ -3,7 +3,9 @@
 // popup leads to the reinforce-status popup, which reads the ally's embassy from the server (a
 // fill of its capacity, or no embassy at all) and goes on to the select-troops window. Each screen
 // passes the layout check.
+#include "commanders/ui/commander_popup_button.hpp"
 #include "core/game/game_manager.hpp"
+#include "hud/header/player_header.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
@@ -31,6 +33,7 @@
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/core/layout_check.hpp"
+#include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -259,6 +262,12 @@ TEST_F(ReinforceWindowsTapsTest, ResourcesAreSentToAnAllyAsATradeMarch) {
     ASSERT_NE(modal, nullptr) << Current();
     EXPECT_FALSE(views::Interactable(modal->_sendButton));
     EXPECT_NE(modal->_title.Get()->text.find("Ally"), std::string::npos) << modal->_title.Get()->text;
+    // The popup's copy of the resources bar shows what the city holds.
+    auto* bar = modal->_resourcesDisplay.Get()->GetComponent<UIComponentResourcesDisplay>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(Pump([&] {
+        return bar->_resource[1].Get()->text == Game::Instance().getResource(2)->LabelText();
+    })) << bar->_resource[1].Get()->text;
     EXPECT_EQ(ProblemsUnder(UIModalSendResources::kScreenName), "");
 
     // The player drags the wood slider to its far end: as much as the march carries after the tax.
@@ -411,7 +420,26 @@ TEST_F(ReinforceWindowsTapsTest, AWondersReinforcementsAreListedFromItsPopup) {
               fmt::format("{}: 700 / 100,000", Localization::Instance().Get("ReinforceCapacity")));
     EXPECT_NE(window->_title.Get()->text.find("reinforcements"), std::string::npos)
         << window->_title.Get()->text;
+    // The defender's panel: its name and its commander's avatar at the reinforcement's level.
+    UIWonderReinforcementsStatus* panel = window->_wonderStatusPanel.Get();
+    EXPECT_NE(panel->_defenderName.Get()->text.find("Commander"), std::string::npos)
+        << panel->_defenderName.Get()->text;
+    EXPECT_FALSE(panel->_commanderName.Get()->text.empty());
+    auto* avatar = panel->_commanderHolder.Get()->GetComponentInChildren<CommanderPopupButton>();
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_NE(avatar->AttachedCommander, nullptr);
+    EXPECT_EQ(avatar->AttachedCommander->CommanderID, 10u);
+    EXPECT_EQ(avatar->levelLabel.Get()->text, "20");
     EXPECT_EQ(ProblemsUnder(UIWindowWonderReinforcements::kScreenName), "");
+
+    // The wonder is contested: "reinforce" is in its enabled look and leads to the troops.
+    EXPECT_TRUE(status->ReinforceEnabled());
+    EXPECT_EQ(status->_reinforce.Get()->State(), ScaleButton::ButtonState::Enabled);
+    SceneObject& reinforceWonder = status->_reinforce.Get()->Object();
+    ASSERT_TRUE(OnTop(reinforceWonder)) << Topmost(reinforceWonder);
+    ASSERT_TRUE(PlayerInput::Tap(reinforceWonder));
+    auto* troops = CurrentAs<UIWindowSelectTroops>();
+    ASSERT_NE(troops, nullptr) << Current();
 }
 
 TEST_F(ReinforceWindowsTapsTest, ATappedMarchShowsWhoGoesWhereAndHowLong) {
@@ -439,7 +467,19 @@ TEST_F(ReinforceWindowsTapsTest, ATappedMarchShowsWhoGoesWhereAndHowLong) {
     // Another player's march: neither recall nor speed-up.
     EXPECT_FALSE(popup->recallButton.Get()->Object().ActiveSelf());
     EXPECT_FALSE(popup->speedUpButton.Get()->Object().ActiveSelf());
+    // Its commander's portrait.
+    auto* avatar = popup->commanderButton.Get()->GetComponentInChildren<CommanderPopupButton>();
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_NE(avatar->AttachedCommander, nullptr);
+    EXPECT_EQ(avatar->AttachedCommander->CommanderID, 8u);
     EXPECT_EQ(ProblemsUnder(UIModalMarchDetails::kScreenName), "");
+    // The map follows the march while the popup is up, whatever the map showed before.
+    KingdomGridHandler::Instance->CenterGridPosition(GridVector{6400, 400});
+    ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 10; }));
+    const Vector3 centre = KingdomGridHandler::Instance->ViewCentre();
+    const Vector2 at = incoming->AnimatedPosition();
+    EXPECT_NEAR(centre.x, at.x, 2.0f);
+    EXPECT_NEAR(centre.y, at.y, 2.0f);
 }
 
 }  // namespace

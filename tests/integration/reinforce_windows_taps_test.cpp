@@ -32,8 +32,10 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tree_dump.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -440,6 +442,55 @@ TEST_F(ReinforceWindowsTapsTest, AWondersReinforcementsAreListedFromItsPopup) {
     ASSERT_TRUE(PlayerInput::Tap(reinforceWonder));
     auto* troops = CurrentAs<UIWindowSelectTroops>();
     ASSERT_NE(troops, nullptr) << Current();
+
+    // Once the wonder is protected again, "reinforce" shows its disabled look and only explains.
+    ASSERT_TRUE(CloseEverything());
+    // The map takes its cells afresh once the troops window is gone (the server's own wonder, of no
+    // alliance); the change comes after that.
+    Pump(
+        [&] {
+            const auto wonder = std::dynamic_pointer_cast<WonderCacheResource>(tile->cacheResource);
+            return wonder != nullptr && wonder->AllianceID == 0;
+        },
+        std::chrono::seconds(5));
+    dev.Push("onRefreshTile", boost::json::parse(R"({"wonder": {"x": 6400, "y": 512, "type": 1,
+                 "status": "protected", "expireAt": "2030-01-01T00:00:00.000Z", "kingId": 1001, "name": "Commander",
+                 "allianceId": 77, "allianceAcronym": "BGR", "allianceName": "Blue Gray Riders"}})")
+                                  .as_object());
+    ASSERT_TRUE(Pump([&] {
+        const auto wonder = std::dynamic_pointer_cast<WonderCacheResource>(tile->cacheResource);
+        return wonder != nullptr && wonder->Status == WonderCacheResource::WonderStatus::Protected &&
+               wonder->AllianceID == 77;
+    }));
+    shown = false;
+    for (int taps = 0; taps < 3 && !shown; ++taps) {
+        PlayerInput::Tap(tile->Object());
+        shown = Showing("Map Modals");
+    }
+    ASSERT_TRUE(shown) << Current();
+    ASSERT_TRUE(Pump([&] {
+        return (reinforce = ActiveButton(Screens()->Current->Object(), "Reinforce")) != nullptr;
+    })) <<
+        [&] {
+            std::vector<std::string> lines;
+            TreeDump::Append(Screens()->Current->Object(), lines);
+            std::string all;
+            for (const auto& l : lines) all += l + "\n";
+            return all;
+        }();
+    ASSERT_TRUE(PlayerInput::Tap(*reinforce));
+    window = CurrentAs<UIWindowWonderReinforcements>();
+    ASSERT_NE(window, nullptr) << Current();
+    status = window->_reinforcementsStatusHelper.Get();
+    ASSERT_TRUE(Pump([&] { return status->Rows().size() == 1; }));
+    EXPECT_FALSE(status->ReinforceEnabled());
+    EXPECT_EQ(status->_reinforce.Get()->State(), ScaleButton::ButtonState::Disabled);
+    const std::size_t toasts = UINotification::Instance()->Queued().size();
+    SceneObject& protectedReinforce = status->_reinforce.Get()->Object();
+    ASSERT_TRUE(OnTop(protectedReinforce)) << Topmost(protectedReinforce);
+    ASSERT_TRUE(PlayerInput::Tap(protectedReinforce));
+    EXPECT_EQ(UINotification::Instance()->Queued().size(), toasts + 1);
+    EXPECT_EQ(CurrentAs<UIWindowWonderReinforcements>(), window) << Current();
 }
 
 TEST_F(ReinforceWindowsTapsTest, ATappedMarchShowsWhoGoesWhereAndHowLong) {

@@ -67,9 +67,9 @@ void BuildHeader(SceneObject& hud) {
     object->SetActive(true);
 }
 
-// The bar's five slots on `object` (inactive while they are made, so that the bar wakes with them).
-void FillResourcesBar(SceneObject& bar_object) {
-    SceneObject* object = &bar_object;
+// The bar's five slots on `holder` (inactive while they are made, so that the bar wakes with them).
+void FillResourcesBar(SceneObject& holder) {
+    SceneObject* object = &holder;
     object->SetActive(false);
     auto* bar = object->AddComponent<UIComponentResourcesDisplay>();
     static constexpr std::array<const char*, 5> kIcons{"food_icon", "wood_icon", "stone_icon", "iron_icon",

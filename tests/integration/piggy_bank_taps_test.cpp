@@ -14,6 +14,7 @@
 #include "model/state/texts.hpp"
 #include "platform/standins/in_app_store.hpp"
 #include "platform/standins/rewarded_videos.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,13 @@ TEST_F(PiggyBankTapsTest, ARefusedRewardRecordsNoViewAndTheServerKeepsTheCoolDow
     ASSERT_NE(piggy, nullptr);
     EXPECT_EQ(piggy->_priceText->text, texts::Term("NotActive")) << "no store product for the pack";
     ASSERT_TRUE(Pump([&] { return Usable(piggy->_shakeButton); }));
+    // Without the pack's product the open button explains itself in its tooltip and buys nothing.
+    ASSERT_TRUE(PlayerInput::Tap(piggy->_openButton->Object()));
+    ASSERT_TRUE(Pump([] { return TooltipManager::Instance() && TooltipManager::Instance()->Current(); }));
+    EXPECT_EQ(piggy->_tooltipTrigger->Parameters().at("TitleText"),
+              texts::Term("PiggyBankGenericOpenTooltipLessThan75"));
+    EXPECT_TRUE(InAppStore::Instance().Purchases().empty());
+    TooltipManager::Instance()->Hide();
 
     // Refused: no view is recorded, so the shake is usable again at once.
     dev.Reply(event_video_ads::VideoAdsRewardRoute, boost::json::parse(R"({"code":500})").as_object());
@@ -169,6 +177,18 @@ TEST_F(PiggyBankTapsTest, ARefusedRewardRecordsNoViewAndTheServerKeepsTheCoolDow
     auto second = ask();
     ASSERT_TRUE(Pump([&] { return second->has_value(); }));
     EXPECT_EQ(**second, 500);
+
+    // A piggy-bank event that is not the player's own leaves the window as it was.
+    auto& events = Game::Instance().m_GameEvents;
+    const auto kept = events;
+    auto others = std::make_shared<AllianceGameEvent>(boost::json::parse(
+        R"({"id": 900, "scope": "alliance", "type": "piggyBank", "piggyBankLevel": 1, "points": 5,
+            "prizes": {"level1": {"pointsNeeded": 10, "packId": "p"}}})"));
+    events.insert(events.begin(), others);
+    piggy->Set();
+    EXPECT_EQ(piggy->ShownEvent()->Id, 102);
+    EXPECT_EQ(piggy->CurrentEventLevel(), 2);
+    events = kept;
 
     // A bank past its last level is finished early: level 3 of 3, full, no buttons.
     details->PiggyBankLevel = 4;

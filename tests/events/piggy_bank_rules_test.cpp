@@ -2,6 +2,8 @@
 // by state, the bank's art by theme and side, the rewarded video's cool-down and the claim timer.
 #include "events/variants/piggy/piggy_bank_rules.hpp"
 
+#include <fmt/format.h>
+
 #include <gtest/gtest.h>
 
 #include "foundation/format/duration_format.hpp"
@@ -129,13 +131,13 @@ TEST(PiggyBankRulesTest, TheVideoCoolDownCountsFromTheLastVideoOnTheServersClock
         EXPECT_EQ(piggy_bank::TimeLeftToNextVideo(hour, c.lastViewed, now), c.left)
             << std::chrono::duration_cast<std::chrono::seconds>(now - c.lastViewed).count();
     EXPECT_EQ(piggy_bank::CooldownText(Seconds(3000)),
-              "PiggyBankShakeButtonCooldownTime " + Utils::FormatTime(3000.0));
+              fmt::format("PiggyBankShakeButtonCooldownTime {}", Utils::FormatTime(3000.0)));
 }
 
 TEST(PiggyBankRulesTest, TheClaimTimerRunsUntilTheClaimByDate) {
     const Clock::TimePoint claimBy = Clock::TimePoint{} + Seconds(2'000'000'000);
     EXPECT_EQ(piggy_bank::ClaimTimerText(claimBy, claimBy - Seconds(90)),
-              "EventFinishedClaimTimer <b>" + Utils::FormatTime(90.0) + "</b>");
+              fmt::format("EventFinishedClaimTimer <b>{}</b>", Utils::FormatTime(90.0)));
     EXPECT_EQ(piggy_bank::ClaimTimerText(claimBy, claimBy), std::nullopt);
     EXPECT_EQ(piggy_bank::ClaimTimerText(claimBy, claimBy + Seconds(1)), std::nullopt);
 }

@@ -1,5 +1,7 @@
 #include "events/variants/piggy/event_video_ads.hpp"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <memory>
 
@@ -85,7 +87,7 @@ void ShowEventVideoAd(std::int32_t eventId, const std::string& eventType) {
         log::Info("[events] no rewarded video is ready for event {}", eventId);
         return;
     }
-    state.placement = "Event" + eventType;
+    state.placement = fmt::format("Event{}", eventType);
     RewardedVideos::Instance().ShowRewardedVideo(state.placement);
 }
 

@@ -82,7 +82,7 @@ Art ArtOf(PlayerSide side, EventTheme theme, std::string_view eventType) {
     const bool ownHat = theme == EventTheme::Halloween || theme == EventTheme::ThanksGiving ||
                         theme == EventTheme::stPatrick || theme == EventTheme::fourthofjuly;
     art.hatShown = side == PlayerSide::South && !ownHat;
-    art.hat = "piggybank_grey_hat-" + themeName;
+    art.hat = fmt::format("piggybank_grey_hat-{}", themeName);
     art.foreground = fmt::format("{}-foreground-{}", type, themeName);
     const bool ownBackground = ownHat || theme == EventTheme::easter;
     art.background = ownBackground ? fmt::format("{}-{}_bkg", type, themeName) : std::string("piggybank_bkg");

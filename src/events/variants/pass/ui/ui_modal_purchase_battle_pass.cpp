@@ -1,5 +1,7 @@
 #include "events/variants/pass/ui/ui_modal_purchase_battle_pass.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/ports/commanders_port.hpp"
@@ -80,7 +82,7 @@ void UIModalPurchaseBattlePass::Setup(const std::vector<ItemModel>& rewards, con
     for (const ItemModel& reward : rewards) {
         if (root != nullptr) {
             if (SceneObject* cell =
-                    Ports::Get<RewardCellsPort>().BuildItemCell(*root, "Reward " + reward.Id)) {
+                    Ports::Get<RewardCellsPort>().BuildItemCell(*root, fmt::format("Reward {}", reward.Id))) {
                 if (auto* rect = cell->GetComponent<RectTransform>()) rect->sizeDelta = {100, 100};
                 cell->SetActive(true);
                 if (IItemCell* itemCell = cell->GetComponent<IItemCell>())

@@ -21,6 +21,8 @@
 #include "events/variants/kvk/ui/ui_modal_event_jump_to_kingdom.hpp"
 #include "events/variants/pass/ui/ui_modal_purchase_battle_pass.hpp"
 #include "events/variants/pass/ui/ui_unlock_event.hpp"
+#include "events/variants/piggy/event_video_ads.hpp"
+#include "events/variants/piggy/ui/ui_window_piggy_bank_event.hpp"
 #include "events/variants/shop/shop_events.hpp"
 #include "events/variants/shop/ui/ui_window_shop_event.hpp"
 #include "events/variants/tasks/ui/ui_component_bingo_event.hpp"
@@ -106,6 +108,11 @@ void EventsModule::Install(DomainContext& context) {
         {UIModalPurchaseBattlePass::kScreenName, &UIModalPurchaseBattlePass::Build,
          ScreenPlacement::MainScene},
     });
+    // The piggy bank's window, placed in the main scene, and the events' rewarded videos.
+    context.RegisterScreens(
+        {{UIWindowPiggyBankEvent::kScreenName, &UIWindowPiggyBankEvent::Build, ScreenPlacement::MainScene}});
+    context.Keep(event_video_ads::Install());
+    context.Keep(Subscription([] { event_video_ads::Reset(); }));
     context.Keep(Subscription([] {
         UIEventDetails::ClearHooks();
         UIEventRequirementListing::ResetClaimGate();

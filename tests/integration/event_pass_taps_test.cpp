@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -122,6 +123,26 @@ TEST_F(EventPassTapsTest, AnEventPassIsBoughtInTheStoreFromItsModal) {
     EXPECT_EQ(modal->_commanderImage->color.a, 0);
     ASSERT_TRUE(Pump([&] { return !modal->CommanderImageLoading(); }));
     ASSERT_TRUE(Pump([&] { return modal->_commanderImage->Object().Find("Loading Circle") == nullptr; }));
+
+    // Seven rewards are wider than the row's frame: the row scrolls sideways, and each time the
+    // modal shows it starts again at its left end.
+    std::vector<ItemModel> seven;
+    for (std::uint64_t i = 0; i < 7; ++i) seven.push_back({std::to_string(1001 + i), i + 1, 0});
+    modal->Setup(seven, "event_pass_152");
+    ASSERT_TRUE(Pump([&] { return modal->RewardCells().size() == 7; }));
+    for (SceneObject* cell : modal->RewardCells()) EXPECT_TRUE(cell->ActiveSelf()) << cell->Name();
+    EXPECT_EQ(modal->_rewardsRoot->GetComponent<RectTransform>()->sizeDelta.x, 7 * 170.0f);
+    EXPECT_EQ(LayoutProblems(), "") << "seven rewards in the row";
+    ScrollRect* row = modal->_rewardsScrollRect.Get();
+    ASSERT_NE(row, nullptr);
+    EXPECT_NEAR(row->horizontalNormalizedPosition(), 0, 1e-3);
+    ASSERT_TRUE(PlayerInput::Drag(row->Object(), {-300, 0}));
+    EXPECT_GT(row->horizontalNormalizedPosition(), 0.1f);
+    ASSERT_TRUE(PlayerInput::Tap(modal->_collectButton->Object()));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() != UIModalPurchaseBattlePass::kScreenName; }));
+    ServiceLocator::Get<ScreenManager>()->ShowScreen(UIModalPurchaseBattlePass::kScreenName, false);
+    ASSERT_TRUE(Pump([&] { return std::abs(row->horizontalNormalizedPosition()) < 1e-3; }));
+    EXPECT_EQ(modal->RewardCells().size(), 7u);
 
     // Without the pack's product the modal shows no price, and its unlock says the purchase failed.
     Game::Instance().m_InAppPurchaseStoreItems.clear();

@@ -5,6 +5,7 @@
 // the rankings modal and the server's boards fill the event leaderboards.
 #include "events/ui/ui_event_listing.hpp"
 #include "events/ui/ui_window_events.hpp"
+#include "events/variants/piggy/ui/ui_window_piggy_bank_event.hpp"
 #include "foundation/engine/localization_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/text/constants.hpp"
@@ -94,7 +95,13 @@ TEST_F(EventsWindowTapsTest, APlayerOpensTheEventsAndTheirRowsByTaps) {
     ASSERT_TRUE(Pump([] { return CurrentScreen() == "Piggybank Event Window"; }));
     EXPECT_TRUE(Utils::PrefsIntArrayHasValue(Constants::EVENTS_SEEN_ARRAY, 102));
     EXPECT_FALSE(piggy->_newStatus->Object().ActiveSelf());
-    ServiceLocator::Get<ScreenManager>()->Hide();
+    // Its close button, once the window has come in, returns to the list.
+    auto* piggyWindow = ServiceLocator::Get<UIWindowPiggyBankEvent>();
+    ASSERT_NE(piggyWindow, nullptr);
+    ASSERT_TRUE(Pump([piggyWindow] { return !piggyWindow->IsTransitioning(); }));
+    SceneObject* close = piggyWindow->Object().Find("Close");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(*close));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == "Window - Events"; }));
 
     // The running gather event shows its details page; the close button returns to the list.

@@ -51,7 +51,7 @@ class PlaceholderScreensTest : public ::testing::Test {
 
 TEST_F(PlaceholderScreensTest, EveryNameOfTheGameOpensSomething) {
     EXPECT_EQ(ScreenNames::LoadedOnDemand().size(), 44u);
-    EXPECT_EQ(ScreenNames::PlacedInMainScene().size(), 52u);
+    EXPECT_EQ(ScreenNames::PlacedInMainScene().size(), 51u);
     for (const std::string& name : ScreenNames::PlacedInMainScene())
         EXPECT_TRUE(ui->screenManager->HasScreen(name)) << name;
     for (const std::string& name : ScreenNames::LoadedOnDemand())

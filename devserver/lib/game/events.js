@@ -22,6 +22,7 @@
 const replies = require('../replies');
 const economy = require('./economy');
 const wheels = require('./events_wheel');
+const clock = require('./clock');
 const { OPTIONAL, oneOf } = require('./bodies');
 
 const DIGITS = /^[0-9]+$/;
@@ -106,6 +107,9 @@ function getEvents(player) {
     const id = String(event.id);
     if (state.points && id in state.points) event.points = state.points[id];
     if (state.passes && state.passes[id]) event.eventPass = true;
+    if (state.videoAds && state.videoAds[id] !== undefined && event.videoAds && typeof event.videoAds === 'object') {
+      event.videoAds.viewedAt = clock.isoDate(state.videoAds[id]);
+    }
     if (state.prizes[id]) event.claimablePrizes = state.prizes[id];
     for (const scope of (state.leaderboard && state.leaderboard[id]) || []) {
       leaderboardPart(event, scope).claimableLeaderboardPrize = { claimed: 1 };
@@ -295,6 +299,39 @@ function buyEventPass(player, body) {
   return { code: 200, msg: {} };
 }
 
+// A piggy bank's rewarded video ("videoAdsReward" {"eventId": digits}): refused for an event not
+// listed, one that is no piggy bank or has no "videoAds", one not running, and within its "videoAds"
+// "interval" seconds of the last rewarded video (the game's clock); otherwise the view time is kept
+// (the state's "videoAds", the next list's "videoAds" "viewedAt") and the bank gains its "videoAds"
+// "gold" coins, pushed as "onRefreshEvent".
+function videoAdsReward(player, body) {
+  const listed = getEvents(player).msg.events.find((event) => String(event.id) === String(body.eventId));
+  if (!listed) economy.refuse(`No event ${body.eventId}`);
+  if (listed.type !== 'piggyBank' || !listed.videoAds || typeof listed.videoAds !== 'object') {
+    economy.refuse(`Event ${listed.id} rewards no videos`);
+  }
+  const now = clock.now();
+  if (now < Date.parse(listed.startAt) || now >= Date.parse(listed.finishAt)) economy.refuse(`Event ${listed.id} is not running`);
+  const views = (player.events.videoAds = player.events.videoAds || {});
+  const id = String(listed.id);
+  const interval = economy.number(listed.videoAds.interval) * 1000;
+  if (views[id] !== undefined && now - views[id] < interval) {
+    economy.refuse(`The video of event ${id} is cooling down for ${Math.ceil((interval - (now - views[id])) / 1000)} s`);
+  }
+  views[id] = now;
+  const points = (player.events.points = player.events.points || {});
+  points[id] = economy.number(listed.points) + economy.number(listed.videoAds.gold);
+  player.push('onRefreshEvent', { id: listed.id, scope: 'solo', points: points[id], rank: Number(listed.rank || 0) });
+  return { code: 200, msg: {} };
+}
+
+// A chain promotion's rewarded video ("chainPromoVideoAdReward" {}): counted in the state's
+// "chainPromoVideos"; the fixture world has no chain promotion to reward, so nothing else changes.
+function chainPromoVideoAdReward(player) {
+  player.events.chainPromoVideos = (player.events.chainPromoVideos || 0) + 1;
+  return { code: 200, msg: {} };
+}
+
 const TASK_BODY = [['eventId', 'int'], ['taskId', 'int']];
 
 const routes = {
@@ -325,6 +362,8 @@ const routes = {
   },
   'city.eventHandler.claimEventTaskRewards': { body: TASK_BODY, reply: claimEventTaskRewards },
   'city.eventHandler.buyEventPass': { body: [['eventId', 'digits']], reply: buyEventPass },
+  'city.eventHandler.videoAdsReward': { body: [['eventId', 'digits']], reply: videoAdsReward },
+  'city.eventHandler.chainPromoVideoAdReward': { body: [], reply: chainPromoVideoAdReward },
   'city.eventHandler.startQuest': { body: TASK_BODY, reply: startQuest },
   'city.eventHandler.claimQuest': { body: TASK_BODY, reply: claimQuest },
   'city.zoltTokenHandler.refresh': { body: [], reply: refreshWebShopToken },

@@ -20,6 +20,7 @@
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/prefs_array.hpp"
 #include "foundation/text/rich_text.hpp"
+#include "hud/ports/piggy_bank_signature.hpp"
 #include "items/ports/items_windows.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
@@ -165,6 +166,7 @@ void UIEventListing::OnEnable() {
     _whileEnabled.push_back(GameManager::OnClaimedGameEventRewardsAction.Subscribe(refresh));
     _whileEnabled.push_back(GameManager::UpdateEventPoints.Subscribe(refresh));
     _whileEnabled.push_back(GameManager::OnUnlockEventPassAction.Subscribe(refresh));
+    _whileEnabled.push_back(events_button::OnOpenPiggyWindow.Subscribe(refresh));
     _whileEnabled.push_back(GameManager::OnAvABattleEnd.Subscribe([this] {
         if (ActiveEvent) SetFinished();
     }));

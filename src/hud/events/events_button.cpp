@@ -331,7 +331,7 @@ void UIComponentEventsButton::OnEnable() {
     whileShown_.clear();
     for (Event<>* event : {&GameManager::OnClaimedGameEventRewardsAction, &GameManager::UpdateTasksEventTasks,
                            &GameManager::UpdateEventPoints, &GameManager::OnUnlockEventPassAction,
-                           &GameManager::OnUpdateAvAEventPoints}) {
+                           &GameManager::OnUpdateAvAEventPoints, &events_button::OnOpenPiggyWindow}) {
         whileShown_.push_back(event->Subscribe([this] { RefreshNotificationBubble(); }));
     }
 }

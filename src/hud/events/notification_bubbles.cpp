@@ -33,7 +33,7 @@ template <typename Bubble>
 void SubscribeRefresh(std::vector<Subscription>& list, Bubble* bubble) {
     list.clear();
     for (Event<>* event : {&GameManager::OnClaimedGameEventRewardsAction, &GameManager::UpdateEventPoints,
-                           &GameManager::OnUnlockEventPassAction}) {
+                           &GameManager::OnUnlockEventPassAction, &events_button::OnOpenPiggyWindow}) {
         list.push_back(event->Subscribe([bubble] { bubble->RefreshNotificationBubble(); }));
     }
 }

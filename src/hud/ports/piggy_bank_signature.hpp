@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/reactive/event.hpp"
+
 namespace bluegray {
 
 class GameEvent;
@@ -22,6 +24,9 @@ std::string PiggySignature(std::uint64_t userId, const GameEvent& piggyBank,
 // The seen check: false when the stored signature equals the current one after the piggy-bank
 // window was seen; otherwise the signature is stored (and the store saved) and true.
 bool PiggyRewardsAreNew(const std::string& signature);
+// UIWindowPiggyBankEvent::OnOpenPiggyWindow: raised when the piggy-bank window is shown and after a
+// purchase made while it is shown; the events button and bubbles recount on it.
+inline Event<> OnOpenPiggyWindow;
 
 }  // namespace events_button
 }  // namespace bluegray

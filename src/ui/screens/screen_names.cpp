@@ -96,7 +96,6 @@ const std::vector<std::string>& PlacedInMainScene() {
         "March Menu",
         "March Modal",
         "MiniMap Window",
-        "Piggybank Event Window",
         "Rate App Claim Reward Modal",
         "Rate App Modal",
         "Reinforcements List",

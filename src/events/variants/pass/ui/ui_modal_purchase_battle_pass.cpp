@@ -1,5 +1,7 @@
 #include "events/variants/pass/ui/ui_modal_purchase_battle_pass.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/ports/commanders_port.hpp"
@@ -13,6 +15,7 @@
 #include "platform/standins/in_app_store.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/mask.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/reward_cells_port.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -27,6 +30,8 @@ namespace bluegray {
 namespace {
 
 constexpr float kPassCellSize = 170;
+constexpr float kPassRewardsWidth = 860;
+constexpr float kPassRewardsHeight = 200;
 
 void HideTopPassScreen() {
     if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
@@ -47,7 +52,11 @@ void UIModalPurchaseBattlePass::Setup(const std::vector<ItemModel>& rewards, con
     _hasProduct = false;
     _product = {};
     views::SetText(_price, "");
-    for (SceneObject* cell : RewardCells()) Destroy(cell);
+    // Destruction waits for the frame's end: the cells leave the row's layout at once.
+    for (SceneObject* cell : RewardCells()) {
+        cell->SetActive(false);
+        Destroy(cell);
+    }
     views::Show(_commanderImage, false);
     const auto& products = Game::Instance().m_InAppPurchaseStoreItems;
     const auto found = std::find_if(products.begin(), products.end(), [&promoPackId](const auto& product) {
@@ -70,20 +79,14 @@ void UIModalPurchaseBattlePass::Setup(const std::vector<ItemModel>& rewards, con
     }
     SceneObject* root = _rewardsRoot.Get();
     std::optional<std::string> commanderImage;
-    std::size_t shown = 0;
     for (const ItemModel& reward : rewards) {
-        if (root != nullptr && shown < kMaxRewards) {
+        if (root != nullptr) {
             if (SceneObject* cell =
-                    Ports::Get<RewardCellsPort>().BuildItemCell(*root, "Reward " + reward.Id)) {
-                if (auto* rect = cell->GetComponent<RectTransform>()) {
-                    rect->sizeDelta = {100, 100};
-                    rect->anchoredPosition = {
-                        (static_cast<float>(shown) - (kMaxRewards - 1) / 2.0f) * kPassCellSize, 0};
-                }
+                    Ports::Get<RewardCellsPort>().BuildItemCell(*root, fmt::format("Reward {}", reward.Id))) {
+                if (auto* rect = cell->GetComponent<RectTransform>()) rect->sizeDelta = {100, 100};
                 cell->SetActive(true);
                 if (IItemCell* itemCell = cell->GetComponent<IItemCell>())
                     ShowRewardLine(*itemCell, reward, GoldQuantity::FromCatalogue, false, false);
-                ++shown;
             }
         }
         // The last reward decides whether a commander shows.
@@ -94,9 +97,38 @@ void UIModalPurchaseBattlePass::Setup(const std::vector<ItemModel>& rewards, con
         if (numeric) id = static_cast<std::uint32_t>(std::stoul(reward.Id));
         commanderImage = numeric ? Ports::Get<CommandersPort>().TalentPartCommanderImage(id) : std::nullopt;
     }
+    LayoutRewards();
     views::Show(_commanderImage, commanderImage.has_value());
     _commanderLoad.Stop();
     if (commanderImage) _commanderLoad = StartRoutine(ILoadCommanderImage(*commanderImage));
+}
+
+void UIModalPurchaseBattlePass::LayoutRewards() {
+    SceneObject* root = _rewardsRoot.Get();
+    auto* content = root != nullptr ? root->GetComponent<RectTransform>() : nullptr;
+    if (content == nullptr) return;
+    std::vector<RectTransform*> cells;
+    for (SceneObject* cell : root->Children())
+        if (auto* rect = cell->GetComponent<RectTransform>(); rect != nullptr && cell->ActiveSelf())
+            cells.push_back(rect);
+    const float row = static_cast<float>(cells.size()) * kPassCellSize;
+    const float width = std::max(row, kPassRewardsWidth);
+    content->sizeDelta = {width, kPassRewardsHeight};
+    // The cells hang from the row's middle, the first at the left of the rewards.
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        cells[i]->anchoredPosition = {(static_cast<float>(i) + 0.5f) * kPassCellSize - row / 2, 0};
+}
+
+void UIModalPurchaseBattlePass::OnEnable() {
+    SimpleTweenScreen::OnEnable();
+    _rewardsLayout.Stop();
+    _rewardsLayout = StartRoutine(IScrollRewardsToStart());
+}
+
+Routine UIModalPurchaseBattlePass::IScrollRewardsToStart() {
+    co_await NextFrame{};
+    LayoutRewards();
+    if (ScrollRect* scroll = _rewardsScrollRect.Get()) scroll->SetHorizontalNormalizedPosition(0);
 }
 
 Routine UIModalPurchaseBattlePass::ILoadCommanderImage(std::string address) {
@@ -164,8 +196,18 @@ SceneObject* UIModalPurchaseBattlePass::Build(SceneObject& parent) {
     modal->_commanderImage = Weak<Image>(commander);
     Image* chest = Picture("Chest", body, {200, 200}, {0, 110}, "event_pass_chest");
     modal->_chestImage = Weak<Image>(chest);
-    modal->_rewardsRoot =
-        Weak<SceneObject>(MakeRect("Rewards", body, {kMaxRewards * kPassCellSize, 200}, {0, -110}));
+    // The rewards' row scrolls sideways inside its clipped frame, which catches the drags.
+    SceneObject* rewards = MakeRect("Rewards", body, {kPassRewardsWidth, kPassRewardsHeight}, {0, -110});
+    rewards->AddComponent<Image>()->color = Color{0, 0, 0, 0};
+    rewards->AddComponent<RectMask2D>();
+    auto* scroll = rewards->AddComponent<ScrollRect>();
+    scroll->vertical = false;
+    SceneObject* content = MakeRect("Content", rewards, {kPassRewardsWidth, kPassRewardsHeight});
+    auto* contentRect = content->GetComponent<RectTransform>();
+    contentRect->anchorMin = contentRect->anchorMax = contentRect->pivot = {0, 0.5f};
+    scroll->content = Weak<RectTransform>(contentRect);
+    modal->_rewardsScrollRect = Weak<ScrollRect>(scroll);
+    modal->_rewardsRoot = Weak<SceneObject>(content);
     modal->_price = Weak<Text>(Label("Price", body, {300, 40}, {0, -280}, 28));
     Button* unlock = MakeButton("Unlock Button", body, {320, 90}, {0, -360}, TermKey{"UnlockButton"});
     modal->_unlockButton = Weak<Button>(unlock);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "core/game/event_themes.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
@@ -11,7 +12,6 @@
 #include "foundation/text/string_helpers.hpp"
 #include "items/kinds/reward_item_kinds.hpp"
 #include "items/model/base_item.hpp"
-#include "items/model/event_themes.hpp"
 #include "map/ports/map_monsters_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"

@@ -1,8 +1,8 @@
 #include "map/map_answers.hpp"
 
+#include "core/game/event_themes.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/pinch_zoom.hpp"
-#include "items/model/event_themes.hpp"
 #include "map/cells/cell_subscription_manager.hpp"
 #include "map/definitions/monsters.hpp"
 #include "map/definitions/wonder_footprint.hpp"

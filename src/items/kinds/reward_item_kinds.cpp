@@ -10,13 +10,13 @@
 #include <string_view>
 #include <utility>
 
+#include "core/game/event_themes.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "items/bonuses/bonus_types.hpp"
-#include "items/model/event_themes.hpp"
 #include "items/model/item_json.hpp"
 #include "items/ports/attribution_port.hpp"
 #include "model/config/config_tables.hpp"

@@ -3,13 +3,13 @@
 
 #include <optional>
 
+#include "core/game/event_themes.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
-#include "items/model/event_themes.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/definitions/forts_handler.hpp"
 #include "map/definitions/monsters.hpp"

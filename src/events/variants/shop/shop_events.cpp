@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/game/event_themes.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
 #include "events/loading/event_loading.hpp"
@@ -10,7 +11,6 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/date_format.hpp"
 #include "items/kinds/reward_item_kinds.hpp"
-#include "items/model/event_themes.hpp"
 #include "items/model/items_handler.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"

@@ -1,4 +1,4 @@
-#include "items/model/event_themes.hpp"
+#include "core/game/event_themes.hpp"
 
 #include <algorithm>
 #include <cctype>

@@ -3,9 +3,13 @@
 // parts) as a player reaches it by taps: the promote button opens the upgrade window in promotion
 // mode, each rank-point item used there goes to the server, whose push redraws the points, and the
 // use that reaches the points promotes the commander and opens the promotion result. The server
-// refuses rank points for a commander at its last rank and of another rarity.
+// refuses rank points for a commander at its last rank and of another rarity. The locked
+// commanders show where they come from: 12 its parts on a tap of the grey Recruit, 10 its
+// research after a drag of the portrait that snapped back; the sections' info buttons and the
+// grey plus of the level at its cap open their tooltips.
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
+#include "commanders/ui/ui_commanders_portrait_swipe.hpp"
 #include "commanders/ui/ui_window_commander_promote_result.hpp"
 #include "commanders/ui/ui_window_commander_upgrade.hpp"
 #include "commanders/ui/ui_window_commanders_fullscreen.hpp"
@@ -18,6 +22,7 @@
 #include "items/use/item_use.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "ui/core/layout_check.hpp"
 
 #include <gtest/gtest.h>
@@ -112,6 +117,31 @@ class CommanderPromotionTapsTest : public CityTapsTest {
         }
         return all;
     }
+    // The tooltip shown, once the one `trigger` asked for is up: its texts, one line each.
+    std::string ShownTooltip(const Weak<TooltipTrigger>& trigger) {
+        const TooltipTrigger* asking = trigger.Get();
+        TooltipManager* manager = TooltipManager::Instance();
+        if (asking == nullptr || manager == nullptr) return "<none>";
+        const bool up = Pump([&] {
+            const DisplayedTooltip* shown = manager->Current();
+            const SceneObject* root = shown != nullptr ? shown->root.Get() : nullptr;
+            return root != nullptr && root->ActiveInHierarchy() && shown->trigger.Get() == &asking->Object();
+        });
+        if (!up) return "<not shown>";
+        std::string all;
+        for (const auto& field : manager->Current()->textFields)
+            if (const Text* label = field.label.Get(); label && label->Object().ActiveInHierarchy())
+                all += label->text + "\n";
+        return all;
+    }
+    static std::string TooltipLayoutProblems() {
+        std::string all;
+        for (const LayoutProblem& problem : LayoutCheck::Run()) {
+            const std::string line = problem.Line();
+            if (line.rfind("Interface/Tooltips Canvas/", 0) == 0) all += line + "\n";
+        }
+        return all;
+    }
     std::filesystem::path world_;
 };
 
@@ -179,6 +209,74 @@ TEST_F(CommanderPromotionTapsTest, RankPointsUsedInThePromotionWindowPromoteTheC
         EXPECT_EQ(owned(), 1) << id;
     }
     EXPECT_EQ(ServerCommander(kAtCap).at("rank").to_number<std::int64_t>(), 2);
+}
+
+TEST_F(CommanderPromotionTapsTest, LockedCommandersShowTheirSourceAndTheSectionsTheirTooltips) {
+    ASSERT_TRUE(CityShown());
+    // 12 waits for its parts (10 of 35 held): the grey Recruit names them.
+    UIWindowCommandersFullscreen* screen = OpenOn(12);
+    ASSERT_NE(screen, nullptr) << Current();
+    EXPECT_FALSE(screen->selectedCommanderSummoned);
+    EXPECT_FALSE(screen->selectedCommaderSummonable);
+    ASSERT_TRUE(TapWhenReady(screen->recruitSkillsButton));
+    EXPECT_TRUE(dev.Requests("city.commanderHandler.create").empty());
+    const std::string parts = ShownTooltip(screen->summonCommanderTooltipItem);
+    EXPECT_EQ(parts.rfind("Collect 35 ", 0), 0u) << parts;
+    const auto* row = TooltipManager::Instance()
+                          ->Current()
+                          ->root.Get()
+                          ->GetComponentInChildren<CommanderEquipmentTooltipHelper>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(Label(row->itemText), "10/35");
+    EXPECT_EQ(TooltipLayoutProblems(), "");
+
+    // 10 waits for its research: a short drag snaps back and names it, with the research's count.
+    // A tap anywhere closes it.
+    SceneObject* dismiss = PlayerInput::Find("Interface/Tooltips Canvas/Dismiss");
+    ASSERT_NE(dismiss, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(*dismiss));
+    ASSERT_TRUE(Pump([] { return TooltipManager::Instance()->Current() == nullptr; }));
+    for (std::size_t i = 0; i < screen->PickerIds().size() && screen->selectedCommanderId != 10; ++i)
+        ASSERT_TRUE(TapWhenReady(screen->nextButton));
+    ASSERT_EQ(screen->selectedCommanderId, 10u);
+    EXPECT_FALSE(screen->selectedCommaderSummonable);
+    ASSERT_TRUE(Pump([&] {
+        return !screen->portraitSwipe.Get()->SwipeAnimationInProgress &&
+               screen->uiElements.Get()->interactable;
+    }));
+    ASSERT_TRUE(PlayerInput::Drag(screen->portraitSwipe.Get()->Object(), {-120, 0}, 6));
+    const std::string research = ShownTooltip(screen->summonCommanderTooltipBuilding);
+    EXPECT_NE(research.find("Finish the research "), std::string::npos) << research;
+    EXPECT_NE(research.find("/3"), std::string::npos) << research;
+    EXPECT_EQ(screen->selectedCommanderId, 10u);
+    // A step to another commander closes it.
+    ASSERT_TRUE(Pump([&] { return screen->uiElements.Get()->interactable; }));
+    screen->ScrollThroughCommanders(1);
+    ASSERT_TRUE(Pump([] { return TooltipManager::Instance()->Current() == nullptr; }));
+
+    // The talents' and the equipment's info buttons, and the grey plus of 7 at its cap.
+    for (std::size_t i = 0; i < screen->PickerIds().size() && screen->selectedCommanderId != kAtCap; ++i)
+        ASSERT_TRUE(TapWhenReady(screen->nextButton));
+    ASSERT_EQ(screen->selectedCommanderId, kAtCap);
+    ASSERT_TRUE(TapWhenReady(screen->talentsInfoButton));
+    EXPECT_EQ(ShownTooltip(screen->talentsTooltip),
+              Localization::Instance().Get("CommanderUpgradeTalentTooltipText") + "\n");
+    EXPECT_EQ(TooltipLayoutProblems(), "");
+    TooltipManager::Instance()->Hide();
+    ASSERT_TRUE(TapWhenReady(screen->equipmentsInfoButton));
+    EXPECT_NE(ShownTooltip(screen->equipmentsTooltip)
+                  .find(Localization::Instance().Get("CommanderEquipmentTooltipText")),
+              std::string::npos);
+    TooltipManager::Instance()->Hide();
+    ASSERT_TRUE(TapWhenReady(screen->addXPButton));
+    EXPECT_FALSE(Showing(UIWindowCommanderUpgrade::kScreenName));
+    EXPECT_NE(ShownTooltip(screen->upgradeCommanderTooltipItem).find("Promote the commander"),
+              std::string::npos);
+    EXPECT_EQ(TooltipLayoutProblems(), "");
+    // A tap anywhere closes it, and the screen takes touches again.
+    ASSERT_TRUE(PlayerInput::Tap(*dismiss));
+    ASSERT_TRUE(Pump([] { return TooltipManager::Instance()->Current() == nullptr; }));
+    EXPECT_EQ(LayoutProblems(UIWindowCommandersFullscreen::kScreenName), "");
 }
 
 }  // namespace

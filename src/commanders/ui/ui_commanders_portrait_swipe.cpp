@@ -192,6 +192,7 @@ void UICommandersPortraitSwipe::OnDrag(PointerEventData& e) {
                 .SetLink([weak] { return weak.Get() != nullptr; });
             group->interactable = false;
         }
+        if (onEffectStarted) onEffectStarted();
     }
     if (d != 0) {
         const swipe::DragFrame frame = swipe::FrameAt(d);

@@ -57,6 +57,8 @@ class UICommandersPortraitSwipe : public Component,
     std::function<void(std::int32_t)> swipeThroughItems;
     // Runs after a drag snapped back (the screen's source tooltip).
     std::function<void()> onSnappedBack;
+    // Runs when a drag passes the start of the effect (the screen hides its tooltips).
+    std::function<void()> onEffectStarted;
 
     // Puts `commander` on show: at once, or sliding in from the `direction` side.
     void ShowCommander(const std::shared_ptr<Commander>& commander, bool withAnim, std::int32_t direction);

@@ -173,7 +173,10 @@ TEST_F(CommandersPortraitSwipeTest, ShortDragsChangeNothingOrSnapBackAndLongOnes
         snappedBack_ = 0;
         area_->ShowCommander(roster_[0], false, 1);
         Steps(2);
+        int effectStarts = 0;  // the screen hides its tooltips then
+        area_->onEffectStarted = [&effectStarts] { ++effectStarts; };
         DragTo(c.d);
+        EXPECT_EQ(effectStarts, c.started ? 1 : 0) << c.d;
         EXPECT_EQ(area_->animationStarted, c.started) << c.d;
         EXPECT_EQ(StripX(), c.started ? c.d : 0) << c.d;
         EXPECT_EQ(elements_->interactable, !c.started) << c.d;
@@ -187,6 +190,7 @@ TEST_F(CommandersPortraitSwipeTest, ShortDragsChangeNothingOrSnapBackAndLongOnes
         EXPECT_EQ(PortraitAlpha(area_->VisibleSlot()), 1) << c.d;
         EXPECT_EQ(elements_->alpha, 1) << c.d;
         EXPECT_TRUE(elements_->interactable) << c.d;
+        area_->onEffectStarted = nullptr;
     }
 }
 

@@ -127,7 +127,8 @@ TEST_F(TooltipTest, ATooltipWithoutTheDynamicFieldIsLeftAlone) {
 
 // A trigger's options: a disabled one shows nothing and leaves the shown tooltip up, one that is
 // not blocking shows without the closing area, a text width narrows the fields, an image field
-// takes its sprite from a parameter, and hiding for a trigger hides only its own tooltip.
+// takes its sprite from a parameter, hiding for a trigger hides only its own tooltip, and a style
+// name picks the manager's style of that name.
 TEST_F(TooltipTest, TheTriggersOptionsAndImageFieldsShapeTheTooltip) {
     SceneObject* dismiss = MakeRect("Dismiss", canvas_, {1080, 1920}, false);
     dismiss->SetActive(false);
@@ -168,6 +169,17 @@ TEST_F(TooltipTest, TheTriggersOptionsAndImageFieldsShapeTheTooltip) {
     EXPECT_NE(manager_->Current(), nullptr) << "not the one shown";
     manager_->Hide(*other);
     EXPECT_EQ(manager_->Current(), nullptr);
+
+    // Without a style object the trigger's style name picks the manager's style of that name.
+    SceneObject* named = MakeRect("CleanSimpleTitle", canvas_, {300, 100}, false);
+    named->SetActive(false);
+    manager_->AddStyle("CleanSimpleTitle", Weak<SceneObject>(named));
+    other->tooltipStyle = {};
+    other->options.styleName = "CleanSimpleTitle";
+    other->ShowTooltip();
+    Steps(1);
+    ASSERT_NE(manager_->Current(), nullptr);
+    EXPECT_EQ(manager_->Current()->root.Get()->Name(), "CleanSimpleTitle(Clone)");
 }
 
 struct Reward : IThresholdReward {

@@ -23,6 +23,16 @@ TooltipManager* TooltipManager::Instance() {
     return FindObjectOfType<TooltipManager>();
 }
 
+Weak<SceneObject> TooltipManager::Style(const std::string& name) const {
+    const auto found = styles_.find(name);
+    return found != styles_.end() ? found->second : Weak<SceneObject>();
+}
+
+Weak<SceneObject> TooltipManager::StyleNamed(const std::string& name) {
+    const TooltipManager* manager = Instance();
+    return manager != nullptr ? manager->Style(name) : Weak<SceneObject>();
+}
+
 std::string TooltipManager::Substitute(const std::string& templateText,
                                        const std::map<std::string, std::string>& parameters) {
     std::string out;
@@ -50,7 +60,9 @@ std::string TooltipManager::Substitute(const std::string& templateText,
 void TooltipManager::Show(TooltipTrigger& trigger) {
     if (!trigger.options.enabled) return;
     Hide();
-    const Weak<SceneObject> style = trigger.tooltipStyle ? trigger.tooltipStyle : defaultStyle;
+    Weak<SceneObject> style = trigger.tooltipStyle;
+    if (!style && !trigger.options.styleName.empty()) style = Style(trigger.options.styleName);
+    if (!style) style = defaultStyle;
     routine_ = StartRoutine(ShowRoutine(Weak<TooltipManager>(this), style, trigger.Parameters(),
                                         Weak<SceneObject>(&trigger.Object()), trigger.options));
 }

@@ -83,6 +83,15 @@ TEST_F(CommanderEventWidgetsTest, ThePrizeShowsTheCommandersBareAvatarAndNamesIt
     const TooltipTrigger* trigger = prize->_tooltipTrigger.Get();
     ASSERT_NE(trigger, nullptr);
     EXPECT_EQ(trigger->Parameters().at("BodyText"), "A commander of the event.");
+    // Its style: a clean titled card above the avatar's middle, 300 wide at most, not blocking,
+    // open until cleared, opened by the cell's code only.
+    EXPECT_EQ(trigger->options.styleName, "CleanSimpleTitle");
+    EXPECT_FALSE(trigger->options.blocking);
+    EXPECT_EQ(trigger->options.position, TooltipPosition::Above);
+    EXPECT_EQ(trigger->options.alignment, TooltipAlignment::Middle);
+    EXPECT_EQ(trigger->options.maxTextWidth, 300);
+    EXPECT_TRUE(trigger->options.staysOpen);
+    EXPECT_TRUE(trigger->options.openedByCode);
     // The tap no longer chooses the commander.
     std::vector<std::uint32_t> chosen;
     auto choice = avatar->onUserSelectedCommander.Subscribe([&](std::uint32_t id) { chosen.push_back(id); });

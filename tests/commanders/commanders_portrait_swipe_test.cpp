@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "commanders/model/commander.hpp"
@@ -47,6 +50,23 @@ TEST(CommandersPortraitSwipeRulesTest, EachRarityHasItsSceneAndAnUnknownOneTheCo
     EXPECT_FALSE(cs::ScenesDiffer(3, 3, 3, 4, {}));
     EXPECT_TRUE(cs::ScenesDiffer(3, 3, 3, 10, {}));
     EXPECT_FALSE(cs::ScenesDiffer(3, 3, 3, 10, {true, false}));
+}
+
+TEST(CommandersPortraitSwipeRulesTest, EachSceneKeyGoesUnderItsLayerAndOthersAreSkipped) {
+    struct Case {
+        std::string_view key;
+        std::optional<Layer> layer;
+    } cases[] = {
+        {"common", Layer::Common},
+        {"rare", Layer::Rare},
+        {"epic", Layer::Epic},
+        {"legendary", Layer::Legendary},
+        {"green-eyes", Layer::GreenEyes},
+        {"legendary-commander", Layer::Legendary},
+        {"mythic", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(cs::LayerForSceneKey(c.key), c.layer) << c.key;
 }
 
 TEST(CommandersPortraitSwipeRulesTest, TheDragFollowsTheDistance) {
@@ -153,7 +173,10 @@ TEST_F(CommandersPortraitSwipeTest, ShortDragsChangeNothingOrSnapBackAndLongOnes
         snappedBack_ = 0;
         area_->ShowCommander(roster_[0], false, 1);
         Steps(2);
+        int effectStarts = 0;  // the screen hides its tooltips then
+        area_->onEffectStarted = [&effectStarts] { ++effectStarts; };
         DragTo(c.d);
+        EXPECT_EQ(effectStarts, c.started ? 1 : 0) << c.d;
         EXPECT_EQ(area_->animationStarted, c.started) << c.d;
         EXPECT_EQ(StripX(), c.started ? c.d : 0) << c.d;
         EXPECT_EQ(elements_->interactable, !c.started) << c.d;
@@ -167,6 +190,7 @@ TEST_F(CommandersPortraitSwipeTest, ShortDragsChangeNothingOrSnapBackAndLongOnes
         EXPECT_EQ(PortraitAlpha(area_->VisibleSlot()), 1) << c.d;
         EXPECT_EQ(elements_->alpha, 1) << c.d;
         EXPECT_TRUE(elements_->interactable) << c.d;
+        area_->onEffectStarted = nullptr;
     }
 }
 
@@ -185,6 +209,26 @@ TEST_F(CommandersPortraitSwipeTest, HalfwayBothPortraitsAndDifferentScenesStandA
     EXPECT_FLOAT_EQ(PortraitAlpha(area_->GetOtherCommanderSlot()), 0.5f);
     EXPECT_FLOAT_EQ(SceneAlpha(Layer::Common), 1);
     EXPECT_FLOAT_EQ(SceneAlpha(Layer::Rare), 0);
+}
+
+// The legendary layer holds the legendary scene and the legendary commander's own; every other
+// layer its one scene; a template of an unknown key is laid nowhere.
+TEST_F(CommandersPortraitSwipeTest,
+       TheScenesAreLaidUnderTheirLayersTheLegendaryCommandersOwnWithTheLegendary) {
+    const auto names = [&](Layer layer) {
+        std::vector<std::string> all;
+        for (const SceneObject* child : area_->Environment(layer)->Object().Children())
+            all.push_back(child->Name());
+        return all;
+    };
+    EXPECT_EQ(names(Layer::Legendary), (std::vector<std::string>{"legendary", "legendary-commander"}));
+    EXPECT_EQ(names(Layer::Common), (std::vector<std::string>{"common"}));
+    EXPECT_EQ(names(Layer::GreenEyes), (std::vector<std::string>{"green-eyes"}));
+    SceneObject* odd = SceneObject::Create("Odd", canvas_);
+    area_->_commanderEnvironments.entries = {{"mythic", Weak<SceneObject>(odd)}};
+    area_->GetEnvironmentAssets();
+    for (Layer layer : {Layer::Common, Layer::Rare, Layer::Epic, Layer::Legendary, Layer::GreenEyes})
+        for (const std::string& name : names(layer)) EXPECT_NE(name, "mythic");
 }
 
 TEST_F(CommandersPortraitSwipeTest, ACommanderOfNoKnownRarityShowsTheCommonScene) {

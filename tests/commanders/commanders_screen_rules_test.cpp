@@ -1,5 +1,6 @@
 // What the commanders screen works out: the commander it opens on, its buttons for each state of
-// the commander on show, and the level and rank sections at and below the rank's level cap.
+// the commander on show, the level and rank sections at and below the rank's level cap, and the
+// unlock source's tooltip.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -109,20 +110,21 @@ TEST_F(CommandersScreenRulesTest, TheLevelAndRankSectionsAtAndBelowTheRanksCap) 
         std::uint64_t xp, need;
         bool full, addShown, addGrey, promoteShown, promoteGreen;
         std::int32_t litStars;
+        bool levelTooltip, rankTooltip;  // the plus's tooltip, the promote button's
     };
     const Case cases[] = {
         // Below the cap of rank 1 (level 3): the next level's experience, promotion grey.
         {"below the cap", R"({"level": 2, "rank": 1, "xp": 150})", "Level 2/3", 150, 300, false, true, false,
-         true, false, 1},
+         true, false, 1, false, true},
         // At the cap, waiting for a promotion: the bar is full and the add button grey.
         {"at the cap", R"({"level": 3, "rank": 1, "xp": 0})", "Level 3/3", 300, 300, true, true, true, true,
-         true, 1},
+         true, 1, true, false},
         // The last rank at the final level: neither button.
         {"last rank", R"({"level": 5, "rank": 3, "xp": 0})", "Level 5/5", 500, 500, true, false, false, false,
-         false, 3},
+         false, 3, true, false},
         // Not owned (rank 0, whose cap is 0): read as level 1 of rank 1's cap, a full bar of 0 and
         // no add button.
-        {"not owned", "", "Level 1/3", 0, 0, true, false, false, false, false, 1},
+        {"not owned", "", "Level 1/3", 0, 0, true, false, false, false, false, 1, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,6 +143,39 @@ TEST_F(CommandersScreenRulesTest, TheLevelAndRankSectionsAtAndBelowTheRanksCap) 
         EXPECT_EQ(rank.promoteGreen, c.promoteGreen);
         EXPECT_EQ(rank.rank, c.litStars);
         EXPECT_EQ(rank.maxRanks, 3);
+        EXPECT_EQ(level.tooltipEnabled, c.levelTooltip);
+        EXPECT_EQ(rank.tooltipEnabled, c.rankTooltip);
+    }
+}
+
+// Only a locked commander names its unlock source, by the kind of the source.
+TEST_F(CommandersScreenRulesTest, TheSourceTooltipOfALockedCommanderFollowsItsSource) {
+    struct Case {
+        const char* what;
+        const char* summon;  // the configuration's "summon", "" for none (the first talent's parts)
+        std::int32_t parts;
+        bool owned;
+        rules::SourceTooltip expected;
+    };
+    const Case cases[] = {
+        {"parts missing", "", 3, false, rules::SourceTooltip::Item},
+        {"a building", R"({"building": {"buildingId": 1, "buildingLevel": 10}})", 3, false,
+         rules::SourceTooltip::Building},
+        {"a research", R"({"research": {"researchId": 10, "researchLevel": 3}})", 3, false,
+         rules::SourceTooltip::Building},
+        {"summonable", "", 10, false, rules::SourceTooltip::None},
+        {"owned", "", 0, true, rules::SourceTooltip::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string definition = kScreenCommander;
+        if (*c.summon != '\0')
+            definition.insert(definition.rfind('}'), std::string(R"(, "summon": )") + c.summon);
+        CommandersHandler::Instance().LoadCommanders(
+            JsonRef(boost::json::parse(std::string(R"({"7": )") + definition + "}")));
+        neighbours.AddPart(2081, c.parts, 1);
+        if (c.owned) State(R"({"level": 2, "rank": 1, "status": "resting"})");
+        EXPECT_EQ(rules::SourceTooltipFor(Get()), c.expected);
     }
 }
 

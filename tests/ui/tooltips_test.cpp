@@ -125,6 +125,63 @@ TEST_F(TooltipTest, ATooltipWithoutTheDynamicFieldIsLeftAlone) {
     EXPECT_EQ(Field("%DynamicText%"), nullptr);
 }
 
+// A trigger's options: a disabled one shows nothing and leaves the shown tooltip up, one that is
+// not blocking shows without the closing area, a text width narrows the fields, an image field
+// takes its sprite from a parameter, hiding for a trigger hides only its own tooltip, and a style
+// name picks the manager's style of that name.
+TEST_F(TooltipTest, TheTriggersOptionsAndImageFieldsShapeTheTooltip) {
+    SceneObject* dismiss = MakeRect("Dismiss", canvas_, {1080, 1920}, false);
+    dismiss->SetActive(false);
+    manager_->dismissArea = Weak<SceneObject>(dismiss);
+    SceneObject* picture = MakeRect("Picture", style_, {100, 100}, false);
+    picture->AddComponent<Image>();
+    picture->AddComponent<TooltipImageField>()->parameter = "Building";
+    trigger_->SetText("Building", "fort_small_3");
+
+    trigger_->ShowTooltip();
+    Steps(1);
+    ASSERT_NE(manager_->Current(), nullptr);
+    EXPECT_TRUE(dismiss->ActiveSelf()) << "blocking by default";
+    EXPECT_EQ(manager_->Current()->root.Get()->Find("Picture")->GetComponent<Image>()->spriteName,
+              "fort_small_3");
+    EXPECT_EQ(Field("%Title%")->Object().GetComponent<RectTransform>()->sizeDelta.x, 400);
+
+    TooltipTrigger* other = MakeRect("Other", canvas_, {150, 150}, false)->AddComponent<TooltipTrigger>();
+    other->tooltipStyle = Weak<SceneObject>(style_);
+    other->options.enabled = false;
+    other->ShowTooltip();
+    Steps(1);
+    ASSERT_NE(manager_->Current(), nullptr);
+    EXPECT_EQ(manager_->Current()->trigger.Get(), &trigger_->Object()) << "the disabled one changed nothing";
+    manager_->Hide(*other);
+    EXPECT_NE(manager_->Current(), nullptr);
+
+    other->options = {};
+    other->options.blocking = false;
+    other->options.maxTextWidth = 300;
+    other->ShowTooltip();
+    Steps(1);
+    ASSERT_NE(manager_->Current(), nullptr);
+    EXPECT_EQ(manager_->Current()->trigger.Get(), &other->Object());
+    EXPECT_FALSE(dismiss->ActiveSelf());
+    EXPECT_EQ(Field("%Title%")->Object().GetComponent<RectTransform>()->sizeDelta.x, 300);
+    manager_->Hide(*trigger_);
+    EXPECT_NE(manager_->Current(), nullptr) << "not the one shown";
+    manager_->Hide(*other);
+    EXPECT_EQ(manager_->Current(), nullptr);
+
+    // Without a style object the trigger's style name picks the manager's style of that name.
+    SceneObject* named = MakeRect("CleanSimpleTitle", canvas_, {300, 100}, false);
+    named->SetActive(false);
+    manager_->AddStyle("CleanSimpleTitle", Weak<SceneObject>(named));
+    other->tooltipStyle = {};
+    other->options.styleName = "CleanSimpleTitle";
+    other->ShowTooltip();
+    Steps(1);
+    ASSERT_NE(manager_->Current(), nullptr);
+    EXPECT_EQ(manager_->Current()->root.Get()->Name(), "CleanSimpleTitle(Clone)");
+}
+
 struct Reward : IThresholdReward {
     int id;
     int amount;

@@ -10,11 +10,17 @@
 // ("upgradeEquipmentTimer", details {"id", "level"}): a timer of kind "upgradeEquipment" whose end
 // raises the piece to its level and pushes "onFinishEquipmentTimer", and whose speed-ups and help
 // requests push "onRefreshEquipmentTimer".
+// The variant fixtures/commanders-world.json, put under DIR/fixtures/commanders.json, replaces the
+// player's commanders ("commanders") and sets counts of items ("items", 0 removes one): commander 7
+// at the level cap of rank 1 with 5 of the 25 rank points of its promotion and three rank-point
+// items, 10 and 12 not recruited and 10's talent parts gone, so that 10 waits for its research and
+// 12 for its parts.
 const bodies = require('./bodies');
 const clock = require('./clock');
 const economy = require('./economy');
 const timers = require('./timers');
 const marches = require('./marches');
+const replies = require('../replies');
 
 const { OPTIONAL, anyOf, oneOf } = bodies;
 const { refuse } = economy;
@@ -54,9 +60,17 @@ timers.define('upgradeEquipment', {
   },
 });
 
+// The variant world of the commanders, or none (see the head of this file).
+function variantWorld() {
+  const variant = replies.override('commanders.json');
+  return variant && typeof variant === 'object' ? variant : null;
+}
+
 function seed(player, world) {
   const record = world.init.msg.player;
-  player.commanders = Array.isArray(record.commanders) ? clone(record.commanders) : [];
+  const variant = variantWorld();
+  const listed = variant && Array.isArray(variant.commanders) ? variant.commanders : record.commanders;
+  player.commanders = Array.isArray(listed) ? clone(listed) : [];
   player.hero = record.hero && typeof record.hero === 'object'
     ? clone(record.hero)
     : { level: 1, xp: 0, sp: 0, skills: {}, status: 'resting' };
@@ -188,6 +202,28 @@ function addExperience(player, commanderId, xp) {
       commander.sp = number(commander.sp) + number(next.rewards && next.rewards.sp);
     }
     if (number(commander.level) >= cap) commander.xp = 0;
+    player.push('onRefreshCommander', clone(commander));
+  };
+}
+
+// Rank points used for an owned commander (items.js): only at the level cap of a rank below its
+// last and only of the commander's rarity; once the points reach what the next rank asks, the
+// commander is promoted and keeps the points beyond. Its state is pushed.
+function addRankPoints(player, commanderId, rarity, points) {
+  const commander = ownedCommander(player, commanderId);
+  const config = commanderConfig(player, commanderId);
+  const rank = number(commander.rank, 1);
+  if (number(config.rarity) !== number(rarity)) refuse(`Commander ${commanderId} takes rank points of rarity ${number(config.rarity)}`);
+  if (rank >= number(config.maxRank)) refuse(`Commander ${commanderId} is at its last rank`);
+  if (number(commander.level) < levelCap(config, rank)) refuse(`Commander ${commanderId} has not reached the level cap of its rank`);
+  const next = config.ranks && config.ranks[String(rank + 1)];
+  const need = number(next && next.pointsRequired);
+  return () => {
+    commander.rankPoints = number(commander.rankPoints) + points;
+    if (commander.rankPoints >= need) {
+      commander.rankPoints -= need;
+      commander.rank = rank + 1;
+    }
     player.push('onRefreshCommander', clone(commander));
   };
 }
@@ -628,5 +664,5 @@ const routes = {
 };
 
 module.exports = {
-  name: 'commanders', seed, initGame, snapshot, routes, resetSkills, addExperience, openEquipmentChest, openSuppliesChest, applyPreset, resetPreset,
+  name: 'commanders', seed, initGame, snapshot, routes, resetSkills, addExperience, addRankPoints, variantWorld, openEquipmentChest, openSuppliesChest, applyPreset, resetPreset,
 };

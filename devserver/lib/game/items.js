@@ -77,6 +77,12 @@ function seed(player, world) {
   for (const [id, count] of Object.entries(record.items || {})) {
     if (number(count) > 0) player.items[id] = number(count);
   }
+  // The commanders' variant world sets counts of its own (0 removes the item).
+  const variant = commanders.variantWorld();
+  for (const [id, count] of Object.entries((variant && variant.items) || {})) {
+    if (number(count) > 0) player.items[id] = number(count);
+    else delete player.items[id];
+  }
   player.boosts = {};
   for (const [kind, boost] of Object.entries(record.boosts || {})) {
     const end = Date.parse(boost && boost.finishAt);
@@ -179,6 +185,9 @@ function effectOf(player, id, def, amount, body) {
     case 'lordXp':
       if (body.commanderId === undefined) return () => {};
       return commanders.addExperience(player, body.commanderId, number(def.quantity !== undefined ? def.quantity : def.amount) * amount);
+    case 'rankPoints':
+      if (body.commanderId === undefined) return () => {};
+      return commanders.addRankPoints(player, body.commanderId, def.rarity, number(def.amount) * amount);
     case 'resources':
       if (!economy.RESOURCE_TYPES.includes(String(def.resourceType))) refuse(`Item ${id} names no resource`);
       return () => economy.addResource(player, def.resourceType, number(def.quantity) * amount);
@@ -307,8 +316,8 @@ function useItem(player, body, context = {}) {
   if (!def) refuse(`Unknown item ${id}`);
   requirePresetForm(context.route || 'city.cityHandler.useItem', def, body);
   const single = ['resetHeroSkills', 'equipHeroPreset', 'resetHeroPreset'].includes(def.category);
-  // An experience item names the commander that takes it, with an amount.
-  const forCommander = def.category === 'lordXp' && body.commanderId !== undefined;
+  // An experience or rank-point item names the commander that takes it, with an amount.
+  const forCommander = ['lordXp', 'rankPoints'].includes(def.category) && body.commanderId !== undefined;
   if (!forCommander && single !== (body.commanderId !== undefined)) refuse('Only a skill reset or a preset item names a commander, and it needs one');
   // These, a march recall and a teleport use one item and name no amount.
   const amount = single || ['marchRecall', 'teleport', 'resetMarchPreset'].includes(def.category) ? 1 : body.amount;

@@ -79,6 +79,16 @@ void CommanderEventPrize::SetTooltip() {
     if (trigger == nullptr) trigger = object.AddComponent<TooltipTrigger>();
     trigger->SetText("TitleText", Utils::EscapeRichText(_commander->Name()));
     trigger->SetText("BodyText", texts::Term("CommanderFullName10ShortDescription"));
+    // A clean card with a title over the middle of the avatar, at most 300 wide; it does not
+    // block the rest of the event's details and stays open until the cell clears it.
+    TooltipOptions& options = trigger->options;
+    options.styleName = "CleanSimpleTitle";
+    options.blocking = false;
+    options.position = TooltipPosition::Above;
+    options.alignment = TooltipAlignment::Middle;
+    options.maxTextWidth = 300;
+    options.staysOpen = true;
+    options.openedByCode = true;
     _tooltipTrigger = Weak<TooltipTrigger>(trigger);
 }
 
@@ -87,6 +97,9 @@ void CommanderEventPrize::ShowTooltip() {
 }
 
 void CommanderEventPrize::ClearCommanderPrize() {
+    // The tooltip stays open by itself: it goes with the button it names.
+    TooltipManager* tooltips = TooltipManager::Instance();
+    if (TooltipTrigger* trigger = _tooltipTrigger.Get(); trigger && tooltips) tooltips->Hide(*trigger);
     for (const auto& weak : _rewardList) {
         if (SceneObject* object = weak.Get()) Destroy(object);
     }

@@ -15,6 +15,15 @@ bool IsGreenEyes(std::int32_t rarity, std::uint32_t commanderId, Product product
 
 }  // namespace
 
+std::optional<SceneLayer> LayerForSceneKey(std::string_view key) {
+    if (key == kCommonSceneKey) return SceneLayer::Common;
+    if (key == kRareSceneKey) return SceneLayer::Rare;
+    if (key == kEpicSceneKey) return SceneLayer::Epic;
+    if (key == kLegendarySceneKey || key == kOwnLegendarySceneKey) return SceneLayer::Legendary;
+    if (key == kGreenEyesSceneKey) return SceneLayer::GreenEyes;
+    return std::nullopt;
+}
+
 std::optional<SceneLayer> LayerFor(std::int32_t rarity, std::uint32_t commanderId, Product product) {
     switch (rarity) {
         case 1:

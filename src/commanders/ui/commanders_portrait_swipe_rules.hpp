@@ -7,10 +7,12 @@
 // - A rarity outside the four (and not None) shows the common scene rather than failing.
 // - Rarity None changes no scene at all.
 // - One epic commander (id 10) has a scene of its own, except in the product that has none for it.
+// - One legendary commander's own scene is laid under the legendary layer with the legendary scene.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace bluegray::commanders_swipe {
 
@@ -25,6 +27,16 @@ struct Product {
     bool isDsk = false;
     bool isBrv = false;
 };
+
+// The keys of the scene templates, each laid under its layer in the order given; other keys are
+// skipped.
+inline constexpr std::string_view kCommonSceneKey = "common";
+inline constexpr std::string_view kRareSceneKey = "rare";
+inline constexpr std::string_view kEpicSceneKey = "epic";
+inline constexpr std::string_view kLegendarySceneKey = "legendary";
+inline constexpr std::string_view kGreenEyesSceneKey = "green-eyes";
+inline constexpr std::string_view kOwnLegendarySceneKey = "legendary-commander";
+std::optional<SceneLayer> LayerForSceneKey(std::string_view key);
 
 // GetEnvironmentRectTransform: the layer of the commander's rarity (1 to 4); none for None (99).
 std::optional<SceneLayer> LayerFor(std::int32_t rarity, std::uint32_t commanderId, Product product);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commanders/model/commander.hpp"
+#include "commanders/model/commander_source.hpp"
 #include "model/state/texts.hpp"
 
 namespace bluegray::commanders_screen {
@@ -100,7 +101,19 @@ RankSection RankSectionFor(const Commander& commander) {
     section.promoteGreen =
         owned && ownRank < section.maxRanks &&
         static_cast<std::uint32_t>(std::max(commander.playerData.Level, 0)) == section.maxReachableLevel;
+    section.tooltipEnabled =
+        static_cast<std::uint32_t>(std::max(commander.playerData.Level, 0)) < section.maxReachableLevel;
     return section;
+}
+
+SourceTooltip SourceTooltipFor(const Commander& commander) {
+    if (StateOf(commander) != CommanderState::Locked) return SourceTooltip::None;
+    const CommanderSource* source = commander.staticData.Source.get();
+    if (dynamic_cast<const CommanderSourceItem*>(source) != nullptr) return SourceTooltip::Item;
+    if (dynamic_cast<const CommanderSourceBuilding*>(source) != nullptr ||
+        dynamic_cast<const CommanderSourceResearch*>(source) != nullptr)
+        return SourceTooltip::Building;
+    return SourceTooltip::None;
 }
 
 }  // namespace bluegray::commanders_screen

@@ -68,8 +68,14 @@ struct RankSection {
     bool promoteShown = false;
     bool promoteGreen = false;
     std::uint32_t maxReachableLevel = 0;
+    bool tooltipEnabled = false;  // the level is below maxReachableLevel
 };
 RankSection RankSectionFor(const Commander& commander);
+
+// The unlock source's tooltip of a commander: only a locked one (neither owned nor summonable) has
+// one, by the kind of its source; a building and a research share one.
+enum class SourceTooltip { None, Item, Building };
+SourceTooltip SourceTooltipFor(const Commander& commander);
 
 }  // namespace commanders_screen
 }  // namespace bluegray

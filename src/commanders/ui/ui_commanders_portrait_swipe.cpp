@@ -192,6 +192,7 @@ void UICommandersPortraitSwipe::OnDrag(PointerEventData& e) {
                 .SetLink([weak] { return weak.Get() != nullptr; });
             group->interactable = false;
         }
+        if (onEffectStarted) onEffectStarted();
     }
     if (d != 0) {
         const swipe::DragFrame frame = swipe::FrameAt(d);
@@ -258,6 +259,18 @@ void UICommandersPortraitSwipe::Step(std::int32_t step) {
     SwipePortraitAlpha(VisibleSlot(), 1);
 }
 
+void UICommandersPortraitSwipe::GetEnvironmentAssets() {
+    for (const CommanderEnvironment::Entry& entry : _commanderEnvironments.entries) {
+        const std::optional<swipe::SceneLayer> layer = swipe::LayerForSceneKey(entry.key);
+        CanvasGroup* group = layer ? Environment(*layer) : nullptr;
+        const SceneObject* scene = entry.scene.Get();
+        if (group == nullptr || scene == nullptr) continue;
+        SceneObject* copy = Instantiate(*scene, &group->Object());
+        copy->SetName(entry.key);
+        copy->SetActive(true);
+    }
+}
+
 void UICommandersPortraitSwipe::OnDisable() {
     if (sequence) sequence->Kill();
     sequence.reset();
@@ -298,29 +311,45 @@ UICommandersPortraitSwipe* BuildPortraitArea(SceneObject& parent) {
     using namespace views;
     using ZOLT::GameSwitcher::GameSwitcherSettings;
     const swipe::Product product{GameSwitcherSettings::IsDsk(), GameSwitcherSettings::IsBrv()};
-    // The scenes, light under the dark texts, dark where the texts turn white.
+    // The scene templates, light under the dark texts, dark where the texts turn white; the
+    // legendary commander's own scene adds a lighter band behind the portrait to the legendary one.
     struct SceneLook {
-        const char* name;
+        std::string_view key;
         Color colour;
+        Vector2 size;  // {} stretches over the layer
     };
-    const SceneLook looks[swipe::kSceneLayers] = {
-        {"Common Scene", {0.80f, 0.80f, 0.78f, 1}},
-        {"Rare Scene", {0.72f, 0.82f, 0.95f, 1}},
-        {"Epic Scene", {0.86f, 0.79f, 0.93f, 1}},
-        {"Legendary Scene", product.isBrv ? Color{0.26f, 0.18f, 0.07f, 1} : Color{0.96f, 0.89f, 0.70f, 1}},
-        {"Green Eyes Scene", {0.09f, 0.21f, 0.13f, 1}},
+    const Color legendary = product.isBrv ? Color{0.26f, 0.18f, 0.07f, 1} : Color{0.96f, 0.89f, 0.70f, 1};
+    const Color legendaryBand = product.isBrv ? Color{0.34f, 0.24f, 0.10f, 1} : Color{0.99f, 0.94f, 0.80f, 1};
+    const SceneLook looks[] = {
+        {swipe::kCommonSceneKey, {0.80f, 0.80f, 0.78f, 1}, {}},
+        {swipe::kRareSceneKey, {0.72f, 0.82f, 0.95f, 1}, {}},
+        {swipe::kEpicSceneKey, {0.86f, 0.79f, 0.93f, 1}, {}},
+        {swipe::kLegendarySceneKey, legendary, {}},
+        {swipe::kOwnLegendarySceneKey, legendaryBand, {760, 900}},
+        {swipe::kGreenEyesSceneKey, {0.09f, 0.21f, 0.13f, 1}, {}},
     };
+    const char* layerNames[swipe::kSceneLayers] = {"Common Scene", "Rare Scene", "Epic Scene",
+                                                   "Legendary Scene", "Green Eyes Scene"};
     SceneObject* scenes = Stretched("Scenes", &parent);
     std::array<Weak<CanvasGroup>, swipe::kSceneLayers> layers;
     for (std::size_t i = 0; i < swipe::kSceneLayers; ++i) {
-        SceneObject* layer = Stretched(looks[i].name, scenes);
+        SceneObject* layer = Stretched(layerNames[i], scenes);
         auto* group = layer->AddComponent<CanvasGroup>();
         group->alpha = 0;
         group->blocksRaycasts = false;
-        Image* picture = Picture("Picture", layer, {}, {});
-        picture->Object().GetComponent<RectTransform>()->Stretch();
-        picture->color = looks[i].colour;
         layers[i] = Weak<CanvasGroup>(group);
+    }
+    SceneObject* templates = SceneObject::Create("Scene Templates", &parent);
+    templates->SetActive(false);
+    CommanderEnvironment environment;
+    for (const SceneLook& look : looks) {
+        SceneObject* scene = Stretched(std::string(look.key), templates);
+        Image* picture = Picture("Picture", scene, look.size, {});
+        if (look.size.x == 0) picture->Object().GetComponent<RectTransform>()->Stretch();
+        picture->Object().GetComponent<RectTransform>()->anchoredPosition = {
+            0, look.size.x == 0 ? 0.0f : 120.0f};
+        picture->color = look.colour;
+        environment.entries.push_back({std::string(look.key), Weak<SceneObject>(scene)});
     }
 
     SceneObject* area = MakeRect("Portrait Area", &parent, {1080, 900}, {0, 120});
@@ -329,6 +358,8 @@ UICommandersPortraitSwipe* BuildPortraitArea(SceneObject& parent) {
     auto* swipeArea = area->AddComponent<UICommandersPortraitSwipe>();
     swipeArea->product = product;
     swipeArea->environments = layers;
+    swipeArea->_commanderEnvironments = std::move(environment);
+    swipeArea->GetEnvironmentAssets();
     SceneObject* strip = MakeRect("Strip", area, {1080, 900}, {});
     swipeArea->commandersScrollingContent = Weak<RectTransform>(strip->GetComponent<RectTransform>());
     swipeArea->slots[0] = Weak<CommanderImageHelper>(SwipeSlot(*strip, "Commander 1"));

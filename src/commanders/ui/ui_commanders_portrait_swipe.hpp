@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "commanders/ui/commanders_portrait_swipe_rules.hpp"
@@ -33,6 +34,15 @@ class RectTransform;
 class Sequence;
 class Text;
 
+// _commanderEnvironments: the scene templates by key, in the order they are laid under their layers.
+struct CommanderEnvironment {
+    struct Entry {
+        std::string key;
+        Weak<SceneObject> scene;
+    };
+    std::vector<Entry> entries;
+};
+
 class UICommandersPortraitSwipe : public Component,
                                   public IBeginDragHandler,
                                   public IDragHandler,
@@ -42,6 +52,7 @@ class UICommandersPortraitSwipe : public Component,
     std::array<Weak<CommanderImageHelper>, 2> slots;
     // _commonEnv, _rareEnv, _epicEnv, _legendaryEnv, _fantasyGreenEyesEnv, in SceneLayer order.
     std::array<Weak<CanvasGroup>, commanders_swipe::kSceneLayers> environments;
+    CommanderEnvironment _commanderEnvironments;
     std::vector<Weak<Text>> _themableTexts;
     Weak<CanvasGroup> uiElements;
     float minDragDistanceToStartEffect = commanders_swipe::kStartDistance;
@@ -57,9 +68,13 @@ class UICommandersPortraitSwipe : public Component,
     std::function<void(std::int32_t)> swipeThroughItems;
     // Runs after a drag snapped back (the screen's source tooltip).
     std::function<void()> onSnappedBack;
+    // Runs when a drag passes the start of the effect (the screen hides its tooltips).
+    std::function<void()> onEffectStarted;
 
     // Puts `commander` on show: at once, or sliding in from the `direction` side.
     void ShowCommander(const std::shared_ptr<Commander>& commander, bool withAnim, std::int32_t direction);
+    // Lays a copy of each template under the layer of its key (the others are skipped).
+    void GetEnvironmentAssets();
     void ShowEnvironment(const Commander* commander, float alpha, bool animate);
     void HideEnvironment(bool animate);
     void ToggleTheme(bool invert);

@@ -8,6 +8,8 @@
 #include "commanders/commander_operations.hpp"
 #include "commanders/equipment/equipment_operations.hpp"
 #include "commanders/model/commander.hpp"
+#include "commanders/model/commander_source.hpp"
+#include "commanders/model/commander_talent.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/commander_image_helper.hpp"
 #include "commanders/ui/commander_items_windows.hpp"
@@ -22,6 +24,7 @@
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
+#include "foundation/text/string_helpers.hpp"
 #include "model/state/commander_owned_items.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -30,6 +33,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -64,6 +68,49 @@ void CommandersScreenToast(const char* term, const char* icon) {
 // Shown over the commanders screen; loaded first when it is not yet.
 void CommandersScreenShow(const char* name) {
     if (ScreenManager::Find() != nullptr) screen_opener::Open(name, false);
+}
+
+// The tooltip of the screen's `trigger`, when it is the one shown.
+void CommandersScreenHideTooltip(const Weak<TooltipTrigger>& trigger) {
+    TooltipManager* manager = TooltipManager::Instance();
+    if (TooltipTrigger* live = trigger.Get(); live && manager) manager->Hide(*live);
+}
+
+void CommandersScreenOpenTooltip(const Weak<TooltipTrigger>& trigger) {
+    if (TooltipTrigger* live = trigger.Get()) live->ShowTooltip();
+}
+
+// A trigger on its own rectangle inside `parent` (the tooltip stands by that rectangle), opened
+// by code, with `style` (the tooltip system's own when none).
+TooltipTrigger* CommandersScreenTrigger(const std::string& name, SceneObject& parent, SceneObject* style) {
+    SceneObject* anchor = views::MakeRect(name, &parent, {10, 10}, {});
+    auto* trigger = anchor->AddComponent<TooltipTrigger>();
+    if (style != nullptr) trigger->tooltipStyle = Weak<SceneObject>(style);
+    trigger->options.openedByCode = true;
+    trigger->SetText("TitleText", "");
+    trigger->SetText("BodyText", "");
+    return trigger;
+}
+
+// A text field of one of the screen's tooltip styles.
+Text* CommandersScreenTooltipField(const std::string& name, SceneObject& style, Vector2 size, Vector2 at,
+                                   float fontSize, const std::string& templateText) {
+    Text* text = views::Label(name, &style, size, at, fontSize, Color::White());
+    text->alignment = Text::Alignment::Center;
+    text->enableAutoSizing = true;
+    text->fontSizeMin = 18;
+    text->fontSizeMax = fontSize;
+    text->Object().AddComponent<TooltipTextField>()->templateText = templateText;
+    return text;
+}
+
+SceneObject* CommandersScreenTooltipCard(const std::string& name, SceneObject& styles,
+                                         Vector2 size = {600, 300}) {
+    SceneObject* style = views::MakeRect(name, &styles, size);
+    auto* card = style->AddComponent<Image>();
+    card->color = Color{0.1f, 0.1f, 0.13f, 0.95f};
+    card->raycastTarget = false;
+    return style;
 }
 
 void CommandersScreenLog(const char* target, const Commander& commander, const char* state = nullptr) {
@@ -108,6 +155,7 @@ void UIWindowCommandersFullscreen::OnHide() {
         for (const auto& slot : swipe->slots)
             if (CommanderImageHelper* image = slot.Get()) image->TurnGlowOnOff(nullptr, false);
     }
+    HideTooltips();
     whileShown_.list.clear();
     commanderIdForceOpen = 0;
 }
@@ -116,6 +164,85 @@ Routine UIWindowCommandersFullscreen::OpenDescriptionLater(Weak<UIWindowCommande
     co_await NextFrame{};
     co_await NextFrame{};
     if (auto* screen = self.Get()) screen->OpenCommanderDescriptionWindow();
+}
+
+void CommanderEquipmentTooltipHelper::Setup(const ItemsPort::CatalogueEntry& talentItem,
+                                            const std::string& text, [[maybe_unused]] const Commander& cmd) {
+    // The icon alone: a medal under it would load asynchronously, which the shown copy cannot follow.
+    if (Image* icon = item.Get()) icon->spriteName = talentItem.IconSpriteName;
+    views::SetText(itemText, text);
+}
+
+// One frame after a set-up: a locked commander's unlock source fills its tooltip.
+Routine UIWindowCommandersFullscreen::ISetupTooltips(Weak<UIWindowCommandersFullscreen> self,
+                                                     std::uint32_t commanderId) {
+    co_await NextFrame{};
+    auto* screen = self.Get();
+    if (screen == nullptr || screen->selectedCommanderId != commanderId) co_return;
+    const std::shared_ptr<Commander> commander = screen->SelectedCommander();
+    if (!commander || !commander->staticData.Source) co_return;
+    const CommanderSource& source = *commander->staticData.Source;
+    switch (rules::SourceTooltipFor(*commander)) {
+        case rules::SourceTooltip::Item:
+            if (TooltipTrigger* trigger = screen->summonCommanderTooltipItem.Get()) {
+                trigger->SetText("BodyText", source.GetSourceText());
+                trigger->options.openedByCode = true;
+                SceneObject* style = trigger->tooltipStyle.Get();
+                auto* row = style != nullptr
+                                ? style->GetComponentInChildren<CommanderEquipmentTooltipHelper>(true)
+                                : nullptr;
+                const std::shared_ptr<CommanderTalent> first = commander->TalentAt(0);
+                const auto part = first != nullptr ? first->PartItem() : std::nullopt;
+                if (row != nullptr && part) row->Setup(*part, source.GetSourceCountText(), *commander);
+            }
+            break;
+        case rules::SourceTooltip::Building:
+            if (TooltipTrigger* trigger = screen->summonCommanderTooltipBuilding.Get()) {
+                trigger->SetText("BodyText", source.GetSourceText());
+                trigger->SetText("Building", source.GetSourceImageName());
+                trigger->SetText("Count", source.GetSourceCountText());
+                trigger->options.openedByCode = true;
+            }
+            break;
+        case rules::SourceTooltip::None:
+            break;
+    }
+}
+
+// Two frames later: a locked commander's source tooltip opens.
+Routine UIWindowCommandersFullscreen::IShowTooltip(Weak<UIWindowCommandersFullscreen> self,
+                                                   std::uint32_t commanderId) {
+    co_await NextFrame{};
+    co_await NextFrame{};
+    auto* screen = self.Get();
+    if (screen == nullptr || !screen->isVisible || screen->selectedCommanderId != commanderId) co_return;
+    const std::shared_ptr<Commander> commander = screen->SelectedCommander();
+    if (!commander) co_return;
+    switch (rules::SourceTooltipFor(*commander)) {
+        case rules::SourceTooltip::Item:
+            CommandersScreenOpenTooltip(screen->summonCommanderTooltipItem);
+            break;
+        case rules::SourceTooltip::Building:
+            CommandersScreenOpenTooltip(screen->summonCommanderTooltipBuilding);
+            break;
+        case rules::SourceTooltip::None:
+            break;
+    }
+}
+
+void UIWindowCommandersFullscreen::CheckAndShowTooltip() {
+    StartRoutine(IShowTooltip(Weak<UIWindowCommandersFullscreen>(this), selectedCommanderId));
+}
+
+void UIWindowCommandersFullscreen::HideAllTooltips() {
+    if (TooltipManager* manager = TooltipManager::Instance()) manager->Hide();
+}
+
+void UIWindowCommandersFullscreen::HideTooltips() {
+    for (const Weak<TooltipTrigger>* trigger :
+         {&summonCommanderTooltipItem, &summonCommanderTooltipBuilding, &talentsTooltip, &equipmentsTooltip,
+          &upgradeCommanderTooltipItem, &rankUpTooltip})
+        CommandersScreenHideTooltip(*trigger);
 }
 
 void UIWindowCommandersFullscreen::SetupPicker(std::uint32_t selectedId) {
@@ -168,6 +295,7 @@ void UIWindowCommandersFullscreen::SetupCommanderWindow(std::uint32_t commanderI
                                                         std::int32_t direction) {
     // The change of commander fades the information in again.
     if (CanvasGroup* group = uiElements.Get()) group->alpha = 1;
+    HideTooltips();
     CommandersHandler& handler = CommandersHandler::Instance();
     const std::shared_ptr<Commander> commander = handler.GetCommander(commanderId);
     handler.SelectedCommander = commander;
@@ -202,6 +330,7 @@ void UIWindowCommandersFullscreen::SetupCommanderWindow(std::uint32_t commanderI
         SetSkillPoints();
         if (ScaleButton* autoEquip = autoEquipButton.Get())
             autoEquip->SetState(buttons.autoEquipEnabled, false);
+        StartRoutine(ISetupTooltips(Weak<UIWindowCommandersFullscreen>(this), commanderId));
     } else {
         views::SetText(commanderNameLabel, "");
         views::SetText(commanderRarityLabel, "");
@@ -391,6 +520,11 @@ void UIWindowCommandersFullscreen::SetupLevelSection(const Commander& commander)
         if (auto* graphic = dynamic_cast<Image*>(button->targetGraphic.Get()))
             graphic->material = section.addGrey ? "disabled" : "";
     }
+    if (TooltipTrigger* tooltip = upgradeCommanderTooltipItem.Get()) {
+        tooltip->options.enabled = section.tooltipEnabled;
+        tooltip->options.openedByCode = true;
+        tooltip->SetText("BodyText", texts::Term("CommanderXPToolTipPromoteCommander"));
+    }
 }
 
 void UIWindowCommandersFullscreen::SetupRankSection(const Commander& commander) {
@@ -411,6 +545,13 @@ void UIWindowCommandersFullscreen::SetupRankSection(const Commander& commander) 
     if (Button* button = rankUpButton.Get()) {
         if (auto* graphic = dynamic_cast<Image*>(button->targetGraphic.Get()))
             graphic->material = section.promoteGreen ? "" : "disabled";
+    }
+    if (TooltipTrigger* tooltip = rankUpTooltip.Get()) {
+        tooltip->options.enabled = section.tooltipEnabled;
+        tooltip->options.openedByCode = true;
+        tooltip->SetText("BodyText",
+                         Utils::ReplaceAll(texts::Term("CommanderPromoteUnavailableTooltip"),
+                                           "{COMMANDER_LEVEL}", std::to_string(section.maxReachableLevel)));
     }
 }
 
@@ -444,8 +585,8 @@ void UIWindowCommandersFullscreen::OnAddXpPressed() {
     CommandersScreenLog("levelPlusButton", *commander, green ? "green" : "grey");
     if (green) {
         OpenCommanderUpgradeWindow(commander, commander_upgrade::PopupType::IncreaseLevel);
-    } else if (UINotification* toasts = UINotification::Instance()) {
-        toasts->Show("", texts::Term("CommanderXPToolTipPromoteCommander"), "");
+    } else {
+        CommandersScreenOpenTooltip(upgradeCommanderTooltipItem);
     }
 }
 
@@ -456,12 +597,8 @@ void UIWindowCommandersFullscreen::OnUpgradeRankPressed() {
     CommandersScreenLog("rankPlusButton", *commander, section.promoteGreen ? "green" : "grey");
     if (section.promoteGreen) {
         OpenCommanderUpgradeWindow(commander, commander_upgrade::PopupType::IncreaseRank);
-    } else if (UINotification* toasts = UINotification::Instance()) {
-        std::string text = texts::Term("CommanderPromoteUnavailableTooltip");
-        const std::string key = "{COMMANDER_LEVEL}";
-        if (const auto at = text.find(key); at != std::string::npos)
-            text.replace(at, key.size(), std::to_string(section.maxReachableLevel));
-        toasts->Show("", text, "");
+    } else {
+        CommandersScreenOpenTooltip(rankUpTooltip);
     }
 }
 
@@ -499,6 +636,12 @@ void UIWindowCommandersFullscreen::BindPortraitSwipe() {
     swipe->swipeThroughItems = [self](std::int32_t step) {
         if (auto* screen = self.Get()) screen->ScrollThroughCommanders(step);
     };
+    swipe->onEffectStarted = [self] {
+        if (auto* screen = self.Get()) screen->HideTooltips();
+    };
+    swipe->onSnappedBack = [self] {
+        if (auto* screen = self.Get()) screen->CheckAndShowTooltip();
+    };
 }
 
 void UIWindowCommandersFullscreen::BindButtons() {
@@ -517,8 +660,16 @@ void UIWindowCommandersFullscreen::BindButtons() {
     bind(nextButton, [](UIWindowCommandersFullscreen& screen) { screen.ScrollThroughCommanders(1); });
     bind(commanderInfoButton,
          [](UIWindowCommandersFullscreen& screen) { screen.OpenCommanderDescriptionWindow(); });
-    bind(recruitSkillsButton,
-         [](UIWindowCommandersFullscreen& screen) { screen.OnRecruitSkillsButtonPressed(); });
+    // A grey Recruit (a locked commander) shows where the commander comes from.
+    bind(recruitSkillsButton, [](UIWindowCommandersFullscreen& screen) {
+        const bool locked = !screen.selectedCommanderSummoned && !screen.selectedCommaderSummonable;
+        screen.OnRecruitSkillsButtonPressed();
+        if (locked) screen.CheckAndShowTooltip();
+    });
+    bind(talentsInfoButton,
+         [](UIWindowCommandersFullscreen& screen) { CommandersScreenOpenTooltip(screen.talentsTooltip); });
+    bind(equipmentsInfoButton,
+         [](UIWindowCommandersFullscreen& screen) { CommandersScreenOpenTooltip(screen.equipmentsTooltip); });
     bind(unequipAllButton, [](UIWindowCommandersFullscreen& screen) { screen.OnUnequipAll(); });
     bind(bonusesButton, [](UIWindowCommandersFullscreen& screen) { screen.OpenBonuses(); });
     bind(addXPButton, [](UIWindowCommandersFullscreen& screen) { screen.OnAddXpPressed(); });
@@ -548,6 +699,13 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
     UICommandersPortraitSwipe* swipe = commanders_portrait::BuildPortraitArea(*root);
     screen->portraitSwipe = Weak<UICommandersPortraitSwipe>(swipe);
     screen->commanderImage = Weak<CommanderImageHelper>(swipe->slots[0].Get());
+
+    // The tooltips' styles, kept hidden: the tooltip system shows copies. The info style is narrow
+    // so that a tooltip over the middle of the screen leaves its centre to the closing area.
+    SceneObject* styles = SceneObject::Create("Tooltip Styles", root);
+    styles->SetActive(false);
+    SceneObject* infoStyle = CommandersScreenTooltipCard("Info", *styles, {420, 220});
+    CommandersScreenTooltipField("Body", *infoStyle, {380, 180}, {}, 28, "%BodyText%");
 
     SceneObject* elements = Stretched("UI Elements", root);
     screen->uiElements = Weak<CanvasGroup>(elements->AddComponent<CanvasGroup>());
@@ -592,6 +750,8 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
     Button* promote = MakeButton("Promote", elements, {80, 80}, {440, 0}, "+");
     fromTop(promote->Object(), -340);
     screen->rankUpButton = Weak<Button>(promote);
+    screen->rankUpTooltip =
+        Weak<TooltipTrigger>(CommandersScreenTrigger("Tooltip", promote->Object(), infoStyle));
 
     // The arrows beside the portrait.
     Button* previous = MakeButton("Previous", elements, {100, 140}, {-470, 120}, "<");
@@ -626,6 +786,13 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
             CommanderWindowTalentsHelper::Build(*elements, kTalentSlotSize);
         fromBottom(talents->Object(), 760);
         screen->commanderTalentsHelper = Weak<CommanderWindowTalentsHelper>(talents);
+        Button* about = MakeButton("Talents Info", elements, {70, 70}, {-300, 0}, "?");
+        fromBottom(about->Object(), 760);
+        screen->talentsInfoButton = Weak<Button>(about);
+        TooltipTrigger* tooltip = CommandersScreenTrigger("Tooltip", about->Object(), infoStyle);
+        tooltip->options.openedByCode = false;
+        tooltip->SetText("BodyText", texts::Term("CommanderUpgradeTalentTooltipText"));
+        screen->talentsTooltip = Weak<TooltipTrigger>(tooltip);
     }
 
     // The level and its experience bar.
@@ -648,6 +815,8 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
     Button* addXp = MakeButton("Add Experience", elements, {80, 80}, {330, 0}, "+");
     fromBottom(addXp->Object(), 640);
     screen->addXPButton = Weak<Button>(addXp);
+    screen->upgradeCommanderTooltipItem =
+        Weak<TooltipTrigger>(CommandersScreenTrigger("Tooltip", addXp->Object(), infoStyle));
 
     // The nine slots in one row: six pieces of equipment, then the supplies, each an item tile.
     for (std::size_t i = 0; i < kSlots; ++i) {
@@ -661,6 +830,15 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
         view.tile = Weak<UICommanderItemAvatar>(tile);
         view.button = Weak<Button>(tile->Object().GetComponent<Button>());
     }
+    {
+        Button* about = MakeButton("Equipment Info", elements, {60, 60}, {480, 0}, "?");
+        fromBottom(about->Object(), 530);
+        screen->equipmentsInfoButton = Weak<Button>(about);
+        TooltipTrigger* tooltip = CommandersScreenTrigger("Tooltip", about->Object(), infoStyle);
+        tooltip->options.openedByCode = false;
+        tooltip->SetText("BodyText", texts::Term("CommanderEquipmentTooltipText"));
+        screen->equipmentsTooltip = Weak<TooltipTrigger>(tooltip);
+    }
 
     // The buttons along the foot.
     const float y = 180;
@@ -672,6 +850,29 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
     fromBottom(recruit->Object(), y);
     screen->recruitSkillsButton = Weak<Button>(recruit);
     screen->recruitSkillsButtonLabel = Weak<Text>(Caption(recruit));
+    {
+        SceneObject* itemStyle = CommandersScreenTooltipCard("Summon Item", *styles);
+        CommandersScreenTooltipField("Body", *itemStyle, {560, 140}, {0, 60}, 28, "%BodyText%");
+        SceneObject* row = MakeRect("Part", itemStyle, {560, 110}, {0, -80});
+        auto* part = row->AddComponent<CommanderEquipmentTooltipHelper>();
+        part->item = Weak<Image>(Picture("Item", row, {100, 100}, {-200, 0}));
+        Text* count = Label("Count", row, {360, 60}, {60, 0}, 30);
+        count->alignment = Text::Alignment::Left;
+        part->itemText = Weak<Text>(count);
+        TooltipTrigger* item = CommandersScreenTrigger("Summon Item Tooltip", recruit->Object(), itemStyle);
+        screen->summonCommanderTooltipItem = Weak<TooltipTrigger>(item);
+
+        SceneObject* buildingStyle = CommandersScreenTooltipCard("Summon Building", *styles);
+        CommandersScreenTooltipField("Body", *buildingStyle, {560, 140}, {0, 60}, 28, "%BodyText%");
+        Image* building = Picture("Building", buildingStyle, {100, 100}, {-200, -80});
+        building->Object().AddComponent<TooltipImageField>()->parameter = "Building";
+        CommandersScreenTooltipField("Count", *buildingStyle, {360, 60}, {60, -80}, 30, "%Count%");
+        TooltipTrigger* source =
+            CommandersScreenTrigger("Summon Building Tooltip", recruit->Object(), buildingStyle);
+        source->SetText("Building", "");
+        source->SetText("Count", "");
+        screen->summonCommanderTooltipBuilding = Weak<TooltipTrigger>(source);
+    }
     {
         SceneObject* dotObject = MakeRect("Red Dot", &recruit->Object(), {40, 40}, {80, 40});
         dotObject->AddComponent<Canvas>();

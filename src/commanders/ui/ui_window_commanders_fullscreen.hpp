@@ -13,6 +13,10 @@
 // - Recruiting blocks the interface until the server answers; the new state arrives by push, and
 //   an accepted recruitment opens the commander's description.
 // - The screen itself sends nothing: its taps call the commanders' operations.
+// - Tooltips: a locked commander's unlock source (an item, or a building or research) is filled one
+//   frame after each set-up and opens two frames after a drag that snapped back or a tap on the
+//   grey Recruit; the talents' and the equipment's info buttons open theirs; the level's and the
+//   promote button's open on a grey tap. Every set-up and hiding closes them.
 #pragma once
 
 #include <array>
@@ -22,6 +26,7 @@
 
 #include "platform/reactive/subscription.hpp"
 #include "ui/ports/commanders_windows.hpp"
+#include "ui/ports/items_port.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {
@@ -36,9 +41,21 @@ class RectTransform;
 class ScaleButton;
 class Slider;
 class Text;
+class TooltipTrigger;
 class UIComponentRedDot;
 class UICommanderItemAvatar;
 class UICommandersPortraitSwipe;
+
+// The row inside the item-source tooltip: the icon of the part item of the commander's first talent
+// and the count of it the player holds of those needed. It lives on the tooltip's style, whose
+// copy the tooltip system shows, so it holds plain widgets only.
+class CommanderEquipmentTooltipHelper : public Component {
+  public:
+    Weak<Image> item;
+    Weak<Text> itemText;
+
+    void Setup(const ItemsPort::CatalogueEntry& talentItem, const std::string& text, const Commander& cmd);
+};
 
 class UIWindowCommandersFullscreen : public BaseScreen, public UIWindowCommandersFullscreenSetup {
   public:
@@ -85,6 +102,12 @@ class UIWindowCommandersFullscreen : public BaseScreen, public UIWindowCommander
     std::array<Weak<Image>, kStars> rankStars;
     Weak<Button> rankUpButton;
     std::array<SlotView, kSlots> slots;
+    // The unlock source's tooltips (on the recruit button), the sections' info tooltips, and the
+    // level's and the promote button's.
+    Weak<TooltipTrigger> summonCommanderTooltipItem, summonCommanderTooltipBuilding;
+    Weak<TooltipTrigger> talentsTooltip, equipmentsTooltip;
+    Weak<TooltipTrigger> upgradeCommanderTooltipItem, rankUpTooltip;
+    Weak<Button> talentsInfoButton, equipmentsInfoButton;
 
     // The commander whose id is selectedCommanderId; none when there is none.
     std::shared_ptr<Commander> SelectedCommander() const;
@@ -108,6 +131,11 @@ class UIWindowCommandersFullscreen : public BaseScreen, public UIWindowCommander
     void OnUnequipAll();
     void OpenCommanderDescriptionWindow();
     void OpenBonuses();
+    // Opens the locked commander's source tooltip two frames later.
+    void CheckAndShowTooltip();
+    // Every open tooltip of the tooltip system; the screen's own ones.
+    void HideAllTooltips();
+    void HideTooltips();
     void OnAddXpPressed();
     void OnUpgradeRankPressed();
     void OnSlotClicked(std::size_t index);
@@ -129,6 +157,8 @@ class UIWindowCommandersFullscreen : public BaseScreen, public UIWindowCommander
     void SetupRankSection(const Commander& commander);
     void SetupSlots(Commander& commander);
     static Routine OpenDescriptionLater(Weak<UIWindowCommandersFullscreen> self);
+    static Routine ISetupTooltips(Weak<UIWindowCommandersFullscreen> self, std::uint32_t commanderId);
+    static Routine IShowTooltip(Weak<UIWindowCommandersFullscreen> self, std::uint32_t commanderId);
 
     std::vector<std::uint32_t> pickerIds_;
     std::int32_t pickerSelected_ = -1;

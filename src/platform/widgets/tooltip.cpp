@@ -1,5 +1,7 @@
 #include "platform/widgets/tooltip.hpp"
 
+#include <algorithm>
+
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -56,10 +58,17 @@ std::string TooltipManager::Substitute(const std::string& templateText,
 }
 
 void TooltipManager::Show(TooltipTrigger& trigger) {
+    if (!trigger.options.enabled) return;
     Hide();
-    const Weak<SceneObject> style = trigger.tooltipStyle ? trigger.tooltipStyle : defaultStyle;
+    Weak<SceneObject> style = trigger.tooltipStyle;
+    if (!style && !trigger.options.styleName.empty()) style = Style(trigger.options.styleName);
+    if (!style) style = defaultStyle;
     routine_ = StartRoutine(ShowRoutine(Weak<TooltipManager>(this), style, trigger.Parameters(),
-                                        Weak<SceneObject>(&trigger.Object())));
+                                        Weak<SceneObject>(&trigger.Object()), trigger.options));
+}
+
+void TooltipManager::Hide(const TooltipTrigger& trigger) {
+    if (current_.trigger.Get() == &trigger.Object()) Hide();
 }
 
 void TooltipManager::Hide() {
@@ -70,7 +79,8 @@ void TooltipManager::Hide() {
 }
 
 Routine TooltipManager::ShowRoutine(Weak<TooltipManager> self, Weak<SceneObject> style,
-                                    std::map<std::string, std::string> parameters, Weak<SceneObject> near) {
+                                    std::map<std::string, std::string> parameters, Weak<SceneObject> near,
+                                    TooltipOptions options) {
     TooltipManager* manager = self.Get();
     SceneObject* source = style.Get();
     if (!manager || !source) co_return;
@@ -84,7 +94,16 @@ Routine TooltipManager::ShowRoutine(Weak<TooltipManager> self, Weak<SceneObject>
         if (Text* label = field->Object().GetComponent<Text>()) {
             label->text = Substitute(field->templateText, parameters);
             shown.textFields.push_back({Weak<Text>(label), field->templateText});
+            if (options.maxTextWidth > 0) {
+                if (RectTransform* fieldRect = field->Object().GetComponent<RectTransform>())
+                    fieldRect->sizeDelta.x = std::min(fieldRect->sizeDelta.x, options.maxTextWidth);
+            }
         }
+    }
+    for (TooltipImageField* field : copy->GetComponentsInChildren<TooltipImageField>(true)) {
+        const auto value = parameters.find(field->parameter);
+        if (Image* image = field->Object().GetComponent<Image>(); image && value != parameters.end())
+            image->spriteName = value->second;
     }
     // Next to the control that asked.
     RectTransform* rect = copy->GetComponent<RectTransform>();
@@ -96,7 +115,7 @@ Routine TooltipManager::ShowRoutine(Weak<TooltipManager> self, Weak<SceneObject>
     manager = self.Get();
     if (!manager || !shown.root) co_return;
     copy->SetActive(true);
-    if (SceneObject* area = manager->dismissArea.Get()) area->SetActive(true);
+    if (SceneObject* area = manager->dismissArea.Get(); area && options.blocking) area->SetActive(true);
     const std::vector<ShowStep> steps = manager->showSteps_;  // a step may add steps
     for (const ShowStep& step : steps) step(manager->current_);
 }

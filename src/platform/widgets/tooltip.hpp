@@ -13,6 +13,9 @@
 //   manager's container until it is hidden; a trigger without a style shows the manager's default.
 // - The show runs as a frame-stepped routine that ends by displaying the tooltip (the copy is laid
 //   out on the next frame); the show steps follow within the same routine.
+// - A trigger's options: a disabled trigger shows nothing; one that is not blocking shows without
+//   the full-screen area whose tap closes it (it stays until hidden or replaced); a text width
+//   narrows the style's text fields to at most that width. The rest is recorded for the caller.
 #pragma once
 
 #include <functional>
@@ -34,10 +37,37 @@ class TooltipTextField : public Component {
     std::string templateText;
 };
 
+// On an image of a style template: the parameter whose value names the image's sprite.
+class TooltipImageField : public Component {
+  public:
+    std::string parameter;
+};
+
+// Where a tooltip stands beside its control.
+enum class TooltipPosition : int { Above = 0, Below = 1, Left = 2, Right = 3 };
+enum class TooltipAlignment : int { Middle = 0, Start = 1, End = 2 };
+
+struct TooltipOptions {
+    // The manager's style of that name, shown when the trigger carries no style object.
+    std::string styleName;
+    bool enabled = true;
+    // Shown with the area whose tap anywhere closes it (and goes no further).
+    bool blocking = true;
+    TooltipPosition position = TooltipPosition::Above;
+    TooltipAlignment alignment = TooltipAlignment::Middle;
+    // The widest its text fields may be; 0 keeps the style's width.
+    float maxTextWidth = 0;
+    // Stays open until code hides it.
+    bool staysOpen = false;
+    // Opened only by code, never by a tap on the control itself.
+    bool openedByCode = false;
+};
+
 class TooltipTrigger : public Component {
   public:
     // The style's template object.
     Weak<SceneObject> tooltipStyle;
+    TooltipOptions options;
 
     void SetText(const std::string& name, const std::string& value) { parameters_[name] = value; }
     const std::map<std::string, std::string>& Parameters() const { return parameters_; }
@@ -76,6 +106,8 @@ class TooltipManager : public Component {
 
     void Show(TooltipTrigger& trigger);
     void Hide();
+    // Hides the tooltip only when `trigger`'s control asked for the one shown.
+    void Hide(const TooltipTrigger& trigger);
     // The style resources by name.
     void AddStyle(const std::string& name, Weak<SceneObject> style) { styles_[name] = std::move(style); }
     Weak<SceneObject> Style(const std::string& name) const;
@@ -90,7 +122,8 @@ class TooltipManager : public Component {
 
   private:
     static Routine ShowRoutine(Weak<TooltipManager> self, Weak<SceneObject> style,
-                               std::map<std::string, std::string> parameters, Weak<SceneObject> near);
+                               std::map<std::string, std::string> parameters, Weak<SceneObject> near,
+                               TooltipOptions options);
 
     DisplayedTooltip current_;
     std::vector<ShowStep> showSteps_;

@@ -8,6 +8,7 @@
 #include "commanders/model/commander_preset.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/ui_commander_item_listing.hpp"
+#include "commanders/ui/ui_window_commander_auto_equip.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "model/config/commander_item_definitions.hpp"
 #include "model/state/commander_owned_items.hpp"
@@ -132,7 +133,8 @@ void UIWindowCommanderItems::OnFilter() {
     if (!_isListFiltered) {
         // The automatic equip window answers with the filtered list through OnFilterEquipments or
         // OnFilterSupplies.
-        screen_opener::Open(commander_items_screens::AutoEquip, false);
+        commander_auto_equip::OpenCommanderAutoEquipWindow(CommandersHandler::Instance().SelectedCommander,
+                                                           ViewType, CommanderPurpose::Type::Filter);
         return;
     }
     _areAllExpanded = false;

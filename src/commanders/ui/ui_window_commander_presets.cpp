@@ -16,6 +16,7 @@
 #include "commanders/ui/commander_items_windows.hpp"
 #include "commanders/ui/commander_preset_rules.hpp"
 #include "commanders/ui/ui_commander_item_avatar.hpp"
+#include "commanders/ui/ui_window_commander_auto_equip.hpp"
 #include "commanders/ui/ui_window_commander_skills.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
@@ -419,7 +420,9 @@ void UICommanderPresetListing::OnEditPreset() {
 
 void UICommanderPresetListing::OpenAutoEquipWindow() {
     CommanderPreset::SelectedPresetSlot = _presetSlot;
-    if (ScreenManager::Find() != nullptr) screen_opener::Open(commander_items_screens::AutoEquip, false);
+    commander_auto_equip::OpenCommanderAutoEquipWindow(CommandersHandler::Instance().SelectedCommander,
+                                                       commander_item_rules::ItemsView::Preset,
+                                                       CommanderPurpose::Type::Equipment);
 }
 
 void UICommanderPresetListing::OpenBonusesWindow() {

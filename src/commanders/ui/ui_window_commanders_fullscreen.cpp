@@ -17,6 +17,7 @@
 #include "commanders/ui/troops_and_commanders_common_data.hpp"
 #include "commanders/ui/ui_commander_item_avatar.hpp"
 #include "commanders/ui/ui_commanders_portrait_swipe.hpp"
+#include "commanders/ui/ui_window_commander_auto_equip.hpp"
 #include "commanders/ui/ui_window_commander_presets.hpp"
 #include "commanders/ui/ui_window_commander_upgrade.hpp"
 #include "core/game/game_manager_events.hpp"
@@ -46,7 +47,6 @@ namespace rules = commanders_screen;
 
 constexpr const char* kCommanderDescription = "Commander Description";
 constexpr const char* kCommanderSkills = "Window - Commander Skills";
-constexpr const char* kCommanderAutoEquip = "Window - Commander AutoEquip";
 constexpr const char* kStatsModal = city_screens::Stats;
 // The height of one specialization row, as the specializations' helper stacks them.
 constexpr float kSpecializationRowHeight = 70;
@@ -284,7 +284,8 @@ void UIWindowCommandersFullscreen::OnAutoEquip() {
     const std::shared_ptr<Commander> commander = SelectedCommander();
     if (!commander || !commander->IsUnlocked()) return;
     if (commander->IsHome()) {
-        CommandersScreenShow(kCommanderAutoEquip);
+        commander_auto_equip::OpenCommanderAutoEquipWindow(
+            commander, commander_item_rules::ItemsView::Equipment, CommanderPurpose::Type::Equipment);
     } else {
         CommandersScreenToast("CommanderEquipNotInCityError", "error_icon");
     }

@@ -7,6 +7,7 @@
 
 #include "city/ports/city_research_port.hpp"
 #include "city/ports/city_screens.hpp"
+#include "city/ports/city_university_port.hpp"
 #include "commanders/commander_operations.hpp"
 #include "commanders/equipment/equipment_state.hpp"
 #include "commanders/model/commander.hpp"
@@ -34,9 +35,9 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/commanders_windows.hpp"
-#include "ui/ports/research_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
+#include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -50,6 +51,8 @@ using PresetState = CommanderPreset::CommanderPresetState;
 
 // The research whose benefit is the number of open preset slots.
 constexpr std::int32_t kPresetsResearch = 40;
+// The college's research category whose researches open more preset slots.
+constexpr std::int32_t kPresetsCombatResearch = 3;
 constexpr Color kPresetsInk{0.1f, 0.1f, 0.12f, 1};
 
 Commander* PresetsSelected() {
@@ -86,6 +89,13 @@ std::string PresetsReplaced(std::string text, const std::string& key, const std:
 
 void PresetsToast(const std::string& title, const std::string& text, const char* icon) {
     if (UINotification* toasts = UINotification::Instance()) toasts->Show(title, text, icon);
+}
+
+void PresetsLockedToast(const Commander& commander) {
+    PresetsToast(texts::Term("ActionNotCompleted"),
+                 PresetsReplaced(texts::Term("PresetsCommanderLocked"), "{COMMANDER}",
+                                 Utils::EscapeRichText(commander.Name())),
+                 "_empty");
 }
 
 void PresetsHideTop() {
@@ -148,10 +158,80 @@ void OpenPresets() {
             screens->ShowScreen(UIWindowCommanderPresets::kScreenName, true);
         return;
     }
-    PresetsToast(texts::Term("ActionNotCompleted"),
-                 PresetsReplaced(texts::Term("PresetsCommanderLocked"), "{COMMANDER}",
-                                 Utils::EscapeRichText(commander->Name())),
-                 "_empty");
+    PresetsLockedToast(*commander);
+}
+
+std::int32_t UnlockedPresetSlots() {
+    return PresetsUnlocked();
+}
+
+void OpenPresetSettings() {
+    Commander* commander = PresetsSelected();
+    if (commander == nullptr) return;
+    if (commander->playerData.Level > 0) {
+        if (ScreenManager* screens = ScreenManager::Find())
+            screens->ShowScreen(UIWindowCommanderPresets::kScreenName, true);
+        return;
+    }
+    PresetsLockedToast(*commander);
+}
+
+void EquipPreset(std::int32_t slot, std::shared_ptr<CommanderPreset> preset,
+                 std::function<void()> onApplied) {
+    const std::string text = PresetsReplaced(texts::Term("EquipHeroPresetConfirmationDescription"),
+                                             "{PRESET_NUMBER}", preset ? preset->Name : "");
+    const auto next = [slot, onApplied] { ContinueWithItemCheck(slot, onApplied); };
+    auto worn =
+        preset ? preset->GetItemsEquippedOnOtherCommanders() : std::vector<std::shared_ptr<EquipmentItem>>{};
+    if (!worn.empty()) {
+        commander_items_windows::OpenUnequipWarning(
+            fmt::format("{}\n {}", text, texts::Term("PresetEquipmentInUseErrorText")), std::move(worn),
+            next);
+        return;
+    }
+    UIWindowGeneralPopup::ShowGeneral(next, &PresetsHideTop, texts::Term("HeroPreset"), text);
+}
+
+void ContinueWithItemCheck(std::int32_t slot, std::function<void()> onApplied) {
+    const std::shared_ptr<Item> item = Ports::Get<ItemUseListPort>().HeroPresetItem(false, false);
+    if (item) {
+        EquipPresetWithItem(Ports::Get<MarchItemsPort>().ItemId(*item), slot, false, 0, std::move(onApplied));
+        return;
+    }
+    const std::shared_ptr<Item> offered = Ports::Get<ItemUseListPort>().HeroPresetItem(false, true);
+    if (!offered) return;
+    MarchItemsPort& items = Ports::Get<MarchItemsPort>();
+    const std::string id = items.ItemId(*offered);
+    const std::int64_t cost = items.GoldCost(*offered);
+    items.ShowItemNeededOnTop(
+        [id, cost, slot, onApplied] {
+            if (static_cast<std::int64_t>(Game::Instance().m_GoldAmount) < cost) {
+                UIWindowGeneralPopup::ShowGoToStore();
+                return;
+            }
+            EquipPresetWithItem(id, slot, true, cost, onApplied);
+        },
+        texts::Term("NoEquipHeroPresetItem"), offered);
+}
+
+void EquipPresetWithItem(const std::string& itemId, std::int32_t slot, bool getAndUse, std::int64_t goldCost,
+                         std::function<void()> onApplied) {
+    const Commander* commander = PresetsSelected();
+    if (commander == nullptr) return;
+    preset_operations::EquipHeroPreset(
+        itemId, slot,
+        [slot, onApplied] {
+            equipment_state::EquipCommanderPreset(slot);
+            if (onApplied) onApplied();
+        },
+        commander->CommanderID, getAndUse, getAndUse ? std::optional<std::int64_t>(goldCost) : std::nullopt);
+}
+
+bool OpenPresetsResearch() {
+    if (Ports::Get<CityUniversityPort>().OpenUniversityResearch(kPresetsCombatResearch)) return true;
+    if (UIModal* modals = UIModal::Instance()) modals->HideAll();
+    PresetsToast(texts::Term("NoCollegeTitle"), texts::Term("NoCollegeDescription"), "advisor_circle");
+    return false;
 }
 
 }  // namespace commander_presets
@@ -322,46 +402,11 @@ void UICommanderPresetListing::SavePreset() {
 
 void UICommanderPresetListing::OnEquipPreset() {
     if (_presetSlot == PresetsApplied()) return;
-    const std::string text =
-        PresetsReplaced(texts::Term("EquipHeroPresetConfirmationDescription"), "{PRESET_NUMBER}",
-                        _commanderPreset ? _commanderPreset->Name : "");
     Weak<UICommanderPresetListing> self(this);
-    const auto next = [self] {
-        if (auto* row = self.Get()) row->ContinueWithItemCheck();
-    };
-    auto worn = _commanderPreset ? _commanderPreset->GetItemsEquippedOnOtherCommanders()
-                                 : std::vector<std::shared_ptr<EquipmentItem>>{};
-    if (!worn.empty()) {
-        commander_items_windows::OpenUnequipWarning(
-            fmt::format("{}\n {}", text, texts::Term("PresetEquipmentInUseErrorText")), std::move(worn),
-            next);
-        return;
-    }
-    UIWindowGeneralPopup::ShowGeneral(next, &PresetsHideTop, texts::Term("HeroPreset"), text);
-}
-
-void UICommanderPresetListing::ContinueWithItemCheck() {
-    const std::shared_ptr<Item> item = Ports::Get<ItemUseListPort>().HeroPresetItem(false, false);
-    if (item) {
-        ContinueWithEquip(Ports::Get<MarchItemsPort>().ItemId(*item), false, 0);
-    } else {
-        GetAndUse(ModalAction::Equip);
-    }
-}
-
-void UICommanderPresetListing::ContinueWithEquip(const std::string& itemId, bool getAndUse,
-                                                 std::int64_t goldCost) {
-    const Commander* commander = PresetsSelected();
-    if (commander == nullptr) return;
     const std::int32_t slot = _presetSlot;
-    Weak<UICommanderPresetListing> self(this);
-    preset_operations::EquipHeroPreset(
-        itemId, slot,
-        [self, slot] {
-            equipment_state::EquipCommanderPreset(slot);
-            if (auto* row = self.Get()) row->Refresh(slot);
-        },
-        commander->CommanderID, getAndUse, getAndUse ? std::optional<std::int64_t>(goldCost) : std::nullopt);
+    commander_presets::EquipPreset(slot, _commanderPreset, [self, slot] {
+        if (auto* row = self.Get()) row->Refresh(slot);
+    });
 }
 
 void UICommanderPresetListing::GetAndUse(ModalAction action) {
@@ -384,7 +429,10 @@ void UICommanderPresetListing::GetAndUse(ModalAction action) {
             if (reset) {
                 preset_operations::ResetHeroPreset(id, row->_presetSlot, commanderId, true, cost);
             } else {
-                row->ContinueWithEquip(id, true, cost);
+                const std::int32_t slot = row->_presetSlot;
+                commander_presets::EquipPresetWithItem(id, slot, true, cost, [self, slot] {
+                    if (auto* shown = self.Get()) shown->Refresh(slot);
+                });
             }
         },
         texts::Term(reset ? "NoResetHeroPresetItem" : "NoEquipHeroPresetItem"), item);
@@ -538,8 +586,7 @@ void UICommanderLockedPresetListing::SetOverlayStatus() {
 }
 
 void UICommanderLockedPresetListing::OpenResearchWindow() {
-    if (Ports::Get<ResearchPort>().OpenCollegeWindow()) return;
-    PresetsToast(texts::Term("NoCollegeTitle"), texts::Term("NoCollegeDescription"), "advisor_circle");
+    commander_presets::OpenPresetsResearch();
 }
 
 UICommanderLockedPresetListing* UICommanderLockedPresetListing::Build(SceneObject& parent, float y) {

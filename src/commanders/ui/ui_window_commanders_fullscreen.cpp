@@ -13,6 +13,7 @@
 #include "commanders/ui/commander_items_windows.hpp"
 #include "commanders/ui/commander_picker_order.hpp"
 #include "commanders/ui/commander_talent_widgets.hpp"
+#include "commanders/ui/commander_window_presets_helper.hpp"
 #include "commanders/ui/commanders_screen_rules.hpp"
 #include "commanders/ui/troops_and_commanders_common_data.hpp"
 #include "commanders/ui/ui_commander_item_avatar.hpp"
@@ -191,6 +192,8 @@ void UIWindowCommandersFullscreen::SetupCommanderWindow(std::uint32_t commanderI
         SetupSlots(*commander);
         SetupRankSection(*commander);
         SetupLevelSection(*commander);
+        if (CommanderWindowPresetsHelper* presetSlots = commanderPresetsHelper.Get())
+            presetSlots->Setup(commander);
         const rules::Buttons buttons = rules::ButtonsFor(*commander, ownsEquipment);
         selectedCommanderSummoned = commander->IsUnlocked();
         selectedCommaderSummonable = !selectedCommanderSummoned && commander->IsSummonable();
@@ -698,6 +701,11 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
     fromBottom(presets->Object(), 300);
     presets->onClick.AddListener([] { commander_presets::OpenPresets(); });
     screen->presetsButton = Weak<Button>(presets);
+    // The preset slot buttons beside it.
+    CommanderWindowPresetsHelper* presetSlots = CommanderWindowPresetsHelper::Build(*elements, 70, 80);
+    presetSlots->Object().GetComponent<RectTransform>()->anchoredPosition = {-110, 0};
+    fromBottom(presetSlots->Object(), 300);
+    screen->commanderPresetsHelper = Weak<CommanderWindowPresetsHelper>(presetSlots);
 
     // The texts straight over the scenes take the scene's theme colour.
     for (Text* text : {name, country, rank, xp}) swipe->_themableTexts.emplace_back(text);

@@ -6,6 +6,12 @@
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commander_preset.hpp"
 #include "commanders/model/commanders_handler.hpp"
+#include "commanders/ui/ui_commander_item_avatar.hpp"
+#include "commanders/ui/ui_commander_item_listing.hpp"
+#include "commanders/ui/ui_commander_item_set_preset_listing.hpp"
+#include "commanders/ui/ui_modal_commander_item_set_details.hpp"
+#include "commanders/ui/ui_window_commander_auto_equip.hpp"
+#include "commanders/ui/ui_window_commander_items.hpp"
 #include "commanders/ui/ui_window_commander_presets.hpp"
 #include "commanders/ui/ui_window_commanders_fullscreen.hpp"
 #include "hud/menu/bottom_menu.hpp"
@@ -21,6 +27,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -139,6 +146,84 @@ TEST_F(CommanderPresetsTapsTest, ANamedSlotIsSavedAndItsToastFollowsTheServersAn
         });
     }));
     EXPECT_FALSE(commander->IsDraftInProgress());
+}
+
+// The draft's pieces as item id to slot.
+std::map<std::int32_t, std::int32_t> DraftPieces() {
+    const auto commander = CommandersHandler::Instance().GetCommander(kPresetsCommander);
+    const auto draft = commander ? commander->GetDraftPreset() : nullptr;
+    return draft ? draft->Equipments : std::map<std::int32_t, std::int32_t>{};
+}
+
+TEST_F(CommanderPresetsTapsTest, TheRowsAutoEquipWritesThePlanIntoTheDraft) {
+    ASSERT_TRUE(CityShown());
+    UIWindowCommanderPresets* window = OpenPresets();
+    ASSERT_NE(window, nullptr) << Current();
+    UICommanderPresetListing* row = Row(*window, 3);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(TapWhenReady(row->_autoEquipButton.Get()));
+    UIWindowCommanderAutoEquip* autoEquip = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        autoEquip = CurrentAs<UIWindowCommanderAutoEquip>();
+        return autoEquip != nullptr && !autoEquip->IsTransitioning();
+    })) << Current();
+    EXPECT_FALSE(autoEquip->_checkBoxArea.Get()->ActiveSelf())
+        << "a preset takes no other commander's pieces";
+    ASSERT_TRUE(TapWhenReady(autoEquip->_mainButton.Get()));
+    // Commander 7's own pieces, the gloves and the ring; nothing is sent.
+    ASSERT_TRUE(Pump([&] { return !DraftPieces().empty(); }));
+    EXPECT_EQ(DraftPieces(), (std::map<std::int32_t, std::int32_t>{{1, 1}, {2, 1}, {5, 1}, {21, 1}}));
+    EXPECT_TRUE(dev.Requests("city.heroHandler.autoEquip").empty());
+    EXPECT_EQ(CommanderPreset::SelectedPresetSlot, 3);
+    ASSERT_TRUE(Pump([&] { return CurrentAs<UIWindowCommanderPresets>() == window; })) << Current();
+}
+
+TEST_F(CommanderPresetsTapsTest, TheSetDetailsOfAPresetSlotPutAPieceIntoTheDraft) {
+    ASSERT_TRUE(CityShown());
+    UIWindowCommanderPresets* window = OpenPresets();
+    ASSERT_NE(window, nullptr) << Current();
+    UICommanderPresetListing* row = Row(*window, 3);
+    ASSERT_NE(row, nullptr);
+    ASSERT_FALSE(row->EquipmentSlots.empty());
+    // The helmet place: the items window in its preset view, then the helmet's set.
+    UICommanderItemAvatar* helmetPlace = row->EquipmentSlots[0].Get();
+    ASSERT_NE(helmetPlace, nullptr);
+    ASSERT_TRUE(TapWhenReady(helmetPlace->Object().GetComponent<Button>()));
+    UIWindowCommanderItems* items = nullptr;
+    ASSERT_TRUE(Pump([&] { return (items = CurrentAs<UIWindowCommanderItems>()) != nullptr; })) << Current();
+    EXPECT_EQ(UIWindowCommanderItems::ViewType, commander_item_rules::ItemsView::Preset);
+    UICommanderItemListing* helmet = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (auto* listing : items->Object().GetComponentsInChildren<UICommanderItemListing>())
+            if (listing->_commanderEquipmentItem && listing->_commanderEquipmentItem->ItemId == 1)
+                helmet = listing;
+        return helmet != nullptr;
+    }));
+    if (!helmet->GetExpandedState()) {
+        ASSERT_TRUE(TapWhenReady(helmet->_expandButton.Get()));
+    }
+    ASSERT_TRUE(TapWhenReady(helmet->_setInfoButton.Get()));
+    auto* set = CurrentAs<UIModalCommanderItemSetDetails>();
+    ASSERT_NE(set, nullptr) << Current();
+    const auto rows = set->_equipmentsGroup.Get()->GetComponentsInChildren<UICommanderItemSetPresetListing>();
+    ASSERT_EQ(rows.size(), 4u) << "the iron set's four pieces, as preset rows";
+    UICommanderItemSetPresetListing* mail = nullptr;
+    for (auto* piece : rows)
+        if (piece->_equipmentItem && piece->_equipmentItem->ItemId == 2) mail = piece;
+    ASSERT_NE(mail, nullptr);
+    EXPECT_TRUE(mail->_equipButton.Get()->Object().ActiveSelf());
+    ASSERT_TRUE(TapWhenReady(mail->_equipButton.Get()));
+    EXPECT_EQ(DraftPieces(), (std::map<std::int32_t, std::int32_t>{{2, 1}}));
+    // The modal redraws its rows: the mail is in the draft now.
+    ASSERT_TRUE(Pump([&] {
+        for (auto* piece :
+             set->_equipmentsGroup.Get()->GetComponentsInChildren<UICommanderItemSetPresetListing>())
+            if (piece->_equipmentItem && piece->_equipmentItem->ItemId == 2 &&
+                piece->_tickImage.Get()->ActiveSelf())
+                return true;
+        return false;
+    }));
+    EXPECT_EQ(UIModalCommanderItemSetDetails::EquippedItemsCount, 1);
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 // the locked row; naming an empty slot starts its draft, which the save button sends after asking
 // about the empty places. A refused save shows the error toast and keeps the draft open for
 // editing; the accepted save shows the success toast only then.
+#include "city/ui/ui_modal_stats.hpp"
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commander_preset.hpp"
 #include "commanders/model/commanders_handler.hpp"
+#include "commanders/ui/commander_window_presets_helper.hpp"
 #include "commanders/ui/ui_commander_item_avatar.hpp"
 #include "commanders/ui/ui_commander_item_listing.hpp"
 #include "commanders/ui/ui_commander_item_set_preset_listing.hpp"
@@ -13,9 +15,11 @@
 #include "commanders/ui/ui_window_commander_auto_equip.hpp"
 #include "commanders/ui/ui_window_commander_items.hpp"
 #include "commanders/ui/ui_window_commander_presets.hpp"
+#include "commanders/ui/ui_window_commander_skills.hpp"
 #include "commanders/ui/ui_window_commanders_fullscreen.hpp"
 #include "hud/menu/bottom_menu.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "items/ui/ui_modal_get_use_item_needed.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -60,6 +64,21 @@ class CommanderPresetsTapsTest : public CityTapsTest {
             return ::testing::AssertionFailure()
                    << "on top of " << button->Object().Path() << ": " << Topmost(button->Object());
         return ::testing::AssertionSuccess();
+    }
+    UIWindowCommandersFullscreen* OpenCommanderScreen(std::uint32_t id) {
+        Screens()->HideAll();
+        UIComponentBottomMenu* menu = UIComponentBottomMenu::Find();
+        if (menu == nullptr || !TapWhenReady(menu->_menuButton2.Get())) return nullptr;
+        auto* screen = CurrentAs<UIWindowCommandersFullscreen>();
+        if (screen == nullptr) return nullptr;
+        if (Showing("Commander Description")) {
+            SceneObject* close = PlayerInput::Find(Screens()->Current.Get()->Object().Path() + "/Body/Close");
+            if (close == nullptr || !PlayerInput::Tap(*close)) return nullptr;
+        }
+        if (CurrentAs<UIWindowCommandersFullscreen>() != screen) return nullptr;
+        for (std::size_t i = 0; i < screen->PickerIds().size() && screen->selectedCommanderId != id; ++i)
+            if (!TapWhenReady(screen->nextButton.Get())) return nullptr;
+        return screen->selectedCommanderId == id ? screen : nullptr;
     }
     UIWindowCommanderPresets* OpenPresets() {
         Screens()->HideAll();
@@ -224,6 +243,59 @@ TEST_F(CommanderPresetsTapsTest, TheSetDetailsOfAPresetSlotPutAPieceIntoTheDraft
         return false;
     }));
     EXPECT_EQ(UIModalCommanderItemSetDetails::EquippedItemsCount, 1);
+}
+
+TEST_F(CommanderPresetsTapsTest, ASavedRowsBonusesShowWhatItsPresetGivesAndTheLockedRowLeadsToTheResearch) {
+    ASSERT_TRUE(CityShown());
+    UIWindowCommanderPresets* window = OpenPresets();
+    ASSERT_NE(window, nullptr) << Current();
+    // Slot 1 of commander 7 keeps "Attack".
+    UICommanderPresetListing* row = Row(*window, 1);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(TapWhenReady(row->_bonusesButton.Get()));
+    UIModalStats* stats = nullptr;
+    ASSERT_TRUE(Pump([&] { return (stats = CurrentAs<UIModalStats>()) != nullptr; })) << Current();
+    EXPECT_EQ(stats->_modalClientId, 1);
+    Screens()->Hide(stats);
+
+    UICommanderLockedPresetListing* locked = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        const auto rows = window->Object().GetComponentsInChildren<UICommanderLockedPresetListing>();
+        locked = rows.empty() ? nullptr : rows.front();
+        return locked != nullptr && CurrentAs<UIWindowCommanderPresets>() == window;
+    })) << Current();
+    ASSERT_TRUE(TapWhenReady(locked->_button.Get()));
+    ASSERT_TRUE(Pump([&] { return Showing("Window - Building Details"); })) << Current();
+}
+
+TEST_F(CommanderPresetsTapsTest, APresetAppliedWithABoughtItemOpensTheSkillTree) {
+    ASSERT_TRUE(CityShown());
+    // The one equip-preset item goes on commander 8's preset, from the commanders screen's slot.
+    UIWindowCommandersFullscreen* commanders = OpenCommanderScreen(8);
+    ASSERT_NE(commanders, nullptr) << Current();
+    CommanderWindowPresetSlot* slot = commanders->commanderPresetsHelper.Get()->PresetSlots()[0].Get();
+    ASSERT_TRUE(TapWhenReady(slot->button.Get()));
+    ASSERT_TRUE(Pump([&] { return Showing("Modal - Commander Unequip"); })) << Current();
+    SceneObject* confirm = PlayerInput::Find(Screens()->Current.Get()->Object().Path() + "/Panel/Confirm");
+    ASSERT_NE(confirm, nullptr) << Current();
+    ASSERT_TRUE(TapWhenReady(confirm->GetComponent<Button>()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.useItem").size() == 1; }));
+    ASSERT_TRUE(Pump([&] { return slot->selectedState.Get()->ActiveSelf(); }));
+
+    // Commander 7's "Attack" now needs an item bought with gold.
+    UIWindowCommanderPresets* window = OpenPresets();
+    ASSERT_NE(window, nullptr) << Current();
+    UICommanderPresetListing* row = Row(*window, 1);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(TapWhenReady(row->_equipButton.Get()));
+    ASSERT_TRUE(ConfirmPopup()) << Current();
+    auto* offer = CurrentAs<UIModalGetUseItemNeeded>();
+    ASSERT_NE(offer, nullptr) << Current();
+    ASSERT_TRUE(TapWhenReady(offer->_okButton.Get()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.useItem").size() == 2; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.cityHandler.useItem")[1]),
+              R"({"id":"2401","slot":1,"commanderId":7,"spendGold":true})");
+    ASSERT_TRUE(Pump([&] { return Showing("Window - Commander Skills"); })) << Current();
 }
 
 }  // namespace

@@ -102,6 +102,19 @@ void PresetsHideTop() {
     if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
 }
 
+Routine PresetsHideTopLater() {
+    co_await WaitSeconds{0.1f};
+    PresetsHideTop();
+}
+
+// A preset applied with an item bought for it: the skill tree opens on the commander itself and
+// the top screen goes a moment later. The routine has no owner: the presets window's rows go when
+// it hides.
+void PresetsAfterBoughtItem() {
+    commander_skills::OpenCommanderSkillsWindow(0);
+    Engine::Current().StartRoutine(PresetsHideTopLater(), {});
+}
+
 preset_rules::RowPreset PresetsKind(const CommanderPreset* preset) {
     if (preset == nullptr) return preset_rules::RowPreset::None;
     switch (preset->State) {
@@ -176,11 +189,11 @@ void OpenPresetSettings() {
     PresetsLockedToast(*commander);
 }
 
-void EquipPreset(std::int32_t slot, std::shared_ptr<CommanderPreset> preset,
-                 std::function<void()> onApplied) {
+void EquipPreset(std::int32_t slot, std::shared_ptr<CommanderPreset> preset, std::function<void()> onApplied,
+                 std::function<void()> onBought) {
     const std::string text = PresetsReplaced(texts::Term("EquipHeroPresetConfirmationDescription"),
                                              "{PRESET_NUMBER}", preset ? preset->Name : "");
-    const auto next = [slot, onApplied] { ContinueWithItemCheck(slot, onApplied); };
+    const auto next = [slot, onApplied, onBought] { ContinueWithItemCheck(slot, onApplied, onBought); };
     auto worn =
         preset ? preset->GetItemsEquippedOnOtherCommanders() : std::vector<std::shared_ptr<EquipmentItem>>{};
     if (!worn.empty()) {
@@ -192,7 +205,8 @@ void EquipPreset(std::int32_t slot, std::shared_ptr<CommanderPreset> preset,
     UIWindowGeneralPopup::ShowGeneral(next, &PresetsHideTop, texts::Term("HeroPreset"), text);
 }
 
-void ContinueWithItemCheck(std::int32_t slot, std::function<void()> onApplied) {
+void ContinueWithItemCheck(std::int32_t slot, std::function<void()> onApplied,
+                           std::function<void()> onBought) {
     const std::shared_ptr<Item> item = Ports::Get<ItemUseListPort>().HeroPresetItem(false, false);
     if (item) {
         EquipPresetWithItem(Ports::Get<MarchItemsPort>().ItemId(*item), slot, false, 0, std::move(onApplied));
@@ -204,12 +218,13 @@ void ContinueWithItemCheck(std::int32_t slot, std::function<void()> onApplied) {
     const std::string id = items.ItemId(*offered);
     const std::int64_t cost = items.GoldCost(*offered);
     items.ShowItemNeededOnTop(
-        [id, cost, slot, onApplied] {
+        [id, cost, slot, onApplied, onBought] {
             if (static_cast<std::int64_t>(Game::Instance().m_GoldAmount) < cost) {
                 UIWindowGeneralPopup::ShowGoToStore();
                 return;
             }
             EquipPresetWithItem(id, slot, true, cost, onApplied);
+            if (onBought) onBought();
         },
         texts::Term("NoEquipHeroPresetItem"), offered);
 }
@@ -404,9 +419,12 @@ void UICommanderPresetListing::OnEquipPreset() {
     if (_presetSlot == PresetsApplied()) return;
     Weak<UICommanderPresetListing> self(this);
     const std::int32_t slot = _presetSlot;
-    commander_presets::EquipPreset(slot, _commanderPreset, [self, slot] {
-        if (auto* row = self.Get()) row->Refresh(slot);
-    });
+    commander_presets::EquipPreset(
+        slot, _commanderPreset,
+        [self, slot] {
+            if (auto* row = self.Get()) row->Refresh(slot);
+        },
+        &PresetsAfterBoughtItem);
 }
 
 void UICommanderPresetListing::GetAndUse(ModalAction action) {
@@ -433,6 +451,7 @@ void UICommanderPresetListing::GetAndUse(ModalAction action) {
                 commander_presets::EquipPresetWithItem(id, slot, true, cost, [self, slot] {
                     if (auto* shown = self.Get()) shown->Refresh(slot);
                 });
+                PresetsAfterBoughtItem();
             }
         },
         texts::Term(reset ? "NoResetHeroPresetItem" : "NoEquipHeroPresetItem"), item);
@@ -474,7 +493,11 @@ void UICommanderPresetListing::OpenAutoEquipWindow() {
 }
 
 void UICommanderPresetListing::OpenBonusesWindow() {
-    if (ScreenManager* screens = ScreenManager::Find()) screens->Show(std::string(city_screens::Stats));
+    if (ScreenManager::Find() == nullptr) return;
+    const std::int32_t slot = _presetSlot;
+    screen_opener::Open<UIModalStatsBonusesSetup>(
+        city_screens::Stats, false, screen_opener::StepText("SetForPresetBonuses", slot),
+        [slot](UIModalStatsBonusesSetup& stats) { stats.SetForPresetBonuses(slot); });
 }
 
 UICommanderPresetListing* UICommanderPresetListing::Build(SceneObject& parent, float y) {

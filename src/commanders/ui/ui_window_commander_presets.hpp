@@ -116,9 +116,12 @@ void OpenPresetSettings();
 std::int32_t UnlockedPresetSlots();
 // Applies the selected commander's preset in `slot`: asks first (listing the pieces it takes off
 // other commanders), then uses an owned equip-preset item or offers the store's; `onApplied` runs
-// once the server accepted and the local model took the preset.
-void EquipPreset(std::int32_t slot, std::shared_ptr<CommanderPreset> preset, std::function<void()> onApplied);
-void ContinueWithItemCheck(std::int32_t slot, std::function<void()> onApplied);
+// once the server accepted and the local model took the preset, `onBought` right after the request
+// with a bought item went out.
+void EquipPreset(std::int32_t slot, std::shared_ptr<CommanderPreset> preset, std::function<void()> onApplied,
+                 std::function<void()> onBought = {});
+void ContinueWithItemCheck(std::int32_t slot, std::function<void()> onApplied,
+                           std::function<void()> onBought);
 void EquipPresetWithItem(const std::string& itemId, std::int32_t slot, bool getAndUse, std::int64_t goldCost,
                          std::function<void()> onApplied);
 // The college's combat research view, which opens more preset slots; without a college the toast

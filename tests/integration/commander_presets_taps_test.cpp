@@ -23,6 +23,7 @@
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "support/scene_fixture.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -243,6 +244,18 @@ TEST_F(CommanderPresetsTapsTest, TheSetDetailsOfAPresetSlotPutAPieceIntoTheDraft
         return false;
     }));
     EXPECT_EQ(UIModalCommanderItemSetDetails::EquippedItemsCount, 1);
+    // Two refreshes in one frame (a replaced piece, then the added one) keep the rows at the top.
+    set->Refresh(0);
+    set->Refresh(0);
+    float top = -1e9f;
+    std::size_t shown = 0;
+    for (SceneObject* line : set->_equipmentsGroup.Get()->Children()) {
+        if (!line->ActiveSelf()) continue;
+        ++shown;
+        top = std::max(top, line->GetComponent<RectTransform>()->anchoredPosition.y);
+    }
+    EXPECT_EQ(shown, 4u);
+    EXPECT_EQ(top, -UICommanderItemSetPresetListing::kHeight / 2);
 }
 
 TEST_F(CommanderPresetsTapsTest, ASavedRowsBonusesShowWhatItsPresetGivesAndTheLockedRowLeadsToTheResearch) {

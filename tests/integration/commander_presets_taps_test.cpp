@@ -311,5 +311,28 @@ TEST_F(CommanderPresetsTapsTest, APresetAppliedWithABoughtItemOpensTheSkillTree)
     ASSERT_TRUE(Pump([&] { return Showing("Window - Commander Skills"); })) << Current();
 }
 
+TEST_F(CommanderPresetsTapsTest, AFilteredListOfAPresetsPlaceStillFillsTheDraft) {
+    ASSERT_TRUE(CityShown());
+    UIWindowCommanderPresets* window = OpenPresets();
+    ASSERT_NE(window, nullptr) << Current();
+    UICommanderPresetListing* row = Row(*window, 3);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(TapWhenReady(row->EquipmentSlots[0].Get()->Object().GetComponent<Button>()));
+    UIWindowCommanderItems* items = nullptr;
+    ASSERT_TRUE(Pump([&] { return (items = CurrentAs<UIWindowCommanderItems>()) != nullptr; })) << Current();
+    ASSERT_TRUE(TapWhenReady(items->_filterButton.Get()));
+    UIWindowCommanderAutoEquip* filter = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        filter = CurrentAs<UIWindowCommanderAutoEquip>();
+        return filter != nullptr && !filter->IsTransitioning();
+    })) << Current();
+    EXPECT_EQ(filter->_viewType, commander_item_rules::ItemsView::Preset);
+    ASSERT_TRUE(TapWhenReady(filter->_mainButton.Get()));
+    ASSERT_TRUE(Pump([&] { return CurrentAs<UIWindowCommanderItems>() == items; })) << Current();
+    EXPECT_TRUE(items->_isListFiltered);
+    EXPECT_EQ(UIWindowCommanderItems::ViewType, commander_item_rules::ItemsView::Preset);
+    EXPECT_EQ(items->_commanderItems.size(), 1u);
+}
+
 }  // namespace
 }  // namespace bluegray::integration

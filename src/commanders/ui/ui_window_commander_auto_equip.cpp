@@ -295,7 +295,8 @@ void UIWindowCommanderAutoEquip::OnAutoEquipClick() {
         } else if (ToBeUnEquippedItems.empty()) {
             equipment_operations::AutoEquipEquipment(std::move(plan), commanderId, fromOthers, purpose);
         } else {
-            // Shown once this window has closed; its OK sends the same plan and closes it.
+            // The warning opens over the caller and stays when this window closes; its OK sends the
+            // same plan and closes it.
             const auto shared = std::make_shared<commander_auto_equip::Definitions>(plan);
             commander_items_windows::OpenUnequipWarning(
                 texts::Term("AutoequipOtherCommandersPopupDescription"), plan,

@@ -142,14 +142,15 @@ void UIWindowCommanderItems::OnFilter() {
     if (ViewType == CommanderItemType::Supply) {
         SetSupplies(SlotId, nullptr);
     } else {
-        SetEquipment(EquipmentItemType, SlotId, CommanderItemType::Equipment, nullptr);
+        SetEquipment(EquipmentItemType, SlotId, ViewType, nullptr);
     }
     RefreshLabels();
 }
 
 void UIWindowCommanderItems::OnFilterEquipments(const commander_item_rules::Pieces& items) {
     _isListFiltered = true;
-    SetEquipment(EquipmentItemType, SlotId, CommanderItemType::Equipment, &items);
+    // The view stays: a filtered list of a preset's place still fills the draft.
+    SetEquipment(EquipmentItemType, SlotId, ViewType, &items);
 }
 
 void UIWindowCommanderItems::OnFilterSupplies(const commander_item_rules::Stacks& items) {

@@ -16,6 +16,7 @@
 #include "commanders/ui/ui_modal_commander_item_set_details.hpp"
 #include "commanders/ui/ui_modal_commander_item_upgrade.hpp"
 #include "commanders/ui/ui_modal_supply.hpp"
+#include "commanders/ui/ui_window_commander_auto_equip.hpp"
 #include "commanders/ui/ui_window_commander_description.hpp"
 #include "commanders/ui/ui_window_commander_items.hpp"
 #include "commanders/ui/ui_window_commander_popup.hpp"
@@ -211,6 +212,15 @@ bool OpenAssignSkillsForFirstOwned() {
     return false;
 }
 
+// The automatic equip window shown on its own equips the first owned commander.
+bool OpenAutoEquipForFirstOwned() {
+    if (!SelectFirstOwned()) return false;
+    commander_auto_equip::OpenCommanderAutoEquipWindow(CommandersHandler::Instance().SelectedCommander,
+                                                       commander_item_rules::ItemsView::Equipment,
+                                                       CommanderPurpose::Type::Equipment);
+    return true;
+}
+
 // The presets window shown on its own lists the first owned commander's presets.
 bool OpenPresetsForFirstOwned() {
     if (!SelectFirstOwned()) return false;
@@ -288,7 +298,8 @@ void CommandersModule::Install(DomainContext& context) {
          {UIWindowCommanderAssignSkills::kScreenName, &UIWindowCommanderAssignSkills::Build},
          {UIWindowCommanderPresets::kScreenName, &UIWindowCommanderPresets::Build},
          {UIWindowCommanderPopup::kScreenName, &UIWindowCommanderPopup::Build},
-         {UIWindowCommanderDescription::kScreenName, &UIWindowCommanderDescription::Build}});
+         {UIWindowCommanderDescription::kScreenName, &UIWindowCommanderDescription::Build},
+         {UIWindowCommanderAutoEquip::kScreenName, &UIWindowCommanderAutoEquip::Build}});
     // The upgrade window and the promotion result show a commander: on their own, the first owned one.
     context.HostScreens({
         {UIWindowCommanderUpgrade::kScreenName, {"", &OpenUpgradeForFirstOwned, &UpgradeShown}},
@@ -322,6 +333,8 @@ void CommandersModule::Install(DomainContext& context) {
          {"", &OpenPickerOnTheMayor, &ItemScreenShown<UIWindowCommanderPopup>}},
         {UIWindowCommanderDescription::kScreenName,
          {"", &OpenDescriptionForFirstOwned, &ItemScreenShown<UIWindowCommanderDescription>}},
+        {UIWindowCommanderAutoEquip::kScreenName,
+         {"", &OpenAutoEquipForFirstOwned, &ItemScreenShown<UIWindowCommanderAutoEquip>}},
     });
     context.HandlePushes({
         {"onRefreshStamina", &hero_operations::OnRefreshStamina},

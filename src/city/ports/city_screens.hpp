@@ -21,11 +21,13 @@ inline constexpr const char* Marketplace = "Content View - Marketplace";
 
 namespace bluegray {
 
-// The stats modal's set-up as the commanders open it: the selected commander's bonuses.
+// The stats modal's set-up as the commanders open it: the selected commander's bonuses, or those
+// the selected commander's preset in a slot would give.
 class UIModalStatsBonusesSetup {
   public:
     virtual ~UIModalStatsBonusesSetup() = default;
     virtual void SetForBonuses() = 0;
+    virtual void SetForPresetBonuses(std::int32_t slot) = 0;
 };
 
 // The building details window's rally tabs as the alliance menu chooses one (1 offensive, 2 defensive).

@@ -138,7 +138,7 @@ class UIModalStats final : public BaseScreen, public UIModalStatsBonusesSetup {
 
     // The other modes.
     void SetForBonuses() override;
-    void SetForPresetBonuses(std::int32_t slot);
+    void SetForPresetBonuses(std::int32_t slot) override;
     void SetForResearchStats(std::int32_t researchId);
     void SetForAllianceResearch(const StatsAllianceResearch& research);
     void SetForAllianceExpertise(const StatsAllianceResearch& research);

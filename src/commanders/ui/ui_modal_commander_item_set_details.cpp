@@ -8,6 +8,7 @@
 #include "commanders/ui/commander_item_rules.hpp"
 #include "commanders/ui/commander_popup_button.hpp"
 #include "commanders/ui/ui_commander_item_listing.hpp"
+#include "commanders/ui/ui_commander_item_set_preset_listing.hpp"
 #include "commanders/ui/ui_window_commander_items.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
@@ -38,20 +39,32 @@ void SetDetailsNotInCityToast() {
         toasts->Show(texts::Term("Error"), texts::Term("CommanderEquipNotInCityError"), "");
 }
 
+// The rows go at the end of the frame; hidden at once, they leave their places to the new rows of
+// a refresh in the same frame (a preset edit announces a removed piece and then the added one).
 void SetDetailsClear(const Weak<SceneObject>& container) {
     if (SceneObject* object = container.Get()) {
-        for (SceneObject* child : object->Children()) Destroy(child);
+        for (SceneObject* child : object->Children()) {
+            child->SetActive(false);
+            Destroy(child);
+        }
     }
 }
 
-SceneObject* SetDetailsLine(SceneObject& container, const char* name, float height) {
-    const auto index = static_cast<float>(container.Children().size());
+}  // namespace
+
+namespace commander_set_details {
+
+SceneObject* Line(SceneObject& container, const char* name, float height) {
+    std::size_t shown = 0;
+    for (const SceneObject* child : container.Children())
+        if (child->ActiveSelf()) ++shown;
+    const auto index = static_cast<float>(shown);
     SceneObject* object = views::MakeRect(name, &container, {900, height});
     views::AnchorToTop(*object, -height / 2 - index * height);
     return object;
 }
 
-}  // namespace
+}  // namespace commander_set_details
 
 // ---- a piece of the set ----
 
@@ -134,7 +147,7 @@ void UICommanderItemSetListing::Equip() {
 
 UICommanderItemSetListing* UICommanderItemSetListing::Build(SceneObject& container) {
     using namespace views;
-    SceneObject* root = SetDetailsLine(container, "Set Piece", kHeight);
+    SceneObject* root = commander_set_details::Line(container, "Set Piece", kHeight);
     root->AddComponent<Image>()->color = Utils::HexToColor("EDE2AC");
     auto* row = root->AddComponent<UICommanderItemSetListing>();
     UICommanderItemAvatar* tile = UICommanderItemAvatar::Build(*root, 160, false);
@@ -195,7 +208,7 @@ void UICommanderSetBonusListing::SetAsSkillRequirement(const std::string& text, 
 
 UICommanderSetBonusListing* UICommanderSetBonusListing::Build(SceneObject& container) {
     using namespace views;
-    SceneObject* root = SetDetailsLine(container, "Set Tier", kHeight);
+    SceneObject* root = commander_set_details::Line(container, "Set Tier", kHeight);
     root->AddComponent<Image>()->color = Utils::HexToColor("F2EEDC");
     auto* row = root->AddComponent<UICommanderSetBonusListing>();
     Text* label = Label("Text", root, {780, kHeight - 10}, {-40, 0}, 26, kSetDark);
@@ -227,8 +240,13 @@ void UIModalCommanderItemSetDetails::Refresh(std::int32_t /*notUsed*/) {
         const auto& definitions = Game::Instance().EquipmentItemsDefinitions;
         if (definitions) {
             for (const auto& definition : *definitions) {
-                if (definition && definition->Set == _setId && _setId != 0)
+                if (!definition || definition->Set != _setId || _setId == 0) continue;
+                // While a preset is filled, its rows put the pieces into the draft.
+                if (UIWindowCommanderItems::ViewType == commander_item_rules::ItemsView::Preset) {
+                    UICommanderItemSetPresetListing::Build(*pieces)->Set(definition);
+                } else {
                     UICommanderItemSetListing::Build(*pieces)->Set(definition);
+                }
             }
         }
     }

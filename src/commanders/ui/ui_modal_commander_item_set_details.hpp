@@ -20,6 +20,11 @@
 
 namespace bluegray {
 
+namespace commander_set_details {
+// A row of `height` under the rows shown in `container`.
+SceneObject* Line(SceneObject& container, const char* name, float height);
+}  // namespace commander_set_details
+
 class Button;
 class CommanderPopupButton;
 class Text;

@@ -8,6 +8,7 @@
 #include "commanders/model/commander_preset.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/ui_commander_item_listing.hpp"
+#include "commanders/ui/ui_window_commander_auto_equip.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "model/config/commander_item_definitions.hpp"
 #include "model/state/commander_owned_items.hpp"
@@ -132,7 +133,8 @@ void UIWindowCommanderItems::OnFilter() {
     if (!_isListFiltered) {
         // The automatic equip window answers with the filtered list through OnFilterEquipments or
         // OnFilterSupplies.
-        screen_opener::Open(commander_items_screens::AutoEquip, false);
+        commander_auto_equip::OpenCommanderAutoEquipWindow(CommandersHandler::Instance().SelectedCommander,
+                                                           ViewType, CommanderPurpose::Type::Filter);
         return;
     }
     _areAllExpanded = false;
@@ -140,14 +142,15 @@ void UIWindowCommanderItems::OnFilter() {
     if (ViewType == CommanderItemType::Supply) {
         SetSupplies(SlotId, nullptr);
     } else {
-        SetEquipment(EquipmentItemType, SlotId, CommanderItemType::Equipment, nullptr);
+        SetEquipment(EquipmentItemType, SlotId, ViewType, nullptr);
     }
     RefreshLabels();
 }
 
 void UIWindowCommanderItems::OnFilterEquipments(const commander_item_rules::Pieces& items) {
     _isListFiltered = true;
-    SetEquipment(EquipmentItemType, SlotId, CommanderItemType::Equipment, &items);
+    // The view stays: a filtered list of a preset's place still fills the draft.
+    SetEquipment(EquipmentItemType, SlotId, ViewType, &items);
 }
 
 void UIWindowCommanderItems::OnFilterSupplies(const commander_item_rules::Stacks& items) {

@@ -7,6 +7,7 @@
 
 #include "city/ports/city_research_port.hpp"
 #include "city/ports/city_screens.hpp"
+#include "city/ports/city_university_port.hpp"
 #include "commanders/commander_operations.hpp"
 #include "commanders/equipment/equipment_state.hpp"
 #include "commanders/model/commander.hpp"
@@ -16,6 +17,7 @@
 #include "commanders/ui/commander_items_windows.hpp"
 #include "commanders/ui/commander_preset_rules.hpp"
 #include "commanders/ui/ui_commander_item_avatar.hpp"
+#include "commanders/ui/ui_window_commander_auto_equip.hpp"
 #include "commanders/ui/ui_window_commander_skills.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
@@ -33,9 +35,9 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/commanders_windows.hpp"
-#include "ui/ports/research_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
+#include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -49,6 +51,8 @@ using PresetState = CommanderPreset::CommanderPresetState;
 
 // The research whose benefit is the number of open preset slots.
 constexpr std::int32_t kPresetsResearch = 40;
+// The college's research category whose researches open more preset slots.
+constexpr std::int32_t kPresetsCombatResearch = 3;
 constexpr Color kPresetsInk{0.1f, 0.1f, 0.12f, 1};
 
 Commander* PresetsSelected() {
@@ -87,8 +91,28 @@ void PresetsToast(const std::string& title, const std::string& text, const char*
     if (UINotification* toasts = UINotification::Instance()) toasts->Show(title, text, icon);
 }
 
+void PresetsLockedToast(const Commander& commander) {
+    PresetsToast(texts::Term("ActionNotCompleted"),
+                 PresetsReplaced(texts::Term("PresetsCommanderLocked"), "{COMMANDER}",
+                                 Utils::EscapeRichText(commander.Name())),
+                 "_empty");
+}
+
 void PresetsHideTop() {
     if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
+}
+
+Routine PresetsHideTopLater() {
+    co_await WaitSeconds{0.1f};
+    PresetsHideTop();
+}
+
+// A preset applied with an item bought for it: the skill tree opens on the commander itself and
+// the top screen goes a moment later. The routine has no owner: the presets window's rows go when
+// it hides.
+void PresetsAfterBoughtItem() {
+    commander_skills::OpenCommanderSkillsWindow(0);
+    Engine::Current().StartRoutine(PresetsHideTopLater(), {});
 }
 
 preset_rules::RowPreset PresetsKind(const CommanderPreset* preset) {
@@ -147,10 +171,82 @@ void OpenPresets() {
             screens->ShowScreen(UIWindowCommanderPresets::kScreenName, true);
         return;
     }
-    PresetsToast(texts::Term("ActionNotCompleted"),
-                 PresetsReplaced(texts::Term("PresetsCommanderLocked"), "{COMMANDER}",
-                                 Utils::EscapeRichText(commander->Name())),
-                 "_empty");
+    PresetsLockedToast(*commander);
+}
+
+std::int32_t UnlockedPresetSlots() {
+    return PresetsUnlocked();
+}
+
+void OpenPresetSettings() {
+    Commander* commander = PresetsSelected();
+    if (commander == nullptr) return;
+    if (commander->playerData.Level > 0) {
+        if (ScreenManager* screens = ScreenManager::Find())
+            screens->ShowScreen(UIWindowCommanderPresets::kScreenName, true);
+        return;
+    }
+    PresetsLockedToast(*commander);
+}
+
+void EquipPreset(std::int32_t slot, std::shared_ptr<CommanderPreset> preset, std::function<void()> onApplied,
+                 std::function<void()> onBought) {
+    const std::string text = PresetsReplaced(texts::Term("EquipHeroPresetConfirmationDescription"),
+                                             "{PRESET_NUMBER}", preset ? preset->Name : "");
+    const auto next = [slot, onApplied, onBought] { ContinueWithItemCheck(slot, onApplied, onBought); };
+    auto worn =
+        preset ? preset->GetItemsEquippedOnOtherCommanders() : std::vector<std::shared_ptr<EquipmentItem>>{};
+    if (!worn.empty()) {
+        commander_items_windows::OpenUnequipWarning(
+            fmt::format("{}\n {}", text, texts::Term("PresetEquipmentInUseErrorText")), std::move(worn),
+            next);
+        return;
+    }
+    UIWindowGeneralPopup::ShowGeneral(next, &PresetsHideTop, texts::Term("HeroPreset"), text);
+}
+
+void ContinueWithItemCheck(std::int32_t slot, std::function<void()> onApplied,
+                           std::function<void()> onBought) {
+    const std::shared_ptr<Item> item = Ports::Get<ItemUseListPort>().HeroPresetItem(false, false);
+    if (item) {
+        EquipPresetWithItem(Ports::Get<MarchItemsPort>().ItemId(*item), slot, false, 0, std::move(onApplied));
+        return;
+    }
+    const std::shared_ptr<Item> offered = Ports::Get<ItemUseListPort>().HeroPresetItem(false, true);
+    if (!offered) return;
+    MarchItemsPort& items = Ports::Get<MarchItemsPort>();
+    const std::string id = items.ItemId(*offered);
+    const std::int64_t cost = items.GoldCost(*offered);
+    items.ShowItemNeededOnTop(
+        [id, cost, slot, onApplied, onBought] {
+            if (static_cast<std::int64_t>(Game::Instance().m_GoldAmount) < cost) {
+                UIWindowGeneralPopup::ShowGoToStore();
+                return;
+            }
+            EquipPresetWithItem(id, slot, true, cost, onApplied);
+            if (onBought) onBought();
+        },
+        texts::Term("NoEquipHeroPresetItem"), offered);
+}
+
+void EquipPresetWithItem(const std::string& itemId, std::int32_t slot, bool getAndUse, std::int64_t goldCost,
+                         std::function<void()> onApplied) {
+    const Commander* commander = PresetsSelected();
+    if (commander == nullptr) return;
+    preset_operations::EquipHeroPreset(
+        itemId, slot,
+        [slot, onApplied] {
+            equipment_state::EquipCommanderPreset(slot);
+            if (onApplied) onApplied();
+        },
+        commander->CommanderID, getAndUse, getAndUse ? std::optional<std::int64_t>(goldCost) : std::nullopt);
+}
+
+bool OpenPresetsResearch() {
+    if (Ports::Get<CityUniversityPort>().OpenUniversityResearch(kPresetsCombatResearch)) return true;
+    if (UIModal* modals = UIModal::Instance()) modals->HideAll();
+    PresetsToast(texts::Term("NoCollegeTitle"), texts::Term("NoCollegeDescription"), "advisor_circle");
+    return false;
 }
 
 }  // namespace commander_presets
@@ -321,46 +417,14 @@ void UICommanderPresetListing::SavePreset() {
 
 void UICommanderPresetListing::OnEquipPreset() {
     if (_presetSlot == PresetsApplied()) return;
-    const std::string text =
-        PresetsReplaced(texts::Term("EquipHeroPresetConfirmationDescription"), "{PRESET_NUMBER}",
-                        _commanderPreset ? _commanderPreset->Name : "");
     Weak<UICommanderPresetListing> self(this);
-    const auto next = [self] {
-        if (auto* row = self.Get()) row->ContinueWithItemCheck();
-    };
-    auto worn = _commanderPreset ? _commanderPreset->GetItemsEquippedOnOtherCommanders()
-                                 : std::vector<std::shared_ptr<EquipmentItem>>{};
-    if (!worn.empty()) {
-        commander_items_windows::OpenUnequipWarning(
-            fmt::format("{}\n {}", text, texts::Term("PresetEquipmentInUseErrorText")), std::move(worn),
-            next);
-        return;
-    }
-    UIWindowGeneralPopup::ShowGeneral(next, &PresetsHideTop, texts::Term("HeroPreset"), text);
-}
-
-void UICommanderPresetListing::ContinueWithItemCheck() {
-    const std::shared_ptr<Item> item = Ports::Get<ItemUseListPort>().HeroPresetItem(false, false);
-    if (item) {
-        ContinueWithEquip(Ports::Get<MarchItemsPort>().ItemId(*item), false, 0);
-    } else {
-        GetAndUse(ModalAction::Equip);
-    }
-}
-
-void UICommanderPresetListing::ContinueWithEquip(const std::string& itemId, bool getAndUse,
-                                                 std::int64_t goldCost) {
-    const Commander* commander = PresetsSelected();
-    if (commander == nullptr) return;
     const std::int32_t slot = _presetSlot;
-    Weak<UICommanderPresetListing> self(this);
-    preset_operations::EquipHeroPreset(
-        itemId, slot,
+    commander_presets::EquipPreset(
+        slot, _commanderPreset,
         [self, slot] {
-            equipment_state::EquipCommanderPreset(slot);
             if (auto* row = self.Get()) row->Refresh(slot);
         },
-        commander->CommanderID, getAndUse, getAndUse ? std::optional<std::int64_t>(goldCost) : std::nullopt);
+        &PresetsAfterBoughtItem);
 }
 
 void UICommanderPresetListing::GetAndUse(ModalAction action) {
@@ -383,7 +447,11 @@ void UICommanderPresetListing::GetAndUse(ModalAction action) {
             if (reset) {
                 preset_operations::ResetHeroPreset(id, row->_presetSlot, commanderId, true, cost);
             } else {
-                row->ContinueWithEquip(id, true, cost);
+                const std::int32_t slot = row->_presetSlot;
+                commander_presets::EquipPresetWithItem(id, slot, true, cost, [self, slot] {
+                    if (auto* shown = self.Get()) shown->Refresh(slot);
+                });
+                PresetsAfterBoughtItem();
             }
         },
         texts::Term(reset ? "NoResetHeroPresetItem" : "NoEquipHeroPresetItem"), item);
@@ -419,11 +487,17 @@ void UICommanderPresetListing::OnEditPreset() {
 
 void UICommanderPresetListing::OpenAutoEquipWindow() {
     CommanderPreset::SelectedPresetSlot = _presetSlot;
-    if (ScreenManager::Find() != nullptr) screen_opener::Open(commander_items_screens::AutoEquip, false);
+    commander_auto_equip::OpenCommanderAutoEquipWindow(CommandersHandler::Instance().SelectedCommander,
+                                                       commander_item_rules::ItemsView::Preset,
+                                                       CommanderPurpose::Type::Equipment);
 }
 
 void UICommanderPresetListing::OpenBonusesWindow() {
-    if (ScreenManager* screens = ScreenManager::Find()) screens->Show(std::string(city_screens::Stats));
+    if (ScreenManager::Find() == nullptr) return;
+    const std::int32_t slot = _presetSlot;
+    screen_opener::Open<UIModalStatsBonusesSetup>(
+        city_screens::Stats, false, screen_opener::StepText("SetForPresetBonuses", slot),
+        [slot](UIModalStatsBonusesSetup& stats) { stats.SetForPresetBonuses(slot); });
 }
 
 UICommanderPresetListing* UICommanderPresetListing::Build(SceneObject& parent, float y) {
@@ -535,8 +609,7 @@ void UICommanderLockedPresetListing::SetOverlayStatus() {
 }
 
 void UICommanderLockedPresetListing::OpenResearchWindow() {
-    if (Ports::Get<ResearchPort>().OpenCollegeWindow()) return;
-    PresetsToast(texts::Term("NoCollegeTitle"), texts::Term("NoCollegeDescription"), "advisor_circle");
+    commander_presets::OpenPresetsResearch();
 }
 
 UICommanderLockedPresetListing* UICommanderLockedPresetListing::Build(SceneObject& parent, float y) {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,8 +84,6 @@ class UICommanderPresetListing : public Component {
   private:
     void SetEquipmentItems();
     void SetButtons();
-    void ContinueWithItemCheck();
-    void ContinueWithEquip(const std::string& itemId, bool getAndUse, std::int64_t goldCost);
     void GetAndUse(ModalAction action);
     Subscription presetUpdated_;
 };
@@ -111,6 +110,23 @@ namespace commander_presets {
 // The commanders screen's presets button: the presets window for an owned selected commander,
 // else a toast that the commander is locked.
 void OpenPresets();
+// The same without the log line.
+void OpenPresetSettings();
+// The open preset slots, by the player's research.
+std::int32_t UnlockedPresetSlots();
+// Applies the selected commander's preset in `slot`: asks first (listing the pieces it takes off
+// other commanders), then uses an owned equip-preset item or offers the store's; `onApplied` runs
+// once the server accepted and the local model took the preset, `onBought` right after the request
+// with a bought item went out.
+void EquipPreset(std::int32_t slot, std::shared_ptr<CommanderPreset> preset, std::function<void()> onApplied,
+                 std::function<void()> onBought = {});
+void ContinueWithItemCheck(std::int32_t slot, std::function<void()> onApplied,
+                           std::function<void()> onBought);
+void EquipPresetWithItem(const std::string& itemId, std::int32_t slot, bool getAndUse, std::int64_t goldCost,
+                         std::function<void()> onApplied);
+// The college's combat research view, which opens more preset slots; without a college the toast
+// that the city has none (false).
+bool OpenPresetsResearch();
 }  // namespace commander_presets
 
 class UIWindowCommanderPresets : public BaseScreen {

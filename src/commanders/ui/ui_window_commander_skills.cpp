@@ -12,6 +12,7 @@
 #include "commanders/presets/preset_operations.hpp"
 #include "commanders/ui/commander_items_windows.hpp"
 #include "commanders/ui/commander_skill_rules.hpp"
+#include "commanders/ui/ui_window_commander_auto_equip.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
@@ -212,7 +213,9 @@ void UIWindowCommanderSkills::UpdateAutoSkillButton(bool condition) {
 }
 
 void UIWindowCommanderSkills::AutoAssignSkillPoints() {
-    if (ScreenManager::Find() != nullptr) screen_opener::Open(commander_items_screens::AutoEquip, false);
+    commander_auto_equip::OpenCommanderAutoEquipWindow(CommandersHandler::Instance().SelectedCommander,
+                                                       commander_item_rules::ItemsView::Equipment,
+                                                       CommanderPurpose::Type::Skill);
 }
 
 void UIWindowCommanderSkills::ResetSkillPoints() {

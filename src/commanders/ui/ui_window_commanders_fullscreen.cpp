@@ -15,10 +15,12 @@
 #include "commanders/ui/commander_items_windows.hpp"
 #include "commanders/ui/commander_picker_order.hpp"
 #include "commanders/ui/commander_talent_widgets.hpp"
+#include "commanders/ui/commander_window_presets_helper.hpp"
 #include "commanders/ui/commanders_screen_rules.hpp"
 #include "commanders/ui/troops_and_commanders_common_data.hpp"
 #include "commanders/ui/ui_commander_item_avatar.hpp"
 #include "commanders/ui/ui_commanders_portrait_swipe.hpp"
+#include "commanders/ui/ui_window_commander_auto_equip.hpp"
 #include "commanders/ui/ui_window_commander_presets.hpp"
 #include "commanders/ui/ui_window_commander_upgrade.hpp"
 #include "core/game/game_manager_events.hpp"
@@ -50,7 +52,6 @@ namespace rules = commanders_screen;
 
 constexpr const char* kCommanderDescription = "Commander Description";
 constexpr const char* kCommanderSkills = "Window - Commander Skills";
-constexpr const char* kCommanderAutoEquip = "Window - Commander AutoEquip";
 constexpr const char* kStatsModal = city_screens::Stats;
 // The height of one specialization row, as the specializations' helper stacks them.
 constexpr float kSpecializationRowHeight = 70;
@@ -319,6 +320,8 @@ void UIWindowCommandersFullscreen::SetupCommanderWindow(std::uint32_t commanderI
         SetupSlots(*commander);
         SetupRankSection(*commander);
         SetupLevelSection(*commander);
+        if (CommanderWindowPresetsHelper* presetSlots = commanderPresetsHelper.Get())
+            presetSlots->Setup(commander);
         const rules::Buttons buttons = rules::ButtonsFor(*commander, ownsEquipment);
         selectedCommanderSummoned = commander->IsUnlocked();
         selectedCommaderSummonable = !selectedCommanderSummoned && commander->IsSummonable();
@@ -413,7 +416,8 @@ void UIWindowCommandersFullscreen::OnAutoEquip() {
     const std::shared_ptr<Commander> commander = SelectedCommander();
     if (!commander || !commander->IsUnlocked()) return;
     if (commander->IsHome()) {
-        CommandersScreenShow(kCommanderAutoEquip);
+        commander_auto_equip::OpenCommanderAutoEquipWindow(
+            commander, commander_item_rules::ItemsView::Equipment, CommanderPurpose::Type::Equipment);
     } else {
         CommandersScreenToast("CommanderEquipNotInCityError", "error_icon");
     }
@@ -898,6 +902,11 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
     fromBottom(presets->Object(), 300);
     presets->onClick.AddListener([] { commander_presets::OpenPresets(); });
     screen->presetsButton = Weak<Button>(presets);
+    // The preset slot buttons beside it.
+    CommanderWindowPresetsHelper* presetSlots = CommanderWindowPresetsHelper::Build(*elements, 70, 80);
+    presetSlots->Object().GetComponent<RectTransform>()->anchoredPosition = {-110, 0};
+    fromBottom(presetSlots->Object(), 300);
+    screen->commanderPresetsHelper = Weak<CommanderWindowPresetsHelper>(presetSlots);
 
     // The texts straight over the scenes take the scene's theme colour.
     for (Text* text : {name, country, rank, xp}) swipe->_themableTexts.emplace_back(text);

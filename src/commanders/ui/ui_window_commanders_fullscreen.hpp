@@ -34,6 +34,7 @@ namespace bluegray {
 class Button;
 class Commander;
 class CommanderSpecializationHelper;
+class CommanderWindowPresetsHelper;
 class CommanderWindowTalentsHelper;
 class CommanderImageHelper;
 class Image;
@@ -83,8 +84,9 @@ class UIWindowCommandersFullscreen : public BaseScreen, public UIWindowCommander
     Weak<UICommandersPortraitSwipe> portraitSwipe;
     Weak<Button> closeButton, previousButton, nextButton;
     Weak<Button> commanderInfoButton, recruitSkillsButton, unequipAllButton, bonusesButton;
-    // Opens the presets window for an owned commander.
+    // Opens the presets window for an owned commander; the preset slot buttons beside it.
     Weak<Button> presetsButton;
+    Weak<CommanderWindowPresetsHelper> commanderPresetsHelper;
     Weak<ScaleButton> autoEquipButton;
     Weak<Text> recruitSkillsButtonLabel;
     Weak<UIComponentRedDot> _redDot;

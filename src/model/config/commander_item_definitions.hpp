@@ -58,6 +58,10 @@ class CommanderItem {
     std::string GetFrameSpriteName() const;
     // Sets ItemWeight for the purpose; none gives 0.
     virtual void SetItemWeight(const CommanderPurpose* /*purpose*/) {}
+    // The weight the purpose gives this item at `level`, leaving ItemWeight as it is.
+    float WeightAt(std::int32_t level, const CommanderPurpose& purpose) const {
+        return WeightOf(*this, level, purpose);
+    }
 
     // Copies needed for the step after currentLevel; 0 at or beyond MaxLevel.
     std::int32_t GetRequiredQuantity(std::int32_t currentLevel) const;

@@ -2,7 +2,8 @@
 // The rallies the player sees (fixtures/rallies.json: "rallies", which the player joined, and
 // "defensiveRallies", aimed at the player; none in the shared world, whose other players' screens a
 // rally would change: fixtures/rallies-world.json, put under DIR/fixtures/rallies.json, has one of
-// each) and the one rally the player leads (marches.js keeps its
+// each; fixtures/rallies-leader.json has the player lead one with another member) and the one rally
+// the player leads (marches.js keeps its
 // troops and slot). The rally list answers both tables, the player's own rally first; opening the
 // player's rally (marches.js's "city.cityHandler.startRally") pushes "onRefreshRally" with it, and
 // cancelling it pushes the cancellation; sending a member of the player's rally home removes the
@@ -27,7 +28,8 @@ function seed(player, world) {
   player.rallies = {
     joined: Array.isArray(fixture.rallies) ? clone(fixture.rallies) : [],
     onPlayer: Array.isArray(fixture.defensiveRallies) ? clone(fixture.defensiveRallies) : [],
-    own: null,
+    // A fixture may have the player lead a rally from the start ("ownRally"), with members of its own.
+    own: fixture.ownRally && typeof fixture.ownRally === 'object' ? clone(fixture.ownRally) : null,
     gatheredMonuments: new Set((fixture.gatheredMonuments || []).map(Number)),
     name: String(record.name || ''),
     kingdomId: number(record.kingdomId),

@@ -9,7 +9,9 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "items/model/item.hpp"
 #include "items/ui/ui_window_speedup.hpp"
+#include "items/use/item_requests.hpp"
 #include "marches/reinforcements/ui_expandable_troops_item.hpp"
 #include "marches/ui/ui_window_rally.hpp"
 #include "model/config/queue_timer.hpp"
@@ -64,7 +66,9 @@ class RallyDetailsTapsTest : public CityTapsTest {
         SceneObject* content = ShownContent(UIWindowBuildingDetails::BuildingContentType::RallyPoint);
         auto* page = content != nullptr ? content->GetComponent<UIWindowRally>() : nullptr;
         if (page == nullptr) return nullptr;
-        return Pump([&] { return page->_activeView == Rally::RallyType::Offensive && page->Rows().size() == rows; })
+        return Pump([&] {
+            return page->_activeView == Rally::RallyType::Offensive && page->Rows().size() == rows;
+        })
                    ? page
                    : nullptr;
     }
@@ -72,7 +76,8 @@ class RallyDetailsTapsTest : public CityTapsTest {
     UIWindowRallyDetails* OpenDetails(UIWindowRally& page, std::uint64_t id) {
         for (UIRallyListItem* row : page.Rows()) {
             if (!row->_rally || row->_rally->ID != id) continue;
-            if (!OnTop(row->_blueButton->Object()) || !PlayerInput::Tap(row->_blueButton->Object())) return nullptr;
+            if (!OnTop(row->_blueButton->Object()) || !PlayerInput::Tap(row->_blueButton->Object()))
+                return nullptr;
             if (!Showing(UIWindowRallyDetails::kScreenName)) return nullptr;
             return UIWindowRallyDetails::Find();
         }
@@ -149,7 +154,8 @@ TEST_F(RallyDetailsTapsTest, TheLeaderSendsAnotherMemberHome) {
     ASSERT_TRUE(PlayerInput::Tap(other->_sendHomeButton->Object()));
     auto* popup = CurrentAs<UIWindowGeneralPopup>();
     ASSERT_NE(popup, nullptr) << Current();
-    EXPECT_NE(popup->content->text.find(Utils::EscapeRichText("Ally <Member>")), std::string::npos) << popup->content->text;
+    EXPECT_NE(popup->content->text.find(Utils::EscapeRichText("Ally <Member>")), std::string::npos)
+        << popup->content->text;
     ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object()));
     ASSERT_TRUE(Pump([&] {
         const auto found = game.OffensiveRallies().find(1001);
@@ -190,7 +196,31 @@ TEST_F(RallyDetailsTapsTest, AMemberOnTheWaySpeedsUpItsMarch) {
     ASSERT_TRUE(Showing(UIWindowSpeedup::kScreenName)) << Current();
     EXPECT_EQ(UIWindowSpeedup::timerPressed(), timer);
     EXPECT_TRUE(UIWindowSpeedup::IsReinforcementMarch());
-    (void)before;
+
+    // The march speed-up item the player owns halves the march on the server, which pushes the
+    // member again.
+    auto* window = CurrentAs<UIWindowSpeedup>();
+    ASSERT_NE(window, nullptr);
+    const auto owned = [&]() -> UISpeedUpItem* {
+        for (UISpeedUpItem* row : window->UiSpeedUpItemsHelper()->ShownRows()) {
+            if (row->_item && row->_item->ItemKind == ItemKind::MyItem) return row;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(Pump([&] { return owned() != nullptr && owned()->useButton->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(OnTop(owned()->useButton->Object())) << Topmost(owned()->useButton->Object());
+    ASSERT_TRUE(PlayerInput::Tap(owned()->useButton->Object()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(item_requests::kUseItem).size() == 1; }));
+    EXPECT_EQ(
+        boost::json::serialize(dev.Requests(item_requests::kUseItem).at(0)),
+        R"({"id":"1023","amount":1,"speedUpType":"marchSpeedUp","marchId":5001,"isAllianceMarch":true})");
+    ASSERT_TRUE(Pump([&] {
+        const auto rally = game.OffensiveRallies().find(2001);
+        if (rally == game.OffensiveRallies().end()) return false;
+        const auto member = rally->second->Members->find(1001);
+        return member != rally->second->Members->end() && member->second.March &&
+               member->second.March->TimeLeft() <= before / 2 + 1;
+    }));
 }
 
 }  // namespace

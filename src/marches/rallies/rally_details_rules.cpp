@@ -139,8 +139,8 @@ SideBlock DescribeTarget(const RallyTarget& target, const std::string& wonderOrF
             const std::string tag =
                 target.AllianceAcronym.empty() ? std::string() : fmt::format("<{}>", target.AllianceAcronym);
             block.Name = Utils::EscapeRichText(tag + target.Name);
-            block.Avatar =
-                Utils::GetAvatarIconName(static_cast<int>(target.PlayerSide), static_cast<int>(target.AvatarId));
+            block.Avatar = Utils::GetAvatarIconName(static_cast<int>(target.PlayerSide),
+                                                    static_cast<int>(target.AvatarId));
             block.Frame = FrameSprite(newAvatarFrames, target.FrameId);
             break;
         }

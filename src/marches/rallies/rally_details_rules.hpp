@@ -71,9 +71,9 @@ std::optional<CommanderBlock> DescribeCommander(const Rally& rally, std::int64_t
 
 // A leader or target block of a rally row.
 struct SideBlock {
-    std::string Name;    // escaped rich text
-    std::string Avatar;  // sprite, empty for none
-    std::string Frame;   // sprite, empty for none
+    std::string Name;             // escaped rich text
+    std::string Avatar;           // sprite, empty for none
+    std::string Frame;            // sprite, empty for none
     std::string RecommendedIcon;  // empty: hidden
     bool DistanceShown = false;
     std::string Distance;

@@ -15,21 +15,21 @@
 #include "marches/core/march_requests.hpp"
 #include "marches/core/march_slots.hpp"
 #include "marches/core/military_manager.hpp"
+#include "marches/ports/select_troops_window.hpp"
 #include "marches/rallies/rally_operations.hpp"
 #include "marches/reinforcements/reinforcement_operations.hpp"
 #include "marches/reinforcements/ui_expandable_troops_item.hpp"
-#include "marches/ports/select_troops_window.hpp"
 #include "marches/reinforcements/ui_modal_reinforce_status.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/ports/commander_names_port.hpp"
 #include "model/state/game.hpp"
-#include "model/state/kingdoms_handler.hpp"
 #include "model/state/incoming_march.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/log/log.hpp"
-#include "platform/render/particle_system.hpp"
 #include "platform/loop/routine.hpp"
+#include "platform/render/particle_system.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -123,15 +123,16 @@ Routine RallyWindowCancel(std::uint64_t rallyId) {
 // ---- a leader or target block
 
 void UIRallyListItemPlayer::SetRallyOwner(const RallySideLeader& leader, std::int32_t recommendedTroops) {
-    _shown = rally_details::DescribeOwner(leader, recommendedTroops, RallyWindowNewFrames(), RallyWindowPlayerId(),
-                                          RallyWindowPlayerCity());
+    _shown = rally_details::DescribeOwner(leader, recommendedTroops, RallyWindowNewFrames(),
+                                          RallyWindowPlayerId(), RallyWindowPlayerCity());
     Draw();
 }
 
 void UIRallyListItemPlayer::SetRallyTarget(const RallyTarget& target) {
-    _shown = rally_details::DescribeTarget(target, RallyTargetSpecialName(target),
-                                           KingdomsHandler::IsSuperKingdom(static_cast<std::int32_t>(target.RealKingdomId)),
-                                           RallyWindowNewFrames(), RallyWindowPlayerId(), RallyWindowPlayerCity());
+    _shown = rally_details::DescribeTarget(
+        target, RallyTargetSpecialName(target),
+        KingdomsHandler::IsSuperKingdom(static_cast<std::int32_t>(target.RealKingdomId)),
+        RallyWindowNewFrames(), RallyWindowPlayerId(), RallyWindowPlayerCity());
     _shown.RecommendedIcon.clear();
     Draw();
 }
@@ -161,7 +162,8 @@ void UIRallyListItemPlayer::GoToCoordinates() const {
                                              KingdomsHandler::GetDisplayKingdomId(_shown.Position));
 }
 
-UIRallyListItemPlayer* UIRallyListItemPlayer::Build(SceneObject& parent, const std::string& name, Vector2 at) {
+UIRallyListItemPlayer* UIRallyListItemPlayer::Build(SceneObject& parent, const std::string& name,
+                                                    Vector2 at) {
     using namespace views;
     SceneObject* root = MakeRect(name, &parent, {460, 200}, at);
     auto* block = root->AddComponent<UIRallyListItemPlayer>();
@@ -329,8 +331,10 @@ UIRallyListItem* UIRallyListItem::Build(SceneObject& parent, const std::string& 
     row->AddComponent<Image>()->color = Color{0.13f, 0.15f, 0.2f, 1};
     auto* item = row->AddComponent<UIRallyListItem>();
     const float quarter = width / 4;
-    item->_rallyOwner = Weak<UIRallyListItemPlayer>(UIRallyListItemPlayer::Build(*row, "Owner", {-quarter, 95}));
-    item->_rallyTarget = Weak<UIRallyListItemPlayer>(UIRallyListItemPlayer::Build(*row, "Target", {quarter, 95}));
+    item->_rallyOwner =
+        Weak<UIRallyListItemPlayer>(UIRallyListItemPlayer::Build(*row, "Owner", {-quarter, 95}));
+    item->_rallyTarget =
+        Weak<UIRallyListItemPlayer>(UIRallyListItemPlayer::Build(*row, "Target", {quarter, 95}));
     item->_rallyIcon = Weak<Image>(Picture("Rally Icon", row, {56, 56}, {0, 150}));
     SceneObject* effect = MakeRect("Particles", row, {56, 56}, {0, 150});
     effect->AddComponent<ParticleSystemRenderer>();
@@ -476,12 +480,14 @@ float UIWindowRally::GetCellViewSize(RecyclingList&, std::int32_t) {
 }
 
 RecyclingCellView* UIWindowRally::GetCellView(RecyclingList& list, std::int32_t dataIndex) {
-    auto* row = dynamic_cast<UIRallyListItem*>(list.GetCellView([](SceneObject& parent) -> RecyclingCellView* {
-        return UIRallyListItem::Build(parent, "Cell", 960);
-    }));
+    auto* row =
+        dynamic_cast<UIRallyListItem*>(list.GetCellView([](SceneObject& parent) -> RecyclingCellView* {
+            return UIRallyListItem::Build(parent, "Cell", 960);
+        }));
     if (row == nullptr) return nullptr;
     row->Object().SetName(fmt::format("Cell {}", dataIndex));
-    if (dataIndex >= 0 && static_cast<std::size_t>(dataIndex) < _data.size()) row->SetData(_data[dataIndex], false);
+    if (dataIndex >= 0 && static_cast<std::size_t>(dataIndex) < _data.size())
+        row->SetData(_data[dataIndex], false);
     return row;
 }
 
@@ -564,7 +570,8 @@ void UIRallyCommander::Set(std::shared_ptr<Rally> rally) {
     const std::optional<rally_details::CommanderBlock> block =
         _rally ? rally_details::DescribeCommander(*_rally, user ? user->AllianceId : 0) : std::nullopt;
     const std::string name =
-        block ? Ports::Get<CommanderNamesPort>().CommanderName(block->CommanderId, block->Side) : std::string();
+        block ? Ports::Get<CommanderNamesPort>().CommanderName(block->CommanderId, block->Side)
+              : std::string();
     // A commander the commanders cannot name is one they do not know: the block stays hidden.
     Object().SetActive(block.has_value() && !name.empty());
     if (!block || name.empty()) return;
@@ -602,7 +609,8 @@ void UIRallyMemberRow::RefreshData(std::shared_ptr<BaseIncomingMarch> march) {
 
 void UIRallyMemberRow::SetView() {
     views::SetText(_title, Utils::EscapeRichText(_data.Title));
-    views::SetText(_troopsAmount, fmt::format("{} {}", Utils::FormatNumberKilo(_data.TroopAmount), Term("Troops")));
+    views::SetText(_troopsAmount,
+                   fmt::format("{} {}", Utils::FormatNumberKilo(_data.TroopAmount), Term("Troops")));
     if (ParticleSystem* particles = _incomingMarchParticles.Get()) {
         particles->Object().SetActive(_data.ShowParticles && _data.March != nullptr);
         if (ParticleSystemRenderer* renderer = particles->renderer())
@@ -636,8 +644,8 @@ void UIRallyMemberRow::SetButtons() {
     facts.HolderId = _data.ReinforcementsHolderId;
     facts.HasMarch = _data.March != nullptr;
     facts.PlayerId = RallyWindowPlayerId();
-    facts.PlayerIsTargetKing =
-        selected && selected->Target && User::IsKing(static_cast<std::int32_t>(selected->Target->RealKingdomId));
+    facts.PlayerIsTargetKing = selected && selected->Target &&
+                               User::IsKing(static_cast<std::int32_t>(selected->Target->RealKingdomId));
     facts.RallyMarching = selected && selected->IsMarching();
     buttons_ = rally_details::ButtonsForMember(facts);
     views::Show(_sendHomeButton, buttons_.SendHome);
@@ -669,7 +677,8 @@ void UIRallyMemberRow::ApplyExpandedLook() {
                     if (row == nullptr) return;
                     row->toggleAngle_ = angle;
                     if (SceneObject* target = row->_toggleIcon.Get()) {
-                        if (auto* r = target->GetComponent<RectTransform>()) r->localRotation = Quaternion::AboutZ(angle);
+                        if (auto* r = target->GetComponent<RectTransform>())
+                            r->localRotation = Quaternion::AboutZ(angle);
                     }
                 },
                 _isExpanded ? -90.0f : 0.0f, 0.3f)
@@ -824,11 +833,12 @@ void UIWindowRallyDetails::OnEnable() {
     updated_ = GameManager::OnUpdateRally.Subscribe(refresh);
     removed_ = GameManager::OnRemoveRallyMember.Subscribe(refresh);
     started_ = GameManager::OnRallyStarted.Subscribe(refresh);
-    added_ = GameManager::OnNewRallyMember.Subscribe([this](std::uint64_t rallyId, const RallyMember& member) {
-        if (_rally && rallyId == _rally->ID) AddRallyMember(member);
-    });
-    defender_ =
-        GameManager::OnRefreshRallyDefender.Subscribe([this](std::uint64_t rallyId) { RefreshDefenderCommander(rallyId); });
+    added_ =
+        GameManager::OnNewRallyMember.Subscribe([this](std::uint64_t rallyId, const RallyMember& member) {
+            if (_rally && rallyId == _rally->ID) AddRallyMember(member);
+        });
+    defender_ = GameManager::OnRefreshRallyDefender.Subscribe(
+        [this](std::uint64_t rallyId) { RefreshDefenderCommander(rallyId); });
     SetUI();
 }
 

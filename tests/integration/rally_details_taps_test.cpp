@@ -12,6 +12,7 @@
 #include "items/model/item.hpp"
 #include "items/ui/ui_window_speedup.hpp"
 #include "items/use/item_requests.hpp"
+#include "map/view/kingdom_grid_handler.hpp"
 #include "marches/reinforcements/ui_expandable_troops_item.hpp"
 #include "marches/ui/ui_window_rally.hpp"
 #include "model/config/queue_timer.hpp"
@@ -220,6 +221,31 @@ TEST_F(RallyDetailsTapsTest, AMemberOnTheWaySpeedsUpItsMarch) {
         const auto member = rally->second->Members->find(1001);
         return member != rally->second->Members->end() && member->second.March &&
                member->second.March->TimeLeft() <= before / 2 + 1;
+    }));
+}
+
+TEST_F(RallyDetailsTapsTest, ATargetsCoordinatesMoveTheMapThere) {
+    ASSERT_TRUE(CityShown());
+    Game& game = Game::Instance();
+    ASSERT_TRUE(Pump([&] { return game.OffensiveRallies().size() == 2; }));
+    UIWindowRally* page = WarTab(2);
+    ASSERT_NE(page, nullptr) << Current();
+    UIRallyListItem* own = nullptr;
+    for (UIRallyListItem* row : page->Rows()) {
+        if (row->_rally && row->_rally->ID == 1001) own = row;
+    }
+    ASSERT_NE(own, nullptr);
+    const GridVector target = own->_rally->Target->Coordinates;
+    SceneObject& goTo = own->_rallyTarget->_goToCoordinates->Object();
+    ASSERT_TRUE(OnTop(goTo)) << Topmost(goTo);
+    ASSERT_TRUE(PlayerInput::Tap(goTo));
+    SceneObject* kingdom = GameManager::Instance()->uiWindows.kingdomView.Get();
+    ASSERT_TRUE(
+        Pump([&] { return GameManager::ActiveView.Get() == kingdom && kingdom->ActiveInHierarchy(); }));
+    EXPECT_TRUE(Pump([&] {
+        const KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
+        return grid != nullptr && grid->ViewCentre().x == target.x * 192 &&
+               grid->ViewCentre().y == target.y * 96;
     }));
 }
 

@@ -857,7 +857,13 @@ void UIWindowRallyDetails::SetUI() {
     if (SceneObject* content = _content.Get()) {
         for (SceneObject* child : content->Children()) DestroyImmediate(child);
     }
-    if (!_rally) return;
+    // Without a rally (none selected yet) the window shows no header and no members.
+    views::Show(_rallyDetailsHeader, _rally != nullptr);
+    if (!_rally) {
+        if (UIRallyCommander* commander = _rallyCommander.Get()) commander->Set(nullptr);
+        views::Show(_noMembersContainer, false);
+        return;
+    }
     if (UIRallyListItem* header = _rallyDetailsHeader.Get()) header->SetData(_rally, true);
     if (UIRallyCommander* commander = _rallyCommander.Get()) commander->Set(_rally);
     views::Show(_noMembersContainer, _rally->Members->empty() && Clock::ServerNow() < _rally->StartTime);

@@ -440,7 +440,13 @@ void UIWindowRally::RefreshView() {
 void UIWindowRally::FillData(bool keepScroll) {
     _data.clear();
     RecyclingList* list = _scroller.Get();
-    // The old rows go at once: they show rallies that may be gone.
+    // Where the list is, as a share of its extent, before the old rows go (at once: they show
+    // rallies that may be gone).
+    float position = 0;
+    if (keepScroll && list != nullptr) {
+        const float extent = list->ScrollSize();
+        position = extent > 0 ? list->ScrollPosition() / extent : 0;
+    }
     if (list != nullptr) list->ReloadData(0);
     const Game& game = Game::Instance();
     const auto& table =
@@ -457,11 +463,6 @@ void UIWindowRally::FillData(bool keepScroll) {
         if (rally) _data.push_back(rally);
     }
     // The list takes the rows a moment later, where it was for a refresh and at its top otherwise.
-    float position = 0;
-    if (keepScroll && list != nullptr) {
-        const float extent = list->ScrollSize();
-        position = extent > 0 ? list->ScrollPosition() / extent : 0;
-    }
     const std::uint64_t mine = ++reload_;
     StartRoutine([](Weak<UIWindowRally> self, std::uint64_t generation, float factor) -> Routine {
         co_await WaitSeconds{0.2};

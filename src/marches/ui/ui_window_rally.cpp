@@ -838,6 +838,8 @@ void UIWindowRallyDetails::OnEnable() {
         GameManager::OnNewRallyMember.Subscribe([this](std::uint64_t rallyId, const RallyMember& member) {
             if (_rally && rallyId == _rally->ID) AddRallyMember(member);
         });
+    // A rally-join or reinforcement march the player just started (the march start's signal).
+    marchStarted_ = GameManager::OnUpdateRallyWindow.Subscribe([this] { SetUI(); });
     defender_ = GameManager::OnRefreshRallyDefender.Subscribe(
         [this](std::uint64_t rallyId) { RefreshDefenderCommander(rallyId); });
     SetUI();
@@ -850,6 +852,7 @@ void UIWindowRallyDetails::OnDisable() {
     added_ = {};
     memberUpdated_ = {};
     defender_ = {};
+    marchStarted_ = {};
     BaseScreen::OnDisable();
 }
 

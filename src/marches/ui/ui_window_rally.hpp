@@ -275,7 +275,7 @@ class UIWindowRallyDetails : public BaseScreen {
     void AddRallyMember(const RallyMember& member);
     void StackMembers();
     std::vector<Weak<UIRallyMemberRow>> members_;
-    Subscription updated_, removed_, started_, added_, memberUpdated_, defender_;
+    Subscription updated_, removed_, started_, added_, memberUpdated_, defender_, marchStarted_;
 };
 
 }  // namespace bluegray

@@ -4,7 +4,8 @@
 // row, expanded, offers to send the troops home, which asks first and then has the server release
 // the member; on the ally's rally the player's own row counts down its march and offers a speed-up,
 // which opens the speed-up screen on the march's timer, where the march speed-up item halves the
-// march on the server. The windows pass the layout check.
+// march on the server (the screen's timer with it); a target's coordinates move the map there. The
+// windows pass the layout check.
 #include "city/ui/ui_window_building_details.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/text/rich_text.hpp"
@@ -222,6 +223,8 @@ TEST_F(RallyDetailsTapsTest, AMemberOnTheWaySpeedsUpItsMarch) {
         return member != rally->second->Members->end() && member->second.March &&
                member->second.March->TimeLeft() <= before / 2 + 1;
     }));
+    // The speed-up screen's timer is the march's own, and counts from the new time left.
+    EXPECT_LE(timer->TimeLeft(), before / 2 + 1);
 }
 
 TEST_F(RallyDetailsTapsTest, ATargetsCoordinatesMoveTheMapThere) {

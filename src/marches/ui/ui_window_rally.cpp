@@ -50,6 +50,10 @@ namespace {
 using rally_window::RallyButton;
 using texts::Term;
 
+// A member row's background, collapsed and expanded.
+const Color kRallyMemberNormal{0.12f, 0.13f, 0.17f, 1};
+const Color kRallyMemberExpanded{0.2f, 0.23f, 0.3f, 1};
+
 std::uint64_t RallyWindowPlayerId() {
     const auto& user = Game::Instance().m_User;
     return user ? user->Id : 0;
@@ -687,7 +691,7 @@ void UIRallyMemberRow::ApplyExpandedLook() {
         }
     }
     if (Image* background = _background.Get())
-        background->color = _isExpanded ? Color{0.2f, 0.23f, 0.3f, 1} : Color{0.12f, 0.13f, 0.17f, 1};
+        background->color = _isExpanded ? kRallyMemberExpanded : kRallyMemberNormal;
     if (UIGarrisonTroopsGrid* grid = _expandedView.Get()) {
         if (_isExpanded) grid->LoadTroops(_data.TroopsData);
         grid->Object().SetActive(_isExpanded);
@@ -735,12 +739,22 @@ void UIRallyMemberRow::OnSpeedUp() {
 
 void UIRallyMemberRow::OnEnable() {
     Component::OnEnable();
+    SetView();
     SetTimer();
 }
 
 void UIRallyMemberRow::OnDisable() {
     ++ticker_;
+    // Hidden, the row is collapsed: its look too, at once.
     _isExpanded = false;
+    toggleAngle_ = 0;
+    if (SceneObject* icon = _toggleIcon.Get()) {
+        if (auto* rect = icon->GetComponent<RectTransform>()) {
+            TweenRunner::Instance().KillTweensOf(rect);
+            rect->localRotation = Quaternion::Identity();
+        }
+    }
+    if (Image* background = _background.Get()) background->color = kRallyMemberNormal;
     if (UIGarrisonTroopsGrid* grid = _expandedView.Get()) grid->Object().SetActive(false);
     if (ParticleSystem* particles = _incomingMarchParticles.Get()) particles->Object().SetActive(false);
     views::Show(_timerContainer, false);
@@ -761,7 +775,7 @@ UIRallyMemberRow* UIRallyMemberRow::Create(SceneObject& parent) {
         rect->pivot = {0.5f, 1};
     }
     Image* background = header->AddComponent<Image>();
-    background->color = Color{0.12f, 0.13f, 0.17f, 1};
+    background->color = kRallyMemberNormal;
     item->_background = Weak<Image>(background);
     // Header frame: 940 x 120 around its centre, which sits 60 below the row's top.
     item->_title = Weak<Text>(Label("Title", header, {360, 44}, {-270, 25}, 28));

@@ -267,6 +267,7 @@ void CommandersModule::Install(DomainContext& context) {
                     CommanderBonusesPort, CommandersPort, ItemCommandersPort, ItemCellsPort,
                     CommanderExperiencePort, MarchesCommandersPort, CommanderNamesPort>(answers_);
     context.Provide<SelectTroopsCommandersPort>(selectTroopsCommanders_);
+    context.Provide<MarchCommanderButtonsPort>(marchCommanderButtons_);
 
     // The commanders' share of the configuration, their pushes and their parts of the player data.
     context.ReadConfig(&ReadCommanders);

@@ -7,6 +7,7 @@
 #include "hud/header/player_header.hpp"
 #include "hud/hud_view_builders.hpp"
 #include "hud/menu/bottom_menu.hpp"
+#include "hud/ports/hud_resources_bar.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_button.hpp"
@@ -66,8 +67,9 @@ void BuildHeader(SceneObject& hud) {
     object->SetActive(true);
 }
 
-void BuildResourcesBar(SceneObject& hud) {
-    SceneObject* object = Anchored("Resources Display", &hud, {1, 1}, {640, 60}, {-330, -40});
+// The bar's five slots on `holder` (inactive while they are made, so that the bar wakes with them).
+void FillResourcesBar(SceneObject& holder) {
+    SceneObject* object = &holder;
     object->SetActive(false);
     auto* bar = object->AddComponent<UIComponentResourcesDisplay>();
     static constexpr std::array<const char*, 5> kIcons{"food_icon", "wood_icon", "stone_icon", "iron_icon",
@@ -80,6 +82,11 @@ void BuildResourcesBar(SceneObject& hud) {
         bar->_resourceButton[slot] = Weak<Button>(button);
     }
     object->SetActive(true);
+}
+
+void BuildResourcesBar(SceneObject& hud) {
+    SceneObject* object = Anchored("Resources Display", &hud, {1, 1}, {640, 60}, {-330, -40});
+    FillResourcesBar(*object);
 }
 
 void BuildGoldButton(SceneObject& hud) {
@@ -224,6 +231,16 @@ void BuildOlderMainView(SceneObject& hud) {
 }
 
 }  // namespace
+
+SceneObject* hud_resources_bar::BuildCopy(SceneObject& parent, Vector2 at) {
+    SceneObject* object = MakeRect("Resources Display", &parent, {640, 60}, at);
+    FillResourcesBar(*object);
+    return object;
+}
+
+void hud_resources_bar::Refresh(SceneObject& bar) {
+    if (auto* display = bar.GetComponent<UIComponentResourcesDisplay>()) display->UpdateResourcesDisplay();
+}
 
 void BuildTopBarAndMenu(MainUIView& hud) {
     SceneObject& object = hud.Object();

@@ -205,6 +205,13 @@ Vector3 MapAnswers::GridToWorld(GridVector position) const {
     return GridHelperClass::GridToWorld(position);
 }
 
+void MapAnswers::CenterViewOn(Vector2 viewPosition) {
+    // The map's scroll view takes the negated position, as the grid centring does.
+    KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
+    if (RectTransform* container = grid != nullptr ? grid->scrollView.Get() : nullptr)
+        container->anchoredPosition = {-viewPosition.x, -viewPosition.y};
+}
+
 void MapAnswers::HighlightTileAt(GridVector position, int times) {
     if (WorldTile* tile = KingdomGridHandler::GetWorldTile(position)) tile->HighlightTile(times);
 }

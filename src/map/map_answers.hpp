@@ -45,6 +45,7 @@ class MapAnswers final : public MapPort,
     bool IsGridLive() const override;
     void HighlightTileAt(GridVector position, int times) override;
     Vector3 GridToWorld(GridVector position) const override;
+    void CenterViewOn(Vector2 viewPosition) override;
 
     // Once for the life of the main-scene controller: a frame later, all in that frame. A call while
     // the computation waits for its frame, or after it ran, does nothing.

@@ -3,7 +3,9 @@
 // popup leads to the reinforce-status popup, which reads the ally's embassy from the server (a
 // fill of its capacity, or no embassy at all) and goes on to the select-troops window. Each screen
 // passes the layout check.
+#include "commanders/ui/commander_popup_button.hpp"
 #include "core/game/game_manager.hpp"
+#include "hud/header/player_header.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
@@ -30,7 +32,10 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tree_dump.hpp"
 #include "ui/core/layout_check.hpp"
+#include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -259,6 +264,12 @@ TEST_F(ReinforceWindowsTapsTest, ResourcesAreSentToAnAllyAsATradeMarch) {
     ASSERT_NE(modal, nullptr) << Current();
     EXPECT_FALSE(views::Interactable(modal->_sendButton));
     EXPECT_NE(modal->_title.Get()->text.find("Ally"), std::string::npos) << modal->_title.Get()->text;
+    // The popup's copy of the resources bar shows what the city holds.
+    auto* bar = modal->_resourcesDisplay.Get()->GetComponent<UIComponentResourcesDisplay>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(Pump([&] {
+        return bar->_resource[1].Get()->text == Game::Instance().getResource(2)->LabelText();
+    })) << bar->_resource[1].Get()->text;
     EXPECT_EQ(ProblemsUnder(UIModalSendResources::kScreenName), "");
 
     // The player drags the wood slider to its far end: as much as the march carries after the tax.
@@ -411,7 +422,75 @@ TEST_F(ReinforceWindowsTapsTest, AWondersReinforcementsAreListedFromItsPopup) {
               fmt::format("{}: 700 / 100,000", Localization::Instance().Get("ReinforceCapacity")));
     EXPECT_NE(window->_title.Get()->text.find("reinforcements"), std::string::npos)
         << window->_title.Get()->text;
+    // The defender's panel: its name and its commander's avatar at the reinforcement's level.
+    UIWonderReinforcementsStatus* panel = window->_wonderStatusPanel.Get();
+    EXPECT_NE(panel->_defenderName.Get()->text.find("Commander"), std::string::npos)
+        << panel->_defenderName.Get()->text;
+    EXPECT_FALSE(panel->_commanderName.Get()->text.empty());
+    auto* avatar = panel->_commanderHolder.Get()->GetComponentInChildren<CommanderPopupButton>();
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_NE(avatar->AttachedCommander, nullptr);
+    EXPECT_EQ(avatar->AttachedCommander->CommanderID, 10u);
+    EXPECT_EQ(avatar->levelLabel.Get()->text, "20");
     EXPECT_EQ(ProblemsUnder(UIWindowWonderReinforcements::kScreenName), "");
+
+    // The wonder is contested: "reinforce" is in its enabled look and leads to the troops.
+    EXPECT_TRUE(status->ReinforceEnabled());
+    EXPECT_EQ(status->_reinforce.Get()->State(), ScaleButton::ButtonState::Enabled);
+    SceneObject& reinforceWonder = status->_reinforce.Get()->Object();
+    ASSERT_TRUE(OnTop(reinforceWonder)) << Topmost(reinforceWonder);
+    ASSERT_TRUE(PlayerInput::Tap(reinforceWonder));
+    auto* troops = CurrentAs<UIWindowSelectTroops>();
+    ASSERT_NE(troops, nullptr) << Current();
+
+    // Once the wonder is protected again, "reinforce" shows its disabled look and only explains.
+    ASSERT_TRUE(CloseEverything());
+    // The map takes its cells afresh once the troops window is gone (the server's own wonder, of no
+    // alliance); the change comes after that.
+    Pump(
+        [&] {
+            const auto wonder = std::dynamic_pointer_cast<WonderCacheResource>(tile->cacheResource);
+            return wonder != nullptr && wonder->AllianceID == 0;
+        },
+        std::chrono::seconds(5));
+    dev.Push("onRefreshTile", boost::json::parse(R"({"wonder": {"x": 6400, "y": 512, "type": 1,
+                 "status": "protected", "expireAt": "2030-01-01T00:00:00.000Z", "kingId": 1001, "name": "Commander",
+                 "allianceId": 77, "allianceAcronym": "BGR", "allianceName": "Blue Gray Riders"}})")
+                                  .as_object());
+    ASSERT_TRUE(Pump([&] {
+        const auto wonder = std::dynamic_pointer_cast<WonderCacheResource>(tile->cacheResource);
+        return wonder != nullptr && wonder->Status == WonderCacheResource::WonderStatus::Protected &&
+               wonder->AllianceID == 77;
+    }));
+    shown = false;
+    for (int taps = 0; taps < 3 && !shown; ++taps) {
+        PlayerInput::Tap(tile->Object());
+        shown = Showing("Map Modals");
+    }
+    ASSERT_TRUE(shown) << Current();
+    ASSERT_TRUE(Pump([&] {
+        return (reinforce = ActiveButton(Screens()->Current->Object(), "Reinforce")) != nullptr;
+    })) <<
+        [&] {
+            std::vector<std::string> lines;
+            TreeDump::Append(Screens()->Current->Object(), lines);
+            std::string all;
+            for (const auto& l : lines) all += l + "\n";
+            return all;
+        }();
+    ASSERT_TRUE(PlayerInput::Tap(*reinforce));
+    window = CurrentAs<UIWindowWonderReinforcements>();
+    ASSERT_NE(window, nullptr) << Current();
+    status = window->_reinforcementsStatusHelper.Get();
+    ASSERT_TRUE(Pump([&] { return status->Rows().size() == 1; }));
+    EXPECT_FALSE(status->ReinforceEnabled());
+    EXPECT_EQ(status->_reinforce.Get()->State(), ScaleButton::ButtonState::Disabled);
+    const std::size_t toasts = UINotification::Instance()->Queued().size();
+    SceneObject& protectedReinforce = status->_reinforce.Get()->Object();
+    ASSERT_TRUE(OnTop(protectedReinforce)) << Topmost(protectedReinforce);
+    ASSERT_TRUE(PlayerInput::Tap(protectedReinforce));
+    EXPECT_EQ(UINotification::Instance()->Queued().size(), toasts + 1);
+    EXPECT_EQ(CurrentAs<UIWindowWonderReinforcements>(), window) << Current();
 }
 
 TEST_F(ReinforceWindowsTapsTest, ATappedMarchShowsWhoGoesWhereAndHowLong) {
@@ -439,7 +518,19 @@ TEST_F(ReinforceWindowsTapsTest, ATappedMarchShowsWhoGoesWhereAndHowLong) {
     // Another player's march: neither recall nor speed-up.
     EXPECT_FALSE(popup->recallButton.Get()->Object().ActiveSelf());
     EXPECT_FALSE(popup->speedUpButton.Get()->Object().ActiveSelf());
+    // Its commander's portrait.
+    auto* avatar = popup->commanderButton.Get()->GetComponentInChildren<CommanderPopupButton>();
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_NE(avatar->AttachedCommander, nullptr);
+    EXPECT_EQ(avatar->AttachedCommander->CommanderID, 8u);
     EXPECT_EQ(ProblemsUnder(UIModalMarchDetails::kScreenName), "");
+    // The map follows the march while the popup is up, whatever the map showed before.
+    KingdomGridHandler::Instance->CenterGridPosition(GridVector{6400, 400});
+    ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 10; }));
+    const Vector3 centre = KingdomGridHandler::Instance->ViewCentre();
+    const Vector2 at = incoming->AnimatedPosition();
+    EXPECT_NEAR(centre.x, at.x, 2.0f);
+    EXPECT_NEAR(centre.y, at.y, 2.0f);
 }
 
 }  // namespace

@@ -18,7 +18,9 @@
 #include "model/state/march_preset.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "model/state/texts.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "support/scene_fixture.hpp"
 #include "support/scoped_port.hpp"
@@ -145,6 +147,29 @@ TEST_F(MarchPresetsRowTest, TenButtonsAndTheirTaps) {
     EXPECT_EQ(row->SelectedButton.Get(), buttons[0]);
     row->ClearSelection();
     EXPECT_EQ(buttons[0]->State, State::Active);
+}
+
+TEST_F(MarchPresetsRowTest, TooltipsTakeTheirStylesByName) {
+    const auto buttons = Row()->Buttons();
+    const auto styleOf = [](const UIMarchPresetButton* button) {
+        const SceneObject* style = button->_tooltipTrigger.Get()->tooltipStyle.Get();
+        return style != nullptr ? style->Name() : std::string("none");
+    };
+    // An empty and a locked slot: the body-only style.
+    EXPECT_EQ(styleOf(buttons[2]), "CleanSimpleNoTitle");
+    EXPECT_EQ(styleOf(buttons[3]), "CleanSimpleNoTitle");
+    // A locked slot's tap explains with a title: the titled style, shown with both texts.
+    buttons[3]->OnClick();
+    EXPECT_EQ(styleOf(buttons[3]), "CleanSimpleTitle");
+    Steps(2);
+    const DisplayedTooltip* shown = TooltipManager::Instance()->Current();
+    ASSERT_NE(shown, nullptr);
+    std::vector<std::string> texts;
+    for (const auto& field : shown->textFields) texts.push_back(field.label.Get()->text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"MarchPreset", "MarchPresetLockedToolTip"}));
+    // Without a title the body-only style again.
+    buttons[3]->ShowTooltip("", "text");
+    EXPECT_EQ(styleOf(buttons[3]), "CleanSimpleNoTitle");
 }
 
 TEST_F(MarchPresetsRowTest, TheLocalKeyShowsEverySetSlotSelected) {

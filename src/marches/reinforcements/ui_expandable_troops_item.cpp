@@ -29,12 +29,21 @@ void UIGarrisonTroopItem::Setup(std::shared_ptr<TroopsData::TroopData> entry, bo
     _entry = std::move(entry);
     _estimated = estimatedTroops;
     _troopName.clear();
+    _hasDefinition = false;
     if (_entry) {
         if (const auto figures =
-                Ports::Get<military::MarchesTroopsPort>().Figures(_entry->tier, _entry->type))
+                Ports::Get<military::MarchesTroopsPort>().Figures(_entry->tier, _entry->type)) {
             _troopName = figures->name;
+            _hasDefinition = true;
+        }
     }
     RefreshView();
+}
+
+void UIGarrisonTroopItem::RefreshTroopCount() {
+    if (!_entry || !_hasDefinition) return;
+    views::SetText(_count, Utils::FormatNumberKilo(Ports::Get<military::MarchesTroopsPort>().TotalTroops(
+                               _entry->tier, _entry->type)));
 }
 
 void UIGarrisonTroopItem::RefreshView() {

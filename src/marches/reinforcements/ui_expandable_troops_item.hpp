@@ -35,10 +35,14 @@ class UIGarrisonTroopItem : public Component {
 
     void Setup(std::shared_ptr<TroopsData::TroopData> entry, bool estimatedTroops);
     void RefreshView();
+    // The count becomes the player's own total of the troop (the barracks' included), for a troop
+    // the catalogue knows.
+    void RefreshTroopCount();
     const TroopsData::TroopData* Entry() const { return _entry.get(); }
 
   private:
     std::shared_ptr<TroopsData::TroopData> _entry;
+    bool _hasDefinition = false;
     std::string _troopName;
     bool _estimated = false;
 };

@@ -3,9 +3,11 @@
 
 #include <fmt/format.h>
 
+#include "commanders/ports/march_commander_buttons_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/text/rich_text.hpp"
+#include "map/ports/map_view_port.hpp"
 #include "marches/core/march_figure.hpp"
 #include "marches/core/march_manager.hpp"
 #include "marches/core/military_manager.hpp"
@@ -68,6 +70,13 @@ void UIModalMarchDetails::OnEnable() {
 void UIModalMarchDetails::Setup() {
     const auto& march = MarchDetailsSelected();
     if (!march) return;
+    SceneObject* commander = commanderButton.Get();
+    if (commander != nullptr) {
+        for (SceneObject* child : commander->Children()) DestroyImmediate(child);
+        if (march->CommanderId != 0)
+            Ports::Get<MarchCommanderButtonsPort>().BuildMarchCommanderButton(*commander, kCommanderSize,
+                                                                              march->CommanderId);
+    }
     views::Show(commanderButton, march->CommanderId != 0);
     const auto buttons = march_details::ButtonsFor(march->MarchType, march->Owner);
     views::Show(recallButton, buttons.recall);
@@ -90,6 +99,14 @@ void UIModalMarchDetails::Update() {
         return;
     }
     views::SetText(timeLeftLabel, march_details::TimeLeftText(march->TimeLeft(Clock::LocalNow())));
+    KeepMarchCentred(*march);
+}
+
+void UIModalMarchDetails::KeepMarchCentred(const MarchCacheResource& march) {
+    march_figures::MarchManager* manager = march_figures::MarchManager::Instance.Get();
+    const march_figures::March* figure = manager != nullptr ? manager->FindMarch(march.MarchID) : nullptr;
+    if (figure != nullptr && figure->animator)
+        Ports::Get<MapViewPort>().CenterViewOn(figure->AnimatedPosition());
 }
 
 void UIModalMarchDetails::StartMarchRecall() {
@@ -138,8 +155,7 @@ SceneObject* UIModalMarchDetails::Build(SceneObject& parent) {
     modal->userNameLabel = Weak<Text>(Label("User Name", body, {800, 60}, {0, 200}, 32));
     modal->destinationLabel = Weak<Text>(Label("Destination", body, {800, 50}, {0, 120}, 28));
     modal->timeLeftLabel = Weak<Text>(Label("Time Left", body, {800, 50}, {0, 50}, 28));
-    SceneObject* commander = MakeRect("Commander", body, {120, 120}, {-340, -80});
-    commander->AddComponent<Image>()->spriteName = "commander_frame";
+    SceneObject* commander = MakeRect("Commander", body, {kCommanderSize, kCommanderSize}, {-340, -80});
     modal->commanderButton = Weak<SceneObject>(commander);
     Button* recall = MakeButton("Recall", body, {280, 100}, {-60, -200}, TermKey{"Recall"});
     Button* speedUp = MakeButton("Speed Up", body, {280, 100}, {260, -200}, TermKey{"SpeedUp"});

@@ -4,8 +4,9 @@
 // Points of attention:
 // - A returning march, a rally and a rally join are never recalled here; a rally is never sped up;
 //   another player's march offers neither.
-// - The time left shows one second more than the march's own, rewritten every frame; without a
-//   selected march the popup hides itself.
+// - The time left shows one second more than the march's own, rewritten every frame, and the map
+//   follows the march's figure so that it stays in the centre; without a selected march the popup
+//   hides itself.
 // Main thread only.
 #pragma once
 
@@ -41,7 +42,10 @@ class UIModalMarchDetails : public BaseScreen {
     Weak<Text> timeLeftLabel;
     Weak<Button> recallButton;
     Weak<Button> speedUpButton;
+    // Holds the march commander's avatar, rebuilt on each Setup.
     Weak<SceneObject> commanderButton;
+
+    static constexpr float kCommanderSize = 120;
 
     void Setup();
     void StartMarchRecall();
@@ -55,6 +59,10 @@ class UIModalMarchDetails : public BaseScreen {
   protected:
     void OnEnable() override;
     void Update() override;
+
+  private:
+    // Moves the map so that the march's moving figure stays in the centre.
+    void KeepMarchCentred(const MarchCacheResource& march);
 };
 
 }  // namespace bluegray

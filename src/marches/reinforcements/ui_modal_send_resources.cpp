@@ -11,6 +11,7 @@
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
+#include "hud/ports/hud_resources_bar.hpp"
 #include "map/geometry/war_zone.hpp"
 #include "marches/core/march_slots.hpp"
 #include "marches/core/march_start.hpp"
@@ -163,6 +164,19 @@ void UIModalSendResources::OnEnable() {
     views::SetText(_load, fmt::format(" 0 / {}", game.m_MarketplaceCapacity));
     Recount();
     SetMarchTaxAndLoad();
+    StartRoutine(FollowResourcesBar(++_barGeneration));
+}
+
+void UIModalSendResources::OnDisable() {
+    ++_barGeneration;
+}
+
+Routine UIModalSendResources::FollowResourcesBar(std::uint64_t generation) {
+    while (generation == _barGeneration) {
+        SceneObject* bar = _resourcesDisplay.Get();
+        if (Game::Instance().GameLoaded && bar != nullptr) hud_resources_bar::Refresh(*bar);
+        co_await WaitRealtime(1.0);
+    }
 }
 
 std::int64_t UIModalSendResources::TotalTax() const {
@@ -247,6 +261,7 @@ SceneObject* UIModalSendResources::Build(SceneObject& parent) {
     auto* modal = root->AddComponent<UIModalSendResources>();
     modal->layerPriority = LayerPriority::Popup;
     Stretched("Background", root)->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
+    modal->_resourcesDisplay = Weak<SceneObject>(hud_resources_bar::BuildCopy(*root, {0, 780}));
     SceneObject* body = MakeRect("Body", root, {960, 1400});
     body->AddComponent<Image>()->spriteName = "popup_background";
     Text* title = Label("Title", body, {900, 70}, {0, 630}, 32);

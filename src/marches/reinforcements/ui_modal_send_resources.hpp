@@ -72,6 +72,8 @@ class UIModalSendResources : public BaseScreen, public UIModalSendResourcesSetup
     Weak<Text> _taxValue;
     Weak<Text> _duration;
     Weak<Text> _load;
+    // The copy of the HUD's resources bar, refreshed once a second while shown.
+    Weak<SceneObject> _resourcesDisplay;
     std::vector<Weak<UIComponentResourceSlider>> _sliders;
     Weak<Button> _sendButton;
 
@@ -94,9 +96,12 @@ class UIModalSendResources : public BaseScreen, public UIModalSendResourcesSetup
 
   protected:
     void OnEnable() override;
+    void OnDisable() override;
 
   private:
     void Recount();
+    Routine FollowResourcesBar(std::uint64_t generation);
+    std::uint64_t _barGeneration = 0;
 
     std::shared_ptr<AllianceMember> _member;
     GridVector _finish;

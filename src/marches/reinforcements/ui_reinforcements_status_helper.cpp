@@ -19,6 +19,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -93,6 +94,7 @@ void UIReinforcementsStatusHelper::LoadView(ReinforcementsType type, std::uint64
     views::Show(_viewDetails, _shown.showDetails);
     views::Show(_sendAllHome, _shown.showSendAllHome);
     views::Show(_reinforce, _shown.showReinforce);
+    if (ScaleButton* reinforce = _reinforce.Get()) reinforce->SetState(_reinforceEnabled, false);
 }
 
 void UIReinforcementsStatusHelper::RemoveListedReinforcements() {
@@ -123,21 +125,24 @@ void UIReinforcementsStatusHelper::OnSendAllReinforcementsHome() {
 }
 
 void UIReinforcementsStatusHelper::OnReinforce() {
-    const Game& game = Game::Instance();
     if (!_reinforceEnabled) {
-        if (UINotification* toasts = UINotification::Instance()) {
-            std::string text = texts::Term("ErrorWonderReinforceProtected");
-            // The wonder's name: the term "WonderName" followed by its type.
-            const std::string name = texts::Term(fmt::format("WonderName{}", WonderType));
-            if (const auto at = text.find("{BUILDING_NAME}"); at != std::string::npos)
-                text.replace(at, 15, name);
-            toasts->Show(texts::Term("Error"), text, "error_icon");
-        }
+        ShowReinforceNotification();
         return;
     }
+    const Game& game = Game::Instance();
     const auto target = Ports::Get<MapTargetsPort>().ActiveTarget();
     MilitaryManager::ShowReinforceWindow(target ? target->position : GridVector{},
                                          game.WonderDetails ? game.WonderDetails->TroopCapacity : 0);
+}
+
+void UIReinforcementsStatusHelper::ShowReinforceNotification() {
+    UINotification* toasts = UINotification::Instance();
+    if (toasts == nullptr) return;
+    std::string text = texts::Term("ErrorWonderReinforceProtected");
+    // The wonder's name: the term "WonderName" followed by its type.
+    const std::string name = texts::Term(fmt::format("WonderName{}", WonderType));
+    if (const auto at = text.find("{BUILDING_NAME}"); at != std::string::npos) text.replace(at, 15, name);
+    toasts->Show(texts::Term("Error"), text, "error_icon");
 }
 
 UIReinforcementsStatusHelper* UIReinforcementsStatusHelper::Create(SceneObject& parent, Vector2 size,
@@ -159,10 +164,11 @@ UIReinforcementsStatusHelper* UIReinforcementsStatusHelper::Create(SceneObject& 
     const float buttons = -size.y / 2 + 70;
     Button* details = MakeButton("View Details", frame, {300, 100}, {-320, buttons}, TermKey{"ViewDetails"});
     Button* sendHome = MakeButton("Send All Home", frame, {300, 100}, {0, buttons}, TermKey{"SendAllHome"});
-    Button* reinforce = MakeButton("Reinforce", frame, {300, 100}, {320, buttons}, TermKey{"Reinforce"});
+    auto* reinforce =
+        MakeButton<ScaleButton>("Reinforce", frame, {300, 100}, {320, buttons}, TermKey{"Reinforce"});
     helper->_viewDetails = Weak<Button>(details);
     helper->_sendAllHome = Weak<Button>(sendHome);
-    helper->_reinforce = Weak<Button>(reinforce);
+    helper->_reinforce = Weak<ScaleButton>(reinforce);
     const Weak<UIReinforcementsStatusHelper> self(helper);
     details->onClick.AddListener([self] {
         if (UIReinforcementsStatusHelper* h = self.Get()) h->OnViewDetails();
@@ -170,9 +176,13 @@ UIReinforcementsStatusHelper* UIReinforcementsStatusHelper::Create(SceneObject& 
     sendHome->onClick.AddListener([self] {
         if (UIReinforcementsStatusHelper* h = self.Get()) h->OnSendAllReinforcementsHome();
     });
-    reinforce->onClick.AddListener([self] {
-        if (UIReinforcementsStatusHelper* h = self.Get()) h->OnReinforce();
-    });
+    reinforce->SetButtonActions(
+        [self] {
+            if (UIReinforcementsStatusHelper* h = self.Get()) h->OnReinforce();
+        },
+        [self] {
+            if (UIReinforcementsStatusHelper* h = self.Get()) h->ShowReinforceNotification();
+        });
     return helper;
 }
 

@@ -23,6 +23,7 @@
 namespace bluegray {
 
 class Button;
+class ScaleButton;
 class SceneObject;
 class Text;
 class UIExpandableTroopsItem;
@@ -42,7 +43,8 @@ class UIReinforcementsStatusHelper : public Component {
     Weak<SceneObject> _wonderPanel;
     Weak<Button> _viewDetails;
     Weak<Button> _sendAllHome;
-    Weak<Button> _reinforce;
+    // Enabled while the wonder is open to reinforcements; its disabled look explains why not.
+    Weak<ScaleButton> _reinforce;
 
     void LoadView(ReinforcementsType type, std::uint64_t wonderId, std::int32_t wonderType,
                   WonderStatus wonderStatus);
@@ -53,6 +55,8 @@ class UIReinforcementsStatusHelper : public Component {
     void OnViewDetails();
     void OnSendAllReinforcementsHome();
     void OnReinforce();
+    void ShowReinforceNotification();
+    bool ReinforceEnabled() const { return _reinforceEnabled; }
 
     // The view's parts under `parent`, in a frame of `size`.
     static UIReinforcementsStatusHelper* Create(SceneObject& parent, Vector2 size, Vector2 at);

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "commanders/ports/march_commander_buttons_port.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "core/net/response.hpp"
 #include "foundation/engine/ports.hpp"
@@ -13,6 +14,7 @@
 #include "marches/reinforcements/reinforcement_operations.hpp"
 #include "marches/reinforcements/reinforcements_reading.hpp"
 #include "marches/reinforcements/ui_reinforcements_status_helper.hpp"
+#include "model/ports/commander_names_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
@@ -42,6 +44,10 @@ std::int64_t WonderReinforcementsTroops() {
 void UIWonderReinforcementsStatus::LoadData() {
     _isExpanded = false;
     _hasDefender = false;
+    if (SceneObject* holder = _commanderHolder.Get()) {
+        for (SceneObject* child : holder->Children()) DestroyImmediate(child);
+    }
+    views::SetText(_commanderName, "");
     const Game& game = Game::Instance();
     if (const auto& details = game.WonderDetails) {
         for (const auto& record : game.Reinforcements->WonderReinforcements) {
@@ -51,10 +57,22 @@ void UIWonderReinforcementsStatus::LoadData() {
             views::SetText(_defenderName,
                            Utils::EscapeRichText(fmt::format("{} {}", record->PlayerDetails.AllianceAcronym,
                                                              record->PlayerDetails.Name)));
+            ShowDefenderCommander(*record, details->TargetDefenderSide);
             break;
         }
     }
     SetExpandedStatus();
+}
+
+void UIWonderReinforcementsStatus::ShowDefenderCommander(const Reinforcements& defender, std::int32_t side) {
+    if (defender.CommanderId == 0) return;
+    const auto id = static_cast<std::uint32_t>(defender.CommanderId);
+    const auto& user = Game::Instance().m_User;
+    views::SetText(_commanderName, Utils::EscapeRichText(Ports::Get<CommanderNamesPort>().CommanderName(
+                                       id, user ? user->GetPlayerSide() : PlayerSide::None)));
+    if (SceneObject* holder = _commanderHolder.Get())
+        Ports::Get<MarchCommanderButtonsPort>().BuildReinforcementCommanderButton(
+            *holder, kCommanderSize, id, defender.CommanderLevel, side);
 }
 
 void UIWonderReinforcementsStatus::SetReinforceCapacity(std::int64_t value) {
@@ -175,7 +193,9 @@ SceneObject* UIWindowWonderReinforcements::Build(SceneObject& parent) {
     Button* toggle = MakeButton("Defender", panelObject, {260, 80}, {360, 60}, TermKey{"Defender"});
     panel->_toggle = Weak<Button>(toggle);
     SceneObject* expanded = MakeRect("Expanded", panelObject, {1000, 90}, {0, -45});
-    panel->_defenderName = Weak<Text>(Label("Defender Name", expanded, {900, 50}, {0, 0}, 30));
+    panel->_commanderHolder = Weak<SceneObject>(MakeRect("Commander", expanded, {80, 80}, {-440, 0}));
+    panel->_defenderName = Weak<Text>(Label("Defender Name", expanded, {420, 50}, {-170, 0}, 30));
+    panel->_commanderName = Weak<Text>(Label("Commander Name", expanded, {420, 50}, {270, 0}, 28));
     panel->_expanded = Weak<SceneObject>(expanded);
     const Weak<UIWonderReinforcementsStatus> panelSelf(panel);
     toggle->onClick.AddListener([panelSelf] {

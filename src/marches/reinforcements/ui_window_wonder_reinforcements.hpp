@@ -7,6 +7,7 @@
 // - The wonder's embassy is asked for each time the screen shows; a refused request keeps what
 //   the screen showed, and the list then follows the reinforcement events only.
 // - Without a wonder object on the tile the wonder's type is unknown here and reads 0.
+// - The defender's commander shows only when the player's commander table holds it.
 // Main thread only.
 #pragma once
 
@@ -26,20 +27,30 @@ class Button;
 class SceneObject;
 class Text;
 class UIReinforcementsStatusHelper;
+struct Reinforcements;
 
 class UIWonderReinforcementsStatus : public Component {
   public:
     Weak<Text> _capacity;
     Weak<Text> _defenderName;
+    Weak<Text> _commanderName;
+    // Where the defender's commander avatar goes (rebuilt on each load).
+    Weak<SceneObject> _commanderHolder;
     Weak<SceneObject> _expanded;
     Weak<Button> _toggle;
     bool _isExpanded = false;
     bool _hasDefender = false;
 
+    static constexpr float kCommanderSize = 80;
+
     void LoadData();
     void SetReinforceCapacity(std::int64_t value);
     void OnToggle();
     void SetExpandedStatus();
+
+  private:
+    // The defender's commander: its name and its avatar at the reinforcement's level and side.
+    void ShowDefenderCommander(const Reinforcements& defender, std::int32_t side);
 };
 
 class UIWindowWonderReinforcements : public BaseScreen {

@@ -22,6 +22,9 @@ namespace mp = march_presets;
 
 // Drawn on an empty slot's button.
 constexpr const char* kPresetNotSetMaterial = "UnlockedButNotSet";
+// The tooltip style resources the buttons use.
+constexpr const char* kPresetTooltipNoTitle = "CleanSimpleNoTitle";
+constexpr const char* kPresetTooltipWithTitle = "CleanSimpleTitle";
 
 }  // namespace
 
@@ -37,6 +40,7 @@ void UIMarchPresetButton::Setup(std::uint8_t index) {
             trigger = Object().AddComponent<TooltipTrigger>();
             _tooltipTrigger = Weak<TooltipTrigger>(trigger);
         }
+        trigger->tooltipStyle = TooltipManager::StyleNamed(kPresetTooltipNoTitle);
         trigger->SetText("TitleText", "");
         trigger->SetText("BodyText",
                          texts::Term(State == PresetState::Locked ? "ResearchMarchSlotNotification"
@@ -77,6 +81,7 @@ void UIMarchPresetButton::ShowTooltip(const std::string& title, const std::strin
         _tooltipTrigger = Weak<TooltipTrigger>(trigger);
     }
     trigger->SetEnabled(true);
+    trigger->tooltipStyle = title.empty() ? _tooltipStyleNoTitle : _tooltipStyleWithTitle;
     trigger->SetText("TitleText", title);
     trigger->SetText("BodyText", description);
     trigger->ShowTooltip();
@@ -143,6 +148,8 @@ void UIMarchPresets::Setup() {
         presetButton->_button = Weak<Button>(button);
         presetButton->_background = Weak<Image>(image);
         presetButton->_row = Weak<UIMarchPresets>(this);
+        presetButton->_tooltipStyleNoTitle = TooltipManager::StyleNamed(kPresetTooltipNoTitle);
+        presetButton->_tooltipStyleWithTitle = TooltipManager::StyleNamed(kPresetTooltipWithTitle);
         presetButton->_activeState =
             Weak<SceneObject>(MakeRect("Active", object, {kButtonSize, kButtonSize}));
         SceneObject* selected = MakeRect("Selected", object, {kButtonSize, kButtonSize});

@@ -40,6 +40,8 @@ class UIMarchPresetButton : public Component {
     Weak<Image> _background;
     Weak<Button> _button;
     Weak<TooltipTrigger> _tooltipTrigger;
+    // The tooltip styles ShowTooltip chooses between: without a title, and with one.
+    Weak<SceneObject> _tooltipStyleNoTitle, _tooltipStyleWithTitle;
     Weak<UIMarchPresets> _row;
 
     void Setup(std::uint8_t index);

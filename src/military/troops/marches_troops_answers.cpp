@@ -1,6 +1,7 @@
 #include "military/troops/marches_troops_answers.hpp"
 
 #include "military/troops/troop_catalogue.hpp"
+#include "military/troops/troop_counts.hpp"
 
 namespace bluegray::military {
 
@@ -17,6 +18,10 @@ std::optional<MarchesTroopsPort::TroopFigures> MarchesTroopsAnswers::Figures(std
     figures.health = troop->Health;
     figures.name = troop->Name.value_or(std::string());
     return figures;
+}
+
+std::int64_t MarchesTroopsAnswers::TotalTroops(std::uint32_t tier, std::uint32_t type) const {
+    return TroopCounts::Of().CalculateTotalTroops(tier, type, true);
 }
 
 }  // namespace bluegray::military

@@ -8,6 +8,7 @@ namespace bluegray::military {
 class MarchesTroopsAnswers final : public MarchesTroopsPort {
   public:
     std::optional<TroopFigures> Figures(std::uint32_t tier, std::uint32_t type) const override;
+    std::int64_t TotalTroops(std::uint32_t tier, std::uint32_t type) const override;
 };
 
 }  // namespace bluegray::military

@@ -21,6 +21,16 @@ TooltipManager* TooltipManager::Instance() {
     return FindObjectOfType<TooltipManager>();
 }
 
+Weak<SceneObject> TooltipManager::Style(const std::string& name) const {
+    const auto found = styles_.find(name);
+    return found != styles_.end() ? found->second : Weak<SceneObject>();
+}
+
+Weak<SceneObject> TooltipManager::StyleNamed(const std::string& name) {
+    const TooltipManager* manager = Instance();
+    return manager != nullptr ? manager->Style(name) : Weak<SceneObject>();
+}
+
 std::string TooltipManager::Substitute(const std::string& templateText,
                                        const std::map<std::string, std::string>& parameters) {
     std::string out;

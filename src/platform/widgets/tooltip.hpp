@@ -7,6 +7,8 @@
 // Points of attention:
 // - "%" is the delimiter: "%Title%" shows the trigger's "Title" parameter; a name the trigger does
 //   not carry shows as written.
+// - Styles may be registered by name (the editor's style resources); an unknown name finds none,
+//   and a trigger without a style shows the default.
 // - One tooltip at a time: showing another hides the first. The shown copy lives under the
 //   manager's container until it is hidden; a trigger without a style shows the manager's default.
 // - The show runs as a frame-stepped routine that ends by displaying the tooltip (the copy is laid
@@ -74,6 +76,11 @@ class TooltipManager : public Component {
 
     void Show(TooltipTrigger& trigger);
     void Hide();
+    // The style resources by name.
+    void AddStyle(const std::string& name, Weak<SceneObject> style) { styles_[name] = std::move(style); }
+    Weak<SceneObject> Style(const std::string& name) const;
+    // The style named `name` of the scenes' manager; none without a manager or such a style.
+    static Weak<SceneObject> StyleNamed(const std::string& name);
     // Runs after every display, in the order added.
     void AddShowStep(ShowStep step) { showSteps_.push_back(std::move(step)); }
 
@@ -87,6 +94,7 @@ class TooltipManager : public Component {
 
     DisplayedTooltip current_;
     std::vector<ShowStep> showSteps_;
+    std::map<std::string, Weak<SceneObject>> styles_;
     RoutineHandle routine_;
 };
 

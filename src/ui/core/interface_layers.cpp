@@ -81,12 +81,29 @@ void BuildTooltips(SceneObject& root, SceneObject& templates, int sortingOrder) 
     Field("Body", style, {600, 150}, {0, 0}, 28, "%BodyText%");
     Field("Dynamic", style, {600, 50}, {0, -110}, 26, "%DynamicText%");
 
+    // The plain styles by name: the body alone, the title over the body, the title alone.
+    SceneObject* noTitle = views::MakeRect("CleanSimpleNoTitle", &templates, {kTooltipSize.x, 200});
+    noTitle->AddComponent<Image>()->color = kTooltipCard;
+    noTitle->GetComponent<Image>()->raycastTarget = false;
+    Field("Body", noTitle, {600, 170}, {0, 0}, 28, "%BodyText%");
+    SceneObject* withTitle = views::MakeRect("CleanSimpleTitle", &templates, kTooltipSize);
+    withTitle->AddComponent<Image>()->color = kTooltipCard;
+    withTitle->GetComponent<Image>()->raycastTarget = false;
+    Field("Title", withTitle, {600, 60}, {0, 90}, 34, "%TitleText%");
+    Field("Body", withTitle, {600, 170}, {0, -25}, 28, "%BodyText%");
+    SceneObject* justTitle = views::MakeRect("CleanSimpleJustTitle", &templates, {kTooltipSize.x, 100});
+    justTitle->AddComponent<Image>()->color = kTooltipCard;
+    justTitle->GetComponent<Image>()->raycastTarget = false;
+    Field("Title", justTitle, {600, 70}, {0, 0}, 34, "%TitleText%");
+
     SceneObject* managerObject = SceneObject::Create("Tooltip Manager", layer);
     managerObject->SetActive(false);  // the fields first, then the creation hooks
     auto* manager = managerObject->AddComponent<TooltipManager>();
     manager->container = Weak<SceneObject>(layer);
     manager->defaultStyle = Weak<SceneObject>(style);
     manager->dismissArea = Weak<SceneObject>(dismiss);
+    for (SceneObject* named : {noTitle, withTitle, justTitle})
+        manager->AddStyle(named->Name(), Weak<SceneObject>(named));
     managerObject->AddComponent<TooltipExpiryCountdown>();
     managerObject->AddComponent<TooltipRewardLists>();
     manager->AddShowStep(KeepOnScreen);

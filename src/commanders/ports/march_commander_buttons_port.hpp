@@ -1,0 +1,31 @@
+// What the marches' popups ask of the commanders: the commander avatar of a march (its own level
+// and rank stars) and of a wonder's defender (the level the reinforcement names, without stars, on
+// the defender's side), each built under a parent the popup lays out. Provided by the commanders
+// subsystem; without it no avatar is built and the popups leave the place empty. Main thread only.
+#pragma once
+
+#include <cstdint>
+
+namespace bluegray {
+
+class SceneObject;
+
+class MarchCommanderButtonsPort {
+  public:
+    virtual ~MarchCommanderButtonsPort() = default;
+    // The avatar of commander `commanderId` under `parent`, `size` wide, with the commander's own
+    // level and stars; none when the commander is not in the player's table.
+    virtual SceneObject* BuildMarchCommanderButton(SceneObject& /*parent*/, float /*size*/,
+                                                   std::uint32_t /*commanderId*/) {
+        return nullptr;
+    }
+    // The avatar of a reinforcing commander at `level`, on side `side` (North 1, South 2) when the
+    // commander has sides, without rank stars; none when the commander is not in the table.
+    virtual SceneObject* BuildReinforcementCommanderButton(SceneObject& /*parent*/, float /*size*/,
+                                                           std::uint32_t /*commanderId*/,
+                                                           std::int32_t /*level*/, std::int32_t /*side*/) {
+        return nullptr;
+    }
+};
+
+}  // namespace bluegray

@@ -1,0 +1,18 @@
+// The commanders' answer to the marches' popups (MarchCommanderButtonsPort): a CommanderPopupButton
+// set up for a march (SetupForceEnabled) or for a reinforcing defender (SetupForReinforcements).
+// Main thread only.
+#pragma once
+
+#include "commanders/ports/march_commander_buttons_port.hpp"
+
+namespace bluegray {
+
+class MarchCommanderButtons final : public MarchCommanderButtonsPort {
+  public:
+    SceneObject* BuildMarchCommanderButton(SceneObject& parent, float size,
+                                           std::uint32_t commanderId) override;
+    SceneObject* BuildReinforcementCommanderButton(SceneObject& parent, float size, std::uint32_t commanderId,
+                                                   std::int32_t level, std::int32_t side) override;
+};
+
+}  // namespace bluegray

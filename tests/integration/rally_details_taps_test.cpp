@@ -125,9 +125,10 @@ TEST_F(RallyDetailsTapsTest, TheLeaderSendsAnotherMemberHome) {
     UIWindowRallyDetails* details = OpenDetails(*page, 1001);
     ASSERT_NE(details, nullptr) << Current();
     EXPECT_EQ(details->_rallyDetailsHeader->Offered(), rally_window::RallyButton::Cancel);
-    // The rally's own commander, named for the leader's side.
+    // The rally's own commander, named for the leader's side, with its avatar button.
     UIRallyCommander* commander = details->_rallyCommander.Get();
     ASSERT_TRUE(commander->Object().ActiveInHierarchy());
+    EXPECT_EQ(commander->_commanderPopupButton->ChildCount(), 1u);
     EXPECT_EQ(commander->_rallyLeaderlayerName->text, "Commander");
     EXPECT_NE(commander->_rallyCommanderName->text.find("Amos Hartwell"), std::string::npos)
         << commander->_rallyCommanderName->text;

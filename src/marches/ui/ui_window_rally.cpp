@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "city/ports/city_watchtower_port.hpp"
+#include "commanders/ports/march_commander_buttons_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
@@ -571,18 +572,26 @@ SceneObject* UIWindowRally::Build(SceneObject& parent) {
 
 void UIRallyCommander::Set(std::shared_ptr<Rally> rally) {
     _rally = std::move(rally);
+    SceneObject* holder = _commanderPopupButton.Get();
+    if (holder != nullptr) {
+        for (SceneObject* child : holder->Children()) DestroyImmediate(child);
+    }
     const auto& user = Game::Instance().m_User;
     const std::optional<rally_details::CommanderBlock> block =
         _rally ? rally_details::DescribeCommander(*_rally, user ? user->AllianceId : 0) : std::nullopt;
-    const std::string name =
-        block ? Ports::Get<CommanderNamesPort>().CommanderName(block->CommanderId, block->Side)
-              : std::string();
-    // A commander the commanders cannot name is one they do not know: the block stays hidden.
-    Object().SetActive(block.has_value() && !name.empty());
-    if (!block || name.empty()) return;
+    // The commanders build the avatar only for a commander of their table: without one the block
+    // stays hidden.
+    SceneObject* avatar =
+        block && holder != nullptr
+            ? Ports::Get<MarchCommanderButtonsPort>().BuildReinforcementCommanderButton(
+                  *holder, kAvatarSize, block->CommanderId, static_cast<std::int32_t>(block->Level),
+                  static_cast<std::int32_t>(block->Side))
+            : nullptr;
+    Object().SetActive(avatar != nullptr);
+    if (avatar == nullptr) return;
     views::SetText(_rallyLeaderlayerName, Utils::EscapeRichText(block->LeaderName));
-    views::SetText(_rallyCommanderName,
-                   fmt::format("{} ({} {})", Utils::EscapeRichText(name), Term("Level"), block->Level));
+    views::SetText(_rallyCommanderName, Utils::EscapeRichText(Ports::Get<CommanderNamesPort>().CommanderName(
+                                            block->CommanderId, block->Side)));
 }
 
 UIRallyCommander* UIRallyCommander::Build(SceneObject& parent, Vector2 at) {
@@ -590,8 +599,10 @@ UIRallyCommander* UIRallyCommander::Build(SceneObject& parent, Vector2 at) {
     SceneObject* root = MakeRect("Commander", &parent, {1000, 110}, at);
     root->AddComponent<Image>()->color = Color{0.1f, 0.11f, 0.15f, 1};
     auto* block = root->AddComponent<UIRallyCommander>();
-    block->_rallyLeaderlayerName = Weak<Text>(Label("Leader", root, {940, 44}, {0, 25}, 28));
-    block->_rallyCommanderName = Weak<Text>(Label("Commander Name", root, {940, 40}, {0, -25}, 24));
+    block->_commanderPopupButton =
+        Weak<SceneObject>(MakeRect("Commander Avatar", root, {kAvatarSize, kAvatarSize}, {-430, 0}));
+    block->_rallyLeaderlayerName = Weak<Text>(Label("Leader", root, {820, 44}, {60, 25}, 28));
+    block->_rallyCommanderName = Weak<Text>(Label("Commander Name", root, {820, 40}, {60, -25}, 24));
     root->SetActive(false);
     return block;
 }

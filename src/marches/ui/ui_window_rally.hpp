@@ -163,11 +163,16 @@ class UIWindowRally : public BaseScreen, public UIWindowRallyContent, public IRe
 };
 
 // The commander block of the rally details: the rally's commander for a rally of the player's
-// alliance, else the target's defender's.
+// alliance, else the target's defender's: its avatar button (built by the commanders), the leader's
+// and the commander's names.
 class UIRallyCommander : public Component {
   public:
+    static constexpr float kAvatarSize = 100;
+
     Weak<Text> _rallyLeaderlayerName;
     Weak<Text> _rallyCommanderName;
+    // Holds the commander's avatar button, which the commanders build.
+    Weak<SceneObject> _commanderPopupButton;
     std::shared_ptr<Rally> _rally;
 
     void Set(std::shared_ptr<Rally> rally);

@@ -100,6 +100,10 @@ std::optional<ItemExpertiseRow> AllianceAnswers::ExpertiseRow(std::int32_t exper
     return row;
 }
 
+void AllianceAnswers::OpenAllianceProfile(std::int32_t allianceId) {
+    alliance_membership::OpenAllianceProfile(allianceId, false);
+}
+
 void AllianceAnswers::OpenAllianceProfile(std::int32_t allianceId, bool openMembers) {
     alliance_membership::OpenAllianceProfile(allianceId, openMembers);
 }

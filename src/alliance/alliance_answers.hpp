@@ -33,8 +33,9 @@ class AllianceAnswers final : public HudAllianceResearchPort,
     // ---- AllianceGatheringPort
     void RecallAllianceGather() override;
 
-    // ---- MapAlliancePort: the members of the tapped resource centre.
+    // ---- MapAlliancePort: the members of the tapped resource centre, a castle's alliance profile.
     void OpenResourceCenterMembers() override;
+    void OpenAllianceProfile(std::int32_t allianceId) override;
 
     // ---- HudAllianceResearchPort
     std::optional<Sprite> ExpertiseIcon(const Booster& booster) const override;

@@ -6,6 +6,7 @@
 #include "map/cache/map_cache_store.hpp"
 #include "map/definitions/forts_handler.hpp"
 #include "map/definitions/monsters.hpp"
+#include "map/definitions/wonders.hpp"
 #include "map/geometry/super_kingdom_helper.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
@@ -83,6 +84,14 @@ std::string MapTargetAnswers::FortTitle(std::int32_t typeId, std::int32_t level)
     if (type == kGuardian) return name;
     std::string title = Utils::ReplaceAll(texts::Term("FortLevelTitlePopUp"), "{FORT}", name);
     return Utils::ReplaceAll(std::move(title), "{LEVEL}", std::to_string(level));
+}
+
+std::vector<GridVector> MapTargetAnswers::MiniWonderPositions() const {
+    std::vector<GridVector> positions;
+    for (const auto& tile : Game::Instance().WonderTiles) {
+        if (tile && !tile->IsMainWonder()) positions.push_back(tile->Coordinates);
+    }
+    return positions;
 }
 
 std::int32_t MapTargetAnswers::MonsterStaminaCost(std::int32_t kind) const {

@@ -19,6 +19,7 @@ class MapTargetAnswers final : public MapTargetsPort, public MapMarchCostsPort {
     void SetActiveKingdomTile(std::optional<GridVector> position) override { active_ = position; }
     bool IsUserAllowedInSuperKingdom() const override;
     std::string FortTitle(std::int32_t typeId, std::int32_t level) const override;
+    std::vector<GridVector> MiniWonderPositions() const override;
 
   private:
     std::optional<GridVector> active_;

@@ -1,10 +1,14 @@
 // The tile popup's monster content as a player meets it against the local server: from the city
 // the switch button shows the map, a tap on the monster's tile opens "Map Modals" with the
-// monster's name, level and attack button, and a tap on a fort's tile with its rally button; each
-// passes the layout check at 1080 x 1920.
+// monster's name, level, loot and attack button, and a tap on a fort's tile with its rally button;
+// each passes the layout check at 1080 x 1920. As a member of an alliance the player rallies against
+// the fort through the select-troops window, and opens a castle's alliance profile from its row.
 #include "core/game/game_manager.hpp"
+#include "events/ui/ui_modal_how_it_works.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "map/cache/map_cache_kinds.hpp"
+#include "map/cache/map_cache_store.hpp"
+#include "map/popups/map_popup_rewards.hpp"
 #include "map/popups/ui_modal_castle.hpp"
 #include "map/popups/ui_modal_gather.hpp"
 #include "map/popups/ui_modal_mini_wonder.hpp"
@@ -13,19 +17,30 @@
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
+#include "marches/core/march_requests.hpp"
+#include "marches/ports/select_troops_window.hpp"
+#include "marches/ui/ui_rally_options_selector.hpp"
+#include "marches/ui/ui_window_select_troops.hpp"
+#include "model/state/ava_event.hpp"
+#include "model/state/game.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/clipboard.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -43,10 +58,21 @@ constexpr GridVector kOwnGathering{6444, 500};
 constexpr GridVector kMonument{6456, 510};
 constexpr GridVector kResourceCentre{6450, 520};
 constexpr GridVector kMiniWonder{6472, 520};
+constexpr GridVector kWagon{6442, 486};
 
 class MapPopupsTapsTest : public CityTapsTest {
   protected:
-    MapPopupsTapsTest() {
+    // A member plays with the fixture of a player in alliance 77 who has a hall of war.
+    explicit MapPopupsTapsTest(bool allianceMember = false) {
+        if (allianceMember) {
+            const std::filesystem::path fixtures =
+                std::filesystem::path(std::getenv("BLUEGRAY_DEVSERVER_DIR")) / "fixtures";
+            std::filesystem::create_directories(fixtures);
+            member_ = fixtures / "initGame-alliance.json";
+            std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/initGame-alliance.json",
+                                       member_, std::filesystem::copy_options::overwrite_existing);
+            dev.Reset();
+        }
         // The popup's terms come from the server's tables.
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
@@ -115,6 +141,16 @@ class MapPopupsTapsTest : public CityTapsTest {
         Screens()->HideAll();
         Pump([] { return Screens()->Current.Get() == nullptr; });
     }
+    ~MapPopupsTapsTest() override {
+        if (!member_.empty()) std::filesystem::remove(member_);
+    }
+
+    std::filesystem::path member_;
+};
+
+class MapPopupsMemberTapsTest : public MapPopupsTapsTest {
+  protected:
+    MapPopupsMemberTapsTest() : MapPopupsTapsTest(true) {}
 };
 
 TEST_F(MapPopupsTapsTest, MonsterAndFortContentsPassTheLayoutCheck) {
@@ -130,14 +166,40 @@ TEST_F(MapPopupsTapsTest, MonsterAndFortContentsPassTheLayoutCheck) {
     EXPECT_NE(monster->_name->text.find('2'), std::string::npos) << monster->_name->text;
     EXPECT_TRUE(monster->_actionArea->ActiveInHierarchy());
     EXPECT_FALSE(monster->_expireIn->Object().ActiveSelf());
+    // Experience, resources and speed-ups, then the level's two catalogue items (and the prizes of
+    // the events running).
+    EXPECT_GE(map_popup_rewards::CellCount(*monster->_rewards), 5);
     EXPECT_EQ(LayoutProblems(), "");
+    // The copy button puts the tile's chat link on the clipboard.
+    Clipboard::Instance().SetText("");
+    ASSERT_TRUE(PlayerInput::Tap(monster->_copyButton->Object()));
+    EXPECT_EQ(Clipboard::Instance().Text(), KingdomsHandler::Get3DCoordinatesForChat(kMonster));
     CloseAll();
 
     UIModalMonster* fort = TapTile(kFort, tile_looks::TileType::Monster);
     ASSERT_NE(fort, nullptr) << Current();
     EXPECT_EQ(fort, monster);  // monsters and forts share one content
     EXPECT_EQ(views::Caption(fort->_actionButton.Get())->text, Localization::Instance().Get("Rally"));
+    // The fixed three, the alliance gift of the fort level and its item, at least.
+    EXPECT_GE(map_popup_rewards::CellCount(*fort->_rewards), 5);
+    EXPECT_FALSE(fort->_infoButton->Object().ActiveSelf());
     EXPECT_EQ(LayoutProblems(), "");
+    CloseAll();
+
+    // A guardian fort on the same tile: its help button opens the monster page of the help modal.
+    dev.Push("onRefreshTile",
+             boost::json::parse(R"({"fort": {"x": 6454, "y": 486, "level": 1, "type": 4}})").as_object());
+    ASSERT_TRUE(Pump([] {
+        const auto* record = dynamic_cast<const MonsterFortCacheResource*>(
+            MapCacheStore::GetMapCachedResourceForGridPosition(kFort).get());
+        return record != nullptr && record->Type == 4;
+    }));
+    UIModalMonster* guardian = TapTile(kFort, tile_looks::TileType::Monster);
+    ASSERT_NE(guardian, nullptr) << Current();
+    ASSERT_TRUE(guardian->_infoButton->Object().ActiveInHierarchy());
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(PlayerInput::Tap(guardian->_infoButton->Object()));
+    EXPECT_TRUE(Showing(UIModalHowItWorks::kScreenName)) << Current();
 }
 
 TEST_F(MapPopupsTapsTest, CastleContentsByRelationPassTheLayoutCheck) {
@@ -150,6 +212,7 @@ TEST_F(MapPopupsTapsTest, CastleContentsByRelationPassTheLayoutCheck) {
     UIModalCastle* own = TapTile<UIModalCastle>(kOwnCastle, tile_looks::TileType::Castle);
     ASSERT_NE(own, nullptr) << Current();
     EXPECT_TRUE(own->_openCastle->Object().ActiveSelf());
+    EXPECT_FALSE(own->_bookmark->Object().ActiveSelf()) << "the fixture's bookmark stands on it";
     EXPECT_FALSE(own->_enemy->ActiveSelf());
     EXPECT_FALSE(own->_ally->ActiveSelf());
     EXPECT_EQ(LayoutProblems(), "");
@@ -162,6 +225,8 @@ TEST_F(MapPopupsTapsTest, CastleContentsByRelationPassTheLayoutCheck) {
     EXPECT_TRUE(rival->_enemy->ActiveSelf());
     EXPECT_NE(rival->_owner->text.find("Rival"), std::string::npos) << rival->_owner->text;
     EXPECT_NE(rival->_kills->text.find('-'), std::string::npos) << rival->_kills->text;
+    EXPECT_TRUE(rival->_bookmark->Object().ActiveSelf());
+    EXPECT_FALSE(views::Interactable(rival->_allianceRow)) << "no alliance: the row opens nothing";
     EXPECT_EQ(LayoutProblems(), "");
     // A rally on a castle below level 15 without an alliance is refused with a toast.
     const std::size_t toasts = UINotification::Instance()->Queued().size();
@@ -277,6 +342,183 @@ TEST_F(MapPopupsTapsTest, AMiniWondersPopupShowsItsStateAndActionsAndPassesTheLa
     EXPECT_TRUE(Showing(UIModalMiniWonder::kScreenName)) << Current();
     // The close button hides it, and its countdown with it.
     ASSERT_TRUE(PlayerInput::Tap(*PlayerInput::Find(popup->Object().Path() + "/Close Button")));
+    EXPECT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; })) << Current();
+}
+
+// The fort's rally button, its checks passed, opens the select-troops window for a fort rally; a
+// preparation time and the march tap start the rally on the server, whose push puts it in the
+// player's offensive rallies, and every screen closes.
+TEST_F(MapPopupsMemberTapsTest, AFortsRallyButtonAndTheSelectTroopsMarchStartTheRally) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("MonsterLevelTitlePopUp"); }));
+    ASSERT_TRUE(Pump([] { return Game::Instance().UserTroopsJson != nullptr; }));
+    dev.Push("onRefreshTile",
+             boost::json::parse(R"({"fort": {"x": 6454, "y": 486, "level": 1, "type": 1}})").as_object());
+    UIModalMonster* fort = TapTile(kFort, tile_looks::TileType::Monster);
+    ASSERT_NE(fort, nullptr) << Current();
+    ASSERT_TRUE(PlayerInput::Tap(fort->_actionButton->Object()));
+    ASSERT_TRUE(Showing(marches_screens::SelectTroops)) << Current();
+    auto* window = dynamic_cast<UIWindowSelectTroops*>(Screens()->Current.Get());
+    ASSERT_NE(window, nullptr);
+    UIRallyOptionsSelector* options = window->rallyOptions.Get();
+    ASSERT_TRUE(Pump([&] { return options->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(PlayerInput::Tap(options->_buttons[1]->Object()));  // 15 minutes
+    ASSERT_TRUE(Pump([&] { return !options->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(Pump([&] { return window->State().SelectedMarchSize() > 0; }));
+    ASSERT_TRUE(PlayerInput::Tap(window->marchButton->Object()));
+
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(march_requests::kStartRally).empty(); }));
+    const JsonObject sent = dev.Requests(march_requests::kStartRally).at(0).as_object();
+    EXPECT_EQ(sent.at("minutes"), "15");
+    EXPECT_EQ(sent.at("x"), "6454");
+    EXPECT_EQ(sent.at("y"), "486");
+    const std::uint64_t player = Game::Instance().m_User->Id;
+    EXPECT_TRUE(Pump([&] { return Game::Instance().OffensiveRallies().contains(player); }));
+    EXPECT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; })) << Current();
+    EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
+}
+
+// A castle of another alliance with a wonder title: its title line shows, and a tap on its alliance
+// row opens that alliance's profile as the server gives it.
+TEST_F(MapPopupsMemberTapsTest, ACastlesTitlesShowAndItsAllianceRowOpensTheProfile) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("OpenCastle"); }));
+    dev.Push("onRefreshTile",
+             boost::json::parse(R"({"castle": {"x": 6454, "y": 490, "id": 2101, "name": "Tor Ash",
+                                                      "level": 9, "allianceId": 78, "allianceAcronym": "OAK",
+                                                      "allianceName": "Oak Wardens", "power": 900,
+                                                      "titles": {"12": 1}}})")
+                 .as_object());
+    ASSERT_TRUE(Pump([] {
+        auto record = MapCacheStore::GetMapCachedResourceForGridPosition(kEnemyCastle);
+        return record != nullptr && record->OwnerName == "Tor Ash";
+    }));
+    UIModalCastle* castle = TapTile<UIModalCastle>(kEnemyCastle, tile_looks::TileType::Castle);
+    ASSERT_NE(castle, nullptr) << Current();
+    EXPECT_TRUE(castle->_titleRow->ActiveSelf());
+    // The king's title of real kingdom 12, under that kingdom's shown number.
+    EXPECT_NE(
+        castle->_assignedTitle->text.find(fmt::format("[{}]", KingdomsHandler::GetDisplayKingdomId(12))),
+        std::string::npos)
+        << castle->_assignedTitle->text;
+    EXPECT_NE(castle->_alliance->text.find("Oak Wardens"), std::string::npos) << castle->_alliance->text;
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(views::Interactable(castle->_allianceRow));
+    ASSERT_TRUE(PlayerInput::Tap(castle->_allianceRow->Object()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.getAllianceDetails").empty(); }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.allianceHandler.getAllianceDetails").at(0)),
+              R"({"id":78})");
+    EXPECT_TRUE(Showing("Alliance Profile")) << Current();
+}
+
+// The blacksmith wagon, a resource tile of the super kingdom with the items it may give, and the
+// bookmark button once every bookmark slot is taken.
+TEST_F(MapPopupsTapsTest, TheWagonTheSuperKingdomsItemsAndAFullBookmarkList) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("ResourceQuantity"); }));
+    const auto shown = [](const auto& weak) {
+        return weak.Get() != nullptr && weak->Object().ActiveInHierarchy();
+    };
+    const auto tap = [this](GridVector at, tile_looks::TileType kind) {
+        KingdomGridHandler::Instance->CenterGridPosition(at);
+        Pump([n = 0]() mutable { return ++n > 3; });
+        return TapTile<UIModalGather>(at, kind);
+    };
+
+    // The blacksmith wagon, a gather point of its own kind: its own picture; its occupy takes a tap
+    // only in the battle stage of the alliance-versus-alliance event.
+    dev.Push("onRefreshTile", boost::json::parse(R"({"resource": {"x": 6442, "y": 486, "id": 7201, "type": 27,
+                                                              "level": 1, "quantity": 40}})")
+                                  .as_object());
+    ASSERT_TRUE(Pump([] {
+        auto record = MapCacheStore::GetMapCachedResourceForGridPosition(kWagon);
+        return record != nullptr && record->MapResourceType == MapCacheResource::ResourceType::Wagon;
+    }));
+    auto* gather = tap(kWagon, tile_looks::TileType::Resource);
+    ASSERT_NE(gather, nullptr) << Current();
+    EXPECT_EQ(gather->ViewKind(), gather_popup::ViewType::AvA);
+    EXPECT_EQ(gather->_icon->spriteName, "ava-BlacksmithWagon");
+    ASSERT_TRUE(shown(gather->_occupy));
+    const auto& ava = Game::Instance().AvAEvent;
+    EXPECT_EQ(views::Interactable(gather->_occupy), ava && ava->CurrentStage() == AvAStages::Type::Battle);
+    EXPECT_FALSE(gather->_items->Object().ActiveSelf());
+    EXPECT_EQ(LayoutProblems(), "");
+    CloseAll();
+
+    // A stone tile of level 2 in the super kingdom lists the two items it may give.
+    const GridVector super = KingdomsHandler::GetGridPosition(250, 550, 900);
+    dev.Push("onRefreshTile", boost::json::parse(fmt::format(R"({{"resource": {{"x": {}, "y": {}, "id": 7101,
+                                                              "type": 1, "level": 2, "quantity": 9000}}}})",
+                                                             super.x, super.y))
+                                  .as_object());
+    ASSERT_TRUE(Pump([&] { return MapCacheStore::GetMapCachedResourceForGridPosition(super) != nullptr; }));
+    gather = tap(super, tile_looks::TileType::Resource);
+    ASSERT_NE(gather, nullptr) << Current();
+    EXPECT_TRUE(gather->_items->Object().ActiveInHierarchy());
+    EXPECT_EQ(map_popup_rewards::CellCount(*gather->_items), 2);
+    EXPECT_EQ(LayoutProblems(), "");
+    CloseAll();
+
+    // With every bookmark slot taken, the bookmark button tells so instead of offering the form.
+    Game& game = Game::Instance();
+    game.m_BookmarksCapacity = static_cast<std::int32_t>(game.m_Bookmarks.size());
+    gather = tap(kWoodTile, tile_looks::TileType::Resource);
+    ASSERT_NE(gather, nullptr) << Current();
+    ASSERT_TRUE(shown(gather->_bookmark));
+    ASSERT_TRUE(PlayerInput::Tap(gather->_bookmark->Object()));
+    UIWindowGeneralPopup* popup = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        popup = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
+        return popup != nullptr && !popup->IsTransitioning();
+    })) << Current();
+    EXPECT_EQ(popup->header->text, Localization::Instance().Get("BookmarkWindowTitle"));
+    EXPECT_EQ(popup->content->text, Localization::Instance().Get("BookmarkCapacityReached"));
+}
+
+// A member rallies against another alliance's castle in the kingdom: the castle's rally button opens
+// the select-troops window for a new rally, and its march, confirmed where the game asks, starts the
+// rally on the server.
+TEST_F(MapPopupsMemberTapsTest, ACastlesRallyButtonAndTheSelectTroopsMarchStartTheRally) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("OpenCastle"); }));
+    ASSERT_TRUE(Pump([] { return Game::Instance().UserTroopsJson != nullptr; }));
+    dev.Push("onRefreshTile",
+             boost::json::parse(R"({"castle": {"x": 6454, "y": 490, "id": 2101, "name": "Tor Ash",
+                                                      "level": 9, "allianceId": 78, "allianceAcronym": "OAK",
+                                                      "allianceName": "Oak Wardens", "power": 900}})")
+                 .as_object());
+    ASSERT_TRUE(Pump([] {
+        auto record = MapCacheStore::GetMapCachedResourceForGridPosition(kEnemyCastle);
+        return record != nullptr && record->OwnerName == "Tor Ash";
+    }));
+    UIModalCastle* castle = TapTile<UIModalCastle>(kEnemyCastle, tile_looks::TileType::Castle);
+    ASSERT_NE(castle, nullptr) << Current();
+    ASSERT_TRUE(castle->_rally->Object().ActiveInHierarchy());
+    ASSERT_TRUE(PlayerInput::Tap(castle->_rally->Object()));
+    ASSERT_TRUE(Showing(marches_screens::SelectTroops)) << Current();
+    auto* window = dynamic_cast<UIWindowSelectTroops*>(Screens()->Current.Get());
+    ASSERT_NE(window, nullptr);
+    UIRallyOptionsSelector* options = window->rallyOptions.Get();
+    ASSERT_TRUE(Pump([&] { return options->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(PlayerInput::Tap(options->_buttons[0]->Object()));
+    ASSERT_TRUE(Pump([&] { return !options->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(Pump([&] { return window->State().SelectedMarchSize() > 0; }));
+    ASSERT_TRUE(PlayerInput::Tap(window->marchButton->Object()));
+    // The player confirms what the rally asks first (a shield or war frenzy of the fixture world).
+    ASSERT_TRUE(Pump([&] {
+        return !dev.Requests(march_requests::kStartRally).empty() ||
+               dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get()) != nullptr;
+    }));
+    if (auto* popup = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get())) {
+        ASSERT_TRUE(Pump([&] { return !popup->IsTransitioning(); }));
+        ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object())) << popup->header->text;
+    }
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(march_requests::kStartRally).empty(); }));
+    const JsonObject sent = dev.Requests(march_requests::kStartRally).at(0).as_object();
+    EXPECT_EQ(sent.at("x"), "6454");
+    EXPECT_EQ(sent.at("y"), "490");
+    const std::uint64_t player = Game::Instance().m_User->Id;
+    EXPECT_TRUE(Pump([&] { return Game::Instance().OffensiveRallies().contains(player); }));
     EXPECT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; })) << Current();
 }
 

@@ -50,7 +50,8 @@
 namespace bluegray::integration {
 namespace {
 
-constexpr GridVector kToolsOwnCastle{6456, 488};
+// The neighbour's castle, which no bookmark holds yet.
+constexpr GridVector kToolsNeighbour{6462, 470};
 
 // The layout problems of the screens and HUD parts whose paths hold `part`.
 std::string ToolsLayoutProblems(const std::string& part) {
@@ -123,10 +124,13 @@ TEST_F(MapToolsTapsTest, ABookmarkIsSavedEditedAndDeletedByTaps) {
     ASSERT_EQ(SavedCount(), 1u) << "the post-init data's bookmark";
     EXPECT_EQ(Game::Instance().m_Bookmarks[0]->Coordinates1D, 6456u + 488u * 16384u);
 
-    // The own castle's popup offers a bookmark; the form proposes the owner's name.
+    // The neighbour's castle popup offers a bookmark (the own castle's has one already); the form
+    // proposes the owner's name.
+    KingdomGridHandler::Instance->CenterGridPosition(kToolsNeighbour);
+    Pump([n = 0]() mutable { return ++n > 3; });
     WorldTile* tile = nullptr;
     ASSERT_TRUE(Pump([&] {
-        return (tile = KingdomGridHandler::GetWorldTile(kToolsOwnCastle)) != nullptr && tile->cacheResource &&
+        return (tile = KingdomGridHandler::GetWorldTile(kToolsNeighbour)) != nullptr && tile->cacheResource &&
                tile->GetTileType() == tile_looks::TileType::Castle;
     }));
     ASSERT_TRUE(PlayerInput::Tap(tile->Object()));
@@ -141,7 +145,7 @@ TEST_F(MapToolsTapsTest, ABookmarkIsSavedEditedAndDeletedByTaps) {
     ASSERT_TRUE(ToolsTap(castle->_bookmark));
     UIModalBookmarks* form = CurrentAs<UIModalBookmarks>();
     ASSERT_NE(form, nullptr) << Current();
-    ASSERT_TRUE(Pump([form] { return !form->IsTransitioning() && form->_input->text() == "Commander"; }))
+    ASSERT_TRUE(Pump([form] { return !form->IsTransitioning() && form->_input->text() == "Neighbour"; }))
         << form->_input->text();
     ASSERT_TRUE(PlayerInput::Type(form->_input->Object(), " 2"));
     EXPECT_TRUE(form->CanSubmit());
@@ -149,7 +153,7 @@ TEST_F(MapToolsTapsTest, ABookmarkIsSavedEditedAndDeletedByTaps) {
     ASSERT_TRUE(ToolsTap(Weak<Button>(form->_confirm.Get())));
     ASSERT_TRUE(Pump([this] { return SavedCount() == 2; }));
     EXPECT_EQ(LastBody("city.bookmarkHandler.save"),
-              R"({"coordinate":8001848,"avatar":2,"name":"Commander 2"})");
+              R"({"coordinate":7706942,"avatar":3,"name":"Neighbour 2"})");
     EXPECT_EQ(Game::Instance().m_Bookmarks.back()->Slot, 2) << "the server's new slot";
     ASSERT_TRUE(Pump([] { return !InterfaceBlocking::Instance().BlockUIActive; }));
     Screens()->HideAll();
@@ -173,15 +177,15 @@ TEST_F(MapToolsTapsTest, ABookmarkIsSavedEditedAndDeletedByTaps) {
     ASSERT_TRUE(ToolsTap(saved->_edit));
     form = CurrentAs<UIModalBookmarks>();
     ASSERT_NE(form, nullptr) << Current();
-    ASSERT_TRUE(Pump([form] { return !form->IsTransitioning() && form->_input->text() == "Commander 2"; }));
+    ASSERT_TRUE(Pump([form] { return !form->IsTransitioning() && form->_input->text() == "Neighbour 2"; }));
     ASSERT_TRUE(PlayerInput::Type(form->_input->Object(), "!"));
     ASSERT_TRUE(ToolsTap(Weak<Button>(form->_confirm.Get())));
     ASSERT_TRUE(Pump([] {
         const auto& list = Game::Instance().m_Bookmarks;
-        return list.size() == 2 && list.back()->Name == "Commander 2!";
+        return list.size() == 2 && list.back()->Name == "Neighbour 2!";
     }));
     EXPECT_EQ(LastBody("city.bookmarkHandler.save"),
-              R"({"coordinate":8001848,"avatar":2,"name":"Commander 2!","slot":2})");
+              R"({"coordinate":7706942,"avatar":3,"name":"Neighbour 2!","slot":2})");
     ASSERT_TRUE(Pump([] { return !InterfaceBlocking::Instance().BlockUIActive; }));
 
     // Delete, confirmed in the general popup.

@@ -317,7 +317,8 @@ TEST_F(MarchLaunchTest, AGatheringAndARallyFromTheWindowAreStartedOnTheServer) {
     ASSERT_TRUE(Pump([] { return CurrentScreen() != marches_screens::SelectTroops; })) << "accepted";
     EXPECT_EQ(dev.State().at("marches").at("out").as_array().back().at("type"), 3);
 
-    // The gathering holds the one march slot: the rally is refused, and the window says why.
+    // The gathering holds the one march slot: the rally is refused; the window has closed as the
+    // rally went out, and a toast tells the player it did not start.
     Ports::Get<MapTargetsPort>().SetActiveKingdomTile(kNeighbour);
     SelectTroopsArgs rally;
     rally.type = March::Type::RallyStart;
@@ -328,6 +329,7 @@ TEST_F(MarchLaunchTest, AGatheringAndARallyFromTheWindowAreStartedOnTheServer) {
     ASSERT_TRUE(options->Object().ActiveInHierarchy());
     ASSERT_TRUE(PlayerInput::Tap(options->_buttons[1]->Object()));  // 15 minutes
     ASSERT_TRUE(Pump([&] { return !options->Object().ActiveInHierarchy(); }));
+    const std::size_t toasts = ToastCount();
     ASSERT_TRUE(PlayerInput::Tap(window->marchButton->Object()));
     ASSERT_TRUE(Pump([&] { return !dev.Requests(mr::kStartRally).empty() || ShownPopup() != nullptr; }));
     if (UIWindowGeneralPopup* popup = ShownPopup()) {
@@ -338,9 +340,10 @@ TEST_F(MarchLaunchTest, AGatheringAndARallyFromTheWindowAreStartedOnTheServer) {
     EXPECT_EQ(body.at("minutes"), "15");
     EXPECT_EQ(body.at("x"), "6462");
     EXPECT_EQ(body.at("y"), "470");
-    ASSERT_TRUE(Pump([&] { return !window->messageLabel->text.empty(); }));
-    EXPECT_EQ(window->messageLabel->text, "Cannot modify active marches amount");
-    EXPECT_EQ(CurrentScreen(), marches_screens::SelectTroops);
+    EXPECT_TRUE(Pump([&] { return ToastCount() == toasts + 1; }));
+    EXPECT_TRUE(Pump([] { return !InterfaceBlocking::Instance().BlockUIActive; }));
+    EXPECT_NE(CurrentScreen(), marches_screens::SelectTroops);
+    EXPECT_TRUE(dev.State().at("marches").at("rally").is_null()) << "nothing started on the server";
 }
 
 }  // namespace

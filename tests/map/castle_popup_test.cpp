@@ -1,5 +1,6 @@
 // The castle popup's rules: the buttons and groups by relation and kingdom, and the rally check's
-// order (its first refusal decides the toast; a castle of level 15 needs no alliance).
+// order (its first refusal decides the toast; a castle of level 15 needs no alliance), and the
+// wonder titles' line.
 #include "map/popups/ui_modal_castle.hpp"
 #include "model/state/texts.hpp"
 
@@ -101,6 +102,17 @@ TEST_F(CastlePopupRulesTest, RallyCheckOrder) {
         EXPECT_EQ(check.toastTitle, c.toast);
         EXPECT_EQ(check.capacityNotice, c.capacity) << c.toast;
     }
+}
+
+TEST_F(CastlePopupRulesTest, TheTitleLineNamesEachTitleAndItsKingdomInItsColour) {
+    // Kingdoms without a row show their own id; 900 stands for the super kingdom here.
+    EXPECT_EQ(cp::TitleLine({{12, 1}, {900, 13}}, 900),
+              "<color=#00C00D>THEKING [12]</color> <color=#C00021>SUPERWONDERTHEBEGGAR [900]</color> ");
+    EXPECT_EQ(cp::TitleLine({{12, 9}, {12, 10}}, 900),
+              "<color=#00C00D>THEARCHITECT [12]</color> <color=#C00021>THEBUFFOON [12]</color> ");
+    // No titles, or a first title not assigned: no line, whatever follows.
+    EXPECT_EQ(cp::TitleLine({}, 900), "");
+    EXPECT_EQ(cp::TitleLine({{12, 99}, {12, 1}}, 900), "");
 }
 
 }  // namespace

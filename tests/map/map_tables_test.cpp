@@ -5,6 +5,8 @@
 #include "map/definitions/resource_tiles_config.hpp"
 #include "map/definitions/search_map_config.hpp"
 #include "map/definitions/wonders.hpp"
+#include "map/map_target_answers.hpp"
+#include "model/state/game.hpp"
 
 namespace bluegray {
 namespace {
@@ -93,6 +95,16 @@ TEST(Wonders, TilesTakeTheirKingdomType) {
     }
     EXPECT_FALSE(WonderTile(1, TablesJson("[1, 2, 19]")).IsMainWonder());
     EXPECT_EQ(WonderTile(1, TablesJson("[1]")).TypeId, 0);
+}
+
+TEST(Wonders, TheMiniWondersAreTheTilesThatAreNoMainWonder) {
+    Game& game = Game::Instance();
+    for (const char* tile : {"[256, 512, 1]", "[128, 256, 19]", "[256, 512, 10]", "[384, 768, 19]"})
+        game.WonderTiles.push_back(std::make_shared<WonderTile>(1, TablesJson(tile)));
+    const MapTargetAnswers answers;
+    EXPECT_EQ(answers.MiniWonderPositions(), (std::vector<GridVector>{{128, 256}, {384, 768}}));
+    game.WonderTiles.clear();
+    EXPECT_TRUE(answers.MiniWonderPositions().empty());
 }
 
 TEST(Wonders, TitlesReadEachValueAsTextAndHoldAPlayer) {

@@ -12,8 +12,10 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/text/constants.hpp"
 #include "foundation/text/prefs_array.hpp"
+#include "map/ports/map_targets_port.hpp"
 #include "marches/marches_module.hpp"
 #include "marches/rallies/rally_operations.hpp"
+#include "marches/rallies/rally_queries.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
 #include "model/state/incoming_march.hpp"
@@ -24,6 +26,7 @@
 #include "platform/store/settings.hpp"
 #include "support/push_recorder.hpp"
 #include "support/scene_fixture.hpp"
+#include "support/scoped_port.hpp"
 #include "ui/core/interface_blocking.hpp"
 
 namespace bluegray {
@@ -247,6 +250,25 @@ TEST_F(RallyOperationsTest, AWaitingMemberPushIsHandedOverAfterElevenChecksOfIts
     EXPECT_EQ(missing(3002), 1u);
     Steps(40, 0.05);
     EXPECT_EQ(missing(3002), 1u);
+}
+
+// The map of the watchtower test, with one mini wonder.
+struct RallyOpsMiniWonderMap : MapTargetsPort {
+    std::vector<GridVector> MiniWonderPositions() const override { return {{128, 256}}; }
+};
+
+TEST_F(RallyOperationsTest, TheWatchtowerListsAMiniWonderRallyAsAWonderRally) {
+    Push("onRefreshRally", EnemyRally());
+    Push("onRefreshRally",
+         R"({"owner": {"id": 3003, "allianceId": 91}, "target": {"type": "Player", "id": 55}})");
+    ASSERT_TRUE(Defensive(3003));
+    Defensive(3003)->Target->DisplayCoordinates = {128, 256};
+    RallyOpsMiniWonderMap map;
+    testing::ScopedPort<MapTargetsPort> mapPort{map};
+    EXPECT_TRUE(rallies::IsMiniWonderRally(*Defensive(3003)));
+    EXPECT_FALSE(rallies::IsMiniWonderRally(*Defensive(3002)));
+    for (const WatchtowerRally& row : rallies::WatchtowerRallies())
+        EXPECT_EQ(row.IsWonderRally, row.Id == 3003) << row.Id;
 }
 
 TEST_F(RallyOperationsTest, DefendingMembersAndDefenders) {

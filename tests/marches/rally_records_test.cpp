@@ -201,6 +201,18 @@ TEST(RallyRecord, WonderRallyAtTheWarZoneCentreOfAnyKingdom) {
     EXPECT_FALSE(rally.IsAvAWonder());
 }
 
+TEST(RallyRecord, MiniWonderRallyOnAnyOfTheMapsMiniWonders) {
+    const std::vector<GridVector> miniWonders{{128, 256}, {384, 768}};
+    Rally rally;
+    EXPECT_FALSE(rally.IsMiniWonderRally(miniWonders));  // no target
+    rally.Target = std::make_shared<RallyTarget>(RallyJson("{}"));
+    rally.Target->DisplayCoordinates = {384, 768};
+    EXPECT_TRUE(rally.IsMiniWonderRally(miniWonders));
+    EXPECT_FALSE(rally.IsMiniWonderRally({}));
+    rally.Target->DisplayCoordinates = {384, 767};
+    EXPECT_FALSE(rally.IsMiniWonderRally(miniWonders));
+}
+
 TEST(RallyRecord, MemberMarchCountsDownToItsDeadline) {
     ScopedTestClock clock(Clock::TimePoint{} + std::chrono::hours(24 * 365 * 56));
     const RallyMember member(RallyJson(R"({"player": {"id": "5"}, "march": {"id": 1, "time_left": 90}})"));

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
@@ -11,6 +13,7 @@
 #include "map/geometry/map_go_to.hpp"
 #include "map/popups/ui_modal_terrain.hpp"
 #include "map/popups/ui_window_wonder_info.hpp"
+#include "map/ports/map_alliance_port.hpp"
 #include "map/ports/map_march_windows_port.hpp"
 #include "map/tools/map_bookmarks.hpp"
 #include "map/view/touch_handler.hpp"
@@ -28,6 +31,7 @@
 #include "ui/core/interface_blocking.hpp"
 #include "ui/ports/alliance_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -38,6 +42,8 @@ using texts::Term;
 
 constexpr std::int32_t kRallyWithoutAllianceFromLevel = 15;
 constexpr std::int32_t kInviteFromRank = 4;
+constexpr std::int32_t kCastleTitleNotAssigned = 99;
+constexpr std::int32_t kCastleFavourableTitlesBelow = 10;
 
 void CastlePopupToast(const std::string& title, const std::string& text) {
     if (UINotification* toasts = UINotification::Instance()) toasts->Show(title, text, "error_icon");
@@ -90,6 +96,21 @@ RallyCheck CheckRallyButtonStatus(const RallyState& state) {
     return check;
 }
 
+std::string TitleLine(const std::vector<std::pair<std::int32_t, std::int32_t>>& titles,
+                      std::int32_t superKingdomRealId) {
+    if (titles.empty() || titles.front().second == kCastleTitleNotAssigned) return {};
+    std::string line;
+    for (const auto& [kingdom, kind] : titles) {
+        const bool super = superKingdomRealId != 0 && kingdom == superKingdomRealId;
+        std::string name = Term(wonder_titles::TitleTerm(static_cast<std::uint32_t>(kind), super));
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        line += fmt::format("<color=#{}>{} [{}]</color> ",
+                            kind < kCastleFavourableTitlesBelow ? "00C00D" : "C00021", name,
+                            KingdomsHandler::GetDisplayKingdomId(kingdom));
+    }
+    return line;
+}
+
 }  // namespace castle_popup
 
 UIModalCastle& UIModalCastle::Attach(SceneObject& panel) {
@@ -104,13 +125,25 @@ UIModalCastle& UIModalCastle::Attach(SceneObject& panel) {
     // The alliance row stands on a light strip: its colours (blue, or dark grey without alliance)
     // are meant for a light ground.
     SceneObject* alliance = MakeRect("Alliance", &panel, {900, 50}, {0, 90});
-    alliance->AddComponent<Image>()->color = Utils::HexToColor("E6E6E6");
+    auto* allianceGround = alliance->AddComponent<Image>();
+    allianceGround->color = Utils::HexToColor("E6E6E6");
     content->_alliance = Weak<Text>(Label("Text", alliance, {880, 50}, {0, 0}, 26));
+    auto* allianceRow = alliance->AddComponent<Button>();
+    allianceRow->targetGraphic = Weak<Graphic>(allianceGround);
+    content->_allianceRow = Weak<Button>(allianceRow);
     SceneObject* bonus = MakeRect("Bonus", &panel, {900, 44}, {0, 30});
     content->_bonusContainer = Weak<SceneObject>(bonus);
     content->_bonus = Weak<Text>(Label("Text", bonus, {900, 44}, {0, 0}, 24));
+    // The wonder titles' line: its green and red read on a black strip.
+    SceneObject* titles = MakeRect("Titles", &panel, {900, 44}, {0, -25});
+    titles->AddComponent<Image>()->color = Color{0, 0, 0, 1};
+    content->_titleRow = Weak<SceneObject>(titles);
+    content->_assignedTitle = Weak<Text>(Label("Text", titles, {880, 44}, {0, 0}, 24));
 
     Weak<UIModalCastle> self(content);
+    allianceRow->onClick.AddListener([self] {
+        if (UIModalCastle* popup = self.Get()) popup->OnOpenAllianceProfile();
+    });
     const auto bind = [self](Button* button, void (UIModalCastle::*action)()) {
         button->onClick.AddListener([self, action] {
             if (UIModalCastle* popup = self.Get()) (popup->*action)();
@@ -173,6 +206,9 @@ void UIModalCastle::Show() {
         views::Show(*button, false);
     }
     for (const Weak<Button>* button : {&_attack, &_scout, &_rally}) views::SetInteractable(*button, true);
+    views::SetText(_assignedTitle, "");
+    views::Show(_titleRow, false);
+    views::SetInteractable(_allianceRow, false);
     _castle = nullptr;
     _allianceMember = nullptr;
     SceneObject* active = TouchHandler::activeKingdomTile.Get();
@@ -207,6 +243,9 @@ void UIModalCastle::Show() {
         _allianceMember->UserId = castle.OwnerID;
     }
     relation.castleAllianceId = castle.AllianceID;
+    const std::uint64_t at = KingdomsHandler::GetGridPositionAsInt(position);
+    for (const auto& bookmark : game.m_Bookmarks)
+        if (bookmark && bookmark->Coordinates1D == at) relation.bookmarked = true;
     relation.playerCanInvite =
         user != nullptr && user->AllianceRank >= kInviteFromRank && user->AllianceId != 0;
     relation.canAssignTitle = user != nullptr && castle.OwnerID != user->Id &&
@@ -226,7 +265,12 @@ void UIModalCastle::Show() {
                                     : Utils::EscapeRichText(castle.AllianceAcronym + castle.AllianceName);
     views::SetText(_alliance, fmt::format("<color=#{}>{}</color>",
                                           castle.AllianceID != 0 ? "0000FF" : "121212", allianceText));
-    // The alliance profile opens from the alliance's own windows; the row here only tells the name.
+    // A castle in an alliance: the row opens that alliance's profile.
+    views::SetInteractable(_allianceRow, !castle.AllianceName.empty());
+    const std::string titleLine =
+        castle_popup::TitleLine(castle.TitleIds, game.SuperKingdom ? game.SuperKingdom->RealKingdomID : 0);
+    views::SetText(_assignedTitle, titleLine);
+    views::Show(_titleRow, !titleLine.empty());
     views::Show(_openCastle, flags.openCastle);
     views::Show(_ally, flags.ally);
     views::Show(_enemy, flags.enemy);
@@ -317,6 +361,12 @@ void UIModalCastle::OnBookmark() {
     map_bookmarks::OfferBookmark(
         _castle->GridPosition, _castle->OwnerName,
         static_cast<std::int32_t>(own || ally ? Bookmark::AvatarType::Friend : Bookmark::AvatarType::Enemy));
+}
+
+void UIModalCastle::OnOpenAllianceProfile() {
+    if (!_castle || _castle->AllianceName.empty()) return;
+    if (UIModal* modals = UIModal::Instance()) modals->HideAll();
+    Ports::Get<MapAlliancePort>().OpenAllianceProfile(_castle->AllianceID);
 }
 
 void UIModalCastle::OnPlaceholder(const char* screen) {

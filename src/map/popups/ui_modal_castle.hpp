@@ -3,8 +3,8 @@
 // the own castle, a castle of the player's alliance, or any other, in the player's kingdom or not.
 //
 // Points of attention:
-// - The content is reused for every castle: each show sets every button's visibility and makes the
-//   buttons tappable again; the alliance row only names the castle's alliance.
+// - The content is reused for every castle: each show sets every button's visibility, makes the
+//   buttons tappable again and binds the alliance row to this castle's alliance (or to nothing).
 // - The rally check stops at its first failing rule; a castle of level 15 or more can be rallied
 //   without an alliance.
 // Main thread only.
@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -70,14 +72,22 @@ struct RallyCheck {
 };
 RallyCheck CheckRallyButtonStatus(const RallyState& state);
 
+// The castle's wonder titles as one line: each title's name in capitals and its kingdom, green for
+// a favourable title (kind below 10), red otherwise. Empty, so no title row, when the castle holds
+// none or its first is NotAssigned (99).
+std::string TitleLine(const std::vector<std::pair<std::int32_t, std::int32_t>>& titles,
+                      std::int32_t superKingdomRealId);
+
 }  // namespace castle_popup
 
 class UIModalCastle : public Component {
   public:
-    Weak<Text> _owner, _coordinates, _power, _kills, _alliance, _bonus;
+    Weak<Text> _owner, _coordinates, _power, _kills, _alliance, _bonus, _assignedTitle;
     Weak<Button> _openCastle, _inviteToAlliance, _assignTitle, _sendResources, _reinforce, _scout, _attack,
         _rally, _bookmark, _copyCoordinates, _message;
-    Weak<SceneObject> _ally, _enemy, _bonusContainer;
+    // The alliance row takes a tap only for a castle in an alliance: it opens that alliance's profile.
+    Weak<Button> _allianceRow;
+    Weak<SceneObject> _ally, _enemy, _bonusContainer, _titleRow;
 
     // Adds the content's widgets and component to a created content panel.
     static UIModalCastle& Attach(SceneObject& panel);
@@ -95,6 +105,7 @@ class UIModalCastle : public Component {
     void OnPlaceholder(const char* screen);
     void OnSendResources();
     void OnReinforce();
+    void OnOpenAllianceProfile();
 
     std::shared_ptr<CastleCacheResource> _castle;
     // The ally the send-resources modal sends to (built when the castle is an ally's).

@@ -21,10 +21,10 @@
 #include "foundation/text/string_helpers.hpp"
 #include "items/bonuses/bonus_types.hpp"
 #include "items/bonuses/bonuses.hpp"
-#include "items/model/items_handler.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/definitions/resource_tiles_config.hpp"
 #include "map/geometry/map_go_to.hpp"
+#include "map/popups/map_popup_rewards.hpp"
 #include "map/popups/ui_window_map_modals.hpp"
 #include "map/ports/map_alliance_port.hpp"
 #include "map/ports/map_event_terms_port.hpp"
@@ -47,6 +47,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/core/interface_blocking.hpp"
+#include "ui/ports/items_port.hpp"
 #include "ui/ports/reward_cells_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/item_cell.hpp"
@@ -299,7 +300,8 @@ UIModalGather& UIModalGather::Attach(SceneObject& panel) {
     c->_goldSlider = Weak<Slider>(MakeSlider("Gold Slider", gold, {600, 20}, {-140, 0}));
     c->_goldSlider->interactable = false;
 
-    c->_items = Weak<SceneObject>(MakeRect("Items", &panel, {900, 100}, {0, -270}));
+    // The super kingdom's items, small enough to fit their strip.
+    c->_items = Weak<ScrollRect>(map_popup_rewards::MakeRow("Items", &panel, {900, 100}, {0, -270}, 0.4f));
     c->_injuredTroopsWarning = Weak<Text>(Label("Injured Troops Warning", &panel, {900, 40}, {0, -325}, 22));
     c->_injuredTroopsWarning->text = Term("InjuredTroopsWarning");
 
@@ -684,24 +686,22 @@ void UIModalGather::UpdateExpirationTimer() {
 }
 
 void UIModalGather::SetItems() {
-    SceneObject* list = _items.Get();
+    ScrollRect* list = _items.Get();
     if (list == nullptr) return;
     const bool shown = _kingdomType == static_cast<std::int32_t>(KingdomType::Super);
-    list->SetActive(shown);
-    for (SceneObject* child : list->Children()) DestroyImmediate(child);
+    list->Object().SetActive(shown);
+    map_popup_rewards::Clear(*list);
     if (!shown) return;
     const auto& config = Game::Instance().ResourceTilesConfig;
     if (!config) return;
-    float x = -390;
     for (const std::int32_t id : config->GetItems(
              static_cast<std::int32_t>(_mapCacheResource->MapResourceType), _mapCacheResource->Level)) {
-        SceneObject* cell = Ports::Get<RewardCellsPort>().BuildItemCell(*list, fmt::format("Item {}", id));
+        // An id the catalogue does not hold adds no cell.
+        std::shared_ptr<Item> item = Ports::Get<ItemsPort>().GetItem(std::to_string(id));
+        if (!item) continue;
+        IItemCell* cell = map_popup_rewards::AddCell(*list, fmt::format("Item {}", id));
         if (cell == nullptr) break;
-        if (auto* rect = cell->GetComponent<RectTransform>()) rect->anchoredPosition = {x, 0};
-        x += 110;
-        if (IItemCell* view = cell->GetComponent<IItemCell>())
-            view->SetData(ItemsHandler::Instance().GetItem(std::to_string(id)), true, true, false);
-        cell->SetActive(true);
+        cell->SetData(item, true, true, false);
     }
 }
 

@@ -30,6 +30,7 @@ namespace bluegray {
 
 class Button;
 class Image;
+class ScrollRect;
 class MapCacheResource;
 class Slider;
 class Text;
@@ -104,7 +105,8 @@ class UIModalGather : public Component {
     Weak<Image> _icon;
     Weak<UIComponentModalInfo> _quantity, _owner, _totalLoad, _expireTimer, _eventPointsStatus,
         _resourceCenterGatherers, _bonus;
-    Weak<SceneObject> _sliderContainer, _goldSliderContainer, _items;
+    Weak<SceneObject> _sliderContainer, _goldSliderContainer;
+    Weak<ScrollRect> _items;
     Weak<Slider> _slider, _goldSlider;
     Weak<Button> _copyCoordinates, _bookmark, _attack, _scout, _occupy, _recall, _info, _enter;
 

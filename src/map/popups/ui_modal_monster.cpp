@@ -1,20 +1,31 @@
 // The monster and monster-fort content of the tile popup.
 #include "map/popups/ui_modal_monster.hpp"
 
+#include <optional>
+
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
+#include "items/model/event_themes.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/definitions/forts_handler.hpp"
 #include "map/definitions/monsters.hpp"
+#include "map/geometry/map_go_to.hpp"
+#include "map/popups/map_popup_rewards.hpp"
+#include "map/ports/map_event_terms_port.hpp"
 #include "map/ports/map_march_windows_port.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
+#include "model/config/config_tables.hpp"
+#include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
+#include "model/state/game_event.hpp"
 #include "model/state/kingdoms_handler.hpp"
+#include "model/state/resource.hpp"
+#include "model/state/shop_event.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/reactive/interval.hpp"
@@ -22,6 +33,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/core/interface_blocking.hpp"
+#include "ui/ports/items_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -34,6 +46,7 @@ using texts::Term;
 constexpr std::int32_t kGuardianFort = 4;
 constexpr std::int32_t kHalloweenFort = 3;
 constexpr std::int32_t kGenericAssaultFort = 20;
+constexpr std::int32_t kMonsterHelpPage = 2;
 
 void MonsterPopupToast(const std::string& title, const std::string& text, const char* icon) {
     if (UINotification* toasts = UINotification::Instance()) toasts->Show(title, text, icon);
@@ -43,6 +56,63 @@ std::string MonsterPopupFortTitle(const monster_popup::Target& target) {
     if (target.fortType == kGuardianFort) return target.name;
     const std::string title = Utils::ReplaceAll(Term("FortLevelTitlePopUp"), "{FORT}", target.name);
     return Utils::ReplaceAll(title, "{LEVEL}", std::to_string(target.level));
+}
+
+// The alliance gift a fort level gives: among the gifts of that level, the one of the lowest type
+// (the table has no order of its own).
+std::optional<monster_popup::RewardCell> MonsterPopupGiftOfLevel(std::int32_t level) {
+    std::optional<std::int32_t> chosen;
+    for (const auto& [type, gift] : Game::AllianceGifts) {
+        if (!gift ||
+            tolerant_json::Int(tolerant_json::Member(*gift->Json, "level"), "alliance gift level") != level)
+            continue;
+        if (!chosen || type < *chosen) chosen = type;
+    }
+    if (!chosen) return std::nullopt;
+    std::string icon =
+        tolerant_json::Text(tolerant_json::Member(*Game::AllianceGifts.at(*chosen)->Json, "icon"));
+    if (icon.empty()) icon = fmt::format("alliance_gift_type_{}", *chosen);
+    return monster_popup::RewardCell{nullptr, Term("AllianceGift"), std::move(icon)};
+}
+
+// The piggy-bank coin while a piggy-bank event runs.
+std::optional<monster_popup::RewardCell> MonsterPopupPiggyCoin(const Game& game) {
+    for (const auto& event : game.m_GameEvents) {
+        if (!event || event->Type != BasicEvent::EventServerType::PiggyBank ||
+            event->State() != BasicEvent::EventState::Active)
+            continue;
+        const std::string theme = Utils::UppercaseFirst(EventThemeName(event->EventTheme));
+        return monster_popup::RewardCell{nullptr, Term(fmt::format("PiggyBank{}CoinName", theme)),
+                                         "piggy_coin"};
+    }
+    return std::nullopt;
+}
+
+// The prizes the running events offer for the kill, and the shop events' tokens a super-kingdom
+// monster may drop.
+std::vector<std::shared_ptr<Item>> MonsterPopupEventPrizes(EventLootOrigin origin,
+                                                           const monster_popup::RewardsInput& input) {
+    const Game& game = Game::Instance();
+    const Clock::TimePoint now = Clock::ServerNow();
+    std::vector<std::shared_ptr<Item>> list;
+    for (const auto& event : game.m_GameEvents) {
+        if (!event || event->ClaimByDate < now || event->FinishDate < now || event->StartDate > now) continue;
+        if (event->Type == BasicEvent::EventServerType::DefeatSpecialForts &&
+            origin == EventLootOrigin::KillMonsterFort)
+            continue;
+        event->GetActionBasedPossibleLoot(list, origin);
+    }
+    if (game.ShopEvents && !input.isFort && input.superKingdom) {
+        ItemsPort& items = Ports::Get<ItemsPort>();
+        for (const auto& shop : *game.ShopEvents) {
+            if (!shop || shop->FinishDate < now || shop->StartDate > now) continue;
+            if (shop->CollectFinishDate < now && shop->FinishDate > now) continue;
+            for (const std::int32_t id : shop->TokenIDs) {
+                if (auto item = items.GetItem(std::to_string(id))) list.push_back(std::move(item));
+            }
+        }
+    }
+    return list;
 }
 
 }  // namespace
@@ -109,6 +179,32 @@ RallyCheck CanRally(const RallyState& state) {
     return check;
 }
 
+std::vector<RewardCell> CollectRewards(const RewardsInput& input) {
+    std::vector<RewardCell> cells{{nullptr, Term("XPResource"), "xp_l"},
+                                  {nullptr, Term("Resources"), "resource_pack_l"},
+                                  {nullptr, Term("SpeedUp"), "speedup_l"}};
+    Game& game = Game::Instance();
+    ItemsPort& items = Ports::Get<ItemsPort>();
+    const auto addItem = [&cells](std::shared_ptr<Item> item) {
+        if (item) cells.push_back({std::move(item), {}, {}});
+    };
+    if (input.isFort) {
+        if (auto gift = MonsterPopupGiftOfLevel(input.allianceGiftLevel)) cells.push_back(std::move(*gift));
+        for (const std::int32_t id : input.rewardIds) addItem(items.GetItem(id));
+        for (auto& item : MonsterPopupEventPrizes(EventLootOrigin::KillMonsterFort, input)) addItem(item);
+        if (input.fortType == kGuardianFort && input.monumentId != 0) {
+            cells.push_back({nullptr, ResourcesTypes::GetMonumentName(input.monumentId), "monument_icon"});
+        } else if (auto coin = MonsterPopupPiggyCoin(game); coin && !input.superKingdom) {
+            cells.push_back(*coin);
+        }
+        return cells;
+    }
+    if (auto coin = MonsterPopupPiggyCoin(game); coin && !input.superKingdom) cells.push_back(*coin);
+    for (const std::int32_t id : input.rewardIds) addItem(items.GetItem(std::to_string(id)));
+    for (auto& item : MonsterPopupEventPrizes(EventLootOrigin::KillMonster, input)) addItem(item);
+    return cells;
+}
+
 std::string ExpiryText(std::int64_t secondsLeft) {
     if (secondsLeft < 1) return {};
     return fmt::format("{}: {}", Term("ExpiresIn"), Utils::FormatTime(static_cast<double>(secondsLeft)));
@@ -123,23 +219,34 @@ UIModalMonster& UIModalMonster::Attach(SceneObject& panel) {
     panel.SetActive(false);
     auto* content = panel.AddComponent<UIModalMonster>();
     content->_name = Weak<Text>(Label("Name", &panel, {900, 60}, {0, 300}, 34));
-    content->_coordinates = Weak<Text>(Label("Coordinates", &panel, {900, 44}, {0, 240}, 26));
+    content->_coordinates = Weak<Text>(Label("Coordinates", &panel, {620, 44}, {-140, 240}, 26));
+    // The tile's chat link to the clipboard, with its confirmation.
+    content->_copyButton =
+        Weak<Button>(MakeButton("Copy Button", &panel, {150, 56}, {265, 240}, TermKey{"Copy"}));
     content->_description = Weak<Text>(Label("Description", &panel, {900, 110}, {0, 150}, 26));
     content->_infoLabel = Weak<Text>(Label("Info", &panel, {900, 60}, {0, 60}, 26));
     content->_expireIn = Weak<Text>(Label("Expire In", &panel, {900, 44}, {0, 10}, 26));
-    SceneObject* rewards = MakeRect("Rewards", &panel, {900, 150}, {0, -120});
-    content->_rewards = Weak<SceneObject>(rewards);
+    // The cells over their names, above the action area.
+    content->_rewards =
+        Weak<ScrollRect>(map_popup_rewards::MakeRow("Rewards", &panel, {900, 250}, {0, -150}));
     SceneObject* area = MakeRect("Action Area", &panel, {900, 130}, {0, -340});
     content->_actionArea = Weak<SceneObject>(area);
     Button* action = MakeButton("Action Button", area, {360, 110}, {0, 0}, std::string());
     content->_actionButton = Weak<Button>(action);
     Weak<UIModalMonster> self(content);
+    content->_copyButton->onClick.AddListener([self] {
+        UIModalMonster* popup = self.Get();
+        if (popup != nullptr && popup->_mapCacheResource)
+            map_go_to::CopyCoordinates(popup->_mapCacheResource->GridPosition);
+    });
     action->onClick.AddListener([self] {
         if (UIModalMonster* popup = self.Get()) popup->OnAction();
     });
-    // A guardian fort's help page is not built yet: the button is shown but opens nothing.
+    // A guardian fort's help: the monster page of the how-it-works modal.
     content->_infoButton =
         Weak<Button>(MakeButton("Info Button", &panel, {90, 90}, {400, 300}, std::string("?")));
+    content->_infoButton->onClick.AddListener(
+        [] { Ports::Get<MapEventTermsPort>().OpenModalHowItWorks(kMonsterHelpPage, ""); });
     panel.SetActive(wasActive);
     return *content;
 }
@@ -165,6 +272,7 @@ void UIModalMonster::Show(const std::shared_ptr<MapCacheResource>& record) {
     const auto& user = game.m_User;
 
     monster_popup::Target target;
+    monster_popup::RewardsInput rewards;
     target.isFort = _isFort;
     target.level = record->Level;
     target.superKingdom =
@@ -179,13 +287,19 @@ void UIModalMonster::Show(const std::shared_ptr<MapCacheResource>& record) {
             const FortLevelDetails& details = game.Forts->GetFortLevelDetails(fort->Type, fort->Level);
             target.recommendedAmount = details.RecommendedTroops.Amount;
             target.recommendedTier = details.RecommendedTroops.Tier;
+            rewards.allianceGiftLevel = details.AllianceGiftLevel;
+            rewards.monumentId = details.MonumentId;
+            rewards.rewardIds = details.Rewards;
         }
         const auto& event = game.SuperWonderEvent;
         target.superWonderActive = event && !(Clock::ServerNow() < event->StartDate);
     } else if (monster != nullptr) {
         target.name = monster->Name;
-        if (game.Monsters)
+        rewards.monsterKingdomType = monster->MonsterKingdomType;
+        if (game.Monsters) {
             target.lastKilledLevel = game.Monsters->GetLastKilledMonsterLevel(monster->MonsterKingdomType);
+            rewards.rewardIds = game.Monsters->GetRewardsForLevel(record->Level, monster->MonsterKingdomType);
+        }
     }
     const monster_popup::View view = monster_popup::Describe(target);
 
@@ -203,7 +317,11 @@ void UIModalMonster::Show(const std::shared_ptr<MapCacheResource>& record) {
     }
     // The button stays tappable when disabled: a tap then warns about the other kingdom.
     actionEnabled_ = view.actionEnabled;
-    SetRewards(_isFort);
+    rewards.isFort = _isFort;
+    rewards.superKingdom = target.superKingdom;
+    rewards.level = record->Level;
+    rewards.fortType = target.fortType;
+    SetRewards(rewards);
 
     _timerObservable = {};
     views::Show(_expireIn, false);
@@ -236,21 +354,16 @@ void UIModalMonster::CheckTimeLeft() {
     views::Show(_expireIn, true);
 }
 
-void UIModalMonster::SetRewards(bool /*isFort*/) {
-    SceneObject* grid = _rewards.Get();
-    if (grid == nullptr) return;
-    for (SceneObject* child : grid->Children()) DestroyImmediate(child);
-    // The loot every target may give; the item and event prizes follow once their catalogue is here.
-    const struct {
-        const char* term;
-        const char* icon;
-    } cells[] = {{"XPResource", "xp_l"}, {"Resources", "resource_pack_l"}, {"SpeedUp", "speedup_l"}};
-    float x = -300;
-    for (const auto& cell : cells) {
-        SceneObject* object = views::MakeRect(cell.term, grid, {280, 150}, {x, 0});
-        views::Picture("Icon", object, {90, 90}, {0, 25}, cell.icon);
-        views::Label("Title", object, {270, 44}, {0, -50}, 24)->text = Term(cell.term);
-        x += 300;
+void UIModalMonster::SetRewards(const monster_popup::RewardsInput& input) {
+    ScrollRect* row = _rewards.Get();
+    if (row == nullptr) return;
+    map_popup_rewards::Clear(*row);
+    for (const monster_popup::RewardCell& cell : monster_popup::CollectRewards(input)) {
+        if (cell.item) {
+            map_popup_rewards::AddItem(*row, cell.item);
+        } else {
+            map_popup_rewards::AddSimple(*row, cell.title, cell.icon);
+        }
     }
 }
 

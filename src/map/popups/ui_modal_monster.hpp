@@ -23,6 +23,8 @@
 namespace bluegray {
 
 class Button;
+class Item;
+class ScrollRect;
 class MapCacheResource;
 class Text;
 
@@ -70,6 +72,29 @@ struct RallyCheck {
 };
 RallyCheck CanRally(const RallyState& state);
 
+// One cell of the loot a target may give: a catalogue item, or a reward by its title and icon.
+struct RewardCell {
+    std::shared_ptr<Item> item;
+    std::string title;
+    std::string icon;
+};
+// What the loot is read from: the target and, for a fort, its level's details.
+struct RewardsInput {
+    bool isFort = false;
+    bool superKingdom = false;
+    std::int32_t level = 0;
+    std::int32_t monsterKingdomType = 1;  // Normal 1, Super 2
+    std::int32_t fortType = 0;
+    std::int32_t allianceGiftLevel = 0;
+    std::int32_t monumentId = 0;
+    std::vector<std::int32_t> rewardIds;  // the fort level's rewards or the monster level's
+};
+// The cells in their order: experience, resources and speed-ups; then a fort's alliance gift, its
+// items, the running events' prizes and the guardian's monument or the piggy-bank coin; a
+// monster's piggy-bank coin, its items and the events' prizes (with the shop events' tokens for a
+// super-kingdom monster). Items the catalogue does not hold are left out.
+std::vector<RewardCell> CollectRewards(const RewardsInput& input);
+
 // The expiry line of a timed fort: empty once over.
 std::string ExpiryText(std::int64_t secondsLeft);
 
@@ -78,8 +103,9 @@ std::string ExpiryText(std::int64_t secondsLeft);
 class UIModalMonster : public Component {
   public:
     Weak<Text> _name, _coordinates, _description, _infoLabel, _expireIn;
-    Weak<Button> _actionButton, _infoButton;
-    Weak<SceneObject> _actionArea, _rewards;
+    Weak<Button> _actionButton, _infoButton, _copyButton;
+    Weak<SceneObject> _actionArea;
+    Weak<ScrollRect> _rewards;
 
     // Adds the content's widgets and component to a created content panel.
     static UIModalMonster& Attach(SceneObject& panel);
@@ -89,7 +115,7 @@ class UIModalMonster : public Component {
 
   private:
     void Show(const std::shared_ptr<MapCacheResource>& record);
-    void SetRewards(bool isFort);
+    void SetRewards(const monster_popup::RewardsInput& input);
     void OnAction();
     void CheckTimeLeft();
 

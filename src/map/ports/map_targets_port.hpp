@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/state/grid_vector.hpp"
 
@@ -65,6 +66,9 @@ class MapTargetsPort {
     // The shown title of a fort by its own type id and level (as fortTitle above); empty without
     // the map.
     virtual std::string FortTitle(std::int32_t /*typeId*/, std::int32_t /*level*/) const { return {}; }
+    // The display positions of the wonder tiles that are not main wonders (the mini wonders);
+    // none without the map.
+    virtual std::vector<GridVector> MiniWonderPositions() const { return {}; }
 };
 
 }  // namespace bluegray

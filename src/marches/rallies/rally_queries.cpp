@@ -1,6 +1,8 @@
 // The rally tables' answers to the shield, the items and the watchtower.
 #include "marches/rallies/rally_queries.hpp"
 
+#include "foundation/engine/ports.hpp"
+#include "map/ports/map_targets_port.hpp"
 #include "marches/reinforcements/reinforcements_reading.hpp"
 #include "model/state/game.hpp"
 #include "model/state/rally.hpp"
@@ -16,15 +18,20 @@ std::int32_t RalliesForbiddingShield() {
     return count;
 }
 
+bool IsMiniWonderRally(const Rally& rally) {
+    return rally.IsMiniWonderRally(Ports::Get<MapTargetsPort>().MiniWonderPositions());
+}
+
 std::vector<WatchtowerRally> WatchtowerRallies() {
     std::vector<WatchtowerRally> list;
+    const std::vector<GridVector> miniWonders = Ports::Get<MapTargetsPort>().MiniWonderPositions();
     for (const auto& [id, rally] : Game::Instance().DefensiveRallies()) {
         if (!rally) continue;
         WatchtowerRally row;
         row.Id = rally->ID;
         row.StartTime = rally->StartTime;
         row.InitTime = rally->InitTime;
-        row.IsWonderRally = rally->IsWonderRally();
+        row.IsWonderRally = rally->IsWonderRally() || rally->IsMiniWonderRally(miniWonders);
         row.ReinforcementsAtTarget =
             reinforcements::AreReinforcementsInMiniWonderOrWonder(*Game::Instance().Reinforcements, *rally);
         if (rally->Target) {

@@ -25,6 +25,7 @@
 #include "marches/core/march_travel.hpp"
 #include "marches/core/military_manager.hpp"
 #include "marches/presets/march_presets.hpp"
+#include "marches/rallies/rally_operations.hpp"
 #include "marches/ui/select_troops_rules.hpp"
 #include "marches/ui/ui_march_presets.hpp"
 #include "marches/ui/ui_rally_options_selector.hpp"
@@ -875,28 +876,30 @@ void UIWindowSelectTroops::StartMarch(bool /*isRallyFort*/) {
     sending_ = true;
     views::SetText(messageLabel, "");
     Refresh();
-    manager->StartRoutine(SendMarch(std::move(body), false));
+    manager->StartRoutine(SendMarch(std::move(body)));
 }
 
 void UIWindowSelectTroops::StartRally() {
-    GameManager* manager = GameManager::Instance();
-    if (manager == nullptr || sending_) return;
-    JsonObject body = march_requests::StartRallyBody(
-        state_.RallyArgs(RallyMarchTime, GetFinishCoordinates(), attachedCommander_, RallyRecommendedTroops));
-    sending_ = true;
-    views::SetText(messageLabel, "");
-    Refresh();
-    manager->StartRoutine(SendMarch(std::move(body), true));
+    // The rally operations send the start, keep a fort rally's shield, block the interface while
+    // the request runs and tell a refusal; the window and the screens under it go at once.
+    march_requests::StartRallyArgs body =
+        state_.RallyArgs(RallyMarchTime, GetFinishCoordinates(), attachedCommander_, RallyRecommendedTroops);
+    rallies::StartRallyArgs args;
+    args.minutes = body.minutes;
+    args.coordFinished = body.target;
+    args.troopsJson = std::move(body.troops);
+    args.usedQueueMax = false;
+    args.lordInMarch = false;
+    args.canKeepShield = args_.isRallyFort;
+    args.extraParams = std::move(body.extra);
+    rallies::StartRally(std::move(args));
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
 }
 
-Routine UIWindowSelectTroops::SendMarch(JsonObject body, bool rally) {
+Routine UIWindowSelectTroops::SendMarch(JsonObject body) {
     Weak<UIWindowSelectTroops> self(this);
     auto response = std::make_shared<Response>();
-    if (rally) {
-        co_await march_requests::StartRally(std::move(body), *response);
-    } else {
-        co_await march_requests::StartMarch(std::move(body), *response);
-    }
+    co_await march_requests::StartMarch(std::move(body), *response);
     if (UIWindowSelectTroops* window = self.Get()) window->EndRequest(*response, "march start");
 }
 

@@ -171,7 +171,7 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     void WorkOutStaminaCosts();
     // The rows anew for the march size in force, with their first selection.
     void BuildRowsAndSelection();
-    Routine SendMarch(JsonObject body, bool rally);
+    Routine SendMarch(JsonObject body);
     Routine SendPreset(std::string name, std::uint8_t slot, JsonObject troops, std::uint32_t commanderId);
     // The player's preset of a slot (the first entry with its index); none when the slot is empty.
     static std::shared_ptr<MarchPreset> PresetOf(std::uint8_t slot);

@@ -296,6 +296,13 @@ bool Rally::IsWonderRally() const {
     return Target && RallySamePosition(Target->DisplayCoordinates, {kWonderCenterX, kWonderCenterY});
 }
 
+bool Rally::IsMiniWonderRally(const std::vector<GridVector>& miniWonders) const {
+    if (!Target) return false;
+    return std::any_of(miniWonders.begin(), miniWonders.end(), [this](GridVector position) {
+        return RallySamePosition(Target->DisplayCoordinates, position);
+    });
+}
+
 bool Rally::IsAvAWonder() const {
     return Target && Target->RealKingdomId >= kBattlefieldKingdomFrom;
 }

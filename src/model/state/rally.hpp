@@ -20,6 +20,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "foundation/text/player_side.hpp"
 #include "model/state/grid_vector.hpp"
@@ -142,6 +143,9 @@ struct Rally {
     bool IsMarching() const { return WaitingForMembersValue == 255; }
     // The target stands at the war zone's centre (256, 512) of any kingdom.
     bool IsWonderRally() const;
+    // The target stands on one of `miniWonders` (the display positions of the map's wonder tiles
+    // that are not main wonders).
+    bool IsMiniWonderRally(const std::vector<GridVector>& miniWonders) const;
     // The target is in a battlefield kingdom (real id above 511).
     bool IsAvAWonder() const;
     // Offensive: the server's count; defensive: the members' troops together.

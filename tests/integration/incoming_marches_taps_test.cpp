@@ -1,7 +1,9 @@
 // The marches coming at the player in the running game against the local server: with the world of
 // incoming marches in place, the player data's four (an attack with troops and researches, a scout, a trade
 // and a reinforcement) are listed by the watchtower's page of the building details window, and a tap on a row
-// opens "Modal - Incoming March" for that march, which passes the layout check and closes again.
+// opens "Modal - Incoming March" for that march, which passes the layout check and closes again; from a
+// high watchtower the attack's details name its commander and the attacker's military researches.
+#include "city/model/game_buildings.hpp"
 #include "city/ui/ui_window_building_details.hpp"
 #include "city/ui/ui_window_watchtower.hpp"
 #include "core/game/game_manager.hpp"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -90,6 +93,49 @@ TEST_F(IncomingMarchesTapsTest, TheWatchtowerListsTheIncomingMarchesAndARowOpens
     ASSERT_TRUE(Showing(UIModalIncomingMarchDetails::kScreenName)) << Current();
     EXPECT_EQ(modal->_incomingMarch->Id, 804u);
     EXPECT_EQ(modal->Shown().TypeIcon, "watchtower_reinforcements");
+}
+
+TEST_F(IncomingMarchesTapsTest, AHighWatchtowerNamesTheAttacksCommanderAndResearches) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return GameManager::Instance()->PlayerIncomingMarches().size() == 4; }));
+    // The watchtower raised to the level at which everything is revealed.
+    const auto watchtower = GameBuildings::Of().GetBuilding(7);
+    ASSERT_NE(watchtower, nullptr);
+    watchtower->Level(21);
+
+    ASSERT_TRUE(TapBuilding(7)) << Current();
+    SceneObject* content = ShownContent(UIWindowBuildingDetails::BuildingContentType::Watchtower);
+    ASSERT_NE(content, nullptr);
+    auto* page = content->GetComponent<UIWindowWatchtower>();
+    std::vector<UIIncomingMarchListing*> rows;
+    ASSERT_TRUE(Pump([&] { return (rows = page->MarchRows()).size() == 4; }));
+    ASSERT_TRUE(OnTop(rows[0]->_button->Object())) << Topmost(rows[0]->_button->Object());
+    ASSERT_TRUE(PlayerInput::Tap(rows[0]->_button->Object()));
+    ASSERT_TRUE(Showing(UIModalIncomingMarchDetails::kScreenName)) << Current();
+    auto* modal = UIModalIncomingMarchDetails::Find();
+    ASSERT_NE(modal, nullptr);
+    EXPECT_EQ(modal->_watchtowerLevel, 21);
+
+    // The commander by the commanders' name for the sender's side, at its level.
+    const auto& shown = modal->Shown().Rows;
+    const std::string commander = texts::Term("CommanderFullName7North");
+    ASSERT_FALSE(commander.empty());
+    const auto named =
+        std::find_if(shown.begin(), shown.end(), [&](const auto& row) { return row.Name == commander; });
+    ASSERT_NE(named, shown.end());
+    EXPECT_EQ(named->Value, texts::Term("Level") + " 12");
+    // The two researches by the research tables' names and icons, each with its level.
+    const auto header = std::find_if(shown.begin(), shown.end(), [](const auto& row) {
+        return row.IsHeader && row.Name == texts::Term("MilitaryResearches");
+    });
+    ASSERT_NE(header, shown.end());
+    ASSERT_EQ(std::distance(header, shown.end()), 3);
+    for (auto row = header + 1; row != shown.end(); ++row) {
+        EXPECT_FALSE(row->Name.empty());
+        EXPECT_FALSE(row->Icon.empty());
+    }
+    EXPECT_EQ((header + 1)->Value, texts::Term("Level") + " 3");
+    EXPECT_EQ(IncomingProblemsUnder(UIModalIncomingMarchDetails::kScreenName), "");
 }
 
 }  // namespace

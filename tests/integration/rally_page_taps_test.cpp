@@ -78,7 +78,8 @@ TEST_F(RallyPageTapsTest, TheHallOfWarLeadsToTheRallyDetailsAndAJoin) {
     auto* page = content->GetComponent<UIWindowRally>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->_activeView, Rally::RallyType::Defensive);
-    EXPECT_EQ(page->Rows().size(), 1u);
+    // The list takes its rows a moment after the page opened.
+    EXPECT_TRUE(Pump([&] { return page->Rows().size() == 1; }));
     EXPECT_EQ(page->_offensiveRalliesNotification->text, "2");
     EXPECT_EQ(page->_defensiveRalliesNotification->text, "1");
 

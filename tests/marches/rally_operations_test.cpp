@@ -16,7 +16,9 @@
 #include "marches/marches_module.hpp"
 #include "marches/rallies/rally_operations.hpp"
 #include "marches/rallies/rally_queries.hpp"
+#include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
+#include "model/state/incoming_march.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -178,6 +180,27 @@ TEST_F(RallyOperationsTest, MemberPushesJoinAndLeave) {
     EXPECT_FALSE(Offensive(2001)->Members->contains(1001));
     EXPECT_FALSE(Offensive(2001)->CountsAsMarch);
     EXPECT_EQ(events.back(), "Removed 2001");
+}
+
+TEST_F(RallyOperationsTest, AMembersMarchKeepsItsQueueTimerAcrossUpdates) {
+    Push("onRefreshRally", AllyRally());
+    const auto member = [](int march, int left) {
+        const std::string extra = fmt::format(
+            R"(, "march": {{"id": {}, "type": 13, "time_left": {}, "real_time": 100}})", march, left);
+        return fmt::format(R"({{"rallyId": 2001, "member": {}}})", RallyOpsMember(1001, extra.c_str()));
+    };
+    Push("onRefreshRallyMember", member(5001, 80));
+    const std::shared_ptr<MarchTimer> timer = Offensive(2001)->Members->at(1001).March->MarchTimer;
+    ASSERT_NE(timer, nullptr);
+    // A speed-up: the same timer, with the new time left.
+    Push("onRefreshRallyMember", member(5001, 40));
+    EXPECT_EQ(Offensive(2001)->Members->at(1001).March->MarchTimer, timer);
+    EXPECT_LE(timer->TimeLeft(), 40);
+    EXPECT_GT(timer->TimeLeft(), 35);
+    // Another march is another timer.
+    Push("onRefreshRallyMember", member(5002, 30));
+    EXPECT_NE(Offensive(2001)->Members->at(1001).March->MarchTimer, timer);
+    EXPECT_GT(timer->TimeLeft(), 30) << "the old march's timer is left alone";
 }
 
 TEST_F(RallyOperationsTest, MemberPushesBeforeTheirRallyAreKeptAndReplayed) {

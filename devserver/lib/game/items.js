@@ -33,6 +33,7 @@ const city = require('./city');
 const research = require('./research');
 const troops = require('./troops');
 const commanders = require('./commanders');
+const rallies = require('./rallies');
 const marches = require('./marches');
 const violations = require('../violations');
 
@@ -233,6 +234,9 @@ function effectOf(player, id, def, amount, body) {
     case 'instantResearch':
       return applyInstantResearch(player, def);
     case 'marchSpeedUp':
+      // A march to an ally's rally is the rallies' (a speed-up of the player's own marches is not played).
+      if (body.isAllianceMarch === true) return rallies.speedUpAllianceMarch(player, def, body);
+    // falls through
     case 'resetHeroSkills':
       return commanders.resetSkills(player, body.commanderId);
     case 'equipHeroPreset':

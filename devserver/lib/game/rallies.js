@@ -2,11 +2,13 @@
 // The rallies the player sees (fixtures/rallies.json: "rallies", which the player joined, and
 // "defensiveRallies", aimed at the player; none in the shared world, whose other players' screens a
 // rally would change: fixtures/rallies-world.json, put under DIR/fixtures/rallies.json, has one of
-// each) and the one rally the player leads (marches.js keeps its
+// each; fixtures/rallies-leader.json has the player lead one with another member) and the one rally
+// the player leads (marches.js keeps its
 // troops and slot). The rally list answers both tables, the player's own rally first; opening the
 // player's rally (marches.js's "city.cityHandler.startRally") pushes "onRefreshRally" with it, and
 // cancelling it pushes the cancellation; sending a member of the player's rally home removes the
-// member and pushes "onRefreshRallyMember" with "isRemoved". The monuments of the map answer
+// member and pushes "onRefreshRallyMember" with "isRemoved"; a march speed-up item on the player's
+// march to an ally's rally (items.js) shortens it and pushes the member. The monuments of the map answer
 // whether they were gathered ("gatheredMonuments": the ids).
 const bodies = require('./bodies');
 const clock = require('./clock');
@@ -27,11 +29,36 @@ function seed(player, world) {
   player.rallies = {
     joined: Array.isArray(fixture.rallies) ? clone(fixture.rallies) : [],
     onPlayer: Array.isArray(fixture.defensiveRallies) ? clone(fixture.defensiveRallies) : [],
-    own: null,
+    // A fixture may have the player lead a rally from the start ("ownRally"), with members of its own.
+    own: fixture.ownRally && typeof fixture.ownRally === 'object' ? clone(fixture.ownRally) : null,
     gatheredMonuments: new Set((fixture.gatheredMonuments || []).map(Number)),
     name: String(record.name || ''),
     kingdomId: number(record.kingdomId),
+    // When each of the player's marches to an ally's rally arrives (march id -> ms).
+    arrivals: new Map(),
   };
+  for (const march of joinedMarches(player)) {
+    player.rallies.arrivals.set(Number(march.id), clock.now() + number(march.time_left) * 1000);
+  }
+}
+
+// The marches of the members of the rallies the player joined.
+function joinedMarches(player) {
+  const found = [];
+  for (const rally of player.rallies.joined) {
+    for (const member of rally.members || []) {
+      if (member && member.march && typeof member.march === 'object') found.push(member.march);
+    }
+  }
+  return found;
+}
+
+// A joined rally's member marches with their time left now.
+function withTimesLeft(player) {
+  for (const march of joinedMarches(player)) {
+    const at = player.rallies.arrivals.get(Number(march.id));
+    if (at !== undefined) march.time_left = Math.max(0, Math.ceil((at - clock.now()) / 1000));
+  }
 }
 
 function playerId(player) {
@@ -102,6 +129,7 @@ alsoAfter('city.cityHandler.startRally', afterStart);
 alsoAfter('city.cityHandler.cancelRally', afterCancel);
 
 function getRallies(player) {
+  withTimesLeft(player);
   const offensive = player.rallies.own ? [player.rallies.own, ...player.rallies.joined] : player.rallies.joined;
   return { code: 200, msg: { rallies: clone(offensive), defensiveRallies: clone(player.rallies.onPlayer) } };
 }
@@ -118,6 +146,26 @@ function releaseRallyMember(player, body) {
   return { code: 200, msg: {} };
 }
 
+// A march speed-up item ("multiplier" of the time left) on the player's march to an ally's rally
+// ("marchId" with "isAllianceMarch"): the march arrives sooner and its rally's member is pushed.
+function speedUpAllianceMarch(player, def, body) {
+  const id = Number(body.marchId);
+  const multiplier = Number(def.multiplier);
+  if (!(multiplier >= 0 && multiplier < 1)) refuse('The march speed-up has no multiplier below 1');
+  withTimesLeft(player);
+  for (const rally of player.rallies.joined) {
+    const member = (rally.members || []).find((m) => m && m.march && Number(m.march.id) === id);
+    if (!member) continue;
+    return () => {
+      const left = Math.floor(number(member.march.time_left) * multiplier);
+      player.rallies.arrivals.set(id, clock.now() + left * 1000);
+      member.march.time_left = left;
+      player.push('onRefreshRallyMember', { rallyId: Number(rally.owner.id), member: clone(member) });
+    };
+  }
+  return refuse(`No march ${body.marchId} of the player to an ally's rally`);
+}
+
 function isMonumentGathered(player, body) {
   return { code: 200, msg: { gathered: player.rallies.gatheredMonuments.has(Number(body.monumentId)) } };
 }
@@ -132,4 +180,4 @@ const routes = {
   'map.mapHandler.isMonumentGathered': { body: [['monumentId', 'uint']], reply: isMonumentGathered },
 };
 
-module.exports = { name: 'rallies', seed, snapshot, routes };
+module.exports = { name: 'rallies', seed, snapshot, routes, speedUpAllianceMarch };

@@ -79,6 +79,10 @@ void CatalogueItems::SetSpeedupTimer(std::shared_ptr<QueueTimer> timer) {
     UIWindowSpeedup::SetTimerPressed(std::move(timer));
 }
 
+void CatalogueItems::SetSpeedupForReinforcementMarch() {
+    UIWindowSpeedup::SetAsReinforcement();
+}
+
 std::string CatalogueItems::BonusName(std::int32_t bonusId) {
     return BonusTypes::GetBonusLocalizedName(bonusId);
 }

@@ -23,6 +23,7 @@ class CatalogueItems : public ItemsPort {
     void UseFreeSpeedUp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone) override;
     // The speed-up window's timer (UIWindowSpeedup::TimerPressed).
     void SetSpeedupTimer(std::shared_ptr<QueueTimer> timer) override;
+    void SetSpeedupForReinforcementMarch() override;
 };
 
 }  // namespace bluegray

@@ -202,6 +202,15 @@ void RallyApplyMember(const std::shared_ptr<Rally>& rally, std::uint64_t rallyId
     auto& members = *rally->Members;
     const std::uint64_t id = member.ID;
     if (auto found = members.find(id); found != members.end()) {
+        // The member's march goes on under the same queue timer (the speed-up window may be
+        // showing it), which takes the new time left.
+        const auto& before = found->second.March;
+        if (before && member.March && before->Id == member.March->Id && before->MarchTimer &&
+            member.March->MarchTimer) {
+            before->MarchTimer->RealTime(member.March->MarchTimer->RealTime());
+            before->MarchTimer->TimeLeft(member.March->MarchTimer->TimeLeft());
+            member.March->MarchTimer = before->MarchTimer;
+        }
         found->second = std::move(member);
         GameManager::OnUpdateRallyMember.Invoke(rallyId, found->second);
         if (found->second.March) RefreshStartRallyTimer(*rally, false);

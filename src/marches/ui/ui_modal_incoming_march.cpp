@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "city/model/game_buildings.hpp"
+#include "city/ports/city_research_port.hpp"
 #include "city/ports/city_watchtower_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
@@ -16,6 +17,7 @@
 #include "marches/core/incoming_marches.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/ports/commander_names_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/rally.hpp"
@@ -244,6 +246,13 @@ void UIModalIncomingMarchDetails::Set(std::shared_ptr<IncomingMarch> incomingMar
     context.WonderName = Ports::Get<CityWatchtowerPort>().WonderName(_incomingMarch->TargetOwnType);
     const auto* remote = FindObjectOfType<RemoteConfigManager>();
     context.NewAvatarFrames = remote != nullptr && remote->NewPlayerAvatarEnabled;
+    if (_incomingMarch->CommanderInBattle)
+        context.CommanderName = Ports::Get<CommanderNamesPort>().CommanderName(
+            _incomingMarch->CommanderId, static_cast<PlayerSide>(_incomingMarch->CommanderPlayerSide));
+    context.Research = [](std::int32_t type) {
+        const CityResearchPort& research = Ports::Get<CityResearchPort>();
+        return std::pair<std::string, std::string>(research.ResearchName(type), research.ResearchIcon(type));
+    };
     shown_ = incoming_march_details::Describe(*_incomingMarch, context);
     _marchTypeName = shown_.TypeName;
     Draw();

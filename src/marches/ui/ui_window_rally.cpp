@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "city/ports/city_watchtower_port.hpp"
+#include "commanders/ports/march_commander_buttons_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
@@ -14,19 +15,31 @@
 #include "map/ports/map_targets_port.hpp"
 #include "marches/core/march_requests.hpp"
 #include "marches/core/march_slots.hpp"
+#include "marches/core/military_manager.hpp"
 #include "marches/ports/select_troops_window.hpp"
+#include "marches/rallies/rally_operations.hpp"
+#include "marches/reinforcements/reinforcement_operations.hpp"
+#include "marches/reinforcements/ui_expandable_troops_item.hpp"
 #include "marches/reinforcements/ui_modal_reinforce_status.hpp"
+#include "model/config/remote_config_manager.hpp"
+#include "model/ports/commander_names_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/incoming_march.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
+#include "platform/render/particle_system.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tween.hpp"
 #include "ui/core/interface_blocking.hpp"
+#include "ui/ports/items_port.hpp"
+#include "ui/ports/map_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -38,6 +51,10 @@ namespace {
 using rally_window::RallyButton;
 using texts::Term;
 
+// A member row's background, collapsed and expanded.
+const Color kRallyMemberNormal{0.12f, 0.13f, 0.17f, 1};
+const Color kRallyMemberExpanded{0.2f, 0.23f, 0.3f, 1};
+
 std::uint64_t RallyWindowPlayerId() {
     const auto& user = Game::Instance().m_User;
     return user ? user->Id : 0;
@@ -48,24 +65,25 @@ bool RallyWindowInAlliance() {
     return user && user->IsInAlliance();
 }
 
-std::string RallyOwnerText(const RallySideLeader& leader) {
-    return Utils::EscapeRichText(fmt::format("<{}>{}", leader.AllianceAcronym, leader.Name));
-}
-
-std::string RallyTargetText(const RallyTarget& target) {
+std::string RallyTargetSpecialName(const RallyTarget& target) {
     switch (target.Type) {
-        case ReportTargetType::Gathering:
-            return {};
         case ReportTargetType::Wonder:
             return Ports::Get<CityWatchtowerPort>().WonderName(target.TargetSpecificType);
         case ReportTargetType::Fort:
             return Ports::Get<MapTargetsPort>().FortTitle(target.TargetSpecificType, target.TargetLevel);
-        case ReportTargetType::Player:
-            break;
+        default:
+            return {};
     }
-    const std::string tag =
-        target.AllianceAcronym.empty() ? std::string() : fmt::format("<{}>", target.AllianceAcronym);
-    return Utils::EscapeRichText(tag + target.Name);
+}
+
+bool RallyWindowNewFrames() {
+    const auto* remote = FindObjectOfType<RemoteConfigManager>();
+    return remote != nullptr && remote->NewPlayerAvatarEnabled;
+}
+
+GridVector RallyWindowPlayerCity() {
+    const auto& user = Game::Instance().m_User;
+    return user ? user->GridPosition : GridVector{};
 }
 
 void RallyWindowToast(const std::string& text) {
@@ -107,14 +125,80 @@ Routine RallyWindowCancel(std::uint64_t rallyId) {
 
 }  // namespace
 
+// ---- a leader or target block
+
+void UIRallyListItemPlayer::SetRallyOwner(const RallySideLeader& leader, std::int32_t recommendedTroops) {
+    _shown = rally_details::DescribeOwner(leader, recommendedTroops, RallyWindowNewFrames(),
+                                          RallyWindowPlayerId(), RallyWindowPlayerCity());
+    Draw();
+}
+
+void UIRallyListItemPlayer::SetRallyTarget(const RallyTarget& target) {
+    _shown = rally_details::DescribeTarget(
+        target, RallyTargetSpecialName(target),
+        KingdomsHandler::IsSuperKingdom(static_cast<std::int32_t>(target.RealKingdomId)),
+        RallyWindowNewFrames(), RallyWindowPlayerId(), RallyWindowPlayerCity());
+    _shown.RecommendedIcon.clear();
+    Draw();
+}
+
+void UIRallyListItemPlayer::Draw() {
+    views::SetText(_name, _shown.Name);
+    if (Image* avatar = _avatar.Get()) {
+        avatar->spriteName = _shown.Avatar;
+        avatar->SetEnabled(!_shown.Avatar.empty());
+    }
+    if (Image* frame = _frame.Get()) {
+        frame->spriteName = _shown.Frame;
+        frame->SetEnabled(!_shown.Frame.empty());
+    }
+    if (Image* troop = _recommendedTroop.Get()) {
+        troop->spriteName = _shown.RecommendedIcon;
+        troop->Object().SetActive(!_shown.RecommendedIcon.empty());
+    }
+    views::SetText(_coordinates, KingdomsHandler::GetDisplayCoordinatesWithKingdomString(_shown.Position));
+    views::Show(_distance, _shown.DistanceShown);
+    if (_shown.DistanceShown) views::SetText(_distance, _shown.Distance);
+}
+
+void UIRallyListItemPlayer::GoToCoordinates() const {
+    const GridVector inside = KingdomsHandler::GetDisplayGridPosition(_shown.Position);
+    Ports::Get<MapPort>().GoToMapCoordinates(static_cast<int>(inside.x), static_cast<int>(inside.y),
+                                             KingdomsHandler::GetDisplayKingdomId(_shown.Position));
+}
+
+UIRallyListItemPlayer* UIRallyListItemPlayer::Build(SceneObject& parent, const std::string& name,
+                                                    Vector2 at) {
+    using namespace views;
+    SceneObject* root = MakeRect(name, &parent, {460, 200}, at);
+    auto* block = root->AddComponent<UIRallyListItemPlayer>();
+    block->_avatar = Weak<Image>(Picture("Avatar", root, {90, 90}, {-175, 35}));
+    block->_frame = Weak<Image>(Picture("Frame", root, {100, 100}, {-175, 35}));
+    block->_recommendedTroop = Weak<Image>(Picture("Recommended Troop", root, {36, 36}, {-140, -20}));
+    block->_name = Weak<Text>(Label("Name", root, {330, 40}, {55, 70}, 26));
+    Button* goTo = MakeButton("Coordinates", root, {330, 50}, {55, 22}, std::string(" "), 22);
+    block->_goToCoordinates = Weak<Button>(goTo);
+    block->_coordinates = Weak<Text>(Caption(goTo));
+    block->_distance = Weak<Text>(Label("Distance", root, {330, 36}, {55, -22}, 22));
+    const Weak<UIRallyListItemPlayer> self(block);
+    goTo->onClick.AddListener([self] {
+        if (const UIRallyListItemPlayer* it = self.Get()) it->GoToCoordinates();
+    });
+    return block;
+}
+
 // ---- a rally row
 
 void UIRallyListItem::SetData(std::shared_ptr<Rally> rally, bool isInRallyDetails) {
     _rally = std::move(rally);
     _inRallyDetailsWindow = isInRallyDetails;
     if (!_rally) return;
-    views::SetText(_ownerName, _rally->Owner ? RallyOwnerText(*_rally->Owner) : std::string());
-    views::SetText(_targetName, _rally->Target ? RallyTargetText(*_rally->Target) : std::string());
+    if (UIRallyListItemPlayer* owner = _rallyOwner.Get())
+        owner->SetRallyOwner(_rally->Owner ? *_rally->Owner : RallySideLeader{}, _rally->RecommendedTroops);
+    if (UIRallyListItemPlayer* target = _rallyTarget.Get()) {
+        target->Object().SetActive(_rally->Target != nullptr);
+        if (_rally->Target) target->SetRallyTarget(*_rally->Target);
+    }
     SetView();
 }
 
@@ -139,6 +223,13 @@ void UIRallyListItem::SetView() {
     const bool joined = rally_window::LeadsRally(*_rally, player) || rally_window::IsMember(*_rally, player);
     views::Show(_rallyFullContainer, full);
     views::Show(_rallyJoinedContainer, joined && !full);
+    views::Show(_rallyInfoContainer, full || joined);
+    if (ParticleSystem* particles = _particles.Get()) {
+        if (ParticleSystemRenderer* renderer = particles->renderer())
+            renderer->sortingOrder = _inRallyDetailsWindow ? 161 : 151;
+    }
+    if (Image* icon = _rallyIcon.Get())
+        icon->spriteName = _rally->IsOffensive ? "queue_rally_icon" : "queue_reinforce_icon";
     StartTicker();
 }
 
@@ -241,25 +332,34 @@ void UIRallyListItem::CancelRally() {
 
 UIRallyListItem* UIRallyListItem::Build(SceneObject& parent, const std::string& name, float width) {
     using namespace views;
-    SceneObject* row = MakeRect(name, &parent, {width, 280});
+    SceneObject* row = MakeRect(name, &parent, {width, kHeight});
     row->AddComponent<Image>()->color = Color{0.13f, 0.15f, 0.2f, 1};
     auto* item = row->AddComponent<UIRallyListItem>();
-    const float half = width / 2;
-    item->_ownerName = Weak<Text>(Label("Owner", row, {half - 40, 50}, {-half / 2, 100}, 30));
-    item->_targetName = Weak<Text>(Label("Target", row, {half - 40, 50}, {half / 2, 100}, 30));
-    item->_ralliedTroops = Weak<Text>(Label("Rallied Troops", row, {half - 40, 44}, {-half / 2, 40}, 26));
-    Text* joined = Label("Joined", row, {200, 40}, {half / 2, 40}, 24, Color{0.6f, 1, 0.6f, 1});
+    const float quarter = width / 4;
+    item->_rallyOwner =
+        Weak<UIRallyListItemPlayer>(UIRallyListItemPlayer::Build(*row, "Owner", {-quarter, 95}));
+    item->_rallyTarget =
+        Weak<UIRallyListItemPlayer>(UIRallyListItemPlayer::Build(*row, "Target", {quarter, 95}));
+    item->_rallyIcon = Weak<Image>(Picture("Rally Icon", row, {56, 56}, {0, 150}));
+    SceneObject* effect = MakeRect("Particles", row, {56, 56}, {0, 150});
+    effect->AddComponent<ParticleSystemRenderer>();
+    item->_particles = Weak<ParticleSystem>(effect->AddComponent<ParticleSystem>());
+    item->_ralliedTroops =
+        Weak<Text>(Label("Rallied Troops", row, {width / 2 - 40, 40}, {-quarter, -30}, 26));
+    SceneObject* info = MakeRect("Info", row, {width / 2 - 40, 40}, {quarter, -30});
+    item->_rallyInfoContainer = Weak<SceneObject>(info);
+    Text* joined = Label("Joined", info, {60, 40}, {-40, 0}, 24, Color{0.6f, 1, 0.6f, 1});
     joined->text = "\xE2\x9C\x93";
     item->_rallyJoinedContainer = Weak<SceneObject>(&joined->Object());
-    Text* fullMark = Label("Full", row, {200, 40}, {half / 2 + 60, 40}, 24, Color{1, 0.8f, 0.4f, 1});
+    Text* fullMark = Label("Full", info, {60, 40}, {40, 0}, 24, Color{1, 0.8f, 0.4f, 1});
     fullMark->text = "\xE2\x97\x8F";
     item->_rallyFullContainer = Weak<SceneObject>(&fullMark->Object());
-    item->_slider = Weak<Slider>(MakeSlider("Progress", row, {width - 80, 30}, {0, -20}));
-    item->_sliderDescription = Weak<Text>(Label("Progress Text", row, {width - 80, 40}, {0, -60}, 24));
-    Button* blue = MakeButton("Blue Button", row, {300, 70}, {0, -110}, std::string(" "), 28);
+    item->_slider = Weak<Slider>(MakeSlider("Progress", row, {width - 80, 24}, {0, -70}));
+    item->_sliderDescription = Weak<Text>(Label("Progress Text", row, {width - 80, 36}, {0, -105}, 24));
+    Button* blue = MakeButton("Blue Button", row, {300, 60}, {0, -160}, std::string(" "), 28);
     item->_blueButton = Weak<Button>(blue);
     item->_blueButtonText = Weak<Text>(Caption(blue));
-    Button* red = MakeButton("Red Button", row, {300, 70}, {0, -110}, std::string(" "), 28);
+    Button* red = MakeButton("Red Button", row, {300, 60}, {0, -160}, std::string(" "), 28);
     red->Object().GetComponent<Image>()->color = Color{0.6f, 0.1f, 0.1f, 1};
     item->_redButton = Weak<Button>(red);
     item->_redButtonText = Weak<Text>(Caption(red));
@@ -335,50 +435,74 @@ void UIWindowRally::LoadView() {
         war->SetIsOnWithoutNotify(_activeView != RallyType::Defensive);
     if (Toggle* defence = _defensiveRallyToggle.Get())
         defence->SetIsOnWithoutNotify(_activeView == RallyType::Defensive);
-    FillData();
+    FillData(false);
 }
 
 void UIWindowRally::RefreshView() {
-    FillData();
+    FillData(true);
 }
 
-void UIWindowRally::FillData() {
-    for (auto& row : rows_) {
-        if (UIRallyListItem* item = row.Get()) DestroyImmediate(&item->Object());
-    }
-    rows_.clear();
+void UIWindowRally::FillData(bool keepScroll) {
     _data.clear();
+    RecyclingList* list = _scroller.Get();
+    // Where the list is, as a share of its extent, before the old rows go (at once: they show
+    // rallies that may be gone).
+    float position = 0;
+    if (keepScroll && list != nullptr) {
+        const float extent = list->ScrollSize();
+        position = extent > 0 ? list->ScrollPosition() / extent : 0;
+    }
+    if (list != nullptr) list->ReloadData(0);
     const Game& game = Game::Instance();
     const auto& table =
         _activeView == RallyType::Defensive ? game.DefensiveRallies() : game.OffensiveRallies();
-    for (const auto& [id, rally] : table) {
-        if (rally) _data.push_back(rally);
-    }
     const rally_window::EmptyView empty =
-        rally_window::DescribeEmpty(_data.empty(), RallyWindowInAlliance(), _activeView);
+        rally_window::DescribeEmpty(table.empty(), RallyWindowInAlliance(), _activeView);
     views::Show(_emptyScreen, empty.Shown);
     views::SetText(_emptyTitle, Term(empty.TitleTerm));
     views::Show(_emptySubTitle, empty.SubtitleShown);
     if (empty.SubtitleShown) views::SetText(_emptySubTitle, Term(empty.SubtitleTerm));
     views::Show(_joinButton, empty.Shown && empty.JoinAllianceShown);
-    SceneObject* content = _content.Get();
-    if (content == nullptr) return;
-    float y = -_rowHeight / 2;
-    for (std::size_t i = 0; i < _data.size(); ++i) {
-        UIRallyListItem* item = UIRallyListItem::Build(*content, fmt::format("Cell {}", i), 960);
-        views::AnchorToTop(item->Object(), y);
-        item->SetData(_data[i], false);
-        rows_.emplace_back(item);
-        y -= _rowHeight;
+    if (table.empty()) return;
+    for (const auto& [id, rally] : table) {
+        if (rally) _data.push_back(rally);
     }
-    if (auto* rect = content->GetComponent<RectTransform>())
-        rect->sizeDelta = {rect->sizeDelta.x, static_cast<float>(_data.size()) * _rowHeight};
+    // The list takes the rows a moment later, where it was for a refresh and at its top otherwise.
+    const std::uint64_t mine = ++reload_;
+    StartRoutine([](Weak<UIWindowRally> self, std::uint64_t generation, float factor) -> Routine {
+        co_await WaitSeconds{0.2};
+        UIWindowRally* window = self.Get();
+        if (window == nullptr || window->reload_ != generation) co_return;
+        if (RecyclingList* scroller = window->_scroller.Get()) scroller->ReloadData(factor);
+    }(Weak<UIWindowRally>(this), mine, position));
+}
+
+std::int32_t UIWindowRally::GetNumberOfCells(RecyclingList&) {
+    return static_cast<std::int32_t>(_data.size());
+}
+
+float UIWindowRally::GetCellViewSize(RecyclingList&, std::int32_t) {
+    return _rowHeight;
+}
+
+RecyclingCellView* UIWindowRally::GetCellView(RecyclingList& list, std::int32_t dataIndex) {
+    auto* row =
+        dynamic_cast<UIRallyListItem*>(list.GetCellView([](SceneObject& parent) -> RecyclingCellView* {
+            return UIRallyListItem::Build(parent, "Cell", 960);
+        }));
+    if (row == nullptr) return nullptr;
+    row->Object().SetName(fmt::format("Cell {}", dataIndex));
+    if (dataIndex >= 0 && static_cast<std::size_t>(dataIndex) < _data.size())
+        row->SetData(_data[dataIndex], false);
+    return row;
 }
 
 std::vector<UIRallyListItem*> UIWindowRally::Rows() const {
     std::vector<UIRallyListItem*> rows;
-    for (const auto& row : rows_) {
-        if (UIRallyListItem* item = row.Get()) rows.push_back(item);
+    if (const RecyclingList* list = _scroller.Get()) {
+        for (RecyclingCellView* view : list->ActiveCellViews()) {
+            if (auto* item = dynamic_cast<UIRallyListItem*>(view)) rows.push_back(item);
+        }
     }
     return rows;
 }
@@ -423,8 +547,11 @@ SceneObject* UIWindowRally::Build(SceneObject& parent) {
         if (UIWindowRally* w = self.Get(); w != nullptr && on) w->OnSelectTab(RallyType::Defensive);
     });
     ScrollRect* scroll = MakeVerticalScroll("Scroll", root, {1000, 1100}, {0, -40}, 980);
-    window->_content =
-        Weak<SceneObject>(scroll->content.Get() != nullptr ? &scroll->content->Object() : nullptr);
+    auto* list = scroll->Object().AddComponent<RecyclingList>();
+    list->content = scroll->content;
+    list->viewportHeight = 1100;
+    list->Delegate = window;
+    window->_scroller = Weak<RecyclingList>(list);
     SceneObject* empty = MakeRect("Empty View", root, {900, 400}, {0, 100});
     window->_emptyScreen = Weak<SceneObject>(empty);
     Text* title = Label("Title", empty, {880, 90}, {0, 120}, 34);
@@ -439,6 +566,273 @@ SceneObject* UIWindowRally::Build(SceneObject& parent) {
         if (ScreenManager* screens = ScreenManager::Find()) screens->Show("Window - Alliance");
     });
     return root;
+}
+
+// ---- the commander block
+
+void UIRallyCommander::Set(std::shared_ptr<Rally> rally) {
+    _rally = std::move(rally);
+    SceneObject* holder = _commanderPopupButton.Get();
+    if (holder != nullptr) {
+        for (SceneObject* child : holder->Children()) DestroyImmediate(child);
+    }
+    const auto& user = Game::Instance().m_User;
+    const std::optional<rally_details::CommanderBlock> block =
+        _rally ? rally_details::DescribeCommander(*_rally, user ? user->AllianceId : 0) : std::nullopt;
+    // The commanders build the avatar only for a commander of their table: without one the block
+    // stays hidden.
+    SceneObject* avatar =
+        block && holder != nullptr
+            ? Ports::Get<MarchCommanderButtonsPort>().BuildReinforcementCommanderButton(
+                  *holder, kAvatarSize, block->CommanderId, static_cast<std::int32_t>(block->Level),
+                  static_cast<std::int32_t>(block->Side))
+            : nullptr;
+    Object().SetActive(avatar != nullptr);
+    if (avatar == nullptr) return;
+    views::SetText(_rallyLeaderlayerName, Utils::EscapeRichText(block->LeaderName));
+    views::SetText(_rallyCommanderName, Utils::EscapeRichText(Ports::Get<CommanderNamesPort>().CommanderName(
+                                            block->CommanderId, block->Side)));
+}
+
+UIRallyCommander* UIRallyCommander::Build(SceneObject& parent, Vector2 at) {
+    using namespace views;
+    SceneObject* root = MakeRect("Commander", &parent, {1000, 110}, at);
+    root->AddComponent<Image>()->color = Color{0.1f, 0.11f, 0.15f, 1};
+    auto* block = root->AddComponent<UIRallyCommander>();
+    block->_commanderPopupButton =
+        Weak<SceneObject>(MakeRect("Commander Avatar", root, {kAvatarSize, kAvatarSize}, {-430, 0}));
+    block->_rallyLeaderlayerName = Weak<Text>(Label("Leader", root, {820, 44}, {60, 25}, 28));
+    block->_rallyCommanderName = Weak<Text>(Label("Commander Name", root, {820, 40}, {60, -25}, 24));
+    root->SetActive(false);
+    return block;
+}
+
+// ---- a member row
+
+void UIRallyMemberRow::SetData(RallyMemberRowData data) {
+    _data = std::move(data);
+    _isExpanded = _data.OpenExpanded;
+    SetView();
+    SetTimer();
+}
+
+void UIRallyMemberRow::RefreshData(std::shared_ptr<BaseIncomingMarch> march) {
+    _data.March = std::move(march);
+    SetView();
+    SetTimer();
+    SetButtons();
+}
+
+void UIRallyMemberRow::SetView() {
+    views::SetText(_title, Utils::EscapeRichText(_data.Title));
+    views::SetText(_troopsAmount,
+                   fmt::format("{} {}", Utils::FormatNumberKilo(_data.TroopAmount), Term("Troops")));
+    if (ParticleSystem* particles = _incomingMarchParticles.Get()) {
+        particles->Object().SetActive(_data.ShowParticles && _data.March != nullptr);
+        if (ParticleSystemRenderer* renderer = particles->renderer())
+            renderer->sortingOrder = _data.ParticlesSortingOrder;
+    }
+    if (_isExpanded) ApplyExpandedLook();
+}
+
+void UIRallyMemberRow::SetTimer() {
+    const bool marching = _data.March != nullptr;
+    views::Show(_timerContainer, marching);
+    views::Show(_ralliedIndicator, !marching);
+    const std::uint64_t mine = ++ticker_;
+    if (!marching || !Object().ActiveInHierarchy()) return;
+    StartRoutine([](Weak<UIRallyMemberRow> self, std::uint64_t generation) -> Routine {
+        while (true) {
+            UIRallyMemberRow* row = self.Get();
+            if (row == nullptr || row->ticker_ != generation || !row->_data.March) co_return;
+            views::SetText(row->_timer,
+                           Utils::FormatTime(static_cast<double>(std::max(0, row->_data.March->TimeLeft()))));
+            co_await WaitRealtime{1.0};
+        }
+    }(Weak<UIRallyMemberRow>(this), mine));
+}
+
+void UIRallyMemberRow::SetButtons() {
+    const std::shared_ptr<Rally>& selected = Game::Instance().SelectedRally;
+    rally_details::MemberFacts facts;
+    facts.RowUserId = _data.UserId;
+    facts.RowWonderId = _data.WonderId;
+    facts.HolderId = _data.ReinforcementsHolderId;
+    facts.HasMarch = _data.March != nullptr;
+    facts.PlayerId = RallyWindowPlayerId();
+    facts.PlayerIsTargetKing = selected && selected->Target &&
+                               User::IsKing(static_cast<std::int32_t>(selected->Target->RealKingdomId));
+    facts.RallyMarching = selected && selected->IsMarching();
+    buttons_ = rally_details::ButtonsForMember(facts);
+    views::Show(_sendHomeButton, buttons_.SendHome);
+    views::Show(_speedUpButton, buttons_.SpeedUp);
+    views::Show(_buttonsContainer, buttons_.Area);
+}
+
+void UIRallyMemberRow::OnToggle() {
+    _isExpanded = !_isExpanded;
+    ApplyExpandedLook();
+}
+
+void UIRallyMemberRow::HandleExpandedState(bool state) {
+    _isExpanded = state;
+    if (_isExpanded) ApplyExpandedLook();
+}
+
+void UIRallyMemberRow::ApplyExpandedLook() {
+    if (SceneObject* icon = _toggleIcon.Get()) {
+        if (auto* rect = icon->GetComponent<RectTransform>()) {
+            const Weak<UIRallyMemberRow> self(this);
+            TweenTo(
+                [self] {
+                    const UIRallyMemberRow* row = self.Get();
+                    return row != nullptr ? row->toggleAngle_ : 0.0f;
+                },
+                [self](float angle) {
+                    UIRallyMemberRow* row = self.Get();
+                    if (row == nullptr) return;
+                    row->toggleAngle_ = angle;
+                    if (SceneObject* target = row->_toggleIcon.Get()) {
+                        if (auto* r = target->GetComponent<RectTransform>())
+                            r->localRotation = Quaternion::AboutZ(angle);
+                    }
+                },
+                _isExpanded ? -90.0f : 0.0f, 0.3f)
+                ->SetTarget(rect);
+        }
+    }
+    if (Image* background = _background.Get())
+        background->color = _isExpanded ? kRallyMemberExpanded : kRallyMemberNormal;
+    if (UIGarrisonTroopsGrid* grid = _expandedView.Get()) {
+        if (_isExpanded) grid->LoadTroops(_data.TroopsData);
+        grid->Object().SetActive(_isExpanded);
+    }
+    SetButtons();
+    if (auto* rect = Object().GetComponent<RectTransform>()) rect->sizeDelta = {kWidth, Height()};
+    if (onResized) onResized();
+}
+
+float UIRallyMemberRow::Height() const {
+    const UIGarrisonTroopsGrid* grid = _expandedView.Get();
+    return kHeaderHeight + (_isExpanded && grid != nullptr ? grid->Height() + 10 : 0);
+}
+
+void UIRallyMemberRow::OnSendReinforcementsHome() {
+    if (_data.March) {
+        MilitaryManager::HandleMarchRecallModal(_data.March->Id, true);
+        return;
+    }
+    const bool own = _data.UserId == RallyWindowPlayerId();
+    const rally_details::SendHomeConfirmation confirm = rally_details::ConfirmSendHome(own, _data.Title);
+    const std::shared_ptr<Rally>& selected = Game::Instance().SelectedRally;
+    const rally_details::Release release = rally_details::ReleaseFor(selected && selected->IsOffensive);
+    const std::uint64_t userId = _data.UserId;
+    const auto wonderId = static_cast<std::int32_t>(_data.WonderId);
+    UIWindowGeneralPopup::ShowGeneral(
+        [release, userId, wonderId] {
+            if (release == rally_details::Release::RallyMember) {
+                rallies::ReleaseRallyMember(userId);
+            } else {
+                reinforcements::ReleaseReinforcingMember(userId, wonderId);
+            }
+            if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
+        },
+        [] { RallyWindowHideTop(); }, Term(confirm.HeaderTerm), confirm.Text);
+}
+
+void UIRallyMemberRow::OnSpeedUp() {
+    if (!_data.March || !_data.March->MarchTimer) return;
+    auto& items = Ports::Get<ItemsPort>();
+    items.SetSpeedupTimer(_data.March->MarchTimer);
+    items.SetSpeedupForReinforcementMarch();
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAllAndShow("SpeedUps");
+}
+
+void UIRallyMemberRow::OnEnable() {
+    Component::OnEnable();
+    SetView();
+    SetTimer();
+}
+
+void UIRallyMemberRow::OnDisable() {
+    ++ticker_;
+    // Hidden, the row is collapsed: its look too, at once.
+    _isExpanded = false;
+    toggleAngle_ = 0;
+    if (SceneObject* icon = _toggleIcon.Get()) {
+        if (auto* rect = icon->GetComponent<RectTransform>()) {
+            TweenRunner::Instance().KillTweensOf(rect);
+            rect->localRotation = Quaternion::Identity();
+        }
+    }
+    if (Image* background = _background.Get()) background->color = kRallyMemberNormal;
+    if (UIGarrisonTroopsGrid* grid = _expandedView.Get()) grid->Object().SetActive(false);
+    if (ParticleSystem* particles = _incomingMarchParticles.Get()) particles->Object().SetActive(false);
+    views::Show(_timerContainer, false);
+    Component::OnDisable();
+}
+
+UIRallyMemberRow* UIRallyMemberRow::Create(SceneObject& parent) {
+    using namespace views;
+    SceneObject* row = MakeRect("Member", &parent, {kWidth, kHeaderHeight});
+    if (auto* rect = row->GetComponent<RectTransform>()) {
+        rect->anchorMin = rect->anchorMax = {0.5f, 1};
+        rect->pivot = {0.5f, 1};
+    }
+    auto* item = row->AddComponent<UIRallyMemberRow>();
+    SceneObject* header = MakeRect("Header", row, {kWidth, kHeaderHeight});
+    if (auto* rect = header->GetComponent<RectTransform>()) {
+        rect->anchorMin = rect->anchorMax = {0.5f, 1};
+        rect->pivot = {0.5f, 1};
+    }
+    Image* background = header->AddComponent<Image>();
+    background->color = kRallyMemberNormal;
+    item->_background = Weak<Image>(background);
+    // Header frame: 940 x 120 around its centre, which sits 60 below the row's top.
+    item->_title = Weak<Text>(Label("Title", header, {360, 44}, {-270, 25}, 28));
+    item->_troopsAmount = Weak<Text>(Label("Troops", header, {360, 36}, {-270, -25}, 24));
+    SceneObject* timerArea = MakeRect("Timer Area", header, {150, 40}, {-10, 0});
+    item->_timerContainer = Weak<SceneObject>(timerArea);
+    item->_timer = Weak<Text>(Label("Timer", timerArea, {150, 40}, {0, 0}, 24));
+    SceneObject* effect = MakeRect("Marching Effect", timerArea, {40, 40}, {0, 0});
+    effect->AddComponent<ParticleSystemRenderer>();
+    item->_incomingMarchParticles = Weak<ParticleSystem>(effect->AddComponent<ParticleSystem>());
+    Text* rallied = Label("Rallied", header, {60, 40}, {-10, 0}, 28, Color{0.6f, 1, 0.6f, 1});
+    rallied->text = "\xE2\x9C\x93";
+    item->_ralliedIndicator = Weak<SceneObject>(&rallied->Object());
+    SceneObject* buttons = MakeRect("Buttons", header, {300, 70}, {215, 0});
+    item->_buttonsContainer = Weak<SceneObject>(buttons);
+    Button* sendHome = MakeButton("Send Home", buttons, {140, 70}, {-75, 0}, TermKey{"SendHome"}, 22);
+    Button* speedUp = MakeButton("Speed Up", buttons, {140, 70}, {75, 0}, TermKey{"SpeedUp"}, 22);
+    item->_sendHomeButton = Weak<Button>(sendHome);
+    item->_speedUpButton = Weak<Button>(speedUp);
+    // The layout's own state until the row is expanded: no buttons.
+    buttons->SetActive(false);
+    Button* toggle = MakeButton("Toggle", header, {80, 70}, {420, 0}, std::string(" "), 22);
+    item->_toggleButton = Weak<Button>(toggle);
+    Text* icon = Label("Toggle Icon", &toggle->Object(), {60, 60}, {0, 0}, 30);
+    icon->alignment = Text::Alignment::Center;
+    icon->text = "\xE2\x97\x80";
+    if (Text* caption = Caption(toggle)) caption->Object().SetActive(false);
+    item->_toggleIcon = Weak<SceneObject>(&icon->Object());
+    SceneObject* grid = MakeRect("Grid", row, {kWidth, 10}, {0, -kHeaderHeight - 5});
+    if (auto* rect = grid->GetComponent<RectTransform>()) {
+        rect->anchorMin = rect->anchorMax = {0.5f, 1};
+        rect->pivot = {0.5f, 1};
+    }
+    item->_expandedView = Weak<UIGarrisonTroopsGrid>(grid->AddComponent<UIGarrisonTroopsGrid>());
+    grid->SetActive(false);
+    const Weak<UIRallyMemberRow> self(item);
+    toggle->onClick.AddListener([self] {
+        if (UIRallyMemberRow* i = self.Get()) i->OnToggle();
+    });
+    sendHome->onClick.AddListener([self] {
+        if (UIRallyMemberRow* i = self.Get()) i->OnSendReinforcementsHome();
+    });
+    speedUp->onClick.AddListener([self] {
+        if (UIRallyMemberRow* i = self.Get()) i->OnSpeedUp();
+    });
+    return item;
 }
 
 // ---- the rally details
@@ -459,23 +853,20 @@ void UIWindowRallyDetails::SetData(std::shared_ptr<Rally> rally) {
 void UIWindowRallyDetails::OnEnable() {
     BaseScreen::OnEnable();
     if (!_rally) _rally = Game::Instance().SelectedRally;
-    const auto refresh = [this](std::shared_ptr<Rally> rally) {
-        if (!rally || !_rally || rally->ID != _rally->ID) return;
-        _rally = rally;
-        Game::Instance().SelectedRally = rally;
-        SetUI();
-    };
+    const auto refresh = [this](std::shared_ptr<Rally> rally) { RefreshData(rally); };
+    memberUpdated_ = GameManager::OnUpdateRallyMember.Subscribe(
+        [this](std::uint64_t rallyId, const RallyMember& member) { RefreshRallyMember(rallyId, member); });
     updated_ = GameManager::OnUpdateRally.Subscribe(refresh);
     removed_ = GameManager::OnRemoveRallyMember.Subscribe(refresh);
     started_ = GameManager::OnRallyStarted.Subscribe(refresh);
     added_ =
-        (GameManager::OnNewRallyMember.Subscribe([this](std::uint64_t rallyId, const RallyMember& member) {
+        GameManager::OnNewRallyMember.Subscribe([this](std::uint64_t rallyId, const RallyMember& member) {
             if (_rally && rallyId == _rally->ID) AddRallyMember(member);
-        }));
-    memberUpdated_ =
-        (GameManager::OnUpdateRallyMember.Subscribe([this](std::uint64_t rallyId, const RallyMember&) {
-            if (_rally && rallyId == _rally->ID) SetUI();
-        }));
+        });
+    // A rally-join or reinforcement march the player just started (the march start's signal).
+    marchStarted_ = GameManager::OnUpdateRallyWindow.Subscribe([this] { SetUI(); });
+    defender_ = GameManager::OnRefreshRallyDefender.Subscribe(
+        [this](std::uint64_t rallyId) { RefreshDefenderCommander(rallyId); });
     SetUI();
 }
 
@@ -485,60 +876,99 @@ void UIWindowRallyDetails::OnDisable() {
     started_ = {};
     added_ = {};
     memberUpdated_ = {};
-    ++ticker_;
+    defender_ = {};
+    marchStarted_ = {};
     BaseScreen::OnDisable();
 }
 
 void UIWindowRallyDetails::SetUI() {
-    for (auto& [memberId, row] : members_) {
-        if (SceneObject* object = row.Get()) DestroyImmediate(object);
-    }
     members_.clear();
-    if (!_rally) return;
+    if (SceneObject* content = _content.Get()) {
+        for (SceneObject* child : content->Children()) DestroyImmediate(child);
+    }
+    // Without a rally (none selected yet) the window shows no header and no members.
+    views::Show(_rallyDetailsHeader, _rally != nullptr);
+    if (!_rally) {
+        if (UIRallyCommander* commander = _rallyCommander.Get()) commander->Set(nullptr);
+        views::Show(_noMembersContainer, false);
+        return;
+    }
     if (UIRallyListItem* header = _rallyDetailsHeader.Get()) header->SetData(_rally, true);
+    if (UIRallyCommander* commander = _rallyCommander.Get()) commander->Set(_rally);
     views::Show(_noMembersContainer, _rally->Members->empty() && Clock::ServerNow() < _rally->StartTime);
     for (const auto& [id, member] : *_rally->Members) AddRallyMember(member);
-    const std::uint64_t mine = ++ticker_;
-    StartRoutine([](Weak<UIWindowRallyDetails> self, std::uint64_t generation) -> Routine {
-        while (true) {
-            co_await WaitRealtime{1.0};
-            UIWindowRallyDetails* window = self.Get();
-            if (window == nullptr || window->ticker_ != generation || !window->_rally) co_return;
-            for (const auto& [memberId, row] : window->members_) {
-                SceneObject* object = row.Get();
-                const auto found = window->_rally->Members->find(memberId);
-                if (object == nullptr || found == window->_rally->Members->end() || !found->second.March)
-                    continue;
-                if (SceneObject* timer = object->Find("Timer"))
-                    timer->GetComponent<Text>()->text =
-                        Utils::FormatTime(static_cast<double>(std::max(0, found->second.March->TimeLeft())));
-            }
+    StackMembers();
+}
+
+void UIWindowRallyDetails::RefreshData(const std::shared_ptr<Rally>& rally) {
+    if (!rally || !_rally || rally->ID != _rally->ID) return;
+    _rally = rally;
+    Game::Instance().SelectedRally = rally;
+    SetUI();
+}
+
+void UIWindowRallyDetails::RefreshRallyMember(std::uint64_t rallyId, const RallyMember& member) {
+    if (!_rally || rallyId != _rally->ID) return;
+    for (const auto& row : members_) {
+        UIRallyMemberRow* item = row.Get();
+        if (item != nullptr && item->GetData().UserId == member.ID) {
+            item->RefreshData(member.March);
+            return;
         }
-    }(Weak<UIWindowRallyDetails>(this), mine));
+    }
+}
+
+void UIWindowRallyDetails::RefreshDefenderCommander(std::uint64_t rallyId) {
+    if (!_rally || rallyId != _rally->ID) return;
+    if (UIRallyCommander* commander = _rallyCommander.Get()) commander->Set(_rally);
 }
 
 void UIWindowRallyDetails::AddRallyMember(const RallyMember& member) {
-    using namespace views;
     SceneObject* content = _content.Get();
-    if (content == nullptr) return;
-    SceneObject* row = MakeRect(fmt::format("Member {}", member.ID), content, {940, 100});
-    AnchorToTop(*row, -60.0f - 110.0f * static_cast<float>(members_.size()));
-    row->AddComponent<Image>()->color = Color{0.12f, 0.13f, 0.17f, 1};
-    Label("Name", row, {420, 50}, {-240, 0}, 28)->text = Utils::EscapeRichText(member.Name);
-    Label("Troops", row, {260, 50}, {120, 0}, 26)->text =
-        fmt::format("{} {}", Utils::FormatNumberKilo(RallyMemberTroops(member)), Term("Troops"));
-    Text* timer = Label("Timer", row, {180, 50}, {360, 0}, 26);
-    timer->text = member.March ? Utils::FormatTime(static_cast<double>(std::max(0, member.March->TimeLeft())))
-                               : "\xE2\x9C\x93";
-    members_.emplace_back(member.ID, Weak<SceneObject>(row));
-    if (auto* rect = content->GetComponent<RectTransform>())
-        rect->sizeDelta = {rect->sizeDelta.x, 10.0f + 110.0f * static_cast<float>(members_.size())};
+    if (content == nullptr || !_rally) return;
+    UIRallyMemberRow* row = UIRallyMemberRow::Create(*content);
+    row->Object().SetName(fmt::format("Member {}", member.ID));
+    RallyMemberRowData data;
+    data.Title = member.Name;
+    data.TroopAmount = RallyMemberTroops(member);
+    if (member.TroopsData) data.TroopsData = member.TroopsData->troops;
+    data.ParticlesSortingOrder = 161;
+    data.March = member.March;
+    data.ShowButtons = true;
+    data.ShowParticles = true;
+    data.UserId = member.ID;
+    data.OpenExpanded = false;
+    data.ReinforcementsHolderId = rally_details::HolderId(*_rally);
+    data.WonderId = rally_details::WonderId(*_rally);
+    row->SetData(std::move(data));
+    const Weak<UIWindowRallyDetails> self(this);
+    row->onResized = [self] {
+        if (UIWindowRallyDetails* window = self.Get()) window->StackMembers();
+    };
+    members_.emplace_back(row);
+    StackMembers();
 }
 
-std::vector<SceneObject*> UIWindowRallyDetails::MemberRows() const {
-    std::vector<SceneObject*> rows;
-    for (const auto& [memberId, row] : members_) {
-        if (SceneObject* object = row.Get()) rows.push_back(object);
+void UIWindowRallyDetails::StackMembers() {
+    SceneObject* content = _content.Get();
+    if (content == nullptr) return;
+    float y = 0;
+    for (const auto& weak : members_) {
+        UIRallyMemberRow* row = weak.Get();
+        if (row == nullptr) continue;
+        if (auto* rect = row->Object().GetComponent<RectTransform>()) {
+            rect->anchoredPosition = {0, -y};
+            rect->sizeDelta = {UIRallyMemberRow::kWidth, row->Height()};
+        }
+        y += row->Height() + 10;
+    }
+    if (auto* rect = content->GetComponent<RectTransform>()) rect->sizeDelta = {rect->sizeDelta.x, y};
+}
+
+std::vector<UIRallyMemberRow*> UIWindowRallyDetails::MemberRows() const {
+    std::vector<UIRallyMemberRow*> rows;
+    for (const auto& row : members_) {
+        if (UIRallyMemberRow* item = row.Get()) rows.push_back(item);
     }
     return rows;
 }
@@ -550,18 +980,19 @@ SceneObject* UIWindowRallyDetails::Build(SceneObject& parent) {
     root->AddComponent<CanvasGroup>();
     auto* window = root->AddComponent<UIWindowRallyDetails>();
     Stretched("Background", root)->AddComponent<Image>()->color = Color{0.07f, 0.08f, 0.1f, 1};
-    Text* title = Label("Title", root, {800, 80}, {0, 860}, 40);
+    Text* title = Label("Title", root, {800, 80}, {0, 870}, 40);
     title->alignment = Text::Alignment::Center;
     Localize(title, "Rally");
-    Button* close = MakeButton("Close", root, {100, 100}, {470, 860}, std::string("X"));
+    Button* close = MakeButton("Close", root, {100, 100}, {470, 870}, std::string("X"));
     close->onClick.AddListener([] { RallyWindowHideTop(); });
     UIRallyListItem* header = UIRallyListItem::Build(*root, "Header", 1000);
-    header->Object().GetComponent<RectTransform>()->anchoredPosition = {0, 620};
+    header->Object().GetComponent<RectTransform>()->anchoredPosition = {0, 610};
     window->_rallyDetailsHeader = Weak<UIRallyListItem>(header);
-    ScrollRect* scroll = MakeVerticalScroll("Members", root, {1000, 1100}, {0, -250}, 960);
+    window->_rallyCommander = Weak<UIRallyCommander>(UIRallyCommander::Build(*root, {0, 340}));
+    ScrollRect* scroll = MakeVerticalScroll("Members", root, {1000, 1040}, {0, -250}, 960);
     window->_content =
         Weak<SceneObject>(scroll->content.Get() != nullptr ? &scroll->content->Object() : nullptr);
-    Text* none = Label("No Members", root, {900, 80}, {0, 300}, 30);
+    Text* none = Label("No Members", root, {900, 80}, {0, 200}, 30);
     none->alignment = Text::Alignment::Center;
     Localize(none, "RallyNoMembers");
     window->_noMembersContainer = Weak<SceneObject>(&none->Object());

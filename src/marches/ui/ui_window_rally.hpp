@@ -2,10 +2,15 @@
 // UIWindowRally): the rallies of the model's two tables in a war and a defence tab with their
 // badges, an empty view, and one row (UIRallyListItem) a rally. The same row heads the rally
 // details window ("Window - Rally Details", UIWindowRallyDetails) with the join and cancel actions,
-// above one row a member.
+// above the commander block (UIRallyCommander) and one expandable row a member (UIRallyMemberRow).
+// A row's leader and target blocks (UIRallyListItemPlayer) show their avatars, coordinates and
+// distance, and move the map to their position.
 //
 // Points of attention:
-// - What a row shows and offers is decided by marches/rallies/rally_window_rules.hpp.
+// - What a row shows and offers is decided by marches/rallies/rally_window_rules.hpp, what the
+//   details and the blocks show by marches/rallies/rally_details_rules.hpp.
+// - The page's rows live in a recycling list that reloads 0.2 s after its data changed; a refresh
+//   keeps the scroll position, a tab change starts at the top.
 // - Players' names and alliance tags are escaped before they meet the rich text.
 // - A row counts down on the main thread while it is shown; nothing runs once it is hidden.
 // - A join is checked before anything is sent: the kingdom, then taking part already, then a free
@@ -14,30 +19,63 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "city/ui/building_content_views.hpp"
+#include "items/ui/recycling_list.hpp"
+#include "marches/rallies/rally_details_rules.hpp"
 #include "marches/rallies/rally_window_rules.hpp"
+#include "marches/reinforcements/reinforcements_view_rules.hpp"
 #include "model/state/rally.hpp"
 #include "platform/reactive/subscription.hpp"
+#include "platform/widgets/geometry.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {
 
 class Button;
+class Image;
+class ParticleSystem;
 class SceneObject;
+class UIGarrisonTroopsGrid;
 class Slider;
 class Text;
 class Toggle;
 class ToggleGroup;
 
-class UIRallyListItem : public Component {
+// The leader or the target of a rally inside its row.
+class UIRallyListItemPlayer : public Component {
   public:
-    Weak<Text> _ownerName;
-    Weak<Text> _targetName;
+    Weak<Text> _name;
+    Weak<Image> _avatar;
+    Weak<Image> _frame;
+    Weak<Image> _recommendedTroop;
+    Weak<Text> _coordinates;
+    Weak<Text> _distance;
+    Weak<Button> _goToCoordinates;
+    rally_details::SideBlock _shown;
+
+    void SetRallyOwner(const RallySideLeader& leader, std::int32_t recommendedTroops);
+    void SetRallyTarget(const RallyTarget& target);
+    // Moves the map to the block's position.
+    void GoToCoordinates() const;
+
+    static UIRallyListItemPlayer* Build(SceneObject& parent, const std::string& name, Vector2 at);
+
+  private:
+    void Draw();
+};
+
+class UIRallyListItem : public RecyclingCellView {
+  public:
+    static constexpr float kHeight = 400;
+
+    Weak<UIRallyListItemPlayer> _rallyOwner;
+    Weak<UIRallyListItemPlayer> _rallyTarget;
     Weak<Text> _ralliedTroops;
     Weak<Slider> _slider;
     Weak<Text> _sliderDescription;
@@ -47,6 +85,9 @@ class UIRallyListItem : public Component {
     Weak<Text> _redButtonText;
     Weak<SceneObject> _rallyJoinedContainer;
     Weak<SceneObject> _rallyFullContainer;
+    Weak<SceneObject> _rallyInfoContainer;
+    Weak<ParticleSystem> _particles;
+    Weak<Image> _rallyIcon;
     std::shared_ptr<Rally> _rally;
     bool _inRallyDetailsWindow = false;
 
@@ -75,7 +116,7 @@ class UIRallyListItem : public Component {
     Subscription updates_, troops_;
 };
 
-class UIWindowRally : public BaseScreen, public UIWindowRallyContent {
+class UIWindowRally : public BaseScreen, public UIWindowRallyContent, public IRecyclingListSource {
   public:
     static constexpr const char* kScreenName = "Content View - Rally Point";
     using RallyType = Rally::RallyType;
@@ -85,12 +126,12 @@ class UIWindowRally : public BaseScreen, public UIWindowRallyContent {
     Weak<Toggle> _defensiveRallyToggle;
     Weak<Text> _offensiveRalliesNotification;
     Weak<Text> _defensiveRalliesNotification;
-    Weak<SceneObject> _content;
+    Weak<RecyclingList> _scroller;
     Weak<SceneObject> _emptyScreen;
     Weak<Text> _emptyTitle;
     Weak<Text> _emptySubTitle;
     Weak<Button> _joinButton;
-    float _rowHeight = 300;
+    float _rowHeight = 410;
     std::vector<std::shared_ptr<Rally>> _data;
     RallyType _activeView = RallyType::Offensive;
     bool _forceTab = false;
@@ -99,7 +140,12 @@ class UIWindowRally : public BaseScreen, public UIWindowRallyContent {
     void CheckTabNotifiers();
     void RefreshView();
     void LoadView();
+    // The rows on screen.
     std::vector<UIRallyListItem*> Rows() const;
+
+    std::int32_t GetNumberOfCells(RecyclingList& list) override;
+    float GetCellViewSize(RecyclingList& list, std::int32_t dataIndex) override;
+    RecyclingCellView* GetCellView(RecyclingList& list, std::int32_t dataIndex) override;
 
     static UIWindowRally* Find();
     static SceneObject* Build(SceneObject& parent);
@@ -109,10 +155,100 @@ class UIWindowRally : public BaseScreen, public UIWindowRallyContent {
     void OnDisable() override;
 
   private:
-    void FillData();
+    // Takes the current tab's rallies and reloads the list 0.2 s later, at the top or where it is.
+    void FillData(bool keepScroll);
     void OnSelectTab(RallyType type);
-    std::vector<Weak<UIRallyListItem>> rows_;
+    std::uint64_t reload_ = 0;
     Subscription updateRally_, updateWindow_;
+};
+
+// The commander block of the rally details: the rally's commander for a rally of the player's
+// alliance, else the target's defender's: its avatar button (built by the commanders), the leader's
+// and the commander's names.
+class UIRallyCommander : public Component {
+  public:
+    static constexpr float kAvatarSize = 100;
+
+    Weak<Text> _rallyLeaderlayerName;
+    Weak<Text> _rallyCommanderName;
+    // Holds the commander's avatar button, which the commanders build.
+    Weak<SceneObject> _commanderPopupButton;
+    std::shared_ptr<Rally> _rally;
+
+    void Set(std::shared_ptr<Rally> rally);
+
+    static UIRallyCommander* Build(SceneObject& parent, Vector2 at);
+};
+
+// What one expandable troop row of the rally details shows (the rally-member form of the
+// reinforcement views' rows).
+struct RallyMemberRowData {
+    std::string Title;
+    std::int64_t TroopAmount = 0;
+    reinforcements_view::TroopEntries TroopsData;
+    std::int32_t ParticlesSortingOrder = 161;
+    std::shared_ptr<BaseIncomingMarch> March;
+    bool ShowButtons = true;
+    bool ShowParticles = true;
+    std::uint64_t UserId = 0;
+    bool OpenExpanded = false;
+    std::uint64_t ReinforcementsHolderId = 0;
+    std::uint64_t WonderId = 0;
+};
+
+// One member of the rally: title and troop total; while the member marches a countdown (and its
+// marching effect), once arrived the rallied marker; expanded, the troop grid and the buttons the
+// rules allow (send home, speed up).
+class UIRallyMemberRow : public Component {
+  public:
+    static constexpr float kHeaderHeight = 120;
+    static constexpr float kWidth = 940;
+
+    Weak<Text> _title;
+    Weak<Text> _troopsAmount;
+    Weak<UIGarrisonTroopsGrid> _expandedView;
+    Weak<ParticleSystem> _incomingMarchParticles;
+    Weak<SceneObject> _timerContainer;
+    Weak<Text> _timer;
+    Weak<Button> _toggleButton;
+    Weak<Button> _sendHomeButton;
+    Weak<Button> _speedUpButton;
+    Weak<Image> _background;
+    Weak<SceneObject> _buttonsContainer;
+    Weak<SceneObject> _toggleIcon;
+    Weak<SceneObject> _ralliedIndicator;
+    // Called after the row opened or closed, so that the list restacks.
+    std::function<void()> onResized;
+
+    void SetData(RallyMemberRowData data);
+    // A newer state of the member's march (none: arrived).
+    void RefreshData(std::shared_ptr<BaseIncomingMarch> march);
+    const RallyMemberRowData& GetData() const { return _data; }
+    void HandleExpandedState(bool state);
+    void OnToggle();
+    void OnSendReinforcementsHome();
+    void OnSpeedUp();
+    bool Expanded() const { return _isExpanded; }
+    float Height() const;
+    // The buttons last decided (the layout's own until the row is first expanded or refreshed).
+    rally_details::MemberButtons Buttons() const { return buttons_; }
+
+    static UIRallyMemberRow* Create(SceneObject& parent);
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    void SetView();
+    void SetTimer();
+    void SetButtons();
+    void ApplyExpandedLook();
+    RallyMemberRowData _data;
+    bool _isExpanded = false;
+    float toggleAngle_ = 0;
+    std::uint64_t ticker_ = 0;
+    rally_details::MemberButtons buttons_;
 };
 
 class UIWindowRallyDetails : public BaseScreen {
@@ -121,13 +257,17 @@ class UIWindowRallyDetails : public BaseScreen {
 
     Weak<UIRallyListItem> _rallyDetailsHeader;
     Weak<SceneObject> _content;
+    Weak<UIRallyCommander> _rallyCommander;
     Weak<SceneObject> _noMembersContainer;
     std::shared_ptr<Rally> _rally;
 
     void SetData(std::shared_ptr<Rally> rally);
     void SetUI();
-    // The member rows: the member's name, troops and, while marching, the time left.
-    std::vector<SceneObject*> MemberRows() const;
+    void RefreshData(const std::shared_ptr<Rally>& rally);
+    void RefreshRallyMember(std::uint64_t rallyId, const RallyMember& member);
+    void RefreshDefenderCommander(std::uint64_t rallyId);
+    // The member rows in the order of the rally's members.
+    std::vector<UIRallyMemberRow*> MemberRows() const;
 
     static UIWindowRallyDetails* Find();
     static SceneObject* Build(SceneObject& parent);
@@ -138,9 +278,9 @@ class UIWindowRallyDetails : public BaseScreen {
 
   private:
     void AddRallyMember(const RallyMember& member);
-    std::vector<std::pair<std::uint64_t, Weak<SceneObject>>> members_;
-    Subscription updated_, removed_, started_, added_, memberUpdated_;
-    std::uint64_t ticker_ = 0;
+    void StackMembers();
+    std::vector<Weak<UIRallyMemberRow>> members_;
+    Subscription updated_, removed_, started_, added_, memberUpdated_, defender_, marchStarted_;
 };
 
 }  // namespace bluegray

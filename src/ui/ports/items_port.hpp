@@ -71,6 +71,9 @@ class ItemsPort {
     virtual std::optional<std::int32_t> TroopAmount(const Item& /*item*/) { return std::nullopt; }
     // The timer that the speed-up screen ("SpeedUps") works on when it opens.
     virtual void SetSpeedupTimer(std::shared_ptr<QueueTimer> /*timer*/) {}
+    // Marks the speed-up screen's next showing as one for an alliance march (a reinforcement or a
+    // rally join), whose speed-ups the server takes for the march it supports.
+    virtual void SetSpeedupForReinforcementMarch() {}
     virtual bool IsVipShopInventoryOpen() const { return false; }
     // The localised name of a bonus type; empty for an unknown one.
     virtual std::string BonusName(std::int32_t /*bonusId*/) { return {}; }

@@ -20,6 +20,7 @@
 #include "marches/reinforcements/reinforcements_reading.hpp"
 #include "marches/reinforcements/ui_modal_reinforce_status.hpp"
 #include "marches/ui/ui_modal_incoming_march.hpp"
+#include "marches/ui/ui_window_rally.hpp"
 #include "model/state/game.hpp"
 #include "model/state/march_records.hpp"
 #include "model/state/texts.hpp"
@@ -124,6 +125,10 @@ void MarchesAnswers::ShowPreparingRallyDetails(const WatchtowerRally& rally) {
     if (auto* modal = dynamic_cast<UIModalIncomingMarchDetails*>(
             screens->Show(UIModalIncomingMarchDetails::kScreenName)))
         modal->SetPreparingRally(found->second);
+}
+
+void MarchesAnswers::OpenRallyDetailsWindow(const std::shared_ptr<Rally>& rally) {
+    UIWindowRallyDetails::Open(rally);
 }
 
 void MarchesAnswers::UpdateMarchesCapacity(Game& game) {

@@ -16,6 +16,7 @@
 #include "city/ports/city_marches_port.hpp"
 #include "city/ports/city_watchtower_port.hpp"
 #include "core/ports/marches_port.hpp"
+#include "hud/ports/hud_rally_windows_port.hpp"
 #include "items/ports/item_marches_port.hpp"
 #include "map/ports/map_march_windows_port.hpp"
 #include "map/ports/map_marches_port.hpp"
@@ -30,7 +31,8 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
                              public ItemMarchesPort,
                              public CityMarchesPort,
                              public CityWatchtowerPort,
-                             public MapMarchWindowsPort {
+                             public MapMarchWindowsPort,
+                             public HudRallyWindowsPort {
   public:
     // The windows the map's tile popups open, and the march slots they check.
     void ShowAttackWindow(March::Type type) override;
@@ -56,6 +58,8 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
     std::string WonderName(std::int32_t type) const override;
     void ShowIncomingMarchDetails(const WatchtowerMarch& march) override;
     void ShowPreparingRallyDetails(const WatchtowerRally& rally) override;
+    // The queue display's rally row.
+    void OpenRallyDetailsWindow(const std::shared_ptr<Rally>& rally) override;
 
     // Game::UpdateMarchesCapacity, for the castle (city) and the march-slot research (military).
     void UpdateMarchesCapacity(Game& game) override;

@@ -4,6 +4,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
+#include "hud/ports/hud_rally_windows_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/ports/buildings_port.hpp"
 #include "model/ports/tutorial_port.hpp"
@@ -14,6 +15,7 @@
 #include "platform/log/log.hpp"
 #include "ui/ports/alliance_help_port.hpp"
 #include "ui/ports/alliance_windows.hpp"
+#include "ui/ports/city_port.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/ports/items_screens.hpp"
@@ -157,18 +159,21 @@ std::int32_t QueueDisplaySources::ActiveMarchesCapacity() const {
 }
 
 void QueueDisplaySources::OpenRallyDetails(const std::shared_ptr<Rally>& rally) {
-    // The rally windows belong to the marches subsystem; without it the choice is only recorded.
+    // A rally of the player's tables opens its details (the marches' window); any other opens
+    // the hall of war's rally page with no kind chosen.
     Game& game = Game::Instance();
     for (auto* rallies : {&game.OffensiveRallies(), &game.DefensiveRallies()}) {
         for (const auto& [id, listed] : *rallies) {
             if (!rally || listed != rally) continue;
             game.SelectedRally = listed;
-            log::Info("queue display: the rally details window is not part of this game yet");
+            Ports::Get<HudRallyWindowsPort>().OpenRallyDetailsWindow(listed);
             return;
         }
     }
-    if (const auto tile = GetBuildingTileId(17)) GameManager::activeTileId = *tile;
-    log::Info("queue display: the rally window is not part of this game yet");
+    constexpr std::int32_t kHallOfWar = 17;
+    if (const auto tile = GetBuildingTileId(kHallOfWar)) GameManager::activeTileId = *tile;
+    if (!Ports::Get<CityPort>().OpenBuildingDetails(kHallOfWar))
+        log::Info("queue display: the city has no hall of war for the rally page");
 }
 
 void QueueDisplaySources::OpenMarchMenu() {

@@ -277,12 +277,7 @@ void UIRallyListItem::OnDisable() {
 void UIRallyListItem::OpenRallyDetails() {
     if (!_rally) return;
     Game::Instance().SelectedRally = _rally;
-    ScreenManager* screens = ScreenManager::Find();
-    if (screens == nullptr) return;
-    UIWindowRallyDetails* details = UIWindowRallyDetails::Find();
-    if (details != nullptr) details->SetData(_rally);
-    auto* shown = dynamic_cast<UIWindowRallyDetails*>(screens->Show(UIWindowRallyDetails::kScreenName));
-    if (shown != nullptr && shown != details) shown->SetData(_rally);
+    UIWindowRallyDetails::Open(_rally);
 }
 
 void UIRallyListItem::JoinRally() {
@@ -843,6 +838,15 @@ UIWindowRallyDetails* UIWindowRallyDetails::Find() {
     const auto found = screens->Screens().find(kScreenName);
     return found != screens->Screens().end() ? dynamic_cast<UIWindowRallyDetails*>(found->second.Get())
                                              : nullptr;
+}
+
+void UIWindowRallyDetails::Open(const std::shared_ptr<Rally>& rally) {
+    ScreenManager* screens = ScreenManager::Find();
+    if (!rally || screens == nullptr) return;
+    UIWindowRallyDetails* details = Find();
+    if (details != nullptr) details->SetData(rally);
+    auto* shown = dynamic_cast<UIWindowRallyDetails*>(screens->Show(kScreenName));
+    if (shown != nullptr && shown != details) shown->SetData(rally);
 }
 
 void UIWindowRallyDetails::SetData(std::shared_ptr<Rally> rally) {

@@ -271,6 +271,9 @@ class UIWindowRallyDetails : public BaseScreen {
 
     static UIWindowRallyDetails* Find();
     static SceneObject* Build(SceneObject& parent);
+    // Shows the window with the rally (ScreenManager::OpenRallyDetailsWindow); the window built
+    // by the show takes the rally as well.
+    static void Open(const std::shared_ptr<Rally>& rally);
 
   protected:
     void OnEnable() override;

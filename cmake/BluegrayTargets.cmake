@@ -20,6 +20,17 @@ function(bluegray_flags target)
   endif()
 endfunction()
 
+# bluegray_test_code_flags(<target> <code|tests>)
+# The tests' own code (kind tests) leaves out the undefined-behaviour check of each pointer's
+# null value and alignment, on every member access and reference. That check is 40 % of a
+# sanitizer object and of the build tree; the code under test keeps it, and a test's own null
+# pointer still stops the test in the address sanitizer.
+function(bluegray_test_code_flags target kind)
+  if(BLUEGRAY_SANITIZE AND kind STREQUAL "tests")
+    target_compile_options(${target} PRIVATE -fno-sanitize=null,alignment)
+  endif()
+endfunction()
+
 # bluegray_precompile(<target> <code|tests>)
 # Gives the target the precompiled header cmake/bluegray_precompiled.hpp (tests:
 # cmake/bluegray_precompiled_tests.hpp, which adds GoogleTest). The header is compiled once per kind
@@ -34,6 +45,13 @@ function(bluegray_precompile target kind)
   endif()
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "SHARED_LIBRARY")
+    set(pic ON)
+  elseif(BLUEGRAY_SHARED_LIBS AND kind STREQUAL "code")
+    # A program beside shared libraries (the client itself) compiles as code for a shared library
+    # and reuses their header: a second one, for its few files, would cost as much to compile as
+    # all of them and take 120 MB of the build tree.
+    # -fPIC itself, as the header was compiled: -fPIE would make it unusable.
+    target_compile_options(${target} PRIVATE -fPIC)
     set(pic ON)
   else()
     set(pic OFF)
@@ -53,6 +71,7 @@ function(bluegray_precompile target kind)
       target_precompile_headers(${holder} PRIVATE <bluegray_precompiled.hpp>)
     endif()
     bluegray_flags(${holder})
+    bluegray_test_code_flags(${holder} ${kind})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
@@ -114,6 +133,7 @@ function(bluegray_options target)
     set(ARG_PRECOMPILED code)
   endif()
   bluegray_flags(${target})
+  bluegray_test_code_flags(${target} ${ARG_PRECOMPILED})
   bluegray_precompile(${target} ${ARG_PRECOMPILED})
   if(ARG_PRECOMPILED STREQUAL "tests" AND BLUEGRAY_UNITY_BATCH GREATER 0)
     bluegray_unity(${target} ${BLUEGRAY_TEST_UNITY_BATCH})

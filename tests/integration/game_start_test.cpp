@@ -23,6 +23,7 @@
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/interface_blocking.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -134,9 +135,12 @@ TEST_F(GameStartTest, TheProgramsStartLoadsTheGameAndLeavesItPlayable) {
     EXPECT_EQ(model.m_GoldAmount, 760u);  // the server state's gold
     EXPECT_NE(model.getResource(1), nullptr);
     EXPECT_EQ(model.m_User->Power, 1250);
-    EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "[game] player: Commander (id 1001), power 1200, side North, country US"),
-              lines.end());
+    // The summary reads the power when the game starts: the login's 1200, or the 1250 of the
+    // server's power push when that came first (a loaded machine).
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line == "[game] player: Commander (id 1001), power 1200, side North, country US" ||
+               line == "[game] player: Commander (id 1001), power 1250, side North, country US";
+    })) << fmt::format("{}", fmt::join(lines, "\n"));
 
     // A push reaches the model and its event once.
     std::vector<std::uint32_t> amounts;

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -27,6 +28,12 @@ namespace bluegray::integration {
 namespace {
 
 using namespace std::chrono_literals;
+
+// The test's own gold push (77) has arrived. Other gold updates (a late reply of the game start)
+// may come first, and a test that took any of them for its push read the state too early.
+bool GoldPushArrived(const std::vector<std::uint32_t>& amounts) {
+    return std::find(amounts.begin(), amounts.end(), 77u) != amounts.end();
+}
 
 class ItemsStartTest : public GameRootTest {
   protected:
@@ -74,7 +81,7 @@ TEST_F(ItemsStartTest, TheServersBonusObjectReachesTheBonuses) {
         GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { gold.push_back(amount); });
     ASSERT_EQ(dev.Push("onRefreshBonuses", JsonObject{{"9", 20}, {"x", 1}}), 1);
     ASSERT_EQ(dev.Push("onRefreshGold", JsonObject{{"gold", JsonObject{{"amount", 77}}}}), 1);
-    ASSERT_TRUE(Pump([&] { return !gold.empty(); }));
+    ASSERT_TRUE(Pump([&] { return GoldPushArrived(gold); }));
     EXPECT_EQ(Bonuses::Current()->ServerValue(9), 12);
     Bonuses::Publish(nullptr);
 }
@@ -115,7 +122,7 @@ TEST_F(ItemsStartTest, TheCastleStatePushBringsTheShieldAndEndsWarFrenzyOnce) {
         GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) { gold.push_back(amount); });
     ASSERT_EQ(dev.Push("onPeaceShieldExpired", JsonObject{}), 1);
     ASSERT_EQ(dev.Push("onRefreshGold", JsonObject{{"gold", JsonObject{{"amount", 77}}}}), 1);
-    ASSERT_TRUE(Pump([&] { return !gold.empty(); }));
+    ASSERT_TRUE(Pump([&] { return GoldPushArrived(gold); }));
     EXPECT_EQ(names(), fromLogin);
     EXPECT_EQ(frenzy, std::vector<bool>{false});
 }

@@ -72,11 +72,19 @@ class MarchLaunchTest : public GameRootTest {
         ScreenManager* screens = MainInterface::Current()->screenManager.Get();
         return screens != nullptr ? dynamic_cast<UIWindowGeneralPopup*>(screens->Current.Get()) : nullptr;
     }
-    // The general popup on top once it has come in and its OK button takes a tap.
+    // The general popup on top once it has come in and its OK button takes a tap: a finger at the
+    // button's centre touches the button (until the popup is drawn over the city, the tap there
+    // reaches the city's own buttons).
     static UIWindowGeneralPopup* ShownPopup() {
         UIWindowGeneralPopup* popup = Popup();
         if (popup == nullptr || popup->IsTransitioning() || popup->okButton.Get() == nullptr) return nullptr;
-        return popup->okButton->Object().ActiveInHierarchy() ? popup : nullptr;
+        const SceneObject& ok = popup->okButton->Object();
+        if (!ok.ActiveInHierarchy()) return nullptr;
+        for (const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(ok)); top != nullptr;
+             top = top->Parent()) {
+            if (top == &ok) return popup;
+        }
+        return nullptr;
     }
     // The select-troops window opened for the tapped tile, once its rows are there.
     UIWindowSelectTroops* OpenedSelectTroops() {

@@ -61,7 +61,9 @@ class ScreenTourTest : public HudGameTest {
     std::string Open(const std::string& name) {
         if (const ScreenHosts::Host* host = ScreenHosts::Instance().Find(name)) {
             if (!host->open || !host->open()) return "the fixture world holds nothing to show it with";
-            if (host->shown && !Pump(host->shown, std::chrono::seconds(5)))
+            // A host may switch to the map and wait for the server's zones before it taps: on a
+            // loaded machine that alone has taken over five seconds.
+            if (host->shown && !Pump(host->shown, std::chrono::seconds(15)))
                 return "it did not show in \"" + host->container + "\"";
             return {};
         }

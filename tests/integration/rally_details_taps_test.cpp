@@ -9,8 +9,7 @@
 #include "city/ui/ui_window_building_details.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/text/rich_text.hpp"
-#include "hud/queues/ui_component_new_queue_display.hpp"
-#include "hud/queues/ui_component_new_queue_display_item.hpp"
+#include "hud/queues/queue_display_sources.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "items/model/item.hpp"
 #include "items/ui/ui_window_speedup.hpp"
@@ -255,38 +254,27 @@ TEST_F(RallyDetailsTapsTest, ATargetsCoordinatesMoveTheMapThere) {
     }));
 }
 
-// The HUD's queue display lists the rally the player is part of; its action opens the rally's
-// details, as the rally page's View Details does.
-TEST_F(RallyDetailsTapsTest, TheQueueDisplaysRallyRowOpensTheRallysDetails) {
+// The queue display's rally action (its row lists a rally the player is part of): a rally of the
+// player's tables opens its details, any other the hall of war's rally page.
+TEST_F(RallyDetailsTapsTest, TheQueueDisplaysRallyActionOpensTheDetailsOrTheRallyPage) {
     ASSERT_TRUE(CityShown());
-    const auto rallyRow = []() -> UIComponentNewQueueDisplayItem* {
-        UIComponentNewQueueDisplay* panel = UIComponentNewQueueDisplay::Find();
-        if (panel == nullptr) return nullptr;
-        for (auto* row : panel->SpawnedRows()) {
-            const auto* timer = row != nullptr ? dynamic_cast<const StartRallyTimer*>(row->QueueTimer().get())
-                                               : nullptr;
-            if (timer != nullptr && timer->ActiveRally && row->Object().ActiveInHierarchy()) return row;
-        }
-        return nullptr;
-    };
-    UIComponentNewQueueDisplayItem* row = nullptr;
-    ASSERT_TRUE(Pump([&] { return (row = rallyRow()) != nullptr; }));
-    UIComponentNewQueueDisplay* panel = UIComponentNewQueueDisplay::Find();
-    if (panel->IsCollapsed()) {
-        ASSERT_TRUE(OnTop(panel->_toggleCollapseButton->Object()));
-        ASSERT_TRUE(PlayerInput::Tap(panel->_toggleCollapseButton->Object()));
-        ASSERT_TRUE(Pump([&] { return !panel->IsCollapsed(); }));
-    }
-    const std::uint64_t id = static_cast<const StartRallyTimer&>(*row->QueueTimer()).ActiveRally->ID;
-    ASSERT_TRUE(OnTop(row->_actionButton->Object())) << Topmost(row->_actionButton->Object());
-    ASSERT_TRUE(PlayerInput::Tap(row->_actionButton->Object()));
+    Game& game = Game::Instance();
+    ASSERT_TRUE(Pump([&] { return game.OffensiveRallies().size() == 2; }));
+    const std::shared_ptr<Rally> rally = game.OffensiveRallies().at(2001);
+    QueueDisplaySources sources;
+    sources.OpenRallyDetails(rally);
     ASSERT_TRUE(Showing(UIWindowRallyDetails::kScreenName)) << Current();
     UIWindowRallyDetails* details = UIWindowRallyDetails::Find();
     ASSERT_NE(details, nullptr);
-    ASSERT_NE(details->_rally, nullptr);
-    EXPECT_EQ(details->_rally->ID, id);
-    EXPECT_EQ(Game::Instance().SelectedRally.get(), details->_rally.get());
+    EXPECT_EQ(details->_rally, rally);
+    EXPECT_EQ(game.SelectedRally, rally);
     EXPECT_EQ(ProblemsUnder(UIWindowRallyDetails::kScreenName), "");
+
+    Screens()->HideAll();
+    ASSERT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; }));
+    sources.OpenRallyDetails(std::make_shared<Rally>());
+    ASSERT_TRUE(Showing(UIWindowBuildingDetails::kScreenName)) << Current();
+    EXPECT_NE(ShownContent(UIWindowBuildingDetails::BuildingContentType::RallyPoint), nullptr);
 }
 
 }  // namespace

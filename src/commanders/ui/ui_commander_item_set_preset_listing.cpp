@@ -50,7 +50,6 @@ AccessoryTarget AccessoryTargetFor(std::int32_t first, std::int32_t second, bool
 
 namespace {
 
-constexpr Color kSetPresetDark{0.12f, 0.12f, 0.12f, 1};
 constexpr std::int32_t kFirstAccessoryPlace = 6;
 constexpr std::int32_t kSecondAccessoryPlace = 7;
 
@@ -201,27 +200,14 @@ void UICommanderItemSetPresetListing::DoEquipAction() {
 UICommanderItemSetPresetListing* UICommanderItemSetPresetListing::Build(SceneObject& container) {
     using namespace views;
     SceneObject* root = commander_set_details::Line(container, "Set Preset Piece", kHeight);
-    root->AddComponent<Image>()->color = Utils::HexToColor("EDE2AC");
     auto* row = root->AddComponent<UICommanderItemSetPresetListing>();
-    UICommanderItemAvatar* tile = UICommanderItemAvatar::Build(*root, 160, false);
-    tile->Object().GetComponent<RectTransform>()->anchoredPosition = {-350, 0};
-    row->_commanderItemAvatar = Weak<UICommanderItemAvatar>(tile);
-    Text* title = Label("Title", root, {400, 50}, {-20, 50}, 30, kSetPresetDark);
-    title->alignment = Text::Alignment::Left;
-    row->_titleLabel = Weak<Text>(title);
-    row->_rarityHelper =
-        Weak<UICommanderItemRarityHelper>(UICommanderItemRarityHelper::Build(*root, {-60, -20}));
-    Text* status = Label("Status", root, {260, 44}, {-90, -70}, 24, kSetPresetDark);
-    status->alignment = Text::Alignment::Left;
-    row->_equippedStatusLabel = Weak<Text>(status);
-    SceneObject* tick = MakeRect("Tick", root, {40, 40}, {60, -70});
-    Picture("Icon", tick, {40, 40}, {}, "icon_tick");
-    row->_tickImage = Weak<SceneObject>(tick);
-    tick->SetActive(false);
-    CommanderPopupButton* wearer = CommanderPopupButton::Build(*root, 90);
-    wearer->Object().GetComponent<RectTransform>()->anchoredPosition = {200, 0};
-    row->_commanderPopupButton = Weak<CommanderPopupButton>(wearer);
-    wearer->Object().SetActive(false);
+    const commander_set_details::PieceRowParts parts = commander_set_details::PieceRow(*root);
+    row->_commanderItemAvatar = parts.avatar;
+    row->_titleLabel = parts.title;
+    row->_rarityHelper = parts.rarity;
+    row->_equippedStatusLabel = parts.status;
+    row->_tickImage = parts.tick;
+    row->_commanderPopupButton = parts.wearer;
     auto* equip = MakeButton<ScaleButton>("Equip", root, {200, 80}, {340, 0}, TermKey{"Equip"}, 28);
     equip->Label = Weak<Text>(Caption(equip));
     row->_equipButton = Weak<ScaleButton>(equip);

@@ -64,6 +64,31 @@ SceneObject* Line(SceneObject& container, const char* name, float height) {
     return object;
 }
 
+PieceRowParts PieceRow(SceneObject& row) {
+    using namespace views;
+    PieceRowParts parts;
+    row.AddComponent<Image>()->color = Utils::HexToColor("EDE2AC");
+    UICommanderItemAvatar* tile = UICommanderItemAvatar::Build(row, 160, false);
+    tile->Object().GetComponent<RectTransform>()->anchoredPosition = {-350, 0};
+    parts.avatar = Weak<UICommanderItemAvatar>(tile);
+    Text* title = Label("Title", &row, {400, 50}, {-20, 50}, 30, kSetDark);
+    title->alignment = Text::Alignment::Left;
+    parts.title = Weak<Text>(title);
+    parts.rarity = Weak<UICommanderItemRarityHelper>(UICommanderItemRarityHelper::Build(row, {-60, -20}));
+    Text* status = Label("Status", &row, {260, 44}, {-90, -70}, 24, kSetDark);
+    status->alignment = Text::Alignment::Left;
+    parts.status = Weak<Text>(status);
+    SceneObject* tick = MakeRect("Tick", &row, {40, 40}, {60, -70});
+    Picture("Icon", tick, {40, 40}, {}, "icon_tick");
+    parts.tick = Weak<SceneObject>(tick);
+    tick->SetActive(false);
+    CommanderPopupButton* wearer = CommanderPopupButton::Build(row, 90);
+    wearer->Object().GetComponent<RectTransform>()->anchoredPosition = {200, 0};
+    parts.wearer = Weak<CommanderPopupButton>(wearer);
+    wearer->Object().SetActive(false);
+    return parts;
+}
+
 }  // namespace commander_set_details
 
 // ---- a piece of the set ----
@@ -148,27 +173,14 @@ void UICommanderItemSetListing::Equip() {
 UICommanderItemSetListing* UICommanderItemSetListing::Build(SceneObject& container) {
     using namespace views;
     SceneObject* root = commander_set_details::Line(container, "Set Piece", kHeight);
-    root->AddComponent<Image>()->color = Utils::HexToColor("EDE2AC");
     auto* row = root->AddComponent<UICommanderItemSetListing>();
-    UICommanderItemAvatar* tile = UICommanderItemAvatar::Build(*root, 160, false);
-    tile->Object().GetComponent<RectTransform>()->anchoredPosition = {-350, 0};
-    row->_commanderItemAvatar = Weak<UICommanderItemAvatar>(tile);
-    Text* title = Label("Title", root, {400, 50}, {-20, 50}, 30, kSetDark);
-    title->alignment = Text::Alignment::Left;
-    row->_titleLabel = Weak<Text>(title);
-    row->_rarityHelper =
-        Weak<UICommanderItemRarityHelper>(UICommanderItemRarityHelper::Build(*root, {-60, -20}));
-    Text* status = Label("Status", root, {260, 44}, {-90, -70}, 24, kSetDark);
-    status->alignment = Text::Alignment::Left;
-    row->_equippedStatusLabel = Weak<Text>(status);
-    SceneObject* tick = MakeRect("Tick", root, {40, 40}, {60, -70});
-    Picture("Icon", tick, {40, 40}, {}, "icon_tick");
-    row->_tickImage = Weak<SceneObject>(tick);
-    tick->SetActive(false);
-    CommanderPopupButton* wearer = CommanderPopupButton::Build(*root, 90);
-    wearer->Object().GetComponent<RectTransform>()->anchoredPosition = {200, 0};
-    row->_commanderPopupButton = Weak<CommanderPopupButton>(wearer);
-    wearer->Object().SetActive(false);
+    const commander_set_details::PieceRowParts parts = commander_set_details::PieceRow(*root);
+    row->_commanderItemAvatar = parts.avatar;
+    row->_titleLabel = parts.title;
+    row->_rarityHelper = parts.rarity;
+    row->_equippedStatusLabel = parts.status;
+    row->_tickImage = parts.tick;
+    row->_commanderPopupButton = parts.wearer;
     Button* equip = MakeButton("Equip", root, {200, 80}, {340, 0}, TermKey{"Equip"}, 28);
     Weak<UICommanderItemSetListing> self(row);
     equip->onClick.AddListener([self] {

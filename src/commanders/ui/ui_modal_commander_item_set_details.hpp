@@ -20,15 +20,28 @@
 
 namespace bluegray {
 
-namespace commander_set_details {
-// A row of `height` under the rows shown in `container`.
-SceneObject* Line(SceneObject& container, const char* name, float height);
-}  // namespace commander_set_details
-
-class Button;
 class CommanderPopupButton;
 class Text;
 class UICommanderItemRarityHelper;
+
+namespace commander_set_details {
+// A row of `height` under the rows shown in `container`.
+SceneObject* Line(SceneObject& container, const char* name, float height);
+
+// What a set piece's row shows, laid out on the row by PieceRow: the piece's tile, its name, its
+// rarity, its equipped state, the tick of a piece in place and its wearer's button (hidden).
+struct PieceRowParts {
+    Weak<UICommanderItemAvatar> avatar;
+    Weak<Text> title;
+    Weak<UICommanderItemRarityHelper> rarity;
+    Weak<Text> status;
+    Weak<SceneObject> tick;
+    Weak<CommanderPopupButton> wearer;
+};
+PieceRowParts PieceRow(SceneObject& row);
+}  // namespace commander_set_details
+
+class Button;
 struct CommanderSetItemsBonuses;
 
 class UICommanderItemSetListing : public Component {

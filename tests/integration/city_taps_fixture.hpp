@@ -4,6 +4,8 @@
 // Main thread only.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 
@@ -74,6 +76,20 @@ class CityTapsTest : public GameRootTest {
     static std::string Topmost(const SceneObject& object) {
         SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(object));
         return top != nullptr ? top->Path() : std::string("nothing");
+    }
+    // The player taps the button once it shows, takes touches and is what a finger there touches.
+    ::testing::AssertionResult TapWhenReady(const Button* button) {
+        if (button == nullptr) return ::testing::AssertionFailure() << "no button";
+        if (!Pump([&] { return button->Object().ActiveInHierarchy() && button->interactable; }))
+            return ::testing::AssertionFailure() << button->Object().Path() << " never took touches";
+        if (!OnTop(button->Object()) || !PlayerInput::Tap(button->Object()))
+            return ::testing::AssertionFailure()
+                   << "on top of " << button->Object().Path() << ": " << Topmost(button->Object());
+        return ::testing::AssertionSuccess();
+    }
+    template <typename B>
+    ::testing::AssertionResult TapWhenReady(const Weak<B>& weak) {
+        return TapWhenReady(static_cast<const Button*>(weak.Get()));
     }
     // The player taps the building's tile and its details window shows.
     bool TapBuilding(std::int32_t tile) {

@@ -59,15 +59,6 @@ class CommanderItemWindowsTapsTest : public CityTapsTest {
         EndGame();
         Localization::Instance().Clear();
     }
-    ::testing::AssertionResult TapWhenReady(Button* button) {
-        if (button == nullptr) return ::testing::AssertionFailure() << "no button";
-        if (!Pump([&] { return button->Object().ActiveInHierarchy() && button->interactable; }))
-            return ::testing::AssertionFailure() << button->Object().Path() << " never took touches";
-        if (!OnTop(button->Object()) || !PlayerInput::Tap(button->Object()))
-            return ::testing::AssertionFailure()
-                   << "on top of " << button->Object().Path() << ": " << Topmost(button->Object());
-        return ::testing::AssertionSuccess();
-    }
     ::testing::AssertionResult ToastShown(const std::string& text) {
         std::vector<std::string> seen;
         const bool shown = Pump([&] {

@@ -40,15 +40,6 @@ class CommanderPresetSlotsTapsTest : public CityTapsTest {
         EndGame();
         Localization::Instance().Clear();
     }
-    ::testing::AssertionResult TapWhenReady(Button* button) {
-        if (button == nullptr) return ::testing::AssertionFailure() << "no button";
-        if (!Pump([&] { return button->Object().ActiveInHierarchy() && button->interactable; }))
-            return ::testing::AssertionFailure() << button->Object().Path() << " never took touches";
-        if (!OnTop(button->Object()) || !PlayerInput::Tap(button->Object()))
-            return ::testing::AssertionFailure()
-                   << "on top of " << button->Object().Path() << ": " << Topmost(button->Object());
-        return ::testing::AssertionSuccess();
-    }
     std::int64_t ServerWearer(std::int64_t piece) const {
         const JsonObject state = dev.State();
         for (const JsonNode& record : state.at("equipment").as_array()) {

@@ -57,15 +57,6 @@ class CommanderPresetsTapsTest : public CityTapsTest {
         EndGame();
         Localization::Instance().Clear();
     }
-    ::testing::AssertionResult TapWhenReady(Button* button) {
-        if (button == nullptr) return ::testing::AssertionFailure() << "no button";
-        if (!Pump([&] { return button->Object().ActiveInHierarchy() && button->interactable; }))
-            return ::testing::AssertionFailure() << button->Object().Path() << " never took touches";
-        if (!OnTop(button->Object()) || !PlayerInput::Tap(button->Object()))
-            return ::testing::AssertionFailure()
-                   << "on top of " << button->Object().Path() << ": " << Topmost(button->Object());
-        return ::testing::AssertionSuccess();
-    }
     UIWindowCommandersFullscreen* OpenCommanderScreen(std::uint32_t id) {
         Screens()->HideAll();
         UIComponentBottomMenu* menu = UIComponentBottomMenu::Find();

@@ -62,16 +62,6 @@ class CommanderPromotionTapsTest : public CityTapsTest {
         std::filesystem::remove(world_);
         dev.Reset();
     }
-    ::testing::AssertionResult TapWhenReady(const Weak<Button>& weak) {
-        const Button* button = weak.Get();
-        if (button == nullptr) return ::testing::AssertionFailure() << "no button";
-        if (!Pump([&] { return button->Object().ActiveInHierarchy() && button->interactable; }))
-            return ::testing::AssertionFailure() << button->Object().Path() << " never took touches";
-        if (!OnTop(button->Object()) || !PlayerInput::Tap(button->Object()))
-            return ::testing::AssertionFailure()
-                   << "on top of " << button->Object().Path() << ": " << Topmost(button->Object());
-        return ::testing::AssertionSuccess();
-    }
     // The bottom menu's commanders button, the description closed, then the arrows to `id`.
     UIWindowCommandersFullscreen* OpenOn(std::uint32_t id) {
         Screens()->HideAll();

@@ -44,20 +44,6 @@ class CommanderSkillsTapsTest : public CityTapsTest {
         EndGame();
         Localization::Instance().Clear();
     }
-    ::testing::AssertionResult TapWhenReady(const Weak<Button>& weak) {
-        const Button* button = weak.Get();
-        if (button == nullptr) return ::testing::AssertionFailure() << "no button";
-        if (!Pump([&] { return button->Object().ActiveInHierarchy() && button->interactable; }))
-            return ::testing::AssertionFailure() << button->Object().Path() << " never took touches";
-        if (!OnTop(button->Object()) || !PlayerInput::Tap(button->Object()))
-            return ::testing::AssertionFailure()
-                   << "on top of " << button->Object().Path() << ": " << Topmost(button->Object());
-        return ::testing::AssertionSuccess();
-    }
-    template <typename B>
-    ::testing::AssertionResult TapWhenReady(const Weak<B>& weak) {
-        return TapWhenReady(Weak<Button>(weak.Get()));
-    }
     // The tree of commander 7 by the bottom menu and the skills button.
     UIWindowCommanderSkills* OpenTree() {
         Screens()->HideAll();

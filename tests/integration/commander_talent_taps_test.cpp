@@ -50,16 +50,6 @@ class CommanderTalentTapsTest : public CityTapsTest {
         EndGame();
         Localization::Instance().Clear();
     }
-    ::testing::AssertionResult TapWhenReady(const Weak<Button>& weak) {
-        const Button* button = weak.Get();
-        if (button == nullptr) return ::testing::AssertionFailure() << "no button";
-        if (!Pump([&] { return button->Object().ActiveInHierarchy() && button->interactable; }))
-            return ::testing::AssertionFailure() << button->Object().Path() << " never took touches";
-        if (!OnTop(button->Object()) || !PlayerInput::Tap(button->Object()))
-            return ::testing::AssertionFailure()
-                   << "on top of " << button->Object().Path() << ": " << Topmost(button->Object());
-        return ::testing::AssertionSuccess();
-    }
     // The commanders screen by the bottom menu, its description closed, on the commander (the
     // arrows step to it).
     UIWindowCommandersFullscreen* OpenOnCommander(std::uint32_t commander = kCommander) {

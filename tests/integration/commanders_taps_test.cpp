@@ -51,16 +51,6 @@ class CommandersTapsTest : public CityTapsTest {
         EndGame();
         Localization::Instance().Clear();
     }
-    ::testing::AssertionResult TapWhenReady(const Weak<Button>& weak) {
-        const Button* button = weak.Get();
-        if (button == nullptr) return ::testing::AssertionFailure() << "no button";
-        if (!Pump([&] { return button->Object().ActiveInHierarchy() && button->interactable; }))
-            return ::testing::AssertionFailure() << button->Object().Path() << " never took touches";
-        if (!OnTop(button->Object()) || !PlayerInput::Tap(button->Object()))
-            return ::testing::AssertionFailure()
-                   << "on top of " << button->Object().Path() << ": " << Topmost(button->Object());
-        return ::testing::AssertionSuccess();
-    }
     // The bottom menu's commanders button opens the screen; the description that opens over it for
     // an unseen commander is closed with its button.
     UIWindowCommandersFullscreen* OpenByTaps() {

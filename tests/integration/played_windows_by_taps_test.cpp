@@ -109,15 +109,6 @@ class PlayedWindowsByTapsTest : public CityTapsTest {
                Pump([n = 0]() mutable { return ++n > 2; });
     }
     // A tap on a control once it is shown and takes touches; the failure names what lies on top.
-    ::testing::AssertionResult TapWhenReady(const Button* button) {
-        if (button == nullptr) return ::testing::AssertionFailure() << "no button";
-        if (!Pump([&] { return button->Object().ActiveInHierarchy() && button->interactable; }))
-            return ::testing::AssertionFailure() << button->Object().Path() << " never took touches";
-        if (!OnTop(button->Object()) || !PlayerInput::Tap(button->Object()))
-            return ::testing::AssertionFailure()
-                   << "on top of " << button->Object().Path() << ": " << Topmost(button->Object());
-        return ::testing::AssertionSuccess();
-    }
     ::testing::AssertionResult TapObject(SceneObject& object) {
         if (!OnTop(object) || !PlayerInput::Tap(object))
             return ::testing::AssertionFailure() << "on top of " << object.Path() << ": " << Topmost(object);

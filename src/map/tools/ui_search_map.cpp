@@ -374,26 +374,13 @@ void UISearchMapPopup::OnClickedSearch() {
 }
 
 Routine UISearchMapPopup::SearchMapCoroutine(bool alreadyRequestedMonster, bool waitForMonsterSpawn) {
-    const auto& user = Game::Instance().m_User;
-    const std::int32_t kingdom = user != nullptr ? user->KingdomId : 0;
-    if (waitForMonsterSpawn) {
-        // The placed monster comes by the server's tile push, which a busy client may take in after
-        // the reply: the search looks again once the cache holds a monster of the level, or after
-        // three seconds.
-        const std::int32_t level = slider.Get() != nullptr ? slider.Get()->CurrentLevel : 0;
-        co_await WaitSeconds(0.3);
-        for (int waits = 0; waits < 27; ++waits) {
-            const map_search::Results held = cacheSource ? cacheSource() : map_search::Results{};
-            auto found = map_search::GetAllResourcesOfType(held, Kind::Monster, level, kingdom);
-            map_search::RemoveOccupiedTiles(found);
-            if (!found.empty()) break;
-            co_await WaitSeconds(0.1);
-        }
-    }
+    if (waitForMonsterSpawn) co_await WaitSeconds(0.3);
     const UISearchMapSliderPopup* popup = slider.Get();
     lastSearchedType = selectedResourceType;
     lastSearchedLevel = popup != nullptr ? popup->CurrentLevel : 0;
     co_await EndOfFrame{};
+    const auto& user = Game::Instance().m_User;
+    const std::int32_t kingdom = user != nullptr ? user->KingdomId : 0;
     const map_search::Results cache = cacheSource ? cacheSource() : map_search::Results{};
     resourcesOnMap = map_search::GetAllResourcesOfType(cache, lastSearchedType, lastSearchedLevel, kingdom);
     map_search::RemoveOccupiedTiles(resourcesOnMap);

@@ -132,10 +132,16 @@ function reply(body) {
 
 // A call of the game's remote service in the city server, which holds the game state.
 function game(app, method, ...args) {
+  return serverGame(app, 'city', method, ...args);
+}
+
+// The game state of a server type's process: the city server holds the players' state, and the map
+// server a copy of its own for the map's routes.
+function serverGame(app, type, method, ...args) {
   return new Promise((resolve, reject) => {
-    const remote = app.rpc && app.rpc.city && app.rpc.city.gameRemote;
+    const remote = app.rpc && app.rpc[type] && app.rpc[type].gameRemote;
     if (!remote) {
-      reject(new Error('the city server is not reachable'));
+      reject(new Error(`the ${type} server is not reachable`));
       return;
     }
     remote[method](null, ...args, (err, result) => (err ? reject(new Error(String(err.message || err))) : resolve(result)));
@@ -176,6 +182,7 @@ async function handle(app, req) {
       storage.reset();
       faults.reset();
       await game(app, 'reset');
+      await serverGame(app, 'map', 'reset');
       return { reset: true };
     case 'GET /state': {
       const player = url.searchParams.get('player');

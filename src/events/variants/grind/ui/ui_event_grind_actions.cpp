@@ -6,6 +6,7 @@
 
 #include "core/game/game_manager_events.hpp"
 #include "events/model/game_event_kinds.hpp"
+#include "events/ui/event_information_panel.hpp"
 #include "events/ui/events_screens.hpp"
 #include "events/ui/ui_event_custom_actions.hpp"
 #include "events/ui/ui_event_details.hpp"
@@ -280,23 +281,11 @@ void UIEventGrindActions::ShowEventInformation() {
 }
 
 void UIEventGrindActions::ShowInformation() {
-    CanvasGroup* holder = _informationHolder.Get();
-    if (holder == nullptr) return;
-    holder->Object().SetActive(true);
-    Fade(*holder, 1, 0.3f)->SetDelay(0.1f);
-    views::Show(_infoButton, false);
-    holder->interactable = true;
-    holder->blocksRaycasts = true;
+    event_information_panel::Show(_informationHolder, _infoButton);
 }
 
 void UIEventGrindActions::HideInformation() {
-    CanvasGroup* holder = _informationHolder.Get();
-    if (holder == nullptr) return;
-    Fade(*holder, 0, 0.2f);
-    holder->interactable = false;
-    holder->blocksRaycasts = false;
-    holder->Object().SetActive(false);
-    views::Show(_infoButton, true);
+    event_information_panel::Hide(_informationHolder, _infoButton);
 }
 
 // ---- the alliance panel

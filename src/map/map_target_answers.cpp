@@ -11,6 +11,7 @@
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
 #include "model/state/game.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
 
@@ -92,6 +93,17 @@ std::vector<GridVector> MapTargetAnswers::MiniWonderPositions() const {
         if (tile && !tile->IsMainWonder()) positions.push_back(tile->Coordinates);
     }
     return positions;
+}
+
+std::int32_t MapTargetAnswers::WonderTileType(GridVector position) const {
+    const GridVector inside = KingdomsHandler::GetDisplayGridPosition(position);
+    const KingdomType kind = KingdomsHandler::GetKingdomType(position);
+    for (const auto& tile : Game::Instance().WonderTiles) {
+        if (tile && tile->KingdomType == kind && tile->Coordinates.x == inside.x &&
+            tile->Coordinates.y == inside.y)
+            return tile->TypeId;
+    }
+    return 0;
 }
 
 std::int32_t MapTargetAnswers::MonsterStaminaCost(std::int32_t kind) const {

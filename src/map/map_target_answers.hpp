@@ -20,6 +20,7 @@ class MapTargetAnswers final : public MapTargetsPort, public MapMarchCostsPort {
     bool IsUserAllowedInSuperKingdom() const override;
     std::string FortTitle(std::int32_t typeId, std::int32_t level) const override;
     std::vector<GridVector> MiniWonderPositions() const override;
+    std::int32_t WonderTileType(GridVector position) const override;
 
   private:
     std::optional<GridVector> active_;

@@ -1,12 +1,13 @@
 // The reinforcement windows against the local game server, played by taps: the embassy's garrison
 // page lists the group stationed in the city and leads to the reinforcement list; an ally's castle
 // popup leads to the reinforce-status popup, which reads the ally's embassy from the server (a
-// fill of its capacity, or no embassy at all) and goes on to the select-troops window. Each screen
-// passes the layout check.
+// fill of its capacity, or no embassy at all) and goes on to the select-troops window; the popup of
+// the player's own march speeds it up or recalls it. Each screen passes the layout check.
 #include "commanders/ui/commander_popup_button.hpp"
 #include "core/game/game_manager.hpp"
 #include "hud/header/player_header.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "items/ui/ui_window_speedup.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/tile_looks.hpp"
@@ -25,6 +26,7 @@
 #include "marches/reinforcements/ui_window_wonder_reinforcements.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "military/ui/ui_window_college.hpp"
+#include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
 #include "platform/localization/localization.hpp"
@@ -531,6 +533,57 @@ TEST_F(ReinforceWindowsTapsTest, ATappedMarchShowsWhoGoesWhereAndHowLong) {
     const Vector2 at = incoming->AnimatedPosition();
     EXPECT_NEAR(centre.x, at.x, 2.0f);
     EXPECT_NEAR(centre.y, at.y, 2.0f);
+}
+
+// The player's own march to a monster: both buttons; the speed-up opens on the march's timer, and
+// the recall, once confirmed, has the server turn the march home with the player's item.
+TEST_F(ReinforceWindowsTapsTest, ThePlayersOwnMarchIsSpedUpOrRecalledFromItsPopup) {
+    Play(false);
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(ToTheMap());
+    march_figures::March* own = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        auto* manager = march_figures::MarchManager::Instance.Get();
+        return manager != nullptr && (own = manager->FindMarch(501)) != nullptr;
+    }));
+    const auto tapOwnMarch = [&]() -> UIModalMarchDetails* {
+        KingdomGridHandler::Instance->CenterGridPosition(
+            GridVector{own->AnimatedPosition().x / 192, own->AnimatedPosition().y / 96});
+        Pump([n = 0]() mutable { return ++n > 3; });
+        SceneObject* figure = own->animator->Object().Parent()->Find("Figure");
+        if (figure == nullptr) return nullptr;
+        PlayerInput::Tap(*figure);
+        return CurrentAs<UIModalMarchDetails>();
+    };
+    UIModalMarchDetails* popup = tapOwnMarch();
+    ASSERT_NE(popup, nullptr) << Current();
+    ASSERT_EQ(march_figures::MarchManager::lastSelectedMarch->MarchID, 501u);
+    EXPECT_TRUE(popup->recallButton.Get()->Object().ActiveSelf());
+    EXPECT_TRUE(popup->speedUpButton.Get()->Object().ActiveSelf());
+    EXPECT_EQ(ProblemsUnder(UIModalMarchDetails::kScreenName), "");
+
+    ASSERT_TRUE(TapWhenReady(popup->speedUpButton));
+    ASSERT_TRUE(Showing(UIWindowSpeedup::kScreenName)) << Current();
+    const auto* timer = dynamic_cast<const MarchTimer*>(UIWindowSpeedup::timerPressed().get());
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->m_MarchID, 501u);
+
+    ASSERT_TRUE(CloseEverything());
+    popup = tapOwnMarch();
+    ASSERT_NE(popup, nullptr) << Current();
+    ASSERT_TRUE(TapWhenReady(popup->recallButton));
+    auto* question = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(question, nullptr) << Current();
+    EXPECT_EQ(question->header.Get()->text, Localization::Instance().Get("MarchRecall"));
+    ASSERT_TRUE(TapWhenReady(question->okButton));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.cityHandler.useItem").empty(); }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.cityHandler.useItem").back()),
+              R"({"id":"1024","marchId":501})");
+    // The march to the monster turns home.
+    EXPECT_TRUE(Pump([&] {
+        const JsonObject state = dev.State();
+        return state.at("marches").at("out").at(0).at("type").to_number<int>() == 10;
+    }));
 }
 
 }  // namespace

@@ -69,6 +69,10 @@ class MapTargetsPort {
     // The display positions of the wonder tiles that are not main wonders (the mini wonders);
     // none without the map.
     virtual std::vector<GridVector> MiniWonderPositions() const { return {}; }
+    // The type of the wonder tile standing at exactly this map position: the wonder tiles hold
+    // in-kingdom positions for each kind of kingdom, so the position is matched inside its own
+    // kingdom and against that kingdom's kind. 0 where no wonder tile stands, or without the map.
+    virtual std::int32_t WonderTileType(GridVector /*position*/) const { return 0; }
 };
 
 }  // namespace bluegray

@@ -120,7 +120,9 @@ void UIModalMarchDetails::ShowMarchSpeedUps() {
     for (const auto& timer : Game::Instance().MarchTimers()) {
         if (!timer || timer->m_MarchID != march->MarchID) continue;
         Ports::Get<ItemsPort>().SetSpeedupTimer(timer);
-        if (ScreenManager* screens = ScreenManager::Find()) screens->Show(items_screens::SpeedUps);
+        // The popup and whatever stood beneath it close: the speed-up window, a lower layer than
+        // the popup, would otherwise wait under it.
+        if (ScreenManager* screens = ScreenManager::Find()) screens->HideAllAndShow(items_screens::SpeedUps);
         return;
     }
 }

@@ -101,7 +101,6 @@ void UIWindowWonderReinforcements::OnShow() {
     BaseScreen::OnShow();
     const auto target = Ports::Get<MapTargetsPort>().ActiveTarget();
     _hasWonderObject = target && target->kind == MapTargetsPort::Target::Kind::Wonder;
-    _wonderType = 0;
     _wonderStatus = reinforcements_view::WonderStatus::Protected;
     if (target) {
         _wonderCoords = target->position;
@@ -110,8 +109,11 @@ void UIWindowWonderReinforcements::OnShow() {
         const auto& user = Game::Instance().m_User;
         _wonderCoords = WarZone::GetCenterGridCoordinates(user ? user->KingdomId : 0);
     }
+    // Without a wonder object on the tile, the wonder tile standing at exactly that position names
+    // the type (0 where none stands).
+    _wonderType =
+        _hasWonderObject ? target->wonderTypeId : Ports::Get<MapTargetsPort>().WonderTileType(_wonderCoords);
     if (_hasWonderObject) {
-        _wonderType = target->wonderTypeId;
         _wonderStatus = static_cast<reinforcements_view::WonderStatus>(target->wonderStatus);
         std::string title = texts::Term("WonderReinforcementsTitle");
         if (const auto at = title.find("{BUILDING_NAME}"); at != std::string::npos)

@@ -6,7 +6,8 @@
 // Points of attention:
 // - The wonder's embassy is asked for each time the screen shows; a refused request keeps what
 //   the screen showed, and the list then follows the reinforcement events only.
-// - Without a wonder object on the tile the wonder's type is unknown here and reads 0.
+// - Without a wonder object on the tile the wonder's type is that of the wonder tile at exactly
+//   that position, or 0 where none stands.
 // - The defender's commander shows only when the player's commander table holds it.
 // Main thread only.
 #pragma once

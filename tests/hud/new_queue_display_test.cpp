@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "foundation/text/rich_text.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "queue_fixture.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
@@ -255,6 +258,56 @@ TEST_F(QueueDisplayTest, CollapseAndTabMetrics) {
     EXPECT_FLOAT_EQ(panel_->Object().GetComponent<RectTransform>()->sizeDelta.x, 0.0f);
     EXPECT_FALSE(panel_->_contentCanvasGroup.Get()->interactable);
     EXPECT_FALSE(game_.metrics.back().second.at("state").as_bool());
+}
+
+// The tabs as the player taps them around a switch to the map: the switch collapses the panel, the
+// next expansion selects the map's tab and lists the marches, and a tap on the tab that is on
+// keeps it on (nothing is rebuilt or counted); the other tab's tap changes the list.
+TEST_F(QueueDisplayTest, TheTabOfTheViewShownComesOnAndATapOnItKeepsIt) {
+    game_.marchCapacity = 1;
+    Open();
+    panel_->DisplayTimer(Named(std::make_shared<MarchTimer>(1, GridVector{}, 1, 300, 600), "attack"));
+    Frames(3);
+    const auto tap = [this](const Weak<UIComponentNewQueueDisplayTab>& tab) {
+        ASSERT_TRUE(PlayerInput::Tap(tab.Get()->Toggle()->Object()));
+        Frames(3);
+    };
+    const auto marchesListed = [this] {
+        const Lines rows = Rows();
+        return rows == Lines{"attack / speedUp"};
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool mapTab;
+        std::size_t tabMetrics;  // tab changes counted since the panel opened
+    };
+    const std::vector<Step> steps = {
+        {"the city's tab is tapped again", [&] { tap(panel_->_cityTab); }, false, 1},
+        {"the player switches to the map, which collapses the panel, and opens it again",
+         [&] {
+             game_.city = false;
+             game_.map = true;
+             panel_->ToggleOff();
+             Frames(3);
+             ASSERT_TRUE(PlayerInput::Tap(panel_->_toggleCollapseButton.Get()->Object()));
+             Frames(3);
+         },
+         true, 2},
+        {"the map's tab is tapped while on", [&] { tap(panel_->_mapTab); }, true, 2},
+        {"the city's tab is tapped", [&] { tap(panel_->_cityTab); }, false, 3},
+        {"the map's tab is tapped", [&] { tap(panel_->_mapTab); }, true, 4},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_FALSE(panel_->IsCollapsed()) << step.what;
+        EXPECT_EQ(panel_->IsMapTabActive(), step.mapTab) << step.what;
+        EXPECT_EQ(marchesListed(), step.mapTab) << step.what;
+        const auto tabMetrics =
+            std::count_if(game_.metrics.begin(), game_.metrics.end(),
+                          [](const auto& metric) { return metric.first == "tapQueueDisplayTabChanged"; });
+        EXPECT_EQ(static_cast<std::size_t>(tabMetrics), step.tabMetrics) << step.what;
+    }
 }
 
 }  // namespace

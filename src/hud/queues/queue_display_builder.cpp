@@ -68,8 +68,14 @@ UIComponentNewQueueDisplayItem* BuildQueueDisplayRow(SceneObject& parent) {
     title->SetActive(false);
 
     row->_icon = Weak<Image>(Picture("Icon", object, {80, 80}, {-230, 0}, ""));
-    row->_description = Weak<Text>(RowLabel("Description", object, {300, 40}, {-30, 25}));
-    Text* timer = RowLabel("Timer", object, {150, 40}, {120, 25});
+    // The description and the countdown share the top line side by side; a long description
+    // takes a smaller size rather than running under the countdown.
+    Text* description = RowLabel("Description", object, {230, 40}, {-70, 25});
+    description->enableAutoSizing = true;
+    description->fontSizeMin = 18;
+    description->fontSizeMax = description->fontSize;
+    row->_description = Weak<Text>(description);
+    Text* timer = RowLabel("Timer", object, {110, 40}, {102, 25});
     // Hours, minutes and seconds fit the frame at a smaller size.
     timer->enableAutoSizing = true;
     timer->fontSizeMin = 20;
@@ -123,8 +129,9 @@ UIComponentNewQueueDisplay* BuildQueueDisplay(SceneObject& parent) {
     panel->_contentCanvasGroup = Weak<CanvasGroup>(content->AddComponent<CanvasGroup>());
 
     SceneObject* tabs = MakeRect("Tabs", content, {600, 70}, {0, 245});
+    // A tab that is on stays on when tapped: one of the two lists is always the one shown.
     auto* group = tabs->AddComponent<ToggleGroup>();
-    group->allowSwitchOff = true;
+    group->allowSwitchOff = false;
     panel->_toggleGroup = Weak<ToggleGroup>(group);
     panel->_cityTab =
         Weak<UIComponentNewQueueDisplayTab>(Tab("City Tab", tabs, {-65, 0}, "queue_city_tab_icon"));

@@ -172,9 +172,14 @@ void UIComponentNewQueueDisplay::ToggleCompleted() {
 void UIComponentNewQueueDisplay::SetupTabs() {
     Toggle* map = _mapTab ? _mapTab.Get()->Toggle() : nullptr;
     Toggle* city = _cityTab ? _cityTab.Get()->Toggle() : nullptr;
+    // Only here may both tabs go off (the group keeps one on against taps), so that the tab of the
+    // view shown is selected afresh and rebuilt on every expansion.
+    ToggleGroup* group = _toggleGroup.Get();
+    if (group != nullptr) group->allowSwitchOff = true;
     for (Toggle* toggle : {map, city}) {
         if (toggle != nullptr) toggle->SetIsOn(false);
     }
+    if (group != nullptr) group->allowSwitchOff = false;
     QueueDisplaySources& sources = Sources();
     if (map != nullptr && sources.IsMapViewActive()) map->SetIsOn(true);
     if (city != nullptr && sources.IsCityViewActive()) city->SetIsOn(true);

@@ -12,6 +12,9 @@
 // - The rows stand by category ascending, then first key descending, then second key ascending;
 //   equal rows the most recently spawned first. Titles follow one frame after a sort, and the
 //   layout one tenth of a second after that, coalesced.
+// - A tab that is on stays on when tapped; only an expansion turns both off, to select the tab of
+//   the view shown and rebuild it (the panel does not follow a view switch by itself: the switch
+//   collapses it).
 // - The city tab's red dot counts the idle city queues; the collapse button's dot shows the same
 //   count while the setting "queueDisplayCounter" is on. On the map tab both keep their last state.
 #pragma once

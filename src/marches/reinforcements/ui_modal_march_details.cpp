@@ -23,6 +23,7 @@
 #include "ui/ports/items_port.hpp"
 #include "ui/ports/items_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -120,8 +121,9 @@ void UIModalMarchDetails::ShowMarchSpeedUps() {
     for (const auto& timer : Game::Instance().MarchTimers()) {
         if (!timer || timer->m_MarchID != march->MarchID) continue;
         Ports::Get<ItemsPort>().SetSpeedupTimer(timer);
-        // The popup and whatever stood beneath it close: the speed-up window, a lower layer than
-        // the popup, would otherwise wait under it.
+        // The older windows' history closes, and so do the popup and whatever stood beneath it: the
+        // speed-up window, a lower layer than the popup, would otherwise wait under it.
+        UIWindow::ShowClean(nullptr, false, false);
         if (ScreenManager* screens = ScreenManager::Find()) screens->HideAllAndShow(items_screens::SpeedUps);
         return;
     }

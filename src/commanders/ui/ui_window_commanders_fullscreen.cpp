@@ -452,6 +452,17 @@ void UIWindowCommandersFullscreen::OnUnequipAll() {
         CommandersScreenToast("CommanderEquipNotInCityError", "error_icon");
         return;
     }
+    // The automatic equip window, when it is loaded, is set up for the commander without showing.
+    if (ScreenManager* screens = ScreenManager::Find()) {
+        const auto& loaded = screens->Screens();
+        const auto found = loaded.find(UIWindowCommanderAutoEquip::kScreenName);
+        auto* window = found != loaded.end()
+                           ? dynamic_cast<UIWindowCommanderAutoEquipSetup*>(found->second.Get())
+                           : nullptr;
+        if (window != nullptr)
+            window->Setup(commander, commander_item_rules::ItemsView::Equipment,
+                          CommanderPurpose::Type::Equipment);
+    }
     CommandersHandler::Instance().DeleteCommanderPresetPrefs(commander->CommanderID);
     // Every unlocked equipment slot in slot order; an empty one gives an empty entry.
     std::vector<std::shared_ptr<CommanderEquipmentItem>> items;

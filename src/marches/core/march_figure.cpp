@@ -2,7 +2,7 @@
 
 #include "foundation/engine/ports.hpp"
 #include "items/ports/global_buffs_port.hpp"
-#include "map/geometry/war_zone.hpp"
+#include "model/map/war_zone.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/loop/engine.hpp"

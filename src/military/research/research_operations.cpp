@@ -1,6 +1,7 @@
 #include "military/research/research_operations.hpp"
 
 #include "city/ports/city_screens.hpp"
+#include "city/ports/military_city_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
@@ -8,7 +9,6 @@
 #include "military/city_tiles.hpp"
 #include "military/military_json.hpp"
 #include "military/ports/military_alliance_port.hpp"
-#include "military/ports/military_city_port.hpp"
 #include "military/ports/military_marches_port.hpp"
 #include "military/ports/military_services_port.hpp"
 #include "military/research/research_queues.hpp"

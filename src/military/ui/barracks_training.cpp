@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "city/ports/military_city_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "items/bonuses/bonuses.hpp"
-#include "military/ports/military_city_port.hpp"
 #include "military/troops/troop.hpp"
 #include "model/state/game.hpp"
 

@@ -16,8 +16,8 @@
 #include "events/variants/shop/ui/shop_event_window_rules.hpp"
 #include "events/variants/shop/ui/ui_window_shop_event.hpp"
 #include "items/kinds/reward_item_kinds.hpp"
-#include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
+#include "model/items/item.hpp"
 
 namespace bluegray {
 namespace {

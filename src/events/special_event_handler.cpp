@@ -11,9 +11,9 @@
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "items/kinds/reward_item_kinds.hpp"
-#include "items/model/base_item.hpp"
 #include "map/ports/map_monsters_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
+#include "model/items/base_item.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/ui_mini_item_display.hpp"
 #include "model/config/config_tables.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"

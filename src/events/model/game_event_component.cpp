@@ -7,9 +7,9 @@
 #include "events/model/event_variant_records.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "foundation/format/date_format.hpp"
-#include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
 

@@ -6,11 +6,11 @@
 #include <fmt/format.h>
 
 #include "foundation/format/number_format.hpp"
-#include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/ui_mini_item_display.hpp"
 #include "model/config/config_tables.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"

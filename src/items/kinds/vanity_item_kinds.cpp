@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-#include "items/model/item_json.hpp"
+#include "model/items/item_json.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 

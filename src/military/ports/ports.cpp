@@ -2,8 +2,8 @@
 #include "military/ports/military_services_port.hpp"
 
 #include "city/model/instant_build_costs.hpp"
-#include "items/model/item.hpp"
 #include "military/ports/military_city_port.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 
 #include "core/game/game_manager.hpp"

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "foundation/engine/ports.hpp"
-#include "items/bonuses/bonuses.hpp"
 #include "military/ports/military_city_port.hpp"
 #include "military/troops/troop.hpp"
+#include "model/items/bonuses.hpp"
 #include "model/state/game.hpp"
 
 namespace bluegray::military {

@@ -10,8 +10,8 @@
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/player_side.hpp"
 #include "foundation/text/string_helpers.hpp"
-#include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game_event.hpp"
 #include "ui/ports/items_port.hpp"
 

@@ -20,9 +20,9 @@
 #include <string_view>
 #include <vector>
 
-#include "items/model/base_item.hpp"
-#include "items/model/vip_shop_details.hpp"
 #include "model/config/queue_timer.hpp"
+#include "model/items/base_item.hpp"
+#include "model/items/vip_shop_details.hpp"
 #include "platform/json/json.hpp"
 
 namespace bluegray {

@@ -89,6 +89,8 @@ void ItemsModule::Install(DomainContext& context) {
         answers_);
     context.Provide<MarchItemsPort>(marchItems_);
     context.Provide<ItemUseListPort>(useList_);
+    context.Provide<ItemCataloguePort>(catalogue_);
+    context.Provide<BlackMarketPort>(blackMarket_);
 
     // The items' share of the configuration, their pushes and their parts of the player data.
     context.ReadConfig([](const JsonNode& config) {

@@ -13,6 +13,7 @@
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
+#include "support/items_catalogue.hpp"
 #include "support/scene_fixture.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
@@ -30,6 +31,8 @@ constexpr const char* kStoreCatalogue = R"({
 
 class AllianceStoreTest : public testing::SceneTest {
   protected:
+    // The code under test reads the catalogue through its port.
+    testing::ItemsCatalogue itemsCatalogue;
     AllianceStoreTest() {
         BuildScene<AllianceModule>();
         ProvideController();

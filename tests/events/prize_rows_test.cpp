@@ -17,6 +17,7 @@
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
+#include "support/items_catalogue.hpp"
 #include "support/scene_fixture.hpp"
 #include "ui/core/interface_hooks.hpp"
 #include "ui/widget_layer/ui_grids.hpp"
@@ -26,6 +27,8 @@ namespace {
 
 class PrizeRowsTest : public testing::SceneTest {
   protected:
+    // The code under test reads the catalogue through its port.
+    testing::ItemsCatalogue itemsCatalogue;
     PrizeRowsTest() {
         ItemsHandler::Instance().ItemDetails(boost::json::parse(R"({
             "1001": {"category": "gold", "quantity": 500}, "1002": {"category": "gold", "quantity": 50},

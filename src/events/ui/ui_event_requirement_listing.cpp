@@ -17,7 +17,6 @@
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
-#include "items/model/items_handler.hpp"
 #include "model/config/config_tables.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/items/item.hpp"

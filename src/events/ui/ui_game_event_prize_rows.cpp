@@ -5,8 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
 #include "items/ui/ui_mini_item_display.hpp"
 #include "model/config/config_tables.hpp"
 #include "model/config/tolerant_json.hpp"
@@ -33,7 +34,7 @@ std::shared_ptr<Item> PrizeRowItem(const JsonNode& json) {
     std::string id = tj::Text(tj::Member(json, "id"));
     if (id.empty() && tj::Member(json, "id") != nullptr)
         id = std::to_string(tj::Int(tj::Member(json, "id"), "prize id"));
-    std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(id);
+    std::shared_ptr<Item> item = Ports::Get<ItemCataloguePort>().GetItem(id);
     if (!item) log::Error("Item does not exist. [{}]", id);
     return item;
 }
@@ -253,7 +254,7 @@ void UIPrizesHeader::Set(const std::vector<std::string>& prizes, const std::stri
             continue;
         }
         display->Object().SetActive(true);
-        display->Set(ItemsHandler::Instance().GetItemConfig(number), true);
+        display->Set(Ports::Get<ItemCataloguePort>().GetItemConfig(number), true);
     }
 }
 

@@ -32,9 +32,9 @@
 #include <utility>
 #include <vector>
 
-#include "items/model/item_catalogue.hpp"
 #include "model/items/base_item.hpp"
 #include "model/items/item.hpp"
+#include "model/items/item_catalogue.hpp"
 #include "model/items/item_types.hpp"
 #include "model/items/ordered_table.hpp"
 #include "model/items/temporary_items.hpp"

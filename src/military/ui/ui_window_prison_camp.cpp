@@ -10,7 +10,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
 #include "items/ports/items_windows.hpp"
 #include "military/troops/troop.hpp"
 #include "military/troops/troop_catalogue.hpp"
@@ -197,7 +197,7 @@ void UIWindowPrisonCamp::LoadView(bool resetSelection) {
     HandleButtons(prisoners != 0);
     StopRoutine(costRoutine_);
     if (IsActiveAndEnabled()) costRoutine_ = StartRoutine(CalculateCostWhenRowsArrive());
-    const ItemsHandler& items = ItemsHandler::Instance();
+    const ItemCataloguePort& items = Ports::Get<ItemCataloguePort>();
     SetText(_liberateItemsCount, OwnedText(items.GetItemLiberationPass()));
     SetText(_instantLiberateItemsCount, OwnedText(items.GetItemInstantLiberationPass()));
 }
@@ -240,7 +240,7 @@ void UIWindowPrisonCamp::CalculateLiberateItemCost() {
     _instantLiberateItemsNeeded = passes;
     SetText(_liberateTimeText, selected != 0 ? Utils::FormatTimeShort(static_cast<float>(LiberationTime()))
                                              : Utils::FormatTime(0.0));
-    const ItemsHandler& items = ItemsHandler::Instance();
+    const ItemCataloguePort& items = Ports::Get<ItemCataloguePort>();
     const auto pass = items.GetItemLiberationPass();
     const auto instantPass = items.GetItemInstantLiberationPass();
     _canLiberate = pass ? static_cast<std::uint64_t>(std::max(pass->Amount, 0)) >= passes : passes == 0;
@@ -307,7 +307,7 @@ void UIWindowPrisonCamp::Liberate(bool instant) {
         TroopOperations::StartLiberate(body, instant);
         return;
     }
-    const ItemsHandler& items = ItemsHandler::Instance();
+    const ItemCataloguePort& items = Ports::Get<ItemCataloguePort>();
     const auto pack = instant ? items.GetStoreItemsInstantLiberationPassPack()
                               : items.GetStoreItemsItemsLiberationPassPack();
     const std::uint64_t needed = instant ? _instantLiberateItemsNeeded : _liberateItemsNeeded;

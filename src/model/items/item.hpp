@@ -122,4 +122,11 @@ class ItemKindOf : public Item {
     Definition* TypedData() const { return dynamic_cast<Definition*>(itemData.get()); }
 };
 
+// The definition of `item` when it is of class Definition (the record a kind's typed view reads),
+// else none: for callers that need a kind's fields, not its behaviour.
+template <typename Definition>
+const Definition* DefinitionOf(const Item* item) {
+    return item != nullptr ? dynamic_cast<const Definition*>(item->itemData.get()) : nullptr;
+}
+
 }  // namespace bluegray

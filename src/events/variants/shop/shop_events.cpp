@@ -10,9 +10,9 @@
 #include "events/special_event_handler.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/date_format.hpp"
-#include "items/kinds/reward_item_kinds.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -45,9 +45,8 @@ std::vector<ItemDetails> ReadItemList(const JsonNode* list) {
 }
 
 TokenRarity RarityOfToken(std::int32_t itemId) {
-    const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(itemId);
-    const auto* token = dynamic_cast<const ItemToken*>(item.get());
-    const BaseItemToken* data = token != nullptr ? token->TypedData() : nullptr;
+    const std::shared_ptr<Item> item = Ports::Get<ItemCataloguePort>().GetItem(itemId);
+    const BaseItemToken* data = DefinitionOf<BaseItemToken>(item.get());
     return data != nullptr ? data->TokenRarity : TokenRarity::None;
 }
 
@@ -66,7 +65,7 @@ void ShowTradeError(const Response& response) {
 }
 
 void ApplyTrade(std::int32_t eventId, std::int32_t shopItemId, std::int32_t amount) {
-    ItemsHandler::Instance().ResetPlayerTokens();
+    Ports::Get<ItemCataloguePort>().ResetPlayerTokens();
     const Game& game = Game::Instance();
     if (!game.ShopEvents) return;
     for (const auto& event : *game.ShopEvents) {

@@ -13,6 +13,17 @@ function(bluegray_flags target)
                                              -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
+  if(BLUEGRAY_BUILD_FUZZ)
+    # The fuzz tree (clang): every target, the shared precompiled header included, is built with the
+    # fuzzer's coverage, so that the fuzzer is guided by the code under test, and with
+    # AddressSanitizer and UndefinedBehaviorSanitizer. Line tables are all a report's stack needs.
+    # clang 14 cannot emit the function-type check of coroutines built with coverage ("Cannot
+    # represent a difference across sections"), so that one check of the undefined-behaviour set
+    # is left out. The fuzzers add libFuzzer itself when they link (tests/fuzz).
+    target_compile_options(${target} PRIVATE -O1 -gline-tables-only -fno-omit-frame-pointer
+                                             -fsanitize=address,undefined -fno-sanitize=function
+                                             -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link)
+  endif()
   if(BLUEGRAY_TSAN)
     # Asio's fenced blocks use atomic_thread_fence, which the sanitizer only warns it cannot see.
     target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
@@ -36,8 +47,8 @@ endfunction()
 # cmake/bluegray_precompiled_tests.hpp, which adds GoogleTest). The header is compiled once per kind
 # and code model (the position-independent code of shared libraries, or that of programs and static
 # libraries), in a target of its own with the same flags, and every target of that kind reuses it.
-# With CMAKE_DISABLE_PRECOMPILE_HEADERS (the fuzz preset, whose libraries take flags of their own
-# after this), the target only starts each file with cmake/bluegray_prefix.hpp.
+# With CMAKE_DISABLE_PRECOMPILE_HEADERS the target only starts each file with
+# cmake/bluegray_prefix.hpp.
 function(bluegray_precompile target kind)
   if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
     target_compile_options(${target} PRIVATE "SHELL:-include \"${PROJECT_SOURCE_DIR}/cmake/bluegray_prefix.hpp\"")

@@ -16,6 +16,7 @@
 #include "items/ports/item_catalogue_port.hpp"
 #include "map/ports/map_monsters_port.hpp"
 #include "model/items/item.hpp"
+#include "model/items/token_item_kind.hpp"
 #include "model/state/shop_event.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -169,7 +170,8 @@ Page HowAvA() {
 // The token of an id, when the player's catalogue has it as a token.
 const BaseItemToken* HowToken(std::int32_t id, std::shared_ptr<Item>& holder) {
     holder = Ports::Get<ItemCataloguePort>().GetItem(std::to_string(id));
-    return DefinitionOf<BaseItemToken>(holder.get());
+    const auto* token = dynamic_cast<const ItemToken*>(holder.get());
+    return token != nullptr ? token->TypedData() : nullptr;
 }
 
 std::string HowSourceLine(const std::string& source, EventTheme theme) {

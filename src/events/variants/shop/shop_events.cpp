@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "core/game/event_themes.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
 #include "events/loading/event_loading.hpp"
@@ -13,6 +12,8 @@
 #include "items/ports/item_catalogue_port.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/items/item.hpp"
+#include "model/items/token_item_kind.hpp"
+#include "model/state/event_themes.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -46,7 +47,8 @@ std::vector<ItemDetails> ReadItemList(const JsonNode* list) {
 
 TokenRarity RarityOfToken(std::int32_t itemId) {
     const std::shared_ptr<Item> item = Ports::Get<ItemCataloguePort>().GetItem(itemId);
-    const BaseItemToken* data = DefinitionOf<BaseItemToken>(item.get());
+    const auto* token = dynamic_cast<const ItemToken*>(item.get());
+    const BaseItemToken* data = token != nullptr ? token->TypedData() : nullptr;
     return data != nullptr ? data->TokenRarity : TokenRarity::None;
 }
 

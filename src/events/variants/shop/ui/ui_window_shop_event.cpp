@@ -13,6 +13,7 @@
 #include "foundation/text/rich_text.hpp"
 #include "items/ports/item_catalogue_port.hpp"
 #include "model/items/item.hpp"
+#include "model/items/token_item_kind.hpp"
 #include "model/state/texts.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/log/log.hpp"
@@ -38,7 +39,8 @@ UIWindowShopEvent* LoadedShopWindow() {
 }
 
 shop_window::TokenKind ShopTokenKind(const std::shared_ptr<Item>& item) {
-    const BaseItemToken* data = DefinitionOf<BaseItemToken>(item.get());
+    const auto* token = dynamic_cast<const ItemToken*>(item.get());
+    const BaseItemToken* data = token != nullptr ? token->TypedData() : nullptr;
     if (data == nullptr) return shop_window::TokenKind::Other;
     if (data->TokenRarity == TokenRarity::Common) return shop_window::TokenKind::Common;
     if (data->TokenRarity == TokenRarity::Rare) return shop_window::TokenKind::Rare;
@@ -97,7 +99,7 @@ void UIShopEventItemListing::SetTokenItems(const ItemDetails& token, const Weak<
     std::int32_t balance = 0;
     if (const UIWindowShopEvent* window = LoadedShopWindow()) {
         const std::shared_ptr<Item> owned = items.GetPlayerToken(token.ID);
-        if (owned && DefinitionOf<BaseItemToken>(owned.get()) != nullptr)
+        if (owned && dynamic_cast<const ItemToken*>(owned.get()) != nullptr)
             balance = ShopTokenKind(owned) == shop_window::TokenKind::Common ? window->CommonTokensCount
                                                                              : window->RareTokensCount;
     }

@@ -2,6 +2,7 @@
 
 #include "items/market/black_market.hpp"
 #include "items/model/items_handler.hpp"
+#include "items/ui/ui_mini_item_display.hpp"
 
 namespace bluegray {
 
@@ -96,6 +97,15 @@ void ItemCatalogueAnswers::ResetPlayerTokens() {
 
 void BlackMarketAnswers::RequestNewBlackMarketItem(bool inBackground) {
     BlackMarket::RequestNewBlackMarketItem(inBackground);
+}
+
+Component* MiniItemDisplayAnswers::BuildMiniItemDisplay(SceneObject& parent, const std::string& name) {
+    return UIMiniItemDisplay::Build(parent, name);
+}
+
+void MiniItemDisplayAnswers::ShowItem(Component& display, const std::shared_ptr<Item>& item,
+                                      bool hideAmount) {
+    if (auto* mini = dynamic_cast<UIMiniItemDisplay*>(&display)) mini->Set(item, hideAmount);
 }
 
 }  // namespace bluegray

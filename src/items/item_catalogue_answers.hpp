@@ -1,10 +1,12 @@
 // The items' answers to what the other domains ask of the catalogue and the player's items
-// (ItemCataloguePort), read from ItemsHandler, and to the city's request for black-market offers
-// (BlackMarketPort). Provided by the items module; main thread only.
+// (ItemCataloguePort), read from ItemsHandler, to the city's request for black-market offers
+// (BlackMarketPort) and to the events' small item displays (MiniItemDisplayPort). Provided by the
+// items module; main thread only.
 #pragma once
 
 #include "items/ports/black_market_port.hpp"
 #include "items/ports/item_catalogue_port.hpp"
+#include "items/ports/mini_item_display_port.hpp"
 
 namespace bluegray {
 
@@ -37,6 +39,12 @@ class ItemCatalogueAnswers final : public ItemCataloguePort {
 class BlackMarketAnswers final : public BlackMarketPort {
   public:
     void RequestNewBlackMarketItem(bool inBackground) override;
+};
+
+class MiniItemDisplayAnswers final : public MiniItemDisplayPort {
+  public:
+    Component* BuildMiniItemDisplay(SceneObject& parent, const std::string& name) override;
+    void ShowItem(Component& display, const std::shared_ptr<Item>& item, bool hideAmount) override;
 };
 
 }  // namespace bluegray

@@ -30,6 +30,7 @@ class ItemsModule final : public DomainModule {
     ItemUseListAnswers useList_;
     ItemCatalogueAnswers catalogue_;
     BlackMarketAnswers blackMarket_;
+    MiniItemDisplayAnswers miniItemDisplay_;
     Subscription storePacks_;
 };
 

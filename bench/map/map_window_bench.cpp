@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "map/cells/map_cells.hpp"
+#include "model/map/map_cells.hpp"
 
 namespace bluegray {
 namespace {

@@ -6,6 +6,8 @@
 #include "city/model/requirements.hpp"
 #include "city/ui/ui_modal_stats.hpp"
 #include "city/ui/ui_window_building_details.hpp"
+#include "city/view/city_view.hpp"
+#include "city/view/ui_city_tile_component.hpp"
 #include "model/state/game.hpp"
 #include "ui/screens/screen_manager.hpp"
 
@@ -58,6 +60,29 @@ void CityAnswers::ShowAllianceResearchStats(const AllianceResearch& research, bo
     if (stats == nullptr) return;
     const StatsAllianceResearch record(research, isExpertise, bonusEquivalent);
     stats->SetForAllianceResearch(record);
+}
+
+std::optional<std::int32_t> CityAnswers::ShownBuildingLevel(std::int32_t buildingType) const {
+    CityView* city = CityView::Current();
+    const std::optional<std::int32_t> tile =
+        city != nullptr ? city->GetBuildingTileId(buildingType) : std::nullopt;
+    if (!tile) return std::nullopt;
+    const auto& buildings = city->CityBuildings();
+    if (*tile < 0 || static_cast<std::size_t>(*tile) >= buildings.size() ||
+        !buildings[static_cast<std::size_t>(*tile)])
+        return std::nullopt;
+    return buildings[static_cast<std::size_t>(*tile)]->Level();
+}
+
+void CityAnswers::SetWatchtowerFX(std::int32_t tileId, bool isActive) {
+    CityView* city = CityView::Current();
+    if (UICityTileComponent* component = city != nullptr ? city->GetCityTileScript(tileId) : nullptr) {
+        component->SetWatchtowerFX(isActive);
+    }
+}
+
+void CityAnswers::SetCityViewVisible(bool visible) {
+    if (CityView* view = CityView::Current()) view->SetIsVisible(visible);
 }
 
 }  // namespace bluegray

@@ -3,14 +3,17 @@
 // and the controller's city questions (CityPort, see CityPortProvider) and the items' questions
 // (ItemCityPort: the castle's skins and the price of finishing a timer at once), and the statistics
 // of the alliance's researches (CityStatsPort), and the university's research view
-// (CityUniversityPort). Main thread only.
+// (CityUniversityPort), and what the domains above read of the buildings (CityBuildingsPort) and ask
+// of the city view (CityViewPort). Main thread only.
 #pragma once
 
 #include "city/model/city_model_port.hpp"
+#include "city/ports/city_buildings_port.hpp"
 #include "city/ports/city_castle_port.hpp"
 #include "city/ports/city_hospital_port.hpp"
 #include "city/ports/city_stats_port.hpp"
 #include "city/ports/city_university_port.hpp"
+#include "city/ports/city_view_port.hpp"
 #include "city/view/city_port_provider.hpp"
 #include "items/ports/item_city_port.hpp"
 
@@ -22,7 +25,9 @@ class CityAnswers final : public CityModelPort,
                           public CityCastlePort,
                           public CityHospitalPort,
                           public CityStatsPort,
-                          public CityUniversityPort {
+                          public CityUniversityPort,
+                          public CityBuildingsPort,
+                          public CityViewPort {
   public:
     // The building details of the highest hospital, in its battlefield mode.
     bool OpenAvAHospital() override;
@@ -39,6 +44,10 @@ class CityAnswers final : public CityModelPort,
     // "Modal - Stats" filled for the alliance research or expertise.
     void ShowAllianceResearchStats(const AllianceResearch& research, bool isExpertise,
                                    const std::string& bonusEquivalent, bool forced) override;
+    // The city view's answers; none and nothing before the view is built.
+    std::optional<std::int32_t> ShownBuildingLevel(std::int32_t buildingType) const override;
+    void SetWatchtowerFX(std::int32_t tileId, bool isActive) override;
+    void SetCityViewVisible(bool visible) override;
 };
 
 }  // namespace bluegray

@@ -129,7 +129,8 @@ const std::vector<std::string>& CityModule::PushRoutes() {
 void CityModule::Install(DomainContext& context) {
     // The ports the city answers.
     context.Provide<BuildingsPort, CityPort, ItemCityPort, CityCastlePort, CityHospitalPort, CityStatsPort,
-                    CityUniversityPort>(answers_);
+                    CityUniversityPort, CityBuildingsPort, CityViewPort>(answers_);
+    context.Provide<military::MilitaryCityPort>(militaryAnswers_);
 
     // The city's share of the configuration, its pushes and its parts of the player data.
     context.ReadConfig([](const JsonNode& config) {

@@ -1,12 +1,14 @@
 // The city domain's module: reads the city's share of the configuration (the prices of finishing
 // timers, the building level table and the requirements), answers the game model's building
-// questions and the interface's city questions, builds the city view with the main scene, shows
-// the player's buildings and construction timers on its tiles, and takes the city's pushes (the
-// builder slots' refresh and finish, the buildings finished at once, the building capacities).
-// Installed once by the composition root; main thread only.
+// questions, the interface's city questions and what the domains above ask of its buildings, its
+// view and its badges, builds the city view with the main scene, shows the player's buildings and
+// construction timers on its tiles, and takes the city's pushes (the builder slots' refresh and
+// finish, the buildings finished at once, the building capacities). Installed once by the
+// composition root; main thread only.
 #pragma once
 
 #include "city/city_answers.hpp"
+#include "city/military_city_answers.hpp"
 #include "core/game/domain_module.hpp"
 
 namespace bluegray {
@@ -21,6 +23,7 @@ class CityModule final : public DomainModule {
 
   private:
     CityAnswers answers_;
+    military::CityAnswers militaryAnswers_;
 };
 
 }  // namespace bluegray

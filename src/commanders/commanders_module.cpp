@@ -43,17 +43,21 @@
 namespace bluegray {
 namespace {
 
-// This platform's catalogue holds each configured commander's portrait, on both sides, as a
-// stand-in sprite named after its address (nothing is drawn).
+// This platform's catalogue holds each configured commander's portrait and talent medal, on both
+// sides, as stand-in sprites named after their addresses (nothing is drawn).
 void RegisterCommanderPortraits(const CommandersHandler& handler) {
     Addressables& catalogue = Addressables::Instance();
+    const auto standIn = [&catalogue](const std::string& address) {
+        if (catalogue.Has(address)) return;
+        catalogue.Register<Sprite>(address, [address] {
+            return std::make_shared<Sprite>(Sprite{address, "CommanderPortraits", false});
+        });
+    };
     for (const auto& commander : handler.commanders) {
         for (const PlayerSide side : {PlayerSide::North, PlayerSide::South}) {
-            std::string address = commander->LargeImagePathWithSide(side);
-            if (catalogue.Has(address)) continue;
-            catalogue.Register<Sprite>(address, [address] {
-                return std::make_shared<Sprite>(Sprite{address, "CommanderPortraits", false});
-            });
+            standIn(commander->LargeImagePathWithSide(side));
+            standIn(
+                Commander::GetCommanderImagePath(commander->CommanderID, side, true, true, commander.get()));
         }
     }
 }

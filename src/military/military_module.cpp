@@ -56,8 +56,8 @@ void ShowLiberateTroopsTimer(const JsonNode&) {
 
 void MilitaryModule::Install(DomainContext& context) {
     // The ports research and troops answer.
-    context.Provide<ResearchPort, ResearchNamesPort, CityResearchPort, ItemResearchPort, CityTroopsPort,
-                    MilitaryCityPort>(answers_);
+    context.Provide<ResearchPort, ResearchNamesPort, CityResearchPort, ItemResearchPort, CityTroopsPort>(
+        answers_);
     context.Provide<MarchesTroopsPort>(marchesTroops_);
     context.Provide<SkillTreeItemsPort>(skillTreeItems_);
 

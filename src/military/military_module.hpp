@@ -2,9 +2,8 @@
 // of the configuration, handles the research and troop pushes on the main thread, shows the login's
 // heal and liberation timers, builds the college window with its research tree and the troop
 // windows (barracks, hospital, prison camp, the troop stats and upgrade modals), answers the
-// interface's research queue count and the model's research names, and installs the city's badges
-// behind the questions research and troops ask of the city. Installed once by the composition
-// root; main thread only.
+// interface's research queue count and the model's research names. Installed once by the
+// composition root; main thread only.
 #pragma once
 
 #include "core/game/domain_module.hpp"

@@ -10,8 +10,8 @@
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commander_talent.hpp"
 #include "commanders/ui/commander_picker_order.hpp"
-#include "commanders/ui/troops_and_commanders_common_data.hpp"
 #include "commanders_fakes.hpp"
+#include "ui/widgets/troops_and_commanders_common_data.hpp"
 
 namespace bluegray {
 namespace {

@@ -1,6 +1,7 @@
 // The talent widgets on a canvas: the player's slots in a row (grey while locked, level, upgrade
 // arrow with the next level's parts), a report's slot (levels the report saw, the tooltip's title
-// and lines), the specialization rows, and a source row's texts and the black market's lock.
+// and lines), the specialization rows, a source row's texts and the black market's lock, and the
+// item-source tooltip's row: the part over its commander's medal in the copy the tooltip shows.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +10,9 @@
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commander_talent.hpp"
 #include "commanders/ui/commander_talent_widgets.hpp"
+#include "commanders/ui/ui_window_commanders_fullscreen.hpp"
 #include "commanders_fakes.hpp"
+#include "platform/assets/assets.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -117,6 +120,99 @@ TEST_F(CommanderTalentWidgetsTest, ASourceRowTellsWhereAPartComesFrom) {
     row->SetupFor(commander, talent_slot::ItemOrigin::BlackMarket, 0, false);
     EXPECT_EQ(row->titleLabel->text, "BlackMarketTitle");
     EXPECT_EQ(row->Type, talent_slot::ItemOrigin::BlackMarket);
+}
+
+}  // namespace
+}  // namespace bluegray
+
+namespace bluegray {
+namespace {
+
+// The item-source tooltip's style as the commanders screen has it: a row with the part over the
+// commander's medal and the count.
+class CommanderSourceRowTest : public CommanderTalentWidgetsTest {
+  protected:
+    CommanderSourceRowTest() {
+        SceneObject* tooltips = SceneObject::Create("Tooltips", canvas_);
+        tooltips->AddComponent<RectTransform>();
+        manager_ = tooltips->AddComponent<TooltipManager>();
+        // The screen keeps its styles, themselves active, under a hidden holder.
+        SceneObject* styles = SceneObject::Create("Styles", canvas_);
+        styles->AddComponent<RectTransform>();
+        styles->SetActive(false);
+        style_ = SceneObject::Create("Summon Item", styles);
+        style_->AddComponent<RectTransform>()->sizeDelta = {600, 300};
+        SceneObject* row = SceneObject::Create("Part", style_);
+        row->AddComponent<RectTransform>();
+        row_ = row->AddComponent<CommanderEquipmentTooltipHelper>();
+        SceneObject* talent = SceneObject::Create("Talent", row);
+        talent->AddComponent<RectTransform>();
+        auto* picture = talent->AddComponent<CommanderTalentHelper>();
+        for (const char* name : {"Medal", "Item"}) {
+            SceneObject* image = SceneObject::Create(name, talent);
+            image->AddComponent<RectTransform>();
+            (name[0] == 'M' ? picture->backgroundImage : picture->talentImage) =
+                Weak<Image>(image->AddComponent<Image>());
+        }
+        row_->item = Weak<CommanderTalentHelper>(picture);
+        SceneObject* count = SceneObject::Create("Count", row);
+        count->AddComponent<RectTransform>();
+        row_->itemText = Weak<Text>(count->AddComponent<Text>());
+        trigger_ = SceneObject::Create("Recruit", canvas_)->AddComponent<TooltipTrigger>();
+        trigger_->Object().AddComponent<RectTransform>();
+        trigger_->tooltipStyle = Weak<SceneObject>(style_);
+    }
+    ~CommanderSourceRowTest() override { Addressables::Instance().Unregister(medal_); }
+    void Steps(int frames) {
+        for (int i = 0; i < frames; ++i) engine_.Step(1.0 / 60);
+    }
+    // The row of the copy on show, when there is one.
+    const CommanderEquipmentTooltipHelper* ShownRow() const {
+        const DisplayedTooltip* shown = manager_->Current();
+        return shown != nullptr ? shown->root.Get()->GetComponentInChildren<CommanderEquipmentTooltipHelper>()
+                                : nullptr;
+    }
+
+    TooltipManager* manager_ = nullptr;
+    SceneObject* style_ = nullptr;
+    CommanderEquipmentTooltipHelper* row_ = nullptr;
+    TooltipTrigger* trigger_ = nullptr;
+    std::string medal_;
+};
+
+TEST_F(CommanderSourceRowTest, TheShownRowHasThePartOverItsCommandersMedalEvenWhenItArrivesLate) {
+    auto commander = Make(12, {0}, {10});
+    commander->staticData.CommanderRarity = static_cast<ItemRarity>(2);
+    const std::string medal = medal_ = commander->TalentImagePath();
+    ASSERT_EQ(medal.rfind("commander_12", 0), 0u) << medal;
+    Addressables::Instance().Register<Sprite>(
+        medal,
+        [medal] {
+            return std::make_shared<Sprite>(Sprite{medal, "CommanderPortraits", false});
+        },
+        4);
+
+    // The tooltip is copied while the medal is still loading.
+    row_->Setup(*commander->TalentAt(0)->PartItem(), "10/35", *commander);
+    trigger_->ShowTooltip();
+    Steps(8);
+    const CommanderEquipmentTooltipHelper* shown = ShownRow();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown, row_);
+    const CommanderTalentHelper* picture = shown->item.Get();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(&picture->Object(), shown->Object().GetChild(0)) << "the copy's own picture";
+    EXPECT_EQ(picture->talentImage->spriteName, "commanderTalent1200");
+    EXPECT_EQ(picture->backgroundImage->spriteName, medal);
+    EXPECT_EQ(picture->backgroundImage->color.a, 1);
+    EXPECT_EQ(shown->itemText->text, "10/35");
+
+    // Shown again once the template's medal has arrived: the copy carries it at once.
+    trigger_->ShowTooltip();
+    Steps(1);
+    ASSERT_NE(ShownRow(), nullptr);
+    EXPECT_EQ(ShownRow()->item->backgroundImage->spriteName, medal);
+    EXPECT_EQ(ShownRow()->item->backgroundImage->color.a, 1);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "city/city_answers.hpp"
+#include "city/ports/city_view_port.hpp"
 #include "city/view/city_view.hpp"
 #include "core/game/controller_lifecycle.hpp"
 #include "core/game/domain_module.hpp"
@@ -23,6 +25,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/event_system.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "support/scoped_port.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 
@@ -85,6 +88,10 @@ class SwitchViewTest : public GameManagerTest {
     ControllerLifecycle lifecycle_;
     DomainContext context_;
     HudModule module_;
+    // The city's own answers about its view, in place of the recorded neighbours' city.
+    CityAnswers cityAnswers_;
+    ScopedPort<CityPort> cityPort_{cityAnswers_};
+    ScopedPort<CityViewPort> cityViewPort_{cityAnswers_};
     GameManager* controller = nullptr;
     SceneObject* cityObject = nullptr;
     CityView* city = nullptr;

@@ -1,9 +1,11 @@
 // The automatic equip window as a player reaches it by taps against the local server: the
 // commanders screen's auto-equip button equips commander 7 with the best owned pieces for the
-// purpose that is on; with the other commanders' box checked the plan takes commander 8's pieces,
+// purpose that is on, and its unequip-all button takes every piece off commander 7; with the other
+// commanders' box checked the plan takes commander 8's pieces,
 // asks first and the server moves them. A slot's items window filters its list through the window,
 // and the skill tree's automatic assignment spends the free points along a skill purpose.
 #include "commanders/model/commander.hpp"
+#include "commanders/model/commander_extra_item_slot.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/ui_window_commander_auto_equip.hpp"
 #include "commanders/ui/ui_window_commander_items.hpp"
@@ -123,6 +125,31 @@ TEST_F(CommanderAutoEquipTapsTest, TheAutoEquipButtonEquipsTheBestUnwornPiecesFo
     ASSERT_TRUE(Pump([&] { return ServerWearer(5) == 7 && ServerWearer(21) == 7; }));
     EXPECT_EQ(ServerWearer(3), 8);
     ASSERT_TRUE(Pump([&] { return CurrentAs<UIWindowCommandersFullscreen>() == screen; })) << Current();
+}
+
+// Unequip all on commander 7 at home: the server takes off the helmet and the mail, the commander's
+// slots empty, and commander 8 keeps its pieces.
+TEST_F(CommanderAutoEquipTapsTest, UnequipAllTakesOffEveryPieceOfTheCommanderAtHome) {
+    ASSERT_TRUE(CityShown());
+    UIWindowCommandersFullscreen* screen = OpenCommander();
+    ASSERT_NE(screen, nullptr) << Current();
+    ASSERT_EQ(ServerWearer(1), 7);
+    ASSERT_EQ(ServerWearer(2), 7);
+    ASSERT_TRUE(TapWhenReady(screen->unequipAllButton.Get()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.heroHandler.unequipAll").size() == 1; }));
+    EXPECT_EQ(Body("city.heroHandler.unequipAll"), R"({"commanderId":7})");
+    ASSERT_TRUE(Pump([&] { return ServerWearer(1) == 0 && ServerWearer(2) == 0; }));
+    EXPECT_EQ(ServerWearer(3), 8);
+    const auto worn = [](std::uint32_t id) {
+        std::size_t pieces = 0;
+        for (const auto& slot :
+             CommandersHandler::Instance().GetCommander(id)->staticData.CommanderExtraItems)
+            if (dynamic_cast<const CommanderEquipmentSlot*>(slot.get()) != nullptr && !slot->IsEmpty())
+                ++pieces;
+        return pieces;
+    };
+    ASSERT_TRUE(Pump([&] { return worn(kAutoEquipCommander) == 0; }));
+    EXPECT_EQ(worn(8), 2u);
 }
 
 TEST_F(CommanderAutoEquipTapsTest, WithTheBoxCheckedThePlanTakesTheOtherCommandersPiecesAfterAsking) {

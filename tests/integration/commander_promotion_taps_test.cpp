@@ -5,10 +5,12 @@
 // use that reaches the points promotes the commander and opens the promotion result. The server
 // refuses rank points for a commander at its last rank and of another rarity. The locked
 // commanders show where they come from: 12 its parts on a tap of the grey Recruit, 10 its
-// research after a drag of the portrait that snapped back; the sections' info buttons and the
+// research after a drag of the portrait that snapped back (12's part over its medal, 10's research
+// without one); the sections' info buttons and the
 // grey plus of the level at its cap open their tooltips.
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
+#include "commanders/ui/commander_talent_widgets.hpp"
 #include "commanders/ui/ui_commanders_portrait_swipe.hpp"
 #include "commanders/ui/ui_window_commander_promote_result.hpp"
 #include "commanders/ui/ui_window_commander_upgrade.hpp"
@@ -218,6 +220,17 @@ TEST_F(CommanderPromotionTapsTest, LockedCommandersShowTheirSourceAndTheSections
                           ->GetComponentInChildren<CommanderEquipmentTooltipHelper>();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(Label(row->itemText), "10/35");
+    // The part stands over 12's medal.
+    const std::string medal = CommandersHandler::Instance().GetCommander(12)->TalentImagePath();
+    ASSERT_TRUE(Pump([&] {
+        const CommanderTalentHelper* picture = row->item.Get();
+        const Image* behind = picture != nullptr ? picture->backgroundImage.Get() : nullptr;
+        return behind != nullptr && behind->spriteName == medal && behind->color.a == 1;
+    })) << medal;
+    const SceneObject* inCopy = &row->item->Object();
+    while (inCopy != nullptr && inCopy != TooltipManager::Instance()->Current()->root.Get())
+        inCopy = inCopy->Parent();
+    EXPECT_NE(inCopy, nullptr) << "the shown copy's own picture";
     EXPECT_EQ(TooltipLayoutProblems(), "");
 
     // 10 waits for its research: a short drag snaps back and names it, with the research's count.
@@ -239,6 +252,11 @@ TEST_F(CommanderPromotionTapsTest, LockedCommandersShowTheirSourceAndTheSections
     EXPECT_NE(research.find("Finish the research "), std::string::npos) << research;
     EXPECT_NE(research.find("/3"), std::string::npos) << research;
     EXPECT_EQ(screen->selectedCommanderId, 10u);
+    // A research stands in its picture: no part and no medal.
+    EXPECT_EQ(
+        TooltipManager::Instance()->Current()->root.Get()->GetComponentInChildren<CommanderTalentHelper>(
+            true),
+        nullptr);
     // A step to another commander closes it.
     ASSERT_TRUE(Pump([&] { return screen->uiElements.Get()->interactable; }));
     screen->ScrollThroughCommanders(1);

@@ -54,6 +54,26 @@ std::int64_t Count(const JsonObject& answer, std::string_view key, std::string_v
     return value.as_int64();
 }
 
+// ctest hands each test one of the local game servers as the resource "devserver"
+// (CTEST_RESOURCE_GROUP_0_DEVSERVER = "id:N,slots:1"); its state folder is the prefix in
+// BLUEGRAY_DEVSERVER_DIR_PREFIX followed by N. Set before any test runs, so that every reader of
+// BLUEGRAY_DEVSERVER_DIR (the tests, and what they start) finds that server. Without the two
+// variables (the binary run by hand) BLUEGRAY_DEVSERVER_DIR is left as it is.
+bool ChooseHandedOutDevServer() {
+    const char* prefix = std::getenv("BLUEGRAY_DEVSERVER_DIR_PREFIX");
+    const char* group = std::getenv("CTEST_RESOURCE_GROUP_0_DEVSERVER");
+    if (prefix == nullptr || group == nullptr) return false;
+    const std::string_view text(group);
+    constexpr std::string_view kId = "id:";
+    if (!text.starts_with(kId)) return false;
+    const std::string_view id = text.substr(kId.size(), text.find(',') - kId.size());
+    if (id.empty() || id.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    const std::string dir = std::string(prefix) + std::string(id);
+    return ::setenv("BLUEGRAY_DEVSERVER_DIR", dir.c_str(), 1) == 0;
+}
+
+[[maybe_unused]] const bool kHandedOutDevServerChosen = ChooseHandedOutDevServer();
+
 }  // namespace
 
 DevServer DevServer::FromEnvironment() {

@@ -16,7 +16,7 @@
 #include "map/definitions/search_map_config.hpp"
 #include "map/definitions/wonders.hpp"
 #include "map/geometry/super_kingdom_helper.hpp"
-#include "map/geometry/war_zone.hpp"
+#include "model/map/war_zone.hpp"
 #include "model/state/kingdoms_handler.hpp"
 
 namespace bluegray::integration {

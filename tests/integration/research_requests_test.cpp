@@ -2,13 +2,13 @@
 // the server receives (keys in order), a refused start, a queue's timer from its push to its end, and
 // the requirement window the research tree fills and an instant research refills.
 #include "military/research/research_requests.hpp"
+#include "city/ports/military_city_port.hpp"
 #include "city/ui/ui_window_upgrade_requirements.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "game/game_root.hpp"
 #include "integration/engine_pump.hpp"
 #include "integration/game_root_fixture.hpp"
-#include "military/ports/military_city_port.hpp"
 #include "military/research/research_operations.hpp"
 #include "military/research/research_queues.hpp"
 #include "military/research/research_table.hpp"

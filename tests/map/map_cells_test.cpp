@@ -8,8 +8,8 @@
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/cache/map_cache_store.hpp"
 #include "map/cells/cell_subscription_manager.hpp"
-#include "map/cells/map_cells.hpp"
 #include "map/cells/map_subscription_requests.hpp"
+#include "model/map/map_cells.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 

@@ -8,7 +8,7 @@
 #include "map/definitions/wonder_footprint.hpp"
 #include "map/definitions/wonders.hpp"
 #include "map/geometry/super_kingdom_helper.hpp"
-#include "map/geometry/war_zone.hpp"
+#include "model/map/war_zone.hpp"
 #include "model/state/game.hpp"
 
 namespace bluegray {

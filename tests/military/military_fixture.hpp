@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "city/ports/military_city_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
 #include "core/session_fakes.hpp"
 #include "military/ports/military_alliance_port.hpp"
-#include "military/ports/military_city_port.hpp"
 #include "military/ports/military_marches_port.hpp"
 #include "military/ports/military_services_port.hpp"
 #include "military/ports/military_store_port.hpp"

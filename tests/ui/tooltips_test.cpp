@@ -182,6 +182,129 @@ TEST_F(TooltipTest, TheTriggersOptionsAndImageFieldsShapeTheTooltip) {
     EXPECT_EQ(manager_->Current()->root.Get()->Name(), "CleanSimpleTitle(Clone)");
 }
 
+// A tooltip of 100 x 50 beside a control from (100, 100) to (300, 200), 10 away.
+TEST(TooltipManagerPlace, ThePositionAndAlignmentPlaceTheTooltipBesideItsControl) {
+    using P = TooltipPosition;
+    using A = TooltipAlignment;
+    const Rect control{100, 100, 200, 100};
+    const struct {
+        P position;
+        A alignment;
+        Rect bounds;
+        Vector2 centre;
+    } cases[] = {
+        {P::Above, A::Middle, {}, {200, 235}},
+        {P::Above, A::Start, {}, {150, 235}},
+        {P::Above, A::End, {}, {250, 235}},
+        {P::Below, A::Middle, {}, {200, 65}},
+        {P::Below, A::End, {}, {250, 65}},
+        {P::Left, A::Middle, {}, {40, 150}},
+        {P::Left, A::Start, {}, {40, 175}},  // a side tooltip starts at the top
+        {P::Left, A::End, {}, {40, 125}},
+        {P::Right, A::Middle, {}, {360, 150}},
+        // No room on that side: the opposite one; past an edge: moved inside.
+        {P::Above, A::Middle, {0, 0, 400, 240}, {200, 65}},
+        {P::Below, A::Middle, {0, 60, 400, 400}, {200, 235}},
+        {P::Right, A::Start, {-20, 0, 400, 400}, {40, 175}},
+        {P::Left, A::Middle, {60, 0, 400, 400}, {360, 150}},
+        {P::Above, A::Start, {120, 0, 400, 400}, {170, 235}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.position) << "/"
+                                          << static_cast<int>(c.alignment) << " bounds " << c.bounds.width);
+        const Vector2 at = TooltipManager::Place(control, {100, 50}, c.position, c.alignment, 10, c.bounds);
+        EXPECT_FLOAT_EQ(at.x, c.centre.x);
+        EXPECT_FLOAT_EQ(at.y, c.centre.y);
+    }
+    // Wider than the bounds: centred on them.
+    EXPECT_FLOAT_EQ(TooltipManager::Place(control, {500, 50}, P::Above, A::Start, 10, {0, 0, 400, 400}).x,
+                    200);
+}
+
+// The shown copy stands where its trigger's options put it, beside the control as drawn.
+TEST_F(TooltipTest, TheShownCopyStandsBesideItsControl) {
+    manager_->gap = 10;
+    RectTransform* control = trigger_->Object().GetComponent<RectTransform>();
+    control->anchoredPosition = {-200, 300};
+    const auto edges = [](const RectTransform& rect) {
+        const auto corners = rect.GetWorldCorners();
+        return Rect{corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    };
+    const Rect near = edges(*control);
+    trigger_->options.position = TooltipPosition::Below;
+    trigger_->options.alignment = TooltipAlignment::Start;
+    trigger_->ShowTooltip();
+    Steps(1);
+    ASSERT_NE(manager_->Current(), nullptr);
+    Rect shown = edges(*manager_->Current()->root.Get()->GetComponent<RectTransform>());
+    EXPECT_FLOAT_EQ(shown.x, near.x);
+    EXPECT_FLOAT_EQ(shown.max().y, near.y - 10);
+
+    trigger_->options.position = TooltipPosition::Right;
+    trigger_->options.alignment = TooltipAlignment::Middle;
+    trigger_->ShowTooltip();
+    Steps(1);
+    shown = edges(*manager_->Current()->root.Get()->GetComponent<RectTransform>());
+    EXPECT_FLOAT_EQ(shown.x, near.max().x + 10);
+    EXPECT_FLOAT_EQ(shown.center().y, near.center().y);
+}
+
+// A tooltip that stays open outlives what closes an ordinary one (another tooltip, the closing
+// tap), and goes when its own trigger hides it, when all are hidden, or with its control.
+TEST_F(TooltipTest, ATooltipThatStaysOpenOutlivesWhatClosesAnOrdinaryOne) {
+    SceneObject* dismiss = MakeRect("Dismiss", canvas_, {1080, 1920}, false);
+    dismiss->SetActive(false);
+    manager_->dismissArea = Weak<SceneObject>(dismiss);
+    TooltipTrigger* kept = MakeRect("Prize", canvas_, {100, 100}, false)->AddComponent<TooltipTrigger>();
+    kept->tooltipStyle = Weak<SceneObject>(style_);
+    kept->options.blocking = false;
+    kept->options.staysOpen = true;
+    kept->SetText("Title", "Kept");
+    trigger_->SetText("Title", "Ordinary");
+    const auto titles = [this] {
+        std::vector<std::string> shown;
+        for (const DisplayedTooltip* tooltip : manager_->Shown())
+            for (const auto& field : tooltip->textFields)
+                if (field.templateText == "%Title%") shown.push_back(field.label.Get()->text);
+        return shown;
+    };
+    const auto copies = [this] { return manager_->Object().Children().size(); };
+
+    kept->ShowTooltip();
+    Steps(1);
+    const std::size_t withOne = copies();
+    trigger_->ShowTooltip();
+    Steps(1);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Kept", "Ordinary"}));
+    EXPECT_TRUE(dismiss->ActiveSelf()) << "the ordinary one blocks";
+    manager_->Hide();  // the closing tap
+    Steps(1);
+    EXPECT_EQ(titles(), std::vector<std::string>{"Kept"});
+    EXPECT_FALSE(dismiss->ActiveSelf()) << "the kept one does not block";
+    // Showing it again replaces its own copy.
+    kept->ShowTooltip();
+    Steps(1);
+    EXPECT_EQ(titles(), std::vector<std::string>{"Kept"});
+    EXPECT_EQ(copies(), withOne);
+    manager_->Hide(*trigger_);
+    EXPECT_EQ(titles(), std::vector<std::string>{"Kept"}) << "another trigger's hide";
+    manager_->Hide(*kept);
+    EXPECT_TRUE(titles().empty());
+
+    kept->ShowTooltip();
+    trigger_->ShowTooltip();
+    Steps(1);
+    manager_->HideAll();
+    EXPECT_TRUE(titles().empty());
+
+    kept->ShowTooltip();
+    Steps(1);
+    kept->Object().SetActive(false);
+    Steps(1);
+    EXPECT_TRUE(titles().empty()) << "it goes with its control";
+    EXPECT_EQ(manager_->Current(), nullptr);
+}
+
 struct Reward : IThresholdReward {
     int id;
     int amount;

@@ -2,11 +2,14 @@
 #include "city/ports/city_alliance_port.hpp"
 #include "city/ports/city_marches_port.hpp"
 #include "city/ports/city_services_port.hpp"
+#include "city/ports/military_city_port.hpp"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 
+#include "city/model/instant_build_costs.hpp"
+#include "model/state/game.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "platform/log/log.hpp"
 #include "platform/store/settings.hpp"
@@ -52,3 +55,13 @@ void CityAlliancePort::RequestHelp(const std::shared_ptr<QueueTimer>& /*timer*/,
 }
 
 }  // namespace bluegray
+
+namespace bluegray::military {
+
+std::uint32_t MilitaryCityPort::GetGoldNeeded(std::int32_t seconds) const {
+    const auto& costs = Game::Instance().m_InstantBuildCosts;
+    const std::int32_t gold = costs ? costs->getGoldNeeded(seconds) : 0;
+    return gold > 0 ? static_cast<std::uint32_t>(gold) : 0;
+}
+
+}  // namespace bluegray::military

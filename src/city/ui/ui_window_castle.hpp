@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "city/ports/building_content_views.hpp"
 #include "city/ports/city_commanders_port.hpp"
 #include "city/ports/city_screens.hpp"
-#include "city/ui/building_content_views.hpp"
 #include "platform/reactive/event.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"

@@ -7,7 +7,6 @@
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/commander_popup_button.hpp"
-#include "commanders/ui/troops_and_commanders_common_data.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "model/state/texts.hpp"
@@ -19,6 +18,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "ui/ports/items_port.hpp"
+#include "ui/widgets/troops_and_commanders_common_data.hpp"
 
 namespace bluegray {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commander_talent.hpp"
-#include "commanders/ui/troops_and_commanders_common_data.hpp"
 #include "foundation/engine/color_extensions.hpp"
 #include "foundation/text/interface_utils.hpp"
+#include "ui/widgets/troops_and_commanders_common_data.hpp"
 
 namespace bluegray::commander_picker {
 

@@ -7,7 +7,6 @@
 #include "commanders/model/commander_talent.hpp"
 #include "commanders/ui/commander_talent_windows.hpp"
 #include "foundation/engine/ports.hpp"
-#include "foundation/engine/resource_loader.hpp"
 #include "foundation/engine/resources_helper.hpp"
 #include "foundation/text/constants.hpp"
 #include "foundation/text/interface_utils.hpp"
@@ -25,7 +24,6 @@
 #include "platform/widgets/mask.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tooltip.hpp"
-#include "ui/core/ui_manager.hpp"
 #include "ui/ports/events_windows.hpp"
 #include "ui/ports/quests_windows.hpp"
 #include "ui/ports/store_windows.hpp"
@@ -75,27 +73,23 @@ void CommanderTalentHelper::Setup(const ItemsPort::CatalogueEntry& talentItem, c
     }
     Image* background = backgroundImage.Get();
     if (background == nullptr) return;
-    const std::string address =
-        scoutReportCommander != nullptr
-            ? Commander::GetCommanderImagePath(scoutReportCommander->Id,
-                                               static_cast<PlayerSide>(scoutReportCommander->Side), false,
-                                               true, &cmd)
-            : cmd.TalentImagePath();
-    if (SceneObject* spinner = spinner_.Get()) Destroy(spinner);
-    if (UIManager* ui = UIManager::Instance(); ui && ui->LoadingCircle) {
-        spinner_ = Weak<SceneObject>(Instantiate(*ui->LoadingCircle.Get(), &background->Object()));
-    }
-    background->color.a = 0;
-    Weak<CommanderTalentHelper> self(this);
-    medalLoad_ = AddressLoadHelper::LoadAsset<Sprite>(address, {}, [self](std::shared_ptr<Sprite> sprite) {
-        CommanderTalentHelper* helper = self.Get();
-        if (helper == nullptr) return;
-        if (SceneObject* spinner = helper->spinner_.Get()) Destroy(spinner);
-        Image* image = helper->backgroundImage.Get();
-        if (image == nullptr || !sprite) return;
-        TalentWidgetsSprite(*image, sprite, std::string());
-        image->color.a = 1;
-    });
+    medal_.Start(*background,
+                 scoutReportCommander != nullptr
+                     ? Commander::GetCommanderImagePath(scoutReportCommander->Id,
+                                                        static_cast<PlayerSide>(scoutReportCommander->Side),
+                                                        false, true, &cmd)
+                     : cmd.TalentImagePath());
+}
+
+void CommanderTalentHelper::Start() {
+    if (Image* background = backgroundImage.Get()) medal_.Resume(*background);
+}
+
+void CommanderTalentHelper::RetargetCopiedReferences(const SceneObject& originalRoot,
+                                                     const SceneObject& copyRoot) {
+    RetargetToCopy(backgroundImage, originalRoot, copyRoot);
+    RetargetToCopy(talentImage, originalRoot, copyRoot);
+    medal_.RetargetCopiedReferences(originalRoot, copyRoot);
 }
 
 // ---- CommanderWindowTalentSlot
@@ -186,6 +180,16 @@ void CommanderWindowTalentSlot::OnShowTooltip(bool showTooltip) {
     const auto part = _talent->PartItem();
     trigger->SetText("TitleText", part ? part->Title : std::string());
     trigger->SetText("BodyText", body);
+    // A title card over the middle of the slot that leaves the rest of the report usable and
+    // stays while the player reads the other slots.
+    TooltipOptions& options = trigger->options;
+    options.styleName = "CleanSimpleTitle";
+    options.position = TooltipPosition::Above;
+    options.alignment = TooltipAlignment::Middle;
+    options.maxTextWidth = 300;
+    options.staysOpen = true;
+    options.blocking = false;
+    options.openedByCode = true;
     if (showTooltip) trigger->ShowTooltip();
 }
 
@@ -212,6 +216,14 @@ CommanderWindowTalentSlot* CommanderWindowTalentSlot::Build(SceneObject& parent,
         if (CommanderWindowTalentSlot* s = self.Get()) s->OnUserSelect();
     });
     return slot;
+}
+
+void CommanderWindowTalentSlot::RetargetCopiedReferences(const SceneObject& originalRoot,
+                                                         const SceneObject& copyRoot) {
+    CommanderTalentHelper::RetargetCopiedReferences(originalRoot, copyRoot);
+    RetargetToCopy(talentLevelLabel, originalRoot, copyRoot);
+    RetargetToCopy(upgardeArrow, originalRoot, copyRoot);
+    RetargetToCopy(tooltip, originalRoot, copyRoot);
 }
 
 // ---- CommanderWindowTalentsHelper

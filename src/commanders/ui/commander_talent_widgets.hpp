@@ -8,7 +8,8 @@
 // - A slot's index is its place among its siblings unless set; a slot past the commander's talents
 //   shows nothing.
 // - The medal loads by address without waiting, under a loading circle; a slot gone by then takes
-//   nothing.
+//   nothing. A talent picture copied with its tree (a tooltip's shown copy) loads its medal again
+//   before its first frame when the medal had not arrived when it was copied.
 #pragma once
 
 #include <cstdint>
@@ -18,10 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "commanders/ui/commander_medal.hpp"
 #include "commanders/ui/commander_talent_slot_look.hpp"
-#include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "platform/widgets/copy_references.hpp"
 #include "ui/ports/items_port.hpp"
 
 namespace bluegray {
@@ -40,7 +42,7 @@ struct ScoutReportCommander {
     std::map<std::int32_t, std::int32_t> Talents;  // 1-based slot number to level
 };
 
-class CommanderTalentHelper : public Component {
+class CommanderTalentHelper : public Component, public ICopyRetargetable {
   public:
     Weak<Image> backgroundImage, talentImage;
     std::string disabledMaterial = "grayscale";
@@ -50,10 +52,17 @@ class CommanderTalentHelper : public Component {
                const ScoutReportCommander* scoutReportCommander);
     // DisabledElementHelper: every image under it grey, or back to normal.
     void SetDisabled(bool disabled);
+    const CommanderMedalLoad& Medal() const { return medal_; }
+
+    void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) override;
+
+  protected:
+    // Before its first frame: a copy made while its medal was loading loads it into its own image
+    // (its references point into the copy by then; a copy may wake before they are moved).
+    void Start() override;
 
   private:
-    Subscription medalLoad_;
-    Weak<SceneObject> spinner_;
+    CommanderMedalLoad medal_;
 };
 
 class CommanderWindowTalentSlot : public CommanderTalentHelper {
@@ -79,6 +88,8 @@ class CommanderWindowTalentSlot : public CommanderTalentHelper {
     void OnShowTooltip(bool showTooltip);
 
     static CommanderWindowTalentSlot* Build(SceneObject& parent, float size);
+
+    void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) override;
 
   private:
     std::shared_ptr<CommanderTalent> _talent;

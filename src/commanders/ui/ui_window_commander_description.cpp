@@ -7,7 +7,6 @@
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/commander_talent_widgets.hpp"
 #include "commanders/ui/commanders_screen_rules.hpp"
-#include "commanders/ui/troops_and_commanders_common_data.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -18,6 +17,7 @@
 #include "ui/ports/commanders_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
+#include "ui/widgets/troops_and_commanders_common_data.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {

@@ -17,7 +17,6 @@
 #include "commanders/ui/commander_talent_widgets.hpp"
 #include "commanders/ui/commander_window_presets_helper.hpp"
 #include "commanders/ui/commanders_screen_rules.hpp"
-#include "commanders/ui/troops_and_commanders_common_data.hpp"
 #include "commanders/ui/ui_commander_item_avatar.hpp"
 #include "commanders/ui/ui_commanders_portrait_swipe.hpp"
 #include "commanders/ui/ui_window_commander_auto_equip.hpp"
@@ -41,6 +40,7 @@
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/troops_and_commanders_common_data.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -168,10 +168,20 @@ Routine UIWindowCommandersFullscreen::OpenDescriptionLater(Weak<UIWindowCommande
 }
 
 void CommanderEquipmentTooltipHelper::Setup(const ItemsPort::CatalogueEntry& talentItem,
-                                            const std::string& text, [[maybe_unused]] const Commander& cmd) {
-    // The icon alone: a medal under it would load asynchronously, which the shown copy cannot follow.
-    if (Image* icon = item.Get()) icon->spriteName = talentItem.IconSpriteName;
+                                            const std::string& text, const Commander& cmd) {
+    Object().SetActive(true);
+    if (CommanderTalentHelper* talent = item.Get()) talent->Setup(talentItem, cmd, nullptr);
     views::SetText(itemText, text);
+}
+
+void CommanderEquipmentTooltipHelper::Clear() {
+    Object().SetActive(false);
+}
+
+void CommanderEquipmentTooltipHelper::RetargetCopiedReferences(const SceneObject& originalRoot,
+                                                               const SceneObject& copyRoot) {
+    RetargetToCopy(item, originalRoot, copyRoot);
+    RetargetToCopy(itemText, originalRoot, copyRoot);
 }
 
 // One frame after a set-up: a locked commander's unlock source fills its tooltip.
@@ -195,6 +205,7 @@ Routine UIWindowCommandersFullscreen::ISetupTooltips(Weak<UIWindowCommandersFull
                 const std::shared_ptr<CommanderTalent> first = commander->TalentAt(0);
                 const auto part = first != nullptr ? first->PartItem() : std::nullopt;
                 if (row != nullptr && part) row->Setup(*part, source.GetSourceCountText(), *commander);
+                if (row != nullptr && !part) row->Clear();
             }
             break;
         case rules::SourceTooltip::Building:
@@ -236,7 +247,7 @@ void UIWindowCommandersFullscreen::CheckAndShowTooltip() {
 }
 
 void UIWindowCommandersFullscreen::HideAllTooltips() {
-    if (TooltipManager* manager = TooltipManager::Instance()) manager->Hide();
+    if (TooltipManager* manager = TooltipManager::Instance()) manager->HideAll();
 }
 
 void UIWindowCommandersFullscreen::HideTooltips() {
@@ -440,6 +451,17 @@ void UIWindowCommandersFullscreen::OnUnequipAll() {
     if (!commander->IsHome()) {
         CommandersScreenToast("CommanderEquipNotInCityError", "error_icon");
         return;
+    }
+    // The automatic equip window, when it is loaded, is set up for the commander without showing.
+    if (ScreenManager* screens = ScreenManager::Find()) {
+        const auto& loaded = screens->Screens();
+        const auto found = loaded.find(UIWindowCommanderAutoEquip::kScreenName);
+        auto* window = found != loaded.end()
+                           ? dynamic_cast<UIWindowCommanderAutoEquipSetup*>(found->second.Get())
+                           : nullptr;
+        if (window != nullptr)
+            window->Setup(commander, commander_item_rules::ItemsView::Equipment,
+                          CommanderPurpose::Type::Equipment);
     }
     CommandersHandler::Instance().DeleteCommanderPresetPrefs(commander->CommanderID);
     // Every unlocked equipment slot in slot order; an empty one gives an empty entry.
@@ -859,7 +881,12 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
         CommandersScreenTooltipField("Body", *itemStyle, {560, 140}, {0, 60}, 28, "%BodyText%");
         SceneObject* row = MakeRect("Part", itemStyle, {560, 110}, {0, -80});
         auto* part = row->AddComponent<CommanderEquipmentTooltipHelper>();
-        part->item = Weak<Image>(Picture("Item", row, {100, 100}, {-200, 0}));
+        // The part's icon over the commander's medal.
+        SceneObject* talent = MakeRect("Talent", row, {100, 100}, {-200, 0});
+        auto* picture = talent->AddComponent<CommanderTalentHelper>();
+        picture->backgroundImage = Weak<Image>(Picture("Medal", talent, {100, 100}, {}));
+        picture->talentImage = Weak<Image>(Picture("Item", talent, {64, 64}, {}));
+        part->item = Weak<CommanderTalentHelper>(picture);
         Text* count = Label("Count", row, {360, 60}, {60, 0}, 30);
         count->alignment = Text::Alignment::Left;
         part->itemText = Weak<Text>(count);

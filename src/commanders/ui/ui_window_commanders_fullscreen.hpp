@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/reactive/subscription.hpp"
+#include "platform/widgets/copy_references.hpp"
 #include "ui/ports/commanders_windows.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/screens/base_screen.hpp"
@@ -37,6 +38,7 @@ class CommanderSpecializationHelper;
 class CommanderWindowPresetsHelper;
 class CommanderWindowTalentsHelper;
 class CommanderImageHelper;
+class CommanderTalentHelper;
 class Image;
 class RectTransform;
 class ScaleButton;
@@ -47,15 +49,20 @@ class UIComponentRedDot;
 class UICommanderItemAvatar;
 class UICommandersPortraitSwipe;
 
-// The row inside the item-source tooltip: the icon of the part item of the commander's first talent
-// and the count of it the player holds of those needed. It lives on the tooltip's style, whose
-// copy the tooltip system shows, so it holds plain widgets only.
-class CommanderEquipmentTooltipHelper : public Component {
+// The row inside the item-source tooltip: the part item of the commander's first talent over that
+// commander's medal, and the count of it the player holds of those needed. It lives on the
+// tooltip's style, whose copy the tooltip system shows: the copy points at its own pictures, and its
+// medal loads again when it had not arrived by the time the copy was made.
+class CommanderEquipmentTooltipHelper : public Component, public ICopyRetargetable {
   public:
-    Weak<Image> item;
+    Weak<CommanderTalentHelper> item;
     Weak<Text> itemText;
 
     void Setup(const ItemsPort::CatalogueEntry& talentItem, const std::string& text, const Commander& cmd);
+    // No part item to show: the row is hidden, so nothing of an earlier commander stays in it.
+    void Clear();
+
+    void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) override;
 };
 
 class UIWindowCommandersFullscreen : public BaseScreen, public UIWindowCommandersFullscreenSetup {

@@ -14,7 +14,7 @@
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/links.hpp"
 #include "foundation/text/rich_text.hpp"
-#include "hud/quests/recommended_quest.hpp"
+#include "hud/ports/quest_helper.hpp"
 #include "items/ports/item_alliance_port.hpp"
 #include "items/ports/items_windows.hpp"
 #include "model/config/remote_config_manager.hpp"

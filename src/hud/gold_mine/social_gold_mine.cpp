@@ -1,10 +1,10 @@
 #include "hud/gold_mine/social_gold_mine.hpp"
 
-#include "city/model/build_requirements_data.hpp"
-#include "city/model/requirements.hpp"
-#include "city/view/city_view.hpp"
+#include "city/ports/city_buildings_port.hpp"
+#include "city/ports/city_view_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/format/date_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "model/config/tolerant_json.hpp"
@@ -43,18 +43,11 @@ bool IsExpired(const FBGoldReceived& gift) {
 std::uint32_t GoldCollectLimit() {
     Game& game = Game::Instance();
     if (!game.hasGoldMineBuilding) return 0;
-    CityView* city = CityView::Current();
-    const std::optional<std::int32_t> tile =
-        city != nullptr ? city->GetBuildingTileId(kGoldMineType) : std::nullopt;
-    if (!tile) return 0;
-    const auto& buildings = city->CityBuildings();
-    if (*tile < 0 || static_cast<std::size_t>(*tile) >= buildings.size() ||
-        !buildings[static_cast<std::size_t>(*tile)])
-        return 0;
+    // The level of the gold mine the city view shows.
+    const std::optional<std::int32_t> level = Ports::Get<CityViewPort>().ShownBuildingLevel(kGoldMineType);
+    if (!level) return 0;
     if (!game.m_Requirements) return 0;
-    const std::int32_t level = buildings[static_cast<std::size_t>(*tile)]->Level();
-    return static_cast<std::uint32_t>(
-        game.m_Requirements->BuildRequirementsData().GetTotalCollectionLimit(level));
+    return static_cast<std::uint32_t>(Ports::Get<CityBuildingsPort>().GetTotalCollectionLimit(*level));
 }
 
 Routine RequestGoldSent(Response& response) {

@@ -1,6 +1,6 @@
 #include "hud/header/player_header.hpp"
 
-#include "city/model/game_buildings.hpp"
+#include "city/ports/city_buildings_port.hpp"
 #include "core/accounts/account_manager.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/net/response.hpp"
@@ -300,7 +300,7 @@ void UIHeroDisplay::ShowNotificationForSocial() {
         for (const auto& link : controller->socialLinks)
             uncollected = uncollected || (link && !link->IsCollected);
     }
-    if (GameBuildings::Of().GetBuildingLevel(1) > 4 && uncollected) {
+    if (Ports::Get<CityBuildingsPort>().GetBuildingLevel(1) > 4 && uncollected) {
         if (SceneObject* marker = notification.Get()) marker->SetActive(true);
         return;
     }

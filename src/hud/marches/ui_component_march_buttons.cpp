@@ -1,9 +1,9 @@
 #include "hud/marches/ui_component_march_buttons.hpp"
 
-#include "city/model/game_buildings.hpp"
-#include "city/view/city_view.hpp"
-#include "city/view/ui_city_tile_component.hpp"
+#include "city/ports/city_buildings_port.hpp"
+#include "city/ports/city_view_port.hpp"
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -130,18 +130,15 @@ std::string IncomingMarchIcon() {
 }
 
 void SetWatchtowerWarning(bool on) {
-    const std::int32_t tile = GameBuildings::Of().GetWatchtowerTileId();
+    const std::int32_t tile = Ports::Get<CityBuildingsPort>().GetWatchtowerTileId();
     if (tile == -1) return;
     if (tile < 0 || static_cast<std::size_t>(tile) >= GameManager::cityTiles.size()) return;
     if (GameManager::cityTiles[static_cast<std::size_t>(tile)].Get() == nullptr) return;
-    CityView* city = CityView::Current();
-    if (UICityTileComponent* component = city != nullptr ? city->GetCityTileScript(tile) : nullptr) {
-        component->SetWatchtowerFX(on);
-    }
+    Ports::Get<CityViewPort>().SetWatchtowerFX(tile, on);
 }
 
 void OpenWatchtowerWindow() {
-    const std::int32_t tile = GameBuildings::Of().GetWatchtowerTileId();
+    const std::int32_t tile = Ports::Get<CityBuildingsPort>().GetWatchtowerTileId();
     if (tile == -1) return;
     if (GameManager* controller = MarchController()) {
         controller->LogMetric("tapCityIncomingMarchesButton",

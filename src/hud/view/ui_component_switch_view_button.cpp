@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "city/view/city_view.hpp"
+#include "city/ports/city_view_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
@@ -19,6 +19,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "ui/core/canvas_layer_port.hpp"
 #include "ui/core/main_ui_view.hpp"
+#include "ui/ports/city_port.hpp"
 #include "ui/ports/hud_port.hpp"
 #include "ui/ports/map_port.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -43,13 +44,11 @@ SceneObject* CityViewObject() {
     if (GameManager* controller = SwitchController()) {
         if (SceneObject* city = controller->uiWindows.cityView.Get()) return city;
     }
-    CityView* view = CityView::Current();
-    return view != nullptr ? &view->Object() : nullptr;
+    return Ports::Get<CityPort>().FindCityView();
 }
 
 bool IsCityViewActive() {
-    CityView* view = CityView::Current();
-    return view != nullptr && view->IsVisible();
+    return Ports::Get<CityPort>().IsCityViewVisible();
 }
 
 bool IsKingdomViewActive() {
@@ -62,7 +61,7 @@ bool HasOpenScreen() {
 }
 
 void SetCityViewVisible(bool visible) {
-    if (CityView* view = CityView::Current()) view->SetIsVisible(visible);
+    Ports::Get<CityViewPort>().SetCityViewVisible(visible);
 }
 
 void SetInCityView(bool inCity) {

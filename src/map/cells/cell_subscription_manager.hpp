@@ -18,8 +18,8 @@
 #include <memory>
 #include <vector>
 
-#include "map/cells/map_cells.hpp"
 #include "map/cells/map_subscription_requests.hpp"
+#include "model/map/map_cells.hpp"
 #include "platform/scene/component.hpp"
 
 namespace bluegray {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "map/geometry/war_zone.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/map/war_zone.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 

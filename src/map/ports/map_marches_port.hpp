@@ -5,7 +5,7 @@
 // subsystem; without it the map shows no march. Main thread only.
 #pragma once
 
-#include "map/cells/map_cells.hpp"
+#include "model/map/map_cells.hpp"
 #include "platform/json/json.hpp"
 #include "platform/widgets/geometry.hpp"
 

@@ -16,8 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "map/cells/map_cells.hpp"
 #include "marches/core/march_cache_resource.hpp"
+#include "model/map/map_cells.hpp"
 #include "platform/json/json.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"

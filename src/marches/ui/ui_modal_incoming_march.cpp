@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "city/model/game_buildings.hpp"
+#include "city/ports/city_buildings_port.hpp"
 #include "city/ports/city_research_port.hpp"
 #include "city/ports/city_watchtower_port.hpp"
 #include "foundation/engine/ports.hpp"
@@ -65,9 +65,10 @@ void IncomingGoTo(GridVector position) {
 namespace incoming_march_details {
 
 std::int32_t WatchtowerLevel() {
-    const std::int32_t tile = GameBuildings::Of().GetWatchtowerTileId();
+    const CityBuildingsPort& buildings = Ports::Get<CityBuildingsPort>();
+    const std::int32_t tile = buildings.GetWatchtowerTileId();
     if (tile < 0) return 1;
-    const auto building = GameBuildings::Of().GetBuilding(tile);
+    const auto building = buildings.GetBuilding(tile);
     return building ? std::max(1, static_cast<std::int32_t>(building->Level())) : 1;
 }
 

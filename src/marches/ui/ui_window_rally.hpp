@@ -25,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-#include "city/ui/building_content_views.hpp"
+#include "city/ports/building_content_views.hpp"
 #include "marches/rallies/rally_details_rules.hpp"
 #include "marches/rallies/rally_window_rules.hpp"
 #include "marches/reinforcements/reinforcements_view_rules.hpp"

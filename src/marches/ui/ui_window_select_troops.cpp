@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "commanders/ports/select_troops_commanders_port.hpp"
-#include "commanders/ui/troops_and_commanders_common_data.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "core/net/response.hpp"
@@ -46,6 +45,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/troops_and_commanders_common_data.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"

@@ -2,7 +2,6 @@
 #include "military/ports/military_services_port.hpp"
 
 #include "city/model/instant_build_costs.hpp"
-#include "military/ports/military_city_port.hpp"
 #include "model/items/item.hpp"
 #include "model/state/game.hpp"
 
@@ -12,12 +11,6 @@
 #include "platform/log/log.hpp"
 
 namespace bluegray::military {
-
-std::uint32_t MilitaryCityPort::GetGoldNeeded(std::int32_t seconds) const {
-    const auto& costs = Game::Instance().m_InstantBuildCosts;
-    const std::int32_t gold = costs ? costs->getGoldNeeded(seconds) : 0;
-    return gold > 0 ? static_cast<std::uint32_t>(gold) : 0;
-}
 
 void MilitaryServicesPort::LogActionCityView(const std::vector<std::string>& texts) {
     std::string line;

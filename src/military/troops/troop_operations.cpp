@@ -1,9 +1,9 @@
 #include "military/troops/troop_operations.hpp"
 
+#include "city/ports/military_city_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "military/military_json.hpp"
-#include "military/ports/military_city_port.hpp"
 #include "military/ports/military_services_port.hpp"
 #include "military/ports/military_tutorial_port.hpp"
 #include "military/troops/troop_requests.hpp"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "city/ports/military_city_port.hpp"
 #include "foundation/engine/ports.hpp"
-#include "military/ports/military_city_port.hpp"
 #include "military/troops/troop.hpp"
 #include "model/items/bonuses.hpp"
 #include "model/state/game.hpp"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "city/ports/military_city_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
-#include "military/ports/military_city_port.hpp"
 #include "military/troops/troop.hpp"
 #include "military/troops/troop_catalogue.hpp"
 #include "military/troops/troop_counts.hpp"

@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "city/ports/military_city_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/constants.hpp"
 #include "foundation/text/prefs_array.hpp"
-#include "military/ports/military_city_port.hpp"
 #include "military/ports/military_commanders_port.hpp"
 #include "military/research/research_queues.hpp"
 #include "military/research/research_table.hpp"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "city/model/building_capacities.hpp"
+#include "city/ports/city_buildings_port.hpp"
+#include "city/ports/military_city_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "military/military_json.hpp"
-#include "military/ports/military_city_port.hpp"
 #include "military/troops/troop.hpp"
 #include "military/troops/troop_catalogue.hpp"
 #include "military/troops/troop_counts.hpp"
@@ -236,8 +236,7 @@ void UIWindowHospital::SetAvAHospital() {
 
 std::uint32_t UIWindowHospital::HospitalCapacity() const {
     if (_isAvAHospital) return kNoLimit;
-    const auto& capacities = Game::Instance().m_BuildingCapacities;
-    return capacities ? capacities->GetHospitalBeds() : 0;
+    return Ports::Get<CityBuildingsPort>().GetHospitalBeds();
 }
 
 bool UIWindowHospital::IsHealInProgress() const {

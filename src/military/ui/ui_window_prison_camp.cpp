@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "city/model/build_requirements_data.hpp"
-#include "city/model/game_buildings.hpp"
-#include "city/model/requirements.hpp"
+#include "city/ports/city_buildings_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
@@ -38,12 +36,6 @@ namespace {
 
 using namespace kit;
 using namespace views;
-
-const BuildRequirementsData& BuildingTable() {
-    static const BuildRequirementsData empty;
-    const auto& requirements = Game::Instance().m_Requirements;
-    return requirements ? requirements->BuildRequirementsData() : empty;
-}
 
 // The liberate button's caption in its queue-full look.
 constexpr Color kQueueFullCaptionColor{0.74f, 0.74f, 0.74f, 1};
@@ -115,12 +107,13 @@ void UIPrisonCampTimerHelper::OnDisable() {
 // ---- UIWindowPrisonCamp
 
 std::uint32_t UIWindowPrisonCamp::LiberationCapacity() {
-    return BuildingTable().GetLiberateCapacity(PRISON_CAMP,
-                                               GameBuildings::Of().GetBuildingLevel(PRISON_CAMP));
+    const CityBuildingsPort& buildings = Ports::Get<CityBuildingsPort>();
+    return buildings.GetLiberateCapacity(PRISON_CAMP, buildings.GetBuildingLevel(PRISON_CAMP));
 }
 
 std::uint32_t UIWindowPrisonCamp::LiberationTime() {
-    return BuildingTable().GetLiberateTime(PRISON_CAMP, GameBuildings::Of().GetBuildingLevel(PRISON_CAMP));
+    const CityBuildingsPort& buildings = Ports::Get<CityBuildingsPort>();
+    return buildings.GetLiberateTime(PRISON_CAMP, buildings.GetBuildingLevel(PRISON_CAMP));
 }
 
 Color UIWindowPrisonCamp::GetTextColor(bool canLiberate) {

@@ -57,43 +57,109 @@ std::string TooltipManager::Substitute(const std::string& templateText,
     return out;
 }
 
+const DisplayedTooltip* TooltipManager::Current() const {
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+        if (it->shown.root) return &it->shown;
+    return nullptr;
+}
+
+std::vector<const DisplayedTooltip*> TooltipManager::Shown() const {
+    std::vector<const DisplayedTooltip*> shown;
+    for (const Entry& entry : entries_)
+        if (entry.shown.root) shown.push_back(&entry.shown);
+    return shown;
+}
+
+Vector2 TooltipManager::Place(Rect control, Vector2 size, TooltipPosition position,
+                              TooltipAlignment alignment, float gap, Rect bounds) {
+    const bool fenced = bounds.width > 0 && bounds.height > 0;
+    const Vector2 low = control.min();
+    const Vector2 high = control.max();
+    // A side that leaves the bounds gives way to the opposite one.
+    if (fenced) {
+        switch (position) {
+            case TooltipPosition::Above:
+                if (high.y + gap + size.y > bounds.max().y) position = TooltipPosition::Below;
+                break;
+            case TooltipPosition::Below:
+                if (low.y - gap - size.y < bounds.y) position = TooltipPosition::Above;
+                break;
+            case TooltipPosition::Left:
+                if (low.x - gap - size.x < bounds.x) position = TooltipPosition::Right;
+                break;
+            case TooltipPosition::Right:
+                if (high.x + gap + size.x > bounds.max().x) position = TooltipPosition::Left;
+                break;
+        }
+    }
+    Vector2 at = control.center();
+    const bool sideways = position == TooltipPosition::Left || position == TooltipPosition::Right;
+    if (sideways) {
+        at.x = position == TooltipPosition::Left ? low.x - gap - size.x / 2 : high.x + gap + size.x / 2;
+        // Start is the top for a tooltip beside the control.
+        if (alignment == TooltipAlignment::Start) at.y = high.y - size.y / 2;
+        if (alignment == TooltipAlignment::End) at.y = low.y + size.y / 2;
+    } else {
+        at.y = position == TooltipPosition::Above ? high.y + gap + size.y / 2 : low.y - gap - size.y / 2;
+        if (alignment == TooltipAlignment::Start) at.x = low.x + size.x / 2;
+        if (alignment == TooltipAlignment::End) at.x = high.x - size.x / 2;
+    }
+    if (fenced) {
+        // Inside the bounds; one larger than them is centred on them.
+        const auto inside = [](float value, float from, float to, float half) {
+            return from + half > to - half ? (from + to) / 2 : std::clamp(value, from + half, to - half);
+        };
+        at.x = inside(at.x, bounds.x, bounds.max().x, size.x / 2);
+        at.y = inside(at.y, bounds.y, bounds.max().y, size.y / 2);
+    }
+    return at;
+}
+
+namespace {
+
+// The world rectangle of `rect` as drawn.
+Rect TooltipWorldRect(const RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vector3& corner : corners) {
+        minX = std::min(minX, corner.x);
+        maxX = std::max(maxX, corner.x);
+        minY = std::min(minY, corner.y);
+        maxY = std::max(maxY, corner.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+}  // namespace
+
 void TooltipManager::Show(TooltipTrigger& trigger) {
     if (!trigger.options.enabled) return;
-    Hide();
+    // The ordinary tooltip gives way to any other; one that stays open only to its own next showing.
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const auto next = std::next(it);
+        if (!it->shown.staysOpen || it->shown.trigger.Get() == &trigger.Object()) Remove(it);
+        it = next;
+    }
+    UpdateDismissArea();
     Weak<SceneObject> style = trigger.tooltipStyle;
     if (!style && !trigger.options.styleName.empty()) style = Style(trigger.options.styleName);
     if (!style) style = defaultStyle;
-    routine_ = StartRoutine(ShowRoutine(Weak<TooltipManager>(this), style, trigger.Parameters(),
-                                        Weak<SceneObject>(&trigger.Object()), trigger.options));
-}
-
-void TooltipManager::Hide(const TooltipTrigger& trigger) {
-    if (current_.trigger.Get() == &trigger.Object()) Hide();
-}
-
-void TooltipManager::Hide() {
-    routine_.Stop();
-    if (SceneObject* root = current_.root.Get()) Destroy(root);
-    current_ = {};
-    if (SceneObject* area = dismissArea.Get()) area->SetActive(false);
-}
-
-Routine TooltipManager::ShowRoutine(Weak<TooltipManager> self, Weak<SceneObject> style,
-                                    std::map<std::string, std::string> parameters, Weak<SceneObject> near,
-                                    TooltipOptions options) {
-    TooltipManager* manager = self.Get();
     SceneObject* source = style.Get();
-    if (!manager || !source) co_return;
-    SceneObject* holder = manager->container ? manager->container.Get() : &manager->Object();
+    if (!source) return;
+    const TooltipOptions& options = trigger.options;
+    const std::map<std::string, std::string>& parameters = trigger.Parameters();
+    SceneObject* holder = container ? container.Get() : &Object();
     SceneObject* copy = InstantiateWithReferences(*source, holder);
     copy->SetActive(false);
-    DisplayedTooltip shown;
-    shown.root = Weak<SceneObject>(copy);
-    shown.trigger = near;
+    Entry entry;
+    entry.shown.root = Weak<SceneObject>(copy);
+    entry.shown.trigger = Weak<SceneObject>(&trigger.Object());
+    entry.shown.staysOpen = options.staysOpen;
+    entry.blocking = options.blocking;
     for (TooltipTextField* field : copy->GetComponentsInChildren<TooltipTextField>(true)) {
         if (Text* label = field->Object().GetComponent<Text>()) {
             label->text = Substitute(field->templateText, parameters);
-            shown.textFields.push_back({Weak<Text>(label), field->templateText});
+            entry.shown.textFields.push_back({Weak<Text>(label), field->templateText});
             if (options.maxTextWidth > 0) {
                 if (RectTransform* fieldRect = field->Object().GetComponent<RectTransform>())
                     fieldRect->sizeDelta.x = std::min(fieldRect->sizeDelta.x, options.maxTextWidth);
@@ -105,19 +171,89 @@ Routine TooltipManager::ShowRoutine(Weak<TooltipManager> self, Weak<SceneObject>
         if (Image* image = field->Object().GetComponent<Image>(); image && value != parameters.end())
             image->spriteName = value->second;
     }
-    // Next to the control that asked.
+    // Beside the control that asked, as its options place it.
     RectTransform* rect = copy->GetComponent<RectTransform>();
-    const SceneObject* control = near.Get();
-    const RectTransform* anchor = control ? control->GetComponent<RectTransform>() : nullptr;
-    if (rect && anchor) rect->SetPosition(anchor->position());
-    manager->current_ = shown;
+    const RectTransform* anchor = trigger.Object().GetComponent<RectTransform>();
+    if (rect && anchor) {
+        const Vector3 scale = rect->lossyScale();
+        const Vector2 size{rect->sizeDelta.x * scale.x, rect->sizeDelta.y * scale.y};
+        const Vector2 centre =
+            Place(TooltipWorldRect(*anchor), size, options.position, options.alignment, gap, bounds);
+        const Vector2 fromCentre{(rect->pivot.x - 0.5f) * size.x, (rect->pivot.y - 0.5f) * size.y};
+        rect->SetPosition({centre.x + fromCentre.x, centre.y + fromCentre.y, rect->position().z});
+    }
+    entries_.push_back(std::move(entry));
+    entries_.back().routine = StartRoutine(ShowRoutine(Weak<TooltipManager>(this), Weak<SceneObject>(copy)));
+}
+
+void TooltipManager::Hide(const TooltipTrigger& trigger) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const auto next = std::next(it);
+        if (it->shown.trigger.Get() == &trigger.Object()) Remove(it);
+        it = next;
+    }
+    UpdateDismissArea();
+}
+
+void TooltipManager::Hide() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const auto next = std::next(it);
+        if (!it->shown.staysOpen) Remove(it);
+        it = next;
+    }
+    UpdateDismissArea();
+}
+
+void TooltipManager::HideAll() {
+    while (!entries_.empty()) Remove(entries_.begin());
+    UpdateDismissArea();
+}
+
+void TooltipManager::LateUpdate() {
+    bool removed = false;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        const auto next = std::next(it);
+        const SceneObject* control = it->shown.trigger.Get();
+        const bool controlGone = control == nullptr || !control->ActiveInHierarchy();
+        if (!it->shown.root || (it->shown.staysOpen && controlGone)) {
+            Remove(it);
+            removed = true;
+        }
+        it = next;
+    }
+    if (removed) UpdateDismissArea();
+}
+
+void TooltipManager::Remove(std::list<Entry>::iterator entry) {
+    entry->routine.Stop();
+    if (SceneObject* root = entry->shown.root.Get()) Destroy(root);
+    entries_.erase(entry);
+}
+
+void TooltipManager::UpdateDismissArea() {
+    SceneObject* area = dismissArea.Get();
+    if (area == nullptr) return;
+    bool wanted = false;
+    for (const Entry& entry : entries_) {
+        const SceneObject* root = entry.shown.root.Get();
+        wanted =
+            wanted || (root != nullptr && root->ActiveSelf() && entry.blocking && !entry.shown.staysOpen);
+    }
+    if (area->ActiveSelf() != wanted) area->SetActive(wanted);
+}
+
+Routine TooltipManager::ShowRoutine(Weak<TooltipManager> self, Weak<SceneObject> copy) {
     co_await NextFrame{};
-    manager = self.Get();
-    if (!manager || !shown.root) co_return;
-    copy->SetActive(true);
-    if (SceneObject* area = manager->dismissArea.Get(); area && options.blocking) area->SetActive(true);
+    TooltipManager* manager = self.Get();
+    SceneObject* root = copy.Get();
+    if (!manager || !root) co_return;
+    const auto entry = std::find_if(manager->entries_.begin(), manager->entries_.end(),
+                                    [root](const Entry& e) { return e.shown.root.Get() == root; });
+    if (entry == manager->entries_.end()) co_return;
+    root->SetActive(true);
+    manager->UpdateDismissArea();
     const std::vector<ShowStep> steps = manager->showSteps_;  // a step may add steps
-    for (const ShowStep& step : steps) step(manager->current_);
+    for (const ShowStep& step : steps) step(entry->shown);
 }
 
 }  // namespace bluegray

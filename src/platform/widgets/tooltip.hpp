@@ -9,16 +9,24 @@
 //   not carry shows as written.
 // - Styles may be registered by name (the editor's style resources); an unknown name finds none,
 //   and a trigger without a style shows the default.
-// - One tooltip at a time: showing another hides the first. The shown copy lives under the
+// - One ordinary tooltip at a time: showing another hides the first. The shown copy lives under the
 //   manager's container until it is hidden; a trigger without a style shows the manager's default.
+// - A tooltip that stays open is kept beside the others: neither another tooltip nor the closing
+//   tap (Hide()) takes it away, only hiding its own trigger, HideAll(), or its control going away
+//   (destroyed or inactive). Showing it again replaces its own copy.
 // - The show runs as a frame-stepped routine that ends by displaying the tooltip (the copy is laid
 //   out on the next frame); the show steps follow within the same routine.
 // - A trigger's options: a disabled trigger shows nothing; one that is not blocking shows without
 //   the full-screen area whose tap closes it (it stays until hidden or replaced); a text width
-//   narrows the style's text fields to at most that width. The rest is recorded for the caller.
+//   narrows the style's text fields to at most that width; the position and alignment place the
+//   copy beside the control (Place); "opened by code" is recorded for the caller.
+// - Placement: the copy stands a gap away from the control's side that the position names, lined
+//   up with the control's middle, start (left, or top for a side position) or end. With bounds set,
+//   a copy that would leave them on that side goes to the opposite side, then is moved inside.
 #pragma once
 
 #include <functional>
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +34,7 @@
 #include "platform/loop/routine.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "platform/widgets/geometry.hpp"
 
 namespace bluegray {
 
@@ -88,6 +97,7 @@ struct DisplayedTooltip {
     std::vector<Field> textFields;
     // The control whose trigger asked for the tooltip.
     Weak<SceneObject> trigger;
+    bool staysOpen = false;
 };
 
 class TooltipManager : public Component {
@@ -103,11 +113,18 @@ class TooltipManager : public Component {
     Weak<SceneObject> defaultStyle;
     // Shown while a tooltip is up (a full-screen area whose tap closes it); none: nothing.
     Weak<SceneObject> dismissArea;
+    // The space between a control and its tooltip, in world units.
+    float gap = 20;
+    // Where tooltips must stay (world units); an empty rectangle: anywhere.
+    Rect bounds{};
 
     void Show(TooltipTrigger& trigger);
+    // Hides the ordinary tooltip (what the closing tap does); tooltips that stay open stay.
     void Hide();
-    // Hides the tooltip only when `trigger`'s control asked for the one shown.
+    // Hides the tooltip that `trigger`'s control asked for, one that stays open included.
     void Hide(const TooltipTrigger& trigger);
+    // Hides every tooltip.
+    void HideAll();
     // The style resources by name.
     void AddStyle(const std::string& name, Weak<SceneObject> style) { styles_[name] = std::move(style); }
     Weak<SceneObject> Style(const std::string& name) const;
@@ -116,19 +133,33 @@ class TooltipManager : public Component {
     // Runs after every display, in the order added.
     void AddShowStep(ShowStep step) { showSteps_.push_back(std::move(step)); }
 
-    const DisplayedTooltip* Current() const { return current_.root ? &current_ : nullptr; }
+    // The tooltip shown last that is still up, or none.
+    const DisplayedTooltip* Current() const;
+    // Every tooltip up, in the order shown.
+    std::vector<const DisplayedTooltip*> Shown() const;
     static std::string Substitute(const std::string& templateText,
                                   const std::map<std::string, std::string>& parameters);
+    // The centre of a tooltip of `size` beside `control` (both in world units).
+    static Vector2 Place(Rect control, Vector2 size, TooltipPosition position, TooltipAlignment alignment,
+                         float gap, Rect bounds = {});
+
+  protected:
+    // Lets tooltips that stay open go with their controls.
+    void LateUpdate() override;
 
   private:
-    static Routine ShowRoutine(Weak<TooltipManager> self, Weak<SceneObject> style,
-                               std::map<std::string, std::string> parameters, Weak<SceneObject> near,
-                               TooltipOptions options);
+    struct Entry {
+        DisplayedTooltip shown;
+        bool blocking = true;
+        RoutineHandle routine;
+    };
+    static Routine ShowRoutine(Weak<TooltipManager> self, Weak<SceneObject> copy);
+    void Remove(std::list<Entry>::iterator entry);
+    void UpdateDismissArea();
 
-    DisplayedTooltip current_;
+    std::list<Entry> entries_;
     std::vector<ShowStep> showSteps_;
     std::map<std::string, Weak<SceneObject>> styles_;
-    RoutineHandle routine_;
 };
 
 }  // namespace bluegray

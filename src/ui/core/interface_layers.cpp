@@ -36,23 +36,6 @@ Text* Field(const std::string& name, SceneObject* parent, Vector2 size, Vector2 
     return text;
 }
 
-// After a tooltip is displayed: it sits above the control that asked (below it when there is no
-// room above), wholly inside the screen.
-void KeepOnScreen(DisplayedTooltip& shown) {
-    SceneObject* root = shown.root.Get();
-    RectTransform* rect = root != nullptr ? root->GetComponent<RectTransform>() : nullptr;
-    if (rect == nullptr) return;
-    const float width = static_cast<float>(Screen::width());
-    const float height = static_cast<float>(Screen::height());
-    const Vector2 size = rect->sizeDelta;
-    Vector3 at = rect->position();
-    at.y += size.y / 2 + kTooltipGap;
-    if (at.y + size.y / 2 > height) at.y -= size.y + 2 * kTooltipGap;
-    at.x = std::clamp(at.x, size.x / 2, width - size.x / 2);
-    at.y = std::clamp(at.y, size.y / 2, height - size.y / 2);
-    rect->SetPosition(at);
-}
-
 }  // namespace
 
 void BuildTooltips(SceneObject& root, SceneObject& templates, int sortingOrder) {
@@ -106,7 +89,9 @@ void BuildTooltips(SceneObject& root, SceneObject& templates, int sortingOrder) 
         manager->AddStyle(named->Name(), Weak<SceneObject>(named));
     managerObject->AddComponent<TooltipExpiryCountdown>();
     managerObject->AddComponent<TooltipRewardLists>();
-    manager->AddShowStep(KeepOnScreen);
+    // Tooltips stand a gap from their controls, wholly inside the screen.
+    manager->gap = kTooltipGap;
+    manager->bounds = Rect{0, 0, screen.x, screen.y};
     managerObject->SetActive(true);
     Weak<TooltipManager> weak(manager);
     dismissButton->onClick.AddPersistentListener([weak] {

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "city/model/game_buildings.hpp"
+#include "city/ports/city_buildings_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/interface_utils.hpp"
@@ -84,7 +84,7 @@ Routine UIModalImmigration::RequestEventInfo() {
 immigration::Situation UIModalImmigration::CurrentSituation() const {
     const Game& game = Game::Instance();
     immigration::Situation situation;
-    situation.castleLevel = GameBuildings::Of().GetBuildingLevel(kImmigrationCastleType);
+    situation.castleLevel = Ports::Get<CityBuildingsPort>().GetBuildingLevel(kImmigrationCastleType);
     situation.activeMarches = HasActiveMarches() ? 1 : 0;
     situation.inAlliance = game.m_User && game.m_User->IsInAlliance();
     situation.exceedingResources = HasExceedingResources();

@@ -1,9 +1,8 @@
 // What research and troops ask of the city view: the badges of the university, barracks, hospital
 // and prison camp tiles, the requirement window of the building windows and the instant-finish
-// price. The answers are the city view's (CityAnswers, installed by this domain's module, as the
-// city library below cannot see this header); without a city view there is no tile to refresh and
-// each of those calls does nothing, while the price is read from the city's price table in the model.
-// Main thread only.
+// price. The answers are the city view's (military::CityAnswers, provided by the city's module);
+// without a city view there is no tile to refresh and each of those calls does nothing, while the
+// price is read from the city's price table in the model. Main thread only.
 #pragma once
 
 #include <cstdint>

@@ -1,11 +1,9 @@
 // The city's answers to what research and troops ask of it (MilitaryCityPort): the badges of the
-// university, barracks, hospital and prison camp tiles in the city view, and the instant-finish
-// price from the city's price table. The city library sits below this one and cannot see the
-// port, so this domain installs the city's own operations (city/view/building_indicators) behind
-// it. Main thread only.
+// university, barracks, hospital and prison camp tiles in the city view, and the requirement window
+// and statistics modal filled for a research. Provided by the city's module. Main thread only.
 #pragma once
 
-#include "military/ports/military_city_port.hpp"
+#include "city/ports/military_city_port.hpp"
 
 namespace bluegray::military {
 

@@ -1,4 +1,4 @@
-#include "commanders/ui/troops_and_commanders_common_data.hpp"
+#include "ui/widgets/troops_and_commanders_common_data.hpp"
 
 namespace bluegray {
 namespace {

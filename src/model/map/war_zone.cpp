@@ -1,4 +1,4 @@
-#include "map/geometry/war_zone.hpp"
+#include "model/map/war_zone.hpp"
 
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"

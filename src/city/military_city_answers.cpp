@@ -1,4 +1,4 @@
-#include "military/city_answers.hpp"
+#include "city/military_city_answers.hpp"
 
 #include "city/ui/ui_modal_stats.hpp"
 #include "city/ui/ui_window_upgrade_requirements.hpp"

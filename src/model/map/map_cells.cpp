@@ -1,5 +1,5 @@
 // The cell geometry and the subscription window.
-#include "map/cells/map_cells.hpp"
+#include "model/map/map_cells.hpp"
 
 #include <algorithm>
 #include <cmath>

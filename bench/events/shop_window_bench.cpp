@@ -15,9 +15,11 @@
 #include "events/variants/shop/shop_events.hpp"
 #include "events/variants/shop/ui/shop_event_window_rules.hpp"
 #include "events/variants/shop/ui/ui_window_shop_event.hpp"
+#include "foundation/engine/ports.hpp"
+#include "items/item_catalogue_answers.hpp"
 #include "items/kinds/reward_item_kinds.hpp"
-#include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
+#include "model/items/item.hpp"
 
 namespace bluegray {
 namespace {
@@ -27,7 +29,15 @@ constexpr int kPushes = 500;
 constexpr int kCommonToken = 501;
 constexpr int kRareToken = 502;
 
+// The window reads the catalogue through the items' port, answered as in the running program.
+void ProvideShopWindowCatalogue() {
+    static ItemCatalogueAnswers answers;
+    static const bool provided = (Ports::Provide<ItemCataloguePort>(answers), true);
+    (void)provided;
+}
+
 std::shared_ptr<ShopEvent> MakeEvent() {
+    ProvideShopWindowCatalogue();
     ItemsHandler::Instance().ItemDetails(boost::json::parse(R"({
         "501": {"category": "token", "type": "shop", "tokenRarity": "Common"},
         "502": {"category": "token", "type": "shop", "tokenRarity": "Rare"},

@@ -10,10 +10,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "items/bonuses/booster_catalogue.hpp"
-#include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/ui_window_boosters.hpp"
+#include "model/items/booster_catalogue.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 
 namespace bluegray {

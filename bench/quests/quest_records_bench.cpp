@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "foundation/engine/ports.hpp"
-#include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
+#include "model/items/item.hpp"
 #include "model/ports/quest_items_port.hpp"
 #include "model/state/quest_records.hpp"
 #include "model/state/texts.hpp"

@@ -12,11 +12,11 @@
 #include "commanders/ports/marches_commanders_port.hpp"
 #include "core/ports/commanders_port.hpp"
 #include "hud/ports/hud_commanders_port.hpp"
-#include "items/ports/commander_bonuses_port.hpp"
 #include "items/ports/commander_experience_port.hpp"
 #include "items/ports/item_cells_port.hpp"
 #include "items/ports/item_commanders_port.hpp"
 #include "military/ports/military_commanders_port.hpp"
+#include "model/ports/commander_bonuses_port.hpp"
 #include "model/ports/commander_names_port.hpp"
 
 namespace bluegray {

@@ -7,9 +7,9 @@
 #pragma once
 
 #include "core/ports/events_port.hpp"
-#include "items/ports/global_buffs_port.hpp"
 #include "items/ports/item_events_port.hpp"
 #include "map/ports/map_event_terms_port.hpp"
+#include "model/ports/global_buffs_port.hpp"
 #include "ui/ports/event_rankings_port.hpp"
 
 namespace bluegray {

@@ -4,16 +4,16 @@
 #include <array>
 #include <cctype>
 
-#include "core/game/event_themes.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/string_helpers.hpp"
-#include "items/kinds/reward_item_kinds.hpp"
-#include "items/model/base_item.hpp"
 #include "map/ports/map_monsters_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
+#include "model/items/base_item.hpp"
+#include "model/items/token_item_kind.hpp"
+#include "model/state/event_themes.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 

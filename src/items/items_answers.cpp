@@ -1,12 +1,12 @@
 #include "items/items_answers.hpp"
 
-#include "items/bonuses/bonuses.hpp"
-#include "items/bonuses/booster_catalogue.hpp"
 #include "items/kinds/commander_item_kinds.hpp"
-#include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ports/items_windows.hpp"
 #include "items/ui/ui_modal_get_use_item_needed.hpp"
+#include "model/items/bonuses.hpp"
+#include "model/items/booster_catalogue.hpp"
+#include "model/items/item.hpp"
 
 namespace bluegray {
 

@@ -4,7 +4,6 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/interface_context.hpp"
 #include "items/bonuses/active_boosts.hpp"
-#include "items/bonuses/bonuses.hpp"
 #include "items/market/black_market.hpp"
 #include "items/market/ui_window_black_market.hpp"
 #include "items/model/item_pushes.hpp"
@@ -18,6 +17,7 @@
 #include "items/ui/ui_window_resources.hpp"
 #include "items/ui/ui_window_specific_inventory.hpp"
 #include "items/ui/ui_window_speedup.hpp"
+#include "model/items/bonuses.hpp"
 #include "model/state/game.hpp"
 #include "platform/loop/engine.hpp"
 #include "ui/ports/items_port.hpp"
@@ -89,6 +89,9 @@ void ItemsModule::Install(DomainContext& context) {
         answers_);
     context.Provide<MarchItemsPort>(marchItems_);
     context.Provide<ItemUseListPort>(useList_);
+    context.Provide<ItemCataloguePort>(catalogue_);
+    context.Provide<BlackMarketPort>(blackMarket_);
+    context.Provide<MiniItemDisplayPort>(miniItemDisplay_);
 
     // The items' share of the configuration, their pushes and their parts of the player data.
     context.ReadConfig([](const JsonNode& config) {

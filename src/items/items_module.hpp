@@ -12,6 +12,7 @@
 #pragma once
 
 #include "core/game/domain_module.hpp"
+#include "items/item_catalogue_answers.hpp"
 #include "items/items_answers.hpp"
 #include "items/march_items_answers.hpp"
 #include "items/ui/item_use_list_answers.hpp"
@@ -27,6 +28,9 @@ class ItemsModule final : public DomainModule {
     ItemsAnswers answers_;
     MarchItemsAnswers marchItems_;
     ItemUseListAnswers useList_;
+    ItemCatalogueAnswers catalogue_;
+    BlackMarketAnswers blackMarket_;
+    MiniItemDisplayAnswers miniItemDisplay_;
     Subscription storePacks_;
 };
 

@@ -4,9 +4,9 @@
 
 #include "items/kinds/map_item_kinds.hpp"
 #include "items/kinds/teleport_confirmation.hpp"
-#include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/ui_modal_get_use_item_needed.hpp"
+#include "model/items/item.hpp"
 
 namespace bluegray {
 

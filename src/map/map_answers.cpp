@@ -1,6 +1,5 @@
 #include "map/map_answers.hpp"
 
-#include "core/game/event_themes.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/pinch_zoom.hpp"
 #include "map/cells/cell_subscription_manager.hpp"
@@ -14,6 +13,7 @@
 #include "map/view/map_pan_controller.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
+#include "model/state/event_themes.hpp"
 #include "model/map/war_zone.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"

@@ -9,7 +9,7 @@
 #include "alliance/research/alliance_research_intake.hpp"
 #include "alliance/research/alliance_research_requests.hpp"
 #include "alliance/research/alliance_research_texts.hpp"
-#include "items/bonuses/bonuses.hpp"
+#include "model/items/bonuses.hpp"
 #include "model/state/resource.hpp"
 
 namespace bluegray {

@@ -6,13 +6,14 @@
 #include "alliance/alliance_module.hpp"
 #include "alliance/store/alliance_store.hpp"
 #include "alliance/ui/ui_window_alliance_store.hpp"
-#include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/item_display.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
+#include "support/items_catalogue.hpp"
 #include "support/scene_fixture.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
@@ -30,6 +31,8 @@ constexpr const char* kStoreCatalogue = R"({
 
 class AllianceStoreTest : public testing::SceneTest {
   protected:
+    // The code under test reads the catalogue through its port.
+    testing::ItemsCatalogue itemsCatalogue;
     AllianceStoreTest() {
         BuildScene<AllianceModule>();
         ProvideController();

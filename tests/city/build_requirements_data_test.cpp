@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "items/bonuses/bonuses.hpp"
+#include "model/items/bonuses.hpp"
 #include "model/state/game.hpp"
 
 namespace bluegray {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "items/bonuses/bonuses.hpp"
+#include "model/items/bonuses.hpp"
 
 namespace bluegray {
 namespace {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "city/city_fakes.hpp"
+#include "support/items_catalogue.hpp"
 #include "support/scene_fixture.hpp"
 
 namespace bluegray::testing {
@@ -18,6 +19,7 @@ class CityTest : public SceneTest {
     }
 
     CityNeighbours neighbours;
+    ItemsCatalogue itemsCatalogue;
 };
 
 }  // namespace bluegray::testing

@@ -7,6 +7,7 @@
 #include "city/city_fakes.hpp"
 #include "city/model/buildings.hpp"
 #include "items/model/items_handler.hpp"
+#include "support/items_catalogue.hpp"
 
 namespace bluegray {
 namespace {
@@ -27,6 +28,8 @@ const char* kBuildings = R"({
 
 class GameBuildingsTest : public ::testing::Test {
   protected:
+    // The code under test reads the catalogue through its port.
+    testing::ItemsCatalogue itemsCatalogue;
     GameBuildingsTest() {
         game.m_Requirements = testing::RequirementsOf(kBuildings);
         game.InitUpgradeTimers();

@@ -14,9 +14,9 @@
 #include "core/game/controller_lifecycle.hpp"
 #include "core/game/push_registry.hpp"
 #include "foundation/engine/log_capture.hpp"
-#include "items/ports/commander_bonuses_port.hpp"
 #include "items/ports/item_cells_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
+#include "model/ports/commander_bonuses_port.hpp"
 #include "model/state/game.hpp"
 #include "support/push_recorder.hpp"
 

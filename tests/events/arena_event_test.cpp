@@ -13,12 +13,13 @@
 #include "events/loading/event_loading.hpp"
 #include "events/variants/arena/ui_battle_royale_item.hpp"
 #include "events/variants/arena/ui_lava_warning_alert.hpp"
-#include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgets/controls.hpp"
+#include "support/items_catalogue.hpp"
 #include "support/scene_fixture.hpp"
 
 namespace bluegray {
@@ -88,6 +89,8 @@ TEST(BattleRoyaleGameEvent, TheArenaPointsPushReachesOnlyThePlayersPart) {
 
 class ArenaWidgetsTest : public testing::SceneTest {
   protected:
+    // The code under test reads the catalogue through its port.
+    testing::ItemsCatalogue itemsCatalogue;
     ArenaWidgetsTest() {
         ItemsHandler::Instance().ItemDetails(boost::json::parse(R"({
             "2001": {"category": "gold", "quantity": 50}, "2002": {"category": "gold", "quantity": 5}})"));

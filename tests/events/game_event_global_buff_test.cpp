@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "events/model/game_event_global_buff.hpp"
-#include "items/bonuses/booster_catalogue.hpp"
+#include "model/items/booster_catalogue.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
 #include "model/state/neighbour_records.hpp"

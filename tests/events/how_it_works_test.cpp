@@ -16,6 +16,7 @@
 #include "platform/widgetkit/key_input.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "support/items_catalogue.hpp"
 #include "support/scene_fixture.hpp"
 #include "support/scoped_port.hpp"
 #include "term_keys_environment.hpp"
@@ -119,6 +120,8 @@ TEST(HowItWorksPages, FixedPages) {
 
 class HowItWorksModalTest : public testing::SceneTest {
   protected:
+    // The code under test reads the catalogue through its port.
+    testing::ItemsCatalogue itemsCatalogue;
     HowItWorksModalTest() {
         ItemsHandler::Instance().ItemDetails(boost::json::parse(R"({
             "301": {"category": "gold", "quantity": 5}, "302": {"category": "gold", "quantity": 50},

@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/ui_mini_item_display.hpp"
 #include "model/config/config_tables.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
+#include "support/items_catalogue.hpp"
 #include "support/scene_fixture.hpp"
 #include "ui/core/interface_hooks.hpp"
 #include "ui/widget_layer/ui_grids.hpp"
@@ -26,6 +27,8 @@ namespace {
 
 class PrizeRowsTest : public testing::SceneTest {
   protected:
+    // The code under test reads the catalogue through its port.
+    testing::ItemsCatalogue itemsCatalogue;
     PrizeRowsTest() {
         ItemsHandler::Instance().ItemDetails(boost::json::parse(R"({
             "1001": {"category": "gold", "quantity": 500}, "1002": {"category": "gold", "quantity": 50},
@@ -149,6 +152,9 @@ TEST_F(PrizeRowsTest, ARewardBlockListsItsRowsAcrossItsParentWithoutTheLastBorde
 
 TEST_F(PrizeRowsTest, ABandHeaderShowsOneDisplayPerPrize) {
     auto* header = UIPrizesHeader::Build(*root, 4);
+    const auto mini = [header](std::size_t i) {
+        return dynamic_cast<UIMiniItemDisplay*>(header->items[i].Get());
+    };
     header->Set({"\"1002\"", "1001"}, "4-5");
     EXPECT_EQ(header->rankLabel->text, "4-5");
     ASSERT_EQ(header->items.size(), 4u);
@@ -156,16 +162,18 @@ TEST_F(PrizeRowsTest, ABandHeaderShowsOneDisplayPerPrize) {
     EXPECT_TRUE(header->items[1]->Object().ActiveSelf());
     EXPECT_FALSE(header->items[2]->Object().ActiveSelf());
     EXPECT_FALSE(header->items[3]->Object().ActiveSelf());
-    ASSERT_NE(header->items[0]->ItemData(), nullptr);
-    EXPECT_EQ(header->items[0]->ItemData()->Id(), "1002") << "the quotes are trimmed";
-    EXPECT_EQ(header->items[1]->ItemData()->Id(), "1001");
-    EXPECT_FALSE(header->items[0]->_amount->Object().ActiveSelf()) << "no amount";
+    ASSERT_NE(mini(0), nullptr);
+    ASSERT_NE(mini(1), nullptr);
+    ASSERT_NE(mini(0)->ItemData(), nullptr);
+    EXPECT_EQ(mini(0)->ItemData()->Id(), "1002") << "the quotes are trimmed";
+    EXPECT_EQ(mini(1)->ItemData()->Id(), "1001");
+    EXPECT_FALSE(mini(0)->_amount->Object().ActiveSelf()) << "no amount";
 
     // Fewer prizes the next time: the displays beyond them are hidden again.
     header->Set({"1003"}, "6-10");
     EXPECT_TRUE(header->items[0]->Object().ActiveSelf());
     EXPECT_FALSE(header->items[1]->Object().ActiveSelf());
-    EXPECT_EQ(header->items[0]->ItemData()->Id(), "1003");
+    EXPECT_EQ(mini(0)->ItemData()->Id(), "1003");
 }
 
 }  // namespace

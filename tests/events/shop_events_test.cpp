@@ -11,6 +11,7 @@
 #include "items/model/items_handler.hpp"
 #include "model/state/game.hpp"
 #include "platform/standins/crash_reporter.hpp"
+#include "support/items_catalogue.hpp"
 #include "support/scene_fixture.hpp"
 #include "ui/ports/hud_port.hpp"
 
@@ -44,6 +45,8 @@ constexpr const char* kShopEntry = R"({"id": 201, "type": "shop", "specialEvent"
 
 class ShopEventsTest : public testing::SceneTest {
   protected:
+    // The code under test reads the catalogue through its port.
+    testing::ItemsCatalogue itemsCatalogue;
     ShopEventsTest() {
         ItemsHandler::Instance().ItemDetails(boost::json::parse(kShopCatalogue));
         BuildScene<EventsModule>();

@@ -5,9 +5,9 @@
 #include "events/special_event_handler.hpp"
 #include "foundation/format/number_format.hpp"
 #include "items/kinds/reward_item_kinds.hpp"
-#include "items/model/base_item.hpp"
 #include "map/ports/map_monsters_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
+#include "model/items/base_item.hpp"
 #include "support/scoped_port.hpp"
 #include "term_keys_environment.hpp"
 

@@ -18,6 +18,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "support/items_catalogue.hpp"
 #include "support/scene_fixture.hpp"
 #include "term_keys_environment.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -79,6 +80,8 @@ constexpr const char* kPanelWheel = R"({"id": 120, "type": "wheelOfFortune",
 
 class WheelPanelTest : public testing::SceneTest {
   protected:
+    // The code under test reads the catalogue through its port.
+    testing::ItemsCatalogue itemsCatalogue;
     WheelPanelTest() {
         ItemsHandler::Instance().ItemDetails(boost::json::parse(R"({
             "1001": {"category": "speedUp", "seconds": 300}, "1003": {"category": "resources", "resourceType": 4, "quantity": 10000}})"));

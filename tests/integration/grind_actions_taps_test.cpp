@@ -13,7 +13,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "integration/events_taps_fixture.hpp"
-#include "items/model/item.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"

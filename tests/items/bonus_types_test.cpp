@@ -1,7 +1,7 @@
 // The bonus type tables: names, icons, categories, the mayor, defender and global-buff lists.
 #include <gtest/gtest.h>
 
-#include "items/bonuses/bonuses.hpp"
+#include "model/items/bonuses.hpp"
 #include "model/state/texts.hpp"
 
 namespace bluegray {

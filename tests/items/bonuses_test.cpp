@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "foundation/engine/ports.hpp"
-#include "items/bonuses/bonuses.hpp"
-#include "items/ports/commander_bonuses_port.hpp"
-#include "items/ports/global_buffs_port.hpp"
+#include "model/items/bonuses.hpp"
+#include "model/ports/commander_bonuses_port.hpp"
+#include "model/ports/global_buffs_port.hpp"
 #include "model/state/game.hpp"
 
 namespace bluegray {

@@ -1,8 +1,8 @@
 // The booster catalogue's tables and the booster names the player data loader asks for.
 #include <gtest/gtest.h>
 
-#include "items/bonuses/booster_catalogue.hpp"
 #include "items/bonuses/booster_definitions.hpp"
+#include "model/items/booster_catalogue.hpp"
 
 namespace bluegray {
 namespace {

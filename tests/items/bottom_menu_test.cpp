@@ -8,10 +8,10 @@
 
 #include "core/game/game_manager.hpp"
 #include "items/item_windows_fixture.hpp"
-#include "items/model/item.hpp"
 #include "items/ui/item_display.hpp"
 #include "items/ui/ui_modal_item_information.hpp"
 #include "items/ui/ui_window_inventory.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"

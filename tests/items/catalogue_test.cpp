@@ -15,9 +15,9 @@
 #include "items/kinds/process_item_kinds.hpp"
 #include "items/kinds/resource_item_kinds.hpp"
 #include "items/kinds/reward_item_kinds.hpp"
-#include "items/kinds/vanity_item_kinds.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/use/item_speed_up.hpp"
+#include "model/items/vanity_item_kinds.hpp"
 #include "platform/standins/crash_reporter.hpp"
 
 namespace bluegray {

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "core/net/response.hpp"
-#include "items/bonuses/bonus_types.hpp"
 #include "items/item_windows_fixture.hpp"
 #include "items/ports/item_commanders_port.hpp"
 #include "items/ui/use_items_helper.hpp"
 #include "model/config/config_tables.hpp"
+#include "model/items/bonus_types.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/widgets/canvas.hpp"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "items/item_windows_fixture.hpp"
-#include "items/model/item.hpp"
+#include "model/items/item.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/tooltip.hpp"

@@ -4,12 +4,12 @@
 
 #include "core/game/game_manager.hpp"
 #include "items/item_windows_fixture.hpp"
-#include "items/model/item.hpp"
 #include "items/model/item_pushes.hpp"
 #include "items/model/store_product_display.hpp"
 #include "items/ui/new_item_badges.hpp"
 #include "items/ui/ui_mini_item_display.hpp"
 #include "items/ui/ui_modal_item_information.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_camera_input.hpp"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "items/item_windows_fixture.hpp"
-#include "items/model/item.hpp"
 #include "items/model/item_pushes.hpp"
 #include "items/ui/ui_modal_get_use_item_needed.hpp"
+#include "model/items/item.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"

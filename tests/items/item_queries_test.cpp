@@ -2,12 +2,12 @@
 // kind it marks them with and the order of the table it visits; and the VIP-shop offers.
 #include <gtest/gtest.h>
 
-#include "items/bonuses/booster_catalogue.hpp"
 #include "items/kinds/map_item_kinds.hpp"
 #include "items/kinds/reward_item_kinds.hpp"
 #include "items/model/items_handler.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/config/queue_timer.hpp"
+#include "model/items/booster_catalogue.hpp"
 #include "model/state/game.hpp"
 #include "platform/clock/clock.hpp"
 

@@ -10,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "items/model/item.hpp"
 #include "items_arranger_reference.hpp"
+#include "model/items/item.hpp"
 
 namespace bluegray {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "items/model/item.hpp"
+#include "model/items/item.hpp"
 #include "ui/canvas_ui_test_scene.hpp"
 
 namespace bluegray {

@@ -1,6 +1,6 @@
 // The recycling list under a scroll view, as the item windows build it: the scroll view dragged to
 // its end brings the last row into view, and the rows lie one under the other from the view's top.
-#include "items/ui/recycling_list.hpp"
+#include "ui/widgets/recycling_list.hpp"
 
 #include <gtest/gtest.h>
 

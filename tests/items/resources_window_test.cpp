@@ -7,9 +7,9 @@
 
 #include "core/game/game_manager_events.hpp"
 #include "items/item_windows_fixture.hpp"
-#include "items/model/item.hpp"
 #include "items/ports/items_windows.hpp"
 #include "items/ui/item_display.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
 #include "platform/widgets/canvas.hpp"

@@ -8,10 +8,10 @@
 
 #include "core/net/response.hpp"
 #include "foundation/format/duration_format.hpp"
-#include "items/bonuses/bonus_types.hpp"
 #include "items/item_windows_fixture.hpp"
 #include "items/ports/attribution_port.hpp"
 #include "model/config/config_tables.hpp"
+#include "model/items/bonus_types.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/widgets/canvas.hpp"

@@ -1,6 +1,6 @@
 // The texts and icons of the castle skin, chat bubble, avatar, frame, name change and side change
 // kinds: a table of names per kind, the whole days of a timed skin, and which looks are the same.
-#include "items/kinds/vanity_item_kinds.hpp"
+#include "model/items/vanity_item_kinds.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The monster popup's rules: the reachable monster level, the other kingdom's disabled action, the
 // fort's rally button in the super kingdom, the rally checks' first toast with the capacity notice,
 // the fort expiry line, and the loot a monster or fort may give by the running events.
-#include "items/model/item.hpp"
 #include "map/popups/ui_modal_monster.hpp"
 #include "model/config/config_tables.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "model/state/shop_event.hpp"
 #include "model/state/texts.hpp"

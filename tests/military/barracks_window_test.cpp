@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "items/bonuses/bonuses.hpp"
 #include "items/ports/items_windows.hpp"
 #include "military/military_fixture.hpp"
 #include "military/military_module.hpp"
 #include "military/troops/troop_catalogue.hpp"
 #include "military/troops/troop_requests.hpp"
 #include "military/ui/barracks_training.hpp"
+#include "model/items/bonuses.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/event_layer_handler.hpp"

@@ -21,6 +21,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/tween.hpp"
+#include "support/items_catalogue.hpp"
 #include "support/scene_fixture.hpp"
 #include "support/scoped_port.hpp"
 #include "ui/core/interface_blocking.hpp"
@@ -136,6 +137,7 @@ class MilitaryTest : public ::bluegray::testing::SceneTest {
     ScopedPort<MilitaryCityPort> p4{city};
     ScopedPort<MilitaryMarchesPort> p5{marches};
     ScopedPort<HudPort> p6{hud};
+    ::bluegray::testing::ItemsCatalogue itemsCatalogue;
 };
 
 }  // namespace bluegray::military::testing

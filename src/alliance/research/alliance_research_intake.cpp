@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/game/game_manager.hpp"
-#include "items/bonuses/booster_catalogue.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/items/booster_catalogue.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/format/number_format.hpp"
-#include "items/bonuses/bonuses.hpp"
+#include "model/items/bonuses.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
 

@@ -3,7 +3,7 @@
 #include "alliance/membership/alliance_membership.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
-#include "items/model/item.hpp"
+#include "model/items/item.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "ui/ports/game_controller_port.hpp"

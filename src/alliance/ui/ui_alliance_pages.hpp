@@ -15,12 +15,12 @@
 #include <memory>
 #include <vector>
 
-#include "items/ui/recycling_list.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "platform/json/json.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "ui/widgets/recycling_list.hpp"
 
 namespace bluegray {
 

@@ -16,9 +16,9 @@
 
 #include "alliance/ports/alliance_members_windows.hpp"
 #include "alliance/ui/alliance_member_rules.hpp"
-#include "items/ui/recycling_list.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "ui/screens/base_screen.hpp"
+#include "ui/widgets/recycling_list.hpp"
 
 namespace bluegray {
 

@@ -3,12 +3,13 @@
 #include <fmt/core.h>
 
 #include "core/game/game_manager_events.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "items/kinds/map_item_kinds.hpp"
-#include "items/model/item.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
 #include "items/ui/item_display.hpp"
 #include "items/ui/ui_inventory_bottom_menu.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -22,7 +23,7 @@
 namespace bluegray {
 
 std::vector<std::shared_ptr<Item>> UIWindowAllianceStore::GetItemsList() {
-    const ItemsHandler& handler = ItemsHandler::Instance();
+    const ItemCataloguePort& handler = Ports::Get<ItemCataloguePort>();
     const auto bookmarkSlots = handler.GetMyItems("bookmarkSlots", false);
     const std::int64_t ownedSlots =
         bookmarkSlots.empty() || !bookmarkSlots.front() ? 0 : bookmarkSlots.front()->Amount;

@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
-#include "items/ui/recycling_list.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "ui/screens/base_screen.hpp"
+#include "ui/widgets/recycling_list.hpp"
 
 namespace bluegray {
 

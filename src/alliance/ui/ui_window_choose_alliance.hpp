@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "items/ui/recycling_list.hpp"
 #include "model/state/alliance_records.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "ui/widgets/recycling_list.hpp"
 
 namespace bluegray {
 

@@ -21,7 +21,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/engine/sound_manager.hpp"
-#include "items/market/black_market.hpp"
+#include "items/ports/black_market_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -117,7 +117,7 @@ void SetPresenceFlag(std::int32_t type) {
 
 // The castle reached the black market's level: new offers are asked for in the background.
 void RequestNewBlackMarketItem() {
-    BlackMarket::RequestNewBlackMarketItem(true);
+    Ports::Get<BlackMarketPort>().RequestNewBlackMarketItem(true);
 }
 
 // The growth-fund and resource-trove notices a castle level may raise.

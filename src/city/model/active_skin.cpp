@@ -6,8 +6,9 @@
 #include "city/model/city_json.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/date_format.hpp"
-#include "items/kinds/vanity_item_kinds.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
+#include "model/items/item.hpp"
+#include "model/items/vanity_item_kinds.hpp"
 #include "model/ports/boosters_port.hpp"
 #include "model/state/game.hpp"
 #include "platform/clock/clock.hpp"
@@ -61,7 +62,7 @@ void ChangeSkin(Game& game, std::optional<std::string> skinItemId) {
         return;
     }
     std::shared_ptr<ItemCastleSkin> item;
-    for (const auto& owned : ItemsHandler::Instance().GetMyItems("castleSkin", true)) {
+    for (const auto& owned : Ports::Get<ItemCataloguePort>().GetMyItems("castleSkin", true)) {
         if (owned && owned->Id() == *skinItemId) {
             item = std::dynamic_pointer_cast<ItemCastleSkin>(owned);
             if (item) break;

@@ -1,6 +1,6 @@
 #include "city/model/city_bonuses.hpp"
 
-#include "items/bonuses/bonuses.hpp"
+#include "model/items/bonuses.hpp"
 
 namespace bluegray::city_bonuses {
 

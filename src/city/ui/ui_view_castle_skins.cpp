@@ -7,15 +7,17 @@
 #include "city/model/active_skin.hpp"
 #include "city/model/game_buildings.hpp"
 #include "city/ui/building_window_actions.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/resources_helper.hpp"
 #include "foundation/engine/sprite_atlas_cacher.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
-#include "items/bonuses/bonus_types.hpp"
-#include "items/kinds/vanity_item_kinds.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
+#include "model/items/bonus_types.hpp"
+#include "model/items/item.hpp"
+#include "model/items/vanity_item_kinds.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/clock/clock.hpp"
@@ -229,7 +231,7 @@ void UIViewCastleSkins::PopulateSkinsList() {
     _selectedSkin = Weak<UIComponentCastleSkin>();
     _selectedSkinItem = nullptr;
     AddCastleSkin(ItemCastleSkin::DefaultSkin());
-    for (const auto& item : ItemsHandler::Instance().GetCastleSkinItems()) {
+    for (const auto& item : Ports::Get<ItemCataloguePort>().GetCastleSkinItems()) {
         if (auto skin = std::dynamic_pointer_cast<ItemCastleSkin>(item)) AddCastleSkin(std::move(skin));
     }
 }

@@ -20,9 +20,9 @@
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
-#include "items/model/item.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
 #include "items/ports/items_windows.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
@@ -189,7 +189,7 @@ void UIUpgradeRequirementsHelperComponent::AddItemRequirement() {
                      : std::nullopt;
     if (!needed) return;
     for (const auto& [id, amount] : *needed) {
-        const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(id);
+        const std::shared_ptr<Item> item = Ports::Get<ItemCataloguePort>().GetItem(id);
         const std::int32_t owned = city_items::GetItemsNoOwned(id);
         UpgradeRequirementRowData data;
         data.Status = owned >= amount;
@@ -400,7 +400,7 @@ void UIUpgradeRewardsHelper::AddXpItem() {
                            : std::nullopt;
     if (!items) return;
     for (const auto& [id, amount] : *items) {
-        const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(id);
+        const std::shared_ptr<Item> item = Ports::Get<ItemCataloguePort>().GetItem(id);
         if (!item) continue;
         _data.push_back({item->GetIconSpriteName(), item->GetTitle(),
                          static_cast<std::uint32_t>(std::max(amount, 0)),

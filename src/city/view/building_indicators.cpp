@@ -14,8 +14,9 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/engine/sprite_atlas_cacher.hpp"
 #include "foundation/format/date_format.hpp"
-#include "items/kinds/vanity_item_kinds.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
+#include "model/items/item.hpp"
+#include "model/items/vanity_item_kinds.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -198,7 +199,7 @@ std::string GetBuildingSpriteName(const Building& building) {
         if (skin && !skin->IsDefaultSkin && (skin->IsPermanent || Utils::GetTimeLeft(skin->ExpireDate) > 0) &&
             !skin->IsFourthOfJuly()) {
             if (auto item = std::dynamic_pointer_cast<ItemCastleSkin>(
-                    ItemsHandler::Instance().GetItem(std::string_view(skin->SkinItemId)))) {
+                    Ports::Get<ItemCataloguePort>().GetItem(std::string_view(skin->SkinItemId)))) {
                 return "castle_" + item->SkinType();
             }
         }

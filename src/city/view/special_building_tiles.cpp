@@ -11,7 +11,6 @@
 #include "city/ports/city_store_port.hpp"
 #include "city/ports/city_trail_port.hpp"
 #include "city/view/ui_city_tile_component.hpp"
-#include "core/game/event_themes.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/start/start_scene_manager.hpp"
 #include "foundation/engine/ports.hpp"
@@ -20,10 +19,12 @@
 #include "foundation/engine/sprite_atlas_cacher.hpp"
 #include "foundation/format/date_format.hpp"
 #include "foundation/text/constants.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
 #include "items/ports/items_windows.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/config/remote_config_manager.hpp"
+#include "model/items/item.hpp"
+#include "model/state/event_themes.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/clock/clock.hpp"
@@ -180,7 +181,7 @@ void UICityTileComponent::SetVipShopBuilding() {
     SetSpecialBuilding("VipShopName", "vip_shop");
     ReplaceTap(&UICityTileComponent::SetVipShopBuildingButton);
     bool available = false;
-    for (const auto& item : ItemsHandler::Instance().GetVipShopItems()) {
+    for (const auto& item : Ports::Get<ItemCataloguePort>().GetVipShopItems()) {
         if (item && item->VipShopDetails.AvailableAmount() != 0) {
             available = true;
             break;

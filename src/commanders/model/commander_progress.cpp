@@ -10,8 +10,8 @@
 #include "commanders/model/definition_json.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
-#include "items/bonuses/bonuses.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/items/bonuses.hpp"
 #include "platform/log/log.hpp"
 #include "ui/ports/items_port.hpp"
 

@@ -6,7 +6,7 @@
 #include "commanders/ui/commander_popup.hpp"
 #include "commanders/ui/commander_popup_button.hpp"
 #include "commanders/ui/commander_talent_widgets.hpp"
-#include "items/bonuses/bonuses.hpp"
+#include "model/items/bonuses.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"

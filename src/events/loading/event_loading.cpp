@@ -19,9 +19,9 @@
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/constants.hpp"
 #include "foundation/text/prefs_array.hpp"
-#include "items/model/item.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/items/item.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
@@ -276,7 +276,7 @@ void GameEventLoading::SetGameEvents(const JsonNode* events) {
     CheckEventSeenStatus();
     RaiseUpdateEventPoints();
     UpdateEventsInterface();
-    ItemsHandler::Instance().UpdateVipShopEventItemList();
+    Ports::Get<ItemCataloguePort>().UpdateVipShopEventItemList();
 }
 
 std::shared_ptr<GameEvent> GameEventLoading::MakeCalendarEvent(const JsonNode& entry) {
@@ -413,7 +413,7 @@ Task<bool> GameEventLoading::ClaimTasksEventTaskReward(std::int32_t eventId,
     for (const JsonNode& element : task->Items) {
         const std::int32_t id = tj::Int(tj::Member(element, "id"), "task reward id");
         const std::int32_t amount = tj::Int(tj::Member(element, "amount"), "task reward amount");
-        const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(id);
+        const std::shared_ptr<Item> item = Ports::Get<ItemCataloguePort>().GetItem(id);
         if (item) rewards.emplace_back(item->GetIconSpriteName(), Utils::FormatNumber(amount));
     }
     if (UINotification* toasts = UINotification::Instance(); toasts != nullptr && !rewards.empty())

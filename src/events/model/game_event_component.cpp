@@ -6,10 +6,11 @@
 
 #include "events/model/event_variant_records.hpp"
 #include "events/model/game_event_kinds.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/format/date_format.hpp"
-#include "items/model/item.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
 
@@ -148,7 +149,7 @@ ItemWithChance::ItemWithChance(const JsonNode& json) {
 
 const std::shared_ptr<Item>& ItemWithChance::ItemDefinition() {
     if (!looked_up_) {
-        _item = ItemsHandler::Instance().GetItemConfig(Id);
+        _item = Ports::Get<ItemCataloguePort>().GetItemConfig(Id);
         looked_up_ = true;
     }
     return _item;
@@ -160,7 +161,7 @@ EventRewardItem::EventRewardItem(const JsonNode& json) {
 }
 
 std::shared_ptr<Item> EventRewardItem::GetGameItem() const {
-    return ItemsHandler::Instance().GetItem(std::string_view(Id));
+    return Ports::Get<ItemCataloguePort>().GetItem(std::string_view(Id));
 }
 
 std::string EventRewardItem::ToString() const {

@@ -4,11 +4,11 @@
 #include <cctype>
 #include <charconv>
 
-#include "core/game/event_themes.hpp"
 #include "events/model/event_variant_records.hpp"
 #include "foundation/format/date_format.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/state/event_themes.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 

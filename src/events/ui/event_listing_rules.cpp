@@ -6,9 +6,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "core/game/event_themes.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "hud/ports/piggy_bank_signature.hpp"
+#include "model/state/event_themes.hpp"
 
 namespace bluegray::event_listing {
 namespace {

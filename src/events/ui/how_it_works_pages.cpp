@@ -13,9 +13,10 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
-#include "items/kinds/reward_item_kinds.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
 #include "map/ports/map_monsters_port.hpp"
+#include "model/items/item.hpp"
+#include "model/items/token_item_kind.hpp"
 #include "model/state/shop_event.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -81,7 +82,7 @@ Page HowGrindByTheme(EventTheme theme, bool alliance) {
 }
 
 std::string HowItemTitle(std::int32_t id) {
-    const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(id);
+    const std::shared_ptr<Item> item = Ports::Get<ItemCataloguePort>().GetItem(id);
     return item ? Utils::EscapeRichText(item->GetTitle()) : std::to_string(id);
 }
 
@@ -168,7 +169,7 @@ Page HowAvA() {
 
 // The token of an id, when the player's catalogue has it as a token.
 const BaseItemToken* HowToken(std::int32_t id, std::shared_ptr<Item>& holder) {
-    holder = ItemsHandler::Instance().GetItem(std::to_string(id));
+    holder = Ports::Get<ItemCataloguePort>().GetItem(std::to_string(id));
     const auto* token = dynamic_cast<const ItemToken*>(holder.get());
     return token != nullptr ? token->TypedData() : nullptr;
 }

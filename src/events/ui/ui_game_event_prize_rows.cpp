@@ -5,12 +5,13 @@
 
 #include <fmt/format.h>
 
+#include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
-#include "items/model/item.hpp"
-#include "items/model/items_handler.hpp"
-#include "items/ui/ui_mini_item_display.hpp"
+#include "items/ports/item_catalogue_port.hpp"
+#include "items/ports/mini_item_display_port.hpp"
 #include "model/config/config_tables.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -33,7 +34,7 @@ std::shared_ptr<Item> PrizeRowItem(const JsonNode& json) {
     std::string id = tj::Text(tj::Member(json, "id"));
     if (id.empty() && tj::Member(json, "id") != nullptr)
         id = std::to_string(tj::Int(tj::Member(json, "id"), "prize id"));
-    std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(id);
+    std::shared_ptr<Item> item = Ports::Get<ItemCataloguePort>().GetItem(id);
     if (!item) log::Error("Item does not exist. [{}]", id);
     return item;
 }
@@ -236,10 +237,10 @@ UIGameEventRewardDisplay* UIGameEventRewardDisplay::Build(SceneObject& parent) {
 
 void UIPrizesHeader::Set(const std::vector<std::string>& prizes, const std::string& label) {
     PrizeRowSetText(rankLabel, label);
-    for (const Weak<UIMiniItemDisplay>& display : items)
-        if (UIMiniItemDisplay* shown = display.Get()) shown->Object().SetActive(false);
+    for (const Weak<Component>& display : items)
+        if (Component* shown = display.Get()) shown->Object().SetActive(false);
     for (std::size_t i = 0; i < prizes.size() && i < items.size(); ++i) {
-        UIMiniItemDisplay* display = items[i].Get();
+        Component* display = items[i].Get();
         if (display == nullptr) continue;
         std::string id = prizes[i];
         const std::size_t first = id.find_first_not_of('"');
@@ -253,7 +254,8 @@ void UIPrizesHeader::Set(const std::vector<std::string>& prizes, const std::stri
             continue;
         }
         display->Object().SetActive(true);
-        display->Set(ItemsHandler::Instance().GetItemConfig(number), true);
+        Ports::Get<MiniItemDisplayPort>().ShowItem(
+            *display, Ports::Get<ItemCataloguePort>().GetItemConfig(number), true);
     }
 }
 
@@ -262,8 +264,10 @@ UIPrizesHeader* UIPrizesHeader::Build(SceneObject& parent, int displays) {
     object->AddComponent<Widget>()->SetDimensions(640, 100);
     auto* header = object->AddComponent<UIPrizesHeader>();
     header->rankLabel = Weak<WidgetLabel>(PrizeRowLabel(*object, "Rank", 200, 44, {-210, 0}, 28));
+    MiniItemDisplayPort& miniDisplays = Ports::Get<MiniItemDisplayPort>();
     for (int i = 0; i < displays; ++i) {
-        UIMiniItemDisplay* display = UIMiniItemDisplay::Build(*object, fmt::format("Prize {}", i));
+        Component* display = miniDisplays.BuildMiniItemDisplay(*object, fmt::format("Prize {}", i));
+        if (display == nullptr) continue;
         WidgetTransform::Of(display->Object()).localPosition = {-40.0f + 90.0f * static_cast<float>(i), 0, 0};
         header->items.emplace_back(display);
     }

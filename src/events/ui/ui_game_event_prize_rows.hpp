@@ -24,7 +24,6 @@ namespace bluegray {
 
 class SceneObject;
 class UIGridHeight;
-class UIMiniItemDisplay;
 class WidgetLabel;
 class WidgetSprite;
 
@@ -78,7 +77,8 @@ class UIGameEventRewardDisplay final : public Component {
 class UIPrizesHeader final : public Component {
   public:
     Weak<WidgetLabel> rankLabel;
-    std::vector<Weak<UIMiniItemDisplay>> items;
+    // The items' small item displays (MiniItemDisplayPort); none without the items.
+    std::vector<Weak<Component>> items;
 
     // `prizes` are item ids as texts, possibly quoted ("\"1001\""); display i shows prize i without
     // its amount, every other display is hidden.

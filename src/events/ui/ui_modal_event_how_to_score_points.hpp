@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "events/ui/events_screens.hpp"
-#include "items/ui/recycling_list.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "ui/screens/base_screen.hpp"
+#include "ui/widgets/recycling_list.hpp"
 
 namespace bluegray {
 

@@ -23,10 +23,10 @@
 
 #include "events/ui/event_rankings_rules.hpp"
 #include "events/ui/events_screens.hpp"
-#include "items/ui/recycling_list.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "ui/screens/base_screen.hpp"
+#include "ui/widgets/recycling_list.hpp"
 
 namespace bluegray {
 

@@ -20,10 +20,10 @@
 #include "events/ui/event_rankings_rules.hpp"
 #include "events/ui/events_screens.hpp"
 #include "events/ui/ui_event_ranking_rows.hpp"
-#include "items/ui/recycling_list.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "ui/screens/base_screen.hpp"
+#include "ui/widgets/recycling_list.hpp"
 
 namespace bluegray {
 

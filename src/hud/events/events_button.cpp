@@ -5,11 +5,11 @@
 #include <cctype>
 #include <climits>
 
-#include "core/game/event_themes.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/text/collection_helpers.hpp"
 #include "model/config/game_switcher_settings.hpp"
+#include "model/state/event_themes.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"

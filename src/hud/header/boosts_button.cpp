@@ -7,11 +7,12 @@
 #include "foundation/engine/service_locator.hpp"
 #include "hud/gold/attention_tweens.hpp"
 #include "hud/ports/hud_alliance_research_port.hpp"
-#include "items/bonuses/bonus_types.hpp"
-#include "items/bonuses/booster_catalogue.hpp"
-#include "items/kinds/vanity_item_kinds.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
 #include "items/ports/items_windows.hpp"
+#include "model/items/bonus_types.hpp"
+#include "model/items/booster_catalogue.hpp"
+#include "model/items/item.hpp"
+#include "model/items/vanity_item_kinds.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
 #include "platform/reactive/interval.hpp"
@@ -52,7 +53,7 @@ std::optional<Sprite> CastleSkinIcon() {
     const auto& skin = Game::Instance().ActiveSkin;
     if (!skin) return std::nullopt;
     const auto item = std::dynamic_pointer_cast<ItemCastleSkin>(
-        ItemsHandler::Instance().GetItem(std::string_view(skin->SkinItemId)));
+        Ports::Get<ItemCataloguePort>().GetItem(std::string_view(skin->SkinItemId)));
     if (!item) return std::nullopt;
     return Sprite{"GameItems", item->GetIconSpriteName()};
 }

@@ -1,6 +1,6 @@
 #include "items/bonuses/booster_definitions.hpp"
 
-#include "items/bonuses/booster_catalogue.hpp"
+#include "model/items/booster_catalogue.hpp"
 
 namespace bluegray {
 

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "items/model/item.hpp"
+#include "model/items/item.hpp"
 
 namespace bluegray {
 

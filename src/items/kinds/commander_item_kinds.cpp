@@ -12,10 +12,10 @@
 
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
-#include "items/bonuses/bonus_types.hpp"
 #include "items/kinds/commander_definitions.hpp"
-#include "items/model/item_json.hpp"
 #include "items/ports/item_commanders_port.hpp"
+#include "model/items/bonus_types.hpp"
+#include "model/items/item_json.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "ui/widgets/ui_notification.hpp"

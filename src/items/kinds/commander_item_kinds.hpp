@@ -12,7 +12,7 @@
 #include <string>
 
 #include "foundation/text/player_side.hpp"
-#include "items/model/item.hpp"
+#include "model/items/item.hpp"
 
 namespace bluegray {
 

@@ -1,6 +1,6 @@
 #include "items/kinds/loot_crate_key.hpp"
 
-#include "items/model/item_json.hpp"
+#include "model/items/item_json.hpp"
 
 namespace bluegray {
 

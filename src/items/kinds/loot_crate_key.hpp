@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "items/model/item.hpp"
+#include "model/items/item.hpp"
 
 namespace bluegray {
 

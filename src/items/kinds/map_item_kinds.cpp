@@ -10,7 +10,7 @@
 #include "core/net/response.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
-#include "items/model/item_json.hpp"
+#include "model/items/item_json.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"

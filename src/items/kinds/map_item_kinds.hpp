@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "items/model/item.hpp"
+#include "model/items/item.hpp"
 #include "platform/clock/clock.hpp"
 
 namespace bluegray {

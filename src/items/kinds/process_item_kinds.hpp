@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "items/model/item.hpp"
+#include "model/items/item.hpp"
 
 namespace bluegray {
 

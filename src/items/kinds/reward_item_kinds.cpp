@@ -10,16 +10,15 @@
 #include <string_view>
 #include <utility>
 
-#include "core/game/event_themes.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/string_helpers.hpp"
-#include "items/bonuses/bonus_types.hpp"
-#include "items/model/item_json.hpp"
 #include "items/ports/attribution_port.hpp"
 #include "model/config/config_tables.hpp"
+#include "model/items/bonus_types.hpp"
+#include "model/items/item_json.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -33,37 +32,6 @@ namespace bluegray {
 using namespace item_json;
 
 namespace {
-
-// The member whose name is the text with its first letter raised; none (0) for any other text.
-template <typename Enum, std::size_t N>
-Enum MemberOrNone(std::string_view text, const std::pair<std::string_view, Enum> (&members)[N]) {
-    const std::string name = StringExtensions::FirstCharToUpper(text);
-    for (const auto& [member, value] : members) {
-        if (member == name) return value;
-    }
-    return static_cast<Enum>(0);
-}
-
-constexpr std::pair<std::string_view, TokenType> kTokenTypes[] = {
-    {"None", TokenType::None},           {"Common", TokenType::Common}, {"Rare", TokenType::Rare},
-    {"Immigrate", TokenType::Immigrate}, {"Grind", TokenType::Grind},   {"Shop", TokenType::Shop},
-};
-constexpr std::pair<std::string_view, TokenRarity> kTokenRarities[] = {
-    {"None", TokenRarity::None}, {"Common", TokenRarity::Common}, {"Rare", TokenRarity::Rare}};
-
-std::string_view TokenTypeName(TokenType type) {
-    for (const auto& [name, value] : kTokenTypes) {
-        if (value == type) return name;
-    }
-    return "None";
-}
-
-std::string_view TokenRarityName(TokenRarity rarity) {
-    for (const auto& [name, value] : kTokenRarities) {
-        if (value == rarity) return name;
-    }
-    return "None";
-}
 
 std::string Grouped(std::uint32_t value) {
     return Utils::FormatNumber(static_cast<std::int64_t>(value));
@@ -93,15 +61,6 @@ ItemTroop::ItemTroop(const JsonNode& itemObject) : ItemKindOf(std::make_shared<B
     data.Type = Int(itemObject, "type");
     data.Tier = Int(itemObject, "tier");
     data.TroopAmount = UInt(itemObject, "amount");
-}
-
-ItemToken::ItemToken(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemToken>()) {
-    BaseItemToken& data = *TypedData();
-    data.ItemCategory = bluegray::ItemCategory::Token;
-    data.TokenType = MemberOrNone(item_json::String(itemObject, "type"), kTokenTypes);
-    data.EventTheme =
-        EventThemeFromName(item_json::String(itemObject, "event")).value_or(EventTheme::Generic);
-    data.TokenRarity = MemberOrNone(item_json::String(itemObject, "tokenRarity"), kTokenRarities);
 }
 
 ItemVipItem::ItemVipItem(const JsonNode& itemObject) {
@@ -155,42 +114,6 @@ std::string ItemTroop::GetDescription() const {
     const std::string text = texts::Term("troopsTier" + std::to_string(data->Tier) + "Type" +
                                          std::to_string(data->Type) + "ItemDescription");
     return text.empty() ? std::string() : Utils::ReplaceAll(text, "{AMOUNT}", Grouped(data->TroopAmount));
-}
-
-std::string ItemToken::TermKey(std::string_view suffix) const {
-    const BaseItemToken* data = TypedData();
-    if (data == nullptr) return {};
-    std::string key = "Token";
-    if (data->TokenType != TokenType::None) key += TokenTypeName(data->TokenType);
-    if (data->TokenRarity != TokenRarity::None) key += TokenRarityName(data->TokenRarity);
-    key += EventThemeName(data->EventTheme);
-    key += suffix;
-    return key;
-}
-
-std::string ItemToken::GetIconSpriteName() const {
-    const BaseItemToken* data = TypedData();
-    if (data == nullptr) return {};
-    std::string name = "token";
-    // Appended in two steps: g++ 12's -Wrestrict misreads `"_" + text` here in the optimised build.
-    if (data->TokenType != TokenType::None) {
-        name += '_';
-        name += StringExtensions::FirstCharToLower(TokenTypeName(data->TokenType));
-    }
-    if (data->TokenRarity != TokenRarity::None) {
-        name += '_';
-        name += StringExtensions::FirstCharToLower(TokenRarityName(data->TokenRarity));
-    }
-    std::string theme(EventThemeName(data->EventTheme));
-    for (char& c : theme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name + "_" + theme;
-}
-
-std::string ItemToken::GetTitle() const {
-    return texts::Term(TermKey("Title"));
-}
-std::string ItemToken::GetDescription() const {
-    return texts::Term(TermKey("Description"));
 }
 
 bool ItemVipItem::IsPoints() const {

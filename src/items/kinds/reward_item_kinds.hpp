@@ -1,4 +1,4 @@
-// Troop rewards, event tokens, VIP points and time, the instant castle upgrade, upgrade scrolls
+// Troop rewards, VIP points and time, the instant castle upgrade, upgrade scrolls
 // and commander supply parts, with their texts, icons and effects after a use. Tokens and upgrade
 // scrolls have no use button of their own (the events spend tokens, the specific inventory sells
 // scrolls). Main thread only.
@@ -9,7 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "items/model/item.hpp"
+#include "model/items/item.hpp"
+#include "model/items/token_item_kind.hpp"
 
 namespace bluegray {
 
@@ -22,21 +23,6 @@ class ItemTroop final : public ItemKindOf<ItemTroop, BaseItemTroop> {
     std::string GetTitle() const override;
     // The amount in grouped digits in place of "{AMOUNT}"; an empty translation stays empty.
     std::string GetDescription() const override;
-};
-
-// "token": an event currency of a type, rarity and event theme.
-class ItemToken final : public ItemKindOf<ItemToken, BaseItemToken> {
-  public:
-    explicit ItemToken(std::shared_ptr<BaseItem> data) : ItemKindOf(std::move(data)) {}
-    explicit ItemToken(const JsonNode& itemObject);
-    bool CanUseGeneric() const override { return false; }
-    // "token", the type and the rarity (first letter lowered, left out for None) and the theme in
-    // lower case, joined by "_".
-    std::string GetIconSpriteName() const override;
-    std::string GetTitle() const override;
-    std::string GetDescription() const override;
-    // "Token", the type and rarity names (empty for None), the theme's name, and `suffix`.
-    std::string TermKey(std::string_view suffix) const;
 };
 
 // "vipPoints" (Quantity: points) and "vipTime" (Quantity: seconds).

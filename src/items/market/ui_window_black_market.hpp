@@ -20,8 +20,8 @@
 #include <memory>
 #include <string>
 
-#include "items/market/black_market_detail.hpp"
 #include "items/ports/items_windows.hpp"
+#include "model/items/black_market_detail.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "ui/ports/items_screens.hpp"

@@ -4,13 +4,13 @@
 #include <limits>
 #include <utility>
 
-#include "items/bonuses/bonus_types.hpp"
 #include "items/kinds/commander_item_kinds.hpp"
 #include "items/kinds/resource_item_kinds.hpp"
 #include "items/kinds/reward_item_kinds.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/ui_window_speedup.hpp"
 #include "items/use/item_use.hpp"
+#include "model/items/bonus_types.hpp"
 #include "platform/log/log.hpp"
 
 namespace bluegray {

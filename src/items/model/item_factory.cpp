@@ -7,7 +7,6 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "items/bonuses/booster_catalogue.hpp"
 #include "items/bonuses/item_boost.hpp"
 #include "items/kinds/commander_item_kinds.hpp"
 #include "items/kinds/loot_crate_key.hpp"
@@ -15,10 +14,11 @@
 #include "items/kinds/process_item_kinds.hpp"
 #include "items/kinds/resource_item_kinds.hpp"
 #include "items/kinds/reward_item_kinds.hpp"
-#include "items/kinds/vanity_item_kinds.hpp"
-#include "items/model/item_json.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/use/item_speed_up.hpp"
+#include "model/items/booster_catalogue.hpp"
+#include "model/items/item_json.hpp"
+#include "model/items/vanity_item_kinds.hpp"
 
 namespace bluegray {
 namespace {

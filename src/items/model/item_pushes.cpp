@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/game/game_manager.hpp"
-#include "items/model/item_json.hpp"
 #include "items/model/items_handler.hpp"
 #include "model/config/convert_json.hpp"
+#include "model/items/item_json.hpp"
 #include "platform/log/log.hpp"
 
 namespace bluegray {

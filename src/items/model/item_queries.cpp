@@ -4,7 +4,6 @@
 #include <array>
 #include <limits>
 
-#include "items/bonuses/booster_catalogue.hpp"
 #include "items/bonuses/item_boost.hpp"
 #include "items/kinds/commander_item_kinds.hpp"
 #include "items/kinds/loot_crate_key.hpp"
@@ -12,12 +11,13 @@
 #include "items/kinds/process_item_kinds.hpp"
 #include "items/kinds/resource_item_kinds.hpp"
 #include "items/kinds/reward_item_kinds.hpp"
-#include "items/kinds/vanity_item_kinds.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/use/item_speed_up.hpp"
 #include "model/config/convert_json.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/config/queue_timer.hpp"
+#include "model/items/booster_catalogue.hpp"
+#include "model/items/vanity_item_kinds.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "items/model/item.hpp"
+#include "model/items/item.hpp"
 
 namespace bluegray {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "items/model/item_json.hpp"
 #include "model/config/convert_json.hpp"
+#include "model/items/item_json.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/standins/crash_reporter.hpp"

@@ -32,12 +32,13 @@
 #include <utility>
 #include <vector>
 
-#include "items/model/base_item.hpp"
-#include "items/model/item.hpp"
-#include "items/model/item_catalogue.hpp"
-#include "items/model/item_types.hpp"
-#include "items/model/ordered_table.hpp"
-#include "items/model/vip_shop_details.hpp"
+#include "model/items/base_item.hpp"
+#include "model/items/item.hpp"
+#include "model/items/item_catalogue.hpp"
+#include "model/items/item_types.hpp"
+#include "model/items/ordered_table.hpp"
+#include "model/items/temporary_items.hpp"
+#include "model/items/vip_shop_details.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
 #include "platform/json/json_ref.hpp"
@@ -99,8 +100,9 @@ class ItemsHandler {
     JsonRef VipShopEventItemLists;
     // The player's VIP-shop purchases: offer position to bought count.
     OrderedTable<std::int32_t, std::int32_t> _playerVipShopItemsDict;
-    // The temporary items the server lists (text id to its expiry date as the server wrote it).
-    OrderedTable<std::string, std::string> TemporaryItems;
+    // The temporary items the server lists (text id to its expiry date as the server wrote it): the
+    // process's table, which the item records read too.
+    TemporaryItemsTable& TemporaryItems = TemporaryItemsList();
     // Memos of the two token lookups (an empty value is remembered too).
     std::unordered_map<std::int32_t, std::shared_ptr<Item>> TokenDefinition;
     std::unordered_map<std::int32_t, std::shared_ptr<Item>> PlayerTokens;

@@ -8,9 +8,9 @@
 
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
-#include "items/model/item_json.hpp"
 #include "items/model/items_handler.hpp"
 #include "model/config/convert_json.hpp"
+#include "model/items/item_json.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/log/log.hpp"
 
@@ -84,18 +84,6 @@ std::optional<Clock::TimePoint> ItemsHandler::ParseExpiration(std::string_view t
     return ParseIso8601(text);
 }
 
-VipShopDetails VipShopDetails::FromJson(const JsonNode& offer) {
-    VipShopDetails details;
-    details.ItemId = item_json::UInt(offer, "itemId");
-    details.Limit = item_json::UInt(offer, "limit");
-    details.Currency = static_cast<BlackMarketDetail::CurrencyType>(item_json::Int(offer, "currency"));
-    details.Price = item_json::UInt(offer, "price");
-    details.Discount = item_json::UInt(offer, "discount");
-    details.VipLevel = item_json::UInt(offer, "vipLevel");
-    details.Position = item_json::UInt(offer, "position");
-    return details;
-}
-
 void ItemsHandler::PopulateDictionaryFromJSON(OrderedTable<std::int32_t, std::int32_t>& table,
                                               const JsonNode& json) {
     table.Clear();
@@ -167,14 +155,11 @@ void ItemsHandler::ResetPlayerData() {
 }
 
 bool ItemsHandler::IsTemporaryItem(std::string_view id) const {
-    return !id.empty() && TemporaryItems.Contains(std::string(id));
+    return temporary_items::IsListed(TemporaryItems, id);
 }
 
 std::optional<std::string> ItemsHandler::GetTemporaryItemExpiration(std::string_view id) const {
-    if (id.empty()) return std::string();
-    const std::string* date = TemporaryItems.Find(std::string(id));
-    if (date == nullptr) return std::nullopt;
-    return *date;
+    return temporary_items::Expiration(TemporaryItems, id);
 }
 
 std::vector<std::string> ItemsHandler::ReadTemporaryItems(std::int32_t code, const JsonNode& message) {

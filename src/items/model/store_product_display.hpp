@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "items/model/item_types.hpp"
+#include "model/items/item_types.hpp"
 
 namespace bluegray {
 

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "items/model/item.hpp"
+#include "model/items/item.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "platform/log/log.hpp"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "items/model/item_types.hpp"
+#include "model/items/item_types.hpp"
 #include "ui/ports/items_screens.hpp"
 
 namespace bluegray {

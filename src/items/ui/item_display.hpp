@@ -20,12 +20,12 @@
 #include <string_view>
 #include <vector>
 
-#include "items/bonuses/bonus_types.hpp"
-#include "items/model/item_types.hpp"
-#include "items/ui/recycling_list.hpp"
+#include "model/items/bonus_types.hpp"
+#include "model/items/item_types.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "ui/widgets/item_cell.hpp"
+#include "ui/widgets/recycling_list.hpp"
 
 namespace bluegray {
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/use_items_helper.hpp"
 #include "items/use/item_use.hpp"
+#include "model/items/item.hpp"
 #include "platform/scene/scene_object.hpp"
 
 namespace bluegray {

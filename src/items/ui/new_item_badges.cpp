@@ -4,8 +4,8 @@
 
 #include "core/game/game_manager.hpp"
 #include "foundation/format/number_format.hpp"
-#include "items/model/item.hpp"
 #include "items/model/items_handler.hpp"
+#include "model/items/item.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_toggle.hpp"

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "items/model/item_types.hpp"
+#include "model/items/item_types.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"

@@ -18,8 +18,8 @@
 #include <optional>
 #include <string>
 
-#include "items/model/vip_shop_details.hpp"
 #include "items/ports/items_windows.hpp"
+#include "model/items/vip_shop_details.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"

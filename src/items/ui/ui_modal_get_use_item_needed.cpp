@@ -5,7 +5,7 @@
 #include "foundation/engine/resources_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
-#include "items/model/item.hpp"
+#include "model/items/item.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"

@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "items/bonuses/booster_catalogue.hpp"
-#include "items/ui/recycling_list.hpp"
+#include "model/items/booster_catalogue.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "ui/ports/items_screens.hpp"
 #include "ui/screens/base_screen.hpp"
+#include "ui/widgets/recycling_list.hpp"
 
 namespace bluegray {
 

@@ -21,15 +21,15 @@
 #include <string>
 #include <vector>
 
-#include "items/model/item_types.hpp"
 #include "items/ports/items_windows.hpp"
-#include "items/ui/recycling_list.hpp"
 #include "items/ui/ui_inventory_bottom_menu.hpp"
+#include "model/items/item_types.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/loop/task.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "ui/ports/items_screens.hpp"
 #include "ui/screens/base_screen.hpp"
+#include "ui/widgets/recycling_list.hpp"
 
 namespace bluegray {
 

@@ -24,13 +24,13 @@
 #include <string>
 #include <vector>
 
-#include "items/model/item_types.hpp"
 #include "items/model/items_arranger.hpp"
 #include "items/ports/items_windows.hpp"
-#include "items/ui/recycling_list.hpp"
+#include "model/items/item_types.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "ui/ports/items_screens.hpp"
 #include "ui/screens/base_screen.hpp"
+#include "ui/widgets/recycling_list.hpp"
 
 namespace bluegray {
 

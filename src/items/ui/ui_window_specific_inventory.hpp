@@ -21,11 +21,11 @@
 
 #include "items/ports/item_store_port.hpp"
 #include "items/ports/items_windows.hpp"
-#include "items/ui/recycling_list.hpp"
 #include "items/ui/ui_inventory_bottom_menu.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "ui/ports/items_screens.hpp"
 #include "ui/screens/base_screen.hpp"
+#include "ui/widgets/recycling_list.hpp"
 
 namespace bluegray {
 

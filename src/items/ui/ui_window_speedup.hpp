@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "items/ui/recycling_list.hpp"
 #include "items/ui/use_items_helper.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/widgets/geometry.hpp"
 #include "ui/ports/items_screens.hpp"
 #include "ui/screens/base_screen.hpp"
+#include "ui/widgets/recycling_list.hpp"
 
 namespace bluegray {
 

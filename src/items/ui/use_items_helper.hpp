@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "items/model/item_types.hpp"
+#include "model/items/item_types.hpp"
 #include "platform/reactive/event.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"

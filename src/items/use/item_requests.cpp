@@ -1,11 +1,11 @@
 #include "items/use/item_requests.hpp"
 
 #include "items/kinds/process_item_kinds.hpp"
-#include "items/kinds/vanity_item_kinds.hpp"
-#include "items/model/item.hpp"
 #include "items/use/item_speed_up.hpp"
 #include "model/config/convert_json.hpp"
 #include "model/config/queue_timer.hpp"
+#include "model/items/item.hpp"
+#include "model/items/vanity_item_kinds.hpp"
 
 namespace bluegray::item_requests {
 

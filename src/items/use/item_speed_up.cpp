@@ -2,7 +2,7 @@
 
 #include "foundation/format/duration_format.hpp"
 #include "foundation/text/string_helpers.hpp"
-#include "items/model/item_json.hpp"
+#include "model/items/item_json.hpp"
 #include "model/state/texts.hpp"
 #include "platform/localization/localization.hpp"
 

@@ -3,7 +3,6 @@
 
 #include <optional>
 
-#include "core/game/event_themes.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
@@ -21,6 +20,7 @@
 #include "map/view/world_tile.hpp"
 #include "model/config/config_tables.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/state/event_themes.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_event.hpp"
 #include "model/state/kingdoms_handler.hpp"

@@ -4,10 +4,10 @@
 #include <fmt/format.h>
 
 #include "foundation/engine/ports.hpp"
-#include "items/model/item.hpp"
 #include "items/ports/march_items_port.hpp"
 #include "map/geometry/super_kingdom_helper.hpp"
 #include "map/popups/map_teleport.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_event.hpp"
 #include "model/state/texts.hpp"

@@ -7,7 +7,6 @@
 
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
-#include "items/model/item.hpp"
 #include "items/ports/march_items_port.hpp"
 #include "map/definitions/wonders.hpp"
 #include "map/geometry/super_kingdom_helper.hpp"
@@ -15,6 +14,7 @@
 #include "map/ports/map_march_windows_port.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
+#include "model/items/item.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/ava_event.hpp"
 #include "model/state/ava_map_data.hpp"

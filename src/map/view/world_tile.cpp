@@ -4,13 +4,14 @@
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
-#include "items/kinds/vanity_item_kinds.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
 #include "items/ports/item_events_port.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/geometry/super_kingdom_helper.hpp"
 #include "map/ports/map_event_terms_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
+#include "model/items/item.hpp"
+#include "model/items/vanity_item_kinds.hpp"
 #include "model/map/map_cells.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
@@ -602,7 +603,7 @@ void WorldTile::ApplyCastle(const std::shared_ptr<CastleCacheResource>& record) 
         return;
     }
     std::string type;
-    if (auto item = std::dynamic_pointer_cast<ItemCastleSkin>(ItemsHandler::Instance().GetItem(skin)))
+    if (auto item = std::dynamic_pointer_cast<ItemCastleSkin>(Ports::Get<ItemCataloguePort>().GetItem(skin)))
         type = item->SkinType();
     atlas_ = std::string(skin == "701" ? tile_looks::kMapAtlas2 : tile_looks::kMapAtlas);
     spriteName_ = "map_castle_" + type + (outlander ? "KVK" : "");

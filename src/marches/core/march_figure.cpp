@@ -1,7 +1,7 @@
 #include "marches/core/march_figure.hpp"
 
 #include "foundation/engine/ports.hpp"
-#include "items/ports/global_buffs_port.hpp"
+#include "model/ports/global_buffs_port.hpp"
 #include "model/map/war_zone.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "platform/clock/clock.hpp"

@@ -26,7 +26,6 @@
 #include <vector>
 
 #include "city/ports/building_content_views.hpp"
-#include "items/ui/recycling_list.hpp"
 #include "marches/rallies/rally_details_rules.hpp"
 #include "marches/rallies/rally_window_rules.hpp"
 #include "marches/reinforcements/reinforcements_view_rules.hpp"
@@ -34,6 +33,7 @@
 #include "platform/reactive/subscription.hpp"
 #include "platform/widgets/geometry.hpp"
 #include "ui/screens/base_screen.hpp"
+#include "ui/widgets/recycling_list.hpp"
 
 namespace bluegray {
 

@@ -1,7 +1,8 @@
 // The neutral answers of the military ports that are more than a constant.
 #include "military/ports/military_services_port.hpp"
 
-#include "items/model/item.hpp"
+#include "city/model/instant_build_costs.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 
 #include "core/game/game_manager.hpp"

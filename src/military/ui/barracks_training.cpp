@@ -5,8 +5,8 @@
 
 #include "city/ports/military_city_port.hpp"
 #include "foundation/engine/ports.hpp"
-#include "items/bonuses/bonuses.hpp"
 #include "military/troops/troop.hpp"
+#include "model/items/bonuses.hpp"
 #include "model/state/game.hpp"
 
 namespace bluegray::military {

@@ -8,8 +8,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
-#include "items/model/item.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
 #include "items/ports/items_windows.hpp"
 #include "military/troops/troop.hpp"
 #include "military/troops/troop_catalogue.hpp"
@@ -17,6 +16,7 @@
 #include "military/troops/troop_operations.hpp"
 #include "military/ui/troop_ui_kit.hpp"
 #include "model/config/queue_timer.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/loop/engine.hpp"
@@ -190,7 +190,7 @@ void UIWindowPrisonCamp::LoadView(bool resetSelection) {
     HandleButtons(prisoners != 0);
     StopRoutine(costRoutine_);
     if (IsActiveAndEnabled()) costRoutine_ = StartRoutine(CalculateCostWhenRowsArrive());
-    const ItemsHandler& items = ItemsHandler::Instance();
+    const ItemCataloguePort& items = Ports::Get<ItemCataloguePort>();
     SetText(_liberateItemsCount, OwnedText(items.GetItemLiberationPass()));
     SetText(_instantLiberateItemsCount, OwnedText(items.GetItemInstantLiberationPass()));
 }
@@ -233,7 +233,7 @@ void UIWindowPrisonCamp::CalculateLiberateItemCost() {
     _instantLiberateItemsNeeded = passes;
     SetText(_liberateTimeText, selected != 0 ? Utils::FormatTimeShort(static_cast<float>(LiberationTime()))
                                              : Utils::FormatTime(0.0));
-    const ItemsHandler& items = ItemsHandler::Instance();
+    const ItemCataloguePort& items = Ports::Get<ItemCataloguePort>();
     const auto pass = items.GetItemLiberationPass();
     const auto instantPass = items.GetItemInstantLiberationPass();
     _canLiberate = pass ? static_cast<std::uint64_t>(std::max(pass->Amount, 0)) >= passes : passes == 0;
@@ -300,7 +300,7 @@ void UIWindowPrisonCamp::Liberate(bool instant) {
         TroopOperations::StartLiberate(body, instant);
         return;
     }
-    const ItemsHandler& items = ItemsHandler::Instance();
+    const ItemCataloguePort& items = Ports::Get<ItemCataloguePort>();
     const auto pack = instant ? items.GetStoreItemsInstantLiberationPassPack()
                               : items.GetStoreItemsItemsLiberationPassPack();
     const std::uint64_t needed = instant ? _instantLiberateItemsNeeded : _liberateItemsNeeded;

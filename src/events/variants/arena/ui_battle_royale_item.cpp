@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/format/number_format.hpp"
-#include "items/model/item.hpp"
+#include "model/items/item.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_transform.hpp"

@@ -10,8 +10,8 @@
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/player_side.hpp"
 #include "foundation/text/string_helpers.hpp"
-#include "items/model/item.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game_event.hpp"
 #include "ui/ports/items_port.hpp"
 
@@ -84,7 +84,7 @@ std::vector<std::pair<std::string, std::string>> FeedRewardLines(const std::vect
     std::vector<std::pair<std::string, std::string>> lines;
     for (const ItemModel& reward : rewards) {
         if (std::find(changedIds.begin(), changedIds.end(), reward.Id) == changedIds.end()) continue;
-        std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(std::string_view(reward.Id));
+        std::shared_ptr<Item> item = Ports::Get<ItemCataloguePort>().GetItem(std::string_view(reward.Id));
         if (!item) continue;
         if (std::shared_ptr<Item> gold = Ports::Get<ItemsPort>().AsGoldItem(*item, reward.Amount))
             item = gold;

@@ -8,8 +8,9 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
-#include "items/model/base_item.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
+#include "model/items/base_item.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -90,7 +91,7 @@ immigration::Situation UIModalImmigration::CurrentSituation() const {
     situation.migrationsCount = _info.migrationsCount;
     situation.migrationCost = _info.migrationCost;
     situation.powerRank = _info.powerRank;
-    if (const auto token = ItemsHandler::Instance().GetPlayerTokenByType(TokenType::Immigrate))
+    if (const auto token = Ports::Get<ItemCataloguePort>().GetPlayerTokenByType(TokenType::Immigrate))
         situation.passports = static_cast<std::uint64_t>(std::max(token->Amount, 0));
     return situation;
 }

@@ -7,10 +7,10 @@
 
 #include <fmt/format.h>
 
-#include "core/game/event_themes.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/player_side.hpp"
+#include "model/state/event_themes.hpp"
 #include "model/state/texts.hpp"
 
 namespace bluegray::piggy_bank {

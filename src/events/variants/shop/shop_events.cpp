@@ -2,7 +2,6 @@
 
 #include <cctype>
 
-#include "core/game/event_themes.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
 #include "events/loading/event_loading.hpp"
@@ -10,9 +9,11 @@
 #include "events/special_event_handler.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/date_format.hpp"
-#include "items/kinds/reward_item_kinds.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/items/item.hpp"
+#include "model/items/token_item_kind.hpp"
+#include "model/state/event_themes.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -45,7 +46,7 @@ std::vector<ItemDetails> ReadItemList(const JsonNode* list) {
 }
 
 TokenRarity RarityOfToken(std::int32_t itemId) {
-    const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(itemId);
+    const std::shared_ptr<Item> item = Ports::Get<ItemCataloguePort>().GetItem(itemId);
     const auto* token = dynamic_cast<const ItemToken*>(item.get());
     const BaseItemToken* data = token != nullptr ? token->TypedData() : nullptr;
     return data != nullptr ? data->TokenRarity : TokenRarity::None;
@@ -66,7 +67,7 @@ void ShowTradeError(const Response& response) {
 }
 
 void ApplyTrade(std::int32_t eventId, std::int32_t shopItemId, std::int32_t amount) {
-    ItemsHandler::Instance().ResetPlayerTokens();
+    Ports::Get<ItemCataloguePort>().ResetPlayerTokens();
     const Game& game = Game::Instance();
     if (!game.ShopEvents) return;
     for (const auto& event : *game.ShopEvents) {

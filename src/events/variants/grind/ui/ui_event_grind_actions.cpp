@@ -18,9 +18,9 @@
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
-#include "items/model/item.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
 #include "items/ports/item_use_list_port.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
@@ -146,7 +146,8 @@ void UIEventGrindActions::SetEvent(std::shared_ptr<GameEvent> evt, const GameEve
     views::SetText(_informationLabel, _gameEvent->Description);
     _tokenItem = nullptr;
     if (!_gameEvent->SpendRequirements.empty())
-        _tokenItem = ItemsHandler::Instance().GetItemConfig(_gameEvent->SpendRequirements.begin()->first);
+        _tokenItem =
+            Ports::Get<ItemCataloguePort>().GetItemConfig(_gameEvent->SpendRequirements.begin()->first);
     HideInformation();
     SetupEventLevelDetails();
     SetupFeedButton();
@@ -162,7 +163,7 @@ bool UIEventGrindActions::CanUseTokens() const {
 }
 
 std::int32_t UIEventGrindActions::OwnedTokens() const {
-    return _tokenItem ? ItemsHandler::Instance().GetItemsNoOwned(_tokenItem->IntegerId()) : 0;
+    return _tokenItem ? Ports::Get<ItemCataloguePort>().GetItemsNoOwned(_tokenItem->IntegerId()) : 0;
 }
 
 void UIEventGrindActions::SetupFeedButton() {
@@ -342,7 +343,7 @@ void UIAllianceEventGrindActions::SetEvent(std::shared_ptr<GameEvent> evt,
     if (!evt) return;
     UIEventGrindActions::SetEvent(std::move(evt), details);
     ResetUsedMultiplier();
-    _tokenGoldValue = _tokenItem ? ItemsHandler::Instance().GetItemCost(_tokenItem->IntegerId()) : 0;
+    _tokenGoldValue = _tokenItem ? Ports::Get<ItemCataloguePort>().GetItemCost(_tokenItem->IntegerId()) : 0;
     SetupGoldFeedButton();
     views::Show(_multipleFeedButton, false);
     views::Show(_multipleGoldFeedButton, false);

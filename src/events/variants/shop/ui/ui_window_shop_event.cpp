@@ -6,13 +6,14 @@
 #include "events/special_event_handler.hpp"
 #include "events/ui/events_screens.hpp"
 #include "events/variants/shop/shop_events.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/date_format.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
-#include "items/kinds/reward_item_kinds.hpp"
-#include "items/model/item.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
+#include "model/items/item.hpp"
+#include "model/items/token_item_kind.hpp"
 #include "model/state/texts.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/log/log.hpp"
@@ -67,7 +68,7 @@ void UIShopEventItemListing::SetData(std::shared_ptr<ShopItemDetails> shopItemDe
     const std::shared_ptr<Item> item =
         _currentShopItem->Items.empty()
             ? nullptr
-            : ItemsHandler::Instance().GetItem(std::to_string(_currentShopItem->Items[0].ID));
+            : Ports::Get<ItemCataloguePort>().GetItem(std::to_string(_currentShopItem->Items[0].ID));
     views::Show(_itemIcon, item != nullptr);
     views::Show(_itemName, item != nullptr);
     if (item) {
@@ -94,7 +95,7 @@ void UIShopEventItemListing::SetTokens() {
 
 void UIShopEventItemListing::SetTokenItems(const ItemDetails& token, const Weak<Image>& icon,
                                            const Weak<Text>& amount) {
-    ItemsHandler& items = ItemsHandler::Instance();
+    ItemCataloguePort& items = Ports::Get<ItemCataloguePort>();
     std::int32_t balance = 0;
     if (const UIWindowShopEvent* window = LoadedShopWindow()) {
         const std::shared_ptr<Item> owned = items.GetPlayerToken(token.ID);
@@ -200,7 +201,7 @@ void UIWindowShopEvent::OnEnable() {
     _itemsRefresh = GameManagerEvents::OnRefreshPlayerItems.Subscribe([self] {
         UIWindowShopEvent* window = self.Get();
         if (window == nullptr || !window->Object().ActiveInHierarchy()) return;
-        ItemsHandler::Instance().ResetPlayerTokens();
+        Ports::Get<ItemCataloguePort>().ResetPlayerTokens();
         window->SetData();
     });
 }
@@ -239,14 +240,14 @@ std::vector<UIWindowShopEvent::CachedToken> UIWindowShopEvent::TokenKinds(const 
     std::vector<CachedToken> tokens;
     tokens.reserve(event.TokenIDs.size());
     for (const std::int32_t id : event.TokenIDs)
-        tokens.push_back({id, ShopTokenKind(ItemsHandler::Instance().GetItemConfig(id))});
+        tokens.push_back({id, ShopTokenKind(Ports::Get<ItemCataloguePort>().GetItemConfig(id))});
     return tokens;
 }
 
 std::vector<shop_window::OwnedToken> UIWindowShopEvent::OwnedTokens(const std::vector<CachedToken>& tokens) {
     std::vector<shop_window::OwnedToken> owned;
     for (const CachedToken& token : tokens) {
-        const std::int32_t amount = ItemsHandler::Instance().GetItemsNoOwned(token.id);
+        const std::int32_t amount = Ports::Get<ItemCataloguePort>().GetItemsNoOwned(token.id);
         if (amount > 0) owned.push_back({token.kind, amount});
     }
     return owned;

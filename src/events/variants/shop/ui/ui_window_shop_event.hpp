@@ -20,10 +20,10 @@
 
 #include "events/model/game_event_kinds.hpp"
 #include "events/variants/shop/ui/shop_event_window_rules.hpp"
-#include "items/ui/recycling_list.hpp"
 #include "model/state/shop_event.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "ui/screens/base_screen.hpp"
+#include "ui/widgets/recycling_list.hpp"
 
 namespace bluegray {
 

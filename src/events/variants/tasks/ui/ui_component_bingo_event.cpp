@@ -14,12 +14,13 @@
 #include "events/ui/ui_event_details.hpp"
 #include "events/ui/ui_event_listing.hpp"
 #include "events/variants/wheel/ui/ui_wof_component_prize_chest.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
-#include "items/model/item.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/items/item.hpp"
 #include "model/state/tasks_event_task.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -64,7 +65,7 @@ std::vector<std::pair<std::string, std::string>> UIComponentBingoCell::RewardLin
         std::string id = tj::Text(tj::Member(entry, "id"));
         if (id.empty()) id = std::to_string(tj::Int(tj::Member(entry, "id"), "bingo reward id"));
         const std::int64_t amount = tj::Int64(tj::Member(entry, "amount"), "bingo reward amount");
-        const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(std::string_view(id));
+        const std::shared_ptr<Item> item = Ports::Get<ItemCataloguePort>().GetItem(std::string_view(id));
         const std::string sprite = item ? item->GetIconSpriteName() : std::string();
         std::string name = item ? item->GetTitle() : id;
         const bool resource = item && item->ItemCategory() == ItemCategory::Resource;

@@ -12,9 +12,9 @@
 #include "events/variants/wheel/ui/ui_wof_component_prize_chest.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
-#include "items/model/item.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/items/item.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -138,7 +138,7 @@ void UIComponentTasksPrize::DisplayReward(const JsonNode& rewardItem, bool isLoc
     if (cell == nullptr || prize == nullptr) return;
     std::string id = tj::Text(tj::Member(rewardItem, "id"));
     if (id.empty()) id = std::to_string(tj::Int(tj::Member(rewardItem, "id"), "tasks prize item id"));
-    cell->SetData(ItemsHandler::Instance().GetItem(std::string_view(id)), true, true, false);
+    cell->SetData(Ports::Get<ItemCataloguePort>().GetItem(std::string_view(id)), true, true, false);
     cell->UpdateAmount(tj::Int(tj::Member(rewardItem, "amount"), "tasks prize item amount"));
     cell->LockItem(isLocked, prize->Claimed == Status::Claimed);
     cell->MarkItemAsClaimed(isClaimed);

@@ -7,11 +7,12 @@
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "events/loading/event_loading.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
-#include "items/model/item.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game_event.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -57,7 +58,7 @@ std::vector<std::string> UIWofComponentPrizeChest::RewardLines(const JsonArray& 
         std::string id = tj::Text(tj::Member(entry, "id"));
         if (id.empty()) id = std::to_string(tj::Int(tj::Member(entry, "id"), "chest item id"));
         const std::int64_t amount = tj::Int64(tj::Member(entry, "amount"), "chest item amount");
-        const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(std::string_view(id));
+        const std::shared_ptr<Item> item = Ports::Get<ItemCataloguePort>().GetItem(std::string_view(id));
         std::string title = item ? item->GetTitle() : id;
         const bool resource = item && item->ItemCategory() == ItemCategory::Resource;
         if (resource) title = title.substr(0, title.find(' '));
@@ -201,8 +202,8 @@ void ShowPrizeRewardsToast(const JsonArray& items) {
         RewardList rewards;
         const std::vector<std::string> lines = UIWofComponentPrizeChest::RewardLines(items);
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            const std::shared_ptr<Item> item =
-                ItemsHandler::Instance().GetItem(std::string_view(tj::Text(tj::Member(items[i], "id"))));
+            const std::shared_ptr<Item> item = Ports::Get<ItemCataloguePort>().GetItem(
+                std::string_view(tj::Text(tj::Member(items[i], "id"))));
             rewards.emplace_back(item ? item->GetIconSpriteName() : std::string(), lines[i]);
         }
         toasts->ShowWithRewards(texts::Term("Rewards"), rewards, "_empty");

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "events/model/game_event_component.hpp"
-#include "items/model/item_types.hpp"
+#include "model/items/item_types.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"

@@ -17,14 +17,15 @@
 #include "events/ui/ui_window_events.hpp"
 #include "events/variants/wheel/ui/ui_wof_component_prize_chest.hpp"
 #include "events/variants/wheel/ui/wheel_spin.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
-#include "items/model/item.hpp"
-#include "items/model/items_handler.hpp"
+#include "items/ports/item_catalogue_port.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "model/state/item_model.hpp"
 #include "model/state/texts.hpp"
@@ -89,7 +90,7 @@ const char* WofKindName(wof::SpinType type) {
 
 void UIWofSegment::DisplayReward(const WheelOfFortuneItem& item) {
     _wheelOfFortuneItem = item;
-    const std::shared_ptr<Item> catalogue = ItemsHandler::Instance().GetItem(item.Id);
+    const std::shared_ptr<Item> catalogue = Ports::Get<ItemCataloguePort>().GetItem(item.Id);
     if (Image* icon = _icon.Get())
         icon->spriteName = catalogue ? catalogue->GetIconSpriteName() : std::string();
     views::SetText(_amount, fmt::format("x{}", Utils::FormatNumber(item.Amount)));
@@ -312,7 +313,7 @@ Routine UIWofCustomActions::ISpinAll(std::vector<WheelOfFortuneItem> rewards) {
                    [&stopped] { stopped = true; });
         co_await WaitUntil([&stopped] { return stopped; });
         // The prize for a second.
-        const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(reward.Id);
+        const std::shared_ptr<Item> item = Ports::Get<ItemCataloguePort>().GetItem(reward.Id);
         views::SetText(_overlayLabel, fmt::format("{} x {}", Utils::FormatNumber(reward.Amount),
                                                   item ? Utils::EscapeRichText(item->GetTitle())
                                                        : std::to_string(reward.Id)));

@@ -1,4 +1,4 @@
-#include "items/model/item_json.hpp"
+#include "model/items/item_json.hpp"
 
 #include "foundation/json/dictionary_extensions.hpp"
 

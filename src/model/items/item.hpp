@@ -20,9 +20,9 @@
 #include <string_view>
 #include <vector>
 
-#include "items/model/base_item.hpp"
-#include "items/model/vip_shop_details.hpp"
 #include "model/config/queue_timer.hpp"
+#include "model/items/base_item.hpp"
+#include "model/items/vip_shop_details.hpp"
 #include "platform/json/json.hpp"
 
 namespace bluegray {
@@ -121,5 +121,12 @@ class ItemKindOf : public Item {
     std::shared_ptr<Item> CopyKind() const override { return std::make_shared<Self>(itemData); }
     Definition* TypedData() const { return dynamic_cast<Definition*>(itemData.get()); }
 };
+
+// The definition of `item` when it is of class Definition (the record a kind's typed view reads),
+// else none: for callers that need a kind's fields, not its behaviour.
+template <typename Definition>
+const Definition* DefinitionOf(const Item* item) {
+    return item != nullptr ? dynamic_cast<const Definition*>(item->itemData.get()) : nullptr;
+}
 
 }  // namespace bluegray

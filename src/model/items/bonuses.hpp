@@ -29,7 +29,7 @@
 #include <string>
 #include <string_view>
 
-#include "items/bonuses/bonus_types.hpp"
+#include "model/items/bonus_types.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "platform/json/json.hpp"
 

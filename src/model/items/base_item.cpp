@@ -1,7 +1,7 @@
-#include "items/model/base_item.hpp"
+#include "model/items/base_item.hpp"
 
-#include "items/model/item.hpp"
 #include "model/config/convert_json.hpp"
+#include "model/items/item.hpp"
 
 namespace bluegray {
 

@@ -1,64 +1,64 @@
-#include "items/bonuses/booster_catalogue.hpp"
+#include "model/items/booster_catalogue.hpp"
 
 namespace bluegray {
 namespace {
 
-using Type = BoosterItemData::BoosterType;
+using BoosterRowType = BoosterItemData::BoosterType;
 
 BoosterCatalogue::Entries MakeBoosters() {
     struct Row {
         const char* kind;
         const char* name;
-        Type type;
+        BoosterRowType type;
     };
     static constexpr Row kRows[] = {
-        {"monumentTroopAttack", "monumentTroopAttack", Type::Troops},
-        {"monumentTroopHealth", "monumentTroopHealth", Type::Troops},
-        {"monumentTroopDefense", "monumentTroopDefense", Type::Troops},
-        {"monumentInfantryHealth", "monumentInfantryHealth", Type::Troops},
-        {"monumentCavalryHealth", "monumentCavalryHealth", Type::Troops},
-        {"monumentRangedHealth", "monumentRangedHealth", Type::Troops},
-        {"monumentMarchSize", "monumentMarchSize", Type::Troops},
-        {"monumentSuppliesActiveTime", "monumentSuppliesActiveTime", Type::Troops},
-        {"monumentCavalryHealthDebuff", "monumentCavalryHealthDebuff", Type::Troops},
-        {"monumentInfantryHealthDebuff", "monumentInfantryHealthDebuff", Type::Troops},
-        {"monumentRangedHealthDebuff", "monumentRangedHealthDebuff", Type::Troops},
-        {"monumentTroopLoad", "monumentTroopLoad", Type::Troops},
-        {"monumentGatheringSpeed", "monumentGatheringSpeed", Type::Troops},
-        {"monumentMonsterMarchSpeed", "monumentMonsterMarchSpeed", Type::Troops},
-        {"monumentRallyMarchSpeed", "monumentRallyMarchSpeed", Type::Troops},
-        {"monumentResourceProduction", "monumentResourceProduction", Type::Town},
-        {"kingdomPass", "kingdomPassBooster", Type::Town},
-        {"warFrenzy", "warFrenzyBooster", Type::Town},
-        {"peaceShield", "peaceShield", Type::Town},
-        {"foodProduction", "foodProductionBooster", Type::Town},
-        {"woodProduction", "woodProductionBooster", Type::Town},
-        {"stoneProduction", "stoneProductionBooster", Type::Town},
-        {"ironProduction", "ironProductionBooster", Type::Town},
-        {"silverProduction", "silverProductionBooster", Type::Town},
-        {"upkeepReduction", "upkeepReductionBooster", Type::Town},
-        {"constructionSpeed", "constructionSpeedBooster", Type::Town},
-        {"researchSpeed", "researchSpeedBooster", Type::Town},
-        {"trainingSpeed", "trainingSpeedBooster", Type::Town},
-        {"gatheringSpeed", "gatheringSpeedBooster", Type::Troops},
-        {"marchSize", "marchSizeBooster", Type::Troops},
-        {"troopAttack", "troopAttackBooster", Type::Troops},
-        {"troopDefense", "troopDefenseBooster", Type::Troops},
-        {"troopHealth", "troopHealthBooster", Type::Troops},
-        {"troopAttackDebuff", "troopAttackDebuffBooster", Type::Troops},
-        {"troopDefenseDebuff", "troopDefenseDebuffBooster", Type::Troops},
-        {"troopHealthDebuff", "troopHealthDebuffBooster", Type::Troops},
-        {"antiScout", "antiscoutBooster", Type::Troops},
-        {"troopLoad", "troopLoadBooster", Type::Troops},
-        {"marchSpeed", "marchSpeedBooster", Type::Troops},
-        {"monsterMarchSpeed", "monsterMarchSpeedBooster", Type::Troops},
-        {"moreLordXp", "lordXpBooster", Type::Troops},
+        {"monumentTroopAttack", "monumentTroopAttack", BoosterRowType::Troops},
+        {"monumentTroopHealth", "monumentTroopHealth", BoosterRowType::Troops},
+        {"monumentTroopDefense", "monumentTroopDefense", BoosterRowType::Troops},
+        {"monumentInfantryHealth", "monumentInfantryHealth", BoosterRowType::Troops},
+        {"monumentCavalryHealth", "monumentCavalryHealth", BoosterRowType::Troops},
+        {"monumentRangedHealth", "monumentRangedHealth", BoosterRowType::Troops},
+        {"monumentMarchSize", "monumentMarchSize", BoosterRowType::Troops},
+        {"monumentSuppliesActiveTime", "monumentSuppliesActiveTime", BoosterRowType::Troops},
+        {"monumentCavalryHealthDebuff", "monumentCavalryHealthDebuff", BoosterRowType::Troops},
+        {"monumentInfantryHealthDebuff", "monumentInfantryHealthDebuff", BoosterRowType::Troops},
+        {"monumentRangedHealthDebuff", "monumentRangedHealthDebuff", BoosterRowType::Troops},
+        {"monumentTroopLoad", "monumentTroopLoad", BoosterRowType::Troops},
+        {"monumentGatheringSpeed", "monumentGatheringSpeed", BoosterRowType::Troops},
+        {"monumentMonsterMarchSpeed", "monumentMonsterMarchSpeed", BoosterRowType::Troops},
+        {"monumentRallyMarchSpeed", "monumentRallyMarchSpeed", BoosterRowType::Troops},
+        {"monumentResourceProduction", "monumentResourceProduction", BoosterRowType::Town},
+        {"kingdomPass", "kingdomPassBooster", BoosterRowType::Town},
+        {"warFrenzy", "warFrenzyBooster", BoosterRowType::Town},
+        {"peaceShield", "peaceShield", BoosterRowType::Town},
+        {"foodProduction", "foodProductionBooster", BoosterRowType::Town},
+        {"woodProduction", "woodProductionBooster", BoosterRowType::Town},
+        {"stoneProduction", "stoneProductionBooster", BoosterRowType::Town},
+        {"ironProduction", "ironProductionBooster", BoosterRowType::Town},
+        {"silverProduction", "silverProductionBooster", BoosterRowType::Town},
+        {"upkeepReduction", "upkeepReductionBooster", BoosterRowType::Town},
+        {"constructionSpeed", "constructionSpeedBooster", BoosterRowType::Town},
+        {"researchSpeed", "researchSpeedBooster", BoosterRowType::Town},
+        {"trainingSpeed", "trainingSpeedBooster", BoosterRowType::Town},
+        {"gatheringSpeed", "gatheringSpeedBooster", BoosterRowType::Troops},
+        {"marchSize", "marchSizeBooster", BoosterRowType::Troops},
+        {"troopAttack", "troopAttackBooster", BoosterRowType::Troops},
+        {"troopDefense", "troopDefenseBooster", BoosterRowType::Troops},
+        {"troopHealth", "troopHealthBooster", BoosterRowType::Troops},
+        {"troopAttackDebuff", "troopAttackDebuffBooster", BoosterRowType::Troops},
+        {"troopDefenseDebuff", "troopDefenseDebuffBooster", BoosterRowType::Troops},
+        {"troopHealthDebuff", "troopHealthDebuffBooster", BoosterRowType::Troops},
+        {"antiScout", "antiscoutBooster", BoosterRowType::Troops},
+        {"troopLoad", "troopLoadBooster", BoosterRowType::Troops},
+        {"marchSpeed", "marchSpeedBooster", BoosterRowType::Troops},
+        {"monsterMarchSpeed", "monsterMarchSpeedBooster", BoosterRowType::Troops},
+        {"moreLordXp", "lordXpBooster", BoosterRowType::Troops},
         // The server's kind is spelled so.
-        {"castelSkin", "castleSkin", Type::Troops},
-        {"trainingCapacity", "trainingCapacityBooster", Type::Town},
-        {"troopHealingSpeed", "troopHealingSpeedBooster", Type::Town},
-        {"staminaRecoverySpeed", "staminaRecoverySpeedBooster", Type::Troops},
-        {"allianceDonationsCapacity", "allianceDonationsCapacity", Type::Town},
+        {"castelSkin", "castleSkin", BoosterRowType::Troops},
+        {"trainingCapacity", "trainingCapacityBooster", BoosterRowType::Town},
+        {"troopHealingSpeed", "troopHealingSpeedBooster", BoosterRowType::Town},
+        {"staminaRecoverySpeed", "staminaRecoverySpeedBooster", BoosterRowType::Troops},
+        {"allianceDonationsCapacity", "allianceDonationsCapacity", BoosterRowType::Town},
     };
     BoosterCatalogue::Entries entries;
     entries.reserve(std::size(kRows));
@@ -85,7 +85,8 @@ BoosterCatalogue::AllianceExpertiseBoosterItemsData() {
         };
         std::vector<std::shared_ptr<ExpertiseBoosterItemData>> list;
         for (const auto& [name, id] : rows) {
-            list.push_back(std::make_shared<ExpertiseBoosterItemData>(name, name, Type::Expertise, id));
+            list.push_back(
+                std::make_shared<ExpertiseBoosterItemData>(name, name, BoosterRowType::Expertise, id));
         }
         return list;
     }();

@@ -1,4 +1,4 @@
-#include "items/ui/recycling_list.hpp"
+#include "ui/widgets/recycling_list.hpp"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "items/market/black_market_detail.hpp"
+#include "model/items/black_market_detail.hpp"
 #include "platform/json/json.hpp"
 
 namespace bluegray {

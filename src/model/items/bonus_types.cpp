@@ -1,4 +1,4 @@
-#include "items/bonuses/bonus_types.hpp"
+#include "model/items/bonus_types.hpp"
 
 #include <algorithm>
 

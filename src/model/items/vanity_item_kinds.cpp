@@ -1,22 +1,20 @@
-#include "items/kinds/vanity_item_kinds.hpp"
+#include "model/items/vanity_item_kinds.hpp"
 #include "foundation/text/string_helpers.hpp"
 
 #include <cctype>
 #include <string>
 
-#include "items/model/item_json.hpp"
+#include "model/items/item_json.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 
 namespace bluegray {
 
-using namespace item_json;
-
 namespace {
 
 // The item's id from its own "id" key (the catalogue later sets the member name as the id).
 void ReadOwnId(Item& item, const JsonNode& itemObject) {
-    if (Has(itemObject, "id")) item.SetId(String(itemObject, "id"));
+    if (item_json::Has(itemObject, "id")) item.SetId(item_json::String(itemObject, "id"));
 }
 
 std::string Lower(std::string_view text) {
@@ -32,12 +30,12 @@ constexpr std::uint32_t kSecondsPerDay = 86400;
 ItemCastleSkin::ItemCastleSkin(const JsonNode& itemObject)
     : ItemKindOf(std::make_shared<BaseItemCastleSkin>()) {
     BaseItemCastleSkin& data = *TypedData();
-    data.SkinType = String(itemObject, "type");
-    data.BonusValue = UInt(itemObject, "bonusValue");
-    data.BonusType = Int(itemObject, "bonusType");
-    data.CounterBonusType = Int(itemObject, "counterBonusType");
-    data.IsPermanent = !Has(itemObject, "seconds");
-    data.Quantity = data.IsPermanent ? 0 : UInt(itemObject, "seconds");
+    data.SkinType = item_json::String(itemObject, "type");
+    data.BonusValue = item_json::UInt(itemObject, "bonusValue");
+    data.BonusType = item_json::Int(itemObject, "bonusType");
+    data.CounterBonusType = item_json::Int(itemObject, "counterBonusType");
+    data.IsPermanent = !item_json::Has(itemObject, "seconds");
+    data.Quantity = data.IsPermanent ? 0 : item_json::UInt(itemObject, "seconds");
     data.IsDefaultSkin = false;
     // A permanent skin has no inventory tab.
     data.ItemCategory = data.IsPermanent ? bluegray::ItemCategory::None : bluegray::ItemCategory::Special;
@@ -72,7 +70,7 @@ ItemVanityAvatar::ItemVanityAvatar(const JsonNode& itemObject)
     BaseItemVanityAvatar& data = *TypedData();
     data.ItemCategory = bluegray::ItemCategory::VanityAvatar;
     ReadOwnId(*this, itemObject);
-    data.Side = Int(itemObject, "side");
+    data.Side = item_json::Int(itemObject, "side");
     struct Row {
         const char* id;
         Vanity vanity;
@@ -102,8 +100,8 @@ ItemVanityFrame::ItemVanityFrame(const JsonNode& itemObject)
     BaseItemVanityFrame& data = *TypedData();
     data.ItemCategory = bluegray::ItemCategory::VanityFrame;
     ReadOwnId(*this, itemObject);
-    data.Side = Int(itemObject, "side");
-    data.FrameId = Int(itemObject, "frameId");
+    data.Side = item_json::Int(itemObject, "side");
+    data.FrameId = item_json::Int(itemObject, "frameId");
 }
 
 ItemChangeName::ItemChangeName(const JsonNode& /*itemObject*/) {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/game/game_manager_records.hpp"
+#include "model/state/event_theme.hpp"
 
 namespace bluegray {
 

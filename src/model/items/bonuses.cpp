@@ -1,4 +1,4 @@
-#include "items/bonuses/bonuses.hpp"
+#include "model/items/bonuses.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "foundation/engine/ports.hpp"
-#include "items/ports/commander_bonuses_port.hpp"
-#include "items/ports/global_buffs_port.hpp"
 #include "model/config/convert_json.hpp"
+#include "model/ports/commander_bonuses_port.hpp"
+#include "model/ports/global_buffs_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"

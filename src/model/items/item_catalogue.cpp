@@ -1,4 +1,4 @@
-#include "items/model/item_catalogue.hpp"
+#include "model/items/item_catalogue.hpp"
 
 #include <utility>
 

@@ -19,9 +19,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/game/game_manager_records.hpp"
-#include "items/market/black_market_detail.hpp"
-#include "items/model/item_types.hpp"
+#include "model/items/black_market_detail.hpp"
+#include "model/items/item_types.hpp"
+#include "model/state/event_theme.hpp"
 #include "model/state/neighbour_records.hpp"
 
 namespace bluegray {

@@ -1,7 +1,7 @@
-#include "items/model/item.hpp"
+#include "model/items/item.hpp"
 
-#include "items/model/item_json.hpp"
-#include "items/model/items_handler.hpp"
+#include "model/items/item_json.hpp"
+#include "model/items/temporary_items.hpp"
 #include "model/state/texts.hpp"
 
 namespace bluegray {
@@ -26,11 +26,11 @@ std::string Item::GetTooltipTitle() const {
 }
 
 bool Item::IsTemporaryItem() const {
-    return ItemsHandler::Instance().IsTemporaryItem(Id());
+    return temporary_items::IsListed(TemporaryItemsList(), Id());
 }
 
 std::optional<std::string> Item::GetExpirationDate() const {
-    return ItemsHandler::Instance().GetTemporaryItemExpiration(Id());
+    return temporary_items::Expiration(TemporaryItemsList(), Id());
 }
 
 std::string Item::GetBackground(ItemRarity rarity) {

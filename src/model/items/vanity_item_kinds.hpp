@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "items/model/item.hpp"
+#include "model/items/item.hpp"
 
 namespace bluegray {
 

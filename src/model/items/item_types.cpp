@@ -1,4 +1,4 @@
-#include "items/model/item_types.hpp"
+#include "model/items/item_types.hpp"
 
 namespace bluegray {
 

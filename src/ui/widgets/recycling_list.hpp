@@ -1,4 +1,4 @@
-// The recycling scroll list of the item windows: a vertical list of rows of known heights whose data
+// The recycling scroll list of the list windows: a vertical list of rows of known heights whose data
 // source says how many rows there are, how tall each is and which view shows a row; only the rows
 // inside the viewport have views, and a row that scrolls out gives its view back for reuse.
 //

@@ -1,4 +1,4 @@
-#include "core/game/event_themes.hpp"
+#include "model/state/event_themes.hpp"
 
 #include <algorithm>
 #include <cctype>

@@ -1,0 +1,111 @@
+#include "items/item_catalogue_answers.hpp"
+
+#include "items/market/black_market.hpp"
+#include "items/model/items_handler.hpp"
+#include "items/ui/ui_mini_item_display.hpp"
+
+namespace bluegray {
+
+std::shared_ptr<Item> ItemCatalogueAnswers::GetItem(std::int32_t id) const {
+    return ItemsHandler::Instance().GetItem(id);
+}
+
+std::shared_ptr<Item> ItemCatalogueAnswers::GetItem(std::string_view id) const {
+    return ItemsHandler::Instance().GetItem(id);
+}
+
+std::shared_ptr<Item> ItemCatalogueAnswers::GetItemConfig(std::int32_t id) const {
+    return ItemsHandler::Instance().GetItemConfig(id);
+}
+
+std::shared_ptr<Item> ItemCatalogueAnswers::GetPlayerItem(std::string_view id) const {
+    return ItemsHandler::Instance().GetPlayerItem(id);
+}
+
+std::int32_t ItemCatalogueAnswers::GetItemsNoOwned(std::int32_t id) const {
+    return ItemsHandler::Instance().GetItemsNoOwned(id);
+}
+
+std::int32_t ItemCatalogueAnswers::GetItemCost(std::int32_t id) const {
+    return ItemsHandler::Instance().GetItemCost(id);
+}
+
+const ItemCatalogue& ItemCatalogueAnswers::AllItemsDict() const {
+    return ItemsHandler::Instance().AllItemsDict();
+}
+
+const OrderedTable<std::int32_t, std::int32_t>& ItemCatalogueAnswers::PlayerOwnedItems() const {
+    return ItemsHandler::Instance().playerOwnedItemsDict;
+}
+
+void ItemCatalogueAnswers::EraseOwnedItem(std::int32_t id) {
+    ItemsHandler::Instance().playerOwnedItemsDict.Erase(id);
+}
+
+ItemCataloguePort::ItemList ItemCatalogueAnswers::GetMyItems(std::string_view serverCategory,
+                                                             bool includeEmpties) const {
+    return ItemsHandler::Instance().GetMyItems(serverCategory, includeEmpties);
+}
+
+ItemCataloguePort::ItemList ItemCatalogueAnswers::GetAllianceStoreItems() const {
+    return ItemsHandler::Instance().GetAllianceStoreItems();
+}
+
+ItemCataloguePort::ItemList ItemCatalogueAnswers::GetCastleSkinItems() const {
+    return ItemsHandler::Instance().GetCastleSkinItems();
+}
+
+ItemCataloguePort::ItemList ItemCatalogueAnswers::GetVipShopItems() {
+    return ItemsHandler::Instance().GetVipShopItems();
+}
+
+void ItemCatalogueAnswers::UpdateVipShopEventItemList() {
+    ItemsHandler::Instance().UpdateVipShopEventItemList();
+}
+
+std::shared_ptr<Item> ItemCatalogueAnswers::GetItemLiberationPass() const {
+    return ItemsHandler::Instance().GetItemLiberationPass();
+}
+
+std::shared_ptr<Item> ItemCatalogueAnswers::GetItemInstantLiberationPass() const {
+    return ItemsHandler::Instance().GetItemInstantLiberationPass();
+}
+
+std::shared_ptr<Item> ItemCatalogueAnswers::GetStoreItemsInstantLiberationPassPack() const {
+    return ItemsHandler::Instance().GetStoreItemsInstantLiberationPassPack();
+}
+
+std::shared_ptr<Item> ItemCatalogueAnswers::GetStoreItemsItemsLiberationPassPack() const {
+    return ItemsHandler::Instance().GetStoreItemsItemsLiberationPassPack();
+}
+
+std::shared_ptr<Item> ItemCatalogueAnswers::GetPlayerTokenByType(TokenType type) const {
+    return ItemsHandler::Instance().GetPlayerTokenByType(type);
+}
+
+std::shared_ptr<Item> ItemCatalogueAnswers::GetTokenDefinition(std::int32_t id) {
+    return ItemsHandler::Instance().GetTokenDefinition(id);
+}
+
+std::shared_ptr<Item> ItemCatalogueAnswers::GetPlayerToken(std::int32_t id) {
+    return ItemsHandler::Instance().GetPlayerToken(id);
+}
+
+void ItemCatalogueAnswers::ResetPlayerTokens() {
+    ItemsHandler::Instance().ResetPlayerTokens();
+}
+
+void BlackMarketAnswers::RequestNewBlackMarketItem(bool inBackground) {
+    BlackMarket::RequestNewBlackMarketItem(inBackground);
+}
+
+Component* MiniItemDisplayAnswers::BuildMiniItemDisplay(SceneObject& parent, const std::string& name) {
+    return UIMiniItemDisplay::Build(parent, name);
+}
+
+void MiniItemDisplayAnswers::ShowItem(Component& display, const std::shared_ptr<Item>& item,
+                                      bool hideAmount) {
+    if (auto* mini = dynamic_cast<UIMiniItemDisplay*>(&display)) mini->Set(item, hideAmount);
+}
+
+}  // namespace bluegray

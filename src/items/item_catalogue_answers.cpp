@@ -1,8 +1,16 @@
 #include "items/item_catalogue_answers.hpp"
 
+#include <utility>
+
+#include "items/kinds/map_item_kinds.hpp"
+
 #include "items/market/black_market.hpp"
 #include "items/model/items_handler.hpp"
+#include "items/ui/item_display.hpp"
+#include "items/ui/ui_inventory_bottom_menu.hpp"
 #include "items/ui/ui_mini_item_display.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/controls.hpp"
 
 namespace bluegray {
 
@@ -95,6 +103,10 @@ void ItemCatalogueAnswers::ResetPlayerTokens() {
     ItemsHandler::Instance().ResetPlayerTokens();
 }
 
+bool ItemCatalogueAnswers::IsBookmarkItem(const Item& item) const {
+    return dynamic_cast<const ItemBookmark*>(&item) != nullptr;
+}
+
 void BlackMarketAnswers::RequestNewBlackMarketItem(bool inBackground) {
     BlackMarket::RequestNewBlackMarketItem(inBackground);
 }
@@ -106,6 +118,55 @@ Component* MiniItemDisplayAnswers::BuildMiniItemDisplay(SceneObject& parent, con
 void MiniItemDisplayAnswers::ShowItem(Component& display, const std::shared_ptr<Item>& item,
                                       bool hideAmount) {
     if (auto* mini = dynamic_cast<UIMiniItemDisplay*>(&display)) mini->Set(item, hideAmount);
+}
+
+RecyclingCellView* InventoryGridAnswers::BuildInventoryRow(SceneObject& parent, std::int32_t cells,
+                                                           float cellWidth, float height,
+                                                           std::function<void()> onCellToggled) {
+    InventoryRowView* row = item_cells::BuildRow(parent, cells, cellWidth, height);
+    for (const Weak<ItemDisplayInventory>& cell : row->_rowCellViews) {
+        if (Toggle* toggle = cell ? cell->ToggleComponent() : nullptr)
+            toggle->onValueChanged.AddListener([onCellToggled](bool) {
+                if (onCellToggled) onCellToggled();
+            });
+    }
+    return row;
+}
+
+bool InventoryGridAnswers::ShowAllianceStoreRow(RecyclingCellView& row,
+                                                const std::vector<std::shared_ptr<Item>>& data,
+                                                std::int32_t first, ToggleGroup* group,
+                                                std::int32_t selectedIndex) {
+    auto* inventoryRow = dynamic_cast<InventoryRowView*>(&row);
+    if (inventoryRow == nullptr) return false;
+    inventoryRow->IsAllianceStoreItem = true;
+    inventoryRow->SetData(data, first, group, selectedIndex, false);
+    return true;
+}
+
+InventoryGridPort::SelectedCell InventoryGridAnswers::GetSelectedCell(Toggle& toggle) const {
+    if (auto* cell = toggle.Object().GetComponent<ItemDisplayInventory>())
+        return {cell->ItemData(), cell->ItemIndex};
+    return {};
+}
+
+Component* InventoryGridAnswers::BuildBottomMenu(SceneObject& parent, const std::string& name) {
+    return UIInventoryBottomMenu::Build(parent, name);
+}
+
+void InventoryGridAnswers::ShowBottomMenu(Component& menu, bool shown) {
+    auto* bottomMenu = dynamic_cast<UIInventoryBottomMenu*>(&menu);
+    if (bottomMenu == nullptr) return;
+    if (shown)
+        bottomMenu->Show();
+    else
+        bottomMenu->Hide();
+}
+
+void InventoryGridAnswers::SetupAllianceStoreBottomMenu(Component& menu, const std::shared_ptr<Item>& item) {
+    if (auto* bottomMenu = dynamic_cast<UIInventoryBottomMenu*>(&menu))
+        bottomMenu->Setup(
+            InventoryBottomMenuData{item, InventoryWindowType::AllianceStore, false, std::nullopt, false});
 }
 
 }  // namespace bluegray

@@ -1,10 +1,12 @@
 // The items' answers to what the other domains ask of the catalogue and the player's items
 // (ItemCataloguePort), read from ItemsHandler, to the city's request for black-market offers
-// (BlackMarketPort) and to the events' small item displays (MiniItemDisplayPort). Provided by the
-// items module; main thread only.
+// (BlackMarketPort), to the events' small item displays (MiniItemDisplayPort) and to the alliance
+// store's inventory grid and bottom menu (InventoryGridPort). Provided by the items module; main
+// thread only.
 #pragma once
 
 #include "items/ports/black_market_port.hpp"
+#include "items/ports/inventory_grid_port.hpp"
 #include "items/ports/item_catalogue_port.hpp"
 #include "items/ports/mini_item_display_port.hpp"
 
@@ -34,6 +36,7 @@ class ItemCatalogueAnswers final : public ItemCataloguePort {
     std::shared_ptr<Item> GetTokenDefinition(std::int32_t id) override;
     std::shared_ptr<Item> GetPlayerToken(std::int32_t id) override;
     void ResetPlayerTokens() override;
+    bool IsBookmarkItem(const Item& item) const override;
 };
 
 class BlackMarketAnswers final : public BlackMarketPort {
@@ -45,6 +48,18 @@ class MiniItemDisplayAnswers final : public MiniItemDisplayPort {
   public:
     Component* BuildMiniItemDisplay(SceneObject& parent, const std::string& name) override;
     void ShowItem(Component& display, const std::shared_ptr<Item>& item, bool hideAmount) override;
+};
+
+class InventoryGridAnswers final : public InventoryGridPort {
+  public:
+    RecyclingCellView* BuildInventoryRow(SceneObject& parent, std::int32_t cells, float cellWidth,
+                                         float height, std::function<void()> onCellToggled) override;
+    bool ShowAllianceStoreRow(RecyclingCellView& row, const std::vector<std::shared_ptr<Item>>& data,
+                              std::int32_t first, ToggleGroup* group, std::int32_t selectedIndex) override;
+    SelectedCell GetSelectedCell(Toggle& toggle) const override;
+    Component* BuildBottomMenu(SceneObject& parent, const std::string& name) override;
+    void ShowBottomMenu(Component& menu, bool shown) override;
+    void SetupAllianceStoreBottomMenu(Component& menu, const std::shared_ptr<Item>& item) override;
 };
 
 }  // namespace bluegray

@@ -92,6 +92,7 @@ void ItemsModule::Install(DomainContext& context) {
     context.Provide<ItemCataloguePort>(catalogue_);
     context.Provide<BlackMarketPort>(blackMarket_);
     context.Provide<MiniItemDisplayPort>(miniItemDisplay_);
+    context.Provide<InventoryGridPort>(inventoryGrid_);
 
     // The items' share of the configuration, their pushes and their parts of the player data.
     context.ReadConfig([](const JsonNode& config) {

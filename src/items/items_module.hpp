@@ -31,6 +31,7 @@ class ItemsModule final : public DomainModule {
     ItemCatalogueAnswers catalogue_;
     BlackMarketAnswers blackMarket_;
     MiniItemDisplayAnswers miniItemDisplay_;
+    InventoryGridAnswers inventoryGrid_;
     Subscription storePacks_;
 };
 

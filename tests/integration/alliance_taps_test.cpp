@@ -512,7 +512,8 @@ TEST_F(AllianceTapsTest, AnItemIsBoughtWithAlliancePointsInTheStoreByTaps) {
     ASSERT_TRUE(OnTop(cell->ToggleComponent()->Object()) &&
                 PlayerInput::Tap(cell->ToggleComponent()->Object()));
     ASSERT_TRUE(Pump([&] { return store->SelectedItem() != nullptr; }));
-    UIInventoryBottomMenu* bottom = store->_bottomMenu.Get();
+    auto* bottom = dynamic_cast<UIInventoryBottomMenu*>(store->_bottomMenu.Get());
+    ASSERT_NE(bottom, nullptr);
     ASSERT_TRUE(Pump([&] { return bottom->Object().ActiveInHierarchy(); }));
     EXPECT_EQ(bottom->GetPurchaseType(), UIInventoryBottomMenu::PurchaseType::AlliancePoints);
     EXPECT_EQ(LayoutProblems(), "");

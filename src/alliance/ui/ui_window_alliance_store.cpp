@@ -2,13 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
-#include "items/kinds/map_item_kinds.hpp"
+#include "items/ports/inventory_grid_port.hpp"
 #include "items/ports/item_catalogue_port.hpp"
-#include "items/ui/item_display.hpp"
-#include "items/ui/ui_inventory_bottom_menu.hpp"
 #include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -31,7 +31,7 @@ std::vector<std::shared_ptr<Item>> UIWindowAllianceStore::GetItemsList() {
     std::vector<std::shared_ptr<Item>> items;
     for (const std::shared_ptr<Item>& item : handler.GetAllianceStoreItems()) {
         if (!item) continue;
-        if (dynamic_cast<const ItemBookmark*>(item.get()) != nullptr && bookmarks > 9) continue;
+        if (handler.IsBookmarkItem(*item) && bookmarks > 9) continue;
         if (const auto owned = handler.GetPlayerItem(item->Id())) item->Amount = owned->Amount;
         items.push_back(item);
     }
@@ -58,7 +58,7 @@ void UIWindowAllianceStore::OnShow() {
 }
 
 void UIWindowAllianceStore::OnDisable() {
-    if (UIInventoryBottomMenu* menu = _bottomMenu.Get()) menu->Hide();
+    if (Component* menu = _bottomMenu.Get()) Ports::Get<InventoryGridPort>().ShowBottomMenu(*menu, false);
     RegisterSubscribers(false);
     _data.clear();
     if (RecyclingList* list = _scroller.Get()) list->ReloadData(0);
@@ -112,51 +112,38 @@ RecyclingCellView* UIWindowAllianceStore::GetCellView(RecyclingList& list, std::
     const std::int32_t cells = _cellsPerRow;
     Weak<UIWindowAllianceStore> self(this);
     RecyclingCellView* view = list.GetCellView([cells, self](SceneObject& parent) -> RecyclingCellView* {
-        InventoryRowView* row = item_cells::BuildRow(parent, cells, 240, 200);
-        for (const Weak<ItemDisplayInventory>& cell : row->_rowCellViews) {
-            if (Toggle* toggle = cell ? cell->ToggleComponent() : nullptr) {
-                toggle->onValueChanged.AddListener([self](bool) {
-                    UIWindowAllianceStore* window = self.Get();
-                    if (window == nullptr) return;
-                    ToggleGroup* group = window->_itemsToggleGroup.Get();
-                    window->OnSelectItem(group ? group->ActiveToggle() : nullptr);
-                });
-            }
-        }
-        return row;
+        return Ports::Get<InventoryGridPort>().BuildInventoryRow(parent, cells, 240, 200, [self] {
+            UIWindowAllianceStore* window = self.Get();
+            if (window == nullptr) return;
+            ToggleGroup* group = window->_itemsToggleGroup.Get();
+            window->OnSelectItem(group ? group->ActiveToggle() : nullptr);
+        });
     });
-    auto* row = dynamic_cast<InventoryRowView*>(view);
-    if (row == nullptr) return view;
+    if (view == nullptr) return view;
     const std::int32_t first = dataIndex * _cellsPerRow;
-    row->Object().SetName(fmt::format("Cell {} to {}", first, first + _cellsPerRow - 1));
-    row->IsAllianceStoreItem = true;
-    row->SetData(_data, first, _itemsToggleGroup.Get(), _selectedItemIndex, false);
-    return row;
+    view->Object().SetName(fmt::format("Cell {} to {}", first, first + _cellsPerRow - 1));
+    Ports::Get<InventoryGridPort>().ShowAllianceStoreRow(*view, _data, first, _itemsToggleGroup.Get(),
+                                                         _selectedItemIndex);
+    return view;
 }
 
 void UIWindowAllianceStore::OnSelectItem(Toggle* toggle) {
     _selectedItem = nullptr;
     _selectedItemIndex = -1;
+    InventoryGridPort& grid = Ports::Get<InventoryGridPort>();
     if (toggle != nullptr) {
-        if (auto* cell = toggle->Object().GetComponent<ItemDisplayInventory>()) {
-            _selectedItem = cell->ItemData();
-            _selectedItemIndex = cell->ItemIndex;
-        }
+        InventoryGridPort::SelectedCell cell = grid.GetSelectedCell(*toggle);
+        _selectedItem = std::move(cell.item);
+        _selectedItemIndex = cell.index;
     }
-    if (UIInventoryBottomMenu* menu = _bottomMenu.Get()) {
-        if (_selectedItem)
-            menu->Show();
-        else
-            menu->Hide();
-    }
+    if (Component* menu = _bottomMenu.Get()) grid.ShowBottomMenu(*menu, _selectedItem != nullptr);
     SetupBottomMenu();
 }
 
 void UIWindowAllianceStore::SetupBottomMenu() {
-    UIInventoryBottomMenu* menu = _bottomMenu.Get();
+    Component* menu = _bottomMenu.Get();
     if (menu && _selectedItem)
-        menu->Setup(InventoryBottomMenuData{_selectedItem, InventoryWindowType::AllianceStore, false,
-                                            std::nullopt, false});
+        Ports::Get<InventoryGridPort>().SetupAllianceStoreBottomMenu(*menu, _selectedItem);
 }
 
 SceneObject* UIWindowAllianceStore::Build(SceneObject& parent) {
@@ -189,10 +176,11 @@ SceneObject* UIWindowAllianceStore::Build(SceneObject& parent) {
     window->_emptyState = Weak<SceneObject>(empty);
 
     // The menu stands on the screen's lower edge, beneath the grid, so its buttons take taps.
-    UIInventoryBottomMenu* menu = UIInventoryBottomMenu::Build(*root, "Bottom Menu");
-    if (auto* rect = menu->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {0, -750};
-    menu->Object().SetActive(false);
-    window->_bottomMenu = Weak<UIInventoryBottomMenu>(menu);
+    if (Component* menu = Ports::Get<InventoryGridPort>().BuildBottomMenu(*root, "Bottom Menu")) {
+        if (auto* rect = menu->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {0, -750};
+        menu->Object().SetActive(false);
+        window->_bottomMenu = Weak<Component>(menu);
+    }
     return root;
 }
 

@@ -25,7 +25,6 @@ class ScrollRect;
 class Text;
 class Toggle;
 class ToggleGroup;
-class UIInventoryBottomMenu;
 
 class UIWindowAllianceStore final : public BaseScreen, public IRecyclingListSource {
   public:
@@ -35,7 +34,8 @@ class UIWindowAllianceStore final : public BaseScreen, public IRecyclingListSour
     Weak<ScrollRect> _scrollRect;
     Weak<SceneObject> _emptyState;
     Weak<ToggleGroup> _itemsToggleGroup;
-    Weak<UIInventoryBottomMenu> _bottomMenu;
+    // The items' bottom menu (InventoryGridPort); none without the items.
+    Weak<Component> _bottomMenu;
     Weak<Text> _alliancePointsLabel;
     Weak<Button> _closeButton;
     std::int32_t _cellsPerRow = 4;

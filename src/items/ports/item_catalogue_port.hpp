@@ -73,6 +73,9 @@ class ItemCataloguePort {
     virtual std::shared_ptr<Item> GetTokenDefinition(std::int32_t /*id*/) { return nullptr; }
     virtual std::shared_ptr<Item> GetPlayerToken(std::int32_t /*id*/) { return nullptr; }
     virtual void ResetPlayerTokens() {}
+
+    // Whether the item adds map bookmark slots ("bookmarkSlots"); false without the items.
+    virtual bool IsBookmarkItem(const Item& /*item*/) const { return false; }
 };
 
 }  // namespace bluegray

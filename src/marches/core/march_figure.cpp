@@ -1,8 +1,8 @@
 #include "marches/core/march_figure.hpp"
 
 #include "foundation/engine/ports.hpp"
-#include "model/ports/global_buffs_port.hpp"
 #include "model/map/war_zone.hpp"
+#include "model/ports/global_buffs_port.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/loop/engine.hpp"

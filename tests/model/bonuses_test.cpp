@@ -21,21 +21,21 @@ class Commander {};
 
 namespace {
 
-using Type = Bonuses::Type;
-using Skill = CommanderBonusesPort::Skill;
+using BonusType = Bonuses::Type;
+using BonusSkill = CommanderBonusesPort::Skill;
 
-JsonNode Parse(const std::string& text) {
+JsonNode BonusesJson(const std::string& text) {
     return boost::json::parse(text);
 }
-Bonuses Table(const std::string& text) {
-    return Bonuses(Parse(text));
+Bonuses BonusesTable(const std::string& text) {
+    return Bonuses(BonusesJson(text));
 }
 
 // Commanders whose every source is a number the test sets.
-class TestCommanders final : public CommanderBonusesPort {
+class BonusesTestCommanders final : public CommanderBonusesPort {
   public:
-    TestCommanders() { Ports::Provide<CommanderBonusesPort>(*this); }
-    ~TestCommanders() override { Ports::Withdraw<CommanderBonusesPort>(*this); }
+    BonusesTestCommanders() { Ports::Provide<CommanderBonusesPort>(*this); }
+    ~BonusesTestCommanders() override { Ports::Withdraw<CommanderBonusesPort>(*this); }
 
     const Commander* GetMayor() const override { return mayor; }
     const Commander* GetDefender() const override { return defender; }
@@ -43,7 +43,7 @@ class TestCommanders final : public CommanderBonusesPort {
     float GetBonusEquivalentValue(const Commander* commander, std::int32_t type) const override {
         return Find(equivalent, commander, type);
     }
-    std::int32_t GetSkillGroupBonusValue(const Commander* commander, Skill skill) const override {
+    std::int32_t GetSkillGroupBonusValue(const Commander* commander, BonusSkill skill) const override {
         const auto found = groups.find({commander, skill});
         return found == groups.end() ? 0 : found->second;
     }
@@ -60,9 +60,9 @@ class TestCommanders final : public CommanderBonusesPort {
     const Commander* mayor = nullptr;
     const Commander* defender = nullptr;
     bool lordCaptured = false;
-    std::map<std::pair<const Commander*, std::int32_t>, float> equivalent;  // K; the lord is nullptr
-    std::map<std::pair<const Commander*, std::int32_t>, float> own;         // C
-    std::map<std::pair<const Commander*, Skill>, std::int32_t> groups;      // KG
+    std::map<std::pair<const Commander*, std::int32_t>, float> equivalent;   // K; the lord is nullptr
+    std::map<std::pair<const Commander*, std::int32_t>, float> own;          // C
+    std::map<std::pair<const Commander*, BonusSkill>, std::int32_t> groups;  // KG
     std::vector<std::int32_t> worn;
     std::map<std::int32_t, std::vector<SetTier>> sets;
 
@@ -74,10 +74,10 @@ class TestCommanders final : public CommanderBonusesPort {
     }
 };
 
-class TestBuffs final : public GlobalBuffsPort {
+class BonusesTestBuffs final : public GlobalBuffsPort {
   public:
-    TestBuffs() { Ports::Provide<GlobalBuffsPort>(*this); }
-    ~TestBuffs() override { Ports::Withdraw<GlobalBuffsPort>(*this); }
+    BonusesTestBuffs() { Ports::Provide<GlobalBuffsPort>(*this); }
+    ~BonusesTestBuffs() override { Ports::Withdraw<GlobalBuffsPort>(*this); }
     bool CanUseGlobalBuffs() const override { return usable; }
     std::vector<Buff> GlobalBuffs() const override { return buffs; }
     float GetGlobalBuffsValue(std::string_view name, float current) const override {
@@ -108,8 +108,8 @@ class BonusesTest : public ::testing::Test {
         for (const auto& [type, value] : research) Game::Instance().AllianceBonuses[type] = value;
     }
 
-    TestCommanders commanders;
-    TestBuffs buffs;
+    BonusesTestCommanders commanders;
+    BonusesTestBuffs buffs;
     Commander mayor, defender, leader;
 };
 
@@ -134,14 +134,14 @@ TEST_F(BonusesTest, TheServerPartAndTheValueTable) {
         {R"({})", 9, 0, 0},
     };
     for (const auto& row : rows) {
-        const Bonuses table = Table(row.object);
+        const Bonuses table = BonusesTable(row.object);
         EXPECT_EQ(table.ServerValue(row.type), row.server) << row.object;
         EXPECT_EQ(table.BonusValue(row.type), row.value) << row.object;
     }
     const Bonuses empty;
     EXPECT_FALSE(empty.bonusJson());
     EXPECT_EQ(empty.ServerValue(9), 0);
-    EXPECT_EQ(Table(R"({"1": 3})").bonusJson(), std::optional<JsonNode>(Parse(R"({"1": 3})")));
+    EXPECT_EQ(BonusesTable(R"({"1": 3})").bonusJson(), std::optional<JsonNode>(BonusesJson(R"({"1": 3})")));
 }
 
 TEST_F(BonusesTest, APlayersTotalSumsEverySource) {
@@ -155,41 +155,41 @@ TEST_F(BonusesTest, APlayersTotalSumsEverySource) {
     commanders.own[{&defender, 1}] = 100;  // 1 is no defender bonus
     commanders.equivalent[{nullptr, 1}] = 0.5f;
     commanders.equivalent[{nullptr, 13}] = 0.25f;
-    const Bonuses table = Table(R"({"1": 10, "13": 20, "9": 1, "44": 10})");
+    const Bonuses table = BonusesTable(R"({"1": 10, "13": 20, "9": 1, "44": 10})");
 
-    EXPECT_FLOAT_EQ(table.GetBonusValue(Type::TroopTraining, false), 15);
-    EXPECT_FLOAT_EQ(table.GetBonusValue(Type::TroopTraining, true), 15.5f);
-    EXPECT_FLOAT_EQ(table.GetBonusValue(Type::TroopAttack, true), 29.25f);
+    EXPECT_FLOAT_EQ(table.GetBonusValue(BonusType::TroopTraining, false), 15);
+    EXPECT_FLOAT_EQ(table.GetBonusValue(BonusType::TroopTraining, true), 15.5f);
+    EXPECT_FLOAT_EQ(table.GetBonusValue(BonusType::TroopAttack, true), 29.25f);
     commanders.lordCaptured = true;
-    EXPECT_FLOAT_EQ(table.GetBonusValue(Type::TroopTraining, true), 15);
+    EXPECT_FLOAT_EQ(table.GetBonusValue(BonusType::TroopTraining, true), 15);
     commanders.lordCaptured = false;
 
     // Alliance research counts only in an alliance.
     Game::Instance().AllianceBonuses[1] = 7;
-    EXPECT_FLOAT_EQ(table.GetBonusValue(Type::TroopTraining, false), 15);
+    EXPECT_FLOAT_EQ(table.GetBonusValue(BonusType::TroopTraining, false), 15);
     JoinAlliance({{1, 7}});
-    EXPECT_FLOAT_EQ(table.GetBonusValue(Type::TroopTraining, false), 22);
+    EXPECT_FLOAT_EQ(table.GetBonusValue(BonusType::TroopTraining, false), 22);
 
     // Event-wide buffs add to their types while usable.
     buffs.buffs = {{"marchSpeedBuff", 9, 6}, {"prisonCapacityBuff", 68, 3}, {"other", 9, 2}};
-    EXPECT_FLOAT_EQ(table.GetBonusValue(Type::MarchSpeed, false), 9);
+    EXPECT_FLOAT_EQ(table.GetBonusValue(BonusType::MarchSpeed, false), 9);
     buffs.usable = false;
-    EXPECT_FLOAT_EQ(table.GetBonusValue(Type::MarchSpeed, false), 1);
+    EXPECT_FLOAT_EQ(table.GetBonusValue(BonusType::MarchSpeed, false), 1);
 
     // A commander's total reads the value table, which has no slot for 44.
-    EXPECT_FLOAT_EQ(table.GetBonusValue(Type::CavalryHealthDebuff, false), 10);
+    EXPECT_FLOAT_EQ(table.GetBonusValue(BonusType::CavalryHealthDebuff, false), 10);
     commanders.own[{&leader, 44}] = 1.5f;
-    EXPECT_FLOAT_EQ(table.GetBonusValue(Type::CavalryHealthDebuff, &leader), 1.5f);
+    EXPECT_FLOAT_EQ(table.GetBonusValue(BonusType::CavalryHealthDebuff, &leader), 1.5f);
     commanders.equivalent[{&leader, 13}] = 2;
     commanders.own[{&leader, 13}] = 3;
-    EXPECT_FLOAT_EQ(table.GetBonusValue(Type::TroopAttack, &leader), 25);
-    EXPECT_FLOAT_EQ(table.GetBonusValue(Type::TroopAttack, nullptr), 20);
+    EXPECT_FLOAT_EQ(table.GetBonusValue(BonusType::TroopAttack, &leader), 25);
+    EXPECT_FLOAT_EQ(table.GetBonusValue(BonusType::TroopAttack, nullptr), 20);
 }
 
 TEST_F(BonusesTest, BeforeAnyPushOnlyTheOtherSourcesCount) {
     commanders.equivalent[{nullptr, 9}] = 4;
     buffs.buffs = {{"marchSpeedBuff", 9, 6}};
-    EXPECT_FLOAT_EQ(Bonuses::Current()->GetBonusValue(Type::MarchSpeed, true), 10);
+    EXPECT_FLOAT_EQ(Bonuses::Current()->GetBonusValue(BonusType::MarchSpeed, true), 10);
     EXPECT_FLOAT_EQ(Bonuses::Current()->GetBonusTrainingSpeed(), 0);
 }
 
@@ -198,17 +198,18 @@ TEST_F(BonusesTest, TheSpeedAndLoadTotals) {
     commanders.own[{&mayor, 1}] = 1;
     commanders.own[{&mayor, 2}] = 2;
     commanders.own[{&mayor, 3}] = 3;
-    commanders.groups[{&mayor, Skill::Troop_Training_1}] = 10;
-    commanders.groups[{&mayor, Skill::Research_1}] = 20;
-    commanders.groups[{&mayor, Skill::Construction_1}] = 30;
-    commanders.groups[{nullptr, Skill::Research_1}] = 100;
-    commanders.groups[{nullptr, Skill::Construction_1}] = 200;
-    commanders.groups[{nullptr, Skill::Troop_Load}] = 7;
-    commanders.groups[{&leader, Skill::Troop_Load}] = 3;
+    commanders.groups[{&mayor, BonusSkill::Troop_Training_1}] = 10;
+    commanders.groups[{&mayor, BonusSkill::Research_1}] = 20;
+    commanders.groups[{&mayor, BonusSkill::Construction_1}] = 30;
+    commanders.groups[{nullptr, BonusSkill::Research_1}] = 100;
+    commanders.groups[{nullptr, BonusSkill::Construction_1}] = 200;
+    commanders.groups[{nullptr, BonusSkill::Troop_Load}] = 7;
+    commanders.groups[{&leader, BonusSkill::Troop_Load}] = 3;
     commanders.own[{&leader, 8}] = 2;
     commanders.own[{&leader, 27}] = 4;
     JoinAlliance({{2, 1000}, {3, 2000}, {8, 5000}});
-    const Bonuses table = Table(R"({"1": 5, "2": 6, "3": 7, "8": 8, "27": 9, "10": "2.5", "28": 3, "43": 25,
+    const Bonuses table =
+        BonusesTable(R"({"1": 5, "2": 6, "3": 7, "8": 8, "27": 9, "10": "2.5", "28": 3, "43": 25,
                                     "63": "4.9", "65": "1.5", "55": 11})");
     EXPECT_FLOAT_EQ(table.GetBonusTrainingSpeed(), 5 + 1 + 10);
     EXPECT_FLOAT_EQ(table.GetBonusResearchSpeed(), 6 + 2 + 20 + 100 + 1000);
@@ -270,7 +271,8 @@ TEST_F(BonusesTest, TheFormulasRoundAsWritten) {
          3, "x 1.5"},
     };
     for (const auto& row : rows) {
-        EXPECT_DOUBLE_EQ(row.operation(Table(row.object)), row.expected) << row.object << ": " << row.what;
+        EXPECT_DOUBLE_EQ(row.operation(BonusesTable(row.object)), row.expected)
+            << row.object << ": " << row.what;
     }
 }
 
@@ -280,17 +282,17 @@ TEST_F(BonusesTest, ASetGivesItsHighestTierReachedAndSetsReplaceOneAnother) {
     commanders.sets[8] = {Tier{2, {{13, 4}}}};
     const struct {
         std::vector<std::int32_t> worn;
-        Type type;
+        BonusType type;
         float expected;
     } rows[] = {
-        {{7, 7, 7}, Type::TroopAttack, 12},  // not 17
-        {{7, 7}, Type::TroopAttack, 5},
-        {{7}, Type::TroopAttack, 0},  // one piece gives nothing, whatever a tier asks
-        {{7, 7, 7}, Type::TroopHealth, 2},
-        {{7, 0, 7, 7, 8, 8}, Type::TroopAttack, 4},  // the later set replaces
-        {{8, 8, 7, 7, 7}, Type::TroopAttack, 12},
-        {{9, 9}, Type::TroopAttack, 0},  // no definition
-        {{}, Type::TroopAttack, 0},
+        {{7, 7, 7}, BonusType::TroopAttack, 12},  // not 17
+        {{7, 7}, BonusType::TroopAttack, 5},
+        {{7}, BonusType::TroopAttack, 0},  // one piece gives nothing, whatever a tier asks
+        {{7, 7, 7}, BonusType::TroopHealth, 2},
+        {{7, 0, 7, 7, 8, 8}, BonusType::TroopAttack, 4},  // the later set replaces
+        {{8, 8, 7, 7, 7}, BonusType::TroopAttack, 12},
+        {{9, 9}, BonusType::TroopAttack, 0},  // no definition
+        {{}, BonusType::TroopAttack, 0},
     };
     for (const auto& row : rows) {
         commanders.worn = row.worn;
@@ -300,7 +302,7 @@ TEST_F(BonusesTest, ASetGivesItsHighestTierReachedAndSetsReplaceOneAnother) {
 
 TEST_F(BonusesTest, TheMarchKindBonus) {
     commanders.equivalent[{nullptr, 28}] = 10;  // the lord's trade march speed
-    const Bonuses table = Table(R"({"9": 10, "30": 20, "31": 40, "28": 30, "57": 5, "90": 7})");
+    const Bonuses table = BonusesTable(R"({"9": 10, "30": 20, "31": 40, "28": 30, "57": 5, "90": 7})");
     const struct {
         March::Type type;
         bool includeHero;
@@ -325,7 +327,7 @@ TEST_F(BonusesTest, TheMarchKindBonus) {
 TEST_F(BonusesTest, TheCommanderMarchKindBonus) {
     JoinAlliance({{31, 1}, {57, 2}, {30, 3}});
     commanders.own[{&leader, 9}] = 1;
-    const Bonuses table = Table(R"({"9": 10, "30": 20, "31": 40, "28": 30, "57": 5, "90": 7})");
+    const Bonuses table = BonusesTable(R"({"9": 10, "30": 20, "31": 40, "28": 30, "57": 5, "90": 7})");
     const struct {
         March::Type type;
         bool wonder;
@@ -351,23 +353,23 @@ TEST_F(BonusesTest, TheCommanderMarchKindBonus) {
 }
 
 TEST_F(BonusesTest, APushWithABadKeyIsRefusedWhole) {
-    ASSERT_TRUE(Bonuses::Refresh(Parse(R"({"9": 5, "1": 2})")));
+    ASSERT_TRUE(Bonuses::Refresh(BonusesJson(R"({"9": 5, "1": 2})")));
     const auto before = Bonuses::Current();
     for (const char* body : {R"({"9": 7, "x": 1})", R"({"1": 3, "": 1})", R"({"1 ": 3})", R"([1, 2])",
                              R"("text")", R"(null)", R"({"99999999999": 1})"}) {
-        EXPECT_FALSE(Bonuses::Refresh(Parse(body))) << body;
+        EXPECT_FALSE(Bonuses::Refresh(BonusesJson(body))) << body;
         EXPECT_EQ(Bonuses::Current(), before) << body;
     }
     EXPECT_EQ(Bonuses::Current()->ServerValue(9), 5);
     EXPECT_EQ(Bonuses::Current()->ServerValue(1), 2);
-    EXPECT_THROW(Bonuses(Parse(R"({"a": 1})")), BonusObjectError);
-    ASSERT_TRUE(Bonuses::Refresh(Parse(R"({"9": 8})")));
+    EXPECT_THROW(Bonuses(BonusesJson(R"({"a": 1})")), BonusObjectError);
+    ASSERT_TRUE(Bonuses::Refresh(BonusesJson(R"({"9": 8})")));
     EXPECT_EQ(Bonuses::Current()->ServerValue(9), 8);
     EXPECT_EQ(Bonuses::Current()->ServerValue(1), 0);  // a complete object: what it lacks is 0
 }
 
 TEST_F(BonusesTest, ReadersSeeTheWholePreviousTableOrTheWholeNewOne) {
-    ASSERT_TRUE(Bonuses::Refresh(Parse(R"({"1": 0, "2": 0, "9": 0})")));
+    ASSERT_TRUE(Bonuses::Refresh(BonusesJson(R"({"1": 0, "2": 0, "9": 0})")));
     const auto held = Bonuses::Current();
     std::atomic<bool> done{false};
     std::atomic<int> torn{0};
@@ -384,7 +386,7 @@ TEST_F(BonusesTest, ReadersSeeTheWholePreviousTableOrTheWholeNewOne) {
     for (int n = 1; n <= 2000; ++n) {
         const std::string body = "{\"1\": " + std::to_string(n) + ", \"2\": " + std::to_string(n) +
                                  ", \"9\": " + std::to_string(n) + "}";
-        ASSERT_TRUE(Bonuses::Refresh(Parse(body)));
+        ASSERT_TRUE(Bonuses::Refresh(BonusesJson(body)));
     }
     while (reads.load() == 0) std::this_thread::yield();
     done = true;
@@ -396,7 +398,7 @@ TEST_F(BonusesTest, ReadersSeeTheWholePreviousTableOrTheWholeNewOne) {
 
 TEST_F(BonusesTest, ATotalAtOrBelowMinusOneHundredIsTakenJustAboveIt) {
     commanders.mayor = &mayor;
-    const Bonuses table = Table("{}");
+    const Bonuses table = BonusesTable("{}");
     const auto at = [&](float total) {
         commanders.own[{&mayor, 1}] = total;
         commanders.own[{&mayor, 3}] = total;

@@ -1,13 +1,9 @@
 // The neutral answers of the military ports that are more than a constant.
 #include "military/ports/military_services_port.hpp"
 
-#include "city/model/instant_build_costs.hpp"
-#include "model/items/item.hpp"
-#include "model/state/game.hpp"
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
-#include "model/ports/play_games_port.hpp"
 #include "platform/log/log.hpp"
 
 namespace bluegray::military {

@@ -28,17 +28,10 @@ using alliance_research::AllianceResearchRequests;
 class AllianceResearchTest : public GameRootTest {
   protected:
     AllianceResearchTest() {
-        const std::filesystem::path fixtures =
-            std::filesystem::path(std::getenv("BLUEGRAY_DEVSERVER_DIR")) / "fixtures";
-        std::filesystem::create_directories(fixtures);
-        member_ = fixtures / "initGame-alliance.json";
-        std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/initGame-alliance.json", member_,
-                                   std::filesystem::copy_options::overwrite_existing);
         dev.Reset();
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
     }
-    ~AllianceResearchTest() override { std::filesystem::remove(member_); }
 
     bool Loaded() {
         return Pump([] {
@@ -92,7 +85,7 @@ class AllianceResearchTest : public GameRootTest {
     }
 
   private:
-    std::filesystem::path member_;
+    ScopedFixtureFile member_{"initGame-alliance.json", "initGame-alliance.json"};
 };
 
 TEST_F(AllianceResearchTest, AMembersLoginBringsTheResearchState) {

@@ -20,23 +20,16 @@ using ava::AvAOperations;
 class AvAOperationsPlayedTest : public GameRootTest {
   protected:
     AvAOperationsPlayedTest() {
-        const std::filesystem::path fixtures =
-            std::filesystem::path(std::getenv("BLUEGRAY_DEVSERVER_DIR")) / "fixtures";
-        std::filesystem::create_directories(fixtures);
-        member_ = fixtures / "initGame-alliance.json";
-        std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/initGame-alliance.json", member_,
-                                   std::filesystem::copy_options::overwrite_existing);
         dev.Reset();
         MakeRoot([](GameRootOptions&) {});
         root->Start();
     }
     ~AvAOperationsPlayedTest() override {
-        std::filesystem::remove(member_);
         Game::Instance().RegisteredUsers.clear();
         Game::Instance().MembersPower = 0;
     }
     JsonObject Ava() { return dev.State().at("ava").as_object(); }
-    std::filesystem::path member_;
+    ScopedFixtureFile member_{"initGame-alliance.json", "initGame-alliance.json"};
 };
 
 TEST_F(AvAOperationsPlayedTest, TheRegistrationAndTheBattlefieldAsTheServerKeepsThem) {

@@ -11,9 +11,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 namespace bluegray::integration {
@@ -287,6 +289,23 @@ DevServer::Frozen DevServer::Freeze(std::string_view process) const {
         throw Fail("no recorded process \"" + std::string(process) + "\"");
     }
     return Frozen(found->second);
+}
+
+ScopedFixtureFile::ScopedFixtureFile(std::string_view source, std::string_view name) {
+    const char* dir = std::getenv("BLUEGRAY_DEVSERVER_DIR");
+    if (dir == nullptr || *dir == '\0') {
+        throw Fail("BLUEGRAY_DEVSERVER_DIR is not set; run this test through ctest, which starts the server");
+    }
+    const std::filesystem::path fixtures = std::filesystem::path(dir) / "fixtures";
+    std::filesystem::create_directories(fixtures);
+    m_Path = fixtures / name;
+    std::filesystem::copy_file(std::filesystem::path(BLUEGRAY_SOURCE_DIR) / "devserver" / "fixtures" / source,
+                               m_Path, std::filesystem::copy_options::overwrite_existing);
+}
+
+ScopedFixtureFile::~ScopedFixtureFile() {
+    std::error_code ignored;
+    std::filesystem::remove(m_Path, ignored);
 }
 
 }  // namespace bluegray::integration

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -99,6 +100,22 @@ class DevServer {
     JsonObject Post(std::string_view target, const JsonObject& body) const;
 
     DevServerInfo m_Info;
+};
+
+// One of the server's fixture files replaced for a test (a variant world): the checkout's
+// devserver/fixtures/<source> is copied to <state folder>/fixtures/<name>, which the server reads in
+// place of its own, and the copy goes with this object. The state folder is BLUEGRAY_DEVSERVER_DIR's.
+class ScopedFixtureFile {
+  public:
+    ScopedFixtureFile(std::string_view source, std::string_view name);
+    ~ScopedFixtureFile();
+    ScopedFixtureFile(const ScopedFixtureFile&) = delete;
+    ScopedFixtureFile& operator=(const ScopedFixtureFile&) = delete;
+
+    const std::filesystem::path& Path() const { return m_Path; }
+
+  private:
+    std::filesystem::path m_Path;
 };
 
 }  // namespace bluegray::integration

@@ -29,22 +29,9 @@ namespace {
 class QueueDisplayTapsTest : public CityTapsTest {
   protected:
     QueueDisplayTapsTest() {
-        const std::filesystem::path fixtures =
-            std::filesystem::path(std::getenv("BLUEGRAY_DEVSERVER_DIR")) / "fixtures";
-        std::filesystem::create_directories(fixtures);
-        member_ = fixtures / "initGame-alliance.json";
-        std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/initGame-alliance.json", member_,
-                                   std::filesystem::copy_options::overwrite_existing);
-        rallies_ = fixtures / "rallies.json";
-        std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/rallies-leader.json", rallies_,
-                                   std::filesystem::copy_options::overwrite_existing);
         dev.Reset();
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
-    }
-    ~QueueDisplayTapsTest() override {
-        std::filesystem::remove(member_);
-        std::filesystem::remove(rallies_);
     }
     static SceneObject* KingdomView() { return GameManager::Instance()->uiWindows.kingdomView.Get(); }
     bool ToTheMap() {
@@ -85,8 +72,8 @@ class QueueDisplayTapsTest : public CityTapsTest {
         return all;
     }
 
-    std::filesystem::path member_;
-    std::filesystem::path rallies_;
+    ScopedFixtureFile member_{"initGame-alliance.json", "initGame-alliance.json"};
+    ScopedFixtureFile rallies_{"rallies-leader.json", "rallies.json"};
 };
 
 TEST_F(QueueDisplayTapsTest, OnTheMapThePanelsMapTabLeadsToARallysDetails) {

@@ -38,22 +38,9 @@ namespace {
 class RallyDetailsTapsTest : public CityTapsTest {
   protected:
     RallyDetailsTapsTest() {
-        const std::filesystem::path fixtures =
-            std::filesystem::path(std::getenv("BLUEGRAY_DEVSERVER_DIR")) / "fixtures";
-        std::filesystem::create_directories(fixtures);
-        member_ = fixtures / "initGame-alliance.json";
-        std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/initGame-alliance.json", member_,
-                                   std::filesystem::copy_options::overwrite_existing);
-        rallies_ = fixtures / "rallies.json";
-        std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/rallies-leader.json", rallies_,
-                                   std::filesystem::copy_options::overwrite_existing);
         dev.Reset();
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
-    }
-    ~RallyDetailsTapsTest() override {
-        std::filesystem::remove(member_);
-        std::filesystem::remove(rallies_);
     }
     static std::string ProblemsUnder(const std::string& screen) {
         std::string all;
@@ -97,8 +84,8 @@ class RallyDetailsTapsTest : public CityTapsTest {
                Pump([&] { return row.Expanded(); });
     }
 
-    std::filesystem::path member_;
-    std::filesystem::path rallies_;
+    ScopedFixtureFile member_{"initGame-alliance.json", "initGame-alliance.json"};
+    ScopedFixtureFile rallies_{"rallies-leader.json", "rallies.json"};
 };
 
 TEST_F(RallyDetailsTapsTest, TheLeaderSendsAnotherMemberHome) {

@@ -33,23 +33,10 @@ namespace mr = march_requests;
 class RallyFlowsTest : public GameRootTest {
   protected:
     RallyFlowsTest() {
-        const std::filesystem::path fixtures =
-            std::filesystem::path(std::getenv("BLUEGRAY_DEVSERVER_DIR")) / "fixtures";
-        std::filesystem::create_directories(fixtures);
-        member_ = fixtures / "initGame-alliance.json";
-        std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/initGame-alliance.json", member_,
-                                   std::filesystem::copy_options::overwrite_existing);
         // The world with a rally the player joined and a rally aimed at the player.
-        rallies_ = fixtures / "rallies.json";
-        std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/rallies-world.json", rallies_,
-                                   std::filesystem::copy_options::overwrite_existing);
         dev.Reset();
         MakeRoot();
         root->Start();
-    }
-    ~RallyFlowsTest() override {
-        std::filesystem::remove(member_);
-        std::filesystem::remove(rallies_);
     }
 
     bool GameShown() {
@@ -77,8 +64,8 @@ class RallyFlowsTest : public GameRootTest {
         return table.contains(id) ? table.at(id) : nullptr;
     }
 
-    std::filesystem::path member_;
-    std::filesystem::path rallies_;
+    ScopedFixtureFile member_{"initGame-alliance.json", "initGame-alliance.json"};
+    ScopedFixtureFile rallies_{"rallies-world.json", "rallies.json"};
 };
 
 TEST_F(RallyFlowsTest, TheListTheStartPushTheRefusedReleaseAndTheCancel) {

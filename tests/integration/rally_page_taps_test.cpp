@@ -29,22 +29,9 @@ namespace {
 class RallyPageTapsTest : public CityTapsTest {
   protected:
     RallyPageTapsTest() {
-        const std::filesystem::path fixtures =
-            std::filesystem::path(std::getenv("BLUEGRAY_DEVSERVER_DIR")) / "fixtures";
-        std::filesystem::create_directories(fixtures);
-        member_ = fixtures / "initGame-alliance.json";
-        std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/initGame-alliance.json", member_,
-                                   std::filesystem::copy_options::overwrite_existing);
-        rallies_ = fixtures / "rallies.json";
-        std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/rallies-world.json", rallies_,
-                                   std::filesystem::copy_options::overwrite_existing);
         dev.Reset();
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
-    }
-    ~RallyPageTapsTest() override {
-        std::filesystem::remove(member_);
-        std::filesystem::remove(rallies_);
     }
     static std::string RallyProblemsUnder(const std::string& screen) {
         std::string all;
@@ -61,8 +48,8 @@ class RallyPageTapsTest : public CityTapsTest {
         return nullptr;
     }
 
-    std::filesystem::path member_;
-    std::filesystem::path rallies_;
+    ScopedFixtureFile member_{"initGame-alliance.json", "initGame-alliance.json"};
+    ScopedFixtureFile rallies_{"rallies-world.json", "rallies.json"};
 };
 
 TEST_F(RallyPageTapsTest, TheHallOfWarLeadsToTheRallyDetailsAndAJoin) {

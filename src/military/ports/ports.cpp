@@ -1,7 +1,6 @@
 // The neutral answers of the military ports that are more than a constant.
 #include "military/ports/military_services_port.hpp"
 
-
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "platform/log/log.hpp"

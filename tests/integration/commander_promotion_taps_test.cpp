@@ -43,12 +43,6 @@ constexpr std::int32_t kRankPointItem = 2211;
 class CommanderPromotionTapsTest : public CityTapsTest {
   protected:
     CommanderPromotionTapsTest() {
-        const std::filesystem::path fixtures =
-            std::filesystem::path(std::getenv("BLUEGRAY_DEVSERVER_DIR")) / "fixtures";
-        std::filesystem::create_directories(fixtures);
-        world_ = fixtures / "commanders.json";
-        std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/commanders-world.json", world_,
-                                   std::filesystem::copy_options::overwrite_existing);
         dev.Reset();
         std::ifstream table(std::string(BLUEGRAY_SOURCE_DIR) +
                             "/devserver/fixtures/i18n/ironhollow/0.1.0.gz.csv");
@@ -61,7 +55,6 @@ class CommanderPromotionTapsTest : public CityTapsTest {
     ~CommanderPromotionTapsTest() override {
         EndGame();
         Localization::Instance().Clear();
-        std::filesystem::remove(world_);
         dev.Reset();
     }
     // The bottom menu's commanders button, the description closed, then the arrows to `id`.
@@ -134,7 +127,7 @@ class CommanderPromotionTapsTest : public CityTapsTest {
         }
         return all;
     }
-    std::filesystem::path world_;
+    ScopedFixtureFile world_{"commanders-world.json", "commanders.json"};
 };
 
 TEST_F(CommanderPromotionTapsTest, RankPointsUsedInThePromotionWindowPromoteTheCommanderAtItsCap) {

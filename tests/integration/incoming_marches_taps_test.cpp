@@ -29,18 +29,11 @@ namespace {
 class IncomingMarchesTapsTest : public CityTapsTest {
   protected:
     IncomingMarchesTapsTest() {
-        const std::filesystem::path fixtures =
-            std::filesystem::path(std::getenv("BLUEGRAY_DEVSERVER_DIR")) / "fixtures";
-        std::filesystem::create_directories(fixtures);
-        incoming_ = fixtures / "incoming.json";
-        std::filesystem::copy_file(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/incoming-world.json", incoming_,
-                                   std::filesystem::copy_options::overwrite_existing);
         dev.Reset();
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
     }
-    ~IncomingMarchesTapsTest() override { std::filesystem::remove(incoming_); }
-    std::filesystem::path incoming_;
+    ScopedFixtureFile incoming_{"incoming-world.json", "incoming.json"};
     static std::string IncomingProblemsUnder(const std::string& screen) {
         std::string all;
         for (const LayoutProblem& problem : LayoutCheck::Run()) {

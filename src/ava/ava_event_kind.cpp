@@ -7,9 +7,8 @@
 #include "ava/ui/ui_ava_notification.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
-#include "events/loading/event_loading.hpp"
-#include "events/model/game_event_reader.hpp"
-#include "events/ui/ui_event_listing.hpp"
+#include "events/ports/event_kinds_port.hpp"
+#include "foundation/engine/ports.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
@@ -28,7 +27,7 @@ const JsonNode* AvAKindObject(const JsonNode& entry, std::string_view key) {
 }  // namespace
 
 AvAEventKind::AvAEventKind(const JsonNode& entry) {
-    ReadGameEvent(*this, entry);
+    Ports::Get<EventKindsPort>().ReadGameEvent(*this, entry);
     GameEventScope = EventScope::AvA;
     Category = texts::Term("AvaEventType");
     Game::Instance().UserAvAInjuredTroops = nullptr;
@@ -119,11 +118,12 @@ AvAEventKind* CurrentAvAKind() {
 }
 
 void InstallEventHooks() {
-    GameEventLoading::SetCreator(GameEvent::EventServerType::AvA,
-                                 [](const JsonNode& entry) -> std::shared_ptr<GameEvent> {
-                                     return std::make_shared<AvAEventKind>(entry);
-                                 });
-    GameEventLoading::SetLeaderboardPrizeHook(
+    EventKindsPort& events = Ports::Get<EventKindsPort>();
+    events.SetCreator(GameEvent::EventServerType::AvA,
+                      [](const JsonNode& entry) -> std::shared_ptr<GameEvent> {
+                          return std::make_shared<AvAEventKind>(entry);
+                      });
+    events.SetLeaderboardPrizeHook(
         GameEvent::EventServerType::AvA, [](GameEvent& event, std::string_view kvkType, bool claimable) {
             auto* kind = dynamic_cast<AvAEventKind*>(&event);
             if (kind == nullptr) return;
@@ -132,8 +132,8 @@ void InstallEventHooks() {
             if (part != nullptr) part->SetHasClaimableLeaderBoardPrize(claimable);
         });
     // The duel's row, its rankings and its rewards show the player's prizes.
-    UIEventListing::SetPartsHook(GameEvent::EventScope::AvA, [](const GameEvent& event) {
-        UIEventListing::Parts parts;
+    events.SetPartsHook(GameEvent::EventScope::AvA, [](const GameEvent& event) {
+        EventRowParts parts;
         if (const auto* kind = dynamic_cast<const AvAEventKind*>(&event)) {
             parts.solo = parts.active = kind->UserPrizes.get();
         }
@@ -142,9 +142,10 @@ void InstallEventHooks() {
 }
 
 void ClearEventHooks() {
-    GameEventLoading::SetCreator(GameEvent::EventServerType::AvA, {});
-    GameEventLoading::SetLeaderboardPrizeHook(GameEvent::EventServerType::AvA, {});
-    UIEventListing::SetPartsHook(GameEvent::EventScope::AvA, {});
+    EventKindsPort& events = Ports::Get<EventKindsPort>();
+    events.SetCreator(GameEvent::EventServerType::AvA, {});
+    events.SetLeaderboardPrizeHook(GameEvent::EventServerType::AvA, {});
+    events.SetPartsHook(GameEvent::EventScope::AvA, {});
 }
 
 }  // namespace bluegray::ava

@@ -6,7 +6,9 @@
 
 #include "events/loading/event_loading.hpp"
 #include "events/model/game_event_global_buff.hpp"
+#include "events/model/game_event_reader.hpp"
 #include "events/ui/ui_event_details.hpp"
+#include "events/ui/ui_event_listing.hpp"
 #include "events/ui/ui_modal_event_rankings.hpp"
 #include "events/variants/kvk/kvk_event_kind.hpp"
 #include "events/variants/superwonder/super_wonder_event_kind.hpp"
@@ -113,6 +115,46 @@ std::string EventsAnswers::MonsterTermTranslation(const std::string& baseText, s
                                                   bool isSuperKingdom) const {
     return SpecialEventHandler::GetMonsterTermTranslation(baseText, static_cast<EventTheme>(eventTheme),
                                                           isSuperKingdom);
+}
+
+void EventsAnswers::SetCreator(std::string_view scope, Creator creator) {
+    GameEventLoading::SetCreator(scope, std::move(creator));
+}
+
+void EventsAnswers::SetLeaderboardPrizeHook(std::string_view scope, LeaderboardPrizeHook hook) {
+    GameEventLoading::SetLeaderboardPrizeHook(scope, std::move(hook));
+}
+
+void EventsAnswers::SetPartsHook(GameEvent::EventScope scope, PartsHook hook) {
+    UIEventListing::SetPartsHook(scope, std::move(hook));
+}
+
+void EventsAnswers::ReadGameEvent(GameEvent& event, const JsonNode& entry) {
+    bluegray::ReadGameEvent(event, entry);
+}
+
+Task<bool> EventsAnswers::ClaimEventReward(std::int32_t eventId, std::int32_t prizeId, std::string kvkType) {
+    return GameEventLoading::ClaimEventReward(eventId, prizeId, std::move(kvkType));
+}
+
+Task<bool> EventsAnswers::ClaimEventLeaderboard(std::int32_t eventId, std::string kvkType,
+                                                bool markAsClaimed) {
+    return GameEventLoading::ClaimEventLeaderboard(eventId, std::move(kvkType), markAsClaimed);
+}
+
+void EventsAnswers::OnClaimedGameEventRewards() {
+    GameEventLoading::OnClaimedGameEventRewards();
+}
+
+void EventsAnswers::OpenEventModalHowItWorks(std::shared_ptr<GameEvent> gameEvent, std::string eventType,
+                                             std::function<void()> action, std::string buttonLabel) {
+    events_screens::OpenEventModalHowItWorks(std::move(gameEvent), std::move(eventType), std::move(action),
+                                             std::move(buttonLabel));
+}
+
+void EventsAnswers::OpenEventRankingsModal(GameEvent::EventScope eventScope,
+                                           std::shared_ptr<GameEvent> gameEvent) {
+    events_screens::OpenEventRankingsModal(eventScope, std::move(gameEvent));
 }
 
 }  // namespace bluegray

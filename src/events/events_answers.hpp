@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/ports/events_port.hpp"
+#include "events/ports/event_kinds_port.hpp"
 #include "items/ports/item_events_port.hpp"
 #include "map/ports/map_event_terms_port.hpp"
 #include "model/ports/global_buffs_port.hpp"
@@ -18,7 +19,8 @@ class EventsAnswers final : public EventsPort,
                             public GlobalBuffsPort,
                             public MapEventTermsPort,
                             public EventRankingsPort,
-                            public ItemEventsPort {
+                            public ItemEventsPort,
+                            public EventKindsPort {
   public:
     bool IsBattlePassEventDetailsOpen() const override;
     Task<> LoadEvents() override;
@@ -44,6 +46,20 @@ class EventsAnswers final : public EventsPort,
 
     // The rankings modal's leaderboard claim, passed on to the modal when it is registered.
     void ClaimEventLeaderBoard(const std::string& kvkScope, SceneObject* button) override;
+
+    // The kinds of the domains above: GameEventLoading's, UIEventListing's, the reader's and the
+    // event screens' of the same names.
+    void SetCreator(std::string_view scope, Creator creator) override;
+    void SetLeaderboardPrizeHook(std::string_view scope, LeaderboardPrizeHook hook) override;
+    void SetPartsHook(GameEvent::EventScope scope, PartsHook hook) override;
+    void ReadGameEvent(GameEvent& event, const JsonNode& entry) override;
+    Task<bool> ClaimEventReward(std::int32_t eventId, std::int32_t prizeId, std::string kvkType) override;
+    Task<bool> ClaimEventLeaderboard(std::int32_t eventId, std::string kvkType, bool markAsClaimed) override;
+    void OnClaimedGameEventRewards() override;
+    void OpenEventModalHowItWorks(std::shared_ptr<GameEvent> gameEvent, std::string eventType,
+                                  std::function<void()> action, std::string buttonLabel) override;
+    void OpenEventRankingsModal(GameEvent::EventScope eventScope,
+                                std::shared_ptr<GameEvent> gameEvent) override;
 };
 
 }  // namespace bluegray

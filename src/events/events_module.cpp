@@ -35,8 +35,8 @@
 namespace bluegray {
 
 void EventsModule::Install(DomainContext& context) {
-    context.Provide<EventsPort, GlobalBuffsPort, MapEventTermsPort, EventRankingsPort, ItemEventsPort>(
-        answers_);
+    context.Provide<EventsPort, GlobalBuffsPort, MapEventTermsPort, EventRankingsPort, ItemEventsPort,
+                    EventKindsPort>(answers_);
 
     // In the route list's order.
     context.HandlePushes({

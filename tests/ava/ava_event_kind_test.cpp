@@ -14,11 +14,13 @@
 
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
+#include "events/events_answers.hpp"
 #include "events/loading/event_loading.hpp"
 #include "events/ui/event_rankings_rules.hpp"
 #include "events/ui/ui_event_listing.hpp"
 #include "model/state/game.hpp"
 #include "platform/clock/clock.hpp"
+#include "support/scoped_port.hpp"
 
 namespace bluegray {
 namespace {
@@ -67,6 +69,9 @@ class AvAEventKindTest : public ::testing::Test {
         return *kind;
     }
 
+    // The events answer the duel's hooks, as EventsModule provides them in the program.
+    EventsAnswers eventsAnswers_;
+    testing::ScopedPort<EventKindsPort> eventKinds_{eventsAnswers_};
     ScopedTestClock clock_;
 };
 

@@ -16,6 +16,7 @@
 #include "ava/ui/ui_ava_notification.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
+#include "events/events_answers.hpp"
 #include "events/loading/event_loading.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/state/alliance_records.hpp"
@@ -26,6 +27,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
 #include "support/scene_fixture.hpp"
+#include "support/scoped_port.hpp"
 
 namespace bluegray {
 namespace {
@@ -90,6 +92,9 @@ class AvAPushesTest : public testing::SceneTest {
                                                             : nullptr;
     }
 
+    // The events answer the duel's hooks, as EventsModule provides them in the program.
+    EventsAnswers eventsAnswers_;
+    testing::ScopedPort<EventKindsPort> eventKinds_{eventsAnswers_};
     ScopedTestClock clock_;
     UIAvANotification* notices = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "city/ports/city_marches_port.hpp"
 #include "city/ports/city_watchtower_port.hpp"
 #include "core/game/game_manager_events.hpp"
+#include "events/events_answers.hpp"
 #include "events/loading/event_loading.hpp"
 #include "items/ports/item_marches_port.hpp"
 #include "model/state/game.hpp"
@@ -85,6 +86,9 @@ class UIAvADuelScreensTest : public testing::SceneTest {
         GameEventLoading::SetGameEvents(&list);
     }
 
+    // The events answer the duel's hooks, as EventsModule provides them in the program.
+    EventsAnswers eventsAnswers_;
+    testing::ScopedPort<EventKindsPort> eventKinds_{eventsAnswers_};
     ScopedTestClock clock_;
 };
 

@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "ava/ava_event_kind.hpp"
+#include "events/events_answers.hpp"
 #include "model/state/texts.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "support/scene_fixture.hpp"
+#include "support/scoped_port.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
 namespace bluegray {
@@ -149,6 +151,9 @@ TEST_F(UIAvANotificationTest, ATapClearsTheToastsAndFadesTheLayerUntilTheNextBan
 TEST_F(UIAvANotificationTest, TheDuelsRecordSchedulesTheReminderTheNoticeLeadBeforeTheBattleEnds) {
     // The battle ends at the start plus 60 s; the map data asks for the reminder 50 s before.
     ScopedTestClock clock(std::chrono::sys_days{std::chrono::year{2026} / 12 / 29});
+    // The events read the duel's base event, as EventsModule provides them in the program.
+    EventsAnswers events;
+    testing::ScopedPort<EventKindsPort> eventKinds(events);
     ava::AvAEventKind kind(boost::json::parse(R"({"id": 6, "scope": "ava", "type": "ava",
         "startAt": "2026-12-29T00:00:00.000Z", "claimBy": "2026-12-29T01:00:00.000Z",
         "stages": {"registrationStage": {"duration": 10}, "matchmakingStage": {"duration": 10},

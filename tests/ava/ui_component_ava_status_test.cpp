@@ -10,6 +10,7 @@
 
 #include "ava/ava_event_kind.hpp"
 #include "core/game/game_manager_events.hpp"
+#include "events/events_answers.hpp"
 #include "events/loading/event_loading.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -17,6 +18,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
 #include "support/scene_fixture.hpp"
+#include "support/scoped_port.hpp"
 
 namespace bluegray {
 namespace {
@@ -66,6 +68,9 @@ class UIComponentAvAStatusTest : public testing::SceneTest {
     }
     static SceneObject* views_root() { return SceneObject::Create("AvA Status"); }
 
+    // The events answer the duel's hooks, as EventsModule provides them in the program.
+    EventsAnswers eventsAnswers_;
+    testing::ScopedPort<EventKindsPort> eventKinds_{eventsAnswers_};
     ScopedTestClock clock_;
     UIComponentAvAStatus* board = nullptr;
 };

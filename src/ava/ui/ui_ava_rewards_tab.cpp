@@ -7,7 +7,7 @@
 
 #include "ava/ava_event_kind.hpp"
 #include "core/game/game_manager_events.hpp"
-#include "events/loading/event_loading.hpp"
+#include "events/ports/event_kinds_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
@@ -173,9 +173,9 @@ Routine UIComponentAvAPrize::Claim(std::string kvkType) {
     const std::int32_t eventId = _gameEvent->Id;
     bool accepted = false;
     if (_rewardType == RewardType::Participation)
-        accepted = co_await GameEventLoading::ClaimEventLeaderboard(eventId, kvkType, false);
+        accepted = co_await Ports::Get<EventKindsPort>().ClaimEventLeaderboard(eventId, kvkType, false);
     else
-        accepted = co_await GameEventLoading::ClaimEventReward(eventId, _prize->Id, kvkType);
+        accepted = co_await Ports::Get<EventKindsPort>().ClaimEventReward(eventId, _prize->Id, kvkType);
     AfterClaim(accepted);
 }
 
@@ -191,7 +191,7 @@ void UIComponentAvAPrize::AfterClaim(bool status) {
     _prize->IsPartiallyClaimed = _prize->Claimed == Claim::PartiallyClaimed;
     DisplayRewards();
     Animate(_prize->Claimed);
-    GameEventLoading::OnClaimedGameEventRewards();
+    Ports::Get<EventKindsPort>().OnClaimedGameEventRewards();
 }
 
 void UIComponentAvAPrize::Animate(GameEventPrize::ClaimedStatus look) {

@@ -12,7 +12,8 @@
 #include "ava/ui/ui_component_ava_status.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
-#include "events/ui/events_screens.hpp"
+#include "events/ports/event_kinds_port.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "model/state/game.hpp"
@@ -191,7 +192,7 @@ SceneObject* UIModalAvAEventDetails::Build(SceneObject& parent) {
     const Weak<UIModalAvAEventDetails> self(modal);
     info->onClick.AddPersistentListener([] {
         AvADetailsMetric("tapEventInfo");
-        events_screens::OpenEventModalHowItWorks(Game::Instance().AvAEvent, "ava", {}, "");
+        Ports::Get<EventKindsPort>().OpenEventModalHowItWorks(Game::Instance().AvAEvent, "ava", {}, "");
     });
 
     // The state area: the announced line or the score board.
@@ -212,7 +213,7 @@ SceneObject* UIModalAvAEventDetails::Build(SceneObject& parent) {
     rankings->onClick.AddPersistentListener([] {
         AvADetailsMetric("tapEventRankings");
         std::shared_ptr<GameEvent> event = Game::Instance().AvAEvent;
-        events_screens::OpenEventRankingsModal(GameEvent::EventScope::AvA, std::move(event));
+        Ports::Get<EventKindsPort>().OpenEventRankingsModal(GameEvent::EventScope::AvA, std::move(event));
     });
     Image* rankingsDot = Picture("Badge", &rankings->Object(), {30, 30}, {115, 25}, "red_dot");
     rankingsDot->color = Utils::HexToColor("C0392B");

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "events/ports/event_kinds_port.hpp"
 #include "events/ui/event_listing_rules.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
@@ -58,13 +59,8 @@ class UIEventListing final : public Component {
   public:
     using EventType = EventListingType;
     // The participation parts of an event of a scope whose kind lives elsewhere.
-    struct Parts {
-        const GameEventComponent* solo = nullptr;
-        const GameEventComponent* alliance = nullptr;
-        const GameEventComponent* kingdom = nullptr;
-        const GameEventComponent* active = nullptr;  // the part whose prizes the row shows
-    };
-    using PartsHook = std::function<Parts(const GameEvent& event)>;
+    using Parts = EventRowParts;
+    using PartsHook = EventKindsPort::PartsHook;
     static void SetPartsHook(GameEvent::EventScope scope, PartsHook hook);
     // The parts of an event as its row would take them: the solo or alliance event's own part, the
     // scope hook's parts for the other scopes (none without one).

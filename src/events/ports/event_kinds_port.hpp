@@ -1,0 +1,67 @@
+// What a domain with an event kind of its own asks of the events: the kind's record built for its
+// scope from the event list, the leaderboard prize marks of that scope, the prize parts the event
+// rows show for it, the base event read from an entry, the prize claims its screens make and the
+// event modals they open. Provided by the events subsystem; without it no hook is kept, an entry
+// reads nothing, a claim is refused and no modal opens. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "model/state/game_event.hpp"
+#include "platform/json/json.hpp"
+#include "platform/loop/task.hpp"
+
+namespace bluegray {
+
+class GameEventComponent;
+
+// The participation parts of an event of a scope whose kind lives elsewhere.
+struct EventRowParts {
+    const GameEventComponent* solo = nullptr;
+    const GameEventComponent* alliance = nullptr;
+    const GameEventComponent* kingdom = nullptr;
+    const GameEventComponent* active = nullptr;  // the part whose prizes the row shows
+};
+
+class EventKindsPort {
+  public:
+    using Creator = std::function<std::shared_ptr<GameEvent>(const JsonNode& entry)>;
+    // Sets or clears the claimable leaderboard prize of the part `kvkType` selects.
+    using LeaderboardPrizeHook =
+        std::function<void(GameEvent& event, std::string_view kvkType, bool claimable)>;
+    using PartsHook = std::function<EventRowParts(const GameEvent& event)>;
+
+    virtual ~EventKindsPort() = default;
+
+    // The event list's creation hook, leaderboard prize hook and row parts of a scope; an empty
+    // function takes the hook back.
+    virtual void SetCreator(std::string_view /*scope*/, Creator /*creator*/) {}
+    virtual void SetLeaderboardPrizeHook(std::string_view /*scope*/, LeaderboardPrizeHook /*hook*/) {}
+    virtual void SetPartsHook(GameEvent::EventScope /*scope*/, PartsHook /*hook*/) {}
+
+    // Fills `event` from one server entry as the event list reads every event.
+    virtual void ReadGameEvent(GameEvent& /*event*/, const JsonNode& /*entry*/) {}
+
+    // True when the server accepted the claim.
+    virtual Task<bool> ClaimEventReward(std::int32_t /*eventId*/, std::int32_t /*prizeId*/,
+                                        std::string /*kvkType*/) {
+        co_return false;
+    }
+    virtual Task<bool> ClaimEventLeaderboard(std::int32_t /*eventId*/, std::string /*kvkType*/,
+                                             bool /*markAsClaimed*/) {
+        co_return false;
+    }
+    virtual void OnClaimedGameEventRewards() {}
+
+    // The how-it-works modal of `eventType` for `gameEvent`, and the rankings modal of a scope.
+    virtual void OpenEventModalHowItWorks(std::shared_ptr<GameEvent> /*gameEvent*/, std::string /*eventType*/,
+                                          std::function<void()> /*action*/, std::string /*buttonLabel*/) {}
+    virtual void OpenEventRankingsModal(GameEvent::EventScope /*eventScope*/,
+                                        std::shared_ptr<GameEvent> /*gameEvent*/) {}
+};
+
+}  // namespace bluegray

@@ -39,7 +39,7 @@ TEST_F(CommanderDefinitionTest, AnEntryWithoutKeysKeepsItsDefaults) {
     EXPECT_TRUE(data.Ranks.empty());
     EXPECT_TRUE(data.HasSide);
     EXPECT_FALSE(cmd->IsUnlocked());
-    // Without "spec" the one specialization is Aviation.
+    // Without a specialization in the entry the one specialization is Aviation.
     ASSERT_EQ(data.Specializations.size(), 1u);
     EXPECT_EQ(data.Specializations[0].Key, "Aviation");
     EXPECT_EQ(data.Specializations[0].Title(), "CommanderSpecAviation");

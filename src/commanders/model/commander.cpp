@@ -193,8 +193,10 @@ Commander::Commander(std::uint32_t id, const JsonNode& json) : CommanderID(id) {
         }
     }
 
-    const JsonNode* spec = Member(json, "spec");
-    data.Specializations.push_back(Specialization{spec != nullptr ? tolerant_json::Text(spec) : "Aviation"});
+    // The server names a commander's specialization under this short key.
+    const JsonNode* specialization = Member(json, "spec");
+    data.Specializations.push_back(
+        Specialization{specialization != nullptr ? tolerant_json::Text(specialization) : "Aviation"});
 
     const JsonNode* summon = Member(json, "summon");
     if (const JsonNode* building = Member(summon, "building")) {

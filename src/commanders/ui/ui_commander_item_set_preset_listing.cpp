@@ -201,13 +201,7 @@ UICommanderItemSetPresetListing* UICommanderItemSetPresetListing::Build(SceneObj
     using namespace views;
     SceneObject* root = commander_set_details::Line(container, "Set Preset Piece", kHeight);
     auto* row = root->AddComponent<UICommanderItemSetPresetListing>();
-    const commander_set_details::PieceRowParts parts = commander_set_details::PieceRow(*root);
-    row->_commanderItemAvatar = parts.avatar;
-    row->_titleLabel = parts.title;
-    row->_rarityHelper = parts.rarity;
-    row->_equippedStatusLabel = parts.status;
-    row->_tickImage = parts.tick;
-    row->_commanderPopupButton = parts.wearer;
+    commander_set_details::BindPieceRow(*row, *root);
     auto* equip = MakeButton<ScaleButton>("Equip", root, {200, 80}, {340, 0}, TermKey{"Equip"}, 28);
     equip->Label = Weak<Text>(Caption(equip));
     row->_equipButton = Weak<ScaleButton>(equip);

@@ -174,13 +174,7 @@ UICommanderItemSetListing* UICommanderItemSetListing::Build(SceneObject& contain
     using namespace views;
     SceneObject* root = commander_set_details::Line(container, "Set Piece", kHeight);
     auto* row = root->AddComponent<UICommanderItemSetListing>();
-    const commander_set_details::PieceRowParts parts = commander_set_details::PieceRow(*root);
-    row->_commanderItemAvatar = parts.avatar;
-    row->_titleLabel = parts.title;
-    row->_rarityHelper = parts.rarity;
-    row->_equippedStatusLabel = parts.status;
-    row->_tickImage = parts.tick;
-    row->_commanderPopupButton = parts.wearer;
+    commander_set_details::BindPieceRow(*row, *root);
     Button* equip = MakeButton("Equip", root, {200, 80}, {340, 0}, TermKey{"Equip"}, 28);
     Weak<UICommanderItemSetListing> self(row);
     equip->onClick.AddListener([self] {

@@ -39,6 +39,18 @@ struct PieceRowParts {
     Weak<CommanderPopupButton> wearer;
 };
 PieceRowParts PieceRow(SceneObject& row);
+// Lays out a set piece's row on `row` and points the listing's fields at its parts (the set
+// details' and a preset's listings name them alike).
+template <class Listing>
+void BindPieceRow(Listing& listing, SceneObject& row) {
+    const PieceRowParts parts = PieceRow(row);
+    listing._commanderItemAvatar = parts.avatar;
+    listing._titleLabel = parts.title;
+    listing._rarityHelper = parts.rarity;
+    listing._equippedStatusLabel = parts.status;
+    listing._tickImage = parts.tick;
+    listing._commanderPopupButton = parts.wearer;
+}
 }  // namespace commander_set_details
 
 class Button;

@@ -76,14 +76,19 @@ bool ChooseHandedOutDevServer() {
 
 [[maybe_unused]] const bool kHandedOutDevServerChosen = ChooseHandedOutDevServer();
 
-}  // namespace
-
-DevServer DevServer::FromEnvironment() {
+// The state folder of the test's server (BLUEGRAY_DEVSERVER_DIR).
+std::string DevServerStateDir() {
     const char* dir = std::getenv("BLUEGRAY_DEVSERVER_DIR");
     if (dir == nullptr || *dir == '\0') {
         throw Fail("BLUEGRAY_DEVSERVER_DIR is not set; run this test through ctest, which starts the server");
     }
-    return FromStateDir(dir);
+    return dir;
+}
+
+}  // namespace
+
+DevServer DevServer::FromEnvironment() {
+    return FromStateDir(DevServerStateDir());
 }
 
 DevServer DevServer::FromStateDir(const std::string& stateDir) {
@@ -292,11 +297,7 @@ DevServer::Frozen DevServer::Freeze(std::string_view process) const {
 }
 
 ScopedFixtureFile::ScopedFixtureFile(std::string_view source, std::string_view name) {
-    const char* dir = std::getenv("BLUEGRAY_DEVSERVER_DIR");
-    if (dir == nullptr || *dir == '\0') {
-        throw Fail("BLUEGRAY_DEVSERVER_DIR is not set; run this test through ctest, which starts the server");
-    }
-    const std::filesystem::path fixtures = std::filesystem::path(dir) / "fixtures";
+    const std::filesystem::path fixtures = std::filesystem::path(DevServerStateDir()) / "fixtures";
     std::filesystem::create_directories(fixtures);
     m_Path = fixtures / name;
     std::filesystem::copy_file(std::filesystem::path(BLUEGRAY_SOURCE_DIR) / "devserver" / "fixtures" / source,

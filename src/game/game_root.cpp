@@ -197,8 +197,9 @@ void GameRoot::Start() {
     config->AddComponent<GameConfigManager>(std::move(configOptions), std::move(configHooks));
     persistent_.emplace_back(config);
 
-    LocalizationHelper::ProductSource = [caFile = options_.caFile, origin = options_.localizationOrigin] {
-        return ProductLocalization(caFile, origin);
+    LocalizationHelper::ProductSource = [caFile = options_.caFile, origin = options_.localizationOrigin,
+                                         refresh = options_.refreshTerms] {
+        return refresh ? ProductLocalization(caFile, origin) : LocalizationHelper::Source{};
     };
     SceneObject* localization = SceneObject::Create("LocalizationHelper");
     localization->AddComponent<LocalizationHelper>();

@@ -55,6 +55,9 @@ struct GameRootOptions {
     // "https://host:port" in place of the scheme, host and port of the localisation tables' address
     // in the product settings (a local server on a port of its own); empty: the address as it is.
     std::string localizationOrigin;
+    // Whether the start asks for the product's term table; off, no host is asked and the built-in
+    // terms stay (a test that shows only those, so that no table arrives at a moment of its own).
+    bool refreshTerms = true;
     // Makes the protocol client of each hop; none: secure WebSocket trusting `caFile` as well.
     PomeloManager::ClientFactory clientFactory;
     // The connection monitor's reachability check; none: a TCP connect to the gate.

@@ -40,6 +40,7 @@ class AccountRequestsTest : public ::testing::Test {
         options.host = dev.Info().host;
         options.gatePort = dev.Info().gatePort;
         options.caFile = dev.Info().caFile;
+        options.refreshTerms = false;  // the built-in terms: no host is asked
         options.clockOffsetQuery = [] {};
         root = std::make_unique<GameRoot>(*engine, std::move(options));
         root->Start();

@@ -41,8 +41,9 @@ class AchievementsLoadedTest : public GameRootTest {
         root->Start();
     }
     bool Loaded() {
-        return Pump(
-            [] { return Game::Instance().GameLoaded && Game::Instance().m_AchievementsData != nullptr; });
+        return Pump([this] {
+            return Game::Instance().GameLoaded && Game::Instance().m_AchievementsData != nullptr && TermsIn();
+        });
     }
     static AchievementsData& Data() { return *Game::Instance().m_AchievementsData; }
     static std::shared_ptr<Achievement> Find(Category category, std::int32_t id) {

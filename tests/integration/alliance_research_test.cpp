@@ -34,8 +34,8 @@ class AllianceResearchTest : public GameRootTest {
     }
 
     bool Loaded() {
-        return Pump([] {
-            return Game::Instance().GameLoaded && Game::Instance().AllianceResearchDonated != nullptr;
+        return Pump([this] {
+            return Game::Instance().GameLoaded && Game::Instance().AllianceResearchDonated != nullptr && TermsIn();
         });
     }
     bool Sent(const char* route, std::size_t count) {

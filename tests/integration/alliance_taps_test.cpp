@@ -112,11 +112,7 @@ class AllianceTapsTest : public CityTapsTest {
         const JsonArray requests = dev.Requests(route);
         return index < requests.size() ? boost::json::serialize(requests[index]) : "(not sent)";
     }
-    static std::string LayoutProblems() {
-        std::string all;
-        for (const LayoutProblem& problem : LayoutCheck::Run()) all += problem.Line() + "\n";
-        return all;
-    }
+    std::string LayoutProblems() { return SettledLayoutProblems(); }
     // The player is in; the bottom menu's alliance button opens the alliance menu.
     UIWindowAlliance* window_ = nullptr;
     UIWindowAllianceMenu* OpenAllianceMenu() {
@@ -754,11 +750,7 @@ TEST_F(AllianceTapsTest, TheMapsResourceCentreOpensItsMembersByTaps) {
     EXPECT_TRUE(Pump([&] { return !rows[2]->_allianceMemberMarchingTime->text.empty(); }));
     EXPECT_EQ(rows[2]->_username->text, Utils::EscapeRichText("Ben <b>Rook</b>"));
     EXPECT_FALSE(dev.Requests("city.allianceHandler.getAllianceGatherings").empty());
-    std::string problems;
-    for (const LayoutProblem& problem : LayoutCheck::Run())
-        if (problem.Line().find("/Modal - Resource Center Members/") != std::string::npos)
-            problems += problem.Line() + "\n";
-    EXPECT_EQ(problems, "");
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Resource Center Members/"), "");
     // Join opens the troop selection for the centre.
     ASSERT_TRUE(Tap(members->_actionButton.Get()));
     EXPECT_TRUE(Pump([] { return Current().find("Select Troops") != std::string::npos; })) << Current();

@@ -3,16 +3,15 @@
 # game, the back key's question is shown and answered, a building's details window is opened by a
 # tap on its tile, and --check-layout finds nothing wrong on the last frame (exit status 0).
 set -euo pipefail
-[ $# -eq 3 ] || { echo "usage: $0 BLUEGRAY DEVSERVER_STATE_DIR PRODUCT_SETTINGS" >&2; exit 2; }
+[ $# -eq 2 ] || { echo "usage: $0 BLUEGRAY DEVSERVER_STATE_DIR" >&2; exit 2; }
 client=$1
 state=$2
 info="$state/devserver.json"
 source "$(dirname "${BASH_SOURCE[0]}")/app_common.sh"
 start_session
-# The product settings with the term table's address on this run's server.
-sed "s#https://localhost:8443/#https://localhost:$(read_info i18nPort)/#" "$3" >"$work/product_settings.json"
+own_product_settings "$work/product_settings.json"
 
-BLUEGRAY_PRODUCT_SETTINGS="$work/product_settings.json" "$client" --host "$(read_info host)" \
+"$client" --host "$(read_info host)" \
   --port "$(read_info gatePort)" --ca-file "$(read_info caFile)" --data-dir "$work/data" \
   --run-seconds 14 --check-layout <"$work/in" >"$out" 2>&1 &
 pid=$!

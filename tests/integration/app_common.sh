@@ -3,6 +3,17 @@
 # One field of the server's state file.
 read_info() { node -e 'const i = require(process.argv[1]); console.log(i[process.argv[2]]);' "$info" "$1"; }
 
+# own_product_settings FILE: writes the product settings to FILE with the term table's address on
+# this run's server, and points the client at them (BLUEGRAY_PRODUCT_SETTINGS): a run asks for its
+# terms the server it plays on, never the product's own address, where no test runs a server.
+own_product_settings() {
+  local source_dir
+  source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+  sed "s#https://localhost:8443/#https://localhost:$(read_info i18nPort)/#" \
+    "$source_dir/config/product_settings.json" >"$1"
+  export BLUEGRAY_PRODUCT_SETTINGS="$1"
+}
+
 # A work directory removed on exit, the client's output file `out`, and its standard input as a FIFO
 # held open for writing on descriptor 3, so that each command written there reaches the client as it
 # is written. A client started in the background puts its process id in `pid`; it is stopped on exit.

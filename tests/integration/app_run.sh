@@ -8,10 +8,11 @@ info="$2/devserver.json"
 source "$(dirname "${BASH_SOURCE[0]}")/app_common.sh"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+own_product_settings "$data/product_settings.json"
 
 status=0
 output=$("$client" --host "$(read_info host)" --port "$(read_info gatePort)" --ca-file "$(read_info caFile)" \
-  --data-dir "$data" --run-seconds 4 --log-level info 2>&1) || status=$?
+  --data-dir "$data/client" --run-seconds 4 --log-level info 2>&1) || status=$?
 echo "$output"
 [ "$status" -eq 0 ] || fail "exit status $status"
 for line in "[login] accepted: player id 1001" "[game] player: Commander (id 1001)" \

@@ -8,10 +8,11 @@ info="$2/devserver.json"
 source "$(dirname "${BASH_SOURCE[0]}")/app_common.sh"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+own_product_settings "$data/product_settings.json"
 
 status=0
 output=$(env -u DISPLAY -u WAYLAND_DISPLAY "$client" --host "$(read_info host)" --port "$(read_info gatePort)" \
-  --ca-file "$(read_info caFile)" --data-dir "$data" --run-seconds 3 --screenshot "$data/city.png" 2>&1) || status=$?
+  --ca-file "$(read_info caFile)" --data-dir "$data/client" --run-seconds 3 --screenshot "$data/city.png" 2>&1) || status=$?
 echo "$output"
 [ "$status" -eq 0 ] || fail "exit status $status"
 grep -qF -- "[screenshot] $data/city.png" <<<"$output" || fail "no screenshot line"

@@ -79,11 +79,7 @@ class AvAEventModalTapsTest : public GameRootTest {
         dev.Reset();
         MakeRoot();
         root->Start();
-        LocalizationHelper::ProductSource = [info = dev.Info()] {
-            return LocalizationHelper::Source{
-                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0",
-                info.caFile};
-        };
+        UseServerTerms();
     }
     ~AvAEventModalTapsTest() override {
         Clock::SetOffset(Clock::Ticks::zero());
@@ -92,11 +88,12 @@ class AvAEventModalTapsTest : public GameRootTest {
         std::filesystem::remove(login_);
     }
     bool Loaded() {
-        return Pump([] {
+        return Pump([this] {
             const MainUIView* hud = MainUIView::Find();
             const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
             return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
+                   hud != nullptr && hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy()) &&
+                   TermsIn();
         });
     }
     static std::string CurrentScreen() {
@@ -107,10 +104,8 @@ class AvAEventModalTapsTest : public GameRootTest {
     std::string LayoutProblemsOf(const std::string& part) {
         int frames = 40;
         Pump([&frames] { return --frames <= 0; });
-        std::string found;
-        for (const LayoutProblem& problem : LayoutCheck::Run())
-            if (problem.path.find(part) != std::string::npos) found += problem.Line() + "\n";
-        return found;
+        return SettledLayoutProblems(
+            [&part](const LayoutProblem& problem) { return problem.path.find(part) != std::string::npos; });
     }
     // Events button, then the duel's row: the modal.
     UIModalAvAEventDetails* OpenModal() {

@@ -56,11 +56,7 @@ class AvANoticesTapsTest : public HudGameTest {
   protected:
     AvANoticesTapsTest() {
         Screen::SetSize(1080, 1920);
-        LocalizationHelper::ProductSource = [info = dev.Info()] {
-            return LocalizationHelper::Source{
-                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0",
-                info.caFile};
-        };
+        UseServerTerms();
     }
     // Steps the game a second at a time (the server's replies get their turn) until `done` holds.
     template <typename Condition>
@@ -219,11 +215,7 @@ class AvABattlefieldTapsTest : public GameRootTest {
         dev.Reset();
         MakeRoot();
         root->Start();
-        LocalizationHelper::ProductSource = [info = dev.Info()] {
-            return LocalizationHelper::Source{
-                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0",
-                info.caFile};
-        };
+        UseServerTerms();
     }
     ~AvABattlefieldTapsTest() override {
         EndGame();
@@ -231,11 +223,12 @@ class AvABattlefieldTapsTest : public GameRootTest {
         std::filesystem::remove(login_);
     }
     bool Loaded() {
-        return Pump([] {
+        return Pump([this] {
             const MainUIView* hud = MainUIView::Find();
             const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
             return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
+                   hud != nullptr && hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy()) &&
+                   TermsIn();
         });
     }
     std::filesystem::path member_;

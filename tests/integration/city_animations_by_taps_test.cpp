@@ -154,14 +154,13 @@ TEST_F(CityAnimationsByTapsTest, ACastleUpgradeByTapsStandsItsScaffoldingAndSend
     ASSERT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; }));
     int frames = 30;
     Pump([&frames] { return --frames <= 0; });
-    std::string problems;
-    for (const LayoutProblem& problem : LayoutCheck::Run()) {
-        const std::string line = problem.Line();
-        if (problem.path.find("City View/") != std::string::npos &&
-            line.find("/Commander Tap") == std::string::npos && line.find("/Railway/") == std::string::npos)
-            problems += line + "\n";
-    }
-    EXPECT_EQ(problems, "");
+    EXPECT_EQ(SettledLayoutProblems([](const LayoutProblem& problem) {
+                  const std::string line = problem.Line();
+                  return problem.path.find("City View/") != std::string::npos &&
+                         line.find("/Commander Tap") == std::string::npos &&
+                         line.find("/Railway/") == std::string::npos;
+              }),
+              "");
 }
 
 }  // namespace

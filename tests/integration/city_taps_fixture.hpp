@@ -29,16 +29,17 @@ class CityTapsTest : public GameRootTest {
         CityView* view = CityView::Current();
         return view != nullptr ? view->GetCityTileScript(n) : nullptr;
     }
-    // The city is on screen, and the server's pushes after the login (the resources the requirements
-    // are checked against, then the research levels, 0 until theirs comes) have arrived.
+    // The city is on screen, the server's pushes after the login (the resources the requirements
+    // are checked against, then the research levels, 0 until theirs comes) have arrived, and so
+    // have the server's terms when the test asked for them.
     bool CityShown() {
-        return Pump([] {
+        return Pump([this] {
             const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
             const auto& research = Game::Instance().m_Researches[1];
             return Game::Instance().GameLoaded && Tile(0) != nullptr && !Tile(0)->TileIsEmpty &&
                    !InterfaceBlocking::Instance().BlockUIActive &&
                    (splash == nullptr || !splash->ActiveInHierarchy()) && research != nullptr &&
-                   research->level == 1;
+                   research->level == 1 && TermsIn();
         });
     }
     static ScreenManager* Screens() { return MainInterface::Current()->screenManager.Get(); }

@@ -60,13 +60,8 @@ class CommanderPickerTapsTest : public CityTapsTest {
     }
     // The check's findings within the named screen (the castle's own look beneath the picker is
     // the city's).
-    static std::string LayoutProblems(const std::string& screen) {
-        std::string all;
-        for (const LayoutProblem& problem : LayoutCheck::Run()) {
-            const std::string line = problem.Line();
-            if (line.find("/Screens/" + screen + "/") != std::string::npos) all += line + "\n";
-        }
-        return all;
+    std::string LayoutProblems(const std::string& screen) {
+        return SettledLayoutProblemsUnder("/Screens/" + screen + "/");
     }
     static std::string Listed(const UIWindowCommanderPopup& popup) {
         std::string text;

@@ -94,13 +94,8 @@ class CommanderPromotionTapsTest : public CityTapsTest {
             if (button->Object().Name() == "Use") return TapWhenReady(Weak<Button>(button));
         return ::testing::AssertionFailure() << "no Use button";
     }
-    static std::string LayoutProblems(const std::string& screen) {
-        std::string all;
-        for (const LayoutProblem& problem : LayoutCheck::Run()) {
-            const std::string line = problem.Line();
-            if (line.find("/Screens/" + screen + "/") != std::string::npos) all += line + "\n";
-        }
-        return all;
+    std::string LayoutProblems(const std::string& screen) {
+        return SettledLayoutProblemsUnder("/Screens/" + screen + "/");
     }
     // The tooltip shown, once the one `trigger` asked for is up: its texts, one line each.
     std::string ShownTooltip(const Weak<TooltipTrigger>& trigger) {
@@ -119,13 +114,10 @@ class CommanderPromotionTapsTest : public CityTapsTest {
                 all += label->text + "\n";
         return all;
     }
-    static std::string TooltipLayoutProblems() {
-        std::string all;
-        for (const LayoutProblem& problem : LayoutCheck::Run()) {
-            const std::string line = problem.Line();
-            if (line.rfind("Interface/Tooltips Canvas/", 0) == 0) all += line + "\n";
-        }
-        return all;
+    std::string TooltipLayoutProblems() {
+        return SettledLayoutProblems([](const LayoutProblem& problem) {
+            return problem.Line().rfind("Interface/Tooltips Canvas/", 0) == 0;
+        });
     }
     ScopedFixtureFile world_{"commanders-world.json", "commanders.json"};
 };

@@ -91,6 +91,10 @@ DevServer DevServer::FromEnvironment() {
     return FromStateDir(DevServerStateDir());
 }
 
+std::string DevServer::StateDir() {
+    return DevServerStateDir();
+}
+
 DevServer DevServer::FromStateDir(const std::string& stateDir) {
     const std::string path = stateDir + "/devserver.json";
     std::ifstream file(path);
@@ -216,6 +220,12 @@ bool DevServer::WaitForSessions(std::int64_t count, std::chrono::milliseconds ti
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
+}
+
+bool DevServer::EndSessions(std::chrono::milliseconds timeout) const {
+    if (Sessions() == 0) return true;
+    Kick();
+    return WaitForSessions(0, timeout);
 }
 
 std::int64_t DevServer::Push(std::string_view route, const JsonObject& body) const {

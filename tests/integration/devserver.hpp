@@ -32,6 +32,8 @@ class DevServer {
   public:
     // Reads DIR/devserver.json, DIR taken from the environment variable BLUEGRAY_DEVSERVER_DIR.
     static DevServer FromEnvironment();
+    // That DIR, the state folder of the server ctest handed this test.
+    static std::string StateDir();
     // Reads the devserver.json of the server whose state folder is `stateDir`.
     static DevServer FromStateDir(const std::string& stateDir);
 
@@ -50,6 +52,9 @@ class DevServer {
     std::int64_t Push(std::string_view route, const JsonObject& body) const;
     // POST /kick: kicks every session; an empty reason leaves the server's default. Returns the count.
     std::int64_t Kick(std::string_view reason = {}) const;
+    // Kicks the sessions still open (an earlier test's, which the server ends on its own time) and
+    // waits until none is left; false when `timeout` passed first.
+    bool EndSessions(std::chrono::milliseconds timeout) const;
     // POST /reply: the next `times` requests on `route` get `reply` instead of the fixture.
     void Reply(std::string_view route, const JsonObject& reply, int times = 1) const;
     // POST /reply {"scenario":..}: a named scripted reply of devserver/fixtures/scenarios/ (its own

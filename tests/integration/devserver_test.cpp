@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "integration/devserver.hpp"
 
 namespace bluegray::integration {
@@ -124,6 +126,7 @@ TEST(DevServer, ControlChannelRefusesMalformedCalls) {
 
 TEST(DevServer, PushAndKickWithoutSessionsReachNobody) {
     const DevServer server = DevServer::FromEnvironment();
+    ASSERT_TRUE(server.EndSessions(std::chrono::seconds(30))) << "sessions of an earlier test stay open";
     EXPECT_EQ(server.Push("onSomething", {{"a", 1}}), 0);
     EXPECT_EQ(server.Kick("maintenance"), 0);
     server.Reply("connector.entryHandler.entry", {{"code", 1005}}, 2);

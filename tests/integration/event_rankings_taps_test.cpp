@@ -135,7 +135,8 @@ TEST_F(EventRankingsTapsTest, TheMapsKingdomMinimapButtonOffersTheOtherKingdoms)
     SceneObject* minimap = PlayerInput::Find("Interface/Map UI/Components Holder/MiniMap KvK");
     ASSERT_NE(minimap, nullptr);
     ASSERT_TRUE(Pump([&] { return minimap->ActiveInHierarchy(); }));
-    LayoutProblems(0.6);
+    int frames = 30;
+    Pump([&frames] { return --frames <= 0; });
     ASSERT_TRUE(Pump(
         [] { return PlayerInput::Tap(std::string_view("Interface/Map UI/Components Holder/MiniMap KvK")); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalEventJumpToKingdom::kScreenName; }));

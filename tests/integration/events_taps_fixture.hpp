@@ -24,19 +24,13 @@ class EventsTapsTest : public HudGameTest {
   protected:
     EventsTapsTest() {
         Screen::SetSize(1080, 1920);
-        LocalizationHelper::ProductSource = [info = dev.Info()] {
-            return LocalizationHelper::Source{
-                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0",
-                info.caFile};
-        };
+        UseServerTerms();
     }
-    // The layout check's lines once `seconds` have passed.
+    // The layout check's lines once `seconds` have passed and the screen has settled.
     std::string LayoutProblems(double seconds = 0.8) {
         int frames = static_cast<int>(seconds / 0.02);
         Pump([&frames] { return --frames <= 0; });
-        std::string all;
-        for (const LayoutProblem& problem : LayoutCheck::Run()) all += problem.Line() + "\n";
-        return all;
+        return SettledLayoutProblems();
     }
     static std::string CurrentScreen() {
         auto* screens = ServiceLocator::Get<ScreenManager>();

@@ -34,19 +34,14 @@ class EventsWindowTapsTest : public HudGameTest {
     EventsWindowTapsTest() {
         Screen::SetSize(1080, 1920);
         // The server's term table, so that the rows show their texts.
-        LocalizationHelper::ProductSource = [info = dev.Info()] {
-            return LocalizationHelper::Source{
-                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0",
-                info.caFile};
-        };
+        UseServerTerms();
     }
-    // The layout check's problems after the game's tweens and delayed shows of `seconds` ended.
+    // The layout check's problems after the game's tweens and delayed shows of `seconds` ended,
+    // once the screen has settled.
     std::string LayoutProblems(double seconds = 0.6) {
         int frames = static_cast<int>(seconds / 0.02);
         Pump([&frames] { return --frames <= 0; });
-        std::string all;
-        for (const LayoutProblem& problem : LayoutCheck::Run()) all += problem.Line() + "\n";
-        return all;
+        return SettledLayoutProblems();
     }
 };
 

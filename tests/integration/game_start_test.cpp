@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <string>
 #include <thread>
 
 namespace bluegray::integration {
@@ -65,6 +67,7 @@ class GameStartTest : public ::testing::Test {
         options.host = dev.Info().host;
         options.gatePort = dev.Info().gatePort;
         options.caFile = dev.Info().caFile;
+        options.refreshTerms = false;  // the built-in terms: no host is asked
         options.clockOffsetQuery = [] {};  // no public time servers from the tests
         root = std::make_unique<GameRoot>(*engine, std::move(options));
         root->Start();
@@ -195,6 +198,8 @@ TEST_F(GameStartTest, AGateInMaintenanceStopsTheStartAtTheMaintenanceScreen) {
 }
 
 TEST_F(GameStartTest, ABanEndingSoonIsShownWithItsCountdownOverTheMainScene) {
+    // The ban ends 30 s after the server answers the login, which is after this moment.
+    const auto asked = std::chrono::steady_clock::now();
     dev.Scenario("ban-30s");
     StartGame();
     ASSERT_TRUE(Pump([&] {
@@ -206,7 +211,14 @@ TEST_F(GameStartTest, ABanEndingSoonIsShownWithItsCountdownOverTheMainScene) {
     engine->Step(0.02);
     const std::string timer =
         PlayerInput::Find("Start Scene/Banned Overlay/Timer")->GetComponent<Text>()->text;
-    EXPECT_TRUE(timer == "00:30" || timer == "00:29") << timer;
+    // The countdown shows the whole seconds left: 30 less the time that has passed since the login
+    // was answered (a second more for the countdown's own step).
+    const auto passed = std::chrono::ceil<std::chrono::seconds>(std::chrono::steady_clock::now() - asked).count();
+    ASSERT_EQ(timer.size(), 5u) << timer;
+    ASSERT_EQ(timer.substr(0, 3), "00:") << timer;
+    const int left = std::stoi(timer.substr(3));
+    EXPECT_LE(left, 30) << timer;
+    EXPECT_GE(left, 30 - passed - 1) << timer << " after " << passed << " s";
     EXPECT_FALSE(report->Loaded());
 }
 

@@ -1,6 +1,7 @@
 // The running game against the local server, for the HUD's tests: the root is started, and
 // Loaded() waits until the game is loaded with the HUD on the city, no interface block and the
-// start scene's splash gone, so the HUD's buttons take taps.
+// start scene's splash gone, so the HUD's buttons take taps (and with the server's terms in, when the
+// test asked for them).
 #pragma once
 
 #include "integration/game_root_fixture.hpp"
@@ -19,11 +20,12 @@ class HudGameTest : public GameRootTest {
         root->Start();
     }
     bool Loaded() {
-        return Pump([] {
+        return Pump([this] {
             const MainUIView* hud = MainUIView::Find();
             const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
             return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
+                   hud != nullptr && hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy()) &&
+                   TermsIn();
         });
     }
 };

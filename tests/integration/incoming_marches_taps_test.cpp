@@ -34,14 +34,7 @@ class IncomingMarchesTapsTest : public CityTapsTest {
         root->Start();
     }
     ScopedFixtureFile incoming_{"incoming-world.json", "incoming.json"};
-    static std::string IncomingProblemsUnder(const std::string& screen) {
-        std::string all;
-        for (const LayoutProblem& problem : LayoutCheck::Run()) {
-            const std::string line = problem.Line();
-            if (line.find("/" + screen + "/") != std::string::npos) all += line + "\n";
-        }
-        return all;
-    }
+    std::string IncomingProblemsUnder(const std::string& screen) { return SettledLayoutProblemsUnder("/" + screen + "/"); }
 };
 
 TEST_F(IncomingMarchesTapsTest, TheWatchtowerListsTheIncomingMarchesAndARowOpensItsDetails) {

@@ -128,13 +128,8 @@ class MapPopupsTapsTest : public CityTapsTest {
         return content;
     }
     // The problems of the tile popup's screen (the map's own buttons are another screen's).
-    static std::string LayoutProblems(const std::string& screen = "/Map Modals/") {
-        std::string all;
-        for (const LayoutProblem& problem : LayoutCheck::Run()) {
-            const std::string line = problem.Line();
-            if (line.find(screen) != std::string::npos) all += line + "\n";
-        }
-        return all;
+    std::string LayoutProblems(const std::string& screen = "/Map Modals/") {
+        return SettledLayoutProblemsUnder(screen);
     }
 
     void CloseAll() {

@@ -53,16 +53,6 @@ namespace {
 // The neighbour's castle, which no bookmark holds yet.
 constexpr GridVector kToolsNeighbour{6462, 470};
 
-// The layout problems of the screens and HUD parts whose paths hold `part`.
-std::string ToolsLayoutProblems(const std::string& part) {
-    std::string all;
-    for (const LayoutProblem& problem : LayoutCheck::Run()) {
-        const std::string line = problem.Line();
-        if (line.find(part) != std::string::npos) all += line + "\n";
-    }
-    return all;
-}
-
 // The grid position the kingdom view is centred on.
 std::optional<GridVector> ToolsViewCentre() {
     const KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
@@ -149,7 +139,7 @@ TEST_F(MapToolsTapsTest, ABookmarkIsSavedEditedAndDeletedByTaps) {
         << form->_input->text();
     ASSERT_TRUE(PlayerInput::Type(form->_input->Object(), " 2"));
     EXPECT_TRUE(form->CanSubmit());
-    EXPECT_EQ(ToolsLayoutProblems("/Modal - Bookmark/"), "");
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Bookmark/"), "");
     ASSERT_TRUE(ToolsTap(Weak<Button>(form->_confirm.Get())));
     ASSERT_TRUE(Pump([this] { return SavedCount() == 2; }));
     EXPECT_EQ(LastBody("city.bookmarkHandler.save"),
@@ -169,8 +159,7 @@ TEST_F(MapToolsTapsTest, ABookmarkIsSavedEditedAndDeletedByTaps) {
     if (SceneObject* toast =
             PlayerInput::Find("Interface/Notifications Canvas/Notifications/Holder/Toast(Clone)"))
         PlayerInput::Tap(*toast);
-    Pump([] { return ToolsLayoutProblems("/Modal - Saved Bookmarks/").empty(); });
-    EXPECT_EQ(ToolsLayoutProblems("/Modal - Saved Bookmarks/"), "")
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Saved Bookmarks/"), "")
         << ::testing::PrintToString(bluegray::testing::QueuedToastTexts());
     UIBookmarkItem* saved = RowOfSlot(*list, 2);
     ASSERT_NE(saved, nullptr);
@@ -241,7 +230,7 @@ TEST_F(MapToolsTapsTest, TheSearchFindsAMonsterAndAsksTheServerForOneOfAMissingL
     })) << static_cast<int>(bar->selectedResourceType)
         << " " << slider->Object().ActiveInHierarchy();
     EXPECT_EQ(slider->CurrentLevel, 2) << "the last killed level";
-    EXPECT_EQ(ToolsLayoutProblems("/Search Map"), "");
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Search Map"), "");
 
     // The fixture's level 2 monster stands 10 from the castle.
     ASSERT_TRUE(ToolsTap(slider->searchButton));
@@ -284,7 +273,7 @@ TEST_F(MapToolsTapsTest, TheKingdomMinimapShowsTheServersWonders) {
     EXPECT_EQ(markers[1]->Object().Name(), "WonderType_11");
     EXPECT_NE(markers[0]->_description->text.find("RVL"), std::string::npos)
         << markers[0]->_description->text;
-    EXPECT_EQ(ToolsLayoutProblems("/MiniMap Window/"), "");
+    EXPECT_EQ(SettledLayoutProblemsUnder("/MiniMap Window/"), "");
     // A marker's tap moves the map to its wonder.
     ASSERT_TRUE(ToolsTap(markers[0]->_button));
     ASSERT_TRUE(Pump([] {
@@ -316,10 +305,7 @@ class MapToolsBattlefieldTest : public GameRootTest {
         dev.Reset();
         MakeRoot();
         root->Start();
-        LocalizationHelper::ProductSource = [info = dev.Info()] {
-            return LocalizationHelper::Source{
-                fmt::format("https://localhost:{}/i18n/ironhollow/", info.i18nPort), "0.1.0", info.caFile};
-        };
+        UseServerTerms();
     }
     ~MapToolsBattlefieldTest() override {
         EndGame();
@@ -327,13 +313,12 @@ class MapToolsBattlefieldTest : public GameRootTest {
         std::filesystem::remove(login_);
     }
     bool OnTheMap() {
-        if (!Pump([] {
+        if (!Pump([this] {
                 const MainUIView* hud = MainUIView::Find();
                 const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
                 return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
                        hud != nullptr && hud->InCityView() &&
-                       (splash == nullptr || !splash->ActiveInHierarchy()) &&
-                       Localization::Instance().Has("AvaMinimapTitle");
+                       (splash == nullptr || !splash->ActiveInHierarchy()) && TermsIn();
             }))
             return false;
         SceneObject* switchView = PlayerInput::Find("Interface/Main UI/Switch View Button");
@@ -389,7 +374,7 @@ TEST_F(MapToolsBattlefieldTest, TheBattlefieldMinimapShowsTheServersBuildings) {
     ASSERT_TRUE(Pump([] { return dynamic_cast<UIWindowAvAMiniMap*>(Screens()->Current.Get()) != nullptr; }))
         << (Screens()->Current.Get() != nullptr ? Screens()->Current->Object().Name() : "none");
     ASSERT_TRUE(Pump([window] { return !window->IsTransitioning(); }));
-    EXPECT_EQ(ToolsLayoutProblems("/Window - AvA MiniMap/"), "");
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Window - AvA MiniMap/"), "");
     ASSERT_TRUE(ToolsTap(window->_toggleNamesButton));
     EXPECT_FALSE(MiniMapSettings::NamesVisible);
     EXPECT_FALSE(window->_toggleNamesCheck->ActiveSelf());
@@ -405,7 +390,7 @@ TEST_F(MapToolsBattlefieldTest, TheCoordinatesButtonOpensTheGoToWindowWhichPaste
     ASSERT_NE(modal, nullptr);
     EXPECT_EQ(modal->kingdomInput->text(), "512");
     EXPECT_EQ(modal->xInput->text(), "");
-    EXPECT_EQ(ToolsLayoutProblems("/Modal - Go to Coordinates/"), "");
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Go to Coordinates/"), "");
     ASSERT_TRUE(ToolsTap(modal->pasteButton));
     EXPECT_EQ(modal->xInput->text(), "260");
     EXPECT_EQ(modal->yInput->text(), "1023") << "clamped";
@@ -415,7 +400,7 @@ TEST_F(MapToolsBattlefieldTest, TheCoordinatesButtonOpensTheGoToWindowWhichPaste
     ASSERT_TRUE(ToolsTap(modal->goButton));
     EXPECT_TRUE(modal->errorOutput->Object().ActiveSelf());
     EXPECT_EQ(modal->errorOutput->text, Localization::Instance().Get("EnterValidCoordinates"));
-    EXPECT_EQ(ToolsLayoutProblems("/Modal - Go to Coordinates/"), "");
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Go to Coordinates/"), "");
 }
 
 }  // namespace

@@ -150,6 +150,8 @@ TEST_F(MarchLaunchTest, ThePreChecksLetAMarchThroughAndTheServerPlaysEachLaunchB
     targets.SetActiveKingdomTile(GridVector{6450, 476});
     MilitaryManager::ShowAttackWindow(March::Type::Attack);
     ASSERT_TRUE(Pump([&] { return ToastCount() == toasts + 1; }));
+    // A window asked for shows on the screen manager's next tick: none comes in these frames.
+    ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 10; }));
     EXPECT_NE(CurrentScreen(), marches_screens::SelectTroops);
 
     Localization::Instance().SetLanguageAndCode("German", "de");
@@ -350,7 +352,8 @@ TEST_F(MarchLaunchTest, AGatheringAndARallyFromTheWindowAreStartedOnTheServer) {
     EXPECT_EQ(body.at("y"), "470");
     EXPECT_TRUE(Pump([&] { return ToastCount() == toasts + 1; }));
     EXPECT_TRUE(Pump([] { return !InterfaceBlocking::Instance().BlockUIActive; }));
-    EXPECT_NE(CurrentScreen(), marches_screens::SelectTroops);
+    // The screens change on the screen manager's next tick, which may come after the refusal.
+    EXPECT_TRUE(Pump([] { return CurrentScreen() != marches_screens::SelectTroops; })) << CurrentScreen();
     EXPECT_TRUE(dev.State().at("marches").at("rally").is_null()) << "nothing started on the server";
 }
 

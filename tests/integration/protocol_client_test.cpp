@@ -136,8 +136,8 @@ bool CompressedRoute(const Bytes& dataPackage) {
 class ProtocolClientTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        // Sessions of an earlier test end on the server's own time.
-        ASSERT_TRUE(server.WaitForSessions(0, 15s)) << "sessions of an earlier test are still open";
+        // Sessions of an earlier test end on the server's own time, or by a kick.
+        ASSERT_TRUE(server.EndSessions(30s)) << "sessions of an earlier test are still open";
         server.Reset();
     }
     void TearDown() override {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,12 @@ class QuestsReachedTest : public GameRootTest {
     }
     // Loaded, the HUD on the city, no interface block, the splash gone: the HUD takes taps.
     bool Loaded() {
-        return Pump([] {
+        return Pump([this] {
             const MainUIView* hud = MainUIView::Find();
             const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
             return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
+                   hud != nullptr && hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy()) &&
+                   TermsIn();
         });
     }
     static std::vector<std::string> ToastTexts() {
@@ -58,11 +60,10 @@ class QuestsReachedTest : public GameRootTest {
         }
         return texts;
     }
-    static std::vector<std::string> LayoutProblemsUnder(const std::string& path) {
+    std::vector<std::string> LayoutProblemsUnder(const std::string& path) {
         std::vector<std::string> lines;
-        for (const LayoutProblem& problem : LayoutCheck::Run()) {
-            if (problem.Line().find(path) != std::string::npos) lines.push_back(problem.Line());
-        }
+        std::istringstream found(SettledLayoutProblemsUnder(path));
+        for (std::string line; std::getline(found, line);) lines.push_back(line);
         return lines;
     }
 };

@@ -63,14 +63,7 @@ class QueueDisplayTapsTest : public CityTapsTest {
         }
         return all;
     }
-    static std::string ProblemsUnder(const std::string& part) {
-        std::string all;
-        for (const LayoutProblem& problem : LayoutCheck::Run()) {
-            const std::string line = problem.Line();
-            if (line.find(part) != std::string::npos) all += line + "\n";
-        }
-        return all;
-    }
+    std::string ProblemsUnder(const std::string& part) { return SettledLayoutProblemsUnder(part); }
 
     ScopedFixtureFile member_{"initGame-alliance.json", "initGame-alliance.json"};
     ScopedFixtureFile rallies_{"rallies-leader.json", "rallies.json"};

@@ -42,14 +42,7 @@ class RallyDetailsTapsTest : public CityTapsTest {
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
     }
-    static std::string ProblemsUnder(const std::string& screen) {
-        std::string all;
-        for (const LayoutProblem& problem : LayoutCheck::Run()) {
-            const std::string line = problem.Line();
-            if (line.find("/" + screen + "/") != std::string::npos) all += line + "\n";
-        }
-        return all;
-    }
+    std::string ProblemsUnder(const std::string& screen) { return SettledLayoutProblemsUnder("/" + screen + "/"); }
     // The Hall of War's rally page on the war tab, its rows in place.
     UIWindowRally* WarTab(std::size_t rows) {
         if (!TapBuilding(12)) return nullptr;

@@ -33,14 +33,7 @@ class RallyPageTapsTest : public CityTapsTest {
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
     }
-    static std::string RallyProblemsUnder(const std::string& screen) {
-        std::string all;
-        for (const LayoutProblem& problem : LayoutCheck::Run()) {
-            const std::string line = problem.Line();
-            if (line.find("/" + screen + "/") != std::string::npos) all += line + "\n";
-        }
-        return all;
-    }
+    std::string RallyProblemsUnder(const std::string& screen) { return SettledLayoutProblemsUnder("/" + screen + "/"); }
     static UIRallyListItem* RowOf(UIWindowRally& page, std::uint64_t id) {
         for (UIRallyListItem* row : page.Rows()) {
             if (row->_rally && row->_rally->ID == id) return row;

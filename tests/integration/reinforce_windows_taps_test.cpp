@@ -77,14 +77,7 @@ class ReinforceWindowsTapsTest : public CityTapsTest {
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
     }
-    static std::string ProblemsUnder(const std::string& screen) {
-        std::string all;
-        for (const LayoutProblem& problem : LayoutCheck::Run()) {
-            const std::string line = problem.Line();
-            if (line.find("/" + screen + "/") != std::string::npos) all += line + "\n";
-        }
-        return all;
-    }
+    std::string ProblemsUnder(const std::string& screen) { return SettledLayoutProblemsUnder("/" + screen + "/"); }
     bool CloseEverything() {
         Screens()->HideAll();
         return Pump([] {

@@ -61,14 +61,7 @@ class ReinforcementsTapsTest : public CityTapsTest {
         return toasts != nullptr ? toasts->Queued().size() : 0;
     }
     static ReinforcementsManager& Manager() { return *Game::Instance().Reinforcements; }
-    static std::string ProblemsUnder(const std::string& screen) {
-        std::string all;
-        for (const LayoutProblem& problem : LayoutCheck::Run()) {
-            const std::string line = problem.Line();
-            if (line.find("/" + screen + "/") != std::string::npos) all += line + "\n";
-        }
-        return all;
-    }
+    std::string ProblemsUnder(const std::string& screen) { return SettledLayoutProblemsUnder("/" + screen + "/"); }
     void Run(Routine routine) {
         auto done = std::make_shared<bool>(false);
         GameManager::Instance()->StartRoutine([](Routine inner, std::shared_ptr<bool> finished) -> Routine {

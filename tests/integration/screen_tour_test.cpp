@@ -31,11 +31,7 @@ class ScreenTourTest : public HudGameTest {
     ScreenTourTest() {
         Screen::SetSize(1080, 1920);
         // The server's term table, from this run's server.
-        LocalizationHelper::ProductSource = [info = dev.Info()] {
-            return LocalizationHelper::Source{
-                "https://localhost:" + std::to_string(info.i18nPort) + "/i18n/ironhollow/", "0.1.0",
-                info.caFile};
-        };
+        UseServerTerms();
     }
 
     static ScreenManager* Screens() { return MainInterface::Current()->screenManager.Get(); }

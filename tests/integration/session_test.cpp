@@ -54,6 +54,7 @@ class SessionIntegrationTest : public ::testing::Test {
         activeServer = ActiveServer();
         ActiveServer() = dev.Info().host;
         dev.Reset();
+        EXPECT_TRUE(dev.EndSessions(30s)) << "sessions of an earlier test stay open";
     }
     ~SessionIntegrationTest() override {
         engine.reset();

@@ -127,14 +127,7 @@ class WonderAndTeleportTapsTest : public CityTapsTest {
         }
         return content;
     }
-    static std::string LayoutProblems(const std::string& screen) {
-        std::string all;
-        for (const LayoutProblem& problem : LayoutCheck::Run()) {
-            const std::string line = problem.Line();
-            if (line.find("/" + screen + "/") != std::string::npos) all += line + "\n";
-        }
-        return all;
-    }
+    std::string LayoutProblems(const std::string& screen) { return SettledLayoutProblemsUnder("/" + screen + "/"); }
     // Taps the part once a finger reaches it (a screen still opening lets no tap through); false
     // when the part went away first.
     template <typename T>

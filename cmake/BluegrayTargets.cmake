@@ -153,6 +153,36 @@ function(bluegray_options target)
   endif()
 endfunction()
 
+# bluegray_every_header(<target> ROOTS <folders...> [DEPS <targets...>] [PRECOMPILED <code|tests>])
+# One definition per name: an object library of one translation unit that includes every header
+# below the folders (relative to the project), so that two definitions of one name (two classes,
+# enumerations or aliases, two inline functions or variables of one signature) fail the build
+# where, in separate files, they would link by luck. The file is written only when the list of
+# headers changes (a configure dependency), and names them relative to their folder, so that the
+# compiler cache keeps its object between builds and checkouts.
+function(bluegray_every_header target)
+  cmake_parse_arguments(ARG "" "PRECOMPILED" "ROOTS;DEPS" ${ARGN})
+  set(content "// Every header of ${ARG_ROOTS} in one translation unit (bluegray_every_header): one definition per name.\n")
+  foreach(root IN LISTS ARG_ROOTS)
+    file(GLOB_RECURSE headers RELATIVE "${PROJECT_SOURCE_DIR}/${root}" CONFIGURE_DEPENDS
+         "${PROJECT_SOURCE_DIR}/${root}/*.hpp")
+    list(SORT headers)
+    foreach(header IN LISTS headers)
+      string(APPEND content "#include \"${header}\"\n")
+    endforeach()
+  endforeach()
+  file(CONFIGURE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp" CONTENT "${content}")
+  add_library(${target} OBJECT "${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp")
+  foreach(root IN LISTS ARG_ROOTS)
+    target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/${root}")
+  endforeach()
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS})
+  if(NOT ARG_PRECOMPILED)
+    set(ARG_PRECOMPILED code)
+  endif()
+  bluegray_options(${target} PRECOMPILED ${ARG_PRECOMPILED})
+endfunction()
+
 # bluegray_add_library(<folder> [DEPS <targets...>])
 # Builds every .cpp below src/<folder> into the library bluegray_<folder>: static, or shared with
 # BLUEGRAY_SHARED_LIBS (then every symbol it uses must come from its dependencies, as in a static link).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstddef>
 #include <map>
 #include <thread>
 
@@ -14,11 +15,6 @@
 #include "model/state/game.hpp"
 
 namespace bluegray {
-
-// The commanders subsystem's commander, which this binary does not link: the bonuses only tell
-// commanders apart by address.
-class Commander {};
-
 namespace {
 
 using BonusType = Bonuses::Type;
@@ -110,7 +106,12 @@ class BonusesTest : public ::testing::Test {
 
     BonusesTestCommanders commanders;
     BonusesTestBuffs buffs;
-    Commander mayor, defender, leader;
+    // Three commanders, which the bonuses only tell apart by address: the commanders subsystem's
+    // type, which this binary does not link, stays incomplete, and nothing is read through them.
+    alignas(std::max_align_t) std::byte seats[3][alignof(std::max_align_t)]{};
+    const Commander* mayor = static_cast<const Commander*>(static_cast<const void*>(seats[0]));
+    const Commander* defender = static_cast<const Commander*>(static_cast<const void*>(seats[1]));
+    const Commander* leader = static_cast<const Commander*>(static_cast<const void*>(seats[2]));
 };
 
 TEST_F(BonusesTest, TheServerPartAndTheValueTable) {
@@ -145,14 +146,14 @@ TEST_F(BonusesTest, TheServerPartAndTheValueTable) {
 }
 
 TEST_F(BonusesTest, APlayersTotalSumsEverySource) {
-    commanders.mayor = &mayor;
-    commanders.defender = &defender;
-    commanders.equivalent[{&mayor, 1}] = 2;
-    commanders.own[{&mayor, 1}] = 3;
-    commanders.equivalent[{&defender, 13}] = 4;
-    commanders.own[{&defender, 13}] = 5;
-    commanders.own[{&mayor, 13}] = 100;    // 13 is no mayor bonus
-    commanders.own[{&defender, 1}] = 100;  // 1 is no defender bonus
+    commanders.mayor = mayor;
+    commanders.defender = defender;
+    commanders.equivalent[{mayor, 1}] = 2;
+    commanders.own[{mayor, 1}] = 3;
+    commanders.equivalent[{defender, 13}] = 4;
+    commanders.own[{defender, 13}] = 5;
+    commanders.own[{mayor, 13}] = 100;    // 13 is no mayor bonus
+    commanders.own[{defender, 1}] = 100;  // 1 is no defender bonus
     commanders.equivalent[{nullptr, 1}] = 0.5f;
     commanders.equivalent[{nullptr, 13}] = 0.25f;
     const Bonuses table = BonusesTable(R"({"1": 10, "13": 20, "9": 1, "44": 10})");
@@ -178,11 +179,11 @@ TEST_F(BonusesTest, APlayersTotalSumsEverySource) {
 
     // A commander's total reads the value table, which has no slot for 44.
     EXPECT_FLOAT_EQ(table.GetBonusValue(BonusType::CavalryHealthDebuff, false), 10);
-    commanders.own[{&leader, 44}] = 1.5f;
-    EXPECT_FLOAT_EQ(table.GetBonusValue(BonusType::CavalryHealthDebuff, &leader), 1.5f);
-    commanders.equivalent[{&leader, 13}] = 2;
-    commanders.own[{&leader, 13}] = 3;
-    EXPECT_FLOAT_EQ(table.GetBonusValue(BonusType::TroopAttack, &leader), 25);
+    commanders.own[{leader, 44}] = 1.5f;
+    EXPECT_FLOAT_EQ(table.GetBonusValue(BonusType::CavalryHealthDebuff, leader), 1.5f);
+    commanders.equivalent[{leader, 13}] = 2;
+    commanders.own[{leader, 13}] = 3;
+    EXPECT_FLOAT_EQ(table.GetBonusValue(BonusType::TroopAttack, leader), 25);
     EXPECT_FLOAT_EQ(table.GetBonusValue(BonusType::TroopAttack, nullptr), 20);
 }
 
@@ -194,19 +195,19 @@ TEST_F(BonusesTest, BeforeAnyPushOnlyTheOtherSourcesCount) {
 }
 
 TEST_F(BonusesTest, TheSpeedAndLoadTotals) {
-    commanders.mayor = &mayor;
-    commanders.own[{&mayor, 1}] = 1;
-    commanders.own[{&mayor, 2}] = 2;
-    commanders.own[{&mayor, 3}] = 3;
-    commanders.groups[{&mayor, BonusSkill::Troop_Training_1}] = 10;
-    commanders.groups[{&mayor, BonusSkill::Research_1}] = 20;
-    commanders.groups[{&mayor, BonusSkill::Construction_1}] = 30;
+    commanders.mayor = mayor;
+    commanders.own[{mayor, 1}] = 1;
+    commanders.own[{mayor, 2}] = 2;
+    commanders.own[{mayor, 3}] = 3;
+    commanders.groups[{mayor, BonusSkill::Troop_Training_1}] = 10;
+    commanders.groups[{mayor, BonusSkill::Research_1}] = 20;
+    commanders.groups[{mayor, BonusSkill::Construction_1}] = 30;
     commanders.groups[{nullptr, BonusSkill::Research_1}] = 100;
     commanders.groups[{nullptr, BonusSkill::Construction_1}] = 200;
     commanders.groups[{nullptr, BonusSkill::Troop_Load}] = 7;
-    commanders.groups[{&leader, BonusSkill::Troop_Load}] = 3;
-    commanders.own[{&leader, 8}] = 2;
-    commanders.own[{&leader, 27}] = 4;
+    commanders.groups[{leader, BonusSkill::Troop_Load}] = 3;
+    commanders.own[{leader, 8}] = 2;
+    commanders.own[{leader, 27}] = 4;
     JoinAlliance({{2, 1000}, {3, 2000}, {8, 5000}});
     const Bonuses table =
         BonusesTable(R"({"1": 5, "2": 6, "3": 7, "8": 8, "27": 9, "10": "2.5", "28": 3, "43": 25,
@@ -218,10 +219,10 @@ TEST_F(BonusesTest, TheSpeedAndLoadTotals) {
     EXPECT_FLOAT_EQ(table.GetBonusResearchSpeed(), 6 + 2 + 20 + 1000);
     EXPECT_FLOAT_EQ(table.GetBonusTroopLoad(true), 8 + 7);  // the lord's status is not looked at
     EXPECT_FLOAT_EQ(table.GetBonusTroopLoad(false), 8);
-    EXPECT_FLOAT_EQ(table.GetBonusTroopLoad(&leader), 8 + 3 + 2 + 5000);
+    EXPECT_FLOAT_EQ(table.GetBonusTroopLoad(leader), 8 + 3 + 2 + 5000);
     EXPECT_FLOAT_EQ(table.GetBonusTroopLoad(nullptr), 8);
     EXPECT_FLOAT_EQ(table.GetBonusMarchSize(true), 9);
-    EXPECT_FLOAT_EQ(table.GetBonusMarchSize(&leader), 13);
+    EXPECT_FLOAT_EQ(table.GetBonusMarchSize(leader), 13);
     EXPECT_FLOAT_EQ(table.GetBonusGatheringSpeed(true), 2.5f);  // not rounded
     EXPECT_FLOAT_EQ(table.GetBonusTradeMarchSpeed(false), 3);
     EXPECT_FLOAT_EQ(table.GetSuppliesActiveTimeBonus(), 0.25f);
@@ -296,7 +297,7 @@ TEST_F(BonusesTest, ASetGivesItsHighestTierReachedAndSetsReplaceOneAnother) {
     };
     for (const auto& row : rows) {
         commanders.worn = row.worn;
-        EXPECT_FLOAT_EQ(Bonuses::GetSetBonusValue(row.type, leader), row.expected);
+        EXPECT_FLOAT_EQ(Bonuses::GetSetBonusValue(row.type, *leader), row.expected);
     }
 }
 
@@ -326,7 +327,7 @@ TEST_F(BonusesTest, TheMarchKindBonus) {
 
 TEST_F(BonusesTest, TheCommanderMarchKindBonus) {
     JoinAlliance({{31, 1}, {57, 2}, {30, 3}});
-    commanders.own[{&leader, 9}] = 1;
+    commanders.own[{leader, 9}] = 1;
     const Bonuses table = BonusesTable(R"({"9": 10, "30": 20, "31": 40, "28": 30, "57": 5, "90": 7})");
     const struct {
         March::Type type;
@@ -344,11 +345,11 @@ TEST_F(BonusesTest, TheCommanderMarchKindBonus) {
     };
     for (const auto& row : rows) {
         const float expected = (row.kind + 11 + 100) / 100;
-        EXPECT_FLOAT_EQ(table.GetCommanderMarchRealSpeed(1, &leader, row.type, row.wonder), expected)
+        EXPECT_FLOAT_EQ(table.GetCommanderMarchRealSpeed(1, leader, row.type, row.wonder), expected)
             << static_cast<int>(row.type);
     }
     buffs.marchSpeed = 6;
-    EXPECT_FLOAT_EQ(table.GetCommanderMarchRealSpeed(2, &leader, March::Type::Gather, false),
+    EXPECT_FLOAT_EQ(table.GetCommanderMarchRealSpeed(2, leader, March::Type::Gather, false),
                     (23.0f + 6 + 11 + 100) / 50);
 }
 
@@ -397,19 +398,19 @@ TEST_F(BonusesTest, ReadersSeeTheWholePreviousTableOrTheWholeNewOne) {
 }
 
 TEST_F(BonusesTest, ATotalAtOrBelowMinusOneHundredIsTakenJustAboveIt) {
-    commanders.mayor = &mayor;
+    commanders.mayor = mayor;
     const Bonuses table = BonusesTable("{}");
     const auto at = [&](float total) {
-        commanders.own[{&mayor, 1}] = total;
-        commanders.own[{&mayor, 3}] = total;
-        commanders.own[{&leader, 27}] = total;
-        commanders.own[{&leader, 8}] = total;
+        commanders.own[{mayor, 1}] = total;
+        commanders.own[{mayor, 3}] = total;
+        commanders.own[{leader, 27}] = total;
+        commanders.own[{leader, 8}] = total;
         return std::vector<double>{
             static_cast<double>(table.GetTrainingRealTime(100)),
             static_cast<double>(table.GetNewConstructionRealTime(100)),
-            static_cast<double>(table.GetRealMarchSize(100000u, &leader)),
-            static_cast<double>(table.GetRealTroopFromLoad(1000, 10.0f, &leader)),
-            static_cast<double>(table.GetRealTroopLoad(1000, &leader)),
+            static_cast<double>(table.GetRealMarchSize(100000u, leader)),
+            static_cast<double>(table.GetRealTroopFromLoad(1000, 10.0f, leader)),
+            static_cast<double>(table.GetRealTroopLoad(1000, leader)),
         };
     };
     const std::vector<double> floor = at(Bonuses::LowestBonus);
@@ -420,10 +421,10 @@ TEST_F(BonusesTest, ATotalAtOrBelowMinusOneHundredIsTakenJustAboveIt) {
     EXPECT_GT(floor[4], 0);
     for (float total : {-100.0f, -150.0f, -1e9f}) EXPECT_EQ(at(total), floor) << total;
     // Results beyond their type's range stop at its limit.
-    commanders.own[{&mayor, 1}] = -100;
+    commanders.own[{mayor, 1}] = -100;
     EXPECT_EQ(table.GetTrainingRealTime(2000000000), std::numeric_limits<std::int32_t>::max());
     // Just above -100 % stays as it is.
-    commanders.own[{&mayor, 1}] = -99;
+    commanders.own[{mayor, 1}] = -99;
     EXPECT_EQ(table.GetTrainingRealTime(100), 10000);
 }
 

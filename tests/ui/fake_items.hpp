@@ -1,5 +1,5 @@
-// A small item catalogue and item cell for the reward widgets' tests: items are known by id, some
-// are gold or troop items, and a cell remembers what it was asked to show.
+// A small item catalogue and item cell for the reward widgets' tests: items are the model's items,
+// known by id, some of them gold or troop items, and a cell remembers what it was asked to show.
 #pragma once
 
 #include <cstdint>
@@ -8,42 +8,46 @@
 #include <optional>
 #include <string>
 
+#include "model/items/item.hpp"
 #include "platform/scene/component.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/widgets/item_cell.hpp"
 
-namespace bluegray {
+namespace bluegray::testing {
 
-// The items subsystem's item, as these tests need it.
-class Item {
-  public:
-    std::string id;
-    std::uint64_t quantity = 0;
-    bool gold = false;
-    std::optional<std::int32_t> troops;
-};
+struct FakeItemsCatalogue : ItemsPort {
+    struct Entry {
+        std::uint32_t quantity = 0;
+        bool gold = false;
+        std::optional<std::int32_t> troops;
+    };
+    std::map<std::string, Entry> items;
 
-namespace testing {
-
-struct FakeCatalogue : ItemsPort {
-    std::map<std::string, Item> items;
-
-    void Add(const std::string& id, std::uint64_t quantity = 0, bool gold = false,
+    // `id` is a number, as every item id is.
+    void Add(const std::string& id, std::uint32_t quantity = 0, bool gold = false,
              std::optional<std::int32_t> troops = std::nullopt) {
-        items[id] = Item{id, quantity, gold, troops};
+        items[id] = Entry{quantity, gold, troops};
+    }
+    static std::shared_ptr<Item> Make(const std::string& id, std::uint32_t quantity) {
+        auto item = std::make_shared<Item>();
+        item->SetId(id);
+        item->Quantity() = quantity;
+        return item;
     }
     std::shared_ptr<Item> GetItem(const std::string& id) override {
         const auto found = items.find(id);
-        return found == items.end() ? nullptr : std::make_shared<Item>(found->second);
+        return found == items.end() ? nullptr : Make(id, found->second.quantity);
     }
     std::shared_ptr<Item> GetItem(std::int32_t id) override { return GetItem(std::to_string(id)); }
     std::shared_ptr<Item> AsGoldItem(const Item& item, std::optional<std::uint64_t> quantity) override {
-        if (!item.gold) return nullptr;
-        auto copy = std::make_shared<Item>(item);
-        if (quantity) copy->quantity = *quantity;
-        return copy;
+        const auto found = items.find(item.Id());
+        if (found == items.end() || !found->second.gold) return nullptr;
+        return Make(item.Id(), quantity ? static_cast<std::uint32_t>(*quantity) : item.Quantity());
     }
-    std::optional<std::int32_t> TroopAmount(const Item& item) override { return item.troops; }
+    std::optional<std::int32_t> TroopAmount(const Item& item) override {
+        const auto found = items.find(item.Id());
+        return found == items.end() ? std::nullopt : found->second.troops;
+    }
 };
 
 // What a cell shows: "id q<quantity> x<amount>", "none x<amount>" for an unknown item, or
@@ -56,7 +60,7 @@ struct FakeCell : Component, IItemCell {
     int amount = -1;
 
     void SetData(const std::shared_ptr<Item>& i, bool seen, bool isInteractable, bool) override {
-        item = i ? i->id + " q" + std::to_string(i->quantity) : "none";
+        item = i ? i->Id() + " q" + std::to_string(i->Quantity()) : "none";
         canMarkAsSeen = seen;
         interactable = isInteractable;
     }
@@ -69,5 +73,4 @@ struct FakeCell : Component, IItemCell {
     std::string Shown() const { return item + " x" + std::to_string(amount); }
 };
 
-}  // namespace testing
-}  // namespace bluegray
+}  // namespace bluegray::testing

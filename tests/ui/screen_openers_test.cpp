@@ -32,11 +32,6 @@
 #include "ui/screens/screen_names.hpp"
 
 namespace bluegray {
-
-// The commanders subsystem's commander, which this binary does not link: the openers hand it on
-// without looking inside.
-class Commander {};
-
 namespace {
 
 using testing::CanvasUiTest;

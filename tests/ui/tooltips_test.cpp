@@ -19,7 +19,7 @@
 namespace bluegray {
 namespace {
 
-using testing::FakeCatalogue;
+using testing::FakeItemsCatalogue;
 using testing::FakeCell;
 
 class TooltipTest : public testing::CanvasUiTest {
@@ -67,7 +67,7 @@ class TooltipTest : public testing::CanvasUiTest {
     }
 
     ScopedTestClock clock_;
-    FakeCatalogue catalogue_;
+    FakeItemsCatalogue catalogue_;
     TooltipManager* manager_ = nullptr;
     SceneObject* style_ = nullptr;
     TooltipTrigger* trigger_ = nullptr;

@@ -14,7 +14,7 @@
 namespace bluegray {
 namespace {
 
-using testing::FakeCatalogue;
+using testing::FakeItemsCatalogue;
 using testing::FakeCell;
 
 struct Origins : QuestsPort, StorePort {
@@ -87,7 +87,7 @@ class RewardsTest : public testing::CanvasUiTest {
     float Height() const { return modal_->_rewardContainer->sizeDelta.y; }
     float BarWidth() const { return modal_->_rewardProgress->rectTransform()->sizeDelta.x; }
 
-    FakeCatalogue catalogue_;
+    FakeItemsCatalogue catalogue_;
     Origins origins_;
     SceneObject* cell_ = nullptr;
     SceneObject* content_ = nullptr;
@@ -149,10 +149,10 @@ TEST_F(RewardsTest, ChapterBookThirtyItemsAndEventAndTavernBatches) {
 
 TEST_F(RewardsTest, GoldTroopAndUnknownRewards) {
     catalogue_.Add("61", 500, true);
-    catalogue_.Add("troops", 0, false, 250);
-    Open({{"61", 1, 9000}, {"troops", 3, 0}, {"missing", 4, 0}, {"2", 5'000'000'000ull, 0}});
+    catalogue_.Add("77", 0, false, 250);
+    Open({{"61", 1, 9000}, {"77", 3, 0}, {"missing", 4, 0}, {"2", 5'000'000'000ull, 0}});
     EXPECT_EQ(Cells(),
-              (std::vector<std::string>{"61 q500 x1", "troops q0 x250", "none x4", "2 q0 x2147483647"}));
+              (std::vector<std::string>{"61 q500 x1", "77 q0 x250", "none x4", "2 q0 x2147483647"}));
     EXPECT_TRUE(content_->GetChild(0)->GetComponent<FakeCell>()->interactable);
     EXPECT_FALSE(content_->GetChild(0)->GetComponent<FakeCell>()->canMarkAsSeen);
 }

@@ -14,7 +14,7 @@
 
 namespace bluegray {
 
-bool ActiveBoosts::AddActiveBoostMonument(Game& game, const TileBonus& tileBonus) {
+bool ActiveBoosts::AddActiveBoostMonument(Game& game, const TileBooster& tileBonus) {
     const std::optional<std::string> name = BoosterCatalogue::MonumentBoosterOf(tileBonus.BonusType);
     if (!name) return false;
     std::erase_if(game.ActiveBoosts, [](const auto& booster) {

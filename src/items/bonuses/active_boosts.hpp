@@ -19,17 +19,18 @@ namespace bluegray {
 class Game;
 class Item;
 
-// A tile's bonus as the map reports it (a gathering report's "booster").
-struct TileBonus {
+// The booster a gathered tile grants, as the map reports it (a gathering report's "booster": its
+// bonus type, value and duration); the map's own record of a tile's bonus holds more.
+struct TileBooster {
     std::int32_t BonusType = 0;
     std::uint32_t BonusValue = 0;
     std::uint32_t BonusDuration = 0;  // seconds
 };
 
 struct ActiveBoosts {
-    // Replaces every monument booster by the one of the tile bonus's type; false (nothing changes)
-    // when no monument booster has that type.
-    static bool AddActiveBoostMonument(Game& game, const TileBonus& tileBonus);
+    // Replaces every monument booster by the one of the tile booster's type; false (nothing
+    // changes) when no monument booster has that type.
+    static bool AddActiveBoostMonument(Game& game, const TileBooster& tileBonus);
     // A peace shield just used: the incoming attacks and scouts are turned away; then, on the main
     // thread, the toast, the incoming-marches button when marches or rallies are still coming and the
     // city has a watchtower, and the incoming-marches event.

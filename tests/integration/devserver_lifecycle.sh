@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# devserver/start and devserver/stop on ports of their own: stop ends exactly the recorded processes,
+# devserver/start and devserver/stop on free ports of their own: stop ends exactly the recorded processes,
 # frozen ones included, and leaves alone a process that merely looks like a server; a start whose
 # ports are taken fails without leaving anything behind.
 set -euo pipefail
@@ -7,14 +7,6 @@ set -euo pipefail
 devserver=$1
 work=$2
 
-# Ports of its own, unless the caller chose some.
-export DEVSERVER_MASTER_PORT=${DEVSERVER_MASTER_PORT:-4005} DEVSERVER_GATE_RPC_PORT=${DEVSERVER_GATE_RPC_PORT:-4014}
-export DEVSERVER_GATE_PORT=${DEVSERVER_GATE_PORT:-4015} DEVSERVER_CONNECTOR_RPC_PORT=${DEVSERVER_CONNECTOR_RPC_PORT:-4150}
-export DEVSERVER_CONNECTOR_PORT=${DEVSERVER_CONNECTOR_PORT:-4050} DEVSERVER_CONTROL_PORT=${DEVSERVER_CONTROL_PORT:-4090}
-export DEVSERVER_CITY_RPC_PORT=${DEVSERVER_CITY_RPC_PORT:-4160} DEVSERVER_STORAGE_PORT=${DEVSERVER_STORAGE_PORT:-4443}
-export DEVSERVER_I18N_PORT=${DEVSERVER_I18N_PORT:-4843}
-export DEVSERVER_FAULTS_PORT=${DEVSERVER_FAULTS_PORT:-4444} DEVSERVER_AUTH_RPC_PORT=${DEVSERVER_AUTH_RPC_PORT:-4170}
-export DEVSERVER_MAP_RPC_PORT=${DEVSERVER_MAP_RPC_PORT:-4180}
 first="$work/first"
 second="$work/second"
 decoy=""
@@ -30,13 +22,14 @@ alive() { [ -e "/proc/$1" ] && ! grep -q '^[^)]*) [ZX]' "/proc/$1/stat" 2>/dev/n
 recorded_pids() { node -p "Object.values(require('$1/devserver.json').pids).join(' ')"; }
 
 rm -rf "$work"
-# Another worktree's run of this test may hold the ports for a moment.
-DEVSERVER_PORT_WAIT=60 "$devserver/start" --state-dir "$first" >/dev/null
+# Free ports of its own, chosen as the start begins.
+DEVSERVER_PORTS=free "$devserver/start" --state-dir "$first" >/dev/null
 pids=$(recorded_pids "$first")
 for pid in $pids; do alive "$pid" || fail "recorded pid $pid is not running"; done
 
-# A second server on the same ports must refuse to start and leave the first one running.
-if DEVSERVER_PORT_WAIT=0 "$devserver/start" --state-dir "$second" >/dev/null 2>"$work/second.err"; then
+# A second server on the first one's ports must refuse to start and leave the first one running.
+if (set -a && . "$first/environment" && set +a &&
+    DEVSERVER_PORTS="" DEVSERVER_PORT_WAIT=0 "$devserver/start" --state-dir "$second") >/dev/null 2>"$work/second.err"; then
   fail "a second start on busy ports succeeded"
 fi
 grep -q "already in use" "$work/second.err" || fail "no clear reason for the refused start: $(cat "$work/second.err")"

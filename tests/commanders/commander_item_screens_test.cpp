@@ -31,6 +31,7 @@
 #include "platform/clock/clock.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "support/scene_fixture.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/widgets/scale_button.hpp"

@@ -35,7 +35,8 @@ class AllianceResearchTest : public GameRootTest {
 
     bool Loaded() {
         return Pump([this] {
-            return Game::Instance().GameLoaded && Game::Instance().AllianceResearchDonated != nullptr && TermsIn();
+            return Game::Instance().GameLoaded && Game::Instance().AllianceResearchDonated != nullptr &&
+                   TermsIn();
         });
     }
     bool Sent(const char* route, std::size_t count) {

@@ -14,6 +14,7 @@
 #include "hud/menu/bottom_menu.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "platform/localization/localization.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/widgets/scale_button.hpp"

@@ -23,6 +23,7 @@
 #include "items/use/item_use.hpp"
 #include "model/items/item.hpp"
 #include "platform/localization/localization.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "ui/core/layout_check.hpp"

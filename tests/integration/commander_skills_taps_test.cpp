@@ -11,6 +11,7 @@
 #include "items/ui/ui_modal_get_use_item_needed.hpp"
 #include "military/ui/ui_tree_item_listing.hpp"
 #include "platform/localization/localization.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/widgets/scale_button.hpp"

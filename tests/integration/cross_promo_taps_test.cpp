@@ -16,6 +16,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/url_opener.hpp"
 #include "platform/store/settings.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/widgets/ui_notification.hpp"

@@ -17,8 +17,10 @@
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/in_app_store.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
 #include <gtest/gtest.h>

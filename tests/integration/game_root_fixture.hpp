@@ -24,10 +24,10 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/engine/localization_helper.hpp"
 #include "game/game_root.hpp"
 #include "integration/devserver.hpp"
 #include "integration/engine_pump.hpp"
-#include "foundation/engine/localization_helper.hpp"
 #include "model/state/game.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/store/secure_preferences.hpp"
@@ -140,7 +140,8 @@ class GameRootTest : public ::testing::Test {
     // The refresh's metrics, as the log has them, and whether a table was imported.
     class TermsRecorder final : public LocalizationMetrics {
       public:
-        void LogEvent(const std::string& name, const std::map<std::string, std::string>& parameters) override {
+        void LogEvent(const std::string& name,
+                      const std::map<std::string, std::string>& parameters) override {
             LocalizationMetrics::LogEvent(name, parameters);
             if (name == "localize_all") imported_ = true;
         }

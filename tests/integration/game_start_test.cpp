@@ -67,7 +67,7 @@ class GameStartTest : public ::testing::Test {
         options.host = dev.Info().host;
         options.gatePort = dev.Info().gatePort;
         options.caFile = dev.Info().caFile;
-        options.refreshTerms = false;  // the built-in terms: no host is asked
+        options.refreshTerms = false;      // the built-in terms: no host is asked
         options.clockOffsetQuery = [] {};  // no public time servers from the tests
         root = std::make_unique<GameRoot>(*engine, std::move(options));
         root->Start();
@@ -213,7 +213,8 @@ TEST_F(GameStartTest, ABanEndingSoonIsShownWithItsCountdownOverTheMainScene) {
         PlayerInput::Find("Start Scene/Banned Overlay/Timer")->GetComponent<Text>()->text;
     // The countdown shows the whole seconds left: 30 less the time that has passed since the login
     // was answered (a second more for the countdown's own step).
-    const auto passed = std::chrono::ceil<std::chrono::seconds>(std::chrono::steady_clock::now() - asked).count();
+    const auto passed =
+        std::chrono::ceil<std::chrono::seconds>(std::chrono::steady_clock::now() - asked).count();
     ASSERT_EQ(timer.size(), 5u) << timer;
     ASSERT_EQ(timer.substr(0, 3), "00:") << timer;
     const int left = std::stoi(timer.substr(3));

@@ -34,7 +34,9 @@ class IncomingMarchesTapsTest : public CityTapsTest {
         root->Start();
     }
     ScopedFixtureFile incoming_{"incoming-world.json", "incoming.json"};
-    std::string IncomingProblemsUnder(const std::string& screen) { return SettledLayoutProblemsUnder("/" + screen + "/"); }
+    std::string IncomingProblemsUnder(const std::string& screen) {
+        return SettledLayoutProblemsUnder("/" + screen + "/");
+    }
 };
 
 TEST_F(IncomingMarchesTapsTest, TheWatchtowerListsTheIncomingMarchesAndARowOpensItsDetails) {

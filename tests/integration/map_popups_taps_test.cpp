@@ -34,6 +34,7 @@
 #include "ui/core/layout_check.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
 

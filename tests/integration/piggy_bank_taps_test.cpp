@@ -5,6 +5,7 @@
 // the hour's cool-down; a skipped or failed video claims nothing and a refused claim records no
 // view; the server refuses a second reward within the cool-down; a bank past its last level is
 // finished early.
+#include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "events/variants/piggy/event_video_ads.hpp"
@@ -14,6 +15,7 @@
 #include "model/state/texts.hpp"
 #include "platform/standins/in_app_store.hpp"
 #include "platform/standins/rewarded_videos.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "ui/widgets/ui_notification.hpp"
 

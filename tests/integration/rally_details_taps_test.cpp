@@ -21,6 +21,7 @@
 #include "model/state/game.hpp"
 #include "model/state/incoming_march.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/layout_check.hpp"
@@ -42,7 +43,9 @@ class RallyDetailsTapsTest : public CityTapsTest {
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
     }
-    std::string ProblemsUnder(const std::string& screen) { return SettledLayoutProblemsUnder("/" + screen + "/"); }
+    std::string ProblemsUnder(const std::string& screen) {
+        return SettledLayoutProblemsUnder("/" + screen + "/");
+    }
     // The Hall of War's rally page on the war tab, its rows in place.
     UIWindowRally* WarTab(std::size_t rows) {
         if (!TapBuilding(12)) return nullptr;

@@ -11,6 +11,7 @@
 #include "marches/ui/ui_window_rally.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/layout_check.hpp"
@@ -33,7 +34,9 @@ class RallyPageTapsTest : public CityTapsTest {
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
     }
-    std::string RallyProblemsUnder(const std::string& screen) { return SettledLayoutProblemsUnder("/" + screen + "/"); }
+    std::string RallyProblemsUnder(const std::string& screen) {
+        return SettledLayoutProblemsUnder("/" + screen + "/");
+    }
     static UIRallyListItem* RowOf(UIWindowRally& page, std::uint64_t id) {
         for (UIRallyListItem* row : page.Rows()) {
             if (row->_rally && row->_rally->ID == id) return row;

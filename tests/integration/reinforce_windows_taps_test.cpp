@@ -3,6 +3,7 @@
 // popup leads to the reinforce-status popup, which reads the ally's embassy from the server (a
 // fill of its capacity, or no embassy at all) and goes on to the select-troops window; the popup of
 // the player's own march speeds it up or recalls it. Each screen passes the layout check.
+#include "commanders/model/commander.hpp"
 #include "commanders/ui/commander_popup_button.hpp"
 #include "core/game/game_manager.hpp"
 #include "hud/header/player_header.hpp"
@@ -77,7 +78,9 @@ class ReinforceWindowsTapsTest : public CityTapsTest {
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
     }
-    std::string ProblemsUnder(const std::string& screen) { return SettledLayoutProblemsUnder("/" + screen + "/"); }
+    std::string ProblemsUnder(const std::string& screen) {
+        return SettledLayoutProblemsUnder("/" + screen + "/");
+    }
     bool CloseEverything() {
         Screens()->HideAll();
         return Pump([] {

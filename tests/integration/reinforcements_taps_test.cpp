@@ -61,7 +61,9 @@ class ReinforcementsTapsTest : public CityTapsTest {
         return toasts != nullptr ? toasts->Queued().size() : 0;
     }
     static ReinforcementsManager& Manager() { return *Game::Instance().Reinforcements; }
-    std::string ProblemsUnder(const std::string& screen) { return SettledLayoutProblemsUnder("/" + screen + "/"); }
+    std::string ProblemsUnder(const std::string& screen) {
+        return SettledLayoutProblemsUnder("/" + screen + "/");
+    }
     void Run(Routine routine) {
         auto done = std::make_shared<bool>(false);
         GameManager::Instance()->StartRoutine([](Routine inner, std::shared_ptr<bool> finished) -> Routine {

@@ -127,7 +127,9 @@ class WonderAndTeleportTapsTest : public CityTapsTest {
         }
         return content;
     }
-    std::string LayoutProblems(const std::string& screen) { return SettledLayoutProblemsUnder("/" + screen + "/"); }
+    std::string LayoutProblems(const std::string& screen) {
+        return SettledLayoutProblemsUnder("/" + screen + "/");
+    }
     // Taps the part once a finger reaches it (a screen still opening lets no tap through); false
     // when the part went away first.
     template <typename T>

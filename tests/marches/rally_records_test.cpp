@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/state/incoming_march.hpp"
 #include "model/state/rally.hpp"
 #include "platform/clock/clock.hpp"
 

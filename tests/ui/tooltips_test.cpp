@@ -19,8 +19,8 @@
 namespace bluegray {
 namespace {
 
-using testing::FakeItemsCatalogue;
 using testing::FakeCell;
+using testing::FakeItemsCatalogue;
 
 class TooltipTest : public testing::CanvasUiTest {
   protected:

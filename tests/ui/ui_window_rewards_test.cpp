@@ -14,8 +14,8 @@
 namespace bluegray {
 namespace {
 
-using testing::FakeItemsCatalogue;
 using testing::FakeCell;
+using testing::FakeItemsCatalogue;
 
 struct Origins : QuestsPort, StorePort {
     int chapterBook = 0;
@@ -151,8 +151,7 @@ TEST_F(RewardsTest, GoldTroopAndUnknownRewards) {
     catalogue_.Add("61", 500, true);
     catalogue_.Add("77", 0, false, 250);
     Open({{"61", 1, 9000}, {"77", 3, 0}, {"missing", 4, 0}, {"2", 5'000'000'000ull, 0}});
-    EXPECT_EQ(Cells(),
-              (std::vector<std::string>{"61 q500 x1", "77 q0 x250", "none x4", "2 q0 x2147483647"}));
+    EXPECT_EQ(Cells(), (std::vector<std::string>{"61 q500 x1", "77 q0 x250", "none x4", "2 q0 x2147483647"}));
     EXPECT_TRUE(content_->GetChild(0)->GetComponent<FakeCell>()->interactable);
     EXPECT_FALSE(content_->GetChild(0)->GetComponent<FakeCell>()->canMarkAsSeen);
 }

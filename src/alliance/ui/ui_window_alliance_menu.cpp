@@ -12,6 +12,7 @@
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "model/items/bonus_types.hpp"
 #include "model/state/game.hpp"

@@ -20,6 +20,7 @@
 
 namespace bluegray {
 
+class Button;
 class Item;
 class ScrollRect;
 class Text;

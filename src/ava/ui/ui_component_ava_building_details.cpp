@@ -10,6 +10,7 @@
 #include "model/state/ava_map_data.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 
 namespace bluegray {

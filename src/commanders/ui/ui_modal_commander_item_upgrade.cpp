@@ -14,6 +14,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "items/ports/item_city_port.hpp"
 #include "model/config/commander_item_definitions.hpp"
 #include "model/config/queue_timer.hpp"

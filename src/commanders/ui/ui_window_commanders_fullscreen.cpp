@@ -25,6 +25,7 @@
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "model/state/commander_owned_items.hpp"
 #include "model/state/game.hpp"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "core/net/request_manager.hpp"
 #include "core/ports/services_port.hpp"

@@ -5,6 +5,7 @@
 #include "core/net/request_manager.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/definitions/forts_handler.hpp"
+#include "map/definitions/monsters.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/building.hpp"
 #include "model/state/game.hpp"

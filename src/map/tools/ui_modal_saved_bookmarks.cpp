@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"

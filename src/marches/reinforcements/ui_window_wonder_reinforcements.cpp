@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "commanders/ports/march_commander_buttons_port.hpp"
+#include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "core/net/response.hpp"
 #include "foundation/engine/ports.hpp"

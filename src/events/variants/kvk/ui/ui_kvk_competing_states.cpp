@@ -3,6 +3,7 @@
 #include "events/ui/ui_event_custom_actions.hpp"
 #include "events/ui/ui_event_kvk_kingdom_button_listing.hpp"
 #include "events/variants/kvk/kvk_event_kind.hpp"
+#include "foundation/text/interface_utils.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"

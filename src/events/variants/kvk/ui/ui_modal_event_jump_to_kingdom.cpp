@@ -4,6 +4,7 @@
 #include "events/variants/kvk/kvk_event_kind.hpp"
 #include "events/variants/kvk/ui/ui_kvk_competing_states.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "foundation/text/interface_utils.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"

@@ -76,6 +76,10 @@ class ImmigrationTapsTest : public EventsTapsTest {
             if (row->Kingdom().Id == kingdom) return row;
         return nullptr;
     }
+    static std::string TopmostPath(const SceneObject& object) {
+        const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(object));
+        return top != nullptr ? top->Path() : std::string("nothing");
+    }
     static bool ToastShown(const std::string& title) {
         UINotification* toasts = UINotification::Instance();
         if (toasts == nullptr) return false;
@@ -130,7 +134,9 @@ TEST_F(ImmigrationTapsTest, APlayerIsRefusedOnceThenMovesToANewKingdom) {
     EXPECT_TRUE(modal->_immigrateButton->interactable) << "usable for the next try";
     EXPECT_FALSE(GameManager::Instance()->isKingdomViewActive());
 
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(fresh->_immigrateButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(fresh->_immigrateButton->Object()); }))
+        << CurrentScreen() << "; on top: " << TopmostPath(fresh->_immigrateButton->Object())
+        << (fresh->_immigrateButton->Object().ActiveInHierarchy() ? "" : "; the button is hidden");
     ASSERT_TRUE(Pump([&] { return dev.Requests("city.eventHandler.immigrateToKingdomInfo").size() == 3; }));
     ASSERT_TRUE(Pump([&] { return modal->isVisible && modal->_immigrateButton->interactable; }));
     ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(modal->_immigrateButton->Object()); }));

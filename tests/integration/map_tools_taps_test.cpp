@@ -10,6 +10,7 @@
 #include "hud/ports/hud_map_port.hpp"
 #include "hud/queues/ui_component_new_queue_display.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "integration/engine_pump.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/cache/map_cache_store.hpp"
 #include "map/popups/ui_modal_castle.hpp"
@@ -25,6 +26,7 @@
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
 #include "platform/localization/localization.hpp"
+#include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/clipboard.hpp"
 #include "platform/widgets/controls.hpp"
@@ -41,6 +43,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,8 +64,21 @@ std::optional<GridVector> ToolsViewCentre() {
     return GridVector{-view->anchoredPosition.x / 192, -view->anchoredPosition.y / 96};
 }
 
-bool ToolsTap(const Weak<Button>& button) {
-    return button.Get() != nullptr && PlayerInput::Tap(button->Object());
+// The player taps the button once it shows, takes touches and is what a finger at its centre
+// touches (a screen still opening, or a toast over it, takes the tap instead).
+bool ToolsTap(Engine& engine, const Weak<Button>& button) {
+    return PumpUntil(
+        engine,
+        [&] {
+            const Button* shown = button.Get();
+            if (shown == nullptr || !shown->Object().ActiveInHierarchy() || !shown->interactable) return false;
+            for (const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(shown->Object()));
+                 top != nullptr; top = top->Parent()) {
+                if (top == &shown->Object()) return PlayerInput::Tap(shown->Object());
+            }
+            return false;
+        },
+        std::chrono::seconds(15));
 }
 
 class MapToolsTapsTest : public CityTapsTest {
@@ -132,7 +148,7 @@ TEST_F(MapToolsTapsTest, ABookmarkIsSavedEditedAndDeletedByTaps) {
         return castle != nullptr && castle->_bookmark.Get() != nullptr &&
                castle->_bookmark->Object().ActiveInHierarchy();
     }));
-    ASSERT_TRUE(ToolsTap(castle->_bookmark));
+    ASSERT_TRUE(ToolsTap(*engine, castle->_bookmark));
     UIModalBookmarks* form = CurrentAs<UIModalBookmarks>();
     ASSERT_NE(form, nullptr) << Current();
     ASSERT_TRUE(Pump([form] { return !form->IsTransitioning() && form->_input->text() == "Neighbour"; }))
@@ -140,7 +156,7 @@ TEST_F(MapToolsTapsTest, ABookmarkIsSavedEditedAndDeletedByTaps) {
     ASSERT_TRUE(PlayerInput::Type(form->_input->Object(), " 2"));
     EXPECT_TRUE(form->CanSubmit());
     EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Bookmark/"), "");
-    ASSERT_TRUE(ToolsTap(Weak<Button>(form->_confirm.Get())));
+    ASSERT_TRUE(ToolsTap(*engine, Weak<Button>(form->_confirm.Get())));
     ASSERT_TRUE(Pump([this] { return SavedCount() == 2; }));
     EXPECT_EQ(LastBody("city.bookmarkHandler.save"),
               R"({"coordinate":7706942,"avatar":3,"name":"Neighbour 2"})");
@@ -163,12 +179,12 @@ TEST_F(MapToolsTapsTest, ABookmarkIsSavedEditedAndDeletedByTaps) {
         << ::testing::PrintToString(bluegray::testing::QueuedToastTexts());
     UIBookmarkItem* saved = RowOfSlot(*list, 2);
     ASSERT_NE(saved, nullptr);
-    ASSERT_TRUE(ToolsTap(saved->_edit));
+    ASSERT_TRUE(ToolsTap(*engine, saved->_edit));
     form = CurrentAs<UIModalBookmarks>();
     ASSERT_NE(form, nullptr) << Current();
     ASSERT_TRUE(Pump([form] { return !form->IsTransitioning() && form->_input->text() == "Neighbour 2"; }));
     ASSERT_TRUE(PlayerInput::Type(form->_input->Object(), "!"));
-    ASSERT_TRUE(ToolsTap(Weak<Button>(form->_confirm.Get())));
+    ASSERT_TRUE(ToolsTap(*engine, Weak<Button>(form->_confirm.Get())));
     ASSERT_TRUE(Pump([] {
         const auto& list = Game::Instance().m_Bookmarks;
         return list.size() == 2 && list.back()->Name == "Neighbour 2!";
@@ -188,11 +204,11 @@ TEST_F(MapToolsTapsTest, ABookmarkIsSavedEditedAndDeletedByTaps) {
     saved = RowOfSlot(*list, 2);
     ASSERT_NE(saved, nullptr);
     ASSERT_TRUE(OnTop(saved->_delete->Object())) << Topmost(saved->_delete->Object());
-    ASSERT_TRUE(ToolsTap(saved->_delete));
+    ASSERT_TRUE(ToolsTap(*engine, saved->_delete));
     UIWindowGeneralPopup* popup = CurrentAs<UIWindowGeneralPopup>();
     ASSERT_NE(popup, nullptr) << Current();
     ASSERT_TRUE(Pump([popup] { return !popup->IsTransitioning(); }));
-    ASSERT_TRUE(ToolsTap(popup->okButton));
+    ASSERT_TRUE(ToolsTap(*engine, popup->okButton));
     ASSERT_TRUE(Pump([this] { return SavedCount() == 1; }));
     EXPECT_EQ(LastBody("city.bookmarkHandler.delete"), R"({"slot":2})");
     ASSERT_TRUE(Pump([list] { return list->Rows().size() == 1; })) << "the open list follows";
@@ -232,8 +248,11 @@ TEST_F(MapToolsTapsTest, TheSearchFindsAMonsterAndAsksTheServerForOneOfAMissingL
     EXPECT_EQ(slider->CurrentLevel, 2) << "the last killed level";
     EXPECT_EQ(SettledLayoutProblemsUnder("/Search Map"), "");
 
-    // The fixture's level 2 monster stands 10 from the castle.
-    ASSERT_TRUE(ToolsTap(slider->searchButton));
+    // The fixture's level 2 monster stands 10 from the castle; the search looks among the tiles the
+    // map has loaded, so it waits until the server's tiles around the castle are in.
+    ASSERT_TRUE(
+        Pump([] { return MapCacheStore::GetMapCachedResourceForGridPosition(GridVector{6462, 496}) != nullptr; }));
+    ASSERT_TRUE(ToolsTap(*engine, slider->searchButton));
     ASSERT_TRUE(Pump([] {
         const auto at = ToolsViewCentre();
         return at && *at == (GridVector{6462, 496});
@@ -245,7 +264,7 @@ TEST_F(MapToolsTapsTest, TheSearchFindsAMonsterAndAsksTheServerForOneOfAMissingL
         level->Object().GetComponent<RectTransform>()->sizeDelta.x / (level->maxValue - level->minValue);
     ASSERT_TRUE(PlayerInput::Drag(level->Object(), {step, 0}));
     ASSERT_TRUE(Pump([&] { return slider->CurrentLevel == 3; })) << slider->CurrentLevel;
-    ASSERT_TRUE(ToolsTap(slider->searchButton));
+    ASSERT_TRUE(ToolsTap(*engine, slider->searchButton));
     ASSERT_TRUE(Pump([this] { return !LastBody("map.mapHandler.getMonster").empty(); }));
     EXPECT_EQ(LastBody("map.mapHandler.getMonster"), R"({"level":3})");
     std::shared_ptr<MapCacheResource> found;
@@ -275,7 +294,7 @@ TEST_F(MapToolsTapsTest, TheKingdomMinimapShowsTheServersWonders) {
         << markers[0]->_description->text;
     EXPECT_EQ(SettledLayoutProblemsUnder("/MiniMap Window/"), "");
     // A marker's tap moves the map to its wonder.
-    ASSERT_TRUE(ToolsTap(markers[0]->_button));
+    ASSERT_TRUE(ToolsTap(*engine, markers[0]->_button));
     ASSERT_TRUE(Pump([] {
         const auto at = ToolsViewCentre();
         return Screens()->Current.Get() == nullptr && at && *at == (GridVector{6400, 512});
@@ -375,7 +394,7 @@ TEST_F(MapToolsBattlefieldTest, TheBattlefieldMinimapShowsTheServersBuildings) {
         << (Screens()->Current.Get() != nullptr ? Screens()->Current->Object().Name() : "none");
     ASSERT_TRUE(Pump([window] { return !window->IsTransitioning(); }));
     EXPECT_EQ(SettledLayoutProblemsUnder("/Window - AvA MiniMap/"), "");
-    ASSERT_TRUE(ToolsTap(window->_toggleNamesButton));
+    ASSERT_TRUE(ToolsTap(*engine, window->_toggleNamesButton));
     EXPECT_FALSE(MiniMapSettings::NamesVisible);
     EXPECT_FALSE(window->_toggleNamesCheck->ActiveSelf());
 }
@@ -391,13 +410,13 @@ TEST_F(MapToolsBattlefieldTest, TheCoordinatesButtonOpensTheGoToWindowWhichPaste
     EXPECT_EQ(modal->kingdomInput->text(), "512");
     EXPECT_EQ(modal->xInput->text(), "");
     EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Go to Coordinates/"), "");
-    ASSERT_TRUE(ToolsTap(modal->pasteButton));
+    ASSERT_TRUE(ToolsTap(*engine, modal->pasteButton));
     EXPECT_EQ(modal->xInput->text(), "260");
     EXPECT_EQ(modal->yInput->text(), "1023") << "clamped";
 
     // Text that is no number is answered, and the view stays.
     ASSERT_TRUE(PlayerInput::Type(modal->xInput->Object(), "ab"));
-    ASSERT_TRUE(ToolsTap(modal->goButton));
+    ASSERT_TRUE(ToolsTap(*engine, modal->goButton));
     EXPECT_TRUE(modal->errorOutput->Object().ActiveSelf());
     EXPECT_EQ(modal->errorOutput->text, Localization::Instance().Get("EnterValidCoordinates"));
     EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Go to Coordinates/"), "");

@@ -61,12 +61,12 @@ void EventsModule::Install(DomainContext& context) {
     context.RegisterScreens({{UIWindowEvents::kScreenName, &UIWindowEvents::Build}});
     context.Keep(Subscription([] { UIEventListing::ClearPartsHooks(); }));
     // The event calendar, loaded when its cell in the events window opens it, and its details popup,
-    // placed in the main scene.
+    // placed in the main scene and shown over the calendar.
     context.RegisterScreens({
         {UIWindowEventCalendar::kScreenName, &UIWindowEventCalendar::Build},
-        {UIEventCalendarPopup::kScreenName, &UIEventCalendarPopup::Build, ScreenPlacement::MainScene},
+        {UIEventCalendarPopup::kScreenName, &UIEventCalendarPopup::Build, ScreenPlacement::MainScene,
+         UIWindowEventCalendar::kScreenName},
     });
-    context.HostScreens(event_calendar_windows::CalendarHosts());
     // The details panel's kind blocks.
     UIEventCustomActions::InstallHook();
     UIEventSpecialFortText::InstallHook();

@@ -14,12 +14,12 @@
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commander_preset.hpp"
 #include "commanders/model/commanders_handler.hpp"
+#include "commanders/ports/commanders_windows.hpp"
 #include "commanders/presets/preset_operations.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_data_readers.hpp"
 #include "support/scene_fixture.hpp"
-#include "ui/ports/commanders_windows.hpp"
 #include "ui/screens/placeholder_screen.hpp"
 #include "ui/screens/screen_builders.hpp"
 

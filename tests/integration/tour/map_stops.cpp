@@ -1,4 +1,7 @@
-#include "map/popups/map_modals_host.hpp"
+// The map's tour stops: the tile popup ("Map Modals") over the kingdom view, after a tap on a tile
+// that holds a map object, the mini wonder's popup and the resource centre's members list over its
+// tile popup. Each switches to the kingdom view, waits for the tiles around the castle to be filled
+// and taps the tile through the input module, so that the popup opens exactly as a player opens it.
 
 #include <functional>
 #include <limits>
@@ -7,6 +10,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
+#include "integration/tour/tour_stops.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/cache/map_cache_store.hpp"
 #include "map/geometry/map_go_to.hpp"
@@ -25,7 +29,7 @@
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
-namespace bluegray::map_modals_host {
+namespace bluegray::integration::tour {
 namespace {
 
 // A tile a finger can reach: on the screen and under no part of the interface.
@@ -232,33 +236,31 @@ bool ResourceCentreMembersHostShown() {
     return action != nullptr && action->ActiveSelf() && (toasts == nullptr || toasts->Queued().empty());
 }
 
-// A host whose opening is a tap routine on the controller, shown once `shown` holds.
-ScreenHosts::Host TapRoutineHost(const char* container, std::function<Routine()> tap, bool (*shown)()) {
-    ScreenHosts::Host host;
-    host.container = container;
-    host.open = [tap = std::move(tap)] {
+// A stop whose opening is a tap routine on the controller, shown once `shown` holds.
+Stop TapRoutineStop(std::function<Routine()> tap, bool (*shown)()) {
+    Stop stop;
+    stop.open = [tap = std::move(tap)] {
         GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
         if (controller == nullptr) return false;
         controller->StartRoutine(tap());
         return true;
     };
-    host.shown = shown;
-    return host;
+    stop.shown = shown;
+    return stop;
 }
 
 }  // namespace
 
-ScreenHosts::Host ResourceCentreMembersHost() {
-    return TapRoutineHost("Map Modals", &ResourceCentreMembersHostTap, &ResourceCentreMembersHostShown);
+std::vector<ScreenStops> MapStops() {
+    return {
+        {UIWindowMapModals::kScreenName, TapRoutineStop(&MapModalsHostTap, &MapModalsHostShown), {}},
+        {UIModalMiniWonder::kScreenName,
+         TapRoutineStop([] { return MiniWonderHostTap(&HostIsMiniWonder); }, &MiniWonderHostShown),
+         {}},
+        {MapAlliancePort::kResourceCenterMembersScreen,
+         TapRoutineStop(&ResourceCentreMembersHostTap, &ResourceCentreMembersHostShown),
+         {}},
+    };
 }
 
-ScreenHosts::Host MiniWonderHost() {
-    return TapRoutineHost(
-        "Kingdom View", [] { return MiniWonderHostTap(&HostIsMiniWonder); }, &MiniWonderHostShown);
-}
-
-ScreenHosts::Host Host() {
-    return TapRoutineHost("Kingdom View", &MapModalsHostTap, &MapModalsHostShown);
-}
-
-}  // namespace bluegray::map_modals_host
+}  // namespace bluegray::integration::tour

@@ -95,24 +95,27 @@ void CommandersModule::Install(DomainContext& context) {
 
     // The commanders' share of the configuration, their pushes and their parts of the player data.
     context.ReadConfig(&ReadCommanders);
+    // The commanders screen and its windows: the pickers, the item and talent windows and the
+    // descriptions are placed in the main scene, the others loaded when first opened.
+    using P = ScreenPlacement;
     context.RegisterScreens(
         {{UIWindowCommandersFullscreen::kScreenName, &UIWindowCommandersFullscreen::Build},
          {UIWindowCommanderUpgrade::kScreenName, &UIWindowCommanderUpgrade::Build},
          {UIWindowCommanderPromoteResult::kScreenName, &UIWindowCommanderPromoteResult::Build},
-         {UIWindowCommanderItems::kScreenName, &UIWindowCommanderItems::Build},
+         {UIWindowCommanderItems::kScreenName, &UIWindowCommanderItems::Build, P::MainScene},
          {UIWindowCommanderUnequipWarning::kScreenName, &UIWindowCommanderUnequipWarning::Build},
          {UIModalCommanderItemUpgrade::kScreenName, &UIModalCommanderItemUpgrade::Build},
-         {UIModalEquipSupply::kScreenName, &UIModalEquipSupply::Build},
-         {UIModalSelectSupplyType::kScreenName, &UIModalSelectSupplyType::Build},
-         {UIModalCommanderItemSetDetails::kScreenName, &UIModalCommanderItemSetDetails::Build},
-         {UIWindowCommanderTalentUpgrade::kScreenName, &UIWindowCommanderTalentUpgrade::Build},
+         {UIModalEquipSupply::kScreenName, &UIModalEquipSupply::Build, P::MainScene},
+         {UIModalSelectSupplyType::kScreenName, &UIModalSelectSupplyType::Build, P::MainScene},
+         {UIModalCommanderItemSetDetails::kScreenName, &UIModalCommanderItemSetDetails::Build, P::MainScene},
+         {UIWindowCommanderTalentUpgrade::kScreenName, &UIWindowCommanderTalentUpgrade::Build, P::MainScene},
          {UIWindowCommanderTalentConvert::kScreenName, &UIWindowCommanderTalentConvert::Build},
          {UIWindowCommanderTalentsHowToGet::kScreenName, &UIWindowCommanderTalentsHowToGet::Build},
          {UIWindowCommanderSkills::kScreenName, &UIWindowCommanderSkills::Build},
-         {UIWindowCommanderAssignSkills::kScreenName, &UIWindowCommanderAssignSkills::Build},
-         {UIWindowCommanderPresets::kScreenName, &UIWindowCommanderPresets::Build},
-         {UIWindowCommanderPopup::kScreenName, &UIWindowCommanderPopup::Build},
-         {UIWindowCommanderDescription::kScreenName, &UIWindowCommanderDescription::Build},
+         {UIWindowCommanderAssignSkills::kScreenName, &UIWindowCommanderAssignSkills::Build, P::MainScene},
+         {UIWindowCommanderPresets::kScreenName, &UIWindowCommanderPresets::Build, P::MainScene},
+         {UIWindowCommanderPopup::kScreenName, &UIWindowCommanderPopup::Build, P::MainScene},
+         {UIWindowCommanderDescription::kScreenName, &UIWindowCommanderDescription::Build, P::MainScene},
          {UIWindowCommanderAutoEquip::kScreenName, &UIWindowCommanderAutoEquip::Build}});
     context.HandlePushes({
         {"onRefreshStamina", &hero_operations::OnRefreshStamina},

@@ -72,7 +72,7 @@ void MapModule::Install(DomainContext& context) {
     // the wonder's windows and the teleport's error modal.
     using P = ScreenPlacement;
     context.RegisterScreens({
-        {UIWindowMapModals::kScreenName, &UIWindowMapModals::Build, P::LoadedOnDemand, kKingdomView},
+        {UIWindowMapModals::kScreenName, &UIWindowMapModals::Build, P::MainScene, kKingdomView},
         {UIWindowWonderInfo::kScreenName, &UIWindowWonderInfo::Build},
         {UIModalMiniWonder::kScreenName, &UIModalMiniWonder::Build, P::MainScene, kKingdomView},
         {UIModalWonderInformation::kScreenName, &UIModalWonderInformation::Build, ScreenPlacement::MainScene},

@@ -5,20 +5,25 @@
 // that shows only with the player's data or inside another screen opens through its tour stop
 // (integration/tour/tour_stops.hpp); every other one by its name, through the screen manager. The names come
 // from the registry of screen builders, so a screen registered later is toured without a change
-// here. The tour runs one case per owner of screens (the interface, each module), side by side.
+// here. The tour runs one case per owner of screens (the interface, each module), side by side,
+// and the alliance's once more in the world where the player is a member.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/engine/localization_helper.hpp"
 #include "game/domain_modules.hpp"
+#include "game/game_root.hpp"
+#include "integration/devserver.hpp"
 #include "integration/hud_game_fixture.hpp"
 #include "integration/tour/tour_stops.hpp"
 #include "platform/display/offscreen_renderer.hpp"
 #include "platform/localization/localization.hpp"
+#include "platform/loop/engine.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
@@ -33,17 +38,31 @@
 namespace bluegray::integration {
 namespace {
 
-// The owners whose screens one case tours: "interface" for the interface's own screens and the
-// placeholders, else a module's name.
-std::vector<std::string> TourOwners() {
-    std::vector<std::string> owners = {"interface", "accounts"};
-    for (const auto& module : DomainModules()) owners.emplace_back(module->Name());
-    return owners;
+// One case of the tour: the owner whose screens it tours ("interface" for the interface's own
+// screens and the placeholders, else a module's name), in the fixture world or, for the alliance's
+// member states, in the world where the player is a member.
+struct TourCase {
+    std::string owner;
+    bool allianceMember = false;
+    std::string Name() const { return allianceMember ? owner + "_member" : owner; }
+};
+
+void PrintTo(const TourCase& tourCase, std::ostream* out) {
+    *out << tourCase.Name();
 }
 
-class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<std::string> {
+std::vector<TourCase> TourCases() {
+    std::vector<TourCase> cases = {{"interface"}, {"accounts"}};
+    for (const auto& module : DomainModules()) cases.push_back({std::string(module->Name())});
+    cases.push_back({"alliance", true});
+    return cases;
+}
+
+class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<TourCase> {
   protected:
     ScreenTourTest() {
+        // The login reads the world's files when it is pumped for, after this.
+        if (GetParam().allianceMember) member_.emplace("initGame-alliance.json", "initGame-alliance.json");
         Screen::SetSize(1080, 1920);
         // The server's term table, from this run's server.
         LocalizationHelper::ProductSource = [info = dev.Info()] {
@@ -57,7 +76,7 @@ class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<
 
     // The registered screens of this case's owner, in name order.
     static std::vector<std::string> OwnedNames() {
-        const std::string owner = GetParam() == "interface" ? std::string() : GetParam();
+        const std::string owner = GetParam().owner == "interface" ? std::string() : GetParam().owner;
         std::vector<std::string> names;
         for (const std::string& name : ScreenBuilders::Instance().Names()) {
             if (ScreenBuilders::Instance().Owner(name) == owner) names.push_back(name);
@@ -181,6 +200,10 @@ class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<
         if (found == stops.end()) return;
         for (const tour::SubState& state : found->second.states) {
             const std::string stop = name + " / " + state.name;
+            if (state.when && !state.when()) {
+                std::cout << "[tour] not in this world: [" << stop << "]\n";
+                continue;
+            }
             if (!CloseEverything() || !Open(name).empty()) {
                 failures.push_back("[" + stop + "] its screen did not open again");
                 continue;
@@ -213,6 +236,7 @@ class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<
 
     std::vector<std::string> failures;
     int checked = 0;
+    std::optional<ScopedFixtureFile> member_;
 };
 
 TEST_P(ScreenTourTest, EachScreenAndItsStatesPassTheLayoutCheckWhereTheProgramShowsThem) {
@@ -222,7 +246,7 @@ TEST_P(ScreenTourTest, EachScreenAndItsStatesPassTheLayoutCheckWhereTheProgramSh
     // The tiles' names show for 3.1 s after the city appears, then fade out over 0.6 s: the check
     // waits until a fade that began before the terms arrived has ended, whenever they arrived.
     Settle(4.0);
-    if (GetParam() == "interface") Check("main scene");
+    if (GetParam().owner == "interface") Check("main scene");
 
     const std::vector<std::string> names = OwnedNames();
     int toured = 0;
@@ -240,15 +264,15 @@ TEST_P(ScreenTourTest, EachScreenAndItsStatesPassTheLayoutCheckWhereTheProgramSh
         CheckNamedStates(name);
         ++toured;
     }
-    std::cout << "[tour] " << GetParam() << ": " << toured << " of " << names.size() << " screens shown, "
-              << checked << " states checked, " << failures.size() << " problems\n";
+    std::cout << "[tour] " << GetParam().Name() << ": " << toured << " of " << names.size()
+              << " screens shown, " << checked << " states checked, " << failures.size() << " problems\n";
     std::string all;
     for (const std::string& line : failures) all += line + "\n";
     EXPECT_TRUE(failures.empty()) << all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, ScreenTourTest, ::testing::ValuesIn(TourOwners()),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Owners, ScreenTourTest, ::testing::ValuesIn(TourCases()),
+                         [](const ::testing::TestParamInfo<TourCase>& info) { return info.param.Name(); });
 
 // Every stop of the tour is for a screen the program registers: a stop left behind by a renamed or
 // removed screen would tour nothing.

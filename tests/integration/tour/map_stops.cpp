@@ -84,15 +84,7 @@ WorldTile* MapModalsHostTile(bool othersObjectsOnly) {
 }
 
 Routine MapModalsHostTap() {
-    // The jump to the player's castle switches to the kingdom view and centres it there.
-    if (const auto& user = Game::Instance().m_User) {
-        const GridVector castle = user->DisplayCoordinates();
-        co_await map_go_to::IGoToMapCoordinates(static_cast<std::int32_t>(castle.x),
-                                                static_cast<std::int32_t>(castle.y),
-                                                user->DisplayKingdomId());
-    }
-    // The view switch pauses the map's camera controller for a frame once the map shows.
-    for (int frames = 0; frames < 5; ++frames) co_await NextFrame{};
+    co_await ShowTheMapAroundTheCastle();
     // The tiles fill from the server's zone pushes: another player's object is waited for up to two
     // seconds, then the player's own castle or plain terrain will do.
     for (int waits = 0; waits < 40 && MapModalsHostTile(true) == nullptr; ++waits)
@@ -236,29 +228,40 @@ bool ResourceCentreMembersHostShown() {
     return action != nullptr && action->ActiveSelf() && (toasts == nullptr || toasts->Queued().empty());
 }
 
-// A stop whose opening is a tap routine on the controller, shown once `shown` holds.
-Stop TapRoutineStop(std::function<Routine()> tap, bool (*shown)()) {
+}  // namespace
+
+Routine ShowTheMapAroundTheCastle() {
+    // The jump to the player's castle switches to the kingdom view and centres it there.
+    if (const auto& user = Game::Instance().m_User) {
+        const GridVector castle = user->DisplayCoordinates();
+        co_await map_go_to::IGoToMapCoordinates(static_cast<std::int32_t>(castle.x),
+                                                static_cast<std::int32_t>(castle.y),
+                                                user->DisplayKingdomId());
+    }
+    // The view switch pauses the map's camera controller for a frame once the map shows.
+    for (int frames = 0; frames < 5; ++frames) co_await NextFrame{};
+}
+
+Stop RoutineStop(std::function<Routine()> open, std::function<bool()> shown) {
     Stop stop;
-    stop.open = [tap = std::move(tap)] {
+    stop.open = [open = std::move(open)] {
         GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
         if (controller == nullptr) return false;
-        controller->StartRoutine(tap());
+        controller->StartRoutine(open());
         return true;
     };
-    stop.shown = shown;
+    stop.shown = std::move(shown);
     return stop;
 }
 
-}  // namespace
-
 std::vector<ScreenStops> MapStops() {
     return {
-        {UIWindowMapModals::kScreenName, TapRoutineStop(&MapModalsHostTap, &MapModalsHostShown), {}},
+        {UIWindowMapModals::kScreenName, RoutineStop(&MapModalsHostTap, &MapModalsHostShown), {}},
         {UIModalMiniWonder::kScreenName,
-         TapRoutineStop([] { return MiniWonderHostTap(&HostIsMiniWonder); }, &MiniWonderHostShown),
+         RoutineStop([] { return MiniWonderHostTap(&HostIsMiniWonder); }, &MiniWonderHostShown),
          {}},
         {MapAlliancePort::kResourceCenterMembersScreen,
-         TapRoutineStop(&ResourceCentreMembersHostTap, &ResourceCentreMembersHostShown),
+         RoutineStop(&ResourceCentreMembersHostTap, &ResourceCentreMembersHostShown),
          {}},
     };
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "city/ui/ui_window_building_details.hpp"
+#include "platform/loop/routine.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
 
@@ -43,6 +44,9 @@ struct SubState {
     std::function<bool()> ready;
     // Non-empty: the state fails the layout check today for this reason, mended elsewhere.
     std::string pending;
+    // When set, the state exists only while it holds (a member's page, say); the tour names the
+    // states it passed by for it, and a case that plays the world where it holds checks them.
+    std::function<bool()> when;
 };
 
 struct ScreenStops {
@@ -79,6 +83,12 @@ bool CurrentIsA() {
 // Taps the object at `path` below the current screen's root; false when it is not there or the tap
 // did not reach it.
 bool TapInCurrent(const std::string& path);
+
+// A stop whose opening is a routine on the main-scene controller (a player's taps over several
+// frames), shown once `shown` holds.
+Stop RoutineStop(std::function<Routine()> open, std::function<bool()> shown);
+// The kingdom view around the player's castle, its tiles given a few frames to be laid out.
+Routine ShowTheMapAroundTheCastle();
 
 // The stop of a content view of the building details window: the window on the first building
 // whose content view is of that kind, as a tap on its tile opens it; shown once the view shows

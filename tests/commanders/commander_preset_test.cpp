@@ -46,6 +46,7 @@ class CommanderPresetTest : public testing::SceneTest {
         // The presets are edited over the commanders screen, which shows the selected commander;
         // these tests keep to the presets, so a refusal's reopening of the screen meets its
         // placeholder and leaves the selection as the test set it.
+        ScreenBuilders::Instance().Unregister(commanders_screens::Commanders);
         ScreenBuilders::Instance().Register(commanders_screens::Commanders, [](SceneObject& parent) {
             return PlaceholderScreen::Build(commanders_screens::Commanders, parent);
         });

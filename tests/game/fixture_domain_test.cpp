@@ -66,7 +66,8 @@ TEST_F(FixtureDomainTest, ANewDomainJoinsThroughItsFolderAndOneLine) {
 
         // Its opener, in its ports/ folder, shows it set up.
         fixture_domain::ledger_windows::OpenLedger(3);
-        Steps(3, 0.02);
+        Steps(2, 0.02);  // the load's frame
+        Steps(3);        // the screen manager's ticks
         EXPECT_EQ(CurrentName(), ledger_screens::Ledger);
         const auto* ledger =
             dynamic_cast<const fixture_domain::UIWindowLedger*>(ui->screenManager->Current.Get());

@@ -29,6 +29,7 @@
 #include "platform/widgets/screen.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/core/main_interface.hpp"
+#include "ui/core/main_ui_view.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/screens/screen_hosts.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -159,14 +160,23 @@ class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<
         for (std::string& line : Problems(stop)) failures.push_back(std::move(line));
         ++checked;
     }
+    // A state's check, or, while `pending` names a fault being mended, its problems printed apart:
+    // expected to fail until the fix lands, then the check is switched on.
+    void Report(const std::string& stop, const std::string& pending) {
+        if (pending.empty()) return Check(stop);
+        const std::vector<std::string> problems = Problems(stop);
+        std::cout << "[tour] pending (" << pending << "): [" << stop << "] "
+                  << (problems.empty() ? std::string("passes now; switch its check on")
+                                       : std::to_string(problems.size()) + " problems")
+                  << "\n";
+        for (const std::string& line : problems) std::cout << "[tour]   " << line << "\n";
+    }
 
-    // The tabs of the current screen: the toggles of a group that keeps one on, shown and
-    // interactable, that are off now.
-    static std::vector<Weak<Toggle>> Tabs() {
+    // The tabs under `root`: the toggles of a group that keeps one on, shown and interactable, that
+    // are off now.
+    static std::vector<Weak<Toggle>> Tabs(const SceneObject& root) {
         std::vector<Weak<Toggle>> tabs;
-        const BaseScreen* current = Screens()->Current.Get();
-        if (current == nullptr) return tabs;
-        for (Toggle* toggle : current->Object().GetComponentsInChildren<Toggle>()) {
+        for (Toggle* toggle : root.GetComponentsInChildren<Toggle>()) {
             const ToggleGroup* group = toggle->group.Get();
             if (group == nullptr || group->allowSwitchOff || toggle->isOn()) continue;
             if (!toggle->Object().ActiveInHierarchy() || !toggle->IsInteractable()) continue;
@@ -175,12 +185,19 @@ class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<
         return tabs;
     }
 
-    // Each tab of the shown screen in turn, as a player taps through them.
-    void CheckTabs(const std::string& name) {
+    // Each tab under `root` in turn, as a player taps through them; of the current screen when
+    // `root` is none (and only while that screen stays current).
+    void CheckTabs(const std::string& name, const SceneObject* root = nullptr) {
         const Weak<BaseScreen> screen(Screens()->Current.Get());
-        for (const Weak<Toggle>& tab : Tabs()) {
+        if (root == nullptr && !screen) return;
+        const Weak<SceneObject> under(root != nullptr ? const_cast<SceneObject*>(root)
+                                                      : &screen.Get()->Object());
+        const bool ofTheScreen = root == nullptr;
+        for (const Weak<Toggle>& tab : Tabs(*under.Get())) {
             Toggle* toggle = tab.Get();
-            if (toggle == nullptr || !screen || Screens()->Current.Get() != screen.Get()) break;
+            if (toggle == nullptr || !under ||
+                (ofTheScreen && (!screen || Screens()->Current.Get() != screen.Get())))
+                break;
             const std::string path = toggle->Object().Path();
             const std::string stop = name + " / tab " + path.substr(path.rfind('/') + 1);
             if (!toggle->Object().ActiveInHierarchy() || toggle->isOn()) continue;
@@ -218,19 +235,8 @@ class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<
                 continue;
             }
             Settle(0.6);
-            std::vector<std::string> problems = Problems(stop);
-            if (state.pending.empty()) {
-                for (std::string& line : problems) failures.push_back(std::move(line));
-                ++checked;
-                CheckTabs(stop);
-            } else {
-                // Expected to fail until its fix lands; then the check is switched on.
-                std::cout << "[tour] pending (" << state.pending << "): [" << stop << "] "
-                          << (problems.empty() ? std::string("passes now; switch its check on")
-                                               : std::to_string(problems.size()) + " problems")
-                          << "\n";
-                for (const std::string& line : problems) std::cout << "[tour]   " << line << "\n";
-            }
+            Report(stop, state.pending);
+            if (state.pending.empty()) CheckTabs(stop);
         }
     }
 
@@ -246,7 +252,22 @@ TEST_P(ScreenTourTest, EachScreenAndItsStatesPassTheLayoutCheckWhereTheProgramSh
     // The tiles' names show for 3.1 s after the city appears, then fade out over 0.6 s: the check
     // waits until a fade that began before the terms arrived has ended, whenever they arrived.
     Settle(4.0);
-    if (GetParam().owner == "interface") Check("main scene");
+    if (GetParam().owner == "interface") {
+        Check("main scene");
+        for (const tour::SubState& state : tour::MainSceneStates()) {
+            const std::string stop = "main scene / " + state.name;
+            if (!state.enter()) {
+                failures.push_back("[" + stop + "] it could not be entered");
+            } else if (state.ready && !Pump(state.ready, std::chrono::seconds(10))) {
+                failures.push_back("[" + stop + "] it did not show");
+            } else {
+                Settle(0.6);
+                Report(stop, state.pending);
+                if (const MainUIView* hud = MainUIView::Find(); hud != nullptr && state.pending.empty())
+                    CheckTabs(stop, &hud->Object());
+            }
+        }
+    }
 
     const std::vector<std::string> names = OwnedNames();
     int toured = 0;

@@ -8,7 +8,6 @@
 #include "core/accounts/apple_sign_in.hpp"
 #include "core/accounts/facebook_sign_in.hpp"
 #include "core/accounts/google_play_games.hpp"
-#include "core/accounts/ui_modal_account.hpp"
 #include "core/accounts/ui_modal_connect.hpp"
 #include "core/ports/accounts_port.hpp"
 #include "model/ports/play_games_port.hpp"
@@ -41,16 +40,12 @@ class AccountsModule final : public DomainModule, public AccountsPort, public Pl
         }));
         context.Provide<AccountsPort, PlayGamesPort>(*this);
 
-        // The account windows' screens: the sign-in connections placed in the main scene, the
-        // account deletion's confirmation loaded on its first showing.
+        // The account windows' screens, placed where the program has them.
         std::vector<DomainContext::Screen> screens;
         for (const std::string& name : AccountScreens::Names()) {
-            const ScreenPlacement placement = name == UIModalConfirmDeleteAccount::kScreenName
-                                                  ? ScreenPlacement::LoadedOnDemand
-                                                  : ScreenPlacement::MainScene;
             screens.push_back({name,
                                [name](SceneObject& parent) { return AccountScreens::Build(name, parent); },
-                               placement});
+                               AccountScreens::Placement(name)});
         }
         context.RegisterScreens(screens);
     }

@@ -57,6 +57,8 @@ struct ScreenStops {
 
 // Every domain's stops, by screen name.
 const std::map<std::string, ScreenStops, std::less<>>& All();
+// The states of the main scene itself (the HUD's), entered from it as the tour first checks it.
+std::vector<SubState> MainSceneStates();
 
 // The stops of each domain (one file each).
 std::vector<ScreenStops> CityStops();

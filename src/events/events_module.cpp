@@ -1,6 +1,7 @@
 #include "events/events_module.hpp"
 
 #include "events/loading/event_loading.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "events/ui/ui_event_calendar_popup.hpp"
 #include "events/ui/ui_event_custom_actions.hpp"
 #include "events/ui/ui_event_details.hpp"
@@ -54,8 +55,8 @@ void EventsModule::Install(DomainContext& context) {
     }));
     context.RegisterScreens(
         {{UIWindowShopEvent::kScreenName, &UIWindowShopEvent::Build, ScreenPlacement::MainScene}});
-    context.ReadGameData(GameDataPart::UpdateEventsInterface,
-                         [](const JsonNode&) { GameEventLoading::UpdateEventsInterface(); });
+    // The event parts of the interface, once the player data is read up to them.
+    context.ReadLoginData({{"", 39, [](const LoginValue&) { GameEventLoading::UpdateEventsInterface(); }}});
 
     // The events window, loaded when the events button first opens it.
     context.RegisterScreens({{UIWindowEvents::kScreenName, &UIWindowEvents::Build}});

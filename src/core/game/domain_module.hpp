@@ -3,8 +3,9 @@
 // three short blocks, each one call on its context:
 //
 //     context.Provide<CityPort, BuildingsPort, ItemCityPort>(answers_);         // the ports it answers
-//     context.HandlePushes({{"onRefreshBuildings", ...}, ...});                  // the pushes and data
-//     context.ReadGameData({{GameDataPart::SetBuildingTile, ...}, ...});         //   it reads
+//     context.HandlePushes({{"onRefreshBuildings", ...}, ...});                  // the pushes and the
+//     context.ReadLoginData({{"buildings", 47, &ShowBuildings}, ...});           //   login data's keys
+//                                                                                //   it reads
 //     context.RegisterScreens({{UIWindowBuildingDetails::kScreenName, &UIWindowBuildingDetails::Build,
 //                               ScreenPlacement::MainScene}, ...});             // the screens it builds
 //     context.HostScreens(UIWindowBuildingDetails::ContentHosts());              // and where it shows
@@ -14,8 +15,9 @@
 //
 // Points of attention:
 // - A route is handled only when it is on the fixed route list and no other domain owns it; a part
-//   of the initial data and a screen name have one reader and one builder. A refusal is logged and
-//   the call answers false; the rest of the call goes ahead.
+//   of the initial data and a screen name have one reader and one builder; a key of the login data
+//   is read once by each domain that reads it. A refusal is logged and the call answers false; the
+//   rest of the call goes ahead.
 // - A port another provider answers already is refused loudly (PortAlreadyProvided).
 // - Main thread only (checked in debug and test builds).
 #pragma once
@@ -24,6 +26,7 @@
 #include "core/game/push_registry.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/state/game_data_readers.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "platform/loop/main_thread_check.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "ui/screens/screen_builders.hpp"
@@ -76,7 +79,11 @@ class DomainContext {
     bool HandlePush(std::string_view route, PushHandler handler);
     // The handlers of several routes; false when any of them was refused.
     bool HandlePushes(const std::vector<Push>& pushes);
-    // The reader of one part of the initial data; false (logged) when another domain reads it.
+    // The domain's readers of the login data's keys, each at its place in the loaders' order
+    // (login_data_readers.hpp); false (logged) when the domain reads one of the keys already.
+    bool ReadLoginData(const std::vector<LoginDataReader>& readers);
+    // The reader of a part that a model row hands on (game_data_readers.hpp); false (logged) when
+    // another domain reads it.
     bool ReadGameData(GameDataPart part, GameDataReaders::Reader reader);
     bool ReadGameData(const std::vector<Part>& parts);
     // The domain's share of each login's configuration document (after the shared tables).

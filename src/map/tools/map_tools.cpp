@@ -2,6 +2,7 @@
 
 #include "core/game/domain_module.hpp"
 #include "map/tools/map_bookmarks.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "map/tools/ui_modal_bookmarks.hpp"
 #include "map/tools/ui_modal_go_to_coordinates.hpp"
 #include "map/tools/ui_modal_saved_bookmarks.hpp"
@@ -14,8 +15,8 @@
 namespace bluegray::map_tools {
 
 void Install(DomainContext& context) {
-    context.ReadGameData(
-        {{GameDataPart::Bookmark, [](const JsonNode& node) { map_bookmarks::ReadPostInitBookmark(node); }}});
+    context.ReadLoginData({{"bookmarks", 1, &map_bookmarks::ReadPostInitBookmarks, LoginMessage::PostInit,
+                             LoginDataReader::When::Always}});
     context.RegisterScreens({
         {UIModalBookmarks::kScreenName, &UIModalBookmarks::Build},
         {UIModalSavedBookmarks::kScreenName, &UIModalSavedBookmarks::Build},

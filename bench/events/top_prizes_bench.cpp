@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "events/model/game_event_component.hpp"
+#include "model/state/game_event_component.hpp"
 #include "events/model/game_event_kinds.hpp"
 
 namespace bluegray {

@@ -17,7 +17,7 @@
 #include <memory>
 #include <optional>
 
-#include "events/model/game_event_component.hpp"
+#include "model/state/game_event_component.hpp"
 #include "model/state/ava_event.hpp"
 #include "platform/json/json.hpp"
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "alliance/ports/alliance_neighbour_ports.hpp"
+#include "marches/ports/alliance_reinforce_port.hpp"
 #include "city/ports/city_marches_port.hpp"
 #include "city/ports/city_watchtower_port.hpp"
 #include "core/ports/marches_port.hpp"

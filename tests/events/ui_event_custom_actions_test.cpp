@@ -8,7 +8,7 @@
 
 #include "events/events_module.hpp"
 #include "events/loading/event_requests.hpp"
-#include "events/model/game_event_component.hpp"
+#include "model/state/game_event_component.hpp"
 #include "events/ui/ui_event_kvk_kingdom_button_listing.hpp"
 #include "events/ui/ui_event_listing.hpp"
 #include "events/ui/ui_event_special_fort_text.hpp"

@@ -13,7 +13,7 @@
 #include "ava/ui/ui_modal_ava_members.hpp"
 #include "city/ports/city_marches_port.hpp"
 #include "core/game/game_manager.hpp"
-#include "events/model/game_event_component.hpp"
+#include "model/state/game_event_component.hpp"
 #include "events/ui/events_screens.hpp"
 #include "events/ui/ui_event_listing.hpp"
 #include "events/ui/ui_modal_event_rankings.hpp"

@@ -7,7 +7,7 @@
 #include "events/ui/ui_event_listing.hpp"
 #include "events/ui/ui_event_requirement_task_listing.hpp"
 #include "events/ui/ui_window_events.hpp"
-#include "events/variants/crosspromo/game_event_external_task.hpp"
+#include "model/state/game_event_external_task.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "integration/events_taps_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"

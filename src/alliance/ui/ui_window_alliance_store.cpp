@@ -8,7 +8,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "items/ports/inventory_grid_port.hpp"
-#include "items/ports/item_catalogue_port.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"

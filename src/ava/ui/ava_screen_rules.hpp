@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "events/model/game_event_component.hpp"
+#include "model/state/game_event_component.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/ava_event.hpp"
 #include "platform/clock/clock.hpp"

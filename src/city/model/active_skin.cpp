@@ -6,7 +6,7 @@
 #include "city/model/city_json.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/date_format.hpp"
-#include "items/ports/item_catalogue_port.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/items/item.hpp"
 #include "model/items/vanity_item_kinds.hpp"
 #include "model/ports/boosters_port.hpp"

@@ -1,7 +1,7 @@
 #include "city/model/city_items.hpp"
 
 #include "foundation/engine/ports.hpp"
-#include "items/ports/item_catalogue_port.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/items/item.hpp"
 #include "model/items/vanity_item_kinds.hpp"
 #include "platform/log/log.hpp"

@@ -13,7 +13,7 @@
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
-#include "items/ports/item_catalogue_port.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/items/bonus_types.hpp"
 #include "model/items/item.hpp"

@@ -20,7 +20,7 @@
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
-#include "items/ports/item_catalogue_port.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "items/ports/items_windows.hpp"
 #include "model/items/item.hpp"
 #include "model/state/game.hpp"

@@ -14,7 +14,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/engine/sprite_atlas_cacher.hpp"
 #include "foundation/format/date_format.hpp"
-#include "items/ports/item_catalogue_port.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/items/item.hpp"
 #include "model/items/vanity_item_kinds.hpp"
 #include "model/state/game.hpp"

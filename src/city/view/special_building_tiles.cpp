@@ -19,7 +19,7 @@
 #include "foundation/engine/sprite_atlas_cacher.hpp"
 #include "foundation/format/date_format.hpp"
 #include "foundation/text/constants.hpp"
-#include "items/ports/item_catalogue_port.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "items/ports/items_windows.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/config/remote_config_manager.hpp"

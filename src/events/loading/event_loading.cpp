@@ -19,7 +19,7 @@
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/constants.hpp"
 #include "foundation/text/prefs_array.hpp"
-#include "items/ports/item_catalogue_port.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/items/item.hpp"
 #include "model/state/alliance_records.hpp"
@@ -470,7 +470,7 @@ void GameEventLoading::OnRefreshEvent(const JsonNode& body) {
             SetPointsAndRank(user->Details, body);
             if (user->Type == ServerType::PiggyBank) {
                 user->Details.PiggyBankLevel = tj::Int(tj::Member(body, "piggyBankLevel"), "piggyBankLevel");
-                GameEventComponent::UpdatePiggyBankPrizes(*user, user->Details.Rewards);
+                UpdatePiggyBankPrizes(*user, user->Details.Rewards);
             } else if (user->Type == ServerType::ChainPromo) {
                 ShowChainPromoItems(*user, tj::Int64(tj::Member(body, "points"), "points"));
             }

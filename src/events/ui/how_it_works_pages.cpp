@@ -13,7 +13,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
-#include "items/ports/item_catalogue_port.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "map/ports/map_monsters_port.hpp"
 #include "model/items/item.hpp"
 #include "model/items/token_item_kind.hpp"

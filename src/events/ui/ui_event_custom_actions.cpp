@@ -6,7 +6,7 @@
 
 #include "core/net/response.hpp"
 #include "events/loading/event_requests.hpp"
-#include "events/model/game_event_component.hpp"
+#include "model/state/game_event_component.hpp"
 #include "events/ui/events_screens.hpp"
 #include "events/ui/ui_event_details.hpp"
 #include "events/ui/ui_event_kvk_kingdom_button_listing.hpp"

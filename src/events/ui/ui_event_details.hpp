@@ -23,7 +23,7 @@
 #include <optional>
 #include <vector>
 
-#include "events/model/game_event_component.hpp"
+#include "model/state/game_event_component.hpp"
 #include "events/ui/event_listing_rules.hpp"
 #include "model/state/item_model.hpp"
 #include "platform/loop/routine.hpp"

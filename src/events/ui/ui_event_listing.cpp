@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/game/game_manager.hpp"
-#include "events/model/game_event_component.hpp"
+#include "model/state/game_event_component.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "events/ui/events_screens.hpp"
 #include "events/ui/ui_window_events.hpp"

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "events/model/game_event_component.hpp"
+#include "model/state/game_event_component.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "model/state/alliance_records.hpp"
 #include "platform/scene/component.hpp"

@@ -7,7 +7,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "hud/gold/attention_tweens.hpp"
 #include "hud/ports/hud_alliance_research_port.hpp"
-#include "items/ports/item_catalogue_port.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "items/ports/items_windows.hpp"
 #include "model/items/bonus_types.hpp"
 #include "model/items/booster_catalogue.hpp"

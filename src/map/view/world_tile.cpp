@@ -4,7 +4,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
-#include "items/ports/item_catalogue_port.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "items/ports/item_events_port.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/geometry/super_kingdom_helper.hpp"

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "alliance/ports/alliance_gathering_port.hpp"
+#include "marches/ports/alliance_gathering_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_records.hpp"
 #include "core/net/response.hpp"

@@ -8,7 +8,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
-#include "items/ports/item_catalogue_port.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "items/ports/items_windows.hpp"
 #include "military/troops/troop.hpp"
 #include "military/troops/troop_catalogue.hpp"

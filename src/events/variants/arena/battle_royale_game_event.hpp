@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "events/model/game_event_component.hpp"
+#include "model/state/game_event_component.hpp"
 #include "model/state/game_event.hpp"
 #include "platform/json/json.hpp"
 

@@ -8,7 +8,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
-#include "items/ports/item_catalogue_port.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/items/base_item.hpp"
 #include "model/items/item.hpp"
 #include "model/state/game.hpp"

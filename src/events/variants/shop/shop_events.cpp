@@ -9,7 +9,7 @@
 #include "events/special_event_handler.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/date_format.hpp"
-#include "items/ports/item_catalogue_port.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/items/item.hpp"
 #include "model/items/token_item_kind.hpp"

@@ -18,7 +18,7 @@
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
-#include "items/ports/item_catalogue_port.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "items/ports/item_use_list_port.hpp"
 #include "model/items/item.hpp"
 #include "model/state/game.hpp"

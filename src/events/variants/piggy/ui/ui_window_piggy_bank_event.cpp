@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/game/game_manager.hpp"
-#include "events/model/game_event_component.hpp"
+#include "model/state/game_event_component.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "events/ui/events_screens.hpp"
 #include "events/variants/piggy/event_video_ads.hpp"

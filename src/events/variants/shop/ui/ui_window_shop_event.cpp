@@ -11,7 +11,7 @@
 #include "foundation/format/date_format.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
-#include "items/ports/item_catalogue_port.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/items/item.hpp"
 #include "model/items/token_item_kind.hpp"
 #include "model/state/texts.hpp"

@@ -18,7 +18,7 @@
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
-#include "items/ports/item_catalogue_port.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/items/item.hpp"
 #include "model/state/tasks_event_task.hpp"

@@ -12,7 +12,7 @@
 #include "events/variants/wheel/ui/ui_wof_component_prize_chest.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
-#include "items/ports/item_catalogue_port.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/items/item.hpp"
 #include "model/state/texts.hpp"

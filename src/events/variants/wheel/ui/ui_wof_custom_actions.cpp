@@ -8,7 +8,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
-#include "events/model/game_event_component.hpp"
+#include "model/state/game_event_component.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "events/ui/event_listing_rules.hpp"
 #include "events/ui/events_screens.hpp"
@@ -23,7 +23,7 @@
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
-#include "items/ports/item_catalogue_port.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/items/item.hpp"
 #include "model/state/game.hpp"

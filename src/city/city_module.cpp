@@ -192,10 +192,9 @@ void CityModule::Install(DomainContext& context) {
     context.HostScreens(hosts);
 
     // The player's side, once the user data holds it (on the main thread): the city's art and flag.
-    User::SetCityEnvironment = [](PlayerSide side) {
+    context.SetHook(User::SetCityEnvironment, [](PlayerSide side) {
         if (CityView* view = CityView::Current()) view->SetCityEnvironment(side);
-    };
-    context.Keep(Subscription([] { User::SetCityEnvironment = nullptr; }));
+    });
 
     const int localize = Localization::Instance().AddLocalizeListener(&LocalizeBuildingNames);
     context.Keep(Subscription([localize] { Localization::Instance().RemoveLocalizeListener(localize); }));

@@ -207,8 +207,7 @@ void ItemsModule::Install(DomainContext& context) {
         {UIWindowSpeedup::kScreenName, {"", &OpenSpeedUpsOnATimer, {}}},
         {UIModalItemInformation::kScreenName, {"", &OpenInformationOfAnOwnedItem, {}}},
     });
-    InterfaceContext::SetItemsStoreOpener(&OpenItemsStore);
-    context.Keep(Subscription([] { InterfaceContext::SetItemsStoreOpener({}); }));
+    context.SetHook(InterfaceContext::ItemsStoreOpener, &OpenItemsStore);
 }
 
 }  // namespace bluegray

@@ -111,8 +111,7 @@ void QuestsModule::Install(DomainContext& context) {
     context.Provide<QuestsPort>(answers_);
 
     // The quest records' text sources.
-    SetCityQuestTranslationFactory(&MakeTranslation);
-    context.Keep(Subscription([] { SetCityQuestTranslationFactory({}); }));
+    context.SetHook(CityQuestTranslations, &MakeTranslation);
 
     // The pushes and the parts of the login data.
     context.HandlePushes(Pushes());

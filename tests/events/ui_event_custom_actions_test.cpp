@@ -124,7 +124,7 @@ TEST_F(EventCustomActionsTest, KingdomVersusKingdomTitleKingdomButtonsAndRank) {
     // The alliance's part: points with separators, rank "-" below 1.
     auto alliance = std::make_shared<GameEventComponent>();
     alliance->SetPoints(12500);
-    UIEventListing::SetPartsHook(Scope::KVKEvent, [alliance](const GameEvent&) {
+    UIEventListing::PartsHooks.Set(Scope::KVKEvent, [alliance](const GameEvent&) {
         UIEventListing::Parts parts;
         parts.alliance = alliance.get();
         return parts;
@@ -140,7 +140,7 @@ TEST_F(EventCustomActionsTest, KingdomVersusKingdomTitleKingdomButtonsAndRank) {
         EXPECT_EQ(actions->_kvkAllianceRank->text, c.shown);
         EXPECT_EQ(actions->_kvkAlliancePoints->text, "12,500");
     }
-    UIEventListing::ClearPartsHooks();
+    UIEventListing::PartsHooks.Reset();
 
     auto gather = CustomEvent<KvKGameEvent>(Scope::KVKEvent, "gatherResources");
     gather->AllKingdoms = {12, 40};

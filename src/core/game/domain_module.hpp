@@ -10,6 +10,8 @@
 //                               ScreenPlacement::MainScene}, ...});             // the screens it builds
 //     context.HostScreens(UIWindowBuildingDetails::ContentHosts());              // and where it shows
 //                                                                                //   others' screens
+//     context.SetHook(User::SetCityEnvironment, &DressTheCity);                  // the process-wide
+//                                                                                //   hooks it sets
 //
 // Everything a module does through its context is undone when the module is uninstalled, last first.
 //
@@ -25,6 +27,7 @@
 #include "core/game/controller_lifecycle.hpp"
 #include "core/game/push_registry.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/engine/process_hook.hpp"
 #include "model/state/game_data_readers.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "platform/loop/main_thread_check.hpp"
@@ -36,6 +39,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace bluegray {
@@ -94,6 +99,23 @@ class DomainContext {
     // Where the program shows screens it never shows on their own (ScreenHosts), while the module
     // is installed. A host replaces the one registered before it, which comes back on uninstall.
     void HostScreens(const std::vector<ScreenHosts::Hosted>& hosts);
+
+    // Sets one of the process-wide hooks (process_hook.hpp), or one key's hook of a table of them,
+    // while the module is installed; the uninstall puts back what it held.
+    template <typename F, typename V>
+    void SetHook(ProcessHook<F>& hook, V&& value) {
+        BLUEGRAY_MAIN_THREAD_ONLY("DomainContext::SetHook");
+        F before = hook.Set(F(std::forward<V>(value)));
+        undo_.push_back([&hook, before = std::move(before)]() mutable { hook.Set(std::move(before)); });
+    }
+    template <typename K, typename F, typename V>
+    void SetHook(ProcessHookTable<K, F>& table, std::type_identity_t<K> key, V&& value) {
+        BLUEGRAY_MAIN_THREAD_ONLY("DomainContext::SetHook");
+        F before = table.Set(key, F(std::forward<V>(value)));
+        undo_.push_back([&table, key = std::move(key), before = std::move(before)]() mutable {
+            table.Set(key, std::move(before));
+        });
+    }
 
     ControllerLifecycle& Lifecycle() { return lifecycle_; }
     // Keeps a subscription (to a life-cycle event or anything else) while the module is installed.

@@ -1,5 +1,7 @@
 #include "events/ui/ui_event_custom_actions.hpp"
 
+#include "core/game/domain_module.hpp"
+
 #include <fmt/format.h>
 #include <algorithm>
 #include <utility>
@@ -319,8 +321,8 @@ UIEventCustomActions* UIEventCustomActions::Build(SceneObject& panel) {
     return actions;
 }
 
-void UIEventCustomActions::InstallHook() {
-    UIEventDetails::SetKindHook(
+void UIEventCustomActions::InstallHook(DomainContext& context) {
+    context.SetHook(UIEventDetails::KindHooks, 
         UIEventDetails::KindPanel::CustomActions, [](const UIEventDetails::KindCall& call) {
             SceneObject& panel = call.panel.Object();
             UIEventCustomActions* actions = nullptr;

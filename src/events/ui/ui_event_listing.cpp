@@ -50,11 +50,6 @@ using Scope = GameEvent::EventScope;
 using State = BasicEvent::EventState;
 namespace rules = event_listing;
 
-std::map<Scope, UIEventListing::PartsHook>& PartsHooks() {
-    static std::map<Scope, UIEventListing::PartsHook> hooks;
-    return hooks;
-}
-
 Color ColorOf(std::uint32_t rgba) {
     return {static_cast<float>((rgba >> 24) & 0xFF) / 255.0f,
             static_cast<float>((rgba >> 16) & 0xFF) / 255.0f, static_cast<float>((rgba >> 8) & 0xFF) / 255.0f,
@@ -123,10 +118,6 @@ void UIEventTopRewardsNotificationHelper::CheckNotification() {
     views::Show(notificationBubble, claimable);
 }
 
-void UIEventListing::SetPartsHook(GameEvent::EventScope scope, PartsHook hook) {
-    PartsHooks()[scope] = std::move(hook);
-}
-
 UIEventListing::Parts UIEventListing::PartsOf(const GameEvent& event) {
     Parts parts;
     if (const auto* user = dynamic_cast<const UserGameEvent*>(&event)) {
@@ -150,13 +141,8 @@ UIEventListing::Parts UIEventListing::PartsOf(const GameEvent& event) {
         parts.active = parts.solo != nullptr ? parts.solo : parts.alliance;
         return parts;
     }
-    const auto hook = PartsHooks().find(event.GameEventScope);
-    if (hook != PartsHooks().end() && hook->second) parts = hook->second(event);
+    if (const PartsHook& hook = PartsHooks.Get(event.GameEventScope)) parts = hook(event);
     return parts;
-}
-
-void UIEventListing::ClearPartsHooks() {
-    PartsHooks().clear();
 }
 
 // ---- life cycle
@@ -209,9 +195,9 @@ void UIEventListing::SetPartsForScope(const GameEvent& event, bool stageOnly) {
     _activeEventScope = scope;
     if (scope == Scope::BattleRoyaleEvent || scope == Scope::ShopEvent || scope == Scope::None) return;
     if (stageOnly && (scope == Scope::Immigrate || scope == Scope::AvA)) return;
-    const auto hook = PartsHooks().find(scope);
-    if (hook == PartsHooks().end() || !hook->second) return;  // the kind's parts are not known here
-    const Parts parts = hook->second(event);
+    const PartsHook& hook = PartsHooks.Get(scope);
+    if (!hook) return;  // the kind's parts are not known here
+    const Parts parts = hook(event);
     SoloEventDetails = parts.solo;
     AllianceEventDetails = parts.alliance;
     KingdomEventDetails = parts.kingdom;

@@ -11,8 +11,7 @@
 namespace bluegray::quests {
 
 void InstallAchievements(DomainContext& context) {
-    SetAchievementQuestTranslationFactory(&MakeAchievementTranslation);
-    context.Keep(Subscription([] { SetAchievementQuestTranslationFactory({}); }));
+    context.SetHook(AchievementQuestTranslations, &MakeAchievementTranslation);
 
     context.HandlePushes(AchievementPushes::Routes());
     // A login with the platform's game account checks its platform achievements, once the player

@@ -1,5 +1,7 @@
 #include "events/variants/immigration/ui_event_immigration_listing.hpp"
 
+#include "core/game/domain_module.hpp"
+
 #include <memory>
 
 #include "events/ui/ui_event_details.hpp"
@@ -93,8 +95,8 @@ class ImmigrationRowsBuilder final : public Component {
 
 }  // namespace
 
-void InstallHooks() {
-    UIEventDetails::SetKindHook(
+void InstallHooks(DomainContext& context) {
+    context.SetHook(UIEventDetails::KindHooks, 
         UIEventDetails::KindPanel::Immigration, [](const UIEventDetails::KindCall& call) {
             auto* event = dynamic_cast<const ImmigrateGameEvent*>(call.event.get());
             SceneObject* holder = call.panel._rewardsHolder.Get();
@@ -104,10 +106,6 @@ void InstallHooks() {
             SceneObject* builder = SceneObject::Create("Immigration Rows", holder);
             builder->AddComponent<ImmigrationRowsBuilder>()->Start(ListedKingdoms(*event, own));
         });
-}
-
-void ClearHooks() {
-    UIEventDetails::SetKindHook(UIEventDetails::KindPanel::Immigration, {});
 }
 
 }  // namespace immigration

@@ -1,5 +1,7 @@
 #include "events/variants/shop/shop_events.hpp"
 
+#include "core/game/domain_module.hpp"
+
 #include <cctype>
 
 #include "core/game/game_manager.hpp"
@@ -227,14 +229,14 @@ void ShopEventTrade(std::int32_t eventId, std::int32_t shopItemId, std::int32_t 
     host->StartRoutine(IShopEventTrade(eventId, shopItemId, amount, std::move(onDone)));
 }
 
-void InstallHooks() {
-    GameEventLoading::SetShopEventsHook([](const JsonNode* shopEvents) {
+void InstallHooks(DomainContext& context) {
+    context.SetHook(GameEventLoading::ShopEvents, [](const JsonNode* shopEvents) {
         if (shopEvents == nullptr || !shopEvents->is_array()) return;
         Game::List<ShopEvent> shops;
         for (const JsonNode& entry : shopEvents->as_array()) shops.push_back(MakeShopEvent(entry));
         Game::Instance().ShopEvents = std::move(shops);
     });
-    GameEventLoading::SetCreator(
+    context.SetHook(GameEventLoading::Creators, 
         "shop", [](const JsonNode& entry) -> std::shared_ptr<GameEvent> { return MakeShopEvent(entry); });
 }
 

@@ -1,5 +1,7 @@
 #include "events/variants/grind/ui/ui_event_grind_actions.hpp"
 
+#include "core/game/domain_module.hpp"
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -556,7 +558,7 @@ UIEventGrindActions* UIEventGrindActions::Build(SceneObject& row, bool alliance)
     return actions;
 }
 
-void UIEventGrindActions::InstallHooks() {
+void UIEventGrindActions::InstallHooks(DomainContext& context) {
     auto hook = [](bool alliance) {
         return [alliance](const UIEventDetails::KindCall& call) {
             UIEventListing* row = (alliance ? call.panel._grindAllianceEventDetailsListing
@@ -571,8 +573,8 @@ void UIEventGrindActions::InstallHooks() {
             actions->SetEvent(call.event, call.part);
         };
     };
-    UIEventDetails::SetKindHook(UIEventDetails::KindPanel::Grind, hook(false));
-    UIEventDetails::SetKindHook(UIEventDetails::KindPanel::AllianceGrind, hook(true));
+    context.SetHook(UIEventDetails::KindHooks, UIEventDetails::KindPanel::Grind, hook(false));
+    context.SetHook(UIEventDetails::KindHooks, UIEventDetails::KindPanel::AllianceGrind, hook(true));
 }
 
 }  // namespace bluegray

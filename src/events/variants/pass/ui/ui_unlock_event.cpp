@@ -1,5 +1,7 @@
 #include "events/variants/pass/ui/ui_unlock_event.hpp"
 
+#include "core/game/domain_module.hpp"
+
 #include "core/game/game_manager_events.hpp"
 #include "events/ui/ui_event_details.hpp"
 #include "events/variants/pass/event_pass_purchase.hpp"
@@ -179,8 +181,8 @@ UIUnlockEvent* UIUnlockEvent::Build(UIEventDetails& panel) {
     return unlock;
 }
 
-void UIUnlockEvent::InstallHooks() {
-    UIEventDetails::SetKindHook(UIEventDetails::KindPanel::Unlock, [](const UIEventDetails::KindCall& call) {
+void UIUnlockEvent::InstallHooks(DomainContext& context) {
+    context.SetHook(UIEventDetails::KindHooks, UIEventDetails::KindPanel::Unlock, [](const UIEventDetails::KindCall& call) {
         UIUnlockEvent* unlock = nullptr;
         for (SceneObject* child : call.panel.Object().Children())
             if ((unlock = child->GetComponent<UIUnlockEvent>()) != nullptr) break;
@@ -196,7 +198,7 @@ void UIUnlockEvent::InstallHooks() {
         unlock->Set(call.event);
         call.panel.ReserveTop(kHeight);
     });
-    UIEventDetails::SetAnimateUnlockHook([] {
+    context.SetHook(UIEventDetails::AnimateUnlock, [] {
         if (ServiceLocator::Has<UIUnlockEvent>()) ServiceLocator::Get<UIUnlockEvent>()->AnimateUnlockButton();
     });
 }

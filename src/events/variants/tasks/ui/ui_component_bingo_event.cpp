@@ -1,5 +1,7 @@
 #include "events/variants/tasks/ui/ui_component_bingo_event.hpp"
 
+#include "core/game/domain_module.hpp"
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -380,8 +382,8 @@ UIComponentBingoEvent* UIComponentBingoEvent::Build(SceneObject& row) {
     return board;
 }
 
-void UIComponentBingoEvent::InstallHook() {
-    UIEventDetails::SetKindHook(UIEventDetails::KindPanel::Bingo, [](const UIEventDetails::KindCall& call) {
+void UIComponentBingoEvent::InstallHook(DomainContext& context) {
+    context.SetHook(UIEventDetails::KindHooks, UIEventDetails::KindPanel::Bingo, [](const UIEventDetails::KindCall& call) {
         UIEventListing* row = call.panel._bingoEventDetailsListing.Get();
         if (row == nullptr) return;
         auto* board = row->Object().GetComponentInChildren<UIComponentBingoEvent>(true);

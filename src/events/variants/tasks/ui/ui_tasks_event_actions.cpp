@@ -1,5 +1,7 @@
 #include "events/variants/tasks/ui/ui_tasks_event_actions.hpp"
 
+#include "core/game/domain_module.hpp"
+
 #include "core/game/game_manager_events.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "events/ui/event_information_panel.hpp"
@@ -122,8 +124,8 @@ UITasksEventActions* UITasksEventActions::Build(SceneObject& row) {
     return actions;
 }
 
-void UITasksEventActions::InstallHook() {
-    UIEventDetails::SetKindHook(
+void UITasksEventActions::InstallHook(DomainContext& context) {
+    context.SetHook(UIEventDetails::KindHooks, 
         UIEventDetails::KindPanel::TasksActions, [](const UIEventDetails::KindCall& call) {
             UIEventListing* row = call.panel._tasksEventDetailsListing.Get();
             if (row == nullptr) return;

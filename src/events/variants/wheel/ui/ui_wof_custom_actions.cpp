@@ -1,5 +1,7 @@
 #include "events/variants/wheel/ui/ui_wof_custom_actions.hpp"
 
+#include "core/game/domain_module.hpp"
+
 #include <fmt/format.h>
 #include <algorithm>
 #include <cctype>
@@ -518,8 +520,8 @@ UIWofCustomActions* UIWofCustomActions::Build(SceneObject& row) {
     return panel;
 }
 
-void UIWofCustomActions::InstallHook() {
-    UIEventDetails::SetKindHook(UIEventDetails::KindPanel::WheelOfFortune,
+void UIWofCustomActions::InstallHook(DomainContext& context) {
+    context.SetHook(UIEventDetails::KindHooks, UIEventDetails::KindPanel::WheelOfFortune,
                                 [](const UIEventDetails::KindCall& call) {
                                     UIEventListing* row = call.panel._wofEventDetailsListing.Get();
                                     if (row == nullptr) return;

@@ -70,10 +70,12 @@ void ReadFbGold(const JsonNode& body) {
 void ShowBuildings(const LoginValue& value) {
     const JsonArray& entries = value.Array();
     const auto& buildings = Game::Instance().m_Buildings;
-    const std::size_t count = std::min({entries.size(), buildings.size(), PlayerLoginState::BuildingTileCount});
+    const std::size_t count =
+        std::min({entries.size(), buildings.size(), PlayerLoginState::BuildingTileCount});
     for (std::size_t tile = 0; tile < count; ++tile) {
         const JsonObject* entry = entries[tile].if_object();
-        if (entry == nullptr || !entry->contains("type") || !entry->contains("level") || !buildings[tile]) continue;
+        if (entry == nullptr || !entry->contains("type") || !entry->contains("level") || !buildings[tile])
+            continue;
         city_display::SetBuildingTile(buildings[tile], static_cast<std::int32_t>(tile), true, false);
     }
     city_display::SetUrbanMarketBuilding();

@@ -371,7 +371,8 @@ void CommandersModule::Install(DomainContext& context) {
     // The player object's supplies, equipment, equipment timer, stamina, commanders and their presets.
     context.ReadLoginData({
         {"supplies", 36, [](const LoginValue& value) { equipment_timer::ReadSupplyItems(value.Array()); }},
-        {"equipment", 37, [](const LoginValue& value) { equipment_timer::ReadEquipmentItems(value.Array()); }},
+        {"equipment", 37,
+         [](const LoginValue& value) { equipment_timer::ReadEquipmentItems(value.Array()); }},
         {"upgradeEquipmentTimer", 38,
          [](const LoginValue& value) {
              // An object without members is no upgrade.

@@ -1,7 +1,6 @@
 #include "events/events_module.hpp"
 
 #include "events/loading/event_loading.hpp"
-#include "model/state/login_data_readers.hpp"
 #include "events/ui/ui_event_calendar_popup.hpp"
 #include "events/ui/ui_event_custom_actions.hpp"
 #include "events/ui/ui_event_details.hpp"
@@ -31,6 +30,7 @@
 #include "events/variants/wheel/ui/ui_wof_custom_actions.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "ui/ports/hud_port.hpp"
 
 namespace bluegray {
@@ -81,8 +81,8 @@ void EventsModule::Install(DomainContext& context) {
     // panel and its modal, placed in the main scene.
     context.SetHook(GameEventLoading::Creators, std::string(GameEvent::EventServerType::Immigrate),
                     [](const JsonNode& entry) {
-        return std::shared_ptr<GameEvent>(std::make_shared<ImmigrateGameEvent>(entry));
-    });
+                        return std::shared_ptr<GameEvent>(std::make_shared<ImmigrateGameEvent>(entry));
+                    });
     immigration::InstallHooks(context);
     context.RegisterScreens(
         {{UIModalImmigration::kScreenName, &UIModalImmigration::Build, ScreenPlacement::MainScene}});

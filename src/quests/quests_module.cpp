@@ -61,7 +61,8 @@ LoginDataReader::Read Missions(Kind kind, const char* heading) {
         if (GameManager* controller = GameManager::Instance()) {
             auto& list = QuestPushes::Missions(*controller, kind);
             list.clear();
-            for (const JsonNode& mission : missions) list.push_back(std::make_shared<TimeBasedQuest>(mission));
+            for (const JsonNode& mission : missions)
+                list.push_back(std::make_shared<TimeBasedQuest>(mission));
         }
         QuestPushes::UpdateAllCompletedQuests();
         QuestPushes::UpdateAllAvailableQuests();

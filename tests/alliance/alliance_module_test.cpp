@@ -21,7 +21,8 @@ TEST(AllianceModuleTest, TheApplicationsOfThePostInitDataReplaceThePlayersList) 
     {
         DomainContext context("alliance", pushes, lifecycle);
         module.Install(context);
-        LoginDataReaders::Instance().Read(LoginMessage::PostInit, boost::json::parse(R"({"allianceApplications":
+        LoginDataReaders::Instance().Read(LoginMessage::PostInit,
+                                          boost::json::parse(R"({"allianceApplications":
             [{"id": 5, "name": "Ann"}, {"id": 6, "alliance_member_name": "Bo"}]})"));
         ASSERT_EQ(applications.size(), 2u);
         EXPECT_EQ(applications[0]->Id, 5u);

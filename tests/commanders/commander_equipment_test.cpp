@@ -91,10 +91,10 @@ class CommanderEquipmentTest : public testing::SceneTest {
     // The player data's "equipment" and "supplies" as the commanders read them, then the commanders'
     // items ("commanders", here without commanders of its own).
     static void ReadOwned(const char* equipment, const char* supplies) {
-        LoginDataReaders::Instance().Read(
-            LoginMessage::Player, JsonObject{{"equipment", boost::json::parse(equipment)},
-                                             {"supplies", boost::json::parse(supplies)},
-                                             {"commanders", JsonArray{}}});
+        LoginDataReaders::Instance().Read(LoginMessage::Player,
+                                          JsonObject{{"equipment", boost::json::parse(equipment)},
+                                                     {"supplies", boost::json::parse(supplies)},
+                                                     {"commanders", JsonArray{}}});
     }
     static Commander& Get(std::uint32_t id) { return *CommandersHandler::Instance().GetCommander(id); }
     void Push(const std::string& route, const char* body) {

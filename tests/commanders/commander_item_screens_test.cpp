@@ -84,9 +84,8 @@ class CommanderItemScreensTest : public testing::SceneTest {
     // The player data's owned pieces ("equipment") or supplies ("supplies"), then the commanders'
     // items.
     static void Read(const char* key, const char* records) {
-        LoginDataReaders::Instance().Read(
-            LoginMessage::Player,
-            JsonObject{{key, boost::json::parse(records)}, {"commanders", JsonArray{}}});
+        LoginDataReaders::Instance().Read(LoginMessage::Player, JsonObject{{key, boost::json::parse(records)},
+                                                                           {"commanders", JsonArray{}}});
     }
     // A clickable tile standing for slot `index` of commander 7.
     UICommanderItemAvatar* SlotTile(std::size_t index) {
@@ -122,8 +121,9 @@ TEST_F(CommanderItemScreensTest, TheSetMarkerShowsFromTwoPiecesOfTheSet) {
     EXPECT_FALSE(Shown(helmet->_setIndicator));
     EXPECT_FALSE(Shown(helmet->_border));
     // A second piece of the set: the marker.
-    Read("equipment",
-         R"([{"id": 1, "level": 1, "commanderId": 7, "slot": 1}, {"id": 3, "level": 1, "commanderId": 7, "slot": 1},
+    Read(
+        "equipment",
+        R"([{"id": 1, "level": 1, "commanderId": 7, "slot": 1}, {"id": 3, "level": 1, "commanderId": 7, "slot": 1},
              {"id": 2, "level": 1, "commanderId": 7, "slot": 1}])");
     helmet->SetAsEquipmentSlot(CommandersHandler::Instance().GetCommander(7));
     EXPECT_TRUE(Shown(helmet->_setIndicator));

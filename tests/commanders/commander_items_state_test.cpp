@@ -76,9 +76,8 @@ class CommanderItemsStateTest : public testing::SceneTest {
     static void ReadPieces(const char* equipment) { ReadOwned("equipment", equipment); }
     static void ReadSupplies(const char* supplies) { ReadOwned("supplies", supplies); }
     static void ReadOwned(const char* key, const char* records) {
-        LoginDataReaders::Instance().Read(
-            LoginMessage::Player,
-            JsonObject{{key, boost::json::parse(records)}, {"commanders", JsonArray{}}});
+        LoginDataReaders::Instance().Read(LoginMessage::Player, JsonObject{{key, boost::json::parse(records)},
+                                                                           {"commanders", JsonArray{}}});
     }
     static std::shared_ptr<CommanderEquipmentItem> Piece(std::int32_t id) {
         return equipment_state::GetEquipmentItemState(id);

@@ -61,7 +61,8 @@ class CommanderPresetTest : public testing::SceneTest {
         game.EquipmentItemsDefinitions = std::move(equipment);
         lifecycle.ConfigData.Invoke(config);
         JsonArray pieces;
-        for (const std::int32_t id : {101, 102, 103, 104, 105, 205}) pieces.push_back(JsonObject{{"id", id}, {"level", 1}});
+        for (const std::int32_t id : {101, 102, 103, 104, 105, 205})
+            pieces.push_back(JsonObject{{"id", id}, {"level", 1}});
         LoginDataReaders::Instance().Read(LoginMessage::Player, JsonObject{{"equipment", pieces}});
         Twelve().playerData.AvailableSkillPoints = 10;
         CommandersHandler::Instance().SelectedCommander = CommandersHandler::Instance().GetCommander(12);

@@ -177,7 +177,8 @@ TEST_F(CommandersPlayerTest, TheStaminaArrivesWithTheInitDataAndThePush) {
     int refreshed = 0;
     const auto subscription = GameManager::OnRefreshPlayerStamina.Subscribe([&] { ++refreshed; });
     LoginDataReaders::Instance().Read(
-        LoginMessage::Player, boost::json::parse(R"({"stamina": {"amount": 60, "production": 3000, "capacity": 100,
+        LoginMessage::Player,
+        boost::json::parse(R"({"stamina": {"amount": 60, "production": 3000, "capacity": 100,
                                                                  "updatedAt": "2026-12-29T09:00:00.000Z"}})"));
     const auto& stamina = Game::Instance().HeroHandler->Stamina;
     ASSERT_TRUE(stamina);

@@ -32,18 +32,18 @@ class GameIntakeTest : public testing::GameManagerTest {
             GameManager::OnBuyBlackMarketItem.Subscribe([this] { services_.Add("OnBuyBlackMarketItem"); });
         // The keys of the init and post-init data that the domains read, as a domain would.
         for (const auto& [message, key, place] : kDomainKeys) {
-            LoginDataReaders::Instance().Add(
-                {key, place,
-                 [this, key = std::string(key)](const JsonNode& node) {
-                     services_.Add(key + " " + boost::json::serialize(node));
-                 },
-                 message},
-                "test");
+            LoginDataReaders::Instance().Add({key, place,
+                                              [this, key = std::string(key)](const JsonNode& node) {
+                                                  services_.Add(key + " " + boost::json::serialize(node));
+                                              },
+                                              message},
+                                             "test");
         }
         services_.Take();
     }
     ~GameIntakeTest() override {
-        for (const auto& [message, key, place] : kDomainKeys) LoginDataReaders::Instance().Remove(message, key, place, "test");
+        for (const auto& [message, key, place] : kDomainKeys)
+            LoginDataReaders::Instance().Remove(message, key, place, "test");
     }
 
     struct DomainKey {
@@ -134,10 +134,10 @@ TEST_F(GameIntakeTest, WithoutInitUserSubscribersTheLoginTimeIsNotSet) {
 TEST_F(GameIntakeTest, TheDomainsKeysAreReadAtTheirPlacesAroundTheIntakesRows) {
     game.m_User = std::make_shared<User>();
     std::optional<std::string> countryAtLandmarks;
-    LoginDataReaders::Instance().Add({"landmarks", 1,
-                                      [&](const JsonNode&) { countryAtLandmarks = game.m_User->CountryCode; },
-                                      LoginMessage::Init},
-                                     "order");
+    LoginDataReaders::Instance().Add(
+        {"landmarks", 1, [&](const JsonNode&) { countryAtLandmarks = game.m_User->CountryCode; },
+         LoginMessage::Init},
+        "order");
     intake->Core_LoadInitData(Json(R"({"player":{"countryCode":"PT"},"landmarks":{"7":{}}})"));
     LoginDataReaders::Instance().Remove(LoginMessage::Init, "landmarks", 1, "order");
     EXPECT_TRUE(Has(R"(landmarks {"7":{}})"));

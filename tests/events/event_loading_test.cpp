@@ -272,9 +272,10 @@ TEST_F(EventLoadingTest, LeaderboardPrizePushMarksTheEventsPart) {
     GameEventLoading::OnRefreshLeaderboardPrize(Parse(R"({"eventId": 5, "scope": "alliance"})"));
     EXPECT_TRUE(kvk->AllianceDetails->HasClaimableLeaderBoardPrize());
     std::string seenScope;
-    GameEventLoading::LeaderboardPrizeHooks.Set(GameEvent::EventScope::AvA, [&](GameEvent&, std::string_view scope, bool claimable) {
-        seenScope = std::string(scope) + (claimable ? " claimable" : "");
-    });
+    GameEventLoading::LeaderboardPrizeHooks.Set(
+        GameEvent::EventScope::AvA, [&](GameEvent&, std::string_view scope, bool claimable) {
+            seenScope = std::string(scope) + (claimable ? " claimable" : "");
+        });
     GameEventLoading::OnRefreshLeaderboardPrize(Parse(R"({"eventId": 6, "scope": "user"})"));
     EXPECT_EQ(seenScope, "user claimable");
 }

@@ -5,9 +5,9 @@
 
 #include <chrono>
 
-#include "model/state/game_event_component.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "model/state/game.hpp"
+#include "model/state/game_event_component.hpp"
 #include "platform/clock/clock.hpp"
 #include "term_keys_environment.hpp"
 

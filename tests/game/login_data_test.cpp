@@ -136,10 +136,12 @@ TEST_F(LoginDataTest, ADomainReadsAKeyOnceAndAnotherDomainMayReadItToo) {
 // reported for that key; random values at every key never crash the load (the sanitizers watch).
 TEST_F(LoginDataTest, WithEveryDomainInstalledEachDamagedKeyIsReportedAndGarbageNeverCrashes) {
     GameRoot root(engine, GameRootOptions{});
-    std::vector<testing::KeyShape> keys(std::begin(testing::kModelPlayerKeys), std::end(testing::kModelPlayerKeys));
+    std::vector<testing::KeyShape> keys(std::begin(testing::kModelPlayerKeys),
+                                        std::end(testing::kModelPlayerKeys));
     keys.insert(keys.end(), std::begin(testing::kDomainPlayerKeys), std::end(testing::kDomainPlayerKeys));
     // The collected social links are the controller's, which comes with the main scene.
-    std::erase_if(keys, [](const testing::KeyShape& key) { return std::string_view(key.key) == "socialLinks"; });
+    std::erase_if(keys,
+                  [](const testing::KeyShape& key) { return std::string_view(key.key) == "socialLinks"; });
     std::mt19937 random(20240602);
     for (int trial = 0; trial < 40; ++trial) {
         JsonObject player;
@@ -156,9 +158,11 @@ TEST_F(LoginDataTest, WithEveryDomainInstalledEachDamagedKeyIsReportedAndGarbage
         Game::Instance().m_User = std::make_shared<User>();
         std::set<std::string> reported;
         for (const auto& issue : Load(player)) reported.insert(issue.key);
-        for (const auto& key : damaged) EXPECT_TRUE(reported.contains(key)) << "trial " << trial << ": " << key;
+        for (const auto& key : damaged)
+            EXPECT_TRUE(reported.contains(key)) << "trial " << trial << ": " << key;
     }
-    static const std::vector<const char*> names = {"1", "2", "-1", "id", "type", "level", "amount", "x", "tile_id"};
+    static const std::vector<const char*> names = {"1",     "2",      "-1", "id",     "type",
+                                                   "level", "amount", "x",  "tile_id"};
     for (int trial = 0; trial < 40; ++trial) {
         JsonObject player;
         for (const auto& [key, shape] : keys) {

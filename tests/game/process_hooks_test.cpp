@@ -33,9 +33,10 @@ TEST(ProcessHooksTest, TheProgramsModulesHoldTheirHooksOnlyWhileInstalled) {
         const std::vector<std::string> held = ProcessHooks::Held();
         for (const char* name :
              {"User::SetCityEnvironment", "CityQuestTranslations", "AchievementQuestTranslations",
-              "InterfaceContext::ItemsStoreOpener", "GameEventLoading::Creators", "GameEventLoading::ShopEvents",
-              "GameEventLoading::LeaderboardPrizeHooks", "UIEventDetails::KindHooks", "UIEventDetails::SelectedDay",
-              "UIEventDetails::AnimateUnlock", "UIEventListing::PartsHooks"}) {
+              "InterfaceContext::ItemsStoreOpener", "GameEventLoading::Creators",
+              "GameEventLoading::ShopEvents", "GameEventLoading::LeaderboardPrizeHooks",
+              "UIEventDetails::KindHooks", "UIEventDetails::SelectedDay", "UIEventDetails::AnimateUnlock",
+              "UIEventListing::PartsHooks"}) {
             EXPECT_TRUE(Holds(held, name)) << name;
         }
     }

@@ -9,8 +9,8 @@
 #include "items/items_module.hpp"
 #include "items/model/item_pushes.hpp"
 #include "items/model/items_handler.hpp"
-#include "model/state/login_data_readers.hpp"
 #include "model/state/game.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -197,8 +197,8 @@ TEST_F(OwnedItemsTest, TheModuleReadsTheLoginAndEmptiesThePlayersTablesBeforeThe
     module.Install(context);
     EXPECT_EQ(pushes.Owner("onRefreshItems"), "items");
 
-    LoginDataReaders::Instance().Read(LoginMessage::Player,
-                                      ParseOwned(R"({"items": {"1001": 0, "1004": 2}, "vipShop": {"3": 1}})"));
+    LoginDataReaders::Instance().Read(
+        LoginMessage::Player, ParseOwned(R"({"items": {"1001": 0, "1004": 2}, "vipShop": {"3": 1}})"));
     EXPECT_EQ(items.playerOwnedItemsDict.Entries(), (Pairs{{1001, 0}, {1004, 2}}));
     EXPECT_EQ(items._playerVipShopItemsDict.Entries(), (Pairs{{3, 1}}));
     items.TemporaryItems.Set("1004", "2030-01-01T00:00:00Z");

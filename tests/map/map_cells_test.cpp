@@ -199,7 +199,8 @@ TEST_F(MapSubscriptionTest, ARefusedCellIsAskedOnceMore) {
 }
 
 TEST_F(MapSubscriptionTest, EnteringSubscribesTheWindowAndLeavingDropsItAll) {
-    CellSubscriptionManager::RequestsInUse.Set(std::make_unique<MapSubscriptionRequests>(100, server_.Sender()));
+    CellSubscriptionManager::RequestsInUse.Set(
+        std::make_unique<MapSubscriptionRequests>(100, server_.Sender()));
     CellSubscriptionManager::m_SubscribedCells.clear();
     CellSubscriptionManager::currentGridRefferencePoint = {300, 600};
     SceneObject* view = SceneObject::Create("Kingdom View");

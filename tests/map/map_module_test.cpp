@@ -85,7 +85,8 @@ TEST_F(MapModuleTest, KingdomLandmarksAreBoundedToFour) {
     const auto report = [&](std::string_view key, std::string_view) { reported.emplace_back(key); };
     LoginDataReaders::Instance().Read(
         LoginMessage::Init,
-        ModuleJson(R"({"landmarks":{"7":{"1":{},"2":{},"3":{},"4":{},"5":{}},"8":{"9":{}}},"player":{}})"), report);
+        ModuleJson(R"({"landmarks":{"7":{"1":{},"2":{},"3":{},"4":{},"5":{}},"8":{"9":{}}},"player":{}})"),
+        report);
     ASSERT_EQ(Game::KingdomLandmarks.size(), 4u);
     EXPECT_EQ(Game::KingdomLandmarks[3], game.m_Landmarks.at(7)[3]);
     EXPECT_EQ(game.m_Landmarks.at(7).size(), 5u);
@@ -103,8 +104,8 @@ TEST_F(MapModuleTest, KingdomLandmarksAreBoundedToFour) {
     }
     // A kingdom key that is no number is reported; the others are read.
     reported.clear();
-    LoginDataReaders::Instance().Read(LoginMessage::Init, ModuleJson(R"({"landmarks":{"x":{"1":{}},"9":{"1":{}}}})"),
-                                      report);
+    LoginDataReaders::Instance().Read(LoginMessage::Init,
+                                      ModuleJson(R"({"landmarks":{"x":{"1":{}},"9":{"1":{}}}})"), report);
     EXPECT_EQ(reported, std::vector<std::string>{"landmarks"});
     EXPECT_EQ(game.m_Landmarks.at(9).size(), 1u);
 }

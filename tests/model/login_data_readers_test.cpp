@@ -45,7 +45,8 @@ TEST_F(LoginDataDispatchTest, RowsAndReadersRunInTheOrderOfTheirPlaces) {
     ASSERT_TRUE(readers.Add(Recording("alliance", "b", 2), "alliance"));
     ASSERT_TRUE(readers.Add(Recording("map", "d", 4), "map"));
     ASSERT_TRUE(readers.Add(Recording("quests", "z", 9), "quests"));
-    ASSERT_TRUE(readers.Add({"", 3, [this](const LoginValue& value) {
+    ASSERT_TRUE(readers.Add({"", 3,
+                             [this](const LoginValue& value) {
                                  calls.push_back("step " + std::to_string(value.Message().size()));
                              }},
                             "events"));
@@ -80,7 +81,8 @@ TEST_F(LoginDataDispatchTest, AFailureIsReportedForItsKeyAndTheRestStillRuns) {
                      });
                  }},
                 "items");
-    LoginDataDispatch dispatch = Dispatch(R"({"bad": 1, "damaged": 2, "sound": 3, "parts": {"x": 1, "y": 2}})");
+    LoginDataDispatch dispatch =
+        Dispatch(R"({"bad": 1, "damaged": 2, "sound": 3, "parts": {"x": 1, "y": 2}})");
     // The model's row of "damaged" fails: its value is damaged, and the domains' readers skip it.
     EXPECT_FALSE(dispatch.Own(2, "damaged", [] { throw std::runtime_error("wrong shape"); }));
     dispatch.Finish();
@@ -101,8 +103,9 @@ TEST_F(LoginDataDispatchTest, AKeyNobodyReadsIsLoggedOncePerProcess) {
     for (const std::string& message : log.Messages()) {
         if (message.find("read by no subsystem") != std::string::npos) unread.push_back(message);
     }
-    EXPECT_EQ(unread, (std::vector<std::string>{
-                          "Login data: \"dispatchTestUnread\" of the player object is read by no subsystem"}));
+    EXPECT_EQ(unread,
+              (std::vector<std::string>{
+                  "Login data: \"dispatchTestUnread\" of the player object is read by no subsystem"}));
 }
 
 TEST_F(LoginDataDispatchTest, AnOwnerReadsAKeyOnceAndIsTakenBackAlone) {

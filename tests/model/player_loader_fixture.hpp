@@ -42,7 +42,8 @@ class RecordingPlayerHost : public PlayerLoaderEventsPort,
             });
         }
         LoginDataReaders::Instance().Add(
-            {"", kEventsStep, [this](const LoginValue&) { calls.push_back("GameManager.UpdateEventsInterface"); }},
+            {"", kEventsStep,
+             [this](const LoginValue&) { calls.push_back("GameManager.UpdateEventsInterface"); }},
             "events");
     }
     ~RecordingPlayerHost() override {

@@ -2,11 +2,11 @@
 
 #include "alliance/membership/alliance_membership.hpp"
 #include "alliance/ports/alliance_neighbour_ports.hpp"
-#include "marches/ports/alliance_reinforce_port.hpp"
 #include "alliance/ui/ui_modal_manage_alliance_member.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
+#include "marches/ports/alliance_reinforce_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/loop/routine.hpp"

@@ -55,15 +55,16 @@ void Read(GameDataPart part, const JsonNode& node) {
 GameStartIntake::GameStartIntake(Game& game, GameManager& controller) : game_(game), gm_(controller) {
     // The player data's collected social links mark the controller's configured ones.
     GameManager* self = &controller;
-    readsSocialLinks_ = LoginDataReaders::Instance().Add(
-        {kSocialLinksKey, kSocialLinksPlace,
-         [self](const LoginValue& value) {
-             const JsonObject& collected = value.Object();
-             for (const auto& link : self->socialLinks) {
-                 if (link && collected.contains(link->SocialKey)) link->UpdateCollectedStatus();
-             }
-         }},
-        kOwner);
+    readsSocialLinks_ =
+        LoginDataReaders::Instance().Add({kSocialLinksKey, kSocialLinksPlace,
+                                          [self](const LoginValue& value) {
+                                              const JsonObject& collected = value.Object();
+                                              for (const auto& link : self->socialLinks) {
+                                                  if (link && collected.contains(link->SocialKey))
+                                                      link->UpdateCollectedStatus();
+                                              }
+                                          }},
+                                         kOwner);
 }
 
 GameStartIntake::~GameStartIntake() {

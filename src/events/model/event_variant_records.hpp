@@ -5,8 +5,8 @@
 // (model/state/ava_map_data.hpp). Main thread only.
 #pragma once
 
-#include "model/state/game_event_external_task.hpp"
 #include "events/variants/wheel/wheel_of_fortune_data.hpp"
 #include "model/state/ava_map_data.hpp"
+#include "model/state/game_event_external_task.hpp"
 #include "model/state/tasks_event_task.hpp"
 #include "platform/json/json.hpp"

@@ -55,7 +55,8 @@ void UpdatePiggyBankPrizes(const UserGameEvent& userGameEvent, std::vector<GameE
             if (userGameEvent.State() == GameEvent::EventState::Finished && !StoreSellsPack(prize.PackId)) {
                 prize.Claimed = GameEventPrize::ClaimedStatus::Claimed;
             } else {
-                prize.Claimed = details.Points() < threshold ? GameEventPrize::ClaimedStatus::Claimed : GameEventPrize::ClaimedStatus::Available;
+                prize.Claimed = details.Points() < threshold ? GameEventPrize::ClaimedStatus::Claimed
+                                                             : GameEventPrize::ClaimedStatus::Available;
             }
         }
     }

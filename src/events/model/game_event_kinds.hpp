@@ -14,8 +14,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "model/state/game_event_component.hpp"
 #include "model/state/game_event.hpp"
+#include "model/state/game_event_component.hpp"
 #include "model/state/shop_event.hpp"
 #include "platform/json/json.hpp"
 

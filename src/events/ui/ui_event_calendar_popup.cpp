@@ -41,7 +41,6 @@ namespace tj = tolerant_json;
 using State = BasicEvent::EventState;
 using ServerType = BasicEvent::EventServerType;
 
-
 const GameEventComponent* PopupSubEventPart(const GameEvent& event) {
     const UIEventListing::Parts parts = UIEventListing::PartsOf(event);
     using Scope = GameEvent::EventScope;

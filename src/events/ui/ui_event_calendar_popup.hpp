@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/engine/process_hook.hpp"
 #include "events/ui/event_calendar_rules.hpp"
+#include "foundation/engine/process_hook.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "ui/screens/base_screen.hpp"

@@ -47,7 +47,6 @@ constexpr float kDetailsRowGap = 8;
 constexpr float kRequirementsHeight = 1160;
 constexpr float kRequirementsY = -270;
 
-
 bool DetailsInAlliance() {
     const auto& user = Game::Instance().m_User;
     return user && user->IsInAlliance();

@@ -23,9 +23,9 @@
 #include <optional>
 #include <vector>
 
+#include "events/ui/event_listing_rules.hpp"
 #include "foundation/engine/process_hook.hpp"
 #include "model/state/game_event_component.hpp"
-#include "events/ui/event_listing_rules.hpp"
 #include "model/state/item_model.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"

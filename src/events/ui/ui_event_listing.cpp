@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "core/game/game_manager.hpp"
-#include "model/state/game_event_component.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "events/ui/events_screens.hpp"
 #include "events/ui/ui_window_events.hpp"
@@ -24,6 +23,7 @@
 #include "items/ports/items_windows.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
+#include "model/state/game_event_component.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/log/log.hpp"

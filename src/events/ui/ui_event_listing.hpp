@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/engine/process_hook.hpp"
 #include "events/ports/event_kinds_port.hpp"
 #include "events/ui/event_listing_rules.hpp"
+#include "foundation/engine/process_hook.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/engine/process_hook.hpp"
 #include "events/ui/event_row_rules.hpp"
+#include "foundation/engine/process_hook.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"

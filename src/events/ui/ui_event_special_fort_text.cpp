@@ -54,14 +54,15 @@ UIEventSpecialFortText* UIEventSpecialFortText::Build(SceneObject& holder) {
 }
 
 void UIEventSpecialFortText::InstallHook(DomainContext& context) {
-    context.SetHook(UIEventDetails::KindHooks, 
-        UIEventDetails::KindPanel::SpecialFortText, [](const UIEventDetails::KindCall& call) {
-            SceneObject* holder = call.panel._specialEventHolder.Get();
-            if (holder == nullptr || !call.event) return;
-            UIEventSpecialFortText* texts = holder->GetComponentInChildren<UIEventSpecialFortText>(true);
-            if (texts == nullptr) texts = Build(*holder);
-            texts->SetSpecialFortText(call.event->EventTheme);
-        });
+    context.SetHook(UIEventDetails::KindHooks, UIEventDetails::KindPanel::SpecialFortText,
+                    [](const UIEventDetails::KindCall& call) {
+                        SceneObject* holder = call.panel._specialEventHolder.Get();
+                        if (holder == nullptr || !call.event) return;
+                        UIEventSpecialFortText* texts =
+                            holder->GetComponentInChildren<UIEventSpecialFortText>(true);
+                        if (texts == nullptr) texts = Build(*holder);
+                        texts->SetSpecialFortText(call.event->EventTheme);
+                    });
 }
 
 }  // namespace bluegray

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "items/model/items_handler.hpp"
-#include "model/state/game.hpp"
 #include "foundation/engine/ports.hpp"
+#include "items/model/items_handler.hpp"
 #include "items/ports/item_city_port.hpp"
+#include "model/state/game.hpp"
 #include "platform/clock/clock.hpp"
 
 namespace bluegray {

@@ -2,13 +2,13 @@
 
 #include "core/game/domain_module.hpp"
 #include "map/tools/map_bookmarks.hpp"
-#include "model/state/login_data_readers.hpp"
 #include "map/tools/ui_modal_bookmarks.hpp"
 #include "map/tools/ui_modal_go_to_coordinates.hpp"
 #include "map/tools/ui_modal_saved_bookmarks.hpp"
 #include "map/tools/ui_search_map.hpp"
 #include "map/tools/ui_window_ava_minimap.hpp"
 #include "map/tools/ui_window_minimap.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 
@@ -16,7 +16,7 @@ namespace bluegray::map_tools {
 
 void Install(DomainContext& context) {
     context.ReadLoginData({{"bookmarks", 1, &map_bookmarks::ReadPostInitBookmarks, LoginMessage::PostInit,
-                             LoginDataReader::When::Always}});
+                            LoginDataReader::When::Always}});
     context.RegisterScreens({
         {UIModalBookmarks::kScreenName, &UIModalBookmarks::Build},
         {UIModalSavedBookmarks::kScreenName, &UIModalSavedBookmarks::Build},

@@ -130,7 +130,8 @@ std::vector<std::string> LoginDataReaders::Owners(LoginMessage message, std::str
     return owners;
 }
 
-void LoginDataReaders::Read(LoginMessage message, const JsonNode& data, const LoginValue::Reporter& report) const {
+void LoginDataReaders::Read(LoginMessage message, const JsonNode& data,
+                            const LoginValue::Reporter& report) const {
     LoginDataDispatch dispatch(message, data, report, *this);
     dispatch.Finish();
 }
@@ -139,8 +140,10 @@ void LoginDataReaders::Read(LoginMessage message, const JsonNode& data, const Lo
 
 LoginDataDispatch::LoginDataDispatch(LoginMessage message, const JsonNode& data, LoginValue::Reporter report,
                                      const LoginDataReaders& readers)
-    : message_(message), data_(data.is_object() ? data.get_object() : EmptyObject()),
-      report_(std::move(report)), readers_(readers) {
+    : message_(message),
+      data_(data.is_object() ? data.get_object() : EmptyObject()),
+      report_(std::move(report)),
+      readers_(readers) {
     BLUEGRAY_MAIN_THREAD_ONLY("LoginDataDispatch");
     for (const LoginDataReaders::Entry& entry : readers.entries_) {
         if (entry.reader.message == message) order_.push_back(entry);
@@ -207,7 +210,8 @@ void LoginDataDispatch::Finish() {
         const std::string key(member.key());
         if (read_.contains(key)) continue;
         if (readers_.reportedUnread_.emplace(message_, key).second) {
-            log::Info("Login data: \"{}\" of the {} is read by no subsystem", key, LoginMessageName(message_));
+            log::Info("Login data: \"{}\" of the {} is read by no subsystem", key,
+                      LoginMessageName(message_));
         }
     }
 }

@@ -111,7 +111,10 @@ struct LoginDataReader {
     template <typename F>
     LoginDataReader(std::string key_, int place_, F&& read_, LoginMessage message_ = LoginMessage::Player,
                     When when_ = When::Present)
-        : key(std::move(key_)), place(place_), read(Wrap(std::forward<F>(read_))), message(message_),
+        : key(std::move(key_)),
+          place(place_),
+          read(Wrap(std::forward<F>(read_))),
+          message(message_),
           when(when_) {}
 
     std::string key;  // the JSON key; empty for a step that runs at its place in any case

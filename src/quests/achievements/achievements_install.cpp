@@ -1,9 +1,9 @@
 #include "quests/achievements/achievements_install.hpp"
 
-#include "model/state/achievement_records.hpp"
-#include "model/state/game.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/ports/play_games_port.hpp"
+#include "model/state/achievement_records.hpp"
+#include "model/state/game.hpp"
 #include "quests/achievements/achievement_operations.hpp"
 #include "quests/achievements/achievement_pushes.hpp"
 #include "quests/achievements/achievement_texts.hpp"

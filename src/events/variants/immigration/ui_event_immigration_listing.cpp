@@ -96,16 +96,16 @@ class ImmigrationRowsBuilder final : public Component {
 }  // namespace
 
 void InstallHooks(DomainContext& context) {
-    context.SetHook(UIEventDetails::KindHooks, 
-        UIEventDetails::KindPanel::Immigration, [](const UIEventDetails::KindCall& call) {
-            auto* event = dynamic_cast<const ImmigrateGameEvent*>(call.event.get());
-            SceneObject* holder = call.panel._rewardsHolder.Get();
-            if (event == nullptr || holder == nullptr || !call.show) return;
-            const auto& user = Game::Instance().m_User;
-            const std::int32_t own = user ? user->KingdomId : 0;
-            SceneObject* builder = SceneObject::Create("Immigration Rows", holder);
-            builder->AddComponent<ImmigrationRowsBuilder>()->Start(ListedKingdoms(*event, own));
-        });
+    context.SetHook(UIEventDetails::KindHooks, UIEventDetails::KindPanel::Immigration,
+                    [](const UIEventDetails::KindCall& call) {
+                        auto* event = dynamic_cast<const ImmigrateGameEvent*>(call.event.get());
+                        SceneObject* holder = call.panel._rewardsHolder.Get();
+                        if (event == nullptr || holder == nullptr || !call.show) return;
+                        const auto& user = Game::Instance().m_User;
+                        const std::int32_t own = user ? user->KingdomId : 0;
+                        SceneObject* builder = SceneObject::Create("Immigration Rows", holder);
+                        builder->AddComponent<ImmigrationRowsBuilder>()->Start(ListedKingdoms(*event, own));
+                    });
 }
 
 }  // namespace immigration

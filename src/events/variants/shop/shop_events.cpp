@@ -11,10 +11,10 @@
 #include "events/special_event_handler.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/date_format.hpp"
-#include "model/ports/item_catalogue_port.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/items/item.hpp"
 #include "model/items/token_item_kind.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/state/event_themes.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -236,8 +236,8 @@ void InstallHooks(DomainContext& context) {
         for (const JsonNode& entry : shopEvents->as_array()) shops.push_back(MakeShopEvent(entry));
         Game::Instance().ShopEvents = std::move(shops);
     });
-    context.SetHook(GameEventLoading::Creators, 
-        "shop", [](const JsonNode& entry) -> std::shared_ptr<GameEvent> { return MakeShopEvent(entry); });
+    context.SetHook(GameEventLoading::Creators, "shop",
+                    [](const JsonNode& entry) -> std::shared_ptr<GameEvent> { return MakeShopEvent(entry); });
 }
 
 }  // namespace bluegray::shop_events

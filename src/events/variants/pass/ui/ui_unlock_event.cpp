@@ -182,22 +182,23 @@ UIUnlockEvent* UIUnlockEvent::Build(UIEventDetails& panel) {
 }
 
 void UIUnlockEvent::InstallHooks(DomainContext& context) {
-    context.SetHook(UIEventDetails::KindHooks, UIEventDetails::KindPanel::Unlock, [](const UIEventDetails::KindCall& call) {
-        UIUnlockEvent* unlock = nullptr;
-        for (SceneObject* child : call.panel.Object().Children())
-            if ((unlock = child->GetComponent<UIUnlockEvent>()) != nullptr) break;
-        if (!call.show) {
-            if (unlock != nullptr && unlock->Object().ActiveSelf()) {
-                unlock->Object().SetActive(false);
-                call.panel.ReserveTop(0);
-            }
-            return;
-        }
-        if (unlock == nullptr) unlock = Build(call.panel);
-        unlock->Object().SetActive(true);
-        unlock->Set(call.event);
-        call.panel.ReserveTop(kHeight);
-    });
+    context.SetHook(UIEventDetails::KindHooks, UIEventDetails::KindPanel::Unlock,
+                    [](const UIEventDetails::KindCall& call) {
+                        UIUnlockEvent* unlock = nullptr;
+                        for (SceneObject* child : call.panel.Object().Children())
+                            if ((unlock = child->GetComponent<UIUnlockEvent>()) != nullptr) break;
+                        if (!call.show) {
+                            if (unlock != nullptr && unlock->Object().ActiveSelf()) {
+                                unlock->Object().SetActive(false);
+                                call.panel.ReserveTop(0);
+                            }
+                            return;
+                        }
+                        if (unlock == nullptr) unlock = Build(call.panel);
+                        unlock->Object().SetActive(true);
+                        unlock->Set(call.event);
+                        call.panel.ReserveTop(kHeight);
+                    });
     context.SetHook(UIEventDetails::AnimateUnlock, [] {
         if (ServiceLocator::Has<UIUnlockEvent>()) ServiceLocator::Get<UIUnlockEvent>()->AnimateUnlockButton();
     });

@@ -125,15 +125,15 @@ UITasksEventActions* UITasksEventActions::Build(SceneObject& row) {
 }
 
 void UITasksEventActions::InstallHook(DomainContext& context) {
-    context.SetHook(UIEventDetails::KindHooks, 
-        UIEventDetails::KindPanel::TasksActions, [](const UIEventDetails::KindCall& call) {
-            UIEventListing* row = call.panel._tasksEventDetailsListing.Get();
-            if (row == nullptr) return;
-            auto* actions = row->Object().GetComponentInChildren<UITasksEventActions>(true);
-            if (actions == nullptr) actions = Build(row->Object());
-            actions->Object().SetActive(true);
-            actions->SetEvent(call.event, call.part);
-        });
+    context.SetHook(UIEventDetails::KindHooks, UIEventDetails::KindPanel::TasksActions,
+                    [](const UIEventDetails::KindCall& call) {
+                        UIEventListing* row = call.panel._tasksEventDetailsListing.Get();
+                        if (row == nullptr) return;
+                        auto* actions = row->Object().GetComponentInChildren<UITasksEventActions>(true);
+                        if (actions == nullptr) actions = Build(row->Object());
+                        actions->Object().SetActive(true);
+                        actions->SetEvent(call.event, call.part);
+                    });
 }
 
 }  // namespace bluegray

@@ -300,6 +300,8 @@ TEST_F(EventHelpAndActionsTapsTest, TheTasksEventsDaysAndPrizeBarByTaps) {
 
 TEST_F(EventHelpAndActionsTapsTest, TheBingoBoardShowsItsCellsAndClaimsByTaps) {
     ASSERT_TRUE(Loaded());
+    // The board's title is a term of the server's table, which may come after the game start.
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("BingoTasksEventTitleGeneric"); }));
     ASSERT_TRUE(Pump([] { return !Game::Instance().m_GameEvents.empty(); }));
     for (const auto& event : Game::Instance().m_GameEvents)
         if (event) event->Title = GetEventTitle(*event, event->Type, event->EventTheme);

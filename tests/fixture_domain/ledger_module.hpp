@@ -1,5 +1,5 @@
-// The ledger's module: the port it answers, the push it handles and the screen it builds, each one
-// call on its context. Main thread only.
+// The ledger's module: the port it answers, the push and the key of the login data it reads, and the
+// screen it builds, each one call on its context. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -13,11 +13,12 @@ namespace bluegray::fixture_domain {
 class LedgerModule final : public DomainModule, public LedgerPort {
   public:
     static constexpr const char* kPushRoute = "onRefreshKingdomPass";
+    static constexpr const char* kLoginKey = "ledgerEntries";
 
     std::string_view Name() const override { return "ledger"; }
     void Install(DomainContext& context) override;
 
-    // LedgerPort: one entry per push received.
+    // LedgerPort: the login's entries, and one more per push received.
     std::int32_t Entries() const override { return entries_; }
 
   private:

@@ -1,8 +1,9 @@
 // A new domain takes its folder, its CMake entry and the one line that installs its module: the
 // ledger (tests/fixture_domain/) joins the program's domains with nothing central changed. Its
 // screen is registered under its name (so the screen tour walks it) and opens through the opener
-// in its ports/ folder, its push route is handled, its port answers and is listed with its domain,
-// no list of screens not built yet names it; and the root's end takes all of it away.
+// in its ports/ folder, its push route is handled, its key of the login data is read, its port
+// answers and is listed with its domain, no list of screens not built yet names it; and the root's
+// end takes all of it away.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "foundation/engine/port_catalog.hpp"
 #include "foundation/engine/ports.hpp"
 #include "game/game_root.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "support/main_scene_fixture.hpp"
 #include "support/push_recorder.hpp"
 #include "ui/screens/screen_builders.hpp"
@@ -48,12 +50,18 @@ TEST_F(FixtureDomainTest, ANewDomainJoinsThroughItsFolderAndOneLine) {
         GameRoot root(engine, GameRootOptions{});        // the program's domains
         root.Install(std::make_unique<LedgerModule>());  // the new domain's one line
 
-        // Its push route, handled as the connection hands it over.
+        // Its key of the login data, read at its place; its push route, handled as the connection
+        // hands it over; its port answers for both.
+        EXPECT_EQ(LoginDataReaders::Instance().Owners(LoginMessage::Player, LedgerModule::kLoginKey),
+                  std::vector<std::string>{"ledger"});
+        EXPECT_EQ(Ports::Get<LedgerPort>().Entries(), 0);
+        LoginDataReaders::Instance().Read(LoginMessage::Player,
+                                          boost::json::parse(R"({"ledgerEntries": [1, 2]})"));
+        EXPECT_EQ(Ports::Get<LedgerPort>().Entries(), 2);
         EXPECT_EQ(root.Pushes().Owner(LedgerModule::kPushRoute), "ledger");
         testing::PushRecorder connection(root.Pushes());
-        EXPECT_EQ(Ports::Get<LedgerPort>().Entries(), 0);
         EXPECT_TRUE(connection.Push(LedgerModule::kPushRoute, "{}"));
-        EXPECT_EQ(Ports::Get<LedgerPort>().Entries(), 1) << "its port answers";
+        EXPECT_EQ(Ports::Get<LedgerPort>().Entries(), 3);
         EXPECT_NE(ListedPortLine("LedgerPort").find("LedgerPort  ledger"), std::string::npos)
             << ListedPortLine("LedgerPort");
 
@@ -78,6 +86,7 @@ TEST_F(FixtureDomainTest, ANewDomainJoinsThroughItsFolderAndOneLine) {
     }
     EXPECT_FALSE(Ports::IsProvided<LedgerPort>());
     EXPECT_FALSE(ScreenBuilders::Instance().Has(ledger_screens::Ledger));
+    EXPECT_FALSE(LoginDataReaders::Instance().Has(LoginMessage::Player, LedgerModule::kLoginKey));
 }
 
 }  // namespace

@@ -85,9 +85,9 @@ WorldTile* MapModalsHostTile(bool othersObjectsOnly) {
 
 Routine MapModalsHostTap() {
     co_await ShowTheMapAroundTheCastle();
-    // The tiles fill from the server's zone pushes: another player's object is waited for up to two
+    // The tiles fill from the server's zone pushes: another player's object is waited for up to five
     // seconds, then the player's own castle or plain terrain will do.
-    for (int waits = 0; waits < 40 && MapModalsHostTile(true) == nullptr; ++waits)
+    for (int waits = 0; waits < 100 && MapModalsHostTile(true) == nullptr; ++waits)
         co_await WaitRealtime(0.05);
     co_await NextFrame{};
     WorldTile* tile = MapModalsHostTile(false);
@@ -161,7 +161,7 @@ Routine MiniWonderHostTap(HostRecordTest test) {
     for (int frames = 0; frames < 5; ++frames) co_await NextFrame{};
     // The nearest mini wonder the map knows of, shown or not yet.
     std::optional<GridVector> found;
-    for (int waits = 0; waits < 40 && !found; ++waits) {
+    for (int waits = 0; waits < 200 && !found; ++waits) {
         if (WorldTile* shown = MiniWonderHostTile(test)) found = shown->GetGridPosition();
         const auto& user = Game::Instance().m_User;
         const GridVector castle =
@@ -187,7 +187,7 @@ Routine MiniWonderHostTap(HostRecordTest test) {
     if (KingdomGridHandler* grid = KingdomGridHandler::Instance.Get()) grid->CenterGridPosition(at);
     // The wonder's art stands over its tile: the finger lands on the map, which hands the touch to the
     // wonder's collider once the moved view has settled; a tap that opened nothing is tried again.
-    for (int taps = 0; taps < 3; ++taps) {
+    for (int taps = 0; taps < 6; ++taps) {
         co_await WaitRealtime(0.4);
         WorldTile* shown = KingdomGridHandler::GetWorldTile(at);
         if (shown == nullptr || !shown->Object().ActiveInHierarchy()) continue;
@@ -211,7 +211,7 @@ bool MiniWonderHostShown() {
 // The tile popup of a resource centre, then its members list over it.
 Routine ResourceCentreMembersHostTap() {
     co_await MiniWonderHostTap(&HostIsResourceCentre);
-    for (int waits = 0; waits < 20 && !MapModalsHostShown(); ++waits) co_await WaitRealtime(0.05);
+    for (int waits = 0; waits < 200 && !MapModalsHostShown(); ++waits) co_await WaitRealtime(0.05);
     if (MapModalsHostShown()) Ports::Get<MapAlliancePort>().OpenResourceCenterMembers();
 }
 

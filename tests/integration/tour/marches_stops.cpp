@@ -25,7 +25,7 @@ bool OpenPopupForAnyMarch();
 // The map around the castle, where the world's marches move, then the popup of one of them.
 Routine OpenPopupOnTheMap() {
     co_await ShowTheMapAroundTheCastle();
-    for (int waits = 0; waits < 40 && !AnyMarchFigure(); ++waits) co_await WaitRealtime(0.05);
+    for (int waits = 0; waits < 200 && !AnyMarchFigure(); ++waits) co_await WaitRealtime(0.05);
     OpenPopupForAnyMarch();
 }
 

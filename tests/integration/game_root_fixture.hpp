@@ -1,6 +1,7 @@
-// A game against the local server: a fresh data folder and settings store, the device key of the
-// secure preferences, a reset server and interface block, and the composition root on its own
-// engine, pointed at the server. A test makes the root with MakeRoot() (after any setting it needs
+// A game against the local server, the one fixture for an engine with the composed main scene: a
+// fresh data folder and settings store, the device key of the secure preferences, a reset server,
+// game model and interface block, and the composition root on its own engine, pointed at the
+// server. A test makes the root with MakeRoot() (after any setting it needs
 // at start-up), starts it and pumps the engine until what it waits for holds.
 //
 // Each test starts from a state it owns, whatever ran on its server before: the variant fixture
@@ -49,6 +50,8 @@ class GameRootTest : public ::testing::Test {
         dev.Reset();
         EXPECT_TRUE(dev.EndSessions(std::chrono::seconds(30))) << "sessions of an earlier test stay open";
         LocalizationHelper::SetMetrics(terms_);
+        Game::Instance().ResetGameData();
+        Game::Instance().m_User = nullptr;
         Game::Instance().GameLoaded = false;
         InterfaceBlocking::Instance().Reset();
     }

@@ -51,3 +51,12 @@ wait_for() {
   done
   fail "no line \"$text\" (${times} times) within ${seconds} s"
 }
+# Ends the client started in the background as Ctrl-C in its terminal does, once what the test
+# waited for has shown (a run bounded by --run-seconds alone ends at a moment of its own, early on
+# a loaded machine), and waits for it; its exit status is left in `status`.
+interrupt_client() {
+  status=0
+  kill -INT "$pid" 2>/dev/null || true
+  wait "$pid" || status=$?
+  pid=""
+}

@@ -105,10 +105,11 @@ class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<
             const tour::Stop& stop = found->second.stop;
             if (!stop.open()) return "the fixture world holds nothing to show it with";
             // A stop may switch to the map and wait for the server's zones before it taps: on a
-            // loaded machine that alone has taken over five seconds.
+            // loaded machine that alone has taken over five seconds, and the stop's own waits last
+            // up to twenty.
             const std::function<bool()> shown =
                 stop.shown ? stop.shown : std::function<bool()>([name] { return tour::CurrentIs(name); });
-            if (!Pump(shown, std::chrono::seconds(15))) return "it did not show";
+            if (!Pump(shown, std::chrono::seconds(30))) return "it did not show";
             return {};
         }
         if (const ScreenHosts::Host* host = ScreenHosts::Instance().Find(name))

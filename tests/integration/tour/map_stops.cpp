@@ -86,8 +86,11 @@ WorldTile* MapModalsHostTile(bool othersObjectsOnly) {
 Routine MapModalsHostTap() {
     co_await ShowTheMapAroundTheCastle();
     // The tiles fill from the server's zone pushes: another player's object is waited for up to five
-    // seconds, then the player's own castle or plain terrain will do.
+    // seconds, then the player's own castle or plain terrain will do, once a tile holds one (on a
+    // loaded machine the zones may take longer than those five seconds: up to fifteen more).
     for (int waits = 0; waits < 100 && MapModalsHostTile(true) == nullptr; ++waits)
+        co_await WaitRealtime(0.05);
+    for (int waits = 0; waits < 300 && MapModalsHostTile(false) == nullptr; ++waits)
         co_await WaitRealtime(0.05);
     co_await NextFrame{};
     WorldTile* tile = MapModalsHostTile(false);

@@ -71,7 +71,8 @@ bool ToolsTap(Engine& engine, const Weak<Button>& button) {
         engine,
         [&] {
             const Button* shown = button.Get();
-            if (shown == nullptr || !shown->Object().ActiveInHierarchy() || !shown->interactable) return false;
+            if (shown == nullptr || !shown->Object().ActiveInHierarchy() || !shown->interactable)
+                return false;
             for (const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(shown->Object()));
                  top != nullptr; top = top->Parent()) {
                 if (top == &shown->Object()) return PlayerInput::Tap(shown->Object());
@@ -250,8 +251,9 @@ TEST_F(MapToolsTapsTest, TheSearchFindsAMonsterAndAsksTheServerForOneOfAMissingL
 
     // The fixture's level 2 monster stands 10 from the castle; the search looks among the tiles the
     // map has loaded, so it waits until the server's tiles around the castle are in.
-    ASSERT_TRUE(
-        Pump([] { return MapCacheStore::GetMapCachedResourceForGridPosition(GridVector{6462, 496}) != nullptr; }));
+    ASSERT_TRUE(Pump([] {
+        return MapCacheStore::GetMapCachedResourceForGridPosition(GridVector{6462, 496}) != nullptr;
+    }));
     ASSERT_TRUE(ToolsTap(*engine, slider->searchButton));
     ASSERT_TRUE(Pump([] {
         const auto at = ToolsViewCentre();

@@ -34,7 +34,7 @@
 
 namespace bluegray {
 
-class AllianceMember;
+struct AllianceMember;
 class Button;
 class ScrollRect;
 class SceneObject;

@@ -32,7 +32,7 @@ class Canvas;
 class Image;
 class UIComponentRedDot;
 class WidgetSprite;
-struct GameEvent;
+class GameEvent;
 struct ShopEvent;
 
 namespace events_button {

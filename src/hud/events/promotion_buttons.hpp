@@ -29,7 +29,7 @@ class Image;
 class ScaleButton;
 class Text;
 class UIComponentRedDot;
-struct GameEvent;
+class GameEvent;
 struct IAPStoreProduct;
 
 namespace promotions {

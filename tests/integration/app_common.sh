@@ -3,6 +3,32 @@
 # One field of the server's state file.
 read_info() { node -e 'const i = require(process.argv[1]); console.log(i[process.argv[2]]);' "$info" "$1"; }
 
+# control METHOD PATH: one call of the server's control channel (no body; the answer's JSON printed).
+control() {
+  node -e '
+    const [port, method, target] = process.argv.slice(1);
+    const request = require("http").request({ host: "127.0.0.1", port, method, path: target }, (answer) => {
+      let text = "";
+      answer.on("data", (chunk) => (text += chunk));
+      answer.on("end", () => { console.log(text); process.exit(answer.statusCode === 200 ? 0 : 1); });
+    });
+    request.on("error", (error) => { console.error(error.message); process.exit(1); });
+    request.end(method === "POST" ? "{}" : undefined);' "$(read_info controlPort)" "$1" "$2"
+}
+# own_server: the run starts from a state of its own, whatever ran on this server before: the
+# variant fixture files a test that ended early left behind are removed, the server is reset, and
+# the sessions of earlier tests are kicked and gone (within 30 s) before the client connects.
+own_server() {
+  rm -rf "$(dirname "$info")/fixtures"
+  control POST /reset >/dev/null || fail "the server's reset was refused"
+  control POST /kick >/dev/null || fail "the server's kick was refused"
+  for ((i = 0; i < 300; i++)); do
+    [ "$(control GET /health | node -e 'let t = ""; process.stdin.on("data", (c) => (t += c)).on("end", () => console.log(JSON.parse(t).sessions))')" = 0 ] && return 0
+    sleep 0.1
+  done
+  fail "sessions of an earlier test stay open"
+}
+
 # own_product_settings FILE: writes the product settings to FILE with the term table's address on
 # this run's server, and points the client at them (BLUEGRAY_PRODUCT_SETTINGS): a run asks for its
 # terms the server it plays on, never the product's own address, where no test runs a server.

@@ -11,6 +11,7 @@ info="$state/devserver.json"
 source "$(dirname "${BASH_SOURCE[0]}")/app_common.sh"
 start_session
 own_product_settings "$work/product_settings.json"
+own_server
 
 "$client" --host "$(read_info host)" --port "$(read_info gatePort)" --ca-file "$(read_info caFile)" \
   --data-dir "$work/data" --run-seconds 100 <"$work/in" >"$out" 2>&1 &

@@ -8,6 +8,7 @@ info="$2/devserver.json"
 source "$(dirname "${BASH_SOURCE[0]}")/app_common.sh"
 start_session
 own_product_settings "$work/product_settings.json"
+own_server
 
 "$client" --host "$(read_info host)" --port "$(read_info gatePort)" --ca-file "$(read_info caFile)" \
   --data-dir "$work/client" --run-seconds 50 --log-level info <"$work/in" >"$out" 2>&1 &

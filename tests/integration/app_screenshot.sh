@@ -9,6 +9,7 @@ info="$2/devserver.json"
 source "$(dirname "${BASH_SOURCE[0]}")/app_common.sh"
 start_session
 own_product_settings "$work/product_settings.json"
+own_server
 
 env -u DISPLAY -u WAYLAND_DISPLAY "$client" --host "$(read_info host)" --port "$(read_info gatePort)" \
   --ca-file "$(read_info caFile)" --data-dir "$work/client" --run-seconds 50 --screenshot "$work/city.png" \

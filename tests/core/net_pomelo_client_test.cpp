@@ -143,15 +143,20 @@ TEST_F(ClientFixture, RelaysTakeThePushAndReadingHandlersSeeItWhole) {
     std::vector<std::string> calls;
     JsonNode first;
     JsonNode last;
-    client->onRelay("onTick", [&](JsonNode&& d) { first = std::move(d); });
+    bool lastGotTheTreeItself = false;
+    client->onRelay("onTick", [&](TransientTree&& d) { first = std::move(d).Take(); });
     client->on("onTick", [&](const JsonNode& d) { calls.push_back("read " + boost::json::serialize(d)); });
-    client->onRelay("onTick", [&](JsonNode&& d) { last = std::move(d); });
+    client->onRelay("onTick", [&](TransientTree&& d) {
+        lastGotTheTreeItself = d.InArena();
+        last = std::move(d).Take();
+    });
     Deliver(*socket, Data({0x07, 0, 5}, R"({"n":[1,"two"]})"));
     // An earlier relay gets a copy, so the handlers after it still see the push; the last one the push
     // itself.
     EXPECT_EQ(calls, (std::vector<std::string>{R"(read {"n":[1,"two"]})"}));
     EXPECT_EQ(first, boost::json::parse(R"({"n":[1,"two"]})"));
     EXPECT_EQ(last, boost::json::parse(R"({"n":[1,"two"]})"));
+    EXPECT_TRUE(lastGotTheTreeItself);
     EXPECT_EQ(client->RegisteredRoutes(), (std::vector<std::string>{"onTick", "onTick", "onTick"}));
 }
 

@@ -141,9 +141,10 @@ std::optional<Message> MessageProtocol::decode(ByteView buffer) {
     }
 
     boost::system::error_code ec;
-    JsonNode data = decoder_.Decode(PayloadText(buffer.subspan(offset)), ec);
+    const std::string_view body = PayloadText(buffer.subspan(offset));
+    TransientTree data =
+        type == MessageType::MSG_PUSH ? decoder_.DecodeTransient(body, ec) : decoder_.Decode(body, ec);
     if (ec) throw ProtocolError("Message body is not valid JSON: " + ec.message());
-    // Built in one step: assigning a tree to a node of other memory would copy it.
     return Message{type, messageId, route, std::move(data)};
 }
 

@@ -11,11 +11,14 @@
 // - Routes are UTF-8 byte strings of at most MSG_Route_Limit bytes.
 // - A decoded message's route is a view: into the package for a plain route, into the route
 //   dictionary for a compressed one, and into this object for a response, where it lasts until the
-//   next decode. Its JSON tree owns its memory (platform/json/json_decoder.hpp) and outlives both.
+//   next decode. Its JSON tree outlives both: a push's is transient (read by its handlers and then
+//   dropped, platform/json/transient_tree.hpp), a response's owns its memory
+//   (platform/json/json_decoder.hpp), since a reply is often kept.
 #pragma once
 
 #include "platform/json/json.hpp"
 #include "platform/json/json_decoder.hpp"
+#include "platform/json/transient_tree.hpp"
 #include "platform/net/binary_socket.hpp"
 
 #include <cstdint>
@@ -43,7 +46,7 @@ struct Message {
     MessageType type = MessageType::MSG_PUSH;
     std::uint32_t id = 0;
     std::string_view route;  // see the points of attention above
-    JsonNode data;
+    TransientTree data;      // an ordinary node for a response
 };
 
 // Unsigned 32-bit base-128 varints, low group first.

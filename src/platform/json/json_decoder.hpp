@@ -19,8 +19,10 @@
 #pragma once
 
 #include "platform/json/json.hpp"
+#include "platform/json/transient_tree.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -73,8 +75,8 @@ class JsonTreeMemory : public boost::json::memory_resource {
 
 class SharedTreeMemory;
 
-// Decodes whole texts (see above); keeps its parser, and the shared block of small trees, between
-// texts.
+// Decodes whole texts (see above); keeps its parser, the shared block of small trees and the arena
+// block it cuts transient trees from, between texts.
 class JsonDecoder {
   public:
     // The shared block of small trees; a text expected to need more than half of it gets memory of
@@ -90,15 +92,26 @@ class JsonDecoder {
     JsonNode Decode(std::string_view text, boost::system::error_code& ec);
     // Throws boost::system::system_error when `text` is not one JSON text.
     JsonNode Decode(std::string_view text);
+    // The tree of `text` to be read and dropped (transient_tree.hpp), or null with `ec` set. A text
+    // too large for an arena block, one whose tree outgrows what is left of the block, or one met
+    // when the arena has no block to give is decoded as Decode does.
+    TransientTree DecodeTransient(std::string_view text, boost::system::error_code& ec);
 
   private:
     // The memory for a tree of about `expectedBytes`: the shared block when it has room, else a new
     // shared block or, for a large tree, memory of its own (`own` receives it, to seal it).
     boost::json::storage_ptr MemoryFor(std::size_t expectedBytes, JsonTreeMemory*& own);
 
+    // An arena block with room for a tree of about `expectedBytes`, or nullptr.
+    TreeArena::Block* ArenaBlockFor(std::size_t expectedBytes);
+
     boost::json::parser parser_;
     boost::json::storage_ptr shared_;
     SharedTreeMemory* sharedMemory_ = nullptr;
+    // The arena block transient trees are cut from, where the next one starts, and how many were cut.
+    TreeArena::Block* block_ = nullptr;
+    unsigned char* blockNext_ = nullptr;
+    std::uint64_t blockTrees_ = 0;
 };
 
 // The JSON text of `file` decoded into a tree of its own, read without an intermediate copy of the

@@ -3,6 +3,7 @@
 #include "platform/log/log.hpp"
 
 #include <exception>
+#include <utility>
 
 namespace bluegray {
 
@@ -21,12 +22,64 @@ std::unique_ptr<MainThreadQueue::Chunk> MainThreadQueue::NewChunk() {
     return chunk;
 }
 
-void MainThreadQueue::Post(Task task) {
-    std::lock_guard lock(mutex_);
+namespace {
+
+// What the calling thread's open batches gathered, and for which queue.
+struct GatheredPosts {
+    int depth = 0;
+    std::shared_ptr<MainThreadQueue> queue;
+    std::vector<MainThreadTask> tasks;
+};
+
+thread_local GatheredPosts t_gathered;
+
+// A batch's storage is kept between batches up to this many closures.
+constexpr std::size_t kKeptGatheredTasks = 1024;
+
+}  // namespace
+
+MainThreadQueue::Batch::Batch() noexcept {
+    ++t_gathered.depth;
+}
+
+MainThreadQueue::Batch::~Batch() {
+    GatheredPosts& gathered = t_gathered;
+    if (--gathered.depth > 0) return;
+    if (gathered.queue) gathered.queue->Append(gathered.tasks);
+    gathered.queue.reset();
+}
+
+void MainThreadQueue::Append(Task&& task) {
     if (pending_.empty() || pending_.back()->count == kChunkTasks) pending_.push_back(NewChunk());
     Chunk& chunk = *pending_.back();
     chunk.tasks[chunk.count++] = std::move(task);
     ++pendingCount_;
+}
+
+void MainThreadQueue::Append(std::vector<Task>& tasks) {
+    {
+        std::lock_guard lock(mutex_);
+        for (Task& task : tasks) Append(std::move(task));
+    }
+    tasks.clear();
+    if (tasks.capacity() > kKeptGatheredTasks) tasks = std::vector<Task>();
+}
+
+void MainThreadQueue::Post(Task task) {
+    GatheredPosts& gathered = t_gathered;
+    if (gathered.depth > 0) {
+        if (gathered.queue.get() != this) {
+            // This thread's earlier posts to another queue go first.
+            if (gathered.queue) gathered.queue->Append(gathered.tasks);
+            gathered.queue = weak_from_this().lock();
+        }
+        if (gathered.queue) {
+            gathered.tasks.push_back(std::move(task));
+            return;
+        }
+    }
+    std::lock_guard lock(mutex_);
+    Append(std::move(task));
 }
 
 std::size_t MainThreadQueue::Pending() const {
@@ -72,18 +125,16 @@ std::size_t MainThreadQueue::Drain() {
         }
         Chunk& chunk = *running_[chunk_];
         while (next_ < chunk.count) {
-            {
-                // Destroyed right after it has run.
-                Task task = std::move(chunk.tasks[next_]);
-                ++next_;
-                try {
-                    task();
-                } catch (const std::exception& e) {
-                    log::Error("main-thread task failed: {}", e.what());
-                } catch (...) {
-                    log::Error("main-thread task failed with a non-standard exception");
-                }
+            Task& task = chunk.tasks[next_];
+            ++next_;
+            try {
+                task();
+            } catch (const std::exception& e) {
+                log::Error("main-thread task failed: {}", e.what());
+            } catch (...) {
+                log::Error("main-thread task failed with a non-standard exception");
             }
+            task = Task();  // destroyed right after it has run
             ++ran;
             if (budgeted && ran % kClosuresPerClockRead == 0 && Now() >= deadline) {
                 spent = true;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <time.h>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -166,6 +167,13 @@ Clock::ZoneRule EuropeanSummerTimeZone(Clock::Ticks standardOffset) {
         const bool summer = utc >= change(March) && utc < change(October);
         return summer ? standardOffset + hours(1) : standardOffset;
     };
+}
+
+std::chrono::system_clock::time_point CoarseSystemTime() {
+    timespec now{};
+    if (clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0) return std::chrono::system_clock::now();
+    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)));
 }
 
 }  // namespace bluegray

@@ -186,10 +186,10 @@ class SharedTreeMemory final : public boost::json::memory_resource {
     unsigned char* next_ = block_;
 };
 
-JsonDecoder::JsonDecoder() = default;
+JsonDecoder::JsonDecoder() : arena_(TreeArena::Instance()) {}
 
 JsonDecoder::~JsonDecoder() {
-    if (block_ != nullptr) TreeArena::Instance()->Retire(block_, blockTrees_);
+    if (block_ != nullptr) arena_->Retire(block_, blockTrees_);
 }
 
 boost::json::storage_ptr JsonDecoder::MemoryFor(std::size_t expectedBytes, JsonTreeMemory*& own) {
@@ -226,12 +226,11 @@ constexpr std::size_t kTransientBytesBase = 256;
 }  // namespace
 
 TreeArena::Block* JsonDecoder::ArenaBlockFor(std::size_t expectedBytes) {
-    TreeArena* arena = TreeArena::Instance();
-    if (arena == nullptr || expectedBytes > TreeArena::BlockBytes - TreeArena::HeaderBytes) return nullptr;
     if (block_ != nullptr && static_cast<std::size_t>(TreeArena::End(block_) - blockNext_) >= expectedBytes)
         return block_;
-    if (block_ != nullptr) arena->Retire(std::exchange(block_, nullptr), blockTrees_);
-    block_ = arena->Take();
+    if (arena_ == nullptr || expectedBytes > TreeArena::BlockBytes - TreeArena::HeaderBytes) return nullptr;
+    if (block_ != nullptr) arena_->Retire(std::exchange(block_, nullptr), blockTrees_);
+    block_ = arena_->Take();
     if (block_ == nullptr) return nullptr;
     blockNext_ = TreeArena::Begin(block_);
     blockTrees_ = 0;
@@ -243,7 +242,7 @@ TransientTree JsonDecoder::DecodeTransient(std::string_view text, boost::system:
     if (block == nullptr) return TransientTree(Decode(text, ec));
     try {
         const TreeArena::Cutting cutting(blockNext_, TreeArena::End(block));
-        parser_.reset(boost::json::storage_ptr(TreeArena::Instance()));
+        parser_.reset(boost::json::storage_ptr(arena_));
         parser_.write(text.data(), text.size(), ec);
         if (ec) {
             // The partial nodes are let go while the block's bytes are still theirs; the next

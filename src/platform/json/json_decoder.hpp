@@ -108,7 +108,9 @@ class JsonDecoder {
     boost::json::parser parser_;
     boost::json::storage_ptr shared_;
     SharedTreeMemory* sharedMemory_ = nullptr;
-    // The arena block transient trees are cut from, where the next one starts, and how many were cut.
+    // The arena (none when it could not be reserved), the block transient trees are cut from, where
+    // the next one starts, and how many were cut.
+    TreeArena* const arena_;
     TreeArena::Block* block_ = nullptr;
     unsigned char* blockNext_ = nullptr;
     std::uint64_t blockTrees_ = 0;

@@ -32,31 +32,12 @@ thread_local TreeArena::Cutting* t_cutting = nullptr;
 
 // ---- TransientTree
 
-TransientTree::TransientTree(TransientTree&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {
-    new (&node_) JsonNode(std::move(other.node_));
-}
-
-TransientTree& TransientTree::operator=(TransientTree&& other) noexcept {
-    if (this != &other) {
-        Drop();
-        block_ = std::exchange(other.block_, nullptr);
-        new (&node_) JsonNode(std::move(other.node_));
-    }
-    return *this;
-}
-
-void TransientTree::Drop() noexcept {
-    if (block_ != nullptr) {
-        // The nodes hold nothing but arena memory: they are left as they are, and the block's
-        // share goes back.
-        TreeArena::Release(std::exchange(block_, nullptr));
-    } else {
-        node_.~JsonNode();
-    }
+void TransientTree::ReleaseBlock() noexcept {
+    TreeArena::Release(reinterpret_cast<TreeArena::Block*>(std::exchange(held_, kNothing)));
 }
 
 JsonNode TransientTree::Take() && {
-    if (block_ == nullptr) return std::move(node_);
+    if (held_ == kOrdinary) return std::move(node_);
     return JsonNode(node_, boost::json::storage_ptr());
 }
 

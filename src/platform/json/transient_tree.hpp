@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace bluegray {
@@ -41,10 +42,22 @@ class TransientTree {
     TransientTree() noexcept : TransientTree(JsonNode()) {}
     // Holds an ordinary node (made implicitly, so a node can be handed where a tree is taken).
     TransientTree(JsonNode&& node) noexcept {  // NOLINT
-        new (&node_) JsonNode(std::move(node));
+        new (&node_) JsonNode(boost::json::pilfer(node));
     }
-    TransientTree(TransientTree&& other) noexcept;
-    TransientTree& operator=(TransientTree&& other) noexcept;
+    // The other tree is left null. Moving relocates the node's bytes (as the node's own moves do)
+    // and leaves the other with nothing to drop, so a tree handed along a chain of calls costs
+    // little each time.
+    TransientTree(TransientTree&& other) noexcept : held_(std::exchange(other.held_, kNothing)) {
+        new (&node_) JsonNode(boost::json::pilfer(other.node_));
+    }
+    TransientTree& operator=(TransientTree&& other) noexcept {
+        if (this != &other) {
+            Drop();
+            held_ = std::exchange(other.held_, kNothing);
+            new (&node_) JsonNode(boost::json::pilfer(other.node_));
+        }
+        return *this;
+    }
     TransientTree(const TransientTree&) = delete;
     TransientTree& operator=(const TransientTree&) = delete;
     ~TransientTree() { Drop(); }
@@ -53,7 +66,7 @@ class TransientTree {
     const JsonNode& operator*() const noexcept { return node_; }
     const JsonNode* operator->() const noexcept { return &node_; }
     // True while the nodes are in the arena.
-    bool InArena() const noexcept { return block_ != nullptr; }
+    bool InArena() const noexcept { return held_ > kNothing; }
 
     // An ordinary node to keep: the held node itself, or a copy of the arena's in heap memory.
     JsonNode Take() &&;
@@ -62,16 +75,32 @@ class TransientTree {
 
   private:
     friend class JsonDecoder;
+    // What the tree holds besides its node: an ordinary node (to destroy), nothing (a null left by a
+    // move, whose destruction would do nothing), or else the address of the arena block its nodes
+    // were cut from.
+    static constexpr std::uintptr_t kOrdinary = 0;
+    static constexpr std::uintptr_t kNothing = 1;
+
     // A tree whose nodes were cut from `block`; its share of the block goes back when dropped.
-    TransientTree(JsonNode&& node, detail::TreeArenaBlock* block) noexcept : block_(block) {
-        new (&node_) JsonNode(std::move(node));
+    TransientTree(JsonNode&& node, detail::TreeArenaBlock* block) noexcept
+        : held_(reinterpret_cast<std::uintptr_t>(block)) {
+        new (&node_) JsonNode(boost::json::pilfer(node));
     }
-    void Drop() noexcept;
+    void Drop() noexcept {
+        if (held_ == kOrdinary) {
+            node_.~JsonNode();
+        } else if (held_ != kNothing) {
+            // The nodes hold nothing but arena memory: they are left as they are, and the block's
+            // share goes back.
+            ReleaseBlock();
+        }
+    }
+    void ReleaseBlock() noexcept;
 
     union {
         JsonNode node_;
     };
-    detail::TreeArenaBlock* block_ = nullptr;
+    std::uintptr_t held_ = kOrdinary;
 };
 
 // The process-wide arena of transient trees (see above). A memory resource: during a decode on a

@@ -170,26 +170,30 @@ TEST_F(MainThreadQueueTest, BatchedAndSinglePostsFromManyThreadsRunOnceInEachThr
     EXPECT_EQ(engine_.MainThread().Pending(), 0u);
 }
 
-TEST_F(MainThreadQueueTest, ABatchHandsOverWhenItEndsAndAPostToAnotherQueueHandsOverFirst) {
+TEST_F(MainThreadQueueTest, ABatchGathersTheLaterPostsToAQueueAndHandsThemOverBeforeAPostToAnother) {
     auto other = std::make_shared<MainThreadQueue>();
     MainThreadQueue& queue = engine_.MainThread();
     Calls order;
     std::thread poster([&] {
         const MainThreadQueue::Batch batch;
         queue.Post([&] { order.push_back("first"); });
+        EXPECT_EQ(queue.Pending(), 1u);  // the first goes at once
         queue.Post([&] { order.push_back("second"); });
-        EXPECT_EQ(queue.Pending(), 0u);  // gathered, not yet handed over
-        other->Post([&] { order.push_back("other"); });
-        EXPECT_EQ(queue.Pending(), 2u);  // the earlier posts went first
-        EXPECT_EQ(other->Pending(), 0u);
         queue.Post([&] { order.push_back("third"); });
+        EXPECT_EQ(queue.Pending(), 1u);  // the later ones are gathered
+        other->Post([&] { order.push_back("other"); });
+        EXPECT_EQ(queue.Pending(), 3u);  // the earlier posts went first
+        other->Post([&] { order.push_back("other again"); });
+        EXPECT_EQ(other->Pending(), 1u);
+        queue.Post([&] { order.push_back("fourth"); });
+        EXPECT_EQ(other->Pending(), 2u);
     });
     poster.join();
-    EXPECT_EQ(queue.Pending(), 3u);
-    EXPECT_EQ(other->Pending(), 1u);
+    EXPECT_EQ(queue.Pending(), 4u);
+    EXPECT_EQ(other->Pending(), 2u);
     queue.Drain();
     other->Drain();
-    EXPECT_EQ(order, (Calls{"first", "second", "third", "other"}));
+    EXPECT_EQ(order, (Calls{"first", "second", "third", "fourth", "other", "other again"}));
 }
 
 }  // namespace

@@ -24,9 +24,11 @@ std::unique_ptr<MainThreadQueue::Chunk> MainThreadQueue::NewChunk() {
 
 namespace {
 
-// What the calling thread's open batches gathered, and for which queue.
+// What the calling thread's open batches gathered: the queue of the batch's last post (only compared,
+// never followed), and the later posts to it, with a share of it that keeps it alive meanwhile.
 struct GatheredPosts {
     int depth = 0;
+    const MainThreadQueue* last = nullptr;
     std::shared_ptr<MainThreadQueue> queue;
     std::vector<MainThreadTask> tasks;
 };
@@ -45,7 +47,9 @@ MainThreadQueue::Batch::Batch() noexcept {
 MainThreadQueue::Batch::~Batch() {
     GatheredPosts& gathered = t_gathered;
     if (--gathered.depth > 0) return;
-    if (gathered.queue) gathered.queue->Append(gathered.tasks);
+    gathered.last = nullptr;
+    if (!gathered.queue) return;
+    gathered.queue->Append(gathered.tasks);
     gathered.queue.reset();
 }
 
@@ -68,14 +72,22 @@ void MainThreadQueue::Append(std::vector<Task>& tasks) {
 void MainThreadQueue::Post(Task task) {
     GatheredPosts& gathered = t_gathered;
     if (gathered.depth > 0) {
-        if (gathered.queue.get() != this) {
-            // This thread's earlier posts to another queue go first.
-            if (gathered.queue) gathered.queue->Append(gathered.tasks);
-            gathered.queue = weak_from_this().lock();
-        }
-        if (gathered.queue) {
-            gathered.tasks.push_back(std::move(task));
-            return;
+        if (gathered.last == this) {
+            // A later post to the same queue: gathered. (A batch with a single post, as most reads
+            // bring, costs nothing more than the post itself.)
+            if (!gathered.queue) gathered.queue = weak_from_this().lock();
+            if (gathered.queue) {
+                gathered.tasks.push_back(std::move(task));
+                return;
+            }
+        } else {
+            // The first post of the batch to this queue goes at once, after what was gathered for
+            // another one.
+            if (gathered.queue) {
+                gathered.queue->Append(gathered.tasks);
+                gathered.queue.reset();
+            }
+            gathered.last = this;
         }
     }
     std::lock_guard lock(mutex_);

@@ -10,10 +10,11 @@
 //   spreads over frames instead of stretching one. Without a budget (the default) a drain runs all
 //   that was posted before it.
 // - A thread that posts many closures in one go (the receive thread, for what one read brings)
-//   opens a Batch: its posts are gathered and handed over when the batch ends, under one lock for
-//   all of them. The thread's own order holds, also across queues (a post to another queue first
-//   hands over what was gathered for the one before). What a batch gathers is not pending, so a
-//   thread that waits for the main thread to run a closure it posted must not hold a batch.
+//   opens a Batch: its first post to a queue is handed over at once, the later ones are gathered and
+//   handed over when the batch ends, under one lock for all of them. The thread's own order holds,
+//   also across queues (a post to another queue first hands over what was gathered for the one
+//   before). What a batch gathers is not pending, so a thread that waits for the main thread to run
+//   a closure it posted must not hold a batch.
 #pragma once
 
 #include <atomic>

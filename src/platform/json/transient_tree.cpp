@@ -23,8 +23,12 @@ static_assert(sizeof(detail::TreeArenaBlock) <= TreeArena::HeaderBytes);
 constexpr std::uint64_t kCutting = std::uint64_t{1} << 62;
 // The range reserved for blocks: address space only, committed page by page as blocks are used.
 constexpr std::size_t kRangeBytes = std::size_t{1} << 30;
-// Free blocks whose memory is kept for the next burst; the memory of the others goes back.
-constexpr std::size_t kResidentBlocks = 64;
+// Free blocks are kept as they are (marking a block's memory free costs about as much as cutting a
+// few hundred small trees from it, and the next write to it some more), up to kBurstBlocks while a
+// burst is on. Once the blocks in use are few again, each block taken marks one of the free ones
+// beyond kResidentBlocks free for the system to take back when it needs the memory.
+constexpr std::size_t kResidentBlocks = 128;    // 8 MiB
+constexpr std::size_t kBurstBlocks = 2048;      // 128 MiB
 
 thread_local TreeArena::Cutting* t_cutting = nullptr;
 
@@ -58,10 +62,31 @@ TreeArena* TreeArena::Instance() {
     return arena;
 }
 
+namespace {
+void MarkFree(TreeArena::Block* block) {
+    // Pages the system takes back read as zeros; the header is written anew when the block is taken.
+#ifdef MADV_FREE
+    ::madvise(block, TreeArena::BlockBytes, MADV_FREE);
+#else
+    ::madvise(block, TreeArena::BlockBytes, MADV_DONTNEED);
+#endif
+}
+}  // namespace
+
+TreeArena::TreeArena(unsigned char* base, std::size_t bytes) : base_(base), bytes_(bytes) {
+    resident_.reserve(kBurstBlocks);
+}
+
 TreeArena::Block* TreeArena::Take() {
     Block* block = nullptr;
+    Block* spare = nullptr;
     {
         std::lock_guard lock(mutex_);
+        if (resident_.size() > kResidentBlocks && resident_.size() > 2 * inUse_ + kResidentBlocks) {
+            // The burst that needed these is over.
+            spare = resident_.back();
+            resident_.pop_back();
+        }
         if (!resident_.empty()) {
             block = resident_.back();
             resident_.pop_back();
@@ -71,12 +96,15 @@ TreeArena::Block* TreeArena::Take() {
         } else if ((carved_ + 1) * BlockBytes <= bytes_) {
             block = new (base_ + carved_ * BlockBytes) Block();
             ++carved_;
-        } else {
-            return nullptr;
         }
-        ++inUse_;
+        if (block != nullptr) ++inUse_;
     }
-    block->live.store(kCutting, std::memory_order_relaxed);
+    if (spare != nullptr) {
+        MarkFree(spare);
+        std::lock_guard lock(mutex_);
+        released_.push_back(spare);
+    }
+    if (block != nullptr) block->live.store(kCutting, std::memory_order_relaxed);
     return block;
 }
 
@@ -85,8 +113,43 @@ void TreeArena::Retire(Block* block, std::uint64_t trees) noexcept {
     if (block->live.fetch_sub(drop, std::memory_order_acq_rel) == drop) Recycle(block);
 }
 
+namespace {
+
+// The drops a thread has not yet counted: trees are mostly dropped in the order they were cut, so
+// the drops of one block are counted together, in one atomic step, when the thread drops a tree of
+// another block (or has gathered many, or ends). Until then the block stays taken.
+constexpr std::uint64_t kDropsCountedAtOnce = 256;
+
+struct UncountedDrops {
+    TreeArena::Block* block = nullptr;
+    std::uint64_t drops = 0;
+
+    void Count() noexcept {
+        if (block == nullptr) return;
+        TreeArena::Dropped(std::exchange(block, nullptr), std::exchange(drops, 0));
+    }
+    ~UncountedDrops() { Count(); }
+};
+
+thread_local UncountedDrops t_uncounted;
+
+}  // namespace
+
 void TreeArena::Release(Block* block) noexcept {
-    if (block->live.fetch_sub(1, std::memory_order_acq_rel) == 1) Instance()->Recycle(block);
+    UncountedDrops& uncounted = t_uncounted;
+    if (uncounted.block != block) {
+        uncounted.Count();
+        uncounted.block = block;
+    }
+    if (++uncounted.drops == kDropsCountedAtOnce) uncounted.Count();
+}
+
+void TreeArena::Dropped(Block* block, std::uint64_t trees) noexcept {
+    if (block->live.fetch_sub(trees, std::memory_order_acq_rel) == trees) Instance()->Recycle(block);
+}
+
+void TreeArena::CountDrops() noexcept {
+    t_uncounted.Count();
 }
 
 unsigned char* TreeArena::Begin(Block* block) noexcept {
@@ -98,21 +161,21 @@ unsigned char* TreeArena::End(Block* block) noexcept {
 }
 
 void TreeArena::Recycle(Block* block) noexcept {
-    bool keep = false;
     {
         std::lock_guard lock(mutex_);
         --inUse_;
-        keep = resident_.size() < kResidentBlocks;
-        if (keep) resident_.push_back(block);
+        if (resident_.size() < kBurstBlocks) {
+            resident_.push_back(block);
+            return;
+        }
     }
-    if (keep) return;
-    // The header lies in the first page too, and comes back as zeros, which it is rewritten over.
-    ::madvise(block, BlockBytes, MADV_DONTNEED);
+    MarkFree(block);
     std::lock_guard lock(mutex_);
     released_.push_back(block);
 }
 
 std::size_t TreeArena::BlocksInUse() const {
+    CountDrops();
     std::lock_guard lock(mutex_);
     return inUse_;
 }

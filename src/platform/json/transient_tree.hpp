@@ -16,8 +16,9 @@
 // - A tree may instead hold an ordinary node (decoded into memory of its own, or made by hand): that
 //   one is destroyed as usual, and Take() moves it out as it is.
 // - The arena is one reserved range of address space; its blocks are committed as they are first
-//   used, and the free ones past a few megabytes are given back to the system. When the range
-//   cannot be reserved, or every block is in use, decoders fall back to ordinary trees.
+//   used, and the memory of the free ones past a few megabytes is left to the system to take back.
+//   When the range cannot be reserved, or every block is in use, decoders fall back to ordinary
+//   trees.
 #pragma once
 
 #include "platform/json/json.hpp"
@@ -112,8 +113,8 @@ class TreeArena final : public boost::json::memory_resource {
     using Block = detail::TreeArenaBlock;
     static constexpr std::size_t BlockBytes = std::size_t{64} * 1024;
     // The part of a block before its first byte for trees (the count that any thread changes has a
-    // cache line of its own).
-    static constexpr std::size_t HeaderBytes = 64;
+    // pair of cache lines of its own, as processors fetch lines in pairs).
+    static constexpr std::size_t HeaderBytes = 128;
 
     // Raised by an allocation that does not fit the rest of the cutting range; the decoder then
     // decodes the text again into ordinary memory.
@@ -128,8 +129,14 @@ class TreeArena final : public boost::json::memory_resource {
     Block* Take();
     // The decoder cuts no more from `block`, from which it cut `trees` trees.
     void Retire(Block* block, std::uint64_t trees) noexcept;
-    // One tree cut from `block` is dropped.
+    // One tree cut from `block` is dropped. The drops of a thread are counted a block at a time:
+    // the block goes back once the thread drops a tree of another block, gathers many drops, calls
+    // CountDrops, or ends.
     static void Release(Block* block) noexcept;
+    // Counts this thread's drops so far.
+    static void CountDrops() noexcept;
+    // `trees` trees cut from `block` are dropped (counted at once).
+    static void Dropped(Block* block, std::uint64_t trees) noexcept;
     static unsigned char* Begin(Block* block) noexcept;
     static unsigned char* End(Block* block) noexcept;
 
@@ -150,11 +157,12 @@ class TreeArena final : public boost::json::memory_resource {
         Cutting* outer_;
     };
 
-    // Blocks handed out and not yet back (for tests and benchmarks).
+    // Blocks handed out and not yet back, once this thread's drops are counted (for tests and
+    // benchmarks).
     std::size_t BlocksInUse() const;
 
   private:
-    TreeArena(unsigned char* base, std::size_t bytes) noexcept : base_(base), bytes_(bytes) {}
+    TreeArena(unsigned char* base, std::size_t bytes);
     void Recycle(Block* block) noexcept;
     bool Contains(const void* p) const noexcept {
         return reinterpret_cast<std::uintptr_t>(p) - reinterpret_cast<std::uintptr_t>(base_) < bytes_;
@@ -171,7 +179,7 @@ class TreeArena final : public boost::json::memory_resource {
     mutable std::mutex mutex_;
     std::size_t carved_ = 0;           // blocks taken from the range so far
     std::vector<Block*> resident_;     // free blocks whose memory is kept
-    std::vector<Block*> released_;     // free blocks whose memory went back to the system
+    std::vector<Block*> released_;     // free blocks whose memory the system may take back
     std::size_t inUse_ = 0;
 };
 

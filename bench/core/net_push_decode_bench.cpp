@@ -225,7 +225,8 @@ void BM_PushDecodeAgainstBareParse(benchmark::State& state) {
     state.counters["ratio"] = decodeSeconds / bareSeconds;
     state.counters["allocs/push"] = static_cast<double>(allocations) / pushes;
     state.counters["bare_allocs/push"] = static_cast<double>(bareAllocations) / pushes;
-    state.counters["body_bytes/push"] = static_cast<double>(w.bodyBytes) / static_cast<double>(w.pushes.size());
+    state.counters["body_bytes/push"] =
+        static_cast<double>(w.bodyBytes) / static_cast<double>(w.pushes.size());
 }
 BENCHMARK(BM_PushDecodeAgainstBareParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -198,7 +198,8 @@ TEST(MessageProtocol, DecodesResponsesAndPushes) {
         EXPECT_EQ(message->route, c.route) << c.name;
         EXPECT_EQ(message->data.get(), boost::json::parse(c.data)) << c.name;
         // A push is read and dropped; a reply may be kept, so its tree has memory of its own.
-        EXPECT_EQ(message->data.InArena(), c.type == MessageType::MSG_PUSH && TreeArena::Instance() != nullptr)
+        EXPECT_EQ(message->data.InArena(),
+                  c.type == MessageType::MSG_PUSH && TreeArena::Instance() != nullptr)
             << c.name;
     }
 }

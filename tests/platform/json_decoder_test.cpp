@@ -144,7 +144,8 @@ TEST(JsonDecoder, TransientTreesAreThoseOfAPlainParseAndSmallOnesLieInTheArena) 
         {"{}", true},
         {"0", true},
         {R"({"gold":{"amount":760}})", true},
-        {R"({"a":[1,2,{"b":"a string that is longer than the small buffer of a string"}],"c":"\u00e9"})", true},
+        {R"({"a":[1,2,{"b":"a string that is longer than the small buffer of a string"}],"c":"\u00e9"})",
+         true},
         {R"({"k":1,"k":2})", true},
         {nested, true},
         {large, false},  // larger than a block: memory of its own
@@ -209,7 +210,8 @@ TEST(JsonDecoder, CopiesTakenFromATransientTreeOutliveItAndItsBlock) {
     // Enough further trees to reuse the block the first one was cut from.
     for (int i = 0; i < 5000; ++i) {
         boost::system::error_code ec;
-        const TransientTree filler = decoder.DecodeTransient(R"({"gold":{"amount":)" + std::to_string(i) + "}}", ec);
+        const TransientTree filler =
+            decoder.DecodeTransient(R"({"gold":{"amount":)" + std::to_string(i) + "}}", ec);
         ASSERT_TRUE(filler->is_object());
     }
     EXPECT_EQ(kept.at("name"), "a name longer than the small buffer of a string");

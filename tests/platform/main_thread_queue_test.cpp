@@ -119,7 +119,8 @@ TEST_F(MainThreadQueueTest, ClosuresOfAnySizeAndMoveOnlyOnesRunInOrder) {
     EXPECT_EQ(order, (Calls{"move-only", "L", "function", "last"}));
 }
 
-TEST_F(MainThreadQueueTest, BatchedAndSinglePostsFromManyThreadsRunOnceInEachThreadsOrderWhileTheMainThreadDrains) {
+TEST_F(MainThreadQueueTest,
+       BatchedAndSinglePostsFromManyThreadsRunOnceInEachThreadsOrderWhileTheMainThreadDrains) {
     // Half the threads post in batches of varying size (some nested), half one by one, while the
     // main thread drains with a budget at the same time.
     constexpr int kThreads = 6;

@@ -1,9 +1,9 @@
 // The clock service: device clock or test clock, plus the network-time offset.
 #include "platform/clock/clock.hpp"
 
+#include <time.h>
 #include <algorithm>
 #include <ctime>
-#include <time.h>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -172,8 +172,9 @@ Clock::ZoneRule EuropeanSummerTimeZone(Clock::Ticks standardOffset) {
 std::chrono::system_clock::time_point CoarseSystemTime() {
     timespec now{};
     if (clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0) return std::chrono::system_clock::now();
-    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-        std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)));
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)));
 }
 
 }  // namespace bluegray

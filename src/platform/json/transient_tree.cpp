@@ -27,8 +27,8 @@ constexpr std::size_t kRangeBytes = std::size_t{1} << 30;
 // few hundred small trees from it, and the next write to it some more), up to kBurstBlocks while a
 // burst is on. Once the blocks in use are few again, each block taken marks one of the free ones
 // beyond kResidentBlocks free for the system to take back when it needs the memory.
-constexpr std::size_t kResidentBlocks = 128;    // 8 MiB
-constexpr std::size_t kBurstBlocks = 2048;      // 128 MiB
+constexpr std::size_t kResidentBlocks = 128;  // 8 MiB
+constexpr std::size_t kBurstBlocks = 2048;    // 128 MiB
 
 thread_local TreeArena::Cutting* t_cutting = nullptr;
 

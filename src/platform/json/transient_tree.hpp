@@ -177,9 +177,9 @@ class TreeArena final : public boost::json::memory_resource {
     unsigned char* const base_;
     const std::size_t bytes_;
     mutable std::mutex mutex_;
-    std::size_t carved_ = 0;           // blocks taken from the range so far
-    std::vector<Block*> resident_;     // free blocks whose memory is kept
-    std::vector<Block*> released_;     // free blocks whose memory the system may take back
+    std::size_t carved_ = 0;        // blocks taken from the range so far
+    std::vector<Block*> resident_;  // free blocks whose memory is kept
+    std::vector<Block*> released_;  // free blocks whose memory the system may take back
     std::size_t inUse_ = 0;
 };
 

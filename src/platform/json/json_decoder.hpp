@@ -1,9 +1,10 @@
 // Decoding of whole JSON texts into trees that own their memory: the nodes of one decoded tree are
 // cut from a few large blocks instead of one heap allocation each, and the blocks go back in one
-// piece once the last of those nodes is destroyed. Small texts decoded one after the other (a burst
-// of pushes) share one block of a few kilobytes, so a run of them costs one allocation and one
-// release instead of one each. Used where the client decodes what arrives (the server's messages,
-// the configuration document); the result is an ordinary JsonNode.
+// piece once the last of those nodes is destroyed. Small texts decoded one after the other share
+// one block of a few kilobytes, so a run of them costs one allocation and one release instead of
+// one each. Used where the client decodes what arrives and may keep (replies, the configuration
+// document); the result is an ordinary JsonNode. A text that is read and dropped (a push) is
+// decoded into a transient tree instead (transient_tree.hpp), which costs less to build and to drop.
 //
 // Threads: a JsonDecoder is used by one thread at a time (it keeps its parser between texts). A
 // decoded tree may be handed to another thread and used there, copied and destroyed from any thread.

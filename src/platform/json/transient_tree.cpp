@@ -25,8 +25,9 @@ constexpr std::uint64_t kCutting = std::uint64_t{1} << 62;
 constexpr std::size_t kRangeBytes = std::size_t{1} << 30;
 // Free blocks are kept as they are (marking a block's memory free costs about as much as cutting a
 // few hundred small trees from it, and the next write to it some more), up to kBurstBlocks while a
-// burst is on. Once the blocks in use are few again, each block taken marks one of the free ones
-// beyond kResidentBlocks free for the system to take back when it needs the memory.
+// burst is on. Once far fewer blocks are in use, a decoder that takes a block marks the free ones
+// beyond kResidentBlocks free for the system to take back when it needs the memory: one at a time
+// while trees still come in numbers, all at once when hardly any are in use.
 constexpr std::size_t kResidentBlocks = 128;  // 8 MiB
 constexpr std::size_t kBurstBlocks = 2048;    // 128 MiB
 
@@ -79,13 +80,15 @@ TreeArena::TreeArena(unsigned char* base, std::size_t bytes) : base_(base), byte
 
 TreeArena::Block* TreeArena::Take() {
     Block* block = nullptr;
-    Block* spare = nullptr;
+    std::vector<Block*> spare;
     {
         std::lock_guard lock(mutex_);
-        if (resident_.size() > kResidentBlocks && resident_.size() > 2 * inUse_ + kResidentBlocks) {
+        if (resident_.size() > 2 * inUse_ + kResidentBlocks) {
             // The burst that needed these is over.
-            spare = resident_.back();
-            resident_.pop_back();
+            const std::size_t beyond = resident_.size() - kResidentBlocks;
+            const auto first = resident_.end() - static_cast<std::ptrdiff_t>(inUse_ <= 2 ? beyond : 1);
+            spare.assign(first, resident_.end());
+            resident_.erase(first, resident_.end());
         }
         if (!resident_.empty()) {
             block = resident_.back();
@@ -99,10 +102,10 @@ TreeArena::Block* TreeArena::Take() {
         }
         if (block != nullptr) ++inUse_;
     }
-    if (spare != nullptr) {
-        MarkFree(spare);
+    if (!spare.empty()) {
+        for (Block* free : spare) MarkFree(free);
         std::lock_guard lock(mutex_);
-        released_.push_back(spare);
+        released_.insert(released_.end(), spare.begin(), spare.end());
     }
     if (block != nullptr) block->live.store(kCutting, std::memory_order_relaxed);
     return block;

@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace bluegray {
 
@@ -95,6 +96,9 @@ class MessageProtocol {
   private:
     RouteDictionary dict_;
     RouteAbbreviations abbrs_;
+    // The routes of abbrs_ by code (none for a code without one), for pushes on compressed routes;
+    // left empty when the codes are too sparse for a table.
+    std::vector<const std::string*> routesByCode_;
     mutable std::mutex reqMutex_;
     std::unordered_map<std::uint32_t, std::string> reqMap_;
     // The decoding side's own state.

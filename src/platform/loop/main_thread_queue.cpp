@@ -2,6 +2,7 @@
 
 #include "platform/log/log.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -11,8 +12,13 @@ namespace {
 // The budget is looked at every this many closures: reading the clock costs about as much as a
 // small closure.
 constexpr std::size_t kClosuresPerClockRead = 8;
-// Emptied chunks kept for reuse; a burst's other chunks go back to the heap once drained.
+// Emptied chunks kept for reuse when the queue is quiet. While a burst lasts, as many are kept as
+// the last drain emptied (up to kBurstSpareChunks), so the posting thread reuses them instead of
+// taking fresh memory (and its page faults) for each chunk; a drain that empties at most
+// kQuietChunks gives the extra ones back.
 constexpr std::size_t kSpareChunks = 8;
+constexpr std::size_t kBurstSpareChunks = 128;
+constexpr std::size_t kQuietChunks = 1;
 }  // namespace
 
 std::unique_ptr<MainThreadQueue::Chunk> MainThreadQueue::NewChunk() {
@@ -124,15 +130,24 @@ std::size_t MainThreadQueue::Drain() {
             running_.clear();
             chunk_ = 0;
             next_ = 0;
+            const std::size_t keep = std::max(kSpareChunks, std::min(emptied.size(), kBurstSpareChunks));
             std::lock_guard lock(mutex_);
             for (auto& chunk : emptied) {
-                if (spare_.size() < kSpareChunks) spare_.push_back(std::move(chunk));
+                if (spare_.size() < keep) spare_.push_back(std::move(chunk));
             }
             if (tookPosted) break;
             tookPosted = true;
             running_.swap(pending_);
             carried_.store(pendingCount_, std::memory_order_relaxed);
             pendingCount_ = 0;
+            // A drain that takes little ends a burst: the extra spares are freed with `emptied`,
+            // outside the lock.
+            if (running_.size() <= kQuietChunks) {
+                while (spare_.size() > kSpareChunks) {
+                    emptied.push_back(std::move(spare_.back()));
+                    spare_.pop_back();
+                }
+            }
             if (running_.empty()) break;
         }
         Chunk& chunk = *running_[chunk_];

@@ -134,8 +134,9 @@ class MainThreadQueue : public std::enable_shared_from_this<MainThreadQueue> {
     std::size_t Drain();
 
   private:
-    // Closures are kept in chunks, so a burst of posts never moves the ones already queued and
-    // its storage goes back chunk by chunk as it is drained.
+    // Closures are kept in chunks, so a burst of posts never moves the ones already queued. While
+    // a burst lasts, the chunks a drain empties are kept for the posts of the next frame; once a
+    // drain takes little, all but a few go back to the heap.
     static constexpr std::size_t kChunkTasks = 512;
     struct Chunk {
         Task tasks[kChunkTasks];

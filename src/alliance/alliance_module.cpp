@@ -14,8 +14,11 @@
 #include "alliance/ui/ui_window_alliance.hpp"
 #include "alliance/ui/ui_window_alliance_profile.hpp"
 #include "alliance/ui/ui_window_alliance_store.hpp"
+#include "core/game/game_manager_events.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/game.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/reactive/subscription.hpp"
 
 namespace bluegray {
 
@@ -81,6 +84,14 @@ void AllianceModule::Install(DomainContext& context) {
     });
     context.HostScreens(
         {{UIWindowAllianceProfile::kScreenName, {"", &UIWindowAllianceProfile::OpenForPlayer, {}}}});
+
+    // The gifts' reward texts are read with the gift records, often before the server's terms are
+    // in: written again when the terms load, and the pages that show them refresh.
+    const int localize = Localization::Instance().AddLocalizeListener([] {
+        alliance_gifts::RefreshRewardTexts();
+        GameManagerEvents::UpdateAllianceGifts.Invoke();
+    });
+    context.Keep(Subscription([localize] { Localization::Instance().RemoveLocalizeListener(localize); }));
 }
 
 }  // namespace bluegray

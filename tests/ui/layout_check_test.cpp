@@ -138,6 +138,13 @@ TEST_F(LayoutCheckTest, EachBrokenRuleIsFoundOnItsWidget) {
              MakeButton("Ok", &w, {300, 100}, {0, 0}, "");
          },
          {"Ok placeholder"}},
+        {"a count and a button of one name side by side; a hidden third of that name is no fault",
+         [](SceneObject& w) {
+             Caption(&w, {300, 60}, {-300, 400}, "12 / 100")->Object().SetName("Members");
+             MakeButton("Members", &w, {300, 100}, {200, 0}, "Members");
+             MakeButton("Members", &w, {300, 100}, {200, -300}, "Members")->Object().SetActive(false);
+         },
+         {"Members duplicate name"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -8,6 +8,7 @@
 #include "foundation/format/number_format.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -187,6 +188,12 @@ void UIModalAllianceMembers::OnEnable() {
     whileActive_[1] = (GameManagerEvents::OnKickAllianceMember.Subscribe([self](std::uint64_t id) {
         if (UIModalAllianceMembers* modal = self.Get()) modal->KickUser(id);
     }));
+    // The headers carry the rank names: rebuilt in the terms that load while the list shows.
+    const int localize = Localization::Instance().AddLocalizeListener([self] {
+        if (UIModalAllianceMembers* modal = self.Get(); modal != nullptr && modal->_oldView != AllianceWindowType::None)
+            modal->Rebuild(modal->_oldView);
+    });
+    whileActive_[2] = Subscription([localize] { Localization::Instance().RemoveLocalizeListener(localize); });
     alliance_membership::GetAllianceMembers(_allianceId, 0);
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -172,6 +173,11 @@ class Checker {
         }
         for (const SceneObject* root : scenes_->DontDestroyOnLoadScene().GetRootObjects()) visit(*root);
         CheckTexts();
+        for (const Scene* scene : scenes_->LoadedScenes()) {
+            for (const SceneObject* root : scene->GetRootObjects()) CheckSiblingNames(*root);
+        }
+        for (const SceneObject* root : scenes_->DontDestroyOnLoadScene().GetRootObjects())
+            CheckSiblingNames(*root);
         return std::move(problems_);
     }
 
@@ -548,6 +554,27 @@ class Checker {
         if (labels > 0 && !shown) Report(control, Rule::Placeholder, "its label is empty");
     }
 
+    // ---- names ----
+
+    // Two shown children of one parent with the same name: the later ones are unreachable by path.
+    // A child counts as shown when it is active and something at or below it is drawn.
+    void CheckSiblingNames(const SceneObject& parent) {
+        if (!parent.ActiveInHierarchy()) return;
+        std::unordered_map<std::string, std::size_t> first;
+        const std::vector<SceneObject*> children = parent.Children();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const SceneObject* child = children[i];
+            if (!child->ActiveInHierarchy() || !drawnBelow_.contains(child)) continue;
+            const auto [at, fresh] = first.emplace(child->Name(), i);
+            if (!fresh)
+                Report(*child, Rule::DuplicateName,
+                       fmt::format("child {} of its parent has the name of shown child {}, which its path "
+                                   "reaches instead",
+                                   i, at->second));
+        }
+        for (const SceneObject* child : parent.Children()) CheckSiblingNames(*child);
+    }
+
     // ---- texts ----
 
     struct ShownText {
@@ -766,6 +793,8 @@ const char* LayoutProblem::RuleName(Rule rule) {
             return "overlap";
         case Rule::Placeholder:
             return "placeholder";
+        case Rule::DuplicateName:
+            return "duplicate name";
     }
     return "?";
 }

@@ -1,8 +1,10 @@
 #include "ui/widgets/view_builders.hpp"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
+#include "platform/scene/scene_object.hpp"
 #include "platform/widgets/mask.hpp"
 #include "platform/widgets/rect_transform.hpp"
 
@@ -108,6 +110,19 @@ void AnchorToBottom(SceneObject& part, float y) {
     auto* rect = part.GetComponent<RectTransform>();
     rect->anchorMin = rect->anchorMax = {0.5f, 0};
     rect->anchoredPosition = {rect->anchoredPosition.x, y};
+}
+
+void NameUniquely(SceneObject& object, const std::string& name) {
+    const SceneObject* parent = object.Parent();
+    const auto taken = [&](const std::string& candidate) {
+        if (parent == nullptr) return false;
+        for (const SceneObject* sibling : parent->Children())
+            if (sibling != &object && sibling->Name() == candidate) return true;
+        return false;
+    };
+    std::string unique = name;
+    for (int n = 2; taken(unique); ++n) unique = name + " (" + std::to_string(n) + ")";
+    object.SetName(unique);
 }
 
 void SetText(const Weak<Text>& text, std::string value) {

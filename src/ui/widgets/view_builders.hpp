@@ -81,4 +81,8 @@ void Show(const Weak<T>& component, bool shown) {
 void SetInteractable(const Weak<Button>& button, bool value);
 bool Interactable(const Weak<Button>& button);
 
+// Names the object `name`, or, when another child of its parent has that name already, `name`
+// followed by " (2)", " (3)" ...: two siblings of one name leave the later one unreachable by path.
+void NameUniquely(SceneObject& object, const std::string& name);
+
 }  // namespace bluegray::views

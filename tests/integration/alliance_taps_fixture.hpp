@@ -22,6 +22,8 @@
 #include "integration/engine_pump.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/layout_check.hpp"
 

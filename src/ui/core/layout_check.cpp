@@ -207,7 +207,9 @@ class Checker {
         const SceneObject* panel = nullptr;
         const SceneObject* root = &object;
         const SceneObject* below = nullptr;
+        const SceneObject* dialog = nullptr;
         for (const SceneObject* at = &object; at != nullptr; below = at, at = at->Parent()) {
+            if (screen == nullptr && dialog == nullptr && IsDialog(*at)) dialog = at;
             if (at->GetComponent<BaseScreen>() != nullptr) screen = at;
             if (const auto* c = at->GetComponent<Canvas>(); c != nullptr && c->IsRoot()) {
                 canvas = at;
@@ -216,7 +218,12 @@ class Checker {
             if (at->GetComponent<WidgetPanel>() != nullptr) panel = at;
             root = at;
         }
-        const SceneObject* unit = screen ? screen : layer ? layer : canvas ? canvas : panel ? panel : root;
+        const SceneObject* unit = dialog   ? dialog
+                                  : screen ? screen
+                                  : layer  ? layer
+                                  : canvas ? canvas
+                                  : panel  ? panel
+                                           : root;
         units_.emplace(&object, unit);
         return unit;
     }
@@ -243,7 +250,24 @@ class Checker {
                near(rect->offsetMin(), {0, 0}) && near(rect->offsetMax(), {0, 0});
     }
 
-    static bool IsScreen(const SceneObject& unit) { return unit.GetComponent<BaseScreen>() != nullptr; }
+    bool IsScreen(const SceneObject& unit) const {
+        return unit.GetComponent<BaseScreen>() != nullptr || IsDialog(unit);
+    }
+
+    // A dialog inside a screen: a shade stretched over its parent that catches the touches (a
+    // graphic over most of the screen) with controls of its own on it. Laid over the rest of its
+    // screen, it is a part of its own: what it covers is meant to be covered.
+    bool IsDialog(const SceneObject& object) const {
+        if (object.GetComponent<BaseScreen>() != nullptr || !IsLayer(object)) return false;
+        const auto* image = object.GetComponent<Image>();
+        if (image == nullptr || !image->Enabled() || !image->raycastTarget || !IsBlocker(object)) return false;
+        std::function<bool(const SceneObject&)> hasControl = [&](const SceneObject& at) {
+            for (const SceneObject* child : at.Children())
+                if (IsCanvasControl(*child) || hasControl(*child)) return true;
+            return false;
+        };
+        return hasControl(object);
+    }
 
     // The control a touch on `object` goes to: the nearest one at or above it.
     static const SceneObject* ControlOf(const SceneObject& object) {

@@ -17,6 +17,8 @@
 #include "alliance/ui/ui_modal_manage_alliance_member.hpp"
 #include "alliance/ui/ui_window_alliance_profile.hpp"
 #include "alliance/ui/ui_window_choose_alliance.hpp"
+#include "alliance/ports/alliance_neighbour_ports.hpp"
+#include "platform/widgets/controls.hpp"
 #include "integration/alliance_taps_fixture.hpp"
 #include "model/state/texts.hpp"
 #include "platform/widgets/tooltip.hpp"
@@ -120,6 +122,97 @@ TEST_F(AllianceMenuTapsTest, TheMemberListsRankNamesAndItsModalsReadClean) {
     ASSERT_TRUE(Pump([&] { return privileges->Object().ActiveInHierarchy(); }));
     Frames(20);
     EXPECT_EQ(LayoutProblems(), "") << "the rank privileges";
+}
+// "Mail all" opens the mail's composer by its real name (the mail is not built: its placeholder); the
+// gifts page shows a collected gift's reward in the server's terms.
+TEST_F(AllianceMenuTapsTest, MailAllOpensTheComposerAndTheGiftsShowTheirRewardsInTheTerms) {
+    UIWindowAllianceMenu* menu = OpenAllianceMenu();
+    ASSERT_NE(menu, nullptr) << Current();
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Get("AlliancePoints") == "Alliance points"; }));
+    ASSERT_TRUE(Tap(menu->_allianceGiftsButton.Get()));
+    auto* gifts = window_->Object().GetComponentInChildren<UIModalAllianceGifts>();
+    ASSERT_NE(gifts, nullptr);
+    UIComponentAllianceGift* collected = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (RecyclingCellView* view : gifts->_scroller.Get()->ActiveCellViews())
+            if (auto* row = dynamic_cast<UIComponentAllianceGift*>(view); row && row->_allianceGift && row->_allianceGift->ID == 503)
+                collected = row;
+        return collected != nullptr;
+    }));
+    EXPECT_EQ(collected->_giftStatus.Get()->text, "<color=#008C00>20 Alliance points</color>");
+    ASSERT_TRUE(Tap(gifts->_closeButton.Get()));
+    ASSERT_TRUE(Pump([&] { return !gifts->Object().ActiveInHierarchy(); }));
+
+    ASSERT_TRUE(Tap(menu->_allianceMessageAllButton.Get()));
+    EXPECT_TRUE(ShownOnTop(AllianceMailPort::kComposeMailScreen)) << Current();
+}
+
+// The next level's costs of a research with all its points: one item per resource with its picture,
+// the need in green where the storage holds it, and its tooltip; the officer starts the research
+// and the running research counts down each second.
+TEST_F(AllianceMenuTapsTest, TheResearchCostsAreItemsAndTheStartedResearchCountsDown) {
+    using alliance_research::UIModalAllianceResearchDetails;
+    using alliance_research::UIWindowAllianceResearch;
+    UIWindowAllianceMenu* menu = OpenAllianceMenu();
+    ASSERT_NE(menu, nullptr) << Current();
+    ASSERT_TRUE(Tap(menu->_researchButton.Get()));
+    UIWindowAllianceResearch* window = CurrentAs<UIWindowAllianceResearch>();
+    ASSERT_NE(window, nullptr) << Current();
+    SceneObject* node = window->_economyTree.Get()->Find("Research");
+    ASSERT_NE(node, nullptr);
+    EXPECT_FALSE(node->Find("Icon")->GetComponent<Image>()->spriteName.empty()) << "the node's picture";
+    ASSERT_TRUE(Tap(node->GetComponent<Button>()));
+    UIModalAllianceResearchDetails* modal = CurrentAs<UIModalAllianceResearchDetails>();
+    ASSERT_NE(modal, nullptr) << Current();
+    EXPECT_FALSE(modal->_researchIcon.Get()->spriteName.empty());
+    auto* panel = modal->ResearchDonate();
+    ASSERT_TRUE(Pump([&] { return panel->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(Tap(panel->_donateResourcesButton.Get()));
+    ASSERT_TRUE(Pump([&] { return modal->_resourcesArea.Get()->ActiveInHierarchy(); }));
+    Frames(20);
+    const auto costs = modal->CostItems();
+    ASSERT_FALSE(costs.empty());
+    for (const auto* item : costs) {
+        EXPECT_TRUE(item->HasEnough) << item->Object().Name();
+        EXPECT_TRUE(item->_amount.Get()->text.starts_with("<color=#008C00>")) << item->_amount.Get()->text;
+        EXPECT_FALSE(item->_icon.Get()->spriteName.empty()) << item->Object().Name();
+    }
+    EXPECT_EQ(LayoutProblems(), "") << "the costs";
+    ASSERT_TRUE(PlayerInput::Tap(costs.front()->Object()));
+    ASSERT_TRUE(Pump([] { return TooltipManager::Instance() && TooltipManager::Instance()->Current(); }));
+    TooltipManager::Instance()->HideAll();
+
+    ASSERT_TRUE(Tap(modal->_researchButton.Get()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.startResearch").empty(); }));
+    ASSERT_TRUE(Pump([&] { return modal->_inProgressArea.Get()->ActiveInHierarchy() && modal->TimeLeft() > 0; }));
+    const std::string first = modal->_inProgressText.Get()->text;
+    EXPECT_TRUE(first.starts_with(Localization::Instance().Get("AllianceResearchInProgress") + ": <br> <b>")) << first;
+    ASSERT_TRUE(Pump([&] { return modal->_inProgressText.Get()->text != first; })) << "the countdown ticks";
+}
+// The leader of the alliance.
+class AllianceLeaderTapsTest : public AllianceMenuTapsTest {
+  protected:
+    AllianceLeaderTapsTest()
+        : AllianceMenuTapsTest([](JsonObject& fixture) { fixture["user"].as_object()["allianceRank"] = 5; }) {}
+};
+
+// The leader's flag entry of the menu and the profile's flag button open the country selector by its
+// real name (the profile's screens are not built: its placeholder).
+TEST_F(AllianceLeaderTapsTest, TheFlagEntriesOpenTheCountrySelector) {
+    UIWindowAllianceMenu* menu = OpenAllianceMenu();
+    ASSERT_NE(menu, nullptr) << Current();
+    ASSERT_TRUE(Pump([&] { return menu->CurrentAlliance != nullptr; }));
+    ASSERT_TRUE(Tap(menu->_allianceFlagButton.Get()));
+    EXPECT_TRUE(ShownOnTop(AllianceFlagPort::kSetCountryScreen)) << Current();
+    ScreenManager::Find()->Hide();
+    ASSERT_TRUE(ShownOnTop(UIWindowAlliance::kScreenName)) << Current();
+
+    ASSERT_TRUE(Tap(menu->_profileButton.Get()));
+    auto* profile = CurrentAs<UIWindowAllianceProfile>();
+    ASSERT_NE(profile, nullptr) << Current();
+    EXPECT_EQ(profile->_giftLevelLabel.Get()->text, std::to_string(Game::Instance().AllianceGiftLevel));
+    ASSERT_TRUE(Tap(profile->_changeFlagButton.Get()));
+    EXPECT_TRUE(ShownOnTop(AllianceFlagPort::kSetCountryScreen)) << Current();
 }
 }  // namespace
 }  // namespace bluegray::integration

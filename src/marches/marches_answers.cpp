@@ -12,6 +12,7 @@
 #include "marches/core/march_figure.hpp"
 #include "marches/core/march_manager.hpp"
 #include "marches/core/march_slots.hpp"
+#include "ui/ports/hud_port.hpp"
 #include "marches/core/march_start.hpp"
 #include "marches/core/military_manager.hpp"
 #include "marches/rallies/rally_operations.hpp"
@@ -72,6 +73,10 @@ void MarchesAnswers::ShowReinforceStatus(GridVector target) {
 
 void MarchesAllianceAnswers::ShowReinforceStatus(const GridVector& coordinates) {
     reinforce_status::Open(coordinates);
+}
+
+void MarchesAllianceAnswers::CheckMarchMenuButton() {
+    Ports::Get<HudPort>().UpdateMarchMenuButton(march_slots::NrOfActiveMarches(march_slots::CurrentSlotCounts()));
 }
 
 std::int32_t MarchesAnswers::NrOfAvailableMarchesLeft() const {

@@ -30,6 +30,9 @@ class AllianceReinforcePort {
     virtual ~AllianceReinforcePort() = default;
     // Hides the current screen and shows "Modal - Reinforce Status" aimed at the coordinates.
     virtual void ShowReinforceStatus(const GridVector& coordinates);
+    // MarchManager::CheckMarchMenuButton: the main screen's march button counts the marches out
+    // (those the member list sent included).
+    virtual void CheckMarchMenuButton() {}
 };
 
 class AllianceFlagPort {

@@ -199,6 +199,8 @@ void UIModalAllianceMembers::OnEnable() {
 
 void UIModalAllianceMembers::OnDisable() {
     whileActive_ = {};
+    // A reinforcement sent from the list counts on the main screen's march button.
+    Ports::Get<AllianceReinforcePort>().CheckMarchMenuButton();
     _allianceId = 0;
     views::Show(_manageModal, false);
     views::Show(_ranksPrivilegesModal, false);

@@ -364,7 +364,6 @@ UIComponentDynamicValuesRow* UIBuildingStats::AddRow() {
     SceneObject* group = _statsGroup.Get();
     if (prefab == nullptr || group == nullptr) return nullptr;
     SceneObject* copy = InstantiateWithReferences(prefab->Object(), group);
-    views::NameUniquely(*copy, copy->Name());
     if (auto* rect = copy->GetComponent<RectTransform>()) {
         rect->anchoredPosition = {0, -70.0f * static_cast<float>(rows_.size())};
     }

@@ -23,7 +23,6 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_component_dynamic_values_row.hpp"
-#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
 namespace {
@@ -298,7 +297,6 @@ void UIUpgradeStatsHelper::AddStatRow(const UpgradeStatRowData& data) {
     UIComponentDynamicValuesRow* templateRow = _uiUpgradeStatRow.Get();
     if (templateRow == nullptr) return;
     SceneObject* copy = InstantiateWithReferences(templateRow->Object(), FindObject(_rowsParent, Object()));
-    views::NameUniquely(*copy, copy->Name());
     // The rows stack from the top of their column, one under the other.
     if (auto* rect = copy->GetComponent<RectTransform>()) {
         const RectTransform* column =

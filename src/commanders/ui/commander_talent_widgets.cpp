@@ -196,7 +196,6 @@ void CommanderWindowTalentSlot::OnShowTooltip(bool showTooltip) {
 CommanderWindowTalentSlot* CommanderWindowTalentSlot::Build(SceneObject& parent, float size) {
     using namespace views;
     SceneObject* root = MakeRect("Talent Slot", &parent, {size, size});
-    NameUniquely(*root, "Talent Slot");
     auto* slot = root->AddComponent<CommanderWindowTalentSlot>();
     Image* medal = Picture("Medal", root, {size, size}, {});
     medal->raycastTarget = true;

@@ -60,7 +60,6 @@ SceneObject* Line(SceneObject& container, const char* name, float height) {
         if (child->ActiveSelf()) ++shown;
     const auto index = static_cast<float>(shown);
     SceneObject* object = views::MakeRect(name, &container, {900, height});
-    views::NameUniquely(*object, name);
     views::AnchorToTop(*object, -height / 2 - index * height);
     return object;
 }

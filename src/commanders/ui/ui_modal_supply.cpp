@@ -69,7 +69,6 @@ void UISupplyUpgradeRequirement::Set(const std::string& text, const std::string&
 UISupplyUpgradeRequirement* UISupplyUpgradeRequirement::Build(SceneObject& container, bool button) {
     const auto index = static_cast<float>(container.Children().size());
     SceneObject* object = views::MakeRect("Requirement", &container, {700, kHeight});
-    views::NameUniquely(*object, "Requirement");
     views::AnchorToTop(*object, -kHeight / 2 - index * kHeight);
     if (button) {
         auto* image = object->AddComponent<Image>();

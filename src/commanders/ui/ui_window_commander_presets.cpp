@@ -504,7 +504,6 @@ UICommanderPresetListing* UICommanderPresetListing::Build(SceneObject& parent, f
     using namespace views;
     SceneObject* object =
         MakeRect("Preset", &parent, {1000, UIWindowCommanderPresets::kRowHeight - 20}, {0, y});
-    NameUniquely(*object, "Preset");
     auto* rect = object->GetComponent<RectTransform>();
     rect->anchorMin = rect->anchorMax = {0.5f, 1};
     Image* background = object->AddComponent<Image>();

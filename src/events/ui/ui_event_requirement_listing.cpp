@@ -463,7 +463,6 @@ void UIEventRequirementListing::OnDestroy() {
 UIEventRequirementListing* UIEventRequirementListing::Build(SceneObject& parent) {
     using namespace views;
     SceneObject* object = MakeRect("Milestone", &parent, {1000, 230});
-    NameUniquely(*object, "Milestone");
     object->SetActive(false);
     object->AddComponent<Image>()->spriteName = "event_milestone_row";
     auto* row = object->AddComponent<UIEventRequirementListing>();

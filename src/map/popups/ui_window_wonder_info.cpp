@@ -197,7 +197,6 @@ Routine IAssignTitle(std::int32_t kingdomId, std::uint64_t userId, std::int32_t 
 UIComponentWonderTitle* UIComponentWonderTitle::Make(SceneObject& parent, float y) {
     using namespace views;
     SceneObject* line = MakeRect("Title Row", &parent, {940, kWonderTitleRowHeight - 10});
-    NameUniquely(*line, "Title Row");
     auto* rect = line->GetComponent<RectTransform>();
     rect->anchorMin = rect->anchorMax = {0.5f, 1};
     rect->anchoredPosition = {0, y};

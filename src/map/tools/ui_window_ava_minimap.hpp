@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "model/state/kingdoms_handler.hpp"
+#include "map/ports/map_ava_minimap.hpp"
 #include "model/state/map_tools_records.hpp"
 #include "platform/reactive/event.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -85,7 +86,8 @@ class UIWindowAvAMiniMap final : public SimpleTweenScreen, public UIWindowAvAMin
 
     static inline Event<bool> OnTogglePoints;
     static inline Event<bool> OnToggleNames;
-    static inline Event<bool> OnChangeVisibility;
+    // The duel's widgets listen to it through the map's ports.
+    static inline Event<bool>& OnChangeVisibility = map_ava_minimap::OnChangeVisibility;
 
     Weak<Text> _title;
     Weak<RectTransform> _mapZone;

@@ -628,7 +628,6 @@ UIMarchMenuEntry* UIWindowMarchMenu::AddEntry() {
     if (templateEntry == nullptr || content == nullptr) return nullptr;
     const std::size_t index = content->Children().size();
     SceneObject* copy = InstantiateWithReferences(templateEntry->Object(), content);
-    views::NameUniquely(*copy, copy->Name());
     if (auto* rect = copy->GetComponent<RectTransform>())
         rect->anchoredPosition = {0, -kMarchMenuEntryHeight * (static_cast<float>(index) + 0.5f)};
     copy->SetActive(true);

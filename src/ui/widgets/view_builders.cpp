@@ -12,6 +12,7 @@ namespace bluegray::views {
 
 SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
     SceneObject* object = SceneObject::Create(name, parent);
+    NameUniquely(*object, name);
     auto* rect = object->AddComponent<RectTransform>();
     rect->sizeDelta = size;
     rect->anchoredPosition = at;
@@ -20,6 +21,7 @@ SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size
 
 SceneObject* Stretched(const std::string& name, SceneObject* parent) {
     SceneObject* object = SceneObject::Create(name, parent);
+    NameUniquely(*object, name);
     object->AddComponent<RectTransform>()->Stretch();
     return object;
 }

@@ -14,9 +14,11 @@
 
 namespace bluegray::views {
 
-// A child object with a rectangle of `size` at `at` (anchored position).
+// A child object with a rectangle of `size` at `at` (anchored position). A name that a sibling holds
+// already is numbered (NameUniquely), so that every part of a view is named by its path; the parts
+// below (labels, pictures, buttons, toggles, sliders) are made with it.
 SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size = {}, Vector2 at = {});
-// A child object whose rectangle fills its parent.
+// A child object whose rectangle fills its parent (numbered as MakeRect's).
 SceneObject* Stretched(const std::string& name, SceneObject* parent);
 // A text that lets touches through to what lies beneath it.
 Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, float fontSize = 30,

@@ -93,7 +93,8 @@ void AllianceModule::Install(DomainContext& context) {
     });
     context.Keep(Subscription([localize] { Localization::Instance().RemoveLocalizeListener(localize); }));
     // The gifts of the login count in the bottom menu's alliance badge once the game has started.
-    context.Keep(context.Lifecycle().GameStarted.Subscribe([] { GameManagerEvents::UpdateAllianceGifts.Invoke(); }));
+    context.Keep(
+        context.Lifecycle().GameStarted.Subscribe([] { GameManagerEvents::UpdateAllianceGifts.Invoke(); }));
 }
 
 }  // namespace bluegray

@@ -12,7 +12,6 @@
 #include "marches/core/march_figure.hpp"
 #include "marches/core/march_manager.hpp"
 #include "marches/core/march_slots.hpp"
-#include "ui/ports/hud_port.hpp"
 #include "marches/core/march_start.hpp"
 #include "marches/core/military_manager.hpp"
 #include "marches/rallies/rally_operations.hpp"
@@ -27,6 +26,7 @@
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "ui/ports/hud_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
@@ -76,7 +76,8 @@ void MarchesAllianceAnswers::ShowReinforceStatus(const GridVector& coordinates) 
 }
 
 void MarchesAllianceAnswers::CheckMarchMenuButton() {
-    Ports::Get<HudPort>().UpdateMarchMenuButton(march_slots::NrOfActiveMarches(march_slots::CurrentSlotCounts()));
+    Ports::Get<HudPort>().UpdateMarchMenuButton(
+        march_slots::NrOfActiveMarches(march_slots::CurrentSlotCounts()));
 }
 
 std::int32_t MarchesAnswers::NrOfAvailableMarchesLeft() const {

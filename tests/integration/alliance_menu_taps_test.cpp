@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "alliance/ports/alliance_neighbour_ports.hpp"
 #include "alliance/research/ui/ui_modal_alliance_research_details.hpp"
 #include "alliance/research/ui/ui_window_alliance_research.hpp"
 #include "alliance/ui/ui_alliance_pages.hpp"
@@ -17,10 +18,9 @@
 #include "alliance/ui/ui_modal_manage_alliance_member.hpp"
 #include "alliance/ui/ui_window_alliance_profile.hpp"
 #include "alliance/ui/ui_window_choose_alliance.hpp"
-#include "alliance/ports/alliance_neighbour_ports.hpp"
-#include "platform/widgets/controls.hpp"
 #include "integration/alliance_taps_fixture.hpp"
 #include "model/state/texts.hpp"
+#include "platform/widgets/controls.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "ui/screens/screen_manager.hpp"
 
@@ -49,7 +49,8 @@ class AllianceMenuTapsTest : public AllianceTapsTest {
 TEST_F(AllianceMenuTapsTest, TheManagePageOpensCleanAndAPathNamesTheMembersButton) {
     UIWindowAllianceMenu* menu = OpenAllianceMenu();
     ASSERT_NE(menu, nullptr) << Current();
-    ASSERT_TRUE(Pump([&] { return menu->CurrentAlliance != nullptr && menu->_canvasGroup.Get()->alpha >= 1; }));
+    ASSERT_TRUE(
+        Pump([&] { return menu->CurrentAlliance != nullptr && menu->_canvasGroup.Get()->alpha >= 1; }));
     EXPECT_EQ(LayoutProblems(), "") << "the menu";
 
     // The members entry by its path, as `tap` gives it: the button, not the count beside it.
@@ -70,7 +71,8 @@ TEST_F(AllianceMenuTapsTest, TheManagePageOpensCleanAndAPathNamesTheMembersButto
     EXPECT_EQ(LayoutProblems(), "") << "the Manage page of an officer";
     // Its entries lead on: the other alliances, and back.
     ASSERT_TRUE(Tap(manage->_openOtherAlliances.Get()));
-    ASSERT_TRUE(Pump([&] { return window_->Object().GetComponentInChildren<UIModalOtherAlliances>() != nullptr; }));
+    ASSERT_TRUE(
+        Pump([&] { return window_->Object().GetComponentInChildren<UIModalOtherAlliances>() != nullptr; }));
     EXPECT_EQ(LayoutProblems(), "") << "the other alliances";
 }
 
@@ -135,7 +137,8 @@ TEST_F(AllianceMenuTapsTest, MailAllOpensTheComposerAndTheGiftsShowTheirRewardsI
     UIComponentAllianceGift* collected = nullptr;
     ASSERT_TRUE(Pump([&] {
         for (RecyclingCellView* view : gifts->_scroller.Get()->ActiveCellViews())
-            if (auto* row = dynamic_cast<UIComponentAllianceGift*>(view); row && row->_allianceGift && row->_allianceGift->ID == 503)
+            if (auto* row = dynamic_cast<UIComponentAllianceGift*>(view);
+                row && row->_allianceGift && row->_allianceGift->ID == 503)
                 collected = row;
         return collected != nullptr;
     }));
@@ -184,16 +187,19 @@ TEST_F(AllianceMenuTapsTest, TheResearchCostsAreItemsAndTheStartedResearchCounts
 
     ASSERT_TRUE(Tap(modal->_researchButton.Get()));
     ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.startResearch").empty(); }));
-    ASSERT_TRUE(Pump([&] { return modal->_inProgressArea.Get()->ActiveInHierarchy() && modal->TimeLeft() > 0; }));
+    ASSERT_TRUE(
+        Pump([&] { return modal->_inProgressArea.Get()->ActiveInHierarchy() && modal->TimeLeft() > 0; }));
     const std::string first = modal->_inProgressText.Get()->text;
-    EXPECT_TRUE(first.starts_with(Localization::Instance().Get("AllianceResearchInProgress") + ": <br> <b>")) << first;
+    EXPECT_TRUE(first.starts_with(Localization::Instance().Get("AllianceResearchInProgress") + ": <br> <b>"))
+        << first;
     ASSERT_TRUE(Pump([&] { return modal->_inProgressText.Get()->text != first; })) << "the countdown ticks";
 }
 // The leader of the alliance.
 class AllianceLeaderTapsTest : public AllianceMenuTapsTest {
   protected:
     AllianceLeaderTapsTest()
-        : AllianceMenuTapsTest([](JsonObject& fixture) { fixture["user"].as_object()["allianceRank"] = 5; }) {}
+        : AllianceMenuTapsTest([](JsonObject& fixture) { fixture["user"].as_object()["allianceRank"] = 5; }) {
+    }
 };
 
 // The leader's flag entry of the menu and the profile's flag button open the country selector by its

@@ -6,17 +6,17 @@
 // up the map's hospital button, whose tap opens the city's hospital in its battlefield mode. The
 // events window lists the duel.
 #include "ava/ava_event_kind.hpp"
+#include "ava/ava_starting_zones.hpp"
 #include "ava/ui/ui_ava_hospital_button.hpp"
 #include "ava/ui/ui_ava_notification.hpp"
-#include "ava/ava_starting_zones.hpp"
 #include "ava/ui/ui_component_ava_status.hpp"
 #include "core/game/game_manager.hpp"
 #include "events/ui/ui_event_listing.hpp"
 #include "events/ui/ui_window_events.hpp"
 #include "foundation/engine/localization_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
-#include "integration/hud_game_fixture.hpp"
 #include "hud/map/map_ui_view.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "map/tools/ui_window_ava_minimap.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
@@ -286,9 +286,10 @@ TEST_F(AvABattlefieldTapsTest, TheStartingZonesShowAndTheMinimapLiftsTheDuelsWid
     ASSERT_NE(switchView, nullptr);
     ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*switchView); }));
     ASSERT_TRUE(Pump([] { return !GameManager::inCityView; }));
-    ASSERT_TRUE(Pump([] { return FindObjectOfType<ava::AvAStartingZonesView>() != nullptr &&
-                                FindObjectOfType<ava::AvAStartingZonesView>()->HasZonesBorders(); }))
-        << "the starting zones' outline on the battlefield kingdom";
+    ASSERT_TRUE(Pump([] {
+        return FindObjectOfType<ava::AvAStartingZonesView>() != nullptr &&
+               FindObjectOfType<ava::AvAStartingZonesView>()->HasZonesBorders();
+    })) << "the starting zones' outline on the battlefield kingdom";
     const auto* zones = FindObjectOfType<ava::AvAStartingZonesView>();
     auto* outline = zones->StartingZone()->GetComponent<ava::AvAStartingZone>();
     ASSERT_NE(outline, nullptr);
@@ -306,7 +307,8 @@ TEST_F(AvABattlefieldTapsTest, TheStartingZonesShowAndTheMinimapLiftsTheDuelsWid
     ASSERT_NE(map, nullptr);
     Button* minimap = map->_openMiniMapAvAButton.Get();
     ASSERT_NE(minimap, nullptr);
-    ASSERT_TRUE(Pump([&] { return minimap->Object().ActiveInHierarchy() && PlayerInput::Tap(minimap->Object()); }));
+    ASSERT_TRUE(
+        Pump([&] { return minimap->Object().ActiveInHierarchy() && PlayerInput::Tap(minimap->Object()); }));
     ASSERT_TRUE(Pump([] {
         const BaseScreen* current = ScreenManager::Find()->Current.Get();
         return current != nullptr && current->Object().Name() == UIWindowAvAMiniMap::kScreenName;

@@ -59,7 +59,10 @@ class EventCalendarGoToTapsTest : public EventsTapsTest {
         SceneObject* cell = window->_calendarCell.Get();
         if (cell == nullptr || !Pump([&] { return PlayerInput::Tap(*cell); })) return nullptr;
         if (!Pump([] { return CurrentScreen() == UIWindowEventCalendar::kScreenName; })) return nullptr;
-        return ServiceLocator::Get<ScreenManager>()->Current.Get()->Object().GetComponent<UIWindowEventCalendar>();
+        return ServiceLocator::Get<ScreenManager>()
+            ->Current.Get()
+            ->Object()
+            .GetComponent<UIWindowEventCalendar>();
     }
     // Taps the event's bar, dragging the calendar until the bar is in reach; the popup it opens.
     UIEventCalendarPopup* TapBar(UIWindowEventCalendar& calendar, int id) {
@@ -67,12 +70,16 @@ class EventCalendarGoToTapsTest : public EventsTapsTest {
             UIEventCalendarDurationVisualizer* bar = BarOf(calendar, id);
             if (bar == nullptr) return nullptr;
             if (PlayerInput::Tap(bar->Object())) break;
-            if (!PlayerInput::Drag(calendar._scroll->Object(), {0, i < 10 ? 300.0f : -300.0f})) return nullptr;
+            if (!PlayerInput::Drag(calendar._scroll->Object(), {0, i < 10 ? 300.0f : -300.0f}))
+                return nullptr;
             int frames = 20;
             Pump([&frames] { return --frames <= 0; });
         }
         if (!Pump([] { return CurrentScreen() == UIEventCalendarPopup::kScreenName; })) return nullptr;
-        return ServiceLocator::Get<ScreenManager>()->Current.Get()->Object().GetComponent<UIEventCalendarPopup>();
+        return ServiceLocator::Get<ScreenManager>()
+            ->Current.Get()
+            ->Object()
+            .GetComponent<UIEventCalendarPopup>();
     }
 
   private:

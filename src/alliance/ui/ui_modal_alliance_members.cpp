@@ -6,19 +6,19 @@
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
-#include "model/state/game.hpp"
+#include "foundation/text/interface_utils.hpp"
 #include "model/state/ava_event.hpp"
+#include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/loop/routine.hpp"
+#include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
-#include "foundation/text/interface_utils.hpp"
-#include "platform/reactive/interval.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -170,7 +170,8 @@ void UIComponentUserDisplay::SetAvARegistration(std::shared_ptr<AllianceMember> 
         flag->Object().SetActive(true);
     }
     bool available = false;
-    for (std::uint32_t slot : member->AvASelectedSlots) available = available || slot == event->AllianceSelectedSlot;
+    for (std::uint32_t slot : member->AvASelectedSlots)
+        available = available || slot == event->AllianceSelectedSlot;
     SetAvAAvailability(available);
 }
 
@@ -183,12 +184,13 @@ void UIComponentUserDisplay::SetAvAAvailability(bool isAvailable) {
     label->color = Color{0.2f, 0.2f, 0.2f, 1};
     // The colour follows half a second later.
     const Weak<Text> weak(label);
-    availabilityColour_ = After(
-        0.5,
-        [weak, isAvailable] {
-            if (Text* text = weak.Get()) text->color = isAvailable ? Utils::HexToColor("136113") : Color{1, 0, 0, 1};
-        },
-        {.owner = &Object()});
+    availabilityColour_ =
+        After(0.5,
+              [weak, isAvailable] {
+                  if (Text* text = weak.Get())
+                      text->color = isAvailable ? Utils::HexToColor("136113") : Color{1, 0, 0, 1};
+              },
+              {.owner = &Object()});
 }
 
 void UIComponentUserDisplay::OnAvAToggle(bool isOn) {
@@ -202,8 +204,8 @@ void UIComponentUserDisplay::OnAvAToggle(bool isOn) {
     if (Game::Instance().RegisteredUsers.size() >= event->RequirementMaxMembers) {
         if (Toggle* toggle = _toggle.Get()) toggle->SetIsOnWithoutNotify(false);
         if (UINotification* toasts = UINotification::Instance())
-            toasts->Show(texts::Term("AvaTooManyMembersErrorTitle"), texts::Term("AvaTooManyMembersErrorText"),
-                         "_empty");
+            toasts->Show(texts::Term("AvaTooManyMembersErrorTitle"),
+                         texts::Term("AvaTooManyMembersErrorText"), "_empty");
         return;
     }
     registration.RegisterUserToAvA(avaMember_->UserId, avaMember_->Value);
@@ -282,7 +284,8 @@ void UIModalAllianceMembers::OnEnable() {
     }));
     // The headers carry the rank names: rebuilt in the terms that load while the list shows.
     const int localize = Localization::Instance().AddLocalizeListener([self] {
-        if (UIModalAllianceMembers* modal = self.Get(); modal != nullptr && modal->_oldView != AllianceWindowType::None)
+        if (UIModalAllianceMembers* modal = self.Get();
+            modal != nullptr && modal->_oldView != AllianceWindowType::None)
             modal->Rebuild(modal->_oldView);
     });
     whileActive_[2] = Subscription([localize] { Localization::Instance().RemoveLocalizeListener(localize); });

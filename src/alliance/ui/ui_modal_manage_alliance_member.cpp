@@ -133,8 +133,8 @@ void UIViewAllianceChangeRank::Set(std::uint64_t userId, const std::string& user
         // The rank's name as the terms read now.
         if (SceneObject* caption = selector->Object().Find("Text"))
             if (auto* text = caption->GetComponent<Text>())
-                text->text = std::to_string(k + 1) + " - " + Utils::EscapeRichText(rules::RankName(
-                                                                  static_cast<std::uint32_t>(k + 1)));
+                text->text = std::to_string(k + 1) + " - " +
+                             Utils::EscapeRichText(rules::RankName(static_cast<std::uint32_t>(k + 1)));
         if (choices[k].reachable)
             selector->SetReachable(static_cast<std::int32_t>(k + 1));
         else
@@ -328,8 +328,8 @@ UIModalManageAllianceMember* UIModalManageAllianceMember::Build(SceneObject& par
     for (std::size_t k = 0; k < 5; ++k) {
         const float y = 220.0f - 110.0f * static_cast<float>(k);
         // The caption is written by Set, with the rank's name in the terms of that moment.
-        Toggle* toggle =
-            MakeToggle("Rank " + std::to_string(k + 1), changeObject, {600, 100}, {0, y}, std::to_string(k + 1));
+        Toggle* toggle = MakeToggle("Rank " + std::to_string(k + 1), changeObject, {600, 100}, {0, y},
+                                    std::to_string(k + 1));
         toggle->SetGroup(group);
         auto* selector = toggle->Object().AddComponent<UIComponentAllianceRank>();
         selector->_extensionsToggle = Weak<Toggle>(toggle);

@@ -30,7 +30,6 @@
 namespace bluegray {
 namespace {
 
-
 void AvAMembersToast(const std::string& title, const std::string& text) {
     if (UINotification* toasts = UINotification::Instance())
         toasts->Show(texts::Term(title), texts::Term(text), "_empty");
@@ -208,7 +207,8 @@ void UIModalAvAMembers::SelectTimeSlot(std::uint32_t selectedSlot) {
     for (AllianceMemberRow* row : Rows()) {
         if (!row->RowMember()) continue;
         bool available = false;
-        for (std::uint32_t slot : row->RowMember()->AvASelectedSlots) available = available || slot == selectedSlot;
+        for (std::uint32_t slot : row->RowMember()->AvASelectedSlots)
+            available = available || slot == selectedSlot;
         row->SetAvAAvailability(available);
     }
 }

@@ -29,10 +29,10 @@
 #include "ui/ports/web_shop_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
+#include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/reward_cells.hpp"
 #include "ui/widgets/ui_notification.hpp"
-#include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -264,7 +264,8 @@ void UIEventCalendarPopup::OpenEvent() {
     const GameEvent& event = *_gameEvent;
     if (event.Type == ServerType::RechargeRewards || event.Type == ServerType::ChainPromo) {
         PopupMetric("tapOnEventCalendarGoToEventButton", event, true);
-        store_windows::OpenCanvasStore(event.Type == ServerType::ChainPromo ? StoreTab::ChainPromo : StoreTab::Event);
+        store_windows::OpenCanvasStore(event.Type == ServerType::ChainPromo ? StoreTab::ChainPromo
+                                                                            : StoreTab::Event);
         return;
     }
     if (event.Type == ServerType::RechargeRewardsWebshop) return OpenWebshop();

@@ -17,8 +17,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/state/kingdoms_handler.hpp"
 #include "map/ports/map_ava_minimap.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "model/state/map_tools_records.hpp"
 #include "platform/reactive/event.hpp"
 #include "platform/reactive/subscription.hpp"

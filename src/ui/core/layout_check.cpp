@@ -260,7 +260,8 @@ class Checker {
     bool IsDialog(const SceneObject& object) const {
         if (object.GetComponent<BaseScreen>() != nullptr || !IsLayer(object)) return false;
         const auto* image = object.GetComponent<Image>();
-        if (image == nullptr || !image->Enabled() || !image->raycastTarget || !IsBlocker(object)) return false;
+        if (image == nullptr || !image->Enabled() || !image->raycastTarget || !IsBlocker(object))
+            return false;
         std::function<bool(const SceneObject&)> hasControl = [&](const SceneObject& at) {
             for (const SceneObject* child : at.Children())
                 if (IsCanvasControl(*child) || hasControl(*child)) return true;

@@ -781,7 +781,8 @@ SceneObject* UIModalAllianceResearchDetails::Build(SceneObject& parent) {
     modal->_title = Weak<Text>(Label("Title", frame, {760, 80}, {0, 790}, 40));
     modal->_closeButton = Weak<Button>(views::MakeButton("Close", frame, {100, 100}, {440, 790}, "X"));
     modal->_researchIcon = Weak<Image>(views::Picture("Icon", frame, {200, 200}, {-340, 600}));
-    Image* inProgressMark = views::Picture("In Progress Mark", frame, {64, 64}, {-260, 680}, "research_in_progress");
+    Image* inProgressMark =
+        views::Picture("In Progress Mark", frame, {64, 64}, {-260, 680}, "research_in_progress");
     inProgressMark->Object().SetActive(false);
     modal->_stateInProgress = Weak<SceneObject>(&inProgressMark->Object());
     modal->_progressLabel = Weak<Text>(Label("Level", frame, {200, 50}, {-340, 470}, 28));

@@ -239,7 +239,8 @@ void UIWindowAllianceResearch::RebuildTree(SceneObject& tree, ViewType tab) {
             rect->sizeDelta = {kResearchNodeSize.x - 10, 110};
             rect->anchoredPosition = {0, -40};
         }
-        const auto [sprite, atlas] = AllianceResearchConfig::GetAllianceResearchIconAtlasPair(research.Config.Type);
+        const auto [sprite, atlas] =
+            AllianceResearchConfig::GetAllianceResearchIconAtlasPair(research.Config.Type);
         Image* icon = views::Picture("Icon", &node->Object(), {80, 80}, {0, 50}, sprite);
         icon->atlasName = atlas;
         icon->raycastTarget = false;

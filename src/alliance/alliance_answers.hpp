@@ -7,8 +7,8 @@
 // Main thread only.
 #pragma once
 
-#include "alliance/ports/alliance_gathering_port.hpp"
 #include "map/ports/map_alliance_port.hpp"
+#include "marches/ports/alliance_gathering_port.hpp"
 
 #include "city/ports/city_alliance_port.hpp"
 #include "city/ports/city_marketplace_port.hpp"

@@ -1,7 +1,10 @@
 #include "commanders/commanders_module.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "commanders/commander_operations.hpp"
 #include "commanders/equipment/equipment_operations.hpp"
@@ -30,10 +33,13 @@
 #include "commanders/ui/ui_window_commanders_fullscreen.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
+#include "foundation/engine/ports.hpp"
 #include "model/config/commander_item_definitions.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/ports/player_loader_events_port.hpp"
 #include "model/state/commander_owned_items.hpp"
 #include "model/state/game.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "model/state/texts.hpp"
 #include "platform/assets/assets.hpp"
 #include "platform/log/log.hpp"
@@ -265,12 +271,23 @@ void ReadCommanders(const JsonNode& config) {
 
 // {"commander": id, "presets": the commander's saved presets}, for a commander the configuration
 // knows.
-void ReadCommanderPresets(const JsonNode& node) {
-    const std::uint32_t id =
-        tolerant_json::UInt(tolerant_json::Member(node, "commander"), "a preset's commander");
-    const JsonNode* presets = tolerant_json::Member(node, "presets");
-    const auto commander = CommandersHandler::Instance().GetCommander(id);
-    if (commander && presets != nullptr) commander->SetCommanderPresets(*presets);
+// The player object's "presets": its "commander" object maps a commander id to that commander's
+// presets (the march presets are the model's); a member whose key is not a commander id is reported
+// and skipped, and one of a commander the player does not have is skipped.
+void ReadCommanderPresets(const LoginValue& value) {
+    const JsonNode* commanders = value.Object().if_contains("commander");
+    if (commanders == nullptr || commanders->is_null()) return;
+    if (!commanders->is_object())
+        throw LoginShapeError(std::string("expected an object, found ") + JsonKindName(*commanders));
+    value.EachMember(commanders->get_object(), [](std::string_view key, const JsonNode& presets) {
+        std::uint32_t id = 0;
+        const auto* end = key.data() + key.size();
+        const auto [ptr, ec] = std::from_chars(key.data(), end, id);
+        if (key.empty() || ec != std::errc{} || ptr != end)
+            throw std::runtime_error("key \"" + std::string(key) + "\" is not a number");
+        if (const auto commander = CommandersHandler::Instance().GetCommander(id))
+            commander->SetCommanderPresets(presets);
+    });
 }
 
 }  // namespace
@@ -351,16 +368,30 @@ void CommandersModule::Install(DomainContext& context) {
         {"onRefreshCommander", &commander_operations::OnRefreshCommander},
         {"onSupplyExpired", &equipment_operations::OnSupplyExpired},
     });
-    context.ReadGameData({
-        {GameDataPart::HeroStamina, &hero_operations::ReadStamina},
-        {GameDataPart::UpdateCommander,
-         [](const JsonNode& node) { CommandersHandler::Instance().UpdateCommander(node); }},
-        {GameDataPart::UpdateCommandersItems,
-         [](const JsonNode&) { CommandersHandler::Instance().UpdateCommandersItems(); }},
-        {GameDataPart::CommanderPresets, &ReadCommanderPresets},
-        {GameDataPart::CommanderEquipmentItem, &equipment_timer::ReadEquipmentItem},
-        {GameDataPart::CommanderSupplyItem, &equipment_timer::ReadSupplyItem},
-        {GameDataPart::SetUpgradeEquipmentTimer, &equipment_timer::SetUpgradeEquipmentTimer},
+    // The player object's supplies, equipment, equipment timer, stamina, commanders and their presets.
+    context.ReadLoginData({
+        {"supplies", 36, [](const LoginValue& value) { equipment_timer::ReadSupplyItems(value.Array()); }},
+        {"equipment", 37,
+         [](const LoginValue& value) { equipment_timer::ReadEquipmentItems(value.Array()); }},
+        {"upgradeEquipmentTimer", 38,
+         [](const LoginValue& value) {
+             // An object without members is no upgrade.
+             if (!value.Object().empty()) equipment_timer::SetUpgradeEquipmentTimer(value.Value());
+         }},
+        {"stamina", 68,
+         [](const LoginValue& value) {
+             value.Object();
+             hero_operations::ReadStamina(value.Value());
+         }},
+        {"commanders", 78,
+         [](const LoginValue& value) {
+             const JsonArray& commanders = value.Array();
+             CommandersHandler& handler = CommandersHandler::Instance();
+             for (const JsonNode& element : commanders) handler.UpdateCommander(element);
+             handler.UpdateCommandersItems();
+             Ports::Get<PlayerLoaderEventsPort>().Raise(PlayerLoaderEvent::CommandersRefreshed, {});
+         }},
+        {"presets", 80, &ReadCommanderPresets},
     });
     // An equipment piece put on or taken off fills or empties its commander's slot.
     context.Keep(CommanderEquipmentItem::ExtraItemSlotChanged.Subscribe(

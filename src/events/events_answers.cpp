@@ -118,15 +118,20 @@ std::string EventsAnswers::MonsterTermTranslation(const std::string& baseText, s
 }
 
 void EventsAnswers::SetCreator(std::string_view scope, Creator creator) {
-    GameEventLoading::SetCreator(scope, std::move(creator));
+    GameEventLoading::Creators.Set(std::string(scope), std::move(creator));
 }
 
 void EventsAnswers::SetLeaderboardPrizeHook(std::string_view scope, LeaderboardPrizeHook hook) {
-    GameEventLoading::SetLeaderboardPrizeHook(scope, std::move(hook));
+    const GameEvent::EventScope kind = GameEventLoading::LeaderboardPrizeScope(scope);
+    if (kind == GameEvent::EventScope::None) {
+        log::Error("[events] no leaderboard prize hook for the scope \"{}\"", scope);
+        return;
+    }
+    GameEventLoading::LeaderboardPrizeHooks.Set(kind, std::move(hook));
 }
 
 void EventsAnswers::SetPartsHook(GameEvent::EventScope scope, PartsHook hook) {
-    UIEventListing::SetPartsHook(scope, std::move(hook));
+    UIEventListing::PartsHooks.Set(scope, std::move(hook));
 }
 
 void EventsAnswers::ReadGameEvent(GameEvent& event, const JsonNode& entry) {

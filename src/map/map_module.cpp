@@ -58,12 +58,10 @@ void MapModule::Install(DomainContext& context) {
     context.ReadConfig([](const JsonNode& config) {
         map_config::LoadDataFromConfig(Game::Instance(), config, GameManager::ConfigDocument());
     });
-    context.ReadGameData({
-        {GameDataPart::Landmark, [](const JsonNode& node) { map_readers::Landmark(node); }},
-        {GameDataPart::LastKilledMonsterLevel,
-         [](const JsonNode& node) { map_readers::LastKilledMonsterLevel(node, false); }},
-        {GameDataPart::LastKilledSuperWonderMonsterLevel,
-         [](const JsonNode& node) { map_readers::LastKilledMonsterLevel(node, true); }},
+    context.ReadLoginData({
+        {"landmarks", 1, &map_readers::Landmarks, LoginMessage::Init, LoginDataReader::When::Always},
+        {"killedMonsterLevelByType", 23, &map_readers::KilledMonsterLevelByType},
+        {"killedMonsterLevel", 23, &map_readers::KilledMonsterLevel},
     });
 
     // The tile popup, shown over the kingdom view after a tap on a tile.

@@ -12,7 +12,6 @@
 #include <memory>
 #include <vector>
 
-#include "alliance/ports/alliance_neighbour_ports.hpp"
 #include "city/ports/city_marches_port.hpp"
 #include "city/ports/city_watchtower_port.hpp"
 #include "core/ports/marches_port.hpp"
@@ -21,6 +20,7 @@
 #include "map/ports/map_march_windows_port.hpp"
 #include "map/ports/map_marches_port.hpp"
 #include "marches/core/march_cache_resource.hpp"
+#include "marches/ports/alliance_reinforce_port.hpp"
 #include "military/ports/military_marches_port.hpp"
 
 namespace bluegray {

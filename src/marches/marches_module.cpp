@@ -22,6 +22,8 @@
 #include "marches/ui/ui_window_march_menu.hpp"
 #include "marches/ui/ui_window_rally.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
+#include "model/ports/player_loader_events_port.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -31,6 +33,11 @@
 
 namespace bluegray {
 namespace {
+
+// The login's events, which the controller fires (nothing listens without it).
+PlayerLoaderEventsPort& LoaderEvents() {
+    return Ports::Get<PlayerLoaderEventsPort>();
+}
 
 // The march figures stand in the kingdom view's march layer, built with the main scene.
 void AttachMarchManager() {
@@ -116,27 +123,56 @@ void MarchesModule::Install(DomainContext& context) {
     context.RegisterScreens(
         {{UIModalMarchPresets::kScreenName, &UIModalMarchPresets::Build, ScreenPlacement::MainScene}});
 
-    // The player's marches and gatherings of the player data.
-    context.ReadGameData({
-        {GameDataPart::ClearPlayerMarches, [](const JsonNode&) { player_marches::ClearPlayerMarches(); }},
-        {GameDataPart::AddPlayerMarchInfo, &player_marches::ReadPlayerMarch},
-        {GameDataPart::ClearPlayerIncomingMarches,
-         [](const JsonNode&) { incoming_marches::ClearPlayerIncomingMarches(); }},
-        {GameDataPart::IncomingMarch, &incoming_marches::ReadIncomingMarch},
-        {GameDataPart::ClearPlayerGatherings,
-         [](const JsonNode&) { player_marches::ClearPlayerGatherings(); }},
-        {GameDataPart::AddPlayerGatheringInfo, &player_marches::ReadPlayerGathering},
-        {GameDataPart::AddAllianceGatheringInfo, &player_marches::ReadAllianceGathering},
-        {GameDataPart::EmbassyBuildingDetails, &rf::ReadPlayerEmbassy},
-        {GameDataPart::ClearReinforcementsSent, [](const JsonNode&) { rf::ClearReinforcementsSent(); }},
-        {GameDataPart::AddReinforcementSent, &rf::AddReinforcementSent},
-        {GameDataPart::ClearReinforcementsReceived,
-         [](const JsonNode&) { rf::ClearReinforcementsReceived(); }},
-        {GameDataPart::AddReinforcementReceived, &rf::AddReinforcementReceived},
-        {GameDataPart::AggregatePlayerReinforcements,
-         [](const JsonNode&) { rf::AggregatePlayerReinforcements(); }},
-        {GameDataPart::SetGarrisonIndicator,
-         [](const JsonNode&) { Ports::Get<CityPort>().SetGarrisonIndicator(); }},
+    // The player's embassy, marches, gatherings and reinforcements of the player data.
+    context.ReadLoginData({
+        {"embassy", 24,
+         [](const LoginValue& value) {
+             value.Object();
+             rf::ReadPlayerEmbassy(value.Value());
+         }},
+        {"activeMarches", 58,
+         [](const LoginValue& value) {
+             const JsonArray& marches = value.Array();
+             player_marches::ClearPlayerMarches();
+             for (const JsonNode& element : marches) player_marches::ReadPlayerMarch(element);
+             LoaderEvents().Raise(PlayerLoaderEvent::UpdateMarchMenu, {});
+         }},
+        {"incomingMarches", 61,
+         [](const LoginValue& value) {
+             const JsonArray& marches = value.Array();
+             incoming_marches::ClearPlayerIncomingMarches();
+             for (const JsonNode& element : marches) incoming_marches::ReadIncomingMarch(element);
+             LoaderEvents().Raise(PlayerLoaderEvent::UpdateIncomingMarches, {});
+         }},
+        {"gatherings", 62,
+         [](const LoginValue& value) {
+             const JsonArray& gatherings = value.Array();
+             player_marches::ClearPlayerGatherings();
+             for (const JsonNode& element : gatherings) player_marches::ReadPlayerGathering(element);
+             LoaderEvents().Raise(PlayerLoaderEvent::UpdateMarchMenu, {});
+         }},
+        {"allianceGathering", 63,
+         [](const LoginValue& value) {
+             // An object without members is no gathering.
+             if (value.Object().empty()) return;
+             player_marches::ReadAllianceGathering(value.Value());
+             LoaderEvents().Raise(PlayerLoaderEvent::UpdateMarchMenu, {});
+         }},
+        {"reinforcementsSent", 82,
+         [](const LoginValue& value) {
+             const JsonArray& sent = value.Array();
+             rf::ClearReinforcementsSent();
+             for (const JsonNode& element : sent) rf::AddReinforcementSent(element);
+             LoaderEvents().Raise(PlayerLoaderEvent::UpdateReinforcements, {});
+         }},
+        {"reinforcementsReceived", 83,
+         [](const LoginValue& value) {
+             const JsonArray& received = value.Array();
+             rf::ClearReinforcementsReceived();
+             for (const JsonNode& element : received) rf::AddReinforcementReceived(element);
+             Ports::Get<CityPort>().SetGarrisonIndicator();
+             rf::AggregatePlayerReinforcements();
+         }},
     });
 
     // The HUD's march button counts the marches out whenever they change.

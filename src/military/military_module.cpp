@@ -85,9 +85,9 @@ void MilitaryModule::Install(DomainContext& context) {
         {"onRefreshTroopsInjured", &T::OnRefreshTroopsInjured},
         {"onRefreshTroopsImprisoned", &T::OnRefreshTroopsImprisoned},
     });
-    context.ReadGameData({
-        {GameDataPart::SetHealTroopsTimer, &ShowHealTroopsTimer},
-        {GameDataPart::SetLiberateTroopsTimer, &ShowLiberateTroopsTimer},
+    context.ReadLoginData({
+        {"healTroopsTimer", 56, &ShowHealTroopsTimer},
+        {"liberateTroopsTimer", 57, &ShowLiberateTroopsTimer},
     });
 
     // The university's research tree and the troop windows: the college, barracks, hospital and

@@ -17,7 +17,7 @@
 #include "commanders/presets/preset_operations.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "model/state/game.hpp"
-#include "model/state/game_data_readers.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "support/scene_fixture.hpp"
 #include "ui/ports/commanders_windows.hpp"
 #include "ui/screens/placeholder_screen.hpp"
@@ -60,12 +60,10 @@ class CommanderPresetTest : public testing::SceneTest {
             equipment.push_back(std::make_shared<EquipmentItem>(piece));
         game.EquipmentItemsDefinitions = std::move(equipment);
         lifecycle.ConfigData.Invoke(config);
-        game.CommanderEquipmentItems.clear();
-        for (const std::int32_t id : {101, 102, 103, 104, 105, 205}) {
-            game.CommanderEquipmentItems.push_back(std::make_shared<CommanderEquipmentItem>());
-            GameDataReaders::Instance().Read(GameDataPart::CommanderEquipmentItem,
-                                             JsonObject{{"id", id}, {"level", 1}});
-        }
+        JsonArray pieces;
+        for (const std::int32_t id : {101, 102, 103, 104, 105, 205})
+            pieces.push_back(JsonObject{{"id", id}, {"level", 1}});
+        LoginDataReaders::Instance().Read(LoginMessage::Player, JsonObject{{"equipment", pieces}});
         Twelve().playerData.AvailableSkillPoints = 10;
         CommandersHandler::Instance().SelectedCommander = CommandersHandler::Instance().GetCommander(12);
         events.push_back(GameManagerEvents::OnUpdateCommanderPreset.Subscribe(

@@ -304,6 +304,8 @@ TEST_F(ReinforceWindowsTapsTest, AMarchPresetIsSavedFromItsSlotAndResetWithTheIt
         const auto& research = Game::Instance().m_Researches[41];
         return research != nullptr && research->level == 3;
     }));
+    // The empty slots' label is a term of the server's table, which may come after the game start.
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("MarchPresetNotSet"); }));
     ASSERT_TRUE(CloseEverything());
     // The presets panel, reached by its name until the profile's settings open it.
     Screens()->Show(UIModalMarchPresets::kScreenName);

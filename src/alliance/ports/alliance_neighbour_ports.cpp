@@ -13,10 +13,6 @@ void AllianceMailPort::ComposeMessage(std::uint64_t userId, const std::string& u
     screen_opener::Open(kComposeMailScreen, false);
 }
 
-void AllianceReinforcePort::ShowReinforceStatus(const GridVector& /*coordinates*/) {
-    log::Warn("[alliance] no reinforcement window: the map's reinforcements have not landed");
-}
-
 void AllianceFlagPort::ShowAllianceFlagSelector(const std::shared_ptr<Alliance>& alliance) {
     log::Info("[alliance] the flag of alliance {} is chosen in the country selector",
               alliance ? alliance->ID : 0);

@@ -1,8 +1,7 @@
-// What the member screens ask of neighbours: writing to a member or to the whole alliance (mail),
-// showing the reinforcement of a member's city (map) and choosing the alliance's flag (profile).
-// Provided by those domains once they exist; until then the mail's composer and the profile's
-// country selector open by their names (their placeholders) and nothing is set up in them.
-// Main thread only.
+// What the member screens ask of neighbours that have not landed yet: writing to a member or to the
+// whole alliance (mail) and choosing the alliance's flag (profile). Provided by the mail and the
+// profile once they exist; until then the mail's composer and the profile's country selector open by
+// their names (their placeholders) and nothing is set up in them. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +10,6 @@
 #include <memory>
 
 #include "model/state/alliance_records.hpp"
-#include "model/state/grid_vector.hpp"
 
 namespace bluegray {
 
@@ -23,16 +21,6 @@ class AllianceMailPort {
     // GameManager::ComposeMessage with a DestinationUser (the member's id and name; id 0 and the
     // alliance's name for the whole alliance).
     virtual void ComposeMessage(std::uint64_t userId, const std::string& userName);
-};
-
-class AllianceReinforcePort {
-  public:
-    virtual ~AllianceReinforcePort() = default;
-    // Hides the current screen and shows "Modal - Reinforce Status" aimed at the coordinates.
-    virtual void ShowReinforceStatus(const GridVector& coordinates);
-    // MarchManager::CheckMarchMenuButton: the main screen's march button counts the marches out
-    // (those the member list sent included).
-    virtual void CheckMarchMenuButton() {}
 };
 
 class AllianceFlagPort {

@@ -7,6 +7,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
+#include "marches/ports/alliance_reinforce_port.hpp"
 #include "model/state/ava_event.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"

@@ -43,6 +43,21 @@ bool DomainContext::ReadGameData(const std::vector<Part>& parts) {
     return all;
 }
 
+bool DomainContext::ReadLoginData(const std::vector<LoginDataReader>& readers) {
+    BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
+    bool all = true;
+    for (const LoginDataReader& reader : readers) {
+        if (!LoginDataReaders::Instance().Add(reader, domain_)) {
+            all = false;
+            continue;
+        }
+        undo_.push_back([this, message = reader.message, key = reader.key, place = reader.place] {
+            LoginDataReaders::Instance().Remove(message, key, place, domain_);
+        });
+    }
+    return all;
+}
+
 void DomainContext::ReadConfig(std::function<void(const JsonNode&)> reader) {
     BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
     Keep(lifecycle_.ConfigData.Subscribe(std::move(reader)));

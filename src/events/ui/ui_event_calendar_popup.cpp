@@ -42,11 +42,6 @@ namespace tj = tolerant_json;
 using State = BasicEvent::EventState;
 using ServerType = BasicEvent::EventServerType;
 
-UIEventCalendarPopup::ShopHooks& PopupShopHooks() {
-    static UIEventCalendarPopup::ShopHooks hooks;
-    return hooks;
-}
-
 const GameEventComponent* PopupSubEventPart(const GameEvent& event) {
     const UIEventListing::Parts parts = UIEventListing::PartsOf(event);
     using Scope = GameEvent::EventScope;
@@ -84,10 +79,6 @@ void PopupMetric(const std::string& name, const GameEvent& event, bool withStatu
 }
 
 }  // namespace
-
-void UIEventCalendarPopup::SetShopHooks(ShopHooks hooks) {
-    PopupShopHooks() = std::move(hooks);
-}
 
 std::string UIEventCalendarPopup::WebShopAddress() {
     const std::string website = ClientContext::Product().Website;
@@ -142,7 +133,7 @@ void UIEventCalendarPopup::Set(std::shared_ptr<GameEvent> gameEvent,
     views::SetText(_eventDurationText, event_calendar::PeriodLine(event));
     views::SetText(_eventTitle, Utils::EscapeRichText(event_calendar::CalendarTitle(event)));
     if (event_calendar::ReplacesDescription(event)) {
-        const std::string rules = PopupShopHooks().rules ? PopupShopHooks().rules(event) : std::string();
+        const std::string rules = Shop.Get().rules ? Shop.Get().rules(event) : std::string();
         description = event_calendar::PopupDescription(event, rules);
     }
     views::SetText(_eventDescription, description);
@@ -239,7 +230,7 @@ void UIEventCalendarPopup::AddRewardsForSpecialFort() {
 }
 
 void UIEventCalendarPopup::AddRewardsForShopEvents() {
-    const auto ids = PopupShopHooks().firstItems ? PopupShopHooks().firstItems(*_gameEvent) : std::nullopt;
+    const auto ids = Shop.Get().firstItems ? Shop.Get().firstItems(*_gameEvent) : std::nullopt;
     if (ids)
         for (const std::string& id : *ids) _stackedItemsDict.AddOnce(id);
     ShowRewardList(ids.has_value());

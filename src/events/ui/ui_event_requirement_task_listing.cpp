@@ -147,19 +147,10 @@ void OpenByRoute(GoRoute route, const TasksEventTask& task) {
     }
 }
 
-UIEventRequirementTaskListing::GoHandler& TaskGoHandler() {
-    static UIEventRequirementTaskListing::GoHandler handler;
-    return handler;
-}
-
 }  // namespace
 
-void UIEventRequirementTaskListing::SetGoHandler(GoHandler handler) {
-    TaskGoHandler() = std::move(handler);
-}
-
 void UIEventRequirementTaskListing::Go(GoRoute route, const TasksEventTask& task) {
-    if (TaskGoHandler()) return TaskGoHandler()(route, task);
+    if (GoHandlers) return GoHandlers.Get()(route, task);
     OpenByRoute(route, task);
 }
 

@@ -46,7 +46,7 @@ ScreenManager* Screens() {
 
 QueueDisplaySources& QueueDisplaySources::Current() {
     static QueueDisplaySources defaults;
-    return installed_ != nullptr ? *installed_ : defaults;
+    return Installed.Get() != nullptr ? *Installed.Get() : defaults;
 }
 
 std::int32_t QueueDisplaySources::NrOfBuilders() const {

@@ -8,14 +8,15 @@
 #include "map/tools/ui_search_map.hpp"
 #include "map/tools/ui_window_ava_minimap.hpp"
 #include "map/tools/ui_window_minimap.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 
 namespace bluegray::map_tools {
 
 void Install(DomainContext& context) {
-    context.ReadGameData(
-        {{GameDataPart::Bookmark, [](const JsonNode& node) { map_bookmarks::ReadPostInitBookmark(node); }}});
+    context.ReadLoginData({{"bookmarks", 1, &map_bookmarks::ReadPostInitBookmarks, LoginMessage::PostInit,
+                            LoginDataReader::When::Always}});
     context.RegisterScreens({
         {UIModalBookmarks::kScreenName, &UIModalBookmarks::Build},
         {UIModalSavedBookmarks::kScreenName, &UIModalSavedBookmarks::Build},

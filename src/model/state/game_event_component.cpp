@@ -1,17 +1,16 @@
-#include "events/model/game_event_component.hpp"
+#include "model/state/game_event_component.hpp"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
-#include "events/model/event_variant_records.hpp"
-#include "events/model/game_event_kinds.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/date_format.hpp"
-#include "items/ports/item_catalogue_port.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/items/item.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
+#include "model/state/game_event_external_task.hpp"
 #include "platform/log/log.hpp"
 
 namespace bluegray {
@@ -35,7 +34,7 @@ std::int32_t FirstNumber(std::string_view key) {
     return tj::KeyInt(std::string_view(&*begin, static_cast<std::size_t>(end - begin)));
 }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
+bool UnlockNameIs(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(),
                       [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
@@ -61,11 +60,11 @@ GameEventPrize::GameEventPrize(const JsonNode& json, std::int32_t prizeId) : Id(
     if (const JsonNode* bonus = tj::Member(json, "bonusAmount")) BonusAmount = tj::Text(bonus);
     if (const JsonNode* unlocked = tj::Member(json, "unlockedBy")) {
         const std::string name = tj::Text(unlocked);
-        if (SameIgnoringCase(name, "Free")) {
+        if (UnlockNameIs(name, "Free")) {
             UnlockedByType = UnlockedBy::Free;
-        } else if (SameIgnoringCase(name, "Purchase")) {
+        } else if (UnlockNameIs(name, "Purchase")) {
             UnlockedByType = UnlockedBy::Purchase;
-        } else if (SameIgnoringCase(name, "VideoAd")) {
+        } else if (UnlockNameIs(name, "VideoAd")) {
             UnlockedByType = UnlockedBy::VideoAd;
         } else {
             log::Warn("prize {}: unlockedBy \"{}\" names no way of unlocking; read as Free", prizeId, name);
@@ -372,31 +371,6 @@ std::int32_t GameEventComponent::GetCurrentRewardStep() const {
         }
     }
     return std::min(step, count - 1);
-}
-
-void GameEventComponent::UpdatePiggyBankPrizes(const UserGameEvent& userGameEvent,
-                                               std::vector<GameEventPrize>& prizes) {
-    if (userGameEvent.Type != BasicEvent::EventServerType::PiggyBank) return;
-    const GameEventComponent& details = userGameEvent.Details;
-    const std::int32_t level = details.PiggyBankLevel;
-    std::int32_t i = 0;
-    for (GameEventPrize& prize : prizes) {
-        ++i;
-        if (i < level) {
-            prize.Claimed = Status::Claimed;
-        } else if (i > level) {
-            prize.Claimed = Status::Unavailable;
-        } else {
-            // 75 % of the threshold, a half rounded to even.
-            const auto threshold =
-                static_cast<std::int64_t>(std::nearbyint(static_cast<double>(prize.PointsNeeded) * 0.75));
-            if (userGameEvent.State() == GameEvent::EventState::Finished && !StoreHasPack(prize.PackId)) {
-                prize.Claimed = Status::Claimed;
-            } else {
-                prize.Claimed = details.Points() < threshold ? Status::Claimed : Status::Available;
-            }
-        }
-    }
 }
 
 }  // namespace bluegray

@@ -1,4 +1,4 @@
-#include "events/variants/crosspromo/game_event_external_task.hpp"
+#include "model/state/game_event_external_task.hpp"
 
 #include <fmt/format.h>
 

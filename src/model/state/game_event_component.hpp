@@ -30,7 +30,6 @@ namespace bluegray {
 
 class Item;
 class GameEventExternalTask;
-class UserGameEvent;
 
 class GameEventPrize {
   public:
@@ -155,11 +154,6 @@ class GameEventComponent {
     bool HasGotAllRewards() const;
     bool HasGotAllRewardsStrictComparison() const;
     std::int32_t GetCurrentRewardStep() const;
-    // After a points push of a piggy-bank event: the prizes before the level are claimed, those
-    // after it unavailable, the level's own available from 75 % of its threshold.
-    static void UpdatePiggyBankPrizes(const UserGameEvent& userGameEvent,
-                                      std::vector<GameEventPrize>& prizes);
-
     const std::vector<std::pair<std::string, JsonArray>>& TopPrizes() const { return topPrizes_; }
     void SetTopPrizes(std::vector<std::pair<std::string, JsonArray>> topPrizes);
     // The leaderboard prizes as reward items; built on first read after a change.

@@ -1,5 +1,6 @@
 // What the march menu asks of the alliance: calling the player's march home from the alliance's
-// resource centre. The alliance answers it; without it nothing is sent. Main thread only.
+// resource centre. Declared by the marches, which ask; the alliance, above them, answers it; without
+// it nothing is sent. Main thread only.
 #pragma once
 
 namespace bluegray {

@@ -14,7 +14,8 @@ SceneObject* InstantiateWithReferences(const SceneObject& original, SceneObject*
         const std::string name = copy->Name();
         const auto taken = [&](const std::string& candidate) {
             for (const SceneObject* sibling : parent->Children())
-                if (sibling != copy && sibling->Name() == candidate) return true;
+                if (sibling != copy && !sibling->IsDestroyQueued() && sibling->Name() == candidate)
+                    return true;
             return false;
         };
         std::string unique = name;

@@ -119,7 +119,8 @@ void NameUniquely(SceneObject& object, const std::string& name) {
     const auto taken = [&](const std::string& candidate) {
         if (parent == nullptr) return false;
         for (const SceneObject* sibling : parent->Children())
-            if (sibling != &object && sibling->Name() == candidate) return true;
+            if (sibling != &object && !sibling->IsDestroyQueued() && sibling->Name() == candidate)
+                return true;
         return false;
     };
     std::string unique = name;

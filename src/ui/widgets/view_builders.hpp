@@ -85,6 +85,7 @@ bool Interactable(const Weak<Button>& button);
 
 // Names the object `name`, or, when another child of its parent has that name already, `name`
 // followed by " (2)", " (3)" ...: two siblings of one name leave the later one unreachable by path.
+// A sibling on its way out (destroyed at the frame's end) keeps no name from the new one.
 void NameUniquely(SceneObject& object, const std::string& name);
 
 }  // namespace bluegray::views

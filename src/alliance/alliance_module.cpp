@@ -111,9 +111,6 @@ void AllianceModule::Install(DomainContext& context) {
         {alliance_research::UIModalAllianceExpertiseDetails::kScreenName,
          &alliance_research::UIModalAllianceExpertiseDetails::Build},
     });
-    context.HostScreens(
-        {{UIWindowAllianceProfile::kScreenName, {"", &UIWindowAllianceProfile::OpenForPlayer, {}}}});
-
     // The gifts' reward texts are read with the gift records, often before the server's terms are
     // in: written again when the terms load, and the pages that show them refresh.
     const int localize = Localization::Instance().AddLocalizeListener([] {

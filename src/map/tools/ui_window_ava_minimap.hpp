@@ -18,13 +18,13 @@
 #include <vector>
 
 #include "map/ports/map_ava_minimap.hpp"
+#include "map/ports/map_windows.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/map_tools_records.hpp"
 #include "platform/reactive/event.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
-#include "ui/ports/map_windows.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {
@@ -81,7 +81,7 @@ class UIMiniMapBuilding final : public Component {
 
 class UIWindowAvAMiniMap final : public SimpleTweenScreen, public UIWindowAvAMiniMapSetup {
   public:
-    static constexpr const char* kScreenName = "Window - AvA MiniMap";
+    static constexpr const char* kScreenName = map_screens::AvaMiniMap;
     static constexpr int kPoolSize = 10;
 
     static inline Event<bool> OnTogglePoints;

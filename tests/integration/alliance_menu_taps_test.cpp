@@ -66,7 +66,6 @@ TEST_F(AllianceMenuTapsTest, TheManagePageOpensCleanAndAPathNamesTheMembersButto
     auto* manage = window_->Object().GetComponentInChildren<UIModalManageAlliance>();
     ASSERT_NE(manage, nullptr);
     ASSERT_TRUE(Pump([&] { return manage->Object().ActiveInHierarchy(); }));
-    std::cout << "AT ONCE:\n" << LayoutProblems() << "\n";
     Frames(30);
     EXPECT_EQ(LayoutProblems(), "") << "the Manage page of an officer";
     // Its entries lead on: the other alliances, and back.

@@ -81,7 +81,9 @@ bool TapAManageButton(bool belowTheOwnRank) {
     return false;
 }
 
-bool TapTheFirstManageButton() { return TapAManageButton(false); }
+bool TapTheFirstManageButton() {
+    return TapAManageButton(false);
+}
 
 UIModalAllianceMembers* CurrentMemberList() {
     const ScreenManager* screens = ScreenManager::Find();
@@ -136,7 +138,8 @@ bool TapTheFirstPrivilegesButton() {
 
 bool PrivilegesShown() {
     UIModalAllianceMembers* members = CurrentMemberList();
-    const UIModalAllianceRanksPrivileges* modal = members != nullptr ? members->_ranksPrivilegesModal.Get() : nullptr;
+    const UIModalAllianceRanksPrivileges* modal =
+        members != nullptr ? members->_ranksPrivilegesModal.Get() : nullptr;
     return modal != nullptr && modal->Object().ActiveInHierarchy();
 }
 
@@ -158,10 +161,20 @@ std::vector<ScreenStops> AllianceStops() {
          }},
         {UIModalAllianceMembers::kScreenName,
          {},
-         {{"a member's Manage panel", &TapTheFirstManageButton, &ManagePanelShown, {}, &PlayerIsAllianceMember},
-          {"a member's change of rank", &TapManageThenModifyRank, &ChangeRankViewShown, {},
+         {{"a member's Manage panel",
+           &TapTheFirstManageButton,
+           &ManagePanelShown,
+           {},
            &PlayerIsAllianceMember},
-          {"a rank's privileges", &TapTheFirstPrivilegesButton, &PrivilegesShown, {},
+          {"a member's change of rank",
+           &TapManageThenModifyRank,
+           &ChangeRankViewShown,
+           {},
+           &PlayerIsAllianceMember},
+          {"a rank's privileges",
+           &TapTheFirstPrivilegesButton,
+           &PrivilegesShown,
+           {},
            &PlayerIsAllianceMember}}},
     };
 }

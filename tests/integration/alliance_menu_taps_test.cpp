@@ -6,6 +6,7 @@
 // country selector for the leader; the research details show the next level's costs as items.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -23,6 +24,8 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
 
 namespace bluegray::integration {
 namespace {
@@ -218,6 +221,80 @@ TEST_F(AllianceLeaderTapsTest, TheFlagEntriesOpenTheCountrySelector) {
     EXPECT_EQ(profile->_giftLevelLabel.Get()->text, std::to_string(Game::Instance().AllianceGiftLevel));
     ASSERT_TRUE(Tap(profile->_changeFlagButton.Get()));
     EXPECT_TRUE(ShownOnTop(AllianceFlagPort::kSetCountryScreen)) << Current();
+}
+
+// The leader manages the members by taps: the kick of a member whom another member reinforces names
+// the reinforced member and sends nothing when cancelled; a rank chosen in the change-rank view is the
+// server's; the leadership handed over makes the member the leader and the player an officer.
+TEST_F(AllianceLeaderTapsTest, TheLeaderKicksChangesARankAndHandsOverTheLeadershipByTaps) {
+    UIWindowAllianceMenu* menu = OpenAllianceMenu();
+    ASSERT_NE(menu, nullptr) << Current();
+    ASSERT_TRUE(Tap(menu->_membersButton.Get()));
+    UIModalAllianceMembers* modal = CurrentAs<UIModalAllianceMembers>();
+    ASSERT_NE(modal, nullptr) << Current();
+    ASSERT_TRUE(Pump([&] { return RowOf(*modal, 2002) != nullptr && RowOf(*modal, 2003) != nullptr; }));
+    UIModalManageAllianceMember* manage = modal->_manageModal.Get();
+    const auto toastShown = [](const char* term) {
+        UINotification* toasts = UINotification::Instance();
+        for (SceneObject* toast : toasts != nullptr ? toasts->Queued() : std::vector<SceneObject*>{})
+            for (Text* text : toast->GetComponentsInChildren<Text>(true))
+                if (text->text == texts::Term(term)) return true;
+        return false;
+    };
+    const auto rankOf = [this](std::uint64_t userId) {
+        const JsonNode members = StateAt({"alliances", "77", "members"});
+        if (!members.is_array()) return std::int64_t{-1};
+        for (const JsonNode& m : members.as_array())
+            if (m.at("userId").to_number<std::uint64_t>() == userId)
+                return m.at("rank").to_number<std::int64_t>();
+        return std::int64_t{-1};
+    };
+
+    // Ada (rank 4) holds another member's reinforcements.
+    ASSERT_TRUE(Tap(RowOf(*modal, 2002)->_actionButton.Get()));
+    ASSERT_TRUE(Pump([&] { return manage->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(Tap(manage->_kickButton.Get()));
+    ASSERT_TRUE(Pump([this] { return CurrentAs<UIWindowGeneralPopup>() != nullptr; })) << Current();
+    UIWindowGeneralPopup* popup = CurrentAs<UIWindowGeneralPopup>();
+    EXPECT_EQ(Body("city.cityHandler.getAllianceMemberInfo"), R"({"x":6470,"y":500})");
+    EXPECT_EQ(popup->header.Get()->text, texts::Term("AllianceKickReinforcedMemberTitle"));
+    std::string named = texts::Term("AllianceKickReinforcedMemberDescription");
+    for (auto at = named.find("{Player}"); at != std::string::npos; at = named.find("{Player}"))
+        named.replace(at, 8, "Ada Quill");
+    EXPECT_EQ(popup->content.Get()->text, named);
+    ASSERT_TRUE(Tap(popup->cancelButton.Get()));
+    ASSERT_TRUE(ShownOnTop(UIModalAllianceMembers::kScreenName)) << Current();
+    EXPECT_TRUE(dev.Requests("city.allianceHandler.kick").empty());
+
+    // Ben (rank 1) becomes a rank 3.
+    if (manage->Object().ActiveInHierarchy()) {
+        ASSERT_TRUE(Tap(manage->_closeButton.Get()));
+    }
+    ASSERT_TRUE(Pump([&] { return !manage->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(Tap(RowOf(*modal, 2003)->_actionButton.Get()));
+    ASSERT_TRUE(Pump([&] { return manage->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(Tap(manage->_modifyRankButton.Get()));
+    UIViewAllianceChangeRank* change = manage->_changeRankView.Get();
+    ASSERT_TRUE(Pump([&] { return change->Object().ActiveInHierarchy(); }));
+    EXPECT_FALSE(change->_changeRankButton.Get()->interactable) << "nothing chosen yet";
+    ASSERT_TRUE(Tap(change->_rankSelectors[2]->_extensionsToggle.Get()));
+    ASSERT_TRUE(Tap(change->_changeRankButton.Get()));
+    ASSERT_TRUE(Pump([&] { return rankOf(2003) == 3; })) << rankOf(2003);
+    EXPECT_EQ(Body("city.allianceHandler.setUserRank"), R"({"memberId":2003,"newRank":3})");
+    ASSERT_TRUE(Pump([&] { return toastShown("RankChanged"); }));
+    ASSERT_TRUE(Pump([&] { return !manage->Object().ActiveInHierarchy(); }));
+
+    // Ada takes over the leadership.
+    ASSERT_TRUE(Pump([&] { return RowOf(*modal, 2002) != nullptr; }));
+    ASSERT_TRUE(Tap(RowOf(*modal, 2002)->_actionButton.Get()));
+    ASSERT_TRUE(Pump([&] { return manage->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(Tap(manage->_transferLeadershipButton.Get()));
+    ASSERT_TRUE(Pump([this] { return CurrentAs<UIWindowGeneralPopup>() != nullptr; })) << Current();
+    ASSERT_TRUE(Tap(CurrentAs<UIWindowGeneralPopup>()->okButton.Get()));
+    ASSERT_TRUE(Pump([&] { return rankOf(2002) == 5; })) << rankOf(2002);
+    ASSERT_TRUE(Pump([&] { return toastShown("LeadershipTransferSuccesful"); }));
+    EXPECT_EQ(StateAt({"membership", "rank"}), JsonNode(4))
+        << boost::json::serialize(StateAt({"membership"}));
 }
 }  // namespace
 }  // namespace bluegray::integration

@@ -162,8 +162,10 @@ void UIViewAllianceChangeRank::ChangeRank() {
     Weak<UIViewAllianceChangeRank> self(this);
     alliance_membership::SetAllianceUserRank(_userId, _selectedRank, [self](bool success) {
         if (!success) return ManageToast("RankNotChanged", "RankNotChangedDescription");
+        // The view lies on the manage modal's panel: the modal, shade and all, goes.
         if (UIViewAllianceChangeRank* view = self.Get()) {
-            if (SceneObject* parent = view->Object().Parent()) parent->SetActive(false);
+            if (auto* modal = view->Object().GetComponentInParent<UIModalManageAllianceMember>())
+                modal->Object().SetActive(false);
         }
         alliance_membership::GetAllianceMembers(0, 0);
         ManageToast("RankChanged", "RankChangedDescription");

@@ -1,6 +1,7 @@
 #include "hud/quests/recommended_quest.hpp"
 
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "model/state/game.hpp"
 #include "model/state/quest_records.hpp"

@@ -54,12 +54,16 @@ class CityAnimationsByTapsTest : public CityTapsTest {
         });
         return found != lines.end() ? *found : std::string();
     }
-    static std::size_t ShownCount(const std::string& part) {
+    // How many shown objects are named `name`, or `name` and a number as figures named apart are.
+    static std::size_t ShownCount(const std::string& name) {
         const std::vector<std::string> lines = TreeDump::Lines();
-        return static_cast<std::size_t>(
-            std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-                return line.find(part) != std::string::npos && line.find("  [on]") != std::string::npos;
-            }));
+        return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            const std::size_t on = line.find("  [on]");
+            if (on == std::string::npos) return false;
+            const std::string path = line.substr(0, on);
+            const std::string last = path.substr(path.rfind('/') + 1);
+            return last == name || last.starts_with(name + " (");
+        }));
     }
     static CityAgents* Agents() {
         CityView* view = CityView::Current();
@@ -88,8 +92,8 @@ TEST_F(CityAnimationsByTapsTest, ACastleUpgradeByTapsStandsItsScaffoldingAndSend
     ASSERT_TRUE(Pump([] { return !ShownLine(std::string(kStorehousePath) + "Scaffolding Front").empty(); }))
         << "no scaffolding on the storehouse";
     EXPECT_FALSE(ShownLine(std::string(kStorehousePath) + "Scaffolding Back").empty());
-    EXPECT_EQ(ShownCount("/Builder Agent "), 1u);
-    EXPECT_EQ(ShownCount("/Commander Agent "), 4u);
+    EXPECT_EQ(ShownCount("Builder Agent"), 1u);
+    EXPECT_EQ(ShownCount("Commander Agent"), 4u);
     EXPECT_FALSE(ShownLine("Scroll View/Content/Birds").empty()) << "the birds fly over the city";
 
     // The server finishes the storehouse: the builder gives the tile up and its scaffolding comes down.
@@ -139,7 +143,7 @@ TEST_F(CityAnimationsByTapsTest, ACastleUpgradeByTapsStandsItsScaffoldingAndSend
     EXPECT_GT(front->SiblingIndex(), castle->Find("Info")->SiblingIndex())
         << "drawn over the tile's name too";
     EXPECT_GT(front->SiblingIndex(), picture->SiblingIndex());
-    EXPECT_EQ(ShownCount("/Scaffolding Front "), 1u) << "one scaffolding, on the castle";
+    EXPECT_EQ(ShownCount("Scaffolding Front"), 1u) << "one scaffolding, on the castle";
     // On its way there the builder follows the path to the castle's build point.
     EXPECT_TRUE(Pump([&] {
         const std::string state = StateOf(*builder);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "city/agents/agent_random.hpp"
 #include "city/agents/compass_direction.hpp"
@@ -14,6 +15,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/widget_tweens.hpp"
 #include "ui/widgets/ui_image_animator.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
 namespace {
@@ -115,6 +117,9 @@ void BirdAnimation::Launch(Vector2 start, Vector2 end, const std::string& name, 
     const SceneObject* bird = _bird.Get();
     if (bird == nullptr) return;
     SceneObject* copy = Instantiate(*bird, &Object());
+    // Birds in flight together are named apart, so that a path reaches each one.
+    const std::string base = copy->Name();
+    views::NameUniquely(*copy, base);
     auto* flier = copy->GetComponent<UIBird>();
     if (flier == nullptr) {
         Destroy(copy);

@@ -12,6 +12,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/widgets/ui_image_animator.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::CityAgentTemplates {
 
@@ -29,6 +30,8 @@ Vector2 TemplateLocalSize(const SceneObject* parent, Vector2 worldSize) {
 template <typename Agent>
 Agent* MakeFigure(const std::string& name, SceneObject* spawnPoint, Vector3 at) {
     SceneObject* object = SceneObject::Create(name, spawnPoint);
+    // Several figures walk at once: each its own name, so that a path reaches each one.
+    views::NameUniquely(*object, name);
     // Built inactive: every reference is in place before the figure wakes.
     object->SetActive(false);
     RectTransform* rect = object->AddComponent<RectTransform>();

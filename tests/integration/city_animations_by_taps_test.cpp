@@ -57,13 +57,14 @@ class CityAnimationsByTapsTest : public CityTapsTest {
     // How many shown objects are named `name`, or `name` and a number as figures named apart are.
     static std::size_t ShownCount(const std::string& name) {
         const std::vector<std::string> lines = TreeDump::Lines();
-        return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-            const std::size_t on = line.find("  [on]");
-            if (on == std::string::npos) return false;
-            const std::string path = line.substr(0, on);
-            const std::string last = path.substr(path.rfind('/') + 1);
-            return last == name || last.starts_with(name + " (");
-        }));
+        return static_cast<std::size_t>(
+            std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+                const std::size_t on = line.find("  [on]");
+                if (on == std::string::npos) return false;
+                const std::string path = line.substr(0, on);
+                const std::string last = path.substr(path.rfind('/') + 1);
+                return last == name || last.starts_with(name + " (");
+            }));
     }
     static CityAgents* Agents() {
         CityView* view = CityView::Current();

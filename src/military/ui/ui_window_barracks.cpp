@@ -341,12 +341,26 @@ void UIWindowBarracks::OnShow() {
     // A new training's timer comes by push after the answer to the request, which has already
     // refreshed the window: the bar also follows the timer pushes (each fires UpdateSpeedupWindow).
     timerUpdates_ = GameManagerEvents::UpdateSpeedupWindow.Subscribe([this] { ShowTrainTimer(); });
+    // A training's end comes before the troops it brought home (their own push): the counts follow
+    // the troops at home while the window is shown.
+    troopCounts_ = Game::Instance().UserTroops.Subscribe([this](const JsonNode&) { RefreshCellViews(); });
 }
 
 void UIWindowBarracks::OnHide() {
     if (UIBarracksBottomPopup* panel = _bottomPopup.Get()) panel->Setup(nullptr);
     barracksUpdates_ = Subscription();
     timerUpdates_ = Subscription();
+    troopCounts_ = Subscription();
+}
+
+void UIWindowBarracks::RefreshCellViews() {
+    if (SceneObject* rows = _rows.Get()) {
+        for (UIBarracksTroopItem* cell : rows->GetComponentsInChildren<UIBarracksTroopItem>(true))
+            cell->RefreshTroopCount();
+    }
+    if (UIBarracksBottomPopup* panel = _bottomPopup.Get()) {
+        if (UIBarracksTroopItem* cell = panel->_troopItem.Get()) cell->RefreshTroopCount();
+    }
 }
 
 void UIWindowBarracks::ShowTrainTimer() {

@@ -6,7 +6,8 @@
 //
 // Points of attention:
 // - The rows are rebuilt each time the window is shown and on OnUpdateBarracksWindow while shown;
-//   a row whose tier has not exactly one troop per cell keeps empty cells.
+//   a row whose tier has not exactly one troop per cell keeps empty cells. The troops at home come
+//   by their own push after a training's end: the cells rewrite their counts when it arrives.
 // - A tap on a locked troop explains the missing research and offers the university.
 // - The panel recomputes once a second, on gold changes and after item purchases, keeping the
 //   amount; only a new troop resets it.
@@ -133,6 +134,8 @@ class UIWindowBarracks : public BaseScreen {
 
     void LoadView();
     void RefreshView() { LoadView(); }
+    // Every troop cell of the rows rewrites its home count.
+    void RefreshCellViews();
     // The running training in the timer bar (the bar hides itself without one).
     void ShowTrainTimer();
     void OnActiveToggleGroupChanged(bool isOn);
@@ -148,6 +151,7 @@ class UIWindowBarracks : public BaseScreen {
   private:
     Subscription barracksUpdates_;
     Subscription timerUpdates_;
+    Subscription troopCounts_;
     bool handlingToggle_ = false;
 };
 

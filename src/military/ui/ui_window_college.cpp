@@ -165,6 +165,7 @@ void UIWindowCollege::Awake() {
 
 void UIWindowCollege::OnDestroy() {
     researchTree_.Dispose();
+    researchTimers_.Dispose();
     if (ServiceLocator::Has<UIWindowCollege>() && ServiceLocator::Get<UIWindowCollege>() == this) {
         ServiceLocator::Unregister<UIWindowCollege>();
     }
@@ -191,10 +192,14 @@ void UIWindowCollege::OnShow() {
     if (Text* title = _title.Get()) title->text = texts::Term("UniversityBuildingName");
     Set();
     researchTree_ = GameManager::UpdateResearchTree.Subscribe([this] { Set(); });
+    // A research's timer comes by push after the answer to its start, which has already rebuilt
+    // the tree; every timer push fires UpdateSpeedupWindow.
+    researchTimers_ = GameManagerEvents::UpdateSpeedupWindow.Subscribe([this] { RefreshNodes(); });
 }
 
 void UIWindowCollege::OnHide() {
     researchTree_.Dispose();
+    researchTimers_.Dispose();
     ClearContent();
 }
 
@@ -267,6 +272,16 @@ void UIWindowCollege::Set() {
         if (tab != nullptr) tab->SetIsOnWithoutNotify(category == _viewType);
     }
     settingTabs_ = false;
+}
+
+void UIWindowCollege::RefreshNodes() {
+    if (UIComponentTimerProgress* bar = _timerProgress.Get()) bar->Set(ResearchQueues::Of().Timer(1));
+    ScrollRect* scroll = _scrollRect.Get();
+    RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
+    if (content == nullptr) return;
+    for (UITreeItemListing* node : content->Object().GetComponentsInChildren<UITreeItemListing>()) {
+        if (node->ResearchType != ResearchTypes::Type::None) node->SetAsCollegeResearchItem();
+    }
 }
 
 }  // namespace bluegray::military

@@ -22,10 +22,12 @@
 #include "marches/ui/ui_modal_incoming_march.hpp"
 #include "marches/ui/ui_window_rally.hpp"
 #include "model/state/game.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "model/state/march_records.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "ui/ports/map_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
@@ -111,6 +113,15 @@ void MarchesAnswers::ShowIncomingMarchDetails(const WatchtowerMarch& march) {
     if (auto* modal = dynamic_cast<UIModalIncomingMarchDetails*>(
             screens->Show(UIModalIncomingMarchDetails::kScreenName)))
         modal->Set(std::move(record));
+}
+
+void MarchesAnswers::GoToMarch(const WatchtowerMarch& march) {
+    if (!march.TargetCoordinates) return;
+    const auto position = incoming_marches::OwnMarchPositionTowards(*march.TargetCoordinates);
+    if (!position) return;
+    const GridVector shown = KingdomsHandler::GetDisplayGridPosition(*position);
+    Ports::Get<MapPort>().GoToMapCoordinates(static_cast<int>(shown.x), static_cast<int>(shown.y),
+                                             KingdomsHandler::GetDisplayKingdomId(*position));
 }
 
 void MarchesAnswers::ShowPreparingRallyDetails(const WatchtowerRally& rally) {

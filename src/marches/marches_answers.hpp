@@ -57,6 +57,8 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
     std::vector<WatchtowerMarch> IncomingMarches() const override;
     std::string WonderName(std::int32_t type) const override;
     void ShowIncomingMarchDetails(const WatchtowerMarch& march) override;
+    // The map at the player's own march that the incoming one is heading for, where it stands now.
+    void GoToMarch(const WatchtowerMarch& march) override;
     void ShowPreparingRallyDetails(const WatchtowerRally& rally) override;
     // The queue display's rally row.
     void OpenRallyDetailsWindow(const std::shared_ptr<Rally>& rally) override;

@@ -65,6 +65,9 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
 
     // Game::UpdateMarchesCapacity, for the castle (city) and the march-slot research (military).
     void UpdateMarchesCapacity(Game& game) override;
+    // UIManager::OpenRallyWindowWithTab: the troop selection takes its fort from the selected rally,
+    // and the hall of war's rally window shows on the tab.
+    void OpenRallyWindowWithTab(std::int32_t rallyType) override;
 
     // The reinforcements (marches/reinforcements/): the embassy of a new level, the groups in the
     // player's city, sending them all home before the embassy goes, and the login's reset.

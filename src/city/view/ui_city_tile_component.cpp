@@ -6,6 +6,7 @@
 #include "city/model/buildings_types.hpp"
 #include "city/model/city_items.hpp"
 #include "city/model/game_buildings.hpp"
+#include "city/ports/city_marches_port.hpp"
 #include "city/ports/city_screens.hpp"
 #include "city/ports/city_services_port.hpp"
 #include "city/ui/ui_drawer_build_menu.hpp"
@@ -428,6 +429,10 @@ void UICityTileComponent::OnClickOnBuilding() {
     if (type == BuildingsTypes::GOLD_MINE) return;
     if (!BuildingsTypes::IsType(type)) return;
     // The hall of war opens the rally window, which is the details window on no particular tab.
+    if (type == BuildingsTypes::HALL_OF_WAR) {
+        Ports::Get<CityMarchesPort>().OpenRallyWindowWithTab(0);
+        return;
+    }
     OpenScreen(city_screens::BuildingDetails, true);
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "city/ports/city_marches_port.hpp"
 #include "city/ports/city_view_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
@@ -220,9 +221,13 @@ void QueueDisplaySources::OpenRallyDetails(const std::shared_ptr<Rally>& rally) 
         }
     }
     constexpr std::int32_t kHallOfWar = 17;
-    if (const auto tile = GetBuildingTileId(kHallOfWar)) GameManager::activeTileId = *tile;
-    if (!Ports::Get<CityPort>().OpenBuildingDetails(kHallOfWar))
+    const auto tile = GetBuildingTileId(kHallOfWar);
+    if (!tile) {
         log::Info("queue display: the city has no hall of war for the rally page");
+        return;
+    }
+    GameManager::activeTileId = *tile;
+    Ports::Get<CityMarchesPort>().OpenRallyWindowWithTab(0);
 }
 
 void QueueDisplaySources::OpenMarchMenu() {

@@ -64,7 +64,8 @@ bool city_screens::ShowBuildingDetailsOnRallyTab(std::int32_t rallyType) {
     }
     BaseScreen* shown = screens->ShowScreen(BuildingDetails, true);
     if (rallyType != 0) {
-        if (auto* tabs = dynamic_cast<BuildingDetailsRallyTabs*>(shown)) tabs->SetRallyWindowActiveTab(rallyType);
+        if (auto* tabs = dynamic_cast<BuildingDetailsRallyTabs*>(shown))
+            tabs->SetRallyWindowActiveTab(rallyType);
     }
     return true;
 }

@@ -1,7 +1,8 @@
 // The game the local server plays, by taps from the city as a player reaches it: a castle upgrade
 // from its tile through the requirements window, a research from the university's tree, a training
 // from the barracks' panel. The server's clock is moved on (POST /clock) to finish each timer, and
-// the player sees the new level or troops in the window they tapped, as the server's state holds.
+// the player sees the new level or troops in the window they tapped, as the server's state holds. A
+// troop whose research is missing leads to the university's military researches.
 #include "city/model/game_buildings.hpp"
 #include "city/ui/ui_buildings_status_helper.hpp"
 #include "city/ui/ui_upgrade_requirements_status_helper.hpp"
@@ -14,12 +15,14 @@
 #include "military/troops/troop_counts.hpp"
 #include "military/ui/ui_tree_item_listing.hpp"
 #include "military/ui/ui_window_barracks.hpp"
+#include "military/ui/ui_window_college.hpp"
 #include "military/ui/ui_window_hospital.hpp"
 #include "model/state/game.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/widgets/ui_component_timer_progress.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +218,37 @@ TEST_F(PlayedByTapsTest, TheInjuredAreHealedFromTheHospitalsMenuAndComeHome) {
     EXPECT_GT(after, ready);
     EXPECT_TRUE(dev.State().at("troops").at("healing").is_null());
     EXPECT_TRUE(Pump([&] { return TroopCounts::Of().CalculateTotalTroops(1, 1, true) == after; }));
+}
+
+TEST_F(PlayedByTapsTest, ALockedTroopLeadsToTheUniversitysMilitaryResearch) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(TapBuilding(kBarracksTile)) << Current();
+    SceneObject* content = ShownContent(Content::Barracks);
+    ASSERT_NE(content, nullptr);
+    auto* barracks = content->GetComponent<UIWindowBarracks>();
+    military::UIBarracksTroopItem* locked = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (auto* cell : barracks->Object().GetComponentsInChildren<military::UIBarracksTroopItem>()) {
+            if (cell->AttachedTroop() && !cell->CanTrain() && cell->_lockedStatus->ActiveSelf()) {
+                locked = cell;
+                return true;
+            }
+        }
+        return false;
+    }));
+    // The world's university stands: the question's OK opens it on the military researches.
+    ASSERT_TRUE(OnTop(locked->Object())) << Topmost(locked->Object());
+    ASSERT_TRUE(PlayerInput::Tap(locked->Object()));
+    auto* popup = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(popup, nullptr) << Current();
+    ASSERT_TRUE(TapWhenReady(popup->okButton));
+    ASSERT_TRUE(Showing(UIWindowBuildingDetails::kScreenName)) << Current();
+    EXPECT_EQ(GameManager::activeTileId, kUniversityTile);
+    SceneObject* college = ShownContent(Content::College);
+    ASSERT_NE(college, nullptr);
+    auto* window = college->GetComponent<military::UIWindowCollege>();
+    EXPECT_TRUE(Pump([&] { return window->ViewType() == military::ResearchTypes::Category::Military; }));
+    EXPECT_TRUE(window->_militaryTab->isOn());
 }
 
 }  // namespace

@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "city/ports/city_screens.hpp"
+#include "city/ports/city_university_port.hpp"
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "items/ports/items_windows.hpp"
 #include "military/city_tiles.hpp"
+#include "military/ports/military_tutorial_port.hpp"
+#include "military/research/research_types.hpp"
 #include "military/troops/troop.hpp"
 #include "military/troops/troop_catalogue.hpp"
 #include "military/troops/troop_counts.hpp"
@@ -63,18 +67,13 @@ std::string TypeNames(const std::vector<TroopComparisonData>& table, std::uint32
     return names;
 }
 
-// Back to the university's research view (the tier's research), or a toast without a university.
+// The university's research view on the military researches (where the troops' tiers are), or a
+// toast without a university.
 void OfferUniversity() {
-    ScreenManager* screens = Screens();
-    if (const auto tile = city_tiles::GetBuildingTileId(city_tiles::UNIVERSITY)) {
-        GameManager::activeTileId = *tile;
-        if (screens == nullptr) return;
-        if (screens->HasScreen(city_screens::BuildingDetails)) {
-            screens->HideAllAndShow(city_screens::BuildingDetails);
-        } else {
-            screens->HideAll();
-            log::Warn("[troops] no \"Window - Building Details\" screen to open the university in");
-        }
+    if (city_tiles::GetBuildingTileId(city_tiles::UNIVERSITY)) {
+        if (!Ports::Get<CityUniversityPort>().OpenUniversityResearch(
+                static_cast<std::int32_t>(ResearchTypes::Category::Military)))
+            log::Warn("[troops] the university's research could not be opened");
         return;
     }
     HideCurrent();
@@ -334,6 +333,20 @@ Routine UIBarracksBottomPopup::OpenUpgradeModal(std::shared_ptr<Troop> troop) {
 
 // ---- UIWindowBarracks
 
+void UIWindowBarracks::Awake() {
+    BaseScreen::Awake();
+    tutorialActive_ =
+        Ports::Get<MilitaryTutorialPort>().ObserveActive([this](bool isOn) { OnEnableGameTutorial(isOn); });
+}
+
+void UIWindowBarracks::OnDestroy() {
+    tutorialActive_ = Subscription();
+}
+
+void UIWindowBarracks::OnEnableGameTutorial(bool isOn) {
+    if (ScrollRect* scroller = _scroller.Get()) scroller->vertical = !isOn;
+}
+
 void UIWindowBarracks::OnShow() {
     BaseScreen::OnShow();
     LoadView();
@@ -444,6 +457,7 @@ SceneObject* UIWindowBarracks::Build(SceneObject& parent) {
     window->_timerProgress = Weak<UIComponentTimerProgress>(MakeTimerBar("Training", root, {0, 590}));
     SceneObject* rows = kit::MakeScrolledList("Rows", root, {960, 520}, {0, 290});
     window->_rows = Weak<SceneObject>(rows);
+    window->_scroller = Weak<ScrollRect>(rows->GetComponentInParent<ScrollRect>());
     auto* group = rows->AddComponent<ToggleGroup>();
     group->allowSwitchOff = true;
     window->_troopsToggleGroup = Weak<ToggleGroup>(group);

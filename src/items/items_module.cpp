@@ -19,6 +19,7 @@
 #include "items/ui/ui_window_speedup.hpp"
 #include "model/items/bonuses.hpp"
 #include "model/state/game.hpp"
+#include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/screens/screen_builders.hpp"
@@ -69,6 +70,18 @@ bool OpenInformationOfAnOwnedItem() {
     return false;
 }
 
+// "onRefreshStorePacks": the pushed packs become the game's, the temporary items are asked for
+// again (not waited for) and whoever follows the store packs hears of it.
+void OnRefreshStorePacks(const JsonNode& body) {
+    if (const JsonArray* packs = body.if_array()) {
+        Game::Instance().StorePacks = *packs;
+    } else {
+        log::Warn("[items] \"onRefreshStorePacks\" is not a list of packs; the packs stay");
+    }
+    ItemsHandler::Instance().UpdateTemporaryItems();
+    GameManagerEvents::UpdateStorePacks.Invoke();
+}
+
 }  // namespace
 
 SceneObject* ItemsAnswers::BuildItemCell(SceneObject& parent, const std::string& name) {
@@ -114,6 +127,9 @@ void ItemsModule::Install(DomainContext& context) {
          [](const JsonNode&) { ActiveBoosts::OnPeaceShieldExpired(Game::Instance()); }},
         {"onRefreshCastleState",
          [](const JsonNode& body) { ActiveBoosts::OnRefreshCastleState(Game::Instance(), body); }},
+        // The offered store packs replaced: the temporary items are asked for again. The items read
+        // this push until the store builds its packs from it.
+        {"onRefreshStorePacks", &OnRefreshStorePacks},
     });
     context.ReadGameData({
         {GameDataPart::PlayerItems, [](const JsonNode& node) { ItemsHandler::Instance().PlayerItems(node); }},
@@ -123,15 +139,6 @@ void ItemsModule::Install(DomainContext& context) {
     });
     // Nothing of the player logged in before may show after the next login.
     context.Keep(context.Lifecycle().Reset.Subscribe([] { ItemsHandler::Instance().ResetPlayerData(); }));
-    // Each time the store replaces its packs the temporary items are asked for again; the
-    // controller's instance is new with each main scene, so the subscription follows the login.
-    context.Keep(context.Lifecycle().LoginAccepted.Subscribe([this](const JsonNode&, User*) {
-        if (GameManager* controller = Singleton<GameManager>::Instance()) {
-            storePacks_ = controller->instanceEvents.OnRefreshStorePacks.Subscribe(
-                [] { ItemsHandler::Instance().UpdateTemporaryItems(); });
-        }
-    }));
-    context.Keep(Subscription([this] { storePacks_.Dispose(); }));
 
     // The items' screens: the inventory, resources, black market and boosters windows and the item
     // information modal, loaded when first opened, and the specific inventory, the speed-ups and

@@ -106,15 +106,16 @@ SceneObject* UIWindowCollege::BuildTree(SceneObject& parent, Category category) 
         if (ResearchTypes::GetCategory(t) == category) types.push_back(static_cast<ResearchTypes::Type>(t));
     }
     const int rows = (static_cast<int>(types.size()) + kColumns - 1) / kColumns;
-    SceneObject* tree =
-        MakeRect(CategoryName(category), &parent, {960, kRowHeight * static_cast<float>(rows)});
+    const float height = kRowHeight * static_cast<float>(rows);
+    SceneObject* tree = MakeRect(CategoryName(category), &parent, {960, height});
     auto* rect = tree->GetComponent<RectTransform>();
     rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1};
     for (std::size_t i = 0; i < types.size(); ++i) {
         const int column = static_cast<int>(i) % kColumns;
         const int row = static_cast<int>(i) / kColumns;
+        // Placed from the tree's middle: the first row at its top, whatever the tree's height.
         const Vector2 at{-320.0f + 320.0f * static_cast<float>(column),
-                         -kRowHeight / 2 - kRowHeight * static_cast<float>(row)};
+                         height / 2 - kRowHeight / 2 - kRowHeight * static_cast<float>(row)};
         BuildNode(*tree, types[i], at, i + kColumns < types.size());
     }
     return tree;

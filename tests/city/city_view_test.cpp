@@ -25,9 +25,14 @@
 #include "model/state/game.hpp"
 #include "platform/assets/assets.hpp"
 #include "platform/clock/clock.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/scene/layers.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/event_system.hpp"
+#include "ui/core/ui_manager.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widget_layer/scroll_rect_ensure_visible.hpp"
 #include "ui/widgets/ui_image_animator.hpp"
 
 namespace bluegray {
@@ -79,6 +84,62 @@ class CityViewTest : public testing::CityTest {
 
     CityView* view = nullptr;
 };
+
+// The city through the interface camera while the tutorial leads, through its own camera
+// otherwise; the interface camera drawn above it a frame after the city shows; the scrolling locked
+// a frame after the tutorial starts; a drag of the city fades the names in.
+TEST_F(CityViewTest, CameraModesTheTutorialsScrollLockAndTheDragsNames) {
+    UIManager* registry = UIManager::Instance();
+    ASSERT_NE(registry, nullptr);
+    SceneObject* holder = registry->CanvasUiCamera.Get();
+    if (holder == nullptr) {
+        holder = SceneObject::Create("Canvas Ui Camera");
+        holder->AddComponent<Camera>();
+        registry->CanvasUiCamera = Weak<SceneObject>(holder);
+    }
+    Camera* ui = holder->GetComponent<Camera>();
+    Canvas* canvas = view->_canvas.Get();
+    Camera* city = view->CityCamera();
+    const int cityLayer = Layers::Mask({Layers::CityView});
+
+    view->SetCameraForTutorial();
+    EXPECT_EQ(canvas->worldCamera.Get(), ui);
+    EXPECT_NE(ui->cullingMask & cityLayer, 0);
+    EXPECT_NE(ui->cullingMask & Layers::Mask({Layers::CanvasUI}), 0);
+    city->orthographicSize = 3;
+    view->SetCameraForCityView();
+    EXPECT_EQ(canvas->worldCamera.Get(), city);
+    EXPECT_EQ(ui->cullingMask & cityLayer, 0);
+    EXPECT_FLOAT_EQ(city->orthographicSize, 1);
+
+    ui->depth = 0;
+    view->UpdateCameraDepth();
+    EXPECT_FLOAT_EQ(ui->depth, 0) << "a frame later";
+    Steps(2);
+    EXPECT_FLOAT_EQ(ui->depth, 1);
+
+    ScrollRect* scroll = view->_scrollRectEnsureVisible->Object().GetComponent<ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    view->OnEnableGameTutorial(true);
+    Steps(2);
+    EXPECT_FALSE(scroll->Enabled());
+    view->OnEnableGameTutorial(false);
+    Steps(2);
+    EXPECT_TRUE(scroll->Enabled());
+
+    Place(BuildingsTypes::FARM, 30, 2);
+    CanvasGroup* names = Tile(30)->_infoCanvasGroup.Get();
+    ASSERT_NE(names, nullptr);
+    names->alpha = 0;
+    PointerEventData drag;
+    view->_scrollRect->OnBeginDrag(drag);
+    Steps(10);
+    EXPECT_GT(names->alpha, 0);
+    if (holder->Name() == "Canvas Ui Camera") {
+        registry->CanvasUiCamera = Weak<SceneObject>();
+        DestroyImmediate(holder);
+    }
+}
 
 TEST_F(CityViewTest, FiftyThreeTilesNumberedByTheirPlace) {
     EXPECT_EQ(CityView::Current(), view);

@@ -8,11 +8,11 @@
 #include "items/ports/items_windows.hpp"
 #include "military/military_fixture.hpp"
 #include "military/military_module.hpp"
-#include "military/ports/military_tutorial_port.hpp"
 #include "military/troops/troop_catalogue.hpp"
 #include "military/troops/troop_requests.hpp"
 #include "military/ui/barracks_training.hpp"
 #include "model/items/bonuses.hpp"
+#include "model/ports/tutorial_port.hpp"
 #include "platform/reactive/reactive_property.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -285,7 +285,7 @@ TEST_F(BarracksWindowTest, ALockedTroopExplainsTheResearchAndWithoutAUniversityT
 }
 
 // The tutorial's active flag as the tutorial would hold it.
-struct BarracksTutorial final : MilitaryTutorialPort {
+struct BarracksTutorial final : TutorialPort {
     ReactiveProperty<bool> active{false};
     Subscription ObserveActive(std::function<void(bool)> onActive) override {
         return active.Subscribe(std::move(onActive));
@@ -295,7 +295,7 @@ struct BarracksTutorial final : MilitaryTutorialPort {
 TEST_F(BarracksWindowTest, TheRowsDoNotScrollWhileTheTutorialRuns) {
     BarracksTutorial tutorial;
     tutorial.active.SetValue(true);
-    ::bluegray::testing::ScopedPort<MilitaryTutorialPort> port{tutorial};
+    ::bluegray::testing::ScopedPort<TutorialPort> port{tutorial};
     UIWindowBarracks* window = Open();
     ASSERT_NE(window, nullptr);
     ScrollRect* rows = window->_scroller.Get();

@@ -11,7 +11,6 @@
 #include "foundation/format/number_format.hpp"
 #include "items/ports/items_windows.hpp"
 #include "military/city_tiles.hpp"
-#include "military/ports/military_tutorial_port.hpp"
 #include "military/research/research_types.hpp"
 #include "military/troops/troop.hpp"
 #include "military/troops/troop_catalogue.hpp"
@@ -21,6 +20,7 @@
 #include "military/ui/troop_ui_kit.hpp"
 #include "military/ui/ui_modal_troop_stats.hpp"
 #include "military/ui/ui_modal_upgrade_troops.hpp"
+#include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -336,7 +336,7 @@ Routine UIBarracksBottomPopup::OpenUpgradeModal(std::shared_ptr<Troop> troop) {
 void UIWindowBarracks::Awake() {
     BaseScreen::Awake();
     tutorialActive_ =
-        Ports::Get<MilitaryTutorialPort>().ObserveActive([this](bool isOn) { OnEnableGameTutorial(isOn); });
+        Ports::Get<TutorialPort>().ObserveActive([this](bool isOn) { OnEnableGameTutorial(isOn); });
 }
 
 void UIWindowBarracks::OnDestroy() {

@@ -1,5 +1,8 @@
 #include "city/city_module.hpp"
 
+#include <string>
+#include <vector>
+
 #include "city/construction/city_display.hpp"
 #include "city/construction/construction_operations.hpp"
 #include "city/construction/fb_gold_pushes.hpp"
@@ -19,8 +22,10 @@
 #include "city/view/city_view_builder.hpp"
 #include "city/view/ui_city_tile_component.hpp"
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/resources_helper.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
+#include "platform/assets/assets.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
@@ -126,7 +131,28 @@ const std::vector<std::string>& CityModule::PushRoutes() {
     return routes;
 }
 
+namespace {
+
+// This platform's resources hold the older kit's atlases of the simple scaffold and of the castle
+// flags as stand-ins (sprites named after their frames, nothing drawn) until the art delivers them.
+void RegisterStandInFrameAtlases() {
+    const auto standIn = [](const WidgetAtlas& atlas, std::vector<std::string> frames) {
+        if (!ResourcesHelper::WidgetAtlasSpriteNames(atlas).empty()) return;
+        Resources::Instance().RegisterSprites(ResourcesHelper::WidgetAtlasPath(atlas), atlas.texture,
+                                              std::move(frames));
+    };
+    standIn(CityView::kBuildingScaffold, {"scaffold_1", "scaffold_2", "scaffold_3"});
+    std::vector<std::string> flags;
+    for (const char* side : {"none", "north", "south"})
+        for (int frame = 1; frame <= 3; ++frame)
+            flags.push_back(std::string("flag_") + side + "_" + std::to_string(frame));
+    standIn(CityView::kPlayerSideFlags, std::move(flags));
+}
+
+}  // namespace
+
 void CityModule::Install(DomainContext& context) {
+    RegisterStandInFrameAtlases();
     // The ports the city answers.
     context.Provide<BuildingsPort, CityPort, ItemCityPort, CityCastlePort, CityHospitalPort, CityStatsPort,
                     CityUniversityPort, CityBuildingsPort, CityViewPort>(answers_);

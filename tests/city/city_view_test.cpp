@@ -23,6 +23,7 @@
 #include "foundation/engine/sprite_atlas_cacher.hpp"
 #include "items/model/items_handler.hpp"
 #include "model/state/game.hpp"
+#include "model/state/user.hpp"
 #include "platform/assets/assets.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/render/camera.hpp"
@@ -275,6 +276,53 @@ TEST_F(CityViewTest, ACastleWithATimedSkinIsDrawnAgainWhenTheSkinRunsOut) {
     DestroyImmediate(helperObject);
     items.ResetPlayerData();
     items.ItemDetails(boost::json::parse("{}"));
+}
+
+// The simple scaffold's and the castle flag's frames come from the city's atlases, in their order
+// (the flag's of the player's side only); the Fourth of July skin brings its fireworks.
+TEST_F(CityViewTest, FramesFromTheCitysAtlasesAndTheFireworksOfTheFourthOfJuly) {
+    MakeController();
+    Resources& resources = Resources::Instance();
+    resources.RegisterSprites(ResourcesHelper::WidgetAtlasPath(view->BuildingScaffold),
+                              view->BuildingScaffold.texture, {"scaffold_b", "", "scaffold_a"});
+    resources.RegisterSprites(ResourcesHelper::WidgetAtlasPath(view->PlayerSideFlags),
+                              view->PlayerSideFlags.texture,
+                              {"flag_north_2", "flag_south_1", "flag_north_1", "flag_none_1"});
+    auto user = std::make_shared<User>();
+    user->PlayerSide = PlayerSide::North;
+    Game::Instance().m_User = user;
+    ItemsHandler& items = ItemsHandler::Instance();
+    items.ItemDetails(boost::json::parse(R"({"701": {"category": "castleSkin", "type": "july"}})"));
+    auto skin = std::make_shared<ActiveSkin>();
+    skin->IsDefaultSkin = false;
+    skin->SkinItemId = "701";
+    Game::Instance().ActiveSkin = skin;
+    UICityTileComponent* castle = Tile(0);
+    castle->_fortFireworksPrefab = [](SceneObject& parent) {
+        return SceneObject::Create("Fireworks", &parent);
+    };
+    SceneObject* helperObject = SceneObject::Create("Resources");
+    helperObject->AddComponent<ResourcesHelper>()->CityMapBuildings.UpdateAtlas(std::make_shared<SpriteAtlas>(
+        "CityMap Buildings", std::vector<std::string>{"castle_2", "castle_july"}));
+
+    Place(BuildingsTypes::CASTLE, 0, 8);
+    EXPECT_EQ(castle->_playerFlagAnimator->sprites,
+              (std::vector<std::string>{"flag_north_2", "flag_north_1"}));
+    EXPECT_TRUE(castle->_playerFlagAnimator->Object().ActiveSelf());
+    EXPECT_EQ(castle->_buildingImage->spriteName, "castle_july");
+    ASSERT_TRUE(castle->_fortSkinFx->ActiveSelf());
+    Place(BuildingsTypes::CASTLE, 0, 8);
+    EXPECT_EQ(castle->_fortSkinFx->ChildCount(), 1u) << "one effect at a time";
+
+    castle->SetBuildingScaffold(true);
+    EXPECT_EQ(castle->_buildingScaffold->sprites, (std::vector<std::string>{"scaffold_b", "scaffold_a"}));
+
+    Game::Instance().ActiveSkin = nullptr;
+    Game::Instance().m_User = nullptr;
+    DestroyImmediate(helperObject);
+    items.ItemDetails(boost::json::parse("{}"));
+    resources.Clear();
+    ResourcesHelper::ClearWidgetSprites();
 }
 
 TEST_F(CityViewTest, IndicatorsArrowsAndTheHighlightChoice) {

@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+#include "foundation/engine/resources_helper.hpp"
 #include "foundation/text/player_side.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/event.hpp"
@@ -64,6 +65,12 @@ class CityView final : public Component {
     Weak<UICityTileComponent> UrbanShopBuilding;
     Weak<UICityTileComponent> VipShopBuilding;
     Weak<UICityTileComponent> VeldtrekBuilding;
+    // The older kit's atlases of the simple scaffold's frames and of the castle flag's frames (all
+    // three sides, named after them).
+    static inline const WidgetAtlas kBuildingScaffold{"Building Scaffold", "BuildingScaffold"};
+    static inline const WidgetAtlas kPlayerSideFlags{"Player Side", "PlayerSide"};
+    WidgetAtlas BuildingScaffold = kBuildingScaffold;
+    WidgetAtlas PlayerSideFlags = kPlayerSideFlags;
     // The walking builder agents, one per builder slot, as the agents keep them.
     std::vector<Weak<Component>> BuilderAgents;
 

@@ -15,6 +15,7 @@
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -96,6 +97,8 @@ TEST_F(IncomingMarchesTapsTest, TheWatchtowerListsTheIncomingMarchesAndARowOpens
 
 TEST_F(IncomingMarchesTapsTest, AHighWatchtowerNamesTheAttacksCommanderAndResearches) {
     ASSERT_TRUE(CityShown());
+    // The commander's name is a term of the server's table, which may come after the game start.
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("CommanderFullName7North"); }));
     ASSERT_TRUE(Pump([] { return GameManager::Instance()->PlayerIncomingMarches().size() == 4; }));
     // The watchtower raised to the level at which everything is revealed.
     const auto watchtower = GameBuildings::Of().GetBuilding(7);

@@ -1,14 +1,16 @@
 // What the city, the HUD and the alliance ask of marches and reinforcements: the marches capacity
 // after the castle changed, the embassy's details at a level, the reinforcements received in the
-// embassy and sending them home before the embassy is demolished, and the hall of war's rally
-// window on a tab. Provided by the marches subsystem; without it nothing changes, there are no
-// reinforcements, sending them home ends at once and the rally window is the building details
-// window with its tab chosen. Main thread only.
+// embassy and sending them home before the embassy is demolished, the send-resources modal the
+// marketplace opens for an ally, and the hall of war's rally window on a tab. Provided by the
+// marches subsystem; without it nothing changes, there are no reinforcements, sending them home
+// ends at once, no modal opens and the rally window is the building details window with its tab
+// chosen. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
+#include "model/state/neighbour_records.hpp"
 #include "platform/loop/task.hpp"
 
 namespace bluegray {
@@ -31,6 +33,8 @@ class CityMarchesPort {
     virtual std::int64_t EmbassyTroopCapacity() const { return 0; }
     // GameManager::ISendReinforcementsHome(0): every received reinforcement sent home.
     virtual Task<> SendReinforcementsHome();
+    // "Modal - Send Resources" for the ally.
+    virtual void OpenSendResourcesModal(std::shared_ptr<AllianceMember> /*allianceMember*/) {}
     // UIManager::OpenRallyWindowWithTab: "Window - Building Details" shown (forced) on the active
     // tile, its rally window on the tab of `rallyType` (1 offensive, 2 defensive; 0 leaves the tab);
     // the marches also have the troop selection take its fort from the selected rally.

@@ -19,7 +19,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/engine/sprite_atlas_cacher.hpp"
 #include "foundation/format/date_format.hpp"
-#include "items/ports/item_catalogue_port.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/items/item.hpp"
 #include "model/items/vanity_item_kinds.hpp"

@@ -268,7 +268,7 @@ void UICommanderItemAvatar::CountdownStep() {
     if (!_commanderSupplyItem) return;
     const std::int64_t left = supply_state::RemainingTime(_commanderSupplyItem->FinishAt);
     if (left > 0 && _commanderSupplyItem->FinishAt > 0) {
-        views::SetText(_timerLabel, Utils::FormatTime(static_cast<float>(left)));
+        views::SetText(_timerLabel, Utils::FormatTime(static_cast<double>(left)));
     } else {
         StopCountdown();
     }

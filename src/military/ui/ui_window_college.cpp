@@ -76,6 +76,11 @@ UITreeItemListing* BuildNode(SceneObject& parent, ResearchTypes::Type type, Vect
     SceneObject* titleHolder = MakeRect("Title Holder", object, {270, 50}, {});
     Text* title = Label("Title", titleHolder, {270, 50}, {0, -70}, 24);
     title->text = ResearchTypes::names(static_cast<std::int32_t>(type));
+    // One line above the progress: a long name shrinks rather than running onto it.
+    title->enableWordWrapping = false;
+    title->enableAutoSizing = true;
+    title->fontSizeMax = 24;
+    title->fontSizeMin = 16;
     node->_title = Weak<Text>(title);
     node->_progressText = Weak<Text>(Label("Progress", object, {270, 36}, {0, -110}, 24));
     SceneObject* track = MakeRect("Progress Bar", object, {240, 16}, {0, -135});

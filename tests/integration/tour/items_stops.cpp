@@ -37,7 +37,8 @@ bool SpeedUpsShown() {
     const ScreenManager* screens = ScreenManager::Find();
     const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
     if (current == nullptr || current->IsTransitioning()) return false;
-    for (const UISpeedUpItemsHelper* list : current->Object().GetComponentsInChildren<UISpeedUpItemsHelper>()) {
+    for (const UISpeedUpItemsHelper* list :
+         current->Object().GetComponentsInChildren<UISpeedUpItemsHelper>()) {
         const CanvasGroup* group = list->_canvasGroup.Get();
         if (group != nullptr && group->alpha < 1) return false;
     }

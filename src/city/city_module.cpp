@@ -1,6 +1,7 @@
 #include "city/city_module.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "city/ui/ui_window_watchtower.hpp"
 #include "city/view/city_view.hpp"
 #include "city/view/city_view_builder.hpp"
+#include "city/view/ui_city_background.hpp"
 #include "city/view/ui_city_tile_component.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/resources_helper.hpp"
@@ -147,7 +149,8 @@ const std::vector<std::string>& CityModule::PushRoutes() {
 namespace {
 
 // This platform's resources hold the older kit's atlases of the simple scaffold and of the castle
-// flags as stand-ins (sprites named after their frames, nothing drawn) until the art delivers them.
+// flags, and its catalogue the sides' city atlases, as stand-ins (sprites named after their
+// pictures, nothing drawn) until the art delivers them.
 void RegisterStandInFrameAtlases() {
     const auto standIn = [](const WidgetAtlas& atlas, std::vector<std::string> frames) {
         if (!ResourcesHelper::WidgetAtlasSpriteNames(atlas).empty()) return;
@@ -160,6 +163,16 @@ void RegisterStandInFrameAtlases() {
         for (int frame = 1; frame <= 3; ++frame)
             flags.push_back(std::string("flag_") + side + "_" + std::to_string(frame));
     standIn(CityView::kPlayerSideFlags, std::move(flags));
+    // The sides' city pictures and foreground flag, which the city's background asks for by name.
+    for (const char* side : {"CityMap Union", "CityMap Confederate"}) {
+        if (Addressables::Instance().Has(side)) continue;
+        std::vector<std::string> sprites{"city_bg", "city_fg_left", "city_fg_right", "city_mg_left",
+                                         "city_mg_right"};
+        for (int frame = 0; frame < UICityBackgroundComponent::FlagFrames; ++frame)
+            sprites.push_back("fg_city_flag-animation-" + std::to_string(frame));
+        Addressables::Instance().Register<SpriteAtlas>(
+            side, [side, sprites] { return std::make_shared<SpriteAtlas>(side, sprites); });
+    }
 }
 
 }  // namespace

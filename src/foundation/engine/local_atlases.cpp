@@ -1,6 +1,7 @@
 #include "foundation/engine/local_atlases.hpp"
 
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "platform/assets/assets.hpp"
@@ -9,8 +10,10 @@
 namespace bluegray::local_atlases {
 namespace {
 
-std::map<std::string, AssetLoadHandle, std::less<>>& UnderWay() {
-    static std::map<std::string, AssetLoadHandle, std::less<>> loads;
+// Held weakly: the loading routine keeps its load alive, so a load whose routine was ended with
+// its frame loop (a stopped engine) is gone instead of being waited for by every later request.
+std::map<std::string, std::weak_ptr<AssetLoad>, std::less<>>& UnderWay() {
+    static std::map<std::string, std::weak_ptr<AssetLoad>, std::less<>> loads;
     return loads;
 }
 
@@ -18,11 +21,14 @@ std::map<std::string, AssetLoadHandle, std::less<>>& UnderWay() {
 
 void LoadLocalAtlas(const std::string& atlasName, std::function<void(std::shared_ptr<SpriteAtlas>)> loaded) {
     auto& loads = UnderWay();
-    // A load that has ended is forgotten: the next request loads again.
-    std::erase_if(loads, [](const auto& entry) { return !entry.second || entry.second->IsDone(); });
+    // A load that has ended (or was dropped) is forgotten: the next request loads again.
+    std::erase_if(loads, [](const auto& entry) {
+        const AssetLoadHandle load = entry.second.lock();
+        return !load || load->IsDone();
+    });
     AssetLoadHandle load;
     if (const auto found = loads.find(atlasName); found != loads.end()) {
-        load = found->second;
+        load = found->second.lock();
     } else {
         Addressables& catalogue = Addressables::Instance();
         if (!catalogue.Has(atlasName)) {
@@ -40,7 +46,10 @@ void LoadLocalAtlas(const std::string& atlasName, std::function<void(std::shared
 
 std::size_t LoadsUnderWay() {
     std::size_t count = 0;
-    for (const auto& [name, load] : UnderWay()) count += load && !load->IsDone() ? 1 : 0;
+    for (const auto& [name, weak] : UnderWay()) {
+        const AssetLoadHandle load = weak.lock();
+        count += load && !load->IsDone() ? 1 : 0;
+    }
     return count;
 }
 

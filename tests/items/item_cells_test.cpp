@@ -103,6 +103,11 @@ TEST_F(ItemCellsTest, TheIconAtlasFollowsTheNameAndTheInstantResearchIconComesFr
     EXPECT_EQ(cell->_icon->spriteName, "ui_only(Clone)");
     EXPECT_EQ(cell->_background->spriteName, cell->_rareColor);
     EXPECT_TRUE(cell->_detailsHolder->ActiveSelf());
+    // A name no atlas has: the icon asks for it by name, and a picture without art shows that name,
+    // so that cells without art can be told apart.
+    cell->SetDataForItemsWithNoId("Title", 3, "no_such_icon", ItemRarity::Rare, true, "Type", true);
+    EXPECT_EQ(cell->_icon->spriteName, "no_such_icon");
+    EXPECT_EQ(cell->_icon->atlasName, "");
 }
 
 // A store pack's content line: a line that is no item by its label with amount 1, an item line as

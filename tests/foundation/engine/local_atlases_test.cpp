@@ -20,7 +20,8 @@ class LocalAtlasesTest : public ::testing::Test {
   protected:
     LocalAtlasesTest() {
         Addressables::Instance().Register<SpriteAtlas>(
-            kAtlas, [] { return std::make_shared<SpriteAtlas>(kAtlas, std::vector<std::string>{"city_bg"}); }, 2);
+            kAtlas, [] { return std::make_shared<SpriteAtlas>(kAtlas, std::vector<std::string>{"city_bg"}); },
+            2);
     }
     ~LocalAtlasesTest() override { Addressables::Instance().Unregister(kAtlas); }
 

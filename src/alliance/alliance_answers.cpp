@@ -11,8 +11,12 @@
 #include "alliance/membership/alliance_membership.hpp"
 #include "alliance/ports/alliance_windows.hpp"
 #include "alliance/research/alliance_research_operations.hpp"
+#include "alliance/research/alliance_research_texts.hpp"
+#include "alliance/research/ui/ui_modal_alliance_expertise_details.hpp"
 #include "alliance/research/ui/ui_modal_alliance_research_details.hpp"
 #include "alliance/store/alliance_store.hpp"
+#include "city/ports/city_stats_port.hpp"
+#include "foundation/engine/ports.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
@@ -138,6 +142,34 @@ void AllianceAnswers::HelpUsers(const JsonArray& users) {
 void AllianceAnswers::UpdateUserHelp(const std::string& type, std::int32_t typeId, std::int32_t level,
                                      const JsonNode& data) {
     alliance_help::UpdateUserHelp(type, typeId, level, data);
+}
+
+namespace {
+std::shared_ptr<AllianceResearch> AnsweredAllianceResearch(std::int32_t type) {
+    const auto& definitions = Game::Instance().AllianceResearchDefinitions;
+    const auto found = definitions.find(type);
+    if (found == definitions.end() || !found->second) {
+        log::Warn("[alliance] no alliance research of type {}", type);
+        return nullptr;
+    }
+    return found->second;
+}
+}  // namespace
+
+void AllianceAnswers::OpenAllianceResearchDetails(std::int32_t type) {
+    if (auto research = AnsweredAllianceResearch(type))
+        alliance_research::UIModalAllianceResearchDetails::Open(std::move(research));
+}
+
+void AllianceAnswers::OpenAllianceExpertiseDetails(std::int32_t type) {
+    if (auto research = AnsweredAllianceResearch(type))
+        alliance_research::UIModalAllianceExpertiseDetails::Open(std::move(research));
+}
+
+void AllianceAnswers::ShowAllianceResearchStats(std::int32_t type) {
+    if (const auto research = AnsweredAllianceResearch(type))
+        Ports::Get<CityStatsPort>().ShowAllianceResearchStats(
+            *research, false, alliance_research::GetBonusEquivalent(*research), true);
 }
 
 void AllianceAnswers::RequestHelp(const std::shared_ptr<QueueTimer>& timer, std::function<void()> done) {

@@ -60,6 +60,10 @@ class AllianceAnswers final : public HudAllianceResearchPort,
     // ---- CityAlliancePort (RequestHelp above answers it too), MilitaryAlliancePort
     void UpdateUserHelp(const std::string& type, std::int32_t typeId, std::int32_t level,
                         const JsonNode& data) override;
+    // The alliance research tree's nodes: the research's or expertise's details, or its statistics.
+    void OpenAllianceResearchDetails(std::int32_t type) override;
+    void OpenAllianceExpertiseDetails(std::int32_t type) override;
+    void ShowAllianceResearchStats(std::int32_t type) override;
     void RequestHelp(const std::shared_ptr<QueueTimer>& timer, std::function<void()> done) override;
 
     // ---- CityMarketplacePort

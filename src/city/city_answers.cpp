@@ -7,6 +7,7 @@
 #include "city/model/requirements.hpp"
 #include "city/ui/ui_modal_stats.hpp"
 #include "city/ui/ui_window_building_details.hpp"
+#include "city/view/building_indicators.hpp"
 #include "city/view/city_view.hpp"
 #include "city/view/ui_city_tile_component.hpp"
 #include "model/state/game.hpp"
@@ -92,6 +93,14 @@ void CityAnswers::SetWatchtowerFX(std::int32_t tileId, bool isActive) {
 
 void CityAnswers::SetCityViewVisible(bool visible) {
     if (CityView* view = CityView::Current()) view->SetIsVisible(visible);
+}
+
+bool CityAnswers::BuildingsMaxLevelReached() const {
+    return building_indicators::BuildingsMaxLevelReached();
+}
+
+void CityAnswers::HighlightBuilding(std::int32_t buildingType, std::int32_t maxLevel) {
+    building_indicators::HighlightBuilding(buildingType, maxLevel);
 }
 
 }  // namespace bluegray

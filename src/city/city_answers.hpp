@@ -50,6 +50,8 @@ class CityAnswers final : public CityModelPort,
     std::optional<std::int32_t> ShownBuildingLevel(std::int32_t buildingType) const override;
     void SetWatchtowerFX(std::int32_t tileId, bool isActive) override;
     void SetCityViewVisible(bool visible) override;
+    bool BuildingsMaxLevelReached() const override;
+    void HighlightBuilding(std::int32_t buildingType, std::int32_t maxLevel) override;
 };
 
 }  // namespace bluegray

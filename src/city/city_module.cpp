@@ -1,6 +1,9 @@
 #include "city/city_module.hpp"
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "city/construction/city_display.hpp"
 #include "city/construction/construction_operations.hpp"
@@ -19,12 +22,15 @@
 #include "city/ui/ui_window_watchtower.hpp"
 #include "city/view/city_view.hpp"
 #include "city/view/city_view_builder.hpp"
+#include "city/view/ui_city_background.hpp"
 #include "city/view/ui_city_tile_component.hpp"
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/resources_helper.hpp"
 #include "model/state/game.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "model/state/player_data_loader.hpp"
 #include "model/state/user.hpp"
+#include "platform/assets/assets.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
@@ -140,7 +146,39 @@ const std::vector<std::string>& CityModule::PushRoutes() {
     return routes;
 }
 
+namespace {
+
+// This platform's resources hold the older kit's atlases of the simple scaffold and of the castle
+// flags, and its catalogue the sides' city atlases, as stand-ins (sprites named after their
+// pictures, nothing drawn) until the art delivers them.
+void RegisterStandInFrameAtlases() {
+    const auto standIn = [](const WidgetAtlas& atlas, std::vector<std::string> frames) {
+        if (!ResourcesHelper::WidgetAtlasSpriteNames(atlas).empty()) return;
+        Resources::Instance().RegisterSprites(ResourcesHelper::WidgetAtlasPath(atlas), atlas.texture,
+                                              std::move(frames));
+    };
+    standIn(CityView::kBuildingScaffold, {"scaffold_1", "scaffold_2", "scaffold_3"});
+    std::vector<std::string> flags;
+    for (const char* side : {"none", "north", "south"})
+        for (int frame = 1; frame <= 3; ++frame)
+            flags.push_back(std::string("flag_") + side + "_" + std::to_string(frame));
+    standIn(CityView::kPlayerSideFlags, std::move(flags));
+    // The sides' city pictures and foreground flag, which the city's background asks for by name.
+    for (const char* side : {"CityMap Union", "CityMap Confederate"}) {
+        if (Addressables::Instance().Has(side)) continue;
+        std::vector<std::string> sprites{"city_bg", "city_fg_left", "city_fg_right", "city_mg_left",
+                                         "city_mg_right"};
+        for (int frame = 0; frame < UICityBackgroundComponent::FlagFrames; ++frame)
+            sprites.push_back("fg_city_flag-animation-" + std::to_string(frame));
+        Addressables::Instance().Register<SpriteAtlas>(
+            side, [side, sprites] { return std::make_shared<SpriteAtlas>(side, sprites); });
+    }
+}
+
+}  // namespace
+
 void CityModule::Install(DomainContext& context) {
+    RegisterStandInFrameAtlases();
     // The ports the city answers.
     context.Provide<BuildingsPort, CityPort, ItemCityPort, CityCastlePort, CityHospitalPort, CityStatsPort,
                     CityUniversityPort, CityBuildingsPort, CityViewPort>(answers_);

@@ -169,6 +169,12 @@ std::optional<CityCommandersPort::Leader> CommandersAnswers::GetLeader(Role role
     return leader;
 }
 
+std::optional<CityCommandersPort::Unlocked> CommandersAnswers::GetCommander(std::uint32_t commanderId) const {
+    const auto commander = CommandersHandler::Instance().GetCommander(commanderId);
+    if (!commander) return std::nullopt;
+    return Unlocked{commander->Name(), commander->SmallImagePath()};
+}
+
 void CommandersAnswers::SelectCommander(std::uint32_t commanderId) {
     CommandersHandler& handler = CommandersHandler::Instance();
     handler.SelectedCommander = handler.GetCommander(commanderId);

@@ -54,6 +54,7 @@ class CommandersAnswers final : public CityCommandersPort,
     float GetSkillReward(std::int32_t skill, std::int32_t level) const override;
     float GetBonusValue(std::int32_t bonusType) const override;
     std::optional<Leader> GetLeader(Role role) const override;
+    std::optional<Unlocked> GetCommander(std::uint32_t commanderId) const override;
     void SelectCommander(std::uint32_t commanderId) override;
     void SetCommanderRole(Role role, std::uint32_t commanderId, std::function<void()> onAccepted) override;
     bool ShowCommanderPicker(std::uint32_t selectedId,

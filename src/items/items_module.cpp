@@ -25,6 +25,7 @@
 #include "model/items/bonuses.hpp"
 #include "model/state/game.hpp"
 #include "model/state/login_data_readers.hpp"
+#include "platform/log/log.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -82,6 +83,18 @@ void OpenItemsStore() {
     items_windows::OpenInventoryWindow(InventoryWindowType::GoldShop);
 }
 
+// "onRefreshStorePacks": the pushed packs become the game's, the temporary items are asked for
+// again (not waited for) and whoever follows the store packs hears of it.
+void OnRefreshStorePacks(const JsonNode& body) {
+    if (const JsonArray* packs = body.if_array()) {
+        Game::Instance().StorePacks = *packs;
+    } else {
+        log::Warn("[items] \"onRefreshStorePacks\" is not a list of packs; the packs stay");
+    }
+    ItemsHandler::Instance().UpdateTemporaryItems();
+    GameManagerEvents::UpdateStorePacks.Invoke();
+}
+
 }  // namespace
 
 SceneObject* ItemsAnswers::BuildItemCell(SceneObject& parent, const std::string& name) {
@@ -127,6 +140,9 @@ void ItemsModule::Install(DomainContext& context) {
          [](const JsonNode&) { ActiveBoosts::OnPeaceShieldExpired(Game::Instance()); }},
         {"onRefreshCastleState",
          [](const JsonNode& body) { ActiveBoosts::OnRefreshCastleState(Game::Instance(), body); }},
+        // The offered store packs replaced: the temporary items are asked for again. The items read
+        // this push until the store builds its packs from it.
+        {"onRefreshStorePacks", &OnRefreshStorePacks},
     });
     // The owned items and VIP-shop offers of the player object, and the post-init black market.
     context.ReadLoginData({
@@ -144,15 +160,6 @@ void ItemsModule::Install(DomainContext& context) {
     });
     // Nothing of the player logged in before may show after the next login.
     context.Keep(context.Lifecycle().Reset.Subscribe([] { ItemsHandler::Instance().ResetPlayerData(); }));
-    // Each time the store replaces its packs the temporary items are asked for again; the
-    // controller's instance is new with each main scene, so the subscription follows the login.
-    context.Keep(context.Lifecycle().LoginAccepted.Subscribe([this](const JsonNode&, User*) {
-        if (GameManager* controller = Singleton<GameManager>::Instance()) {
-            storePacks_ = controller->instanceEvents.OnRefreshStorePacks.Subscribe(
-                [] { ItemsHandler::Instance().UpdateTemporaryItems(); });
-        }
-    }));
-    context.Keep(Subscription([this] { storePacks_.Dispose(); }));
 
     // The items' screens: the inventory, resources, black market and boosters windows and the item
     // information modal, loaded when first opened, and the specific inventory, the speed-ups and

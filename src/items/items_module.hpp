@@ -32,7 +32,6 @@ class ItemsModule final : public DomainModule {
     BlackMarketAnswers blackMarket_;
     MiniItemDisplayAnswers miniItemDisplay_;
     InventoryGridAnswers inventoryGrid_;
-    Subscription storePacks_;
 };
 
 }  // namespace bluegray

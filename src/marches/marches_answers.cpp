@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "city/ports/city_screens.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "map/ports/map_view_port.hpp"
@@ -22,12 +23,16 @@
 #include "marches/reinforcements/ui_modal_reinforce_status.hpp"
 #include "marches/ui/ui_modal_incoming_march.hpp"
 #include "marches/ui/ui_window_rally.hpp"
+#include "marches/ui/ui_window_select_troops.hpp"
 #include "model/state/game.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "model/state/march_records.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "ui/ports/hud_port.hpp"
+#include "ui/ports/map_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
@@ -122,6 +127,20 @@ void MarchesAnswers::ShowIncomingMarchDetails(const WatchtowerMarch& march) {
     if (auto* modal = dynamic_cast<UIModalIncomingMarchDetails*>(
             screens->Show(UIModalIncomingMarchDetails::kScreenName)))
         modal->Set(std::move(record));
+}
+
+void MarchesAnswers::GoToMarch(const WatchtowerMarch& march) {
+    if (!march.TargetCoordinates) return;
+    const auto position = incoming_marches::OwnMarchPositionTowards(*march.TargetCoordinates);
+    if (!position) return;
+    const GridVector shown = KingdomsHandler::GetDisplayGridPosition(*position);
+    Ports::Get<MapPort>().GoToMapCoordinates(static_cast<int>(shown.x), static_cast<int>(shown.y),
+                                             KingdomsHandler::GetDisplayKingdomId(*position));
+}
+
+void MarchesAnswers::OpenRallyWindowWithTab(std::int32_t rallyType) {
+    if (auto* troops = FindObjectOfType<UIWindowSelectTroops>(true)) troops->ForceSelectFortTarget();
+    city_screens::ShowBuildingDetailsOnRallyTab(rallyType);
 }
 
 void MarchesAnswers::ShowPreparingRallyDetails(const WatchtowerRally& rally) {

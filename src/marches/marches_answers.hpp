@@ -59,12 +59,17 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
     std::vector<WatchtowerMarch> IncomingMarches() const override;
     std::string WonderName(std::int32_t type) const override;
     void ShowIncomingMarchDetails(const WatchtowerMarch& march) override;
+    // The map at the player's own march that the incoming one is heading for, where it stands now.
+    void GoToMarch(const WatchtowerMarch& march) override;
     void ShowPreparingRallyDetails(const WatchtowerRally& rally) override;
     // The queue display's rally row.
     void OpenRallyDetailsWindow(const std::shared_ptr<Rally>& rally) override;
 
     // Game::UpdateMarchesCapacity, for the castle (city) and the march-slot research (military).
     void UpdateMarchesCapacity(Game& game) override;
+    // UIManager::OpenRallyWindowWithTab: the troop selection takes its fort from the selected rally,
+    // and the hall of war's rally window shows on the tab.
+    void OpenRallyWindowWithTab(std::int32_t rallyType) override;
 
     // The reinforcements (marches/reinforcements/): the embassy of a new level, the groups in the
     // player's city, sending them all home before the embassy goes, and the login's reset.

@@ -59,7 +59,7 @@ void MilitaryModule::Install(DomainContext& context) {
     context.Provide<ResearchPort, ResearchNamesPort, CityResearchPort, ItemResearchPort, CityTroopsPort>(
         answers_);
     context.Provide<MarchesTroopsPort>(marchesTroops_);
-    context.Provide<SkillTreeItemsPort>(skillTreeItems_);
+    context.Provide<SkillTreeItemsPort, AllianceTreeItemsPort>(skillTreeItems_);
 
     // Their share of the configuration, their pushes and their parts of the player data.
     context.ReadConfig([](const JsonNode& config) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/reactive/reactive_property.hpp"
+
 #include <string>
 #include <vector>
 
@@ -29,11 +31,20 @@ struct DrawerBuilder {
 struct FakeTutorial : TutorialPort {
     FakeTutorial() { Ports::Provide<TutorialPort>(*this); }
     ~FakeTutorial() override { Ports::Withdraw<TutorialPort>(*this); }
-    bool IsTutorialActive() const override { return active; }
-    bool active = false;
+    bool IsTutorialActive() const override { return active.Value(); }
+    Subscription ObserveActive(std::function<void(bool)> onActive) override {
+        return active.Subscribe(std::move(onActive));
+    }
+    ReactiveProperty<bool> active{false};
 };
 
-class BuildMenuTest : public DrawerBuilder, public testing::BuildingWindowsTest {
+// The tutorial is in place before the interface is built: the drawer follows its flag from its
+// creation.
+struct TutorialInPlace {
+    FakeTutorial tutorial;
+};
+
+class BuildMenuTest : public DrawerBuilder, public TutorialInPlace, public testing::BuildingWindowsTest {
   protected:
     BuildMenuTest() {
         // A farm needs a level 2 castle; every other kind has no requirement.
@@ -64,8 +75,6 @@ class BuildMenuTest : public DrawerBuilder, public testing::BuildingWindowsTest 
         for (const UIBuildMenuItem* item : menu.Items()) names.push_back(item->Object().Name());
         return names;
     }
-
-    FakeTutorial tutorial;
 };
 
 TEST_F(BuildMenuTest, TheListFollowsTheTileKindAndTheBuildingsTheCityHas) {
@@ -123,19 +132,31 @@ TEST_F(BuildMenuTest, ChoosingAnEntryOpensItsConstructionRequirements) {
 }
 
 TEST_F(BuildMenuTest, TheBackdropClosesTheDrawerOutsideTheTutorial) {
-    tutorial.active = true;
+    tutorial.active.SetValue(true);
     UIDrawerBuildMenu* menu = OpenFor(UICityTileComponent::TileType::Rural);
     EXPECT_FALSE(menu->_scroller.Get()->Enabled()) << "the list does not scroll during the tutorial";
     menu->_barrier.Get()->Press();
     Steps(4);
     EXPECT_EQ(Current(), UIDrawerBuildMenu::kScreenName);
 
-    tutorial.active = false;
-    menu->SetData(*Tile(UICityTileComponent::TileType::Rural));
+    // The drawer follows the tutorial's flag while it lives.
+    tutorial.active.SetValue(false);
     EXPECT_TRUE(menu->_scroller.Get()->Enabled());
     menu->_barrier.Get()->Press();
     Steps(4);
     EXPECT_NE(Current(), UIDrawerBuildMenu::kScreenName);
+}
+
+// The older widget layer's entry: without an urban tile's button pressed last, the rural kinds.
+TEST_F(BuildMenuTest, TheOlderEntryListsTheKindsOfThePressedTilesArea) {
+    UIDrawerBuildMenu* menu = OpenFor(UICityTileComponent::TileType::Urban);
+    ASSERT_FALSE(menu->Items().empty());
+    ASSERT_TRUE(menu->Items()[0]->IsUrban());
+    menu->SetData();
+    EXPECT_TRUE(menu->Items().empty()) << "emptied at once, filled at the end of the frame";
+    Steps(2);
+    ASSERT_FALSE(menu->Items().empty());
+    EXPECT_FALSE(menu->Items()[0]->IsUrban());
 }
 
 TEST_F(BuildMenuTest, TheStatisticsBlockOfTheBuildingOnTheActiveTile) {

@@ -23,11 +23,17 @@
 #include "foundation/engine/sprite_atlas_cacher.hpp"
 #include "items/model/items_handler.hpp"
 #include "model/state/game.hpp"
+#include "model/state/user.hpp"
 #include "platform/assets/assets.hpp"
 #include "platform/clock/clock.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/scene/layers.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/event_system.hpp"
+#include "ui/core/ui_manager.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widget_layer/scroll_rect_ensure_visible.hpp"
 #include "ui/widgets/ui_image_animator.hpp"
 
 namespace bluegray {
@@ -79,6 +85,62 @@ class CityViewTest : public testing::CityTest {
 
     CityView* view = nullptr;
 };
+
+// The city through the interface camera while the tutorial leads, through its own camera
+// otherwise; the interface camera drawn above it a frame after the city shows; the scrolling locked
+// a frame after the tutorial starts; a drag of the city fades the names in.
+TEST_F(CityViewTest, CameraModesTheTutorialsScrollLockAndTheDragsNames) {
+    UIManager* registry = UIManager::Instance();
+    ASSERT_NE(registry, nullptr);
+    SceneObject* holder = registry->CanvasUiCamera.Get();
+    if (holder == nullptr) {
+        holder = SceneObject::Create("Canvas Ui Camera");
+        holder->AddComponent<Camera>();
+        registry->CanvasUiCamera = Weak<SceneObject>(holder);
+    }
+    Camera* ui = holder->GetComponent<Camera>();
+    Canvas* canvas = view->_canvas.Get();
+    Camera* city = view->CityCamera();
+    const int cityLayer = Layers::Mask({Layers::CityView});
+
+    view->SetCameraForTutorial();
+    EXPECT_EQ(canvas->worldCamera.Get(), ui);
+    EXPECT_NE(ui->cullingMask & cityLayer, 0);
+    EXPECT_NE(ui->cullingMask & Layers::Mask({Layers::CanvasUI}), 0);
+    city->orthographicSize = 3;
+    view->SetCameraForCityView();
+    EXPECT_EQ(canvas->worldCamera.Get(), city);
+    EXPECT_EQ(ui->cullingMask & cityLayer, 0);
+    EXPECT_FLOAT_EQ(city->orthographicSize, 1);
+
+    ui->depth = 0;
+    view->UpdateCameraDepth();
+    EXPECT_FLOAT_EQ(ui->depth, 0) << "a frame later";
+    Steps(2);
+    EXPECT_FLOAT_EQ(ui->depth, 1);
+
+    ScrollRect* scroll = view->_scrollRectEnsureVisible->Object().GetComponent<ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    view->OnEnableGameTutorial(true);
+    Steps(2);
+    EXPECT_FALSE(scroll->Enabled());
+    view->OnEnableGameTutorial(false);
+    Steps(2);
+    EXPECT_TRUE(scroll->Enabled());
+
+    Place(BuildingsTypes::FARM, 30, 2);
+    CanvasGroup* names = Tile(30)->_infoCanvasGroup.Get();
+    ASSERT_NE(names, nullptr);
+    names->alpha = 0;
+    PointerEventData drag;
+    view->_scrollRect->OnBeginDrag(drag);
+    Steps(10);
+    EXPECT_GT(names->alpha, 0);
+    if (holder->Name() == "Canvas Ui Camera") {
+        registry->CanvasUiCamera = Weak<SceneObject>();
+        DestroyImmediate(holder);
+    }
+}
 
 TEST_F(CityViewTest, FiftyThreeTilesNumberedByTheirPlace) {
     EXPECT_EQ(CityView::Current(), view);
@@ -214,6 +276,53 @@ TEST_F(CityViewTest, ACastleWithATimedSkinIsDrawnAgainWhenTheSkinRunsOut) {
     DestroyImmediate(helperObject);
     items.ResetPlayerData();
     items.ItemDetails(boost::json::parse("{}"));
+}
+
+// The simple scaffold's and the castle flag's frames come from the city's atlases, in their order
+// (the flag's of the player's side only); the Fourth of July skin brings its fireworks.
+TEST_F(CityViewTest, FramesFromTheCitysAtlasesAndTheFireworksOfTheFourthOfJuly) {
+    MakeController();
+    Resources& resources = Resources::Instance();
+    resources.RegisterSprites(ResourcesHelper::WidgetAtlasPath(view->BuildingScaffold),
+                              view->BuildingScaffold.texture, {"scaffold_b", "", "scaffold_a"});
+    resources.RegisterSprites(ResourcesHelper::WidgetAtlasPath(view->PlayerSideFlags),
+                              view->PlayerSideFlags.texture,
+                              {"flag_north_2", "flag_south_1", "flag_north_1", "flag_none_1"});
+    auto user = std::make_shared<User>();
+    user->PlayerSide = PlayerSide::North;
+    Game::Instance().m_User = user;
+    ItemsHandler& items = ItemsHandler::Instance();
+    items.ItemDetails(boost::json::parse(R"({"701": {"category": "castleSkin", "type": "july"}})"));
+    auto skin = std::make_shared<ActiveSkin>();
+    skin->IsDefaultSkin = false;
+    skin->SkinItemId = "701";
+    Game::Instance().ActiveSkin = skin;
+    UICityTileComponent* castle = Tile(0);
+    castle->_fortFireworksPrefab = [](SceneObject& parent) {
+        return SceneObject::Create("Fireworks", &parent);
+    };
+    SceneObject* helperObject = SceneObject::Create("Resources");
+    helperObject->AddComponent<ResourcesHelper>()->CityMapBuildings.UpdateAtlas(std::make_shared<SpriteAtlas>(
+        "CityMap Buildings", std::vector<std::string>{"castle_2", "castle_july"}));
+
+    Place(BuildingsTypes::CASTLE, 0, 8);
+    EXPECT_EQ(castle->_playerFlagAnimator->sprites,
+              (std::vector<std::string>{"flag_north_2", "flag_north_1"}));
+    EXPECT_TRUE(castle->_playerFlagAnimator->Object().ActiveSelf());
+    EXPECT_EQ(castle->_buildingImage->spriteName, "castle_july");
+    ASSERT_TRUE(castle->_fortSkinFx->ActiveSelf());
+    Place(BuildingsTypes::CASTLE, 0, 8);
+    EXPECT_EQ(castle->_fortSkinFx->ChildCount(), 1u) << "one effect at a time";
+
+    castle->SetBuildingScaffold(true);
+    EXPECT_EQ(castle->_buildingScaffold->sprites, (std::vector<std::string>{"scaffold_b", "scaffold_a"}));
+
+    Game::Instance().ActiveSkin = nullptr;
+    Game::Instance().m_User = nullptr;
+    DestroyImmediate(helperObject);
+    items.ItemDetails(boost::json::parse("{}"));
+    resources.Clear();
+    ResourcesHelper::ClearWidgetSprites();
 }
 
 TEST_F(CityViewTest, IndicatorsArrowsAndTheHighlightChoice) {

@@ -37,6 +37,7 @@
 #include "map/popups/ui_modal_gather.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/world_tile.hpp"
+#include "military/ui/ui_tree_item_listing.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -45,6 +46,7 @@
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_component_red_dot.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 
@@ -365,6 +367,53 @@ TEST_F(AllianceTapsTest, AResearchDonationByTapsFromTheAllianceMenu) {
     EXPECT_EQ(Game::Instance().AllianceResearchDonated->DonateChances.ChanceAmount(), 2);
 }
 
+// The research trees are the research tree's nodes filled with the alliance's state: the recommended
+// research speed's level, its mark and the player's three donation chances on its badge; on the
+// expertise tab the running expertise in progress and the one of level 0 locked.
+TEST_F(AllianceTapsTest, TheResearchTreesShowTheAlliancesLevelsMarksAndChances) {
+    using alliance_research::UIWindowAllianceResearch;
+    using military::UITreeItemListing;
+    UIWindowAllianceMenu* menu = OpenAllianceMenu();
+    ASSERT_NE(menu, nullptr) << Current();
+    ASSERT_TRUE(Tap(menu->_researchButton.Get()));
+    UIWindowAllianceResearch* window = CurrentAs<UIWindowAllianceResearch>();
+    ASSERT_NE(window, nullptr) << Current();
+    const auto node = [](SceneObject& tree, const char* name) -> UITreeItemListing* {
+        SceneObject* object = tree.Find(name);
+        return object != nullptr ? object->GetComponent<UITreeItemListing>() : nullptr;
+    };
+    UITreeItemListing* speed = node(*window->_economyTree.Get(), "Research");
+    ASSERT_NE(speed, nullptr);
+    EXPECT_EQ(speed->_progressText->text, "1/3");
+    EXPECT_TRUE(speed->_recommendedItem->ActiveSelf());
+    UIComponentRedDot* badge = speed->_notificationCount.Get();
+    EXPECT_TRUE(Pump([&] { return badge->_canvas->IsDrawn() && badge->Label()->text == "3"; }))
+        << badge->Label()->text;
+    EXPECT_FALSE(speed->_statusLocked->ActiveSelf());
+    EXPECT_EQ(LayoutProblems(), "");
+
+    ASSERT_TRUE(Tap(window->_expertiseTab.Get()));
+    ASSERT_TRUE(Pump([&] { return window->_expertiseInfoButtonContainer.Get()->ActiveInHierarchy(); }));
+    // Gathering speed (50) was activated ten minutes ago; resource points (51) has no level yet;
+    // troop attack (45) has a level and was never activated.
+    UITreeItemListing* gathering = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        return (gathering = node(*window->_expertiseTree.Get(), "GatheringSpeedExpertiseExpertise"));
+    }));
+    UITreeItemListing* points = node(*window->_expertiseTree.Get(), "ResourcePointExpertiseExpertise");
+    UITreeItemListing* attack = node(*window->_expertiseTree.Get(), "TroopAttackExpertiseExpertise");
+    ASSERT_NE(points, nullptr);
+    ASSERT_NE(attack, nullptr);
+    EXPECT_TRUE(gathering->_statusInProgress->ActiveSelf());
+    EXPECT_FALSE(gathering->_statusLocked->ActiveSelf());
+    EXPECT_TRUE(points->_statusLocked->ActiveSelf());
+    EXPECT_FALSE(points->_statusInProgress->ActiveSelf());
+    EXPECT_FALSE(attack->_statusLocked->ActiveSelf());
+    EXPECT_FALSE(attack->_statusInProgress->ActiveSelf());
+    EXPECT_FALSE(attack->_title->text.empty());
+    EXPECT_EQ(LayoutProblems(), "");
+}
+
 // The menu's header shows the alliance's record; its warehouse entry shows the alliance's storage
 // against the capacities of the server's settings, and its close button brings the menu back.
 TEST_F(AllianceTapsTest, TheWarehouseShowsTheAlliancesStorageByTaps) {
@@ -457,7 +506,8 @@ TEST_F(AllianceExpertiseTapsTest, AnOfficerChargesAndActivatesAnExpertiseByTaps)
     ASSERT_TRUE(Tap(help->_closeButton.Get()));
     ASSERT_TRUE(Pump([&] { return CurrentAs<UIWindowAllianceResearch>() == window; })) << Current();
 
-    SceneObject* node = window->_expertiseTree.Get()->Find("TroopAttackExpertise");
+    // The expertise's node is named after its type followed by "Expertise".
+    SceneObject* node = window->_expertiseTree.Get()->Find("TroopAttackExpertiseExpertise");
     ASSERT_NE(node, nullptr);
     ASSERT_TRUE(Tap(node->GetComponent<Button>()));
     UIModalAllianceExpertiseDetails* modal = CurrentAs<UIModalAllianceExpertiseDetails>();

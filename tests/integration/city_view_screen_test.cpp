@@ -4,6 +4,7 @@
 // the terminal's tap command, reaches that tile and opens what the tile opens.
 #include "city/ui/ui_drawer_build_menu.hpp"
 #include "city/view/city_view.hpp"
+#include "city/view/ui_city_background.hpp"
 #include "city/view/ui_city_tile_component.hpp"
 #include "core/game/game_manager.hpp"
 #include "game/terminal_commands.hpp"
@@ -23,6 +24,7 @@
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_image_animator.hpp"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +151,33 @@ TEST_F(CityViewScreenTest, TheFrameShowsTheCityTilesBeneathTheHud) {
         }
     }
     EXPECT_LT(white * 4, total) << white << " of " << total << " probes are white";
+}
+
+// The fixture player is of the north: the city asks for the north's atlas by name once it knows the
+// side, and its background, middle and foreground pictures and its waving flag come from it.
+TEST_F(CityViewScreenTest, TheCityIsDressedInThePlayersSideOnceItsAtlasLoads) {
+    ASSERT_TRUE(Pump([&] { return CityShown(); }));
+    CityView* view = CityView::Current();
+    ASSERT_NE(view, nullptr);
+    UICityBackgroundComponent* background = view->_cityBackgroundComponent.Get();
+    ASSERT_NE(background, nullptr);
+    const auto dressed = [](const Weak<Image>& picture, const std::string& sprite) {
+        const Image* image = picture.Get();
+        return image != nullptr && image->Enabled() && image->spriteName == sprite &&
+               image->atlasName == "CityMap Union";
+    };
+    ASSERT_TRUE(Pump([&] { return dressed(background->_cityBg, "city_bg"); }))
+        << background->_cityBg->spriteName << " of " << background->_cityBg->atlasName;
+    EXPECT_TRUE(dressed(background->_cityMgLeft, "city_mg_left"));
+    EXPECT_TRUE(dressed(background->_cityMgRight, "city_mg_right"));
+    EXPECT_TRUE(dressed(background->_cityFgLeft, "city_fg_left"));
+    EXPECT_TRUE(dressed(background->_cityFgRight, "city_fg_right"));
+    const UIImageAnimator* flag = background->_cityFgFlagImageAnimator.Get();
+    ASSERT_NE(flag, nullptr);
+    ASSERT_EQ(flag->sprites.size(), 16u);
+    EXPECT_EQ(flag->sprites.front(), "fg_city_flag-animation-0");
+    EXPECT_EQ(flag->sprites.back(), "fg_city_flag-animation-15");
+    EXPECT_TRUE(flag->CanPlay);
 }
 
 // A touch at a tile's place on the screen reaches that tile: the free tile opens the build menu for

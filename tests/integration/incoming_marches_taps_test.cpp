@@ -2,13 +2,18 @@
 // incoming marches in place, the player data's four (an attack with troops and researches, a scout, a trade
 // and a reinforcement) are listed by the watchtower's page of the building details window, and a tap on a row
 // opens "Modal - Incoming March" for that march, which passes the layout check and closes again; from a
-// high watchtower the attack's details name its commander and the attacker's military researches.
+// high watchtower the attack's details name its commander and the attacker's military researches. A
+// rival's gathering march heading for the tile the player's own march goes to is listed as a collision,
+// and its row shows the map where the player's march stands on its way.
 #include "city/model/game_buildings.hpp"
 #include "city/ui/ui_window_building_details.hpp"
 #include "city/ui/ui_window_watchtower.hpp"
 #include "core/game/game_manager.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "map/view/kingdom_grid_handler.hpp"
 #include "marches/ui/ui_modal_incoming_march.hpp"
+#include "model/config/queue_timer.hpp"
+#include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -19,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -127,6 +133,59 @@ TEST_F(IncomingMarchesTapsTest, AHighWatchtowerNamesTheAttacksCommanderAndResear
     }
     EXPECT_EQ((header + 1)->Value, texts::Term("Level") + " 3");
     EXPECT_EQ(IncomingProblemsUnder(UIModalIncomingMarchDetails::kScreenName), "");
+}
+
+class IncomingCollisionTapsTest : public CityTapsTest {
+  protected:
+    IncomingCollisionTapsTest() {
+        dev.Reset();
+        MakeRoot();
+        root->Start();
+    }
+    // The player's march 501, from the castle (6456, 488) to the monster at (6462, 496): where it
+    // stands, to the whole tile, with `left` of its 150 seconds to go.
+    static GridVector OwnMarchAt(std::int32_t left) {
+        const double done = (150.0 - left) / 150.0;
+        return {std::trunc(static_cast<float>(6456 + 6 * done)),
+                std::trunc(static_cast<float>(488 + 8 * done))};
+    }
+    static std::int32_t OwnMarchLeft() {
+        for (const auto& timer : Game::Instance().MarchTimers())
+            if (timer && timer->m_MarchID == 501) return timer->TimeLeft();
+        return -1;
+    }
+    static SceneObject* KingdomView() { return GameManager::Instance()->uiWindows.kingdomView.Get(); }
+
+    ScopedFixtureFile incoming_{"incoming-collision.json", "incoming.json"};
+};
+
+TEST_F(IncomingCollisionTapsTest, ACollisionsRowShowsTheMapWhereThePlayersMarchStands) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return GameManager::Instance()->PlayerIncomingMarches().size() == 1; }));
+    ASSERT_TRUE(Pump([] { return OwnMarchLeft() > 0; }));
+    ASSERT_TRUE(TapBuilding(7)) << Current();
+    SceneObject* content = ShownContent(UIWindowBuildingDetails::BuildingContentType::Watchtower);
+    ASSERT_NE(content, nullptr);
+    auto* page = content->GetComponent<UIWindowWatchtower>();
+    std::vector<UIIncomingMarchListing*> rows;
+    ASSERT_TRUE(Pump([&] { return (rows = page->MarchRows()).size() == 1; }));
+    ASSERT_TRUE(rows[0]->_isMarchCollision);
+
+    const std::int32_t before = OwnMarchLeft();
+    ASSERT_TRUE(OnTop(rows[0]->_button->Object())) << Topmost(rows[0]->_button->Object());
+    ASSERT_TRUE(PlayerInput::Tap(rows[0]->_button->Object()));
+    ASSERT_TRUE(Pump(
+        [] { return GameManager::ActiveView.Get() == KingdomView() && KingdomView()->ActiveInHierarchy(); }));
+    const std::int32_t after = OwnMarchLeft();
+    EXPECT_TRUE(Pump([&] {
+        const KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
+        if (grid == nullptr) return false;
+        for (std::int32_t left = after; left <= before; ++left) {
+            const GridVector at = OwnMarchAt(left);
+            if (grid->ViewCentre().x == at.x * 192 && grid->ViewCentre().y == at.y * 96) return true;
+        }
+        return false;
+    }));
 }
 
 }  // namespace

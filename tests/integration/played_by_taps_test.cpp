@@ -1,28 +1,37 @@
 // The game the local server plays, by taps from the city as a player reaches it: a castle upgrade
 // from its tile through the requirements window, a research from the university's tree, a training
 // from the barracks' panel. The server's clock is moved on (POST /clock) to finish each timer, and
-// the player sees the new level or troops in the window they tapped, as the server's state holds.
+// the player sees the new level or troops in the window they tapped, as the server's state holds. A
+// troop whose research is missing leads to the university's military researches; a research level
+// that unlocks a commander names it among what the level brings.
 #include "city/model/game_buildings.hpp"
+#include "city/ports/city_commanders_port.hpp"
 #include "city/ui/ui_buildings_status_helper.hpp"
 #include "city/ui/ui_upgrade_requirements_status_helper.hpp"
+#include "city/ui/ui_upgrade_stats_helper.hpp"
 #include "city/ui/ui_window_building_details.hpp"
 #include "city/ui/ui_window_upgrade_requirements.hpp"
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "military/research/research_queues.hpp"
 #include "military/troops/troop_counts.hpp"
 #include "military/ui/ui_tree_item_listing.hpp"
 #include "military/ui/ui_window_barracks.hpp"
+#include "military/ui/ui_window_college.hpp"
 #include "military/ui/ui_window_hospital.hpp"
 #include "model/state/game.hpp"
+#include "model/state/texts.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/widgets/ui_component_timer_progress.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace bluegray::integration {
@@ -215,6 +224,74 @@ TEST_F(PlayedByTapsTest, TheInjuredAreHealedFromTheHospitalsMenuAndComeHome) {
     EXPECT_GT(after, ready);
     EXPECT_TRUE(dev.State().at("troops").at("healing").is_null());
     EXPECT_TRUE(Pump([&] { return TroopCounts::Of().CalculateTotalTroops(1, 1, true) == after; }));
+}
+
+TEST_F(PlayedByTapsTest, ALockedTroopLeadsToTheUniversitysMilitaryResearch) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(TapBuilding(kBarracksTile)) << Current();
+    SceneObject* content = ShownContent(Content::Barracks);
+    ASSERT_NE(content, nullptr);
+    auto* barracks = content->GetComponent<UIWindowBarracks>();
+    military::UIBarracksTroopItem* locked = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (auto* cell : barracks->Object().GetComponentsInChildren<military::UIBarracksTroopItem>()) {
+            if (cell->AttachedTroop() && !cell->CanTrain() && cell->_lockedStatus->ActiveSelf()) {
+                locked = cell;
+                return true;
+            }
+        }
+        return false;
+    }));
+    // The world's university stands: the question's OK opens it on the military researches.
+    ASSERT_TRUE(OnTop(locked->Object())) << Topmost(locked->Object());
+    ASSERT_TRUE(PlayerInput::Tap(locked->Object()));
+    auto* popup = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(popup, nullptr) << Current();
+    ASSERT_TRUE(TapWhenReady(popup->okButton));
+    ASSERT_TRUE(Showing(UIWindowBuildingDetails::kScreenName)) << Current();
+    EXPECT_EQ(GameManager::activeTileId, kUniversityTile);
+    SceneObject* college = ShownContent(Content::College);
+    ASSERT_NE(college, nullptr);
+    auto* window = college->GetComponent<military::UIWindowCollege>();
+    EXPECT_TRUE(Pump([&] { return window->ViewType() == military::ResearchTypes::Category::Military; }));
+    EXPECT_TRUE(window->_militaryTab->isOn());
+}
+
+TEST_F(PlayedByTapsTest, AResearchLevelThatUnlocksACommanderNamesItInTheRequirements) {
+    ASSERT_TRUE(CityShown());
+    // Scouting (10) at level 2: its next level unlocks commander 10.
+    dev.Push("onRefreshResearches", JsonObject{{"10", 2}});
+    ASSERT_TRUE(Pump([] {
+        const auto& research = Game::Instance().m_Researches[10];
+        return research != nullptr && research->level == 2;
+    }));
+    ASSERT_TRUE(TapBuilding(kUniversityTile)) << Current();
+    SceneObject* college = ShownContent(Content::College);
+    ASSERT_NE(college, nullptr);
+    auto* window = college->GetComponent<military::UIWindowCollege>();
+    ASSERT_TRUE(OnTop(window->_militaryTab->Object()) && PlayerInput::Tap(window->_militaryTab->Object()));
+    UITreeItemListing* node = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        SceneObject* shown = ShownContent(Content::College);
+        return shown != nullptr && (node = ResearchNode(*shown, 10)) != nullptr &&
+               node->Object().ActiveInHierarchy();
+    }));
+    ASSERT_TRUE(TapWhenReady(node->Button()));
+    ASSERT_TRUE(Showing(UIWindowUpgradeRequirements::kScreenName)) << Current();
+    UIWindowUpgradeRequirements* requirements = UIWindowUpgradeRequirements::Find();
+    EXPECT_EQ(requirements->_selectedTypeLevel(), 3);
+    UIUpgradeStatsHelper* stats = requirements->_uiUpgradeStatsHelper.Get();
+    ASSERT_NE(stats, nullptr);
+    // The commander as the player's commander list holds it: its small picture and its name.
+    const auto commander = Ports::Get<CityCommandersPort>().GetCommander(10);
+    ASSERT_TRUE(commander.has_value());
+    ASSERT_FALSE(commander->SmallImagePath.empty());
+    const auto unlock = std::find_if(
+        stats->Data().begin(), stats->Data().end(),
+        [&](const UpgradeStatRowData& row) { return row.IconName == commander->SmallImagePath; });
+    ASSERT_NE(unlock, stats->Data().end());
+    EXPECT_EQ(unlock->Text, texts::Term("UnlockButton") + " " + commander->Name);
+    EXPECT_EQ(unlock->TotalValue, 0u);
 }
 
 }  // namespace

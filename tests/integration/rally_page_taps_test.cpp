@@ -3,7 +3,10 @@
 // rally point's page, whose defence tab opens first and whose war tab lists the alliance's two
 // rallies; a row's "View Details" opens "Window - Rally Details" with the rally as its header and
 // its members, and on the rally the player has not joined "Join" asks first and then opens the
-// select-troops window for a rally join. Both screens pass the layout check.
+// select-troops window for a rally join. Both screens pass the layout check. The alliance menu's
+// rally entries open the same page on their own tab.
+#include "alliance/ui/ui_window_alliance.hpp"
+#include "alliance/ui/ui_window_alliance_menu.hpp"
 #include "city/ui/ui_window_building_details.hpp"
 #include "core/game/game_manager.hpp"
 #include "integration/city_taps_fixture.hpp"
@@ -22,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bluegray::integration {
@@ -99,6 +103,38 @@ TEST_F(RallyPageTapsTest, TheHallOfWarLeadsToTheRallyDetailsAndAJoin) {
     })) << Current();
     ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object()));
     ASSERT_TRUE(Showing(marches_screens::SelectTroops)) << Current();
+}
+
+TEST_F(RallyPageTapsTest, TheAllianceMenusRallyEntriesOpenThePageOnTheirTabs) {
+    ASSERT_TRUE(CityShown());
+    Game& game = Game::Instance();
+    ASSERT_TRUE(
+        Pump([&] { return game.OffensiveRallies().size() == 2 && !game.DefensiveRallies().empty(); }));
+    ASSERT_TRUE(Pump([] { return Game::Instance().m_User && Game::Instance().m_User->IsInAlliance(); }));
+    // The entry of each kind, from the menu the bottom bar's alliance button opens: the war tab for
+    // the offensive rallies (the page alone would open on the defence tab, a rally being aimed at the
+    // player), the defence tab for the defensive ones.
+    for (const auto& [entry, tab] :
+         {std::pair{&UIWindowAllianceMenu::_offensiveRallyButton, Rally::RallyType::Offensive},
+          std::pair{&UIWindowAllianceMenu::_defensiveRallyButton, Rally::RallyType::Defensive}}) {
+        Screens()->HideAll();
+        ASSERT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; }));
+        SceneObject* alliance = PlayerInput::Find("Interface/Main UI/Bottom Menu/Alliance");
+        ASSERT_NE(alliance, nullptr);
+        ASSERT_TRUE(OnTop(*alliance)) << Topmost(*alliance);
+        ASSERT_TRUE(PlayerInput::Tap(*alliance));
+        auto* window = CurrentAs<UIWindowAlliance>();
+        ASSERT_NE(window, nullptr) << Current();
+        UIWindowAllianceMenu* menu = window->Menu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(TapWhenReady((menu->*entry).Get()));
+        ASSERT_TRUE(Showing(UIWindowBuildingDetails::kScreenName)) << Current();
+        SceneObject* content = ShownContent(UIWindowBuildingDetails::BuildingContentType::RallyPoint);
+        ASSERT_NE(content, nullptr);
+        auto* page = content->GetComponent<UIWindowRally>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(Pump([&] { return page->_activeView == tab; })) << static_cast<int>(page->_activeView);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The item cells: amounts, the loot extras, the merged name, the icon atlases, the tooltip cell's
 // states, the row's cells, and the new-item bubble of a recycled inventory cell.
+#include "items/model/store_product_display.hpp"
 #include "items/ui/item_display.hpp"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,65 @@ TEST_F(ItemCellsTest, TheIconAtlasFollowsTheNameAndTheInstantResearchIconComesFr
     EXPECT_EQ(cell->_icon->spriteName, "ui_only(Clone)");
     EXPECT_EQ(cell->_background->spriteName, cell->_rareColor);
     EXPECT_TRUE(cell->_detailsHolder->ActiveSelf());
+    // A name no atlas has: the icon asks for it by name, and a picture without art shows that name,
+    // so that cells without art can be told apart.
+    cell->SetDataForItemsWithNoId("Title", 3, "no_such_icon", ItemRarity::Rare, true, "Type", true);
+    EXPECT_EQ(cell->_icon->spriteName, "no_such_icon");
+    EXPECT_EQ(cell->_icon->atlasName, "");
+}
+
+// A store pack's content line: a line that is no item by its label with amount 1, an item line as
+// the item, a line of another kind with its own icon by its tooltip text; a tooltip cell gets its
+// tooltip for each.
+TEST_F(ItemCellsTest, AStoreLineShowsAsItsKindAsks) {
+    using T = StoreProductDisplay::TypeException;
+    items.playerOwnedItemsDict.Set(104, 3);
+    const std::string itemTitle = items.GetItem(104)->GetTooltipTitle();
+    // An item line's details frame is its item's: shown with the item's short label.
+    const bool itemDetails = !items.GetItem(104)->GetStoreTypeDisplay().empty();
+    const struct {
+        std::int32_t id;
+        T kind;
+        const char* icon;
+        float value;
+        const char* text;
+        std::string name;  // the name label
+        const char* amount;
+        bool details;
+        std::string tooltipTitle;
+    } cases[] = {
+        {-1, T::None, "perk_icon", 2500, "", "type", "1", true, "type"},
+        {104, T::None, "", -1, "", itemTitle, "3", itemDetails, itemTitle},
+        {104, T::Gold, "", 500, "500 gold", itemTitle, "3", itemDetails, itemTitle},
+        {61, T::Gold, "gold_l", 500, "500 gold", "GoldPack", "0", false, "GoldPack"},
+        {2, T::SecondBuilder, "second_construction_icon", -1, "2nd builder", "2nd builder", "0", false,
+         "2nd builder"},
+    };
+    ItemDisplay* cell = Make(&item_cells::BuildItemDisplay);
+    ItemDisplayWithTooltip* tooltipCell = Make(&item_cells::BuildTooltipCell);
+    for (const auto& c : cases) {
+        StoreProductDisplay line;
+        line.id = c.id;
+        line.typeException = c.kind;
+        line.displayIcon = c.icon;
+        line.defaultValue = c.value;
+        line.displayText = c.text;
+        line.typeDisplay = "type";
+        cell->SetData(line, false, true, false);
+        tooltipCell->SetData(line, false, true, false);
+        const std::string what = std::to_string(c.id) + " " + std::to_string(static_cast<int>(c.kind));
+        ASSERT_TRUE(cell->Object().ActiveSelf()) << what;
+        EXPECT_EQ(cell->_itemName->text, c.name) << what;
+        EXPECT_EQ(cell->_amount->Object().ActiveSelf() ? cell->_amount->text : std::string("0"), c.amount)
+            << what;
+        EXPECT_EQ(cell->_detailsHolder->ActiveSelf(), c.details) << what;
+        EXPECT_EQ(tooltipCell->TooltipTriggerOf()->Parameters().at("TitleText"), c.tooltipTitle) << what;
+    }
+    // A line that is no item takes the rarity of its value.
+    StoreProductDisplay rare;
+    rare.defaultValue = 500;
+    cell->SetData(rare, false, true, false);
+    EXPECT_EQ(cell->_background->spriteName, cell->_rareColor);
 }
 
 TEST_F(ItemCellsTest, TheTooltipCellsLockClaimAndVisibility) {

@@ -14,6 +14,7 @@
 #include "model/items/vanity_item_kinds.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "platform/localization/localization.hpp"
 
 namespace bluegray {
 namespace {
@@ -94,6 +95,27 @@ TEST(ItemKindsTest, ASpeedUpsNamesIconAndButtonsFollowItsTypeAndLength) {
     EXPECT_EQ(general->GetTitle(), "SpeedUpTitleMin:" + hour);
     EXPECT_EQ(general->GetDescription(), "SpeedUpDescriptionMin:" + hour);
     EXPECT_EQ(typed->GetDescription(), "TrainSpeedUpDescription:" + hour);
+    texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
+}
+
+// A speed-up's title in another language than the current one takes that language's terms.
+TEST(ItemKindsTest, ASpeedUpsTitleIsInTheLanguageAsked) {
+    Localization& localization = Localization::Instance();
+    localization.ImportCsv(
+        "Key,English [en],German [de]\nTrainSpeedUpTitle,Training,Ausbildung\n"
+        "SpeedUpTitleMin,{TIME} speed-up,{TIME} Beschleunigung\n");
+    ASSERT_TRUE(localization.SetLanguage("English"));
+    texts::SetTermLookup({});
+    const auto typed = Make<ItemSpeedUp>(R"({"category": "speedUp", "seconds": 3600, "type": "train"})");
+    const auto general = Make<ItemSpeedUp>(R"({"category": "speedUp", "seconds": 3600})");
+    const std::string hour = Utils::FormatTimeFriendly(3600);
+    EXPECT_EQ(typed->GetTitle(), hour + " Training");
+    EXPECT_EQ(typed->GetTitle("en"), hour + " Training");
+    EXPECT_EQ(typed->GetTitle("de"), hour + " Ausbildung");
+    EXPECT_EQ(general->GetTitle("de"), hour + " Beschleunigung");
+    // A language the table lacks has no text.
+    EXPECT_EQ(typed->GetTitle("fr"), hour + " ");
+    localization.Clear();
     texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
 }
 

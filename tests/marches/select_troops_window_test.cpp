@@ -20,6 +20,7 @@
 #include "model/state/game.hpp"
 #include "model/state/game_event.hpp"
 #include "model/state/march_preset.hpp"
+#include "model/state/rally.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/clock/clock.hpp"
@@ -387,6 +388,40 @@ TEST_F(SelectTroopsWindowTest, AGoldTileShowsItsLoadInThousandsAndAFortRallyItsL
     map.target->fortType = 3;
     ASSERT_NE(Open(March::Type::RallyFortStart), nullptr);
     EXPECT_EQ(window->loadLabel->text, "StaminaCost: <b>304</b>");
+}
+
+// The fort whose stamina a rally costs: the tapped tile's, unless the window opens without a target
+// (a join) or the rally window forced the selected rally's fort on it, until the window is hidden.
+TEST_F(SelectTroopsWindowTest, TheSelectedRallysFortSetsTheStaminaOfAJoinOrWhenForced) {
+    SetStamina(1000);
+    auto rally = std::make_shared<Rally>();
+    rally->Target = std::make_shared<RallyTarget>(JsonNode(JsonObject{}));
+    rally->Target->Type = ReportTargetType::Fort;
+    rally->Target->TargetSpecificType = 2;
+    rally->Target->TargetLevel = 7;
+    Game::Instance().SelectedRally = rally;
+    map.target = TileOf(9, 4);
+    map.target->fortType = 3;
+    ASSERT_NE(Open(March::Type::RallyFortStart), nullptr);
+    EXPECT_EQ(window->loadLabel->text, "StaminaCost: <b>304</b>");
+    Screens()->HideAll();
+    Steps(4);
+
+    window->ForceSelectFortTarget();
+    ASSERT_NE(Open(March::Type::RallyFortStart), nullptr);
+    EXPECT_EQ(window->loadLabel->text, "StaminaCost: <b>207</b>");
+    Screens()->HideAll();
+    Steps(4);
+    EXPECT_FALSE(window->IsFortTargetForced());
+
+    map.target.reset();
+    SelectTroopsArgs join;
+    join.type = March::Type::RallyJoin;
+    join.isRallyFort = true;
+    marches_windows::OpenWindowSelectTroops(join);
+    Steps(6);
+    ASSERT_EQ(Screens()->Current.Get(), window);
+    EXPECT_EQ(window->loadLabel->text, "StaminaCost: <b>207</b>");
 }
 
 // A preset in the login data's stored form.

@@ -12,8 +12,11 @@
 #include "military/troops/troop_requests.hpp"
 #include "military/ui/barracks_training.hpp"
 #include "model/items/bonuses.hpp"
+#include "model/ports/tutorial_port.hpp"
+#include "platform/reactive/reactive_property.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "support/scoped_port.hpp"
 #include "ui/core/event_layer_handler.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_component_timer_progress.hpp"
@@ -279,6 +282,29 @@ TEST_F(BarracksWindowTest, ALockedTroopExplainsTheResearchAndWithoutAUniversityT
     Steps(30);  // the popup's opening animation
     ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object()));
     EXPECT_EQ(Toasts(), std::vector<std::string>{"NoBuldingTitle | NoBuldingDescription"});
+}
+
+// The tutorial's active flag as the tutorial would hold it.
+struct BarracksTutorial final : TutorialPort {
+    ReactiveProperty<bool> active{false};
+    Subscription ObserveActive(std::function<void(bool)> onActive) override {
+        return active.Subscribe(std::move(onActive));
+    }
+};
+
+TEST_F(BarracksWindowTest, TheRowsDoNotScrollWhileTheTutorialRuns) {
+    BarracksTutorial tutorial;
+    tutorial.active.SetValue(true);
+    ::bluegray::testing::ScopedPort<TutorialPort> port{tutorial};
+    UIWindowBarracks* window = Open();
+    ASSERT_NE(window, nullptr);
+    ScrollRect* rows = window->_scroller.Get();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_FALSE(rows->vertical);
+    tutorial.active.SetValue(false);
+    EXPECT_TRUE(rows->vertical);
+    tutorial.active.SetValue(true);
+    EXPECT_FALSE(rows->vertical);
 }
 
 TEST_F(BarracksWindowTest, TrainingWhileTrainingRunsAsksToSpeedUp) {

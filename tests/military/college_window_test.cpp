@@ -9,6 +9,8 @@
 #include "military/troop_windows_fixture.hpp"
 #include "military/ui/ui_tree_item_listing.hpp"
 #include "military/ui/ui_window_college.hpp"
+#include "model/state/alliance_research_records.hpp"
+#include "model/state/game.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/store_temp_dir.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -174,6 +176,33 @@ TEST_F(CollegeWindowTest, AReportNodeTakesSomeIconsFromTheGameItemsAtlas) {
     EXPECT_FALSE(Shown(node->_connectorsRoot));
     node->SetReportDisplay("March", "research_march_speed", 1, 4);
     EXPECT_EQ(node->_icon->atlasName, "ResearchAtlas");
+}
+
+// An alliance research's node is lit while the prerequisites of its last level done (the first
+// level's while none is) have reached their levels.
+TEST_F(CollegeWindowTest, AnAllianceResearchNeedsThePrerequisitesOfItsLastLevelDone) {
+    Game& game = Game::Instance();
+    auto load = std::make_shared<AllianceResearch>();
+    game.AllianceResearchDefinitions[13] = load;
+    AllianceResearch rally;
+    rally.Config.Levels.resize(2);
+    rally.Config.Levels[0].PrerequisitesRequirements = {{13, 1}};
+    rally.Config.Levels[1].PrerequisitesRequirements = {{13, 2}};
+    struct Case {
+        std::int32_t rallyLevel, loadLevel;
+        bool met;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{0, 1, true}, Case{1, 1, true}, Case{2, 1, false},
+                          Case{2, 2, true}, Case{5, 0, true}}) {
+        rally.Player.CurrentLevel = c.rallyLevel;
+        load->Player.CurrentLevel = c.loadLevel;
+        EXPECT_EQ(UITreeItemListing::AreAllianceResearchReqMet(rally), c.met)
+            << "rally at " << c.rallyLevel << ", troop load at " << c.loadLevel;
+    }
+    // A prerequisite the definitions lack counts as level 0.
+    game.AllianceResearchDefinitions.erase(13);
+    rally.Player.CurrentLevel = 0;
+    EXPECT_FALSE(UITreeItemListing::AreAllianceResearchReqMet(rally));
 }
 
 }  // namespace

@@ -120,7 +120,10 @@ TEST_F(ResearchOperationsTest, TheLevelsPushSetsLevelsAndTheMarchSlotRecomputesT
     EXPECT_EQ(game.m_Researches[12]->level, 3) << "types not in the push keep their level";
     EXPECT_EQ(marches.capacityUpdates, 1);
     EXPECT_EQ(game.m_Researches[71], nullptr);
-    EXPECT_TRUE(fired.empty());
+    // A tree shown follows every level that changed, once a push; the same levels again change nothing.
+    EXPECT_EQ(fired, (std::vector<std::string>{"tree", "tree"}));
+    Push("onRefreshResearches", R"({"12": 3, "38": 1})");
+    EXPECT_EQ(fired.size(), 2u);
 }
 
 TEST_F(ResearchOperationsTest, TheResetBeforeALoginClearsTheLevelsAndKeepsTheMaximums) {

@@ -1,6 +1,7 @@
 // The troop stats and troop upgrade modals in a main scene, opened from the barracks panel as a
 // player would: the stats rows, icons, stars and bonus rows for fixture troops; the upgrade target,
-// start amount, extra costs, time difference and price, and the orders it sends.
+// start amount, extra costs, time difference and price, and the orders it sends; the older kit's
+// troop name and amount.
 #include "military/ui/ui_modal_troop_stats.hpp"
 #include "military/ui/ui_modal_upgrade_troops.hpp"
 
@@ -11,7 +12,9 @@
 #include "military/troop_windows_fixture.hpp"
 #include "military/troops/troop.hpp"
 #include "military/troops/troop_requests.hpp"
+#include "military/ui/troop_legacy_widgets.hpp"
 #include "military/ui/ui_window_barracks.hpp"
+#include "platform/widgetkit/widget.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/widgets/ui_component_dynamic_values_row.hpp"
@@ -106,6 +109,21 @@ TEST_F(TroopModalsTest, TheStatsButtonShowsTheTroopsRatingsAndCurrentBonuses) {
     // level 0 add nothing.
     EXPECT_EQ(Rows(*modal),
               (std::vector<std::string>{"Skill2 +2.5%", "Skill12 +4%", "ResearchTrainingSpeed +9%"}));
+}
+
+TEST_F(TroopModalsTest, TheOlderKitsTroopDetailShowsTheNameAndTheAmountWithSeparators) {
+    SceneObject* holder = SceneObject::Create("Troop Detail");
+    auto* detail = holder->AddComponent<UITroopDetailContainer>();
+    auto* name = SceneObject::Create("Name", holder)->AddComponent<WidgetLabel>();
+    auto* amount = SceneObject::Create("Amount", holder)->AddComponent<WidgetLabel>();
+    detail->troopName = Weak<WidgetLabel>(name);
+    detail->troopAmount = Weak<WidgetLabel>(amount);
+    detail->Set("Riflemen", 1234567);
+    EXPECT_EQ(name->text, "Riflemen");
+    EXPECT_EQ(amount->text, "1,234,567");
+    detail->Set("Riflemen", 0);
+    EXPECT_EQ(amount->text, "0");
+    DestroyImmediate(holder);
 }
 
 TEST_F(TroopModalsTest, StrongAndWeakIconsFollowTheTypeTables) {

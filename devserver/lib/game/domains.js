@@ -23,6 +23,7 @@ module.exports = [
   require('./troops'),
   require('./commanders'),
   require('./items'),
+  require('./store_packs'),
   require('./speedups'),
   require('./black_market'),
   require('./gold_mine'),

@@ -422,8 +422,6 @@ const routes = {
     body: anyOf([['id', 'string'], ['amount', 'uint'], ['store', 'string', OPTIONAL]], [['id', 'string']]),
     reply: purchaseItem,
   },
-  // The temporary items (items that vanish at a date): the fixture world has none.
-  'city.cityHandler.getTemporaryItemsList': { reply: () => ({ code: 200, msg: { temporaryItems: {} } }) },
 };
 
 module.exports = { name: 'items', seed, initGame, snapshot, routes, definition, storePrice };

@@ -8,6 +8,7 @@
 #include "alliance/ports/alliance_neighbour_ports.hpp"
 #include "alliance/ui/alliance_menu_rules.hpp"
 #include "alliance/ui/ui_window_alliance.hpp"
+#include "city/ports/city_marches_port.hpp"
 #include "city/ports/city_screens.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
@@ -44,11 +45,7 @@ void AllianceMenuOpenRallies(std::int32_t rallyType) {
     const auto tile = GameManager::HighestBuildingTile(UIWindowAllianceMenu::kHallOfWar);
     if (!tile) return;
     GameManager::activeTileId = *tile;
-    ScreenManager* screens = ScreenManager::Find();
-    if (screens == nullptr || !screens->HasScreen(city_screens::BuildingDetails)) return;
-    if (auto* rallies =
-            dynamic_cast<BuildingDetailsRallyTabs*>(screens->ShowScreen(city_screens::BuildingDetails, true)))
-        rallies->SetRallyWindowActiveTab(rallyType);
+    Ports::Get<CityMarchesPort>().OpenRallyWindowWithTab(rallyType);
 }
 
 }  // namespace

@@ -139,6 +139,8 @@ void StateController::LaunchLoop() {
 Routine StateController::Loop() {
     while (_isRunning) {
         co_await EndOfFrame{};
+        // Each step publishes its length before the active state takes it.
+        if (timesPerSecond > 0) DeltaTime = 1.0f / timesPerSecond;
         if (_activeState != nullptr) _activeState->Iterate();
     }
 }

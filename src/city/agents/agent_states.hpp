@@ -127,6 +127,11 @@ class StateController : public Component {
         return _activeState != nullptr ? _activeState->Vars.Get<T>(name) : T{};
     }
 
+    // The steps a second the agents' states are meant for; each step publishes its length.
+    float timesPerSecond = 5;
+    // The length of a step: 1/60 until a loop steps, then 1 / timesPerSecond.
+    static inline float DeltaTime = 1.0f / 60.0f;
+
     State* ActiveState() const { return _activeState; }
     State* StartState() const { return _startSate; }
     bool IsRunning() const { return _isRunning; }

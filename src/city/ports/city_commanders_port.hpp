@@ -1,7 +1,7 @@
 // What the city asks of the commanders: the commander skill table, the selected commander's skill
-// levels (now or of a preset), rewards and own bonuses for the stats modal's boosts, and the
-// city's two leaders for the castle window. Provided by the commanders subsystem; without it no
-// commander is selected or holds a role, and the tables are empty. Main thread only.
+// levels (now or of a preset), rewards and own bonuses for the stats modal's boosts, the city's two
+// leaders for the castle window, and the commanders a research level unlocks. Provided by the commanders
+// subsystem; without it no commander is selected or holds a role, and the tables are empty. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +48,13 @@ class CityCommandersPort {
 
     // CommandersHandler::GetMayor / GetDefender; none while the role is empty.
     virtual std::optional<Leader> GetLeader(Role /*role*/) const { return std::nullopt; }
+    // A commander of the list (CommandersHandler::GetCommander) as an upgrade's unlock row shows
+    // it: its name and small picture; none for an id the list does not hold.
+    struct Unlocked {
+        std::string Name;
+        std::string SmallImagePath;
+    };
+    virtual std::optional<Unlocked> GetCommander(std::uint32_t /*commanderId*/) const { return std::nullopt; }
     // The commander becomes the handler's selected commander.
     virtual void SelectCommander(std::uint32_t /*commanderId*/) {}
     // The commander picker ("Commanders Popup") listing only resting commanders with `selectedId`

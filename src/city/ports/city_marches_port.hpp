@@ -1,8 +1,10 @@
-// What the city asks of marches and reinforcements: the marches capacity after the castle changed,
-// the embassy's details at a level, the reinforcements received in the embassy and sending them
-// home before the embassy is demolished, and the send-resources modal the marketplace opens for an
-// ally. Provided by the marches subsystem; without it nothing changes, there are no
-// reinforcements, sending them home ends at once and no modal opens. Main thread only.
+// What the city, the HUD and the alliance ask of marches and reinforcements: the marches capacity
+// after the castle changed, the embassy's details at a level, the reinforcements received in the
+// embassy and sending them home before the embassy is demolished, the send-resources modal the
+// marketplace opens for an ally, and the hall of war's rally window on a tab. Provided by the
+// marches subsystem; without it nothing changes, there are no reinforcements, sending them home
+// ends at once, no modal opens and the rally window is the building details window with its tab
+// chosen. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +35,10 @@ class CityMarchesPort {
     virtual Task<> SendReinforcementsHome();
     // "Modal - Send Resources" for the ally.
     virtual void OpenSendResourcesModal(std::shared_ptr<AllianceMember> /*allianceMember*/) {}
+    // UIManager::OpenRallyWindowWithTab: "Window - Building Details" shown (forced) on the active
+    // tile, its rally window on the tab of `rallyType` (1 offensive, 2 defensive; 0 leaves the tab);
+    // the marches also have the troop selection take its fort from the selected rally.
+    virtual void OpenRallyWindowWithTab(std::int32_t rallyType);
 };
 
 }  // namespace bluegray

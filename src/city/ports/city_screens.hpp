@@ -17,6 +17,11 @@ inline constexpr const char* Castle = "Content View - Castle";
 inline constexpr const char* Watchtower = "Content View - Watchtower";
 inline constexpr const char* Marketplace = "Content View - Marketplace";
 
+// "Window - Building Details" shown (forced) on the active tile and, for a rally type other than 0,
+// its rally window on that tab once the window is the building details window; false when there is
+// no such screen.
+bool ShowBuildingDetailsOnRallyTab(std::int32_t rallyType);
+
 }  // namespace bluegray::city_screens
 
 namespace bluegray {

@@ -1,6 +1,8 @@
 // What the HUD asks of the city view: the level of the building the view shows for a kind, the
-// watchtower's warning on its tile, and showing or hiding the view. Provided by the city; without it
-// there is no city view: no level, and nothing to mark or show. Main thread only.
+// watchtower's warning on its tile, showing or hiding the view, whether any building can still go up
+// a level, and the highlight of a building a quest asks for. Provided by the city; without it there
+// is no city view: no level, no building to raise, and nothing to mark, show or highlight. Main
+// thread only.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,12 @@ class CityViewPort {
     virtual void SetWatchtowerFX(std::int32_t /*tileId*/, bool /*isActive*/) {}
     // CityView::SetIsVisible.
     virtual void SetCityViewVisible(bool /*visible*/) {}
+    // GameManager::BuildingsMaxLevelReached: no building of the view (but tile 2's and the gold
+    // mines) can go up a level.
+    virtual bool BuildingsMaxLevelReached() const { return true; }
+    // GameManager::HighlightBuilding: highlights the building of the kind that the level rule
+    // chooses, or points to a free tile for one when the city has none.
+    virtual void HighlightBuilding(std::int32_t /*buildingType*/, std::int32_t /*maxLevel*/) {}
 };
 
 }  // namespace bluegray

@@ -1,6 +1,7 @@
 // The neutral answers of the city's ports that are more than a constant.
 #include "city/ports/city_alliance_port.hpp"
 #include "city/ports/city_marches_port.hpp"
+#include "city/ports/city_screens.hpp"
 #include "city/ports/city_services_port.hpp"
 #include "city/ports/military_city_port.hpp"
 
@@ -13,6 +14,8 @@
 #include "model/state/neighbour_records.hpp"
 #include "platform/log/log.hpp"
 #include "platform/store/settings.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
 
@@ -47,6 +50,24 @@ std::shared_ptr<EmbassyBuildingDetails> CityMarchesPort::MakeEmbassyDetails(std:
 
 Task<> CityMarchesPort::SendReinforcementsHome() {
     co_return;
+}
+
+void CityMarchesPort::OpenRallyWindowWithTab(std::int32_t rallyType) {
+    city_screens::ShowBuildingDetailsOnRallyTab(rallyType);
+}
+
+bool city_screens::ShowBuildingDetailsOnRallyTab(std::int32_t rallyType) {
+    ScreenManager* screens = ScreenManager::Find();
+    if (screens == nullptr || !screens->HasScreen(BuildingDetails)) {
+        log::Warn("[city] no \"{}\" screen for the rally window", BuildingDetails);
+        return false;
+    }
+    BaseScreen* shown = screens->ShowScreen(BuildingDetails, true);
+    if (rallyType != 0) {
+        if (auto* tabs = dynamic_cast<BuildingDetailsRallyTabs*>(shown))
+            tabs->SetRallyWindowActiveTab(rallyType);
+    }
+    return true;
 }
 
 void CityAlliancePort::RequestHelp(const std::shared_ptr<QueueTimer>& /*timer*/,

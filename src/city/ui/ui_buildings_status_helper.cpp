@@ -151,6 +151,15 @@ std::size_t UIBuildingsStatusHelper::LiveSubscriptions() const {
     return live;
 }
 
+void UIBuildingsStatusHelper::PutPicture() {
+    Image* image = _buildingImage.Get();
+    if (image == nullptr || !activeBuilding) return;
+    ResourcesHelper* resources = ResourcesHelper::Instance();
+    SpriteAtlasCacher none;
+    building_indicators::PutBuildingPicture(image, resources != nullptr ? resources->CityMapBuildings : none,
+                                            *activeBuilding);
+}
+
 void UIBuildingsStatusHelper::RefreshView() {
     currentTileId = GameManager::activeTileId;
     upgradeBuildingTimer = GameBuildings::Of().IsBuildingOnTile(currentTileId);
@@ -159,12 +168,7 @@ void UIBuildingsStatusHelper::RefreshView() {
                          ? tiles[static_cast<std::size_t>(currentTileId)]
                          : nullptr;
     if (!activeBuilding || !BuildingsTypes::IsCanvasUiBuilding(activeBuilding->Type())) return;
-    if (Image* image = _buildingImage.Get()) {
-        ResourcesHelper* resources = ResourcesHelper::Instance();
-        SpriteAtlasCacher none;
-        building_indicators::PutBuildingPicture(
-            image, resources != nullptr ? resources->CityMapBuildings : none, *activeBuilding);
-    }
+    PutPicture();
     if (_hasUpgradeInProgress()) {
         SetUpgradingStatus();
     } else {
@@ -321,7 +325,15 @@ void UIBuildingsStatusHelper::CheckUpgradeInProgress(long /*notUsed*/) {
         return;
     }
     SceneObject* holder = _speedupUpgradeHolder.Get();
-    if (holder != nullptr && holder->ActiveSelf()) SetIdleStatus();
+    if (holder == nullptr || !holder->ActiveSelf()) return;
+    // The construction's end put a new building of the next level on the tile: the idle status
+    // shows that one, not the building the panel was drawn with.
+    const auto& tiles = GameManager::buildingTiles;
+    if (currentTileId >= 0 && static_cast<std::size_t>(currentTileId) < tiles.size() &&
+        tiles[static_cast<std::size_t>(currentTileId)] != nullptr)
+        activeBuilding = tiles[static_cast<std::size_t>(currentTileId)];
+    PutPicture();
+    SetIdleStatus();
 }
 
 void UIBuildingsStatusHelper::SetBasicHeader() {

@@ -75,6 +75,8 @@ class UIBuildingsStatusHelper final : public Component {
     bool _hasUpgradeInProgress() const;
 
     void RefreshView();
+    // The picture of the building the panel shows.
+    void PutPicture();
     void SetUpgradingStatus();
     void SetIdleStatus();
     void UpdateUpgradingStatusButtons();

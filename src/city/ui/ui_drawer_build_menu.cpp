@@ -24,6 +24,7 @@
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget_camera_input.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -91,12 +92,13 @@ void UIDrawerBuildMenu::Awake() {
             if (UIDrawerBuildMenu* menu = self.Get()) menu->CloseView();
         });
     }
+    // The tutorial's flag is followed for the drawer's life: while it runs the list does not scroll.
+    tutorialActive_ =
+        Ports::Get<TutorialPort>().ObserveActive([this](bool isOn) { OnEnableGameTutorial(isOn); });
 }
 
-void UIDrawerBuildMenu::OnEnable() {
-    // The tutorial's state is read whenever the drawer comes up; the tutorial does not start or end
-    // while the drawer is open.
-    OnEnableGameTutorial(TutorialActive());
+void UIDrawerBuildMenu::OnDestroy() {
+    tutorialActive_ = Subscription();
 }
 
 void UIDrawerBuildMenu::OnEnableGameTutorial(bool isOn) {
@@ -127,14 +129,24 @@ void UIDrawerBuildMenu::RemoveItems() {
 
 void UIDrawerBuildMenu::SetData(const UICityTileComponent& tile) {
     RemoveItems();
-    OnEnableGameTutorial(TutorialActive());
+    StartFill(static_cast<std::int32_t>(tile.CityTileType()));
+}
+
+void UIDrawerBuildMenu::SetData() {
+    RemoveItems();
+    const SceneObject* pressed = WidgetCameraInput::PressedObject();
+    const bool urban = pressed != nullptr && pressed->CompareTag("Urban");
+    StartFill(static_cast<std::int32_t>(urban ? UICityTileComponent::TileType::Urban
+                                              : UICityTileComponent::TileType::Rural));
+}
+
+void UIDrawerBuildMenu::StartFill(std::int32_t tileType) {
     Component* host = Ports::Get<GameControllerPort>().RoutineHost();
     if (host == nullptr) {
         log::Warn("[city] no controller to fill the build menu on");
         return;
     }
-    host->StartRoutine(
-        FillAtEndOfFrame(Weak<UIDrawerBuildMenu>(this), static_cast<std::int32_t>(tile.CityTileType())));
+    host->StartRoutine(FillAtEndOfFrame(Weak<UIDrawerBuildMenu>(this), tileType));
 }
 
 Routine UIDrawerBuildMenu::FillAtEndOfFrame(Weak<UIDrawerBuildMenu> self, std::int32_t tileType) {

@@ -54,6 +54,9 @@ class UIDrawerBuildMenu final : public MoveUpTweenScreen {
     static UIDrawerBuildMenu* Find();
 
     void SetData(const UICityTileComponent& tile);
+    // The older widget layer's entry: the list for the tile whose button was pressed last (an urban
+    // one when that button's object is tagged "Urban", else a rural one).
+    void SetData();
     void SetUrbanBuildings();
     void SetRuralBuildings();
     void AddChild(std::int32_t buildingId, bool isUrban);
@@ -68,10 +71,12 @@ class UIDrawerBuildMenu final : public MoveUpTweenScreen {
 
   protected:
     void Awake() override;
-    void OnEnable() override;
+    void OnDestroy() override;
 
   private:
     void RemoveItems();
+    void StartFill(std::int32_t tileType);
+    Subscription tutorialActive_;
     static Routine FillAtEndOfFrame(Weak<UIDrawerBuildMenu> self, std::int32_t tileType);
 };
 

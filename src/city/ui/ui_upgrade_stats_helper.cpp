@@ -5,6 +5,7 @@
 
 #include "city/model/build_requirements_data.hpp"
 #include "city/model/buildings_types.hpp"
+#include "city/ports/city_commanders_port.hpp"
 #include "city/ports/city_research_port.hpp"
 #include "city/ui/ui_modal_stats.hpp"
 #include "core/game/game_manager.hpp"
@@ -146,6 +147,18 @@ struct Collector {
             static_cast<std::uint32_t>(research.GetTotalBonus(type, level)), researchAtlas, true);
     }
 
+    // One row per commander the research level unlocks that the player's commander list knows.
+    void CommanderReward() {
+        const CityResearchPort& research = Ports::Get<CityResearchPort>();
+        const CityCommandersPort& commanders = Ports::Get<CityCommandersPort>();
+        for (const std::uint32_t id : research.GetCommanders(type, level)) {
+            const auto commander = commanders.GetCommander(id);
+            if (!commander) continue;
+            Add(commander->SmallImagePath, texts::Term("UnlockButton") + " " + commander->Name, 0, 0,
+                gameAtlas);
+        }
+    }
+
     void Growth(std::int32_t value, std::int32_t previous, const char* label) {
         Add("", texts::Term(label), static_cast<float>(value - previous), U(value), researchAtlas);
     }
@@ -215,7 +228,7 @@ std::vector<UpgradeStatRowData> UIUpgradeStatsHelper::Collect(RequirementType re
     c.Benefits();
     if (requirementType == RequirementType::Research) {
         c.ResearchBonus();
-        // Commanders unlocked by a research come with the commanders' own list.
+        c.CommanderReward();
     } else if (requirementType == RequirementType::Construction) {
         const std::int32_t previous = c.Previous();
         if (selectedType >= BuildingsTypes::HOUSE && selectedType <= BuildingsTypes::QUARRY) {

@@ -15,9 +15,11 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "model/config/game_switcher_settings.hpp"
+#include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/scene/layers.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -30,6 +32,13 @@ namespace bluegray {
 namespace {
 
 Weak<CityView> current;
+
+// The canvas interface's camera (the interface registry's), or none.
+Camera* InterfaceCamera() {
+    const UIManager* registry = UIManager::Instance();
+    const SceneObject* holder = registry != nullptr ? registry->CanvasUiCamera.Get() : nullptr;
+    return holder != nullptr ? holder->GetComponent<Camera>() : nullptr;
+}
 
 bool CityAnimates() {
     return ZOLT::GameSwitcher::GameSwitcherSettings::IsBrv() &&
@@ -50,6 +59,14 @@ void CityView::Awake() {
         ServiceLocator::Register<CityView>(this);
     }
     lifetime_.push_back(_isVisible.Subscribe([this](const bool& visible) { OnVisible(visible); }));
+    if (ZOLT::GameSwitcher::GameSwitcherSettings::IsBrv()) {
+        if (ScrollRect* scroll = _scrollRect.Get()) {
+            Weak<CityView> self(this);
+            scroll->onBeginDrag.AddListener([self] {
+                if (CityView* view = self.Get()) view->OnStartDrag();
+            });
+        }
+    }
 }
 
 void CityView::OnVisible(bool visible) {
@@ -63,6 +80,91 @@ void CityView::OnVisible(bool visible) {
         }
     }
     if (visible && Object().ActiveInHierarchy()) StartRoutine(CenterCastleSoon());
+    if (visible && !tutorialActive_.IsActive()) {
+        tutorialActive_ =
+            Ports::Get<TutorialPort>().ObserveActive([this](bool isOn) { OnEnableGameTutorial(isOn); });
+    }
+}
+
+void CityView::OnEnableGameTutorial(bool isOn) {
+    if (Object().ActiveInHierarchy()) StartRoutine(ScrollingNextFrame(isOn));
+}
+
+Routine CityView::ScrollingNextFrame(bool isOn) {
+    co_await NextFrame{};
+    ScrollRectEnsureVisible* ensure = _scrollRectEnsureVisible.Get();
+    ScrollRect* scroll = ensure != nullptr ? ensure->Object().GetComponent<ScrollRect>() : nullptr;
+    if (scroll != nullptr) scroll->SetEnabled(!isOn);
+}
+
+void CityView::UpdateCameraDepth() {
+    if (Object().ActiveInHierarchy()) StartRoutine(CameraDepthNextFrame());
+    FadeInTileName();
+}
+
+Routine CityView::CameraDepthNextFrame() {
+    co_await NextFrame{};
+    if (Camera* camera = InterfaceCamera()) camera->depth = 1;
+}
+
+void CityView::SetCameraForTutorial() {
+    if (Canvas* canvas = _canvas.Get()) canvas->worldCamera = Weak<Camera>(InterfaceCamera());
+    ChangeCanvasUiRootCameraCullingMask(true);
+}
+
+void CityView::SetCameraForCityView() {
+    Camera* city = _cityCamera.Get();
+    if (Canvas* canvas = _canvas.Get()) canvas->worldCamera = Weak<Camera>(city);
+    ChangeCanvasUiRootCameraCullingMask(false);
+    if (city != nullptr) city->orthographicSize = 1;
+}
+
+void CityView::ChangeCanvasUiRootCameraCullingMask(bool hasGameTutorial) {
+    Camera* camera = InterfaceCamera();
+    if (camera == nullptr) return;
+    camera->cullingMask = hasGameTutorial
+                              ? Layers::Mask({Layers::CanvasUI, Layers::OverCanvasUI, Layers::CityView})
+                              : Layers::Mask({Layers::CanvasUI, Layers::OverCanvasUI});
+}
+
+void CityView::HighlightAndCenterOnVeldtrek() {
+    if (VeldtrekBuilding.Get() == nullptr) return;
+    if (GameManager* controller = GameManager::Instance()) {
+        controller->StartRoutine(CenterOnVeldtrekSoon());
+    } else if (Object().ActiveInHierarchy()) {
+        StartRoutine(CenterOnVeldtrekSoon());
+    }
+}
+
+Routine CityView::CenterOnVeldtrekSoon() {
+    Weak<CityView> self(this);
+    co_await WaitSeconds{0.1};
+    CityView* view = self.Get();
+    if (view == nullptr) co_return;
+    try {
+        if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
+        if (!view->IsVisible()) {
+            if (GameManager* controller = GameManager::Instance()) {
+                controller->OpenCityView();
+            } else {
+                view->Show();
+            }
+        }
+        UICityTileComponent* office = view->VeldtrekBuilding.Get();
+        if (office == nullptr) co_return;
+        office->HighlightCityTile(false);
+        if (auto* rect = office->Object().GetComponent<RectTransform>()) {
+            if (ScrollRectEnsureVisible* ensure = view->_scrollRectEnsureVisible.Get())
+                ensure->CenterOnItem(rect);
+            view->FadeInTileName();
+        }
+    } catch (const std::exception& e) {
+        if (GameManager* controller = GameManager::Instance()) {
+            controller->LogException(e);
+        } else {
+            log::Error("[city] showing the trail office: {}", e.what());
+        }
+    }
 }
 
 void CityView::OnEnable() {
@@ -76,7 +178,7 @@ void CityView::OnEnable() {
     if (UIManager* manager = UIManager::Instance())
         manager->ActiveGameViewNonStatic = UIManager::GameView::City;
     RefreshCityTileAnimations();
-    FadeInTileName();
+    UpdateCameraDepth();
 }
 
 void CityView::OnDisable() {
@@ -102,6 +204,7 @@ Routine CityView::StartSequence() {
 void CityView::OnDestroy() {
     lifetime_.clear();
     enabled_.clear();
+    tutorialActive_ = Subscription();
     refit_.Stop();
     if (current.Get() == this) {
         current.Reset();
@@ -207,6 +310,8 @@ void CityView::FadeInTileName() {
         UICityTileComponent* tile = GetCityTileScript(i);
         if (tile != nullptr && !tile->TileIsEmpty) tile->FadeInTileName();
     }
+    for (const Weak<UICityTileComponent>* fixed : {&UrbanShopBuilding, &VipShopBuilding, &VeldtrekBuilding})
+        if (UICityTileComponent* tile = fixed->Get()) tile->FadeInTileName();
 }
 
 void CityView::RefreshCityTileAnimations() {

@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+#include "foundation/engine/resources_helper.hpp"
 #include "foundation/text/player_side.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/event.hpp"
@@ -64,6 +65,12 @@ class CityView final : public Component {
     Weak<UICityTileComponent> UrbanShopBuilding;
     Weak<UICityTileComponent> VipShopBuilding;
     Weak<UICityTileComponent> VeldtrekBuilding;
+    // The older kit's atlases of the simple scaffold's frames and of the castle flag's frames (all
+    // three sides, named after them).
+    static inline const WidgetAtlas kBuildingScaffold{"Building Scaffold", "BuildingScaffold"};
+    static inline const WidgetAtlas kPlayerSideFlags{"Player Side", "PlayerSide"};
+    WidgetAtlas BuildingScaffold = kBuildingScaffold;
+    WidgetAtlas PlayerSideFlags = kPlayerSideFlags;
     // The walking builder agents, one per builder slot, as the agents keep them.
     std::vector<Weak<Component>> BuilderAgents;
 
@@ -93,8 +100,23 @@ class CityView final : public Component {
     void FindEmptyTile(std::int32_t buildingType);
     std::int32_t GetEmptyTileNo(std::int32_t buildingType) const;
     void NotifyTileUpdate(std::int32_t tileId) { TileUpdated.Invoke(tileId); }
+    // Fades the names of every built tile and of the three fixed buildings in (the drag of the city
+    // starts it too).
     void FadeInTileName();
+    void OnStartDrag() { FadeInTileName(); }
     void RefreshCityTileAnimations();
+    // A frame later the canvas interface's camera draws above the city's; the names fade in at once.
+    void UpdateCameraDepth();
+    // The city seen through the canvas interface's camera (while the tutorial leads) or through its
+    // own camera; the interface camera draws the city's layer only in the first case.
+    void SetCameraForTutorial();
+    void SetCameraForCityView();
+    void ChangeCanvasUiRootCameraCullingMask(bool hasGameTutorial);
+    // A frame later the city scrolls exactly while the tutorial is off.
+    void OnEnableGameTutorial(bool isOn);
+    // Shows the trail office's tile: every screen closed, the city shown, the tile highlighted and
+    // centred, 0.1 s later.
+    void HighlightAndCenterOnVeldtrek();
     void SetCityEnvironment(PlayerSide side);
     void SetUrbanMarketBuilding();
     void SetVipShopBuilding();
@@ -121,10 +143,15 @@ class CityView final : public Component {
     Routine CenterAfter(std::int32_t tileNo, double seconds);
     Routine SetBuildersOnUserRefresh();
     static Routine SetScaffoldingsCoroutine();
+    Routine CameraDepthNextFrame();
+    Routine ScrollingNextFrame(bool isOn);
+    Routine CenterOnVeldtrekSoon();
+    void FadeInNameOf(UICityTileComponent* tile);
 
     ReactiveProperty<bool> _isVisible{true};
     std::vector<Subscription> lifetime_;
     std::vector<Subscription> enabled_;
+    Subscription tutorialActive_;
     RoutineHandle refit_;
 };
 

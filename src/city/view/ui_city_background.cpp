@@ -4,9 +4,11 @@
 #include <string>
 
 #include "city/view/ui_city_view_helper.hpp"
+#include "foundation/engine/local_atlases.hpp"
 #include "foundation/engine/resources_helper.hpp"
 #include "foundation/engine/sprite_atlas_cacher.hpp"
 #include "model/config/game_switcher_settings.hpp"
+#include "platform/assets/assets.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "ui/widgets/ui_image_animator.hpp"
@@ -65,7 +67,8 @@ void UICityBackgroundComponent::SetSide(bool north) {
         SetBackgrounds(&cacher);
         return;
     }
-    // The side's atlas loads late: the resources helper hands it to the cacher and raises its event.
+    // The side's atlas is not there yet: it is asked for by name, and the pictures follow when it
+    // comes (the cacher keeps it for the next time), or when another loader hands it to the cacher.
     const Weak<UICityBackgroundComponent> self(this);
     const Weak<ResourcesHelper> helper(resources);
     atlasArrival_ = resources->AtlasLoaded(source).Subscribe([self, helper, source] {
@@ -75,6 +78,18 @@ void UICityBackgroundComponent::SetSide(bool north) {
         background->atlasArrival_.Dispose();
         background->SetBackgrounds(&owner->CacherOf(source));
     });
+    local_atlases::LoadLocalAtlas(
+        north ? "CityMap Union" : "CityMap Confederate",
+        [self, helper, source](std::shared_ptr<SpriteAtlas> atlas) {
+            ResourcesHelper* owner = helper.Get();
+            if (owner == nullptr || !atlas) return;
+            SpriteAtlasCacher& loaded = owner->CacherOf(source);
+            loaded.UpdateAtlas(atlas);
+            UICityBackgroundComponent* background = self.Get();
+            // The city is dressed for the side asked last.
+            if (background != nullptr && SideAtlas(background->_playerSide != PlayerSide::South) == source)
+                background->SetBackgrounds(&loaded);
+        });
 }
 
 void UICityBackgroundComponent::SetBackgrounds(SpriteAtlasCacher* cacher) {

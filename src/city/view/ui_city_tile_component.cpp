@@ -6,17 +6,23 @@
 #include "city/model/buildings_types.hpp"
 #include "city/model/city_items.hpp"
 #include "city/model/game_buildings.hpp"
+#include "city/ports/city_marches_port.hpp"
 #include "city/ports/city_screens.hpp"
 #include "city/ports/city_services_port.hpp"
 #include "city/ui/ui_drawer_build_menu.hpp"
 #include "city/view/building_indicators.hpp"
+#include "city/view/city_view.hpp"
 #include "city/view/ui_city_view_helper.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/resources_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/engine/sprite_atlas_cacher.hpp"
+#include "foundation/format/date_format.hpp"
 #include "model/config/game_switcher_settings.hpp"
+#include "model/items/item.hpp"
+#include "model/items/vanity_item_kinds.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
 #include "platform/log/log.hpp"
@@ -200,7 +206,7 @@ void UICityTileComponent::SetBuildingTile(const std::shared_ptr<Building>& build
     }
 
     if (_buildingTypeId == BuildingsTypes::CASTLE) {
-        // Castle skins come with the castle window; until then the castle keeps its level's picture.
+        SetFortSkin();
         if (const User* user = Game::Instance().m_User.get()) SetCastleFlag(user->PlayerSide);
     }
     switch (_buildingTypeId) {
@@ -322,17 +328,65 @@ void UICityTileComponent::SetBuildingScaffold(bool isActive) {
     if (scaffold == nullptr) return;
     scaffold->Object().SetActive(isActive);
     if (!isActive) return;
-    scaffold->sprites = {"scaffold_1", "scaffold_2", "scaffold_3"};
+    scaffold->sprites.clear();
+    if (const CityView* view = CityView::Current()) {
+        for (std::string& name : ResourcesHelper::WidgetAtlasSpriteNames(view->BuildingScaffold))
+            if (!name.empty()) scaffold->sprites.push_back(std::move(name));
+    }
     scaffold->CanPlay = true;
 }
 
 void UICityTileComponent::SetCastleFlag(PlayerSide side) {
+    SetFlagAnimation(side);
+    SetFlagPosition();
+    if (UIImageAnimator* flag = _playerFlagAnimator.Get()) flag->Object().SetActive(true);
+}
+
+void UICityTileComponent::SetFlagAnimation(PlayerSide side) {
     UIImageAnimator* flag = _playerFlagAnimator.Get();
     if (flag == nullptr) return;
-    std::string sideName = side == PlayerSide::North ? "north" : side == PlayerSide::South ? "south" : "none";
-    flag->sprites = {"flag_" + sideName + "_1", "flag_" + sideName + "_2", "flag_" + sideName + "_3"};
+    const std::string sideName = side == PlayerSide::North   ? "north"
+                                 : side == PlayerSide::South ? "south"
+                                                             : "none";
+    flag->sprites.clear();
+    if (const CityView* view = CityView::Current()) {
+        for (std::string& name : ResourcesHelper::WidgetAtlasSpriteNames(view->PlayerSideFlags))
+            if (name.find(sideName) != std::string::npos) flag->sprites.push_back(std::move(name));
+    }
     flag->CanPlay = true;
-    flag->Object().SetActive(true);
+}
+
+void UICityTileComponent::SetFlagPosition() {
+    if (!ZOLT::GameSwitcher::GameSwitcherSettings::IsDsk()) return;
+    UIImageAnimator* flag = _playerFlagAnimator.Get();
+    RectTransform* rect = flag != nullptr ? flag->Object().GetComponent<RectTransform>() : nullptr;
+    if (rect != nullptr) rect->anchoredPosition.y = -345;
+}
+
+void UICityTileComponent::SetFortSkin() {
+    const auto& skin = Game::Instance().ActiveSkin;
+    if (!skin || skin->IsDefaultSkin) return;
+    if (!skin->IsPermanent && Utils::GetTimeLeft(skin->ExpireDate) == 0) return;
+    if (SceneObject* fx = _fortSkinFx.Get()) {
+        if (_fortFireworksPrefab) {
+            // One effect at a time: the castle is drawn again at every change of its tile.
+            for (SceneObject* child : fx->Children()) DestroyImmediate(child);
+            _fortFireworksPrefab(*fx);
+        }
+        fx->SetActive(skin->IsFourthOfJuly());
+    }
+    std::string sprite = "castle_";
+    if (const auto item = std::dynamic_pointer_cast<ItemCastleSkin>(
+            Ports::Get<ItemCataloguePort>().GetItem(std::string_view(skin->SkinItemId))))
+        sprite += item->SkinType();
+    using ZOLT::GameSwitcher::GameSwitcherSettings;
+    if (GameSwitcherSettings::IsEbf() && skin->IsFourthOfJuly()) return;
+    // A skin the atlas has no picture of keeps the picture the castle was drawn with (its level's,
+    // or that picture's name until the atlas comes).
+    ResourcesHelper* resources = CityAtlases();
+    SpriteAtlasCacher* atlas = resources != nullptr ? &resources->CityMapBuildings : nullptr;
+    if (atlas != nullptr && atlas->HasAtlas() && atlas->GetSprite(sprite))
+        PutSprite(_buildingImage.Get(), *atlas, sprite);
 }
 
 void UICityTileComponent::SetUpgradeArrow(bool isUpgrade) {
@@ -428,6 +482,10 @@ void UICityTileComponent::OnClickOnBuilding() {
     if (type == BuildingsTypes::GOLD_MINE) return;
     if (!BuildingsTypes::IsType(type)) return;
     // The hall of war opens the rally window, which is the details window on no particular tab.
+    if (type == BuildingsTypes::HALL_OF_WAR) {
+        Ports::Get<CityMarchesPort>().OpenRallyWindowWithTab(0);
+        return;
+    }
     OpenScreen(city_screens::BuildingDetails, true);
 }
 

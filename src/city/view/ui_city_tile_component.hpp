@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,8 @@ class UICityTileComponent final : public Component, public ScaffoldingTile {
     // --- scene references (set by the city view's builder)
     Weak<SceneObject> _detailsHolder;
     Weak<SceneObject> _fortSkinFx;
+    // Builds the castle skin's fireworks under the effect holder; unset: none.
+    std::function<SceneObject*(SceneObject& parent)> _fortFireworksPrefab;
     Weak<SceneObject> _watchtowerFx;
     Weak<CanvasGroup> _infoCanvasGroup;
     Weak<SceneObject> _levelHolder;
@@ -101,6 +104,12 @@ class UICityTileComponent final : public Component, public ScaffoldingTile {
     void SetBuildingScaffold(bool isActive);
     void SetFreeButton(bool isActive) { SetBuildingScaffold(isActive); }
     void SetCastleFlag(PlayerSide side);
+    // The flag's frames: every sprite of the city's flag atlas whose name holds the side's name.
+    void SetFlagAnimation(PlayerSide side);
+    // In the third product the flag stands lower on the castle.
+    void SetFlagPosition();
+    // The castle in the player's skin: its picture and, for the Fourth of July, the fireworks.
+    void SetFortSkin();
     void SetUpgradeArrow(bool isUpgrade);
     void SetWatchtowerFX(bool isActive);
 

@@ -71,8 +71,7 @@ SpritePtr ResourcesHelper::CreateSpriteFromWidgetSpriteData(const WidgetAtlas& a
         auto it = cached.find(atlas.name);
         if (it == cached.end()) {
             it = cached.emplace(atlas.name, std::map<std::string, SpritePtr, std::less<>>{}).first;
-            const std::string path =
-                std::string(LegacyAtlasFolder) + "/" + atlas.texture + "/" + atlas.texture;
+            const std::string path = WidgetAtlasPath(atlas);
             for (SpritePtr& sprite : Resources::Instance().LoadAllSprites(path)) {
                 const std::string name = sprite->name;
                 it->second[name] = std::move(sprite);
@@ -87,6 +86,19 @@ SpritePtr ResourcesHelper::CreateSpriteFromWidgetSpriteData(const WidgetAtlas& a
                                                   e.what());
         return nullptr;
     }
+}
+
+std::string ResourcesHelper::WidgetAtlasPath(const WidgetAtlas& atlas) {
+    return std::string(LegacyAtlasFolder) + "/" + atlas.texture + "/" + atlas.texture;
+}
+
+std::vector<std::string> ResourcesHelper::WidgetAtlasSpriteNames(const WidgetAtlas& atlas) {
+    std::vector<std::string> names;
+    if (!IsSafeName(atlas.texture, "widget atlas")) return names;
+    for (const SpritePtr& sprite : Resources::Instance().LoadAllSprites(WidgetAtlasPath(atlas))) {
+        if (sprite) names.push_back(sprite->name);
+    }
+    return names;
 }
 
 // ---------------------------------------------------------------- DynamicAtlasSprite

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/engine/singleton.hpp"
 #include "foundation/engine/sprite_atlas_cacher.hpp"
@@ -61,6 +62,10 @@ class ResourcesHelper : public ZOLT::Singleton<ResourcesHelper> {
 
     // The sprite of that name from a widget atlas's texture, or none.
     static SpritePtr CreateSpriteFromWidgetSpriteData(const WidgetAtlas& atlas, std::string_view spriteName);
+    // The names of a widget atlas's sprites in the atlas's order; none for an atlas not delivered.
+    static std::vector<std::string> WidgetAtlasSpriteNames(const WidgetAtlas& atlas);
+    // Where a widget atlas's sprites are looked for.
+    static std::string WidgetAtlasPath(const WidgetAtlas& atlas);
     // Forgets the loaded widget-atlas sprites (tests).
     static void ClearWidgetSprites();
 

@@ -2,6 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "city/ports/city_marches_port.hpp"
+#include "city/ports/city_view_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "hud/ports/hud_rally_windows_port.hpp"
@@ -10,15 +16,19 @@
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
+#include "model/state/march_records.hpp"
+#include "model/state/quest_records.hpp"
 #include "model/state/texts.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/log/log.hpp"
+#include "platform/loop/routine.hpp"
 #include "ui/ports/alliance_help_port.hpp"
 #include "ui/ports/alliance_port.hpp"
 #include "ui/ports/city_port.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/ports/items_screens.hpp"
+#include "ui/ports/map_port.hpp"
 #include "ui/ports/research_port.hpp"
 #include "ui/ports/store_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -28,8 +38,6 @@ namespace bluegray {
 namespace {
 
 constexpr std::size_t kCityTiles = 53;
-constexpr std::int32_t kGoldMine = 15;
-constexpr std::size_t kCastleTile = 2;
 
 bool NonEmpty(const std::shared_ptr<JsonNode>& json) {
     if (!json) return false;
@@ -54,14 +62,56 @@ std::int32_t QueueDisplaySources::NrOfBuilders() const {
 }
 
 bool QueueDisplaySources::BuildingsMaxLevelReached() const {
-    const Game& game = Game::Instance();
-    for (std::size_t tile = 0; tile < kCityTiles; ++tile) {
-        const auto& building = game.m_Buildings[tile];
-        if (!building || building->Type() <= 0 || tile == kCastleTile || building->Type() == kGoldMine)
-            continue;
-        if (building->Level() < Game::constructionMaxLevel) return false;
+    return Ports::Get<CityViewPort>().BuildingsMaxLevelReached();
+}
+
+void QueueDisplaySources::ShowBuilding() {
+    Component* host = Ports::Get<GameControllerPort>().RoutineHost();
+    if (host == nullptr || !host->IsActiveAndEnabled()) {
+        log::Warn("[queues] no routine host to show the building to build");
+        return;
     }
-    return true;
+    host->StartRoutine(IShowBuilding());
+}
+
+Routine QueueDisplaySources::IShowBuilding() {
+    if (!GameManager::HasInstance()) co_return;
+    std::shared_ptr<CityQuest> quest;
+    for (const auto& candidate : GameManager::Instance()->cityQuests) {
+        if (candidate && candidate->QuestCategory == CityQuest::Category::Build) {
+            quest = candidate;
+            break;
+        }
+    }
+    if (!quest || !quest->Requirements) co_return;
+    // The building kind is written as a number in the requirement's text; anything else names no
+    // building.
+    const std::string& what = quest->Requirements->WhatText();
+    std::int32_t type = 0;
+    const auto [end, error] = std::from_chars(what.data(), what.data() + what.size(), type);
+    if (error != std::errc() || end != what.data() + what.size()) {
+        log::Warn("[queues] the build quest {} names no building kind (\"{}\")", quest->ID, what);
+        co_return;
+    }
+    const std::int32_t level = quest->Requirements->Level;
+    if (!IsCityViewActive() && GameManager::HasInstance()) {
+        GameManager::Instance()->SwitchGameView();
+        co_await WaitSeconds{0.5};
+    }
+    Ports::Get<CityViewPort>().HighlightBuilding(type, level);
+}
+
+void QueueDisplaySources::GoToGathering(std::uint64_t gatheringId) {
+    if (!GameManager::HasInstance()) return;
+    for (const auto& gathering : GameManager::Instance()->PlayerGatheringsInfo()) {
+        if (!gathering || gathering->GatheringId != gatheringId) continue;
+        const GridVector at = gathering->GridPosition();
+        const GridVector shown = KingdomsHandler::GetDisplayGridPosition(at);
+        Ports::Get<MapPort>().GoToMapCoordinates(static_cast<int>(std::trunc(shown.x)),
+                                                 static_cast<int>(std::trunc(shown.y)),
+                                                 KingdomsHandler::GetDisplayKingdomId(at));
+        return;
+    }
 }
 
 std::optional<std::int32_t> QueueDisplaySources::GetBuildingTileId(std::int32_t buildingType) const {
@@ -171,9 +221,13 @@ void QueueDisplaySources::OpenRallyDetails(const std::shared_ptr<Rally>& rally) 
         }
     }
     constexpr std::int32_t kHallOfWar = 17;
-    if (const auto tile = GetBuildingTileId(kHallOfWar)) GameManager::activeTileId = *tile;
-    if (!Ports::Get<CityPort>().OpenBuildingDetails(kHallOfWar))
+    const auto tile = GetBuildingTileId(kHallOfWar);
+    if (!tile) {
         log::Info("queue display: the city has no hall of war for the rally page");
+        return;
+    }
+    GameManager::activeTileId = *tile;
+    Ports::Get<CityMarchesPort>().OpenRallyWindowWithTab(0);
 }
 
 void QueueDisplaySources::OpenMarchMenu() {

@@ -19,6 +19,7 @@
 #include "hud/ports/hud_alliance_research_port.hpp"
 #include "model/config/queue_timer.hpp"
 #include "platform/json/json.hpp"
+#include "platform/loop/routine.hpp"
 
 namespace bluegray {
 
@@ -36,15 +37,15 @@ class QueueDisplaySources {
 
     // --- city
     virtual std::int32_t NrOfBuilders() const;
-    // Every built building on a city tile but tile 2 and the gold mines stands at the highest
-    // construction level.
+    // No building of the city but tile 2's and the gold mines can go up a level (the city's rule).
     virtual bool BuildingsMaxLevelReached() const;
     // The tile of the highest-level building of the kind (first in tile order), none when unbuilt.
     virtual std::optional<std::int32_t> GetBuildingTileId(std::int32_t buildingType) const;
     virtual void RefreshCityTileAnimations() {}
     // Highlights the building of the first city quest of category Build (switching to the city
-    // first when the map is shown); nothing without such a quest.
-    virtual void ShowBuilding() {}
+    // first when the map is shown, half a second before the highlight); nothing without such a
+    // quest. Runs on the controller's routine host.
+    virtual void ShowBuilding();
 
     // --- research
     virtual std::int32_t AvailableResearchesQueues() const;
@@ -84,7 +85,9 @@ class QueueDisplaySources {
     virtual void RefreshStartRallyTimer(const std::shared_ptr<Rally>& /*rally*/) {}
     // The rally's details when the game still lists it, else the hall of war's rally window.
     virtual void OpenRallyDetails(const std::shared_ptr<Rally>& rally);
-    virtual void GoToGathering(std::uint64_t /*gatheringId*/) {}
+    // The map at the gathering's place (its display kingdom and position); nothing for a gathering
+    // the game does not list.
+    virtual void GoToGathering(std::uint64_t gatheringId);
     virtual void OpenMarchMenu();
 
     // --- items and store
@@ -115,6 +118,9 @@ class QueueDisplaySources {
     // The sources the displays use: the installed ones (a test's hook), else the defaults.
     static QueueDisplaySources& Current();
     static inline ProcessHook<QueueDisplaySources*> Installed{"QueueDisplaySources::Installed"};
+
+  private:
+    Routine IShowBuilding();
 };
 
 }  // namespace bluegray

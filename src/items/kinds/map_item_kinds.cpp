@@ -253,6 +253,10 @@ ItemArenaTicket::ItemArenaTicket(const JsonNode& /*itemObject*/) {
     Quantity() = 1;
 }
 
+std::string ItemArenaTicket::GetTitle() const {
+    return texts::Term("ArenaTicketItemTitle");
+}
+
 std::string ItemArenaTicket::GetDescription() const {
     return texts::Term("ArenaTicketItemDescription");
 }

@@ -81,7 +81,9 @@ class ItemArenaTicket final : public ItemKindOf<ItemArenaTicket> {
     bool CanUseMultiple() const override { return false; }
     bool CanUseGeneric() const override { return false; }
     std::string GetIconSpriteName() const override { return "arena_pass"; }
-    std::string GetTitle() const override { return {}; }
+    // Named by the term beside its description's: a ticket with no title could not be told apart
+    // in the inventory and the item information.
+    std::string GetTitle() const override;
     std::string GetDescription() const override;
 };
 

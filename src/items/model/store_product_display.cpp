@@ -1,6 +1,9 @@
 #include "items/model/store_product_display.hpp"
 
 #include "foundation/format/number_format.hpp"
+#include "items/model/items_handler.hpp"
+#include "model/items/bonus_types.hpp"
+#include "model/items/item.hpp"
 #include "model/state/texts.hpp"
 
 namespace bluegray {
@@ -30,6 +33,25 @@ std::string StoreProductDisplay::GetStoreTypeDisplay() const {
             break;
     }
     return typeDisplay;
+}
+
+std::string StoreProductDisplay::GetTooltipDescription() const {
+    switch (typeException) {
+        case TypeException::AllianceGift:
+            return texts::Term("AllianceGiftDescription");
+        case TypeException::Gold:
+            return texts::Term("GoldPack");
+        case TypeException::SecondBuilder:
+        case TypeException::SecondResearch:
+            return displayText;
+        case TypeException::Bonus:
+            return Utils::FormatNumber(static_cast<std::int64_t>(defaultValue)) + "% " +
+                   BonusTypes::GetBonusLocalizedName(id);
+        case TypeException::None:
+            break;
+    }
+    const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(std::to_string(id));
+    return item ? item->GetTooltipDescription() : std::string();
 }
 
 }  // namespace bluegray

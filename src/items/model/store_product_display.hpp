@@ -38,6 +38,10 @@ struct StoreProductDisplay {
     bluegray::ItemRarity GetRarity() const;
     // The short label of the line on a tile, by its kind.
     std::string GetStoreTypeDisplay() const;
+    // The tooltip's text of the line, by its kind: the alliance gift's and the gold pack's texts,
+    // the line's own text for a perk, the value, "% " and the bonus's name for a bonus, the item's
+    // tooltip description for an item line (empty when the catalogue lacks the item).
+    std::string GetTooltipDescription() const;
 };
 
 }  // namespace bluegray

@@ -11,6 +11,7 @@
 #include "foundation/format/number_format.hpp"
 #include "items/kinds/process_item_kinds.hpp"
 #include "items/model/items_handler.hpp"
+#include "items/model/store_product_display.hpp"
 #include "items/ports/item_cells_port.hpp"
 #include "items/ui/ui_window_inventory.hpp"
 #include "model/items/item.hpp"
@@ -33,8 +34,10 @@ namespace {
 using views::SetText;
 using views::Show;
 
-void SetSprite(Image& image, const SpritePtr& sprite) {
-    image.spriteName = sprite ? sprite->name : std::string();
+// The sprite found, or, without one, its name on the image: a picture that has no art shows the
+// name it asks for, as every placeholder does, so that cells without art can be told apart.
+void SetSprite(Image& image, const SpritePtr& sprite, const std::string& wanted) {
+    image.spriteName = sprite ? sprite->name : wanted;
     image.atlasName = sprite ? sprite->texture : std::string();
 }
 
@@ -129,7 +132,7 @@ void ItemDisplay::DrawIconByName(const std::string& name) {
     icon->Object().SetActive(true);
     SpritePtr sprite = LegacySprite(name);
     if (!sprite) sprite = InterfaceSprite(name);
-    SetSprite(*icon, sprite);
+    SetSprite(*icon, sprite, name);
 }
 
 void ItemDisplay::OnEnable() {
@@ -172,7 +175,7 @@ void ItemDisplay::SetData(const std::string& title, std::int32_t bonusAmount,
                 atlas ? ResourcesHelper::CreateSpriteFromWidgetSpriteData(*atlas, imageDetails->ImageName)
                       : nullptr;
             if (!sprite) sprite = InterfaceSprite(imageDetails->ImageName);
-            SetSprite(*icon, sprite);
+            SetSprite(*icon, sprite, imageDetails->ImageName);
         }
     }
     SetRarityColor(ItemRarity::None);
@@ -216,7 +219,7 @@ void ItemDisplay::SetData(const std::shared_ptr<Item>& item, bool /*canMarkAsSee
     try {
         const std::string iconName = item->GetIconSpriteName();
         if (medal) {
-            if (Image* talents = _iconTalents.Get()) SetSprite(*talents, InterfaceSprite(iconName));
+            if (Image* talents = _iconTalents.Get()) SetSprite(*talents, InterfaceSprite(iconName), iconName);
             SetupTalentBackground(*medal);
             return;
         }
@@ -224,13 +227,29 @@ void ItemDisplay::SetData(const std::shared_ptr<Item>& item, bool /*canMarkAsSee
         if (icon == nullptr) return;
         const bool interfaceIcon = dynamic_cast<const ItemInstantResearch*>(item.get()) != nullptr ||
                                    dynamic_cast<const ItemVanityFrame*>(item.get()) != nullptr;
-        SetSprite(*icon, interfaceIcon ? InterfaceSprite(iconName) : LegacySprite(iconName));
+        SetSprite(*icon, interfaceIcon ? InterfaceSprite(iconName) : LegacySprite(iconName), iconName);
         SetRarityColor(item->Rarity());
         icon->Object().SetActive(true);
     } catch (const std::exception& error) {
         log::Warn("[items] the icon of item {} is not shown: {}", item->Id(), error.what());
         Show(_icon, false);
     }
+}
+
+void ItemDisplay::SetData(const StoreProductDisplay& line, bool canMarkAsSeen, bool isInteractable,
+                          bool mergeNameAndAmount) {
+    const std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(std::to_string(line.id));
+    if (line.id == -1) {
+        const std::string label = line.GetStoreTypeDisplay();
+        SetDataForItemsWithNoId(label, 1, line.displayIcon, line.GetRarity(), true, label, isInteractable);
+        return;
+    }
+    if (line.typeException == StoreProductDisplay::TypeException::None || line.displayIcon.empty()) {
+        SetData(item, canMarkAsSeen, isInteractable, mergeNameAndAmount);
+        return;
+    }
+    SetDataForItemsWithNoId(line.GetTooltipDescription(), 0, line.displayIcon, line.GetRarity(), false, "",
+                            isInteractable);
 }
 
 void ItemDisplay::SetDataForItemsWithNoId(const std::string& title, std::int32_t amount,
@@ -293,7 +312,7 @@ void ItemDisplay::SetupTalentBackground(const std::string& talentImagePath) {
             if (SceneObject* spinner = cell->spinner_.Get()) Destroy(spinner);
             Image* image = cell->_background.Get();
             if (image == nullptr || image->spriteName.empty() || !sprite) return;
-            SetSprite(*image, sprite);
+            SetSprite(*image, sprite, sprite->name);
             image->color = remembered;
             image->color.a = 1;
             if (cell->_item && cell->_item->ItemCategory() != ItemCategory::CommanderTalentPart)

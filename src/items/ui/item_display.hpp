@@ -37,6 +37,7 @@ class Text;
 class Toggle;
 class ToggleGroup;
 class TooltipTrigger;
+struct StoreProductDisplay;
 struct WidgetAtlas;
 
 // The extras of a store pack as a purchase report lists them.
@@ -78,6 +79,11 @@ class ItemDisplay : public RecyclingCellView, public IItemCell {
                          bool isBonus);
     void SetData(const std::shared_ptr<Item>& item, bool canMarkAsSeen, bool isInteractable,
                  bool mergeNameAndAmount) override;
+    // One content line of a store pack: a line that is no item by its short label, amount 1; an item
+    // line (or one without an icon of its own) as its catalogue item; a gold, bonus, perk or gift
+    // line with its icon by its tooltip text, without amount or details.
+    virtual void SetData(const StoreProductDisplay& line, bool canMarkAsSeen, bool isInteractable,
+                         bool mergeNameAndAmount);
     virtual void SetDataForItemsWithNoId(const std::string& title, std::int32_t amount,
                                          const std::string& icon, ItemRarity rarity, bool detailsActive,
                                          const std::string& details, bool isInteractable);

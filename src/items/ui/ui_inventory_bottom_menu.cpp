@@ -688,6 +688,9 @@ void UIInventoryBottomMenu::OnUseButtonClicked() {
     }
     if (dynamic_cast<const ItemChangePlayerSide*>(item.get()) != nullptr) {
         UIWindow::ShowClean(nullptr, true, true);
+        if (GameManager::HasInstance())
+            GameManager::Instance()->LogMetric("showChooseSide",
+                                               JsonObject{{"location", "inventory"}, {"type", "modal"}});
         if (ScreenManager* screens = ScreenManager::Find())
             screens->ShowScreen("Choose Player Side - Modal", true);
         return;

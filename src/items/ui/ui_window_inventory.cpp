@@ -170,11 +170,13 @@ void UIWindowInventory::OnShow() {
 void UIWindowInventory::OnDisable() {
     if (UIInventoryBottomMenu* menu = _bottomMenu.Get()) menu->Hide();
     RegisterSubscribers(false);
+    // Switched off quietly: the last toggle of a group stays on, and a notification would load a
+    // sub-tab into the window as it goes (also while the scene is torn down).
     for (UITabButton* button : TabButtons()) {
-        if (Toggle* toggle = button ? button->GetToggle() : nullptr) toggle->SetIsOn(false);
+        if (Toggle* toggle = button ? button->GetToggle() : nullptr) toggle->SetIsOnWithoutNotify(false);
     }
-    if (Toggle* toggle = _myItemsWindowToggle.Get()) toggle->SetIsOn(false);
-    if (Toggle* toggle = _goldShopWindowToggle.Get()) toggle->SetIsOn(false);
+    if (Toggle* toggle = _myItemsWindowToggle.Get()) toggle->SetIsOnWithoutNotify(false);
+    if (Toggle* toggle = _goldShopWindowToggle.Get()) toggle->SetIsOnWithoutNotify(false);
     _activeView = InventoryView::Resources;
     StartWindow = WindowType::MyItems;
     StartSubTab = InventoryView::Special;

@@ -83,11 +83,11 @@ std::string ItemSpeedUp::GetTitle() const {
     return GetTitle(Localization::Instance().CurrentLanguageCode());
 }
 
-std::string ItemSpeedUp::GetTitle(std::string_view /*languageCode*/) const {
+std::string ItemSpeedUp::GetTitle(std::string_view languageCode) const {
     const std::string time = Utils::FormatTimeFriendly(static_cast<float>(Quantity()));
     if (const char* stem = TypeStem(SpeedUpType()))
-        return time + " " + texts::Term(std::string(stem) + "SpeedUpTitle");
-    return WithTime(texts::Term("SpeedUpTitleMin"), time);
+        return time + " " + texts::TermIn(std::string(stem) + "SpeedUpTitle", languageCode);
+    return WithTime(texts::TermIn("SpeedUpTitleMin", languageCode), time);
 }
 
 std::string ItemSpeedUp::GetDescription() const {

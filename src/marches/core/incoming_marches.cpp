@@ -5,6 +5,10 @@
 #include <charconv>
 
 #include "core/game/game_manager.hpp"
+#include "model/config/queue_timer.hpp"
+#include "model/state/game.hpp"
+#include "model/state/kingdoms_handler.hpp"
+#include "model/state/march_records.hpp"
 #include "platform/log/log.hpp"
 
 namespace bluegray::incoming_marches {
@@ -12,6 +16,12 @@ namespace {
 
 GameManager* IncomingController() {
     return GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+}
+
+bool SamePlace(GridVector a, GridVector b) {
+    const double dx = static_cast<double>(a.x) - b.x;
+    const double dy = static_cast<double>(a.y) - b.y;
+    return dx * dx + dy * dy < 1e-10;
 }
 
 }  // namespace
@@ -67,6 +77,34 @@ std::shared_ptr<IncomingMarch> FindPlayerIncomingMarch(std::uint64_t id) {
         if (march && march->Id == id) return march;
     }
     return nullptr;
+}
+
+std::optional<GridVector> OwnMarchPositionTowards(GridVector target) {
+    GameManager* controller = IncomingController();
+    if (controller == nullptr) return std::nullopt;
+    const GridVector shownTarget = KingdomsHandler::GetDisplayGridPosition(target);
+    std::shared_ptr<PlayerMarchCacheResource> own;
+    for (const auto& march : controller->PlayerMarchesInfo()) {
+        if (march && SamePlace(KingdomsHandler::GetDisplayGridPosition(march->CoordFinish()), shownTarget)) {
+            own = march;
+            break;
+        }
+    }
+    if (!own) return std::nullopt;
+    std::shared_ptr<MarchTimer> timer;
+    for (const auto& candidate : Game::Instance().MarchTimers()) {
+        if (candidate && candidate->m_MarchID == own->MarchID()) {
+            timer = candidate;
+            break;
+        }
+    }
+    if (!timer) return std::nullopt;
+    const double total = timer->RealTime();
+    const double done = total > 0 ? (total - timer->TimeLeft()) / total : 0.0;
+    const GridVector from = own->CoordInitMarch();
+    const GridVector to = own->CoordFinish();
+    return GridVector{static_cast<float>(from.x + (to.x - from.x) * done),
+                      static_cast<float>(from.y + (to.y - from.y) * done)};
 }
 
 }  // namespace bluegray::incoming_marches

@@ -558,9 +558,21 @@ void UIWindowSelectTroops::WorkOutStaminaCosts() {
         MarchStaminaExtraCost = SelectTroopsEventsStaminaSurcharge();
         return;
     }
-    // A fort rally: the fort's type and level, type 1 level 1 when the target is no fort.
-    const bool fort = target_ && target_->resourceType == kSelectTroopsFortResource && target_->fortType > 0;
-    MarchStaminaCost = costs.FortStaminaCost(fort ? target_->fortType : 1, fort ? target_->level : 1);
+    // A fort rally: the fort's type and level, type 1 level 1 when the target is no fort. Without a
+    // target (a rally joined), or forced by the rally window, the fort is the selected rally's target.
+    std::int32_t fortType = 1;
+    std::int32_t fortLevel = 1;
+    if (!target_ || forceSelectFortTarget_) {
+        const auto& rally = Game::Instance().SelectedRally;
+        if (rally && rally->Target && rally->Target->Type == ReportTargetType::Fort) {
+            fortType = rally->Target->TargetSpecificType;
+            fortLevel = rally->Target->TargetLevel;
+        }
+    } else if (target_->resourceType == kSelectTroopsFortResource && target_->fortType > 0) {
+        fortType = target_->fortType;
+        fortLevel = target_->level;
+    }
+    MarchStaminaCost = costs.FortStaminaCost(fortType, fortLevel);
 }
 
 std::string UIWindowSelectTroops::DifficultyTerm() const {
@@ -697,6 +709,7 @@ void UIWindowSelectTroops::OnHide() {
         viewState_ = ViewState::Normal;
     }
     RallyRecommendedTroops = 0;
+    forceSelectFortTarget_ = false;
     if (UIRallyOptionsSelector* selector = rallyOptions.Get()) selector->Hide();
 }
 

@@ -153,6 +153,10 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     void StartRally();
     // The rally options' choice of a preparation time: the rows anew.
     void OnRallyTimeChosen(std::int32_t minutes);
+    // The rally window's opener: the fort whose stamina a rally march costs is the selected rally's
+    // target, whatever target the window holds, until the window is hidden.
+    void ForceSelectFortTarget() { forceSelectFortTarget_ = true; }
+    bool IsFortTargetForced() const { return forceSelectFortTarget_; }
     bool Sending() const { return sending_; }
 
     static SceneObject* Build(SceneObject& parent);
@@ -197,6 +201,7 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     bool sending_ = false;
     bool confirming_ = false;
     bool syncing_ = false;
+    bool forceSelectFortTarget_ = false;
 };
 
 }  // namespace bluegray

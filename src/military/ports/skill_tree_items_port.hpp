@@ -1,7 +1,7 @@
 // The research tree's items for the commanders' skill tree: an item of the college's kind made for
 // one commander skill, filled for the selected commander (applied, or a preset slot's draft), and
-// the skill an item shows. Provided by the military subsystem; without it no item is made. Main
-// thread only.
+// the skill an item shows; and the same items for the alliance's researches and expertises.
+// Provided by the military subsystem; without it no item is made. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +27,23 @@ class SkillTreeItemsPort {
     // UITreeItemListing::SetAsCommanderSkillPointItem on an item made above.
     virtual void SetAsCommanderSkillPointItem(Component& /*item*/, bool /*isPreset*/,
                                               std::int32_t /*presetSlot*/) {}
+};
+
+// The research tree's items for the alliance research window: an item of the college's kind made
+// for one alliance research, filled as the alliance's research or as its expertise. Provided by the
+// military subsystem; without it no item is made.
+class AllianceTreeItemsPort {
+  public:
+    virtual ~AllianceTreeItemsPort() = default;
+    // An item of `size` at `at` under `parent` for the alliance research type, with its recommended
+    // mark and chances' badge. None without the military.
+    virtual Component* BuildAllianceResearchItem(SceneObject& /*parent*/, std::int32_t /*type*/,
+                                                 Vector2 /*at*/, Vector2 /*size*/) {
+        return nullptr;
+    }
+    // UITreeItemListing::SetAsAllianceResearchItem / SetAsAllianceExpertiseItem on an item made above.
+    virtual void SetAsAllianceResearchItem(Component& /*item*/) {}
+    virtual void SetAsAllianceExpertiseItem(Component& /*item*/) {}
 };
 
 }  // namespace bluegray::military

@@ -156,18 +156,24 @@ void ResearchOperations::OnReset() {
 void ResearchOperations::OnRefreshResearches(const JsonNode& body) {
     Game& game = Game::Instance();
     bool marchSlotChanged = false;
+    bool levelChanged = false;
     for (std::int32_t type = 0; type < ResearchTypes::Count; ++type) {
         const JsonNode* value = json::Member(body, std::to_string(type));
         if (value == nullptr) continue;
         auto& research = game.m_Researches[static_cast<std::size_t>(type)];
         if (!research) research = std::make_shared<Research>();
-        research->level = json::Byte(value, "research level");
+        const auto level = json::Byte(value, "research level");
+        levelChanged = levelChanged || research->level != level;
+        research->level = level;
         if (type == static_cast<std::int32_t>(ResearchTypes::Type::Combat_MarchSlot) &&
             research->level != 0) {
             marchSlotChanged = true;
         }
     }
     if (marchSlotChanged) Ports::Get<MilitaryMarchesPort>().UpdateMarchesCapacity(game);
+    // The level may come after the queue's finish, whose tree refresh then showed the level before:
+    // a tree shown follows the level itself.
+    if (levelChanged) GameManagerEvents::UpdateResearchTree.Invoke();
 }
 
 void ResearchOperations::OnRefreshResearchTimer(std::int32_t queue, const JsonNode& body) {

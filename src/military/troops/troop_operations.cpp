@@ -258,8 +258,10 @@ void TroopOperations::OnRefreshTroops(const JsonNode& body) {
     const JsonNode* troops = json::Member(body, "troops");
     if (troops == nullptr) return;
     Game& game = Game::Instance();
-    game.UserTroops.SetValue(*troops);
+    // The counts are read from the stored object: it is in place before the observable tells the
+    // windows that follow it, so that what they redraw is the new count.
     game.UserTroopsJson = std::make_shared<JsonNode>(*troops);
+    game.UserTroops.SetValue(*troops);
 }
 
 void TroopOperations::OnRefreshTroopsInjured(const JsonNode& body) {

@@ -7,10 +7,12 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/constants.hpp"
 #include "foundation/text/prefs_array.hpp"
+#include "military/ports/military_alliance_port.hpp"
 #include "military/ports/military_commanders_port.hpp"
 #include "military/research/research_queues.hpp"
 #include "military/research/research_table.hpp"
 #include "military/ui/troop_ui_kit.hpp"
+#include "model/state/alliance_research_records.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -18,12 +20,26 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_component_red_dot.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::military {
 namespace {
 
 constexpr std::string_view kSeenList = Constants::RESEARCH_NEW_SEEN_ARRAY;
+constexpr std::string_view kAllianceSeenList = Constants::ALLIANCE_RESEARCH_NEW_SEEN_ARRAY;
+
+// The alliance's research of a type, or none.
+std::shared_ptr<AllianceResearch> AllianceResearchOf(std::int32_t type) {
+    const auto& definitions = Game::Instance().AllianceResearchDefinitions;
+    const auto found = definitions.find(type);
+    return found != definitions.end() ? found->second : nullptr;
+}
+
+std::int32_t AllianceLevelOf(std::int32_t type) {
+    const auto research = AllianceResearchOf(type);
+    return research ? research->Player.CurrentLevel : 0;
+}
 
 // The player's record of a research type (level and maximum), or none.
 const Research* RecordOf(ResearchTypes::Type type) {
@@ -147,6 +163,97 @@ void UITreeItemListing::SetAsCollegeResearchItem() {
         });
     }
     SetTree(isActive);
+}
+
+bool UITreeItemListing::AreAllianceResearchReqMet(const AllianceResearch& allianceResearch) {
+    const auto& levels = allianceResearch.Config.Levels;
+    const std::int32_t current = allianceResearch.Player.CurrentLevel;
+    const auto index = static_cast<std::size_t>(current > 0 ? current - 1 : 0);
+    if (index >= levels.size()) return true;
+    for (const auto& [type, level] : levels[index].PrerequisitesRequirements) {
+        if (AllianceLevelOf(type) < level) return false;
+    }
+    return true;
+}
+
+void UITreeItemListing::SetAllianceIcon(std::int32_t type) {
+    const auto [sprite, atlas] = AllianceResearchConfig::GetAllianceResearchIconAtlasPair(type);
+    if (Image* icon = _icon.Get()) {
+        icon->spriteName = sprite;
+        icon->atlasName = atlas;
+    }
+}
+
+void UITreeItemListing::SetRecommended(bool recommended) {
+    Show(_recommendedItem, recommended);
+    UIComponentRedDot* badge = _notificationCount.Get();
+    if (badge == nullptr) return;
+    const auto& donated = Game::Instance().AllianceResearchDonated;
+    const std::int32_t chances = donated ? donated->DonateChances.ChanceAmount() : 0;
+    badge->ToggleVisibility(recommended && chances > 0, chances);
+}
+
+void UITreeItemListing::SetAllianceClick(bool canBeNew, std::function<void()> open) {
+    bluegray::Button* button = _button.Get();
+    if (button == nullptr) return;
+    button->onClick.RemoveAllListeners();
+    const std::int32_t type = AllianceResearchType;
+    button->onClick.AddListener([this, canBeNew, type, open = std::move(open)] {
+        if (canBeNew && !Utils::PrefsIntArrayHasValue(kAllianceSeenList, type)) {
+            Utils::AddToPrefsIntArray(kAllianceSeenList, type);
+            Show(_statusNew, false);
+        }
+        open();
+    });
+}
+
+void UITreeItemListing::SetAsAllianceResearchItem() {
+    const std::int32_t type = AllianceResearchType;
+    const auto research = AllianceResearchOf(type);
+    if (!research) return;
+    Object().SetName(std::string(AllianceResearchTypeName(type)));
+    const std::int32_t current = research->Player.CurrentLevel;
+    const std::int32_t maxLevel = research->Config.MaxLevel;
+    SetProgress(current, maxLevel);
+    const bool isActive = AreAllianceResearchReqMet(*research);
+    SetAllianceIcon(type);
+    const ResearchState state = research->GetState();
+    Show(_statusLocked, state == ResearchState::Locked);
+    Show(_statusInProgress, state == ResearchState::InProgress);
+    const bool canBeNew = state == ResearchState::Active;
+    Show(_statusNew, canBeNew && !Utils::PrefsIntArrayHasValue(kAllianceSeenList, type));
+    const auto& recommended = Game::Instance().RecommendedResearch;
+    SetRecommended(recommended && static_cast<std::int32_t>(recommended->Type) == type &&
+                   !recommended->IsExpertise);
+    if (current < maxLevel) {
+        SetAllianceClick(canBeNew,
+                         [type] { Ports::Get<MilitaryAlliancePort>().OpenAllianceResearchDetails(type); });
+    } else {
+        // At the maximum there is nothing to donate to: the click only shows the statistics.
+        SetAllianceClick(false,
+                         [type] { Ports::Get<MilitaryAlliancePort>().ShowAllianceResearchStats(type); });
+    }
+    SetTree(isActive);
+}
+
+void UITreeItemListing::SetAsAllianceExpertiseItem() {
+    const std::int32_t type = AllianceResearchType;
+    const auto research = AllianceResearchOf(type);
+    if (!research) return;
+    Object().SetName(std::string(AllianceResearchTypeName(type)) + "Expertise");
+    if (Text* title = _title.Get()) title->text = research->GetResearchTitle();
+    const std::int32_t level = research->Player.CurrentExpertiseLevel;
+    SetProgress(level, research->Config.MaxLevel);
+    SetAllianceIcon(type);
+    Show(_statusLocked, level == 0);
+    Show(_statusInProgress, research->IsExpertiseActive());
+    const bool canBeNew = research->GetState() == ResearchState::Active;
+    Show(_statusNew, canBeNew && !Utils::PrefsIntArrayHasValue(kAllianceSeenList, type));
+    const auto& recommended = Game::Instance().RecommendedResearch;
+    SetRecommended(recommended && static_cast<std::int32_t>(recommended->Type) == type &&
+                   recommended->IsExpertise);
+    SetAllianceClick(canBeNew,
+                     [type] { Ports::Get<MilitaryAlliancePort>().OpenAllianceExpertiseDetails(type); });
 }
 
 void UITreeItemListing::SetAsCommanderSkillPointItem(bool isPreset, std::int32_t presetSlot) {

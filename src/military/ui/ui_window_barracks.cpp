@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "city/ports/city_screens.hpp"
+#include "city/ports/city_university_port.hpp"
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "items/ports/items_windows.hpp"
 #include "military/city_tiles.hpp"
+#include "military/research/research_types.hpp"
 #include "military/troops/troop.hpp"
 #include "military/troops/troop_catalogue.hpp"
 #include "military/troops/troop_counts.hpp"
@@ -17,6 +20,7 @@
 #include "military/ui/troop_ui_kit.hpp"
 #include "military/ui/ui_modal_troop_stats.hpp"
 #include "military/ui/ui_modal_upgrade_troops.hpp"
+#include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -63,18 +67,13 @@ std::string TypeNames(const std::vector<TroopComparisonData>& table, std::uint32
     return names;
 }
 
-// Back to the university's research view (the tier's research), or a toast without a university.
+// The university's research view on the military researches (where the troops' tiers are), or a
+// toast without a university.
 void OfferUniversity() {
-    ScreenManager* screens = Screens();
-    if (const auto tile = city_tiles::GetBuildingTileId(city_tiles::UNIVERSITY)) {
-        GameManager::activeTileId = *tile;
-        if (screens == nullptr) return;
-        if (screens->HasScreen(city_screens::BuildingDetails)) {
-            screens->HideAllAndShow(city_screens::BuildingDetails);
-        } else {
-            screens->HideAll();
-            log::Warn("[troops] no \"Window - Building Details\" screen to open the university in");
-        }
+    if (city_tiles::GetBuildingTileId(city_tiles::UNIVERSITY)) {
+        if (!Ports::Get<CityUniversityPort>().OpenUniversityResearch(
+                static_cast<std::int32_t>(ResearchTypes::Category::Military)))
+            log::Warn("[troops] the university's research could not be opened");
         return;
     }
     HideCurrent();
@@ -334,6 +333,20 @@ Routine UIBarracksBottomPopup::OpenUpgradeModal(std::shared_ptr<Troop> troop) {
 
 // ---- UIWindowBarracks
 
+void UIWindowBarracks::Awake() {
+    BaseScreen::Awake();
+    tutorialActive_ =
+        Ports::Get<TutorialPort>().ObserveActive([this](bool isOn) { OnEnableGameTutorial(isOn); });
+}
+
+void UIWindowBarracks::OnDestroy() {
+    tutorialActive_ = Subscription();
+}
+
+void UIWindowBarracks::OnEnableGameTutorial(bool isOn) {
+    if (ScrollRect* scroller = _scroller.Get()) scroller->vertical = !isOn;
+}
+
 void UIWindowBarracks::OnShow() {
     BaseScreen::OnShow();
     LoadView();
@@ -341,12 +354,26 @@ void UIWindowBarracks::OnShow() {
     // A new training's timer comes by push after the answer to the request, which has already
     // refreshed the window: the bar also follows the timer pushes (each fires UpdateSpeedupWindow).
     timerUpdates_ = GameManagerEvents::UpdateSpeedupWindow.Subscribe([this] { ShowTrainTimer(); });
+    // A training's end comes before the troops it brought home (their own push): the counts follow
+    // the troops at home while the window is shown.
+    troopCounts_ = Game::Instance().UserTroops.Subscribe([this](const JsonNode&) { RefreshCellViews(); });
 }
 
 void UIWindowBarracks::OnHide() {
     if (UIBarracksBottomPopup* panel = _bottomPopup.Get()) panel->Setup(nullptr);
     barracksUpdates_ = Subscription();
     timerUpdates_ = Subscription();
+    troopCounts_ = Subscription();
+}
+
+void UIWindowBarracks::RefreshCellViews() {
+    if (SceneObject* rows = _rows.Get()) {
+        for (UIBarracksTroopItem* cell : rows->GetComponentsInChildren<UIBarracksTroopItem>(true))
+            cell->RefreshTroopCount();
+    }
+    if (UIBarracksBottomPopup* panel = _bottomPopup.Get()) {
+        if (UIBarracksTroopItem* cell = panel->_troopItem.Get()) cell->RefreshTroopCount();
+    }
 }
 
 void UIWindowBarracks::ShowTrainTimer() {
@@ -430,6 +457,7 @@ SceneObject* UIWindowBarracks::Build(SceneObject& parent) {
     window->_timerProgress = Weak<UIComponentTimerProgress>(MakeTimerBar("Training", root, {0, 590}));
     SceneObject* rows = kit::MakeScrolledList("Rows", root, {960, 520}, {0, 290});
     window->_rows = Weak<SceneObject>(rows);
+    window->_scroller = Weak<ScrollRect>(rows->GetComponentInParent<ScrollRect>());
     auto* group = rows->AddComponent<ToggleGroup>();
     group->allowSwitchOff = true;
     window->_troopsToggleGroup = Weak<ToggleGroup>(group);

@@ -6,8 +6,10 @@
 //
 // Points of attention:
 // - The rows are rebuilt each time the window is shown and on OnUpdateBarracksWindow while shown;
-//   a row whose tier has not exactly one troop per cell keeps empty cells.
-// - A tap on a locked troop explains the missing research and offers the university.
+//   a row whose tier has not exactly one troop per cell keeps empty cells. The troops at home come
+//   by their own push after a training's end: the cells rewrite their counts when it arrives.
+// - A tap on a locked troop explains the missing research and offers the university's military
+//   research.
 // - The panel recomputes once a second, on gold changes and after item purchases, keeping the
 //   amount; only a new troop resets it.
 #pragma once
@@ -26,6 +28,7 @@
 namespace bluegray {
 class Button;
 class Image;
+class ScrollRect;
 class Slider;
 class Text;
 class Toggle;
@@ -126,6 +129,7 @@ class UIWindowBarracks : public BaseScreen {
   public:
     static constexpr const char* kScreenName = military_screens::Barracks;
 
+    Weak<ScrollRect> _scroller;
     Weak<SceneObject> _rows;
     Weak<ToggleGroup> _troopsToggleGroup;
     Weak<UIBarracksBottomPopup> _bottomPopup;
@@ -133,9 +137,13 @@ class UIWindowBarracks : public BaseScreen {
 
     void LoadView();
     void RefreshView() { LoadView(); }
+    // Every troop cell of the rows rewrites its home count.
+    void RefreshCellViews();
     // The running training in the timer bar (the bar hides itself without one).
     void ShowTrainTimer();
     void OnActiveToggleGroupChanged(bool isOn);
+    // While the tutorial runs the rows do not scroll.
+    void OnEnableGameTutorial(bool isOn);
     void OnShow() override;
     void OnHide() override;
 
@@ -145,9 +153,15 @@ class UIWindowBarracks : public BaseScreen {
     // first troop that can be trained is picked, as a tap on its cell does.
     static bool ShowsTrainingPanel();
 
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
   private:
+    Subscription tutorialActive_;
     Subscription barracksUpdates_;
     Subscription timerUpdates_;
+    Subscription troopCounts_;
     bool handlingToggle_ = false;
 };
 

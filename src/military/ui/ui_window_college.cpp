@@ -76,6 +76,11 @@ UITreeItemListing* BuildNode(SceneObject& parent, ResearchTypes::Type type, Vect
     SceneObject* titleHolder = MakeRect("Title Holder", object, {270, 50}, {});
     Text* title = Label("Title", titleHolder, {270, 50}, {0, -70}, 24);
     title->text = ResearchTypes::names(static_cast<std::int32_t>(type));
+    // One line above the progress: a long name shrinks rather than running onto it.
+    title->enableWordWrapping = false;
+    title->enableAutoSizing = true;
+    title->fontSizeMax = 24;
+    title->fontSizeMin = 16;
     node->_title = Weak<Text>(title);
     node->_progressText = Weak<Text>(Label("Progress", object, {270, 36}, {0, -110}, 24));
     SceneObject* track = MakeRect("Progress Bar", object, {240, 16}, {0, -135});
@@ -106,15 +111,16 @@ SceneObject* UIWindowCollege::BuildTree(SceneObject& parent, Category category) 
         if (ResearchTypes::GetCategory(t) == category) types.push_back(static_cast<ResearchTypes::Type>(t));
     }
     const int rows = (static_cast<int>(types.size()) + kColumns - 1) / kColumns;
-    SceneObject* tree =
-        MakeRect(CategoryName(category), &parent, {960, kRowHeight * static_cast<float>(rows)});
+    const float height = kRowHeight * static_cast<float>(rows);
+    SceneObject* tree = MakeRect(CategoryName(category), &parent, {960, height});
     auto* rect = tree->GetComponent<RectTransform>();
     rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1};
     for (std::size_t i = 0; i < types.size(); ++i) {
         const int column = static_cast<int>(i) % kColumns;
         const int row = static_cast<int>(i) / kColumns;
+        // Placed from the tree's middle: the first row at its top, whatever the tree's height.
         const Vector2 at{-320.0f + 320.0f * static_cast<float>(column),
-                         -kRowHeight / 2 - kRowHeight * static_cast<float>(row)};
+                         height / 2 - kRowHeight / 2 - kRowHeight * static_cast<float>(row)};
         BuildNode(*tree, types[i], at, i + kColumns < types.size());
     }
     return tree;
@@ -165,6 +171,7 @@ void UIWindowCollege::Awake() {
 
 void UIWindowCollege::OnDestroy() {
     researchTree_.Dispose();
+    researchTimers_.Dispose();
     if (ServiceLocator::Has<UIWindowCollege>() && ServiceLocator::Get<UIWindowCollege>() == this) {
         ServiceLocator::Unregister<UIWindowCollege>();
     }
@@ -191,10 +198,14 @@ void UIWindowCollege::OnShow() {
     if (Text* title = _title.Get()) title->text = texts::Term("UniversityBuildingName");
     Set();
     researchTree_ = GameManager::UpdateResearchTree.Subscribe([this] { Set(); });
+    // A research's timer comes by push after the answer to its start, which has already rebuilt
+    // the tree; every timer push fires UpdateSpeedupWindow.
+    researchTimers_ = GameManagerEvents::UpdateSpeedupWindow.Subscribe([this] { RefreshNodes(); });
 }
 
 void UIWindowCollege::OnHide() {
     researchTree_.Dispose();
+    researchTimers_.Dispose();
     ClearContent();
 }
 
@@ -267,6 +278,16 @@ void UIWindowCollege::Set() {
         if (tab != nullptr) tab->SetIsOnWithoutNotify(category == _viewType);
     }
     settingTabs_ = false;
+}
+
+void UIWindowCollege::RefreshNodes() {
+    if (UIComponentTimerProgress* bar = _timerProgress.Get()) bar->Set(ResearchQueues::Of().Timer(1));
+    ScrollRect* scroll = _scrollRect.Get();
+    RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
+    if (content == nullptr) return;
+    for (UITreeItemListing* node : content->Object().GetComponentsInChildren<UITreeItemListing>()) {
+        if (node->ResearchType != ResearchTypes::Type::None) node->SetAsCollegeResearchItem();
+    }
 }
 
 }  // namespace bluegray::military

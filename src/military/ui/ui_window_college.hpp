@@ -9,6 +9,9 @@
 // - SetTab with the category already shown and isGuide true changes nothing; with isGuide false it
 //   rebuilds the tree.
 // - The timer bar hides itself while two research queues are available.
+// - While shown, the tree follows the research levels (rebuilt on UpdateResearchTree, which the
+//   levels push fires too) and the queues' timers (the bar and the in-progress marks, redrawn in
+//   place on each timer push).
 // Registered in the service locator while it lives. Main thread only.
 #pragma once
 
@@ -51,6 +54,9 @@ class UIWindowCollege final : public BaseScreen, public UIWindowCollegeContent {
         SetTab(static_cast<Category>(viewType), isGuide);
     }
     void Set();
+    // The timer bar and every node of the tree shown, redrawn in place (the scroll stays): a research
+    // queue's timer came or went.
+    void RefreshNodes();
     Category ViewType() const { return _viewType; }
     Category PreviousViewType() const { return _previousViewType; }
 
@@ -74,6 +80,7 @@ class UIWindowCollege final : public BaseScreen, public UIWindowCollegeContent {
     Category _viewType = Category::Economy;
     Category _previousViewType = Category::None;
     Subscription researchTree_;
+    Subscription researchTimers_;
     bool settingTabs_ = false;
 };
 

@@ -1,9 +1,13 @@
 // What the rest of the game asks of the tutorial (the new-player onboarding and the older step
-// tutorial): whether it runs, whether it is done, and the few operations others start. Provided by
+// tutorial): whether it runs (also as a flag to follow), whether it is done, and the few operations
+// others start. Provided by
 // the tutorial; without it the game behaves as for a player whose tutorial is over. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+
+#include "platform/reactive/subscription.hpp"
 
 namespace bluegray {
 
@@ -14,6 +18,12 @@ class TutorialPort {
     // The game tutorial exists in this scene / is running now.
     virtual bool IsTutorialPresent() const { return false; }
     virtual bool IsTutorialActive() const { return false; }
+    // GameTutorial::IsActiveRx: the active flag, handed over at once and then on every change until
+    // the subscription ends.
+    virtual Subscription ObserveActive(std::function<void(bool)> onActive) {
+        onActive(false);
+        return {};
+    }
     virtual bool IsTutorialCompleted() const { return true; }
     // The onboarding panel is on screen.
     virtual bool IsOnboardingShowing() const { return false; }

@@ -24,4 +24,10 @@ std::string Term(std::string_view key, bool fixRightToLeft) {
     return lookup ? lookup(key, fixRightToLeft) : Localization::Instance().Get(key, fixRightToLeft);
 }
 
+std::string TermIn(std::string_view key, std::string_view languageCode) {
+    const Localization& localization = Localization::Instance();
+    if (languageCode == localization.CurrentLanguageCode()) return Term(key);
+    return localization.GetIn(key, languageCode);
+}
+
 }  // namespace bluegray::texts

@@ -16,5 +16,8 @@ using TermLookup = std::function<std::string(std::string_view key, bool fixRight
 void SetTermLookup(TermLookup lookup);
 
 std::string Term(std::string_view key, bool fixRightToLeft = true);
+// The text of `key` in the language of that code: the current language's as Term gives it, another
+// language's as the localisation service holds it.
+std::string TermIn(std::string_view key, std::string_view languageCode);
 
 }  // namespace bluegray::texts

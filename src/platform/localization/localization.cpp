@@ -201,6 +201,18 @@ std::string Localization::Get(std::string_view key, bool fixForRTL) const {
     return text;
 }
 
+std::string Localization::GetIn(std::string_view key, std::string_view languageCode) const {
+    auto it = terms_.find(key);
+    if (it == terms_.end()) return {};
+    std::size_t index = kNone;
+    for (std::size_t i = 0; i < languages_.size() && index == kNone; ++i) {
+        if (languages_[i].Code == languageCode) index = i;
+    }
+    if (index == kNone) index = LanguageIndex(languageCode);
+    if (index == kNone || index >= it->second.size()) return {};
+    return it->second[index];
+}
+
 bool Localization::Has(std::string_view key) const {
     return terms_.find(key) != terms_.end();
 }

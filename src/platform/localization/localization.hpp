@@ -53,6 +53,9 @@ class Localization {
     // The text of `key` in the current language; for a right-to-left language with `fixForRTL`
     // it is passed through FixRTL. Missing terms give the empty text.
     std::string Get(std::string_view key, bool fixForRTL = true) const;
+    // The text of `key` in the language of that code (or name), as stored; the empty text for a
+    // missing term or language.
+    std::string GetIn(std::string_view key, std::string_view languageCode) const;
     bool Has(std::string_view key) const;
 
     // Languages in table order.

@@ -15,6 +15,7 @@ int Layers::NameToLayer(std::string_view name) {
         {"TutorialLayer", TutorialLayer},
         {"Canvas UI", CanvasUI},
         {"Over Canvas UI", OverCanvasUI},
+        {"City View", CityView},
     };
     for (const Named& named : kNamed) {
         if (named.name == name) return named.layer;

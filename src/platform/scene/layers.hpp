@@ -15,6 +15,7 @@ struct Layers {
     static constexpr int TutorialLayer = 10;  // "TutorialLayer"
     static constexpr int CanvasUI = 11;       // "Canvas UI": the canvas interface
     static constexpr int OverCanvasUI = 12;   // "Over Canvas UI": the layer above the canvas interface
+    static constexpr int CityView = 13;       // "City View": the city's tiles and buildings
 
     // The layer of a name, or -1 for a name the project does not define.
     static int NameToLayer(std::string_view name);

@@ -347,7 +347,9 @@ void ScrollRect::RetargetCopiedReferences(const SceneObject& originalRoot, const
     RetargetToCopy(viewport, originalRoot, copyRoot);
 }
 
-void ScrollRect::OnBeginDrag(PointerEventData& /*e*/) {}
+void ScrollRect::OnBeginDrag(PointerEventData& /*e*/) {
+    onBeginDrag.Invoke();
+}
 
 void ScrollRect::OnDrag(PointerEventData& e) {
     const Vector2 range = Range();

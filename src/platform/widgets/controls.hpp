@@ -189,6 +189,8 @@ class ScrollRect : public Component,
     bool horizontal = true;
     bool vertical = true;
     UiEvent<Vector2> onValueChanged;
+    // A finger starts dragging the content.
+    UiEvent<> onBeginDrag;
 
     Vector2 normalizedPosition() const;
     void SetNormalizedPosition(Vector2 value);

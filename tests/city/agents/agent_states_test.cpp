@@ -144,6 +144,21 @@ TEST_F(AgentStatesTest, TheLoopStepsTheActiveStateOncePerFrameAndFollowsTransiti
     EXPECT_EQ(controller_->ActiveState(), b.get());
 }
 
+// A step's length is 1 / timesPerSecond once the loop steps (1/60 before any step).
+TEST_F(AgentStatesTest, EachStepPublishesItsLengthFromTheStepsPerSecond) {
+    StatePtr a = Logged("A", 0, -1);
+    controller_->SetStates({a});
+    controller_->SelectStartState(a.get());
+    EXPECT_FLOAT_EQ(controller_->timesPerSecond, 5);
+    controller_->timesPerSecond = 8;
+    controller_->StartLoop();
+    Steps(2);
+    EXPECT_FLOAT_EQ(StateController::DeltaTime, 1.0f / 8);
+    controller_->timesPerSecond = 5;
+    Steps(1);
+    EXPECT_FLOAT_EQ(StateController::DeltaTime, 0.2f);
+}
+
 TEST_F(AgentStatesTest, StartLoopTwiceEntersOnceAndRunsOneLoop) {
     StatePtr a = Logged("A", 0, -1);
     controller_->SetStates({a});

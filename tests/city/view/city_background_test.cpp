@@ -1,5 +1,8 @@
 #include "city/view/ui_city_background.hpp"
 
+#include "foundation/engine/local_atlases.hpp"
+#include "platform/assets/assets.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -122,6 +125,28 @@ TEST_F(CityBackgroundTest, AnAtlasThatArrivesLateDressesTheCityForTheLastSideAsk
     background_->SetSouth();
     EXPECT_EQ(Shown(), (std::vector<std::string>{"city_bg", "-", "-", "-", "-"}));
     EXPECT_EQ(pictures_[0]->atlasName, "CityMap Confederate");
+}
+
+// A side's atlas that is not there is asked for by its name; the city is dressed when it comes,
+// for the side asked last, and the cacher keeps it.
+TEST_F(CityBackgroundTest, AMissingSideAtlasIsAskedForByName) {
+    Addressables& catalogue = Addressables::Instance();
+    catalogue.Register<SpriteAtlas>(
+        "CityMap Union", [] { return SideAtlas("CityMap Union", "north"); }, 2);
+    catalogue.Register<SpriteAtlas>(
+        "CityMap Confederate", [] { return SideAtlas("CityMap Confederate", "south"); }, 2);
+    background_->Set(PlayerSide::North);
+    background_->Set(PlayerSide::South);
+    background_->Set(PlayerSide::North);
+    EXPECT_EQ(local_atlases::LoadsUnderWay(), 2u) << "one load per atlas";
+    EXPECT_EQ(Shown(), std::vector<std::string>(5, "-"));
+    for (int frame = 0; frame < 4; ++frame) engine_.Step(1.0 / 60);
+    EXPECT_EQ(local_atlases::LoadsUnderWay(), 0u);
+    EXPECT_EQ(Shown(), AllPictures());
+    EXPECT_EQ(pictures_[0]->atlasName, "CityMap Union") << "the side asked last";
+    EXPECT_TRUE(resources_->CityMapConfederateAtlas.HasAtlas()) << "kept for the next time";
+    catalogue.Unregister("CityMap Union");
+    catalogue.Unregister("CityMap Confederate");
 }
 
 TEST_F(CityBackgroundTest, AnEnvironmentScenePlaysItsFramesByNumberOrIsNotDrawn) {

@@ -12,7 +12,10 @@
 #include "items/ui/ui_window_speedup.hpp"
 #include "model/state/game.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "ui/ports/items_port.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_manager.hpp"
 
 namespace bluegray::integration::tour {
 namespace {
@@ -25,6 +28,21 @@ bool OpenSpeedUpsOnATimer() {
         return ServiceLocator::Get<ScreenManager>()->HideAllAndShow(UIWindowSpeedup::kScreenName) != nullptr;
     }
     return false;
+}
+
+// The speed-ups are the current screen and their list has faded in (half a second's wait, then a
+// fifth of a second's fade): its rows are checked as the player reads them.
+bool SpeedUpsShown() {
+    if (!CurrentIs(UIWindowSpeedup::kScreenName)) return false;
+    const ScreenManager* screens = ScreenManager::Find();
+    const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+    if (current == nullptr || current->IsTransitioning()) return false;
+    for (const UISpeedUpItemsHelper* list :
+         current->Object().GetComponentsInChildren<UISpeedUpItemsHelper>()) {
+        const CanvasGroup* group = list->_canvasGroup.Get();
+        if (group != nullptr && group->alpha < 1) return false;
+    }
+    return true;
 }
 
 // The item information of the first item the player owns; false when the player owns none.
@@ -48,7 +66,7 @@ bool OpenInformationOfAnOwnedItem() {
 
 std::vector<ScreenStops> ItemsStops() {
     return {
-        {UIWindowSpeedup::kScreenName, {&OpenSpeedUpsOnATimer, {}}, {}},
+        {UIWindowSpeedup::kScreenName, {&OpenSpeedUpsOnATimer, &SpeedUpsShown}, {}},
         {UIModalItemInformation::kScreenName, {&OpenInformationOfAnOwnedItem, {}}, {}},
     };
 }

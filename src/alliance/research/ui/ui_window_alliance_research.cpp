@@ -12,6 +12,7 @@
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
+#include "military/ports/skill_tree_items_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -222,6 +223,17 @@ void UIWindowAllianceResearch::RebuildTree(SceneObject& tree, ViewType tab) {
         const Vector2 at{-320.0f + 320.0f * static_cast<float>(column),
                          -kResearchRowHeight / 2 - kResearchRowHeight * static_cast<float>(row)};
         const bool expertise = tab == ViewType::Expertise;
+        const auto type = static_cast<std::int32_t>(research.Config.Type);
+        // The research tree's own node, filled as the alliance's research or expertise.
+        military::AllianceTreeItemsPort& items = Ports::Get<military::AllianceTreeItemsPort>();
+        if (Component* item = items.BuildAllianceResearchItem(tree, type, at, kResearchNodeSize)) {
+            if (expertise)
+                items.SetAsAllianceExpertiseItem(*item);
+            else
+                items.SetAsAllianceResearchItem(*item);
+            continue;
+        }
+        // Without the research tree's nodes, a plain button of the research's caption.
         const std::int32_t level =
             expertise ? research.Player.CurrentExpertiseLevel : research.Player.CurrentLevel;
         std::string caption = Utils::EscapeRichText(research.GetResearchTitle());
@@ -244,7 +256,6 @@ void UIWindowAllianceResearch::RebuildTree(SceneObject& tree, ViewType tab) {
         Image* icon = views::Picture("Icon", &node->Object(), {80, 80}, {0, 50}, sprite);
         icon->atlasName = atlas;
         icon->raycastTarget = false;
-        const auto type = static_cast<std::int32_t>(research.Config.Type);
         if (expertise)
             node->onClick.AddListener([type] { OpenExpertise(type); });
         else

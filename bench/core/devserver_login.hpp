@@ -186,8 +186,8 @@ inline LoginTimes LogIn(const Server& server, const std::function<void(Engine&)>
     TerminalReport report(root, {});
     // The gate's reply has been handled when the session publishes its configuration.
     std::optional<SteadyClock::time_point> gateDone;
-    Subscription gate = root.Session().ConfigData.Subscribe([&](const JsonNode& config) {
-        if (!config.is_null() && !gateDone) gateDone = SteadyClock::now();
+    Subscription gate = root.Session().ConfigData.Subscribe([&](const ConfigDocument& config) {
+        if (!config.IsNone() && !gateDone) gateDone = SteadyClock::now();
     });
     const auto deadline = SteadyClock::now() + std::chrono::seconds(30);
     while (!(report.Loaded() && report.Time().postInit) && SteadyClock::now() < deadline) {

@@ -43,7 +43,7 @@ bool DomainContext::ReadGameData(const std::vector<Part>& parts) {
     return all;
 }
 
-void DomainContext::ReadConfig(std::function<void(const JsonNode&)> reader) {
+void DomainContext::ReadConfig(std::function<void(const ConfigDocument&)> reader) {
     BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
     Keep(lifecycle_.ConfigData.Subscribe(std::move(reader)));
 }

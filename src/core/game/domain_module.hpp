@@ -79,8 +79,9 @@ class DomainContext {
     // The reader of one part of the initial data; false (logged) when another domain reads it.
     bool ReadGameData(GameDataPart part, GameDataReaders::Reader reader);
     bool ReadGameData(const std::vector<Part>& parts);
-    // The domain's share of each login's configuration document (after the shared tables).
-    void ReadConfig(std::function<void(const JsonNode&)> reader);
+    // The domain's share of each login's configuration document (after the shared tables): the
+    // reader asks the document for its tables (decoded then, released after the reader).
+    void ReadConfig(std::function<void(const ConfigDocument&)> reader);
     // The domain's screens, built by name while the module is installed; false (logged) when a
     // name is registered by another domain already.
     bool RegisterScreens(const std::vector<Screen>& screens);

@@ -40,10 +40,11 @@ class ReplyRelay {
 }  // namespace
 
 void RequestOnMainThread(PomeloClient& client, std::string_view route, const JsonNode& msg,
-                         MainThreadReply onReply) {
+                         MainThreadReply onReply, ReplyBody replyBody) {
     auto relay = std::make_shared<ReplyRelay>(Engine::Current().MainThreadShared(), std::move(onReply));
     try {
-        client.requestRelay(route, msg, [relay](JsonNode&& reply) { relay->Answer(std::move(reply)); });
+        client.requestRelay(
+            route, msg, [relay](JsonNode&& reply) { relay->Answer(std::move(reply)); }, replyBody);
     } catch (...) {
         relay->Cancel();
         throw;

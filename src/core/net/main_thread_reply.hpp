@@ -20,7 +20,8 @@ namespace bluegray {
 
 using MainThreadReply = std::function<void(JsonNode* reply)>;
 
+// With ReplyBody::Text the reply is its body's text in one JSON string (message_protocol.hpp).
 void RequestOnMainThread(PomeloClient& client, std::string_view route, const JsonNode& msg,
-                         MainThreadReply onReply);
+                         MainThreadReply onReply, ReplyBody reply = ReplyBody::Decoded);
 
 }  // namespace bluegray

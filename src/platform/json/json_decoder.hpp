@@ -22,6 +22,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace bluegray {
@@ -101,9 +102,16 @@ class JsonDecoder {
     SharedTreeMemory* sharedMemory_ = nullptr;
 };
 
+// A copy of `node` in ordinary heap memory: unlike a copy made by the node's copy constructor (which
+// takes the source's memory), it keeps no decoded tree's blocks alive.
+JsonNode OwnCopy(const JsonNode& node);
+
 // The JSON text of `file` decoded into a tree of its own, read without an intermediate copy of the
 // text beyond one buffer. Throws std::runtime_error when the file cannot be read and
 // boost::system::system_error when it is not JSON.
 JsonNode DecodeJsonFile(const std::filesystem::path& file);
+// The whole text of `file`, read into a text of the file's size. Throws std::runtime_error when the
+// file cannot be read.
+std::string ReadFileText(const std::filesystem::path& file);
 
 }  // namespace bluegray

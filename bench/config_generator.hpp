@@ -205,4 +205,14 @@ inline std::string GenerateConfiguration(double scale) {
     return doc;
 }
 
+// A generated configuration of about `megabytes` (10^6 bytes): the document grows in a straight line
+// with the scale past its fixed tables, so two small ones give the scale.
+inline std::string GenerateConfigurationOf(double megabytes) {
+    const double small = static_cast<double>(GenerateConfiguration(0.02).size());
+    const double large = static_cast<double>(GenerateConfiguration(0.04).size());
+    const double perScale = (large - small) / 0.02;
+    const double fixed = small - 0.02 * perScale;
+    return GenerateConfiguration(std::max(0.0, (megabytes * 1e6 - fixed) / perScale));
+}
+
 }  // namespace bluegray::bench

@@ -6,6 +6,9 @@
 // hop's opening (TCP, TLS, WebSocket upgrade and protocol handshake, from the socket's making to
 // the handshake reply), and when the gate reply (with the configuration), the login reply, the
 // configuration tables, the init data and the post-init data were done; the bare client's the same.
+// Each reader of the configuration has its time (<reader>_ms: the shared tables' loader "model",
+// then each domain) and its share of the client's total (<reader>_share), so that a domain that
+// lands can be held to its part of the goal (ratio at most 1.2).
 //
 // Needs a running devserver: devserver/start --state-dir DIR, then BLUEGRAY_DEVSERVER_DIR=DIR. The
 // benchmark puts its gate reply under DIR/fixtures/ and removes it when done.
@@ -13,6 +16,7 @@
 
 #include <chrono>
 #include <future>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -29,8 +33,10 @@ using bench::SteadyClock;
 // and reported as their means; and the hops' openings, summed.
 struct Milestones {
     double handshakes = 0, gate = 0, login = 0, tables = 0, init = 0, postInit = 0, total = 0;
+    std::map<std::string, double> readers;
 
     void Add(const bench::LoginTimes& t) {
+        for (const bench::ReaderShare& share : t.readers) readers[share.reader] += share.ms;
         handshakes += t.handshakes;
         gate += t.gate;
         login += t.login;
@@ -48,6 +54,13 @@ struct Milestones {
         state.counters[prefix + "init_at_ms"] = init / n;
         state.counters[prefix + "post_init_at_ms"] = postInit / n;
         state.counters[prefix + "total_ms"] = total / n;
+        double all = 0;
+        for (const auto& [reader, ms] : readers) {
+            state.counters[prefix + reader + "_ms"] = ms / n;
+            state.counters[prefix + reader + "_share"] = ms / total;
+            all += ms;
+        }
+        if (!readers.empty()) state.counters[prefix + "config_readers_ms"] = all / n;
     }
 };
 

@@ -129,7 +129,7 @@ TEST_F(SessionIntegrationTest, AFullLoginFromTheGateToTheConnectorWithItsInitial
     EXPECT_EQ(static_cast<int>(session->UserPlayerSide), 1);
     EXPECT_EQ(hops, (std::vector<std::string>{dev.Info().host + ":" + std::to_string(dev.Info().gatePort),
                                               "127.0.0.1:" + std::to_string(dev.Info().connectorPort)}));
-    EXPECT_EQ(session->ConfigData.Value().at("version"), "devserver-config-2");
+    EXPECT_EQ(session->ConfigData.Value().Table("version"), "devserver-config-2");
     EXPECT_TRUE(dev.WaitForSessions(1, 5s));
 
     session->GetGameData(false);
@@ -150,7 +150,7 @@ TEST_F(SessionIntegrationTest, AnInlineConfigurationIsServedFromTheCacheOnTheNex
     // publishes can only come from its cache.
     ConfigCache(dir.path()).WriteConfig(boost::json::parse(R"({"version":"from the cache"})"));
     ASSERT_FALSE(LogIn().is_null());
-    EXPECT_EQ(session->ConfigData.Value(), boost::json::parse(R"({"version":"from the cache"})"));
+    EXPECT_EQ(session->ConfigData.Value().ToNode(), boost::json::parse(R"({"version":"from the cache"})"));
 }
 
 TEST_F(SessionIntegrationTest, GateReplyCodes) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/game/config_reader_watch.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/main_thread_check.hpp"
 
@@ -45,7 +46,10 @@ bool DomainContext::ReadGameData(const std::vector<Part>& parts) {
 
 void DomainContext::ReadConfig(std::function<void(const ConfigDocument&)> reader) {
     BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
-    Keep(lifecycle_.ConfigData.Subscribe(std::move(reader)));
+    Keep(lifecycle_.ConfigData.Subscribe(
+        [domain = domain_, reader = std::move(reader)](const ConfigDocument& config) {
+            ConfigReaderWatch::Around(domain, [&] { reader(config); });
+        }));
 }
 
 bool DomainContext::RegisterScreens(const std::vector<Screen>& screens) {

@@ -1,5 +1,6 @@
 #include "core/game/game_manager.hpp"
 
+#include "core/game/config_reader_watch.hpp"
 #include "core/game/controller_ports.hpp"
 #include "core/game/game_start_intake.hpp"
 #include "core/game/view_switching.hpp"
@@ -438,8 +439,9 @@ void GameManager::LoadDataFromConfig(const ConfigDocument& config) {
     controller.SetGoogleConnectCheckedThisSession = [this] { googleConnectCheckedThisSession = true; };
     controller.StartForcedGooglePlaySignIn = [] { Ports::Get<PlayGamesPort>().StartForcedSignIn(); };
     controller.GetGameProducts = [] { Ports::Get<StorePort>().GetGameProducts(); };
-    GameConfigLoader(Game::Instance(), Settings::Instance(), std::move(controller))
-        .LoadDataFromConfig(config);
+    ConfigReaderWatch::Around("model", [&] {
+        GameConfigLoader(Game::Instance(), Settings::Instance(), std::move(controller)).LoadDataFromConfig(config);
+    });
     // The domains read their own tables from the same document.
     Lifecycle.ConfigData.Invoke(config);
 }

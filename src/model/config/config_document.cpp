@@ -48,9 +48,8 @@ boost::json::kind KindOfText(std::string_view value) {
         case 'n':
             return boost::json::kind::null;
         default:
-            // A number: the decoder decides between its three kinds; readers ask is_number().
-            return value.find_first_of(".eE") == std::string_view::npos ? boost::json::kind::int64
-                                                                         : boost::json::kind::double_;
+            // A number, short: its kind (int64, uint64 or double) as the decoder gives it.
+            return boost::json::parse(value).kind();
     }
 }
 
@@ -113,8 +112,8 @@ ConfigDocument ConfigDocument::Indexed(std::shared_ptr<const void> owner, std::s
 }
 
 ConfigDocument ConfigDocument::Merged(const ConfigDocument& base, const ConfigDocument& update) {
-    if (base.IsNone() || !base.IsObject()) return update;
-    if (update.IsNone() || !update.IsObject()) return base;
+    if (update.IsNone()) return base;
+    if (base.IsNone() || !base.IsObject() || !update.IsObject()) return update;
     std::string text;
     text.reserve(base.Text().size() + update.Text().size());
     text += '{';

@@ -41,7 +41,8 @@ class ConfigDocument {
     static ConfigDocument FromText(std::shared_ptr<const void> owner, std::string_view text,
                                    boost::system::error_code& ec);
     // `base` with the tables of `update` in place of its own and after them: a key of both keeps
-    // its place in `base` and takes the value of `update`, a new key goes to the end.
+    // its place in `base` and takes the value of `update`, a new key goes to the end. An update that
+    // is not an object replaces the whole; none leaves `base`.
     static ConfigDocument Merged(const ConfigDocument& base, const ConfigDocument& update);
 
     bool IsNone() const { return impl_ == nullptr; }

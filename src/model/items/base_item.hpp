@@ -99,7 +99,7 @@ enum class TokenRarity : std::int32_t { None = 0, Common = 1, Rare = 2 };
 
 // ---- Definition classes, each adding only fields.
 struct BaseItemBoost : BaseItem {
-    std::string BoostName;
+    InternedText BoostName;  // one text shared by all the boosts of the name
     std::uint32_t BonusValue = 0;
     std::vector<std::string> otherBoosters;
     std::shared_ptr<Booster> otherActiveBooster;
@@ -135,7 +135,7 @@ struct BaseItemInstantResearch : BaseItem {
     std::int32_t ResearchType = 0;  // the research type (ResearchTypes::Type)
 };
 struct BaseItemLootChest : BaseItem {
-    std::string Type;
+    InternedText Type;  // one text shared by all the chests of the type
 };
 struct BaseItemLootCrateKey : BaseItem {
     ItemLootCrateKeyType KeyType = ItemLootCrateKeyType::Silver;

@@ -176,8 +176,13 @@ inline std::string GenerateConfiguration(double scale) {
                                                     4,
                                                     [](int) {
                                                         return ArrayOf(8, [](int i) {
-                                                            return "[" + Number(64 + 48 * i) + "," +
-                                                                   Number(128 + 96 * i) + "," + Number(1 + i) + "]";
+                                                            std::string tile = "[";
+                                                            tile += Number(64 + 48 * i);
+                                                            tile += ',';
+                                                            tile += Number(128 + 96 * i);
+                                                            tile += ',';
+                                                            tile += Number(1 + i);
+                                                            return tile + "]";
                                                         });
                                                     },
                                                     1);

@@ -252,6 +252,8 @@ inline LoginTimes LogIn(const Server& server, const std::function<void(Engine&)>
     times.postInit = Ms(*t.postInit - t.start);
     times.total = Ms(std::max(*t.loaded, *t.postInit) - t.start);
     times.readers = watched.Shares();
+    // The configuration's cache is written beside the login; a next login reads it.
+    root.Session().FinishCacheWrite();
     if (afterLoad) afterLoad(engine);
     return times;
 }

@@ -7,9 +7,10 @@
 // so that a domain that lands shows what its readers add. Settled figures: 5 s after the game has
 // loaded, the resident memory beside the live heap (goal for their ratio: at most 1.5).
 //
-// Each login runs in a child process of its own, so its peak is its own and nothing freed by an
-// earlier one is counted: the first login (the whole configuration arrives) and then the cached
-// one (the server sends none; the client reads its cache), for each size.
+// Each login runs in a process of its own, started afresh from this program, so its peak is its own
+// and nothing freed by an earlier one is counted: the first login (the whole configuration
+// arrives) and then the cached one (the server sends none; the client reads its cache), for each
+// size.
 //
 // Counters (MB = 10^6 bytes): peak_MB_4, peak_MB_10, ratio_4 and ratio_10 ((peak - 20 MB) /
 // configuration), marginal_B_per_B; the same prefixed cached_; settled_MB_N, live_heap_MB_N and
@@ -20,12 +21,14 @@
 // benchmark puts its gate reply under DIR/fixtures/ and removes it when done.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -70,8 +73,58 @@ struct LoginMemory {
     char error[200] = {};
 };
 
-// One login in a child process, in `folder`.
-LoginMemory MeasureLogin(const bench::Server& server, const std::filesystem::path& folder) {
+// The environment that makes this program a login's measuring process: the descriptor its
+// figures go to, and the data folder it logs in with.
+constexpr const char* kFiguresFd = "BLUEGRAY_MEMORY_LOGIN_FD";
+constexpr const char* kLoginFolder = "BLUEGRAY_MEMORY_LOGIN_FOLDER";
+
+// One login in this process, which was started for it: its figures go to the descriptor.
+void BM_LoginInAFreshProcess(benchmark::State& state) {
+    for (auto _ : state) {
+    }
+    const int fd = std::atoi(std::getenv(kFiguresFd));
+    LoginMemory m;
+    try {
+        const auto server = bench::FindServer();
+        if (!server) throw std::runtime_error(bench::kNoServer);
+        const bench::UsingDataFolder using_(std::getenv(kLoginFolder));
+        const bench::LoginTimes times = bench::LogIn(*server, [&m](Engine& engine) {
+            // 5 s of frames at 30 a second with the game loaded.
+            const auto until = bench::SteadyClock::now() + std::chrono::seconds(5);
+            while (bench::SteadyClock::now() < until) {
+                engine.Step(1.0 / 30.0);
+                std::this_thread::sleep_for(std::chrono::milliseconds(33));
+            }
+            m.settled = StatusBytes("VmRSS");
+            m.liveHeap = bench::LiveHeapBytes();
+            m.peak = StatusBytes("VmHWM");
+        });
+        for (const bench::ReaderShare& share : times.readers) {
+            if (m.readerCount == static_cast<int>(m.readers.size())) break;
+            LoginMemory::Reader& reader = m.readers[static_cast<std::size_t>(m.readerCount++)];
+            std::snprintf(reader.name, sizeof reader.name, "%s", share.reader.c_str());
+            reader.heapBytes = share.heapBytes;
+            reader.ms = share.ms;
+        }
+        m.ok = true;
+    } catch (const std::exception& e) {
+        std::snprintf(m.error, sizeof m.error, "%s", e.what());
+    }
+    [[maybe_unused]] const auto written = ::write(fd, &m, sizeof m);
+    ::close(fd);
+    ::_exit(0);  // the client's threads and objects go with the process
+}
+// Registered only in a process started for it.
+const bool kFreshProcessRegistered = [] {
+    if (std::getenv(kFiguresFd) != nullptr)
+        benchmark::RegisterBenchmark("BM_LoginInAFreshProcess", &BM_LoginInAFreshProcess)->Iterations(1);
+    return true;
+}();
+
+// One login in a process of its own, started afresh from this program (not forked: a forked child
+// would take this process's allocator as it is, its thresholds raised by the generated documents),
+// in `folder`.
+LoginMemory MeasureLogin(const std::filesystem::path& folder) {
     int fds[2];
     if (::pipe(fds) != 0) throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
     std::fflush(nullptr);
@@ -79,34 +132,15 @@ LoginMemory MeasureLogin(const bench::Server& server, const std::filesystem::pat
     if (child < 0) throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
     if (child == 0) {
         ::close(fds[0]);
-        LoginMemory m;
-        try {
-            const bench::UsingDataFolder using_(folder);
-            const bench::LoginTimes times = bench::LogIn(server, [&m](Engine& engine) {
-                // 5 s of frames at 30 a second with the game loaded.
-                const auto until = bench::SteadyClock::now() + std::chrono::seconds(5);
-                while (bench::SteadyClock::now() < until) {
-                    engine.Step(1.0 / 30.0);
-                    std::this_thread::sleep_for(std::chrono::milliseconds(33));
-                }
-                m.settled = StatusBytes("VmRSS");
-                m.liveHeap = bench::LiveHeapBytes();
-                m.peak = StatusBytes("VmHWM");
-            });
-            for (const bench::ReaderShare& share : times.readers) {
-                if (m.readerCount == static_cast<int>(m.readers.size())) break;
-                LoginMemory::Reader& reader = m.readers[static_cast<std::size_t>(m.readerCount++)];
-                std::snprintf(reader.name, sizeof reader.name, "%s", share.reader.c_str());
-                reader.heapBytes = share.heapBytes;
-                reader.ms = share.ms;
-            }
-            m.ok = true;
-        } catch (const std::exception& e) {
-            std::snprintf(m.error, sizeof m.error, "%s", e.what());
-        }
-        [[maybe_unused]] const auto written = ::write(fds[1], &m, sizeof m);
-        ::close(fds[1]);
-        ::_exit(0);  // the client's threads and objects go with the process
+        ::setenv(kFiguresFd, std::to_string(fds[1]).c_str(), 1);
+        ::setenv(kLoginFolder, folder.c_str(), 1);
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        if (quiet >= 0) ::dup2(quiet, STDOUT_FILENO);
+        char filter[] = "--benchmark_filter=^BM_LoginInAFreshProcess/";
+        char self[] = "/proc/self/exe";
+        char* argv[] = {self, filter, nullptr};
+        ::execv(self, argv);
+        ::_exit(127);
     }
     ::close(fds[1]);
     LoginMemory m;
@@ -138,8 +172,8 @@ SizeRun RunSize(const bench::Server& server, int megabytes) {
         // What making the reply took stays out of the children.
         ::malloc_trim(0);
         const bench::DataFolderOfItsOwn folder;
-        run.first = MeasureLogin(server, folder.Path());
-        run.cached = MeasureLogin(server, folder.Path());
+        run.first = MeasureLogin(folder.Path());
+        run.cached = MeasureLogin(folder.Path());
     }
     return run;
 }

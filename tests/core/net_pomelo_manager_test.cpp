@@ -137,6 +137,7 @@ TEST_F(PomeloManagerTest, RepliesPostedFromAnotherThreadChangeNothingUntilTheMai
     EXPECT_FALSE(std::filesystem::exists(Dir() / ConfigCache::ConfigFile));
     Steps(1);
     EXPECT_FALSE(session->GateData.Value().is_null());
+    session->FinishCacheWrite();
     EXPECT_TRUE(std::filesystem::exists(Dir() / ConfigCache::ConfigFile));
 }
 
@@ -149,6 +150,7 @@ TEST_F(PomeloManagerTest, AnInlineConfigurationIsMergedIntoTheCacheAndItsVersion
 
     const JsonNode merged = boost::json::parse(R"({"a":1,"b":3,"c":4})");
     EXPECT_EQ(session->ConfigData.Value().ToNode(), merged);
+    session->FinishCacheWrite();
     EXPECT_EQ(boost::json::parse(ReadFile(Dir() / ConfigCache::ConfigFile)), merged);
     EXPECT_EQ(ReadFile(Dir() / ConfigCache::Md5File), R"({"configMd5Json":"v2"})");
     EXPECT_FALSE(std::filesystem::exists(Dir() / "config.json.tmp"));
@@ -167,6 +169,7 @@ TEST_F(PomeloManagerTest, TheConfigurationKeepsItsTextAsItArrived) {
         "c": {"d": "\u00e9"} })";
     ToLoginRequest(ToGateRequest(), R"({"code":200,"config":)" + config + R"(,"host":"h","port":1})");
     EXPECT_EQ(session->ConfigData.Value().Text(), config);
+    session->FinishCacheWrite();
     EXPECT_EQ(ReadFile(Dir() / ConfigCache::ConfigFile), config);
     EXPECT_EQ(session->ConfigData.Value().Table("c"), boost::json::parse(R"({"d": "\u00e9"})"));
     EXPECT_EQ(session->GateData.Value(), boost::json::parse(R"({"code":200,"host":"h","port":1})"));

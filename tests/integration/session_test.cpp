@@ -144,6 +144,7 @@ TEST_F(SessionIntegrationTest, AnInlineConfigurationIsServedFromTheCacheOnTheNex
     ASSERT_FALSE(LogIn().is_null());
     EXPECT_TRUE(session->GateData.Value().as_object().contains("configMd5Json"));
     const auto cachePath = dir.path() / ConfigCache::ConfigFile;
+    session->FinishCacheWrite();
     ASSERT_TRUE(std::filesystem::exists(cachePath));
 
     // The server now sees an up-to-date version and sends no configuration: what the client

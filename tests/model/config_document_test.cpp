@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,6 +76,34 @@ TEST(ConfigDocument, ALargeTableIsReadAMemberAtATime) {
     std::vector<JsonNode> elements;
     EXPECT_TRUE(document.ForEachElement("list", [&](const JsonNode& element) { elements.push_back(element); }));
     EXPECT_EQ(elements, (std::vector<JsonNode>{1, boost::json::parse(R"({"b": 2})")}));
+}
+
+// A table large enough to be decoded ahead on a thread of its own: the same members in the same
+// order, and a reader that stops with an error stops the decoding.
+TEST(ConfigDocument, ALargeTableDecodedAheadGivesTheSameMembersAndStopsWithItsReader) {
+    std::string text = R"({"items": {)";
+    std::vector<std::pair<std::string, JsonNode>> expected;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string key = "k\\u00e9" + std::to_string(i);  // an escaped key too
+        const std::string value = R"({"n": )" + std::to_string(i) + R"(, "pad": ")" + std::string(i % 50, 'x') + R"("})";
+        text += (i ? "," : "") + ("\"" + key + "\":") + value;
+        expected.emplace_back(boost::json::parse("\"" + key + "\"").as_string(), boost::json::parse(value));
+    }
+    text += "}}";
+    const ConfigDocument document = Document(text);
+    ASSERT_GT(document.TableText("items").size(), 64u * 1024);
+    std::vector<std::pair<std::string, JsonNode>> read;
+    EXPECT_TRUE(document.ForEachMember(
+        "items", [&](std::string_view key, const JsonNode& value) { read.emplace_back(key, value); }));
+    EXPECT_EQ(read, expected);
+
+    int calls = 0;
+    EXPECT_THROW(document.ForEachMember("items",
+                                        [&](std::string_view, const JsonNode&) {
+                                            if (++calls == 1000) throw std::runtime_error("the reader failed");
+                                        }),
+                 std::runtime_error);
+    EXPECT_EQ(calls, 1000);
 }
 
 TEST(ConfigDocument, ATextThatIsNotJsonIsRefusedWithTheDecodersError) {

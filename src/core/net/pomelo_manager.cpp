@@ -73,17 +73,13 @@ GameSwitcherData ActiveProduct() {
     }
 }
 
-// A gate reply taken apart: its members but the configuration, decoded, and the configuration
-// (none when the reply has none, or null), kept as text.
-struct GateReplyParts {
-    JsonNode reply;
-    ConfigDocument config;
-};
+}  // namespace
 
-// The reply arrives as its text (ReplyBody::Text), checked as JSON by the protocol: the small
-// members are decoded, the configuration stays text inside the reply's, which it keeps. A decoded
-// reply (a test's, another transport's) has its configuration made into a document.
-GateReplyParts SplitGateReply(JsonNode&& arrived) {
+// Runs on the receive thread. The reply arrives as its text (ReplyBody::Text), checked as JSON by
+// the protocol (so it is walked here without a second check): the small members are decoded, the
+// configuration stays text inside the reply's, which it keeps, its tables found. A decoded reply (a
+// test's, another transport's) has its configuration made into a document.
+PomeloManager::GateReplyParts PomeloManager::SplitGateReply(JsonNode&& arrived) {
     GateReplyParts parts;
     if (!arrived.is_string()) {
         parts.reply = std::move(arrived);
@@ -96,22 +92,18 @@ GateReplyParts SplitGateReply(JsonNode&& arrived) {
     const auto text = std::make_shared<const JsonNode>(std::move(arrived));
     const std::string_view body(text->get_string().data(), text->get_string().size());
     JsonObject reply;
-    boost::system::error_code ec;
-    const bool object = json_text::ForEachMember(
-        body,
-        [&](std::string_view key, std::string_view value) {
-            if (key == "config") {
-                boost::system::error_code configError;
-                parts.config = value == "null" ? ConfigDocument() : ConfigDocument::FromText(text, value, configError);
-            } else {
-                reply[key] = boost::json::parse(value);
-            }
-        },
-        ec);
-    if (ec) throw std::runtime_error("the gate reply does not scan: " + ec.message());
+    const bool object = json_text::ForEachCheckedMember(body, [&](std::string_view key, std::string_view value) {
+        if (key == "config") {
+            parts.config = value == "null" ? ConfigDocument() : ConfigDocument::FromCheckedText(text, value);
+        } else {
+            reply[key] = boost::json::parse(value);
+        }
+    });
     parts.reply = object ? JsonNode(std::move(reply)) : boost::json::parse(body);
     return parts;
 }
+
+namespace {
 
 // The product settings' gate host.
 std::string ProductActiveServer() {
@@ -169,6 +161,7 @@ void PomeloManager::Start() {
 }
 
 void PomeloManager::OnDestroy() {
+    FinishCacheWrite();
     gateDataSubscription_.Dispose();
     Disconnect();
     alive_.reset();
@@ -258,6 +251,7 @@ void PomeloManager::ScheduleGateRetry() {
 }
 
 void PomeloManager::SendGateRequest() {
+    FinishCacheWrite();
     auto cached = cache_->Read();
     _configIdValue = cached ? cached->configMd5Json : JsonNode("EMPTY");
     cachedConfig_ = cached ? std::move(cached->config) : ConfigDocument();
@@ -270,30 +264,33 @@ void PomeloManager::SendGateRequest() {
     body["bundleID"] = ActiveProduct().BundleId;
     body["configMd5Json"] = _configIdValue;
     Expect(LoginStep::GateReply, ReplyTimeoutSeconds);
-    // The reply as its text: the configuration in it is never decoded whole.
-    SendOnClient(
-        GateRoute, body, "Exception in QueryGate: ",
-        [this](JsonNode* reply) {
-            if (reply == nullptr) {
-                // Unless its end was handled already (a kick, a time-out, a new login).
-                if (pendingStep_ == LoginStep::GateReply)
-                    LoginStepFailed("the gate connection ended before its reply");
-                return;
-            }
-            OnGateReply(std::move(*reply));
-        },
-        ReplyBody::Text);
-}
-
-void PomeloManager::OnGateReply(JsonNode&& arrived) {
-    StepDone();
-    GateReplyParts parts;
-    try {
-        parts = SplitGateReply(std::move(arrived));
-    } catch (const std::exception& e) {
-        Fail(std::string("[POMELO] Error QueryGate - Message: ") + e.what());
+    if (!Client_) {
+        Report("Exception in QueryGate: ", std::runtime_error("no protocol client"));
         return;
     }
+    // The reply as its text, taken apart on the receive thread: the configuration in it is never
+    // decoded whole, and its tables are found before the main thread sees it.
+    try {
+        RequestOnMainThread<GateReplyParts>(
+            *Client_, GateRoute, body, &SplitGateReply,
+            [this, generation = generation_, alive = std::weak_ptr<int>(alive_)](GateReplyParts* parts) {
+                if (alive.expired() || generation != generation_) return;
+                if (parts == nullptr) {
+                    // Unless its end was handled already (a kick, a time-out, a new login).
+                    if (pendingStep_ == LoginStep::GateReply)
+                        LoginStepFailed("the gate connection ended before its reply");
+                    return;
+                }
+                OnGateReply(std::move(*parts));
+            },
+            ReplyBody::Text);
+    } catch (const std::exception& e) {
+        Report("Exception in QueryGate: ", e);
+    }
+}
+
+void PomeloManager::OnGateReply(GateReplyParts parts) {
+    StepDone();
     JsonNode& reply = parts.reply;
     const JsonNode* codeNode = Field(reply, "code");
     if (codeNode == nullptr) {
@@ -344,6 +341,7 @@ void PomeloManager::HandleGateConfig(JsonNode replyNode, ConfigDocument config) 
     // The reply's small members are published; the configuration beside them, as text.
     JsonObject& reply = replyNode.as_object();
     if (const JsonNode* s3 = reply.if_contains("configS3"); s3 != nullptr && !s3->is_null()) {
+        FinishCacheWrite();
         cache_->Delete();
         cachedConfig_ = ConfigDocument();
         auto alive = std::weak_ptr<int>(alive_);
@@ -385,13 +383,23 @@ void PomeloManager::HandleGateConfig(JsonNode replyNode, ConfigDocument config) 
 }
 
 void PomeloManager::Store(const JsonObject& reply, const ConfigDocument& config) {
-    const JsonNode* version = reply.if_contains("configMd5Json");
-    try {
-        cache_->WriteConfig(config);
-        cache_->WriteMd5(version != nullptr ? *version : JsonNode());
-    } catch (const std::exception& e) {
-        log::Error("[POMELO] QueryGate: could not store the configuration: {}", e.what());
-    }
+    const JsonNode* found = reply.if_contains("configMd5Json");
+    JsonNode version = found != nullptr ? *found : JsonNode();
+    FinishCacheWrite();
+    // Written on a thread of its own (the text is flushed to the disk, which may take long); the
+    // cache is touched again only after it has finished. The document keeps its text meanwhile.
+    cacheWrite_ = std::async(std::launch::async, [cache = cache_.get(), config, version = std::move(version)] {
+        try {
+            cache->WriteConfig(config);
+            cache->WriteMd5(version);
+        } catch (const std::exception& e) {
+            log::Error("[POMELO] QueryGate: could not store the configuration: {}", e.what());
+        }
+    });
+}
+
+void PomeloManager::FinishCacheWrite() {
+    if (cacheWrite_.valid()) cacheWrite_.get();
 }
 
 void PomeloManager::Publish(JsonNode reply, ConfigDocument config, ConfigSource source) {

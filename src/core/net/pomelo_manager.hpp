@@ -37,6 +37,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -131,6 +132,9 @@ class PomeloManager : public Singleton<PomeloManager> {
     // Whether login parameters wait for a login reply (never their content: it holds secrets).
     bool HasPendingLoginParams() const { return _loginParams.has_value(); }
     int GateRetries() const { return _gateRetries; }
+    // Waits until the configuration cache is written: a login writes it on a thread of its own, and
+    // nothing here touches the cache before it has finished.
+    void FinishCacheWrite();
     // Where the configuration of the last gate reply came from.
     enum class ConfigSource { None, GateReply, Cache, Download };
     ConfigSource GateConfigSource() const { return configSource_; }
@@ -154,9 +158,17 @@ class PomeloManager : public Singleton<PomeloManager> {
     void GetGateData(std::string server, int port);
     void ScheduleGateRetry();
     void SendGateRequest();
-    void OnGateReply(JsonNode&& reply);
+    // A gate reply taken apart: its members but the configuration, decoded, and the configuration
+    // (none when the reply has none, or null), kept as text.
+    struct GateReplyParts {
+        JsonNode reply;
+        ConfigDocument config;
+    };
+    // Takes the reply apart (on the receive thread: see the source).
+    static GateReplyParts SplitGateReply(JsonNode&& arrived);
+    void OnGateReply(GateReplyParts parts);
     void HandleGateConfig(JsonNode reply, ConfigDocument config);
-    // Writes the configuration and the reply's version to the cache.
+    // Writes the configuration and the reply's version to the cache, on a thread of its own.
     void Store(const JsonObject& reply, const ConfigDocument& config);
     // Publishes the gate reply, and with it its configuration.
     void Publish(JsonNode reply, ConfigDocument config, ConfigSource source);
@@ -194,6 +206,7 @@ class PomeloManager : public Singleton<PomeloManager> {
     ConfigDocument gateConfig_;    // while the gate reply is published
     ConfigSource configSource_ = ConfigSource::None;
     std::unique_ptr<ConfigCache> cache_;
+    std::future<void> cacheWrite_;  // of Store; the cache is touched only once it is done
     std::optional<LoginParams> _loginParams;
     int _gateRetries = 0;
     int _connectorRetries = 0;

@@ -18,13 +18,13 @@ struct InternTable {
     std::unordered_set<std::string, TextHash, std::equal_to<>> texts;
 };
 
-InternTable& Table() {
+InternTable& InternedTexts() {
     static InternTable* table = new InternTable();
     return *table;
 }
 
 const std::string& Intern(std::string_view text) {
-    InternTable& table = Table();
+    InternTable& table = InternedTexts();
     const std::lock_guard lock(table.mutex);
     auto found = table.texts.find(text);
     if (found == table.texts.end()) found = table.texts.emplace(text).first;

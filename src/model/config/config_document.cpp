@@ -1,8 +1,15 @@
 #include "model/config/config_document.hpp"
 
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/json/json_decoder.hpp"
 #include "platform/json/json_text.hpp"
@@ -65,14 +72,110 @@ std::string_view WholeText(const std::string& text) {
     return text;
 }
 
+// Tables of this size or more are decoded a little ahead on a thread of their own.
+constexpr std::size_t kDecodedAheadBytes = 64 * 1024;
+
+// The members of a large table, decoded on a thread of its own a batch ahead of the reader, which
+// takes them in order: the reader's thread does not wait for the decoding of each, and no more
+// than two batches are decoded and not yet read. A batch ends at BatchSize members or BatchBytes of
+// their text, whichever comes first, so that a table of a few large members is not decoded whole.
+// The threads meet once a batch, not once a member.
+// The decoding thread only reads the text (which never changes) and decodes into trees of their
+// own memory, which the reader's thread releases.
+class DecodedAhead {
+  public:
+    struct Member {
+        std::string key;
+        std::string_view text;
+        JsonNode node;
+    };
+    static constexpr std::size_t BatchSize = 128;
+    static constexpr std::size_t BatchBytes = 16 * 1024;
+
+    explicit DecodedAhead(std::string_view table) : decoding_([this, table] { Decode(table); }) {}
+    ~DecodedAhead() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        changed_.notify_all();
+        decoding_.join();
+    }
+    DecodedAhead(const DecodedAhead&) = delete;
+    DecodedAhead& operator=(const DecodedAhead&) = delete;
+
+    // The next member, in order (valid until the next call); none after the last. A failure of the
+    // decoding thread is raised here.
+    Member* Next() {
+        if (at_ < reading_.size()) return &reading_[at_++];
+        reading_.clear();
+        at_ = 0;
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !ready_.empty() || done_; });
+        if (ready_.empty()) {
+            if (failure_) std::rethrow_exception(failure_);
+            return nullptr;
+        }
+        std::swap(reading_, ready_);
+        lock.unlock();
+        changed_.notify_all();
+        return &reading_[at_++];
+    }
+
+  private:
+    void Decode(std::string_view table) {
+        try {
+            JsonDecoder decoder;
+            std::vector<Member> batch;
+            batch.reserve(BatchSize);
+            std::size_t batchBytes = 0;
+            const auto handOver = [&] {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [this] { return ready_.empty() || stopped_; });
+                if (stopped_) throw Stopped();
+                std::swap(ready_, batch);
+                lock.unlock();
+                changed_.notify_all();
+                batch.clear();
+                batchBytes = 0;
+            };
+            json_text::ForEachCheckedMember(table, [&](std::string_view key, std::string_view text) {
+                batch.push_back({std::string(key), text, DecodeChecked(decoder, text)});
+                batchBytes += text.size();
+                if (batch.size() == BatchSize || batchBytes >= BatchBytes) handOver();
+            });
+            if (!batch.empty()) handOver();
+        } catch (const Stopped&) {
+        } catch (...) {
+            const std::lock_guard lock(mutex_);
+            failure_ = std::current_exception();
+        }
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        changed_.notify_all();
+    }
+
+    struct Stopped {};
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<Member> ready_;  // decoded, waiting for the reader
+    bool done_ = false;
+    bool stopped_ = false;  // the reader has gone: the decoding ends
+    std::exception_ptr failure_;
+    std::vector<Member> reading_;  // the reader's batch (its thread alone)
+    std::size_t at_ = 0;
+    std::thread decoding_;  // last: it starts once the rest is made
+};
+
 }  // namespace
 
 ConfigDocument::ConfigDocument(const JsonNode& node) {
     if (node.is_null()) return;  // none, as JSON null is
     auto text = std::make_shared<const std::string>(boost::json::serialize(node));
-    boost::system::error_code ec;
-    *this = Indexed(text, WholeText(*text), ec);
-    if (ec) throw std::logic_error("a serialised node is not JSON: " + ec.message());
+    *this = Indexed(text, WholeText(*text));
 }
 
 ConfigDocument ConfigDocument::FromText(std::string text, boost::system::error_code& ec) {
@@ -84,27 +187,27 @@ ConfigDocument ConfigDocument::FromText(std::string text, boost::system::error_c
 ConfigDocument ConfigDocument::FromText(std::shared_ptr<const void> owner, std::string_view text,
                                         boost::system::error_code& ec) {
     if (!json_text::IsJsonText(text, ec)) return {};
-    return Indexed(std::move(owner), text, ec);
+    return Indexed(std::move(owner), text);
 }
 
-ConfigDocument ConfigDocument::Indexed(std::shared_ptr<const void> owner, std::string_view text,
-                                       boost::system::error_code& ec) {
+ConfigDocument ConfigDocument::FromCheckedText(std::shared_ptr<const void> owner, std::string_view text) {
+    return Indexed(std::move(owner), text);
+}
+
+// One walk over the top level; the values are the texts of the tables, kept where they lie.
+ConfigDocument ConfigDocument::Indexed(std::shared_ptr<const void> owner, std::string_view text) {
     auto impl = std::make_shared<Impl>();
     impl->owner = std::move(owner);
     impl->text = text;
     std::unordered_map<std::string, std::size_t> seen;
-    impl->isObject = json_text::ForEachMember(
-        text,
-        [&](std::string_view key, std::string_view value) {
-            const auto [place, added] = seen.try_emplace(std::string(key), impl->tables.size());
-            if (added) {
-                impl->tables.push_back({std::string(key), value});
-            } else {
-                impl->tables[place->second].value = value;
-            }
-        },
-        ec);
-    if (ec) return {};
+    impl->isObject = json_text::ForEachCheckedMember(text, [&](std::string_view key, std::string_view value) {
+        const auto [place, added] = seen.try_emplace(std::string(key), impl->tables.size());
+        if (added) {
+            impl->tables.push_back({std::string(key), value});
+        } else {
+            impl->tables[place->second].value = value;
+        }
+    });
     impl->tables.shrink_to_fit();
     impl->index.reserve(impl->tables.size());
     for (std::size_t i = 0; i < impl->tables.size(); ++i) impl->index.emplace(impl->tables[i].key, i);
@@ -132,10 +235,7 @@ ConfigDocument ConfigDocument::Merged(const ConfigDocument& base, const ConfigDo
     }
     text += '}';
     auto owned = std::make_shared<const std::string>(std::move(text));
-    boost::system::error_code ec;
-    ConfigDocument merged = Indexed(owned, WholeText(*owned), ec);
-    if (ec) throw std::logic_error("a merged configuration is not JSON: " + ec.message());
-    return merged;
+    return Indexed(owned, WholeText(*owned));
 }
 
 bool ConfigDocument::IsObject() const {
@@ -187,31 +287,34 @@ bool ConfigDocument::ForEachMemberAndText(
     const std::function<void(std::string_view memberKey, const JsonNode& value, std::string_view valueText)>& member)
     const {
     if (Kind(key) != boost::json::kind::object) return false;
+    const std::string_view table = impl_->Value(key)->value;
+    std::optional<DecodedAhead> ahead;
+    if (table.size() >= kDecodedAheadBytes) {
+        try {
+            ahead.emplace(table);
+        } catch (const std::system_error&) {
+            // No thread to spare: the members are decoded here.
+        }
+    }
+    if (ahead) {
+        while (DecodedAhead::Member* next = ahead->Next()) member(next->key, next->node, next->text);
+        return true;
+    }
     JsonDecoder decoder;
-    boost::system::error_code ec;
-    json_text::ForEachMember(
-        impl_->Value(key)->value,
-        [&](std::string_view memberKey, std::string_view value) {
-            const JsonNode node = DecodeChecked(decoder, value);
-            member(memberKey, node, value);
-        },
-        ec);
-    if (ec) throw std::logic_error("a checked configuration table did not scan: " + ec.message());
+    json_text::ForEachCheckedMember(table, [&](std::string_view memberKey, std::string_view value) {
+        const JsonNode node = DecodeChecked(decoder, value);
+        member(memberKey, node, value);
+    });
     return true;
 }
 
 bool ConfigDocument::ForEachElement(std::string_view key, const std::function<void(const JsonNode& element)>& element) const {
     if (Kind(key) != boost::json::kind::array) return false;
     JsonDecoder decoder;
-    boost::system::error_code ec;
-    json_text::ForEachElement(
-        impl_->Value(key)->value,
-        [&](std::string_view value) {
-            const JsonNode node = DecodeChecked(decoder, value);
-            element(node);
-        },
-        ec);
-    if (ec) throw std::logic_error("a checked configuration table did not scan: " + ec.message());
+    json_text::ForEachCheckedElement(impl_->Value(key)->value, [&](std::string_view value) {
+        const JsonNode node = DecodeChecked(decoder, value);
+        element(node);
+    });
     return true;
 }
 

@@ -40,6 +40,9 @@ class ConfigDocument {
     // The document of `text`, which `owner` keeps alive (the text of a larger reply that holds it).
     static ConfigDocument FromText(std::shared_ptr<const void> owner, std::string_view text,
                                    boost::system::error_code& ec);
+    // The same for a text known to be one JSON text (a member of a reply that was checked whole): it
+    // is not checked again.
+    static ConfigDocument FromCheckedText(std::shared_ptr<const void> owner, std::string_view text);
     // `base` with the tables of `update` in place of its own and after them: a key of both keeps
     // its place in `base` and takes the value of `update`, a new key goes to the end. An update that
     // is not an object replaces the whole; none leaves `base`.
@@ -62,7 +65,8 @@ class ConfigDocument {
     std::string_view TableText(std::string_view key) const;
     // For a table whose value is an object: `member(key, value)` for each of its members in order,
     // each decoded alone and released after the call; true. False (nothing called) for an absent
-    // table or one of another kind. An exception of `member` goes through.
+    // table or one of another kind. An exception of `member` goes through. The members of a large
+    // table are decoded a few ahead on a thread of its own while `member` runs on the caller's.
     bool ForEachMember(std::string_view key,
                        const std::function<void(std::string_view memberKey, const JsonNode& value)>& member) const;
     // The same giving each member's value as its text too, for a record that keeps it as text
@@ -84,8 +88,8 @@ class ConfigDocument {
   private:
     struct Impl;
     explicit ConfigDocument(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
-    static ConfigDocument Indexed(std::shared_ptr<const void> owner, std::string_view text,
-                                  boost::system::error_code& ec);
+    // The document of a checked text.
+    static ConfigDocument Indexed(std::shared_ptr<const void> owner, std::string_view text);
 
     std::shared_ptr<const Impl> impl_;
 };

@@ -9,6 +9,10 @@
 //   a text that does not scan fails with the error decoding would report.
 // - Scanning costs no memory but the parser's small stack; it runs at several times the speed of
 //   decoding into a tree.
+// - A text that was checked once (IsJsonText) is walked again with the Checked functions: they
+//   only match brackets and skip strings, several times faster still, and assume the grammar
+//   holds (on a text that was not checked they stop at its end, never past it, but may split it
+//   wrongly).
 // - Keys are given decoded (escapes resolved): a view into the text when the key has no escape,
 //   else a view of a decoded copy that lives until the next member.
 // - An object whose key repeats has each occurrence visited in place, where a decoded tree keeps
@@ -47,5 +51,11 @@ bool ForEachMember(std::string_view object,
 // not an array text. As ForEachMember otherwise.
 bool ForEachElement(std::string_view array, const std::function<void(std::string_view valueText)>& element,
                     boost::system::error_code& ec);
+
+// The same three on a text known to be JSON (see above).
+std::size_t CheckedValueLength(std::string_view text);
+bool ForEachCheckedMember(std::string_view object,
+                          const std::function<void(std::string_view key, std::string_view valueText)>& member);
+bool ForEachCheckedElement(std::string_view array, const std::function<void(std::string_view valueText)>& element);
 
 }  // namespace bluegray::json_text

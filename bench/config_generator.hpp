@@ -71,13 +71,16 @@ inline std::string GenerateConfiguration(double scale) {
     const auto n = [scale](int count) { return std::max(1, static_cast<int>(count * scale)); };
     const int items = n(90000);
     std::string doc = "{";
-    doc += R"("gameItems":)" + ObjectOf(items, [](int i) { return GeneratedItem(kFirstGeneratedItem + i); },
-                                        kFirstGeneratedItem);
+    doc += R"("gameItems":)" +
+           ObjectOf(
+               items, [](int i) { return GeneratedItem(kFirstGeneratedItem + i); }, kFirstGeneratedItem);
     // The gold store's price of most items, the alliance store's of a few.
     doc += R"(,"storeItems":)" +
-           ObjectOf(items * 2 / 3, [](int i) { return Number(50 + 10 * (i % 40)); }, kFirstGeneratedItem);
+           ObjectOf(
+               items * 2 / 3, [](int i) { return Number(50 + 10 * (i % 40)); }, kFirstGeneratedItem);
     doc += R"(,"allianceStoreItems":)" +
-           ObjectOf(n(2000), [](int i) { return Number(100 + 10 * (i % 20)); }, kFirstGeneratedItem);
+           ObjectOf(
+               n(2000), [](int i) { return Number(100 + 10 * (i % 20)); }, kFirstGeneratedItem);
     doc += R"(,"storePacks":)" + ObjectOf(n(8000), [](int i) {
                return R"({"internalId":)" + Number(i) +
                       R"(,"bundleName":"bundle","specialTitle":"Pack","gold":1200,"tab":"Featured",)"
@@ -96,17 +99,20 @@ inline std::string GenerateConfiguration(double scale) {
                R"(},"resources":{"1":1000,"2":800,"3":600},"bonuses":{"7":2}})";
     };
     doc += R"(,"buildings":)" +
-           ObjectOf(17, [&](int) { return R"({"canDemolish":true,"levels":)" + ObjectOf(40, buildingLevel, 1) + "}"; },
-                    1);
+           ObjectOf(
+               17,
+               [&](int) { return R"({"canDemolish":true,"levels":)" + ObjectOf(40, buildingLevel, 1) + "}"; },
+               1);
     // Researches: 71 types of 20 levels each.
     const auto researchLevel = [](int i) {
         return R"({"timeToComplete":)" + Number(600 * (i + 1)) + R"(,"totalPower":)" + Number(20 * (i + 1)) +
-               R"(,"benefits":1,"totalBenefits":)" + Number(i + 1) +
-               R"(,"requirements":{"buildings":{"9":)" + Number(i + 1) +
-               R"(},"resources":{"1":1000,"2":800,"5":600}}})";
+               R"(,"benefits":1,"totalBenefits":)" + Number(i + 1) + R"(,"requirements":{"buildings":{"9":)" +
+               Number(i + 1) + R"(},"resources":{"1":1000,"2":800,"5":600}}})";
     };
-    doc += R"(,"researches":)" + ObjectOf(71, [&](int) { return ObjectOf(20, researchLevel, 1); }, 1);
-    doc += R"(,"researchesMaxLevel":)" + ObjectOf(71, [](int) { return std::string("20"); }, 1);
+    doc += R"(,"researches":)" + ObjectOf(
+                                     71, [&](int) { return ObjectOf(20, researchLevel, 1); }, 1);
+    doc += R"(,"researchesMaxLevel":)" + ObjectOf(
+                                             71, [](int) { return std::string("20"); }, 1);
     doc += R"(,"allianceResearches":)" + ObjectOf(n(600), [](int r) {
                return ObjectOf(
                    10,
@@ -134,8 +140,9 @@ inline std::string GenerateConfiguration(double scale) {
                    n(200),
                    [&](int i) {
                        const int id = 1 + group * 1000 + i;
-                       return R"({"id":)" + Number(id) + R"(,"name":"piece)" + Number(id) + R"(","group":"set)" +
-                              Number(group) + R"(","type":"Helmet","maxLevel":6,"rarity":2,"levels":)" +
+                       return R"({"id":)" + Number(id) + R"(,"name":"piece)" + Number(id) +
+                              R"(","group":"set)" + Number(group) +
+                              R"(","type":"Helmet","maxLevel":6,"rarity":2,"levels":)" +
                               commanderLevels(false) + "}";
                    },
                    1 + group * 1000);
@@ -143,29 +150,36 @@ inline std::string GenerateConfiguration(double scale) {
     doc += R"(,"supplies":)" + ObjectOf(
                                    n(2000),
                                    [&](int i) {
-                                       return R"({"id":)" + Number(1 + i) + R"(,"name":"supply)" + Number(1 + i) +
+                                       return R"({"id":)" + Number(1 + i) + R"(,"name":"supply)" +
+                                              Number(1 + i) +
                                               R"(","maxLevel":6,"duration":3600,"rarity":1,"levels":)" +
                                               commanderLevels(true) + "}";
                                    },
                                    1);
-    doc += R"(,"chapters":)" + ObjectOf(
-                                   n(200),
-                                   [](int) {
-                                       return R"({"tasks":)" + ArrayOf(20, [](int t) {
-                                                  return R"({"id":)" + Number(t) +
-                                                         R"(,"type":"upgradeBuilding","target":3,"amount":1,)"
-                                                         R"("rewards":{"gameItems":[{"id":10000,"amount":2}]}})";
-                                              }) + "}";
-                                   },
-                                   1);
-    doc += R"(,"vipLevels":)" + ObjectOf(
-                                    20, [](int i) { return R"({"points":)" + Number(1000 * (i + 1)) + "}"; }, 1);
-    doc += R"(,"troops":)" + ArrayOf(64, [](int i) {
-               return R"({"type":)" + Number(1 + i % 4) + R"(,"tier":)" + Number(1 + i / 4) +
-                      R"(,"attack":10,"defense":8,"health":12,"power":1,"load":10,"speed":5,"realSpeed":5.0,)"
-                      R"("trainRequirements":{"resources":{"food":20,"wood":10},"time":5},)"
-                      R"("healRequirements":{"resources":{"food":5},"time":1},"liberateRequirements":{"liberationPass":1}})";
-           });
+    doc += R"(,"chapters":)" +
+           ObjectOf(
+               n(200),
+               [](int) {
+                   return R"({"tasks":)" +
+                          ArrayOf(20,
+                                  [](int t) {
+                                      return R"({"id":)" + Number(t) +
+                                             R"(,"type":"upgradeBuilding","target":3,"amount":1,)"
+                                             R"("rewards":{"gameItems":[{"id":10000,"amount":2}]}})";
+                                  }) +
+                          "}";
+               },
+               1);
+    doc +=
+        R"(,"vipLevels":)" + ObjectOf(
+                                 20, [](int i) { return R"({"points":)" + Number(1000 * (i + 1)) + "}"; }, 1);
+    doc +=
+        R"(,"troops":)" + ArrayOf(64, [](int i) {
+            return R"({"type":)" + Number(1 + i % 4) + R"(,"tier":)" + Number(1 + i / 4) +
+                   R"(,"attack":10,"defense":8,"health":12,"power":1,"load":10,"speed":5,"realSpeed":5.0,)"
+                   R"("trainRequirements":{"resources":{"food":20,"wood":10},"time":5},)"
+                   R"("healRequirements":{"resources":{"food":5},"time":1},"liberateRequirements":{"liberationPass":1}})";
+        });
     doc += R"(,"wonders":)" + ArrayOf(50, [](int i) {
                return "[" + Number(1 + i) +
                       R"(,{"troops":{"5":{"1":50000}},"contestedPeriod":7200,"protectedPeriod":86400,)"
@@ -186,23 +200,28 @@ inline std::string GenerateConfiguration(double scale) {
                                                         });
                                                     },
                                                     1);
-    doc += R"(,"conversionPath":)" +
-           ObjectOf(30, [](int i) { return R"({"internalId":)" + Number(i) + R"(,"gold":500,"step":)" + Number(i) + "}"; });
-    doc += R"(,"landmarkTypes":)" + ObjectOf(
-                                        200,
-                                        [](int i) { return R"({"bonusId":)" + Number(1 + i % 40) + R"(,"bonusValue":5})"; },
-                                        1);
-    doc += R"(,"attackableResourceTiles":)" +
+    doc += R"(,"conversionPath":)" + ObjectOf(30, [](int i) {
+               return R"({"internalId":)" + Number(i) + R"(,"gold":500,"step":)" + Number(i) + "}";
+           });
+    doc += R"(,"landmarkTypes":)" +
            ObjectOf(
-               5, [](int) { return ObjectOf(30, [](int l) { return l % 2 ? "true" : "false"; }, 1); }, 1);
+               200, [](int i) { return R"({"bonusId":)" + Number(1 + i % 40) + R"(,"bonusValue":5})"; }, 1);
+    doc +=
+        R"(,"attackableResourceTiles":)" + ObjectOf(
+                                               5,
+                                               [](int) {
+                                                   return ObjectOf(
+                                                       30, [](int l) { return l % 2 ? "true" : "false"; }, 1);
+                                               },
+                                               1);
     doc +=
         R"(,"disabledTrackingActions":)" + ArrayOf(100, [](int i) { return "\"metric" + Number(i) + "\""; });
     doc += R"(,"resourceCenter":{"stone":)" +
            ObjectOf(
                30,
                [](int i) {
-                   return R"({"initialAmount":)" + Number(40000 * (i + 1)) + R"(,"gatheringSpeed":)" + Number(i + 1) +
-                          "}";
+                   return R"({"initialAmount":)" + Number(40000 * (i + 1)) + R"(,"gatheringSpeed":)" +
+                          Number(i + 1) + "}";
                },
                1) +
            "}";

@@ -28,9 +28,9 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdlib>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -167,7 +167,8 @@ struct SizeRun {
 SizeRun RunSize(const bench::Server& server, int megabytes) {
     SizeRun run;
     {
-        const bench::GeneratedGateReply reply(server, megabytes, "bench-memory-config-" + std::to_string(megabytes));
+        const bench::GeneratedGateReply reply(server, megabytes,
+                                              "bench-memory-config-" + std::to_string(megabytes));
         run.configBytes = static_cast<double>(reply.ConfigBytes());
         // What making the reply took stays out of the children.
         ::malloc_trim(0);
@@ -182,7 +183,9 @@ SizeRun RunSize(const bench::Server& server, int megabytes) {
 // held once by the session).
 std::map<std::string, double> ReaderBytes(const LoginMemory& m, double configBytes) {
     std::map<std::string, double> bytes{{"text", configBytes}};
-    for (int i = 0; i < m.readerCount; ++i) bytes[m.readers[static_cast<std::size_t>(i)].name] += m.readers[static_cast<std::size_t>(i)].heapBytes;
+    for (int i = 0; i < m.readerCount; ++i)
+        bytes[m.readers[static_cast<std::size_t>(i)].name] +=
+            m.readers[static_cast<std::size_t>(i)].heapBytes;
     return bytes;
 }
 
@@ -228,7 +231,8 @@ void BM_LoginMemory(benchmark::State& state) {
         const double smallBytes = at == smallReaders.end() ? 0 : at->second;
         double ms = 0;
         for (int i = 0; i < large.first.readerCount; ++i) {
-            if (reader == large.first.readers[static_cast<std::size_t>(i)].name) ms += large.first.readers[static_cast<std::size_t>(i)].ms;
+            if (reader == large.first.readers[static_cast<std::size_t>(i)].name)
+                ms += large.first.readers[static_cast<std::size_t>(i)].ms;
         }
         const double margin = (bytes - smallBytes) / span;
         state.counters[reader + "_B_per_B"] = margin;

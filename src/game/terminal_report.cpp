@@ -75,7 +75,8 @@ TerminalReport::TerminalReport(GameRoot& root, Line line) : root_(root), line_(s
     PomeloManager& session = root_.Session();
     Say(fmt::format("[login] gate {}:{}, device identity", session.GetActiveServer(), session.gatePort));
 
-    subscriptions_.push_back(GameManager::Lifecycle.ConfigData.Subscribe([this](const ConfigDocument& config) {
+    subscriptions_.push_back(GameManager::Lifecycle.ConfigData.Subscribe([this](
+                                                                             const ConfigDocument& config) {
         timings_.config = Clock::now();
         std::string source = "the local cache (config.json)";
         switch (root_.Session().GateConfigSource()) {

@@ -55,9 +55,8 @@ void MapModule::Install(DomainContext& context) {
         {"onWonderEnteredProtectedMode", &wonder_popup::OnWonderEnteredProtectedMode},
         {"onRefreshTitle", &wonder_popup::OnRefreshTitle},
     });
-    context.ReadConfig([](const ConfigDocument& config) {
-        map_config::LoadDataFromConfig(Game::Instance(), config);
-    });
+    context.ReadConfig(
+        [](const ConfigDocument& config) { map_config::LoadDataFromConfig(Game::Instance(), config); });
     context.ReadGameData({
         {GameDataPart::Landmark, [](const JsonNode& node) { map_readers::Landmark(node); }},
         {GameDataPart::LastKilledMonsterLevel,

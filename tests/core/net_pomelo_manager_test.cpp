@@ -620,9 +620,8 @@ TEST_F(PomeloManagerTest, AConnectionEndedDuringTheLoginOrAFailedDownloadLogsInA
         std::function<void()> fail;
     };
     std::function<void()> failDownload;
-    services.download = [&](const JsonNode&, std::function<void(ConfigDocument)>, std::function<void()> fail) {
-        failDownload = fail;
-    };
+    services.download = [&](const JsonNode&, std::function<void(ConfigDocument)>,
+                            std::function<void()> fail) { failDownload = fail; };
     const Case cases[] = {
         {"kicked while shaking hands",
          [&] {

@@ -308,7 +308,8 @@ TEST_F(CatalogueTest, TheKeptOfferListsAreACopyThatOutlivesTheDocument) {
         EXPECT_TRUE(items.LoadDataFromConfig(document).empty());
     }
     EXPECT_TRUE(watch.expired());
-    EXPECT_EQ(items.VipShopEventItemLists, Parse(R"({"default": [{"itemId": 2}], "event": [{"itemId": 3}]})"));
+    EXPECT_EQ(items.VipShopEventItemLists,
+              Parse(R"({"default": [{"itemId": 2}], "event": [{"itemId": 3}]})"));
     // The price and offer tables are parsed into tables of their own.
     EXPECT_EQ(items.storeItemsDict.Entries(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 150}}));
     ASSERT_EQ(items._vipShopItemsList.size(), 1u);

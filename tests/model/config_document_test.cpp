@@ -63,18 +63,23 @@ TEST(ConfigDocument, NullCountsAsAbsentAndOtherKindsHaveNoTables) {
 }
 
 TEST(ConfigDocument, ALargeTableIsReadAMemberAtATime) {
-    const ConfigDocument document = Document(R"({"items": {"1": {"a": 1}, "2": [2], "3": "three"}, "list": [1, {"b": 2}]})");
+    const ConfigDocument document =
+        Document(R"({"items": {"1": {"a": 1}, "2": [2], "3": "three"}, "list": [1, {"b": 2}]})");
     std::vector<std::pair<std::string, JsonNode>> members;
     EXPECT_TRUE(document.ForEachMember(
         "items", [&](std::string_view key, const JsonNode& value) { members.emplace_back(key, value); }));
-    EXPECT_EQ(members, (std::vector<std::pair<std::string, JsonNode>>{
-                           {"1", boost::json::parse(R"({"a": 1})")}, {"2", boost::json::parse("[2]")}, {"3", "three"}}));
+    EXPECT_EQ(
+        members,
+        (std::vector<std::pair<std::string, JsonNode>>{
+            {"1", boost::json::parse(R"({"a": 1})")}, {"2", boost::json::parse("[2]")}, {"3", "three"}}));
     std::vector<std::string> texts;
     EXPECT_TRUE(document.ForEachMemberAndText(
-        "items", [&](std::string_view, const JsonNode&, std::string_view text) { texts.emplace_back(text); }));
+        "items",
+        [&](std::string_view, const JsonNode&, std::string_view text) { texts.emplace_back(text); }));
     EXPECT_EQ(texts, (std::vector<std::string>{R"({"a": 1})", "[2]", R"("three")"}));
     std::vector<JsonNode> elements;
-    EXPECT_TRUE(document.ForEachElement("list", [&](const JsonNode& element) { elements.push_back(element); }));
+    EXPECT_TRUE(
+        document.ForEachElement("list", [&](const JsonNode& element) { elements.push_back(element); }));
     EXPECT_EQ(elements, (std::vector<JsonNode>{1, boost::json::parse(R"({"b": 2})")}));
 }
 
@@ -85,7 +90,8 @@ TEST(ConfigDocument, ALargeTableDecodedAheadGivesTheSameMembersAndStopsWithItsRe
     std::vector<std::pair<std::string, JsonNode>> expected;
     for (int i = 0; i < 3000; ++i) {
         const std::string key = "k\\u00e9" + std::to_string(i);  // an escaped key too
-        const std::string value = R"({"n": )" + std::to_string(i) + R"(, "pad": ")" + std::string(i % 50, 'x') + R"("})";
+        const std::string value =
+            R"({"n": )" + std::to_string(i) + R"(, "pad": ")" + std::string(i % 50, 'x') + R"("})";
         text += (i ? "," : "") + ("\"" + key + "\":") + value;
         expected.emplace_back(boost::json::parse("\"" + key + "\"").as_string(), boost::json::parse(value));
     }
@@ -100,7 +106,8 @@ TEST(ConfigDocument, ALargeTableDecodedAheadGivesTheSameMembersAndStopsWithItsRe
     int calls = 0;
     EXPECT_THROW(document.ForEachMember("items",
                                         [&](std::string_view, const JsonNode&) {
-                                            if (++calls == 1000) throw std::runtime_error("the reader failed");
+                                            if (++calls == 1000)
+                                                throw std::runtime_error("the reader failed");
                                         }),
                  std::runtime_error);
     EXPECT_EQ(calls, 1000);

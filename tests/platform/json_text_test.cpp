@@ -15,9 +15,26 @@ namespace {
 
 TEST(JsonText, AcceptsWhatADecodeAcceptsAndRefusesWithItsError) {
     const std::vector<std::string> texts = {
-        "{}", "[]", "0", "-12.5e3", "1e999", "\"\\u00e9\\ud83d\\ude00\"", "true", "null", " \n[ 1 , 2 ]\t",
-        R"({"a":[1,{"b":"x"}],"a":2})", "{", "[1,2", "tru", "{\"a\" 1}", "[1,]", "1 2", "\"\\x\"", "",
-        "\"\x01\"", "{\"a\":1}}",
+        "{}",
+        "[]",
+        "0",
+        "-12.5e3",
+        "1e999",
+        "\"\\u00e9\\ud83d\\ude00\"",
+        "true",
+        "null",
+        " \n[ 1 , 2 ]\t",
+        R"({"a":[1,{"b":"x"}],"a":2})",
+        "{",
+        "[1,2",
+        "tru",
+        "{\"a\" 1}",
+        "[1,]",
+        "1 2",
+        "\"\\x\"",
+        "",
+        "\"\x01\"",
+        "{\"a\":1}}",
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
@@ -60,10 +77,11 @@ TEST(JsonText, MembersComeInOrderWithTheirKeysDecodedAndTheirValuesAsText) {
                            {"a", "1"}, {"b\"cA", R"({"n": [1, "}"]})"}, {"", R"("")"}, {"a", "null"}}));
 
     std::vector<std::string> elements;
-    EXPECT_TRUE(json_text::ForEachElement(
-        R"([ 1, [2, 3] ,"x" ])", [&](std::string_view value) { elements.emplace_back(value); }, ec));
+    EXPECT_TRUE(json_text::ForEachElement(R"([ 1, [2, 3] ,"x" ])",
+                                          [&](std::string_view value) { elements.emplace_back(value); }, ec));
     EXPECT_EQ(elements, (std::vector<std::string>{"1", "[2, 3]", R"("x")"}));
-    EXPECT_TRUE(json_text::ForEachElement("[]", [&](std::string_view) { FAIL(); }, ec));
+    EXPECT_TRUE(json_text::ForEachElement(
+        "[]", [&](std::string_view) { FAIL(); }, ec));
 }
 
 TEST(JsonText, AnotherKindCallsNothingAndADamagedObjectStopsWithItsError) {
@@ -72,7 +90,8 @@ TEST(JsonText, AnotherKindCallsNothingAndADamagedObjectStopsWithItsError) {
     const auto count = [&calls](std::string_view, std::string_view) { ++calls; };
     EXPECT_FALSE(json_text::ForEachMember("[1]", count, ec));
     EXPECT_FALSE(json_text::ForEachMember("  ", count, ec));
-    EXPECT_FALSE(json_text::ForEachElement("{}", [&](std::string_view) { ++calls; }, ec));
+    EXPECT_FALSE(json_text::ForEachElement(
+        "{}", [&](std::string_view) { ++calls; }, ec));
     EXPECT_EQ(calls, 0);
     for (const char* damaged : {R"({"a":1,)", R"({"a":1 "b":2})", R"({"a":})", R"({1:2})", R"({"a")"}) {
         SCOPED_TRACE(damaged);

@@ -440,7 +440,8 @@ void GameManager::LoadDataFromConfig(const ConfigDocument& config) {
     controller.StartForcedGooglePlaySignIn = [] { Ports::Get<PlayGamesPort>().StartForcedSignIn(); };
     controller.GetGameProducts = [] { Ports::Get<StorePort>().GetGameProducts(); };
     ConfigReaderWatch::Around("model", [&] {
-        GameConfigLoader(Game::Instance(), Settings::Instance(), std::move(controller)).LoadDataFromConfig(config);
+        GameConfigLoader(Game::Instance(), Settings::Instance(), std::move(controller))
+            .LoadDataFromConfig(config);
     });
     // The domains read their own tables from the same document.
     Lifecycle.ConfigData.Invoke(config);

@@ -72,7 +72,9 @@ void RequestOnMainThread(PomeloClient& client, std::string_view route, const Jso
     try {
         client.requestRelay(
             route, msg,
-            [relay, prepare = std::move(prepare)](JsonNode&& reply) { relay->Answer(prepare(std::move(reply))); },
+            [relay, prepare = std::move(prepare)](JsonNode&& reply) {
+                relay->Answer(prepare(std::move(reply)));
+            },
             replyBody);
     } catch (...) {
         relay->Cancel();

@@ -72,7 +72,8 @@ std::unique_ptr<MessageProtocol> MessageProtocol::fromDictionary(const JsonNode*
     return std::make_unique<MessageProtocol>(std::move(routes), std::move(abbrs));
 }
 
-Bytes MessageProtocol::encode(std::string_view route, std::uint32_t id, const JsonNode& msg, ReplyBody reply) {
+Bytes MessageProtocol::encode(std::string_view route, std::uint32_t id, const JsonNode& msg,
+                              ReplyBody reply) {
     if (route.size() > static_cast<std::size_t>(MSG_Route_Limit)) throw ProtocolError("Route is too long!");
     const auto code = dict_.find(route);
     const bool compressed = code != dict_.end();
@@ -146,7 +147,8 @@ std::optional<Message> MessageProtocol::decode(ByteView buffer) {
     boost::system::error_code ec;
     const std::string_view text = PayloadText(buffer.subspan(offset));
     if (body == ReplyBody::Text) {
-        if (!json_text::IsJsonText(text, ec)) throw ProtocolError("Message body is not valid JSON: " + ec.message());
+        if (!json_text::IsJsonText(text, ec))
+            throw ProtocolError("Message body is not valid JSON: " + ec.message());
         return Message{type, messageId, route, JsonNode(JsonString(text))};
     }
     JsonNode data = decoder_.Decode(text, ec);

@@ -147,7 +147,8 @@ void PomeloClient::request(std::string_view route, const JsonNode& msg, Callback
     Send(route, msg, [&](std::uint32_t id) { impl_->eventManager.AddCallBack(id, std::move(callback)); });
 }
 
-void PomeloClient::requestRelay(std::string_view route, const JsonNode& msg, Relay callback, ReplyBody reply) {
+void PomeloClient::requestRelay(std::string_view route, const JsonNode& msg, Relay callback,
+                                ReplyBody reply) {
     Send(
         route, msg, [&](std::uint32_t id) { impl_->eventManager.AddRelayCallBack(id, std::move(callback)); },
         reply);

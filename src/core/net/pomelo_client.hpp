@@ -105,8 +105,8 @@ class PomeloClient {
 
   private:
     // Records the reply callback under the next id (through `record`) and sends the request.
-    void Send(std::string_view route, const JsonNode& msg, const std::function<void(std::uint32_t id)>& record,
-              ReplyBody reply = ReplyBody::Decoded);
+    void Send(std::string_view route, const JsonNode& msg,
+              const std::function<void(std::uint32_t id)>& record, ReplyBody reply = ReplyBody::Decoded);
 
     struct Impl;
     std::shared_ptr<Impl> impl_;

@@ -14,8 +14,8 @@
 #include "model/config/game_config_manager.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/ports/play_games_port.hpp"
-#include "platform/localization/localization.hpp"
 #include "platform/json/json_text.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -84,7 +84,8 @@ PomeloManager::GateReplyParts PomeloManager::SplitGateReply(JsonNode&& arrived) 
     if (!arrived.is_string()) {
         parts.reply = std::move(arrived);
         if (JsonObject* object = parts.reply.if_object()) {
-            if (const JsonNode* config = object->if_contains("config")) parts.config = ConfigDocument(*config);
+            if (const JsonNode* config = object->if_contains("config"))
+                parts.config = ConfigDocument(*config);
             object->erase("config");
         }
         return parts;
@@ -92,13 +93,15 @@ PomeloManager::GateReplyParts PomeloManager::SplitGateReply(JsonNode&& arrived) 
     const auto text = std::make_shared<const JsonNode>(std::move(arrived));
     const std::string_view body(text->get_string().data(), text->get_string().size());
     JsonObject reply;
-    const bool object = json_text::ForEachCheckedMember(body, [&](std::string_view key, std::string_view value) {
-        if (key == "config") {
-            parts.config = value == "null" ? ConfigDocument() : ConfigDocument::FromCheckedText(text, value);
-        } else {
-            reply[key] = boost::json::parse(value);
-        }
-    });
+    const bool object =
+        json_text::ForEachCheckedMember(body, [&](std::string_view key, std::string_view value) {
+            if (key == "config") {
+                parts.config =
+                    value == "null" ? ConfigDocument() : ConfigDocument::FromCheckedText(text, value);
+            } else {
+                reply[key] = boost::json::parse(value);
+            }
+        });
     parts.reply = object ? JsonNode(std::move(reply)) : boost::json::parse(body);
     return parts;
 }
@@ -376,7 +379,8 @@ void PomeloManager::HandleGateConfig(JsonNode replyNode, ConfigDocument config) 
         return;
     }
     // The cached document takes the reply's tables.
-    if (!cached.IsNone() && cached.size() > 0 && config.IsObject()) config = ConfigDocument::Merged(cached, config);
+    if (!cached.IsNone() && cached.size() > 0 && config.IsObject())
+        config = ConfigDocument::Merged(cached, config);
     cached = ConfigDocument();
     Store(reply, config);
     Publish(std::move(replyNode), std::move(config), ConfigSource::GateReply);
@@ -388,14 +392,15 @@ void PomeloManager::Store(const JsonObject& reply, const ConfigDocument& config)
     FinishCacheWrite();
     // Written on a thread of its own (the text is flushed to the disk, which may take long); the
     // cache is touched again only after it has finished. The document keeps its text meanwhile.
-    cacheWrite_ = std::async(std::launch::async, [cache = cache_.get(), config, version = std::move(version)] {
-        try {
-            cache->WriteConfig(config);
-            cache->WriteMd5(version);
-        } catch (const std::exception& e) {
-            log::Error("[POMELO] QueryGate: could not store the configuration: {}", e.what());
-        }
-    });
+    cacheWrite_ =
+        std::async(std::launch::async, [cache = cache_.get(), config, version = std::move(version)] {
+            try {
+                cache->WriteConfig(config);
+                cache->WriteMd5(version);
+            } catch (const std::exception& e) {
+                log::Error("[POMELO] QueryGate: could not store the configuration: {}", e.what());
+            }
+        });
 }
 
 void PomeloManager::FinishCacheWrite() {
@@ -588,20 +593,21 @@ void PomeloManager::GetServerData(const std::string& route, std::optional<JsonOb
 }
 
 void PomeloManager::SendOnClient(const std::string& route, const JsonNode& body,
-                                 const std::string& errorPrefix,
-                                 std::function<void(JsonNode* reply)> onReply, ReplyBody replyBody) {
+                                 const std::string& errorPrefix, std::function<void(JsonNode* reply)> onReply,
+                                 ReplyBody replyBody) {
     if (!Client_) {
         Report(errorPrefix, std::runtime_error("no protocol client"));
         return;
     }
     try {
-        RequestOnMainThread(*Client_, route, body,
-                            [this, generation = generation_, alive = std::weak_ptr<int>(alive_),
-                             onReply = std::move(onReply)](JsonNode* reply) {
-                                if (alive.expired() || generation != generation_) return;
-                                onReply(reply);
-                            },
-                            replyBody);
+        RequestOnMainThread(
+            *Client_, route, body,
+            [this, generation = generation_, alive = std::weak_ptr<int>(alive_),
+             onReply = std::move(onReply)](JsonNode* reply) {
+                if (alive.expired() || generation != generation_) return;
+                onReply(reply);
+            },
+            replyBody);
     } catch (const std::exception& e) {
         Report(errorPrefix, e);
     }

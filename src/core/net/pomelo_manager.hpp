@@ -84,8 +84,9 @@ class PomeloManager : public Singleton<PomeloManager> {
     TlsOptions Tls;
     void SetClientFactory(ClientFactory factory) { clientFactory_ = std::move(factory); }
     // Fetches a configuration the gate names for download; CheckAndFetchConfig unless replaced.
-    using ConfigFetcher = std::function<void(const JsonNode& configS3, std::function<void(ConfigDocument)> onSuccess,
-                                             std::function<void()> onFailure)>;
+    using ConfigFetcher =
+        std::function<void(const JsonNode& configS3, std::function<void(ConfigDocument)> onSuccess,
+                           std::function<void()> onFailure)>;
     void SetConfigFetcher(ConfigFetcher fetcher) { configFetcher_ = std::move(fetcher); }
     // The clock of the protocol clients' heartbeat (the default factory passes it on).
     void SetClock(NetClock& clock) { clock_ = &clock; }

@@ -26,8 +26,9 @@ void TroopCatalogue::Publish(List troops) {
 void TroopCatalogue::LoadDataFromConfig(const ConfigDocument& config) {
     if (!config.Has("troops")) return;
     List troops;
-    if (!config.ForEachElement("troops",
-                               [&troops](const JsonNode& element) { troops.push_back(std::make_shared<Troop>(element)); })) {
+    if (!config.ForEachElement("troops", [&troops](const JsonNode& element) {
+            troops.push_back(std::make_shared<Troop>(element));
+        })) {
         log::Warn("[troops] \"troops\" is not an array; the catalogue is kept");
         return;
     }

@@ -276,16 +276,16 @@ std::string_view ConfigDocument::TableText(std::string_view key) const {
 }
 
 bool ConfigDocument::ForEachMember(
-    std::string_view key, const std::function<void(std::string_view memberKey, const JsonNode& value)>& member) const {
-    return ForEachMemberAndText(key, [&member](std::string_view memberKey, const JsonNode& value, std::string_view) {
-        member(memberKey, value);
-    });
+    std::string_view key,
+    const std::function<void(std::string_view memberKey, const JsonNode& value)>& member) const {
+    return ForEachMemberAndText(key, [&member](std::string_view memberKey, const JsonNode& value,
+                                               std::string_view) { member(memberKey, value); });
 }
 
 bool ConfigDocument::ForEachMemberAndText(
     std::string_view key,
-    const std::function<void(std::string_view memberKey, const JsonNode& value, std::string_view valueText)>& member)
-    const {
+    const std::function<void(std::string_view memberKey, const JsonNode& value, std::string_view valueText)>&
+        member) const {
     if (Kind(key) != boost::json::kind::object) return false;
     const std::string_view table = impl_->Value(key)->value;
     std::optional<DecodedAhead> ahead;
@@ -308,7 +308,8 @@ bool ConfigDocument::ForEachMemberAndText(
     return true;
 }
 
-bool ConfigDocument::ForEachElement(std::string_view key, const std::function<void(const JsonNode& element)>& element) const {
+bool ConfigDocument::ForEachElement(std::string_view key,
+                                    const std::function<void(const JsonNode& element)>& element) const {
     if (Kind(key) != boost::json::kind::array) return false;
     JsonDecoder decoder;
     json_text::ForEachCheckedElement(impl_->Value(key)->value, [&](std::string_view value) {

@@ -67,15 +67,17 @@ class ConfigDocument {
     // each decoded alone and released after the call; true. False (nothing called) for an absent
     // table or one of another kind. An exception of `member` goes through. The members of a large
     // table are decoded a few ahead on a thread of its own while `member` runs on the caller's.
-    bool ForEachMember(std::string_view key,
-                       const std::function<void(std::string_view memberKey, const JsonNode& value)>& member) const;
+    bool ForEachMember(
+        std::string_view key,
+        const std::function<void(std::string_view memberKey, const JsonNode& value)>& member) const;
     // The same giving each member's value as its text too, for a record that keeps it as text
     // (JsonRef::FromText).
     bool ForEachMemberAndText(std::string_view key,
                               const std::function<void(std::string_view memberKey, const JsonNode& value,
                                                        std::string_view valueText)>& member) const;
     // The same for a table whose value is an array, element by element.
-    bool ForEachElement(std::string_view key, const std::function<void(const JsonNode& element)>& element) const;
+    bool ForEachElement(std::string_view key,
+                        const std::function<void(const JsonNode& element)>& element) const;
 
     // The whole text as it arrived (the cache writes it); empty for none.
     std::string_view Text() const;

@@ -161,8 +161,8 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const ConfigDocume
             // Kept as text: a chapter is decoded when the quests first read it.
             const bool present = textMembers(
                 "chapters", [&](std::string_view chapter, const JsonNode&, std::string_view text) {
-                    table.insert_or_assign(KeyInt(chapter),
-                                           std::make_shared<ChapterBook>(JsonRef::FromText(std::string(text))));
+                    table.insert_or_assign(
+                        KeyInt(chapter), std::make_shared<ChapterBook>(JsonRef::FromText(std::string(text))));
                 });
             if (present) game.ChapterBookDefinitions = std::move(table);
         },
@@ -249,12 +249,12 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const ConfigDocume
         "heroEquipment",
         [&] {
             Game::List<EquipmentItem> items;
-            const bool present =
-                members("heroEquipment", [&](std::string_view group, const JsonNode& groupItems) {
-                    for (const auto& [id, item] : Object(groupItems, "equipment group " + std::string(group))) {
-                        items.push_back(std::make_shared<EquipmentItem>(item));
-                    }
-                });
+            const bool present = members("heroEquipment", [&](std::string_view group,
+                                                              const JsonNode& groupItems) {
+                for (const auto& [id, item] : Object(groupItems, "equipment group " + std::string(group))) {
+                    items.push_back(std::make_shared<EquipmentItem>(item));
+                }
+            });
             if (present) game.EquipmentItemsDefinitions = std::move(items);
         },
         unchanged);
@@ -460,9 +460,10 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const ConfigDocume
         "allianceResearches",
         [&] {
             std::unordered_map<std::int32_t, Ref<AllianceResearch>> table;
-            const bool present = members("allianceResearches", [&](std::string_view id, const JsonNode& value) {
-                table.insert_or_assign(KeyInt(id), std::make_shared<AllianceResearch>(value, id));
-            });
+            const bool present =
+                members("allianceResearches", [&](std::string_view id, const JsonNode& value) {
+                    table.insert_or_assign(KeyInt(id), std::make_shared<AllianceResearch>(value, id));
+                });
             if (present) game.AllianceResearchDefinitions = std::move(table);
         },
         unchanged);

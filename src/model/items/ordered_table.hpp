@@ -54,7 +54,8 @@ class OrderedTable {
         const std::size_t at = found->second;
         index_.erase(found);
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
-        for (std::size_t i = at; i < entries_.size(); ++i) index_[entries_[i].first] = static_cast<std::uint32_t>(i);
+        for (std::size_t i = at; i < entries_.size(); ++i)
+            index_[entries_[i].first] = static_cast<std::uint32_t>(i);
         return true;
     }
     void Clear() {

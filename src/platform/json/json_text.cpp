@@ -180,8 +180,9 @@ std::size_t CheckedValueLength(std::string_view text) {
     return text.size();
 }
 
-bool ForEachCheckedMember(std::string_view object,
-                          const std::function<void(std::string_view key, std::string_view valueText)>& member) {
+bool ForEachCheckedMember(
+    std::string_view object,
+    const std::function<void(std::string_view key, std::string_view valueText)>& member) {
     std::string decodedKey;
     return EachCheckedItem(object, '{', '}', [&](std::string_view rest) -> std::size_t {
         if (rest.front() != '"') return 0;
@@ -197,7 +198,8 @@ bool ForEachCheckedMember(std::string_view object,
     });
 }
 
-bool ForEachCheckedElement(std::string_view array, const std::function<void(std::string_view valueText)>& element) {
+bool ForEachCheckedElement(std::string_view array,
+                           const std::function<void(std::string_view valueText)>& element) {
     return EachCheckedItem(array, '[', ']', [&](std::string_view rest) -> std::size_t {
         const std::size_t length = CheckedValueLength(rest);
         if (length == 0) return 0;

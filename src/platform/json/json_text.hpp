@@ -54,8 +54,10 @@ bool ForEachElement(std::string_view array, const std::function<void(std::string
 
 // The same three on a text known to be JSON (see above).
 std::size_t CheckedValueLength(std::string_view text);
-bool ForEachCheckedMember(std::string_view object,
-                          const std::function<void(std::string_view key, std::string_view valueText)>& member);
-bool ForEachCheckedElement(std::string_view array, const std::function<void(std::string_view valueText)>& element);
+bool ForEachCheckedMember(
+    std::string_view object,
+    const std::function<void(std::string_view key, std::string_view valueText)>& member);
+bool ForEachCheckedElement(std::string_view array,
+                           const std::function<void(std::string_view valueText)>& element);
 
 }  // namespace bluegray::json_text

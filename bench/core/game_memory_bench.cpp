@@ -13,9 +13,11 @@
 // size.
 //
 // Counters (MB = 10^6 bytes): peak_MB_4, peak_MB_10, ratio_4 and ratio_10 ((peak - 20 MB) /
-// configuration), marginal_B_per_B; the same prefixed cached_; settled_MB_N, live_heap_MB_N and
-// settled_ratio_N; and per reader <reader>_B_per_B (at the margin) and <reader>_B_per_B_4. A table
-// of the readers' shares is printed after the run.
+// configuration), marginal_B_per_B; the same prefixed cached_; base_MB_N (resident when the login
+// starts), settled_MB_N with its split into settled_anon_MB_N (heap, stacks) and settled_file_MB_N
+// (the mapped code of the program and its libraries, which no configuration changes),
+// live_heap_MB_N and settled_ratio_N; and per reader <reader>_B_per_B (at the margin) and <reader>_B_per_B_4.
+// A table of the readers' shares is printed after the run.
 //
 // Needs a running devserver: devserver/start --state-dir DIR, then BLUEGRAY_DEVSERVER_DIR=DIR. The
 // benchmark puts its gate reply under DIR/fixtures/ and removes it when done.
@@ -59,9 +61,12 @@ double StatusBytes(const std::string& key) {
 
 // What one login's child sends back through its pipe (plain data).
 struct LoginMemory {
-    double peak = 0;      // the child's peak resident
-    double settled = 0;   // resident 5 s after loading
-    double liveHeap = 0;  // bytes in use in malloc then
+    double base = 0;         // resident when the child started its login
+    double peak = 0;         // the child's peak resident
+    double settled = 0;      // resident 5 s after loading
+    double settledAnon = 0;  // of which anonymous memory (the heap, stacks)
+    double settledFile = 0;  // of which mapped files (the program's and its libraries' code)
+    double liveHeap = 0;     // bytes in use in malloc then
     struct Reader {
         char name[32] = {};
         double heapBytes = 0;
@@ -88,6 +93,7 @@ void BM_LoginInAFreshProcess(benchmark::State& state) {
         const auto server = bench::FindServer();
         if (!server) throw std::runtime_error(bench::kNoServer);
         const bench::UsingDataFolder using_(std::getenv(kLoginFolder));
+        m.base = StatusBytes("VmRSS");
         const bench::LoginTimes times = bench::LogIn(*server, [&m](Engine& engine) {
             // 5 s of frames at 30 a second with the game loaded.
             const auto until = bench::SteadyClock::now() + std::chrono::seconds(5);
@@ -96,6 +102,8 @@ void BM_LoginInAFreshProcess(benchmark::State& state) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(33));
             }
             m.settled = StatusBytes("VmRSS");
+            m.settledAnon = StatusBytes("RssAnon");
+            m.settledFile = StatusBytes("RssFile") + StatusBytes("RssShmem");
             m.liveHeap = bench::LiveHeapBytes();
             m.peak = StatusBytes("VmHWM");
         });
@@ -215,7 +223,10 @@ void BM_LoginMemory(benchmark::State& state) {
         state.counters["ratio_" + n] = (run.first.peak / kMB - kBaseMB) / (run.configBytes / kMB);
         state.counters["cached_peak_MB_" + n] = run.cached.peak / kMB;
         state.counters["cached_ratio_" + n] = (run.cached.peak / kMB - kBaseMB) / (run.configBytes / kMB);
+        state.counters["base_MB_" + n] = run.first.base / kMB;
         state.counters["settled_MB_" + n] = run.first.settled / kMB;
+        state.counters["settled_anon_MB_" + n] = run.first.settledAnon / kMB;
+        state.counters["settled_file_MB_" + n] = run.first.settledFile / kMB;
         state.counters["live_heap_MB_" + n] = run.first.liveHeap / kMB;
         state.counters["settled_ratio_" + n] = run.first.settled / run.first.liveHeap;
     }

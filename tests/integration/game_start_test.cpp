@@ -28,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <string>
 #include <thread>
 
 namespace bluegray::integration {
@@ -170,6 +172,7 @@ TEST_F(GameStartTest, AGateInMaintenanceStopsTheStartAtTheMaintenanceScreen) {
 
 TEST_F(GameStartTest, ABanEndingSoonIsShownWithItsCountdownOverTheMainScene) {
     dev.Scenario("ban-30s");
+    const auto started = std::chrono::steady_clock::now();
     StartGame();
     ASSERT_TRUE(Pump([&] {
         SceneObject* overlay = PlayerInput::Find("Start Scene/Banned Overlay");
@@ -180,7 +183,16 @@ TEST_F(GameStartTest, ABanEndingSoonIsShownWithItsCountdownOverTheMainScene) {
     engine->Step(0.02);
     const std::string timer =
         PlayerInput::Find("Start Scene/Banned Overlay/Timer")->GetComponent<Text>()->text;
-    EXPECT_TRUE(timer == "00:30" || timer == "00:29") << timer;
+    // The ban ends 30 s after the server's reply, which came after the start: the countdown shows
+    // what is left of them, however long the way to the overlay took on a busy machine.
+    const auto waited =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
+    ASSERT_EQ(timer.size(), 5u) << timer;
+    EXPECT_EQ(timer.substr(0, 3), "00:") << timer;
+    const int left = std::stoi(timer.substr(3));
+    EXPECT_LE(left, 30) << timer;
+    EXPECT_GE(left, 30 - static_cast<int>(waited.count()) - 1)
+        << timer << " after " << waited.count() << " s";
     EXPECT_FALSE(report->Loaded());
 }
 

@@ -11,7 +11,9 @@
 // - Routes are UTF-8 byte strings of at most MSG_Route_Limit bytes.
 // - A decoded message's route is a view: into the package for a plain route, into the route
 //   dictionary for a compressed one, and into this object for a response, where it lasts until the
-//   next decode. Its JSON tree owns its memory (platform/json/json_decoder.hpp) and outlives both.
+//   next decode. Its JSON tree outlives both: a push's is transient (read by its handlers and then
+//   dropped, platform/json/transient_tree.hpp), a response's owns its memory
+//   (platform/json/json_decoder.hpp), since a reply is often kept.
 // - A request sent with ReplyBody::Text has its reply's body checked as JSON but not decoded: the
 //   message's data is one JSON string holding the body's text as it arrived, for a reader that
 //   decodes a large document a part at a time.
@@ -19,6 +21,7 @@
 
 #include "platform/json/json.hpp"
 #include "platform/json/json_decoder.hpp"
+#include "platform/json/transient_tree.hpp"
 #include "platform/net/binary_socket.hpp"
 
 #include <cstdint>
@@ -28,6 +31,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace bluegray {
 
@@ -49,7 +53,7 @@ struct Message {
     MessageType type = MessageType::MSG_PUSH;
     std::uint32_t id = 0;
     std::string_view route;  // see the points of attention above
-    JsonNode data;
+    TransientTree data;      // an ordinary node for a response
 };
 
 // Unsigned 32-bit base-128 varints, low group first.
@@ -99,6 +103,9 @@ class MessageProtocol {
   private:
     RouteDictionary dict_;
     RouteAbbreviations abbrs_;
+    // The routes of abbrs_ by code (none for a code without one), for pushes on compressed routes;
+    // left empty when the codes are too sparse for a table.
+    std::vector<const std::string*> routesByCode_;
     mutable std::mutex reqMutex_;
     struct Pending {
         std::string route;

@@ -1,20 +1,23 @@
 // A generated game configuration document for the benchmarks, shaped like a production one: a
-// large item catalogue and store, level tables for every building and research, and the smaller
-// tables of every other domain. It loads without a failed key.
+// large item catalogue of every common kind, the store's prices and packs, level tables for every
+// building and research, the commanders' equipment and supplies, and the smaller tables of every
+// other domain, each in the shape its reader takes. It loads without a failed key or a warning, so
+// every domain's readers build their records from it.
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace bluegray::bench {
 
-// Members of `count` objects keyed "0".."count-1", each made by `item(i)`.
+// Members of `count` objects keyed by `key(i)` ("0".."count-1" by default), each made by `item(i)`.
 template <typename Item>
-inline std::string ObjectOf(int count, Item item) {
+inline std::string ObjectOf(int count, Item item, int firstKey = 0) {
     std::string out = "{";
     for (int i = 0; i < count; ++i) {
         if (i) out += ',';
-        out += '"' + std::to_string(i) + "\":" + item(i);
+        out += '"' + std::to_string(firstKey + i) + "\":" + item(i);
     }
     return out + "}";
 }
@@ -33,53 +36,207 @@ inline std::string Number(int i) {
     return std::to_string(i);
 }
 
-// Shaped like a production document: a large item catalogue and store, level tables for every
-// building and research, and the smaller tables of every other domain. `scale` 1 gives about 25 MB.
+// Item ids of the generated catalogue start here.
+inline constexpr int kFirstGeneratedItem = 10000;
+
+// One catalogue item of id `id`, its kind picked by the id from the common ones; each also carries
+// the fields a server keeps for itself (texts, flags), which the client skips.
+inline std::string GeneratedItem(int id) {
+    static const std::array<const char*, 12> kinds = {
+        R"("category":"speedUp","seconds":3600,"type":"upgrade")",
+        R"("category":"speedUp","seconds":900,"type":"research")",
+        R"("category":"resources","resourceType":4,"quantity":10000)",
+        R"("category":"resources","resourceType":2,"quantity":5000)",
+        R"("category":"researchSpeedBooster","seconds":86400,"bonusValue":25)",
+        R"("category":"troopAttackBooster","seconds":7200,"bonusValue":20)",
+        R"("category":"teleport","type":"advanced","weight":1)",
+        R"("category":"gold","amount":100)",
+        R"("category":"vipPoints","amount":500)",
+        R"("category":"troopsItem","type":1,"tier":2,"amount":50)",
+        R"("category":"lootChest","type":"genericshopLootChest")",
+        R"("category":"marchSpeedUp","multiplier":0.5,"weight":1)",
+    };
+    std::string out = "{";
+    out += kinds[static_cast<std::size_t>(id) % kinds.size()];
+    out += R"(,"rarity":)";
+    out += Number(1 + id % 4);
+    out += R"(,"obtain":["store","tavern"],"stack":true,"name":"item_)";
+    out += Number(id);
+    out += R"(","note":"Gives the city what it needs when used from the inventory"})";
+    return out;
+}
+
+// Shaped like a production document (see above). `scale` 1 gives about 25 MB.
 inline std::string GenerateConfiguration(double scale) {
     const auto n = [scale](int count) { return std::max(1, static_cast<int>(count * scale)); };
-    const auto item = [](int i) {
-        return R"({"id":)" + Number(i) + R"(,"name":"item_)" + Number(i) +
-               R"(","category":2,"gold":150,"rarity":3,"stack":true,"bonuses":{"12":5,"14":10},)"
-               R"("description":"Gives resources to the city when it is used from the inventory","icon":"item_icon"})";
-    };
-    const auto level = [](int i) {
-        return R"({"time":)" + Number(60 * i) +
-               R"(,"totalPower":1200,"capacity":{"1":5000,"2":5000},"requirements":{"items":[{"id":4,"amount":2}],)"
-               R"("buildings":{"1":3},"resources":{"1":1000,"2":800,"3":600}},"bonuses":{"7":2}})";
-    };
-    const auto levels = [&](int) { return R"({"canDemolish":true,"levels":)" + ObjectOf(40, level) + "}"; };
+    const int items = n(90000);
     std::string doc = "{";
-    doc += R"("gameItems":)" + ObjectOf(n(60000), item);
-    doc += R"(,"storeItems":)" + ObjectOf(n(20000), item);
-    doc +=
-        R"(,"storePacks":)" + ObjectOf(n(8000), [](int i) {
-            return R"({"internalId":)" + Number(i) +
-                   R"(,"bundleName":"bundle","specialTitle":"Pack","gold":1200,"items":[{"id":1,"amount":3},{"id":2,"amount":1}]})";
-        });
+    doc += R"("gameItems":)" +
+           ObjectOf(
+               items, [](int i) { return GeneratedItem(kFirstGeneratedItem + i); }, kFirstGeneratedItem);
+    // The gold store's price of most items, the alliance store's of a few.
+    doc += R"(,"storeItems":)" +
+           ObjectOf(
+               items * 2 / 3, [](int i) { return Number(50 + 10 * (i % 40)); }, kFirstGeneratedItem);
+    doc += R"(,"allianceStoreItems":)" +
+           ObjectOf(
+               n(2000), [](int i) { return Number(100 + 10 * (i % 20)); }, kFirstGeneratedItem);
+    doc += R"(,"storePacks":)" + ObjectOf(n(8000), [](int i) {
+               return R"({"internalId":)" + Number(i) +
+                      R"(,"bundleName":"bundle","specialTitle":"Pack","gold":1200,"tab":"Featured",)"
+                      R"("items":[{"id":)" +
+                      Number(kFirstGeneratedItem + i % 1000) + R"(,"amount":3},{"id":)" +
+                      Number(kFirstGeneratedItem + 1 + i % 1000) + R"(,"amount":1}]})";
+           });
     doc += R"(,"storePacksExternalIds":)" + ArrayOf(n(8000), [](int i) {
                return R"({"android":"com.example.pack)" + Number(i) + R"(","internalId":)" + Number(i) + "}";
            });
-    doc += R"(,"buildings":)" + ObjectOf(17, levels);
-    doc += R"(,"researches":)" + ObjectOf(71, levels);
-    doc += R"(,"allianceResearches":)" + ObjectOf(n(300), levels);
-    doc += R"(,"heroEquipment":)" + ObjectOf(20, [&](int) { return ObjectOf(n(200), item); });
-    doc += R"(,"supplies":)" + ObjectOf(n(2000), item);
+    // Buildings: 17 kinds of 40 levels each.
+    const auto buildingLevel = [](int i) {
+        return R"({"time":)" + Number(60 * (i + 1)) + R"(,"totalPower":)" + Number(100 * (i + 1)) +
+               R"(,"production":)" + Number(50 * (i + 1)) +
+               R"(,"capacity":{"1":5000,"2":5000},"buildings":{"1":)" + Number(i + 1) +
+               R"(},"resources":{"1":1000,"2":800,"3":600},"bonuses":{"7":2}})";
+    };
+    doc += R"(,"buildings":)" +
+           ObjectOf(
+               17,
+               [&](int) { return R"({"canDemolish":true,"levels":)" + ObjectOf(40, buildingLevel, 1) + "}"; },
+               1);
+    // Researches: 71 types of 20 levels each.
+    const auto researchLevel = [](int i) {
+        return R"({"timeToComplete":)" + Number(600 * (i + 1)) + R"(,"totalPower":)" + Number(20 * (i + 1)) +
+               R"(,"benefits":1,"totalBenefits":)" + Number(i + 1) + R"(,"requirements":{"buildings":{"9":)" +
+               Number(i + 1) + R"(},"resources":{"1":1000,"2":800,"5":600}}})";
+    };
+    doc += R"(,"researches":)" + ObjectOf(
+                                     71, [&](int) { return ObjectOf(20, researchLevel, 1); }, 1);
+    doc += R"(,"researchesMaxLevel":)" + ObjectOf(
+                                             71, [](int) { return std::string("20"); }, 1);
+    doc += R"(,"allianceResearches":)" + ObjectOf(n(600), [](int r) {
+               return ObjectOf(
+                   10,
+                   [r](int i) {
+                       return R"({"bonus":2,"totalBonus":)" + Number(2 * (i + 1)) + R"(,"bonusId":)" +
+                              Number(1 + r % 30) + R"(,"donate":{"4":)" + Number(500 + 300 * i) +
+                              R"(},"timeToComplete":)" + Number(60 * (i + 1)) +
+                              R"(,"startResearch":{"researchPoints":100,"resources":{"4":1000}}})";
+                   },
+                   1);
+           });
+    // Commander equipment in groups, and supplies, each with six levels.
+    const auto commanderLevels = [](bool supply) {
+        return ObjectOf(
+            6,
+            [supply](int i) {
+                return R"({"time":)" + Number(600 * i) + R"(,"silver":)" + Number(1000 * i) +
+                       R"(,"requirements":)" + Number(i) + (supply ? R"(,"duration":3600)" : "") +
+                       R"(,"bonuses":{"19":)" + Number(2 + i) + "}}";
+            },
+            1);
+    };
+    doc += R"(,"heroEquipment":)" + ObjectOf(20, [&](int group) {
+               return ObjectOf(
+                   n(200),
+                   [&](int i) {
+                       const int id = 1 + group * 1000 + i;
+                       return R"({"id":)" + Number(id) + R"(,"name":"piece)" + Number(id) +
+                              R"(","group":"set)" + Number(group) +
+                              R"(","type":"Helmet","maxLevel":6,"rarity":2,"levels":)" +
+                              commanderLevels(false) + "}";
+                   },
+                   1 + group * 1000);
+           });
+    doc += R"(,"supplies":)" + ObjectOf(
+                                   n(2000),
+                                   [&](int i) {
+                                       return R"({"id":)" + Number(1 + i) + R"(,"name":"supply)" +
+                                              Number(1 + i) +
+                                              R"(","maxLevel":6,"duration":3600,"rarity":1,"levels":)" +
+                                              commanderLevels(true) + "}";
+                                   },
+                                   1);
+    doc += R"(,"chapters":)" +
+           ObjectOf(
+               n(200),
+               [](int) {
+                   return R"({"tasks":)" +
+                          ArrayOf(20,
+                                  [](int t) {
+                                      return R"({"id":)" + Number(t) +
+                                             R"(,"type":"upgradeBuilding","target":3,"amount":1,)"
+                                             R"("rewards":{"gameItems":[{"id":10000,"amount":2}]}})";
+                                  }) +
+                          "}";
+               },
+               1);
     doc +=
-        R"(,"chapters":)" + ObjectOf(n(200), [&](int) { return R"({"tasks":)" + ArrayOf(20, item) + "}"; });
-    doc += R"(,"vipLevels":)" + ObjectOf(20, item);
-    doc += R"(,"troops":)" + ArrayOf(64, item);
-    doc += R"(,"wonders":)" + ArrayOf(50, item);
-    doc += R"(,"wonderTilesPerKingdomType":)" + ObjectOf(4, [&](int) { return ArrayOf(n(2000), item); });
-    doc += R"(,"conversionPath":)" + ObjectOf(30, item);
+        R"(,"vipLevels":)" + ObjectOf(
+                                 20, [](int i) { return R"({"points":)" + Number(1000 * (i + 1)) + "}"; }, 1);
+    doc +=
+        R"(,"troops":)" + ArrayOf(64, [](int i) {
+            return R"({"type":)" + Number(1 + i % 4) + R"(,"tier":)" + Number(1 + i / 4) +
+                   R"(,"attack":10,"defense":8,"health":12,"power":1,"load":10,"speed":5,"realSpeed":5.0,)"
+                   R"("trainRequirements":{"resources":{"food":20,"wood":10},"time":5},)"
+                   R"("healRequirements":{"resources":{"food":5},"time":1},"liberateRequirements":{"liberationPass":1}})";
+        });
+    doc += R"(,"wonders":)" + ArrayOf(50, [](int i) {
+               return "[" + Number(1 + i) +
+                      R"(,{"troops":{"5":{"1":50000}},"contestedPeriod":7200,"protectedPeriod":86400,)"
+                      R"("forestRadius":30,"size":3,"bonuses":{"1":10,"9":5}}])";
+           });
+    // A few wonders in each kind of kingdom, each drawing its forest ring.
+    doc += R"(,"wonderTilesPerKingdomType":)" + ObjectOf(
+                                                    4,
+                                                    [](int) {
+                                                        return ArrayOf(8, [](int i) {
+                                                            std::string tile = "[";
+                                                            tile += Number(64 + 48 * i);
+                                                            tile += ',';
+                                                            tile += Number(128 + 96 * i);
+                                                            tile += ',';
+                                                            tile += Number(1 + i);
+                                                            return tile + "]";
+                                                        });
+                                                    },
+                                                    1);
+    doc += R"(,"conversionPath":)" + ObjectOf(30, [](int i) {
+               return R"({"internalId":)" + Number(i) + R"(,"gold":500,"step":)" + Number(i) + "}";
+           });
     doc += R"(,"landmarkTypes":)" +
-           ObjectOf(200, [](int i) { return R"({"bonusId":)" + Number(i) + R"(,"bonusValue":5})"; });
-    doc += R"(,"attackableResourceTiles":)" +
-           ObjectOf(11, [](int) { return ObjectOf(30, [](int) { return "true"; }); });
+           ObjectOf(
+               200, [](int i) { return R"({"bonusId":)" + Number(1 + i % 40) + R"(,"bonusValue":5})"; }, 1);
+    doc +=
+        R"(,"attackableResourceTiles":)" + ObjectOf(
+                                               5,
+                                               [](int) {
+                                                   return ObjectOf(
+                                                       30, [](int l) { return l % 2 ? "true" : "false"; }, 1);
+                                               },
+                                               1);
     doc +=
         R"(,"disabledTrackingActions":)" + ArrayOf(100, [](int i) { return "\"metric" + Number(i) + "\""; });
-    doc += R"(,"resourceCenter":{"stone":)" + ObjectOf(30, item) + "}";
+    doc += R"(,"resourceCenter":{"stone":)" +
+           ObjectOf(
+               30,
+               [](int i) {
+                   return R"({"initialAmount":)" + Number(40000 * (i + 1)) + R"(,"gatheringSpeed":)" +
+                          Number(i + 1) + "}";
+               },
+               1) +
+           "}";
     doc += R"(,"rateMyAppVersion":7,"connectivityPriority":1,"landmarkRadius":9})";
     return doc;
+}
+
+// A generated configuration of about `megabytes` (10^6 bytes): the document grows in a straight line
+// with the scale past its fixed tables, so two small ones give the scale.
+inline std::string GenerateConfigurationOf(double megabytes) {
+    const double small = static_cast<double>(GenerateConfiguration(0.02).size());
+    const double large = static_cast<double>(GenerateConfiguration(0.04).size());
+    const double perScale = (large - small) / 0.02;
+    const double fixed = small - 0.02 * perScale;
+    return GenerateConfiguration(std::max(0.0, (megabytes * 1e6 - fixed) / perScale));
 }
 
 }  // namespace bluegray::bench

@@ -1,7 +1,10 @@
 // What the start-up and memory benchmarks share: the running devserver they log in to (found
 // through BLUEGRAY_DEVSERVER_DIR), a generated gate reply it serves in place of its fixture, a data
-// folder of the client's own, and one login of the program's client through GameRoot.
+// folder of the client's own, and one login of the program's client through GameRoot, with what
+// each reader of the configuration took (time, and the live heap it left behind).
 #pragma once
+
+#include <malloc.h>
 
 #include <atomic>
 #include <chrono>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "../config_generator.hpp"
+#include "core/game/config_reader_watch.hpp"
 #include "core/net/pomelo_client.hpp"
 #include "game/game_root.hpp"
 #include "game/terminal_report.hpp"
@@ -68,7 +72,7 @@ class GeneratedGateReply {
     GeneratedGateReply(const Server& server, double megabytes, const std::string& version)
         : file_(server.stateDir / "fixtures" / "queryEntry.json") {
         std::filesystem::create_directories(file_.parent_path());
-        const std::string config = GenerateConfiguration(megabytes / 25.0);
+        const std::string config = GenerateConfigurationOf(megabytes);
         configBytes_ = config.size();
         std::ofstream out(file_, std::ios::binary);
         out << R"({"code":200,"host":"","port":0,"configMd5Json":")" << version << R"(","config":)" << config
@@ -150,10 +154,48 @@ class TimedSocket final : public BinarySocket {
     std::atomic<bool> seen_{false};
 };
 
-// When each step of one login was done, from its start.
+// The bytes in use in the allocator: its blocks and its own mappings.
+inline double LiveHeapBytes() {
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+// One reader of the configuration in one login: the shared tables' loader ("model") or a domain.
+struct ReaderShare {
+    std::string reader;
+    double ms = 0;         // the time it took
+    double heapBytes = 0;  // the live heap it left behind (what its records hold)
+};
+
+// When each step of one login was done, from its start, and each configuration reader's share.
 struct LoginTimes {
     double handshakes = 0;  // the hops' openings, summed
     double gate = 0, login = 0, tables = 0, init = 0, postInit = 0, total = 0;
+    std::vector<ReaderShare> readers;  // in the order they read
+};
+
+// Records each configuration reader's time and heap while it lives.
+class WatchedReaders {
+  public:
+    WatchedReaders() {
+        ConfigReaderWatch::Set({[this](std::string_view reader) {
+                                    shares_.push_back({std::string(reader), 0, LiveHeapBytes()});
+                                    started_ = SteadyClock::now();
+                                },
+                                [this](std::string_view) {
+                                    ReaderShare& share = shares_.back();
+                                    share.ms = Ms(SteadyClock::now() - started_);
+                                    share.heapBytes = LiveHeapBytes() - share.heapBytes;
+                                }});
+    }
+    ~WatchedReaders() { ConfigReaderWatch::Set({}); }
+    WatchedReaders(const WatchedReaders&) = delete;
+    WatchedReaders& operator=(const WatchedReaders&) = delete;
+    const std::vector<ReaderShare>& Shares() const { return shares_; }
+
+  private:
+    std::vector<ReaderShare> shares_;
+    SteadyClock::time_point started_;
 };
 
 // One login of the program's client in the current data folder, stepped until the game has loaded
@@ -164,6 +206,7 @@ inline LoginTimes LogIn(const Server& server, const std::function<void(Engine&)>
     Game::Instance().m_User = nullptr;
     Game::Instance().GameLoaded = false;
     Engine engine;
+    const WatchedReaders watched;
     std::mutex handshakesMutex;
     double handshakes = 0;
     GameRootOptions options;
@@ -186,8 +229,8 @@ inline LoginTimes LogIn(const Server& server, const std::function<void(Engine&)>
     TerminalReport report(root, {});
     // The gate's reply has been handled when the session publishes its configuration.
     std::optional<SteadyClock::time_point> gateDone;
-    Subscription gate = root.Session().ConfigData.Subscribe([&](const JsonNode& config) {
-        if (!config.is_null() && !gateDone) gateDone = SteadyClock::now();
+    Subscription gate = root.Session().ConfigData.Subscribe([&](const ConfigDocument& config) {
+        if (!config.IsNone() && !gateDone) gateDone = SteadyClock::now();
     });
     const auto deadline = SteadyClock::now() + std::chrono::seconds(30);
     while (!(report.Loaded() && report.Time().postInit) && SteadyClock::now() < deadline) {
@@ -208,6 +251,9 @@ inline LoginTimes LogIn(const Server& server, const std::function<void(Engine&)>
     times.init = Ms(*t.init - t.start);
     times.postInit = Ms(*t.postInit - t.start);
     times.total = Ms(std::max(*t.loaded, *t.postInit) - t.start);
+    times.readers = watched.Shares();
+    // The configuration's cache is written beside the login; a next login reads it.
+    root.Session().FinishCacheWrite();
     if (afterLoad) afterLoad(engine);
     return times;
 }

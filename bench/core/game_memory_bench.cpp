@@ -1,37 +1,53 @@
-// The client's resident memory over a login against the local game server with a generated
-// configuration of 5 MB and of 10 MB: its peak, and 5 s after the game has loaded its resident
-// memory beside its live heap, for the first login (the whole configuration arrives) and for the
-// cached one (the server sends none; the client reads its cache). Each login runs in a child
-// process of its own, so its peak is its own and nothing freed by an earlier one is counted.
-// Reports, per login: peak_MiB, the ratio (peak - 20 MiB) / document (goal: at most 6),
-// settled_MiB, live_heap_MiB and their ratio (goal: at most 1.5); base_MiB is the child's resident
-// memory when it starts. settled_anon_MiB and settled_file_MiB split the settled figure into
-// anonymous memory (heap, stacks) and mapped files (code of the program and its libraries);
-// live_mapped_MiB is the part of the live heap in blocks of their own, counted whole by the
-// allocator even where their pages were never touched.
+// The client's resident memory over a login against the local game server, with a generated
+// configuration of 4 MB and of 10 MB: the peak at each (goal: (peak - 20 MB) / configuration at most
+// 6 at 4 MB) and the marginal cost, (peak at 10 MB - peak at 4 MB) / (10 MB - 4 MB) in bytes per
+// byte of configuration (goal: at most 3). Beside them, each reader's share: the live heap that the
+// configuration's text and each of its readers (the shared tables' loader, then each domain in the
+// order they read) leave behind, in bytes per byte of configuration at each size and at the margin,
+// so that a domain that lands shows what its readers add. Settled figures: 5 s after the game has
+// loaded, the resident memory beside the live heap (goal for their ratio: at most 1.5).
+//
+// Each login runs in a process of its own, started afresh from this program, so its peak is its own
+// and nothing freed by an earlier one is counted: the first login (the whole configuration
+// arrives) and then the cached one (the server sends none; the client reads its cache), for each
+// size.
+//
+// Counters (MB = 10^6 bytes): peak_MB_4, peak_MB_10, ratio_4 and ratio_10 ((peak - 20 MB) /
+// configuration), marginal_B_per_B; the same prefixed cached_; base_MB_N (resident when the login
+// starts), settled_MB_N with its split into settled_anon_MB_N (heap, stacks) and settled_file_MB_N
+// (the mapped code of the program and its libraries, which no configuration changes),
+// live_heap_MB_N and settled_ratio_N; and per reader <reader>_B_per_B (at the margin) and <reader>_B_per_B_4.
+// A table of the readers' shares is printed after the run.
 //
 // Needs a running devserver: devserver/start --state-dir DIR, then BLUEGRAY_DEVSERVER_DIR=DIR. The
 // benchmark puts its gate reply under DIR/fixtures/ and removes it when done.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "devserver_login.hpp"
 
 namespace bluegray {
 namespace {
 
-constexpr double kMiB = 1024.0 * 1024.0;
+constexpr double kMB = 1e6;
+constexpr double kBaseMB = 20;
+constexpr std::array<int, 2> kSizes = {4, 10};
 
 // A "Key:   N kB" line of /proc/self/status, in bytes.
 double StatusBytes(const std::string& key) {
@@ -43,20 +59,80 @@ double StatusBytes(const std::string& key) {
     return 0;
 }
 
+// What one login's child sends back through its pipe (plain data).
 struct LoginMemory {
-    double base = 0;         // resident when the child started
+    double base = 0;         // resident when the child started its login
     double peak = 0;         // the child's peak resident
     double settled = 0;      // resident 5 s after loading
     double settledAnon = 0;  // of which anonymous memory (the heap, stacks)
-    double settledFile = 0;  // of which mapped files (the program's and libraries' code)
+    double settledFile = 0;  // of which mapped files (the program's and its libraries' code)
     double liveHeap = 0;     // bytes in use in malloc then
-    double liveMapped = 0;   // of which in blocks of their own (mapped, touched or not)
+    struct Reader {
+        char name[32] = {};
+        double heapBytes = 0;
+        double ms = 0;
+    };
+    std::array<Reader, 32> readers{};
+    int readerCount = 0;
     bool ok = false;
     char error[200] = {};
 };
 
-// One login in a child process, in `folder`; its figures come back through a pipe.
-LoginMemory MeasureLogin(const bench::Server& server, const std::filesystem::path& folder) {
+// The environment that makes this program a login's measuring process: the descriptor its
+// figures go to, and the data folder it logs in with.
+constexpr const char* kFiguresFd = "BLUEGRAY_MEMORY_LOGIN_FD";
+constexpr const char* kLoginFolder = "BLUEGRAY_MEMORY_LOGIN_FOLDER";
+
+// One login in this process, which was started for it: its figures go to the descriptor.
+void BM_LoginInAFreshProcess(benchmark::State& state) {
+    for (auto _ : state) {
+    }
+    const int fd = std::atoi(std::getenv(kFiguresFd));
+    LoginMemory m;
+    try {
+        const auto server = bench::FindServer();
+        if (!server) throw std::runtime_error(bench::kNoServer);
+        const bench::UsingDataFolder using_(std::getenv(kLoginFolder));
+        m.base = StatusBytes("VmRSS");
+        const bench::LoginTimes times = bench::LogIn(*server, [&m](Engine& engine) {
+            // 5 s of frames at 30 a second with the game loaded.
+            const auto until = bench::SteadyClock::now() + std::chrono::seconds(5);
+            while (bench::SteadyClock::now() < until) {
+                engine.Step(1.0 / 30.0);
+                std::this_thread::sleep_for(std::chrono::milliseconds(33));
+            }
+            m.settled = StatusBytes("VmRSS");
+            m.settledAnon = StatusBytes("RssAnon");
+            m.settledFile = StatusBytes("RssFile") + StatusBytes("RssShmem");
+            m.liveHeap = bench::LiveHeapBytes();
+            m.peak = StatusBytes("VmHWM");
+        });
+        for (const bench::ReaderShare& share : times.readers) {
+            if (m.readerCount == static_cast<int>(m.readers.size())) break;
+            LoginMemory::Reader& reader = m.readers[static_cast<std::size_t>(m.readerCount++)];
+            std::snprintf(reader.name, sizeof reader.name, "%s", share.reader.c_str());
+            reader.heapBytes = share.heapBytes;
+            reader.ms = share.ms;
+        }
+        m.ok = true;
+    } catch (const std::exception& e) {
+        std::snprintf(m.error, sizeof m.error, "%s", e.what());
+    }
+    [[maybe_unused]] const auto written = ::write(fd, &m, sizeof m);
+    ::close(fd);
+    ::_exit(0);  // the client's threads and objects go with the process
+}
+// Registered only in a process started for it.
+const bool kFreshProcessRegistered = [] {
+    if (std::getenv(kFiguresFd) != nullptr)
+        benchmark::RegisterBenchmark("BM_LoginInAFreshProcess", &BM_LoginInAFreshProcess)->Iterations(1);
+    return true;
+}();
+
+// One login in a process of its own, started afresh from this program (not forked: a forked child
+// would take this process's allocator as it is, its thresholds raised by the generated documents),
+// in `folder`.
+LoginMemory MeasureLogin(const std::filesystem::path& folder) {
     int fds[2];
     if (::pipe(fds) != 0) throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
     std::fflush(nullptr);
@@ -64,32 +140,15 @@ LoginMemory MeasureLogin(const bench::Server& server, const std::filesystem::pat
     if (child < 0) throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
     if (child == 0) {
         ::close(fds[0]);
-        LoginMemory m;
-        m.base = StatusBytes("VmRSS");
-        try {
-            const bench::UsingDataFolder using_(folder);
-            bench::LogIn(server, [&m](Engine& engine) {
-                // 5 s of frames at 30 a second with the game loaded.
-                const auto until = bench::SteadyClock::now() + std::chrono::seconds(5);
-                while (bench::SteadyClock::now() < until) {
-                    engine.Step(1.0 / 30.0);
-                    std::this_thread::sleep_for(std::chrono::milliseconds(33));
-                }
-                m.settled = StatusBytes("VmRSS");
-                m.settledAnon = StatusBytes("RssAnon");
-                m.settledFile = StatusBytes("RssFile");
-                const struct mallinfo2 info = ::mallinfo2();
-                m.liveHeap = static_cast<double>(info.uordblks + info.hblkhd);
-                m.liveMapped = static_cast<double>(info.hblkhd);
-                m.peak = StatusBytes("VmHWM");
-            });
-            m.ok = true;
-        } catch (const std::exception& e) {
-            std::snprintf(m.error, sizeof m.error, "%s", e.what());
-        }
-        [[maybe_unused]] const auto written = ::write(fds[1], &m, sizeof m);
-        ::close(fds[1]);
-        ::_exit(0);  // the client's threads and objects go with the process
+        ::setenv(kFiguresFd, std::to_string(fds[1]).c_str(), 1);
+        ::setenv(kLoginFolder, folder.c_str(), 1);
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        if (quiet >= 0) ::dup2(quiet, STDOUT_FILENO);
+        char filter[] = "--benchmark_filter=^BM_LoginInAFreshProcess/";
+        char self[] = "/proc/self/exe";
+        char* argv[] = {self, filter, nullptr};
+        ::execv(self, argv);
+        ::_exit(127);
     }
     ::close(fds[1]);
     LoginMemory m;
@@ -107,16 +166,35 @@ LoginMemory MeasureLogin(const bench::Server& server, const std::filesystem::pat
     return m;
 }
 
-void Report(benchmark::State& state, const std::string& prefix, const LoginMemory& m, double documentBytes) {
-    state.counters[prefix + "base_MiB"] = m.base / kMiB;
-    state.counters[prefix + "peak_MiB"] = m.peak / kMiB;
-    state.counters[prefix + "peak_ratio"] = (m.peak - 20 * kMiB) / documentBytes;
-    state.counters[prefix + "settled_MiB"] = m.settled / kMiB;
-    state.counters[prefix + "settled_anon_MiB"] = m.settledAnon / kMiB;
-    state.counters[prefix + "settled_file_MiB"] = m.settledFile / kMiB;
-    state.counters[prefix + "live_heap_MiB"] = m.liveHeap / kMiB;
-    state.counters[prefix + "live_mapped_MiB"] = m.liveMapped / kMiB;
-    state.counters[prefix + "settled_ratio"] = m.settled / m.liveHeap;
+struct SizeRun {
+    double configBytes = 0;
+    LoginMemory first;
+    LoginMemory cached;
+};
+
+SizeRun RunSize(const bench::Server& server, int megabytes) {
+    SizeRun run;
+    {
+        const bench::GeneratedGateReply reply(server, megabytes,
+                                              "bench-memory-config-" + std::to_string(megabytes));
+        run.configBytes = static_cast<double>(reply.ConfigBytes());
+        // What making the reply took stays out of the children.
+        ::malloc_trim(0);
+        const bench::DataFolderOfItsOwn folder;
+        run.first = MeasureLogin(folder.Path());
+        run.cached = MeasureLogin(folder.Path());
+    }
+    return run;
+}
+
+// Each reader's heap in one login, by name (the text of the document is the configuration itself,
+// held once by the session).
+std::map<std::string, double> ReaderBytes(const LoginMemory& m, double configBytes) {
+    std::map<std::string, double> bytes{{"text", configBytes}};
+    for (int i = 0; i < m.readerCount; ++i)
+        bytes[m.readers[static_cast<std::size_t>(i)].name] +=
+            m.readers[static_cast<std::size_t>(i)].heapBytes;
+    return bytes;
 }
 
 void BM_LoginMemory(benchmark::State& state) {
@@ -125,27 +203,57 @@ void BM_LoginMemory(benchmark::State& state) {
         state.SkipWithError(bench::kNoServer);
         return;
     }
-    const double megabytes = static_cast<double>(state.range(0));
-    const bench::GeneratedGateReply reply(*server, megabytes,
-                                          "bench-memory-config-" + std::to_string(state.range(0)));
-    // What making the reply took stays out of the children.
-    ::malloc_trim(0);
-    const auto document = static_cast<double>(reply.ConfigBytes());
+    std::array<SizeRun, kSizes.size()> runs;
     for (auto _ : state) {
         try {
-            const bench::DataFolderOfItsOwn folder;
-            const LoginMemory first = MeasureLogin(*server, folder.Path());
-            const LoginMemory cached = MeasureLogin(*server, folder.Path());
-            Report(state, "first_", first, document);
-            Report(state, "cached_", cached, document);
+            for (std::size_t i = 0; i < kSizes.size(); ++i) runs[i] = RunSize(*server, kSizes[i]);
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
             return;
         }
     }
-    state.counters["config_MiB"] = document / kMiB;
+    const SizeRun& small = runs[0];
+    const SizeRun& large = runs[1];
+    const double span = large.configBytes - small.configBytes;
+    for (std::size_t i = 0; i < kSizes.size(); ++i) {
+        const std::string n = std::to_string(kSizes[i]);
+        const SizeRun& run = runs[i];
+        state.counters["config_MB_" + n] = run.configBytes / kMB;
+        state.counters["peak_MB_" + n] = run.first.peak / kMB;
+        state.counters["ratio_" + n] = (run.first.peak / kMB - kBaseMB) / (run.configBytes / kMB);
+        state.counters["cached_peak_MB_" + n] = run.cached.peak / kMB;
+        state.counters["cached_ratio_" + n] = (run.cached.peak / kMB - kBaseMB) / (run.configBytes / kMB);
+        state.counters["base_MB_" + n] = run.first.base / kMB;
+        state.counters["settled_MB_" + n] = run.first.settled / kMB;
+        state.counters["settled_anon_MB_" + n] = run.first.settledAnon / kMB;
+        state.counters["settled_file_MB_" + n] = run.first.settledFile / kMB;
+        state.counters["live_heap_MB_" + n] = run.first.liveHeap / kMB;
+        state.counters["settled_ratio_" + n] = run.first.settled / run.first.liveHeap;
+    }
+    state.counters["marginal_B_per_B"] = (large.first.peak - small.first.peak) / span;
+    state.counters["cached_marginal_B_per_B"] = (large.cached.peak - small.cached.peak) / span;
+
+    const auto smallReaders = ReaderBytes(small.first, small.configBytes);
+    const auto largeReaders = ReaderBytes(large.first, large.configBytes);
+    std::printf("  %-14s %14s %14s %12s %10s\n", "reader", "at 4 MB (B/B)", "at 10 MB (B/B)", "margin (B/B)",
+                "ms at 10");
+    for (const auto& [reader, bytes] : largeReaders) {
+        const auto at = smallReaders.find(reader);
+        const double smallBytes = at == smallReaders.end() ? 0 : at->second;
+        double ms = 0;
+        for (int i = 0; i < large.first.readerCount; ++i) {
+            if (reader == large.first.readers[static_cast<std::size_t>(i)].name)
+                ms += large.first.readers[static_cast<std::size_t>(i)].ms;
+        }
+        const double margin = (bytes - smallBytes) / span;
+        state.counters[reader + "_B_per_B"] = margin;
+        state.counters[reader + "_B_per_B_4"] = smallBytes / small.configBytes;
+        std::printf("  %-14s %14.3f %14.3f %12.3f %10.1f\n", reader.c_str(), smallBytes / small.configBytes,
+                    bytes / large.configBytes, margin, ms);
+    }
+    std::fflush(stdout);
 }
-BENCHMARK(BM_LoginMemory)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LoginMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace bluegray

@@ -6,6 +6,13 @@
 // hop's opening (TCP, TLS, WebSocket upgrade and protocol handshake, from the socket's making to
 // the handshake reply), and when the gate reply (with the configuration), the login reply, the
 // configuration tables, the init data and the post-init data were done; the bare client's the same.
+// The game is loaded only once the routes its start asks after the init data (the rallies, beside
+// the post-init data, then the events) have answered: the bare client asks them too, in that order,
+// and wire_start_routes_ms is its time with them, ratio_start_routes the client's time beside it
+// (wire_total_ms and ratio stop at the post-init data).
+// Each reader of the configuration has its time (<reader>_ms: the shared tables' loader "model",
+// then each domain) and its share of the client's total (<reader>_share), so that a domain that
+// lands can be held to its part of the goal (ratio at most 1.2).
 //
 // Needs a running devserver: devserver/start --state-dir DIR, then BLUEGRAY_DEVSERVER_DIR=DIR. The
 // benchmark puts its gate reply under DIR/fixtures/ and removes it when done.
@@ -13,8 +20,11 @@
 
 #include <chrono>
 #include <future>
+#include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "devserver_login.hpp"
 
@@ -29,8 +39,11 @@ using bench::SteadyClock;
 // and reported as their means; and the hops' openings, summed.
 struct Milestones {
     double handshakes = 0, gate = 0, login = 0, tables = 0, init = 0, postInit = 0, total = 0;
+    double startRoutes = 0;  // the bare client's: with the routes the game's start asks as well
+    std::map<std::string, double> readers;
 
     void Add(const bench::LoginTimes& t) {
+        for (const bench::ReaderShare& share : t.readers) readers[share.reader] += share.ms;
         handshakes += t.handshakes;
         gate += t.gate;
         login += t.login;
@@ -48,6 +61,13 @@ struct Milestones {
         state.counters[prefix + "init_at_ms"] = init / n;
         state.counters[prefix + "post_init_at_ms"] = postInit / n;
         state.counters[prefix + "total_ms"] = total / n;
+        double all = 0;
+        for (const auto& [reader, ms] : readers) {
+            state.counters[prefix + reader + "_ms"] = ms / n;
+            state.counters[prefix + reader + "_share"] = ms / total;
+            all += ms;
+        }
+        if (!readers.empty()) state.counters[prefix + "config_readers_ms"] = all / n;
     }
 };
 
@@ -58,14 +78,28 @@ void RunClient(const Server& server, Milestones& p) {
     p.Add(bench::LogIn(server));
 }
 
-// Sends one request and waits for its reply (the reply callback runs on the receive thread).
+// A request on its way; Wait() gives its reply (the reply callback runs on the receive thread).
+class Asked {
+  public:
+    Asked(PomeloClient& client, std::string route, const JsonNode& body) : route_(std::move(route)) {
+        auto reply = std::make_shared<std::promise<JsonNode>>();
+        future_ = reply->get_future();
+        client.requestRelay(route_, body, [reply](JsonNode&& r) { reply->set_value(std::move(r)); });
+    }
+    JsonNode Wait() {
+        if (future_.wait_for(std::chrono::seconds(30)) != std::future_status::ready)
+            throw std::runtime_error("no reply to " + route_);
+        return future_.get();
+    }
+
+  private:
+    std::string route_;
+    std::future<JsonNode> future_;
+};
+
+// Sends one request and waits for its reply.
 JsonNode Ask(PomeloClient& client, const std::string& route, const JsonNode& body) {
-    std::promise<JsonNode> reply;
-    auto future = reply.get_future();
-    client.requestRelay(route, body, [&reply](JsonNode&& r) { reply.set_value(std::move(r)); });
-    if (future.wait_for(std::chrono::seconds(30)) != std::future_status::ready)
-        throw std::runtime_error("no reply to " + route);
-    return future.get();
+    return Asked(client, route, body).Wait();
 }
 
 std::unique_ptr<PomeloClient> Connect(const Server& server, int port) {
@@ -97,14 +131,23 @@ void RunWire(const Server& server, Milestones& p) {
     const auto loggedIn = SteadyClock::now();
     Ask(*connector, "city.cityHandler.initGame", JsonObject{});
     const auto inited = SteadyClock::now();
-    Ask(*connector, "city.cityHandler.postInitGame", JsonObject{});
+    // The game's start asks for the rallies beside the post-init data, then for the events; the
+    // game is loaded with their replies.
+    Asked postInit(*connector, "city.cityHandler.postInitGame", JsonObject{});
+    Asked rallies(*connector, "city.cityHandler.getRallies", JsonObject{});
+    rallies.Wait();
+    Asked events(*connector, "city.cityHandler.getEvents", JsonObject{});
+    postInit.Wait();
     const auto done = SteadyClock::now();
+    events.Wait();
+    const auto startRoutesDone = SteadyClock::now();
     p.handshakes += Ms(gateOpen - start) + Ms(connectorOpen - connectorOpening);
     p.gate += Ms(configured - start);
     p.login += Ms(loggedIn - start);
     p.init += Ms(inited - start);
     p.postInit += Ms(done - start);
     p.total += Ms(done - start);
+    p.startRoutes += Ms(startRoutesDone - start);
 }
 
 void BM_GameStartAgainstTheWire(benchmark::State& state) {
@@ -131,6 +174,8 @@ void BM_GameStartAgainstTheWire(benchmark::State& state) {
     wire.Report(state, "wire_", false);
     state.counters["config_MB"] = static_cast<double>(reply.ConfigBytes()) / 1e6;
     state.counters["ratio"] = client.total / wire.total;
+    state.counters["wire_start_routes_ms"] = wire.startRoutes / static_cast<double>(state.iterations());
+    state.counters["ratio_start_routes"] = client.total / wire.startRoutes;
 }
 BENCHMARK(BM_GameStartAgainstTheWire)->Arg(5)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 

@@ -47,12 +47,11 @@ void BM_ConfigLoaderAgainstBareParse(benchmark::State& state) {
         auto game = std::make_unique<Game>();
         start = SteadyClock::now();
         {
-            JsonDecoder decoder;
-            auto document = std::make_shared<const JsonNode>(decoder.Decode(text));
-            const auto failed =
-                GameConfigLoader(*game, settings.Get()).LoadDataFromConfig(std::move(document));
-            if (!failed.empty()) state.SkipWithError("the generated configuration did not load");
-            game.reset();  // the tables, and with them the document
+            boost::system::error_code ec;
+            const ConfigDocument document = ConfigDocument::FromText(text, ec);
+            const auto failed = GameConfigLoader(*game, settings.Get()).LoadDataFromConfig(document);
+            if (ec || !failed.empty()) state.SkipWithError("the generated configuration did not load");
+            game.reset();  // the tables
         }
         const double loadTime = SecondsSince(start);
         loadTotal += loadTime;

@@ -185,9 +185,8 @@ void CityModule::Install(DomainContext& context) {
     context.Provide<military::MilitaryCityPort>(militaryAnswers_);
 
     // The city's share of the configuration, its pushes and its parts of the player data.
-    context.ReadConfig([](const JsonNode& config) {
-        city_config::LoadDataFromConfig(Game::Instance(), config, GameManager::ConfigDocument());
-    });
+    context.ReadConfig(
+        [](const ConfigDocument& config) { city_config::LoadDataFromConfig(Game::Instance(), config); });
     context.HandlePushes({
         // Builder slot 1's routes carry no digit, slot 2's carry a 2.
         {"onRefreshUpgradeTimer", [](const JsonNode& body) { RefreshSlot(1, body); }},

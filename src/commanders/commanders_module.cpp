@@ -62,11 +62,11 @@ void RegisterCommanderPortraits(const CommandersHandler& handler) {
 }
 
 // A configuration without the object keeps the commanders it had.
-void ReadCommanders(const JsonNode& config) {
-    const JsonNode* node = tolerant_json::Member(config, "commanders");
-    if (node == nullptr) return;
+void ReadCommanders(const ConfigDocument& config) {
+    JsonNode node = config.Table("commanders");
+    if (node.is_null()) return;
     CommandersHandler& handler = CommandersHandler::Instance();
-    handler.LoadCommanders(JsonRef(GameManager::ConfigDocument(), *node));
+    handler.LoadCommanders(JsonRef(std::move(node)));
     const auto& user = Game::Instance().m_User;
     const PlayerSide side = user ? user->GetPlayerSide() : PlayerSide::North;
     std::string names;

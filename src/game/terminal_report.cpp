@@ -75,19 +75,23 @@ TerminalReport::TerminalReport(GameRoot& root, Line line) : root_(root), line_(s
     PomeloManager& session = root_.Session();
     Say(fmt::format("[login] gate {}:{}, device identity", session.GetActiveServer(), session.gatePort));
 
-    subscriptions_.push_back(GameManager::Lifecycle.ConfigData.Subscribe([this](const JsonNode& config) {
+    subscriptions_.push_back(GameManager::Lifecycle.ConfigData.Subscribe([this](
+                                                                             const ConfigDocument& config) {
         timings_.config = Clock::now();
         std::string source = "the local cache (config.json)";
-        const JsonNode& gate = root_.Session().GateData.Value();
-        if (Field(gate, "config") && !Field(gate, "configS3")) {
-            source = "the gate reply";
-        } else if (Field(gate, "configS3")) {
-            source = "the cloud storage download";
+        switch (root_.Session().GateConfigSource()) {
+            case PomeloManager::ConfigSource::GateReply:
+                source = "the gate reply";
+                break;
+            case PomeloManager::ConfigSource::Download:
+                source = "the cloud storage download";
+                break;
+            default:
+                break;
         }
-        const JsonNode* version = Field(config, "version");
-        const std::size_t tables = config.is_object() ? config.get_object().size() : 0;
-        Say(fmt::format("[config] {} tables from {}{}", tables, source,
-                        version ? ", version " + ConvertJson::ToString(version) : std::string()));
+        const JsonNode version = config.Table("version");
+        Say(fmt::format("[config] {} tables from {}{}", config.size(), source,
+                        version.is_null() ? std::string() : ", version " + ConvertJson::ToString(version)));
     }));
     subscriptions_.push_back(root_.Session().UserData.Subscribe([this](const JsonNode& reply) {
         if (reply.is_null()) return;

@@ -121,9 +121,8 @@ void ItemsModule::Install(DomainContext& context) {
     context.Provide<InventoryGridPort>(inventoryGrid_);
 
     // The items' share of the configuration, their pushes and their parts of the player data.
-    context.ReadConfig([](const JsonNode& config) {
-        ItemsHandler::Instance().LoadDataFromConfig(config, GameManager::ConfigDocument());
-    });
+    context.ReadConfig(
+        [](const ConfigDocument& config) { ItemsHandler::Instance().LoadDataFromConfig(config); });
     context.HandlePushes({
         {"onRefreshItems", &OnRefreshItems},
         // A whole new set of offers; the window redraws on the event.

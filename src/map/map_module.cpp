@@ -57,9 +57,8 @@ void MapModule::Install(DomainContext& context) {
         {"onWonderEnteredProtectedMode", &wonder_popup::OnWonderEnteredProtectedMode},
         {"onRefreshTitle", &wonder_popup::OnRefreshTitle},
     });
-    context.ReadConfig([](const JsonNode& config) {
-        map_config::LoadDataFromConfig(Game::Instance(), config, GameManager::ConfigDocument());
-    });
+    context.ReadConfig(
+        [](const ConfigDocument& config) { map_config::LoadDataFromConfig(Game::Instance(), config); });
     context.ReadLoginData({
         {"landmarks", 1, &map_readers::Landmarks, LoginMessage::Init, LoginDataReader::When::Always},
         {"killedMonsterLevelByType", 23, &map_readers::KilledMonsterLevelByType},

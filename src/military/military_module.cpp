@@ -62,7 +62,7 @@ void MilitaryModule::Install(DomainContext& context) {
     context.Provide<SkillTreeItemsPort, AllianceTreeItemsPort>(skillTreeItems_);
 
     // Their share of the configuration, their pushes and their parts of the player data.
-    context.ReadConfig([](const JsonNode& config) {
+    context.ReadConfig([](const ConfigDocument& config) {
         ResearchTable::LoadDataFromConfig(config);
         TroopCatalogue::LoadDataFromConfig(config);
     });

@@ -27,7 +27,7 @@ class GameIntakeTest : public testing::GameManagerTest {
             [this](const JsonNode&, User*) { services_.Add("LoginAccepted"); });
         started = GameManager::Lifecycle.GameStarted.Subscribe([this] { services_.Add("started"); });
         configured = GameManager::Lifecycle.ConfigData.Subscribe(
-            [this](const JsonNode& config) { services_.Add("config " + boost::json::serialize(config)); });
+            [this](const ConfigDocument& config) { services_.Add("config " + std::string(config.Text())); });
         blackMarket =
             GameManager::OnBuyBlackMarketItem.Subscribe([this] { services_.Add("OnBuyBlackMarketItem"); });
         // The keys of the init and post-init data that the domains read, as a domain would.
@@ -69,7 +69,8 @@ class GameIntakeTest : public testing::GameManagerTest {
     Game game;
     GameManager* controller = nullptr;
     std::unique_ptr<GameStartIntake> intake;
-    ReactiveProperty<JsonNode> userData, initData, configData, postInitData;
+    ReactiveProperty<JsonNode> userData, initData, postInitData;
+    ReactiveProperty<ConfigDocument> configData;
     Subscription accepted, started, configured, blackMarket;
 };
 
@@ -238,19 +239,13 @@ TEST_F(GameIntakeTest, TheConfigurationGoesToTheTableLoader) {
     EXPECT_TRUE(Has(R"(config {"version":"v1"})"));
 }
 
-TEST_F(GameIntakeTest, TheTablesShareTheStreamsDocumentAndTheEventSeesItWhole) {
-    const JsonNode* seen = nullptr;
-    const JsonNode* sharedDuringTheEvent = nullptr;
-    Subscription watch = GameManager::Lifecycle.ConfigData.Subscribe([&](const JsonNode& config) {
-        seen = &config;
-        sharedDuringTheEvent = GameManager::ConfigDocument().get();
-    });
+TEST_F(GameIntakeTest, TheTablesAndTheEventReadTheStreamsDocument) {
+    const ConfigDocument* seen = nullptr;
+    Subscription watch =
+        GameManager::Lifecycle.ConfigData.Subscribe([&](const ConfigDocument& config) { seen = &config; });
     configData.SetValue(
         Json(R"({"allianceDonation":{"maxChancesPerDay":3},"buildings":{},"researches":{}})"));
-    EXPECT_EQ(seen, &configData.Value());
-    // The domains may point into the document while they read it; it is not kept after the event.
-    EXPECT_EQ(sharedDuringTheEvent, &configData.Value());
-    EXPECT_EQ(GameManager::ConfigDocument(), nullptr);
+    EXPECT_EQ(seen, &configData.Value()) << "the domains read the stream's own document, not a copy";
     ASSERT_TRUE(Game::Instance().AllianceResearchSettings);
     EXPECT_EQ(Game::Instance().AllianceResearchSettings->MaxDonateChances, 3);
 }

@@ -17,7 +17,7 @@ TEST(ConfigCache, BothFilesRoundTripAndTheVersionKeepsItsJsonType) {
     const auto read = cache.Read();
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->configMd5Json, boost::json::parse(R"({"v":7})"));
-    EXPECT_EQ(JsonNode(read->config), boost::json::parse(R"({"a":[1,2]})"));
+    EXPECT_EQ(read->config.ToNode(), boost::json::parse(R"({"a":[1,2]})"));
 }
 
 TEST(ConfigCache, AFailedWriteLeavesTheOldFileWhole) {
@@ -26,7 +26,8 @@ TEST(ConfigCache, AFailedWriteLeavesTheOldFileWhole) {
     cache.WriteConfig(boost::json::parse(R"({"old":true})"));
     std::filesystem::create_directory(dir / "config.json.tmp");  // the temporary file cannot be made
     EXPECT_THROW(cache.WriteConfig(boost::json::parse(R"({"new":true})")), std::runtime_error);
-    EXPECT_EQ(cache.ReadConfig(), boost::json::parse(R"({"old":true})").as_object());
+    ASSERT_TRUE(cache.ReadConfig());
+    EXPECT_EQ(cache.ReadConfig()->ToNode(), boost::json::parse(R"({"old":true})"));
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(PomeloManagerTest, AFullLoginGoesFromTheGateToTheConnectorAndPublishesEac
     FakeConnection& connector = ToLoginRequest(gate);
     EXPECT_EQ(services.Count("HideMaintenance"), 1u);
     EXPECT_EQ(services.Count("StartLoadingNextScene"), 1u);
-    EXPECT_EQ(session->ConfigData.Value(), boost::json::parse(R"({"b":3,"c":4})"));
+    EXPECT_EQ(session->ConfigData.Value().ToNode(), boost::json::parse(R"({"b":3,"c":4})"));
     EXPECT_EQ(connector.host, "10.0.0.5");
     EXPECT_EQ(connector.port, 4050);
     EXPECT_TRUE(gate.client.expired()) << "the gate client is ended and dropped";
@@ -137,6 +137,7 @@ TEST_F(PomeloManagerTest, RepliesPostedFromAnotherThreadChangeNothingUntilTheMai
     EXPECT_FALSE(std::filesystem::exists(Dir() / ConfigCache::ConfigFile));
     Steps(1);
     EXPECT_FALSE(session->GateData.Value().is_null());
+    session->FinishCacheWrite();
     EXPECT_TRUE(std::filesystem::exists(Dir() / ConfigCache::ConfigFile));
 }
 
@@ -148,7 +149,8 @@ TEST_F(PomeloManagerTest, AnInlineConfigurationIsMergedIntoTheCacheAndItsVersion
     ToLoginRequest(gate);
 
     const JsonNode merged = boost::json::parse(R"({"a":1,"b":3,"c":4})");
-    EXPECT_EQ(session->ConfigData.Value(), merged);
+    EXPECT_EQ(session->ConfigData.Value().ToNode(), merged);
+    session->FinishCacheWrite();
     EXPECT_EQ(boost::json::parse(ReadFile(Dir() / ConfigCache::ConfigFile)), merged);
     EXPECT_EQ(ReadFile(Dir() / ConfigCache::Md5File), R"({"configMd5Json":"v2"})");
     EXPECT_FALSE(std::filesystem::exists(Dir() / "config.json.tmp"));
@@ -157,13 +159,27 @@ TEST_F(PomeloManagerTest, AnInlineConfigurationIsMergedIntoTheCacheAndItsVersion
     FakeConnection& again = ToGateRequest();
     EXPECT_EQ(FakeServer::LastRequest(again, PomeloManager::GateRoute).body.at("configMd5Json"), "v2");
     ToLoginRequest(again, R"({"code":200,"host":"10.0.0.5","port":4050})");
-    EXPECT_EQ(session->ConfigData.Value(), merged);
+    EXPECT_EQ(session->ConfigData.Value().ToNode(), merged);
+}
+
+// The configuration is never decoded whole: its text goes to the cache and to the readers as it
+// arrived, and the gate reply is published without it.
+TEST_F(PomeloManagerTest, TheConfigurationKeepsItsTextAsItArrived) {
+    const std::string config = R"({ "b" : [1, 2.50],
+        "c": {"d": "\u00e9"} })";
+    ToLoginRequest(ToGateRequest(), R"({"code":200,"config":)" + config + R"(,"host":"h","port":1})");
+    EXPECT_EQ(session->ConfigData.Value().Text(), config);
+    session->FinishCacheWrite();
+    EXPECT_EQ(ReadFile(Dir() / ConfigCache::ConfigFile), config);
+    EXPECT_EQ(session->ConfigData.Value().Table("c"), boost::json::parse(R"({"d": "\u00e9"})"));
+    EXPECT_EQ(session->GateData.Value(), boost::json::parse(R"({"code":200,"host":"h","port":1})"));
+    EXPECT_EQ(session->GateConfigSource(), PomeloManager::ConfigSource::GateReply);
 }
 
 TEST_F(PomeloManagerTest, WithoutConfigurationAndCacheAnEmptyConfigurationIsPublished) {
     ToLoginRequest(ToGateRequest(), R"({"code":200,"host":"h","port":1})");
-    EXPECT_EQ(session->ConfigData.Value(), JsonObject());
-    EXPECT_EQ(session->GateData.Value().at("config"), JsonObject());
+    EXPECT_EQ(session->ConfigData.Value().ToNode(), JsonObject());
+    EXPECT_FALSE(session->GateData.Value().as_object().contains("config"));
 }
 
 // A crash while a cache file was written (or any damage) must not leave the client sending a
@@ -195,8 +211,8 @@ TEST_F(PomeloManagerTest, ATornOrIncompleteCacheIsDiscardedAndTheFullConfigurati
 TEST_F(PomeloManagerTest, ADownloadNamedByTheGateDeletesTheCacheAndPublishesWhatItFetched) {
     ConfigCache(Dir()).WriteConfig(boost::json::parse(R"({"a":1})"));
     ConfigCache(Dir()).WriteMd5("v1");
-    std::function<void(JsonNode)> complete;
-    services.download = [&](const JsonNode&, std::function<void(JsonNode)> ok, std::function<void()>) {
+    std::function<void(ConfigDocument)> complete;
+    services.download = [&](const JsonNode&, std::function<void(ConfigDocument)> ok, std::function<void()>) {
         complete = ok;
     };
     FakeConnection& gate = ToGateRequest();
@@ -209,7 +225,7 @@ TEST_F(PomeloManagerTest, ADownloadNamedByTheGateDeletesTheCacheAndPublishesWhat
     ASSERT_TRUE(complete);
     complete(boost::json::parse(R"({"fetched":true})"));
     Steps(2);
-    EXPECT_EQ(session->ConfigData.Value(), boost::json::parse(R"({"fetched":true})"));
+    EXPECT_EQ(session->ConfigData.Value().ToNode(), boost::json::parse(R"({"fetched":true})"));
     EXPECT_EQ(server.Last().host, "h");
 }
 
@@ -604,9 +620,8 @@ TEST_F(PomeloManagerTest, AConnectionEndedDuringTheLoginOrAFailedDownloadLogsInA
         std::function<void()> fail;
     };
     std::function<void()> failDownload;
-    services.download = [&](const JsonNode&, std::function<void(JsonNode)>, std::function<void()> fail) {
-        failDownload = fail;
-    };
+    services.download = [&](const JsonNode&, std::function<void(ConfigDocument)>,
+                            std::function<void()> fail) { failDownload = fail; };
     const Case cases[] = {
         {"kicked while shaking hands",
          [&] {

@@ -131,7 +131,7 @@ class RecordingServices : public StartScenePort, public ServicesPort, public Ana
   public:
     std::vector<std::string> calls;
     std::vector<std::pair<std::string, std::string>> metrics;  // name, parameters as JSON text
-    std::function<void(const JsonNode&, std::function<void(JsonNode)>, std::function<void()>)> download;
+    std::function<void(const JsonNode&, std::function<void(ConfigDocument)>, std::function<void()>)> download;
     std::string pushToken;
     std::string pushMessage;
     bool pushFinished = false;
@@ -171,7 +171,7 @@ class RecordingServices : public StartScenePort, public ServicesPort, public Ana
         metrics.emplace_back(name, boost::json::serialize(parameters));
     }
     // The session manager's configuration fetcher.
-    void CheckAndFetchConfig(const JsonNode& s3, std::function<void(JsonNode)> ok,
+    void CheckAndFetchConfig(const JsonNode& s3, std::function<void(ConfigDocument)> ok,
                              std::function<void()> fail) {
         calls.push_back("CheckAndFetchConfig " + boost::json::serialize(s3));
         if (download) download(s3, std::move(ok), std::move(fail));
@@ -207,7 +207,7 @@ class SessionTest : public ::testing::Test {
         session->SetClientFactory(server.Factory());
         session->SetClock(server.clock);
         session->SetConfigFetcher(
-            [this](const JsonNode& s3, std::function<void(JsonNode)> ok, std::function<void()> fail) {
+            [this](const JsonNode& s3, std::function<void(ConfigDocument)> ok, std::function<void()> fail) {
                 services.CheckAndFetchConfig(s3, std::move(ok), std::move(fail));
             });
         return session;

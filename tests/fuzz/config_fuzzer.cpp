@@ -7,6 +7,7 @@
 // other exception, a sanitizer report, a leak) is a finding.
 #include "foundation/json/argument_error.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
+#include "model/config/config_document.hpp"
 #include "model/config/convert_json.hpp"
 #include "model/config/game_config_loader.hpp"
 #include "model/config/tolerant_json.hpp"
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -172,15 +174,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static LoaderInputs inputs;
     static JsonDecoder decoder;
 
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
     boost::system::error_code ec;
-    auto document = std::make_shared<const JsonNode>(
-        decoder.Decode(std::string_view(reinterpret_cast<const char*>(data), size), ec));
+    const JsonNode tree = decoder.Decode(text, ec);
+    // The document the client keeps refuses exactly the texts a decode refuses.
+    boost::system::error_code documentError;
+    const ConfigDocument document = ConfigDocument::FromText(std::string(text), documentError);
+    if (documentError != ec) std::abort();
     if (ec) return 0;
+    if (document.ToNode() != tree) std::abort();
     // A stride that grows with the text: a document of one and a half kilobytes takes about 40 reads.
-    Walk(*document, 1 + size / 256);
+    Walk(tree, 1 + size / 256);
 
-    // Loaded as the client loads it at a login (the model reset, the records sharing the document),
-    // then once more as the next login does: a document reads the same each time.
+    // Loaded as the client loads it at a login (the model reset, the tables decoded as they are
+    // read), then once more as the next login does: a document reads the same each time.
     Game& game = inputs.game;
     game.ResetGameData();
     const std::vector<std::string> failed =

@@ -72,9 +72,9 @@ class ConfigDownloadTest : public ::testing::Test {
         error.reset();
         manager.CheckGameConfigVersion(
             fileName,
-            [&](JsonNode node) {
+            [&](ConfigDocument read) {
                 if (throwInCallback) throw std::runtime_error("the loader failed");
-                document = std::move(node);
+                document = read.ToNode();
                 done = true;
             },
             [&](const std::exception& e) {
@@ -258,7 +258,7 @@ TEST_F(ConfigDownloadTest, TheSessionFetchesTheGateNamedFileThroughTheManager) {
     int failures = 0;
     const auto fetch = [&](const JsonNode& configS3) {
         CheckAndFetchConfig(
-            configS3, [&](JsonNode config) { fetched = std::move(config); }, [&] { ++failures; });
+            configS3, [&](ConfigDocument config) { fetched = config.ToNode(); }, [&] { ++failures; });
     };
     fetch(JsonNode("devserver-config"));  // no manager in the scene yet
     EXPECT_EQ(failures, 1);

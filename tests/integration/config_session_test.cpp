@@ -26,7 +26,7 @@ class ConfigSessionTest : public ::testing::Test {
         Settings::ResetInstance();
         SecurePreferences::Configure(std::vector<std::uint8_t>(32, 5));
         // The process's own download, through the scene's configuration manager.
-        services.download = [](const JsonNode& s3, std::function<void(JsonNode)> ok,
+        services.download = [](const JsonNode& s3, std::function<void(ConfigDocument)> ok,
                                std::function<void()> fail) {
             CheckAndFetchConfig(s3, std::move(ok), std::move(fail));
         };
@@ -60,7 +60,7 @@ class ConfigSessionTest : public ::testing::Test {
                                                       std::move(onClosed));
             });
         session->SetConfigFetcher(
-            [this](const JsonNode& s3, std::function<void(JsonNode)> ok, std::function<void()> fail) {
+            [this](const JsonNode& s3, std::function<void(ConfigDocument)> ok, std::function<void()> fail) {
                 services.CheckAndFetchConfig(s3, std::move(ok), std::move(fail));
             });
         engine->Step(0.02);
@@ -81,7 +81,7 @@ TEST_F(ConfigSessionTest, GateNamedFileBecomesTheLoginsConfiguration) {
                                                    {"configS3", "devserver-config"}});
     session->InitGame(std::nullopt);
     ASSERT_TRUE(StepUntil(*engine, [&] { return !session->UserData.Value().is_null(); }));
-    EXPECT_EQ(session->ConfigData.Value().at("version"), "devserver-storage-1");
+    EXPECT_EQ(session->ConfigData.Value().Table("version"), "devserver-storage-1");
     EXPECT_EQ(services.Count(R"(CheckAndFetchConfig "devserver-config")"), 1u);
     EXPECT_EQ(StorageRequests(dev).size(), 2u);  // HEAD, then GET on a first start
     EXPECT_TRUE(std::filesystem::exists(dir.path() / GameConfigManager::CacheFileName));

@@ -58,7 +58,7 @@ class SessionLimitsTest : public ::testing::Test {
                                                   std::move(onClosed));
         });
         session->SetConfigFetcher(
-            [this](const JsonNode& s3, std::function<void(JsonNode)> ok, std::function<void()> fail) {
+            [this](const JsonNode& s3, std::function<void(ConfigDocument)> ok, std::function<void()> fail) {
                 services.CheckAndFetchConfig(s3, std::move(ok), std::move(fail));
             });
         logins = session->UserData.Subscribe([this](const JsonNode& v) { accepted += v.is_null() ? 0 : 1; });
@@ -71,7 +71,7 @@ class SessionLimitsTest : public ::testing::Test {
         options.DataFolder = dir.path();
         options.ExtraCaFile = dev.Info().caFile;
         SceneObject::Create("GameConfigManager")->AddComponent<GameConfigManager>(std::move(options));
-        services.download = [](const JsonNode& s3, std::function<void(JsonNode)> ok,
+        services.download = [](const JsonNode& s3, std::function<void(ConfigDocument)> ok,
                                std::function<void()> fail) {
             CheckAndFetchConfig(s3, std::move(ok), std::move(fail));
         };
@@ -151,7 +151,7 @@ TEST_F(SessionLimitsTest, AConfigurationDownloadAnswered302KeepsTheCacheAndLogsI
     EXPECT_EQ(ReadFile(cache), R"({"version":"cached"})") << "the redirect's body never replaces the cache";
     EXPECT_TRUE(session->GateData.Value().is_null());
     ASSERT_TRUE(Pump([&] { return accepted == 1; }));
-    EXPECT_EQ(session->ConfigData.Value().at("version"), "devserver-storage-1");
+    EXPECT_EQ(session->ConfigData.Value().Table("version"), "devserver-storage-1");
     const auto requests = StorageRequests(dev);
     EXPECT_NE(
         std::find(requests.begin(), requests.end(), "GET ironhollow/staging/devserver-config.gz.json 302"),

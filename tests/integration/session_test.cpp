@@ -130,7 +130,7 @@ TEST_F(SessionIntegrationTest, AFullLoginFromTheGateToTheConnectorWithItsInitial
     EXPECT_EQ(static_cast<int>(session->UserPlayerSide), 1);
     EXPECT_EQ(hops, (std::vector<std::string>{dev.Info().host + ":" + std::to_string(dev.Info().gatePort),
                                               "127.0.0.1:" + std::to_string(dev.Info().connectorPort)}));
-    EXPECT_EQ(session->ConfigData.Value().at("version"), "devserver-config-2");
+    EXPECT_EQ(session->ConfigData.Value().Table("version"), "devserver-config-2");
     EXPECT_TRUE(dev.WaitForSessions(1, 5s));
 
     session->GetGameData(false);
@@ -145,13 +145,14 @@ TEST_F(SessionIntegrationTest, AnInlineConfigurationIsServedFromTheCacheOnTheNex
     ASSERT_FALSE(LogIn().is_null());
     EXPECT_TRUE(session->GateData.Value().as_object().contains("configMd5Json"));
     const auto cachePath = dir.path() / ConfigCache::ConfigFile;
+    session->FinishCacheWrite();
     ASSERT_TRUE(std::filesystem::exists(cachePath));
 
     // The server now sees an up-to-date version and sends no configuration: what the client
     // publishes can only come from its cache.
     ConfigCache(dir.path()).WriteConfig(boost::json::parse(R"({"version":"from the cache"})"));
     ASSERT_FALSE(LogIn().is_null());
-    EXPECT_EQ(session->ConfigData.Value(), boost::json::parse(R"({"version":"from the cache"})"));
+    EXPECT_EQ(session->ConfigData.Value().ToNode(), boost::json::parse(R"({"version":"from the cache"})"));
 }
 
 TEST_F(SessionIntegrationTest, GateReplyCodes) {

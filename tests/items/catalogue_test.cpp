@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <typeindex>
 
 #include "catalogue_fixture.hpp"
@@ -293,24 +295,25 @@ TEST_F(CatalogueTest, TheItemTablesOfTheConfigurationLoadKeyByKey) {
     EXPECT_EQ(items.LoadDataFromConfig(Parse("[]")), std::vector<std::string>{});
 }
 
-TEST_F(CatalogueTest, TheKeptOfferListsPointIntoTheSharedDocumentThatIsRead) {
-    auto document = std::make_shared<const JsonNode>(Parse(R"({
+TEST_F(CatalogueTest, TheKeptOfferListsAreACopyThatOutlivesTheDocument) {
+    auto text = std::make_shared<const std::string>(R"({
         "storeItems": {"1": 150},
-        "vipShopByList": {"default": [{"itemId": 2}]}
-    })"));
-    EXPECT_TRUE(items.LoadDataFromConfig(*document, document).empty());
-    EXPECT_TRUE(items.VipShopEventItemLists.Shares(document));
-    EXPECT_EQ(&items.VipShopEventItemLists.get(), &document->at("vipShopByList"));
+        "vipShopByList": {"default": [{"itemId": 2}], "event": [{"itemId": 3}]}
+    })");
+    const std::weak_ptr<const std::string> watch = text;
+    {
+        boost::system::error_code ec;
+        const std::string_view view = *text;
+        const ConfigDocument document = ConfigDocument::FromText(std::move(text), view, ec);
+        EXPECT_TRUE(items.LoadDataFromConfig(document).empty());
+    }
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(items.VipShopEventItemLists,
+              Parse(R"({"default": [{"itemId": 2}], "event": [{"itemId": 3}]})"));
     // The price and offer tables are parsed into tables of their own.
     EXPECT_EQ(items.storeItemsDict.Entries(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 150}}));
     ASSERT_EQ(items._vipShopItemsList.size(), 1u);
     EXPECT_EQ(items._vipShopItemsList[0].ItemId, 2u);
-
-    // A document that is not the one read is not pointed into: the node read is copied.
-    const JsonNode other = Parse(R"({"vipShopByList": {"event": [{"itemId": 3}]}})");
-    EXPECT_TRUE(items.LoadDataFromConfig(other, document).empty());
-    EXPECT_FALSE(items.VipShopEventItemLists.Shares(document));
-    EXPECT_EQ(items.VipShopEventItemLists, Parse(R"({"event": [{"itemId": 3}]})"));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // the temporary tooltip title and the rarity backgrounds.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "foundation/json/argument_error.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/use/item_speed_up.hpp"
@@ -35,6 +38,33 @@ TEST(ItemTest, SettingTheIdSetsItsNumber) {
     EXPECT_THROW(item.SetId("forty"), ArgumentError);
     EXPECT_EQ(item.Id(), "0045");  // a refused id changes nothing
     EXPECT_EQ(item.IntegerId(), 45);
+}
+
+TEST(ItemTest, ThePackedSourcesKeepTheirOrderAndRepeatsUpToTheirRoom) {
+    ItemOrigins origins;
+    std::vector<ItemOrigin> pushed;
+    for (std::size_t i = 0; i < ItemOrigins::MaxCount + 3; ++i) {
+        const auto origin = static_cast<ItemOrigin>((i * 5) % 7);
+        origins.push_back(origin);
+        if (pushed.size() < ItemOrigins::MaxCount) pushed.push_back(origin);
+    }
+    EXPECT_EQ(origins, pushed) << "the places past the room are dropped";
+    EXPECT_EQ(origins.back(), pushed.back());
+    EXPECT_EQ(std::vector<ItemOrigin>(origins.begin(), origins.end()), pushed);
+    EXPECT_EQ((ItemOrigins{ItemOrigin::Store, ItemOrigin::Store}),
+              (std::vector<ItemOrigin>{ItemOrigin::Store, ItemOrigin::Store}));
+    origins.clear();
+    EXPECT_TRUE(origins.empty());
+}
+
+TEST(ItemTest, ItemsOfOneCategoryShareOneTextOfIt) {
+    Item first;
+    Item second;
+    first.SetServerCategory("researchSpeedBooster");
+    second.SetServerCategory(std::string("research") + "SpeedBooster");
+    EXPECT_EQ(first.ServerCategory(), "researchSpeedBooster");
+    EXPECT_EQ(&first.ServerCategory(), &second.ServerCategory());
+    EXPECT_EQ(Item().ServerCategory(), "");
 }
 
 TEST(ItemTest, TheSourcesComeInArrayOrderWithTheConversionLast) {

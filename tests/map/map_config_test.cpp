@@ -115,13 +115,14 @@ TEST_F(MapConfigTest, OneBadKeyIsReportedAndKeepsItsTableWhileTheOthersLoad) {
     EXPECT_EQ(CrashReporter::Instance().Exceptions().size(), 5u);
 }
 
-TEST_F(MapConfigTest, TheMonsterTablesPointIntoTheSharedDocument) {
-    auto document = std::make_shared<const JsonNode>(boost::json::parse(
-        R"({"newMonsters": {"1": {"staminaCost": 3, "levels": {"2": {"type": 1}}}, "2": {"4": {"type": 2}}}})"));
-    map_config::LoadDataFromConfig(*game, *document, document);
-    EXPECT_TRUE(game->Monsters->DefaultMonsters.m_Monsters.Shares(document));
-    EXPECT_TRUE(game->Monsters->SuperWonderMonsters.m_Monsters.Shares(document));
+TEST_F(MapConfigTest, TheMonsterTablesOutliveTheDocument) {
+    {
+        const ConfigDocument document(boost::json::parse(
+            R"({"newMonsters": {"1": {"staminaCost": 3, "levels": {"2": {"type": 1}}}, "2": {"4": {"type": 2}}}})"));
+        map_config::LoadDataFromConfig(*game, document);
+    }
     EXPECT_EQ(game->Monsters->GetMonsterType(4, 2), Type::Ogre);
+    EXPECT_EQ(game->Monsters->DefaultMonsters.m_Monsters.get().at("2").at("type"), 1);
 }
 
 TEST_F(MapConfigTest, RandomValuesAtEveryKeyNeverCrashTheReader) {
@@ -135,7 +136,7 @@ TEST_F(MapConfigTest, RandomValuesAtEveryKeyNeverCrashTheReader) {
                                 "wonders", "wonderTilesPerKingdomType", "searchMonster", "superKingdom"}) {
             if (random() % 2 == 0) document[key] = testing::RandomJson(random, names, "x");
         }
-        map_config::LoadDataFromConfig(*game, document);
+        map_config::LoadDataFromConfig(*game, JsonNode(std::move(document)));
     }
     EXPECT_TRUE(game->Monsters && game->Forts && game->SearchMapConfig);
 }

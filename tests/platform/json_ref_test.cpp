@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
+#include <thread>
 
 namespace bluegray {
 namespace {
@@ -43,6 +45,25 @@ TEST(JsonRef, WithoutADocumentItHoldsItsOwnCopy) {
     // It stands where a plain node is read.
     const JsonNode& read = own;
     EXPECT_EQ(read.as_array()[1], "two");
+}
+
+TEST(JsonRef, AValueKeptAsTextReadsLikeItsTreeAndIsDecodedOnce) {
+    const JsonRef kept = JsonRef::FromText(R"( {"n": [1, 2.5], "s": "x"} )");
+    const JsonRef copy = kept;
+    EXPECT_EQ(kept, boost::json::parse(R"({"n": [1, 2.5], "s": "x"})"));
+    EXPECT_EQ(&copy.get(), &kept.get()) << "copies share the one decoded tree";
+    EXPECT_EQ(kept->at("n").as_array().size(), 2u);
+    EXPECT_FALSE(kept.Shares(nullptr));
+    EXPECT_THROW(JsonRef::FromText("{\"n\":"), std::invalid_argument);
+
+    // Read first from two threads at once: one decoding, both see it.
+    const JsonRef raced = JsonRef::FromText("[1, 2, 3]");
+    const JsonNode* seen[2] = {};
+    std::thread other([&] { seen[0] = &raced.get(); });
+    seen[1] = &raced.get();
+    other.join();
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_EQ(raced.as_array().size(), 3u);
 }
 
 }  // namespace

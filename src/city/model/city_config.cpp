@@ -19,23 +19,22 @@ void Report(const std::string& text) {
 
 }  // namespace
 
-void LoadDataFromConfig(Game& game, const JsonNode& config, const std::shared_ptr<const JsonNode>& shared) {
-    const JsonObject* document = config.if_object();
-    if (document == nullptr) return;  // the shared loader has reported it
-    if (const JsonNode* prices = document->if_contains("instantBuild")) {
-        if (prices->is_array()) {
-            game.m_InstantBuildCosts = std::make_shared<InstantBuildCosts>(*prices);
+void LoadDataFromConfig(Game& game, const ConfigDocument& config) {
+    if (!config.IsObject()) return;  // the shared loader has reported it
+    if (const JsonNode prices = config.Table("instantBuild"); !prices.is_null()) {
+        if (prices.is_array()) {
+            game.m_InstantBuildCosts = std::make_shared<InstantBuildCosts>(prices);
         } else {
             Report("the configuration's \"instantBuild\" is not an array; the previous prices stay");
         }
     }
     BuildRequirementsData build;
-    if (const JsonNode* buildings = document->if_contains("buildings"))
-        build = BuildRequirementsData(*buildings);
+    if (const JsonNode buildings = config.Table("buildings"); !buildings.is_null())
+        build = BuildRequirementsData(buildings);
     ResearchRequirementsData research;
-    if (const JsonNode* researches = document->if_contains("researches")) {
+    if (const JsonNode researches = config.Table("researches"); !researches.is_null()) {
         try {
-            research = ResearchRequirementsData(*researches, shared);
+            research = ResearchRequirementsData(researches);
         } catch (const std::exception& e) {
             Report(std::string("the configuration's \"researches\": ") + e.what());
         }

@@ -10,6 +10,7 @@
 //   subscriptions for as long as it is installed.
 #pragma once
 
+#include "model/config/config_document.hpp"
 #include "model/state/user.hpp"
 #include "platform/json/json.hpp"
 #include "platform/reactive/event.hpp"
@@ -17,8 +18,9 @@
 namespace bluegray {
 
 struct ControllerLifecycle {
-    // The configuration document; the shared tables are filled already.
-    Event<const JsonNode&> ConfigData;
+    // The configuration document, each table decoded when a reader asks for it; the shared tables
+    // are filled already.
+    Event<const ConfigDocument&> ConfigData;
     // A login reply other than the start scene's codes; the player record when it carried one.
     Event<const JsonNode&, User*> LoginAccepted;
     Event<const JsonNode&> InitData;

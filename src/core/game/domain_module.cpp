@@ -1,5 +1,6 @@
 #include "core/game/domain_module.hpp"
 
+#include "core/game/config_reader_watch.hpp"
 #include "foundation/engine/ownership_clash.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/main_thread_check.hpp"
@@ -49,6 +50,14 @@ bool DomainContext::ReadGameData(const std::vector<Part>& parts) {
     return all;
 }
 
+void DomainContext::ReadConfig(std::function<void(const ConfigDocument&)> reader) {
+    BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
+    Keep(lifecycle_.ConfigData.Subscribe(
+        [domain = domain_, reader = std::move(reader)](const ConfigDocument& config) {
+            ConfigReaderWatch::Around(domain, [&] { reader(config); });
+        }));
+}
+
 bool DomainContext::ReadLoginData(const std::vector<LoginDataReader>& readers) {
     BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
     bool all = true;
@@ -62,11 +71,6 @@ bool DomainContext::ReadLoginData(const std::vector<LoginDataReader>& readers) {
         });
     }
     return all;
-}
-
-void DomainContext::ReadConfig(std::function<void(const JsonNode&)> reader) {
-    BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
-    Keep(lifecycle_.ConfigData.Subscribe(std::move(reader)));
 }
 
 void DomainContext::RegisterScreens(const std::vector<Screen>& screens) {

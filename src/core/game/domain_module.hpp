@@ -93,8 +93,9 @@ class DomainContext {
     // another domain reads it.
     bool ReadGameData(GameDataPart part, GameDataReaders::Reader reader);
     bool ReadGameData(const std::vector<Part>& parts);
-    // The domain's share of each login's configuration document (after the shared tables).
-    void ReadConfig(std::function<void(const JsonNode&)> reader);
+    // The domain's share of each login's configuration document (after the shared tables): the
+    // reader asks the document for its tables (decoded then, released after the reader).
+    void ReadConfig(std::function<void(const ConfigDocument&)> reader);
     // The domain's screens, built by name while the module is installed, with their hosts
     // (ScreenHosts). OwnershipClash for a name another domain registered, or one still listed as
     // not built yet.

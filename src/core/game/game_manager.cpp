@@ -1,5 +1,6 @@
 #include "core/game/game_manager.hpp"
 
+#include "core/game/config_reader_watch.hpp"
 #include "core/game/controller_ports.hpp"
 #include "core/game/game_start_intake.hpp"
 #include "core/game/view_switching.hpp"
@@ -421,12 +422,7 @@ void GameManager::DefineGameEventDelegates(PomeloClient& client) {
 
 // ---- the intake's steps
 
-void GameManager::LoadDataFromConfig(const JsonNode& config) {
-    LoadDataFromConfig(std::make_shared<const JsonNode>(config));
-}
-
-void GameManager::LoadDataFromConfig(std::shared_ptr<const JsonNode> config) {
-    if (!config) config = std::make_shared<const JsonNode>();
+void GameManager::LoadDataFromConfig(const ConfigDocument& config) {
     GameConfigLoader::Controller controller;
     controller.SetIsWarFrenzyOn = [this](bool on) { IsWarFrenzyOn.SetValue(on); };
     // "specialEvent": the theme the whole game is dressed in.
@@ -443,17 +439,12 @@ void GameManager::LoadDataFromConfig(std::shared_ptr<const JsonNode> config) {
     controller.SetGoogleConnectCheckedThisSession = [this] { googleConnectCheckedThisSession = true; };
     controller.StartForcedGooglePlaySignIn = [] { Ports::Get<PlayGamesPort>().StartForcedSignIn(); };
     controller.GetGameProducts = [] { Ports::Get<StorePort>().GetGameProducts(); };
-    GameConfigLoader(Game::Instance(), Settings::Instance(), std::move(controller))
-        .LoadDataFromConfig(config);
-    // The whole document, as it arrived: the domains read their own tables from it.
-    configDocument_ = config;
-    try {
-        Lifecycle.ConfigData.Invoke(*config);
-    } catch (...) {
-        configDocument_.reset();
-        throw;
-    }
-    configDocument_.reset();
+    ConfigReaderWatch::Around("model", [&] {
+        GameConfigLoader(Game::Instance(), Settings::Instance(), std::move(controller))
+            .LoadDataFromConfig(config);
+    });
+    // The domains read their own tables from the same document.
+    Lifecycle.ConfigData.Invoke(config);
 }
 
 void GameManager::GetGameData() {

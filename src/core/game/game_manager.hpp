@@ -120,10 +120,8 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     static void SetIsSnowFXOn(bool value);
 
     // --- the intake's steps (main thread)
-    // The configuration table loader, then the life-cycle event for the domains' own tables. The
-    // shared form lets the tables point into the document instead of copying it.
-    void LoadDataFromConfig(const JsonNode& config);
-    void LoadDataFromConfig(std::shared_ptr<const JsonNode> config);
+    // The configuration table loader, then the life-cycle event for the domains' own tables.
+    void LoadDataFromConfig(const ConfigDocument& config);
     // The session manager's request of the game data for the main game.
     void GetGameData();
     // The controller's metric: unless the configuration disables the name, sent to the analytics
@@ -154,10 +152,6 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
 
     // The life-cycle events the domain modules subscribe to (process-wide, like the shared events).
     static inline ControllerLifecycle Lifecycle;
-    // While Lifecycle.ConfigData runs for a shared document: that document (the node the event
-    // passes), so that a domain's records can point into it (JsonRef) instead of copying their
-    // tables; null otherwise.
-    static const std::shared_ptr<const JsonNode>& ConfigDocument() { return configDocument_; }
 
     // Fires UpdateUnreadMessages with the unread conversations, reports and system messages.
     using GameManagerEvents::UpdateUnreadMessagesDelegates;
@@ -262,9 +256,6 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
     void OnDestroy() override;
-
-  private:
-    static inline std::shared_ptr<const JsonNode> configDocument_;
 
   private:
     Routine StartSequence();

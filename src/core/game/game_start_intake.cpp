@@ -87,18 +87,9 @@ void GameStartIntake::CreateSubscribers(GameDataStreams streams) {
     subscriptions_.push_back(streams.InitData.Subscribe([this](const JsonNode& v) {
         if (!v.is_null()) OnInitData(v);
     }));
-    subscriptions_.push_back(
-        streams.ConfigData.Subscribe([this, &config = streams.ConfigData](const JsonNode& v) {
-            if (v.is_null()) return;
-            // The document the stream holds, shared rather than copied (a notification passes it by
-            // reference).
-            const auto shared = config.Shared();
-            if (shared.get() == &v) {
-                gm_.LoadDataFromConfig(shared);
-            } else {
-                OnConfigData(v);
-            }
-        }));
+    subscriptions_.push_back(streams.ConfigData.Subscribe([this](const ConfigDocument& v) {
+        if (!v.IsNone()) OnConfigData(v);
+    }));
     subscriptions_.push_back(streams.PostInitData.Subscribe([this](const JsonNode& v) {
         if (!v.is_null()) OnPostInitData(v);
     }));
@@ -153,7 +144,7 @@ void GameStartIntake::OnInitData(const JsonNode& data) {
     std::erase_if(finishing_, [](const Task<>& t) { return t.IsCompleted() && !t.IsFaulted(); });
 }
 
-void GameStartIntake::OnConfigData(const JsonNode& config) {
+void GameStartIntake::OnConfigData(const ConfigDocument& config) {
     gm_.LoadDataFromConfig(config);
 }
 

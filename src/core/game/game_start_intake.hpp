@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/config/config_document.hpp"
 #include "model/state/game.hpp"
 #include "model/state/player_data_loader.hpp"
 #include "platform/json/json.hpp"
@@ -40,7 +41,7 @@ class GameManager;
 struct GameDataStreams {
     ReactiveProperty<JsonNode>& UserData;
     ReactiveProperty<JsonNode>& InitData;
-    ReactiveProperty<JsonNode>& ConfigData;
+    ReactiveProperty<ConfigDocument>& ConfigData;
     ReactiveProperty<JsonNode>& PostInitData;
 };
 
@@ -60,7 +61,7 @@ class GameStartIntake {
 
     void OnUserData(const JsonNode& reply);
     void OnInitData(const JsonNode& data);
-    void OnConfigData(const JsonNode& config);
+    void OnConfigData(const ConfigDocument& config);
     void OnPostInitData(const JsonNode& data);
 
     void Core_LoadInitData(const JsonNode& data);

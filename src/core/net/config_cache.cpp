@@ -33,6 +33,11 @@ std::optional<std::string> ReadText(const std::filesystem::path& file) {
     return text;
 }
 
+void ReportUnreadable(const std::filesystem::path& file, const boost::system::error_code& ec) {
+    log::Warn("configuration cache {} is unreadable ({}); discarding it", file.filename().string(),
+              ec.message());
+}
+
 std::optional<JsonNode> ParseFile(const std::filesystem::path& file, bool& present) {
     auto text = ReadText(file);
     present = text.has_value();
@@ -42,11 +47,24 @@ std::optional<JsonNode> ParseFile(const std::filesystem::path& file, bool& prese
     JsonNode node = decoder.Decode(*text, ec);
     text.reset();
     if (ec) {
-        log::Warn("configuration cache {} is unreadable ({}); discarding it", file.filename().string(),
-                  ec.message());
+        ReportUnreadable(file, ec);
         return std::nullopt;
     }
     return std::optional<JsonNode>(std::move(node));
+}
+
+// The configuration file as a document: checked, kept as text.
+std::optional<ConfigDocument> ReadDocument(const std::filesystem::path& file, bool& present) {
+    auto text = ReadText(file);
+    present = text.has_value();
+    if (!text) return std::nullopt;
+    boost::system::error_code ec;
+    ConfigDocument document = ConfigDocument::FromText(std::move(*text), ec);
+    if (ec) {
+        ReportUnreadable(file, ec);
+        return std::nullopt;
+    }
+    return document;
 }
 
 }  // namespace
@@ -77,23 +95,9 @@ void WriteAtomically(const std::filesystem::path& file, const std::function<bool
 
 }  // namespace
 
-void WriteFileAtomically(const std::filesystem::path& file, const std::string& text) {
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view text) {
     WriteAtomically(file, [&text](std::FILE* out) {
         return std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    });
-}
-
-void WriteJsonFileAtomically(const std::filesystem::path& file, const JsonNode& node) {
-    // Serialised piece by piece straight into the file: no text of the whole document is made.
-    WriteAtomically(file, [&node](std::FILE* out) {
-        boost::json::serializer serializer;
-        serializer.reset(&node);
-        char buffer[1 << 16];
-        while (!serializer.done()) {
-            const auto piece = serializer.read(buffer, sizeof buffer);
-            if (std::fwrite(piece.data(), 1, piece.size(), out) != piece.size()) return false;
-        }
-        return true;
     });
 }
 
@@ -103,11 +107,10 @@ std::optional<ConfigCache::Contents> ConfigCache::Read() const {
     bool md5Present = false;
     bool configPresent = false;
     const auto md5 = ParseFile(Md5Path(), md5Present);
-    auto config = ParseFile(ConfigPath(), configPresent);
+    auto config = ReadDocument(ConfigPath(), configPresent);
     const JsonNode* version =
         md5 && md5->is_object() ? md5->as_object().if_contains("configMd5Json") : nullptr;
-    if (version != nullptr && config && config->is_object())
-        return Contents{*version, std::move(config->as_object())};
+    if (version != nullptr && config && config->IsObject()) return Contents{*version, std::move(*config)};
     if (md5Present || configPresent) {
         log::Warn("configuration cache incomplete or unreadable; asking for the full configuration");
         Delete();
@@ -115,16 +118,16 @@ std::optional<ConfigCache::Contents> ConfigCache::Read() const {
     return std::nullopt;
 }
 
-std::optional<JsonObject> ConfigCache::ReadConfig() const {
+std::optional<ConfigDocument> ConfigCache::ReadConfig() const {
     bool present = false;
-    auto config = ParseFile(ConfigPath(), present);
-    if (config && config->is_object()) return std::move(config->as_object());
+    auto config = ReadDocument(ConfigPath(), present);
+    if (config && config->IsObject()) return config;
     if (present) Delete();
     return std::nullopt;
 }
 
-void ConfigCache::WriteConfig(const JsonNode& config) const {
-    WriteJsonFileAtomically(ConfigPath(), config);
+void ConfigCache::WriteConfig(const ConfigDocument& config) const {
+    WriteFileAtomically(ConfigPath(), config.Text());
 }
 
 void ConfigCache::WriteMd5(const JsonNode& configMd5Json) const {

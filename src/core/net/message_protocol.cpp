@@ -2,6 +2,7 @@
 
 #include "core/net/package_protocol.hpp"
 #include "core/net/protocol_error.hpp"
+#include "platform/json/json_text.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -83,7 +84,8 @@ std::unique_ptr<MessageProtocol> MessageProtocol::fromDictionary(const JsonNode*
     return std::make_unique<MessageProtocol>(std::move(routes), std::move(abbrs));
 }
 
-Bytes MessageProtocol::encode(std::string_view route, std::uint32_t id, const JsonNode& msg) {
+Bytes MessageProtocol::encode(std::string_view route, std::uint32_t id, const JsonNode& msg,
+                              ReplyBody reply) {
     if (route.size() > static_cast<std::size_t>(MSG_Route_Limit)) throw ProtocolError("Route is too long!");
     const auto code = dict_.find(route);
     const bool compressed = code != dict_.end();
@@ -106,7 +108,7 @@ Bytes MessageProtocol::encode(std::string_view route, std::uint32_t id, const Js
     }
     if (id > 0) {
         std::lock_guard lock(reqMutex_);
-        reqMap_[id] = std::string(route);
+        reqMap_[id] = Pending{std::string(route), reply};
     }
     return out;
 }
@@ -118,6 +120,7 @@ std::optional<Message> MessageProtocol::decode(ByteView buffer) {
     std::uint32_t messageId = 0;
     std::string_view route;
     std::size_t offset = 0;
+    ReplyBody body = ReplyBody::Decoded;
 
     if (type == MessageType::MSG_RESPONSE) {
         RequireSize(buffer, 2);
@@ -127,7 +130,8 @@ std::optional<Message> MessageProtocol::decode(ByteView buffer) {
             std::lock_guard lock(reqMutex_);
             const auto it = reqMap_.find(id.value);
             if (it == reqMap_.end()) return std::nullopt;
-            responseRoute_ = std::move(it->second);
+            responseRoute_ = std::move(it->second.route);
+            body = it->second.reply;
             reqMap_.erase(it);
         }
         route = responseRoute_;
@@ -157,9 +161,14 @@ std::optional<Message> MessageProtocol::decode(ByteView buffer) {
     }
 
     boost::system::error_code ec;
-    const std::string_view body = PayloadText(buffer.subspan(offset));
+    const std::string_view text = PayloadText(buffer.subspan(offset));
+    if (body == ReplyBody::Text) {
+        if (!json_text::IsJsonText(text, ec))
+            throw ProtocolError("Message body is not valid JSON: " + ec.message());
+        return Message{type, messageId, route, JsonNode(JsonString(text))};
+    }
     TransientTree data =
-        type == MessageType::MSG_PUSH ? decoder_.DecodeTransient(body, ec) : decoder_.Decode(body, ec);
+        type == MessageType::MSG_PUSH ? decoder_.DecodeTransient(text, ec) : decoder_.Decode(text, ec);
     if (ec) throw ProtocolError("Message body is not valid JSON: " + ec.message());
     return Message{type, messageId, route, std::move(data)};
 }

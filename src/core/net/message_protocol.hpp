@@ -14,6 +14,9 @@
 //   next decode. Its JSON tree outlives both: a push's is transient (read by its handlers and then
 //   dropped, platform/json/transient_tree.hpp), a response's owns its memory
 //   (platform/json/json_decoder.hpp), since a reply is often kept.
+// - A request sent with ReplyBody::Text has its reply's body checked as JSON but not decoded: the
+//   message's data is one JSON string holding the body's text as it arrived, for a reader that
+//   decodes a large document a part at a time.
 #pragma once
 
 #include "platform/json/json.hpp"
@@ -40,6 +43,9 @@ enum class MessageType : std::uint8_t {
 };
 
 inline constexpr int MSG_Route_Limit = 255;
+
+// What a request's reply carries as its data: the decoded body, or its text (see above).
+enum class ReplyBody : std::uint8_t { Decoded, Text };
 inline constexpr std::uint8_t MSG_Route_Mask = 1;
 inline constexpr std::uint8_t MSG_Type_Mask = 7;
 
@@ -83,7 +89,8 @@ class MessageProtocol {
 
     // Request (id above 0) or notify (id 0). Throws ProtocolError "Route is too long!" for a route of
     // 256 bytes or more, and for a message that does not fit one package; then nothing is recorded.
-    Bytes encode(std::string_view route, std::uint32_t id, const JsonNode& msg);
+    Bytes encode(std::string_view route, std::uint32_t id, const JsonNode& msg,
+                 ReplyBody reply = ReplyBody::Decoded);
 
     // The message in a data package's body, or nothing when it is to be dropped. Receive thread:
     // one decode at a time.
@@ -100,7 +107,11 @@ class MessageProtocol {
     // left empty when the codes are too sparse for a table.
     std::vector<const std::string*> routesByCode_;
     mutable std::mutex reqMutex_;
-    std::unordered_map<std::uint32_t, std::string> reqMap_;
+    struct Pending {
+        std::string route;
+        ReplyBody reply = ReplyBody::Decoded;
+    };
+    std::unordered_map<std::uint32_t, Pending> reqMap_;
     // The decoding side's own state.
     JsonDecoder decoder_;
     std::string responseRoute_;

@@ -149,13 +149,15 @@ void PomeloClient::request(std::string_view route, const JsonNode& msg, Callback
     Send(route, msg, [&](std::uint32_t id) { impl_->eventManager.AddCallBack(id, std::move(callback)); });
 }
 
-void PomeloClient::requestRelay(std::string_view route, const JsonNode& msg, Relay callback) {
-    Send(route, msg,
-         [&](std::uint32_t id) { impl_->eventManager.AddRelayCallBack(id, std::move(callback)); });
+void PomeloClient::requestRelay(std::string_view route, const JsonNode& msg, Relay callback,
+                                ReplyBody reply) {
+    Send(
+        route, msg, [&](std::uint32_t id) { impl_->eventManager.AddRelayCallBack(id, std::move(callback)); },
+        reply);
 }
 
 void PomeloClient::Send(std::string_view route, const JsonNode& msg,
-                        const std::function<void(std::uint32_t)>& record) {
+                        const std::function<void(std::uint32_t)>& record, ReplyBody reply) {
     const std::uint32_t id = impl_->reqId.fetch_add(1) + 1;
     if (impl_->isDisposing) return;
     record(id);
@@ -165,7 +167,7 @@ void PomeloClient::Send(std::string_view route, const JsonNode& msg,
         return;
     }
     try {
-        impl_->protocol->send(route, id, msg);
+        impl_->protocol->send(route, id, msg, reply);
     } catch (...) {
         impl_->eventManager.RemoveCallBack(id);
         throw;

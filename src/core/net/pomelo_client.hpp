@@ -27,6 +27,7 @@
 //   owner ends a client whose handshake is overdue, and the connection monitor counts it as absent.
 #pragma once
 
+#include "core/net/message_protocol.hpp"
 #include "core/net/net_clock.hpp"
 #include "platform/json/json.hpp"
 #include "platform/json/transient_tree.hpp"
@@ -80,8 +81,10 @@ class PomeloClient {
     // Sends a request with the next id (the first is 2). Raises ProtocolError "Route is too long!"
     // for a route of 256 bytes or more; then nothing is sent or recorded.
     void request(std::string_view route, const JsonNode& msg, Callback callback);
-    // The same with a callback that takes the reply's tree over.
-    void requestRelay(std::string_view route, const JsonNode& msg, Relay callback);
+    // The same with a callback that takes the reply's tree over; with ReplyBody::Text the reply is
+    // its body's text in one JSON string (message_protocol.hpp).
+    void requestRelay(std::string_view route, const JsonNode& msg, Relay callback,
+                      ReplyBody reply = ReplyBody::Decoded);
     // Appends a handler for pushes on `route`; a handler added twice is called twice.
     void on(const std::string& route, Callback handler);
     // Appends a handler that takes each push's tree over (the route's last handler gets the tree
@@ -106,7 +109,7 @@ class PomeloClient {
   private:
     // Records the reply callback under the next id (through `record`) and sends the request.
     void Send(std::string_view route, const JsonNode& msg,
-              const std::function<void(std::uint32_t id)>& record);
+              const std::function<void(std::uint32_t id)>& record, ReplyBody reply = ReplyBody::Decoded);
 
     struct Impl;
     std::shared_ptr<Impl> impl_;

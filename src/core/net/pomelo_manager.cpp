@@ -9,10 +9,12 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
 #include "foundation/text/device_code.hpp"
+#include "model/config/config_document.hpp"
 #include "model/config/convert_json.hpp"
 #include "model/config/game_config_manager.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/ports/play_games_port.hpp"
+#include "platform/json/json_text.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
@@ -71,24 +73,40 @@ GameSwitcherData ActiveProduct() {
     }
 }
 
-// The gate reply with `config` as its "config" member (in the reply's order), built in the
-// configuration's own memory so that the configuration moves in whole: a node taken into a tree of
-// other memory would be copied. The reply's other members are small.
-JsonNode WithConfig(const JsonObject& reply, JsonNode config) {
-    JsonObject published(config.storage());
-    published.reserve(reply.size() + 1);
-    bool placed = false;
-    for (const auto& member : reply) {
-        if (member.key() == "config") {
-            published.emplace(member.key(), std::move(config));
-            placed = true;
-        } else {
-            published.emplace(member.key(), member.value());
+}  // namespace
+
+// Runs on the receive thread. The reply arrives as its text (ReplyBody::Text), checked as JSON by
+// the protocol (so it is walked here without a second check): the small members are decoded, the
+// configuration stays text inside the reply's, which it keeps, its tables found. A decoded reply (a
+// test's, another transport's) has its configuration made into a document.
+PomeloManager::GateReplyParts PomeloManager::SplitGateReply(JsonNode&& arrived) {
+    GateReplyParts parts;
+    if (!arrived.is_string()) {
+        parts.reply = std::move(arrived);
+        if (JsonObject* object = parts.reply.if_object()) {
+            if (const JsonNode* config = object->if_contains("config"))
+                parts.config = ConfigDocument(*config);
+            object->erase("config");
         }
+        return parts;
     }
-    if (!placed) published.emplace("config", std::move(config));
-    return JsonNode(std::move(published));
+    const auto text = std::make_shared<const JsonNode>(std::move(arrived));
+    const std::string_view body(text->get_string().data(), text->get_string().size());
+    JsonObject reply;
+    const bool object =
+        json_text::ForEachCheckedMember(body, [&](std::string_view key, std::string_view value) {
+            if (key == "config") {
+                parts.config =
+                    value == "null" ? ConfigDocument() : ConfigDocument::FromCheckedText(text, value);
+            } else {
+                reply[key] = boost::json::parse(value);
+            }
+        });
+    parts.reply = object ? JsonNode(std::move(reply)) : boost::json::parse(body);
+    return parts;
 }
+
+namespace {
 
 // The product settings' gate host.
 std::string ProductActiveServer() {
@@ -100,7 +118,7 @@ void SetProductActiveServer(std::string host) {
 
 }  // namespace
 
-void CheckAndFetchConfig(const JsonNode& configS3, std::function<void(JsonNode)> onSuccess,
+void CheckAndFetchConfig(const JsonNode& configS3, std::function<void(ConfigDocument)> onSuccess,
                          std::function<void()> onFailure) {
     GameConfigManager* manager = GameConfigManager::Instance();
     if (manager == nullptr || !configS3.is_string()) {
@@ -112,7 +130,7 @@ void CheckAndFetchConfig(const JsonNode& configS3, std::function<void(JsonNode)>
     }
     manager->CheckGameConfigVersion(
         std::string(configS3.get_string()),
-        [onSuccess = std::move(onSuccess)](JsonNode config) {
+        [onSuccess = std::move(onSuccess)](ConfigDocument config) {
             if (onSuccess) onSuccess(std::move(config));
         },
         [onFailure](const std::exception& error) {
@@ -135,19 +153,18 @@ void PomeloManager::Start() {
     // Each gate reply goes on one frame later, at the end of that frame.
     gateDataSubscription_ = GateData.Subscribe([this](const JsonNode& data) {
         if (data.is_null()) return;
-        // The reply is held, not copied; its configuration is published as a part of it.
+        // The reply is held, not copied; the configuration published with it goes with it.
         std::shared_ptr<const JsonNode> reply = GateData.Shared();
         if (reply.get() != &data) reply = std::make_shared<const JsonNode>(data);
-        AfterFrames(1, true, [this, reply = std::move(reply)] {
-            if (const JsonNode* config = Field(*reply, "config")) {
-                ConfigData.SetSharedAndForceNotify(std::shared_ptr<const JsonNode>(reply, config));
-            }
+        AfterFrames(1, true, [this, reply = std::move(reply), config = gateConfig_] {
+            if (!config.IsNone()) ConfigData.SetValueAndForceNotify(config);
             GetConnectorData(*reply);
         });
     });
 }
 
 void PomeloManager::OnDestroy() {
+    FinishCacheWrite();
     gateDataSubscription_.Dispose();
     Disconnect();
     alive_.reset();
@@ -237,10 +254,10 @@ void PomeloManager::ScheduleGateRetry() {
 }
 
 void PomeloManager::SendGateRequest() {
+    FinishCacheWrite();
     auto cached = cache_->Read();
     _configIdValue = cached ? cached->configMd5Json : JsonNode("EMPTY");
-    cachedConfig_.reset();
-    if (cached) cachedConfig_.emplace(std::move(cached->config));
+    cachedConfig_ = cached ? std::move(cached->config) : ConfigDocument();
 
     JsonObject body;
     body["clientVersion"] = ActiveProduct().Version;
@@ -250,19 +267,34 @@ void PomeloManager::SendGateRequest() {
     body["bundleID"] = ActiveProduct().BundleId;
     body["configMd5Json"] = _configIdValue;
     Expect(LoginStep::GateReply, ReplyTimeoutSeconds);
-    SendOnClient(GateRoute, body, "Exception in QueryGate: ", [this](JsonNode* reply) {
-        if (reply == nullptr) {
-            // Unless its end was handled already (a kick, a time-out, a new login).
-            if (pendingStep_ == LoginStep::GateReply)
-                LoginStepFailed("the gate connection ended before its reply");
-            return;
-        }
-        OnGateReply(*reply);
-    });
+    if (!Client_) {
+        Report("Exception in QueryGate: ", std::runtime_error("no protocol client"));
+        return;
+    }
+    // The reply as its text, taken apart on the receive thread: the configuration in it is never
+    // decoded whole, and its tables are found before the main thread sees it.
+    try {
+        RequestOnMainThread<GateReplyParts>(
+            *Client_, GateRoute, body, &SplitGateReply,
+            [this, generation = generation_, alive = std::weak_ptr<int>(alive_)](GateReplyParts* parts) {
+                if (alive.expired() || generation != generation_) return;
+                if (parts == nullptr) {
+                    // Unless its end was handled already (a kick, a time-out, a new login).
+                    if (pendingStep_ == LoginStep::GateReply)
+                        LoginStepFailed("the gate connection ended before its reply");
+                    return;
+                }
+                OnGateReply(std::move(*parts));
+            },
+            ReplyBody::Text);
+    } catch (const std::exception& e) {
+        Report("Exception in QueryGate: ", e);
+    }
 }
 
-void PomeloManager::OnGateReply(JsonNode& reply) {
+void PomeloManager::OnGateReply(GateReplyParts parts) {
     StepDone();
+    JsonNode& reply = parts.reply;
     const JsonNode* codeNode = Field(reply, "code");
     if (codeNode == nullptr) {
         Fail("[POMELO] Error QueryGate - Message: " + boost::json::serialize(reply));
@@ -274,7 +306,7 @@ void PomeloManager::OnGateReply(JsonNode& reply) {
             Ports::Get<StartScenePort>().HideMaintenance();
             Ports::Get<StartScenePort>().StartLoadingNextScene();
             _connectorRetries = 0;
-            HandleGateConfig(std::move(reply));
+            HandleGateConfig(std::move(reply), std::move(parts.config));
             return;
         case ResponseCode::NoServerAvailable:
             StartRoutine(AfterRealSeconds(2.0, [this] {
@@ -308,11 +340,13 @@ void PomeloManager::OnGateReply(JsonNode& reply) {
     Fail("[POMELO] Error QueryGate. Response code: " + ResponseCodeName(code));
 }
 
-void PomeloManager::HandleGateConfig(JsonNode replyNode) {
-    // Nothing of the reply is copied but its small members: the configuration moves through.
+void PomeloManager::HandleGateConfig(JsonNode replyNode, ConfigDocument config) {
+    // The reply's small members are published; the configuration beside them, as text.
     JsonObject& reply = replyNode.as_object();
     if (const JsonNode* s3 = reply.if_contains("configS3"); s3 != nullptr && !s3->is_null()) {
+        FinishCacheWrite();
         cache_->Delete();
+        cachedConfig_ = ConfigDocument();
         auto alive = std::weak_ptr<int>(alive_);
         Expect(LoginStep::ConfigDownload, 0);
         const std::uint64_t token = stepToken_;
@@ -321,10 +355,10 @@ void PomeloManager::HandleGateConfig(JsonNode replyNode) {
             // The download is bounded by its own time limits; its failure logs in again.
             configFetcher_(
                 name,
-                [this, alive, token, reply = std::move(replyNode)](JsonNode config) {
+                [this, alive, token, reply = std::move(replyNode)](ConfigDocument fetched) mutable {
                     if (alive.expired() || token != stepToken_) return;
                     StepDone();
-                    GateData.SetValueAndForceNotify(WithConfig(reply.as_object(), std::move(config)));
+                    Publish(std::move(reply), std::move(fetched), ConfigSource::Download);
                 },
                 [this, alive, token] {
                     if (alive.expired() || token != stepToken_) return;
@@ -336,34 +370,49 @@ void PomeloManager::HandleGateConfig(JsonNode replyNode) {
         }
         return;
     }
-    JsonNode published = [&]() -> JsonNode {
-        JsonNode* inline_ = reply.if_contains("config");
-        if (inline_ == nullptr) {
-            return WithConfig(reply,
-                              cachedConfig_ ? JsonNode(std::move(*cachedConfig_)) : JsonNode(JsonObject()));
-        }
-        JsonNode config = std::move(*inline_);
-        if (cachedConfig_ && !cachedConfig_->empty() && config.is_object()) {
-            // The cached document takes the reply's tables (copied: they are in another tree's memory).
-            JsonObject merged = std::move(*cachedConfig_);
-            for (auto& member : config.as_object()) merged[member.key()] = std::move(member.value());
-            return StoreAndPublish(reply, JsonNode(std::move(merged)));
-        }
-        return StoreAndPublish(reply, std::move(config));
-    }();
-    cachedConfig_.reset();
-    GateData.SetValueAndForceNotify(std::move(published));
+    ConfigDocument cached = std::move(cachedConfig_);
+    cachedConfig_ = ConfigDocument();
+    if (config.IsNone()) {
+        // No configuration in the reply: the cached one, or an empty one.
+        Publish(std::move(replyNode), cached.IsNone() ? ConfigDocument(JsonObject()) : std::move(cached),
+                ConfigSource::Cache);
+        return;
+    }
+    // The cached document takes the reply's tables.
+    if (!cached.IsNone() && cached.size() > 0 && config.IsObject())
+        config = ConfigDocument::Merged(cached, config);
+    cached = ConfigDocument();
+    Store(reply, config);
+    Publish(std::move(replyNode), std::move(config), ConfigSource::GateReply);
 }
 
-JsonNode PomeloManager::StoreAndPublish(const JsonObject& reply, JsonNode config) {
-    const JsonNode* version = reply.if_contains("configMd5Json");
-    try {
-        cache_->WriteConfig(config);
-        cache_->WriteMd5(version != nullptr ? *version : JsonNode());
-    } catch (const std::exception& e) {
-        log::Error("[POMELO] QueryGate: could not store the configuration: {}", e.what());
-    }
-    return WithConfig(reply, std::move(config));
+void PomeloManager::Store(const JsonObject& reply, const ConfigDocument& config) {
+    const JsonNode* found = reply.if_contains("configMd5Json");
+    JsonNode version = found != nullptr ? *found : JsonNode();
+    FinishCacheWrite();
+    // Written on a thread of its own (the text is flushed to the disk, which may take long); the
+    // cache is touched again only after it has finished. The document keeps its text meanwhile.
+    cacheWrite_ =
+        std::async(std::launch::async, [cache = cache_.get(), config, version = std::move(version)] {
+            try {
+                cache->WriteConfig(config);
+                cache->WriteMd5(version);
+            } catch (const std::exception& e) {
+                log::Error("[POMELO] QueryGate: could not store the configuration: {}", e.what());
+            }
+        });
+}
+
+void PomeloManager::FinishCacheWrite() {
+    if (cacheWrite_.valid()) cacheWrite_.get();
+}
+
+void PomeloManager::Publish(JsonNode reply, ConfigDocument config, ConfigSource source) {
+    gateConfig_ = std::move(config);
+    configSource_ = source;
+    GateData.SetValueAndForceNotify(std::move(reply));
+    // The subscription above took its own handle of the document.
+    gateConfig_ = ConfigDocument();
 }
 
 // ---------------------------------------------------------------- connector
@@ -544,19 +593,21 @@ void PomeloManager::GetServerData(const std::string& route, std::optional<JsonOb
 }
 
 void PomeloManager::SendOnClient(const std::string& route, const JsonNode& body,
-                                 const std::string& errorPrefix,
-                                 std::function<void(JsonNode* reply)> onReply) {
+                                 const std::string& errorPrefix, std::function<void(JsonNode* reply)> onReply,
+                                 ReplyBody replyBody) {
     if (!Client_) {
         Report(errorPrefix, std::runtime_error("no protocol client"));
         return;
     }
     try {
-        RequestOnMainThread(*Client_, route, body,
-                            [this, generation = generation_, alive = std::weak_ptr<int>(alive_),
-                             onReply = std::move(onReply)](JsonNode* reply) {
-                                if (alive.expired() || generation != generation_) return;
-                                onReply(reply);
-                            });
+        RequestOnMainThread(
+            *Client_, route, body,
+            [this, generation = generation_, alive = std::weak_ptr<int>(alive_),
+             onReply = std::move(onReply)](JsonNode* reply) {
+                if (alive.expired() || generation != generation_) return;
+                onReply(reply);
+            },
+            replyBody);
     } catch (const std::exception& e) {
         Report(errorPrefix, e);
     }

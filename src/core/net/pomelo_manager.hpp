@@ -37,6 +37,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,7 +50,7 @@ enum class PlayerSide : std::int32_t;
 // Checks and fetches the configuration named by the gate reply's "configS3" through the scene's
 // configuration manager. Calls exactly one of the callbacks, on the main thread; without a
 // manager, or with a name that is not a text, it fails at once.
-void CheckAndFetchConfig(const JsonNode& configS3, std::function<void(JsonNode)> onSuccess,
+void CheckAndFetchConfig(const JsonNode& configS3, std::function<void(ConfigDocument)> onSuccess,
                          std::function<void()> onFailure);
 
 class PomeloManager : public Singleton<PomeloManager> {
@@ -83,8 +84,9 @@ class PomeloManager : public Singleton<PomeloManager> {
     TlsOptions Tls;
     void SetClientFactory(ClientFactory factory) { clientFactory_ = std::move(factory); }
     // Fetches a configuration the gate names for download; CheckAndFetchConfig unless replaced.
-    using ConfigFetcher = std::function<void(
-        const JsonNode& configS3, std::function<void(JsonNode)> onSuccess, std::function<void()> onFailure)>;
+    using ConfigFetcher =
+        std::function<void(const JsonNode& configS3, std::function<void(ConfigDocument)> onSuccess,
+                           std::function<void()> onFailure)>;
     void SetConfigFetcher(ConfigFetcher fetcher) { configFetcher_ = std::move(fetcher); }
     // The clock of the protocol clients' heartbeat (the default factory passes it on).
     void SetClock(NetClock& clock) { clock_ = &clock; }
@@ -116,11 +118,13 @@ class PomeloManager : public Singleton<PomeloManager> {
     const std::shared_ptr<PomeloClient>& Client() const { return Client_; }
     // Observable values; JSON null is "none", which subscribers ignore. Each new reply is published
     // with a forced notification, so a reply equal to the last one still reaches the subscribers.
+    // GateData is the gate reply without its configuration, which ConfigData publishes as a
+    // document kept as text (none until the first), one frame later, with the reply's other members.
     ReactiveProperty<JsonNode> GateData;
     ReactiveProperty<JsonNode> UserData;
     ReactiveProperty<JsonNode> InitData;
     ReactiveProperty<JsonNode> PostInitData;
-    ReactiveProperty<JsonNode> ConfigData;
+    ReactiveProperty<ConfigDocument> ConfigData;
     ReactiveProperty<JsonNode> VeldInitData;
     ReactiveProperty<JsonNode> VeldConfigData;
     std::string UserId;
@@ -129,6 +133,12 @@ class PomeloManager : public Singleton<PomeloManager> {
     // Whether login parameters wait for a login reply (never their content: it holds secrets).
     bool HasPendingLoginParams() const { return _loginParams.has_value(); }
     int GateRetries() const { return _gateRetries; }
+    // Waits until the configuration cache is written: a login writes it on a thread of its own, and
+    // nothing here touches the cache before it has finished.
+    void FinishCacheWrite();
+    // Where the configuration of the last gate reply came from.
+    enum class ConfigSource { None, GateReply, Cache, Download };
+    ConfigSource GateConfigSource() const { return configSource_; }
     LoginStep PendingStep() const { return pendingStep_; }
     // Failed login steps since the last accepted login reply (or since the session gave up).
     int LoginFailures() const { return loginFailures_; }
@@ -149,10 +159,20 @@ class PomeloManager : public Singleton<PomeloManager> {
     void GetGateData(std::string server, int port);
     void ScheduleGateRetry();
     void SendGateRequest();
-    void OnGateReply(JsonNode& reply);
-    void HandleGateConfig(JsonNode reply);
-    // Writes the configuration and the reply's version to the cache and returns the reply to publish.
-    JsonNode StoreAndPublish(const JsonObject& reply, JsonNode config);
+    // A gate reply taken apart: its members but the configuration, decoded, and the configuration
+    // (none when the reply has none, or null), kept as text.
+    struct GateReplyParts {
+        JsonNode reply;
+        ConfigDocument config;
+    };
+    // Takes the reply apart (on the receive thread: see the source).
+    static GateReplyParts SplitGateReply(JsonNode&& arrived);
+    void OnGateReply(GateReplyParts parts);
+    void HandleGateConfig(JsonNode reply, ConfigDocument config);
+    // Writes the configuration and the reply's version to the cache, on a thread of its own.
+    void Store(const JsonObject& reply, const ConfigDocument& config);
+    // Publishes the gate reply, and with it its configuration.
+    void Publish(JsonNode reply, ConfigDocument config, ConfigSource source);
     void GetConnectorData(const JsonNode& data);
     void SendLoginRequest();
     void OnLoginReply(JsonNode& reply);
@@ -164,7 +184,7 @@ class PomeloManager : public Singleton<PomeloManager> {
     // current one, with the reply (which it may take) or nullptr when the connection ended first.
     // Send errors are reported.
     void SendOnClient(const std::string& route, const JsonNode& body, const std::string& errorPrefix,
-                      std::function<void(JsonNode* reply)> onReply);
+                      std::function<void(JsonNode* reply)> onReply, ReplyBody replyBody = ReplyBody::Decoded);
     // The login now waits for `step`, at most `seconds` (0: no limit of its own).
     void Expect(LoginStep step, double seconds);
     void StepDone();
@@ -183,8 +203,11 @@ class PomeloManager : public Singleton<PomeloManager> {
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::uint64_t generation_ = 0;  // of Client_; posted work of an older client is dropped
     JsonNode _configIdValue = "EMPTY";
-    std::optional<JsonObject> cachedConfig_;  // config.json as read with the cache check
+    ConfigDocument cachedConfig_;  // config.json as read with the cache check
+    ConfigDocument gateConfig_;    // while the gate reply is published
+    ConfigSource configSource_ = ConfigSource::None;
     std::unique_ptr<ConfigCache> cache_;
+    std::future<void> cacheWrite_;  // of Store; the cache is touched only once it is done
     std::optional<LoginParams> _loginParams;
     int _gateRetries = 0;
     int _connectorRetries = 0;

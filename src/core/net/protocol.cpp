@@ -34,9 +34,9 @@ void Protocol::start(HandshakeCallback callback) {
     sendPackage(PackageType::PKG_HANDSHAKE, HandShakeService::BuildRequest());
 }
 
-void Protocol::send(std::string_view route, std::uint32_t id, const JsonNode& msg) {
+void Protocol::send(std::string_view route, std::uint32_t id, const JsonNode& msg, ReplyBody reply) {
     if (state_ != ProtocolState::working) return;
-    const Bytes message = messageProtocol_->encode(route, id, msg);
+    const Bytes message = messageProtocol_->encode(route, id, msg, reply);
     transporter_.send(PackageProtocol::encode(PackageType::PKG_DATA, message));
 }
 

@@ -44,7 +44,8 @@ class Protocol {
     // Subscribes the frame parser to the socket, records the callback, sends the handshake request.
     void start(HandshakeCallback callback);
     // A request (id above 0) or notify; silently not sent unless working. Encoding errors are raised.
-    void send(std::string_view route, std::uint32_t id, const JsonNode& msg);
+    void send(std::string_view route, std::uint32_t id, const JsonNode& msg,
+              ReplyBody reply = ReplyBody::Decoded);
     void processMessage(ByteView wholePackage);
     void close();
 

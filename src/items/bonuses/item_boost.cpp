@@ -74,10 +74,11 @@ bool InAlliance() {
 
 ItemBoost::ItemBoost(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemBoost>()) {
     BaseItemBoost& data = *TypedData();
-    data.BoostName = String(itemObject, "category");
-    const bool war = std::find(kWarBoosts.begin(), kWarBoosts.end(), data.BoostName) != kWarBoosts.end();
+    data.BoostName = InternedText(String(itemObject, "category"));
+    const std::string& name = data.BoostName;
+    const bool war = std::find(kWarBoosts.begin(), kWarBoosts.end(), name) != kWarBoosts.end();
     data.ItemCategory = war ? bluegray::ItemCategory::War : bluegray::ItemCategory::Special;
-    data.OrderIndex = BoosterCatalogue::IndexOfName(data.BoostName);
+    data.OrderIndex = BoosterCatalogue::IndexOfName(name);
     data.Quantity = 1;
     ReadUInt(itemObject, "seconds", data.Quantity);
     ReadUInt(itemObject, "bonusValue", data.BonusValue);
@@ -86,7 +87,7 @@ ItemBoost::ItemBoost(const JsonNode& itemObject) : ItemKindOf(std::make_shared<B
 
 std::string ItemBoost::BoostName() const {
     const BaseItemBoost* data = TypedData();
-    return data == nullptr ? std::string() : data->BoostName;
+    return data == nullptr ? std::string() : data->BoostName.str();
 }
 
 std::uint32_t ItemBoost::BonusValue() const {

@@ -167,7 +167,7 @@ ItemResourcePack::ItemResourcePack(const JsonNode& itemObject, const ItemsHandle
 
 ItemLootChest::ItemLootChest(const JsonNode& itemObject) : ItemKindOf(std::make_shared<BaseItemLootChest>()) {
     ItemCategory() = bluegray::ItemCategory::Treasure;
-    TypedData()->Type = item_json::String(itemObject, "type");
+    TypedData()->Type = InternedText(item_json::String(itemObject, "type"));
 }
 
 ItemPackGameToken::ItemPackGameToken(const JsonNode& itemObject)
@@ -419,7 +419,7 @@ void ItemResourcePack::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::
 const std::string& ItemLootChest::ChestType() const {
     static const std::string none;
     const BaseItemLootChest* data = TypedData();
-    return data == nullptr ? none : data->Type;
+    return data == nullptr ? none : data->Type.str();
 }
 
 std::string ItemLootChest::GetBaseName() const {

@@ -61,7 +61,7 @@ ItemVipItem::ItemVipItem(const JsonNode& itemObject) {
 ItemUpgradeCastle::ItemUpgradeCastle(const JsonNode& itemObject) {
     ItemCategory() = bluegray::ItemCategory::Special;
     Quantity() = 1;
-    ServerCategory() = item_json::String(itemObject, "category");
+    SetServerCategory(item_json::String(itemObject, "category"));
     Level() = Int(itemObject, "level");
 }
 

@@ -144,7 +144,7 @@ std::shared_ptr<Item> ItemsHandler::GetInitItem(const JsonNode& itemObject, cons
         const std::int32_t value = ConvertJson::ToInt32(rarity);
         if (value >= 1 && value <= 4) item->Rarity() = static_cast<ItemRarity>(value);
     }
-    item->ServerCategory() = category;
+    item->SetServerCategory(category);
     if (const auto order = FixedOrder(*item)) item->OrderIndex() = *order;
     return item;
 }

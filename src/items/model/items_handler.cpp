@@ -25,21 +25,10 @@ ItemsHandler& ItemsHandler::Instance() {
 
 ItemsHandler::ItemsHandler() : allItemsDict_(std::make_shared<ItemCatalogue>()) {}
 
-std::vector<std::string> ItemsHandler::LoadDataFromConfig(
-    const JsonNode& config, const std::shared_ptr<const JsonNode>& sharedDocument) {
+std::vector<std::string> ItemsHandler::LoadDataFromConfig(const ConfigDocument& config) {
     std::vector<std::string> failed;
-    // The price and offer tables are parsed into tables of their own; the offer lists by name are
-    // kept as they are, into the shared document only when it is the one being read (otherwise a
-    // copy of the node).
-    const std::shared_ptr<const JsonNode> shared = sharedDocument.get() == &config ? sharedDocument : nullptr;
-    const auto ref = [&shared](const JsonNode& node) { return JsonRef(shared, node); };
-    const JsonObject* document = config.if_object();
-    const auto get = [document](std::string_view key) -> const JsonNode* {
-        if (document == nullptr) return nullptr;
-        const JsonNode* value = document->if_contains(key);
-        return value == nullptr || value->is_null() ? nullptr : value;
-    };
-    // Each key on its own: a failure is reported and leaves its table as it was.
+    // Each key on its own: a failure is reported and leaves its table as it was. A table whose
+    // value is null counts as absent.
     const auto row = [&failed](std::string_view key, auto&& read) {
         try {
             read();
@@ -49,38 +38,50 @@ std::vector<std::string> ItemsHandler::LoadDataFromConfig(
         }
     };
     row("gameItems", [&] {
-        const JsonNode* node = get("gameItems");
-        if (node == nullptr) return;
-        if (!node->is_object()) throw std::invalid_argument("\"gameItems\" is not an object");
-        ItemDetails(*node);
+        if (!config.Has("gameItems")) return;
+        if (config.Kind("gameItems") != boost::json::kind::object)
+            throw std::invalid_argument("\"gameItems\" is not an object");
+        // The catalogue is the document's largest table: read an item at a time.
+        ItemDetails([&config](const ItemMember& member) { config.ForEachMember("gameItems", member); });
     });
     row("storeItems", [&] {
-        if (const JsonNode* node = get("storeItems")) StoreItems(*node);
+        const JsonNode node = config.Table("storeItems");
+        if (!node.is_null()) StoreItems(node);
     });
     row("hiddenStoreItems", [&] {
-        const JsonNode* node = get("hiddenStoreItems");
-        if (node == nullptr) return;
-        if (!node->is_array()) throw std::invalid_argument("\"hiddenStoreItems\" is not an array");
+        const JsonNode node = config.Table("hiddenStoreItems");
+        if (node.is_null()) return;
+        if (!node.is_array()) throw std::invalid_argument("\"hiddenStoreItems\" is not an array");
         std::vector<std::string> hidden;
-        for (const JsonNode& element : node->get_array()) hidden.push_back(ConvertJson::ToString(element));
+        for (const JsonNode& element : node.get_array()) hidden.push_back(ConvertJson::ToString(element));
         HiddenStoreItems = std::move(hidden);
     });
     row("allianceStoreItems", [&] {
-        if (const JsonNode* node = get("allianceStoreItems")) AllianceStoreItems(*node);
+        const JsonNode node = config.Table("allianceStoreItems");
+        if (!node.is_null()) AllianceStoreItems(node);
     });
     row("vipShop", [&] {
-        if (const JsonNode* node = get("vipShop")) VipShopItems(*node);
+        const JsonNode node = config.Table("vipShop");
+        if (!node.is_null()) VipShopItems(node);
     });
     row("vipShopByList", [&] {
-        const JsonNode* node = get("vipShopByList");
-        if (node == nullptr) return;
-        if (const JsonNode* list = item_json::Field(*node, "default")) VipShopItems(*list);
-        VipShopEventItemLists = ref(*node);
+        const JsonNode node = config.Table("vipShopByList");
+        if (node.is_null()) return;
+        if (const JsonNode* list = item_json::Field(node, "default")) VipShopItems(*list);
+        VipShopEventItemLists = JsonRef(node);
     });
     return failed;
 }
 
 std::vector<std::string> ItemsHandler::ItemDetails(const JsonNode& gameItems) {
+    return ItemDetails([&gameItems](const ItemMember& member) {
+        if (const JsonObject* members = gameItems.if_object()) {
+            for (const auto& [key, value] : *members) member(key, value);
+        }
+    });
+}
+
+std::vector<std::string> ItemsHandler::ItemDetails(const std::function<void(const ItemMember&)>& members) {
     std::vector<std::string> skipped;
     auto next = std::make_shared<ItemCatalogue>();
     // Chests resolve their contents among the items built so far.
@@ -91,21 +92,20 @@ std::vector<std::string> ItemsHandler::ItemDetails(const JsonNode& gameItems) {
         }
         return CopyWithCount(*next, ConvertJson::ToInt32(id));
     };
-    if (const JsonObject* members = gameItems.if_object()) {
-        for (const auto& [key, value] : *members) {
-            try {
-                std::shared_ptr<Item> item = GetInitItem(value, lookup);
-                if (!item) continue;
-                item->SetId(std::string(key));
-                const std::int32_t id = item->IntegerId();
-                next->Insert(id, std::move(item));
-            } catch (const std::exception& error) {
-                // One bad member costs only itself: the rest of the catalogue still loads.
-                Report("item \"" + std::string(key) + "\"", error);
-                skipped.emplace_back(key);
-            }
+    members([&](std::string_view key, const JsonNode& value) {
+        try {
+            std::shared_ptr<Item> item = GetInitItem(value, lookup);
+            if (!item) return;
+            item->SetId(std::string(key));
+            const std::int32_t id = item->IntegerId();
+            next->Insert(id, std::move(item));
+        } catch (const std::exception& error) {
+            // One bad member costs only itself: the rest of the catalogue still loads.
+            Report("item \"" + std::string(key) + "\"", error);
+            skipped.emplace_back(key);
         }
-    }
+    });
+    next->ShrinkToFit();
     allItemsDict_ = std::move(next);
     return skipped;
 }
@@ -123,7 +123,7 @@ void ItemsHandler::SetItemConvertable(std::int32_t itemId, std::int32_t convertI
     const std::shared_ptr<Item>& item = allItemsDict_->Find(itemId);
     if (!item) return;
     item->ConvertItemID() = static_cast<std::uint32_t>(convertId);
-    std::vector<ItemOrigin>& sources = item->HowToObtain();
+    ItemOrigins& sources = item->HowToObtain();
     if (convertId >= 1 &&
         std::find(sources.begin(), sources.end(), ItemOrigin::ConvertItem) == sources.end()) {
         sources.push_back(ItemOrigin::ConvertItem);

@@ -32,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/config/config_document.hpp"
 #include "model/items/base_item.hpp"
 #include "model/items/item.hpp"
 #include "model/items/item_catalogue.hpp"
@@ -62,14 +63,17 @@ class ItemsHandler {
 
     // The items' share of the configuration document: "gameItems" (the catalogue), "storeItems",
     // "hiddenStoreItems", "allianceStoreItems", "vipShop" and "vipShopByList", in that order.
-    // Returns the keys that were reported and left as they were. When `sharedDocument` is the shared
-    // form of `config`, the kept offer lists point into it instead of copying their part.
-    std::vector<std::string> LoadDataFromConfig(
-        const JsonNode& config, const std::shared_ptr<const JsonNode>& sharedDocument = nullptr);
+    // Returns the keys that were reported and left as they were. The catalogue is read an item at a
+    // time; the kept offer lists are a copy of their part.
+    std::vector<std::string> LoadDataFromConfig(const ConfigDocument& config);
 
     // Builds the catalogue from the "gameItems" object and publishes it. Returns the member names
     // that were left out and reported (unknown categories are not among them).
     std::vector<std::string> ItemDetails(const JsonNode& gameItems);
+    // The same from the members of an object visited one at a time: `members` calls its argument
+    // with each member's key and value, in order.
+    using ItemMember = std::function<void(std::string_view key, const JsonNode& value)>;
+    std::vector<std::string> ItemDetails(const std::function<void(const ItemMember&)>& members);
     // The factory: the item of the object's category, or none (chests resolve their contents in
     // the current catalogue).
     std::shared_ptr<Item> GetInitItem(const JsonNode& itemObject) const;

@@ -89,6 +89,7 @@ void ItemsHandler::PopulateDictionaryFromJSON(OrderedTable<std::int32_t, std::in
     table.Clear();
     const JsonObject* members = json.if_object();
     if (members == nullptr) return;
+    table.Reserve(members->size());
     for (const auto& [key, value] : *members) {
         try {
             table.Set(ConvertJson::ToInt32(JsonNode(key)), ConvertJson::ToInt32(value));

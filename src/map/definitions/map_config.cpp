@@ -39,23 +39,20 @@ void Row(std::string_view key, Read read) {
     }
 }
 
-void ReadMonsters(Game& game, const JsonObject& config, const std::shared_ptr<const JsonNode>& shared) {
+void ReadMonsters(Game& game, const ConfigDocument& config) {
     if (!game.Monsters) game.Monsters = std::make_shared<Monsters>();
-    const JsonNode* newMonsters = config.if_contains("newMonsters");
-    if (newMonsters != nullptr && !newMonsters->is_null()) {
+    if (const JsonNode newMonsters = config.Table("newMonsters"); !newMonsters.is_null()) {
         Row("newMonsters", [&] {
-            Object(*newMonsters, "\"newMonsters\"");
-            if (const JsonNode* normal = tj::Member(*newMonsters, "1"))
-                game.Monsters->InitDefault(*normal, shared);
-            if (const JsonNode* super = tj::Member(*newMonsters, "2"))
-                game.Monsters->InitSuperWonder(*super, shared);
+            Object(newMonsters, "\"newMonsters\"");
+            if (const JsonNode* normal = tj::Member(newMonsters, "1")) game.Monsters->InitDefault(*normal);
+            if (const JsonNode* super = tj::Member(newMonsters, "2")) game.Monsters->InitSuperWonder(*super);
         });
         return;
     }
-    if (const JsonNode* older = config.if_contains("monsters"); older != nullptr && !older->is_null()) {
+    if (const JsonNode older = config.Table("monsters"); !older.is_null()) {
         Row("monsters", [&] {
-            Object(*older, "\"monsters\"");
-            game.Monsters->InitDefault(*older, shared);
+            Object(older, "\"monsters\"");
+            game.Monsters->InitDefault(older);
         });
     }
 }
@@ -95,43 +92,34 @@ void ReadWonderTiles(Game& game, const JsonNode& node) {
 
 }  // namespace
 
-void LoadDataFromConfig(Game& game, const JsonNode& config, const std::shared_ptr<const JsonNode>& shared) {
-    static const JsonObject kEmpty;
-    const JsonObject& document = config.is_object() ? config.get_object() : kEmpty;
-    // A key whose value is JSON null counts as absent.
-    const auto get = [&document](std::string_view key) -> const JsonNode* {
-        const JsonNode* value = document.if_contains(key);
-        return value == nullptr || value->is_null() ? nullptr : value;
+void LoadDataFromConfig(Game& game, const ConfigDocument& config) {
+    // Each table decoded for its row alone. A key whose value is JSON null counts as absent.
+    const auto row = [&config](std::string_view key, auto&& read) {
+        const JsonNode table = config.Table(key);
+        if (!table.is_null()) Row(key, [&] { read(table); });
     };
     // The lists that each configuration fills afresh.
     game.Wonders.clear();
     game.WonderTiles.clear();
 
-    ReadMonsters(game, document, shared);
+    ReadMonsters(game, config);
     if (!game.Forts) game.Forts = std::make_shared<FortsHandler>();
-    if (const JsonNode* forts = get("newForts")) {
-        Row("newForts", [&] { game.Forts = std::make_shared<FortsHandler>(Object(*forts, "\"newForts\"")); });
-    }
-    if (const JsonNode* titles = get("newKingdomTitles"))
-        Row("newKingdomTitles", [&] { ReadTitles(*titles); });
-    if (const JsonNode* tiles = get("resourceTiles")) {
-        Row("resourceTiles", [&] {
-            game.ResourceTilesConfig =
-                std::make_shared<ResourceTilesConfig>(Object(*tiles, "\"resourceTiles\""));
-        });
-    }
-    if (const JsonNode* wonders = get("wonders")) Row("wonders", [&] { ReadWonders(game, *wonders); });
-    if (const JsonNode* tiles = get("wonderTilesPerKingdomType"))
-        Row("wonderTilesPerKingdomType", [&] { ReadWonderTiles(game, *tiles); });
+    row("newForts", [&](const JsonNode& forts) {
+        game.Forts = std::make_shared<FortsHandler>(Object(forts, "\"newForts\""));
+    });
+    row("newKingdomTitles", [&](const JsonNode& titles) { ReadTitles(titles); });
+    row("resourceTiles", [&](const JsonNode& tiles) {
+        game.ResourceTilesConfig = std::make_shared<ResourceTilesConfig>(Object(tiles, "\"resourceTiles\""));
+    });
+    row("wonders", [&](const JsonNode& wonders) { ReadWonders(game, wonders); });
+    row("wonderTilesPerKingdomType", [&](const JsonNode& tiles) { ReadWonderTiles(game, tiles); });
     game.SearchMapConfig = std::make_shared<SearchMapConfig>();
-    if (const JsonNode* search = get("searchMonster")) {
-        Row("searchMonster", [&] {
-            game.SearchMapConfig = std::make_shared<SearchMapConfig>(Object(*search, "\"searchMonster\""));
-        });
-    }
-    if (const JsonNode* super = get("superKingdom")) {
-        Row("superKingdom", [&] { SuperKingdomHelper::ReadArenaRadius(Object(*super, "\"superKingdom\"")); });
-    }
+    row("searchMonster", [&](const JsonNode& search) {
+        game.SearchMapConfig = std::make_shared<SearchMapConfig>(Object(search, "\"searchMonster\""));
+    });
+    row("superKingdom", [&](const JsonNode& super) {
+        SuperKingdomHelper::ReadArenaRadius(Object(super, "\"superKingdom\""));
+    });
 }
 
 }  // namespace bluegray::map_config

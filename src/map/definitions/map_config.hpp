@@ -9,13 +9,10 @@
 //   leaves its table as it was, the other keys still load.
 // - The wonder lists start empty at every load; without "searchMonster" the default limits hold;
 //   the monster and fort tables are made empty when the model has none.
-// - The monster level tables point into `shared` (the document `config` lies in) when there is one.
 // Main thread only.
 #pragma once
 
-#include <memory>
-
-#include "platform/json/json.hpp"
+#include "model/config/config_document.hpp"
 
 namespace bluegray {
 
@@ -23,8 +20,7 @@ class Game;
 
 namespace map_config {
 
-void LoadDataFromConfig(Game& game, const JsonNode& config,
-                        const std::shared_ptr<const JsonNode>& shared = {});
+void LoadDataFromConfig(Game& game, const ConfigDocument& config);
 
 }  // namespace map_config
 }  // namespace bluegray

@@ -27,9 +27,9 @@ void ResearchTable::Publish(std::shared_ptr<const ResearchRequirementsData> tabl
     Held() = table ? std::move(table) : std::make_shared<ResearchRequirementsData>();
 }
 
-void ResearchTable::LoadDataFromConfig(const JsonNode& config) {
-    if (const JsonNode* researches = json::Member(config, "researches")) {
-        Publish(std::make_shared<ResearchRequirementsData>(*researches));
+void ResearchTable::LoadDataFromConfig(const ConfigDocument& config) {
+    if (const JsonNode researches = config.Table("researches"); !researches.is_null()) {
+        Publish(std::make_shared<ResearchRequirementsData>(researches));
     }
 }
 

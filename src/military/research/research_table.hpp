@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "military/research/research_requirements_data.hpp"
+#include "model/config/config_document.hpp"
 #include "model/state/game.hpp"
 #include "platform/json/json.hpp"
 
@@ -20,7 +21,7 @@ class ResearchTable {
     static const ResearchRequirementsData& Current();
     static void Publish(std::shared_ptr<const ResearchRequirementsData> table);
     // The configuration document's "researches", when present.
-    static void LoadDataFromConfig(const JsonNode& config);
+    static void LoadDataFromConfig(const ConfigDocument& config);
 
     // GetTotalBenefits at the player's current level of the unlocking research (0 before it starts).
     static std::int32_t GetExtraVaultCapacity(const Game& game);

@@ -23,15 +23,15 @@ void TroopCatalogue::Publish(List troops) {
     Held() = std::move(troops);
 }
 
-void TroopCatalogue::LoadDataFromConfig(const JsonNode& config) {
-    const JsonNode* node = json::Member(config, "troops");
-    if (node == nullptr) return;
-    if (!node->is_array()) {
+void TroopCatalogue::LoadDataFromConfig(const ConfigDocument& config) {
+    if (!config.Has("troops")) return;
+    List troops;
+    if (!config.ForEachElement("troops", [&troops](const JsonNode& element) {
+            troops.push_back(std::make_shared<Troop>(element));
+        })) {
         log::Warn("[troops] \"troops\" is not an array; the catalogue is kept");
         return;
     }
-    List troops;
-    for (const JsonNode& element : node->as_array()) troops.push_back(std::make_shared<Troop>(element));
     Publish(std::move(troops));
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "military/troops/troop.hpp"
+#include "model/config/config_document.hpp"
 #include "platform/json/json.hpp"
 
 namespace bluegray::military {
@@ -21,7 +22,7 @@ class TroopCatalogue {
     static const List& troops();
     static void Publish(List troops);
     // The configuration document's "troops" (when it is an array).
-    static void LoadDataFromConfig(const JsonNode& config);
+    static void LoadDataFromConfig(const ConfigDocument& config);
 
     // The troops of one tier, sorted by type ascending.
     static List OfTier(std::uint32_t tier);

@@ -92,6 +92,7 @@ CommanderItemLevel::CommanderItemLevel(const JsonNode& json)
     const JsonNode* bonuses = Member(json, "bonuses");
     if (bonuses == nullptr || !bonuses->is_object()) return;
     BonusesList.emplace();
+    BonusesList->reserve(bonuses->get_object().size());
     for (const auto& [id, value] : bonuses->get_object()) {
         const auto type = BonusId(id);
         if (!type) {
@@ -112,6 +113,8 @@ CommanderItem::CommanderItem(const JsonNode& json)
     if (const JsonNode* levels = Member(json, "levels");
         levels && (levels->is_object() || levels->is_array())) {
         Levels.emplace();
+        // Every equipment piece and supply keeps its table for the whole run: no room to spare.
+        Levels->reserve(levels->is_object() ? levels->get_object().size() : levels->get_array().size());
         EachValue(levels, [&](const JsonNode& level) { Levels->emplace_back(level); });
     }
 }

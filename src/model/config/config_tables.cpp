@@ -105,10 +105,9 @@ constexpr std::array<std::string_view, 65> kEventNames{
 
 }  // namespace
 
-ResearchRequirementsData::ResearchRequirementsData(const JsonNode& researches,
-                                                   const std::shared_ptr<const JsonNode>& document) {
+ResearchRequirementsData::ResearchRequirementsData(const JsonNode& researches) {
     for (const auto& [key, value] : Object(researches, "\"researches\"")) {
-        Researches.insert_or_assign(KeyInt(key), JsonRef(document, value));
+        Researches.insert_or_assign(KeyInt(key), JsonRef(value));
     }
 }
 

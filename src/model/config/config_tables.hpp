@@ -29,8 +29,8 @@ class Requirements;
 // The "researches" table: research type to its level definitions.
 struct ResearchRequirementsData {
     ResearchRequirementsData() = default;
-    explicit ResearchRequirementsData(const JsonNode& researches,
-                                      const std::shared_ptr<const JsonNode>& document = {});
+    // Each research type's level table, a copy of its own.
+    explicit ResearchRequirementsData(const JsonNode& researches);
     std::map<std::int32_t, JsonRef> Researches;
 };
 // ---- Kingdom map (the map subsystem's own tables: map/definitions/, read on the controller's

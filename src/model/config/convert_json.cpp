@@ -169,6 +169,8 @@ double ConvertJson::ToDouble(Arg obj) {
 
 float ConvertJson::ToFloat(Arg obj) {
     if (const auto* node = NodeOf(obj)) {
+        if (const std::int64_t* whole = node->if_int64()) return *whole < 0 ? 0 : static_cast<float>(*whole);
+        if (const std::uint64_t* whole = node->if_uint64()) return static_cast<float>(*whole);
         float value = 0;
         return ParseDecimalPointOnly(NodeText(*node), value) ? value : 0;
     }

@@ -1,5 +1,6 @@
 #include "model/config/game_config_loader.hpp"
 
+#include <deque>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "foundation/json/dictionary_extensions.hpp"
 #include "model/config/convert_json.hpp"
 #include "model/state/game.hpp"
+#include "platform/json/json_decoder.hpp"
 #include "platform/log/log.hpp"
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/store/settings.hpp"
@@ -95,37 +97,27 @@ std::vector<ResourceCenterLevel> GameConfigLoader::GetLevels(const JsonNode& jso
     return levels;
 }
 
-std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const JsonNode& configJSONNode) {
-    document_.reset();
-    return Load(configJSONNode);
-}
-
-std::vector<std::string> GameConfigLoader::LoadDataFromConfig(std::shared_ptr<const JsonNode> document) {
-    if (!document) document = std::make_shared<const JsonNode>();
-    document_ = std::move(document);
-    std::vector<std::string> failed = Load(*document_);
-    document_.reset();
-    return failed;
-}
-
-std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) {
+std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const ConfigDocument& document) {
     Game& game = game_;
     std::vector<std::string> failed;
-    // A record's node: a reference into the shared document, or its own copy without one.
-    const auto ref = [this](const JsonNode& node) { return JsonRef(document_, node); };
-    static const JsonObject kEmpty;
-    if (!configJSONNode.is_object()) {
+    // A record's node: a copy of its own (the decoded table goes when its row ends).
+    const auto ref = [](const JsonNode& node) { return JsonRef(node); };
+    if (!document.IsObject()) {
         Report("(document)", std::invalid_argument("the configuration is not an object"));
         failed.emplace_back("(document)");
     }
-    const JsonObject& config = configJSONNode.is_object() ? configJSONNode.get_object() : kEmpty;
-    // A key whose value is JSON null counts as absent.
-    const auto get = [&config](std::string_view key) -> const JsonNode* {
-        const JsonNode* value = config.if_contains(key);
-        return value == nullptr || value->is_null() ? nullptr : value;
+    // The tables of the row being read, decoded when first asked for and released when the row
+    // ends. A key whose value is JSON null counts as absent.
+    std::deque<std::pair<std::string_view, JsonNode>> decoded;
+    const auto get = [&document, &decoded](std::string_view key) -> const JsonNode* {
+        if (!document.Has(key)) return nullptr;
+        for (auto& [table, node] : decoded) {
+            if (table == key) return &node;
+        }
+        return &decoded.emplace_back(key, document.Table(key)).second;
     };
     // One key: its reader commits only when it finishes; a failure is reported and `absent` runs.
-    const auto row = [&failed](std::string_view key, auto&& read, auto&& absent) {
+    const auto row = [&failed, &decoded](std::string_view key, auto&& read, auto&& absent) {
         try {
             read();
         } catch (const std::exception& error) {
@@ -133,8 +125,25 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
             failed.emplace_back(key);
             absent();
         }
+        decoded.clear();
     };
     const auto unchanged = [] {};
+    // The same giving each member's text too, for records that keep it as text.
+    const auto textMembers = [&document](std::string_view key, auto&& each) {
+        if (!document.Has(key)) return false;
+        if (document.Kind(key) != boost::json::kind::object)
+            throw std::invalid_argument("\"" + std::string(key) + "\" is not an object");
+        document.ForEachMemberAndText(key, each);
+        return true;
+    };
+    // A large object table, a member at a time (its whole tree never made): false when absent.
+    const auto members = [&document](std::string_view key, auto&& each) {
+        if (!document.Has(key)) return false;
+        if (document.Kind(key) != boost::json::kind::object)
+            throw std::invalid_argument("\"" + std::string(key) + "\" is not an object");
+        document.ForEachMember(key, each);
+        return true;
+    };
 
     // The tables that are only appended to start empty at every load.
     game.m_storePacksInfo.clear();
@@ -148,13 +157,14 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
     row(
         "chapters",
         [&] {
-            const JsonNode* node = get("chapters");
-            if (node == nullptr) return;
             std::unordered_map<std::int32_t, Ref<ChapterBook>> table;
-            for (const auto& [chapter, value] : Object(*node, "\"chapters\"")) {
-                table.insert_or_assign(KeyInt(chapter), std::make_shared<ChapterBook>(ref(value)));
-            }
-            game.ChapterBookDefinitions = std::move(table);
+            // Kept as text: a chapter is decoded when the quests first read it.
+            const bool present = textMembers(
+                "chapters", [&](std::string_view chapter, const JsonNode&, std::string_view text) {
+                    table.insert_or_assign(
+                        KeyInt(chapter), std::make_shared<ChapterBook>(JsonRef::FromText(std::string(text))));
+                });
+            if (present) game.ChapterBookDefinitions = std::move(table);
         },
         unchanged);
     // 2
@@ -216,19 +226,20 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
     row(
         "storePacksExternalIds",
         [&] {
-            const JsonNode* node = get("storePacksExternalIds");
-            if (node == nullptr) return;
+            if (!document.Has("storePacksExternalIds")) return;
+            if (document.Kind("storePacksExternalIds") != boost::json::kind::array)
+                throw std::invalid_argument("\"storePacksExternalIds\" is not an array");
             const char* storeKey = controller_.AlternativeStoreBuild ? "udp" : "android";
             Game::List<GameStorePack> packs;
-            for (const auto& element : Array(*node, "\"storePacksExternalIds\"")) {
+            document.ForEachElement("storePacksExternalIds", [&](const JsonNode& element) {
                 const JsonNode* externalId = Field(element, storeKey);
-                if (externalId == nullptr) continue;
+                if (externalId == nullptr) return;
                 const bool subscription = ConvertJson::ToBoolean(Field(element, "isSubscription"));
                 const JsonNode* internalId = Field(element, "internalId");
                 packs.push_back(std::make_shared<GameStorePack>(
                     ConvertJson::ToString(externalId), internalId ? ConvertJson::ToInt32(internalId) : -1,
                     subscription));
-            }
+            });
             game.GameStorePacks = std::move(packs);
             if (controller_.GetGameProducts) controller_.GetGameProducts();
         },
@@ -237,15 +248,14 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
     row(
         "heroEquipment",
         [&] {
-            const JsonNode* node = get("heroEquipment");
-            if (node == nullptr) return;
             Game::List<EquipmentItem> items;
-            for (const auto& [group, groupItems] : Object(*node, "\"heroEquipment\"")) {
+            const bool present = members("heroEquipment", [&](std::string_view group,
+                                                              const JsonNode& groupItems) {
                 for (const auto& [id, item] : Object(groupItems, "equipment group " + std::string(group))) {
-                    items.push_back(std::make_shared<EquipmentItem>(ref(item)));
+                    items.push_back(std::make_shared<EquipmentItem>(item));
                 }
-            }
-            game.EquipmentItemsDefinitions = std::move(items);
+            });
+            if (present) game.EquipmentItemsDefinitions = std::move(items);
         },
         unchanged);
     // 11, 12
@@ -281,29 +291,29 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
     row(
         "supplies",
         [&] {
-            const JsonNode* node = get("supplies");
-            if (node == nullptr) return;
             Game::List<SupplyItem> items;
-            for (const auto& [id, value] : Object(*node, "\"supplies\""))
-                items.push_back(std::make_shared<SupplyItem>(ref(value)));
-            game.SupplyItemsDefinitions = std::move(items);
+            const bool present = members("supplies", [&](std::string_view, const JsonNode& value) {
+                items.push_back(std::make_shared<SupplyItem>(value));
+            });
+            if (present) game.SupplyItemsDefinitions = std::move(items);
         },
         unchanged);
     // 15
     row(
         "storePacks",
         [&] {
-            const JsonNode* node = get("storePacks");
-            if (node == nullptr) return;
-            std::unordered_map<std::string, Ref<JsonNode>> table;
+            std::unordered_map<std::string, JsonRef> table;
             Game::List<StorePackInfo> infos;
-            for (const auto& [key, pack] : Object(*node, "\"storePacks\"")) {
-                if (const JsonNode* internalId = Field(pack, "internalId")) {
-                    table.insert_or_assign(ConvertJson::ToString(internalId),
-                                           std::make_shared<JsonNode>(pack));
-                }
-                infos.push_back(std::make_shared<StorePackInfo>(ref(pack)));
-            }
+            const bool present =
+                textMembers("storePacks", [&](std::string_view, const JsonNode& pack, std::string_view text) {
+                    // One copy of the pack, kept as text until the store reads it, which its info and
+                    // the table by internal id share.
+                    const JsonRef own = JsonRef::FromText(std::string(text));
+                    if (const JsonNode* internalId = Field(pack, "internalId"))
+                        table.insert_or_assign(ConvertJson::ToString(internalId), own);
+                    infos.push_back(std::make_shared<StorePackInfo>(own));
+                });
+            if (!present) return;
             game.StorePacksConfigsDictionary = std::move(table);
             game.m_storePacksInfo = std::move(infos);
         },
@@ -443,19 +453,18 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
         },
         unchanged);
     // 32, 33: kept for the requirements
-    const JsonNode* buildings = get("buildings");
-    const JsonNode* researches = get("researches");
+    const bool buildings = document.Has("buildings");
+    const bool researches = document.Has("researches");
     // 34
     row(
         "allianceResearches",
         [&] {
-            const JsonNode* node = get("allianceResearches");
-            if (node == nullptr) return;
             std::unordered_map<std::int32_t, Ref<AllianceResearch>> table;
-            for (const auto& [id, value] : Object(*node, "\"allianceResearches\"")) {
-                table.insert_or_assign(KeyInt(id), std::make_shared<AllianceResearch>(value, id));
-            }
-            game.AllianceResearchDefinitions = std::move(table);
+            const bool present =
+                members("allianceResearches", [&](std::string_view id, const JsonNode& value) {
+                    table.insert_or_assign(KeyInt(id), std::make_shared<AllianceResearch>(value, id));
+                });
+            if (present) game.AllianceResearchDefinitions = std::move(table);
         },
         unchanged);
     // 35
@@ -555,7 +564,7 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
             if (node == nullptr) return;
             std::vector<std::pair<JsonNode, std::string>> links;
             for (const auto& [name, value] : Object(*node, "\"socialLinks\"")) {
-                if (value.is_object()) links.emplace_back(value, std::string(name));
+                if (value.is_object()) links.emplace_back(OwnCopy(value), std::string(name));
             }
             if (controller_.SetSocialLinks) controller_.SetSocialLinks(std::move(links));
         },
@@ -595,7 +604,7 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
             if (node == nullptr) return;
             std::unordered_map<std::uint32_t, Ref<JsonNode>> rewards;
             for (const auto& [level, value] : Object(*node, "\"referralRewards\"")) {
-                rewards.insert_or_assign(KeyUInt(level), std::make_shared<JsonNode>(value));
+                rewards.insert_or_assign(KeyUInt(level), std::make_shared<JsonNode>(OwnCopy(value)));
             }
             std::optional<std::uint32_t> gold;
             if (const auto first = rewards.find(1); first != rewards.end())
@@ -634,8 +643,12 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
             const JsonArray& troops = Array(*node, "\"troops\"");
             game.MaxTroopsTierLevel =
                 static_cast<std::int32_t>(troops.size() / 4);  // four troop types a tier
-            if (controller_.SetTroops)
-                controller_.SetTroops(std::vector<JsonNode>(troops.begin(), troops.end()));
+            if (controller_.SetTroops) {
+                std::vector<JsonNode> copies;
+                copies.reserve(troops.size());
+                for (const JsonNode& troop : troops) copies.push_back(OwnCopy(troop));
+                controller_.SetTroops(std::move(copies));
+            }
         },
         unchanged);
     // 50: a local setting, not a key of the document
@@ -699,7 +712,7 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
         [&] {
             // The commanders themselves are built by their own subsystem from the same document,
             // on the controller's configuration event.
-            game.MultipleHeroesEnabled = get("commanders") != nullptr;
+            game.MultipleHeroesEnabled = document.Has("commanders");
         },
         [&] { game.MultipleHeroesEnabled = false; });
     // 55
@@ -757,7 +770,7 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
             if (node == nullptr) return;
             Game::List<CommanderSetBonuses> sets;
             for (const auto& [id, bonuses] : Object(*node, "\"setBonuses\"")) {
-                sets.push_back(std::make_shared<CommanderSetBonuses>(KeyInt(id), ref(bonuses)));
+                sets.push_back(std::make_shared<CommanderSetBonuses>(KeyInt(id), bonuses));
             }
             game.CommanderSetsBonuses = std::move(sets);
         },
@@ -769,13 +782,13 @@ std::vector<std::string> GameConfigLoader::Load(const JsonNode& configJSONNode) 
     row(
         "buildings",
         [&] {
-            if (buildings == nullptr) throw std::invalid_argument("the configuration has no \"buildings\"");
+            if (!buildings) throw std::invalid_argument("the configuration has no \"buildings\"");
         },
         unchanged);
     row(
         "researches",
         [&] {
-            if (researches == nullptr) throw std::invalid_argument("the configuration has no \"researches\"");
+            if (!researches) throw std::invalid_argument("the configuration has no \"researches\"");
         },
         unchanged);
     // 66

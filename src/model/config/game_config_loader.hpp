@@ -16,9 +16,10 @@
 //   and gives empty requirement tables (castle maximum level 0).
 // - The controller's own records (troops, social links, the event theme, the war frenzy switch)
 //   are handed over as JSON through Controller, which the main-scene controller fills in.
-// - Given a shared document, the definition records point into it rather than copy their parts
-//   (config_tables.hpp); the few tables the model keeps as its own JSON (store packs, referral
-//   rewards) and the controller's lists are still copies.
+// - The document stays text (model/config/config_document.hpp): each row decodes its table when it
+//   reads it and releases it when it ends, and the large tables are read a member at a time, so
+//   the whole document never exists as a tree. The records keep typed fields, or copies of the
+//   parts they hold as JSON in memory of their own, never the document.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/config/config_document.hpp"
 #include "model/config/config_tables.hpp"
 #include "platform/json/json.hpp"
 
@@ -62,21 +64,15 @@ class GameConfigLoader {
     GameConfigLoader(Game& game, Settings& localSettings, Controller controller);
 
     // Reads the document; returns the keys that were reported and defaulted (empty when all loaded).
-    // The records keep copies of their parts of the document.
-    std::vector<std::string> LoadDataFromConfig(const JsonNode& configJSONNode);
-    // The same for a shared document: the records point into it (and keep it) instead of copying.
-    std::vector<std::string> LoadDataFromConfig(std::shared_ptr<const JsonNode> document);
+    std::vector<std::string> LoadDataFromConfig(const ConfigDocument& document);
 
     // Each key and value of an object as a ResourceCenterLevel (key read as int), in document order.
     static std::vector<ResourceCenterLevel> GetLevels(const JsonNode& jsonNode);
 
   private:
-    std::vector<std::string> Load(const JsonNode& configJSONNode);
-
     Game& game_;
     Settings& settings_;
     Controller controller_;
-    std::shared_ptr<const JsonNode> document_;  // while a shared document loads
 };
 
 }  // namespace bluegray

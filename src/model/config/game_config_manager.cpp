@@ -17,9 +17,12 @@
 namespace bluegray {
 namespace {
 
-// Decoded into a tree of its own memory, from a text of the file's size.
-JsonNode ReadJsonFile(const std::filesystem::path& file) {
-    return DecodeJsonFile(file);
+// Kept as its text, checked: a file that is not JSON throws as decoding it would.
+ConfigDocument ReadConfigFile(const std::filesystem::path& file) {
+    boost::system::error_code ec;
+    ConfigDocument document = ConfigDocument::FromText(ReadFileText(file), ec);
+    if (ec) boost::throw_exception(boost::system::system_error(ec));
+    return document;
 }
 
 // An error callback that throws must not turn one failure into two reports.
@@ -157,7 +160,7 @@ Routine GameConfigManager::Check(std::string fileName, ConfigCallback configJSON
                 if (_remoteETag && *_remoteETag == _eTag &&
                     std::filesystem::is_regular_file(CacheFile(), ec)) {
                     download = false;
-                    JsonNode document = ReadJsonFile(CacheFile());
+                    ConfigDocument document = ReadConfigFile(CacheFile());
                     if (configJSONNode) configJSONNode(std::move(document));
                 }
             }
@@ -204,7 +207,7 @@ Routine GameConfigManager::DownloadAndUpdateConfig(std::string configS3URL, Conf
         } else {
             SetLoadingBar(texts::Term("LoadingGame"));
             LogEvent("end_download_config");
-            JsonNode document = ReadJsonFile(CacheFile());
+            ConfigDocument document = ReadConfigFile(CacheFile());
             if (configJSONNode) configJSONNode(std::move(document));
             Settings& settings = LocalSettings();
             settings.SetString(ETagSetting, _remoteETag.value_or(""));

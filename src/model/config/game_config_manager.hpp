@@ -26,6 +26,7 @@
 #include <string_view>
 
 #include "foundation/engine/singleton.hpp"
+#include "model/config/config_document.hpp"
 #include "model/config/config_storage_settings.hpp"
 #include "platform/json/json.hpp"
 #include "platform/net/http_client.hpp"
@@ -41,7 +42,8 @@ class GameConfigManager : public ZOLT::Singleton<GameConfigManager> {
     static constexpr const char* CacheFileName = "configS3.json";
     static constexpr const char* ETagSetting = "configS3ETag";
 
-    using ConfigCallback = std::function<void(JsonNode configJSONNode)>;
+    // The document as read, kept as text (model/config/config_document.hpp).
+    using ConfigCallback = std::function<void(ConfigDocument configJSONNode)>;
     using ErrorCallback = std::function<void(const std::exception& error)>;
     using MetricParams = std::map<std::string, std::string>;
 

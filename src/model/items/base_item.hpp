@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/text/interned_text.hpp"
 #include "model/items/black_market_detail.hpp"
 #include "model/items/item_types.hpp"
 #include "model/state/event_theme.hpp"
@@ -39,8 +40,9 @@ struct BaseItem {
     // The text id; also sets IntegerId (ArgumentError for a text that is not a number).
     void SetId(std::string id);
 
-    std::int32_t OrderIndex = 0;
+    // In an order that leaves no gaps: every catalogue item has one.
     std::string stringId;
+    std::int32_t OrderIndex = 0;
     std::int32_t IntegerId = 0;
     // The magnitude, in the kind's unit: seconds, an amount, a count, or 1 for single-effect items.
     std::uint32_t Quantity = 0;
@@ -48,10 +50,11 @@ struct BaseItem {
     bluegray::ItemCategory ItemCategory = bluegray::ItemCategory::None;
     ItemRarity Rarity = ItemRarity::Common;
     bluegray::BlackMarketDetail BlackMarketDetail;
-    std::string ServerCategory;
     // 0: the item converts into nothing.
     std::uint32_t ConvertItemID = 0;
-    std::vector<ItemOrigin> howToObtain;
+    // The server's name of the category: one text shared by all the items of it.
+    InternedText ServerCategory;
+    ItemOrigins howToObtain;
     std::int32_t Level = 0;
     bool IsTemporary = false;
 };
@@ -96,7 +99,7 @@ enum class TokenRarity : std::int32_t { None = 0, Common = 1, Rare = 2 };
 
 // ---- Definition classes, each adding only fields.
 struct BaseItemBoost : BaseItem {
-    std::string BoostName;
+    InternedText BoostName;  // one text shared by all the boosts of the name
     std::uint32_t BonusValue = 0;
     std::vector<std::string> otherBoosters;
     std::shared_ptr<Booster> otherActiveBooster;
@@ -132,7 +135,7 @@ struct BaseItemInstantResearch : BaseItem {
     std::int32_t ResearchType = 0;  // the research type (ResearchTypes::Type)
 };
 struct BaseItemLootChest : BaseItem {
-    std::string Type;
+    InternedText Type;  // one text shared by all the chests of the type
 };
 struct BaseItemLootCrateKey : BaseItem {
     ItemLootCrateKeyType KeyType = ItemLootCrateKeyType::Silver;

@@ -47,7 +47,7 @@ std::string Item::GetBackground(ItemRarity rarity) {
 }
 
 void Item::ReadHowToObtainData(const JsonNode& itemObject) {
-    std::vector<ItemOrigin>& sources = itemData->howToObtain;
+    ItemOrigins& sources = itemData->howToObtain;
     if (const JsonNode* obtain = item_json::Field(itemObject, "obtain");
         obtain != nullptr && obtain->is_array()) {
         for (const JsonNode& element : obtain->get_array()) {

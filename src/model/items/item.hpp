@@ -57,16 +57,16 @@ class Item {
     bluegray::ItemCategory ItemCategory() const { return itemData->ItemCategory; }
     ItemRarity& Rarity() { return itemData->Rarity; }
     ItemRarity Rarity() const { return itemData->Rarity; }
-    std::string& ServerCategory() { return itemData->ServerCategory; }
-    const std::string& ServerCategory() const { return itemData->ServerCategory; }
+    const std::string& ServerCategory() const { return itemData->ServerCategory.str(); }
+    void SetServerCategory(std::string_view category) { itemData->ServerCategory = InternedText(category); }
     bluegray::BlackMarketDetail& BlackMarketDetail() { return itemData->BlackMarketDetail; }
     const bluegray::BlackMarketDetail& BlackMarketDetail() const { return itemData->BlackMarketDetail; }
     bool& IsTemporary() { return itemData->IsTemporary; }
     bool IsTemporary() const { return itemData->IsTemporary; }
     std::uint32_t& ConvertItemID() { return itemData->ConvertItemID; }
     std::uint32_t ConvertItemID() const { return itemData->ConvertItemID; }
-    std::vector<ItemOrigin>& HowToObtain() { return itemData->howToObtain; }
-    const std::vector<ItemOrigin>& HowToObtain() const { return itemData->howToObtain; }
+    ItemOrigins& HowToObtain() { return itemData->howToObtain; }
+    const ItemOrigins& HowToObtain() const { return itemData->howToObtain; }
     std::int32_t& Level() { return itemData->Level; }
     std::int32_t Level() const { return itemData->Level; }
 

@@ -11,12 +11,17 @@ const std::shared_ptr<Item>& ItemCatalogue::Find(std::int32_t id) const {
 }
 
 void ItemCatalogue::Insert(std::int32_t id, std::shared_ptr<Item> item) {
-    const auto [found, added] = index_.try_emplace(id, entries_.size());
+    const auto [found, added] = index_.try_emplace(id, static_cast<std::uint32_t>(entries_.size()));
     if (added) {
         entries_.emplace_back(id, std::move(item));
     } else {
         entries_[found->second].second = std::move(item);
     }
+}
+
+void ItemCatalogue::ShrinkToFit() {
+    entries_.shrink_to_fit();
+    index_.rehash(0);
 }
 
 }  // namespace bluegray

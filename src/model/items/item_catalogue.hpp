@@ -1,11 +1,13 @@
 // The item catalogue: one item of its kind per numeric id, in the order the ids were first added.
-// Adding an id that is held already replaces its item in place. Main thread only.
+// Adding an id that is held already replaces its item in place. The ids are found through an
+// open-addressing index of positions, without an allocation per item. Main thread only.
 #pragma once
+
+#include <boost/unordered/unordered_flat_map.hpp>
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace bluegray {
@@ -18,6 +20,8 @@ class ItemCatalogue {
     const std::shared_ptr<Item>& Find(std::int32_t id) const;
     bool Contains(std::int32_t id) const { return index_.contains(id); }
     void Insert(std::int32_t id, std::shared_ptr<Item> item);
+    // Gives back the room left over while the catalogue was filled (its list grows by doubling).
+    void ShrinkToFit();
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
@@ -27,7 +31,7 @@ class ItemCatalogue {
 
   private:
     std::vector<std::pair<std::int32_t, std::shared_ptr<Item>>> entries_;
-    std::unordered_map<std::int32_t, std::size_t> index_;
+    boost::unordered_flat_map<std::int32_t, std::uint32_t> index_;
 };
 
 }  // namespace bluegray

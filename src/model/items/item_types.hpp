@@ -3,9 +3,14 @@
 // Stateless; any thread.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bluegray {
 
@@ -37,6 +42,66 @@ enum class ItemOrigin : std::int32_t {
     Supplies = 4,
     Store = 5,
     BlackMarket = 6,
+};
+
+// The places an item is obtained, in the order they were added, packed into one word (four bits
+// each) instead of a list on the heap: every catalogue item has one. Holds up to MaxCount places;
+// further ones are dropped (the places are seven, so a list that long repeats itself).
+class ItemOrigins {
+  public:
+    static constexpr std::size_t MaxCount = 15;
+
+    class const_iterator {
+      public:
+        using value_type = ItemOrigin;
+        using difference_type = std::ptrdiff_t;
+        using iterator_category = std::input_iterator_tag;
+        using pointer = void;
+        using reference = ItemOrigin;
+        const_iterator() = default;
+        const_iterator(std::uint64_t packed, std::size_t at) : packed_(packed), at_(at) {}
+        ItemOrigin operator*() const { return static_cast<ItemOrigin>((packed_ >> (4 * at_ + 4)) & 0xF); }
+        const_iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++at_;
+            return before;
+        }
+        friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.at_ == b.at_; }
+
+      private:
+        std::uint64_t packed_ = 0;
+        std::size_t at_ = 0;
+    };
+
+    ItemOrigins() = default;
+    ItemOrigins(std::initializer_list<ItemOrigin> origins) {
+        for (const ItemOrigin origin : origins) push_back(origin);
+    }
+
+    void push_back(ItemOrigin origin) {
+        const std::size_t count = size();
+        if (count == MaxCount) return;
+        packed_ |= (static_cast<std::uint64_t>(origin) & 0xF) << (4 * count + 4);
+        packed_ = (packed_ & ~std::uint64_t{0xF}) | (count + 1);
+    }
+    void clear() { packed_ = 0; }
+    std::size_t size() const { return static_cast<std::size_t>(packed_ & 0xF); }
+    bool empty() const { return size() == 0; }
+    ItemOrigin back() const { return *const_iterator(packed_, size() - 1); }
+    const_iterator begin() const { return {packed_, 0}; }
+    const_iterator end() const { return {packed_, size()}; }
+
+    friend bool operator==(const ItemOrigins& a, const ItemOrigins& b) { return a.packed_ == b.packed_; }
+    friend bool operator==(const ItemOrigins& a, const std::vector<ItemOrigin>& b) {
+        return a.size() == b.size() && std::equal(b.begin(), b.end(), a.begin());
+    }
+
+  private:
+    std::uint64_t packed_ = 0;  // the count in the low four bits, then the places
 };
 
 // Item groups of the resources window; each member's name is also a category string of the factory.

@@ -1,10 +1,14 @@
 // A small map that keeps its entries in the order they were first added: the owned, store and
 // purchase tables, whose order every item list shows. Setting a key that is held replaces its value
-// in place; erasing keeps the order of the rest. Lookups are by hash. Main thread only.
+// in place; erasing keeps the order of the rest. Lookups are by hash, in an open-addressing index
+// of positions (no allocation per entry: the store's price table has one entry per item).
+// Main thread only.
 #pragma once
 
+#include <boost/unordered/unordered_flat_map.hpp>
+
 #include <cstddef>
-#include <unordered_map>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -35,7 +39,7 @@ class OrderedTable {
             *held = std::move(value);
             return;
         }
-        index_.emplace(key, entries_.size());
+        index_.emplace(key, static_cast<std::uint32_t>(entries_.size()));
         entries_.emplace_back(key, std::move(value));
     }
     // Adds the entry unless the key is held; true when it was added.
@@ -50,12 +54,18 @@ class OrderedTable {
         const std::size_t at = found->second;
         index_.erase(found);
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
-        for (std::size_t i = at; i < entries_.size(); ++i) index_[entries_[i].first] = i;
+        for (std::size_t i = at; i < entries_.size(); ++i)
+            index_[entries_[i].first] = static_cast<std::uint32_t>(i);
         return true;
     }
     void Clear() {
         entries_.clear();
         index_.clear();
+    }
+    // Room for `count` entries, so that a table filled at once is not grown by doubling.
+    void Reserve(std::size_t count) {
+        entries_.reserve(count);
+        index_.reserve(count);
     }
 
     std::size_t size() const { return entries_.size(); }
@@ -68,7 +78,7 @@ class OrderedTable {
 
   private:
     std::vector<Entry> entries_;
-    std::unordered_map<Key, std::size_t, Hash> index_;
+    boost::unordered_flat_map<Key, std::uint32_t, Hash> index_;
 };
 
 }  // namespace bluegray

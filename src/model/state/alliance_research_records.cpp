@@ -200,6 +200,7 @@ AllianceResearchLevel::AllianceResearchLevel(const JsonNode& node)
 
 AllianceResearchConfig::AllianceResearchConfig(const JsonNode& node, std::string_view researchId) {
     if (const JsonObject* levels = AsObject(&node)) {
+        Levels.reserve(levels->size());  // one definition per research of the alliance, kept all run
         for (const auto& [key, value] : *levels) Levels.emplace_back(value);
     }
     MaxLevel = static_cast<std::int32_t>(Levels.size());

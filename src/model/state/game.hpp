@@ -354,7 +354,8 @@ class Game {
     Ref<bluegray::VIPState> VipState;
     std::unordered_map<std::int32_t, Ref<store::Subscription>> PlayerSubscriptions;
     List<GameStorePack> GameStorePacks;
-    std::unordered_map<std::string, Ref<JsonNode>> StorePacksConfigsDictionary;
+    // The store packs by internal id, sharing their definitions with m_storePacksInfo.
+    std::unordered_map<std::string, JsonRef> StorePacksConfigsDictionary;
     std::map<StoreTab, std::int32_t> StoreTabsOrder;
     JsonArray StorePacks;
     List<IAPProduct> GameProducts;

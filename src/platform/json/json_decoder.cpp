@@ -269,7 +269,17 @@ JsonNode JsonDecoder::Decode(std::string_view text) {
     return result;
 }
 
+JsonNode OwnCopy(const JsonNode& node) {
+    return JsonNode(node, boost::json::storage_ptr());
+}
+
 JsonNode DecodeJsonFile(const std::filesystem::path& file) {
+    const std::string text = ReadFileText(file);
+    JsonDecoder decoder;
+    return decoder.Decode(text);
+}
+
+std::string ReadFileText(const std::filesystem::path& file) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
     if (!in) throw std::runtime_error("cannot read " + file.string() + ": " + std::strerror(errno));
     std::error_code sizeError;
@@ -280,9 +290,7 @@ JsonNode DecodeJsonFile(const std::filesystem::path& file) {
     std::size_t read = 0;
     while ((read = std::fread(chunk, 1, sizeof chunk, in.get())) > 0) text.append(chunk, read);
     if (std::ferror(in.get())) throw std::runtime_error("cannot read " + file.string());
-    in.reset();
-    JsonDecoder decoder;
-    return decoder.Decode(text);
+    return text;
 }
 
 }  // namespace bluegray

@@ -25,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace bluegray {
@@ -117,9 +118,16 @@ class JsonDecoder {
     std::uint64_t blockTrees_ = 0;
 };
 
+// A copy of `node` in ordinary heap memory: unlike a copy made by the node's copy constructor (which
+// takes the source's memory), it keeps no decoded tree's blocks alive.
+JsonNode OwnCopy(const JsonNode& node);
+
 // The JSON text of `file` decoded into a tree of its own, read without an intermediate copy of the
 // text beyond one buffer. Throws std::runtime_error when the file cannot be read and
 // boost::system::system_error when it is not JSON.
 JsonNode DecodeJsonFile(const std::filesystem::path& file);
+// The whole text of `file`, read into a text of the file's size. Throws std::runtime_error when the
+// file cannot be read.
+std::string ReadFileText(const std::filesystem::path& file);
 
 }  // namespace bluegray

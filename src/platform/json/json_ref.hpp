@@ -5,7 +5,10 @@
 //
 // Points of attention:
 // - A reference made from a plain node (or with no document) holds a copy of that node of its own,
-//   so code and tests that have no shared document still work, at the cost of the copy.
+//   in ordinary heap memory (so it keeps no decoded tree alive), at the cost of the copy.
+// - One made with FromText holds a part of a document as its text and decodes it into a tree of its
+//   own the first time it is read: a definition that no screen reads costs its text (about a fifth
+//   of its tree). The decoding happens once, whichever thread reads first.
 // - The document must not change while anything refers into it; the session's documents are
 //   immutable once published.
 // - Any thread, like a shared_ptr: the reference count is atomic, the node is only read.
@@ -16,6 +19,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace bluegray {
@@ -29,38 +33,45 @@ class JsonRef {
     JsonRef(JsonNode&& node);       // NOLINT(google-explicit-constructor)
     // `node` inside `document`, which it keeps alive; without a document, an own copy of `node`.
     JsonRef(const std::shared_ptr<const JsonNode>& document, const JsonNode& node);
+    // One JSON value kept as its text and decoded when first read (see above). Throws
+    // std::invalid_argument when `text` is not one JSON text.
+    static JsonRef FromText(std::string text);
 
-    const JsonNode& get() const { return *node_; }
-    operator const JsonNode&() const { return *node_; }  // NOLINT(google-explicit-constructor)
-    const JsonNode& operator*() const { return *node_; }
-    const JsonNode* operator->() const { return node_.get(); }
+    const JsonNode& get() const;
+    operator const JsonNode&() const { return get(); }  // NOLINT(google-explicit-constructor)
+    const JsonNode& operator*() const { return get(); }
+    const JsonNode* operator->() const { return &get(); }
     // Whether this refers into a shared document (not an own copy).
     bool Shares(const std::shared_ptr<const JsonNode>& document) const;
 
     // The reading members of a node.
-    boost::json::kind kind() const { return node_->kind(); }
-    bool is_null() const { return node_->is_null(); }
-    bool is_object() const { return node_->is_object(); }
-    bool is_array() const { return node_->is_array(); }
-    bool is_string() const { return node_->is_string(); }
-    bool is_number() const { return node_->is_number(); }
-    bool is_bool() const { return node_->is_bool(); }
-    const JsonObject& as_object() const { return node_->as_object(); }
-    const JsonArray& as_array() const { return node_->as_array(); }
-    const JsonString& as_string() const { return node_->as_string(); }
-    const JsonObject* if_object() const { return node_->if_object(); }
-    const JsonArray* if_array() const { return node_->if_array(); }
-    const JsonString* if_string() const { return node_->if_string(); }
-    const JsonNode& at(std::string_view key) const { return node_->at(key); }
-    const JsonNode& at(std::size_t index) const { return node_->at(index); }
+    boost::json::kind kind() const { return get().kind(); }
+    bool is_null() const { return get().is_null(); }
+    bool is_object() const { return get().is_object(); }
+    bool is_array() const { return get().is_array(); }
+    bool is_string() const { return get().is_string(); }
+    bool is_number() const { return get().is_number(); }
+    bool is_bool() const { return get().is_bool(); }
+    const JsonObject& as_object() const { return get().as_object(); }
+    const JsonArray& as_array() const { return get().as_array(); }
+    const JsonString& as_string() const { return get().as_string(); }
+    const JsonObject* if_object() const { return get().if_object(); }
+    const JsonArray* if_array() const { return get().if_array(); }
+    const JsonString* if_string() const { return get().if_string(); }
+    const JsonNode& at(std::string_view key) const { return get().at(key); }
+    const JsonNode& at(std::size_t index) const { return get().at(index); }
 
     friend bool operator==(const JsonRef& a, const JsonRef& b) { return a.get() == b.get(); }
     friend bool operator==(const JsonRef& a, const JsonNode& b) { return a.get() == b; }
     friend std::ostream& operator<<(std::ostream& out, const JsonRef& ref);
 
   private:
-    // Shares the owner of the document (or of the own copy) and points at the node.
+    struct Text;
+
+    // Shares the owner of the document (or of the own copy) and points at the node; none for one
+    // kept as text.
     std::shared_ptr<const JsonNode> node_;
+    std::shared_ptr<const Text> text_;
 };
 
 }  // namespace bluegray

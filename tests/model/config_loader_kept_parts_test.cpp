@@ -1,0 +1,68 @@
+// The configuration table loader on a document kept as text: the records keep the parts they hold
+// (copies in memory of their own, or texts decoded when first read), never the document, and read
+// as the same tables would from a decoded document.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "model/config/game_config_loader.hpp"
+#include "model/state/game.hpp"
+#include "platform/store/settings.hpp"
+#include "platform/store_temp_dir.hpp"
+
+namespace bluegray {
+namespace {
+
+constexpr const char* kDocument = R"({
+    "buildings": {"1": {"levels": {"1": {"time": 60}, "2": {"time": 120}}}},
+    "researches": {"1": {"levels": {"1": {}}}},
+    "chapters": {"1": {"tasks": [1, 2]}},
+    "storePacks": {"a": {"internalId": 7, "gold": 120}, "b": {"gold": 5}},
+    "vipLevels": {"1": {"points": 10}},
+    "commanders": {"c": {"skills": [1, 2, 3]}},
+    "conversionPath": [{"type": "a"}],
+    "allianceDonation": {"maxChancesPerDay": 7}
+})";
+
+class ConfigLoaderKeptPartsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Game::ConversionPathSteps.clear();
+        Game::VIPLevels.clear();
+    }
+    void TearDown() override {
+        Game::ConversionPathSteps.clear();
+        Game::VIPLevels.clear();
+    }
+    testing::TempDir dir;
+    Settings settings{dir / "settings.db"};
+};
+
+TEST_F(ConfigLoaderKeptPartsTest, TheRecordsOutliveTheDocumentAndKeepNothingOfIt) {
+    auto text = std::make_shared<const std::string>(kDocument);
+    const std::weak_ptr<const std::string> watch = text;
+    Game game;
+    {
+        boost::system::error_code ec;
+        const ConfigDocument document = ConfigDocument::FromText(std::move(text), kDocument, ec);
+        ASSERT_FALSE(ec);
+        EXPECT_TRUE(GameConfigLoader(game, settings).LoadDataFromConfig(document).empty());
+    }
+    EXPECT_TRUE(watch.expired()) << "no record holds the document's text";
+
+    const JsonNode whole = boost::json::parse(kDocument);
+    EXPECT_EQ(game.ChapterBookDefinitions.at(1)->Json, whole.at("chapters").at("1"));
+    ASSERT_EQ(game.m_storePacksInfo.size(), 2u);
+    EXPECT_EQ(game.m_storePacksInfo[0]->Json, whole.at("storePacks").at("a"));
+    ASSERT_EQ(game.StorePacksConfigsDictionary.count("7"), 1u);
+    EXPECT_EQ(&game.StorePacksConfigsDictionary.at("7").get(), &game.m_storePacksInfo[0]->Json.get())
+        << "the pack's info and its entry by internal id share one copy";
+    EXPECT_EQ(game.AllianceResearchSettings->MaxDonateChances, 7);
+    ASSERT_EQ(Game::ConversionPathSteps.size(), 1u);
+    EXPECT_EQ(Game::ConversionPathSteps[0]->Json, whole.at("conversionPath").at(0));
+    EXPECT_EQ(Game::VIPLevels.at(1)->Json, whole.at("vipLevels").at("1"));
+}
+
+}  // namespace
+}  // namespace bluegray

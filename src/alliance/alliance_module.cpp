@@ -44,7 +44,8 @@ void AllianceModule::Install(DomainContext& context) {
     // The ports the alliance answers.
     context
         .Provide<HudAllianceResearchPort, AlliancePort, ItemAlliancePort, AllianceHelpPort, CityAlliancePort,
-                 military::MilitaryAlliancePort, CityMarketplacePort, AllianceGatheringPort, MapAlliancePort>(
+                 military::MilitaryAlliancePort, CityMarketplacePort, AllianceGatheringPort, MapAlliancePort,
+                 AllianceGiftLooksPort>(
             answers_);
 
     // The alliance pushes, in the route list's order.

@@ -5,7 +5,7 @@
 #include "core/game/game_manager.hpp"
 #include "items/item_windows_fixture.hpp"
 #include "items/model/item_pushes.hpp"
-#include "items/model/store_product_display.hpp"
+#include "model/items/store_product_display.hpp"
 #include "items/ui/new_item_badges.hpp"
 #include "items/ui/ui_mini_item_display.hpp"
 #include "items/ui/ui_modal_item_information.hpp"

@@ -25,6 +25,7 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/crash_reporter.hpp"
+#include "platform/standins/in_app_store.hpp"
 #include "platform/store/settings.hpp"
 #include "ui/core/canvas_layer_port.hpp"
 #include "ui/core/interface_blocking.hpp"
@@ -443,6 +444,7 @@ void GameManager::LoadDataFromConfig(std::shared_ptr<const JsonNode> config) {
     controller.SetGoogleConnectCheckedThisSession = [this] { googleConnectCheckedThisSession = true; };
     controller.StartForcedGooglePlaySignIn = [] { Ports::Get<PlayGamesPort>().StartForcedSignIn(); };
     controller.GetGameProducts = [] { Ports::Get<StorePort>().GetGameProducts(); };
+    controller.AlternativeStoreBuild = InAppStore::Instance().IsAlternativeStore();
     GameConfigLoader(Game::Instance(), Settings::Instance(), std::move(controller))
         .LoadDataFromConfig(config);
     // The whole document, as it arrived: the domains read their own tables from it.

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "items/model/store_product_display.hpp"
+#include "model/items/store_product_display.hpp"
 #include "model/items/item_types.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"

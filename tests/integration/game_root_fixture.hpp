@@ -77,6 +77,12 @@ class GameRootTest : public ::testing::Test {
     bool Pump(Condition done, std::chrono::milliseconds timeout = std::chrono::seconds(15)) {
         return PumpUntil(*engine, std::move(done), timeout);
     }
+    // The server's packs on offer have arrived after the login (the fixture world offers some): a
+    // test that puts a pack of its own in the list does so after them, or the server's list
+    // replaces it.
+    bool StorePacksArrived() {
+        return Pump([] { return !Game::Instance().m_InAppPurchaseStoreItems.empty(); });
+    }
 
     testing::TempDir dir;
     DevServer dev;

@@ -23,7 +23,8 @@
 namespace bluegray::store {
 namespace {
 
-IAPStoreManager* liveManager = nullptr;
+// The live manager; reads as none once its object is gone, however the scene ended.
+Weak<IAPStoreManager> liveManager;
 
 constexpr std::int32_t kCastle = 1;
 
@@ -76,8 +77,9 @@ std::int64_t DaySeconds(Clock::TimePoint now) {
 
 // An attack or a rally heading for the player's city.
 bool AttackOrRallyComing() {
-    if (!GameManager::HasInstance()) return false;
-    for (const auto& march : GameManager::Instance()->PlayerIncomingMarches()) {
+    GameManager* controller = GameManager::Instance();
+    if (controller == nullptr) return false;
+    for (const auto& march : controller->PlayerIncomingMarches()) {
         if (march && (march->MarchType == March::Type::Attack || march->MarchType == March::Type::Rally)) return true;
     }
     return false;
@@ -96,20 +98,20 @@ std::shared_ptr<IAPProduct> ToProduct(InAppStore::Product product) {
 }  // namespace
 
 IAPStoreManager* IAPStoreManager::Instance() {
-    return liveManager;
+    return liveManager.Get();
 }
 
 IAPStoreManager* IAPStoreManager::Ensure() {
-    if (liveManager == nullptr) SceneObject::Create("IAP Store Manager")->AddComponent<IAPStoreManager>();
-    return liveManager;
+    if (liveManager.Get() == nullptr) SceneObject::Create("IAP Store Manager")->AddComponent<IAPStoreManager>();
+    return liveManager.Get();
 }
 
 void IAPStoreManager::Awake() {
-    if (liveManager == nullptr) liveManager = this;
+    if (liveManager.Get() == nullptr) liveManager = Weak<IAPStoreManager>(this);
 }
 
 void IAPStoreManager::OnDestroy() {
-    if (liveManager == this) liveManager = nullptr;
+    if (liveManager.Get() == this) liveManager = Weak<IAPStoreManager>();
 }
 
 // ---- the catalogue
@@ -177,7 +179,7 @@ Routine IAPStoreManager::ILoadProducts() {
 
 Routine IAPStoreManager::IAfterLoad() {
     co_await NextFrame{};
-    GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    GameManager* controller = GameManager::Instance();
     const bool onAView = controller != nullptr && (controller->IsCityViewActive() || controller->isKingdomViewActive());
     if (!Game::Instance().IsStoreVisible && onAView) {
         if (MainUIView* hud = MainUIView::Find()) {

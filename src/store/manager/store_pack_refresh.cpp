@@ -84,7 +84,7 @@ Packs StorePackRefresh::GetSortedByTierStorePacks(StoreSection section) {
 }
 
 void StorePackRefresh::PreparePackData() {
-    GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    GameManager* controller = GameManager::Instance();
     if (controller == nullptr) return;
     auto& data = controller->StorePackData;
     data = {};

@@ -76,7 +76,8 @@ void BM_PreparePackDataFor100Updates(benchmark::State& state) {
     double anew = 0, memoised = 0;
     for (auto _ : state) {
         auto start = SteadyClock::now();
-        for (int i = 0; i < kPreparations; ++i) benchmark::DoNotOptimize(StorePackRefresh::SectionLists(offered, featured));
+        for (int i = 0; i < kPreparations; ++i)
+            benchmark::DoNotOptimize(StorePackRefresh::SectionLists(offered, featured));
         const double anewTime = SecondsSince(start);
         anew += anewTime;
         state.SetIterationTime(anewTime);

@@ -40,8 +40,9 @@ std::string ProductOf(int i) {
 // The configuration's packs, the server's push of all of them, and the platform catalogue.
 void Fill() {
     std::string items = "{";
-    for (int i = 1; i <= 40; ++i) items += (i > 1 ? "," : "") + ("\"" + std::to_string(i) + "\":") +
-                                           R"({"category": "speedUp", "seconds": 60})";
+    for (int i = 1; i <= 40; ++i)
+        items += (i > 1 ? "," : "") + ("\"" + std::to_string(i) + "\":") +
+                 R"({"category": "speedUp", "seconds": 60})";
     ItemsHandler::Instance().ItemDetails(boost::json::parse(items + "}"));
     Game& game = Game::Instance();
     game.StorePacksConfigsDictionary.clear();
@@ -49,16 +50,17 @@ void Fill() {
     game.GameProducts.clear();
     for (int i = 0; i < kPacks; ++i) {
         const std::string id = std::to_string(i + 100);
-        JsonObject pack{{"internalId", i + 100},
-                        {"externalId", JsonObject{{"android", ProductOf(i)}}},
-                        {"storeSection", i % 3 == 0 ? "promos" : "goldPacks"},
-                        {"gold", 500 + i},
-                        {"goldWorth", 2000},
-                        {"showBonus", true},
-                        {"position", (i * 7) % kPacks},
-                        {"items", JsonArray{JsonObject{{"id", std::to_string(1 + i % 40)}, {"amount", 3}},
-                                            JsonObject{{"id", std::to_string(1 + (i + 7) % 40)}, {"amount", 1}}}},
-                        {"bonuses", JsonObject{{"9", JsonObject{{"value", 10}}}}}};
+        JsonObject pack{
+            {"internalId", i + 100},
+            {"externalId", JsonObject{{"android", ProductOf(i)}}},
+            {"storeSection", i % 3 == 0 ? "promos" : "goldPacks"},
+            {"gold", 500 + i},
+            {"goldWorth", 2000},
+            {"showBonus", true},
+            {"position", (i * 7) % kPacks},
+            {"items", JsonArray{JsonObject{{"id", std::to_string(1 + i % 40)}, {"amount", 3}},
+                                JsonObject{{"id", std::to_string(1 + (i + 7) % 40)}, {"amount", 1}}}},
+            {"bonuses", JsonObject{{"9", JsonObject{{"value", 10}}}}}};
         game.StorePacksConfigsDictionary[id] = std::make_shared<JsonNode>(std::move(pack));
         game.StorePacks.push_back(JsonObject{{"internalId", i + 100}, {"timesPurchased", i % 4}});
         auto product = std::make_shared<IAPProduct>();

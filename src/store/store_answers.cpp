@@ -39,7 +39,8 @@ std::vector<std::string> StoreAnswers::GameStorePackIds() const {
 std::optional<ItemStorePack> StoreAnswers::FindStorePack(const std::string& productId) const {
     for (const auto& pack : Game::Instance().m_InAppPurchaseStoreItems) {
         if (pack && pack->ProductId == productId) {
-            return ItemStorePack{pack->PackName, static_cast<std::int32_t>(pack->StoreSection), pack->ProductBackEndId};
+            return ItemStorePack{pack->PackName, static_cast<std::int32_t>(pack->StoreSection),
+                                 pack->ProductBackEndId};
         }
     }
     return std::nullopt;

@@ -47,7 +47,8 @@ class StoreReachedTest : public GameRootTest {
     }
     static std::vector<std::string> OfferedIds() {
         std::vector<std::string> ids;
-        for (const auto& pack : Game::Instance().m_InAppPurchaseStoreItems) ids.push_back(pack->ProductBackEndId);
+        for (const auto& pack : Game::Instance().m_InAppPurchaseStoreItems)
+            ids.push_back(pack->ProductBackEndId);
         std::sort(ids.begin(), ids.end());
         return ids;
     }
@@ -78,8 +79,8 @@ TEST_F(StoreReachedTest, TheGoldButtonAndThePromotionsFollowTheServersPacks) {
     // The server's eleven offers, each with its platform price once the catalogue has answered.
     ASSERT_TRUE(Pump([] { return OfferedIds().size() == 11 && !PriceOf("20").empty(); }))
         << OfferedIds().size() << " offers, spring promotion at '" << PriceOf("20") << "'";
-    EXPECT_EQ(OfferedIds(), (std::vector<std::string>{"10", "11", "20", "21", "22", "30", "4", "40", "50", "52",
-                                                      "812"}));
+    EXPECT_EQ(OfferedIds(),
+              (std::vector<std::string>{"10", "11", "20", "21", "22", "30", "4", "40", "50", "52", "812"}));
     EXPECT_EQ(PriceOf("20"), "$9.99");
     EXPECT_EQ(PriceOf("52"), "$4.99");
     EXPECT_TRUE(GameManager::isStoreLoaded);

@@ -58,7 +58,8 @@ class ContentLinesTest : public ::testing::Test {
     }
     static Lines PerkLines(const char* json) {
         Lines lines;
-        IAPStoreProductFormatter::ParsePerks(boost::json::parse(json), [&lines](Lines made) { lines = std::move(made); });
+        IAPStoreProductFormatter::ParsePerks(boost::json::parse(json),
+                                             [&lines](Lines made) { lines = std::move(made); });
         return lines;
     }
 
@@ -66,7 +67,8 @@ class ContentLinesTest : public ::testing::Test {
 };
 
 TEST_F(ContentLinesTest, AnItemEntryTakesTheIdOrAmountItLacksFromTheOneBefore) {
-    const Lines lines = Items(R"([{"id": "5", "amount": 3}, {"id": "7"}, {"amount": 2}, {"id": "99", "amount": 1},
+    const Lines lines =
+        Items(R"([{"id": "5", "amount": 3}, {"id": "7"}, {"amount": 2}, {"id": "99", "amount": 1},
                                   {"id": "x", "amount": 1}])");
     ASSERT_EQ(lines.size(), 3u) << "an id the catalogue lacks, or no number, adds no line";
     EXPECT_EQ(lines[0].id, 5);
@@ -133,7 +135,8 @@ TEST_F(ContentLinesTest, RarityByValue) {
 }
 
 TEST_F(ContentLinesTest, PerkLines) {
-    const Lines lines = PerkLines(R"(["secondBuilder", "\"secondResearch\"", "SecondBuilder", "goldenHorse"])");
+    const Lines lines =
+        PerkLines(R"(["secondBuilder", "\"secondResearch\"", "SecondBuilder", "goldenHorse"])");
     ASSERT_EQ(lines.size(), 4u);
     // The perks' names are read once in the language of that moment; a name that is no perk keeps
     // its own text.
@@ -179,9 +182,11 @@ TEST_F(ContentLinesTest, TheTooltipsOfEachKind) {
 
 TEST(StorePerks, NamesQuotesAndIcons) {
     Perks perks;
-    const JsonNode added = boost::json::parse(R"(["\"secondBuilder\"", "secondBuilder", "SecondResearch", 7])");
+    const JsonNode added =
+        boost::json::parse(R"(["\"secondBuilder\"", "secondBuilder", "SecondResearch", 7])");
     perks.Add(&added);
-    EXPECT_EQ(perks._availablePerks, std::vector<Perks::Type>{Perks::Type::secondBuilder}) << "once, exact names";
+    EXPECT_EQ(perks._availablePerks, std::vector<Perks::Type>{Perks::Type::secondBuilder})
+        << "once, exact names";
     EXPECT_TRUE(perks.IsPerkAvailable("secondBuilder"));
     EXPECT_TRUE(perks.IsPerkAvailable("\"secondBuilder\""));
     EXPECT_FALSE(perks.IsPerkAvailable("secondResearch"));
@@ -195,8 +200,11 @@ TEST(StorePerks, NamesQuotesAndIcons) {
         std::int32_t id;
         bool found;
         const char* sprite;
-    } icons[] = {{2, true, "second_research_icon"}, {1, true, "second_construction_icon"}, {0, true, ""},
-                 {-1, false, ""}, {3, false, ""}};
+    } icons[] = {{2, true, "second_research_icon"},
+                 {1, true, "second_construction_icon"},
+                 {0, true, ""},
+                 {-1, false, ""},
+                 {3, false, ""}};
     for (const auto& icon : icons) {
         const auto details = Perks::GetPerkImageDetails(icon.id);
         ASSERT_EQ(details.has_value(), icon.found) << icon.id;

@@ -27,11 +27,13 @@ class OfferedPackTest : public ::testing::Test {
   protected:
     OfferedPackTest() {
         texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
-        Configure("52", R"({"internalId": 52, "externalId": {"android": "p.sub"}, "storeSection": "subscriptions",
+        Configure("52",
+                  R"({"internalId": 52, "externalId": {"android": "p.sub"}, "storeSection": "subscriptions",
                             "dailyRewards": {"gold": 100, "days": 30, "increase": 10, "cap": 120}, "limit": 1})");
         Configure("60", R"({"internalId": 60, "externalId": {"android": "p.daily"},
                             "dailyRewards": {"gold": 100, "days": 30}})");
-        Configure("61", R"({"internalId": 61, "externalId": {"android": "p.none"}, "dailyRewards": {"days": 30}})");
+        Configure("61",
+                  R"({"internalId": 61, "externalId": {"android": "p.none"}, "dailyRewards": {"days": 30}})");
     }
     ~OfferedPackTest() override {
         Game::Instance().StorePacksConfigsDictionary.clear();
@@ -40,7 +42,8 @@ class OfferedPackTest : public ::testing::Test {
         texts::SetTermLookup({});
     }
     static void Configure(const std::string& id, const char* json) {
-        Game::Instance().StorePacksConfigsDictionary[id] = std::make_shared<JsonNode>(boost::json::parse(json));
+        Game::Instance().StorePacksConfigsDictionary[id] =
+            std::make_shared<JsonNode>(boost::json::parse(json));
     }
     static std::shared_ptr<IAPStoreProduct> Offer(const char* json, bool bundle = false) {
         return MakeOfferedPack(boost::json::parse(json), bundle);
@@ -111,7 +114,8 @@ TEST_F(OfferedPackTest, TimeLeftOnTheServersClock) {
         {R"({"timeLeft": 2000000000})", 1'000'000'000},
         {R"({})", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(IAPStoreProductExtensions::GetTimeLeft(*Offer(c.json)), c.left) << c.json;
+    for (const auto& c : cases)
+        EXPECT_EQ(IAPStoreProductExtensions::GetTimeLeft(*Offer(c.json)), c.left) << c.json;
     const auto now = Offer(R"({"timeLeft": 0})");
     EXPECT_TRUE(now->HasTimer);
     EXPECT_TRUE(now->IsUniqueOffer);
@@ -137,7 +141,8 @@ TEST_F(OfferedPackTest, IdentityAndTheProductList) {
 TEST_F(OfferedPackTest, AnArtBundlePackIsCustomUnlessItHasDailyRewards) {
     EXPECT_EQ(Offer(R"({"internalId": 5})", true)->PackType, PackTypeEnum::SpecialCustom);
     EXPECT_TRUE(Offer(R"({"internalId": 5})", true)->IsAssetBundle);
-    EXPECT_EQ(Offer(R"({"internalId": 5, "dailyRewards": {"gold": 1}})", true)->PackType, PackTypeEnum::Subscription);
+    EXPECT_EQ(Offer(R"({"internalId": 5, "dailyRewards": {"gold": 1}})", true)->PackType,
+              PackTypeEnum::Subscription);
     EXPECT_EQ(Offer(R"({"internalId": 60})", true)->PackType, PackTypeEnum::SpecialCustom)
         << "only the server's own daily rewards count";
 }

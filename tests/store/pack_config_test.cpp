@@ -55,9 +55,12 @@ TEST_F(PackConfigTest, SectionsAndRarities) {
     } cases[] = {
         {R"({"storeSection": "vip", "rarity": 4})", StoreSection::VIP, ItemRarity::Legendary},
         {R"({"storeSection": "Promos", "rarity": 5})", StoreSection::GoldPacks, ItemRarity::Common},
-        {R"({"storeSection": "resourceTrove", "rarity": 0})", StoreSection::ResourceTrove, ItemRarity::Common},
-        {R"({"storeSection": "beginnerPacks", "rarity": -1})", StoreSection::BeginnerPacks, ItemRarity::Common},
-        {R"({"storeSection": "midweekMadness", "rarity": 2})", StoreSection::MidweekMadness, ItemRarity::Rare},
+        {R"({"storeSection": "resourceTrove", "rarity": 0})", StoreSection::ResourceTrove,
+         ItemRarity::Common},
+        {R"({"storeSection": "beginnerPacks", "rarity": -1})", StoreSection::BeginnerPacks,
+         ItemRarity::Common},
+        {R"({"storeSection": "midweekMadness", "rarity": 2})", StoreSection::MidweekMadness,
+         ItemRarity::Rare},
         {R"({"rarity": "3"})", StoreSection::Promos, ItemRarity::Epic},
     };
     for (const auto& c : cases) {
@@ -151,7 +154,8 @@ TEST_F(PackConfigTest, TheFakeTimerOfThePlayersStoreGroup) {
 }
 
 TEST_F(PackConfigTest, FlagsTheWelcomeScreenAndTheTitle) {
-    const auto pack = Read(R"({"isFeatured": true, "showPlayerName": "true", "shownOnce": 1, "isHidden": false,
+    const auto pack =
+        Read(R"({"isFeatured": true, "showPlayerName": "true", "shownOnce": 1, "isHidden": false,
         "showPopup": true, "welcomeScreen": {"show": true, "castleLevel": 10}, "specialTitle": "springPromo",
         "icon": 2, "tierType": 3, "streakExtension": 4, "bundleName": "spring"})");
     EXPECT_TRUE(pack.IsFeatured);
@@ -195,7 +199,8 @@ TEST_F(PackConfigTest, TheTabOrderByName) {
     auto game = std::make_unique<Game>();
     GameConfigLoader(*game, settings)
         .LoadDataFromConfig(boost::json::parse(R"({"storeTabs": {"vip": 3, "PROMOS": 1, "nothing": 2}})"));
-    EXPECT_EQ(game->StoreTabsOrder, (std::map<StoreTab, std::int32_t>{{StoreTab::Promos, 1}, {StoreTab::VIP, 3}}));
+    EXPECT_EQ(game->StoreTabsOrder,
+              (std::map<StoreTab, std::int32_t>{{StoreTab::Promos, 1}, {StoreTab::VIP, 3}}));
 }
 
 }  // namespace

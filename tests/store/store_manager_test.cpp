@@ -91,13 +91,15 @@ class StoreManagerTest : public testing::SceneTest {
         texts::SetTermLookup({});
     }
     static void Configure(const std::string& id, const std::string& product, bool subscription = false) {
-        Game::Instance().StorePacksConfigsDictionary[id] = std::make_shared<JsonNode>(
-            boost::json::parse(R"({"internalId": )" + id + R"(, "externalId": {"android": ")" + product + "\"}}"));
-        Game::Instance().GameStorePacks.push_back(std::make_shared<GameStorePack>(product, std::stoi(id), subscription));
+        Game::Instance().StorePacksConfigsDictionary[id] = std::make_shared<JsonNode>(boost::json::parse(
+            R"({"internalId": )" + id + R"(, "externalId": {"android": ")" + product + "\"}}"));
+        Game::Instance().GameStorePacks.push_back(
+            std::make_shared<GameStorePack>(product, std::stoi(id), subscription));
     }
     std::optional<bool> Buy(const std::shared_ptr<IAPStoreProduct>& pack) {
         std::optional<bool> ended;
-        manager->PurchaseProduct(pack, [&ended](bool ok, const std::shared_ptr<IAPStoreProduct>&) { ended = ok; });
+        manager->PurchaseProduct(pack,
+                                 [&ended](bool ok, const std::shared_ptr<IAPStoreProduct>&) { ended = ok; });
         return ended;
     }
 
@@ -181,9 +183,11 @@ TEST_F(StoreManagerTest, TheWelcomeDayTurnsAtTheServersMidnight) {
                   std::chrono::sys_days{std::chrono::year{2026} / 12 / 28}.time_since_epoch())
                   .count());
     EXPECT_FALSE(IAPStoreManager::IsNewWelcomeDay(Clock::ServerNow() + std::chrono::hours(11)));
-    EXPECT_TRUE(IAPStoreManager::IsNewWelcomeDay(Clock::ServerNow() + std::chrono::hours(12) + std::chrono::seconds(1)));
+    EXPECT_TRUE(IAPStoreManager::IsNewWelcomeDay(Clock::ServerNow() + std::chrono::hours(12) +
+                                                 std::chrono::seconds(1)));
     Settings::Instance().SetString("1001_welcomeScreenPromoTime", "12/28/2026 00:00:00");
-    EXPECT_TRUE(IAPStoreManager::IsNewWelcomeDay(Clock::ServerNow())) << "an older client's date text counts as none";
+    EXPECT_TRUE(IAPStoreManager::IsNewWelcomeDay(Clock::ServerNow()))
+        << "an older client's date text counts as none";
 }
 
 TEST_F(StoreManagerTest, AWelcomePackWaitsForItsCastleLevelAndAQuietDay) {
@@ -243,7 +247,8 @@ TEST_F(StoreManagerTest, OnePurchaseAtATimeAndEveryEndClearsTheFlag) {
     once->IsUniqueOffer = true;
 
     std::optional<bool> first;
-    manager->PurchaseProduct(gold, [&first](bool ok, const std::shared_ptr<IAPStoreProduct>&) { first = ok; });
+    manager->PurchaseProduct(gold,
+                             [&first](bool ok, const std::shared_ptr<IAPStoreProduct>&) { first = ok; });
     EXPECT_TRUE(manager->IsTransactionInProgress());
     EXPECT_EQ(Buy(once), false) << "refused at once while one runs";
     EXPECT_FALSE(once->IsAvailable());
@@ -258,9 +263,7 @@ TEST_F(StoreManagerTest, OnePurchaseAtATimeAndEveryEndClearsTheFlag) {
     EXPECT_EQ(services.events, std::vector<std::string>{"validateTransaction"});
 
     // Cancelled and failed: reported false, the flag cleared, nothing tracked.
-    const struct {
-        const char* product;
-    } ends[] = {{"p.once"}, {"p.fail"}, {"p.nowhere"}};
+    const struct { const char* product; } ends[] = {{"p.once"}, {"p.fail"}, {"p.nowhere"}};
     for (const auto& end : ends) {
         std::optional<bool> ended;
         manager->PurchaseProductWithId(end.product, [&ended](bool ok, const std::string&) { ended = ok; });

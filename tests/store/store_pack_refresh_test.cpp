@@ -38,8 +38,9 @@ class StorePackRefreshTest : public testing::SceneTest {
     }
     // A configured pack: its entry under its internal id.
     static void Configure(int id, const std::string& members) {
-        const std::string json = R"({"internalId": )" + std::to_string(id) + R"(, "externalId": {"android": "p.)" +
-                                 std::to_string(id) + "\"}" + (members.empty() ? "" : ", " + members) + "}";
+        const std::string json = R"({"internalId": )" + std::to_string(id) +
+                                 R"(, "externalId": {"android": "p.)" + std::to_string(id) + "\"}" +
+                                 (members.empty() ? "" : ", " + members) + "}";
         Game::Instance().StorePacksConfigsDictionary[std::to_string(id)] =
             std::make_shared<JsonNode>(boost::json::parse(json));
     }
@@ -70,7 +71,8 @@ TEST_F(StorePackRefreshTest, APushRebuildsThePacksByPositionLeavingOutThoseWitho
     Configure(1, R"("position": 3)");
     Configure(2, R"("position": 1)");
     Configure(3, R"("position": 2)");
-    Push(R"([{"internalId": 1}, {"internalId": 2}, {"timesPurchased": 4}, {"internalId": 77}, {"internalId": 3}])");
+    Push(
+        R"([{"internalId": 1}, {"internalId": 2}, {"timesPurchased": 4}, {"internalId": 77}, {"internalId": 3}])");
     EXPECT_EQ(Offered(), (std::vector<std::string>{"2", "3", "1"}));
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(Game::Instance().StorePacks.size(), 5u) << "the array as pushed";
@@ -107,7 +109,8 @@ TEST_F(StorePackRefreshTest, ADownloadPathMakesAnArtBundlePackAndTheBoostMapsAre
     Push(R"([{"internalId": 1}, {"internalId": 2}])");
     ASSERT_EQ(Offered().size(), 2u);
     EXPECT_TRUE(Game::Instance().m_InAppPurchaseStoreItems[0]->IsAssetBundle);
-    EXPECT_NE(dynamic_cast<IAPStoreProductAssetBundle*>(Game::Instance().m_InAppPurchaseStoreItems[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<IAPStoreProductAssetBundle*>(Game::Instance().m_InAppPurchaseStoreItems[0].get()),
+              nullptr);
     EXPECT_FALSE(Game::Instance().m_InAppPurchaseStoreItems[1]->IsAssetBundle);
     EXPECT_TRUE(BoosterCatalogue::BoostsInActiveStorePacks().empty()) << "no pack holds the boost now";
 }
@@ -124,7 +127,8 @@ TEST_F(StorePackRefreshTest, SectionListsByTierAndPositionWithTheFeaturedPackTak
     Push(R"([{"internalId": 1}, {"internalId": 2}, {"internalId": 3}, {"internalId": 4}, {"internalId": 5},
             {"internalId": 6}, {"internalId": 7}, {"internalId": 8}])");
     int prepared = 0;
-    Subscription listening = controller->instanceEvents.OnRefreshStorePacks.Subscribe([&prepared] { ++prepared; });
+    Subscription listening =
+        controller->instanceEvents.OnRefreshStorePacks.Subscribe([&prepared] { ++prepared; });
     StorePackRefresh::PreparePackData();
     EXPECT_EQ(prepared, 1);
     ASSERT_NE(controller->FeaturedProduct, nullptr);
@@ -140,7 +144,8 @@ TEST_F(StorePackRefreshTest, SectionListsByTierAndPositionWithTheFeaturedPackTak
     const std::string bought = Game::Instance().m_InAppPurchaseStoreItems[0]->ProductBackEndId;
     StorePackRefresh::PreparePackData();
     EXPECT_EQ(Offered().size(), 8u);
-    for (const StoreSection section : {StoreSection::Promos, StoreSection::GoldPacks, StoreSection::BeginnerPacks}) {
+    for (const StoreSection section :
+         {StoreSection::Promos, StoreSection::GoldPacks, StoreSection::BeginnerPacks}) {
         for (const std::string& id : Section(section)) EXPECT_NE(id, bought);
     }
 }

@@ -74,8 +74,8 @@ const char* RarityName(ItemRarity rarity) {
 
 StoreProductDisplay::StoreProductDisplay(std::string text, std::string amount, std::string icon,
                                          std::string multiplier, bool perk, std::int32_t lineId,
-                                         std::string monthlyText, float value, float monthlyIncrease, float cap,
-                                         TypeException kind, std::string shortLabel)
+                                         std::string monthlyText, float value, float monthlyIncrease,
+                                         float cap, TypeException kind, std::string shortLabel)
     : displayText(std::move(text)),
       displayIcon(std::move(icon)),
       displayAmount(std::move(amount)),
@@ -90,16 +90,17 @@ StoreProductDisplay::StoreProductDisplay(std::string text, std::string amount, s
       typeDisplay(std::move(shortLabel)) {}
 
 StoreProductDisplay::StoreProductDisplay(std::string text, std::string amount, std::string icon,
-                                         std::string multiplier, bool perk, std::int32_t lineId, TypeException kind,
-                                         std::string shortLabel, float value)
-    : StoreProductDisplay(std::move(text), std::move(amount), std::move(icon), std::move(multiplier), perk, lineId,
-                          std::string(), value, -1, -1, kind, std::move(shortLabel)) {}
+                                         std::string multiplier, bool perk, std::int32_t lineId,
+                                         TypeException kind, std::string shortLabel, float value)
+    : StoreProductDisplay(std::move(text), std::move(amount), std::move(icon), std::move(multiplier), perk,
+                          lineId, std::string(), value, -1, -1, kind, std::move(shortLabel)) {}
 
 StoreProductDisplay::StoreProductDisplay(std::string text, std::string amount, std::string icon,
-                                         std::string multiplier, bool perk, std::int32_t lineId, TypeException kind,
-                                         std::string shortLabel, float value, bluegray::ItemRarity rarity)
-    : StoreProductDisplay(std::move(text), std::move(amount), std::move(icon), std::move(multiplier), perk, lineId,
-                          kind, std::move(shortLabel), value) {
+                                         std::string multiplier, bool perk, std::int32_t lineId,
+                                         TypeException kind, std::string shortLabel, float value,
+                                         bluegray::ItemRarity rarity)
+    : StoreProductDisplay(std::move(text), std::move(amount), std::move(icon), std::move(multiplier), perk,
+                          lineId, kind, std::move(shortLabel), value) {
     ItemRarity = rarity;
 }
 
@@ -132,7 +133,8 @@ std::string StoreProductDisplay::GetTooltipDescription() const {
         case TypeException::SecondResearch:
             return displayText;
         case TypeException::Bonus:
-            return Utils::FormatNumber(LineWholeNumber(defaultValue)) + "% " + BonusTypes::GetBonusLocalizedName(id);
+            return Utils::FormatNumber(LineWholeNumber(defaultValue)) + "% " +
+                   BonusTypes::GetBonusLocalizedName(id);
         case TypeException::None:
             break;
     }
@@ -173,10 +175,11 @@ std::string StoreProductDisplay::GetDisplayAmountForMonth(float month) const {
 
 std::string StoreProductDisplay::ToString() const {
     return fmt::format(
-        "[StoreProductDisplay] - displayText: {}, icon: {}, amount: {}, multiplier: {}, id: {}, defaultValue: {}, "
+        "[StoreProductDisplay] - displayText: {}, icon: {}, amount: {}, multiplier: {}, id: {}, "
+        "defaultValue: {}, "
         "increaseVal: {}, cap: {}, isPerk: {}, typeException: {}, typeDisplay:{}, rarity:{}",
-        displayText, displayIcon, displayAmount, multiplierString, id, defaultValue, monthlyIncreaseValue, capValue,
-        isPerk ? "True" : "False", KindName(typeException), typeDisplay, RarityName(ItemRarity));
+        displayText, displayIcon, displayAmount, multiplierString, id, defaultValue, monthlyIncreaseValue,
+        capValue, isPerk ? "True" : "False", KindName(typeException), typeDisplay, RarityName(ItemRarity));
 }
 
 }  // namespace bluegray

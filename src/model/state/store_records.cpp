@@ -14,7 +14,8 @@ void IAPStoreProduct::SetIsAvailable(bool available) {
 
 std::int64_t IAPStoreProduct::GetHashCode() const {
     if (ProductId.empty()) {
-        const std::string line = "[STORE PACKS] External ID is missing for pack with internal id: " + ProductBackEndId;
+        const std::string line =
+            "[STORE PACKS] External ID is missing for pack with internal id: " + ProductBackEndId;
         log::Error("{}", line);
         CrashReporter::Instance().Log(line);
         return -1;

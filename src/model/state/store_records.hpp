@@ -26,7 +26,13 @@ namespace bluegray {
 
 // How a pack was defined: daily rewards make a subscription, an item list a special pack, an art
 // bundle without daily rewards a custom special pack; None only until the reader finishes.
-enum class PackTypeEnum : std::int32_t { None = 0, Normal = 1, Special = 2, SpecialCustom = 3, Subscription = 4 };
+enum class PackTypeEnum : std::int32_t {
+    None = 0,
+    Normal = 1,
+    Special = 2,
+    SpecialCustom = 3,
+    Subscription = 4
+};
 
 // The section of the store that lists a pack, with the values the server and the store's links use.
 enum class StoreSection : std::int32_t {

@@ -62,7 +62,8 @@ std::string InAppStore::FindCatalogueFile() {
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
-        if (auto beside = ExistingCatalogue(exe.parent_path() / "platform_store.json")) return beside->string();
+        if (auto beside = ExistingCatalogue(exe.parent_path() / "platform_store.json"))
+            return beside->string();
     }
 #ifdef BLUEGRAY_PLATFORM_STORE_SOURCE
     if (auto source = ExistingCatalogue(BLUEGRAY_PLATFORM_STORE_SOURCE)) return source->string();
@@ -74,8 +75,8 @@ bool InAppStore::Load(const std::string& file) {
     const std::string path = file.empty() ? FindCatalogueFile() : file;
     std::ifstream in(path, std::ios::binary);
     if (path.empty() || !in) {
-        log::Info("in-app store: no product catalogue{}{}; the store does not answer", path.empty() ? "" : " at ",
-                  path);
+        log::Info("in-app store: no product catalogue{}{}; the store does not answer",
+                  path.empty() ? "" : " at ", path);
         std::lock_guard lock(mutex_);
         catalogue_.reset();
         return false;
@@ -100,7 +101,8 @@ bool InAppStore::LoadText(std::string_view text) {
     Catalogue catalogue;
     catalogue.alternative = CatalogueText(object, "store") == "udp";
     catalogue.queryDelay = CatalogueSeconds(object, "queryDelaySeconds");
-    if (const JsonNode* products = object.if_contains("products"); products != nullptr && products->is_array()) {
+    if (const JsonNode* products = object.if_contains("products");
+        products != nullptr && products->is_array()) {
         for (const JsonNode& item : products->get_array()) {
             const JsonObject* product = item.if_object();
             if (product == nullptr) continue;
@@ -109,7 +111,8 @@ bool InAppStore::LoadText(std::string_view text) {
                              CatalogueText(*product, "price"), CatalogueText(*product, "description"),
                              CatalogueText(*product, "currencyCode")};
             if (entry.product.productId.empty()) continue;
-            if (const JsonNode* sub = product->if_contains("subscription"); sub != nullptr && sub->is_object()) {
+            if (const JsonNode* sub = product->if_contains("subscription");
+                sub != nullptr && sub->is_object()) {
                 entry.isSubscription = true;
                 entry.subscription = {true, CatalogueFlag(sub->get_object(), "active"),
                                       CatalogueFlag(sub->get_object(), "autoRenewing")};
@@ -213,7 +216,8 @@ void InAppStore::Purchase(const std::string& productId, std::function<void(Purch
             result.ok = entry->outcome == Outcome::Success;
             if (result.ok) {
                 result.orderId = "order-" + std::to_string(nextOrder_++);
-                result.receipt = R"({"orderId":")" + result.orderId + R"(","productId":")" + productId + R"("})";
+                result.receipt =
+                    R"({"orderId":")" + result.orderId + R"(","productId":")" + productId + R"("})";
             } else if (entry->outcome == Outcome::Cancelled) {
                 result.error = "cancelled by the player";
             } else {
@@ -247,8 +251,8 @@ std::vector<std::string> InAppStore::PurchaseAttempts() const {
 
 std::size_t InAppStore::Pending() const {
     std::lock_guard lock(mutex_);
-    return static_cast<std::size_t>(
-        std::count_if(pending_.begin(), pending_.end(), [](const RoutineHandle& h) { return h.IsRunning(); }));
+    return static_cast<std::size_t>(std::count_if(pending_.begin(), pending_.end(),
+                                                  [](const RoutineHandle& h) { return h.IsRunning(); }));
 }
 
 void InAppStore::BuyProduct(std::string_view productBackEndId) {

@@ -80,7 +80,8 @@ bool AttackOrRallyComing() {
     GameManager* controller = GameManager::Instance();
     if (controller == nullptr) return false;
     for (const auto& march : controller->PlayerIncomingMarches()) {
-        if (march && (march->MarchType == March::Type::Attack || march->MarchType == March::Type::Rally)) return true;
+        if (march && (march->MarchType == March::Type::Attack || march->MarchType == March::Type::Rally))
+            return true;
     }
     return false;
 }
@@ -102,7 +103,8 @@ IAPStoreManager* IAPStoreManager::Instance() {
 }
 
 IAPStoreManager* IAPStoreManager::Ensure() {
-    if (liveManager.Get() == nullptr) SceneObject::Create("IAP Store Manager")->AddComponent<IAPStoreManager>();
+    if (liveManager.Get() == nullptr)
+        SceneObject::Create("IAP Store Manager")->AddComponent<IAPStoreManager>();
     return liveManager.Get();
 }
 
@@ -126,7 +128,8 @@ void IAPStoreManager::GetGameProducts() {
     log::Info("[IAP] Product list received from our backend count: {}", oneTime.size());
     log::Info("[IAP] Subscriptions list received from our backend count: {}", subscriptions.size());
     InAppStore::Instance().QueryProducts(
-        std::move(oneTime), std::move(subscriptions), [](std::optional<std::vector<InAppStore::Product>> answer) {
+        std::move(oneTime), std::move(subscriptions),
+        [](std::optional<std::vector<InAppStore::Product>> answer) {
             if (!answer) return;
             if (!answer->empty()) {
                 currencyCode = answer->front().currencyCode;
@@ -148,8 +151,8 @@ std::string IAPStoreManager::PriceText(std::string_view price, bool rightToLeft)
     return Localization::FixRTL(Trimmed(std::move(symbol))) + " " + Trimmed(std::move(amount));
 }
 
-void IAPStoreManager::CopyPriceTexts(const std::vector<std::shared_ptr<IAPProduct>>& products, const Packs& packs,
-                                     bool rightToLeft) {
+void IAPStoreManager::CopyPriceTexts(const std::vector<std::shared_ptr<IAPProduct>>& products,
+                                     const Packs& packs, bool rightToLeft) {
     for (const auto& product : products) {
         if (!product) continue;
         std::optional<std::string> text;
@@ -172,7 +175,8 @@ Routine IAPStoreManager::ILoadProducts() {
     while (Game::Instance().GameProducts.empty()) co_await NextFrame{};
     m_ProductsLoadedFromStore = false;
     const Game& game = Game::Instance();
-    CopyPriceTexts(game.GameProducts, game.m_InAppPurchaseStoreItems, Localization::Instance().IsRightToLeft());
+    CopyPriceTexts(game.GameProducts, game.m_InAppPurchaseStoreItems,
+                   Localization::Instance().IsRightToLeft());
     StartRoutine(IAfterLoad());
     m_ProductsLoadedFromStore = true;
 }
@@ -180,7 +184,8 @@ Routine IAPStoreManager::ILoadProducts() {
 Routine IAPStoreManager::IAfterLoad() {
     co_await NextFrame{};
     GameManager* controller = GameManager::Instance();
-    const bool onAView = controller != nullptr && (controller->IsCityViewActive() || controller->isKingdomViewActive());
+    const bool onAView =
+        controller != nullptr && (controller->IsCityViewActive() || controller->isKingdomViewActive());
     if (!Game::Instance().IsStoreVisible && onAView) {
         if (MainUIView* hud = MainUIView::Find()) {
             hud->Widgets().SetMainGoldButtonVisible(true);
@@ -285,7 +290,8 @@ Routine IAPStoreManager::IShowPromo(std::shared_ptr<IAPStoreProduct> pack) {
 
 // ---- purchases
 
-void IAPStoreManager::PurchaseProduct(const std::shared_ptr<IAPStoreProduct>& pack, PurchaseCallback completion) {
+void IAPStoreManager::PurchaseProduct(const std::shared_ptr<IAPStoreProduct>& pack,
+                                      PurchaseCallback completion) {
     if (!pack) {
         if (completion) completion(false, pack);
         return;
@@ -328,7 +334,8 @@ void IAPStoreManager::OnPurchaseReported(const InAppStore::PurchaseResult& resul
     const std::string productId = std::exchange(m_ProductIdAwaitingPurchase, std::string());
     m_IsTransactionInProgress = false;
     if (result.ok) {
-        if (pack && (pack->IsUniqueOffer || pack->PackType == PackTypeEnum::Subscription)) pack->SetIsAvailable(false);
+        if (pack && (pack->IsUniqueOffer || pack->PackType == PackTypeEnum::Subscription))
+            pack->SetIsAvailable(false);
         Ports::Get<ServicesPort>().TrackAttributionEvent("validateTransaction");
     } else {
         log::Info("[store] the purchase of {} did not go through: {}", result.productId, result.error);

@@ -78,8 +78,8 @@ class IAPStoreManager final : public Component {
     // time left) and the welcome candidate (art-bundle welcome packs, by tier and position); none
     // without one. A castle level above 0 takes only the welcome packs of that level.
     static std::shared_ptr<IAPStoreProduct> PopupPack(const Packs& packs);
-    static std::shared_ptr<IAPStoreProduct> WelcomePack(const Packs& packs,
-                                                        std::optional<std::int32_t> castleLevel = std::nullopt);
+    static std::shared_ptr<IAPStoreProduct> WelcomePack(
+        const Packs& packs, std::optional<std::int32_t> castleLevel = std::nullopt);
     // A new welcome day has come at `now` (server time); the setting is written with today when
     // there is none.
     static bool IsNewWelcomeDay(Clock::TimePoint now);

@@ -24,16 +24,29 @@ bool ByPosition(const std::shared_ptr<IAPStoreProduct>& a, const std::shared_ptr
     return a->Position < b->Position;
 }
 
-bool TierThenPositionFirst(const std::shared_ptr<IAPStoreProduct>& a, const std::shared_ptr<IAPStoreProduct>& b) {
+bool TierThenPositionFirst(const std::shared_ptr<IAPStoreProduct>& a,
+                           const std::shared_ptr<IAPStoreProduct>& b) {
     if (a->TierType != b->TierType) return a->TierType < b->TierType;
     return a->Position < b->Position;
 }
 
-Packs ListableOf(StoreSection section) {
+Packs ListableOf(const Packs& offered, StoreSection section) {
     Packs listed;
-    for (const auto& pack : Game::Instance().m_InAppPurchaseStoreItems) {
+    for (const auto& pack : offered) {
         if (pack && Listable(*pack, section)) listed.push_back(pack);
     }
+    return listed;
+}
+
+Packs ByPositionOf(const Packs& offered, StoreSection section) {
+    Packs listed = ListableOf(offered, section);
+    std::stable_sort(listed.begin(), listed.end(), ByPosition);
+    return listed;
+}
+
+Packs ByTierOf(const Packs& offered, StoreSection section) {
+    Packs listed = ListableOf(offered, section);
+    std::stable_sort(listed.begin(), listed.end(), TierThenPositionFirst);
     return listed;
 }
 
@@ -57,8 +70,15 @@ void StorePackRefresh::RefreshStorePacks() {
 
 void StorePackRefresh::RebuildStorePacks() {
     Game& game = Game::Instance();
+    game.m_InAppPurchaseStoreItems = BuildOfferedPacks(game.StorePacks);
+    if (IAPStoreManager* manager = IAPStoreManager::Ensure()) manager->LoadProducts();
+    GameManager::UpdateStorePacks.Invoke();
+}
+
+Packs StorePackRefresh::BuildOfferedPacks(const JsonArray& storePacks) {
     Packs packs;
-    for (const JsonNode& object : game.StorePacks) {
+    packs.reserve(storePacks.size());
+    for (const JsonNode& object : storePacks) {
         const JsonNode* internalId = PackMember(object, "internalId");
         if (internalId == nullptr) continue;
         const JsonNode* configured = ConfiguredPack(PackText(internalId));
@@ -66,53 +86,55 @@ void StorePackRefresh::RebuildStorePacks() {
         packs.push_back(MakeOfferedPack(object, PackMember(*configured, "downloadPath") != nullptr));
     }
     std::stable_sort(packs.begin(), packs.end(), ByPosition);
-    game.m_InAppPurchaseStoreItems = std::move(packs);
-    if (IAPStoreManager* manager = IAPStoreManager::Ensure()) manager->LoadProducts();
-    GameManager::UpdateStorePacks.Invoke();
+    return packs;
 }
 
 Packs StorePackRefresh::GetStorePacks(StoreSection section) {
-    Packs listed = ListableOf(section);
-    std::stable_sort(listed.begin(), listed.end(), ByPosition);
-    return listed;
+    return ByPositionOf(Game::Instance().m_InAppPurchaseStoreItems, section);
 }
 
 Packs StorePackRefresh::GetSortedByTierStorePacks(StoreSection section) {
-    Packs listed = ListableOf(section);
-    std::stable_sort(listed.begin(), listed.end(), TierThenPositionFirst);
-    return listed;
+    return ByTierOf(Game::Instance().m_InAppPurchaseStoreItems, section);
+}
+
+std::map<StoreSection, Packs> StorePackRefresh::SectionLists(const Packs& offered,
+                                                             std::shared_ptr<IAPStoreProduct>& featured) {
+    std::map<StoreSection, Packs> data;
+    Packs promos = ByTierOf(offered, StoreSection::Promos);
+    Packs beginner = ByTierOf(offered, StoreSection::BeginnerPacks);
+    std::shared_ptr<IAPStoreProduct> found;
+    for (const Packs* list : {&beginner, &promos}) {
+        const auto first = std::find_if(list->begin(), list->end(),
+                                        [](const auto& pack) { return pack->IsFeatured && !pack->ShowOnce; });
+        if (first != list->end()) {
+            found = *first;
+            break;
+        }
+    }
+    if (found) {
+        featured = found;
+        std::erase(promos, found);
+        std::erase(beginner, found);
+    }
+    if (!promos.empty()) data[StoreSection::Promos] = std::move(promos);
+    for (const StoreSection section :
+         {StoreSection::GoldPacks, StoreSection::Resources, StoreSection::DailyDeals,
+          StoreSection::Subscriptions, StoreSection::MidweekMadness, StoreSection::VIP}) {
+        data[section] = ByPositionOf(offered, section);
+    }
+    data[StoreSection::BeginnerPacks] = std::move(beginner);
+    data[StoreSection::WelcomeBackPacks] = ByPositionOf(offered, StoreSection::WelcomeBackPacks);
+    data[StoreSection::ResourceTrove] = ByPositionOf(offered, StoreSection::ResourceTrove);
+    return data;
 }
 
 void StorePackRefresh::PreparePackData() {
     GameManager* controller = GameManager::Instance();
     if (controller == nullptr) return;
-    auto& data = controller->StorePackData;
-    data = {};
-    Packs promos = GetSortedByTierStorePacks(StoreSection::Promos);
-    Packs beginner = GetSortedByTierStorePacks(StoreSection::BeginnerPacks);
-    std::shared_ptr<IAPStoreProduct> featured;
-    for (const Packs* list : {&beginner, &promos}) {
-        const auto found = std::find_if(list->begin(), list->end(),
-                                        [](const auto& pack) { return pack->IsFeatured && !pack->ShowOnce; });
-        if (found != list->end()) {
-            featured = *found;
-            break;
-        }
-    }
-    if (featured) {
-        controller->FeaturedProduct = featured;
-        std::erase(promos, featured);
-        std::erase(beginner, featured);
-    }
-    if (!promos.empty()) data[StoreSection::Promos] = std::move(promos);
-    for (const StoreSection section : {StoreSection::GoldPacks, StoreSection::Resources, StoreSection::DailyDeals,
-                                       StoreSection::Subscriptions, StoreSection::MidweekMadness, StoreSection::VIP}) {
-        data[section] = GetStorePacks(section);
-    }
-    data[StoreSection::BeginnerPacks] = std::move(beginner);
-    data[StoreSection::WelcomeBackPacks] = GetStorePacks(StoreSection::WelcomeBackPacks);
-    data[StoreSection::ResourceTrove] = GetStorePacks(StoreSection::ResourceTrove);
-    if (controller->instanceEvents.OnRefreshStorePacks.HasSubscribers()) controller->instanceEvents.OnRefreshStorePacks.Invoke();
+    controller->StorePackData =
+        SectionLists(Game::Instance().m_InAppPurchaseStoreItems, controller->FeaturedProduct);
+    if (controller->instanceEvents.OnRefreshStorePacks.HasSubscribers())
+        controller->instanceEvents.OnRefreshStorePacks.Invoke();
 }
 
 void StorePackRefresh::FireUpdateStorePacks() {

@@ -12,6 +12,7 @@
 //   pack in the current lists the featured pack stays the earlier one.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,8 @@ class StorePackRefresh {
     static void RefreshStorePacks();
     // The rebuild itself, at once (the task's body).
     static void RebuildStorePacks();
+    // The packs built from the pushed objects that the configuration knows, by position.
+    static Packs BuildOfferedPacks(const JsonArray& storePacks);
     // The section lists (GameManager::StorePackData) and the featured pack; raises the controller's
     // OnRefreshStorePacks.
     static void PreparePackData();
@@ -39,6 +42,10 @@ class StorePackRefresh {
     // tier then position; ties keep their list order.
     static Packs GetStorePacks(StoreSection section);
     static Packs GetSortedByTierStorePacks(StoreSection section);
+    // The section lists of `offered` with the featured pack taken out; `featured` becomes the new
+    // featured pack, or keeps the one it held when the lists have none.
+    static std::map<StoreSection, Packs> SectionLists(const Packs& offered,
+                                                      std::shared_ptr<IAPStoreProduct>& featured);
     static void FireUpdateStorePacks();
 };
 

@@ -73,8 +73,8 @@ void IAPStoreProductFormatter::ParseItems(const JsonNode& items, std::int32_t da
             if (activateBoosts) RecordPackBoost(*item, packProductId);
             const std::int64_t shown = isSubscription ? static_cast<std::int64_t>(days) * amount : amount;
             lines.emplace_back(item->GetTitle(), Utils::FormatNumberKilo(shown), item->GetIconSpriteName(),
-                               std::string(), false, item->IntegerId(), Kind::None, item->GetStoreTypeDisplay(),
-                               -1.0f);
+                               std::string(), false, item->IntegerId(), Kind::None,
+                               item->GetStoreTypeDisplay(), -1.0f);
         }
     }
     if (completion) completion(std::move(lines));
@@ -96,12 +96,15 @@ void IAPStoreProductFormatter::ParseBonuses(const JsonNode& bonuses,
             const float cap = read("cap");
             const std::string name = BonusTypes::GetBonusLocalizedName(type);
             std::string monthlyText = texts::Term("autoRenewableSubscriptionAdditionalBuffs");
-            monthlyText = Utils::ReplaceAll(std::move(monthlyText), "{BUFF_PERCENT}", GroupedPercent(increase));
+            monthlyText =
+                Utils::ReplaceAll(std::move(monthlyText), "{BUFF_PERCENT}", GroupedPercent(increase));
             monthlyText = Utils::ReplaceAll(std::move(monthlyText), "{BUFF_NAME}", name);
-            monthlyText = Utils::ReplaceAll(std::move(monthlyText), "{BUFF_CAP_PERCENT}", GroupedPercent(cap));
+            monthlyText =
+                Utils::ReplaceAll(std::move(monthlyText), "{BUFF_CAP_PERCENT}", GroupedPercent(cap));
             const auto image = BonusTypes::GetBonusImageDetails(type);
-            StoreProductDisplay line(name, std::string(), image ? image->ImageName : std::string(), "%", false, type,
-                                     std::move(monthlyText), value, increase, cap, Kind::Bonus, std::string());
+            StoreProductDisplay line(name, std::string(), image ? image->ImageName : std::string(), "%",
+                                     false, type, std::move(monthlyText), value, increase, cap, Kind::Bonus,
+                                     std::string());
             if (increase > 0) monthly.push_back(line);
             all.push_back(std::move(line));
         }
@@ -109,7 +112,8 @@ void IAPStoreProductFormatter::ParseBonuses(const JsonNode& bonuses,
     if (completion) completion(std::move(all), std::move(monthly));
 }
 
-void IAPStoreProductFormatter::ParsePerks(const JsonNode& perks, const std::function<void(Lines)>& completion) {
+void IAPStoreProductFormatter::ParsePerks(const JsonNode& perks,
+                                          const std::function<void(Lines)>& completion) {
     Lines lines;
     if (const JsonArray* entries = perks.if_array()) {
         for (const JsonNode& entry : *entries) {

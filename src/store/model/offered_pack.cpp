@@ -20,10 +20,11 @@ using Kind = StoreProductDisplay::TypeException;
 void AddSubscriptionGold(IAPStoreProduct& pack) {
     const std::string gold = " " + texts::Term("Gold");
     if (pack.GoldIncrease == -1 && pack.GoldAmount > 0) {
-        pack.ProductOffering.emplace_back(Utils::FormatNumber(static_cast<std::int64_t>(pack.GoldAmount)) + gold, "0",
-                                          "gold_l", std::string(), false, -1, Kind::Gold,
-                                          Utils::FormatNumberKilo(static_cast<std::int64_t>(pack.GoldAmount)),
-                                          static_cast<float>(pack.GoldAmount));
+        pack.ProductOffering.emplace_back(
+            Utils::FormatNumber(static_cast<std::int64_t>(pack.GoldAmount)) + gold, "0", "gold_l",
+            std::string(), false, -1, Kind::Gold,
+            Utils::FormatNumberKilo(static_cast<std::int64_t>(pack.GoldAmount)),
+            static_cast<float>(pack.GoldAmount));
         return;
     }
     if (pack.GoldIncrease == -1) return;
@@ -39,8 +40,8 @@ void AddSubscriptionGold(IAPStoreProduct& pack) {
                                 Utils::FormatNumber(static_cast<std::int64_t>(pack.GoldCap)));
     StoreProductDisplay line(Utils::FormatNumber(month) + gold, "0", "gold_l", std::string(), false, -1,
                              std::move(monthly), static_cast<float>(pack.GoldAmount),
-                             static_cast<float>(pack.GoldIncrease), static_cast<float>(pack.GoldCap), Kind::Gold,
-                             Utils::FormatNumberKilo(static_cast<std::int64_t>(pack.GoldAmount)));
+                             static_cast<float>(pack.GoldIncrease), static_cast<float>(pack.GoldCap),
+                             Kind::Gold, Utils::FormatNumberKilo(static_cast<std::int64_t>(pack.GoldAmount)));
     pack.ProductOffering.push_back(line);
     pack.MonthlyDynamic.push_back(std::move(line));
 }
@@ -55,10 +56,12 @@ const JsonNode* ConfiguredPack(const std::string& internalId) {
 }
 
 std::shared_ptr<IAPStoreProduct> MakeOfferedPack(const JsonNode& serverPack, bool assetBundle) {
-    std::shared_ptr<IAPStoreProduct> pack = assetBundle ? std::make_shared<IAPStoreProductAssetBundle>()
-                                                        : std::make_shared<IAPStoreProduct>();
-    if (const JsonNode* internalId = PackMember(serverPack, "internalId")) pack->ProductBackEndId = PackText(internalId);
-    if (const JsonNode* configured = ConfiguredPack(pack->ProductBackEndId)) SetConfigData(*pack, *configured);
+    std::shared_ptr<IAPStoreProduct> pack =
+        assetBundle ? std::make_shared<IAPStoreProductAssetBundle>() : std::make_shared<IAPStoreProduct>();
+    if (const JsonNode* internalId = PackMember(serverPack, "internalId"))
+        pack->ProductBackEndId = PackText(internalId);
+    if (const JsonNode* configured = ConfiguredPack(pack->ProductBackEndId))
+        SetConfigData(*pack, *configured);
     SetConfigData(*pack, serverPack);
     pack->PackName = pack->ProductId;
     ReadPackField(serverPack, "streak", pack->Streak, PackInt);
@@ -70,8 +73,8 @@ std::shared_ptr<IAPStoreProduct> MakeOfferedPack(const JsonNode& serverPack, boo
         pack->HasTimer = true;
         pack->IsUniqueOffer = true;
         // Held to some 300 years either way, so that an absurd count never overflows the clock.
-        const std::int64_t seconds = std::clamp<std::int64_t>(PackInt64(timeLeft, "timeLeft"), -10'000'000'000,
-                                                              10'000'000'000);
+        const std::int64_t seconds =
+            std::clamp<std::int64_t>(PackInt64(timeLeft, "timeLeft"), -10'000'000'000, 10'000'000'000);
         pack->EndDate = Clock::ServerNow() + std::chrono::seconds(seconds);
     } else {
         pack->EndDate = kMinDateTime;
@@ -86,7 +89,7 @@ std::shared_ptr<IAPStoreProduct> MakeOfferedPack(const JsonNode& serverPack, boo
     if (const JsonNode* bonus = PackMember(serverPack, "bonusAmount")) pack->BonusAmount = PackText(bonus);
     if (assetBundle) {
         pack->PackType = PackMember(serverPack, "dailyRewards") != nullptr ? PackTypeEnum::Subscription
-                                                                          : PackTypeEnum::SpecialCustom;
+                                                                           : PackTypeEnum::SpecialCustom;
     }
     return pack;
 }

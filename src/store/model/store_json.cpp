@@ -27,8 +27,8 @@ T SignedRead(const JsonNode* node, std::string_view key, Convert convert) {
         }
         return convert(ConvertJson::Arg(*node));
     } catch (const std::exception& e) {
-        log::Warn("[store] \"{}\" {} is no number the store reads ({}); read as 0", key, boost::json::serialize(*node),
-                  e.what());
+        log::Warn("[store] \"{}\" {} is no number the store reads ({}); read as 0", key,
+                  boost::json::serialize(*node), e.what());
         return T{};
     }
 }
@@ -42,11 +42,13 @@ const JsonNode* PackMember(const JsonNode* node, std::string_view key) {
 }
 
 std::int32_t PackInt(const JsonNode* node, std::string_view key) {
-    return SignedRead<std::int32_t>(node, key, [](ConvertJson::Arg arg) { return ConvertJson::ToInt32(arg); });
+    return SignedRead<std::int32_t>(node, key,
+                                    [](ConvertJson::Arg arg) { return ConvertJson::ToInt32(arg); });
 }
 
 std::int64_t PackInt64(const JsonNode* node, std::string_view key) {
-    return SignedRead<std::int64_t>(node, key, [](ConvertJson::Arg arg) { return ConvertJson::ToInt64(arg); });
+    return SignedRead<std::int64_t>(node, key,
+                                    [](ConvertJson::Arg arg) { return ConvertJson::ToInt64(arg); });
 }
 
 float PackFloat(const JsonNode* node, std::string_view key) {

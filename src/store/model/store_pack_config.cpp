@@ -42,8 +42,8 @@ std::string GoldText(std::int64_t gold) {
 }
 
 StoreProductDisplay GoldLine(std::string text, std::string amount, std::int32_t gold) {
-    return StoreProductDisplay(std::move(text), std::move(amount), "gold_l", std::string(), false, -1, Kind::Gold,
-                               Utils::FormatNumberKilo(static_cast<std::int64_t>(gold)),
+    return StoreProductDisplay(std::move(text), std::move(amount), "gold_l", std::string(), false, -1,
+                               Kind::Gold, Utils::FormatNumberKilo(static_cast<std::int64_t>(gold)),
                                static_cast<float>(gold));
 }
 
@@ -77,14 +77,17 @@ StoreSection SectionFromText(std::string_view text) {
 
 void SetConfigData(IAPStoreProductConfig& pack, const JsonNode& json) {
     // 1-3: the ids, and a first name.
-    if (const JsonNode* internalId = PackMember(json, "internalId")) pack.ProductBackEndId = PackText(internalId);
+    if (const JsonNode* internalId = PackMember(json, "internalId"))
+        pack.ProductBackEndId = PackText(internalId);
     if (const JsonNode* externalId = PackMember(PackMember(json, "externalId"), ProductIdKey()))
         pack.ProductId = PackText(externalId);
     if (pack.PackName.empty()) pack.PackName = pack.ProductId;
     // 4-7
-    if (const JsonNode* section = PackMember(json, "storeSection")) pack.StoreSection = SectionFromText(PackText(section));
+    if (const JsonNode* section = PackMember(json, "storeSection"))
+        pack.StoreSection = SectionFromText(PackText(section));
     if (const JsonNode* bundle = PackMember(json, "bundleName")) pack.BundleName = PackText(bundle);
-    if (const JsonNode* rarity = PackMember(json, "rarity")) pack.Rarity = RarityOf(PackInt(rarity, "rarity"));
+    if (const JsonNode* rarity = PackMember(json, "rarity"))
+        pack.Rarity = RarityOf(PackInt(rarity, "rarity"));
     ReadPackField(json, "streakExtension", pack.StreakExtension, PackInt);
 
     // 8: daily rewards make a subscription; an item list a special pack.
@@ -123,8 +126,8 @@ void SetConfigData(IAPStoreProductConfig& pack, const JsonNode& json) {
     if (const JsonNode* bonusNode = PackMember(json, "goldBonus")) {
         const std::int32_t bonus = PackInt(bonusNode, "goldBonus");
         pack.GoldBonus = bonus;
-        pack.ProductOffering.push_back(
-            GoldLine(GoldText(bonus) + " Bonus", subscription ? std::to_string(days) : std::string("1"), bonus));
+        pack.ProductOffering.push_back(GoldLine(
+            GoldText(bonus) + " Bonus", subscription ? std::to_string(days) : std::string("1"), bonus));
     }
 
     // 11-14: items, bonuses, perks and the alliance gift.
@@ -145,12 +148,14 @@ void SetConfigData(IAPStoreProductConfig& pack, const JsonNode& json) {
     }
     if (const JsonNode* perks = PackMember(json, "perks"); perks != nullptr && perks->is_array()) {
         pack.PerksOffering.clear();
-        IAPStoreProductFormatter::ParsePerks(
-            *perks, [&pack](IAPStoreProductFormatter::Lines lines) { Append(pack.PerksOffering, std::move(lines)); });
+        IAPStoreProductFormatter::ParsePerks(*perks, [&pack](IAPStoreProductFormatter::Lines lines) {
+            Append(pack.PerksOffering, std::move(lines));
+        });
     }
     if (const JsonNode* giftNode = PackMember(json, "giftType")) {
         const std::int32_t giftId = PackInt(giftNode, "giftType");
-        if (const std::optional<AllianceGiftLook> gift = Ports::Get<AllianceGiftLooksPort>().GiftLook(giftId)) {
+        if (const std::optional<AllianceGiftLook> gift =
+                Ports::Get<AllianceGiftLooksPort>().GiftLook(giftId)) {
             pack.ProductOffering.emplace_back(gift->Name, "1", gift->Icon, std::string(), false, giftId,
                                               Kind::AllianceGift, std::string(), -1.0f, gift->Rarity);
         }
@@ -174,8 +179,8 @@ void SetConfigData(IAPStoreProductConfig& pack, const JsonNode& json) {
         const std::int64_t total =
             static_cast<std::int64_t>(pack.GoldBonus) +
             static_cast<std::int64_t>(pack.GoldAmount) * (subscription ? static_cast<std::int64_t>(days) : 1);
-        pack.BonusAmount = total == 0 ? std::string("0")
-                                      : Utils::FormatNumber((total + pack.GoldWorth) * 100 / total);
+        pack.BonusAmount =
+            total == 0 ? std::string("0") : Utils::FormatNumber((total + pack.GoldWorth) * 100 / total);
     }
 
     // 20-25
@@ -187,15 +192,19 @@ void SetConfigData(IAPStoreProductConfig& pack, const JsonNode& json) {
     if (const JsonNode* node = PackMember(json, "showPlayerName")) pack.ShowPlayerName = PackBool(node);
     if (const JsonNode* node = PackMember(json, "shownOnce")) pack.ShowOnce = PackBool(node);
     if (const JsonNode* node = PackMember(json, "isHidden")) pack.IsHidden = PackBool(node);
-    if (const JsonNode* welcome = PackMember(json, "welcomeScreen"); welcome != nullptr && welcome->is_object()) {
+    if (const JsonNode* welcome = PackMember(json, "welcomeScreen");
+        welcome != nullptr && welcome->is_object()) {
         if (const JsonNode* show = PackMember(welcome, "show")) pack.IsWelcomeScreen = PackBool(show);
         ReadPackField(*welcome, "castleLevel", pack.WelcomeScreenCastleLevel, PackInt);
     }
     if (const JsonNode* popup = PackMember(json, "showPopup")) pack.IsShowPopup = PackBool(popup);
-    if (const JsonNode* children = PackMember(json, "childList"); children != nullptr && children->is_array()) {
-        for (const JsonNode& child : children->get_array()) pack.ChildPackIds.push_back(PackInt(&child, "childList"));
+    if (const JsonNode* children = PackMember(json, "childList");
+        children != nullptr && children->is_array()) {
+        for (const JsonNode& child : children->get_array())
+            pack.ChildPackIds.push_back(PackInt(&child, "childList"));
     }
-    if (const JsonNode* fakeTimer = PackMember(json, "fakeTimer"); fakeTimer != nullptr && fakeTimer->is_object()) {
+    if (const JsonNode* fakeTimer = PackMember(json, "fakeTimer");
+        fakeTimer != nullptr && fakeTimer->is_object()) {
         if (const JsonNode* minutes = FakeTimerEntry(*fakeTimer))
             pack.FakeTimerDuration = PackInt(minutes, "fakeTimer");
     }

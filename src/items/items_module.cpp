@@ -144,15 +144,6 @@ void ItemsModule::Install(DomainContext& context) {
     });
     // Nothing of the player logged in before may show after the next login.
     context.Keep(context.Lifecycle().Reset.Subscribe([] { ItemsHandler::Instance().ResetPlayerData(); }));
-    // Each time the store replaces its packs the temporary items are asked for again; the
-    // controller's instance is new with each main scene, so the subscription follows the login.
-    context.Keep(context.Lifecycle().LoginAccepted.Subscribe([this](const JsonNode&, User*) {
-        if (GameManager* controller = Singleton<GameManager>::Instance()) {
-            storePacks_ = controller->instanceEvents.OnRefreshStorePacks.Subscribe(
-                [] { ItemsHandler::Instance().UpdateTemporaryItems(); });
-        }
-    }));
-    context.Keep(Subscription([this] { storePacks_.Dispose(); }));
 
     // The items' screens: the inventory, resources, black market and boosters windows and the item
     // information modal, loaded when first opened, and the specific inventory, the speed-ups and

@@ -25,6 +25,10 @@ void StoreModule::Install(DomainContext& context) {
     // The packs on offer, and the store's share of the configuration.
     context.HandlePushes({{"onRefreshStorePacks", &store::StorePackRefresh::OnRefreshStorePacks}});
     context.ReadConfig([](const JsonNode&) { ReadStorePackInfos(); });
+    // The packs offered to the player logged in before are not the next login's: its own come with
+    // the server's first push after it.
+    context.Keep(
+        context.Lifecycle().Reset.Subscribe([] { Game::Instance().m_InAppPurchaseStoreItems.clear(); }));
 }
 
 }  // namespace bluegray

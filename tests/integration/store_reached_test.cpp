@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ namespace bluegray::integration {
 namespace {
 
 constexpr const char* kGoldButton = "Interface/Main UI/Main Gold Button";
+constexpr const char* kTemporaryItems = "city.cityHandler.getTemporaryItemsList";
 
 class StoreReachedTest : public GameRootTest {
   protected:
@@ -84,6 +86,8 @@ TEST_F(StoreReachedTest, TheGoldButtonAndThePromotionsFollowTheServersPacks) {
     EXPECT_EQ(PriceOf("20"), "$9.99");
     EXPECT_EQ(PriceOf("52"), "$4.99");
     EXPECT_TRUE(GameManager::isStoreLoaded);
+    // The push asked the server for the temporary items (a pack's boosts may be some).
+    EXPECT_TRUE(Pump([&] { return !dev.Requests(kTemporaryItems).empty(); }));
 
     // The gold button: tappable, wiggling for the timed offers, flipping its coin for the noticed one.
     ASSERT_TRUE(Pump([] { return GoldButtonTakesTaps(); }));
@@ -127,8 +131,12 @@ TEST_F(StoreReachedTest, WhenTheTimedOffersRunOutTheServersShorterListStopsTheBu
 
     // A day and a second on: the spring promotion (two hours) and the one-time offer (a day) end on
     // the server, which pushes the offers left; the new-player pack's three days still run.
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(kTemporaryItems).empty(); }));
+    const std::size_t asked = dev.Requests(kTemporaryItems).size();
     dev.AdvanceClock(86401);
     ASSERT_TRUE(Pump([] { return OfferedIds().size() == 9; })) << OfferedIds().size();
+    EXPECT_TRUE(Pump([&] { return dev.Requests(kTemporaryItems).size() > asked; }))
+        << "each push asks for the temporary items again";
     EXPECT_EQ(OfferedIds(), (std::vector<std::string>{"10", "11", "22", "30", "4", "40", "50", "52", "812"}));
     const JsonArray offers = dev.State().at("storeOffers").as_array();
     EXPECT_EQ(offers.size(), 9u);

@@ -8,18 +8,26 @@
 
 #include "core/game/game_manager.hpp"
 #include "model/items/booster_catalogue.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "store/manager/store_pack_refresh.hpp"
 #include "store/store_module.hpp"
 #include "support/push_recorder.hpp"
 #include "support/scene_fixture.hpp"
+#include "support/scoped_port.hpp"
 
 namespace bluegray {
 namespace {
 
 using store::StorePackRefresh;
 using Packs = StorePackRefresh::Packs;
+
+// Counts the item catalogue's requests for the temporary items.
+struct TemporaryItemsAsked final : ItemCataloguePort {
+    void UpdateTemporaryItems() override { ++asked; }
+    int asked = 0;
+};
 
 class StorePackRefreshTest : public testing::SceneTest {
   protected:
@@ -62,6 +70,8 @@ class StorePackRefreshTest : public testing::SceneTest {
     }
 
     GameManager* controller = nullptr;
+    TemporaryItemsAsked temporaryItems;
+    testing::ScopedPort<ItemCataloguePort> catalogue{temporaryItems};
     testing::PushRecorder recorder;
     int raised = 0;
     Subscription updates;
@@ -76,10 +86,12 @@ TEST_F(StorePackRefreshTest, APushRebuildsThePacksByPositionLeavingOutThoseWitho
     EXPECT_EQ(Offered(), (std::vector<std::string>{"2", "3", "1"}));
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(Game::Instance().StorePacks.size(), 5u) << "the array as pushed";
+    EXPECT_EQ(temporaryItems.asked, 1) << "each push asks for the temporary items";
 
     Push("[]");
     EXPECT_TRUE(Offered().empty());
     StorePackRefresh::PreparePackData();
+    EXPECT_EQ(temporaryItems.asked, 2) << "preparing the lists asks for nothing";
     EXPECT_EQ(Section(StoreSection::Promos), std::vector<std::string>{"(none)"}) << "no promotions, no entry";
     EXPECT_TRUE(Section(StoreSection::GoldPacks).empty());
     EXPECT_TRUE(Section(StoreSection::ResourceTrove).empty());
@@ -91,6 +103,14 @@ TEST_F(StorePackRefreshTest, ABadPushLeavesThePacks) {
     Push(R"({"internalId": 1})");
     EXPECT_EQ(Offered(), std::vector<std::string>{"1"});
     EXPECT_EQ(raised, 1);
+}
+
+TEST_F(StorePackRefreshTest, TheResetBeforeALoginDropsThePacksOnOffer) {
+    Configure(1, "");
+    Push(R"([{"internalId": 1}])");
+    ASSERT_EQ(Offered(), std::vector<std::string>{"1"});
+    lifecycle.Reset.Invoke();
+    EXPECT_TRUE(Offered().empty()) << "the next player's packs come with the next push";
 }
 
 TEST_F(StorePackRefreshTest, TwoQuickPushesRebuildFromTheLaterOne) {

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "model/items/booster_catalogue.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
 #include "store/manager/iap_store_manager.hpp"
@@ -59,6 +61,8 @@ void StorePackRefresh::OnRefreshStorePacks(const JsonNode& body) {
         return;
     }
     Game::Instance().StorePacks = *packs;
+    // The packs' boosts may be temporary items: their list is asked for again, not waited for.
+    Ports::Get<ItemCataloguePort>().UpdateTemporaryItems();
     RefreshStorePacks();
 }
 

@@ -25,7 +25,8 @@ class StorePackRefresh {
   public:
     using Packs = std::vector<std::shared_ptr<IAPStoreProduct>>;
 
-    // The push handler: the packs are the game's, then they are rebuilt.
+    // The push handler: the packs are the game's, the temporary items are asked for again, then the
+    // packs are rebuilt.
     static void OnRefreshStorePacks(const JsonNode& body);
     // Empties the item catalogue's maps of the boosts in packs, then rebuilds the offered packs
     // (Game::m_InAppPurchaseStoreItems) in a main-thread task: built, sorted by position, their

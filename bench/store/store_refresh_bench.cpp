@@ -5,6 +5,7 @@
 // pack of its product id) beside a baseline that first maps each product id to its packs. Both
 // copies must leave the same prices, checked once before timing.
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include <chrono>
 #include <memory>
@@ -33,17 +34,25 @@ double SecondsSince(SteadyClock::time_point from) {
     return std::chrono::duration<double>(SteadyClock::now() - from).count();
 }
 
+// Texts are appended piece by piece: g++ 12 at -O3 warns wrongly about the copy that
+// "text" + std::string inlines.
 std::string ProductOf(int i) {
-    return "bg.pack." + std::to_string(i);
+    std::string id("bg.pack.");
+    id += std::to_string(i);
+    return id;
 }
 
 // The configuration's packs, the server's push of all of them, and the platform catalogue.
 void Fill() {
     std::string items = "{";
-    for (int i = 1; i <= 40; ++i)
-        items += (i > 1 ? "," : "") + ("\"" + std::to_string(i) + "\":") +
-                 R"({"category": "speedUp", "seconds": 60})";
-    ItemsHandler::Instance().ItemDetails(boost::json::parse(items + "}"));
+    for (int i = 1; i <= 40; ++i) {
+        if (i > 1) items += ',';
+        items += '"';
+        items += std::to_string(i);
+        items += R"(": {"category": "speedUp", "seconds": 60})";
+    }
+    items += '}';
+    ItemsHandler::Instance().ItemDetails(boost::json::parse(items));
     Game& game = Game::Instance();
     game.StorePacksConfigsDictionary.clear();
     game.StorePacks.clear();
@@ -65,7 +74,7 @@ void Fill() {
         game.StorePacks.push_back(JsonObject{{"internalId", i + 100}, {"timesPurchased", i % 4}});
         auto product = std::make_shared<IAPProduct>();
         product->productId = ProductOf(kPacks - 1 - i);
-        product->price = "$" + std::to_string(1 + i % 50) + ".99";
+        product->price = fmt::format("${}.99", 1 + i % 50);
         game.GameProducts.push_back(std::move(product));
     }
 }

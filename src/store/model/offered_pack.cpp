@@ -18,7 +18,9 @@ using Kind = StoreProductDisplay::TypeException;
 
 // The subscription's gold: a plain daily gold line without growth, or the month's grown gold.
 void AddSubscriptionGold(IAPStoreProduct& pack) {
-    const std::string gold = " " + texts::Term("Gold");
+    // Appended rather than " " + term: g++ 12 at -O3 warns wrongly about the copy that form inlines.
+    std::string gold(" ");
+    gold += texts::Term("Gold");
     if (pack.GoldIncrease == -1 && pack.GoldAmount > 0) {
         pack.ProductOffering.emplace_back(
             Utils::FormatNumber(static_cast<std::int64_t>(pack.GoldAmount)) + gold, "0", "gold_l",

@@ -146,7 +146,8 @@ TEST_F(StoreReachedTest, WhenTheTimedOffersRunOutTheServersShorterListStopsTheBu
     UIComponentSpecialPromosButton* special = SpecialPromosButton();
     ASSERT_NE(special, nullptr);
     EXPECT_TRUE(Pump([&] { return !special->_canvas->Enabled(); })) << "no promotion with an icon is left";
-    EXPECT_TRUE(GoldButtonTakesTaps());
+    // Each load of the prices turns the button over for a frame, then it takes taps again.
+    EXPECT_TRUE(Pump([] { return GoldButtonTakesTaps(); }));
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <optional>
 
 #include "alliance/buildings/alliance_buildings.hpp"
+#include "alliance/gifts/alliance_gifts.hpp"
 #include "alliance/help/alliance_help.hpp"
 #include "alliance/membership/alliance_membership.hpp"
 #include "alliance/ports/alliance_windows.hpp"
@@ -187,6 +190,15 @@ void AllianceAnswers::UseItemAllianceStore(const std::shared_ptr<Item>& item, st
 
 void AllianceAnswers::LaunchJoinAllianceOrAllianceWindow() {
     alliance_membership::LaunchJoinAllianceOrAllianceWindow();
+}
+
+// ---- AllianceGiftLooksPort
+
+std::optional<AllianceGiftLook> AllianceAnswers::GiftLook(std::int32_t giftId) const {
+    const AllianceGiftItem* definition = alliance_gifts::Definition(giftId);
+    if (definition == nullptr) return std::nullopt;
+    const alliance_gifts::GiftLook look = alliance_gifts::LookOf(giftId, &definition->Json.get());
+    return AllianceGiftLook{look.Name, look.Icon, static_cast<ItemRarity>(look.Rarity)};
 }
 
 }  // namespace bluegray

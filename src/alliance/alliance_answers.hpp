@@ -3,7 +3,8 @@
 // queue display: HudAllianceResearchPort), the interface's loyalty points (AlliancePort) and the
 // boosters window's expertise rows (ItemAlliancePort), the help (AllianceHelpPort, and the own help
 // entries of the city's and research's timers: CityAlliancePort, military::MilitaryAlliancePort),
-// the profile opener (AlliancePort) and the marketplace's member list (CityMarketplacePort).
+// the profile opener (AlliancePort), the marketplace's member list (CityMarketplacePort) and the
+// gifts' looks that the store's pack lines show (AllianceGiftLooksPort).
 // Main thread only.
 #pragma once
 
@@ -15,6 +16,7 @@
 #include "hud/ports/hud_alliance_research_port.hpp"
 #include "items/ports/item_alliance_port.hpp"
 #include "military/ports/military_alliance_port.hpp"
+#include "model/ports/alliance_gift_looks_port.hpp"
 #include "ui/ports/alliance_help_port.hpp"
 #include "ui/ports/alliance_port.hpp"
 
@@ -28,8 +30,12 @@ class AllianceAnswers final : public HudAllianceResearchPort,
                               public military::MilitaryAlliancePort,
                               public CityMarketplacePort,
                               public AllianceGatheringPort,
-                              public MapAlliancePort {
+                              public MapAlliancePort,
+                              public AllianceGiftLooksPort {
   public:
+    // ---- AllianceGiftLooksPort: a gift of the gift table as the gift screens show it.
+    std::optional<AllianceGiftLook> GiftLook(std::int32_t giftId) const override;
+
     // ---- AllianceGatheringPort
     void RecallAllianceGather() override;
 

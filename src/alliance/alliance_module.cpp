@@ -45,10 +45,9 @@ void ReadApplications(const LoginValue& value) {
 
 void AllianceModule::Install(DomainContext& context) {
     // The ports the alliance answers.
-    context
-        .Provide<HudAllianceResearchPort, AlliancePort, ItemAlliancePort, AllianceHelpPort, CityAlliancePort,
-                 military::MilitaryAlliancePort, CityMarketplacePort, AllianceGatheringPort, MapAlliancePort>(
-            answers_);
+    context.Provide<HudAllianceResearchPort, AlliancePort, ItemAlliancePort, AllianceHelpPort,
+                    CityAlliancePort, military::MilitaryAlliancePort, CityMarketplacePort,
+                    AllianceGatheringPort, MapAlliancePort, AllianceGiftLooksPort>(answers_);
 
     // The alliance pushes, in the route list's order.
     using Operations = alliance_research::AllianceResearchOperations;

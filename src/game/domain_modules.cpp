@@ -10,6 +10,7 @@
 #include "marches/marches_module.hpp"
 #include "military/military_module.hpp"
 #include "quests/quests_module.hpp"
+#include "store/store_module.hpp"
 
 namespace bluegray {
 
@@ -27,6 +28,7 @@ std::vector<std::unique_ptr<DomainModule>> DomainModules() {
     modules.push_back(std::make_unique<EventsModule>());
     modules.push_back(std::make_unique<AvaModule>());
     modules.push_back(std::make_unique<QuestsModule>());
+    modules.push_back(std::make_unique<StoreModule>());
     return modules;
 }
 

@@ -25,6 +25,7 @@
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/in_app_store.hpp"
 #include "platform/standins/native_popup.hpp"
 #include "platform/standins/video_player.hpp"
 #include "ui/core/interface_blocking.hpp"
@@ -163,6 +164,8 @@ void GameRoot::Start() {
     if (started_) return;
     started_ = true;
     GameSwitcherSettings::Instance().ActiveServer = options_.host;
+    // The device's platform store: its catalogue answers the store's product query.
+    InAppStore::Instance().Load(options_.platformStoreCatalogue);
 
     // The native popups first: the modal reads the back key before every other interface.
     if (UINativePopupModal* popups = UINativePopupModal::Build()) persistent_.emplace_back(&popups->Object());

@@ -70,6 +70,9 @@ struct GameRootOptions {
     std::function<std::unique_ptr<RemoteConfigService>()> remoteConfig;
     // Starts the clock-offset query of the start scene; none: the network-time query.
     std::function<void()> clockOffsetQuery;
+    // The platform store's product catalogue (platform/standins/in_app_store.hpp); empty: the file
+    // the stand-in finds itself.
+    std::string platformStoreCatalogue;
 };
 
 class GameRoot final : public ApplicationPort {

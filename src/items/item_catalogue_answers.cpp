@@ -71,6 +71,10 @@ void ItemCatalogueAnswers::UpdateVipShopEventItemList() {
     ItemsHandler::Instance().UpdateVipShopEventItemList();
 }
 
+void ItemCatalogueAnswers::UpdateTemporaryItems() {
+    ItemsHandler::Instance().UpdateTemporaryItems();
+}
+
 std::shared_ptr<Item> ItemCatalogueAnswers::GetItemLiberationPass() const {
     return ItemsHandler::Instance().GetItemLiberationPass();
 }

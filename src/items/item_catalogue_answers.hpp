@@ -28,6 +28,7 @@ class ItemCatalogueAnswers final : public ItemCataloguePort {
     ItemList GetCastleSkinItems() const override;
     ItemList GetVipShopItems() override;
     void UpdateVipShopEventItemList() override;
+    void UpdateTemporaryItems() override;
     std::shared_ptr<Item> GetItemLiberationPass() const override;
     std::shared_ptr<Item> GetItemInstantLiberationPass() const override;
     std::shared_ptr<Item> GetStoreItemsInstantLiberationPassPack() const override;

@@ -1,8 +1,8 @@
 // The items domain's module: reads the items' share of the configuration into the catalogue (on
 // the controller's configuration event, after the shared tables), the player's owned items and
 // VIP-shop purchases from the login data, handles the item push, empties the player's tables
-// before each login, asks for the temporary items when the store's packs change, answers the player
-// data loader's booster question and the interface's catalogue questions, and takes the server's
+// before each login, asks for the temporary items when the store asks (ItemCataloguePort), answers
+// the player data loader's booster question and the interface's catalogue questions, and takes the server's
 // bonus object ("onRefreshBonuses") and the pushes that change the running boosts
 // ("onPeaceShieldExpired", "onRefreshCastleState"), and builds the inventory window, the specific
 // inventory, the speed-up window and the item popups ("Window - Inventory", "Specific Inventory",

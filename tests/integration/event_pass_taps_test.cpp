@@ -85,6 +85,7 @@ TEST_F(EventPassTapsTest, AGrindsPassIsBoughtWithGoldOnlyOnTheServersYes) {
 TEST_F(EventPassTapsTest, AnEventPassIsBoughtInTheStoreFromItsModal) {
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(Pump([] { return EventOf(152) != nullptr; }));
+    ASSERT_TRUE(StorePacksArrived());
     // The platform store's answer for the pack.
     auto product = std::make_shared<IAPStoreProduct>();
     product->ProductBackEndId = "event_pass_152";

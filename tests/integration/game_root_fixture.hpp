@@ -111,6 +111,12 @@ class GameRootTest : public ::testing::Test {
     bool Pump(Condition done, std::chrono::milliseconds timeout = std::chrono::seconds(15)) {
         return PumpUntil(*engine, std::move(done), timeout);
     }
+    // The server's packs on offer have arrived after the login (the fixture world offers some): a
+    // test that puts a pack of its own in the list does so after them, or the server's list
+    // replaces it.
+    bool StorePacksArrived() {
+        return Pump([] { return !Game::Instance().m_InAppPurchaseStoreItems.empty(); });
+    }
 
     // The layout check's findings that `keep` keeps (all without it), a line each, once the screen
     // has settled: the check runs again every tenth frame until it finds nothing or the wait's

@@ -72,6 +72,10 @@ TEST_F(HudEventsAndBoostsTest, ANewPlayerPackBringsUpTheAnimatedPromotionButton)
     ASSERT_TRUE(Loaded());
     UIComponentAnimatedPromosButton* promo = AnimatedPromoButton();
     ASSERT_NE(promo, nullptr);
+    // The server's offers (its new-player pack among them) give way to the test's own.
+    ASSERT_TRUE(StorePacksArrived());
+    Game::Instance().m_InAppPurchaseStoreItems.clear();
+    promo->CheckForPromos();
     EXPECT_FALSE(promo->Object().ActiveSelf()) << "no pack of the new-player layout";
     auto pack = std::make_shared<IAPStoreProduct>();
     pack->ProductBackEndId = "4";

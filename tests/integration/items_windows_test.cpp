@@ -24,6 +24,7 @@
 #include "items/use/item_requests.hpp"
 #include "items/use/item_use.hpp"
 #include "model/config/queue_timer.hpp"
+#include "model/items/booster_catalogue.hpp"
 #include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
@@ -208,6 +209,18 @@ TEST_F(ItemsWindowsTest, TheBoostersWindowListsTheTownBoostsAndSendsThePlayerToT
     ASSERT_TRUE(Pump([&] { return listed("peaceShield"); }));
     EXPECT_EQ(window->_currentTab, UIWindowBoosters::Tab::Town);
     EXPECT_FALSE(window->_expertiseToggle->Object().ActiveSelf()) << "the player has no alliance";
+
+    // The server's beginner pack on offer holds a research boost sold only for a time (item 1005):
+    // the window lists that boost while the pack is on offer, owned or not.
+    ASSERT_TRUE(StorePacksArrived());
+    ASSERT_EQ(BoosterCatalogue::BoostsInActiveStorePacks().count("1005"), 1u);
+    window->LoadView();
+    EXPECT_TRUE(listed("researchSpeedBooster"));
+    // From here on no pack on offer holds a boost.
+    BoosterCatalogue::BoostsInActiveStorePacks().clear();
+    BoosterCatalogue::PromoPacksWithTempBoosts().clear();
+    window->LoadView();
+    ASSERT_FALSE(listed("researchSpeedBooster"));
 
     // A boost sold only for a time is listed once the player owns one of its items; its get
     // button opens its items, and closing them lists the boosts again.

@@ -70,6 +70,7 @@ class PiggyBankTapsTest : public EventsTapsTest {
 
 TEST_F(PiggyBankTapsTest, AVideoWatchedToTheEndShakesTheBankOncePerCoolDown) {
     ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StorePacksArrived());
     auto product = std::make_shared<IAPStoreProduct>();
     product->ProductBackEndId = "piggy2";
     product->price = "$1.99";

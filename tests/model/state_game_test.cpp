@@ -151,7 +151,7 @@ TEST(Game, ResourceTroveNeedsAProductOfItsSection) {
     Game& game = Game::Instance();
     const auto inSection = [](std::int32_t section) {
         auto product = std::make_shared<IAPStoreProduct>();
-        product->StoreSection = section;
+        product->StoreSection = static_cast<StoreSection>(section);
         return product;
     };
     game.m_InAppPurchaseStoreItems = {inSection(3)};

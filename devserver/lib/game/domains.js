@@ -45,4 +45,5 @@ module.exports = [
   require('./alliance'),
   require('./quests'),
   require('./achievements'),
+  require('./store'),
 ];

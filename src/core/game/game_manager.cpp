@@ -26,6 +26,7 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/crash_reporter.hpp"
+#include "platform/standins/in_app_store.hpp"
 #include "platform/store/settings.hpp"
 #include "ui/core/canvas_layer_port.hpp"
 #include "ui/core/interface_blocking.hpp"
@@ -439,6 +440,7 @@ void GameManager::LoadDataFromConfig(const ConfigDocument& config) {
     controller.SetGoogleConnectCheckedThisSession = [this] { googleConnectCheckedThisSession = true; };
     controller.StartForcedGooglePlaySignIn = [] { Ports::Get<PlayGamesPort>().StartForcedSignIn(); };
     controller.GetGameProducts = [] { Ports::Get<StorePort>().GetGameProducts(); };
+    controller.AlternativeStoreBuild = InAppStore::Instance().IsAlternativeStore();
     ConfigReaderWatch::Around("model", [&] {
         GameConfigLoader(Game::Instance(), Settings::Instance(), std::move(controller))
             .LoadDataFromConfig(config);

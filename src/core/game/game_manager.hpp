@@ -190,7 +190,9 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     // A forced Google Play Games sign-in was started, or the device already holds the progress of a
     // Google account: neither loader forces another while this controller lives.
     bool googleConnectCheckedThisSession = false;
-    std::map<StoreTab, std::vector<std::shared_ptr<IAPStoreProduct>>> StorePackData;
+    // The store's section lists and featured pack, as the store last prepared them for its window.
+    std::map<StoreSection, std::vector<std::shared_ptr<IAPStoreProduct>>> StorePackData;
+    std::shared_ptr<IAPStoreProduct> FeaturedProduct;
     std::unordered_map<std::string, bool> mUnlockedAchievements;
     JsonObject stats;
     std::shared_ptr<std::atomic<bool>> _cts = std::make_shared<std::atomic<bool>>(false);

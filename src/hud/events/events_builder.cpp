@@ -80,7 +80,10 @@ void BuildPromoButtons(SceneObject& hud) {
     auto* promo = animated->AddComponent<UIComponentAnimatedPromosButton>();
     promo->_button = Weak<ScaleButton>(animated->GetComponent<ScaleButton>());
     promo->_icon = Weak<Image>(animated->Find("Icon")->GetComponent<Image>());
-    promo->_label = Weak<Text>(Label("Label", animated, {130, 36}, {0, -55}, 24));
+    // A countdown of days is longer than the button: the labels shrink to one line.
+    Text* animatedLabel = Label("Label", animated, {130, 36}, {0, -55}, 24);
+    views::FitCaption(*animatedLabel);
+    promo->_label = Weak<Text>(animatedLabel);
 
     SceneObject* special = RoundButton<ScaleButton>("Special Promos Button", &hud, {-235, -380}, "");
     special->SetActive(false);
@@ -90,7 +93,9 @@ void BuildPromoButtons(SceneObject& hud) {
     promos->_icon = Weak<Image>(special->Find("Icon")->GetComponent<Image>());
     promos->_background = Weak<Image>(special->GetComponent<Image>());
     promos->_glow = Weak<Image>(Picture("Glow", special, {150, 150}, {}, "promo_glow"));
-    promos->_label = Weak<Text>(Label("Label", special, {130, 36}, {0, -55}, 24));
+    Text* specialLabel = Label("Label", special, {130, 36}, {0, -55}, 24);
+    views::FitCaption(*specialLabel);
+    promos->_label = Weak<Text>(specialLabel);
     special->SetActive(true);
 
     SceneObject* cross = RoundButton("Cross Promo Button", &hud, {-235, -230}, "crosspromoEvent-icon");
@@ -100,7 +105,6 @@ void BuildPromoButtons(SceneObject& hud) {
     crossPromo->_canvas = Weak<Canvas>(cross->GetComponent<Canvas>());
     crossPromo->_icon = Weak<Image>(cross->Find("Icon")->GetComponent<Image>());
     crossPromo->_notification = Weak<UIComponentRedDot>(RedDot(cross, {45, 45}));
-    // A countdown of days is longer than the button: it shrinks to one line.
     Text* crossTimeLeft = Label("Time Left", cross, {130, 36}, {0, -55}, 24);
     views::FitCaption(*crossTimeLeft);
     crossPromo->_timeLeft = Weak<Text>(crossTimeLeft);

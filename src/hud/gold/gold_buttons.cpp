@@ -158,7 +158,8 @@ void UIComponentMainGoldButton::OnDestroy() {
 }
 
 void UIComponentMainGoldButton::OnEnable() {
-    if (ScaleButton* button = _button.Get()) button->interactable = true;
+    // The store opens once the platform store's products have loaded.
+    if (ScaleButton* button = _button.Get()) button->interactable = GameManager::isStoreLoaded;
     OnGoldAmountUpdate(Game::Instance().m_GoldAmount);
     if (_playButtonWiggleAnimation || _playSpecialPackAnimation) StartAnimation();
     whileShown_.clear();

@@ -11,7 +11,7 @@
 #include "foundation/format/number_format.hpp"
 #include "items/kinds/process_item_kinds.hpp"
 #include "items/model/items_handler.hpp"
-#include "items/model/store_product_display.hpp"
+#include "model/items/store_product_display.hpp"
 #include "items/ports/item_cells_port.hpp"
 #include "items/ui/ui_window_inventory.hpp"
 #include "model/items/item.hpp"

@@ -14,8 +14,8 @@
 #include <optional>
 #include <string>
 
-#include "items/model/store_product_display.hpp"
 #include "model/items/item_types.hpp"
+#include "model/items/store_product_display.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 #include "foundation/json/dictionary_extensions.hpp"
 #include "model/config/convert_json.hpp"
@@ -115,6 +116,11 @@ ResourceCenterLevel::ResourceCenterLevel(std::int32_t level, const JsonNode& jso
     : Level(level),
       InitialAmount(ConvertJson::ToUInt32(DictionaryExtensions::GetValue(jsonNode, "initialAmount"))),
       GatheringSpeed(ConvertJson::ToUInt32(DictionaryExtensions::GetValue(jsonNode, "gatheringSpeed"))) {}
+
+std::string GameStorePack::ToString() const {
+    return "[GameStorePack] - externalId: " + ExternalId + ", internalId: " + std::to_string(InternalId) +
+           ", isAutoRenewableSubscription: " + (IsAutoRenewableSubscription ? "True" : "False");
+}
 
 std::optional<StoreTab> ParseStoreTab(std::string_view text) {
     for (std::size_t i = 0; i < kStoreTabNames.size(); ++i) {

@@ -86,6 +86,8 @@ struct GameStorePack {
     std::string ExternalId;  // the platform store's product id
     std::int32_t InternalId = -1;
     bool IsAutoRenewableSubscription = false;
+    // "[GameStorePack] - externalId: ..., internalId: ..., isAutoRenewableSubscription: ..."
+    std::string ToString() const;
 };
 enum class StoreTab : std::int32_t {
     Featured = 0,
@@ -104,10 +106,16 @@ enum class StoreTab : std::int32_t {
 };
 // A tab by its name (letter case ignored) or its number; none for anything else.
 std::optional<StoreTab> ParseStoreTab(std::string_view text);
+// The display facts of one configured store pack, kept for look-ups by internal id: the store
+// fills them from the pack's entry (Json) when it reads the configuration.
 struct StorePackInfo {
     StorePackInfo() = default;
     explicit StorePackInfo(JsonRef node) : Json(std::move(node)) {}
     JsonRef Json;
+    std::int32_t InternalId = 0;
+    std::string ProductBackEndId;
+    std::string PackName;
+    std::string BundleName;
 };
 struct VipLevel {
     VipLevel() = default;

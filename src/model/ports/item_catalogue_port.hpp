@@ -74,6 +74,10 @@ class ItemCataloguePort {
     virtual std::shared_ptr<Item> GetPlayerToken(std::int32_t /*id*/) { return nullptr; }
     virtual void ResetPlayerTokens() {}
 
+    // Asks the server for the temporary items again (the store does on each push of its packs, whose
+    // boosts may be temporary); the answer is not waited for.
+    virtual void UpdateTemporaryItems() {}
+
     // Whether the item adds map bookmark slots ("bookmarkSlots"); false without the items.
     virtual bool IsBookmarkItem(const Item& /*item*/) const { return false; }
 };

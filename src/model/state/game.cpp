@@ -66,8 +66,6 @@ constexpr std::array<const char*, 29> kWebGLLanguageChatNames = {
     "Spanish",    "Swedish",   "Turkish", "Vietnamese", "Hungarian",
 };
 
-constexpr int kResourceTroveSection = 9;
-
 }  // namespace
 
 Game& Game::Instance() {
@@ -301,7 +299,7 @@ std::string Game::ActiveLanguageChat() const {
 bool Game::IsResourceTroveAvailable() {
     const auto& items = Instance().m_InAppPurchaseStoreItems;
     return std::any_of(items.begin(), items.end(), [](const std::shared_ptr<IAPStoreProduct>& product) {
-        return product && product->StoreSection == kResourceTroveSection;
+        return product && product->StoreSection == StoreSection::ResourceTrove;
     });
 }
 

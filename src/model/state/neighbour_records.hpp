@@ -27,9 +27,11 @@
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/landmark.hpp"
 #include "model/state/map_tools_records.hpp"
+#include "model/state/perks.hpp"
 #include "model/state/rally.hpp"
 #include "model/state/reinforcement_records.hpp"
 #include "model/state/shop_event.hpp"
+#include "model/state/store_records.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
 #include "platform/json/json_ref.hpp"
@@ -220,27 +222,11 @@ struct VIPState {
     std::int32_t Level = 0;
     bool IsActive = false;
 };
-struct IAPProduct {};
-struct IAPStoreProduct {
-    std::int32_t StoreSection = 0;  // ResourceTrove is 9
-    // What the HUD's gold button reads: a pack with a countdown, one that asks to be noticed, and
-    // the back-end id (decimal text).
-    bool HasTimer = false;
-    bool NotifyUser = false;
-    std::string ProductBackEndId;
-    std::string price;  // the platform store's price text of the product
-    // The promotion buttons: the promotion icon index (0: none), the offer's end, and for a pack of
-    // an asset bundle its bundle name and fake timer (minutes; 0: none).
-    std::int32_t IconTypeIndex = 0;
-    Clock::TimePoint ExpireTime = kMinDateTime;
-    bool IsAssetBundle = false;
-    std::string BundleName;
-    std::int32_t FakeTimerDuration = 0;
-};
+// The store's packs and the platform catalogue's products: model/state/store_records.hpp.
 struct TavernState {
     enum class ChestKind : std::int32_t { Secret = 1, Mystery = 2 };
 };
-struct Perks {};
+// The subscription perks: model/state/perks.hpp.
 struct CurrentConversionPathStep {};
 
 // The player's subscription packs (its name is the engine's disposable too, hence the namespace).

@@ -11,6 +11,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <tuple>
 
 namespace bluegray {
 
@@ -85,19 +89,43 @@ std::string DoubleDigits(double value, int significant) {
     return digits;
 }
 
-std::string FormatDigits(const icu::Locale& locale, const std::string& digits, bool grouping, int minFraction,
-                         int maxFraction) {
-    using namespace icu::number;
+// The number formatters of one culture, by grouping and fraction digits, each made the first time
+// it is asked for: making one loads the locale's data, most of the cost of a number text. ICU's
+// formatters are immutable and may be used from any thread; the table only grows.
+class NumberFormatters {
+  public:
+    explicit NumberFormatters(const icu::Locale& locale) : locale_(locale) {}
+
+    const icu::number::LocalizedNumberFormatter& Get(bool grouping, int minFraction, int maxFraction) const {
+        using namespace icu::number;
+        const std::lock_guard lock(mutex_);
+        auto& formatter = formatters_[std::make_tuple(grouping, minFraction, maxFraction)];
+        if (!formatter) {
+            formatter = std::make_unique<const LocalizedNumberFormatter>(
+                NumberFormatter::withLocale(locale_)
+                    .precision(Precision::minMaxFraction(minFraction, maxFraction))
+                    .roundingMode(UNUM_ROUND_HALFUP)
+                    .grouping(grouping ? UNUM_GROUPING_ON_ALIGNED : UNUM_GROUPING_OFF));
+        }
+        return *formatter;
+    }
+
+  private:
+    const icu::Locale locale_;
+    mutable std::mutex mutex_;
+    mutable std::map<std::tuple<bool, int, int>, std::unique_ptr<const icu::number::LocalizedNumberFormatter>>
+        formatters_;
+};
+
+std::string FormatDigits(const NumberFormatters& formatters, const std::string& digits, bool grouping,
+                         int minFraction, int maxFraction) {
     if (digits == "nan" || digits == "-nan") return "NaN";
     if (digits == "inf") return "\u221E";
     if (digits == "-inf") return "-\u221E";
     UErrorCode status = U_ZERO_ERROR;
-    auto formatter = NumberFormatter::withLocale(locale)
-                         .precision(Precision::minMaxFraction(minFraction, maxFraction))
-                         .roundingMode(UNUM_ROUND_HALFUP)
-                         .grouping(grouping ? UNUM_GROUPING_ON_ALIGNED : UNUM_GROUPING_OFF);
-    icu::UnicodeString text =
-        formatter.formatDecimal(icu::StringPiece(digits.c_str()), status).toString(status);
+    icu::UnicodeString text = formatters.Get(grouping, minFraction, maxFraction)
+                                  .formatDecimal(icu::StringPiece(digits.c_str()), status)
+                                  .toString(status);
     if (U_FAILURE(status)) return digits;
     return ToUtf8(text);
 }
@@ -108,9 +136,10 @@ struct Culture::Impl {
     std::string name;
     icu::Locale locale;
     icu::DecimalFormatSymbols symbols;
+    NumberFormatters numbers;
 
     Impl(std::string n, const icu::Locale& l, UErrorCode& status)
-        : name(std::move(n)), locale(WithLatinDigits(l)), symbols(locale, status) {}
+        : name(std::move(n)), locale(WithLatinDigits(l)), symbols(locale, status), numbers(locale) {}
 
     std::string Symbol(icu::DecimalFormatSymbols::ENumberFormatSymbol which) const {
         return ToUtf8(symbols.getSymbol(which));
@@ -150,26 +179,26 @@ const std::string& Culture::Name() const {
 
 std::string Culture::FormatN(double value, int decimals) const {
     // The standard form rounds the exact value; 17 digits keep it.
-    return FormatDigits(impl_->locale, DoubleDigits(value, 17), true, decimals, decimals);
+    return FormatDigits(impl_->numbers, DoubleDigits(value, 17), true, decimals, decimals);
 }
 
 std::string Culture::FormatN(std::int64_t value) const {
-    return FormatDigits(impl_->locale, std::to_string(value), true, 0, 0);
+    return FormatDigits(impl_->numbers, std::to_string(value), true, 0, 0);
 }
 
 std::string Culture::FormatN(std::uint64_t value) const {
-    return FormatDigits(impl_->locale, std::to_string(value), true, 0, 0);
+    return FormatDigits(impl_->numbers, std::to_string(value), true, 0, 0);
 }
 
 std::string Culture::FormatCustom(double value, std::string_view pattern) const {
     Pattern p = ParsePattern(pattern);
-    return FormatDigits(impl_->locale, DoubleDigits(value, 15), p.grouping, p.minFraction, p.maxFraction) +
+    return FormatDigits(impl_->numbers, DoubleDigits(value, 15), p.grouping, p.minFraction, p.maxFraction) +
            std::string(p.suffix);
 }
 
 std::string Culture::FormatCustom(std::int64_t value, std::string_view pattern) const {
     Pattern p = ParsePattern(pattern);
-    return FormatDigits(impl_->locale, std::to_string(value), p.grouping, p.minFraction, p.maxFraction) +
+    return FormatDigits(impl_->numbers, std::to_string(value), p.grouping, p.minFraction, p.maxFraction) +
            std::string(p.suffix);
 }
 

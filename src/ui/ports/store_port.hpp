@@ -1,28 +1,15 @@
 // What the interface and the controller ask of the store: the featured pack, a purchase in
-// progress, the promotions check, the store's tabs and the tavern's refresh. Provided by the store subsystem;
+// progress, the promotions check, the store's tabs, the platform products and whether their prices
+// are on the packs, and the tavern's refresh. Provided by the store subsystem;
 // without it nothing is offered and nothing is being bought. Main thread only.
 #pragma once
 
 #include <optional>
 #include <string_view>
 
+#include "model/state/store_records.hpp"
+
 namespace bluegray {
-
-struct IAPStoreProduct;
-
-// The store tabs, with the values the server and the store's links use.
-enum class StoreSection : int {
-    Promos = 0,
-    GoldPacks = 1,
-    Subscriptions = 2,
-    Resources = 3,
-    DailyDeals = 4,
-    MidweekMadness = 5,
-    VIP = 6,
-    BeginnerPacks = 7,
-    WelcomeBackPacks = 8,
-    ResourceTrove = 9,
-};
 
 // The section whose name equals `name`, ignoring letter case; none for any other text.
 std::optional<StoreSection> StoreSectionFromName(std::string_view name);
@@ -45,6 +32,9 @@ class StorePort {
     // The store manager's fetch of the platform store's data of the model's GameStorePacks (after
     // the configuration named them); the answer arrives later and nobody waits for it.
     virtual void GetGameProducts() {}
+    // The platform store's price texts have been copied onto the packs on offer now (the
+    // welcome-back letter waits for it).
+    virtual bool ProductsLoaded() const { return false; }
     // Refreshes the tavern window when one is registered.
     virtual void RefreshTavernWindow() {}
     // The store's news for the gold button's badge: whether any tab holds news (refreshing the

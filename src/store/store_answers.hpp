@@ -1,0 +1,47 @@
+// The store's answers to the ports it provides, in one object its module provides in one block:
+// the interface's and the controller's store questions (a purchase in flight, the platform
+// products and whether their prices are on the packs: StorePort), the city's (the perks, the
+// castle's welcome pack: CityStorePort), research's perks (MilitaryStorePort), the account
+// window's store pack ids (SubscriptionsPort) and the item windows' packs on offer
+// (ItemStorePort). The questions of the store's later parts (its window and tabs, the featured
+// pack, VIP, growth funds, subscriptions, the tavern) keep their ports' neutral answers until
+// those parts are built. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "city/ports/city_store_port.hpp"
+#include "core/ports/subscriptions_port.hpp"
+#include "items/ports/item_store_port.hpp"
+#include "military/ports/military_store_port.hpp"
+#include "ui/ports/store_port.hpp"
+
+namespace bluegray::store {
+
+class StoreAnswers final : public StorePort,
+                           public CityStorePort,
+                           public military::MilitaryStorePort,
+                           public SubscriptionsPort,
+                           public ItemStorePort {
+  public:
+    // ---- StorePort
+    bool IsStorePurchaseInProgress() const override;
+    void GetGameProducts() override;
+    bool ProductsLoaded() const override;
+
+    // ---- CityStorePort (IsPerkAvailable answers MilitaryStorePort too)
+    bool IsPerkAvailable(std::string_view perk) const override;
+    void CheckForCastleWelcomePack(std::int32_t level) override;
+
+    // ---- SubscriptionsPort: the internal ids of the configuration's store packs, as text.
+    std::vector<std::string> GameStorePackIds() const override;
+
+    // ---- ItemStorePort: the pack on offer of a product id.
+    std::optional<ItemStorePack> FindStorePack(const std::string& productId) const override;
+};
+
+}  // namespace bluegray::store

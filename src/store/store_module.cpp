@@ -1,0 +1,35 @@
+#include "store/store_module.hpp"
+
+#include "model/config/config_document.hpp"
+#include "model/state/game.hpp"
+#include "store/manager/store_pack_refresh.hpp"
+#include "store/model/store_pack_config.hpp"
+
+namespace bluegray {
+namespace {
+
+// The core's loader has read the three store tables; each configured pack's display facts come
+// from its entry.
+void ReadStorePackInfos() {
+    for (const auto& info : Game::Instance().m_storePacksInfo) {
+        if (info) store::ReadStorePackInfo(*info);
+    }
+}
+
+}  // namespace
+
+void StoreModule::Install(DomainContext& context) {
+    // The ports the store answers.
+    context.Provide<StorePort, CityStorePort, military::MilitaryStorePort, SubscriptionsPort, ItemStorePort>(
+        answers_);
+
+    // The packs on offer, and the store's share of the configuration.
+    context.HandlePushes({{"onRefreshStorePacks", &store::StorePackRefresh::OnRefreshStorePacks}});
+    context.ReadConfig([](const ConfigDocument&) { ReadStorePackInfos(); });
+    // The packs offered to the player logged in before are not the next login's: its own come with
+    // the server's first push after it.
+    context.Keep(
+        context.Lifecycle().Reset.Subscribe([] { Game::Instance().m_InAppPurchaseStoreItems.clear(); }));
+}
+
+}  // namespace bluegray

@@ -74,6 +74,10 @@ void MarchesAllianceAnswers::ShowReinforceStatus(const GridVector& coordinates) 
     reinforce_status::Open(coordinates);
 }
 
+bool MarchesAnswers::HasActiveMarches() const {
+    return march_slots::HasActiveMarches();
+}
+
 std::int32_t MarchesAnswers::NrOfAvailableMarchesLeft() const {
     return march_slots::NrOfAvailableMarchesLeft();
 }

@@ -3,6 +3,8 @@
 // start scene's splash gone, so the HUD's buttons take taps.
 #pragma once
 
+#include <functional>
+
 #include "integration/game_root_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -14,8 +16,10 @@ namespace bluegray::integration {
 
 class HudGameTest : public GameRootTest {
   protected:
-    HudGameTest() {
-        MakeRoot();
+    HudGameTest() : HudGameTest(nullptr) {}
+    // `adjust` changes the root's options before it starts (the remote flags' service, say).
+    explicit HudGameTest(const std::function<void(GameRootOptions&)>& adjust) {
+        MakeRoot(adjust);
         root->Start();
     }
     bool Loaded() {

@@ -1,7 +1,7 @@
 // The select-troops window in the main scene: opened through its opener it shows one slider per
 // troop kind at home with the first selection, keeps the sliders within the march size when one is
 // moved, clears and fills with its one button, shows the march's details, and its march button
-// sends the start and closes the window only once the server has accepted it.
+// hands the start to the game's start routine and closes the window.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -212,26 +212,28 @@ TEST_F(SelectTroopsWindowTest, TheOneButtonClearsThenFills) {
     EXPECT_TRUE(views::Interactable(window->marchButton));
 }
 
-TEST_F(SelectTroopsWindowTest, MarchSendsTheSelectionAndClosesOnlyWhenAccepted) {
+// The march button hands the selection to the game's start routine: one start per opening, the
+// window gone half a second later whatever the server answers, and a refusal told in the
+// routine's toast.
+TEST_F(SelectTroopsWindowTest, MarchHandsTheSelectionToTheStartRoutineAndTheWindowCloses) {
     struct Case {
         const char* reply;
-        bool closes;
-        const char* message;
+        const char* toast;  // "" for none
     };
     const Case cases[] = {
-        {R"({"code":200,"msg":{}})", true, ""},
-        {R"({"code":500,"msg":"No free march <slot>"})", false, "No free march <noparse><</noparse>slot>"},
-        {R"({"code":500,"msg":{"errorMessage":"The player has no commander 0"}})", false,
-         "The player has no commander 0"},
+        {R"({"code":200,"msg":{}})", ""},
+        {R"({"code":500,"msg":{"errorMessage":"Cannot modify active marches amount"}})",
+         "ActionNotCompleted | PleaseTryAgainLater"},
     };
     for (const Case& c : cases) {
         Screens()->HideAll();
         Steps(4);
         ASSERT_NE(Open(), nullptr);
         const std::size_t before = Sent("city.cityHandler.startMarch").size();
+        const std::size_t toasts = Toasts().size();
         Tap(window->marchButton);
+        Steps(3);                  // the confirmation's short wait
         Tap(window->marchButton);  // a second tap while the first is on its way sends nothing
-        Steps(20);
         const auto sent = Sent("city.cityHandler.startMarch");
         ASSERT_EQ(sent.size(), before + 1) << c.reply;
         const JsonObject& body = sent.back().body.as_object();
@@ -240,13 +242,16 @@ TEST_F(SelectTroopsWindowTest, MarchSendsTheSelectionAndClosesOnlyWhenAccepted) 
         EXPECT_EQ(body.at("finishCoordinateY"), "104");
         EXPECT_EQ(body.at("type"), "1");
         EXPECT_EQ(body.at("useCommander"), 7);
+        EXPECT_EQ(body.at("isResourceCenter"), false);
         Answer("city.cityHandler.startMarch", c.reply);
-        Steps(4);
-        EXPECT_EQ(CurrentScreen() == "Window - Select Troops", !c.closes) << c.reply;
-        if (!c.closes) {
-            EXPECT_EQ(window->messageLabel->text, c.message);
-            EXPECT_TRUE(views::Interactable(window->marchButton)) << "the player may try again";
-            EXPECT_EQ(window->State().SumOfRows(), 300u) << "the selection stays";
+        Steps(6);
+        EXPECT_NE(CurrentScreen(), "Window - Select Troops") << c.reply;
+        const auto shown = Toasts();
+        if (std::string(c.toast).empty()) {
+            EXPECT_EQ(shown.size(), toasts) << c.reply;
+        } else {
+            ASSERT_EQ(shown.size(), toasts + 1) << c.reply;
+            EXPECT_EQ(shown.back(), c.toast);
         }
     }
 }
@@ -621,6 +626,10 @@ TEST_F(SelectTroopsWindowTest, TheMarchButtonsConfirmationsLetTheMarchGoOnlyWhen
             Steps(20);
             EXPECT_EQ(Sent(c.route).size(), before + (confirmed ? 1 : 0))
                 << c.what << " confirmed " << confirmed;
+            // The march confirmed over a peace shield ends it; a fort rally keeps it.
+            if (c.setup == Setup::Shield) {
+                EXPECT_EQ(Game::Instance().ActiveBoosts.empty(), confirmed) << c.what;
+            }
             if (Sent(c.route).size() > before) Answer(c.route, R"({"code":200,"msg":{}})");
             Steps(4);
         }

@@ -43,9 +43,9 @@ void AttachMarchManager() {
 
 void MarchesModule::Install(DomainContext& context) {
     // The ports the marches answer.
-    context.Provide<military::MilitaryMarchesPort, MapMarchesPort, MarchesPort, ItemMarchesPort,
-                    CityMarchesPort, CityWatchtowerPort, MapMarchWindowsPort, HudRallyWindowsPort,
-                    MarchSlotsPort>(answers_);
+    context
+        .Provide<military::MilitaryMarchesPort, MapMarchesPort, MarchesPort, ItemMarchesPort, CityMarchesPort,
+                 CityWatchtowerPort, MapMarchWindowsPort, HudRallyWindowsPort, MarchSlotsPort>(answers_);
     context.Provide<AllianceReinforcePort>(allianceAnswers_);
 
     // The pushes of the player's marches, the marches coming at the player, the gatherings and the

@@ -13,6 +13,7 @@
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/cache/map_cache_store.hpp"
 #include "map/popups/ui_modal_castle.hpp"
+#include "map/popups/ui_modal_terrain.hpp"
 #include "map/tools/minimap_data.hpp"
 #include "map/tools/ui_modal_bookmarks.hpp"
 #include "map/tools/ui_modal_go_to_coordinates.hpp"
@@ -23,6 +24,7 @@
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/world_tile.hpp"
 #include "model/state/game.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "model/state/user.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -34,6 +36,7 @@
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/core/main_ui_view.hpp"
+#include "ui/ports/items_screens.hpp"
 #include "ui/toast_texts.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -52,6 +55,8 @@ namespace {
 
 // The neighbour's castle, which no bookmark holds yet.
 constexpr GridVector kToolsNeighbour{6462, 470};
+// A tile of plain land in the castle's first view.
+constexpr GridVector kToolsEmptyTile{6458, 486};
 
 // The layout problems of the screens and HUD parts whose paths hold `part`.
 std::string ToolsLayoutProblems(const std::string& part) {
@@ -210,6 +215,63 @@ TEST_F(MapToolsTapsTest, ABookmarkIsSavedEditedAndDeletedByTaps) {
     const JsonObject state = dev.State();
     EXPECT_EQ(boost::json::serialize(state.at("bookmarks")),
               R"([{"avatar":1,"coordinate":8001848,"name":"Home","slot":1}])");
+}
+
+// An empty tile's bookmark: the form is set up for a new favourite of that tile, without a name;
+// once every slot is taken, the same button offers more slots and the popup's OK leads to the
+// bookmark-slot items.
+TEST_F(MapToolsTapsTest, ATerrainTilesBookmarkIsANewFavouriteAndAFullListOffersTheSlotItems) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("CreateBookmarkPopupTitle"); }));
+    KingdomGridHandler::Instance->CenterGridPosition(kToolsEmptyTile);
+    Pump([n = 0]() mutable { return ++n > 3; });
+    WorldTile* tile = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        return (tile = KingdomGridHandler::GetWorldTile(kToolsEmptyTile)) != nullptr && tile->cacheResource &&
+               tile->GetTileType() == tile_looks::TileType::Terrain;
+    }));
+    // The map takes the tap once the tile has settled where the finger goes.
+    Pump([&] {
+        return KingdomGridHandler::Instance->CheckForKingdomCollision(
+                   PlayerInput::ScreenCenter(tile->Object())) == &tile->Object();
+    });
+    ASSERT_TRUE(PlayerInput::Tap(tile->Object()));
+    ASSERT_TRUE(Showing("Map Modals")) << Topmost(tile->Object());
+    UIModalTerrain* terrain = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        const BaseScreen* shown = Screens()->Current.Get();
+        terrain = shown != nullptr ? shown->Object().GetComponentInChildren<UIModalTerrain>() : nullptr;
+        return terrain != nullptr && terrain->_bookmark.Get() != nullptr &&
+               terrain->_bookmark->Object().ActiveInHierarchy();
+    }));
+
+    ASSERT_TRUE(ToolsTap(terrain->_bookmark));
+    UIModalBookmarks* form = CurrentAs<UIModalBookmarks>();
+    ASSERT_NE(form, nullptr) << Current();
+    ASSERT_TRUE(Pump([form] { return !form->IsTransitioning(); }));
+    EXPECT_EQ(form->Slot(), 0) << "a new bookmark";
+    EXPECT_EQ(form->Category(), 1) << "a favourite";
+    EXPECT_EQ(form->Coordinates1D(), KingdomsHandler::GetGridPositionAsInt(kToolsEmptyTile));
+    EXPECT_EQ(form->_title->text, Localization::Instance().Get("CreateBookmarkPopupTitle"));
+    EXPECT_EQ(form->_input->text(), "") << "no owner's name on land";
+    EXPECT_EQ(ToolsLayoutProblems("/Modal - Bookmark/"), "");
+    // Closed, the terrain's popup is back.
+    ASSERT_TRUE(ToolsTap(form->_close));
+    ASSERT_TRUE(Pump([] { return Current() == "Map Modals"; })) << Current();
+
+    // Every slot taken: the popup offers more slots, and its OK opens the bookmark-slot items.
+    Game& game = Game::Instance();
+    game.m_BookmarksCapacity = static_cast<std::int32_t>(game.m_Bookmarks.size());
+    ASSERT_TRUE(Pump([&] { return ToolsTap(terrain->_bookmark); }));
+    UIWindowGeneralPopup* popup = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        popup = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
+        return popup != nullptr && !popup->IsTransitioning();
+    })) << Current();
+    EXPECT_EQ(popup->header->text, Localization::Instance().Get("BookmarkWindowTitle"));
+    EXPECT_EQ(popup->content->text, Localization::Instance().Get("NoBookmarkItemAvailableInformation"));
+    ASSERT_TRUE(ToolsTap(popup->okButton));
+    EXPECT_TRUE(Showing(items_screens::Resources)) << Current();
 }
 
 TEST_F(MapToolsTapsTest, TheSearchFindsAMonsterAndAsksTheServerForOneOfAMissingLevel) {

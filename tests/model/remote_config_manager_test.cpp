@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <utility>
 #include <fstream>
+#include <utility>
 
 #include <unistd.h>
 

@@ -13,7 +13,6 @@
 #include "map/geometry/map_go_to.hpp"
 #include "map/popups/ui_modal_terrain.hpp"
 #include "map/popups/ui_window_wonder_info.hpp"
-#include "core/game/game_manager.hpp"
 #include "map/ports/map_alliance_port.hpp"
 #include "map/ports/map_mail_port.hpp"
 #include "map/ports/map_march_windows_port.hpp"
@@ -372,8 +371,9 @@ void UIModalCastle::OnOpenCastle() {
     // The window history goes, with the launcher window and every canvas screen, and the city
     // comes in the place of the map.
     UIWindow::ShowClean(nullptr, true, true);
-    if (GameManager* controller = GameManager::Instance()) controller->OpenCityView();
-    Ports::Get<HudPort>().SwitchButtonOnCityView();
+    HudPort& hud = Ports::Get<HudPort>();
+    hud.OpenCityView();
+    hud.SwitchButtonOnCityView();
 }
 
 void UIModalCastle::OnMessage() {

@@ -85,7 +85,8 @@ tile_looks::WarZoneArea MapTerrainTile::IsAvABuildingMargin(GridVector position)
     const auto& event = Game::Instance().AvAEvent;
     if (!event) return TerrainArea::None;
     const GridVector inside = KingdomsHandler::GetDisplayGridPosition(position);
-    return event->IsBuildingMarginTile(static_cast<std::int32_t>(inside.x), static_cast<std::int32_t>(inside.y))
+    return event->IsBuildingMarginTile(static_cast<std::int32_t>(inside.x),
+                                       static_cast<std::int32_t>(inside.y))
                ? TerrainArea::WonderMargin
                : TerrainArea::None;
 }

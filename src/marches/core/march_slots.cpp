@@ -139,7 +139,8 @@ std::int32_t NrOfActiveMarches(const SlotCounts& counts) {
 }
 
 bool HasActiveMarches(const SlotCounts& counts) {
-    return counts.allMarches + counts.gatherings + counts.reinforcementsSent + counts.offensiveRalliesInvolved >
+    return counts.allMarches + counts.gatherings + counts.reinforcementsSent +
+               counts.offensiveRalliesInvolved >
            0;
 }
 

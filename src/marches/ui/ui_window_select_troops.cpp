@@ -889,8 +889,8 @@ void UIWindowSelectTroops::StartMarch(bool isRallyFort) {
     // The game's start routine sends it: the peace shield drops for a hostile march, an accepted
     // march may add the war frenzy, and a refusal is told in its toasts.
     const Details details = CurrentDetails();
-    march_requests::StartMarchArgs march = state_.MarchArgs(GetFinishCoordinates(), details.seconds,
-                                                            attachedCommander_, args_.isResourceCenterGather, false);
+    march_requests::StartMarchArgs march = state_.MarchArgs(
+        GetFinishCoordinates(), details.seconds, attachedCommander_, args_.isResourceCenterGather, false);
     march_start::StartMarch(march.finish, march.type, march.marchTime, std::move(march.troops), false, false,
                             isRallyFort, std::move(march.extra));
     sending_ = true;

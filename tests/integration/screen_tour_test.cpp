@@ -1,8 +1,9 @@
 // The screen tour: in the running game against the local server, at 1080 x 1920, every screen the
 // program registers is opened where the program shows it (a content view inside the building
 // details window, through its host; every other screen by its name, through the screen manager)
-// and what the screen shows then passes the layout check. The names come from the registry of
-// screen builders, so a screen registered later is toured without a change here.
+// and what the screen shows then passes the layout check; so do the main scene and the kingdom map
+// around the castle. The names come from the registry of screen builders, so a screen registered
+// later is toured without a change here.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,10 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "core/game/game_manager.hpp"
 #include "foundation/engine/localization_helper.hpp"
 #include "integration/hud_game_fixture.hpp"
 #include "platform/display/offscreen_renderer.hpp"
 #include "platform/localization/localization.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/core/main_interface.hpp"
@@ -89,6 +95,24 @@ class ScreenTourTest : public HudGameTest {
         return {};
     }
 
+    // Switches to the map (or back to the city) with the HUD's switch button, once it takes a tap
+    // (it loads while the map's cells are on their way), and waits for the view.
+    bool ShowMap(bool map) {
+        SceneObject* button = PlayerInput::Find("Interface/Main UI/Switch View Button");
+        if (button == nullptr) return false;
+        const auto shown = [map] {
+            const GameManager* controller = GameManager::Instance();
+            const SceneObject* kingdom = controller->uiWindows.kingdomView.Get();
+            const bool onMap = GameManager::ActiveView.Get() == kingdom && kingdom->ActiveInHierarchy();
+            return onMap == map && GameManager::inCityView != map;
+        };
+        return Pump([&] {
+                   return !Screens()->IsChangePending() && button->GetComponent<Button>()->IsInteractable();
+               }) &&
+               PlayerInput::Tap(*button) && Pump(shown) &&
+               Pump([&] { return button->GetComponent<Button>()->IsInteractable(); });
+    }
+
     std::vector<std::string> failures;
 
     void Check(const std::string& stop) {
@@ -111,6 +135,23 @@ TEST_F(ScreenTourTest, EveryRegisteredScreenPassesTheLayoutCheckWhereTheProgramS
     // waits until a fade that began before the terms arrived has ended, whenever they arrived.
     Settle(4.0);
     Check("main scene");
+
+    // The kingdom map around the castle, with the HUD's march button and the map's battlefield
+    // hospital button of the fixture world both on, each in its own place.
+    ASSERT_TRUE(ShowMap(true));
+    SceneObject* march = PlayerInput::Find("Interface/Main UI/March Menu Button");
+    SceneObject* hospital = PlayerInput::Find("Interface/Map UI/AvA Hospital Button");
+    ASSERT_NE(march, nullptr);
+    ASSERT_NE(hospital, nullptr);
+    EXPECT_TRUE(Pump([&] {
+        const auto* marchCanvas = march->GetComponent<Canvas>();
+        const auto* hospitalCanvas = hospital->GetComponent<Canvas>();
+        return march->ActiveInHierarchy() && marchCanvas != nullptr && marchCanvas->IsDrawn() &&
+               hospital->ActiveInHierarchy() && hospitalCanvas != nullptr && hospitalCanvas->IsDrawn();
+    })) << "the march button and the hospital button are both on the map";
+    Settle(0.6);
+    Check("kingdom map");
+    ASSERT_TRUE(ShowMap(false));
 
     const std::vector<std::string> names = ScreenBuilders::Instance().Names();
     ASSERT_FALSE(names.empty());

@@ -184,7 +184,8 @@ TEST_F(MarchTapsTest, TheSelectTroopsPresetsButtonOpensThePanelWhereASlotIsFille
     // The panel, back on top, names the slot.
     EXPECT_TRUE(Pump([&] {
         return CurrentAs<UIModalMarchPresets>() == panel && panel->_presetsButtons[1]->_text->text == "Siege";
-    })) << Current() << ": " << panel->_presetsButtons[1]->_text->text;
+    })) << Current()
+        << ": " << panel->_presetsButtons[1]->_text->text;
 }
 
 TEST_F(MarchTapsTest, AStartedMarchIsPushedRecalledByATapAndGoesWhenItsEndIsPushed) {

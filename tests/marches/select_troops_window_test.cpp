@@ -445,6 +445,25 @@ TEST_F(SelectTroopsWindowTest, AnEmptySlotIsSavedAndEntersThePresetsOnlyWhenAcce
     EXPECT_EQ(saved.CountOf(1, 1), 150);
 }
 
+// Resetting a saved slot without the reset item: the popup says so and its OK offers the store.
+TEST_F(SelectTroopsWindowTest, AResetWithoutTheItemOffersTheStore) {
+    Game::Instance().MarchPresetsList = {SelectTroopsStoredPreset(
+        2, R"({"name":"Wall","preset":{"commanderId":7,"troops":{"1":{"1":"100"}}}})")};
+    ASSERT_NE(Open(March::Type::Attack, 2), nullptr);
+    ASSERT_TRUE(window->resetPresetButton->Object().ActiveInHierarchy());
+    Tap(window->resetPresetButton);
+    Steps(4);
+    auto* popup = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
+    ASSERT_NE(popup, nullptr) << CurrentScreen();
+    EXPECT_EQ(popup->header->text, "ResetMarchPresetItem");
+    EXPECT_EQ(popup->content->text, "YouDoNotHaveAResetMarchPresetItem");
+    EXPECT_TRUE(Sent("city.cityHandler.useItem").empty());
+    popup->okButton->Press();
+    Steps(10);
+    EXPECT_EQ(CurrentScreen(), "Window - Store");
+    EXPECT_TRUE(Sent("city.cityHandler.useItem").empty());
+}
+
 TEST_F(SelectTroopsWindowTest, ASavedSlotShowsItsPresetLockedAndAnAppliedPresetFillsTheRowsInOrder) {
     // Asks for more than the march size (400 with commander 8) and more than the player has of
     // tier 1 archers (80 of 50).

@@ -67,7 +67,8 @@ void CommanderWindowLevelHelper::Setup(std::shared_ptr<Commander> commander) {
     if (!AttachedCommander) return;
     const rules::LevelSection section = rules::LevelSectionFor(*AttachedCommander);
     views::SetText(currentLevelLabel, rules::LevelText(section, texts::Term("Level")));
-    views::SetText(xpLabel, Utils::FormatNumberKilo(section.xp) + "/" + Utils::FormatNumberKilo(section.xpNeed));
+    views::SetText(xpLabel,
+                   Utils::FormatNumberKilo(section.xp) + "/" + Utils::FormatNumberKilo(section.xpNeed));
     if (Slider* bar = slider.Get()) {
         bar->minValue = 0;
         bar->maxValue = static_cast<float>(std::max<std::uint64_t>(section.xpNeed, 1));
@@ -122,7 +123,8 @@ void CommanderWindowRanksHelper::Setup(std::shared_ptr<Commander> cmd) {
 
 void CommanderWindowRanksHelper::SetupForRank(std::int32_t rank, std::int32_t maxRanks) {
     if (rankName.Get() != nullptr)
-        views::SetText(rankName, texts::Term("Rank") + ": " + texts::Term("CommanderRank" + std::to_string(rank)));
+        views::SetText(rankName,
+                       texts::Term("Rank") + ": " + texts::Term("CommanderRank" + std::to_string(rank)));
     const TroopsAndCommandersCommonData& look = TroopsAndCommandersCommonData::Instance();
     std::int32_t at = 0;
     for (const Weak<Image>& weak : RankStars()) {
@@ -217,7 +219,8 @@ void CommanderWindowExtraItemSlot::Setup(std::shared_ptr<Commander> cmd) {
     views::Show(lockedObject, !slot->IsUnlocked());
     if (Text* label = itemLevel.Get()) label->Object().SetActive(!slot->IsEmpty());
     views::Show(upgradeArrow, slot->CanBeUpgraded());
-    views::Show(equipmentAvailableNotification, AttachedCommander->IsUnlocked() && slot->EmptyButCanBeFilled());
+    views::Show(equipmentAvailableNotification,
+                AttachedCommander->IsUnlocked() && slot->EmptyButCanBeFilled());
 }
 
 void CommanderWindowExtraItemSlot::OnClick() {

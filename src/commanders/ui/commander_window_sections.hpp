@@ -47,10 +47,10 @@ class CommanderWindowLevelHelper : public Component {
 
 class CommanderWindowRanksHelper : public Component {
   public:
-    Weak<Text> rankName;                 // optional
-    Weak<Button> rankUpButton;           // optional
-    Weak<TooltipTrigger> trigger;        // the promote button's tooltip, optional
-    Weak<SceneObject> rankStarsParent;   // the stars are its images, in child order
+    Weak<Text> rankName;                // optional
+    Weak<Button> rankUpButton;          // optional
+    Weak<TooltipTrigger> trigger;       // the promote button's tooltip, optional
+    Weak<SceneObject> rankStarsParent;  // the stars are its images, in child order
     std::shared_ptr<Commander> AttachedCommander;
     std::uint32_t maxReachableLevel = 0;
 

@@ -79,6 +79,11 @@ WorldTile* MapModalsHostTile(bool othersObjectsOnly) {
     return best;
 }
 
+bool MapModalsHostChangePending() {
+    const ScreenManager* screens = ScreenManager::Find();
+    return screens != nullptr && screens->IsChangePending();
+}
+
 Routine MapModalsHostTap() {
     // The jump to the player's castle switches to the kingdom view and centres it there.
     if (const auto& user = Game::Instance().m_User) {
@@ -93,6 +98,9 @@ Routine MapModalsHostTap() {
     // seconds, then the player's own castle or plain terrain will do.
     for (int waits = 0; waits < 40 && MapModalsHostTile(true) == nullptr; ++waits)
         co_await WaitRealtime(0.05);
+    // A show asked for while the screen manager still works through a change is not taken: the
+    // tap waits for it (the view switch hides the screens).
+    for (int waits = 0; waits < 40 && MapModalsHostChangePending(); ++waits) co_await WaitRealtime(0.05);
     co_await NextFrame{};
     WorldTile* tile = MapModalsHostTile(false);
     if (tile == nullptr) {

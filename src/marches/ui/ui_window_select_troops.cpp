@@ -215,6 +215,7 @@ std::optional<UIWindowSelectTroops::TroopFigures> UIWindowSelectTroops::FiguresO
 }
 
 void UIWindowSelectTroops::Setup(const SelectTroopsArgs& args) {
+    ++openings_;
     args_ = args;
     sending_ = false;
     confirming_ = false;
@@ -896,17 +897,28 @@ void UIWindowSelectTroops::StartMarch(bool isRallyFort) {
     sending_ = true;
     Refresh();
     if (GameManager* manager = GameManager::Instance())
-        manager->StartRoutine(HideAfterStart(Weak<UIWindowSelectTroops>(this), args_.closeAllOnDisable));
+        manager->StartRoutine(
+            HideAfterStart(Weak<UIWindowSelectTroops>(this), openings_, args_.closeAllOnDisable));
 }
 
-Routine UIWindowSelectTroops::HideAfterStart(Weak<UIWindowSelectTroops> window, bool closeAll) {
+Routine UIWindowSelectTroops::HideAfterStart(Weak<UIWindowSelectTroops> window, std::uint64_t opening,
+                                             bool closeAll) {
     co_await WaitSeconds{kHideAfterStartSeconds};
-    ScreenManager* screens = ScreenManager::Find();
-    if (screens == nullptr) co_return;
-    if (closeAll) {
-        screens->HideAll();
-    } else if (UIWindowSelectTroops* shown = window.Get()) {
-        screens->Hide(shown);
+    // A hide asked for while the window still moves is not taken by the screen manager: it is asked
+    // again until the window has gone. The window opened again meanwhile (for another march) is
+    // not this one's to close.
+    for (int tries = 0; tries < kHideTries; ++tries) {
+        ScreenManager* screens = ScreenManager::Find();
+        UIWindowSelectTroops* live = window.Get();
+        if (screens == nullptr || live == nullptr || live->openings_ != opening ||
+            !live->Object().ActiveInHierarchy())
+            co_return;
+        if (closeAll) {
+            screens->HideAll();
+        } else {
+            screens->Hide(live);
+        }
+        co_await WaitRealtime{0.1};
     }
 }
 

@@ -102,6 +102,7 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     enum class ViewState : std::int32_t { Normal = 0, EditPreset = 1 };
     static constexpr int kPresetNameLimit = 20;
     static constexpr double kHideAfterStartSeconds = 0.5;
+    static constexpr int kHideTries = 30;
 
     // Opens the window for the march (no preset slot in `args`) or to edit the preset slot.
     void Setup(const SelectTroopsArgs& args) override;
@@ -178,7 +179,7 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     void BuildRowsAndSelection();
     // GameManager's hiding routine after a start: this window, or every screen with
     // closeAllOnDisable, kHideAfterStartSeconds later.
-    static Routine HideAfterStart(Weak<UIWindowSelectTroops> window, bool closeAll);
+    static Routine HideAfterStart(Weak<UIWindowSelectTroops> window, std::uint64_t opening, bool closeAll);
     Routine SendPreset(std::string name, std::uint8_t slot, JsonObject troops, std::uint32_t commanderId);
     // The player's preset of a slot (the first entry with its index); none when the slot is empty.
     static std::shared_ptr<MarchPreset> PresetOf(std::uint8_t slot);
@@ -204,6 +205,7 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     bool sending_ = false;
     bool confirming_ = false;
     bool syncing_ = false;
+    std::uint64_t openings_ = 0;  // counts the set-ups, so a late hide leaves a newer opening alone
 };
 
 }  // namespace bluegray

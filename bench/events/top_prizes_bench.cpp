@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "events/model/game_event_component.hpp"
 #include "events/model/game_event_kinds.hpp"
+#include "model/state/game_event_component.hpp"
 
 namespace bluegray {
 namespace {

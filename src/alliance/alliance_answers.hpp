@@ -7,8 +7,8 @@
 // Main thread only.
 #pragma once
 
-#include "alliance/ports/alliance_gathering_port.hpp"
 #include "map/ports/map_alliance_port.hpp"
+#include "marches/ports/alliance_gathering_port.hpp"
 
 #include "city/ports/city_alliance_port.hpp"
 #include "city/ports/city_marketplace_port.hpp"
@@ -51,6 +51,8 @@ class AllianceAnswers final : public HudAllianceResearchPort,
     std::uint64_t AllianceLoyaltyPoints() const override;
     void OpenAllianceProfile(std::int32_t allianceId, bool openMembers) override;
     void OpenAllianceResearchDetails(const std::shared_ptr<AllianceResearch>& research) override;
+    Task<> ShowAllianceWindow() override;
+    void OpenAllianceResearchWindow() override;
 
     // ---- AllianceHelpPort
     void RequestHelp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone) override;

@@ -16,8 +16,29 @@
 #include "alliance/ui/ui_window_alliance_store.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/game.hpp"
+#include "model/state/login_data_readers.hpp"
 
 namespace bluegray {
+namespace {
+
+// A construction timer of the login registers the player's own help entry (a slot without a timer
+// sends an empty object).
+void HelpOfConstruction(const JsonNode& timer) {
+    if (const JsonObject* members = timer.if_object(); members != nullptr && !members->empty())
+        alliance_help::UpdateUserHelpFromLogin(timer);
+}
+
+// The applications to the player's alliance: present, even as null, they replace the list.
+void ReadApplications(const LoginValue& value) {
+    if (!value.Message().contains(value.Key())) return;
+    auto& applications = Game::Instance().AllianceApplications;
+    applications.clear();
+    if (value.Value().is_null()) return;
+    for (const JsonNode& element : value.Array())
+        applications.push_back(std::make_shared<AllianceRecruitmentUser>(element));
+}
+
+}  // namespace
 
 void AllianceModule::Install(DomainContext& context) {
     // The ports the alliance answers.
@@ -47,20 +68,28 @@ void AllianceModule::Install(DomainContext& context) {
         {"onRefreshHelpsRequested", &alliance_help::OnRefreshHelpsRequested},
     });
 
-    // The research state of the initial data, and the applications of the post-init data (the intake
-    // appends an empty record for each and hands its element here).
-    context.ReadGameData({
-        {GameDataPart::UpdateUserHelp, &alliance_help::UpdateUserHelpFromLogin},
-        {GameDataPart::AllianceGift, &alliance_gifts::ReadLoginGift},
-        {GameDataPart::SetHelpRequests, &alliance_help::SetHelpRequests},
-        {GameDataPart::SetAllianceResearchData, &alliance_research::SetAllianceResearchData},
-        {GameDataPart::SetAllianceExpertiseInfo, &alliance_research::SetAllianceExpertiseInfo},
-        {GameDataPart::AllianceApplication,
-         [](const JsonNode& element) {
-             auto& applications = Game::Instance().AllianceApplications;
-             if (applications.empty()) return;
-             applications.back() = std::make_shared<AllianceRecruitmentUser>(element);
+    // The login data: the help entries of the construction timers, the gifts, the research state and
+    // the help requests of the player object, and the applications of the post-init data.
+    context.ReadLoginData({
+        {"upgradeTimer", 2, &HelpOfConstruction},
+        {"upgrade2Timer", 2, &HelpOfConstruction},
+        {"allianceGifts", 20, [](const LoginValue& value) { alliance_gifts::ReadLoginGifts(value.Array()); }},
+        {"allianceResearch", 21,
+         [](const LoginValue& value) {
+             value.Object();
+             alliance_research::SetAllianceResearchData(value.Value());
          }},
+        {"allianceExpertises", 22,
+         [](const LoginValue& value) {
+             value.Object();
+             alliance_research::SetAllianceExpertiseInfo(value.Value());
+         }},
+        {"helpsRequested", 32,
+         [](const LoginValue& value) {
+             value.Array();
+             alliance_help::SetHelpRequests(value.Value());
+         }},
+        {"allianceApplications", 5, &ReadApplications, LoginMessage::PostInit, LoginDataReader::When::Always},
     });
 
     // The alliance menu with its help and gift pages, the member list, the profile, the research window
@@ -79,8 +108,6 @@ void AllianceModule::Install(DomainContext& context) {
         {alliance_research::UIModalAllianceExpertiseDetails::kScreenName,
          &alliance_research::UIModalAllianceExpertiseDetails::Build},
     });
-    context.HostScreens(
-        {{UIWindowAllianceProfile::kScreenName, {"", &UIWindowAllianceProfile::OpenForPlayer, {}}}});
 }
 
 }  // namespace bluegray

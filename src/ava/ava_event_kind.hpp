@@ -17,8 +17,8 @@
 #include <memory>
 #include <optional>
 
-#include "events/model/game_event_component.hpp"
 #include "model/state/ava_event.hpp"
+#include "model/state/game_event_component.hpp"
 #include "platform/json/json.hpp"
 
 namespace bluegray::ava {

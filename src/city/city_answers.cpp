@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "city/construction/city_display.hpp"
 #include "city/model/instant_build_costs.hpp"
 #include "city/model/requirements.hpp"
 #include "city/ui/ui_modal_stats.hpp"
@@ -30,6 +31,14 @@ std::optional<std::uint32_t> CityAnswers::GetGoldNeeded(std::int32_t seconds) co
     if (!costs) return std::nullopt;
     const std::int32_t gold = costs->getGoldNeeded(seconds);
     return gold > 0 ? static_cast<std::uint32_t>(gold) : 0u;
+}
+
+void CityAnswers::SetUrbanMarketBuilding() {
+    city_display::SetUrbanMarketBuilding();
+}
+
+void CityAnswers::SetVipShopBuilding() {
+    if (CityView* view = CityView::Current()) view->SetVipShopBuilding();
 }
 
 std::int32_t CityAnswers::ActiveMarchesCapacity(std::int32_t castleLevel) const {

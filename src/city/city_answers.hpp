@@ -37,6 +37,8 @@ class CityAnswers final : public CityModelPort,
     bool OpenUniversityResearch(std::int32_t category) override;
     // The city's price table; none before the configuration has brought it.
     std::optional<std::uint32_t> GetGoldNeeded(std::int32_t seconds) const override;
+    void SetUrbanMarketBuilding() override;
+    void SetVipShopBuilding() override;
     // The castle table's active-march capacity of the level; 0 without the table or the level.
     std::int32_t ActiveMarchesCapacity(std::int32_t castleLevel) const override;
     std::int32_t EmbassyReinforceCapacity(std::int32_t embassyLevel) const override;

@@ -1,5 +1,7 @@
 #include "city/city_module.hpp"
 
+#include <algorithm>
+
 #include "city/construction/city_display.hpp"
 #include "city/construction/construction_operations.hpp"
 #include "city/construction/fb_gold_pushes.hpp"
@@ -20,6 +22,8 @@
 #include "city/view/ui_city_tile_component.hpp"
 #include "core/game/game_manager.hpp"
 #include "model/state/game.hpp"
+#include "model/state/login_data_readers.hpp"
+#include "model/state/player_data_loader.hpp"
 #include "model/state/user.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
@@ -28,7 +32,6 @@
 #include "ui/core/main_interface.hpp"
 #include "ui/ports/hud_port.hpp"
 #include "ui/screens/screen_builders.hpp"
-#include "ui/screens/screen_hosts.hpp"
 
 namespace bluegray {
 namespace {
@@ -61,12 +64,21 @@ void ReadFbGold(const JsonNode& body) {
         fb_gold_pushes::OnFbGoldReceived(controller->fbGoldReceived, body);
 }
 
-// The player's data: each tile's building, and the running construction timers on their tiles.
-void ShowBuildingTile(const JsonNode& node) {
-    const std::int32_t tile = city_json::Int(&node, "tile");
+// The player's data: each tile's building, which the loader has made, then the three fixed
+// buildings; and the running construction timers on their tiles.
+void ShowBuildings(const LoginValue& value) {
+    const JsonArray& entries = value.Array();
     const auto& buildings = Game::Instance().m_Buildings;
-    if (tile < 0 || static_cast<std::size_t>(tile) >= buildings.size()) return;
-    city_display::SetBuildingTile(buildings[static_cast<std::size_t>(tile)], tile, true, false);
+    const std::size_t count =
+        std::min({entries.size(), buildings.size(), PlayerLoginState::BuildingTileCount});
+    for (std::size_t tile = 0; tile < count; ++tile) {
+        const JsonObject* entry = entries[tile].if_object();
+        if (entry == nullptr || !entry->contains("type") || !entry->contains("level") || !buildings[tile])
+            continue;
+        city_display::SetBuildingTile(buildings[tile], static_cast<std::int32_t>(tile), true, false);
+    }
+    city_display::SetUrbanMarketBuilding();
+    if (CityView* view = CityView::Current()) view->SetVeldtrekBuilding();
 }
 
 // The castle skin in use; the loader has added its marker boost already.
@@ -75,6 +87,8 @@ void ReadActiveSkin(const JsonNode& node) {
 }
 
 void ShowUpgradeTimer(const JsonNode& node) {
+    // A slot without a timer sends an empty object.
+    if (!node.is_object() || node.get_object().empty()) return;
     const std::int32_t tile = city_json::Int(city_json::Member(&node, "tile_id"), "tile_id");
     for (const auto& [slot, timer] : Game::Instance().m_buildingTimers) {
         if (!timer || timer->m_TileId != tile) continue;
@@ -146,21 +160,13 @@ void CityModule::Install(DomainContext& context) {
         {"onRefreshBuildingsCapacities", &ReadCapacities},
         {"onFbGoldReceived", &ReadFbGold},
     });
-    context.ReadGameData({
-        {GameDataPart::SetBuildingTile, &ShowBuildingTile},
-        {GameDataPart::ActiveSkin, &ReadActiveSkin},
-        {GameDataPart::SetUpgradeTimer, &ShowUpgradeTimer},
-        // The three fixed buildings, when the player data or the VIP-shop offers change.
-        {GameDataPart::SetUrbanMarketBuilding,
-         [](const JsonNode&) { city_display::SetUrbanMarketBuilding(); }},
-        {GameDataPart::SetVipShopBuilding,
-         [](const JsonNode&) {
-             if (CityView* view = CityView::Current()) view->SetVipShopBuilding();
-         }},
-        {GameDataPart::SetVeldtrekBuilding,
-         [](const JsonNode&) {
-             if (CityView* view = CityView::Current()) view->SetVeldtrekBuilding();
-         }},
+    context.ReadLoginData({
+        {"activeSkin", 1, &ReadActiveSkin},
+        {"upgradeTimer", 2, &ShowUpgradeTimer},
+        {"upgrade2Timer", 2, &ShowUpgradeTimer},
+        {"buildings", 47, &ShowBuildings},
+        // The VIP-shop building shows the offers the items have just read.
+        {"vipShop", 84, [this](const JsonNode&) { answers_.SetVipShopBuilding(); }},
     });
 
     // The city's screens: the building windows (the details window of a built building and the
@@ -168,29 +174,22 @@ void CityModule::Install(DomainContext& context) {
     // and alliance figures open in and the build menu of an empty tile, all placed in the main
     // scene; and the content views of the details window, loaded when first shown.
     using P = ScreenPlacement;
+    const std::string details = UIWindowBuildingDetails::kScreenName;
     context.RegisterScreens({
         {UIWindowBuildingDetails::kScreenName, &UIWindowBuildingDetails::Build, P::MainScene},
         {UIWindowUpgradeRequirements::kScreenName, &UIWindowUpgradeRequirements::Build, P::MainScene},
         {UIModalStats::kScreenName, &UIModalStats::Build, P::MainScene},
         {UIDrawerBuildMenu::kScreenName, &UIDrawerBuildMenu::Build, P::MainScene},
-        {UIBuildingStats::kScreenName, &UIBuildingStats::Build},
-        {UIWindowCastle::kScreenName, &UIWindowCastle::Build},
-        {UIWindowWatchtower::kScreenName, &UIWindowWatchtower::Build},
-        {UIWindowMarketplace::kScreenName, &UIWindowMarketplace::Build},
+        {UIBuildingStats::kScreenName, &UIBuildingStats::Build, P::LoadedOnDemand, details},
+        {UIWindowCastle::kScreenName, &UIWindowCastle::Build, P::LoadedOnDemand, details},
+        {UIWindowWatchtower::kScreenName, &UIWindowWatchtower::Build, P::LoadedOnDemand, details},
+        {UIWindowMarketplace::kScreenName, &UIWindowMarketplace::Build, P::LoadedOnDemand, details},
     });
 
-    // Every content view, of this domain or another, is shown inside the details window; the
-    // requirements window opens on the castle's next level, as the castle's upgrade button does.
-    std::vector<ScreenHosts::Hosted> hosts = UIWindowBuildingDetails::ContentHosts();
-    hosts.push_back(
-        {UIWindowUpgradeRequirements::kScreenName, {"", &UIWindowUpgradeRequirements::OpenForCastle, {}}});
-    context.HostScreens(hosts);
-
     // The player's side, once the user data holds it (on the main thread): the city's art and flag.
-    User::SetCityEnvironment = [](PlayerSide side) {
+    context.SetHook(User::SetCityEnvironment, [](PlayerSide side) {
         if (CityView* view = CityView::Current()) view->SetCityEnvironment(side);
-    };
-    context.Keep(Subscription([] { User::SetCityEnvironment = nullptr; }));
+    });
 
     const int localize = Localization::Instance().AddLocalizeListener(&LocalizeBuildingNames);
     context.Keep(Subscription([localize] { Localization::Instance().RemoveLocalizeListener(localize); }));

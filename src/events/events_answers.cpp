@@ -31,6 +31,10 @@ Task<> EventsAnswers::LoadEvents() {
     return GameEventLoading::LoadEvents();
 }
 
+void EventsAnswers::OpenEventsWindow(std::int32_t eventId) {
+    events_windows::OpenEventsWindow(eventId);
+}
+
 void EventsAnswers::UpdateEventsInterface() {
     GameEventLoading::UpdateEventsInterface();
 }
@@ -118,15 +122,20 @@ std::string EventsAnswers::MonsterTermTranslation(const std::string& baseText, s
 }
 
 void EventsAnswers::SetCreator(std::string_view scope, Creator creator) {
-    GameEventLoading::SetCreator(scope, std::move(creator));
+    GameEventLoading::Creators.Set(std::string(scope), std::move(creator));
 }
 
 void EventsAnswers::SetLeaderboardPrizeHook(std::string_view scope, LeaderboardPrizeHook hook) {
-    GameEventLoading::SetLeaderboardPrizeHook(scope, std::move(hook));
+    const GameEvent::EventScope kind = GameEventLoading::LeaderboardPrizeScope(scope);
+    if (kind == GameEvent::EventScope::None) {
+        log::Error("[events] no leaderboard prize hook for the scope \"{}\"", scope);
+        return;
+    }
+    GameEventLoading::LeaderboardPrizeHooks.Set(kind, std::move(hook));
 }
 
 void EventsAnswers::SetPartsHook(GameEvent::EventScope scope, PartsHook hook) {
-    UIEventListing::SetPartsHook(scope, std::move(hook));
+    UIEventListing::PartsHooks.Set(scope, std::move(hook));
 }
 
 void EventsAnswers::ReadGameEvent(GameEvent& event, const JsonNode& entry) {

@@ -30,6 +30,7 @@
 #include "events/variants/wheel/ui/ui_wof_custom_actions.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "ui/ports/hud_port.hpp"
 
 namespace bluegray {
@@ -47,34 +48,29 @@ void EventsModule::Install(DomainContext& context) {
         {"onRefreshEvents", &GameEventLoading::OnRefreshEvents},
     });
     // The token shop's events and the calendar's shop entries.
-    shop_events::InstallHooks();
-    context.Keep(Subscription([] {
-        GameEventLoading::SetShopEventsHook({});
-        GameEventLoading::SetCreator("shop", {});
-    }));
+    shop_events::InstallHooks(context);
     context.RegisterScreens(
         {{UIWindowShopEvent::kScreenName, &UIWindowShopEvent::Build, ScreenPlacement::MainScene}});
-    context.ReadGameData(GameDataPart::UpdateEventsInterface,
-                         [](const JsonNode&) { GameEventLoading::UpdateEventsInterface(); });
+    // The event parts of the interface, once the player data is read up to them.
+    context.ReadLoginData({{"", 39, [](const LoginValue&) { GameEventLoading::UpdateEventsInterface(); }}});
 
     // The events window, loaded when the events button first opens it.
     context.RegisterScreens({{UIWindowEvents::kScreenName, &UIWindowEvents::Build}});
-    context.Keep(Subscription([] { UIEventListing::ClearPartsHooks(); }));
     // The event calendar, loaded when its cell in the events window opens it, and its details popup,
-    // placed in the main scene.
+    // placed in the main scene and shown over the calendar.
     context.RegisterScreens({
         {UIWindowEventCalendar::kScreenName, &UIWindowEventCalendar::Build},
-        {UIEventCalendarPopup::kScreenName, &UIEventCalendarPopup::Build, ScreenPlacement::MainScene},
+        {UIEventCalendarPopup::kScreenName, &UIEventCalendarPopup::Build, ScreenPlacement::MainScene,
+         UIWindowEventCalendar::kScreenName},
     });
-    context.HostScreens(event_calendar_windows::CalendarHosts());
     // The details panel's kind blocks.
-    UIEventCustomActions::InstallHook();
-    UIEventSpecialFortText::InstallHook();
-    UIWofCustomActions::InstallHook();
-    UITasksEventCustomDayTabs::InstallHooks();
-    UIComponentBingoEvent::InstallHook();
-    UIEventGrindActions::InstallHooks();
-    UIUnlockEvent::InstallHooks();
+    UIEventCustomActions::InstallHook(context);
+    UIEventSpecialFortText::InstallHook(context);
+    UIWofCustomActions::InstallHook(context);
+    UITasksEventCustomDayTabs::InstallHooks(context);
+    UIComponentBingoEvent::InstallHook(context);
+    UIEventGrindActions::InstallHooks(context);
+    UIUnlockEvent::InstallHooks(context);
     // A spin changes the free spins the events button and the rows count in their bubbles.
     context.Keep(UIWofCustomActions::OnUpdateSpin.Subscribe([] {
         Ports::Get<HudPort>().EventsButtonCheckRunningEvents();
@@ -83,14 +79,11 @@ void EventsModule::Install(DomainContext& context) {
     }));
     // The immigration event: its record for the scope "immigrate", its kingdoms in the details
     // panel and its modal, placed in the main scene.
-    GameEventLoading::SetCreator(GameEvent::EventServerType::Immigrate, [](const JsonNode& entry) {
-        return std::shared_ptr<GameEvent>(std::make_shared<ImmigrateGameEvent>(entry));
-    });
-    immigration::InstallHooks();
-    context.Keep(Subscription([] {
-        GameEventLoading::SetCreator(GameEvent::EventServerType::Immigrate, {});
-        immigration::ClearHooks();
-    }));
+    context.SetHook(GameEventLoading::Creators, std::string(GameEvent::EventServerType::Immigrate),
+                    [](const JsonNode& entry) {
+                        return std::shared_ptr<GameEvent>(std::make_shared<ImmigrateGameEvent>(entry));
+                    });
+    immigration::InstallHooks(context);
     context.RegisterScreens(
         {{UIModalImmigration::kScreenName, &UIModalImmigration::Build, ScreenPlacement::MainScene}});
     // The how-it-works help, loaded when a row's info or a panel's help first opens it.
@@ -113,10 +106,7 @@ void EventsModule::Install(DomainContext& context) {
         {{UIWindowPiggyBankEvent::kScreenName, &UIWindowPiggyBankEvent::Build, ScreenPlacement::MainScene}});
     context.Keep(event_video_ads::Install());
     context.Keep(Subscription([] { event_video_ads::Reset(); }));
-    context.Keep(Subscription([] {
-        UIEventDetails::ClearHooks();
-        UIEventRequirementListing::ResetClaimGate();
-    }));
+    context.Keep(Subscription([] { UIEventRequirementListing::ResetClaimGate(); }));
 }
 
 }  // namespace bluegray

@@ -7,8 +7,8 @@
 
 #include "items/ports/black_market_port.hpp"
 #include "items/ports/inventory_grid_port.hpp"
-#include "items/ports/item_catalogue_port.hpp"
 #include "items/ports/mini_item_display_port.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 
 namespace bluegray {
 

@@ -1,5 +1,9 @@
 #include "items/items_module.hpp"
 
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/interface_context.hpp"
@@ -17,18 +21,55 @@
 #include "items/ui/ui_window_resources.hpp"
 #include "items/ui/ui_window_specific_inventory.hpp"
 #include "items/ui/ui_window_speedup.hpp"
+#include "model/config/convert_json.hpp"
 #include "model/items/bonuses.hpp"
 #include "model/state/game.hpp"
-#include "platform/loop/engine.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/screens/screen_builders.hpp"
-#include "ui/screens/screen_hosts.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 
 namespace bluegray {
 namespace {
+
+// BlackMarketDetail.BlackMarketPosition by name; -1 for another.
+int BlackMarketPosition(std::string_view name) {
+    if (name == "firstItem") return 0;
+    if (name == "secondItem") return 1;
+    if (name == "thirdItem") return 2;
+    if (name == "fourthItem") return 3;
+    return -1;
+}
+
+// The post-init black market, when present (even as null): the refresh count and the offers by
+// position replace the earlier ones; a member of an unknown position is reported and skipped. The
+// window learns of the offers from a main-thread task.
+void ReadPostInitBlackMarket(const LoginValue& value) {
+    if (!value.Message().contains(value.Key())) return;
+    Game& game = Game::Instance();
+    game.BlackMarketItems = {};
+    if (const JsonObject* members = value.Value().if_object()) {
+        for (const auto& member : *members) {
+            try {
+                if (member.key() == "refreshes") {
+                    game.m_blackMarketRefreshesCount = ConvertJson::ToUInt32(member.value());
+                    continue;
+                }
+                const int position = BlackMarketPosition(member.key());
+                if (position < 0)
+                    throw std::runtime_error("unknown position \"" + std::string(member.key()) + "\"");
+                BlackMarket::ReadPostInitOffer(JsonObject{{"position", position}, {"offer", member.value()}});
+            } catch (const std::exception& e) {
+                value.Report(e.what());
+            }
+        }
+    } else {
+        value.Report("expected an object");
+    }
+    GameManager::ScheduleTask([] { GameManager::OnBuyBlackMarketItem.Invoke(); });
+}
 
 // What the item windows of other subsystems call to send the player to the gold store: every
 // window, screen and modal closes and the inventory opens on its gold shop.
@@ -39,34 +80,6 @@ void OpenItemsStore() {
     ScreenManager* screens = ServiceLocator::Get<ScreenManager>();
     screens->HideAll();
     items_windows::OpenInventoryWindow(InventoryWindowType::GoldShop);
-}
-
-// The speed-ups on the first running construction timer; false when none runs.
-bool OpenSpeedUpsOnATimer() {
-    for (const auto& [slot, timer] : Game::Instance().m_buildingTimers) {
-        if (!timer || !ServiceLocator::Has<ScreenManager>()) continue;
-        Ports::Get<ItemsPort>().SetSpeedupTimer(timer);
-        return ServiceLocator::Get<ScreenManager>()->HideAllAndShow(UIWindowSpeedup::kScreenName) != nullptr;
-    }
-    return false;
-}
-
-// The item information of the first item the player owns, as the inventory's info button opens
-// it; false when the player owns none.
-bool OpenInformationOfAnOwnedItem() {
-    ItemsHandler& items = ItemsHandler::Instance();
-    for (const auto& [id, count] : items.playerOwnedItemsDict) {
-        std::shared_ptr<Item> item = count > 0 ? items.GetItem(id) : nullptr;
-        if (!item || ScreenManager::Find() == nullptr) continue;
-        ScreenManager::Find()->HideAll();
-        Engine::Current().StartRoutine(
-            [](std::shared_ptr<Item> shown) -> Routine {
-                co_await UIModalItemInformation::Open(std::move(shown), InventoryWindowType::MyItems);
-            }(std::move(item)),
-            {});
-        return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -115,11 +128,19 @@ void ItemsModule::Install(DomainContext& context) {
         {"onRefreshCastleState",
          [](const JsonNode& body) { ActiveBoosts::OnRefreshCastleState(Game::Instance(), body); }},
     });
-    context.ReadGameData({
-        {GameDataPart::PlayerItems, [](const JsonNode& node) { ItemsHandler::Instance().PlayerItems(node); }},
-        {GameDataPart::PlayerVipShopItems,
-         [](const JsonNode& node) { ItemsHandler::Instance().PlayerVipShopItems(node); }},
-        {GameDataPart::BlackMarketItem, [](const JsonNode& node) { BlackMarket::ReadPostInitOffer(node); }},
+    // The owned items and VIP-shop offers of the player object, and the post-init black market.
+    context.ReadLoginData({
+        {"items", 48,
+         [](const LoginValue& value) {
+             value.Object();
+             ItemsHandler::Instance().PlayerItems(value.Value());
+         }},
+        {"vipShop", 84,
+         [](const LoginValue& value) {
+             value.Object();
+             ItemsHandler::Instance().PlayerVipShopItems(value.Value());
+         }},
+        {"blackMarket", 2, &ReadPostInitBlackMarket, LoginMessage::PostInit, LoginDataReader::When::Always},
     });
     // Nothing of the player logged in before may show after the next login.
     context.Keep(context.Lifecycle().Reset.Subscribe([] { ItemsHandler::Instance().ResetPlayerData(); }));
@@ -150,14 +171,7 @@ void ItemsModule::Install(DomainContext& context) {
         {UIModalItemsReceived::kScreenName, &UIModalItemsReceived::Build, P::MainScene},
         {UIModalPlayerBuffs::kScreenName, &UIModalPlayerBuffs::Build, P::MainScene},
     });
-    // The speed-ups open on one of the player's running timers, as a queue row's button does, and
-    // the item information on an item the player owns.
-    context.HostScreens({
-        {UIWindowSpeedup::kScreenName, {"", &OpenSpeedUpsOnATimer, {}}},
-        {UIModalItemInformation::kScreenName, {"", &OpenInformationOfAnOwnedItem, {}}},
-    });
-    InterfaceContext::SetItemsStoreOpener(&OpenItemsStore);
-    context.Keep(Subscription([] { InterfaceContext::SetItemsStoreOpener({}); }));
+    context.SetHook(InterfaceContext::ItemsStoreOpener, &OpenItemsStore);
 }
 
 }  // namespace bluegray

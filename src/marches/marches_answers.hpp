@@ -12,7 +12,6 @@
 #include <memory>
 #include <vector>
 
-#include "alliance/ports/alliance_neighbour_ports.hpp"
 #include "city/ports/city_marches_port.hpp"
 #include "city/ports/city_watchtower_port.hpp"
 #include "core/ports/marches_port.hpp"
@@ -21,6 +20,7 @@
 #include "map/ports/map_march_windows_port.hpp"
 #include "map/ports/map_marches_port.hpp"
 #include "marches/core/march_cache_resource.hpp"
+#include "marches/ports/alliance_reinforce_port.hpp"
 #include "marches/ports/march_slots_port.hpp"
 #include "military/ports/military_marches_port.hpp"
 
@@ -51,6 +51,8 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
     void StartTeleport() override;
     void ShowReinforceStatus(GridVector target) override;
     std::int32_t NrOfAvailableMarchesLeft() const override;
+    // The send-resources modal, for the city's marketplace and the map's castle popup alike.
+    void OpenSendResourcesModal(std::shared_ptr<AllianceMember> allianceMember) override;
 
     // The rally tables (marches/rallies/): the rally list of a login, the defensive rallies the
     // watchtower and a new shield ask about.

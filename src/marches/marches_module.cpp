@@ -1,5 +1,6 @@
 #include "marches/marches_module.hpp"
 
+#include "city/ports/city_screens.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "map/ports/map_view_port.hpp"
@@ -22,6 +23,8 @@
 #include "marches/ui/ui_window_march_menu.hpp"
 #include "marches/ui/ui_window_rally.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
+#include "model/ports/player_loader_events_port.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -30,6 +33,11 @@
 
 namespace bluegray {
 namespace {
+
+// The login's events, which the controller fires (nothing listens without it).
+PlayerLoaderEventsPort& LoaderEvents() {
+    return Ports::Get<PlayerLoaderEventsPort>();
+}
 
 // The march figures stand in the kingdom view's march layer, built with the main scene.
 void AttachMarchManager() {
@@ -88,7 +96,8 @@ void MarchesModule::Install(DomainContext& context) {
     context.RegisterScreens({{UIWindowSelectTroops::kScreenName, &UIWindowSelectTroops::Build}});
     // The rally point's page of the building details window, and the details of one rally.
     context.RegisterScreens(
-        {{UIWindowRally::kScreenName, &UIWindowRally::Build},
+        {{UIWindowRally::kScreenName, &UIWindowRally::Build, ScreenPlacement::LoadedOnDemand,
+          city_screens::BuildingDetails},
          {UIWindowRallyDetails::kScreenName, &UIWindowRallyDetails::Build, ScreenPlacement::MainScene}});
     // The march menu the HUD's march button and the queue display's march rows open.
     context.RegisterScreens(
@@ -100,7 +109,8 @@ void MarchesModule::Install(DomainContext& context) {
     // list of the reinforcements there, and sending resources to an ally.
     context.RegisterScreens(
         {{UIModalReinforceStatus::kScreenName, &UIModalReinforceStatus::Build, ScreenPlacement::MainScene},
-         {UIWindowGarrison::kScreenName, &UIWindowGarrison::Build},
+         {UIWindowGarrison::kScreenName, &UIWindowGarrison::Build, ScreenPlacement::LoadedOnDemand,
+          city_screens::BuildingDetails},
          {UIWindowReinforcementsList::kScreenName, &UIWindowReinforcementsList::Build,
           ScreenPlacement::MainScene},
          {UIModalSendResources::kScreenName, &UIModalSendResources::Build, ScreenPlacement::MainScene}});
@@ -109,34 +119,60 @@ void MarchesModule::Install(DomainContext& context) {
         {{UIWindowWonderReinforcements::kScreenName, &UIWindowWonderReinforcements::Build,
           ScreenPlacement::MainScene},
          {UIModalMarchDetails::kScreenName, &UIModalMarchDetails::Build, ScreenPlacement::MainScene}});
-    // A march's popup shows over the map, for a march of the map.
-    context.HostScreens(
-        {{UIModalMarchDetails::kScreenName, {"", &UIModalMarchDetails::OpenForAnyMarch, {}}}});
     // The march presets panel.
     context.RegisterScreens(
         {{UIModalMarchPresets::kScreenName, &UIModalMarchPresets::Build, ScreenPlacement::MainScene}});
 
-    // The player's marches and gatherings of the player data.
-    context.ReadGameData({
-        {GameDataPart::ClearPlayerMarches, [](const JsonNode&) { player_marches::ClearPlayerMarches(); }},
-        {GameDataPart::AddPlayerMarchInfo, &player_marches::ReadPlayerMarch},
-        {GameDataPart::ClearPlayerIncomingMarches,
-         [](const JsonNode&) { incoming_marches::ClearPlayerIncomingMarches(); }},
-        {GameDataPart::IncomingMarch, &incoming_marches::ReadIncomingMarch},
-        {GameDataPart::ClearPlayerGatherings,
-         [](const JsonNode&) { player_marches::ClearPlayerGatherings(); }},
-        {GameDataPart::AddPlayerGatheringInfo, &player_marches::ReadPlayerGathering},
-        {GameDataPart::AddAllianceGatheringInfo, &player_marches::ReadAllianceGathering},
-        {GameDataPart::EmbassyBuildingDetails, &rf::ReadPlayerEmbassy},
-        {GameDataPart::ClearReinforcementsSent, [](const JsonNode&) { rf::ClearReinforcementsSent(); }},
-        {GameDataPart::AddReinforcementSent, &rf::AddReinforcementSent},
-        {GameDataPart::ClearReinforcementsReceived,
-         [](const JsonNode&) { rf::ClearReinforcementsReceived(); }},
-        {GameDataPart::AddReinforcementReceived, &rf::AddReinforcementReceived},
-        {GameDataPart::AggregatePlayerReinforcements,
-         [](const JsonNode&) { rf::AggregatePlayerReinforcements(); }},
-        {GameDataPart::SetGarrisonIndicator,
-         [](const JsonNode&) { Ports::Get<CityPort>().SetGarrisonIndicator(); }},
+    // The player's embassy, marches, gatherings and reinforcements of the player data.
+    context.ReadLoginData({
+        {"embassy", 24,
+         [](const LoginValue& value) {
+             value.Object();
+             rf::ReadPlayerEmbassy(value.Value());
+         }},
+        {"activeMarches", 58,
+         [](const LoginValue& value) {
+             const JsonArray& marches = value.Array();
+             player_marches::ClearPlayerMarches();
+             for (const JsonNode& element : marches) player_marches::ReadPlayerMarch(element);
+             LoaderEvents().Raise(PlayerLoaderEvent::UpdateMarchMenu, {});
+         }},
+        {"incomingMarches", 61,
+         [](const LoginValue& value) {
+             const JsonArray& marches = value.Array();
+             incoming_marches::ClearPlayerIncomingMarches();
+             for (const JsonNode& element : marches) incoming_marches::ReadIncomingMarch(element);
+             LoaderEvents().Raise(PlayerLoaderEvent::UpdateIncomingMarches, {});
+         }},
+        {"gatherings", 62,
+         [](const LoginValue& value) {
+             const JsonArray& gatherings = value.Array();
+             player_marches::ClearPlayerGatherings();
+             for (const JsonNode& element : gatherings) player_marches::ReadPlayerGathering(element);
+             LoaderEvents().Raise(PlayerLoaderEvent::UpdateMarchMenu, {});
+         }},
+        {"allianceGathering", 63,
+         [](const LoginValue& value) {
+             // An object without members is no gathering.
+             if (value.Object().empty()) return;
+             player_marches::ReadAllianceGathering(value.Value());
+             LoaderEvents().Raise(PlayerLoaderEvent::UpdateMarchMenu, {});
+         }},
+        {"reinforcementsSent", 82,
+         [](const LoginValue& value) {
+             const JsonArray& sent = value.Array();
+             rf::ClearReinforcementsSent();
+             for (const JsonNode& element : sent) rf::AddReinforcementSent(element);
+             LoaderEvents().Raise(PlayerLoaderEvent::UpdateReinforcements, {});
+         }},
+        {"reinforcementsReceived", 83,
+         [](const LoginValue& value) {
+             const JsonArray& received = value.Array();
+             rf::ClearReinforcementsReceived();
+             for (const JsonNode& element : received) rf::AddReinforcementReceived(element);
+             Ports::Get<CityPort>().SetGarrisonIndicator();
+             rf::AggregatePlayerReinforcements();
+         }},
     });
 
     // The HUD's march button counts the marches out whenever they change (the rallies the player

@@ -3,6 +3,8 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/state/game.hpp"
+#include "model/state/login_data_readers.hpp"
+#include "platform/log/log.hpp"
 #include "quests/achievements/achievements_install.hpp"
 #include "quests/quest_pushes.hpp"
 #include "quests/quests_answers.hpp"
@@ -50,53 +52,42 @@ std::vector<DomainContext::Push> Pushes() {
     };
 }
 
-// The login data's missions of a kind: the list is emptied, then each mission appended.
-std::vector<DomainContext::Part> MissionParts(Kind kind, GameDataPart clear, GameDataPart add) {
-    return {
-        {clear,
-         [kind](const JsonNode&) {
-             if (GameManager* controller = GameManager::Instance())
-                 QuestPushes::Missions(*controller, kind).clear();
-         }},
-        {add,
-         [kind](const JsonNode& mission) {
-             if (GameManager* controller = GameManager::Instance())
-                 QuestPushes::Missions(*controller, kind)
-                     .push_back(std::make_shared<TimeBasedQuest>(mission));
-         }},
+// The login data's missions of a kind: the list is emptied, each mission appended, then the
+// completed and available quests are worked out again.
+LoginDataReader::Read Missions(Kind kind, const char* heading) {
+    return [kind, heading](const LoginValue& value) {
+        const JsonArray& missions = value.Array();
+        log::Debug("\n{}{}", heading, boost::json::serialize(missions));
+        if (GameManager* controller = GameManager::Instance()) {
+            auto& list = QuestPushes::Missions(*controller, kind);
+            list.clear();
+            for (const JsonNode& mission : missions)
+                list.push_back(std::make_shared<TimeBasedQuest>(mission));
+        }
+        QuestPushes::UpdateAllCompletedQuests();
+        QuestPushes::UpdateAllAvailableQuests();
     };
 }
 
 // The player data loader has stored the login's timer of the kind; it is shown as a new one would be.
-GameDataReaders::Reader ShowTimer(std::shared_ptr<QueueTimer> (*held)()) {
-    return [held](const JsonNode&) {
+LoginDataReader::Read ShowTimer(std::shared_ptr<QueueTimer> (*held)()) {
+    return [held](const LoginValue&) {
         if (auto timer = held()) Ports::Get<HudPort>().DisplayTimer(timer);
     };
 }
 
-std::vector<DomainContext::Part> GameDataParts() {
-    std::vector<DomainContext::Part> parts;
-    for (auto&& part : MissionParts(Kind::Daily, GameDataPart::ClearDailyQuests, GameDataPart::AddDailyQuest))
-        parts.push_back(std::move(part));
-    for (auto&& part :
-         MissionParts(Kind::Alliance, GameDataPart::ClearAllianceQuests, GameDataPart::AddAllianceQuest))
-        parts.push_back(std::move(part));
-    for (auto&& part : MissionParts(Kind::VIP, GameDataPart::ClearVipQuests, GameDataPart::AddVipQuest))
-        parts.push_back(std::move(part));
-    parts.push_back({GameDataPart::UpdateAllCompletedQuests,
-                     [](const JsonNode&) { QuestPushes::UpdateAllCompletedQuests(); }});
-    parts.push_back({GameDataPart::UpdateAllAvailableQuests,
-                     [](const JsonNode&) { QuestPushes::UpdateAllAvailableQuests(); }});
-    parts.push_back({GameDataPart::SetDailyQuestTimer, ShowTimer([]() -> std::shared_ptr<QueueTimer> {
-                         return Game::Instance().m_DailyQuestTimer;
-                     })});
-    parts.push_back({GameDataPart::SetAllianceQuestTimer, ShowTimer([]() -> std::shared_ptr<QueueTimer> {
-                         return Game::Instance().m_AllianceQuestTimer;
-                     })});
-    parts.push_back({GameDataPart::SetVipQuestTimer, ShowTimer([]() -> std::shared_ptr<QueueTimer> {
-                         return Game::Instance().m_VipQuestTimer;
-                     })});
-    return parts;
+std::vector<LoginDataReader> LoginReaders() {
+    return {
+        {"dailyQuests", 52, Missions(Kind::Daily, "[XXX] Daily Quests Init: ")},
+        {"allianceQuests", 54, Missions(Kind::Alliance, "[XXX] Alliance Quests Init: ")},
+        {"vipQuests", 55, Missions(Kind::VIP, "[XXX] Vip Quests Init: ")},
+        {"dailyQuestsTimer", 74,
+         ShowTimer([]() -> std::shared_ptr<QueueTimer> { return Game::Instance().m_DailyQuestTimer; })},
+        {"allianceQuestsTimer", 75,
+         ShowTimer([]() -> std::shared_ptr<QueueTimer> { return Game::Instance().m_AllianceQuestTimer; })},
+        {"vipQuestsTimer", 76,
+         ShowTimer([]() -> std::shared_ptr<QueueTimer> { return Game::Instance().m_VipQuestTimer; })},
+    };
 }
 
 // Every login starts from empty quest lists.
@@ -121,12 +112,11 @@ void QuestsModule::Install(DomainContext& context) {
     context.Provide<QuestsPort>(answers_);
 
     // The quest records' text sources.
-    SetCityQuestTranslationFactory(&MakeTranslation);
-    context.Keep(Subscription([] { SetCityQuestTranslationFactory({}); }));
+    context.SetHook(CityQuestTranslations, &MakeTranslation);
 
     // The pushes and the parts of the login data.
     context.HandlePushes(Pushes());
-    context.ReadGameData(GameDataParts());
+    context.ReadLoginData(LoginReaders());
     context.Keep(context.Lifecycle().Reset.Subscribe([] { ResetQuests(); }));
 
     // The achievements: their texts, pushes, platform check and reset.

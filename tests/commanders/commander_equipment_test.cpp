@@ -17,7 +17,7 @@
 #include "items/ports/item_commanders_port.hpp"
 #include "model/ports/commander_bonuses_port.hpp"
 #include "model/state/game.hpp"
-#include "model/state/game_data_readers.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "platform/clock/clock.hpp"
 #include "support/push_recorder.hpp"
 #include "support/scene_fixture.hpp"
@@ -88,24 +88,13 @@ class CommanderEquipmentTest : public testing::SceneTest {
         GameManager::isEquipmentUpgradeInProgress = false;
         CommandersHandler::Instance().SelectedCommander = nullptr;
     }
-    // The player data's "equipment" and "supplies" as the loader reads them: one record appended
-    // per element, then filled by the part's reader.
+    // The player data's "equipment" and "supplies" as the commanders read them, then the commanders'
+    // items ("commanders", here without commanders of its own).
     static void ReadOwned(const char* equipment, const char* supplies) {
-        Game& game = Game::Instance();
-        const GameDataReaders& readers = GameDataReaders::Instance();
-        const JsonNode equipmentJson = boost::json::parse(equipment);
-        const JsonNode suppliesJson = boost::json::parse(supplies);
-        game.CommanderEquipmentItems.clear();
-        for (const auto& element : equipmentJson.as_array()) {
-            game.CommanderEquipmentItems.push_back(std::make_shared<CommanderEquipmentItem>());
-            readers.Read(GameDataPart::CommanderEquipmentItem, element);
-        }
-        game.CommanderSupplyItems.clear();
-        for (const auto& element : suppliesJson.as_array()) {
-            game.CommanderSupplyItems.push_back(std::make_shared<CommanderSupplyItem>());
-            readers.Read(GameDataPart::CommanderSupplyItem, element);
-        }
-        readers.Read(GameDataPart::UpdateCommandersItems, JsonNode());
+        LoginDataReaders::Instance().Read(LoginMessage::Player,
+                                          JsonObject{{"equipment", boost::json::parse(equipment)},
+                                                     {"supplies", boost::json::parse(supplies)},
+                                                     {"commanders", JsonArray{}}});
     }
     static Commander& Get(std::uint32_t id) { return *CommandersHandler::Instance().GetCommander(id); }
     void Push(const std::string& route, const char* body) {
@@ -219,7 +208,7 @@ TEST_F(CommanderEquipmentTest, TheTimerOfTheLoginShowsInTheQueueAndItsRefreshKee
         R"({"time_left": 300, "real_time": 600, "details": {"id": 3, "level": 2}, "helps_requested": 0})");
     game.UpgradeEquipmentTimer = std::make_shared<UpgradeHeroEquipmentTimer>(timerJson);
     GameManager::isEquipmentUpgradeInProgress = true;
-    GameDataReaders::Instance().Read(GameDataPart::SetUpgradeEquipmentTimer, timerJson);
+    LoginDataReaders::Instance().Read(LoginMessage::Player, JsonObject{{"upgradeEquipmentTimer", timerJson}});
     ASSERT_EQ(hud.shown.size(), 1u);
     EXPECT_EQ(hud.shown[0], game.UpgradeEquipmentTimer);
 

@@ -28,7 +28,7 @@
 #include "model/config/commander_item_definitions.hpp"
 #include "model/state/commander_owned_items.hpp"
 #include "model/state/game.hpp"
-#include "model/state/game_data_readers.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "model/state/resource.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -83,18 +83,11 @@ class CommanderItemScreensTest : public testing::SceneTest {
         game.SupplyItemsDefinitions.reset();
         CommandersHandler::Instance().SelectedCommander = nullptr;
     }
-    static void Read(GameDataPart part, const char* records) {
-        const JsonNode parsed = boost::json::parse(records);
-        for (const auto& element : parsed.as_array()) {
-            if (part == GameDataPart::CommanderEquipmentItem) {
-                Game::Instance().CommanderEquipmentItems.push_back(
-                    std::make_shared<CommanderEquipmentItem>());
-            } else {
-                Game::Instance().CommanderSupplyItems.push_back(std::make_shared<CommanderSupplyItem>());
-            }
-            GameDataReaders::Instance().Read(part, element);
-        }
-        GameDataReaders::Instance().Read(GameDataPart::UpdateCommandersItems, JsonNode());
+    // The player data's owned pieces ("equipment") or supplies ("supplies"), then the commanders'
+    // items.
+    static void Read(const char* key, const char* records) {
+        LoginDataReaders::Instance().Read(LoginMessage::Player, JsonObject{{key, boost::json::parse(records)},
+                                                                           {"commanders", JsonArray{}}});
     }
     // A clickable tile standing for slot `index` of commander 7.
     UICommanderItemAvatar* SlotTile(std::size_t index) {
@@ -123,14 +116,17 @@ class CommanderItemScreensTest : public testing::SceneTest {
 TEST_F(CommanderItemScreensTest, TheSetMarkerShowsFromTwoPiecesOfTheSet) {
     // One piece of set 4 and one of no set: no marker.
     Read(
-        GameDataPart::CommanderEquipmentItem,
+        "equipment",
         R"([{"id": 1, "level": 1, "commanderId": 7, "slot": 1}, {"id": 3, "level": 1, "commanderId": 7, "slot": 1}])");
     UICommanderItemAvatar* helmet = SlotTile(0);
     EXPECT_EQ(helmet->SlotIndex(), 0);
     EXPECT_FALSE(Shown(helmet->_setIndicator));
     EXPECT_FALSE(Shown(helmet->_border));
     // A second piece of the set: the marker.
-    Read(GameDataPart::CommanderEquipmentItem, R"([{"id": 2, "level": 1, "commanderId": 7, "slot": 1}])");
+    Read(
+        "equipment",
+        R"([{"id": 1, "level": 1, "commanderId": 7, "slot": 1}, {"id": 3, "level": 1, "commanderId": 7, "slot": 1},
+             {"id": 2, "level": 1, "commanderId": 7, "slot": 1}])");
     helmet->SetAsEquipmentSlot(CommandersHandler::Instance().GetCommander(7));
     EXPECT_TRUE(Shown(helmet->_setIndicator));
     EXPECT_EQ(helmet->_levelLabel.Get()->text, "LevelShort 1");
@@ -139,7 +135,7 @@ TEST_F(CommanderItemScreensTest, TheSetMarkerShowsFromTwoPiecesOfTheSet) {
 // The slot cell of its own: the helmet slot of owned commander 7 shows the worn piece's level and
 // opens the commander items window on the helmets; a commander the player does not own says so.
 TEST_F(CommanderItemScreensTest, TheSlotCellShowsItsSlotAndActsOnATapAsTheItemTileDoes) {
-    Read(GameDataPart::CommanderEquipmentItem, R"([{"id": 1, "level": 3, "commanderId": 7, "slot": 1}])");
+    Read("equipment", R"([{"id": 1, "level": 3, "commanderId": 7, "slot": 1}])");
     SceneObject* row = SceneObject::Create("Cell Row");
     row->AddComponent<RectTransform>();
     CommanderWindowExtraItemSlot* cell = CommanderWindowExtraItemSlot::Build(*row, 100);
@@ -171,7 +167,7 @@ TEST_F(CommanderItemScreensTest, TheSlotCellShowsItsSlotAndActsOnATapAsTheItemTi
 }
 
 TEST_F(CommanderItemScreensTest, ARunningSupplysCountdownEndsInTheEmptySupplyLook) {
-    Read(GameDataPart::CommanderSupplyItem,
+    Read("supplies",
          fmt::format(R"([{{"id": 1, "level": 1, "amount": 1, "commanderId": 7, "slot": 1, "finishAt": {}}}])",
                      kItemScreensNow + 3)
              .c_str());
@@ -192,7 +188,7 @@ TEST_F(CommanderItemScreensTest, ARunningSupplysCountdownEndsInTheEmptySupplyLoo
 
 TEST_F(CommanderItemScreensTest, TheUpgradeModalStopsAtTheDefinitionsOwnTopLevel) {
     // The boots stop at level 4: there the buttons give way to the top-level part.
-    Read(GameDataPart::CommanderEquipmentItem, R"([{"id": 4, "level": 4, "items": 3}])");
+    Read("equipment", R"([{"id": 4, "level": 4, "items": 3}])");
     UIModalCommanderItemUpgrade* modal = OpenUpgrade(4);
     ASSERT_NE(modal, nullptr) << CurrentScreen();
     EXPECT_TRUE(modal->_isItemMaxLevel);
@@ -207,7 +203,7 @@ TEST_F(CommanderItemScreensTest, TheUpgradeModalStopsAtTheDefinitionsOwnTopLevel
 
 TEST_F(CommanderItemScreensTest, CopiesForTwoLevelsPreselectTheLevelTwoAbove) {
     // The helmet at level 1 with 5 copies: 2 for level 2 and 3 for level 3.
-    Read(GameDataPart::CommanderEquipmentItem, R"([{"id": 1, "level": 1, "items": 5}])");
+    Read("equipment", R"([{"id": 1, "level": 1, "items": 5}])");
     UIModalCommanderItemUpgrade* modal = OpenUpgrade(1);
     ASSERT_NE(modal, nullptr) << CurrentScreen();
     EXPECT_EQ(modal->_selectedLevel, 3);
@@ -237,7 +233,7 @@ TEST_F(CommanderItemScreensTest, EachShortfallLeadsWhereThePlayerCanMakeItUp) {
     ShortfallPorts ports;
     testing::ScopedPort<ItemsPort> items(ports);
     testing::ScopedPort<ItemCityPort> city(ports);
-    Read(GameDataPart::CommanderEquipmentItem, R"([{"id": 1, "level": 1, "items": 5}])");
+    Read("equipment", R"([{"id": 1, "level": 1, "items": 5}])");
     UIModalCommanderItemUpgrade* modal = OpenUpgrade(1);
     ASSERT_NE(modal, nullptr) << CurrentScreen();
     ASSERT_EQ(modal->_selectedLevel, 3);
@@ -284,7 +280,7 @@ TEST_F(CommanderItemScreensTest, EachShortfallLeadsWhereThePlayerCanMakeItUp) {
 }
 
 TEST_F(CommanderItemScreensTest, EquippingFromTheSetDetailsUsesTheFirstSlot) {
-    Read(GameDataPart::CommanderEquipmentItem, R"([{"id": 21, "level": 1}])");
+    Read("equipment", R"([{"id": 21, "level": 1}])");
     UIWindowCommanderItems::ViewType = commander_item_rules::ItemsView::Equipment;
     commander_items_windows::OpenSetDetails(5);
     Steps(5);

@@ -19,7 +19,7 @@
 #include "items/ports/item_commanders_port.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
-#include "model/state/game_data_readers.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "platform/clock/clock.hpp"
 #include "support/push_recorder.hpp"
 #include "support/scene_fixture.hpp"
@@ -72,25 +72,12 @@ class CommanderItemsStateTest : public testing::SceneTest {
         game.SupplyItemsDefinitions.reset();
         CommandersHandler::Instance().SelectedCommander = nullptr;
     }
-    static void ReadPieces(const char* equipment) {
-        Game& game = Game::Instance();
-        game.CommanderEquipmentItems.clear();
-        const JsonNode parsed = boost::json::parse(equipment);
-        for (const auto& element : parsed.as_array()) {
-            game.CommanderEquipmentItems.push_back(std::make_shared<CommanderEquipmentItem>());
-            GameDataReaders::Instance().Read(GameDataPart::CommanderEquipmentItem, element);
-        }
-        GameDataReaders::Instance().Read(GameDataPart::UpdateCommandersItems, JsonNode());
-    }
-    static void ReadSupplies(const char* supplies) {
-        Game& game = Game::Instance();
-        game.CommanderSupplyItems.clear();
-        const JsonNode parsed = boost::json::parse(supplies);
-        for (const auto& element : parsed.as_array()) {
-            game.CommanderSupplyItems.push_back(std::make_shared<CommanderSupplyItem>());
-            GameDataReaders::Instance().Read(GameDataPart::CommanderSupplyItem, element);
-        }
-        GameDataReaders::Instance().Read(GameDataPart::UpdateCommandersItems, JsonNode());
+    // The player data's owned pieces or supplies, then the commanders' items.
+    static void ReadPieces(const char* equipment) { ReadOwned("equipment", equipment); }
+    static void ReadSupplies(const char* supplies) { ReadOwned("supplies", supplies); }
+    static void ReadOwned(const char* key, const char* records) {
+        LoginDataReaders::Instance().Read(LoginMessage::Player, JsonObject{{key, boost::json::parse(records)},
+                                                                           {"commanders", JsonArray{}}});
     }
     static std::shared_ptr<CommanderEquipmentItem> Piece(std::int32_t id) {
         return equipment_state::GetEquipmentItemState(id);

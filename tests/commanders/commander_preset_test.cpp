@@ -14,12 +14,12 @@
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commander_preset.hpp"
 #include "commanders/model/commanders_handler.hpp"
+#include "commanders/ports/commanders_windows.hpp"
 #include "commanders/presets/preset_operations.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "model/state/game.hpp"
-#include "model/state/game_data_readers.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "support/scene_fixture.hpp"
-#include "ui/ports/commanders_windows.hpp"
 #include "ui/screens/placeholder_screen.hpp"
 #include "ui/screens/screen_builders.hpp"
 
@@ -46,6 +46,7 @@ class CommanderPresetTest : public testing::SceneTest {
         // The presets are edited over the commanders screen, which shows the selected commander;
         // these tests keep to the presets, so a refusal's reopening of the screen meets its
         // placeholder and leaves the selection as the test set it.
+        ScreenBuilders::Instance().Unregister(commanders_screens::Commanders);
         ScreenBuilders::Instance().Register(commanders_screens::Commanders, [](SceneObject& parent) {
             return PlaceholderScreen::Build(commanders_screens::Commanders, parent);
         });
@@ -60,12 +61,10 @@ class CommanderPresetTest : public testing::SceneTest {
             equipment.push_back(std::make_shared<EquipmentItem>(piece));
         game.EquipmentItemsDefinitions = std::move(equipment);
         lifecycle.ConfigData.Invoke(config);
-        game.CommanderEquipmentItems.clear();
-        for (const std::int32_t id : {101, 102, 103, 104, 105, 205}) {
-            game.CommanderEquipmentItems.push_back(std::make_shared<CommanderEquipmentItem>());
-            GameDataReaders::Instance().Read(GameDataPart::CommanderEquipmentItem,
-                                             JsonObject{{"id", id}, {"level", 1}});
-        }
+        JsonArray pieces;
+        for (const std::int32_t id : {101, 102, 103, 104, 105, 205})
+            pieces.push_back(JsonObject{{"id", id}, {"level", 1}});
+        LoginDataReaders::Instance().Read(LoginMessage::Player, JsonObject{{"equipment", pieces}});
         Twelve().playerData.AvailableSkillPoints = 10;
         CommandersHandler::Instance().SelectedCommander = CommandersHandler::Instance().GetCommander(12);
         events.push_back(GameManagerEvents::OnUpdateCommanderPreset.Subscribe(

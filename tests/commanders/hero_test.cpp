@@ -22,6 +22,7 @@
 #include "items/ports/item_commanders_port.hpp"
 #include "military/ports/military_services_port.hpp"
 #include "model/state/game.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "platform/clock/clock.hpp"
 #include "support/push_recorder.hpp"
 #include "support/scoped_port.hpp"
@@ -175,9 +176,10 @@ TEST_F(CommandersPlayerTest, TheStaminaArrivesWithTheInitDataAndThePush) {
     ScopedTestClock clock(UtcDateTime(2026, 12, 29, 10));
     int refreshed = 0;
     const auto subscription = GameManager::OnRefreshPlayerStamina.Subscribe([&] { ++refreshed; });
-    GameDataReaders::Instance().Read(GameDataPart::HeroStamina,
-                                     boost::json::parse(R"({"amount": 60, "production": 3000, "capacity": 100,
-                                                            "updatedAt": "2026-12-29T09:00:00.000Z"})"));
+    LoginDataReaders::Instance().Read(
+        LoginMessage::Player,
+        boost::json::parse(R"({"stamina": {"amount": 60, "production": 3000, "capacity": 100,
+                                                                 "updatedAt": "2026-12-29T09:00:00.000Z"}})"));
     const auto& stamina = Game::Instance().HeroHandler->Stamina;
     ASSERT_TRUE(stamina);
     EXPECT_EQ(stamina->Amount(), 60u);
@@ -189,17 +191,10 @@ TEST_F(CommandersPlayerTest, TheStaminaArrivesWithTheInitDataAndThePush) {
 }
 
 TEST_F(CommandersPlayerTest, TheInitDataFillsTheCommandersAndThePortsAnswerFromIt) {
-    GameDataReaders& readers = GameDataReaders::Instance();
-    readers.Read(GameDataPart::UpdateCommander,
-                 boost::json::parse(R"({"id": 7, "level": 2, "xp": 50, "status": "resting"})"));
-    readers.Read(GameDataPart::UpdateCommander,
-                 boost::json::parse(R"({"id": 8, "level": 1, "status": "marching"})"));
-    readers.Read(GameDataPart::UpdateCommandersItems);
-    readers.Read(GameDataPart::CommanderPresets,
-                 boost::json::parse(
-                     R"({"commander": 7, "presets": {"2": {"name": "A", "preset": {"skills": {"4": 1}}}}})"));
-    readers.Read(GameDataPart::CommanderPresets,
-                 boost::json::parse(R"({"commander": 99, "presets": {"1": {}}})"));
+    // The commanders, then the presets of commander 7 and of one the player does not have.
+    LoginDataReaders::Instance().Read(LoginMessage::Player, boost::json::parse(R"({
+        "commanders": [{"id": 7, "level": 2, "xp": 50, "status": "resting"}, {"id": 8, "level": 1, "status": "marching"}],
+        "presets": {"commander": {"7": {"2": {"name": "A", "preset": {"skills": {"4": 1}}}}, "99": {"1": {}}}}})"));
     CommandersHandler& handler = CommandersHandler::Instance();
     EXPECT_EQ(handler.GetCommander(7)->playerData.Level, 2);
     ASSERT_EQ(handler.GetCommander(7)->Presets.size(), 1u);

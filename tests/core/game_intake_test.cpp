@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "core/game_fixture.hpp"
-#include "model/state/game_data_readers.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/standins/crash_reporter.hpp"
 #include "ui/core/interface_blocking.hpp"
@@ -28,21 +30,31 @@ class GameIntakeTest : public testing::GameManagerTest {
             [this](const JsonNode& config) { services_.Add("config " + boost::json::serialize(config)); });
         blackMarket =
             GameManager::OnBuyBlackMarketItem.Subscribe([this] { services_.Add("OnBuyBlackMarketItem"); });
-        for (GameDataPart part :
-             {GameDataPart::Bookmark, GameDataPart::BlackMarketItem, GameDataPart::AllianceApplication}) {
-            GameDataReaders::Instance().Set(part, [this, part](const JsonNode& node) {
-                services_.Add(std::string(GameDataPartName(part)) + " " + boost::json::serialize(node));
-            });
+        // The keys of the init and post-init data that the domains read, as a domain would.
+        for (const auto& [message, key, place] : kDomainKeys) {
+            LoginDataReaders::Instance().Add({key, place,
+                                              [this, key = std::string(key)](const JsonNode& node) {
+                                                  services_.Add(key + " " + boost::json::serialize(node));
+                                              },
+                                              message},
+                                             "test");
         }
         services_.Take();
     }
     ~GameIntakeTest() override {
-        for (GameDataPart part :
-             {GameDataPart::Bookmark, GameDataPart::BlackMarketItem, GameDataPart::AllianceApplication}) {
-            GameDataReaders::Instance().Clear(part);
-        }
-        Game::KingdomLandmarks.clear();
+        for (const auto& [message, key, place] : kDomainKeys)
+            LoginDataReaders::Instance().Remove(message, key, place, "test");
     }
+
+    struct DomainKey {
+        LoginMessage message;
+        const char* key;
+        int place;
+    };
+    static constexpr DomainKey kDomainKeys[] = {{LoginMessage::Init, "landmarks", 1},
+                                                {LoginMessage::PostInit, "bookmarks", 1},
+                                                {LoginMessage::PostInit, "blackMarket", 2},
+                                                {LoginMessage::PostInit, "allianceApplications", 5}};
 
     void Frames(int n) { Steps(n); }
     static JsonNode Json(const char* text) { return boost::json::parse(text); }
@@ -117,23 +129,20 @@ TEST_F(GameIntakeTest, WithoutInitUserSubscribersTheLoginTimeIsNotSet) {
     EXPECT_FALSE(Has("SetMetricsUserId(5)"));
 }
 
-TEST_F(GameIntakeTest, KingdomLandmarksAreBoundedToFour) {
+// The domains' keys are read at their places around the intake's own rows: the landmarks before
+// the player, the post-init data's keys in their order around the intake's imprisoned troops.
+TEST_F(GameIntakeTest, TheDomainsKeysAreReadAtTheirPlacesAroundTheIntakesRows) {
     game.m_User = std::make_shared<User>();
-    game.m_User->KingdomId = 7;
-    intake->Core_LoadInitData(
-        Json(R"({"landmarks":{"7":{"1":{},"2":{},"3":{},"4":{},"5":{}},"8":{"9":{}}},"player":{}})"));
-    ASSERT_EQ(Game::KingdomLandmarks.size(), 4u);
-    EXPECT_EQ(Game::KingdomLandmarks[3], game.m_Landmarks.at(7)[3]);
-    EXPECT_EQ(game.m_Landmarks.at(7).size(), 5u);
-    EXPECT_EQ(game.m_Landmarks.at(8).size(), 1u);
-    ASSERT_EQ(intake->Issues().size(), 1u);
-    EXPECT_EQ(intake->Issues()[0].key, "landmarks");
-
-    // No entry for the player's kingdom: four empty landmarks.
-    game.m_User->KingdomId = 99;
-    intake->Core_LoadInitData(Json(R"({"landmarks":{"7":{"1":{}}}})"));
-    ASSERT_EQ(Game::KingdomLandmarks.size(), 4u);
-    for (const auto& landmark : Game::KingdomLandmarks) EXPECT_NE(landmark, nullptr);
+    std::optional<std::string> countryAtLandmarks;
+    LoginDataReaders::Instance().Add(
+        {"landmarks", 1, [&](const JsonNode&) { countryAtLandmarks = game.m_User->CountryCode; },
+         LoginMessage::Init},
+        "order");
+    intake->Core_LoadInitData(Json(R"({"player":{"countryCode":"PT"},"landmarks":{"7":{}}})"));
+    LoginDataReaders::Instance().Remove(LoginMessage::Init, "landmarks", 1, "order");
+    EXPECT_TRUE(Has(R"(landmarks {"7":{}})"));
+    EXPECT_EQ(countryAtLandmarks, "") << "the landmarks come before the player";
+    EXPECT_EQ(game.m_User->CountryCode, "PT");
 }
 
 TEST_F(GameIntakeTest, InitDataWithoutPlayerIsReportedAndTheGameIsNotStarted) {
@@ -213,22 +222,15 @@ TEST_F(GameIntakeTest, AFailingStepEndsTheRoutineAndLeavesTheLoadingScreen) {
     EXPECT_FALSE(game.GameLoaded);
 }
 
-TEST_F(GameIntakeTest, PostInitBlackMarketAndLists) {
-    postInitData.SetValue(Json(R"({"bookmarks":[{"a":1},{"b":2}],
-        "blackMarket":{"refreshes":3,"secondItem":{"itemId":"x"},"tenthItem":{}},
+TEST_F(GameIntakeTest, PostInitListsGoToTheirDomainsInOrderAndThePrisonToTheCity) {
+    postInitData.SetValue(Json(R"({"allianceApplications":[{}],"bookmarks":[{"a":1},{"b":2}],
         "troopsImprisoned":{"troops":{"1":2}},
-        "allianceApplications":[{}]})"));
-    EXPECT_EQ(game.m_Bookmarks.size(), 2u);
-    EXPECT_EQ(game.m_blackMarketRefreshesCount, 3u);
-    EXPECT_TRUE(Has(R"(BlackMarketItem {"position":1,"offer":{"itemId":"x"}})"));
-    EXPECT_TRUE(Has(R"(Bookmark {"b":2})"));
-    ASSERT_EQ(intake->Issues().size(), 1u);     // the unknown position
-    EXPECT_FALSE(Has("OnBuyBlackMarketItem"));  // a task on the main thread
-    Frames(1);
-    EXPECT_TRUE(Has("OnBuyBlackMarketItem"));
+        "blackMarket":{"refreshes":3}})"));
+    EXPECT_LT(IndexOf(R"(bookmarks [{"a":1},{"b":2}])"), IndexOf(R"(blackMarket {"refreshes":3})"));
+    EXPECT_LT(IndexOf(R"(blackMarket {"refreshes":3})"), IndexOf("SetPrisonCampIndicator"));
+    EXPECT_LT(IndexOf("SetPrisonCampIndicator"), IndexOf("allianceApplications [{}]"));
     ASSERT_NE(game.UserImprisonedTroops, nullptr);
-    EXPECT_TRUE(Has("SetPrisonCampIndicator"));
-    EXPECT_EQ(game.AllianceApplications.size(), 1u);
+    EXPECT_TRUE(intake->Issues().empty());
 }
 
 TEST_F(GameIntakeTest, TheConfigurationGoesToTheTableLoader) {

@@ -100,7 +100,7 @@ TEST_F(EventLoadingTest, FactoryKeepsTheListsScopesAndDropsTheRest) {
 
 TEST_F(EventLoadingTest, ACreationHookBuildsItsScope) {
     int built = 0;
-    GameEventLoading::SetCreator("kvk", [&](const JsonNode& entry) {
+    GameEventLoading::Creators.Set("kvk", [&](const JsonNode& entry) {
         ++built;
         auto event = std::make_shared<KvKGameEvent>();
         event->Id = static_cast<std::int32_t>(entry.as_object().at("id").as_int64());
@@ -272,9 +272,10 @@ TEST_F(EventLoadingTest, LeaderboardPrizePushMarksTheEventsPart) {
     GameEventLoading::OnRefreshLeaderboardPrize(Parse(R"({"eventId": 5, "scope": "alliance"})"));
     EXPECT_TRUE(kvk->AllianceDetails->HasClaimableLeaderBoardPrize());
     std::string seenScope;
-    GameEventLoading::SetLeaderboardPrizeHook("ava", [&](GameEvent&, std::string_view scope, bool claimable) {
-        seenScope = std::string(scope) + (claimable ? " claimable" : "");
-    });
+    GameEventLoading::LeaderboardPrizeHooks.Set(
+        GameEvent::EventScope::AvA, [&](GameEvent&, std::string_view scope, bool claimable) {
+            seenScope = std::string(scope) + (claimable ? " claimable" : "");
+        });
     GameEventLoading::OnRefreshLeaderboardPrize(Parse(R"({"eventId": 6, "scope": "user"})"));
     EXPECT_EQ(seenScope, "user claimable");
 }

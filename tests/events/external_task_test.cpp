@@ -1,6 +1,6 @@
 // A cross-promotion task read from its entry and updated by a push: the progress in hundredths,
 // the status texts, the title of the task's term, the requirement and the reward items.
-#include "events/variants/crosspromo/game_event_external_task.hpp"
+#include "model/state/game_event_external_task.hpp"
 
 #include <gtest/gtest.h>
 

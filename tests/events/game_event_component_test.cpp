@@ -5,9 +5,9 @@
 
 #include <chrono>
 
-#include "events/model/game_event_component.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "model/state/game.hpp"
+#include "model/state/game_event_component.hpp"
 #include "platform/clock/clock.hpp"
 #include "term_keys_environment.hpp"
 
@@ -135,19 +135,19 @@ TEST_F(PiggyBankTest, TheLevelsPrizeDependsOnTheStorePackAtFirst) {
 
 TEST_F(PiggyBankTest, AfterAPushTheLevelsPrizeOpensAtThreeQuartersOfItsThreshold) {
     UserGameEvent event(ParseComponent(kEntry));
-    GameEventComponent::UpdatePiggyBankPrizes(event, event.Details.Rewards);
+    UpdatePiggyBankPrizes(event, event.Details.Rewards);
     EXPECT_EQ(States(event.Details),
               (std::vector<Status>{Status::Claimed, Status::Claimed, Status::Unavailable}))
         << "70 is below 75";
     event.Details.SetPoints(75);
-    GameEventComponent::UpdatePiggyBankPrizes(event, event.Details.Rewards);
+    UpdatePiggyBankPrizes(event, event.Details.Rewards);
     EXPECT_EQ(event.Details.Rewards[1].Claimed, Status::Available);
     // Once over, only a pack still on offer keeps it open.
     clock_.Advance(std::chrono::hours(24));
-    GameEventComponent::UpdatePiggyBankPrizes(event, event.Details.Rewards);
+    UpdatePiggyBankPrizes(event, event.Details.Rewards);
     EXPECT_EQ(event.Details.Rewards[1].Claimed, Status::Claimed);
     OfferPack("b");
-    GameEventComponent::UpdatePiggyBankPrizes(event, event.Details.Rewards);
+    UpdatePiggyBankPrizes(event, event.Details.Rewards);
     EXPECT_EQ(event.Details.Rewards[1].Claimed, Status::Available);
 }
 

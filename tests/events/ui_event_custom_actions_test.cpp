@@ -8,13 +8,13 @@
 
 #include "events/events_module.hpp"
 #include "events/loading/event_requests.hpp"
-#include "events/model/game_event_component.hpp"
 #include "events/ui/ui_event_kvk_kingdom_button_listing.hpp"
 #include "events/ui/ui_event_listing.hpp"
 #include "events/ui/ui_event_special_fort_text.hpp"
 #include "events/ui/ui_milestone_chest_position.hpp"
 #include "events/ui/ui_player_participation_listing.hpp"
 #include "model/state/game.hpp"
+#include "model/state/game_event_component.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "model/state/user.hpp"
 #include "platform/clock/clock.hpp"
@@ -124,7 +124,7 @@ TEST_F(EventCustomActionsTest, KingdomVersusKingdomTitleKingdomButtonsAndRank) {
     // The alliance's part: points with separators, rank "-" below 1.
     auto alliance = std::make_shared<GameEventComponent>();
     alliance->SetPoints(12500);
-    UIEventListing::SetPartsHook(Scope::KVKEvent, [alliance](const GameEvent&) {
+    UIEventListing::PartsHooks.Set(Scope::KVKEvent, [alliance](const GameEvent&) {
         UIEventListing::Parts parts;
         parts.alliance = alliance.get();
         return parts;
@@ -140,7 +140,7 @@ TEST_F(EventCustomActionsTest, KingdomVersusKingdomTitleKingdomButtonsAndRank) {
         EXPECT_EQ(actions->_kvkAllianceRank->text, c.shown);
         EXPECT_EQ(actions->_kvkAlliancePoints->text, "12,500");
     }
-    UIEventListing::ClearPartsHooks();
+    UIEventListing::PartsHooks.Reset();
 
     auto gather = CustomEvent<KvKGameEvent>(Scope::KVKEvent, "gatherResources");
     gather->AllKingdoms = {12, 40};

@@ -81,7 +81,7 @@ class UIEventDetailsTest : public testing::SceneTest {
     }
     ~UIEventDetailsTest() override {
         Game::Instance().m_GameEvents.clear();
-        UIEventRequirementTaskListing::SetGoHandler({});
+        UIEventRequirementTaskListing::GoHandlers.Set({});
         UrlOpener::Instance().Clear();
     }
 
@@ -198,7 +198,7 @@ TEST_F(UIEventDetailsTest, AllianceRewardsFollowTheirCaption) {
     solo.Rewards.resize(2);
     alliance.Rewards.resize(1);
     alliance.Rewards[0].IsAlliancePrize = true;
-    UIEventListing::SetPartsHook(GameEvent::EventScope::KVKEvent, [&](const GameEvent&) {
+    UIEventListing::PartsHooks.Set(GameEvent::EventScope::KVKEvent, [&](const GameEvent&) {
         return UIEventListing::Parts{&solo, &alliance, nullptr, &solo};
     });
     auto kvk = std::make_shared<GameEvent>();
@@ -312,7 +312,7 @@ TEST_F(UIEventDetailsTest, ATaskClaimKeepsItsButtonOnARefusalAndCollectsOnSucces
 
     // The go button of a help task leads to the alliance entry for a player without one.
     std::string route;
-    UIEventRequirementTaskListing::SetGoHandler(
+    UIEventRequirementTaskListing::GoHandlers.Set(
         [&](event_rows::GoRoute r, const TasksEventTask&) { route = event_rows::GoRouteName(r); });
     Tap(active->_goButton);
     EXPECT_EQ(route, "alliance entry");

@@ -88,7 +88,7 @@ class WheelPanelTest : public testing::SceneTest {
         BuildScene<EventsModule>();
         ProvideController();
         Connect();
-        WheelSpin::SetDurationSource([] { return 4; });
+        WheelSpin::DurationSource.Set([] { return 4; });
         event = std::make_shared<UserGameEvent>(boost::json::parse(kPanelWheel));
         Game::Instance().m_GameEvents = {event};
         Game::Instance().m_GoldAmount = 1000;
@@ -97,7 +97,7 @@ class WheelPanelTest : public testing::SceneTest {
         Steps(1);
     }
     ~WheelPanelTest() override {
-        WheelSpin::SetDurationSource({});
+        WheelSpin::DurationSource.Set({});
         Game::Instance().m_GameEvents.clear();
         ItemsHandler::Instance().ItemDetails(boost::json::parse("{}"));
     }

@@ -373,10 +373,10 @@ TEST_F(EventsHudTest, TheRecommendedQuestKeepsItsQuestAndFollowsTheSide) {
         using CityQuestTranslation::CityQuestTranslation;
         std::string GetShortDescription() const override { return "Build a farm"; }
     };
-    SetCityQuestTranslationFactory(
+    CityQuestTranslations.Set(
         [](QuestTextSource, const QuestRequirements& r) { return std::make_shared<FixedText>(r); });
     auto city = std::make_shared<CityQuest>(boost::json::parse(R"({"id":7})"));
-    SetCityQuestTranslationFactory({});
+    CityQuestTranslations.Set({});
     quest->SetQuest(city);
     quest->SetQuest(nullptr);
     EXPECT_EQ(quest->_cityQuest, city);

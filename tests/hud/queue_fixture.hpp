@@ -112,11 +112,11 @@ class QueueDisplayTest : public WidgetTest {
             terms.SetTerm(key, "English", text);
         }
         terms.SetLanguage("English");
-        QueueDisplaySources::Install(&game_);
+        QueueDisplaySources::Installed.Set(&game_);
     }
     ~QueueDisplayTest() override {
         if (panel_ != nullptr) DestroyImmediate(&panel_->Object());
-        QueueDisplaySources::Install(nullptr);
+        QueueDisplaySources::Installed.Set(nullptr);
         Game::Instance().TimersWithHelpAvailableRx.SetValue({});
         TweenRunner::Instance().Clear();
         Settings::ResetInstance();

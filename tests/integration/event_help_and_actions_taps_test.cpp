@@ -130,7 +130,7 @@ TEST_F(EventHelpAndActionsTapsTest, AKingdomVersusKingdomRowsDetailsShowTheCusto
 }
 
 TEST_F(EventHelpAndActionsTapsTest, APlayerSpinsTheWheelAndClaimsAChestByTaps) {
-    WheelSpin::SetDurationSource([] { return 4; });
+    WheelSpin::DurationSource.Set([] { return 4; });
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(Pump([] { return Localization::Instance().Has("WheelOfFortuneSpin"); }));
     ASSERT_TRUE(Pump([] { return !Game::Instance().m_GameEvents.empty(); }));
@@ -208,7 +208,7 @@ TEST_F(EventHelpAndActionsTapsTest, APlayerSpinsTheWheelAndClaimsAChestByTaps) {
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIWindowRewards::kScreenName; }));
     EXPECT_EQ(turns->Turns().size(), 1u) << "no turn when skipped";
     EXPECT_EQ(panel->_wofBottomArea.TodayChancesText->text, "34/60");
-    WheelSpin::SetDurationSource({});
+    WheelSpin::DurationSource.Set({});
 }
 
 TEST_F(EventHelpAndActionsTapsTest, TheTasksEventsDaysAndPrizeBarByTaps) {
@@ -300,6 +300,8 @@ TEST_F(EventHelpAndActionsTapsTest, TheTasksEventsDaysAndPrizeBarByTaps) {
 
 TEST_F(EventHelpAndActionsTapsTest, TheBingoBoardShowsItsCellsAndClaimsByTaps) {
     ASSERT_TRUE(Loaded());
+    // The board's title is a term of the server's table, which may come after the game start.
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("BingoTasksEventTitleGeneric"); }));
     ASSERT_TRUE(Pump([] { return !Game::Instance().m_GameEvents.empty(); }));
     for (const auto& event : Game::Instance().m_GameEvents)
         if (event) event->Title = GetEventTitle(*event, event->Type, event->EventTheme);

@@ -3,7 +3,6 @@
 // feed that the next inventory push offers, and the multiplier of a feed of several tokens; then
 // the alliance grind's row, its gold feed, the confirmation once the purchase is answered, the
 // rewards a feed brings, the feed of ten bought tokens and the member ranking.
-#include "events/model/game_event_component.hpp"
 #include "events/model/game_event_reader.hpp"
 #include "events/ui/ui_event_details.hpp"
 #include "events/ui/ui_event_listing.hpp"
@@ -15,6 +14,7 @@
 #include "integration/events_taps_fixture.hpp"
 #include "model/items/item.hpp"
 #include "model/state/game.hpp"
+#include "model/state/game_event_component.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"

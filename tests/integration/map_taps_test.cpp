@@ -143,7 +143,7 @@ TEST_F(MapTapsTest, TheMapIsSubscribedAndFilledFromTheServerAndDroppedOnTheWayBa
 
 TEST_F(MapTapsTest, ASilentServerHoldsTenCellsInFlightUntilTheirReplyTimeOut) {
     // The game's requests with a reply time-out of 3 s instead of 15.
-    CellSubscriptionManager::SetRequests(std::make_unique<MapSubscriptionRequests>(10, nullptr, 3.0));
+    CellSubscriptionManager::RequestsInUse.Set(std::make_unique<MapSubscriptionRequests>(10, nullptr, 3.0));
     ASSERT_TRUE(Pump([] { return CityShown(); }));
     ASSERT_TRUE(Pump([&, n = 0]() mutable { return ++n > 3; }));
     dev.Silence("map.mapHandler.subscribe", 10);
@@ -174,7 +174,7 @@ TEST_F(MapTapsTest, ASilentServerHoldsTenCellsInFlightUntilTheirReplyTimeOut) {
               CellSubscriptionManager::GetSubscribedCellsCount() + 10);
     EXPECT_NE(MapCacheStore::Count(), 0u);
     ASSERT_TRUE(Pump([&, n = 0]() mutable { return ++n > 3; }));
-    CellSubscriptionManager::SetRequests(nullptr);
+    CellSubscriptionManager::RequestsInUse.Set(nullptr);
 }
 
 }  // namespace

@@ -9,7 +9,11 @@
 #include "items/items_module.hpp"
 #include "items/model/item_pushes.hpp"
 #include "items/model/items_handler.hpp"
+#include "model/state/game.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "platform/clock/clock.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/reactive/subscription.hpp"
 
 namespace bluegray {
 namespace {
@@ -193,8 +197,8 @@ TEST_F(OwnedItemsTest, TheModuleReadsTheLoginAndEmptiesThePlayersTablesBeforeThe
     module.Install(context);
     EXPECT_EQ(pushes.Owner("onRefreshItems"), "items");
 
-    GameDataReaders::Instance().Read(GameDataPart::PlayerItems, ParseOwned(R"({"1001": 0, "1004": 2})"));
-    GameDataReaders::Instance().Read(GameDataPart::PlayerVipShopItems, ParseOwned(R"({"3": 1})"));
+    LoginDataReaders::Instance().Read(
+        LoginMessage::Player, ParseOwned(R"({"items": {"1001": 0, "1004": 2}, "vipShop": {"3": 1}})"));
     EXPECT_EQ(items.playerOwnedItemsDict.Entries(), (Pairs{{1001, 0}, {1004, 2}}));
     EXPECT_EQ(items._playerVipShopItemsDict.Entries(), (Pairs{{3, 1}}));
     items.TemporaryItems.Set("1004", "2030-01-01T00:00:00Z");
@@ -205,7 +209,37 @@ TEST_F(OwnedItemsTest, TheModuleReadsTheLoginAndEmptiesThePlayersTablesBeforeThe
     EXPECT_FALSE(items.IsTemporaryItem("1004"));
     EXPECT_EQ(items.AllItemsDictCount(), 4u) << "the configuration's tables stay";
     context.Uninstall();
-    EXPECT_FALSE(GameDataReaders::Instance().Has(GameDataPart::PlayerItems));
+    EXPECT_FALSE(LoginDataReaders::Instance().Has(LoginMessage::Player, "items"));
+}
+
+// The post-init black market: the refresh count and the offers by position; a member of an unknown
+// position is reported for the key, and the window hears of the offers from a main-thread task.
+TEST_F(OwnedItemsTest, ThePostInitBlackMarketReplacesTheOffersAndTellsTheWindowAfterwards) {
+    Engine engine;
+    PushRegistry pushes;
+    ControllerLifecycle lifecycle;
+    ItemsModule module;
+    DomainContext context("items", pushes, lifecycle);
+    module.Install(context);
+    int told = 0;
+    const Subscription tell = GameManager::OnBuyBlackMarketItem.Subscribe([&] { ++told; });
+    Game& game = Game::Instance();
+    game.BlackMarketItems = {nullptr, nullptr};
+    std::vector<std::string> reported;
+    LoginDataReaders::Instance().Read(
+        LoginMessage::PostInit,
+        ParseOwned(R"({"blackMarket": {"refreshes": 3, "secondItem": {"itemId": "1004"}, "tenthItem": {}}})"),
+        [&](std::string_view key, std::string_view) { reported.emplace_back(key); });
+    EXPECT_EQ(game.m_blackMarketRefreshesCount, 3u);
+    ASSERT_EQ(game.BlackMarketItems.size(), 1u);
+    EXPECT_EQ(game.BlackMarketItems[0]->IntegerId(), 1004);
+    EXPECT_EQ(reported, std::vector<std::string>{"blackMarket"});
+    EXPECT_EQ(told, 0) << "a task on the main thread";
+    engine.Step(0.1);
+    EXPECT_EQ(told, 1);
+    context.Uninstall();
+    game.BlackMarketItems = {};
+    game.m_blackMarketRefreshesCount = 0;
 }
 
 }  // namespace

@@ -199,7 +199,8 @@ TEST_F(MapSubscriptionTest, ARefusedCellIsAskedOnceMore) {
 }
 
 TEST_F(MapSubscriptionTest, EnteringSubscribesTheWindowAndLeavingDropsItAll) {
-    CellSubscriptionManager::SetRequests(std::make_unique<MapSubscriptionRequests>(100, server_.Sender()));
+    CellSubscriptionManager::RequestsInUse.Set(
+        std::make_unique<MapSubscriptionRequests>(100, server_.Sender()));
     CellSubscriptionManager::m_SubscribedCells.clear();
     CellSubscriptionManager::currentGridRefferencePoint = {300, 600};
     SceneObject* view = SceneObject::Create("Kingdom View");
@@ -233,7 +234,7 @@ TEST_F(MapSubscriptionTest, EnteringSubscribesTheWindowAndLeavingDropsItAll) {
     EXPECT_EQ(MapCacheStore::Count(), 0u);
 
     DestroyImmediate(view);
-    CellSubscriptionManager::SetRequests(nullptr);
+    CellSubscriptionManager::RequestsInUse.Set(nullptr);
     CellSubscriptionManager::unsubscribeOnEnableOrDisable = false;
 }
 

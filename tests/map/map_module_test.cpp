@@ -12,7 +12,8 @@
 #include "map/definitions/forts_handler.hpp"
 #include "map/definitions/monsters.hpp"
 #include "model/state/game.hpp"
-#include "model/state/game_data_readers.hpp"
+#include "model/state/login_data_readers.hpp"
+#include "model/state/user.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 
@@ -30,6 +31,8 @@ class MapModuleTest : public ::testing::Test {
         context.Uninstall();
         Game& game = Game::Instance();
         game.m_Landmarks.clear();
+        game.m_User = nullptr;
+        Game::KingdomLandmarks.clear();
         game.Wonders.clear();
         game.WonderTiles.clear();
         game.KingdomForestTiles.clear();
@@ -52,23 +55,59 @@ TEST_F(MapModuleTest, TheConfigurationAndTheLoginDataFillTheMapsTables) {
     EXPECT_EQ(game.Monsters->GetStaminaCost(1), 4);
     EXPECT_EQ(game.Forts->GetDetails(1).StaminaCost, 9);
 
-    GameDataReaders& readers = GameDataReaders::Instance();
-    readers.Read(GameDataPart::LastKilledMonsterLevel, JsonNode(6));
-    readers.Read(GameDataPart::LastKilledSuperWonderMonsterLevel, JsonNode(2));
+    LoginDataReaders& readers = LoginDataReaders::Instance();
+    readers.Read(LoginMessage::Player, ModuleJson(R"({"killedMonsterLevelByType": {"1": 6, "2": 2}})"));
     EXPECT_EQ(game.Monsters->GetLastKilledMonsterLevel(1), 6);
     EXPECT_EQ(game.Monsters->GetLastKilledMonsterLevel(2), 2);
+    // The levels by type win over the single level, even when they leave the normal set out.
+    readers.Read(LoginMessage::Player,
+                 ModuleJson(R"({"killedMonsterLevelByType": {"2": 7}, "killedMonsterLevel": 4})"));
+    EXPECT_EQ(game.Monsters->GetLastKilledMonsterLevel(1), 6);
+    EXPECT_EQ(game.Monsters->GetLastKilledMonsterLevel(2), 7);
+    readers.Read(LoginMessage::Player, ModuleJson(R"({"killedMonsterLevel": 4})"));
+    EXPECT_EQ(game.Monsters->GetLastKilledMonsterLevel(1), 4);
 
-    // The loader adds each landmark's entry, then hands it over to be filled.
+    // The init data's landmarks, each kingdom's list made anew.
     game.m_Landmarks[33].push_back(std::make_shared<Landmark>());
-    readers.Read(GameDataPart::Landmark,
-                 ModuleJson(R"({"kingdom": 33, "id": "2", "landmark": {"x": 400, "y": 100}})"));
+    readers.Read(LoginMessage::Init, ModuleJson(R"({"landmarks": {"33": {"2": {"x": 400, "y": 100}}}})"));
+    ASSERT_EQ(game.m_Landmarks.at(33).size(), 1u);
     const Landmark& landmark = *game.m_Landmarks.at(33).back();
     EXPECT_EQ(landmark.ID, 2u);
     EXPECT_EQ(landmark.Kingdom, 33u);
     EXPECT_EQ(landmark.Coordinates, (GridVector{912, 1124}));
-    // A landmark of a kingdom without an entry is skipped.
-    readers.Read(GameDataPart::Landmark, ModuleJson(R"({"kingdom": 34, "id": "1", "landmark": {}})"));
-    EXPECT_FALSE(game.m_Landmarks.contains(34));
+}
+
+TEST_F(MapModuleTest, KingdomLandmarksAreBoundedToFour) {
+    Game& game = Game::Instance();
+    game.m_User = std::make_shared<User>();
+    game.m_User->KingdomId = 7;
+    std::vector<std::string> reported;
+    const auto report = [&](std::string_view key, std::string_view) { reported.emplace_back(key); };
+    LoginDataReaders::Instance().Read(
+        LoginMessage::Init,
+        ModuleJson(R"({"landmarks":{"7":{"1":{},"2":{},"3":{},"4":{},"5":{}},"8":{"9":{}}},"player":{}})"),
+        report);
+    ASSERT_EQ(Game::KingdomLandmarks.size(), 4u);
+    EXPECT_EQ(Game::KingdomLandmarks[3], game.m_Landmarks.at(7)[3]);
+    EXPECT_EQ(game.m_Landmarks.at(7).size(), 5u);
+    EXPECT_EQ(game.m_Landmarks.at(8).size(), 1u);
+    EXPECT_EQ(reported, std::vector<std::string>{"landmarks"});
+
+    // No entry for the player's kingdom, or no landmarks at all: four empty landmarks.
+    for (const char* init : {R"({"landmarks":{"7":{"1":{}}}})", R"({"player":{}})"}) {
+        SCOPED_TRACE(init);
+        game.m_User->KingdomId = 99;
+        Game::KingdomLandmarks.clear();
+        LoginDataReaders::Instance().Read(LoginMessage::Init, ModuleJson(init));
+        ASSERT_EQ(Game::KingdomLandmarks.size(), 4u);
+        for (const auto& landmark : Game::KingdomLandmarks) EXPECT_NE(landmark, nullptr);
+    }
+    // A kingdom key that is no number is reported; the others are read.
+    reported.clear();
+    LoginDataReaders::Instance().Read(LoginMessage::Init,
+                                      ModuleJson(R"({"landmarks":{"x":{"1":{}},"9":{"1":{}}}})"), report);
+    EXPECT_EQ(reported, std::vector<std::string>{"landmarks"});
+    EXPECT_EQ(game.m_Landmarks.at(9).size(), 1u);
 }
 
 TEST_F(MapModuleTest, TheWonderTilesAreComputedOnceAFrameAfterTheControllerAsks) {
@@ -105,7 +144,7 @@ TEST_F(MapModuleTest, UninstalledTheQuestionsGoBackToTheirNeutralAnswers) {
     context.Uninstall();
     EXPECT_FALSE(Ports::IsProvided<MapPort>());
     EXPECT_FALSE(Ports::IsProvided<ItemMapPort>());
-    EXPECT_FALSE(GameDataReaders::Instance().Has(GameDataPart::Landmark));
+    EXPECT_FALSE(LoginDataReaders::Instance().Has(LoginMessage::Init, "landmarks"));
 }
 
 }  // namespace

@@ -67,10 +67,10 @@ TEST(MapTerrainTest, AForestTileKeepsItsVariantFromTheInjectedSource) {
     game.KingdomForestTiles.clear();
     game.KingdomForestTiles.push_back({10, 10});
     game.KingdomForestTiles.push_back({11, 11});
-    MapTerrainTile::SetVariantSource([](GridVector p) { return static_cast<std::uint32_t>(p.x); });
+    MapTerrainTile::Variants.Set([](GridVector p) { return static_cast<std::uint32_t>(p.x); });
     EXPECT_EQ(MapTerrainTile::GetSpriteTileType({10, 10}), TileSpriteType::WarZoneForest1);
     EXPECT_EQ(MapTerrainTile::GetSpriteTileType({11, 11}), TileSpriteType::WarZoneForest2);
-    MapTerrainTile::SetVariantSource(nullptr);
+    MapTerrainTile::Variants.Set(nullptr);
     const TileSpriteType first = MapTerrainTile::GetSpriteTileType({10, 10});
     for (int i = 0; i < 20; ++i) EXPECT_EQ(MapTerrainTile::GetSpriteTileType({10, 10}), first);
     // The layout is read anew: a tile dropped from the forest shows terrain at once.

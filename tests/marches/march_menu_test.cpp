@@ -12,18 +12,18 @@
 
 #include <fmt/format.h>
 
-#include "alliance/ports/alliance_gathering_port.hpp"
 #include "city/ports/city_castle_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "marches/core/march_requests.hpp"
 #include "marches/core/player_marches.hpp"
 #include "marches/marches_module.hpp"
+#include "marches/ports/alliance_gathering_port.hpp"
 #include "marches/reinforcements/reinforcement_operations.hpp"
 #include "marches/reinforcements/reinforcements_reading.hpp"
 #include "marches/ui/ui_modal_scout.hpp"
 #include "marches/ui/ui_window_march_menu.hpp"
 
-#include "alliance/ports/alliance_gathering_port.hpp"
+#include "marches/ports/alliance_gathering_port.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"

@@ -15,7 +15,7 @@
 #include "marches/core/player_marches.hpp"
 #include "marches/marches_module.hpp"
 #include "model/state/game.hpp"
-#include "model/state/game_data_readers.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "model/state/march_records.hpp"
 #include "model/state/user.hpp"
 #include "platform/clock/clock.hpp"
@@ -225,13 +225,11 @@ TEST_F(PlayerMarchesTest, GatheringsReplaceRemoveAndEndTheirTimers) {
 }
 
 TEST_F(PlayerMarchesTest, ThePlayerDataFillsTheListsAndTheTroopsAreCounted) {
-    GameDataReaders& readers = GameDataReaders::Instance();
+    LoginDataReaders& readers = LoginDataReaders::Instance();
     player_marches::AddPlayerMarchInfo(Controller(), Json(R"({"id": 1})"));
-    readers.Read(GameDataPart::ClearPlayerMarches, JsonNode{});
-    readers.Read(GameDataPart::AddPlayerMarchInfo, Json(R"({"id": 2, "troops": {"1": {"1": 5}}})"));
-    readers.Read(GameDataPart::ClearPlayerGatherings, JsonNode{});
-    readers.Read(GameDataPart::AddPlayerGatheringInfo, Json(R"({"id": 3, "troops": {"2": {"1": 7}}})"));
-    readers.Read(GameDataPart::AddAllianceGatheringInfo, Json(R"({"id": 4})"));
+    readers.Read(LoginMessage::Player, Json(R"({"activeMarches": [{"id": 2, "troops": {"1": {"1": 5}}}],
+                                                "gatherings": [{"id": 3, "troops": {"2": {"1": 7}}}],
+                                                "allianceGathering": {"id": 4}})"));
     ASSERT_EQ(Controller().PlayerMarchesInfo().size(), 1u);
     EXPECT_EQ(Controller().PlayerMarchesInfo().front()->MarchID(), 2u);
     ASSERT_EQ(Controller().PlayerGatheringsInfo().size(), 2u);
@@ -247,8 +245,8 @@ TEST_F(PlayerMarchesTest, ThePlayerDataFillsTheListsAndTheTroopsAreCounted) {
     const ItemMarchesPort& items = Ports::Get<ItemMarchesPort>();
     EXPECT_EQ(items.PlayerMarchesCount(), 1u);
     EXPECT_EQ(items.MarchesForbiddingShield(), 0);
-    readers.Read(GameDataPart::AddPlayerMarchInfo, Json(R"({"id": 5, "type": 1})"));
-    readers.Read(GameDataPart::AddPlayerMarchInfo, Json(R"({"id": 6, "type": 3})"));
+    readers.Read(LoginMessage::Player,
+                 Json(R"({"activeMarches": [{"id": 2}, {"id": 5, "type": 1}, {"id": 6, "type": 3}]})"));
     EXPECT_EQ(items.PlayerMarchesCount(), 3u);
     EXPECT_EQ(items.MarchesForbiddingShield(), 1);
 }

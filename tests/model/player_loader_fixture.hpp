@@ -14,6 +14,7 @@
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_data_readers.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "model/state/player_data_loader.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -21,7 +22,8 @@
 namespace bluegray {
 
 // Records, in order, every event, part and port call the loader makes, as one line each:
-// "raise X [argument]", "post X", "<part name> <json>" ("<part name>" for a signal), ...
+// "raise X [argument]", "post X", "<part name> <json>" ("<part name>" for a signal), ...; and the
+// events' step of the player data, which runs at its place between the rows.
 class RecordingPlayerHost : public PlayerLoaderEventsPort,
                             public BoostersPort,
                             public PlayGamesPort,
@@ -39,11 +41,16 @@ class RecordingPlayerHost : public PlayerLoaderEventsPort,
                                 (node.is_null() ? "" : " " + boost::json::serialize(node)));
             });
         }
+        LoginDataReaders::Instance().Add(
+            {"", kEventsStep,
+             [this](const LoginValue&) { calls.push_back("GameManager.UpdateEventsInterface"); }},
+            "events");
     }
     ~RecordingPlayerHost() override {
         for (std::size_t i = 0; i < static_cast<std::size_t>(GameDataPart::Count); ++i) {
             GameDataReaders::Instance().Clear(static_cast<GameDataPart>(i));
         }
+        LoginDataReaders::Instance().Remove(LoginMessage::Player, "", kEventsStep, "events");
         Ports::Withdraw<PlayerLoaderEventsPort>(*this);
         Ports::Withdraw<BoostersPort>(*this);
         Ports::Withdraw<PlayGamesPort>(*this);
@@ -51,6 +58,8 @@ class RecordingPlayerHost : public PlayerLoaderEventsPort,
         SetEbf(false);
     }
     RecordingPlayerHost(const RecordingPlayerHost&) = delete;
+    // The events domain's step of the player data (the interface's event parts).
+    static constexpr int kEventsStep = 39;
     RecordingPlayerHost& operator=(const RecordingPlayerHost&) = delete;
 
     void Raise(PlayerLoaderEvent event, const std::string& argument) override {

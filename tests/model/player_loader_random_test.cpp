@@ -5,137 +5,18 @@
 #include <random>
 #include <set>
 
+#include "player_key_shapes.hpp"
 #include "player_loader_fixture.hpp"
 #include "random_json.hpp"
 
 namespace bluegray {
 namespace {
 
-enum class Shape { Object, Array, Value, List };  // List: an array or an object
-
-struct KeyShape {
-    const char* key;
-    Shape shape;
-};
-
-// Every key the loader reads, with the shape it expects (keys whose value is handed on unread are left out).
-const KeyShape kPlayerKeys[] = {
-    {"activeSkin", Shape::Object},
-    {"upgradeTimer", Shape::Object},
-    {"upgrade2Timer", Shape::Object},
-    {"shouldShowRateMyApp", Shape::Value},
-    {"counterCollection", Shape::Object},
-    {"chapters", Shape::Object},
-    {"chooseSideABTestType", Shape::Value},
-    {"growthFund", Shape::Value},
-    {"monsterGrowthFund", Shape::Value},
-    {"shouldShowRateMyAppGift", Shape::Value},
-    {"referralCode", Shape::Value},
-    {"kvkKillOn", Shape::Value},
-    {"storeGroup", Shape::Value},
-    {"kingdomPass", Shape::Object},
-    {"titles", Shape::Object},
-    {"description", Shape::Value},
-    {"troopsKilled", Shape::Value},
-    {"allianceKingdom", Shape::Value},
-    {"allianceGiftLevel", Shape::Object},
-    {"allianceGifts", Shape::Array},
-    {"allianceResearch", Shape::Object},
-    {"allianceExpertises", Shape::Object},
-    {"killedMonsterLevelByType", Shape::Object},
-    {"embassy", Shape::Object},
-    {"facebookInviteTokens", Shape::Array},
-    {"growthFundPrizes", Shape::Array},
-    {"monsterGrowthFundPrizes", Shape::Array},
-    {"promoPackDisplay", Shape::Value},
-    {"counters", Shape::Object},
-    {"boosts", Shape::Object},
-    {"vip", Shape::Object},
-    {"helpsRequested", Shape::Array},
-    {"repetitiveQuestsTimer", Shape::Object},
-    {"ads", Shape::Object},
-    {"supplies", Shape::Array},
-    {"equipment", Shape::Array},
-    {"upgradeEquipmentTimer", Shape::Object},
-    {"createdAt", Shape::Value},
-    {"fbConnected", Shape::Value},
-    {"gpUserId", Shape::Value},
-    {"accountEmail", Shape::Value},
-    {"buildings", Shape::Array},
-    {"items", Shape::Object},
-    {"dailyBonus", Shape::Object},
-    {"gold", Shape::Object},
-    {"trainCapacity", Shape::Value},
-    {"dailyQuests", Shape::Array},
-    {"points", Shape::Value},
-    {"allianceQuests", Shape::Array},
-    {"vipQuests", Shape::Array},
-    {"healTroopsTimer", Shape::Object},
-    {"liberateTroopsTimer", Shape::Object},
-    {"activeMarches", Shape::Array},
-    {"facebookInvites", Shape::Array},
-    {"socialLinks", Shape::Object},
-    {"incomingMarches", Shape::Array},
-    {"gatherings", Shape::Array},
-    {"allianceGathering", Shape::Object},
-    {"fbGoldReceived", Shape::Array},
-    {"fbGoldCollected", Shape::Value},
-    {"alliancePoints", Shape::Object},
-    {"blockedUsers", Shape::Array},
-    {"stamina", Shape::Object},
-    {"bookmarkCapacity", Shape::Value},
-    {"countryCode", Shape::Value},
-    {"tutorialTypes", Shape::Array},
-    {"subscriptions", Shape::Array},
-    {"onboardingType", Shape::Value},
-    {"dailyQuestsTimer", Shape::Object},
-    {"allianceQuestsTimer", Shape::Object},
-    {"vipQuestsTimer", Shape::Object},
-    {"activeChatBubbleId", Shape::Value},
-    {"commanders", Shape::Array},
-    {"commanderRoles", Shape::Object},
-    {"presets", Shape::Object},
-    {"lootCrates", Shape::List},
-    {"reinforcementsSent", Shape::Array},
-    {"reinforcementsReceived", Shape::Array},
-    {"vipShop", Shape::Object},
-    {"allianceBonuses", Shape::Object},
-    {"unreadThreads", Shape::Object},
-    {"allianceName", Shape::Value},
-    {"allianceCountryCode", Shape::Value},
-    {"kingdomId", Shape::Value},
-};
-
-// A sound value of the expected shape.
-JsonNode Sound(Shape shape) {
-    switch (shape) {
-        case Shape::Object:
-            return JsonObject{{"1", 2}};
-        case Shape::Array:
-            return JsonArray{JsonObject{{"id", 1}, {"type", 1}, {"level", 1}}};
-        case Shape::Value:
-            return 1;
-        case Shape::List:
-            return JsonArray{JsonObject{{"type", 1}}};
-    }
-    return nullptr;
-}
-
-// A value of another shape than the expected one.
-JsonNode Damaged(Shape shape, std::mt19937& random) {
-    const bool first = (random() & 1) != 0;
-    switch (shape) {
-        case Shape::Object:
-            return first ? JsonNode(JsonArray{1, 2}) : JsonNode("text");
-        case Shape::Array:
-            return first ? JsonNode(JsonObject{{"a", 1}}) : JsonNode(42);
-        case Shape::Value:
-            return first ? JsonNode(JsonObject{{"a", 1}}) : JsonNode(JsonArray{"x"});
-        case Shape::List:
-            return first ? JsonNode("text") : JsonNode(42);
-    }
-    return nullptr;
-}
+using testing::Damaged;
+using testing::Shape;
+using testing::Sound;
+// The keys the loader reads itself; the domains' keys are checked with every domain installed.
+const auto& kPlayerKeys = testing::kModelPlayerKeys;
 
 JsonNode PlayerGarbage(std::mt19937& random) {
     static const std::vector<const char*> names = {"1",     "2",      "-1",      "id", "type",

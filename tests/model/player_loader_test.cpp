@@ -101,7 +101,6 @@ TEST_F(PlayerLoaderTest, AFullPlayerObjectFillsTheModelInOrder) {
     EXPECT_EQ(game.AllianceGiftLevel, 3u);
     EXPECT_EQ(game.AllianceGiftPointsCurrent, 40u);
     EXPECT_EQ(game.AllianceGiftPointsRequired, 0u);
-    EXPECT_EQ(game.PlayerAllianceGifts.size(), 2u);
     EXPECT_EQ(game.m_FacebookInvitedTokens, (std::vector<std::string>{"t1", "t2"}));
     EXPECT_EQ(game.ClaimedGrowthFundPrizes, (std::vector<std::uint32_t>{5, 6}));
     EXPECT_EQ(game.PromosDisplayMode, 2);
@@ -342,15 +341,6 @@ TEST_F(PlayerLoaderTest, AnExistingHelpEntryOfThePlayerIsUpdatedInPlace) {
     EXPECT_FALSE(game.m_UserHelpRequests[0].as_object().contains("helps_requested"));
     EXPECT_EQ(game.m_UserHelpRequests[1].as_object().at("helps_requested"), "3");
     EXPECT_EQ(game.m_UserHelpRequests[1].as_object().at("helps_received"), "2");
-}
-
-TEST_F(PlayerLoaderTest, MonsterLevelsByTypeWinOverTheSingleLevel) {
-    Load(R"({"killedMonsterLevelByType": {"2": 7}, "killedMonsterLevel": 4})");
-    EXPECT_TRUE(host.Has("Monsters.SuperWonderMonsters.LastKilledMonsterLevel 7"));
-    EXPECT_FALSE(host.HasPrefix("Monsters.DefaultMonsters"));
-    host.calls.clear();
-    Load(R"({"killedMonsterLevel": 4})");
-    EXPECT_TRUE(host.Has("Monsters.DefaultMonsters.LastKilledMonsterLevel 4"));
 }
 
 TEST_F(PlayerLoaderTest, TutorialVariants) {

@@ -19,7 +19,7 @@ class UserTest : public ::testing::Test {
     ~UserTest() override {
         Game::Instance().m_User = nullptr;
         Game::Instance().AvAEvent = nullptr;
-        User::SetCityEnvironment = nullptr;
+        User::SetCityEnvironment.Reset();
     }
     ScopedTestClock clock_{UtcDateTime(2024, 6, 1, 12, 0, 0)};
 };
@@ -211,7 +211,7 @@ TEST_F(UserTest, TheReportedErrorNamesTheKey) {
 TEST_F(UserTest, ChosenSideChangesTheCityEnvironmentOnTheNextFrame) {
     Engine engine;
     std::vector<PlayerSide> sides;
-    User::SetCityEnvironment = [&](PlayerSide side) { sides.push_back(side); };
+    User::SetCityEnvironment.Set([&](PlayerSide side) { sides.push_back(side); });
     User(UserJson(R"({"side":2})"));
     User(UserJson(R"({"side":0})"));
     User(UserJson(R"({})"));

@@ -31,9 +31,9 @@ std::string AchievementOrder(const AchievementCategoryData& category) {
 
 class AchievementRecordsTest : public ::testing::Test {
   protected:
-    AchievementRecordsTest() { SetAchievementQuestTranslationFactory(&MakeAchievementTranslation); }
+    AchievementRecordsTest() { AchievementQuestTranslations.Set(&MakeAchievementTranslation); }
     ~AchievementRecordsTest() override {
-        SetAchievementQuestTranslationFactory({});
+        AchievementQuestTranslations.Set({});
         Game::Instance().m_AchievementsData.reset();
     }
     testing::QuestTerms terms{{
@@ -115,7 +115,7 @@ TEST_F(AchievementRecordsTest, ThePlaceholderOfAnEmptySlotHasPlaceholderTexts) {
     EXPECT_EQ(empty.GetTitle(), Achievement::TitlePlaceholder);
     EXPECT_EQ(empty.GetDescription(), Achievement::DescriptionPlaceholder);
     // Without the quests' builders an achievement keeps its title and shows the placeholder text.
-    SetAchievementQuestTranslationFactory({});
+    AchievementQuestTranslations.Set({});
     const Achievement bare(AchievementJson(R"({"id":12,"requirement":{"type":"help"}})"), Category::Warfare);
     EXPECT_EQ(bare.GetTitle(), "Veteran");
     EXPECT_EQ(bare.GetDescription(), Achievement::DescriptionPlaceholder);

@@ -27,12 +27,12 @@ struct FakeCommanderNames : CommanderNamesPort {
 class AchievementTextsTest : public ::testing::Test {
   protected:
     AchievementTextsTest() {
-        SetAchievementQuestTranslationFactory(&MakeAchievementTranslation);
+        AchievementQuestTranslations.Set(&MakeAchievementTranslation);
         Game::Instance().m_User = std::make_shared<User>();
         Game::Instance().m_User->PlayerSide = PlayerSide::South;
     }
     ~AchievementTextsTest() override {
-        SetAchievementQuestTranslationFactory({});
+        AchievementQuestTranslations.Set({});
         Game::Instance().m_User.reset();
     }
     static std::string Description(const std::string& requirement) {

@@ -53,11 +53,11 @@ class QuestTerms {
             const auto found = terms_.find(std::string(key));
             return found != terms_.end() ? found->second : std::string();
         });
-        SetCityQuestTranslationFactory(&MakeTranslation);
+        CityQuestTranslations.Set(&MakeTranslation);
     }
     ~QuestTerms() {
         texts::SetTermLookup({});
-        SetCityQuestTranslationFactory({});
+        CityQuestTranslations.Set({});
     }
     std::map<std::string, std::string> terms_;
 };

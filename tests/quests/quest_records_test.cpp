@@ -146,7 +146,7 @@ TEST_F(QuestRecordsTest, LongDescriptionsNameTheBuildingByItsNumber) {
         Parse(R"({"category":"build","requirement":{"type":"build","what":"house","level":1}})"));
     EXPECT_EQ(byName.GetLongDescription(), "");
     // A source without a factory is the base's.
-    SetCityQuestTranslationFactory({});
+    CityQuestTranslations.Set({});
     const CityQuest bare(Parse(R"({"category":"build","requirement":{"what":"5","level":1}})"));
     EXPECT_EQ(bare.GetShortDescription(), "not set");
 }

@@ -217,10 +217,9 @@ std::int32_t AvailableCount() {
     return count;
 }
 
-void ReadLoginGift(const JsonNode& element) {
+void ReadLoginGifts(const JsonArray& elements) {
     auto& gifts = Game::Instance().PlayerAllianceGifts;
-    if (gifts.empty()) return;
-    gifts.back() = ReadGift(element);
+    for (const JsonNode& element : elements) gifts.push_back(ReadGift(element));
 }
 
 void OnRefreshAllianceGift(const JsonNode& body) {

@@ -52,8 +52,8 @@ std::string CollectAllSummary(const std::vector<std::shared_ptr<AllianceGift>>& 
 // How many gifts wait to be collected (the bottom menu's badge).
 std::int32_t AvailableCount();
 
-// The login's gift element (the loader appended an empty gift for it).
-void ReadLoginGift(const JsonNode& element);
+// The login's gifts, each appended to the player's (the list keeps what it holds).
+void ReadLoginGifts(const JsonArray& elements);
 // The pushes.
 void OnRefreshAllianceGift(const JsonNode& body);
 void OnRefreshAllianceGiftLevel(const JsonNode& body);

@@ -9,10 +9,6 @@ void AllianceMailPort::ComposeMessage(std::uint64_t userId, const std::string& /
     log::Warn("[alliance] no mail to write to member {}: the mail has not landed", userId);
 }
 
-void AllianceReinforcePort::ShowReinforceStatus(const GridVector& /*coordinates*/) {
-    log::Warn("[alliance] no reinforcement window: the map's reinforcements have not landed");
-}
-
 void AllianceFlagPort::ShowAllianceFlagSelector(const std::shared_ptr<Alliance>& /*alliance*/) {
     log::Warn("[alliance] no flag choice: the country modal has not landed");
 }

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "events/model/game_event_component.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/ava_event.hpp"
+#include "model/state/game_event_component.hpp"
 #include "platform/clock/clock.hpp"
 
 namespace bluegray::ava_rules {

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "ava/ui/ava_screen_rules.hpp"
-#include "events/model/game_event_component.hpp"
 #include "model/state/ava_event.hpp"
+#include "model/state/game_event_component.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"

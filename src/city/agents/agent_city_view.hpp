@@ -1,7 +1,8 @@
 // What the city's walking agents ask of the city view: the path graph, the shared speech bubble, the
 // commander figures, the tiles with their corner rectangles, and which tiles are under construction.
-// The city view answers it and makes itself the current one while it lives; agents ask Current()
-// each time, so a city view that is gone reads as none. Main thread only.
+// The city view answers it and makes itself the current one while it lives, as the service
+// locator's entry of this type; agents ask Current() each time, so a city view that is gone reads
+// as none, and so does every view after the locator is cleared (a test's teardown). Main thread only.
 #pragma once
 
 #include <array>
@@ -41,9 +42,9 @@ class AgentCityView {
     virtual std::vector<std::int32_t> IsBuildingOnAnyTile() = 0;
 
     static AgentCityView* Current();
-    // The city view makes itself current when it wakes and withdraws when it goes; withdrawing
-    // another one changes nothing.
-    static void SetCurrent(AgentCityView* view);
+    // The city view makes itself current when it wakes (a newer one takes the place of the one
+    // before) and withdraws when it goes; withdrawing another one changes nothing.
+    static void MakeCurrent(AgentCityView* view);
     static void Withdraw(AgentCityView* view);
 };
 

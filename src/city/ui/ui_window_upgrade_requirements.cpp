@@ -20,9 +20,9 @@
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
-#include "items/ports/item_catalogue_port.hpp"
 #include "items/ports/items_windows.hpp"
 #include "model/items/item.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
@@ -455,21 +455,6 @@ std::int32_t UIWindowUpgradeRequirements::_selectedType() const {
 std::int32_t UIWindowUpgradeRequirements::_selectedTypeLevel() const {
     auto* status = _uiUpgradeRequirementsStatusHelper.Get();
     return status != nullptr ? status->GetSelectedTypeLevel() : 0;
-}
-
-bool UIWindowUpgradeRequirements::OpenForCastle() {
-    const auto& buildings = Game::Instance().m_Buildings;
-    for (std::size_t tile = 0; tile < buildings.size(); ++tile) {
-        const auto& building = buildings[tile];
-        if (!building || building->Type() != BuildingsTypes::CASTLE) continue;
-        UIWindowUpgradeRequirements* window = Find();
-        ScreenManager* screens = bw::Screens();
-        if (window == nullptr || screens == nullptr) return false;
-        GameManager::activeTileId = static_cast<std::int32_t>(tile);
-        if (!window->ShowConstructionRequirements(building->Level())) return false;
-        return screens->HideAllAndShow(kScreenName) != nullptr;
-    }
-    return false;
 }
 
 bool UIWindowUpgradeRequirements::ShowConstructionRequirements(std::int32_t buildingLevel) {

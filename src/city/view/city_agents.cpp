@@ -23,7 +23,7 @@ namespace bluegray {
 void CityAgents::Awake() {
     // A new city: the draw sorting collects this city's footprints afresh.
     AgentDrawSorting::ResetShared();
-    SetCurrent(this);
+    MakeCurrent(this);
     CityView* view = _cityView.Get();
     if (view == nullptr) return;
     Weak<CityAgents> self(this);

@@ -67,22 +67,26 @@ void UpdateOwnHelpRequest(std::int32_t requested, std::int32_t received, std::ui
 
 }  // namespace
 
-void ReadEquipmentItem(const JsonNode& node) {
+void ReadEquipmentItems(const JsonArray& elements) {
     auto& items = Game::Instance().CommanderEquipmentItems;
-    if (items.empty()) return;
-    items.back() = std::make_shared<CommanderEquipmentItem>(node);
-    if (items.back()->GetItemDefinition() == nullptr)
-        log::Warn("[commanders] owned equipment {} has no definition in the configuration",
-                  items.back()->ItemId);
+    items = {};
+    for (const JsonNode& element : elements) {
+        items.push_back(std::make_shared<CommanderEquipmentItem>(element));
+        if (items.back()->GetItemDefinition() == nullptr)
+            log::Warn("[commanders] owned equipment {} has no definition in the configuration",
+                      items.back()->ItemId);
+    }
 }
 
-void ReadSupplyItem(const JsonNode& node) {
+void ReadSupplyItems(const JsonArray& elements) {
     auto& items = Game::Instance().CommanderSupplyItems;
-    if (items.empty()) return;
-    items.back() = std::make_shared<CommanderSupplyItem>(node);
-    if (items.back()->GetItemDefinition() == nullptr)
-        log::Warn("[commanders] owned supply {} has no definition in the configuration",
-                  items.back()->ItemId);
+    items.clear();
+    for (const JsonNode& element : elements) {
+        items.push_back(std::make_shared<CommanderSupplyItem>(element));
+        if (items.back()->GetItemDefinition() == nullptr)
+            log::Warn("[commanders] owned supply {} has no definition in the configuration",
+                      items.back()->ItemId);
+    }
 }
 
 void SetUpgradeEquipmentTimer(const JsonNode& /*node*/) {

@@ -8,9 +8,10 @@
 
 namespace bluegray::equipment_timer {
 
-// Fill the record the loader has just appended to the model's equipment or supplies list.
-void ReadEquipmentItem(const JsonNode& node);
-void ReadSupplyItem(const JsonNode& node);
+// The player's owned equipment and supplies of the login: each list is made anew, one record per
+// element.
+void ReadEquipmentItems(const JsonArray& elements);
+void ReadSupplyItems(const JsonArray& elements);
 // Shows the model's equipment upgrade timer (the one the loader read) in the queue display.
 void SetUpgradeEquipmentTimer(const JsonNode& node);
 // A started upgrade's "upgradeEquipmentTimer": stored as the model's timer and shown.

@@ -3,19 +3,23 @@
 // three short blocks, each one call on its context:
 //
 //     context.Provide<CityPort, BuildingsPort, ItemCityPort>(answers_);         // the ports it answers
-//     context.HandlePushes({{"onRefreshBuildings", ...}, ...});                  // the pushes and data
-//     context.ReadGameData({{GameDataPart::SetBuildingTile, ...}, ...});         //   it reads
+//     context.HandlePushes({{"onRefreshBuildings", ...}, ...});                  // the pushes and the
+//     context.ReadLoginData({{"buildings", 47, &ShowBuildings}, ...});           //   login data's keys
+//                                                                                //   it reads
 //     context.RegisterScreens({{UIWindowBuildingDetails::kScreenName, &UIWindowBuildingDetails::Build,
 //                               ScreenPlacement::MainScene}, ...});             // the screens it builds
-//     context.HostScreens(UIWindowBuildingDetails::ContentHosts());              // and where it shows
-//                                                                                //   others' screens
+//     context.SetHook(User::SetCityEnvironment, &DressTheCity);                  // the process-wide
+//                                                                                //   hooks it sets
 //
 // Everything a module does through its context is undone when the module is uninstalled, last first.
 //
 // Points of attention:
-// - A route is handled only when it is on the fixed route list and no other domain owns it; a part
-//   of the initial data and a screen name have one reader and one builder. A refusal is logged and
-//   the call answers false; the rest of the call goes ahead.
+// - A route is handled only when it is on the fixed route list; a part of the initial data has one
+//   reader; a key of the login data is read once by each domain that reads it. A refusal is logged
+//   and the call answers false; the rest of the call goes ahead.
+// - Two owners of one push route, screen name, screen builder or screen host stop the start: the
+//   second claim throws OwnershipClash, naming both. A screen still on the list of screens not
+//   built yet (ui/screens/screen_names.cpp) counts as owned by that list.
 // - A port another provider answers already is refused loudly (PortAlreadyProvided).
 // - Main thread only (checked in debug and test builds).
 #pragma once
@@ -23,7 +27,9 @@
 #include "core/game/controller_lifecycle.hpp"
 #include "core/game/push_registry.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/engine/process_hook.hpp"
 #include "model/state/game_data_readers.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "platform/loop/main_thread_check.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "ui/screens/screen_builders.hpp"
@@ -33,6 +39,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace bluegray {
@@ -49,11 +57,13 @@ class DomainContext {
         GameDataPart part;
         GameDataReaders::Reader reader;
     };
-    // One screen: its name, its builder and where it lives.
+    // One screen: its name, its builder and where it lives; `host` names the screen (or view) the
+    // program shows it inside, for a screen never shown on its own (empty: shown by its name).
     struct Screen {
         std::string name;
         ScreenBuilders::Builder builder;
         ScreenPlacement placement = ScreenPlacement::LoadedOnDemand;
+        std::string host = {};
     };
 
     DomainContext(std::string domain, PushRegistry& pushes, ControllerLifecycle& lifecycle);
@@ -71,22 +81,41 @@ class DomainContext {
         (ProvideOne<P>(answers), ...);
     }
 
-    // The handler of one route of the route list; false (logged) for a route not on the list or
-    // owned by another domain.
+    // The handler of one route of the route list; false (logged) for a route not on the list;
+    // OwnershipClash for a route another domain handles.
     bool HandlePush(std::string_view route, PushHandler handler);
     // The handlers of several routes; false when any of them was refused.
     bool HandlePushes(const std::vector<Push>& pushes);
-    // The reader of one part of the initial data; false (logged) when another domain reads it.
+    // The domain's readers of the login data's keys, each at its place in the loaders' order
+    // (login_data_readers.hpp); false (logged) when the domain reads one of the keys already.
+    bool ReadLoginData(const std::vector<LoginDataReader>& readers);
+    // The reader of a part that a model row hands on (game_data_readers.hpp); false (logged) when
+    // another domain reads it.
     bool ReadGameData(GameDataPart part, GameDataReaders::Reader reader);
     bool ReadGameData(const std::vector<Part>& parts);
     // The domain's share of each login's configuration document (after the shared tables).
     void ReadConfig(std::function<void(const JsonNode&)> reader);
-    // The domain's screens, built by name while the module is installed; false (logged) when a
-    // name is registered by another domain already.
-    bool RegisterScreens(const std::vector<Screen>& screens);
-    // Where the program shows screens it never shows on their own (ScreenHosts), while the module
-    // is installed. A host replaces the one registered before it, which comes back on uninstall.
-    void HostScreens(const std::vector<ScreenHosts::Hosted>& hosts);
+    // The domain's screens, built by name while the module is installed, with their hosts
+    // (ScreenHosts). OwnershipClash for a name another domain registered, or one still listed as
+    // not built yet.
+    void RegisterScreens(const std::vector<Screen>& screens);
+
+    // Sets one of the process-wide hooks (process_hook.hpp), or one key's hook of a table of them,
+    // while the module is installed; the uninstall puts back what it held.
+    template <typename F, typename V>
+    void SetHook(ProcessHook<F>& hook, V&& value) {
+        BLUEGRAY_MAIN_THREAD_ONLY("DomainContext::SetHook");
+        F before = hook.Set(F(std::forward<V>(value)));
+        undo_.push_back([&hook, before = std::move(before)]() mutable { hook.Set(std::move(before)); });
+    }
+    template <typename K, typename F, typename V>
+    void SetHook(ProcessHookTable<K, F>& table, std::type_identity_t<K> key, V&& value) {
+        BLUEGRAY_MAIN_THREAD_ONLY("DomainContext::SetHook");
+        F before = table.Set(key, F(std::forward<V>(value)));
+        undo_.push_back([&table, key = std::move(key), before = std::move(before)]() mutable {
+            table.Set(key, std::move(before));
+        });
+    }
 
     ControllerLifecycle& Lifecycle() { return lifecycle_; }
     // Keeps a subscription (to a life-cycle event or anything else) while the module is installed.

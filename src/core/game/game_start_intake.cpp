@@ -1,7 +1,6 @@
 // The intake of the initial data and the finishing routine of the game start.
 #include "core/game/game_start_intake.hpp"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "core/game/game_manager.hpp"
@@ -20,6 +19,7 @@
 #include "model/ports/play_games_port.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game_data_readers.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "platform/log/log.hpp"
 #include "platform/memory/freed_memory.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -39,24 +39,10 @@ const JsonNode* Field(const JsonNode& obj, std::string_view key) {
     return DictionaryExtensions::GetValue(obj, key);
 }
 
-std::uint32_t KeyNumber(std::string_view key) {
-    std::uint32_t value = 0;
-    const auto* end = key.data() + key.size();
-    const auto [ptr, ec] = std::from_chars(key.data(), end, value);
-    if (key.empty() || ec != std::errc{} || ptr != end) {
-        throw std::runtime_error("key \"" + std::string(key) + "\" is not a number");
-    }
-    return value;
-}
-
-// BlackMarketDetail.BlackMarketPosition by name.
-int BlackMarketPosition(std::string_view name) {
-    if (name == "firstItem") return 0;
-    if (name == "secondItem") return 1;
-    if (name == "thirdItem") return 2;
-    if (name == "fourthItem") return 3;
-    return -1;
-}
+// The controller reads the player object's collected social links, at their place.
+constexpr const char* kSocialLinksKey = "socialLinks";
+constexpr int kSocialLinksPlace = 60;
+constexpr const char* kOwner = "controller";
 
 void Read(GameDataPart part, const JsonNode& node) {
     GameDataReaders::Instance().Read(part, node);
@@ -69,18 +55,21 @@ void Read(GameDataPart part, const JsonNode& node) {
 GameStartIntake::GameStartIntake(Game& game, GameManager& controller) : game_(game), gm_(controller) {
     // The player data's collected social links mark the controller's configured ones.
     GameManager* self = &controller;
-    readsSocialLinks_ = GameDataReaders::Instance().Set(
-        GameDataPart::SocialLinkCollectedStatus, [self](const JsonNode& node) {
-            const JsonObject* collected = node.if_object();
-            if (collected == nullptr) return;
-            for (const auto& link : self->socialLinks) {
-                if (link && collected->contains(link->SocialKey)) link->UpdateCollectedStatus();
-            }
-        });
+    readsSocialLinks_ =
+        LoginDataReaders::Instance().Add({kSocialLinksKey, kSocialLinksPlace,
+                                          [self](const LoginValue& value) {
+                                              const JsonObject& collected = value.Object();
+                                              for (const auto& link : self->socialLinks) {
+                                                  if (link && collected.contains(link->SocialKey))
+                                                      link->UpdateCollectedStatus();
+                                              }
+                                          }},
+                                         kOwner);
 }
 
 GameStartIntake::~GameStartIntake() {
-    if (readsSocialLinks_) GameDataReaders::Instance().Clear(GameDataPart::SocialLinkCollectedStatus);
+    if (readsSocialLinks_)
+        LoginDataReaders::Instance().Remove(LoginMessage::Player, kSocialLinksKey, kSocialLinksPlace, kOwner);
 }
 
 void GameStartIntake::Report(std::string_view key, std::string_view error) {
@@ -218,66 +207,35 @@ void GameStartIntake::PlayerLoaded() {
 
 void GameStartIntake::Core_LoadInitData(const JsonNode& data) {
     issues_.clear();
-    // 1. landmarks
-    try {
-        if (const JsonNode* landmarks = Field(data, "landmarks"); landmarks && landmarks->is_object()) {
-            for (const auto& kingdomMember : landmarks->get_object()) {
-                try {
-                    const std::uint32_t kingdom = KeyNumber(kingdomMember.key());
-                    // The map's reader fills each new entry in place (the list's last).
-                    auto& list = game_.m_Landmarks[kingdom];
-                    list.clear();
-                    if (const auto* ids = kingdomMember.value().if_object()) {
-                        for (const auto& idMember : *ids) {
-                            KeyNumber(idMember.key());
-                            list.push_back(std::make_shared<Landmark>());
-                            Read(GameDataPart::Landmark, JsonObject{{"kingdom", kingdom},
-                                                                    {"id", std::string(idMember.key())},
-                                                                    {"landmark", idMember.value()}});
-                        }
-                    }
-                } catch (const std::exception& e) {
-                    Report("landmarks", e.what());
-                }
-            }
-        }
-        Game::KingdomLandmarks.assign(KingdomLandmarkCount, nullptr);
-        for (auto& slot : Game::KingdomLandmarks) slot = std::make_shared<Landmark>();
-        if (game_.m_User) {
-            const auto it = game_.m_Landmarks.find(static_cast<std::uint32_t>(game_.m_User->KingdomId));
-            if (it != game_.m_Landmarks.end()) {
-                const auto& own = it->second;
-                if (own.size() > KingdomLandmarkCount) {
-                    Report("landmarks", std::to_string(own.size()) +
-                                            " landmarks in the player's kingdom; only " +
-                                            std::to_string(KingdomLandmarkCount) + " kept");
-                }
-                for (std::size_t i = 0; i < own.size() && i < KingdomLandmarkCount; ++i)
-                    Game::KingdomLandmarks[i] = own[i];
-            }
-        }
-    } catch (const std::exception& e) {
-        Report("landmarks", e.what());
-    }
+    // The domains' keys (the map's landmarks first) are read at their places between these rows.
+    LoginDataDispatch dispatch(LoginMessage::Init, data,
+                               [this](std::string_view key, std::string_view error) { Report(key, error); });
     // 2. device
-    if (const JsonNode* device = Field(data, "device")) LoadDataFromDevice(*device);
+    dispatch.Own(2, "device", [&] {
+        if (const JsonNode* device = Field(data, "device")) LoadDataFromDevice(*device);
+    });
     // 3. player
-    if (const JsonNode* player = Field(data, "player")) {
-        try {
-            PlayerDataLoader loader(game_, LoginState());
-            const auto playerIssues = loader.LoadDataFromPlayer(*player);
-            issues_.insert(issues_.end(), playerIssues.begin(), playerIssues.end());
-            PlayerLoaded();
-        } catch (const std::exception& e) {
-            log::Error("Error loading player data: {}", e.what());
+    dispatch.Own(3, "player", [&] {
+        if (const JsonNode* player = Field(data, "player")) {
+            try {
+                PlayerDataLoader loader(game_, LoginState());
+                const auto playerIssues = loader.LoadDataFromPlayer(*player);
+                issues_.insert(issues_.end(), playerIssues.begin(), playerIssues.end());
+                PlayerLoaded();
+            } catch (const std::exception& e) {
+                log::Error("Error loading player data: {}", e.what());
+            }
+        } else {
+            CrashReporter::Instance().RecordException("No player object in init data");
+            CrashReporter::Instance().Log("No player object in init data");
         }
-    } else {
-        CrashReporter::Instance().RecordException("No player object in init data");
-        CrashReporter::Instance().Log("No player object in init data");
-    }
+    });
     // 4. welcome-back letter
-    if (const JsonNode* letter = Field(data, "welcomeBackLetter"))
-        Ports::Get<MailPort>().ShowWelcomeBackModal(*letter);
+    dispatch.Own(4, "welcomeBackLetter", [&] {
+        if (const JsonNode* letter = Field(data, "welcomeBackLetter"))
+            Ports::Get<MailPort>().ShowWelcomeBackModal(*letter);
+    });
+    dispatch.Finish();
 }
 
 void GameStartIntake::LoadDataFromDevice(const JsonNode& node) {
@@ -288,67 +246,27 @@ void GameStartIntake::LoadDataFromDevice(const JsonNode& node) {
 }
 
 void GameStartIntake::LoadPostInitData(const JsonNode& data) {
-    // 1. bookmarks
-    if (const JsonNode* bookmarks = Field(data, "bookmarks")) {
-        game_.m_Bookmarks = {};
-        log::Debug("\n[XXX] Bookmarks: {}", boost::json::serialize(*bookmarks));
-        if (const auto* array = bookmarks->if_array()) {
-            for (const auto& element : *array) {
-                game_.m_Bookmarks.push_back(std::make_shared<Bookmark>());
-                Read(GameDataPart::Bookmark, element);
-            }
-        } else if (!bookmarks->is_null()) {
-            Report("bookmarks", "expected an array");
-        }
-    }
-    // 2. black market
-    if (const JsonNode* market = Field(data, "blackMarket")) {
-        game_.BlackMarketItems = {};
-        if (const auto* obj = market->if_object()) {
-            for (const auto& member : *obj) {
-                try {
-                    if (member.key() == "refreshes") {
-                        game_.m_blackMarketRefreshesCount = ConvertJson::ToUInt32(member.value());
-                        continue;
-                    }
-                    const int position = BlackMarketPosition(member.key());
-                    if (position < 0)
-                        throw std::runtime_error("unknown position \"" + std::string(member.key()) + "\"");
-                    Read(GameDataPart::BlackMarketItem,
-                         JsonObject{{"position", position}, {"offer", member.value()}});
-                } catch (const std::exception& e) {
-                    Report("blackMarket", e.what());
-                }
-            }
-        } else {
-            Report("blackMarket", "expected an object");
-        }
-        GameManager::ScheduleTask([] { GameManager::OnBuyBlackMarketItem.Invoke(); });
-    }
+    // The domains' keys (the map's bookmarks, the items' black market, the alliance's applications)
+    // are read at their places between these rows.
+    LoginDataDispatch dispatch(LoginMessage::PostInit, data,
+                               [this](std::string_view key, std::string_view error) { Report(key, error); });
     // 3. conversion path
-    if (const JsonNode* path = Field(data, "conversionPath")) {
-        Game::CurrentConversionPathStep = std::make_shared<CurrentConversionPathStep>();
-        Read(GameDataPart::ConversionPathStep, *path);
-    }
+    dispatch.Own(3, "conversionPath", [&] {
+        if (const JsonNode* path = Field(data, "conversionPath")) {
+            Game::CurrentConversionPathStep = std::make_shared<CurrentConversionPathStep>();
+            Read(GameDataPart::ConversionPathStep, *path);
+        }
+    });
     // 4. imprisoned troops
-    if (const JsonNode* prison = Field(data, "troopsImprisoned")) {
-        if (const JsonNode* troops = Field(*prison, "troops")) {
-            game_.UserImprisonedTroops = std::make_shared<JsonNode>(*troops);
-            Ports::Get<CityPort>().SetPrisonCampIndicator();
-        }
-    }
-    // 5. alliance applications
-    if (const JsonNode* applications = Field(data, "allianceApplications")) {
-        game_.AllianceApplications.clear();
-        if (const auto* array = applications->if_array()) {
-            for (const auto& element : *array) {
-                game_.AllianceApplications.push_back(std::make_shared<AllianceRecruitmentUser>());
-                Read(GameDataPart::AllianceApplication, element);
+    dispatch.Own(4, "troopsImprisoned", [&] {
+        if (const JsonNode* prison = Field(data, "troopsImprisoned")) {
+            if (const JsonNode* troops = Field(*prison, "troops")) {
+                game_.UserImprisonedTroops = std::make_shared<JsonNode>(*troops);
+                Ports::Get<CityPort>().SetPrisonCampIndicator();
             }
-        } else if (!applications->is_null()) {
-            Report("allianceApplications", "expected an array");
         }
-    }
+    });
+    dispatch.Finish();
 }
 
 Task<> GameStartIntake::FinishedLoadingGameRoutine() {

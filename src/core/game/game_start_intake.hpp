@@ -10,10 +10,11 @@
 // - The configuration of a login reaches its handler before that login's init data: the session
 //   publishes it with the gate reply and the init data is asked for only after the login reply.
 // - An error in the player data loader never stops the welcome-back letter or the finishing routine.
-// - The player's own kingdom's landmarks fill Game::KingdomLandmarks, which holds 4: landmarks
-//   beyond the fourth are ignored and reported, never written past the end.
-// - Parts of the data that belong to other subsystems go to their readers (GameDataReaders) and
-//   ports; each finishing step is a call on the subsystem's port or on the controller.
+// - The keys of the init and post-init data that a domain owns (the map's landmarks and bookmarks,
+//   the items' black market, the alliance's applications) are read by that domain's readers at their
+//   places between the intake's own rows (LoginDataReaders); a key nobody reads is logged once.
+//   Parts for subsystems not built yet go to their readers (GameDataReaders) and ports; each
+//   finishing step is a call on the subsystem's port or on the controller.
 // - An exception in the finishing routine ends it there, leaving the loading screen shown. Init
 //   data without a player is reported and starts no finishing routine: the game is not loaded.
 #pragma once
@@ -45,7 +46,6 @@ struct GameDataStreams {
 
 class GameStartIntake {
   public:
-    static constexpr std::size_t KingdomLandmarkCount = 4;
     static constexpr std::int32_t UserNotFound = 1003;
     static constexpr std::int32_t UserIsSignedOut = 1004;
     static constexpr std::int32_t UserBanned = 1005;

@@ -19,9 +19,9 @@
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/constants.hpp"
 #include "foundation/text/prefs_array.hpp"
-#include "items/ports/item_catalogue_port.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/items/item.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
@@ -44,24 +44,17 @@ using ServerType = BasicEvent::EventServerType;
 
 constexpr int kFreeSeen = -1;
 
-struct Hooks {
-    std::map<std::string, GameEventLoading::Creator, std::less<>> creators;
-    std::map<std::string, GameEventLoading::PointsHook, std::less<>> points;
-    std::map<Scope, GameEventLoading::LeaderboardPrizeHook> prizes;
-    GameEventLoading::ShopEventsHook shopEvents;
-    std::set<std::string, std::less<>> loggedPlain;
-};
-
-Hooks& TheHooks() {
-    static Hooks hooks;
-    return hooks;
+// The scopes whose plain event was logged.
+std::set<std::string, std::less<>>& LoggedPlainScopes() {
+    static std::set<std::string, std::less<>> logged;
+    return logged;
 }
 
 // A scope whose kind lives in another domain, built as a plain event until that domain sets its
 // creation hook.
 template <typename Kind>
 std::shared_ptr<GameEvent> Plain(const JsonNode& entry, Scope scope, std::string_view scopeText) {
-    if (TheHooks().loggedPlain.emplace(scopeText).second)
+    if (LoggedPlainScopes().emplace(scopeText).second)
         log::Info("[events] no kind for the scope \"{}\" yet: a plain event is kept", scopeText);
     auto event = std::make_shared<Kind>();
     ReadGameEvent(*event, entry);
@@ -78,9 +71,8 @@ std::shared_ptr<GameEvent> WithBuffs(std::shared_ptr<GameEvent> event, const Jso
 }
 
 std::shared_ptr<GameEvent> Create(std::string_view scope, const JsonNode& entry) {
-    const auto& creators = TheHooks().creators;
-    if (const auto found = creators.find(scope); found != creators.end() && found->second)
-        return found->second(entry);
+    if (const GameEventLoading::Creator& creator = GameEventLoading::Creators.Get(std::string(scope)))
+        return creator(entry);
     if (scope == "kvk") return WithBuffs(std::make_shared<KvKEventKind>(entry), entry);
     if (scope == "superwonder") return WithBuffs(std::make_shared<SuperWonderEventKind>(entry), entry);
     if (scope == "immigrate") return Plain<GameEvent>(entry, Scope::Immigrate, scope);
@@ -152,9 +144,8 @@ bool ApplyKindPoints(GameEvent& event, const JsonNode& body, bool alliance) {
 // The solo part of a scope other domains build; false without their hook.
 bool ApplyPointsHook(std::string_view scope, GameEvent& event, const JsonNode& body, bool alliance) {
     if (ApplyKindPoints(event, body, alliance)) return true;
-    const auto& hooks = TheHooks().points;
-    const auto found = hooks.find(scope);
-    return found != hooks.end() && found->second && found->second(event, body, alliance);
+    const GameEventLoading::PointsHook& hook = GameEventLoading::PointsHooks.Get(std::string(scope));
+    return hook && hook(event, body, alliance);
 }
 
 bool SetClaimable(GameEvent& event, std::string_view kvkType, bool claimable) {
@@ -180,10 +171,10 @@ bool SetClaimable(GameEvent& event, std::string_view kvkType, bool claimable) {
         return true;
     }
     // The other kinds keep their parts in their own domain.
-    const auto& hooks = TheHooks().prizes;
-    const auto found = hooks.find(event.GameEventScope);
-    if (found == hooks.end() || !found->second) return false;
-    found->second(event, kvkType, claimable);
+    const GameEventLoading::LeaderboardPrizeHook& hook =
+        GameEventLoading::LeaderboardPrizeHooks.Get(event.GameEventScope);
+    if (!hook) return false;
+    hook(event, kvkType, claimable);
     return true;
 }
 
@@ -205,32 +196,19 @@ class RequestRun {
 
 }  // namespace
 
-void GameEventLoading::SetCreator(std::string_view scope, Creator creator) {
-    TheHooks().creators.insert_or_assign(std::string(scope), std::move(creator));
-}
-
-void GameEventLoading::SetPointsHook(std::string_view scope, PointsHook hook) {
-    TheHooks().points.insert_or_assign(std::string(scope), std::move(hook));
-}
-
-void GameEventLoading::SetLeaderboardPrizeHook(std::string_view scope, LeaderboardPrizeHook hook) {
-    const Scope kind = scope == "kvk"           ? Scope::KVKEvent
-                       : scope == "superwonder" ? Scope::SuperWonder
-                       : scope == "ava"         ? Scope::AvA
-                                                : Scope::None;
-    if (kind == Scope::None) {
-        log::Error("[events] no leaderboard prize hook for the scope \"{}\"", scope);
-        return;
-    }
-    TheHooks().prizes.insert_or_assign(kind, std::move(hook));
-}
-
-void GameEventLoading::SetShopEventsHook(ShopEventsHook hook) {
-    TheHooks().shopEvents = std::move(hook);
+GameEvent::EventScope GameEventLoading::LeaderboardPrizeScope(std::string_view scope) {
+    return scope == "kvk"           ? Scope::KVKEvent
+           : scope == "superwonder" ? Scope::SuperWonder
+           : scope == "ava"         ? Scope::AvA
+                                    : Scope::None;
 }
 
 void GameEventLoading::ClearHooks() {
-    TheHooks() = Hooks{};
+    Creators.Reset();
+    PointsHooks.Reset();
+    LeaderboardPrizeHooks.Reset();
+    ShopEvents.Reset();
+    LoggedPlainScopes().clear();
 }
 
 Task<> GameEventLoading::LoadEvents() {
@@ -248,8 +226,8 @@ Task<> GameEventLoading::LoadEvents() {
     }
     SetGameEvents(tj::Member(response.Message(), "events"));
     const JsonNode* shopEvents = tj::Member(response.Message(), "shopEvents");
-    if (TheHooks().shopEvents) {
-        TheHooks().shopEvents(shopEvents);
+    if (ShopEvents) {
+        ShopEvents.Get()(shopEvents);
     } else if (shopEvents != nullptr && shopEvents->is_array()) {
         Game::List<ShopEvent> shops;
         for (const JsonNode& entry : shopEvents->as_array())
@@ -283,10 +261,8 @@ std::shared_ptr<GameEvent> GameEventLoading::MakeCalendarEvent(const JsonNode& e
     const std::string scope = tj::Text(tj::Member(entry, "scope"));
     std::shared_ptr<GameEvent> event;
     if (scope == "shop") {
-        const auto& creators = TheHooks().creators;
-        const auto found = creators.find("shop");
-        event = found != creators.end() && found->second ? found->second(entry)
-                                                         : Plain<ShopEvent>(entry, Scope::ShopEvent, scope);
+        const Creator& creator = Creators.Get("shop");
+        event = creator ? creator(entry) : Plain<ShopEvent>(entry, Scope::ShopEvent, scope);
     } else {
         event = MakeListedEvent(entry);
     }
@@ -470,7 +446,7 @@ void GameEventLoading::OnRefreshEvent(const JsonNode& body) {
             SetPointsAndRank(user->Details, body);
             if (user->Type == ServerType::PiggyBank) {
                 user->Details.PiggyBankLevel = tj::Int(tj::Member(body, "piggyBankLevel"), "piggyBankLevel");
-                GameEventComponent::UpdatePiggyBankPrizes(*user, user->Details.Rewards);
+                UpdatePiggyBankPrizes(*user, user->Details.Rewards);
             } else if (user->Type == ServerType::ChainPromo) {
                 ShowChainPromoItems(*user, tj::Int64(tj::Member(body, "points"), "points"));
             }

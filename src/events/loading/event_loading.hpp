@@ -4,11 +4,12 @@
 //
 // Points of attention:
 // - The kinds of the scopes "kvk", "superwonder", "immigrate" and "ava" are built through one
-//   creation hook per scope (SetCreator); without one, a plain event of that scope is kept (logged
+//   creation hook per scope (Creators); without one, a plain event of that scope is kept (logged
 //   once per scope), so the list and its rows still show it.
-// - The points pushes of the kingdom-versus-kingdom and super-wonder scopes go to those kinds'
-//   point hooks (SetPointsHook), and the leaderboard prize marks of those kinds and of "ava" to
-//   their prize hooks (SetLeaderboardPrizeHook); without one they change nothing.
+// - The points pushes of the scopes other domains build go to those kinds' point hooks
+//   (PointsHooks), and the leaderboard prize marks of those kinds to their prize hooks
+//   (LeaderboardPrizeHooks); without one they change nothing. The hooks are process-wide
+//   (foundation/engine/process_hook.hpp): a module sets them through its context.
 // - A chain-promotion push names its prize at index points - 2: points below 2, or beyond the
 //   prizes, show nothing.
 // - "onRefreshAllianceEvent" replaces an event of the same id instead of adding a second one.
@@ -22,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/engine/process_hook.hpp"
 #include "model/state/game_event.hpp"
 #include "platform/json/json.hpp"
 #include "platform/loop/task.hpp"
@@ -44,10 +46,16 @@ class GameEventLoading {
     // element becomes a plain shop event.
     using ShopEventsHook = std::function<void(const JsonNode* shopEvents)>;
 
-    static void SetCreator(std::string_view scope, Creator creator);
-    static void SetPointsHook(std::string_view scope, PointsHook hook);
-    static void SetLeaderboardPrizeHook(std::string_view scope, LeaderboardPrizeHook hook);
-    static void SetShopEventsHook(ShopEventsHook hook);
+    // The hooks, by scope name ("kvk", "superwonder", "immigrate", "ava", "shop"), and the shop
+    // domain's builder of the shop events.
+    static inline ProcessHookTable<std::string, Creator> Creators{"GameEventLoading::Creators"};
+    static inline ProcessHookTable<std::string, PointsHook> PointsHooks{"GameEventLoading::PointsHooks"};
+    static inline ProcessHookTable<GameEvent::EventScope, LeaderboardPrizeHook> LeaderboardPrizeHooks{
+        "GameEventLoading::LeaderboardPrizeHooks"};
+    static inline ProcessHook<ShopEventsHook> ShopEvents{"GameEventLoading::ShopEvents"};
+    // The prize hooks' key of a scope name ("kvk", "superwonder", "ava"); None for any other.
+    static GameEvent::EventScope LeaderboardPrizeScope(std::string_view scope);
+    // Empties the four, and forgets which plain scopes were logged.
     static void ClearHooks();
 
     // The event list: requests it and, on code 200, builds the events and the shop events.

@@ -1,6 +1,9 @@
 #include "events/model/game_event_kinds.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <string>
 
 #include "events/model/event_variant_records.hpp"
 #include "events/model/game_event_reader.hpp"
@@ -24,7 +27,40 @@ JsonNode WithDaysSinceStart(const JsonNode& json, Clock::TimePoint start) {
     return copy;
 }
 
+// Whether the store offers a pack with this back-end id.
+bool StoreSellsPack(const std::string& packId) {
+    const auto& products = Game::Instance().m_InAppPurchaseStoreItems;
+    return std::any_of(products.begin(), products.end(), [&packId](const auto& product) {
+        return product && product->ProductBackEndId == packId;
+    });
+}
+
 }  // namespace
+
+void UpdatePiggyBankPrizes(const UserGameEvent& userGameEvent, std::vector<GameEventPrize>& prizes) {
+    if (userGameEvent.Type != BasicEvent::EventServerType::PiggyBank) return;
+    const GameEventComponent& details = userGameEvent.Details;
+    const std::int32_t level = details.PiggyBankLevel;
+    std::int32_t i = 0;
+    for (GameEventPrize& prize : prizes) {
+        ++i;
+        if (i < level) {
+            prize.Claimed = GameEventPrize::ClaimedStatus::Claimed;
+        } else if (i > level) {
+            prize.Claimed = GameEventPrize::ClaimedStatus::Unavailable;
+        } else {
+            // 75 % of the threshold, a half rounded to even.
+            const auto threshold =
+                static_cast<std::int64_t>(std::nearbyint(static_cast<double>(prize.PointsNeeded) * 0.75));
+            if (userGameEvent.State() == GameEvent::EventState::Finished && !StoreSellsPack(prize.PackId)) {
+                prize.Claimed = GameEventPrize::ClaimedStatus::Claimed;
+            } else {
+                prize.Claimed = details.Points() < threshold ? GameEventPrize::ClaimedStatus::Claimed
+                                                             : GameEventPrize::ClaimedStatus::Available;
+            }
+        }
+    }
+}
 
 UserGameEvent::UserGameEvent(const JsonNode& json) {
     ReadGameEvent(*this, json);

@@ -14,8 +14,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "events/model/game_event_component.hpp"
 #include "model/state/game_event.hpp"
+#include "model/state/game_event_component.hpp"
 #include "model/state/shop_event.hpp"
 #include "platform/json/json.hpp"
 
@@ -43,6 +43,11 @@ class UserGameEvent : public GameEvent {
     std::optional<std::vector<std::int32_t>> TasksEventTaskStatuses() const override;
     std::optional<std::int32_t> WheelFreeSpins() const override;
 };
+
+// After a points push of a piggy-bank event (the component's UpdatePiggyBankPrizes): the prizes
+// before the level are claimed, those after it unavailable, the level's own available from 75 % of
+// its threshold.
+void UpdatePiggyBankPrizes(const UserGameEvent& userGameEvent, std::vector<GameEventPrize>& prizes);
 
 class AllianceGameEvent : public GameEvent {
   public:

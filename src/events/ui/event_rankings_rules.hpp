@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "events/model/game_event_component.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/game_event.hpp"
+#include "model/state/game_event_component.hpp"
 
 namespace bluegray::event_rankings {
 

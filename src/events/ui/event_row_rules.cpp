@@ -6,10 +6,10 @@
 
 #include "events/special_event_handler.hpp"
 #include "events/ui/event_listing_rules.hpp"
-#include "events/variants/crosspromo/game_event_external_task.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/client_context.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/state/game_event_external_task.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/net/web_address.hpp"

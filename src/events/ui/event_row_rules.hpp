@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "events/model/game_event_component.hpp"
 #include "model/state/game_event.hpp"
+#include "model/state/game_event_component.hpp"
 #include "model/state/tasks_event_task.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"

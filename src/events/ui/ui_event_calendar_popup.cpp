@@ -6,6 +6,7 @@
 #include "core/game/game_manager.hpp"
 #include "events/model/event_variant_records.hpp"
 #include "events/model/game_event_kinds.hpp"
+#include "events/ports/events_windows.hpp"
 #include "events/ui/ui_event_details.hpp"
 #include "events/ui/ui_event_listing.hpp"
 #include "foundation/engine/ports.hpp"
@@ -23,7 +24,6 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "ui/ports/events_windows.hpp"
 #include "ui/ports/reward_cells_port.hpp"
 #include "ui/ports/store_windows.hpp"
 #include "ui/ports/web_shop_port.hpp"
@@ -40,11 +40,6 @@ namespace {
 namespace tj = tolerant_json;
 using State = BasicEvent::EventState;
 using ServerType = BasicEvent::EventServerType;
-
-UIEventCalendarPopup::ShopHooks& PopupShopHooks() {
-    static UIEventCalendarPopup::ShopHooks hooks;
-    return hooks;
-}
 
 const GameEventComponent* PopupSubEventPart(const GameEvent& event) {
     const UIEventListing::Parts parts = UIEventListing::PartsOf(event);
@@ -83,10 +78,6 @@ void PopupMetric(const std::string& name, const GameEvent& event, bool withStatu
 }
 
 }  // namespace
-
-void UIEventCalendarPopup::SetShopHooks(ShopHooks hooks) {
-    PopupShopHooks() = std::move(hooks);
-}
 
 std::string UIEventCalendarPopup::WebShopAddress() {
     const std::string website = ClientContext::Product().Website;
@@ -141,7 +132,7 @@ void UIEventCalendarPopup::Set(std::shared_ptr<GameEvent> gameEvent,
     views::SetText(_eventDurationText, event_calendar::PeriodLine(event));
     views::SetText(_eventTitle, Utils::EscapeRichText(event_calendar::CalendarTitle(event)));
     if (event_calendar::ReplacesDescription(event)) {
-        const std::string rules = PopupShopHooks().rules ? PopupShopHooks().rules(event) : std::string();
+        const std::string rules = Shop.Get().rules ? Shop.Get().rules(event) : std::string();
         description = event_calendar::PopupDescription(event, rules);
     }
     views::SetText(_eventDescription, description);
@@ -238,7 +229,7 @@ void UIEventCalendarPopup::AddRewardsForSpecialFort() {
 }
 
 void UIEventCalendarPopup::AddRewardsForShopEvents() {
-    const auto ids = PopupShopHooks().firstItems ? PopupShopHooks().firstItems(*_gameEvent) : std::nullopt;
+    const auto ids = Shop.Get().firstItems ? Shop.Get().firstItems(*_gameEvent) : std::nullopt;
     if (ids)
         for (const std::string& id : *ids) _stackedItemsDict.AddOnce(id);
     ShowRewardList(ids.has_value());

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "events/ui/event_calendar_rules.hpp"
+#include "foundation/engine/process_hook.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "ui/screens/base_screen.hpp"
@@ -51,8 +52,10 @@ class UIEventCalendarPopup final : public BaseScreen {
         std::function<std::string(const GameEvent&)> rules;
         // The first item id of each shop item; none when the event is no shop event.
         std::function<std::optional<std::vector<std::string>>(const GameEvent&)> firstItems;
+        explicit operator bool() const { return rules || firstItems; }
     };
-    static void SetShopHooks(ShopHooks hooks);
+    // The shop events' texts and items for a shop event's popup (process-wide).
+    static inline ProcessHook<ShopHooks> Shop{"UIEventCalendarPopup::Shop"};
 
     void Set(std::shared_ptr<GameEvent> gameEvent, const GameEventComponent* gameEventComponent,
              const std::string& eventIcon, bool showRewards);

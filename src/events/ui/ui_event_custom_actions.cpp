@@ -1,12 +1,13 @@
 #include "events/ui/ui_event_custom_actions.hpp"
 
+#include "core/game/domain_module.hpp"
+
 #include <fmt/format.h>
 #include <algorithm>
 #include <utility>
 
 #include "core/net/response.hpp"
 #include "events/loading/event_requests.hpp"
-#include "events/model/game_event_component.hpp"
 #include "events/ui/events_screens.hpp"
 #include "events/ui/ui_event_details.hpp"
 #include "events/ui/ui_event_kvk_kingdom_button_listing.hpp"
@@ -15,10 +16,10 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
-#include "foundation/text/constants.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
+#include "model/state/game_event_component.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
 #include "platform/clock/clock.hpp"
@@ -93,7 +94,7 @@ void UIEventCustomActions::Show(std::shared_ptr<GameEvent> gameEvent) {
         viewAll->onClick.RemoveAllListeners();
         viewAll->onClick.AddListener([] {
             if (auto* screens = ServiceLocator::Get<ScreenManager>())
-                screens->ShowScreen(std::string(Constants::MODAL_EVENT_MEMBER_LISTING), false);
+                screens->ShowScreen(events_screens::MemberListing, false);
         });
     }
     if (!_activeEvent) return;
@@ -319,22 +320,22 @@ UIEventCustomActions* UIEventCustomActions::Build(SceneObject& panel) {
     return actions;
 }
 
-void UIEventCustomActions::InstallHook() {
-    UIEventDetails::SetKindHook(
-        UIEventDetails::KindPanel::CustomActions, [](const UIEventDetails::KindCall& call) {
-            SceneObject& panel = call.panel.Object();
-            UIEventCustomActions* actions = nullptr;
-            for (SceneObject* child : panel.Children())
-                if ((actions = child->GetComponent<UIEventCustomActions>()) != nullptr) break;
-            if (actions == nullptr) actions = Build(panel);
-            if (call.show) {
-                actions->Show(call.event);
-            } else {
-                actions->Hide();
-            }
-            // The prize list starts under the block while it shows.
-            call.panel.ReserveTop(actions->Object().ActiveSelf() ? kCustomActionsHeight + 10 : 0);
-        });
+void UIEventCustomActions::InstallHook(DomainContext& context) {
+    context.SetHook(UIEventDetails::KindHooks, UIEventDetails::KindPanel::CustomActions,
+                    [](const UIEventDetails::KindCall& call) {
+                        SceneObject& panel = call.panel.Object();
+                        UIEventCustomActions* actions = nullptr;
+                        for (SceneObject* child : panel.Children())
+                            if ((actions = child->GetComponent<UIEventCustomActions>()) != nullptr) break;
+                        if (actions == nullptr) actions = Build(panel);
+                        if (call.show) {
+                            actions->Show(call.event);
+                        } else {
+                            actions->Hide();
+                        }
+                        // The prize list starts under the block while it shows.
+                        call.panel.ReserveTop(actions->Object().ActiveSelf() ? kCustomActionsHeight + 10 : 0);
+                    });
 }
 
 }  // namespace bluegray

@@ -25,6 +25,8 @@
 
 namespace bluegray {
 
+class DomainContext;
+
 class Button;
 class SceneObject;
 class Text;
@@ -65,7 +67,7 @@ class UIEventCustomActions final : public Component {
     // The block under the details panel (1000 x 470, over the top of the prize list).
     static UIEventCustomActions* Build(SceneObject& panel);
     // The details panel's custom-actions hook: the block is built into the panel on first use.
-    static void InstallHook();
+    static void InstallHook(DomainContext& context);
 
   protected:
     void OnDisable() override;

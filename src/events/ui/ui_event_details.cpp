@@ -47,17 +47,6 @@ constexpr float kDetailsRowGap = 8;
 constexpr float kRequirementsHeight = 1160;
 constexpr float kRequirementsY = -270;
 
-struct DetailsHooks {
-    std::map<UIEventDetails::KindPanel, UIEventDetails::KindHook> kinds;
-    std::function<std::optional<std::int32_t>(const GameEvent&)> selectedDay;
-    std::function<void()> animateUnlock;
-};
-
-DetailsHooks& TheDetailsHooks() {
-    static DetailsHooks hooks;
-    return hooks;
-}
-
 bool DetailsInAlliance() {
     const auto& user = Game::Instance().m_User;
     return user && user->IsInAlliance();
@@ -78,31 +67,14 @@ bool IsKvkOrWonder(const GameEvent& event) {
 
 }  // namespace
 
-void UIEventDetails::SetKindHook(KindPanel panel, KindHook hook) {
-    TheDetailsHooks().kinds[panel] = std::move(hook);
-}
-
-void UIEventDetails::SetSelectedDayHook(std::function<std::optional<std::int32_t>(const GameEvent&)> hook) {
-    TheDetailsHooks().selectedDay = std::move(hook);
-}
-
-void UIEventDetails::SetAnimateUnlockHook(std::function<void()> hook) {
-    TheDetailsHooks().animateUnlock = std::move(hook);
-}
-
-void UIEventDetails::ClearHooks() {
-    TheDetailsHooks() = {};
-}
-
 void UIEventDetails::CallKind(KindPanel panel, const GameEventComponent* part, bool show) {
-    const auto& kinds = TheDetailsHooks().kinds;
-    const auto found = kinds.find(panel);
-    if (found == kinds.end() || !found->second) return;  // that kind's panel is not installed
-    found->second(KindCall{*this, _gameEvent, part, show});
+    const KindHook& hook = KindHooks.Get(panel);
+    if (!hook) return;  // that kind's panel is not installed
+    hook(KindCall{*this, _gameEvent, part, show});
 }
 
 void UIEventDetails::AnimateUnlockButton() {
-    if (TheDetailsHooks().animateUnlock) TheDetailsHooks().animateUnlock();
+    if (AnimateUnlock) AnimateUnlock.Get()();
 }
 
 // ---- life cycle
@@ -464,7 +436,7 @@ void UIEventDetails::ListTasks() {
     OrderTasksList(*_gameEvent);
     if (_gameEvent->Type == BasicEvent::EventServerType::Tasks &&
         _gameEvent->GameEventScope == Scope::UserEvent) {
-        const auto& dayHook = TheDetailsHooks().selectedDay;
+        const auto& dayHook = SelectedDay.Get();
         const std::optional<std::int32_t> day = dayHook ? dayHook(*_gameEvent) : std::nullopt;
         for (const auto& task : _gameEvent->TasksEventTasks) {
             if (!task || (day && task->m_Day != *day)) continue;

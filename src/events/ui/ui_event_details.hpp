@@ -23,8 +23,9 @@
 #include <optional>
 #include <vector>
 
-#include "events/model/game_event_component.hpp"
 #include "events/ui/event_listing_rules.hpp"
+#include "foundation/engine/process_hook.hpp"
+#include "model/state/game_event_component.hpp"
 #include "model/state/item_model.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -67,12 +68,13 @@ class UIEventDetails final : public Component {
         bool show = true;
     };
     using KindHook = std::function<void(const KindCall&)>;
-    static void SetKindHook(KindPanel panel, KindHook hook);
+    // The kind panels' hooks (process-wide: a module sets them through its context).
+    static inline ProcessHookTable<KindPanel, KindHook> KindHooks{"UIEventDetails::KindHooks"};
     // The day the day tabs have chosen; none lists every day's tasks.
-    static void SetSelectedDayHook(std::function<std::optional<std::int32_t>(const GameEvent&)> hook);
+    static inline ProcessHook<std::function<std::optional<std::int32_t>(const GameEvent&)>> SelectedDay{
+        "UIEventDetails::SelectedDay"};
     // The event-pass unlock panel's punch of its unlock button.
-    static void SetAnimateUnlockHook(std::function<void()> hook);
-    static void ClearHooks();
+    static inline ProcessHook<std::function<void()>> AnimateUnlock{"UIEventDetails::AnimateUnlock"};
 
     // One entry of the prize list: a prize of a part, or the alliance prizes' caption (no prize).
     struct PrizeEntry {

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "core/game/game_manager.hpp"
-#include "events/model/game_event_component.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "events/ui/events_screens.hpp"
 #include "events/ui/ui_window_events.hpp"
@@ -24,6 +23,7 @@
 #include "items/ports/items_windows.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
+#include "model/state/game_event_component.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/log/log.hpp"
@@ -35,7 +35,7 @@
 #include "platform/widgets/tooltip.hpp"
 #include "platform/widgets/widget_tweens.hpp"
 #include "ui/core/interface_blocking.hpp"
-#include "ui/ports/quests_windows.hpp"
+#include "ui/ports/quests_port.hpp"
 #include "ui/ports/reward_cells_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/item_cell.hpp"
@@ -49,11 +49,6 @@ using T = EventListingType;
 using Scope = GameEvent::EventScope;
 using State = BasicEvent::EventState;
 namespace rules = event_listing;
-
-std::map<Scope, UIEventListing::PartsHook>& PartsHooks() {
-    static std::map<Scope, UIEventListing::PartsHook> hooks;
-    return hooks;
-}
 
 Color ColorOf(std::uint32_t rgba) {
     return {static_cast<float>((rgba >> 24) & 0xFF) / 255.0f,
@@ -123,10 +118,6 @@ void UIEventTopRewardsNotificationHelper::CheckNotification() {
     views::Show(notificationBubble, claimable);
 }
 
-void UIEventListing::SetPartsHook(GameEvent::EventScope scope, PartsHook hook) {
-    PartsHooks()[scope] = std::move(hook);
-}
-
 UIEventListing::Parts UIEventListing::PartsOf(const GameEvent& event) {
     Parts parts;
     if (const auto* user = dynamic_cast<const UserGameEvent*>(&event)) {
@@ -150,13 +141,8 @@ UIEventListing::Parts UIEventListing::PartsOf(const GameEvent& event) {
         parts.active = parts.solo != nullptr ? parts.solo : parts.alliance;
         return parts;
     }
-    const auto hook = PartsHooks().find(event.GameEventScope);
-    if (hook != PartsHooks().end() && hook->second) parts = hook->second(event);
+    if (const PartsHook& hook = PartsHooks.Get(event.GameEventScope)) parts = hook(event);
     return parts;
-}
-
-void UIEventListing::ClearPartsHooks() {
-    PartsHooks().clear();
 }
 
 // ---- life cycle
@@ -209,9 +195,9 @@ void UIEventListing::SetPartsForScope(const GameEvent& event, bool stageOnly) {
     _activeEventScope = scope;
     if (scope == Scope::BattleRoyaleEvent || scope == Scope::ShopEvent || scope == Scope::None) return;
     if (stageOnly && (scope == Scope::Immigrate || scope == Scope::AvA)) return;
-    const auto hook = PartsHooks().find(scope);
-    if (hook == PartsHooks().end() || !hook->second) return;  // the kind's parts are not known here
-    const Parts parts = hook->second(event);
+    const PartsHook& hook = PartsHooks.Get(scope);
+    if (!hook) return;  // the kind's parts are not known here
+    const Parts parts = hook(event);
     SoloEventDetails = parts.solo;
     AllianceEventDetails = parts.alliance;
     KingdomEventDetails = parts.kingdom;
@@ -661,7 +647,7 @@ void UIEventListing::SetTooltip(const std::string& bodyText, bool showTooltip) {
 
 void UIEventListing::GuideToDailyTasksWindow() {
     if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
-    quests_windows::OpenMissionsWindow(UIWindowMissionsSetup::MissionsTab::DailyTasks);
+    Ports::Get<QuestsPort>().OpenMissionsWindow(MissionsTab::DailyTasks);
 }
 
 }  // namespace bluegray

@@ -22,6 +22,7 @@
 
 #include "events/ports/event_kinds_port.hpp"
 #include "events/ui/event_listing_rules.hpp"
+#include "foundation/engine/process_hook.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -61,11 +62,11 @@ class UIEventListing final : public Component {
     // The participation parts of an event of a scope whose kind lives elsewhere.
     using Parts = EventRowParts;
     using PartsHook = EventKindsPort::PartsHook;
-    static void SetPartsHook(GameEvent::EventScope scope, PartsHook hook);
+    // The parts of the scopes other domains build, one hook per scope (process-wide).
+    static inline ProcessHookTable<GameEvent::EventScope, PartsHook> PartsHooks{"UIEventListing::PartsHooks"};
     // The parts of an event as its row would take them: the solo or alliance event's own part, the
     // scope hook's parts for the other scopes (none without one).
     static Parts PartsOf(const GameEvent& event);
-    static void ClearPartsHooks();
 
     // Display parts.
     Weak<Image> _background, _typeIcon, _light, _vignetteMask, _winterFrost, _newStatus;

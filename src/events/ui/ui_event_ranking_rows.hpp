@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
-#include "events/model/game_event_component.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "model/state/alliance_records.hpp"
+#include "model/state/game_event_component.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 

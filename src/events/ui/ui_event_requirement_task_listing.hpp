@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "events/ui/event_row_rules.hpp"
+#include "foundation/engine/process_hook.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -43,7 +44,8 @@ class UIEventRequirementTaskListing final : public Component {
     // Where a go button leads; the row's default opens each place as the game does. Tests replace
     // it to record the route.
     using GoHandler = std::function<void(event_rows::GoRoute route, const TasksEventTask& task)>;
-    static void SetGoHandler(GoHandler handler);
+    // What a task's go button does instead of its route (a test's hook); empty: the route.
+    static inline ProcessHook<GoHandler> GoHandlers{"UIEventRequirementTaskListing::GoHandlers"};
     static void Go(event_rows::GoRoute route, const TasksEventTask& task);
 
     const std::shared_ptr<TasksEventTask>& CurrentTask() const { return _task; }

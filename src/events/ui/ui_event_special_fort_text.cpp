@@ -1,5 +1,7 @@
 #include "events/ui/ui_event_special_fort_text.hpp"
 
+#include "core/game/domain_module.hpp"
+
 #include <string>
 
 #include "events/ui/ui_event_details.hpp"
@@ -51,15 +53,16 @@ UIEventSpecialFortText* UIEventSpecialFortText::Build(SceneObject& holder) {
     return texts;
 }
 
-void UIEventSpecialFortText::InstallHook() {
-    UIEventDetails::SetKindHook(
-        UIEventDetails::KindPanel::SpecialFortText, [](const UIEventDetails::KindCall& call) {
-            SceneObject* holder = call.panel._specialEventHolder.Get();
-            if (holder == nullptr || !call.event) return;
-            UIEventSpecialFortText* texts = holder->GetComponentInChildren<UIEventSpecialFortText>(true);
-            if (texts == nullptr) texts = Build(*holder);
-            texts->SetSpecialFortText(call.event->EventTheme);
-        });
+void UIEventSpecialFortText::InstallHook(DomainContext& context) {
+    context.SetHook(UIEventDetails::KindHooks, UIEventDetails::KindPanel::SpecialFortText,
+                    [](const UIEventDetails::KindCall& call) {
+                        SceneObject* holder = call.panel._specialEventHolder.Get();
+                        if (holder == nullptr || !call.event) return;
+                        UIEventSpecialFortText* texts =
+                            holder->GetComponentInChildren<UIEventSpecialFortText>(true);
+                        if (texts == nullptr) texts = Build(*holder);
+                        texts->SetSpecialFortText(call.event->EventTheme);
+                    });
 }
 
 }  // namespace bluegray

@@ -8,6 +8,8 @@
 
 namespace bluegray {
 
+class DomainContext;
+
 class SceneObject;
 class Text;
 
@@ -22,7 +24,7 @@ class UIEventSpecialFortText final : public Component {
     // The texts under the panel's special-fort holder, shown with it.
     static UIEventSpecialFortText* Build(SceneObject& holder);
     // The details panel's special-fort hook: the texts are built into the holder on first use.
-    static void InstallHook();
+    static void InstallHook(DomainContext& context);
 };
 
 }  // namespace bluegray

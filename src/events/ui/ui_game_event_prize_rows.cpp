@@ -7,11 +7,11 @@
 
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
-#include "items/ports/item_catalogue_port.hpp"
 #include "items/ports/mini_item_display_port.hpp"
 #include "model/config/config_tables.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/items/item.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"

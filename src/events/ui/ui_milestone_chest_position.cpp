@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "events/model/game_event_component.hpp"
+#include "model/state/game_event_component.hpp"
 #include "platform/widgets/rect_transform.hpp"
 
 namespace bluegray {

@@ -10,7 +10,6 @@ struct Sources {
     std::function<std::optional<RewardItemInfo>(const std::string&)> item;
     std::function<bool(int)> sharedAvatar;
     std::function<void(const std::string&, const RewardLines&, const std::string&)> rewardsToast;
-    std::function<void()> itemsStore;
 };
 
 Sources& Installed() {
@@ -68,12 +67,9 @@ bool ShowRewardsToast(const std::string& title, const RewardLines& lines, const 
     return true;
 }
 
-void SetItemsStoreOpener(std::function<void()> opener) {
-    Installed().itemsStore = std::move(opener);
-}
 bool OpenItemsStore() {
-    if (!Installed().itemsStore) return false;
-    Installed().itemsStore();
+    if (!ItemsStoreOpener) return false;
+    ItemsStoreOpener.Get()();
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/engine/process_hook.hpp"
 #include "platform/widgets/geometry.hpp"
 
 namespace bluegray {
@@ -58,7 +59,8 @@ void SetRewardsToast(
     std::function<void(const std::string& title, const RewardLines& lines, const std::string& iconName)>
         toast);
 bool ShowRewardsToast(const std::string& title, const RewardLines& lines, const std::string& iconName);
-void SetItemsStoreOpener(std::function<void()> opener);
+// The items' opener of the gold store (their hook); OpenItemsStore is false without it.
+inline ProcessHook<std::function<void()>> ItemsStoreOpener{"InterfaceContext::ItemsStoreOpener"};
 bool OpenItemsStore();
 
 }  // namespace InterfaceContext

@@ -14,7 +14,7 @@
 #include "platform/clock/clock.hpp"
 #include "platform/log/log.hpp"
 #include "ui/ports/alliance_help_port.hpp"
-#include "ui/ports/alliance_windows.hpp"
+#include "ui/ports/alliance_port.hpp"
 #include "ui/ports/city_port.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/items_port.hpp"
@@ -46,7 +46,7 @@ ScreenManager* Screens() {
 
 QueueDisplaySources& QueueDisplaySources::Current() {
     static QueueDisplaySources defaults;
-    return installed_ != nullptr ? *installed_ : defaults;
+    return Installed.Get() != nullptr ? *Installed.Get() : defaults;
 }
 
 std::int32_t QueueDisplaySources::NrOfBuilders() const {
@@ -123,7 +123,7 @@ void QueueDisplaySources::StartDonationsTimer() {
 }
 
 void QueueDisplaySources::OpenAllianceResearchWindow() {
-    ShowScreen(alliance_screens::AllianceResearch, false);
+    Ports::Get<AlliancePort>().OpenAllianceResearchWindow();
 }
 
 bool QueueDisplaySources::IsInAlliance() const {

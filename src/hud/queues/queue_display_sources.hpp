@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/engine/process_hook.hpp"
 #include "hud/ports/hud_alliance_research_port.hpp"
 #include "model/config/queue_timer.hpp"
 #include "platform/json/json.hpp"
@@ -111,12 +112,9 @@ class QueueDisplaySources {
     virtual void HideAllAndShow(const std::string& name);
     virtual void Toast(const std::string& title, const std::string& text, const std::string& icon);
 
-    // The sources the displays use: the installed ones, else the defaults.
+    // The sources the displays use: the installed ones (a test's hook), else the defaults.
     static QueueDisplaySources& Current();
-    static void Install(QueueDisplaySources* sources) { installed_ = sources; }
-
-  private:
-    static inline QueueDisplaySources* installed_ = nullptr;
+    static inline ProcessHook<QueueDisplaySources*> Installed{"QueueDisplaySources::Installed"};
 };
 
 }  // namespace bluegray

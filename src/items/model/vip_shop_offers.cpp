@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "foundation/engine/ports.hpp"
 #include "items/model/items_handler.hpp"
+#include "items/ports/item_city_port.hpp"
 #include "model/state/game.hpp"
-#include "model/state/game_data_readers.hpp"
 #include "platform/clock/clock.hpp"
 
 namespace bluegray {
@@ -48,7 +49,7 @@ void ItemsHandler::UpdateVipShopEventItemList() {
         if (const JsonNode* list = lists->if_contains(event->List)) VipShopEventItems(*list);
     }
     // The city's VIP-shop building shows the current offers.
-    GameDataReaders::Instance().Read(GameDataPart::SetVipShopBuilding);
+    Ports::Get<ItemCityPort>().SetVipShopBuilding();
 }
 
 bool ItemsHandler::HasAvailableVipShopItem(std::string_view boosterName) {

@@ -16,6 +16,7 @@
 #include "items/kinds/reward_item_kinds.hpp"
 #include "items/ports/attribution_port.hpp"
 #include "items/ports/commander_experience_port.hpp"
+#include "items/ports/item_city_port.hpp"
 #include "items/ports/item_events_port.hpp"
 #include "items/ports/item_map_port.hpp"
 #include "items/ports/item_marches_port.hpp"
@@ -26,7 +27,6 @@
 #include "model/items/vanity_item_kinds.hpp"
 #include "model/ports/global_buffs_port.hpp"
 #include "model/state/game.hpp"
-#include "model/state/game_data_readers.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/log/log.hpp"
@@ -234,7 +234,7 @@ void ItemUse::AfterUseReply(const std::shared_ptr<Item>& item, std::uint32_t amo
                   Amounted("ItemsMultipleUseMessageConfirmation", amount, *item), item->GetIconSpriteName());
         }
         if (dynamic_cast<const ItemUpgradeCastle*>(item.get()) != nullptr) {
-            GameDataReaders::Instance().Read(GameDataPart::SetUrbanMarketBuilding);
+            Ports::Get<ItemCityPort>().SetUrbanMarketBuilding();
         }
     } else if (reply.Code() == 0) {
         ConnectionToast();

@@ -22,11 +22,6 @@ namespace bluegray {
 
 namespace {
 
-std::unique_ptr<MapSubscriptionRequests>& RequestsSlot() {
-    static std::unique_ptr<MapSubscriptionRequests> requests;
-    return requests;
-}
-
 std::vector<std::int64_t> Ids(const std::vector<map_cells::CellPoint>& cells) {
     std::vector<std::int64_t> ids;
     ids.reserve(cells.size());
@@ -41,11 +36,11 @@ GridVector AsVector(map_cells::CellPoint cell) {
 }  // namespace
 
 MapSubscriptionRequests& CellSubscriptionManager::Requests() {
-    auto& slot = RequestsSlot();
-    if (!slot) {
+    if (!RequestsInUse) {
         const auto* remote = FindObjectOfType<RemoteConfigManager>(true);
         const int n = static_cast<int>(remote ? remote->ParallelMapSubscribeRequests : 10.0f);
-        slot = std::make_unique<MapSubscriptionRequests>(n);
+        RequestsInUse.Set(std::make_unique<MapSubscriptionRequests>(n));
+        MapSubscriptionRequests* slot = RequestsInUse.Get().get();
         // The switch button's spinner waits for the local server's map handler: without replies it
         // would keep the button loading, and the player in the map, for the reply time-out.
         slot->SetPendingHook([](bool pending) { InterfaceBlocking::Instance().ManageBottomLoader(pending); });
@@ -57,11 +52,7 @@ MapSubscriptionRequests& CellSubscriptionManager::Requests() {
                                [id](map_cells::CellPoint cell) { return map_cells::GetCellId(cell) == id; });
         });
     }
-    return *slot;
-}
-
-void CellSubscriptionManager::SetRequests(std::unique_ptr<MapSubscriptionRequests> requests) {
-    RequestsSlot() = std::move(requests);
+    return *RequestsInUse.Get();
 }
 
 CellSubscriptionManager::~CellSubscriptionManager() {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/engine/process_hook.hpp"
 #include "map/cells/map_subscription_requests.hpp"
 #include "model/map/map_cells.hpp"
 #include "platform/scene/component.hpp"
@@ -39,8 +40,10 @@ class CellSubscriptionManager : public Component {
     static std::size_t GetSubscribedCellsCount() { return m_SubscribedCells.size(); }
     // The requests of the whole map, made on first use with the remote flag's N.
     static MapSubscriptionRequests& Requests();
-    // Tests replace the requests (a scripted server, another N); none goes back to the default.
-    static void SetRequests(std::unique_ptr<MapSubscriptionRequests> requests);
+    // The requests in use: made on first use; tests put their own (a scripted server, another N),
+    // and an empty one goes back to the default.
+    static inline ProcessHook<std::unique_ptr<MapSubscriptionRequests>> RequestsInUse{
+        "CellSubscriptionManager::RequestsInUse"};
 
     // Recomputes the window around `centre` and (un)subscribes the difference.
     void SubscribeAndUnsubscribeFromMap(GridVector centre, bool isFirstSubscribe);

@@ -30,7 +30,6 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/core/interface_blocking.hpp"
-#include "ui/ports/alliance_windows.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/hud_port.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -306,7 +305,7 @@ void UIModalCastle::OnSendResources() {
             toasts->Show(Term("NoTradeHouseTitle"), Term("NoTradeHouseMessage"), "error_icon");
         return;
     }
-    alliance_windows::OpenSendResourcesModal(_allianceMember);
+    Ports::Get<MapMarchWindowsPort>().OpenSendResourcesModal(_allianceMember);
 }
 
 void UIModalCastle::OnReinforce() {

@@ -59,10 +59,16 @@ Bookmark Read(const JsonNode& json) {
     return bookmark;
 }
 
-void ReadPostInitBookmark(const JsonNode& json) {
+void ReadPostInitBookmarks(const LoginValue& value) {
+    if (!value.Message().contains(value.Key())) return;
     auto& list = Game::Instance().m_Bookmarks;
-    if (list.empty() || list.back() == nullptr) list.push_back(std::make_shared<Bookmark>());
-    *list.back() = Read(json);
+    list = {};
+    log::Debug("\n[XXX] Bookmarks: {}", boost::json::serialize(value.Value()));
+    if (const JsonArray* elements = value.Value().if_array()) {
+        for (const JsonNode& element : *elements) list.push_back(std::make_shared<Bookmark>(Read(element)));
+    } else if (!value.Value().is_null()) {
+        value.Report("expected an array");
+    }
 }
 
 JsonObject SaveBody(std::uint64_t coordinates, std::int32_t category, const std::string& name,

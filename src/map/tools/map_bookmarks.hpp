@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "model/state/grid_vector.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "model/state/map_tools_records.hpp"
 #include "platform/json/json.hpp"
 #include "platform/loop/routine.hpp"
@@ -32,8 +33,9 @@ inline constexpr std::size_t kMinNameLength = 3;
 
 // BookmarkFormatter: every key optional ("slot", "avatar", "name", "coordinate").
 Bookmark Read(const JsonNode& json);
-// The post-init reader: fills the bookmark the start-up code appended for this element.
-void ReadPostInitBookmark(const JsonNode& json);
+// The post-init data's "bookmarks", when present (even as null): they replace the player's; a value
+// that is not a list is reported and leaves none.
+void ReadPostInitBookmarks(const LoginValue& value);
 
 // The save request's body; "slot" only for an edit (slot not 0).
 JsonObject SaveBody(std::uint64_t coordinates, std::int32_t category, const std::string& name,

@@ -8,19 +8,21 @@
 #include "map/tools/ui_search_map.hpp"
 #include "map/tools/ui_window_ava_minimap.hpp"
 #include "map/tools/ui_window_minimap.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 
 namespace bluegray::map_tools {
 
 void Install(DomainContext& context) {
-    context.ReadGameData(
-        {{GameDataPart::Bookmark, [](const JsonNode& node) { map_bookmarks::ReadPostInitBookmark(node); }}});
+    context.ReadLoginData({{"bookmarks", 1, &map_bookmarks::ReadPostInitBookmarks, LoginMessage::PostInit,
+                            LoginDataReader::When::Always}});
+    using P = ScreenPlacement;
     context.RegisterScreens({
-        {UIModalBookmarks::kScreenName, &UIModalBookmarks::Build},
-        {UIModalSavedBookmarks::kScreenName, &UIModalSavedBookmarks::Build},
-        {UIModalGoToCoordinates::kScreenName, &UIModalGoToCoordinates::Build},
-        {UIWindowMiniMap::kScreenName, &UIWindowMiniMap::Build},
+        {UIModalBookmarks::kScreenName, &UIModalBookmarks::Build, P::MainScene},
+        {UIModalSavedBookmarks::kScreenName, &UIModalSavedBookmarks::Build, P::MainScene},
+        {UIModalGoToCoordinates::kScreenName, &UIModalGoToCoordinates::Build, P::MainScene},
+        {UIWindowMiniMap::kScreenName, &UIWindowMiniMap::Build, P::MainScene},
         {UIWindowAvAMiniMap::kScreenName, &UIWindowAvAMiniMap::Build},
     });
     // The map search joins the map HUD once the main scene has built it.

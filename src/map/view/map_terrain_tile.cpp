@@ -16,11 +16,6 @@ namespace {
 using tile_looks::TileSpriteType;
 using TerrainArea = tile_looks::WarZoneArea;
 
-MapTerrainTile::VariantSource& VariantSlot() {
-    static MapTerrainTile::VariantSource source;
-    return source;
-}
-
 bool TerrainSamePosition(GridVector a, GridVector b) {
     const float dx = a.x - b.x;
     const float dy = a.y - b.y;
@@ -35,10 +30,6 @@ std::uint64_t TerrainMix(std::uint64_t value) {
 }
 
 }  // namespace
-
-void MapTerrainTile::SetVariantSource(VariantSource source) {
-    VariantSlot() = std::move(source);
-}
 
 std::uint32_t MapTerrainTile::DefaultVariant(GridVector position) {
     constexpr std::uint64_t kSeed = 0x6B696E67646F6D31ull;
@@ -105,7 +96,7 @@ TileSpriteType MapTerrainTile::GetSpriteTileType(GridVector position) {
         type == KingdomType::AvA ? IsAvABuildingMargin(position) : IsWarZoneForest(position, type);
     switch (area) {
         case TerrainArea::Forest: {
-            const auto& source = VariantSlot();
+            const auto& source = Variants.Get();
             const std::uint32_t variant = source ? source(position) : DefaultVariant(position);
             return variant % 2 == 0 ? TileSpriteType::WarZoneForest1 : TileSpriteType::WarZoneForest2;
         }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "foundation/engine/process_hook.hpp"
 #include "map/view/tile_looks.hpp"
 #include "model/state/grid_vector.hpp"
 #include "model/state/kingdoms_handler.hpp"
@@ -29,8 +30,8 @@ class MapTerrainTile {
     static tile_looks::TileSpriteType HashLook(GridVector position);
     static tile_looks::TileSpriteType LookOfNumber(std::int32_t c);
 
-    // Which of the war-zone forest looks a position takes; none restores the default.
-    static void SetVariantSource(VariantSource source);
+    // Which of the war-zone forest looks a position takes (a test's hook); empty: the default.
+    static inline ProcessHook<VariantSource> Variants{"MapTerrainTile::Variants"};
     static std::uint32_t DefaultVariant(GridVector position);
 
     static tile_looks::WarZoneArea IsWarZoneForest(GridVector position, KingdomType kingdomType);

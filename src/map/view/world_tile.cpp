@@ -4,7 +4,6 @@
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
-#include "items/ports/item_catalogue_port.hpp"
 #include "items/ports/item_events_port.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/geometry/super_kingdom_helper.hpp"
@@ -13,6 +12,7 @@
 #include "model/items/item.hpp"
 #include "model/items/vanity_item_kinds.hpp"
 #include "model/map/map_cells.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/landmark.hpp"

@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 
-#include "alliance/ports/alliance_gathering_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_records.hpp"
 #include "core/net/response.hpp"
@@ -19,6 +18,7 @@
 #include "marches/core/march_slots.hpp"
 #include "marches/core/march_start.hpp"
 #include "marches/core/military_manager.hpp"
+#include "marches/ports/alliance_gathering_port.hpp"
 #include "marches/rallies/rally_operations.hpp"
 #include "marches/reinforcements/reinforcement_operations.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"

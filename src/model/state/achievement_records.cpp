@@ -17,11 +17,6 @@ namespace tj = tolerant_json;
 
 namespace {
 
-AchievementQuestTranslationFactory& AchievementTextFactory() {
-    static AchievementQuestTranslationFactory factory;
-    return factory;
-}
-
 std::optional<std::string> AchievementOptionalText(const JsonNode& node, std::string_view key) {
     const JsonNode* value = tj::Member(node, key);
     if (value == nullptr || value->is_null()) return std::nullopt;
@@ -254,10 +249,6 @@ std::string AchievementCategoryData::GetDescription() const {
 
 // ---- text source
 
-void SetAchievementQuestTranslationFactory(AchievementQuestTranslationFactory factory) {
-    AchievementTextFactory() = std::move(factory);
-}
-
 std::string AchievementQuestTranslation::GetTitleByCategoryAndId(const Achievement& achievement) {
     return texts::Term("AchievementsQuest" + std::string(CategoryName(achievement.m_Category)) + "Id" +
                        std::to_string(achievement.Id));
@@ -302,7 +293,7 @@ Achievement::Achievement(const JsonNode& node, Category category) : m_Category(c
     if (const JsonNode* status = tj::Member(node, "status")) {
         if (const auto named = AchievementStatusFromText(tj::Text(status))) m_Status = *named;
     }
-    const AchievementQuestTranslationFactory& factory = AchievementTextFactory();
+    const AchievementQuestTranslationFactory& factory = AchievementQuestTranslations.Get();
     _achievementsQuestTranslation =
         factory ? factory(_achievementRequirements, *this)
                 : std::make_unique<AchievementQuestTranslation>(_achievementRequirements, *this);

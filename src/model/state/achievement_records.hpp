@@ -3,7 +3,7 @@
 // points-threshold chests of each category and of all categories together, and the favourite
 // slots of the public profile. Each record reads itself from the server's JSON; the text source
 // that writes an achievement's title and description is the quests subsystem's (installed through
-// SetAchievementQuestTranslationFactory).
+// AchievementQuestTranslations).
 //
 // Points of attention:
 // - Every key is optional: a missing or unreadable value leaves the field's initial value (0,
@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/engine/process_hook.hpp"
 #include "platform/json/json.hpp"
 
 namespace bluegray {
@@ -128,8 +129,9 @@ class AchievementQuestTranslation {
 
 using AchievementQuestTranslationFactory = std::function<std::unique_ptr<AchievementQuestTranslation>(
     std::shared_ptr<const AchievementRequirements>, const Achievement&)>;
-// Installs the factory of the text sources (the quests subsystem); an empty one removes it.
-void SetAchievementQuestTranslationFactory(AchievementQuestTranslationFactory factory);
+// The factory of the text sources: the quests subsystem's hook.
+inline ProcessHook<AchievementQuestTranslationFactory> AchievementQuestTranslations{
+    "AchievementQuestTranslations"};
 
 class Achievement {
   public:

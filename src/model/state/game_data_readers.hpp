@@ -1,8 +1,9 @@
-// The readers of the parts of the initial data (the login's player object, the init and post-init
-// messages) that belong to subsystems above the model: marches, commanders, quests, the city, the
-// alliance, the store and the others. The loaders name each part by its GameDataPart and hand it
-// over with its JSON node (none for a part that is only a signal); the subsystem that owns the part
-// installs its reader here when its module is installed.
+// The parts of the initial data (the login's player object and the post-init message) that the
+// model's own rows prepare and hand to a subsystem that is not built yet: the chapter book, the
+// profile, the VIP state, the subscriptions and perks, the tavern, the attribution check and the
+// conversion path. The loaders name each part by its GameDataPart and hand it over with its JSON
+// node (none for a part that is only a signal). A built domain reads the keys it owns through
+// LoginDataReaders (login_data_readers.hpp) instead, at their places in the loaders' order.
 //
 // Points of attention:
 // - A part has one reader: a second Set for a part that has one is refused and logged.
@@ -23,78 +24,21 @@ namespace bluegray {
 
 enum class GameDataPart : std::size_t {
     // The player object, in the loader's order.
-    SetUpgradeTimer,
-    UpdateUserHelp,
-    ActiveSkin,
     UpdateChapterBookTasks,
     UpdateChapters,
     UpdateCurrentChapterAllTasksCounters,
     ProfileTroopsKilled,
-    AllianceGift,
-    SetAllianceResearchData,
-    SetAllianceExpertiseInfo,
-    LastKilledMonsterLevel,
-    LastKilledSuperWonderMonsterLevel,
-    EmbassyBuildingDetails,
     Booster,
     VipState,
     UpdateVipInterface,
-    SetHelpRequests,
-    CommanderSupplyItem,
-    CommanderEquipmentItem,
-    SetUpgradeEquipmentTimer,
-    UpdateEventsInterface,
     AttributionCheckDay,
-    CheckCompletedAchievements,
     ProfileCastleLevel,
-    SetBuildingTile,  // the node is the tile number; the tile's building is in the model
-    SetUrbanMarketBuilding,
-    SetVeldtrekBuilding,
-    PlayerItems,
-    ClearDailyQuests,
-    AddDailyQuest,
-    ClearAllianceQuests,
-    AddAllianceQuest,
-    ClearVipQuests,
-    AddVipQuest,
-    UpdateAllCompletedQuests,
-    UpdateAllAvailableQuests,
-    SetHealTroopsTimer,
-    SetLiberateTroopsTimer,
-    ClearPlayerMarches,
-    AddPlayerMarchInfo,
-    SocialLinkCollectedStatus,
-    ClearPlayerIncomingMarches,
-    IncomingMarch,
-    ClearPlayerGatherings,
-    AddPlayerGatheringInfo,
-    AddAllianceGatheringInfo,
-    HeroStamina,
     ClearPerks,
     Subscription,
     AddPerk,
-    SetDailyQuestTimer,
-    SetAllianceQuestTimer,
-    SetVipQuestTimer,
-    UpdateCommander,
-    UpdateCommandersItems,
-    CommanderPresets,
     TavernState,
-    ClearReinforcementsSent,
-    AddReinforcementSent,
-    ClearReinforcementsReceived,
-    AddReinforcementReceived,
-    SetGarrisonIndicator,
-    AggregatePlayerReinforcements,
-    PlayerVipShopItems,
-    SetVipShopBuilding,
-    // The init message.
-    Landmark,
     // The post-init message.
-    Bookmark,
-    BlackMarketItem,
     ConversionPathStep,
-    AllianceApplication,
     Count
 };
 

@@ -18,6 +18,7 @@
 #include "model/ports/player_loader_events_port.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game_data_readers.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "model/state/march_preset.hpp"
 #include "platform/log/log.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -29,26 +30,10 @@ namespace {
 using Conv = ConvertJson;
 
 // A value of the wrong shape; the row reports it and keeps its default.
-class ShapeError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+using ShapeError = LoginShapeError;
 
 const char* KindName(const JsonNode& node) {
-    switch (node.kind()) {
-        case boost::json::kind::object:
-            return "an object";
-        case boost::json::kind::array:
-            return "an array";
-        case boost::json::kind::string:
-            return "a text";
-        case boost::json::kind::bool_:
-            return "a boolean";
-        case boost::json::kind::null:
-            return "null";
-        default:
-            return "a number";
-    }
+    return JsonKindName(node);
 }
 
 bool Present(const JsonNode* node) {
@@ -167,12 +152,24 @@ void PlayerDataLoader::Report(std::string_view key, std::string_view error) {
     CrashReporter::Instance().RecordException(text);
 }
 
-void PlayerDataLoader::Row(std::string_view key, const std::function<void()>& read) {
+void PlayerDataLoader::Row(int place, std::string_view key, const std::function<void()>& read) {
+    if (dispatch_ != nullptr) {
+        dispatch_->Own(place, key, read);
+        return;
+    }
     try {
         read();
     } catch (const std::exception& e) {
         Report(key, Describe(e));
     }
+}
+
+void PlayerDataLoader::Looked(int place, std::string_view key) {
+    if (dispatch_ != nullptr) dispatch_->Own(place, key);
+}
+
+void PlayerDataLoader::At(int place) {
+    if (dispatch_ != nullptr) dispatch_->At(place);
 }
 
 bool PlayerDataLoader::EnsureProfile() {
@@ -182,10 +179,11 @@ bool PlayerDataLoader::EnsureProfile() {
 }
 
 void PlayerDataLoader::GetPLAYERJsonSpecific(const JsonNode& playerJSONNode) {
+    At(2);
     state_.currentlyBuildingTileId.clear();
     for (std::uint8_t slot = 1; slot <= 2; ++slot) {
         const std::string key = slot == 1 ? "upgradeTimer" : "upgrade2Timer";
-        Row(key, [&] {
+        Row(2, key, [&] {
             const JsonNode* node = Field(&playerJSONNode, key);
             const JsonObject* obj = AsObject(node);
             if (obj == nullptr || obj->empty()) return;
@@ -207,8 +205,6 @@ void PlayerDataLoader::GetPLAYERJsonSpecific(const JsonNode& playerJSONNode) {
             } else {
                 Report(key, "tile " + std::to_string(timer->m_TileId) + " is not a city tile");
             }
-            Read(GameDataPart::SetUpgradeTimer, *node);
-            Read(GameDataPart::UpdateUserHelp, *node);
             switch (timer->m_TypeId) {
                 case 4:
                     game_.hasStorehouseBuilding = true;
@@ -246,6 +242,14 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         static const JsonNode empty = JsonObject{};
         p = &empty;
     }
+    // The domains' readers of the player object's keys run at their places between the rows.
+    LoginDataDispatch dispatch(LoginMessage::Player, *p,
+                               [this](std::string_view key, std::string_view error) { Report(key, error); });
+    struct Reading {
+        LoginDataDispatch*& held;
+        ~Reading() { held = nullptr; }
+    } reading{dispatch_};
+    dispatch_ = &dispatch;
     Game& g = game_;
     PlayerLoginState& s = state_;
     auto get = [p](std::string_view key) { return Field(p, key); };
@@ -276,46 +280,28 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
             }
         }
     };
-    auto readInt = [&](std::string_view key, auto&& apply) {
-        Row(key, [&] {
+    auto readInt = [&](int place, std::string_view key, auto&& apply) {
+        Row(place, key, [&] {
             if (const JsonNode* v = get(key)) apply(Int32(*v));
         });
     };
-    auto readBool = [&](std::string_view key, auto&& apply) {
-        Row(key, [&] {
+    auto readBool = [&](int place, std::string_view key, auto&& apply) {
+        Row(place, key, [&] {
             if (const JsonNode* v = get(key)) apply(Bool(*v));
         });
     };
-    auto readText = [&](std::string_view key, auto&& apply) {
-        Row(key, [&] {
+    auto readText = [&](int place, std::string_view key, auto&& apply) {
+        Row(place, key, [&] {
             if (const JsonNode* v = get(key)) apply(Text(*v));
         });
     };
-    auto handOffObject = [&](std::string_view key, GameDataPart part) {
-        Row(key, [&] {
-            if (AsObject(get(key))) Read(part, *get(key));
-        });
-    };
-    auto timeBasedQuests = [&](std::string_view key, std::string_view heading, GameDataPart clear,
-                               GameDataPart add) {
-        Row(key, [&] {
-            const JsonArray* array = AsArray(get(key));
-            if (!array) return;
-            log::Debug("\n{}{}", heading, boost::json::serialize(*array));
-            Read(clear);
-            for (const auto& element : *array) Read(add, element);
-            Read(GameDataPart::UpdateAllCompletedQuests);
-            Read(GameDataPart::UpdateAllAvailableQuests);
-        });
-    };
-    auto questTimer = [&](std::string_view key, auto make, auto& field, bool& inProgress,
-                          GameDataPart setter) {
-        Row(key, [&] {
+    // A timer of the model; the domain that shows it reads the key after the row.
+    auto questTimer = [&](int place, std::string_view key, auto make, auto& field, bool& inProgress) {
+        Row(place, key, [&] {
             const JsonNode* v = get(key);
             if (!AsObject(v)) return;
             auto timer = make(*v);
             field = timer;
-            Read(setter, *v);
             inProgress = timer->TimeLeft() > 0;
         });
     };
@@ -328,13 +314,12 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         return b;
     };
 
-    // 1
-    Row("activeSkin", [&] {
+    // 1: the skin itself is the city's.
+    Row(1, "activeSkin", [&] {
         const JsonNode* v = get("activeSkin");
         g.ActiveSkin = std::make_shared<ActiveSkin>();
         const JsonObject* obj = AsObject(v);
         if (!obj) return;
-        Read(GameDataPart::ActiveSkin, *v);
         const JsonNode* expire = Field(v, "expire_at");
         if (!Present(expire)) {
             Booster b;
@@ -350,9 +335,9 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
     // 2
     GetPLAYERJsonSpecific(*p);
     // 3
-    readBool("shouldShowRateMyApp", [&](bool v) { s.shouldShowRateMyApp = v; });
+    readBool(3, "shouldShowRateMyApp", [&](bool v) { s.shouldShowRateMyApp = v; });
     // 4
-    Row("counterCollection", [&] {
+    Row(4, "counterCollection", [&] {
         const JsonObject* obj = AsObject(get("counterCollection"));
         if (!obj) return;
         g.ChapterBookTaskCounters = {};
@@ -361,7 +346,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         });
     });
     // 5
-    Row("chapters", [&] {
+    Row(5, "chapters", [&] {
         const JsonNode* v = get("chapters");
         if (!AsObject(v)) return;
         if (const JsonNode* current = Field(v, "current"))
@@ -377,22 +362,24 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         Read(GameDataPart::UpdateCurrentChapterAllTasksCounters);
     });
     // 6
-    readInt("chooseSideABTestType", [&](std::int32_t v) { g.ChooseSideABTestType = v; });
+    readInt(6, "chooseSideABTestType", [&](std::int32_t v) { g.ChooseSideABTestType = v; });
     // 7, 8: absent gives false
+    At(7);
     s.playerHasGrowthFundPack = false;
-    readBool("growthFund", [&](bool v) { s.playerHasGrowthFundPack = v; });
+    readBool(7, "growthFund", [&](bool v) { s.playerHasGrowthFundPack = v; });
+    At(8);
     s.playerHasMonsterGrowthFundPack = false;
-    readBool("monsterGrowthFund", [&](bool v) { s.playerHasMonsterGrowthFundPack = v; });
+    readBool(8, "monsterGrowthFund", [&](bool v) { s.playerHasMonsterGrowthFundPack = v; });
     // 9 .. 13
-    readBool("shouldShowRateMyAppGift", [&](bool v) { s.shouldShowRateMyAppGift = v; });
-    readText("referralCode", [&](std::string v) { g.ReferralCode = std::move(v); });
-    readBool("kvkKillOn", [&](bool v) { g.IsKvkKillOn = v; });
-    readText("storeGroup", [&](std::string v) { g.StoreGroup = std::move(v); });
-    Row("referrer", [&] {
+    readBool(9, "shouldShowRateMyAppGift", [&](bool v) { s.shouldShowRateMyAppGift = v; });
+    readText(10, "referralCode", [&](std::string v) { g.ReferralCode = std::move(v); });
+    readBool(11, "kvkKillOn", [&](bool v) { g.IsKvkKillOn = v; });
+    readText(12, "storeGroup", [&](std::string v) { g.StoreGroup = std::move(v); });
+    Row(13, "referrer", [&] {
         if (const JsonNode* v = get("referrer")) g.ReferrerDetails = std::make_shared<JsonNode>(*v);
     });
     // 14
-    Row("kingdomPass", [&] {
+    Row(14, "kingdomPass", [&] {
         const JsonNode* v = get("kingdomPass");
         if (!AsObject(v)) return;
         User& u = user();
@@ -403,7 +390,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         }
     });
     // 15
-    Row("titles", [&] {
+    Row(15, "titles", [&] {
         const JsonObject* obj = AsObject(get("titles"));
         if (!obj) return;
         User& u = user();
@@ -414,12 +401,12 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         if (!u.MyWonderTitles.empty()) profile().Titles = u.MyWonderTitles;
     });
     // 16, 17
-    Row("description", [&] {
+    Row(16, "description", [&] {
         const JsonNode* v = get("description");
         std::string text = v ? Text(*v) : std::string();
         if (g.m_User) profile().SetDescription(std::move(text));
     });
-    Row("troopsKilled", [&] {
+    Row(17, "troopsKilled", [&] {
         if (const JsonNode* v = get("troopsKilled")) {
             Scalar(*v);
             profile();
@@ -427,9 +414,9 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         }
     });
     // 18
-    readInt("allianceKingdom", [&](std::int32_t v) { user().SetAllianceDisplayKingdomId(v); });
+    readInt(18, "allianceKingdom", [&](std::int32_t v) { user().SetAllianceDisplayKingdomId(v); });
     // 19
-    Row("allianceGiftLevel", [&] {
+    Row(19, "allianceGiftLevel", [&] {
         const JsonNode* v = get("allianceGiftLevel");
         if (!AsObject(v)) return;
         auto member = [&](std::string_view name) {
@@ -440,44 +427,10 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         g.AllianceGiftPointsCurrent = member("points");
         g.AllianceGiftPointsRequired = member("pointsRequired");
     });
-    // 20
-    Row("allianceGifts", [&] {
-        const JsonArray* array = AsArray(get("allianceGifts"));
-        if (!array) return;
-        for (const auto& element : *array) {
-            g.PlayerAllianceGifts.push_back(std::make_shared<AllianceGift>());
-            Read(GameDataPart::AllianceGift, element);
-        }
-    });
-    // 21, 22
-    handOffObject("allianceResearch", GameDataPart::SetAllianceResearchData);
-    handOffObject("allianceExpertises", GameDataPart::SetAllianceExpertiseInfo);
-    // 23
-    Row("killedMonsterLevelByType", [&] {
-        const JsonNode* byType = get("killedMonsterLevelByType");
-        if (byType != nullptr) {
-            if (!AsObject(byType)) return;
-            if (const JsonNode* m = Field(byType, "1")) {
-                Read(GameDataPart::LastKilledMonsterLevel, JsonNode(Int32(*m, "1")));
-            }
-            if (const JsonNode* m = Field(byType, "2")) {
-                Read(GameDataPart::LastKilledSuperWonderMonsterLevel, JsonNode(Int32(*m, "2")));
-            }
-            return;
-        }
-        if (const JsonNode* level = get("killedMonsterLevel")) {
-            Read(GameDataPart::LastKilledMonsterLevel, JsonNode(Int32(*level, "killedMonsterLevel")));
-        }
-    });
-    // 24
-    Row("embassy", [&] {
-        const JsonNode* v = get("embassy");
-        if (!AsObject(v)) return;
-        g.EmbassyDetails = std::make_shared<EmbassyBuildingDetails>();
-        Read(GameDataPart::EmbassyBuildingDetails, *v);
-    });
+    // 20 .. 24: the alliance's gifts, research and expertises, the map's monster levels and the
+    // marches' embassy.
     // 25
-    Row("facebookInviteTokens", [&] {
+    Row(25, "facebookInviteTokens", [&] {
         if (const JsonArray* array = AsArray(get("facebookInviteTokens"))) {
             eachElement("facebookInviteTokens", *array, [&](std::size_t, const JsonNode& e) {
                 g.m_FacebookInvitedTokens.push_back(Text(e));
@@ -485,16 +438,18 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         }
     });
     // 26, 27: emptied in any case
+    At(26);
     g.ClaimedGrowthFundPrizes.clear();
-    Row("growthFundPrizes", [&] {
+    Row(26, "growthFundPrizes", [&] {
         if (const JsonArray* array = AsArray(get("growthFundPrizes"))) {
             eachElement("growthFundPrizes", *array, [&](std::size_t, const JsonNode& e) {
                 g.ClaimedGrowthFundPrizes.push_back(UInt32(e));
             });
         }
     });
+    At(27);
     g.ClaimedMonsterGrowthFundPrizes.clear();
-    Row("monsterGrowthFundPrizes", [&] {
+    Row(27, "monsterGrowthFundPrizes", [&] {
         if (const JsonArray* array = AsArray(get("monsterGrowthFundPrizes"))) {
             eachElement("monsterGrowthFundPrizes", *array, [&](std::size_t, const JsonNode& e) {
                 g.ClaimedMonsterGrowthFundPrizes.push_back(UInt32(e));
@@ -502,9 +457,9 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         }
     });
     // 28
-    readInt("promoPackDisplay", [&](std::int32_t v) { g.PromosDisplayMode = v; });
+    readInt(28, "promoPackDisplay", [&](std::int32_t v) { g.PromosDisplayMode = v; });
     // 29
-    Row("counters", [&] {
+    Row(29, "counters", [&] {
         const JsonNode* v = get("counters");
         if (!AsObject(v)) return;
         if (const JsonNode* troops = Field(v, "troopsKilled")) {
@@ -522,7 +477,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         }
     });
     // 30
-    Row("boosts", [&] {
+    Row(30, "boosts", [&] {
         const JsonObject* obj = AsObject(get("boosts"));
         if (!obj) return;
         eachMember("boosts", *obj, [&](std::string_view kind, const JsonNode& value) {
@@ -538,7 +493,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         });
     });
     // 31
-    Row("vip", [&] {
+    Row(31, "vip", [&] {
         const JsonNode* v = get("vip");
         g.VipState = std::make_shared<VIPState>();
         const JsonObject* obj = AsObject(v);
@@ -546,12 +501,9 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         Read(GameDataPart::VipState, *v);
         Read(GameDataPart::UpdateVipInterface);
     });
-    // 32
-    Row("helpsRequested", [&] {
-        if (AsArray(get("helpsRequested"))) Read(GameDataPart::SetHelpRequests, *get("helpsRequested"));
-    });
+    // 32: the alliance's.
     // 33
-    Row("repetitiveQuestsTimer", [&] {
+    Row(33, "repetitiveQuestsTimer", [&] {
         const JsonNode* v = get("repetitiveQuestsTimer");
         if (!AsObject(v)) return;
         const JsonNode* refreshAt = Field(v, "refreshAt");
@@ -561,43 +513,27 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         s.dateForDailyQuestsRefresh = s.dateForAllianceQuestsRefresh = s.dateForVipQuestsRefresh = at;
     });
     // 34
+    At(34);
     Events().Post(PlayerLoaderEvent::UpdateEventPoints);
     // 35
+    At(35);
     g.LastViewedVideoAd = kMinDateTime;
-    Row("ads", [&] {
+    Row(35, "ads", [&] {
         const JsonNode* v = get("ads");
         if (!AsObject(v)) return;
         if (auto date = Utils::GetDateValue(Field(v, "lastView"))) g.LastViewedVideoAd = *date;
     });
-    // 36, 37
-    Row("supplies", [&] {
-        const JsonArray* array = AsArray(get("supplies"));
-        if (!array) return;
-        g.CommanderSupplyItems.clear();
-        for (const auto& element : *array) {
-            g.CommanderSupplyItems.push_back(std::make_shared<CommanderSupplyItem>());
-            Read(GameDataPart::CommanderSupplyItem, element);
-        }
-    });
-    Row("equipment", [&] {
-        const JsonArray* array = AsArray(get("equipment"));
-        if (!array) return;
-        g.CommanderEquipmentItems = {};
-        for (const auto& element : *array) {
-            g.CommanderEquipmentItems.push_back(std::make_shared<CommanderEquipmentItem>());
-            Read(GameDataPart::CommanderEquipmentItem, element);
-        }
-    });
-    // 38
+    // 36, 37: the commanders'.
+    // 38: the timer is shown by the commanders.
+    At(38);
     s.isEquipmentUpgradeInProgress = false;
-    Row("upgradeEquipmentTimer", [&] {
+    Row(38, "upgradeEquipmentTimer", [&] {
         const JsonNode* v = get("upgradeEquipmentTimer");
         const JsonObject* obj = AsObject(v);
         if (!obj || obj->empty()) return;
         s.isEquipmentUpgradeInProgress = true;
         auto timer = std::make_shared<UpgradeHeroEquipmentTimer>(*v);
         g.UpgradeEquipmentTimer = timer;
-        Read(GameDataPart::SetUpgradeEquipmentTimer, *v);
         const JsonNode* requestedNode = Field(v, "helps_requested");
         const JsonNode* receivedNode = Field(v, "helps_received");
         const std::int32_t requested = requestedNode ? Int32(*requestedNode, "helps_requested") : 1;
@@ -630,10 +566,9 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         }
         if (changed) Events().Raise(PlayerLoaderEvent::UpdateHelpRequestsView, {});
     });
-    // 39
-    Read(GameDataPart::UpdateEventsInterface);
+    // 39: the events' step.
     // 40
-    Row("createdAt", [&] {
+    Row(40, "createdAt", [&] {
         const JsonNode* v = get("createdAt");
         if (!v) return;
         const auto date = Utils::GetDateValue(v);
@@ -642,11 +577,15 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         Read(GameDataPart::AttributionCheckDay);
     });
     // 41 .. 45
+    Looked(41, "fbUserId");
     s.IsFbAuthenticated = get("fbUserId") != nullptr;
+    At(42);
     s.HasLinkedFacebook = false;
-    readBool("fbConnected", [&](bool v) { s.HasLinkedFacebook = v; });
+    readBool(42, "fbConnected", [&](bool v) { s.HasLinkedFacebook = v; });
+    Looked(43, "appleUserId");
     if (Present(get("appleUserId"))) s.IsAppleAuthenticated = true;
-    Row("gpUserId", [&] {
+    // 44: the quests check the platform's achievements after it.
+    Row(44, "gpUserId", [&] {
         PlayGames().ClearConnectModalUserId();
         const JsonNode* v = get("gpUserId");
         if (!Present(v)) {
@@ -658,16 +597,15 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         PlayGames().SetConnectModalUserId(id);
         if (!s.googleConnectCheckedThisSession && PlayGames().HasGoogleProgressSaved())
             s.googleConnectCheckedThisSession = true;
-        if (PlayGames().LoggedInWithGooglePlay()) {
-            PlayGames().StoreGooglePlayId(id);
-            Read(GameDataPart::CheckCompletedAchievements);
-        }
+        if (PlayGames().LoggedInWithGooglePlay()) PlayGames().StoreGooglePlayId(id);
     });
+    At(45);
     s.AccountEmail.clear();
-    readText("accountEmail", [&](std::string v) { s.AccountEmail = std::move(v); });
+    readText(45, "accountEmail", [&](std::string v) { s.AccountEmail = std::move(v); });
     // 46: "initCounters" is looked up and not used.
-    // 47
-    Row("buildings", [&] {
+    Looked(46, "initCounters");
+    // 47: the city shows each tile's building after the row.
+    Row(47, "buildings", [&] {
         const JsonArray* array = AsArray(get("buildings"));
         if (!array) return;
         g.m_BuildingsMaxLevel = {};
@@ -697,19 +635,14 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
                     Read(GameDataPart::ProfileCastleLevel, JsonNode(building->Level()));
                 }
                 s.buildingTiles[i] = building;
-                // The city shows the model's building of tile i on its tile.
-                Read(GameDataPart::SetBuildingTile, JsonNode(static_cast<std::int64_t>(i)));
             } catch (const std::exception& e) {
                 Report("buildings", "element " + std::to_string(i) + ": " + Describe(e));
             }
         }
-        Read(GameDataPart::SetUrbanMarketBuilding);
-        Read(GameDataPart::SetVeldtrekBuilding);
     });
-    // 48
-    handOffObject("items", GameDataPart::PlayerItems);
+    // 48: the items'.
     // 49
-    Row("dailyBonus", [&] {
+    Row(49, "dailyBonus", [&] {
         const JsonNode* v = get("dailyBonus");
         if (!AsObject(v)) return;
         if (const JsonNode* days = Field(v, "daysInARow")) {
@@ -725,7 +658,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
             g.m_CurrentRewardIdToBeCollectedForDailyReward = Int32(*reward, "rewardId");
     });
     // 50, 51
-    Row("gold", [&] {
+    Row(50, "gold", [&] {
         const JsonNode* v = get("gold");
         if (!AsObject(v)) return;
         if (const JsonNode* amount = Field(v, "amount")) {
@@ -733,78 +666,43 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
             Events().Raise(PlayerLoaderEvent::UpdateGoldAmount, std::to_string(g.m_GoldAmount));
         }
     });
-    Row("trainCapacity", [&] {
+    Row(51, "trainCapacity", [&] {
         if (const JsonNode* v = get("trainCapacity")) g.m_TrainCapacity = UInt32(*v);
     });
-    // 52 .. 55
-    timeBasedQuests("dailyQuests", "[XXX] Daily Quests Init: ", GameDataPart::ClearDailyQuests,
-                    GameDataPart::AddDailyQuest);
-    Row("points", [&] {
+    // 52, 54, 55: the quests'.
+    // 53
+    Row(53, "points", [&] {
         const JsonNode* v = get("points");
         if (!v) return;
         g.m_dailyTasksPoints = UInt32(*v);
         Events().Post(PlayerLoaderEvent::UpdateDailyTaskPoints);
     });
-    timeBasedQuests("allianceQuests", "[XXX] Alliance Quests Init: ", GameDataPart::ClearAllianceQuests,
-                    GameDataPart::AddAllianceQuest);
-    timeBasedQuests("vipQuests", "[XXX] Vip Quests Init: ", GameDataPart::ClearVipQuests,
-                    GameDataPart::AddVipQuest);
-    // 56, 57
+    // 56, 57: the military shows the timers.
     questTimer(
-        "healTroopsTimer", [](const JsonNode& j) { return std::make_shared<HealTroopsTimer>(j); },
-        g.m_HealTroopsTimer, s.isHealingTroopsInProgress, GameDataPart::SetHealTroopsTimer);
+        56, "healTroopsTimer", [](const JsonNode& j) { return std::make_shared<HealTroopsTimer>(j); },
+        g.m_HealTroopsTimer, s.isHealingTroopsInProgress);
     questTimer(
-        "liberateTroopsTimer", [](const JsonNode& j) { return std::make_shared<LiberateTroopsTimer>(j); },
-        g.LiberateTroopsTimer, s.isLiberatingTroopsInProgress, GameDataPart::SetLiberateTroopsTimer);
-    // 58
-    Row("activeMarches", [&] {
-        const JsonArray* array = AsArray(get("activeMarches"));
-        if (!array) return;
-        Read(GameDataPart::ClearPlayerMarches);
-        for (const auto& element : *array) Read(GameDataPart::AddPlayerMarchInfo, element);
-        Events().Raise(PlayerLoaderEvent::UpdateMarchMenu, {});
-    });
+        57, "liberateTroopsTimer", [](const JsonNode& j) { return std::make_shared<LiberateTroopsTimer>(j); },
+        g.LiberateTroopsTimer, s.isLiberatingTroopsInProgress);
+    // 58: the marches'.
     // 59
-    Row("facebookInvites", [&] {
+    Row(59, "facebookInvites", [&] {
         if (const JsonArray* array = AsArray(get("facebookInvites"))) {
             eachElement("facebookInvites", *array,
                         [&](std::size_t, const JsonNode& e) { g.m_FacebookInvites.push_back(Text(e)); });
         }
     });
-    // 60
-    handOffObject("socialLinks", GameDataPart::SocialLinkCollectedStatus);
-    // 61 .. 63
-    Row("incomingMarches", [&] {
-        const JsonArray* array = AsArray(get("incomingMarches"));
-        if (!array) return;
-        Read(GameDataPart::ClearPlayerIncomingMarches);
-        for (const auto& element : *array) Read(GameDataPart::IncomingMarch, element);
-        Events().Raise(PlayerLoaderEvent::UpdateIncomingMarches, {});
-    });
-    Row("gatherings", [&] {
-        const JsonArray* array = AsArray(get("gatherings"));
-        if (!array) return;
-        Read(GameDataPart::ClearPlayerGatherings);
-        for (const auto& element : *array) Read(GameDataPart::AddPlayerGatheringInfo, element);
-        Events().Raise(PlayerLoaderEvent::UpdateMarchMenu, {});
-    });
-    Row("allianceGathering", [&] {
-        const JsonNode* v = get("allianceGathering");
-        const JsonObject* obj = AsObject(v);
-        if (!obj || obj->empty()) return;
-        Read(GameDataPart::AddAllianceGatheringInfo, *v);
-        Events().Raise(PlayerLoaderEvent::UpdateMarchMenu, {});
-    });
+    // 60: the controller's; 61 .. 63: the marches'.
     // 64, 65
-    Row("fbGoldReceived", [&] {
+    Row(64, "fbGoldReceived", [&] {
         const JsonArray* array = AsArray(get("fbGoldReceived"));
         if (!array) return;
         s.fbGoldReceived.clear();
         for (const JsonNode& gift : *array) s.fbGoldReceived.emplace_back(gift);
     });
-    readInt("fbGoldCollected", [&](std::int32_t v) { g.FBGoldCollectedCount = v; });
+    readInt(65, "fbGoldCollected", [&](std::int32_t v) { g.FBGoldCollectedCount = v; });
     // 66
-    Row("alliancePoints", [&] {
+    Row(66, "alliancePoints", [&] {
         const JsonNode* v = get("alliancePoints");
         if (!AsObject(v)) return;
         const JsonNode* total = Field(v, "total");
@@ -813,7 +711,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         g.m_HelpAlliancePoints = helping ? Int32(*helping, "pointsFromHelping") : 0;
     });
     // 67
-    Row("blockedUsers", [&] {
+    Row(67, "blockedUsers", [&] {
         const JsonArray* array = AsArray(get("blockedUsers"));
         if (!array) return;
         s.blockedUsers = {};
@@ -828,13 +726,13 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
             }
         });
     });
-    // 68, 69
-    handOffObject("stamina", GameDataPart::HeroStamina);
-    Row("bookmarkCapacity", [&] {
+    // 68: the commanders'.
+    // 69
+    Row(69, "bookmarkCapacity", [&] {
         if (const JsonNode* v = get("bookmarkCapacity")) g.m_BookmarksCapacity = UInt32(*v);
     });
     // 70
-    Row("countryCode", [&] {
+    Row(70, "countryCode", [&] {
         const JsonNode* v = get("countryCode");
         if (!v) return;
         std::string code = Text(*v);
@@ -842,7 +740,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         Events().Raise(PlayerLoaderEvent::UpdateUserCountry, code);
     });
     // 71
-    Row("tutorialTypes", [&] {
+    Row(71, "tutorialTypes", [&] {
         const JsonArray* array = AsArray(get("tutorialTypes"));
         if (!array) return;
         eachElement("tutorialTypes", *array, [&](std::size_t, const JsonNode& e) {
@@ -852,7 +750,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         });
     });
     // 72
-    Row("subscriptions", [&] {
+    Row(72, "subscriptions", [&] {
         const JsonArray* array = AsArray(get("subscriptions"));
         if (!array) return;
         g.PlayerSubscriptions = {};
@@ -872,7 +770,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         Game::FinishedAddingPerks = true;
     });
     // 73
-    Row("onboardingType", [&] {
+    Row(73, "onboardingType", [&] {
         const JsonNode* v = get("onboardingType");
         if (!v) return;
         const std::int32_t type = Int32(*v);
@@ -882,28 +780,21 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         if (ZOLT::GameSwitcher::GameSwitcherSettings::IsEbf())
             Ports::Get<TutorialPort>().SetTutorialType(NoIntro);
     });
-    // 74 .. 76
+    // 74 .. 76: the quests show the timers.
     questTimer(
-        "dailyQuestsTimer", [](const JsonNode& j) { return std::make_shared<DailyQuestTimer>(j); },
-        g.m_DailyQuestTimer, s.isDailyQuestInProgress, GameDataPart::SetDailyQuestTimer);
+        74, "dailyQuestsTimer", [](const JsonNode& j) { return std::make_shared<DailyQuestTimer>(j); },
+        g.m_DailyQuestTimer, s.isDailyQuestInProgress);
     questTimer(
-        "allianceQuestsTimer", [](const JsonNode& j) { return std::make_shared<AllianceQuestTimer>(j); },
-        g.m_AllianceQuestTimer, s.isAllianceQuestInProgress, GameDataPart::SetAllianceQuestTimer);
+        75, "allianceQuestsTimer", [](const JsonNode& j) { return std::make_shared<AllianceQuestTimer>(j); },
+        g.m_AllianceQuestTimer, s.isAllianceQuestInProgress);
     questTimer(
-        "vipQuestsTimer", [](const JsonNode& j) { return std::make_shared<VipQuestTimer>(j); },
-        g.m_VipQuestTimer, s.isVipQuestInProgress, GameDataPart::SetVipQuestTimer);
+        76, "vipQuestsTimer", [](const JsonNode& j) { return std::make_shared<VipQuestTimer>(j); },
+        g.m_VipQuestTimer, s.isVipQuestInProgress);
     // 77
-    readInt("activeChatBubbleId", [&](std::int32_t v) { g.ActiveChatBubbleId = v; });
-    // 78
-    Row("commanders", [&] {
-        const JsonArray* array = AsArray(get("commanders"));
-        if (!array) return;
-        for (const auto& element : *array) Read(GameDataPart::UpdateCommander, element);
-        Read(GameDataPart::UpdateCommandersItems);
-        Events().Raise(PlayerLoaderEvent::CommandersRefreshed, {});
-    });
+    readInt(77, "activeChatBubbleId", [&](std::int32_t v) { g.ActiveChatBubbleId = v; });
+    // 78: the commanders'.
     // 79
-    Row("commanderRoles", [&] {
+    Row(79, "commanderRoles", [&] {
         const JsonObject* obj = AsObject(get("commanderRoles"));
         if (!obj) return;
         eachMember("commanderRoles", *obj, [&](std::string_view key, const JsonNode& value) {
@@ -912,16 +803,10 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
             if (role == 2) g.DefenderCommanderId = UInt32(value);
         });
     });
-    // 80
-    Row("presets", [&] {
+    // 80: the march presets; the commanders read their own after the row.
+    Row(80, "presets", [&] {
         const JsonNode* v = get("presets");
         if (!AsObject(v)) return;
-        if (const JsonObject* commanders = AsObject(Field(v, "commander"))) {
-            eachMember("presets", *commanders, [&](std::string_view key, const JsonNode& value) {
-                const std::uint32_t id = KeyNumber<std::uint32_t>(key);
-                Read(GameDataPart::CommanderPresets, JsonObject{{"commander", id}, {"presets", value}});
-            });
-        }
         if (const JsonObject* marches = AsObject(Field(v, "march"))) {
             eachMember("presets", *marches, [&](std::string_view key, const JsonNode& value) {
                 const std::int32_t index = KeyNumber<std::int32_t>(key);
@@ -934,7 +819,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         }
     });
     // 81
-    Row("lootCrates", [&] {
+    Row(81, "lootCrates", [&] {
         // The chests arrive as an array of chest objects or as an object of them; the tavern
         // takes them as an array, in document order.
         const JsonNode* v = get("lootCrates");
@@ -950,31 +835,9 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         g.TavernState = std::make_shared<TavernState>();
         Read(GameDataPart::TavernState, chests);
     });
-    // 82, 83
-    Row("reinforcementsSent", [&] {
-        const JsonArray* array = AsArray(get("reinforcementsSent"));
-        if (!array) return;
-        Read(GameDataPart::ClearReinforcementsSent);
-        for (const auto& element : *array) Read(GameDataPart::AddReinforcementSent, element);
-        Events().Raise(PlayerLoaderEvent::UpdateReinforcements, {});
-    });
-    Row("reinforcementsReceived", [&] {
-        const JsonArray* array = AsArray(get("reinforcementsReceived"));
-        if (!array) return;
-        Read(GameDataPart::ClearReinforcementsReceived);
-        for (const auto& element : *array) Read(GameDataPart::AddReinforcementReceived, element);
-        Read(GameDataPart::SetGarrisonIndicator);
-        Read(GameDataPart::AggregatePlayerReinforcements);
-    });
-    // 84
-    Row("vipShop", [&] {
-        const JsonNode* v = get("vipShop");
-        if (!AsObject(v)) return;
-        Read(GameDataPart::PlayerVipShopItems, *v);
-        Read(GameDataPart::SetVipShopBuilding);
-    });
+    // 82, 83: the marches'; 84: the items' and the city's.
     // 85
-    Row("allianceBonuses", [&] {
+    Row(85, "allianceBonuses", [&] {
         const JsonObject* obj = AsObject(get("allianceBonuses"));
         if (!obj) return;
         g.AllianceBonuses = {};
@@ -985,7 +848,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         });
     });
     // 86
-    Row("unreadThreads", [&] {
+    Row(86, "unreadThreads", [&] {
         const JsonObject* obj = AsObject(get("unreadThreads"));
         if (!obj) return;
         g.MailsThreadUnreadCounter = {};
@@ -995,14 +858,15 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         Events().Post(PlayerLoaderEvent::UpdateUnreadThreads);
     });
     // 87 .. 89
-    readText("allianceName", [&](std::string v) { user().SetAllianceName(std::move(v)); });
-    Row("allianceCountryCode", [&] {
+    readText(87, "allianceName", [&](std::string v) { user().SetAllianceName(std::move(v)); });
+    Row(88, "allianceCountryCode", [&] {
         const JsonNode* v = get("allianceCountryCode");
         std::string code = v ? Text(*v) : std::string("XX");
         if (g.m_User) profile().SetAllianceCountryCode(std::move(code));
     });
-    readInt("kingdomId", [&](std::int32_t v) { user().SetOriginalKingdomId(v); });
+    readInt(89, "kingdomId", [&](std::int32_t v) { user().SetOriginalKingdomId(v); });
 
+    dispatch.Finish();
     return issues_;
 }
 

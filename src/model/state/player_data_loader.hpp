@@ -1,6 +1,8 @@
 // The player data loader: reads the "player" object of the initGame reply, key by key in one fixed
-// order, into the game model, the player record and the controller's per-login state, and hands
-// the parts that belong to other subsystems to their readers (GameDataReaders) and ports.
+// order, into the game model, the player record and the controller's per-login state. The keys a
+// domain owns are read by that domain's readers (LoginDataReaders), each at its place in the same
+// order; the parts the loader hands to subsystems not built yet go to their readers
+// (GameDataReaders) and the ports.
 //
 // Points of attention:
 // - Each key is read on its own. A value the loader cannot use (a wrong shape, an unreadable date,
@@ -29,6 +31,7 @@
 #include "model/ports/player_loader_events_port.hpp"
 #include "model/state/fb_gold.hpp"
 #include "model/state/game.hpp"
+#include "model/state/login_data_readers.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
 
@@ -94,13 +97,19 @@ class PlayerDataLoader {
   private:
     class Rows;
     void Report(std::string_view key, std::string_view error);
-    // Runs one row; an exception is reported for `key` and the load goes on.
-    void Row(std::string_view key, const std::function<void()>& read);
+    // Runs the row of `key` at `place` (the domains' readers placed before it first); an exception is
+    // reported for `key` and the load goes on.
+    void Row(int place, std::string_view key, const std::function<void()>& read);
+    // A key the loader looks up outside a row.
+    void Looked(int place, std::string_view key);
+    // Before a step at `place` that reads no key.
+    void At(int place);
     bool EnsureProfile();
 
     Game& game_;
     PlayerLoginState& state_;
     std::vector<PlayerLoaderIssue> issues_;
+    LoginDataDispatch* dispatch_ = nullptr;  // while LoadDataFromPlayer runs
 };
 
 }  // namespace bluegray

@@ -16,11 +16,6 @@ namespace tj = tolerant_json;
 
 namespace {
 
-CityQuestTranslationFactory& Factory() {
-    static CityQuestTranslationFactory factory;
-    return factory;
-}
-
 const std::string& Empty() {
     static const std::string empty;
     return empty;
@@ -77,14 +72,10 @@ const std::string& QuestRequirements::WhatText() const {
 
 // ---- text sources
 
-void SetCityQuestTranslationFactory(CityQuestTranslationFactory factory) {
-    Factory() = std::move(factory);
-}
-
 std::shared_ptr<CityQuestTranslation> MakeCityQuestTranslation(QuestTextSource source,
                                                                const QuestRequirements& requirements) {
-    if (Factory()) {
-        if (auto made = Factory()(source, requirements)) return made;
+    if (const CityQuestTranslationFactory& factory = CityQuestTranslations.Get()) {
+        if (auto made = factory(source, requirements)) return made;
     }
     return std::make_shared<CityQuestTranslation>(requirements);
 }

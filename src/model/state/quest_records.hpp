@@ -26,6 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "foundation/engine/process_hook.hpp"
 #include "model/ports/quest_items_port.hpp"
 #include "platform/json/json.hpp"
 
@@ -114,8 +115,8 @@ enum class QuestTextSource : std::int32_t {
 
 using CityQuestTranslationFactory =
     std::function<std::shared_ptr<CityQuestTranslation>(QuestTextSource, const QuestRequirements&)>;
-// Installs the factory of the text sources (the quests subsystem); an empty one removes it.
-void SetCityQuestTranslationFactory(CityQuestTranslationFactory factory);
+// The factory of the text sources: the quests subsystem's hook.
+inline ProcessHook<CityQuestTranslationFactory> CityQuestTranslations{"CityQuestTranslations"};
 // The text source of that class over the requirement; the base ("not set") without a factory.
 std::shared_ptr<CityQuestTranslation> MakeCityQuestTranslation(QuestTextSource source,
                                                                const QuestRequirements& requirements);

@@ -96,12 +96,10 @@ void User::Update(const JsonNode& json) {
             const bluegray::PlayerSide side = PlayerSide;
             if (Engine* engine = Engine::TryCurrent()) {
                 engine->MainThread().Post([side] {
-                    if (SetCityEnvironment) {
-                        SetCityEnvironment(side);
-                    }
+                    if (SetCityEnvironment) SetCityEnvironment.Get()(side);
                 });
             } else {
-                SetCityEnvironment(side);
+                SetCityEnvironment.Get()(side);
             }
         }
     } else {

@@ -19,6 +19,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "foundation/engine/process_hook.hpp"
 #include "foundation/text/player_side.hpp"
 
 #include "model/state/neighbour_records.hpp"
@@ -90,9 +91,10 @@ class User {
     std::int32_t MyOrOriginalDisplayKingdom() const;
     GridVector DisplayCoordinates() const;
 
-    // The city view's change of environment for a chosen side; set by the city view. An update that
+    // The city view's change of environment for a chosen side; the city's hook. An update that
     // reads a side posts it to the main-thread queue (or runs it at once when no engine runs).
-    static inline std::function<void(bluegray::PlayerSide)> SetCityEnvironment;
+    static inline ProcessHook<std::function<void(bluegray::PlayerSide)>> SetCityEnvironment{
+        "User::SetCityEnvironment"};
 
     std::vector<std::pair<std::int32_t, std::int32_t>> MyWonderTitles;  // real kingdom id -> title id
     std::int32_t X = 0;

@@ -2,7 +2,7 @@
 // achievement's description from a localisation term chosen by the requirement's type and what,
 // with {AMOUNT}, {COMMANDER}, {RESEARCH}, {LEVEL} and {TALENT} filled from the requirement and the
 // game model. MakeAchievementTranslation is the factory the quests' module installs for the records
-// (SetAchievementQuestTranslationFactory). Nothing is cached: a language change shows at once.
+// (AchievementQuestTranslations). Nothing is cached: a language change shows at once.
 //
 // Points of attention:
 // - The type-only and type-and-what kinds check their term first and give the empty text when it

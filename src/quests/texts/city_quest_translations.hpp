@@ -2,7 +2,7 @@
 // requirement, each building a short and a long description from the requirement and the
 // localisation's terms on every call (nothing is cached, so a language change shows at once).
 // MakeTranslation is the factory the quests' module installs for the records
-// (SetCityQuestTranslationFactory).
+// (CityQuestTranslations).
 //
 // Points of attention:
 // - A term without text gives, per source, the empty text, the term key itself (the default and

@@ -39,7 +39,7 @@ struct FakeAgentCity : AgentCityView {
     std::vector<std::int32_t> underConstruction;
     std::map<int, int> buildingTiles;  // building type -> tile
 
-    FakeAgentCity() { SetCurrent(this); }
+    FakeAgentCity() { MakeCurrent(this); }
 
     PathfindingSystem* GetPathfindingSystem() override { return system; }
     AgentChatBubble* GetAgentChatBubble() override { return bubble; }

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "events/model/game_event_component.hpp"
 #include "model/state/game_event.hpp"
+#include "model/state/game_event_component.hpp"
 #include "platform/json/json.hpp"
 
 namespace bluegray {

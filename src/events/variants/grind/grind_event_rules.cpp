@@ -4,15 +4,15 @@
 
 #include <fmt/format.h>
 
-#include "events/model/game_event_component.hpp"
 #include "events/ui/event_listing_rules.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/player_side.hpp"
 #include "foundation/text/string_helpers.hpp"
-#include "items/ports/item_catalogue_port.hpp"
 #include "model/items/item.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game_event.hpp"
+#include "model/state/game_event_component.hpp"
 #include "ui/ports/items_port.hpp"
 
 namespace bluegray::grind_event {

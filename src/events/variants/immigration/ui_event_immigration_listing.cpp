@@ -1,5 +1,7 @@
 #include "events/variants/immigration/ui_event_immigration_listing.hpp"
 
+#include "core/game/domain_module.hpp"
+
 #include <memory>
 
 #include "events/ui/ui_event_details.hpp"
@@ -93,21 +95,17 @@ class ImmigrationRowsBuilder final : public Component {
 
 }  // namespace
 
-void InstallHooks() {
-    UIEventDetails::SetKindHook(
-        UIEventDetails::KindPanel::Immigration, [](const UIEventDetails::KindCall& call) {
-            auto* event = dynamic_cast<const ImmigrateGameEvent*>(call.event.get());
-            SceneObject* holder = call.panel._rewardsHolder.Get();
-            if (event == nullptr || holder == nullptr || !call.show) return;
-            const auto& user = Game::Instance().m_User;
-            const std::int32_t own = user ? user->KingdomId : 0;
-            SceneObject* builder = SceneObject::Create("Immigration Rows", holder);
-            builder->AddComponent<ImmigrationRowsBuilder>()->Start(ListedKingdoms(*event, own));
-        });
-}
-
-void ClearHooks() {
-    UIEventDetails::SetKindHook(UIEventDetails::KindPanel::Immigration, {});
+void InstallHooks(DomainContext& context) {
+    context.SetHook(UIEventDetails::KindHooks, UIEventDetails::KindPanel::Immigration,
+                    [](const UIEventDetails::KindCall& call) {
+                        auto* event = dynamic_cast<const ImmigrateGameEvent*>(call.event.get());
+                        SceneObject* holder = call.panel._rewardsHolder.Get();
+                        if (event == nullptr || holder == nullptr || !call.show) return;
+                        const auto& user = Game::Instance().m_User;
+                        const std::int32_t own = user ? user->KingdomId : 0;
+                        SceneObject* builder = SceneObject::Create("Immigration Rows", holder);
+                        builder->AddComponent<ImmigrationRowsBuilder>()->Start(ListedKingdoms(*event, own));
+                    });
 }
 
 }  // namespace immigration

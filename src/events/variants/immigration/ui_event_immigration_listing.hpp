@@ -12,6 +12,8 @@
 
 namespace bluegray {
 
+class DomainContext;
+
 class Button;
 class SceneObject;
 class Text;
@@ -40,8 +42,7 @@ inline constexpr float kRowHeight = 130;
 inline constexpr std::size_t kRowsPerFrame = 10;
 
 // The details panel's immigration kind hook.
-void InstallHooks();
-void ClearHooks();
+void InstallHooks(DomainContext& context);
 
 }  // namespace immigration
 }  // namespace bluegray

@@ -1,5 +1,7 @@
 #include "events/variants/shop/shop_events.hpp"
 
+#include "core/game/domain_module.hpp"
+
 #include <cctype>
 
 #include "core/game/game_manager.hpp"
@@ -9,10 +11,10 @@
 #include "events/special_event_handler.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/date_format.hpp"
-#include "items/ports/item_catalogue_port.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/items/item.hpp"
 #include "model/items/token_item_kind.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/state/event_themes.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -227,15 +229,15 @@ void ShopEventTrade(std::int32_t eventId, std::int32_t shopItemId, std::int32_t 
     host->StartRoutine(IShopEventTrade(eventId, shopItemId, amount, std::move(onDone)));
 }
 
-void InstallHooks() {
-    GameEventLoading::SetShopEventsHook([](const JsonNode* shopEvents) {
+void InstallHooks(DomainContext& context) {
+    context.SetHook(GameEventLoading::ShopEvents, [](const JsonNode* shopEvents) {
         if (shopEvents == nullptr || !shopEvents->is_array()) return;
         Game::List<ShopEvent> shops;
         for (const JsonNode& entry : shopEvents->as_array()) shops.push_back(MakeShopEvent(entry));
         Game::Instance().ShopEvents = std::move(shops);
     });
-    GameEventLoading::SetCreator(
-        "shop", [](const JsonNode& entry) -> std::shared_ptr<GameEvent> { return MakeShopEvent(entry); });
+    context.SetHook(GameEventLoading::Creators, "shop",
+                    [](const JsonNode& entry) -> std::shared_ptr<GameEvent> { return MakeShopEvent(entry); });
 }
 
 }  // namespace bluegray::shop_events

@@ -26,6 +26,10 @@
 #include "platform/json/json.hpp"
 #include "platform/loop/routine.hpp"
 
+namespace bluegray {
+class DomainContext;
+}  // namespace bluegray
+
 namespace bluegray::shop_events {
 
 inline constexpr const char* CollectShopItemsRoute = "city.eventHandler.collectShopItems";
@@ -50,7 +54,7 @@ void ShopEventTrade(std::int32_t eventId, std::int32_t shopItemId, std::int32_t 
                     std::function<void()> onDone = {});
 
 // The event loading's hooks: "shopEvents" of the events reply into Game::ShopEvents and the
-// calendar's "shop" entries; ClearHooks of the event loading removes them.
-void InstallHooks();
+// calendar's "shop" entries, set through the events' context (undone at its uninstall).
+void InstallHooks(DomainContext& context);
 
 }  // namespace bluegray::shop_events

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "core/net/response.hpp"
-#include "events/model/game_event_component.hpp"
+#include "model/state/game_event_component.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "platform/json/json.hpp"
 #include "platform/loop/routine.hpp"

@@ -1,5 +1,7 @@
 #include "events/variants/grind/ui/ui_event_grind_actions.hpp"
 
+#include "core/game/domain_module.hpp"
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -18,9 +20,9 @@
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
-#include "items/ports/item_catalogue_port.hpp"
 #include "items/ports/item_use_list_port.hpp"
 #include "model/items/item.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
@@ -556,7 +558,7 @@ UIEventGrindActions* UIEventGrindActions::Build(SceneObject& row, bool alliance)
     return actions;
 }
 
-void UIEventGrindActions::InstallHooks() {
+void UIEventGrindActions::InstallHooks(DomainContext& context) {
     auto hook = [](bool alliance) {
         return [alliance](const UIEventDetails::KindCall& call) {
             UIEventListing* row = (alliance ? call.panel._grindAllianceEventDetailsListing
@@ -571,8 +573,8 @@ void UIEventGrindActions::InstallHooks() {
             actions->SetEvent(call.event, call.part);
         };
     };
-    UIEventDetails::SetKindHook(UIEventDetails::KindPanel::Grind, hook(false));
-    UIEventDetails::SetKindHook(UIEventDetails::KindPanel::AllianceGrind, hook(true));
+    context.SetHook(UIEventDetails::KindHooks, UIEventDetails::KindPanel::Grind, hook(false));
+    context.SetHook(UIEventDetails::KindHooks, UIEventDetails::KindPanel::AllianceGrind, hook(true));
 }
 
 }  // namespace bluegray

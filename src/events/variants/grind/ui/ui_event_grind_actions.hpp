@@ -24,6 +24,8 @@
 
 namespace bluegray {
 
+class DomainContext;
+
 class Button;
 class CanvasGroup;
 class GameEvent;
@@ -88,7 +90,7 @@ class UIEventGrindActions : public Component {
     // The panel under a grind row of the details panel (the alliance variant for `alliance`).
     static UIEventGrindActions* Build(SceneObject& row, bool alliance);
     // The details panel's two grind hooks.
-    static void InstallHooks();
+    static void InstallHooks(DomainContext& context);
 
   protected:
     void Start() override;

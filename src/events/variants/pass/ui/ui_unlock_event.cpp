@@ -1,5 +1,7 @@
 #include "events/variants/pass/ui/ui_unlock_event.hpp"
 
+#include "core/game/domain_module.hpp"
+
 #include "core/game/game_manager_events.hpp"
 #include "events/ui/ui_event_details.hpp"
 #include "events/variants/pass/event_pass_purchase.hpp"
@@ -179,24 +181,25 @@ UIUnlockEvent* UIUnlockEvent::Build(UIEventDetails& panel) {
     return unlock;
 }
 
-void UIUnlockEvent::InstallHooks() {
-    UIEventDetails::SetKindHook(UIEventDetails::KindPanel::Unlock, [](const UIEventDetails::KindCall& call) {
-        UIUnlockEvent* unlock = nullptr;
-        for (SceneObject* child : call.panel.Object().Children())
-            if ((unlock = child->GetComponent<UIUnlockEvent>()) != nullptr) break;
-        if (!call.show) {
-            if (unlock != nullptr && unlock->Object().ActiveSelf()) {
-                unlock->Object().SetActive(false);
-                call.panel.ReserveTop(0);
-            }
-            return;
-        }
-        if (unlock == nullptr) unlock = Build(call.panel);
-        unlock->Object().SetActive(true);
-        unlock->Set(call.event);
-        call.panel.ReserveTop(kHeight);
-    });
-    UIEventDetails::SetAnimateUnlockHook([] {
+void UIUnlockEvent::InstallHooks(DomainContext& context) {
+    context.SetHook(UIEventDetails::KindHooks, UIEventDetails::KindPanel::Unlock,
+                    [](const UIEventDetails::KindCall& call) {
+                        UIUnlockEvent* unlock = nullptr;
+                        for (SceneObject* child : call.panel.Object().Children())
+                            if ((unlock = child->GetComponent<UIUnlockEvent>()) != nullptr) break;
+                        if (!call.show) {
+                            if (unlock != nullptr && unlock->Object().ActiveSelf()) {
+                                unlock->Object().SetActive(false);
+                                call.panel.ReserveTop(0);
+                            }
+                            return;
+                        }
+                        if (unlock == nullptr) unlock = Build(call.panel);
+                        unlock->Object().SetActive(true);
+                        unlock->Set(call.event);
+                        call.panel.ReserveTop(kHeight);
+                    });
+    context.SetHook(UIEventDetails::AnimateUnlock, [] {
         if (ServiceLocator::Has<UIUnlockEvent>()) ServiceLocator::Get<UIUnlockEvent>()->AnimateUnlockButton();
     });
 }

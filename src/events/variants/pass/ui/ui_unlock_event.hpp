@@ -18,6 +18,8 @@
 
 namespace bluegray {
 
+class DomainContext;
+
 class Button;
 class GameEvent;
 class SceneObject;
@@ -47,7 +49,7 @@ class UIUnlockEvent final : public Component {
     // The button above the prize list of the details panel.
     static UIUnlockEvent* Build(UIEventDetails& panel);
     // The details panel's unlock hook and its bounce hook.
-    static void InstallHooks();
+    static void InstallHooks(DomainContext& context);
 
   protected:
     void Awake() override;

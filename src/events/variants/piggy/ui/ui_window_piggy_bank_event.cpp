@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "core/game/game_manager.hpp"
-#include "events/model/game_event_component.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "events/ui/events_screens.hpp"
 #include "events/variants/piggy/event_video_ads.hpp"
@@ -16,6 +15,7 @@
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "model/state/game.hpp"
+#include "model/state/game_event_component.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/log/log.hpp"

@@ -1,5 +1,7 @@
 #include "events/variants/tasks/ui/ui_component_bingo_event.hpp"
 
+#include "core/game/domain_module.hpp"
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -18,9 +20,9 @@
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
-#include "items/ports/item_catalogue_port.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/items/item.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/state/tasks_event_task.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -380,15 +382,16 @@ UIComponentBingoEvent* UIComponentBingoEvent::Build(SceneObject& row) {
     return board;
 }
 
-void UIComponentBingoEvent::InstallHook() {
-    UIEventDetails::SetKindHook(UIEventDetails::KindPanel::Bingo, [](const UIEventDetails::KindCall& call) {
-        UIEventListing* row = call.panel._bingoEventDetailsListing.Get();
-        if (row == nullptr) return;
-        auto* board = row->Object().GetComponentInChildren<UIComponentBingoEvent>(true);
-        if (board == nullptr) board = Build(row->Object());
-        board->Object().SetActive(true);
-        board->Set(call.event, call.part);
-    });
+void UIComponentBingoEvent::InstallHook(DomainContext& context) {
+    context.SetHook(UIEventDetails::KindHooks, UIEventDetails::KindPanel::Bingo,
+                    [](const UIEventDetails::KindCall& call) {
+                        UIEventListing* row = call.panel._bingoEventDetailsListing.Get();
+                        if (row == nullptr) return;
+                        auto* board = row->Object().GetComponentInChildren<UIComponentBingoEvent>(true);
+                        if (board == nullptr) board = Build(row->Object());
+                        board->Object().SetActive(true);
+                        board->Set(call.event, call.part);
+                    });
 }
 
 }  // namespace bluegray

@@ -31,6 +31,8 @@
 
 namespace bluegray {
 
+class DomainContext;
+
 class Button;
 class GameEvent;
 class GameEventComponent;
@@ -129,7 +131,7 @@ class UIComponentBingoEvent final : public Component {
     // The board under the bingo row of the details panel.
     static UIComponentBingoEvent* Build(SceneObject& row);
     // The details panel's bingo hook.
-    static void InstallHook();
+    static void InstallHook(DomainContext& context);
 
   protected:
     void OnEnable() override;

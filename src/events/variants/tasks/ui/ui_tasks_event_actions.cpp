@@ -1,5 +1,7 @@
 #include "events/variants/tasks/ui/ui_tasks_event_actions.hpp"
 
+#include "core/game/domain_module.hpp"
+
 #include "core/game/game_manager_events.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "events/ui/event_information_panel.hpp"
@@ -122,16 +124,16 @@ UITasksEventActions* UITasksEventActions::Build(SceneObject& row) {
     return actions;
 }
 
-void UITasksEventActions::InstallHook() {
-    UIEventDetails::SetKindHook(
-        UIEventDetails::KindPanel::TasksActions, [](const UIEventDetails::KindCall& call) {
-            UIEventListing* row = call.panel._tasksEventDetailsListing.Get();
-            if (row == nullptr) return;
-            auto* actions = row->Object().GetComponentInChildren<UITasksEventActions>(true);
-            if (actions == nullptr) actions = Build(row->Object());
-            actions->Object().SetActive(true);
-            actions->SetEvent(call.event, call.part);
-        });
+void UITasksEventActions::InstallHook(DomainContext& context) {
+    context.SetHook(UIEventDetails::KindHooks, UIEventDetails::KindPanel::TasksActions,
+                    [](const UIEventDetails::KindCall& call) {
+                        UIEventListing* row = call.panel._tasksEventDetailsListing.Get();
+                        if (row == nullptr) return;
+                        auto* actions = row->Object().GetComponentInChildren<UITasksEventActions>(true);
+                        if (actions == nullptr) actions = Build(row->Object());
+                        actions->Object().SetActive(true);
+                        actions->SetEvent(call.event, call.part);
+                    });
 }
 
 }  // namespace bluegray

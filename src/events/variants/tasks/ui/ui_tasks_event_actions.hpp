@@ -17,6 +17,8 @@
 
 namespace bluegray {
 
+class DomainContext;
+
 class Button;
 class CanvasGroup;
 class GameEvent;
@@ -48,7 +50,7 @@ class UITasksEventActions final : public Component {
     // The header over the tasks row of the details panel.
     static UITasksEventActions* Build(SceneObject& row);
     // The details panel's tasks-actions hook.
-    static void InstallHook();
+    static void InstallHook(DomainContext& context);
 
   protected:
     void Start() override;

@@ -1,5 +1,7 @@
 #include "events/variants/tasks/ui/ui_tasks_event_day_tabs.hpp"
 
+#include "core/game/domain_module.hpp"
+
 #include <fmt/format.h>
 
 #include "core/game/game_manager_events.hpp"
@@ -212,10 +214,10 @@ UITasksEventCustomDayTabs* UITasksEventCustomDayTabs::Build(SceneObject& row) {
     return tabs;
 }
 
-void UITasksEventCustomDayTabs::InstallHooks() {
+void UITasksEventCustomDayTabs::InstallHooks(DomainContext& context) {
     using Panel = UIEventDetails::KindPanel;
-    UITasksEventActions::InstallHook();
-    UIEventDetails::SetKindHook(Panel::DayTabs, [](const UIEventDetails::KindCall& call) {
+    UITasksEventActions::InstallHook(context);
+    context.SetHook(UIEventDetails::KindHooks, Panel::DayTabs, [](const UIEventDetails::KindCall& call) {
         UIEventListing* row = call.panel._tasksEventDetailsListing.Get();
         if (row == nullptr) return;
         UITasksEventCustomDayTabs* tabs =
@@ -226,7 +228,7 @@ void UITasksEventCustomDayTabs::InstallHooks() {
         call.panel.ReserveTop(kTasksTabsHeight);
         tabs->SetEvent(call.panel, call.event);
     });
-    UIEventDetails::SetSelectedDayHook([](const GameEvent& event) -> std::optional<std::int32_t> {
+    context.SetHook(UIEventDetails::SelectedDay, [](const GameEvent& event) -> std::optional<std::int32_t> {
         auto* panel = ServiceLocator::Get<UIEventDetails>();
         UIEventListing* row = panel != nullptr ? panel->_tasksEventDetailsListing.Get() : nullptr;
         auto* tabs =

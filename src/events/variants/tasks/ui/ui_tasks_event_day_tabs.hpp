@@ -20,6 +20,8 @@
 
 namespace bluegray {
 
+class DomainContext;
+
 class GameEvent;
 class SceneObject;
 class Toggle;
@@ -56,7 +58,7 @@ class UITasksEventCustomDayTabs final : public Component {
     // The block under the tasks row of the details panel.
     static UITasksEventCustomDayTabs* Build(SceneObject& row);
     // The details panel's day-tab, tasks-actions and selected-day hooks.
-    static void InstallHooks();
+    static void InstallHooks(DomainContext& context);
 
   protected:
     void OnEnable() override;

@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "events/model/game_event_component.hpp"
+#include "model/state/game_event_component.hpp"
 #include "platform/json/json.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"

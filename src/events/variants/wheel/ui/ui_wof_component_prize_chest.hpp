@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "events/model/game_event_component.hpp"
 #include "model/items/item_types.hpp"
+#include "model/state/game_event_component.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"

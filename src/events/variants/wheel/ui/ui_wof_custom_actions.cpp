@@ -1,5 +1,7 @@
 #include "events/variants/wheel/ui/ui_wof_custom_actions.hpp"
 
+#include "core/game/domain_module.hpp"
+
 #include <fmt/format.h>
 #include <algorithm>
 #include <cctype>
@@ -8,7 +10,6 @@
 
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
-#include "events/model/game_event_component.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "events/ui/event_listing_rules.hpp"
 #include "events/ui/events_screens.hpp"
@@ -23,10 +24,11 @@
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
-#include "items/ports/item_catalogue_port.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/items/item.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
+#include "model/state/game_event_component.hpp"
 #include "model/state/item_model.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -518,19 +520,18 @@ UIWofCustomActions* UIWofCustomActions::Build(SceneObject& row) {
     return panel;
 }
 
-void UIWofCustomActions::InstallHook() {
-    UIEventDetails::SetKindHook(UIEventDetails::KindPanel::WheelOfFortune,
-                                [](const UIEventDetails::KindCall& call) {
-                                    UIEventListing* row = call.panel._wofEventDetailsListing.Get();
-                                    if (row == nullptr) return;
-                                    UIWofCustomActions* panel = nullptr;
-                                    for (SceneObject* child : row->Object().Children())
-                                        if ((panel = child->GetComponent<UIWofCustomActions>()) != nullptr)
-                                            break;
-                                    if (panel == nullptr) panel = Build(row->Object());
-                                    panel->Object().SetActive(call.show);
-                                    if (call.show) panel->SetEvent(call.event, call.part, true);
-                                });
+void UIWofCustomActions::InstallHook(DomainContext& context) {
+    context.SetHook(UIEventDetails::KindHooks, UIEventDetails::KindPanel::WheelOfFortune,
+                    [](const UIEventDetails::KindCall& call) {
+                        UIEventListing* row = call.panel._wofEventDetailsListing.Get();
+                        if (row == nullptr) return;
+                        UIWofCustomActions* panel = nullptr;
+                        for (SceneObject* child : row->Object().Children())
+                            if ((panel = child->GetComponent<UIWofCustomActions>()) != nullptr) break;
+                        if (panel == nullptr) panel = Build(row->Object());
+                        panel->Object().SetActive(call.show);
+                        if (call.show) panel->SetEvent(call.event, call.part, true);
+                    });
 }
 
 }  // namespace bluegray

@@ -30,6 +30,8 @@
 
 namespace bluegray {
 
+class DomainContext;
+
 class Button;
 class GameEventComponent;
 class Image;
@@ -108,7 +110,7 @@ class UIWofCustomActions final : public Component {
     // The panel under the wheel row of the details panel.
     static UIWofCustomActions* Build(SceneObject& row);
     // The details panel's wheel hook: the panel is built under the wheel row on first use.
-    static void InstallHook();
+    static void InstallHook(DomainContext& context);
 
   protected:
     void OnEnable() override;

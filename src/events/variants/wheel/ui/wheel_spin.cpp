@@ -14,13 +14,8 @@ namespace bluegray {
 
 namespace {
 
-std::function<std::int32_t()>& SpinDurationSource() {
-    static std::function<std::int32_t()> source;
-    return source;
-}
-
 std::int32_t DrawSpinDuration() {
-    if (const auto& source = SpinDurationSource()) return source() >= 5 ? 5 : 4;
+    if (const auto& source = WheelSpin::DurationSource.Get()) return source() >= 5 ? 5 : 4;
     static std::mt19937 random{std::random_device{}()};
     return std::uniform_int_distribution<std::int32_t>(4, 5)(random);
 }
@@ -31,10 +26,6 @@ std::int32_t SpinBoundariesBelow(float angle, std::int32_t segments) {
 }
 
 }  // namespace
-
-void WheelSpin::SetDurationSource(std::function<std::int32_t()> source) {
-    SpinDurationSource() = std::move(source);
-}
 
 float WheelSpin::TargetAngle(std::int32_t duration, std::int32_t slotId, std::int32_t segments) {
     const std::int32_t step = segments > 0 ? 360 / segments : 0;

@@ -15,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+#include "foundation/engine/process_hook.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 
@@ -41,7 +42,7 @@ class WheelSpin final : public Component {
 
     // The draw of a turn's duration (4 or 5); tests set their own, an empty one goes back to the
     // game's random draw.
-    static void SetDurationSource(std::function<std::int32_t()> source);
+    static inline ProcessHook<std::function<std::int32_t()>> DurationSource{"WheelSpin::DurationSource"};
 
     static float TargetAngle(std::int32_t duration, std::int32_t slotId, std::int32_t segments);
     static std::vector<Phase> PointerPhases(float duration);

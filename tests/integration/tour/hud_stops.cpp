@@ -1,0 +1,98 @@
+// The HUD's tour states: the main scene with the queue display's panel the other way round from how
+// it shows at the start (opened when it starts folded, folded when it starts open), its slide ended;
+// and the kingdom map around the castle, where the HUD's march button and the map's battlefield
+// hospital button of the fixture world are both on, each in its own place (then back in the city).
+#include "core/game/game_manager.hpp"
+#include "hud/queues/ui_component_new_queue_display.hpp"
+#include "integration/tour/tour_stops.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "ui/screens/screen_manager.hpp"
+
+namespace bluegray::integration::tour {
+namespace {
+
+// The panel's state when its toggle was tapped, to know when the slide has ended.
+bool& WasCollapsed() {
+    static bool collapsed = false;
+    return collapsed;
+}
+
+bool ToggleTheQueuePanel() {
+    UIComponentNewQueueDisplay* panel = UIComponentNewQueueDisplay::Find();
+    Button* toggle = panel != nullptr ? panel->_toggleCollapseButton.Get() : nullptr;
+    if (toggle == nullptr || !toggle->Object().ActiveInHierarchy()) return false;
+    WasCollapsed() = panel->IsCollapsed();
+    return PlayerInput::Tap(toggle->Object());
+}
+
+bool TheQueuePanelSlid() {
+    const UIComponentNewQueueDisplay* panel = UIComponentNewQueueDisplay::Find();
+    if (panel == nullptr || panel->IsCollapsed() == WasCollapsed()) return false;
+    const CanvasGroup* content = panel->_contentCanvasGroup.Get();
+    // Open: its rows take touches once the slide has ended.
+    return panel->IsCollapsed() || (content != nullptr && content->interactable);
+}
+
+SceneObject* SwitchViewButton() {
+    return PlayerInput::Find("Interface/Main UI/Switch View Button");
+}
+
+bool MapShown() {
+    const GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    const SceneObject* kingdom = controller != nullptr ? controller->uiWindows.kingdomView.Get() : nullptr;
+    return kingdom != nullptr && GameManager::ActiveView.Get() == kingdom && kingdom->ActiveInHierarchy() &&
+           !GameManager::inCityView;
+}
+
+// The switch button takes the tap (it loads while the map's cells are on its way) with no screen
+// change pending.
+bool TapTheSwitchButton() {
+    SceneObject* button = SwitchViewButton();
+    const ScreenManager* screens = ScreenManager::Find();
+    if (button == nullptr || (screens != nullptr && screens->IsChangePending())) return false;
+    const Button* control = button->GetComponent<Button>();
+    return control != nullptr && control->IsInteractable() && PlayerInput::Tap(*button);
+}
+
+bool DrawnOnTheMap(const char* path) {
+    const SceneObject* object = PlayerInput::Find(path);
+    const Canvas* canvas = object != nullptr ? object->GetComponent<Canvas>() : nullptr;
+    return object != nullptr && object->ActiveInHierarchy() && canvas != nullptr && canvas->IsDrawn();
+}
+
+bool TheMapWithTheMarchAndHospitalButtons() {
+    const SceneObject* button = SwitchViewButton();
+    const Button* control = button != nullptr ? button->GetComponent<Button>() : nullptr;
+    return MapShown() && control != nullptr && control->IsInteractable() &&
+           DrawnOnTheMap("Interface/Main UI/March Menu Button") &&
+           DrawnOnTheMap("Interface/Map UI/AvA Hospital Button");
+}
+
+bool BackInTheCity() {
+    const SceneObject* button = SwitchViewButton();
+    const Button* control = button != nullptr ? button->GetComponent<Button>() : nullptr;
+    return GameManager::inCityView && !MapShown() && control != nullptr && control->IsInteractable();
+}
+
+}  // namespace
+
+std::vector<SubState> MainSceneStates() {
+    // Opened, the panel lies over the city's tiles, which the layout check counts as controls it
+    // covers; switch the check on once the check knows the tiles scroll out from under it.
+    return {{"the queue display's panel folded or opened",
+             &ToggleTheQueuePanel,
+             &TheQueuePanelSlid,
+             "the layout check counts the city's tiles under the opened queue panel as covered controls",
+             {}},
+            {"the kingdom map with the march and hospital buttons",
+             &TapTheSwitchButton,
+             &TheMapWithTheMarchAndHospitalButtons,
+             "",
+             {}},
+            {"back in the city", &TapTheSwitchButton, &BackInTheCity, "", {}}};
+}
+
+}  // namespace bluegray::integration::tour

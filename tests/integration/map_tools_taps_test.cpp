@@ -14,6 +14,7 @@
 #include "map/cache/map_cache_store.hpp"
 #include "map/popups/ui_modal_castle.hpp"
 #include "map/popups/ui_modal_terrain.hpp"
+#include "map/popups/ui_window_map_modals.hpp"
 #include "map/tools/minimap_data.hpp"
 #include "map/tools/ui_modal_bookmarks.hpp"
 #include "map/tools/ui_modal_go_to_coordinates.hpp"
@@ -22,7 +23,9 @@
 #include "map/tools/ui_window_ava_minimap.hpp"
 #include "map/tools/ui_window_minimap.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
+#include "map/view/tile_looks.hpp"
 #include "map/view/world_tile.hpp"
+#include "model/state/ava_event.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/user.hpp"
@@ -478,6 +481,51 @@ TEST_F(MapToolsBattlefieldTest, TheCoordinatesButtonOpensTheGoToWindowWhichPaste
     EXPECT_TRUE(modal->errorOutput->Object().ActiveSelf());
     EXPECT_EQ(modal->errorOutput->text, Localization::Instance().Get("EnterValidCoordinates"));
     EXPECT_EQ(ToolsLayoutProblems("/Modal - Go to Coordinates/"), "");
+}
+
+// Around the battlefield's town hall (in-kingdom 256,512 of the battlefield kingdom, size 3) the
+// land is margin: it draws as plain grass and a tap there opens nothing; the plain land just
+// beyond takes the tap and opens its popup.
+TEST_F(MapToolsBattlefieldTest, TheLandAroundABattlefieldBuildingIsMarginThatTakesNoTap) {
+    constexpr GridVector kMargin{258, 16384 + 512};
+    constexpr GridVector kPlain{259, 16384 + 513};
+    ASSERT_TRUE(OnTheMap());
+    ASSERT_TRUE(Pump([] { return Game::Instance().AvAEvent != nullptr; }));
+    // The view jumps to the town hall; its tiles are laid once their cells are in.
+    KingdomGridHandler::Instance->CenterGridPosition(kMargin);
+    const auto laid = [](GridVector at) {
+        WorldTile* tile = KingdomGridHandler::GetWorldTile(at);
+        return tile != nullptr && tile->cacheResource != nullptr &&
+                       tile->GetTileType() == tile_looks::TileType::Terrain
+                   ? tile
+                   : nullptr;
+    };
+    WorldTile* margin = nullptr;
+    WorldTile* plain = nullptr;
+    ASSERT_TRUE(
+        Pump([&] { return (margin = laid(kMargin)) != nullptr && (plain = laid(kPlain)) != nullptr; }));
+    EXPECT_EQ(margin->GetTileSpriteType(), tile_looks::TileSpriteType::WonderMargin);
+    EXPECT_NE(plain->GetTileSpriteType(), tile_looks::TileSpriteType::WonderMargin);
+    // Both settled where the finger goes: the map's own hit test finds the plain land there, and
+    // nothing of the margin at its centre.
+    const auto hitAt = [](WorldTile* tile) {
+        return KingdomGridHandler::Instance->CheckForKingdomCollision(
+            PlayerInput::ScreenCenter(tile->Object()));
+    };
+    const auto named = [](const SceneObject* hit) {
+        return hit != nullptr ? hit->Path() : std::string("nothing");
+    };
+    ASSERT_TRUE(Pump([&] { return hitAt(plain) == &plain->Object() && hitAt(margin) != &margin->Object(); }))
+        << "at the plain land " << named(hitAt(plain)) << ", at the margin " << named(hitAt(margin));
+    // The arena's land is grass, not the lava outside the battlefield.
+    EXPECT_EQ(plain->sprite->spriteName.rfind("map_lava", 0), std::string::npos) << plain->sprite->spriteName;
+    // The map answers a tap at once: a popup it opens is asked of the screen manager in the tap.
+    PlayerInput::Tap(margin->Object());
+    EXPECT_FALSE(Screens()->IsChangePending()) << "the margin's tap asked for a screen";
+    EXPECT_EQ(Screens()->Current.Get(), nullptr);
+    // The plain land beside it opens the terrain's popup: the map took taps all along.
+    ASSERT_TRUE(PlayerInput::Tap(plain->Object()));
+    EXPECT_NE(Shown<UIWindowMapModals>(), nullptr);
 }
 
 }  // namespace

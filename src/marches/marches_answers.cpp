@@ -83,6 +83,11 @@ bool MarchesAnswers::HasActiveMarches() const {
     return march_slots::HasActiveMarches();
 }
 
+void MarchesAllianceAnswers::CheckMarchMenuButton() {
+    // The march button's count, skipped while the game tutorial runs.
+    march_slots::CheckMarchMenuButton();
+}
+
 std::int32_t MarchesAnswers::NrOfAvailableMarchesLeft() const {
     return march_slots::NrOfAvailableMarchesLeft();
 }

@@ -115,7 +115,13 @@ function reply(body) {
   if (body.silent === true) {
     body.reply = { silent: true };
   }
-  if (!isObject(body.reply)) {
+  const delayMs = body.delayMs === undefined ? 0 : body.delayMs;
+  if (!Number.isInteger(delayMs) || delayMs < 0 || delayMs > 60000) {
+    throw new BadRequest('"delayMs" must be a whole number of milliseconds from 0 to 60000');
+  }
+  // A delay alone answers the route as usual, only later.
+  if (delayMs > 0 && body.reply === undefined && body.silent !== true) body.reply = null;
+  else if (!isObject(body.reply)) {
     throw new BadRequest('"reply" must be a JSON object');
   }
   const times = body.times === undefined ? 1 : body.times;
@@ -123,7 +129,7 @@ function reply(body) {
     throw new BadRequest('"times" must be a whole number of at least 1');
   }
   try {
-    replies.script(body.route, body.reply, times, body.silent === true);
+    replies.script(body.route, body.reply, times, body.silent === true, delayMs);
   } catch (err) {
     throw new BadRequest(err.message);
   }

@@ -30,11 +30,31 @@ function writeAtomically(file, text) {
 // What a handler gets for a request that must go unanswered.
 const SILENT = Symbol('silent');
 
-// Makes the next `times` requests on `route` answer `reply`, or none at all when `silent`.
-function script(route, reply, times, silent = false) {
+// Makes the next `times` requests on `route` answer `reply`, or none at all when `silent`; with
+// `delayMs` (and no reply) they are played as usual and answered that many milliseconds later.
+function script(route, reply, times, silent = false, delayMs = 0) {
   const file = scriptFile(route);
   fs.mkdirSync(scriptsDir(), { recursive: true });
-  writeAtomically(file, JSON.stringify({ reply, times, silent }));
+  writeAtomically(file, JSON.stringify({ reply, times, silent, delayMs }));
+}
+
+// A reply that goes out `ms` milliseconds after the request was played.
+class Delayed {
+  constructor(ms, reply) {
+    this.ms = ms;
+    this.reply = reply;
+  }
+}
+
+// Sends a handler's reply through the framework's `next`: at once, later when it is Delayed, never
+// when it is SILENT.
+function answer(next, reply) {
+  if (reply === SILENT) return;
+  if (reply instanceof Delayed) {
+    setTimeout(() => next(null, reply.reply), reply.ms);
+    return;
+  }
+  next(null, reply);
 }
 
 function reset() {
@@ -54,11 +74,13 @@ function takeScripted(route) {
     throw err;
   }
   if (entry.times > 1) {
-    writeAtomically(file, JSON.stringify({ reply: entry.reply, times: entry.times - 1, silent: entry.silent }));
+    writeAtomically(file, JSON.stringify({ ...entry, times: entry.times - 1 }));
   } else {
     fs.rmSync(file, { force: true });
   }
-  return entry.silent ? SILENT : entry.reply;
+  if (entry.silent) return SILENT;
+  if (entry.delayMs > 0 && entry.reply === null) return new Delayed(entry.delayMs, undefined);
+  return entry.reply;
 }
 
 // Objects are merged key by key, recursively; any other value of `extra` replaces the one in `base`.
@@ -135,7 +157,10 @@ function resolveTimes(value) {
 function replyFor(route, makeDefault) {
   const scripted = takeScripted(route);
   if (scripted === SILENT) return SILENT;
+  if (scripted instanceof Delayed) return new Delayed(scripted.ms, makeDefault());
   return scripted !== undefined ? resolveTimes(scripted) : makeDefault();
 }
 
-module.exports = { script, reset, replyFor, fixture, override, scenario, scriptFile, resolveTimes, SILENT };
+module.exports = {
+  script, reset, replyFor, answer, fixture, override, scenario, scriptFile, resolveTimes, SILENT, Delayed,
+};

@@ -46,10 +46,7 @@ function recordedHandler(route, makeDefault) {
   return function (msg, session, next) {
     const { __route__: _route, ...body } = msg || {};
     record(route, body);
-    const reply = replies.replyFor(route, () => makeDefault(body));
-    if (reply !== replies.SILENT) {
-      next(null, reply);
-    }
+    replies.answer(next, replies.replyFor(route, () => makeDefault(body)));
   };
 }
 

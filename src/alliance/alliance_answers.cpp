@@ -111,6 +111,10 @@ void AllianceAnswers::OpenAllianceProfile(std::int32_t allianceId) {
     alliance_membership::OpenAllianceProfile(allianceId, false);
 }
 
+void AllianceAnswers::InviteToAlliance(std::uint64_t userId) {
+    alliance_membership::AllianceMemberActions("invite", userId);
+}
+
 void AllianceAnswers::OpenAllianceProfile(std::int32_t allianceId, bool openMembers) {
     alliance_membership::OpenAllianceProfile(allianceId, openMembers);
 }

@@ -39,9 +39,11 @@ class AllianceAnswers final : public HudAllianceResearchPort,
     // ---- AllianceGatheringPort
     void RecallAllianceGather() override;
 
-    // ---- MapAlliancePort: the members of the tapped resource centre, a castle's alliance profile.
+    // ---- MapAlliancePort: the members of the tapped resource centre, a castle's alliance profile,
+    // the invitation of a castle's owner.
     void OpenResourceCenterMembers() override;
     void OpenAllianceProfile(std::int32_t allianceId) override;
+    void InviteToAlliance(std::uint64_t userId) override;
 
     // ---- HudAllianceResearchPort
     std::optional<Sprite> ExpertiseIcon(const Booster& booster) const override;

@@ -126,7 +126,14 @@ void SetCommanderRole(std::uint32_t role, std::uint32_t commanderId, std::functi
 Routine ISetCommanderRole(std::uint32_t role, std::uint32_t commanderId, std::function<void()> callback) {
     Response response;
     co_await RequestManager::Instance().Send(kSetRole, RoleBody(role, commanderId), response);
-    if (response.Code() == Response::OK && callback) callback();
+    if (response.Code() == Response::OK) {
+        if (callback) callback();
+        co_return;
+    }
+    // The roles stay as they were; the player is told the change did not happen.
+    log::Warn("[commanders] commander {} did not take role {}: code {}", commanderId, role, response.Code());
+    if (UINotification* toasts = UINotification::Instance())
+        toasts->Show(texts::Term("ActionNotCompleted"), texts::Term("PleaseTryAgainLater"), "error_icon");
 }
 
 void LogCommanderWindowAction(const JsonObject& /*extraParams*/) {}

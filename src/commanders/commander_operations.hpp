@@ -47,7 +47,7 @@ Routine IUpgradeCommanderTalent(std::uint64_t commanderId, std::int32_t talentSl
 // The points the skill windows have already assigned on the commander.
 void AddCommanderSkillPoints(JsonObject skillPoints, std::uint32_t commanderId);
 Routine IAddCommanderSkillPoints(JsonObject skillPoints, std::uint32_t commanderId);
-// `callback` runs only when the server accepted.
+// `callback` runs only when the server accepted; a refusal changes nothing and is told in a toast.
 void SetCommanderRole(std::uint32_t role, std::uint32_t commanderId, std::function<void()> callback);
 Routine ISetCommanderRole(std::uint32_t role, std::uint32_t commanderId, std::function<void()> callback);
 

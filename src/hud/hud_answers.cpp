@@ -26,6 +26,10 @@ void HudAnswers::SwitchButtonOnCityView() {
     if (UIComponentSwitchViewButton* button = UIComponentSwitchViewButton::Find()) button->OnCityView();
 }
 
+void HudAnswers::OpenCityView() {
+    if (UIComponentSwitchViewButton* button = UIComponentSwitchViewButton::Find()) button->OpenCityView();
+}
+
 void HudAnswers::SwitchButtonOnKingdomView() {
     if (UIComponentSwitchViewButton* button = UIComponentSwitchViewButton::Find()) button->OnKingdomView();
 }

@@ -18,6 +18,7 @@ class HudAnswers final : public HudPort, public CityHudPort {
     ScaleButton* SwitchViewButton() const override;
     void SetSwitchViewButtonLoading(bool loading) override;
     void SwitchButtonOnCityView() override;
+    void OpenCityView() override;
     void SwitchButtonOnKingdomView() override;
     void UpdateSwitchViewLabelForAva() override;
     void CheckSwitchButtonState() override;

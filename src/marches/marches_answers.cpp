@@ -85,9 +85,13 @@ void MarchesAllianceAnswers::ShowReinforceStatus(const GridVector& coordinates) 
     reinforce_status::Open(coordinates);
 }
 
+bool MarchesAnswers::HasActiveMarches() const {
+    return march_slots::HasActiveMarches();
+}
+
 void MarchesAllianceAnswers::CheckMarchMenuButton() {
-    Ports::Get<HudPort>().UpdateMarchMenuButton(
-        march_slots::NrOfActiveMarches(march_slots::CurrentSlotCounts()));
+    // The march button's count, skipped while the game tutorial runs.
+    march_slots::CheckMarchMenuButton();
 }
 
 std::int32_t MarchesAnswers::NrOfAvailableMarchesLeft() const {

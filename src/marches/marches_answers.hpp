@@ -21,6 +21,7 @@
 #include "map/ports/map_marches_port.hpp"
 #include "marches/core/march_cache_resource.hpp"
 #include "marches/ports/alliance_reinforce_port.hpp"
+#include "marches/ports/march_slots_port.hpp"
 #include "military/ports/military_marches_port.hpp"
 
 namespace bluegray {
@@ -32,8 +33,12 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
                              public CityMarchesPort,
                              public CityWatchtowerPort,
                              public MapMarchWindowsPort,
-                             public HudRallyWindowsPort {
+                             public HudRallyWindowsPort,
+                             public MarchSlotsPort {
   public:
+    // MarchManager::HasActiveMarches.
+    bool HasActiveMarches() const override;
+
     // The windows the map's tile popups open, and the march slots they check.
     void ShowAttackWindow(March::Type type) override;
     void ShowRallyFortWindow(std::int32_t fortLevel) override;

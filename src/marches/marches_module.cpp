@@ -30,7 +30,6 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/city_port.hpp"
-#include "ui/ports/hud_port.hpp"
 
 namespace bluegray {
 namespace {
@@ -52,8 +51,9 @@ void AttachMarchManager() {
 
 void MarchesModule::Install(DomainContext& context) {
     // The ports the marches answer.
-    context.Provide<military::MilitaryMarchesPort, MapMarchesPort, MarchesPort, ItemMarchesPort,
-                    CityMarchesPort, CityWatchtowerPort, MapMarchWindowsPort, HudRallyWindowsPort>(answers_);
+    context
+        .Provide<military::MilitaryMarchesPort, MapMarchesPort, MarchesPort, ItemMarchesPort, CityMarchesPort,
+                 CityWatchtowerPort, MapMarchWindowsPort, HudRallyWindowsPort, MarchSlotsPort>(answers_);
     context.Provide<AllianceReinforcePort>(allianceAnswers_);
 
     // The pushes of the player's marches, the marches coming at the player, the gatherings and the
@@ -175,14 +175,13 @@ void MarchesModule::Install(DomainContext& context) {
          }},
     });
 
-    // The HUD's march button counts the marches out whenever they change.
-    const auto countMarches = [] {
-        Ports::Get<HudPort>().UpdateMarchMenuButton(
-            march_slots::NrOfActiveMarches(march_slots::CurrentSlotCounts()));
-    };
+    // The HUD's march button counts the marches out whenever they change (the rallies the player
+    // leads or joined among them).
+    const auto countMarches = [] { march_slots::CheckMarchMenuButton(); };
     context.Keep(GameManager::UpdateMarchCount.Subscribe(countMarches));
     context.Keep(GameManager::UpdateActiveMarchesViews.Subscribe(countMarches));
     context.Keep(GameManager::UpdateMarchMenu.Subscribe(countMarches));
+    context.Keep(GameManager::UpdateRally.Subscribe(countMarches));
     context.Keep(GameManager::UpdateReinforcements.Subscribe(countMarches));
     context.Keep(GameManager::OnUpdateReinforcements.Subscribe(countMarches));
     context.Keep(

@@ -1,6 +1,6 @@
 // The commander item screens in a main scene with the commanders installed: a slot tile's set
-// marker and supply countdown, and the upgrade modal at a definition's own top level and with
-// copies for two levels.
+// marker and supply countdown, the slot cell of its own, and the upgrade modal at a definition's own
+// top level and with copies for two levels.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -15,8 +15,10 @@
 #include "commanders/commanders_module.hpp"
 #include "commanders/equipment/equipment_state.hpp"
 #include "commanders/model/commander.hpp"
+#include "commanders/model/commander_extra_item_slot.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/commander_items_windows.hpp"
+#include "commanders/ui/commander_window_sections.hpp"
 #include "commanders/ui/ui_commander_item_avatar.hpp"
 #include "commanders/ui/ui_modal_commander_item_set_details.hpp"
 #include "commanders/ui/ui_modal_commander_item_upgrade.hpp"
@@ -129,6 +131,40 @@ TEST_F(CommanderItemScreensTest, TheSetMarkerShowsFromTwoPiecesOfTheSet) {
     helmet->SetAsEquipmentSlot(CommandersHandler::Instance().GetCommander(7));
     EXPECT_TRUE(Shown(helmet->_setIndicator));
     EXPECT_EQ(helmet->_levelLabel.Get()->text, "LevelShort 1");
+}
+
+// The slot cell of its own: the helmet slot of owned commander 7 shows the worn piece's level and
+// opens the commander items window on the helmets; a commander the player does not own says so.
+TEST_F(CommanderItemScreensTest, TheSlotCellShowsItsSlotAndActsOnATapAsTheItemTileDoes) {
+    Read("equipment", R"([{"id": 1, "level": 3, "commanderId": 7, "slot": 1}])");
+    SceneObject* row = SceneObject::Create("Cell Row");
+    row->AddComponent<RectTransform>();
+    CommanderWindowExtraItemSlot* cell = CommanderWindowExtraItemSlot::Build(*row, 100);
+    EXPECT_EQ(cell->SlotIndex(), 0) << "the first of its siblings: the helmet";
+    const auto commander = CommandersHandler::Instance().GetCommander(7);
+    ASSERT_NE(commander, nullptr);
+    cell->Setup(commander);
+    ASSERT_NE(cell->AttachedSlot(), nullptr);
+    EXPECT_EQ(cell->AttachedSlot()->SlotType, "Helmet");
+    EXPECT_EQ(cell->itemLevel->text, "3");
+    EXPECT_TRUE(cell->itemLevel->Object().ActiveSelf());
+    EXPECT_FALSE(cell->lockedObject->ActiveSelf());
+    EXPECT_EQ(cell->itemImage->spriteName, cell->AttachedSlot()->GetIconName());
+
+    // Not owned: the tap says so and opens nothing.
+    ASSERT_FALSE(commander->IsUnlocked());
+    const std::size_t toasts = Toasts().size();
+    cell->OnClick();
+    Steps(5);
+    ASSERT_EQ(Toasts().size(), toasts + 1);
+    EXPECT_EQ(Toasts().back(), "Error | CommanderIsLockedError");
+    EXPECT_NE(CurrentScreen(), UIWindowCommanderItems::kScreenName);
+    // Owned: the tap opens the items window on the helmets.
+    commander->playerData.Level = 5;
+    cell->Setup(commander);
+    cell->OnClick();
+    Steps(5);
+    EXPECT_EQ(CurrentScreen(), UIWindowCommanderItems::kScreenName);
 }
 
 TEST_F(CommanderItemScreensTest, ARunningSupplysCountdownEndsInTheEmptySupplyLook) {

@@ -1,6 +1,7 @@
 // The commander picker window and the commander description: the castle-leaders list (owned
 // commanders at rest only, the current leader marked only when listed), its wrap-around and its
-// report of the commander picked; the line-up list in its reversed order; the description holding
+// report of the commander picked; the line-up list in its reversed order, holding three at most; the
+// description holding
 // one portrait at a time.
 #include <gtest/gtest.h>
 
@@ -144,6 +145,20 @@ TEST_F(CommanderPickerWindowTest, TheLineUpListsOwnedCommandersLowestFirstAndMar
     popup->Buttons()[0]->OnClick();
     EXPECT_EQ(changes, (std::vector<std::pair<std::uint32_t, bool>>{{3, true}}));
     EXPECT_EQ(popup->MarkedIds(), (std::vector<std::uint32_t>{3, 4}));
+    // A third joins; a fourth is refused with the toast and changes nothing; letting one go
+    // always works, and then there is room again.
+    popup->Buttons()[1]->OnClick();
+    EXPECT_EQ(popup->LineUpChosen(), 3);
+    const std::size_t toasts = Toasts().size();
+    popup->Buttons()[2]->OnClick();
+    EXPECT_EQ(popup->LineUpChosen(), 3);
+    EXPECT_EQ(popup->MarkedIds(), (std::vector<std::uint32_t>{3, 5, 4}));
+    ASSERT_EQ(Toasts().size(), toasts + 1);
+    EXPECT_EQ(Toasts().back(), " | UserProfileSaveLineUpTooMany");
+    EXPECT_EQ(changes.size(), 2u);
+    popup->Buttons()[0]->OnClick();
+    popup->Buttons()[2]->OnClick();
+    EXPECT_EQ(popup->MarkedIds(), (std::vector<std::uint32_t>{5, 2, 4}));
 }
 
 TEST_F(CommanderPickerWindowTest, TheDescriptionHoldsOnePortraitAndGivesItBackWhenHidden) {

@@ -207,7 +207,7 @@ TEST_F(CommanderPresetTest, SavingSendsTextsInTheMapsAndARefusalKeepsTheDraftInE
     EXPECT_EQ(fired, (std::vector<std::string>{"preset 3", "preset 0"}));
 }
 
-TEST_F(CommanderPresetTest, SavingAnEditOfTheAppliedPresetEndsTheMarker) {
+TEST_F(CommanderPresetTest, SavingAnEditOfTheAppliedPresetEndsTheMarkerWhateverTheReply) {
     CommandersHandler& handler = CommandersHandler::Instance();
     Twelve().SetCommanderPresets(
         boost::json::parse(R"({"1": {"name": "A", "preset": {"equipment": {"101": 1}}},
@@ -219,14 +219,16 @@ TEST_F(CommanderPresetTest, SavingAnEditOfTheAppliedPresetEndsTheMarker) {
     Steps(1);
     Answer(preset_operations::kSavePreset, R"({"code": 200})");
     EXPECT_EQ(handler.GetCommanderPresetIndex(12), 1);
-    // A refused edit of the applied one keeps it; a saved one ends it.
+    // An edit of the applied one ends it, also when the server refuses the save (the draft then
+    // stays open); saving it again leaves no marker either.
     const auto applied = Twelve().GetPresetBySlot(1);
     applied->SetAsDraft();
     applied->AddEquipment(102, 1);
     applied->Save();
     Steps(1);
     Answer(preset_operations::kSavePreset, R"({"code": 500})");
-    EXPECT_EQ(handler.GetCommanderPresetIndex(12), 1);
+    EXPECT_EQ(handler.GetCommanderPresetIndex(12), -1);
+    EXPECT_EQ(Settings::Instance().GetInt("7_12_PresetIndex", -1), -1);
     EXPECT_NE(applied->InitialPreset, nullptr);
     applied->Save();
     Steps(1);

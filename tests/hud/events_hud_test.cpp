@@ -5,6 +5,8 @@
 #include "support/stub_event.hpp"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/game/game_manager.hpp"
 #include "foundation/text/collection_helpers.hpp"
@@ -22,7 +24,9 @@
 #include "platform/widgets/animator.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/screen.hpp"
 #include "top_bar_fixture.hpp"
+#include "ui/core/layout_check.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -427,6 +431,33 @@ TEST_F(EventsHudTest, TheBoostsButtonShowsEachBoostAndDropsExpiredOnes) {
     Steps(45);
     EXPECT_EQ(game.ActiveBoosts.size(), 1u) << "the expired boost left the model's list";
     EXPECT_EQ(boosts_button::GetSupplyIconName("suppliesSlot2"), "");
+    game.ActiveBoosts.clear();
+    game.GameLoaded = false;
+}
+
+// The label under the boosts button keeps a boost of days, and a permanent one, inside its frame.
+TEST_F(EventsHudTest, TheBoostsLabelFitsItsFrameWhateverTheBoostLasts) {
+    SceneObject* hud = &MainUIView::Find()->Object();
+    auto* button = hud->GetComponentInChildren<UIComponentBoostsButton>();
+    ASSERT_NE(button, nullptr);
+    Screen::SetSize(1080, 1920);
+    Game& game = Game::Instance();
+    game.GameLoaded = true;
+    const std::uint32_t lengths[] = {59, 3 * 86400 + 7 * 3600 + 59 * 60 + 59, 364 * 86400 + 86399};
+    for (const std::uint32_t seconds : lengths) {
+        SCOPED_TRACE(seconds);
+        game.ActiveBoosts = {
+            std::make_shared<Booster>(seconds, std::uint32_t{0}, std::string("peaceShield"), false)};
+        Steps(30);
+        ASSERT_TRUE(button->_label->Enabled());
+        ASSERT_FALSE(button->_label->text.empty());
+        std::vector<std::string> problems;
+        for (const LayoutProblem& problem : LayoutCheck::Run()) {
+            if (problem.path.find("Boosts Button/Label") != std::string::npos)
+                problems.push_back(problem.Line() + " (" + button->_label->text + ")");
+        }
+        EXPECT_EQ(problems, std::vector<std::string>{});
+    }
     game.ActiveBoosts.clear();
     game.GameLoaded = false;
 }

@@ -181,7 +181,7 @@ TEST_F(CommanderOperationsTest, RoleChangesCallBackOnlyWhenTheServerAccepts) {
     EXPECT_EQ(Body(ops::kSetRole, 0), R"({"role":2,"commanderId":8})");
     EXPECT_EQ(boost::json::serialize(dev.State().at("commanderRoles")), R"({"2":8})");
 
-    // A commander the player does not own: refused, no callback and no toast.
+    // A commander the player does not own: refused, no callback, and a toast says so.
     const std::size_t toastsBefore = ToastCount();
     commanders.SetCommanderRole(CityCommandersPort::Role::Mayor, 99, [&] { accepted += 10; });
     // The replies come in order: once the next change is accepted, the refusal was handled.
@@ -190,7 +190,7 @@ TEST_F(CommanderOperationsTest, RoleChangesCallBackOnlyWhenTheServerAccepts) {
     EXPECT_EQ(accepted, 2) << "no callback for the refused change";
     EXPECT_EQ(Body(ops::kSetRole, 1), R"({"role":1,"commanderId":99})");
     EXPECT_EQ(boost::json::serialize(dev.State().at("commanderRoles")), R"({"1":7,"2":8})");
-    EXPECT_EQ(ToastCount(), toastsBefore);
+    EXPECT_EQ(ToastCount(), toastsBefore + 1);
 }
 
 TEST_F(CommanderOperationsTest, ACommanderPushWithoutIdRefreshesEveryCommander) {

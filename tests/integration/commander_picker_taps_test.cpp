@@ -1,7 +1,8 @@
 // The commander picker and the commander description as a player reaches them by taps against the
 // local server: the castle's leaders tab, the mayor card's Change, "Commanders Popup" listing the
 // owned commanders at rest with the mayor marked, a tap on another one sending the role change and
-// the card showing the new mayor once the server accepts; and the commanders screen's info button
+// the card showing the new mayor once the server accepts (and keeping the old one, with a toast,
+// when the server refuses); and the commanders screen's info button
 // opening "Commander Description" for the commander on show, whose close returns to the screen;
 // the portrait dragged sideways stepping to the next or previous commander; and a slot waiting for
 // its research leading to the university. All pass the layout check.
@@ -23,6 +24,7 @@
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/core/layout_check.hpp"
+#include "ui/toast_texts.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 
 #include <gtest/gtest.h>
@@ -100,6 +102,37 @@ TEST_F(CommanderPickerTapsTest, TheMayorsChangeOpensThePickerAndAPickSendsTheRol
     ASSERT_TRUE(TapWhenReady(*close));
     ASSERT_TRUE(Showing(UIWindowBuildingDetails::kScreenName)) << Current();
     EXPECT_TRUE(Pump([&] { return mayor->CommanderId() == 8u; }));
+}
+
+// A pick the server refuses: the toast says the change did not happen and the card keeps its mayor.
+TEST_F(CommanderPickerTapsTest, ARefusedRoleChangeIsToldAndTheCardKeepsItsCommander) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(TapBuilding(0)) << Current();
+    SceneObject* content = ShownContent(UIWindowBuildingDetails::BuildingContentType::Castle);
+    ASSERT_NE(content, nullptr);
+    auto* castle = content->GetComponent<UIWindowCastle>();
+    ASSERT_TRUE(TapWhenReady(castle->_leadersTab->Object()));
+    UIComponentCastleLeader* mayor = castle->_leadersView->_mayor.Get();
+    ASSERT_TRUE(Pump([&] { return mayor->CommanderId() == 7u; }));
+    ASSERT_TRUE(TapWhenReady(mayor->_switchButton->Object()));
+    auto* popup = CurrentAs<UIWindowCommanderPopup>();
+    ASSERT_NE(popup, nullptr) << Current();
+
+    dev.Reply("city.commanderHandler.setRole",
+              JsonObject{{"code", 500}, {"msg", JsonObject{{"errorMessage", "Commander 8 is busy"}}}});
+    const std::size_t toasts = bluegray::testing::QueuedToastTexts().size();
+    ASSERT_TRUE(TapWhenReady(popup->Buttons()[1]->Object()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.commanderHandler.setRole").size() == 1; }));
+    ASSERT_TRUE(Pump([&] { return bluegray::testing::QueuedToastTexts().size() == toasts + 1; }));
+    EXPECT_EQ(bluegray::testing::QueuedToastTexts().back(),
+              Localization::Instance().Get("ActionNotCompleted") + " | " +
+                  Localization::Instance().Get("PleaseTryAgainLater"));
+    SceneObject* close = PlayerInput::Find(popup->Object().Path() + "/Body/Close");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(TapWhenReady(*close));
+    ASSERT_TRUE(Showing(UIWindowBuildingDetails::kScreenName)) << Current();
+    EXPECT_EQ(mayor->CommanderId(), 7u) << "the refused change left the mayor";
+    EXPECT_FALSE(dev.State().at("commanderRoles").as_object().contains("1")) << "the server kept no mayor";
 }
 
 TEST_F(CommanderPickerTapsTest, TheInfoButtonOpensTheDescriptionOfTheCommanderOnShow) {

@@ -254,6 +254,10 @@ void DevServer::Silence(std::string_view route, int times) const {
     Post("/reply", {{"route", route}, {"silent", true}, {"times", times}});
 }
 
+void DevServer::DelayReplies(std::string_view route, int ms, int times) const {
+    Post("/reply", {{"route", route}, {"delayMs", ms}, {"times", times}});
+}
+
 void DevServer::SetFaults(std::string_view mode) const {
     Post("/faults", {{"mode", mode}});
 }

@@ -62,6 +62,8 @@ class DevServer {
     void Scenario(std::string_view name, int times = 0) const;
     // POST /reply {"silent":true}: the next `times` requests on `route` get no answer at all.
     void Silence(std::string_view route, int times = 1) const;
+    // The next `times` requests on `route` are played as usual and answered `ms` milliseconds later.
+    void DelayReplies(std::string_view route, int ms, int times = 1) const;
     // POST /faults: the faults server's mode, "silent" or "decline".
     void SetFaults(std::string_view mode) const;
     // GET /requests: the bodies the game server received on `route` (building requests), oldest first.

@@ -18,6 +18,7 @@
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/remote_config.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -29,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
 #include <string>
 
 namespace bluegray::integration {
@@ -36,6 +39,14 @@ namespace {
 
 class EventDetailsTapsTest : public EventsTapsTest {
   protected:
+    // The remote flags as a device that has fetched them once, with the calendar's entry on.
+    EventDetailsTapsTest()
+        : EventsTapsTest([this](GameRootOptions& options) {
+              const std::string flags = (dir.path() / "remote_flags.json").string();
+              std::ofstream(flags) << R"({"eventCalendar": true})";
+              options.remoteConfig = [flags] { return std::make_unique<LocalRemoteConfig>(flags); };
+          }) {}
+
     static UIEventCalendarDurationVisualizer* BarOf(UIWindowEventCalendar& window, int id) {
         for (auto* bar : window.Bars())
             if (bar->Event() && bar->Event()->Id == id) return bar;

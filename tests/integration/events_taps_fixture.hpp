@@ -3,6 +3,7 @@
 // row, bring a row into reach and run the layout check.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "events/ui/ui_event_listing.hpp"
@@ -22,7 +23,8 @@ namespace bluegray::integration {
 
 class EventsTapsTest : public HudGameTest {
   protected:
-    EventsTapsTest() {
+    EventsTapsTest() : EventsTapsTest(nullptr) {}
+    explicit EventsTapsTest(const std::function<void(GameRootOptions&)>& adjust) : HudGameTest(adjust) {
         Screen::SetSize(1080, 1920);
         UseServerTerms();
     }

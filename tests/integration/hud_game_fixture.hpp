@@ -4,6 +4,8 @@
 // test asked for them).
 #pragma once
 
+#include <functional>
+
 #include "integration/game_root_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -15,8 +17,10 @@ namespace bluegray::integration {
 
 class HudGameTest : public GameRootTest {
   protected:
-    HudGameTest() {
-        MakeRoot();
+    HudGameTest() : HudGameTest(nullptr) {}
+    // `adjust` changes the root's options before it starts (the remote flags' service, say).
+    explicit HudGameTest(const std::function<void(GameRootOptions&)>& adjust) {
+        MakeRoot(adjust);
         root->Start();
     }
     bool Loaded() {

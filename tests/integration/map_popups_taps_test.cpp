@@ -1,10 +1,13 @@
 // The tile popup's monster content as a player meets it against the local server: from the city
 // the switch button shows the map, a tap on the monster's tile opens "Map Modals" with the
 // monster's name, level, loot and attack button, and a tap on a fort's tile with its rally button;
-// each passes the layout check at 1080 x 1920. As a member of an alliance the player rallies against
-// the fort through the select-troops window, and opens a castle's alliance profile from its row.
+// each passes the layout check at 1080 x 1920. The own castle's Open Castle goes back to the city, a
+// rival's Message opens the mail composer. As a member of an alliance the player rallies against
+// the fort through the select-troops window, opens a castle's alliance profile from its row and, as
+// an officer, invites a castle's owner.
 #include "core/game/game_manager.hpp"
 #include "events/ui/ui_modal_how_it_works.hpp"
+#include "foundation/engine/ports.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/cache/map_cache_store.hpp"
@@ -24,6 +27,7 @@
 #include "model/state/ava_event.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
+#include "model/state/user.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -32,12 +36,16 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/layout_check.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_builders.hpp"
+#include "ui/toast_texts.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -230,6 +238,57 @@ TEST_F(MapPopupsTapsTest, CastleContentsByRelationPassTheLayoutCheck) {
     EXPECT_TRUE(Pump([&] { return UINotification::Instance()->Queued().size() == toasts + 1; }));
 }
 
+// The own castle's Open Castle: the map's windows go and the city comes back, its switch button
+// naming the kingdom again.
+TEST_F(MapPopupsTapsTest, TheOwnCastlesOpenCastleBringsBackTheCity) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("OpenCastle"); }));
+    UIModalCastle* own = TapTile<UIModalCastle>(kOwnCastle, tile_looks::TileType::Castle);
+    ASSERT_NE(own, nullptr) << Current();
+    ASSERT_TRUE(own->_openCastle->Object().ActiveInHierarchy());
+    ASSERT_TRUE(PlayerInput::Tap(own->_openCastle->Object()));
+    GameManager* controller = GameManager::Instance();
+    const auto cityBack = [&] {
+        const MainUIView* hud = MainUIView::Find();
+        return fmt::format("city view {}, hud on the city {}, map shown {}, screen '{}'",
+                           GameManager::ActiveView.Get() == controller->uiWindows.cityView.Get(),
+                           hud != nullptr && hud->InCityView(), KingdomView()->ActiveInHierarchy(),
+                           Current());
+    };
+    ASSERT_TRUE(Pump([&] {
+        return cityBack() == "city view true, hud on the city true, map shown false, screen '<none>'";
+    })) << cityBack();
+    // The switch button takes the player to the map again.
+    SceneObject* button = PlayerInput::Find("Interface/Main UI/Switch View Button");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(Pump(
+        [&] { return !Screens()->IsChangePending() && button->GetComponent<Button>()->IsInteractable(); }));
+    ASSERT_TRUE(PlayerInput::Tap(*button));
+    EXPECT_TRUE(Pump([] { return GameManager::ActiveView.Get() == KingdomView(); }));
+}
+
+// Another player's castle: its Message opens the mail composer ("Modal - Compose Mail"), with the
+// tile popup to come back once it closes.
+TEST_F(MapPopupsTapsTest, ARivalCastlesMessageOpensTheMailComposer) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("OpenCastle"); }));
+    dev.Push("onRefreshTile",
+             boost::json::parse(R"({"castle": {"x": 6454, "y": 490, "id": 3010, "name": "Rival",
+                                                      "level": 9, "allianceId": 0, "power": 5000}})")
+                 .as_object());
+    ASSERT_TRUE(Pump([] {
+        auto record = MapCacheStore::GetMapCachedResourceForGridPosition(kEnemyCastle);
+        return record != nullptr && record->OwnerName == "Rival";
+    }));
+    UIModalCastle* rival = TapTile<UIModalCastle>(kEnemyCastle, tile_looks::TileType::Castle);
+    ASSERT_NE(rival, nullptr) << Current();
+    ASSERT_TRUE(rival->_message->Object().ActiveInHierarchy());
+    EXPECT_FALSE(rival->_inviteToAlliance->Object().ActiveSelf()) << "the player is in no alliance";
+    ASSERT_TRUE(PlayerInput::Tap(rival->_message->Object()));
+    EXPECT_TRUE(Showing("Modal - Compose Mail")) << Current();
+    EXPECT_EQ(Ports::Get<GameControllerPort>().ExecuteAfterHideAll(), QueueAction::OpenTilePopup);
+}
+
 TEST_F(MapPopupsTapsTest, GatherContentsByTileShowTheirRowsAndButtonsAndPassTheLayoutCheck) {
     ASSERT_TRUE(OpenMap());
     ASSERT_TRUE(Pump([] { return Localization::Instance().Has("ResourceQuantity"); }));
@@ -405,6 +464,37 @@ TEST_F(MapPopupsMemberTapsTest, ACastlesTitlesShowAndItsAllianceRowOpensTheProfi
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.allianceHandler.getAllianceDetails").at(0)),
               R"({"id":78})");
     EXPECT_TRUE(Showing("Alliance Profile")) << Current();
+}
+
+// An officer (rank 4) of alliance 77 invites the owner of a castle without alliance: the castle's
+// Invite sends the alliance's invitation, which the server keeps, and the toast says it went.
+TEST_F(MapPopupsMemberTapsTest, AnOfficerInvitesTheOwnerOfACastleWithoutAlliance) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("OpenCastle"); }));
+    ASSERT_TRUE(Pump([] { return Game::Instance().m_User->AllianceRank >= 4; }));
+    dev.Push("onRefreshTile",
+             boost::json::parse(R"({"castle": {"x": 6454, "y": 490, "id": 3010, "name": "Rival",
+                                                      "level": 9, "allianceId": 0, "power": 5000}})")
+                 .as_object());
+    ASSERT_TRUE(Pump([] {
+        auto record = MapCacheStore::GetMapCachedResourceForGridPosition(kEnemyCastle);
+        return record != nullptr && record->OwnerName == "Rival";
+    }));
+    UIModalCastle* rival = TapTile<UIModalCastle>(kEnemyCastle, tile_looks::TileType::Castle);
+    ASSERT_NE(rival, nullptr) << Current();
+    ASSERT_TRUE(rival->_inviteToAlliance->Object().ActiveInHierarchy());
+    EXPECT_EQ(LayoutProblems(), "");
+    const auto toasts = bluegray::testing::QueuedToastTexts().size();
+    ASSERT_TRUE(PlayerInput::Tap(rival->_inviteToAlliance->Object()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.allianceManagement").empty(); }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.allianceHandler.allianceManagement").at(0)),
+              R"({"action":"invite","userId":3010})");
+    EXPECT_TRUE(Pump([&] {
+        const auto shown = bluegray::testing::QueuedToastTexts();
+        return shown.size() > toasts &&
+               shown.back().rfind(Localization::Instance().Get("AllianceInviteSuccessfulTitle"), 0) == 0;
+    })) << ::testing::PrintToString(bluegray::testing::QueuedToastTexts());
+    EXPECT_NE(Current(), "Window - Alliance");
 }
 
 // The blacksmith wagon, a resource tile of the super kingdom with the items it may give, and the

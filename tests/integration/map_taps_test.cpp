@@ -18,6 +18,7 @@
 #include "model/state/game.hpp"
 #include "model/state/march_records.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/interface_blocking.hpp"
 
@@ -119,8 +120,12 @@ TEST_F(MapTapsTest, TheMapIsSubscribedAndFilledFromTheServerAndDroppedOnTheWayBa
     })) << KindAt({6462, 496})
         << ", " << KindAt({6448, 480});
 
-    // Back in the city: one unsubscribe with every cell, the last one; the cache is empty.
+    // Back in the city: one unsubscribe with every cell, the last one; the cache is empty. (The
+    // switch button takes the tap once every cell's subscription is answered.)
     const std::size_t cells = CellSubscriptionManager::GetSubscribedCellsCount();
+    SceneObject* switchView = PlayerInput::Find("Interface/Main UI/Switch View Button");
+    ASSERT_NE(switchView, nullptr);
+    ASSERT_TRUE(Pump([&] { return switchView->GetComponent<Button>()->IsInteractable(); }));
     ASSERT_TRUE(Tap("Interface/Main UI/Switch View Button"));
     // The unsubscribe is answered: the bottom loader it raised goes down again.
     ASSERT_TRUE(Pump([&] {

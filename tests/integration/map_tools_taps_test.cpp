@@ -14,6 +14,8 @@
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/cache/map_cache_store.hpp"
 #include "map/popups/ui_modal_castle.hpp"
+#include "map/popups/ui_modal_terrain.hpp"
+#include "map/popups/ui_window_map_modals.hpp"
 #include "map/tools/minimap_data.hpp"
 #include "map/tools/ui_modal_bookmarks.hpp"
 #include "map/tools/ui_modal_go_to_coordinates.hpp"
@@ -22,8 +24,11 @@
 #include "map/tools/ui_window_ava_minimap.hpp"
 #include "map/tools/ui_window_minimap.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
+#include "map/view/tile_looks.hpp"
 #include "map/view/world_tile.hpp"
+#include "model/state/ava_event.hpp"
 #include "model/state/game.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "model/state/user.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/loop/engine.hpp"
@@ -36,6 +41,7 @@
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/core/main_ui_view.hpp"
+#include "ui/ports/items_screens.hpp"
 #include "ui/toast_texts.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -55,6 +61,8 @@ namespace {
 
 // The neighbour's castle, which no bookmark holds yet.
 constexpr GridVector kToolsNeighbour{6462, 470};
+// A tile of plain land in the castle's first view.
+constexpr GridVector kToolsEmptyTile{6458, 486};
 
 // The grid position the kingdom view is centred on.
 std::optional<GridVector> ToolsViewCentre() {
@@ -216,6 +224,63 @@ TEST_F(MapToolsTapsTest, ABookmarkIsSavedEditedAndDeletedByTaps) {
     const JsonObject state = dev.State();
     EXPECT_EQ(boost::json::serialize(state.at("bookmarks")),
               R"([{"avatar":1,"coordinate":8001848,"name":"Home","slot":1}])");
+}
+
+// An empty tile's bookmark: the form is set up for a new favourite of that tile, without a name;
+// once every slot is taken, the same button offers more slots and the popup's OK leads to the
+// bookmark-slot items.
+TEST_F(MapToolsTapsTest, ATerrainTilesBookmarkIsANewFavouriteAndAFullListOffersTheSlotItems) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("CreateBookmarkPopupTitle"); }));
+    KingdomGridHandler::Instance->CenterGridPosition(kToolsEmptyTile);
+    Pump([n = 0]() mutable { return ++n > 3; });
+    WorldTile* tile = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        return (tile = KingdomGridHandler::GetWorldTile(kToolsEmptyTile)) != nullptr && tile->cacheResource &&
+               tile->GetTileType() == tile_looks::TileType::Terrain;
+    }));
+    // The map takes the tap once the tile has settled where the finger goes.
+    Pump([&] {
+        return KingdomGridHandler::Instance->CheckForKingdomCollision(
+                   PlayerInput::ScreenCenter(tile->Object())) == &tile->Object();
+    });
+    ASSERT_TRUE(PlayerInput::Tap(tile->Object()));
+    ASSERT_TRUE(Showing("Map Modals")) << Topmost(tile->Object());
+    UIModalTerrain* terrain = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        const BaseScreen* shown = Screens()->Current.Get();
+        terrain = shown != nullptr ? shown->Object().GetComponentInChildren<UIModalTerrain>() : nullptr;
+        return terrain != nullptr && terrain->_bookmark.Get() != nullptr &&
+               terrain->_bookmark->Object().ActiveInHierarchy();
+    }));
+
+    ASSERT_TRUE(ToolsTap(terrain->_bookmark));
+    UIModalBookmarks* form = CurrentAs<UIModalBookmarks>();
+    ASSERT_NE(form, nullptr) << Current();
+    ASSERT_TRUE(Pump([form] { return !form->IsTransitioning(); }));
+    EXPECT_EQ(form->Slot(), 0) << "a new bookmark";
+    EXPECT_EQ(form->Category(), 1) << "a favourite";
+    EXPECT_EQ(form->Coordinates1D(), KingdomsHandler::GetGridPositionAsInt(kToolsEmptyTile));
+    EXPECT_EQ(form->_title->text, Localization::Instance().Get("CreateBookmarkPopupTitle"));
+    EXPECT_EQ(form->_input->text(), "") << "no owner's name on land";
+    EXPECT_EQ(ToolsLayoutProblems("/Modal - Bookmark/"), "");
+    // Closed, the terrain's popup is back.
+    ASSERT_TRUE(ToolsTap(form->_close));
+    ASSERT_TRUE(Pump([] { return Current() == "Map Modals"; })) << Current();
+
+    // Every slot taken: the popup offers more slots, and its OK opens the bookmark-slot items.
+    Game& game = Game::Instance();
+    game.m_BookmarksCapacity = static_cast<std::int32_t>(game.m_Bookmarks.size());
+    ASSERT_TRUE(Pump([&] { return ToolsTap(terrain->_bookmark); }));
+    UIWindowGeneralPopup* popup = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        popup = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
+        return popup != nullptr && !popup->IsTransitioning();
+    })) << Current();
+    EXPECT_EQ(popup->header->text, Localization::Instance().Get("BookmarkWindowTitle"));
+    EXPECT_EQ(popup->content->text, Localization::Instance().Get("NoBookmarkItemAvailableInformation"));
+    ASSERT_TRUE(ToolsTap(popup->okButton));
+    EXPECT_TRUE(Showing(items_screens::Resources)) << Current();
 }
 
 TEST_F(MapToolsTapsTest, TheSearchFindsAMonsterAndAsksTheServerForOneOfAMissingLevel) {
@@ -422,6 +487,51 @@ TEST_F(MapToolsBattlefieldTest, TheCoordinatesButtonOpensTheGoToWindowWhichPaste
     EXPECT_TRUE(modal->errorOutput->Object().ActiveSelf());
     EXPECT_EQ(modal->errorOutput->text, Localization::Instance().Get("EnterValidCoordinates"));
     EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Go to Coordinates/"), "");
+}
+
+// Around the battlefield's town hall (in-kingdom 256,512 of the battlefield kingdom, size 3) the
+// land is margin: it draws as plain grass and a tap there opens nothing; the plain land just
+// beyond takes the tap and opens its popup.
+TEST_F(MapToolsBattlefieldTest, TheLandAroundABattlefieldBuildingIsMarginThatTakesNoTap) {
+    constexpr GridVector kMargin{258, 16384 + 512};
+    constexpr GridVector kPlain{259, 16384 + 513};
+    ASSERT_TRUE(OnTheMap());
+    ASSERT_TRUE(Pump([] { return Game::Instance().AvAEvent != nullptr; }));
+    // The view jumps to the town hall; its tiles are laid once their cells are in.
+    KingdomGridHandler::Instance->CenterGridPosition(kMargin);
+    const auto laid = [](GridVector at) {
+        WorldTile* tile = KingdomGridHandler::GetWorldTile(at);
+        return tile != nullptr && tile->cacheResource != nullptr &&
+                       tile->GetTileType() == tile_looks::TileType::Terrain
+                   ? tile
+                   : nullptr;
+    };
+    WorldTile* margin = nullptr;
+    WorldTile* plain = nullptr;
+    ASSERT_TRUE(
+        Pump([&] { return (margin = laid(kMargin)) != nullptr && (plain = laid(kPlain)) != nullptr; }));
+    EXPECT_EQ(margin->GetTileSpriteType(), tile_looks::TileSpriteType::WonderMargin);
+    EXPECT_NE(plain->GetTileSpriteType(), tile_looks::TileSpriteType::WonderMargin);
+    // Both settled where the finger goes: the map's own hit test finds the plain land there, and
+    // nothing of the margin at its centre.
+    const auto hitAt = [](WorldTile* tile) {
+        return KingdomGridHandler::Instance->CheckForKingdomCollision(
+            PlayerInput::ScreenCenter(tile->Object()));
+    };
+    const auto named = [](const SceneObject* hit) {
+        return hit != nullptr ? hit->Path() : std::string("nothing");
+    };
+    ASSERT_TRUE(Pump([&] { return hitAt(plain) == &plain->Object() && hitAt(margin) != &margin->Object(); }))
+        << "at the plain land " << named(hitAt(plain)) << ", at the margin " << named(hitAt(margin));
+    // The arena's land is grass, not the lava outside the battlefield.
+    EXPECT_EQ(plain->sprite->spriteName.rfind("map_lava", 0), std::string::npos) << plain->sprite->spriteName;
+    // The map answers a tap at once: a popup it opens is asked of the screen manager in the tap.
+    PlayerInput::Tap(margin->Object());
+    EXPECT_FALSE(Screens()->IsChangePending()) << "the margin's tap asked for a screen";
+    EXPECT_EQ(Screens()->Current.Get(), nullptr);
+    // The plain land beside it opens the terrain's popup: the map took taps all along.
+    ASSERT_TRUE(PlayerInput::Tap(plain->Object()));
+    EXPECT_NE(Shown<UIWindowMapModals>(), nullptr);
 }
 
 }  // namespace

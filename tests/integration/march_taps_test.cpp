@@ -3,7 +3,8 @@
 // puts the tile's chat link on the clipboard; a march started is pushed into the player's list and
 // onto the map, a recall confirmed by a tap sends it home, and once the server's clock has brought it
 // back the push of its end takes it off the list; a refused start shows the notifications its text
-// names; a gathering called home ends and marches back; a jump from the city moves the view.
+// names; a gathering called home ends and marches back; a jump from the city moves the view; the
+// select-troops window's presets button opens the march presets panel, where a slot is filled.
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/city_taps_fixture.hpp"
@@ -14,9 +15,12 @@
 #include "marches/core/march_start.hpp"
 #include "marches/core/military_manager.hpp"
 #include "marches/ports/select_troops_window.hpp"
+#include "marches/presets/ui_modal_march_presets.hpp"
+#include "marches/ui/ui_window_select_troops.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/march_records.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/clipboard.hpp"
 #include "platform/widgets/controls.hpp"
@@ -24,6 +28,7 @@
 #include "ui/ports/map_port.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +132,148 @@ TEST_F(MarchTapsTest, TheTilePopupsButtonsCopyThePositionAndOpenTheSelectTroopsW
     }));
     ASSERT_TRUE(PlayerInput::Tap(*attack));
     EXPECT_TRUE(Showing(marches_screens::SelectTroops)) << Current();
+}
+
+// The select-troops window's presets button opens the march presets panel over it: three slots by
+// the research, the first holding the saved "Raid"; an empty slot opens the window on that slot's
+// preset, whose save the server keeps, and the panel shows the slot by its new name.
+TEST_F(MarchTapsTest, TheSelectTroopsPresetsButtonOpensThePanelWhereASlotIsFilled) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Filled(kMonster); }));
+    KingdomGridHandler::Instance->CenterGridPosition(kMonster);
+    ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 3; }));
+    SceneObject* monster = PlayerInput::Find(std::string(kTiles) + "Tile 6462 496");
+    ASSERT_NE(monster, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(*monster));
+    SceneObject* content = nullptr;
+    ASSERT_TRUE(Pump([&] { return (content = PopupContent()) != nullptr; })) << Current();
+    SceneObject* attack = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (SceneObject* child : content->Children())
+            if ((attack = child->Find("Action Button")) != nullptr) break;
+        if (attack == nullptr) attack = content->Find("Action Button");
+        return attack != nullptr && attack->ActiveInHierarchy();
+    }));
+    ASSERT_TRUE(PlayerInput::Tap(*attack));
+    auto* window = CurrentAs<UIWindowSelectTroops>();
+    ASSERT_NE(window, nullptr) << Current();
+    ASSERT_TRUE(Pump([&] { return !window->IsTransitioning() && !window->State().Rows().empty(); }));
+
+    ASSERT_TRUE(window->marchPresetsButton->Object().ActiveInHierarchy());
+    ASSERT_TRUE(PlayerInput::Tap(window->marchPresetsButton->Object()));
+    auto* panel = CurrentAs<UIModalMarchPresets>();
+    ASSERT_NE(panel, nullptr) << Current();
+    ASSERT_TRUE(Pump([&] { return !panel->IsTransitioning(); }));
+    ASSERT_EQ(panel->_presetsButtons.size(), 10u);
+    EXPECT_EQ(panel->_presetsButtons[0]->_text->text, "Raid");
+    EXPECT_TRUE(panel->_presetsButtons[2]->_text->Object().ActiveSelf());
+    EXPECT_TRUE(panel->_presetsButtons[3]->_lockIcon->ActiveSelf()) << "slot 4 waits for the research";
+
+    // The empty second slot: the window opens on it, named and saved.
+    ASSERT_TRUE(PlayerInput::Tap(panel->_presetsButtons[1]->_button->Object()));
+    ASSERT_TRUE(Pump([&] {
+        window = dynamic_cast<UIWindowSelectTroops*>(Screens()->Current.Get());
+        return window != nullptr && !window->IsTransitioning() &&
+               window->CurrentViewState() == UIWindowSelectTroops::ViewState::EditPreset;
+    })) << Current();
+    ASSERT_TRUE(Pump([&] { return window->savePresetButton->Object().ActiveInHierarchy(); }));
+    window->presetNameInput->SetText("Siege");
+    ASSERT_TRUE(PlayerInput::Tap(window->savePresetButton->Object()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.presetsHandler.save").empty(); }));
+    const JsonObject body = dev.Requests("city.presetsHandler.save").at(0).as_object();
+    EXPECT_EQ(body.at("name"), "Siege");
+    EXPECT_EQ(body.at("slot"), "2");
+    // The panel, back on top, names the slot.
+    ASSERT_TRUE(Pump([&] {
+        return CurrentAs<UIModalMarchPresets>() == panel && panel->_presetsButtons[1]->_text->text == "Siege";
+    })) << Current()
+        << ": " << panel->_presetsButtons[1]->_text->text;
+
+    // The saved "Raid" of slot 1 opens locked; its reset asks first, and with the player's reset
+    // item the server empties the slot, which opens again to be filled.
+    ASSERT_TRUE(PlayerInput::Tap(panel->_presetsButtons[0]->_button->Object()));
+    ASSERT_TRUE(Pump([&] {
+        window = dynamic_cast<UIWindowSelectTroops*>(Screens()->Current.Get());
+        return window != nullptr && !window->IsTransitioning() &&
+               window->CurrentViewState() == UIWindowSelectTroops::ViewState::EditPreset &&
+               window->resetPresetButton->Object().ActiveInHierarchy();
+    })) << Current();
+    EXPECT_EQ(window->presetNameInput->text(), "Raid");
+    ASSERT_TRUE(PlayerInput::Tap(window->resetPresetButton->Object()));
+    UIWindowGeneralPopup* popup = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        popup = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
+        return popup != nullptr && !popup->IsTransitioning();
+    })) << Current();
+    EXPECT_EQ(popup->content->text, Localization::Instance().Get("ResetMarchPresetConfirmationDescription"));
+    EXPECT_TRUE(dev.Requests("city.cityHandler.useItem").empty()) << "nothing before the answer";
+    ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.cityHandler.useItem").empty(); }));
+    EXPECT_EQ(dev.Requests("city.cityHandler.useItem").back().at("slot"), 1);
+    ASSERT_TRUE(Pump([&] { return !dev.State().at("marches").at("presets").as_object().contains("1"); }));
+    ASSERT_TRUE(Pump([&] {
+        window = dynamic_cast<UIWindowSelectTroops*>(Screens()->Current.Get());
+        return window != nullptr && !window->IsTransitioning() &&
+               window->CurrentViewState() == UIWindowSelectTroops::ViewState::EditPreset &&
+               window->presetNameInput->text() != "Raid";
+    })) << Current();
+    EXPECT_TRUE(views::Interactable(window->savePresetButton)) << "the emptied slot is filled anew";
+    EXPECT_FALSE(dev.State().at("marches").at("presets").as_object().contains("1"));
+}
+
+// The select-troops window's march goes through the game's start routine: the server takes it and
+// the window goes; when the server refuses because every slot is taken, the routine's toast says so.
+TEST_F(MarchTapsTest, TheSelectTroopsMarchStartsThroughTheGamesRoutineAndItsRefusalIsTold) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Filled(kMonster); }));
+    const auto openAttack = [this]() -> UIWindowSelectTroops* {
+        KingdomGridHandler::Instance->CenterGridPosition(kMonster);
+        Pump([n = 0]() mutable { return ++n > 3; });
+        SceneObject* monster = PlayerInput::Find(std::string(kTiles) + "Tile 6462 496");
+        if (monster == nullptr || !PlayerInput::Tap(*monster)) return nullptr;
+        SceneObject* content = nullptr;
+        if (!Pump([&] { return (content = PopupContent()) != nullptr; })) return nullptr;
+        SceneObject* attack = nullptr;
+        Pump([&] {
+            for (SceneObject* child : content->Children())
+                if ((attack = child->Find("Action Button")) != nullptr) break;
+            if (attack == nullptr) attack = content->Find("Action Button");
+            return attack != nullptr && attack->ActiveInHierarchy();
+        });
+        if (attack == nullptr || !PlayerInput::Tap(*attack)) return nullptr;
+        UIWindowSelectTroops* window = nullptr;
+        Pump([&] {
+            window = dynamic_cast<UIWindowSelectTroops*>(Screens()->Current.Get());
+            return window != nullptr && !window->IsTransitioning() &&
+                   window->State().SelectedMarchSize() > 0 && views::Interactable(window->marchButton);
+        });
+        return window;
+    };
+    // A refusal: the window goes, the routine's toast tells it.
+    dev.Reply(
+        "city.cityHandler.startMarch",
+        boost::json::parse(R"({"code": 500, "msg": {"errorMessage": "Cannot modify active marches amount"}})")
+            .as_object());
+    UIWindowSelectTroops* window = openAttack();
+    ASSERT_NE(window, nullptr) << Current();
+    const std::size_t toasts = ToastCount();
+    ASSERT_TRUE(PlayerInput::Tap(window->marchButton->Object()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.startMarch").size() == 1; }));
+    EXPECT_TRUE(Pump([&] { return ToastCount() == toasts + 1; }));
+    EXPECT_TRUE(Pump([] { return Current() != marches_screens::SelectTroops; })) << Current();
+    Screens()->HideAll();
+    ASSERT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr && !Screens()->IsChangePending(); }));
+
+    // Accepted: the march is pushed into the player's list, the window gone.
+    window = openAttack();
+    ASSERT_NE(window, nullptr) << Current();
+    ASSERT_TRUE(PlayerInput::Tap(window->marchButton->Object()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.startMarch").size() == 2; }));
+    const JsonObject body = dev.Requests("city.cityHandler.startMarch").at(1).as_object();
+    EXPECT_EQ(body.at("type"), "9");
+    std::uint64_t id = 0;
+    EXPECT_TRUE(Pump([&] { return (id = NewestMarchId()) >= 9001 && Listed(id); })) << id;
+    EXPECT_TRUE(Pump([] { return Current() != marches_screens::SelectTroops; })) << Current();
 }
 
 TEST_F(MarchTapsTest, AStartedMarchIsPushedRecalledByATapAndGoesWhenItsEndIsPushed) {

@@ -10,6 +10,7 @@
 #include "core/net/request_manager.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "marches/core/march_requests.hpp"
+#include "marches/core/march_start.hpp"
 #include "marches/rallies/rally_operations.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -87,6 +88,15 @@ TEST_F(RallyFlowsTest, TheListTheStartPushTheRefusedReleaseAndTheCancel) {
         const UICityTileComponent* hall = view != nullptr ? view->GetCityTileScript(12) : nullptr;
         return hall != nullptr && hall->IndicatorShown() == "rally_on_notification";
     }));
+
+    // Every slot is taken (the march to the monster, the gathering and the joined rally, which the
+    // server counts as the client does): the gathering comes home first.
+    ASSERT_TRUE(Pump([] { return GameManager::Instance()->PlayerGatheringsInfo().size() == 1; }));
+    march_start::StartGatheringRecall(601);
+    ASSERT_TRUE(Pump([] { return GameManager::Instance()->PlayerGatheringsInfo().empty(); }));
+    ASSERT_TRUE(Pump([] { return GameManager::Instance()->PlayerMarchesInfo().size() == 2; }));
+    dev.AdvanceClock(40);
+    ASSERT_TRUE(Pump([] { return GameManager::Instance()->PlayerMarchesInfo().size() == 1; }));
 
     // The player opens a rally on the neighbour's castle: the server keeps the body and pushes it.
     rallies::StartRallyArgs args;

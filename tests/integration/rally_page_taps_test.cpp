@@ -2,17 +2,21 @@
 // the world of rallies in place: the Hall of War's tile opens the building details window on the
 // rally point's page, whose defence tab opens first and whose war tab lists the alliance's two
 // rallies; a row's "View Details" opens "Window - Rally Details" with the rally as its header and
-// its members, and on the rally the player has not joined "Join" asks first and then opens the
-// select-troops window for a rally join. Both screens pass the layout check. The alliance menu's
-// rally entries open the same page on their own tab.
+// its members, and on the rally the player has not joined "Join" asks first and then says that every
+// march slot is taken (the rally the player joined holds one); once the gathering is home, the same
+// Join opens the select-troops window for a rally join. Both screens pass the layout check. The
+// alliance menu's rally entries open the same page on their own tab.
 #include "alliance/ui/ui_window_alliance.hpp"
 #include "alliance/ui/ui_window_alliance_menu.hpp"
 #include "city/ui/ui_window_building_details.hpp"
 #include "core/game/game_manager.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "marches/core/march_slots.hpp"
+#include "marches/core/march_start.hpp"
 #include "marches/ports/select_troops_window.hpp"
 #include "marches/ui/ui_window_rally.hpp"
 #include "model/state/game.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -94,13 +98,43 @@ TEST_F(RallyPageTapsTest, TheHallOfWarLeadsToTheRallyDetailsAndAJoin) {
     EXPECT_EQ(details->MemberRows().size(), 1u);
     EXPECT_EQ(RallyProblemsUnder(UIWindowRallyDetails::kScreenName), "");
 
-    // Join asks first; its OK opens the select-troops window for a rally join.
+    // Every march slot is taken: the march to the monster, the gathering and the rally the player
+    // joined (a rally holds a slot of its own, as the server counts it). Join asks first; its OK
+    // says the slots are full.
+    ASSERT_EQ(march_slots::NrOfAvailableMarchesLeft(), 0);
+    const auto popupShown = [this]() -> UIWindowGeneralPopup* {
+        UIWindowGeneralPopup* popup = nullptr;
+        Pump([&] {
+            popup = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
+            return popup != nullptr && !popup->IsTransitioning();
+        });
+        return popup;
+    };
     ASSERT_TRUE(PlayerInput::Tap(header->_blueButton->Object()));
-    UIWindowGeneralPopup* popup = nullptr;
+    UIWindowGeneralPopup* popup = popupShown();
+    ASSERT_NE(popup, nullptr) << Current();
+    ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object()));
     ASSERT_TRUE(Pump([&] {
-        popup = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
-        return popup != nullptr && !popup->IsTransitioning();
-    })) << Current();
+        auto* notice = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
+        return notice != nullptr && !notice->IsTransitioning() &&
+               notice->header->text == Localization::Instance().Get("MaxMarchCapacityReached");
+    })) << Current()
+        << ": " << popup->header->text;
+    EXPECT_TRUE(dev.Requests("city.cityHandler.startMarch").empty());
+    auto* notice = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
+    ASSERT_TRUE(PlayerInput::Tap(notice->okButton->Object()));
+    ASSERT_TRUE(Pump([&] { return Screens()->Current.Get() == details; })) << Current();
+
+    // The gathering comes home: once the server's clock has brought it back a slot is free, and
+    // the Join's OK opens the select-troops window for a rally join.
+    march_start::StartGatheringRecall(601);
+    ASSERT_TRUE(Pump([] { return GameManager::Instance()->PlayerGatheringsInfo().empty(); }));
+    ASSERT_TRUE(Pump([] { return GameManager::Instance()->PlayerMarchesInfo().size() == 2; }));
+    dev.AdvanceClock(40);
+    ASSERT_TRUE(Pump([] { return march_slots::NrOfAvailableMarchesLeft() == 1; }));
+    ASSERT_TRUE(PlayerInput::Tap(header->_blueButton->Object()));
+    popup = popupShown();
+    ASSERT_NE(popup, nullptr) << Current();
     ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object()));
     ASSERT_TRUE(Showing(marches_screens::SelectTroops)) << Current();
 }

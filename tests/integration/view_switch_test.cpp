@@ -1,7 +1,8 @@
 // The city and map switch as a player reaches it in the running game against the local server:
 // the HUD shows the switch button over the city; a tap raises the clouds and, 0.4 seconds and one
 // frame later, the kingdom map is the shown view with the map's own layer over it and the button
-// showing the way back to the city; a second tap brings the city back.
+// showing the way back to the city; a second tap brings the city back. While the map's cells are
+// on their way the button shows its loading circle.
 #include "city/view/city_view.hpp"
 #include "core/game/game_manager.hpp"
 #include "hud/map/map_ui_view.hpp"
@@ -76,6 +77,8 @@ TEST_F(ViewSwitchTest, TheSwitchButtonTakesThePlayerToTheMapAndBack) {
     EXPECT_EQ(Icon(), "kingdom_view_icon");
     EXPECT_TRUE(MapLayerDrawn());
 
+    // Once the map's cells are in, the button takes the player back.
+    ASSERT_TRUE(Pump([&] { return button->GetComponent<Button>()->IsInteractable(); }));
     ASSERT_TRUE(PlayerInput::Tap(*button));
     ASSERT_TRUE(Pump([&] { return CityShown() && GameManager::inCityView; }));
     ASSERT_TRUE(Pump([&, n = 0]() mutable { return ++n > 3; }));
@@ -89,6 +92,30 @@ TEST_F(ViewSwitchTest, TheSwitchButtonTakesThePlayerToTheMapAndBack) {
                InterfaceBlocking::Instance().m_NrOfRequestsForBottomLoader == 0;
     }));
     ASSERT_TRUE(Pump([&, n = 0]() mutable { return ++n > 3; }));
+}
+
+// While the map's first cells are on their way the switch button shows its loading circle and takes
+// no tap; once the server has answered them all it is a button again, which brings the city back.
+TEST_F(ViewSwitchTest, TheSwitchButtonLoadsWhileTheMapsCellsAreOnTheirWay) {
+    ASSERT_TRUE(Pump([&] { return CityShown(); }));
+    ASSERT_TRUE(Pump([&, n = 0]() mutable { return ++n > 3; }));
+    SceneObject* button = PlayerInput::Find("Interface/Main UI/Switch View Button");
+    ASSERT_NE(button, nullptr);
+    SceneObject* loading = button->Find("Loading");
+    ASSERT_NE(loading, nullptr);
+    EXPECT_FALSE(loading->ActiveSelf());
+    // The server plays each subscription at once and answers it a second later.
+    dev.DelayReplies("map.mapHandler.subscribe", 1000, 200);
+    ASSERT_TRUE(PlayerInput::Tap(*button));
+    ASSERT_TRUE(Pump([&] { return GameManager::ActiveView.Get() == KingdomView(); }));
+    // The subscriptions have reached the server, whose answers are still to come.
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("map.mapHandler.subscribe").empty(); }));
+    EXPECT_TRUE(loading->ActiveInHierarchy());
+    EXPECT_FALSE(button->GetComponent<Button>()->interactable) << "no switch while the cells load";
+    ASSERT_TRUE(Pump([&] { return !loading->ActiveSelf(); }));
+    EXPECT_TRUE(button->GetComponent<Button>()->interactable);
+    ASSERT_TRUE(PlayerInput::Tap(*button));
+    EXPECT_TRUE(Pump([&] { return CityShown() && GameManager::inCityView; }));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // removal by position and by cell.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "foundation/format/date_format.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/cache/map_cache_store.hpp"
@@ -104,6 +106,8 @@ TEST(MapCacheKinds, WonderStatusDateAndSprites) {
     WonderCacheResource::ZonePosition = nullptr;
 }
 
+// Each row is a fort as the server sends it ("type" and "level"): the record's type, and what it
+// is called and drawn as under a theme. Only ids 4 to 19 are guardians; any other id keeps its type.
 TEST(MapCacheKinds, FortTypesNamesAndSprites) {
     using Fort = MonsterFortCacheResource;
     const struct {
@@ -121,23 +125,32 @@ TEST(MapCacheKinds, FortTypesNamesAndSprites) {
         {1, 3, EventTheme::stPatrick, 1, "MonsterFortstPatrick", "map_fort_stpatrick", "stpatrick_fort_icon"},
         {1, 3, EventTheme::Generic, 1, "MonsterFort", "map_fort", "fort_icon"},
         {2, 3, EventTheme::Generic, 2, "SuperWonderMonsterFort", "map_fort_super", "fort_icon_super"},
+        {4, 3, EventTheme::Generic, 4, "GuardianName4", "map_fort_guardian_4", "fort_icon_guardian"},
         {7, 3, EventTheme::Generic, 4, "GuardianName7", "map_fort_guardian_7", "fort_icon_guardian"},
+        {19, 3, EventTheme::Halloween, 4, "GuardianName19", "map_fort_guardian_19", "fort_icon_guardian"},
         {20, 5, EventTheme::Generic, 20, "MonsterFortsAssaultGeneric5", "map_fort_fortsassaultgeneric_5",
          "fort_icon_fortsassaultgeneric5"},
         {3, 2, EventTheme::Generic, 3, "MonsterFortsAssaultHalloween2", "map_fort_fortsassaulthalloween_2",
          "fort_icon_fortsassaulthalloween2"},
         {21, 3, EventTheme::Generic, 21, "", "map_fort", "fort_icon"},
+        {0, 3, EventTheme::Generic, 0, "", "map_fort", "fort_icon"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typeId);
-        EXPECT_EQ(Fort::GetFortType(c.typeId), c.typeId == 21 ? 4 : c.type);
-        const int type = c.typeId == 21 ? 21 : c.type;
-        EXPECT_EQ(Fort::GetFortNameTerm(type, c.level, c.theme, c.typeId), c.term);
-        EXPECT_EQ(Fort::GetFortMapSpriteName(type, c.level, c.theme, c.typeId), c.sprite);
-        EXPECT_EQ(Fort::GetFortUISpriteName(type, c.level, c.theme), c.icon);
+        const auto fort = MapCacheResource::Create<Fort>(
+            Json(("{\"type\": " + std::to_string(c.typeId) + ", \"level\": " + std::to_string(c.level) + "}")
+                     .c_str()));
+        EXPECT_EQ(fort->TypeId, c.typeId);
+        EXPECT_EQ(fort->Type, c.type);
+        EXPECT_EQ(fort->GetSpecificThemeSpriteName(c.theme), c.sprite);
+        EXPECT_EQ(Fort::GetFortNameTerm(fort->Type, fort->Level, c.theme, fort->TypeId), c.term);
+        EXPECT_EQ(Fort::GetFortUISpriteName(fort->Type, fort->Level, c.theme), c.icon);
+        // A fort without a name term has no name.
+        if (std::string(c.term).empty()) {
+            EXPECT_EQ(fort->Name, "");
+        }
     }
     const auto guardian = MapCacheResource::Create<Fort>(Json(R"({"type": 7, "level": 2})"));
-    EXPECT_EQ(guardian->Type, 4);
     EXPECT_EQ(guardian->GetSpriteName(), "map_fort_guardian_7");
     EXPECT_FALSE(guardian->HasExpireTimer());
     EXPECT_EQ(MapCacheResource::Create<Fort>(Json("{}"))->Level, -1);

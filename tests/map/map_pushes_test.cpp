@@ -16,6 +16,7 @@
 #include "map/definitions/monsters.hpp"
 #include "map/map_module.hpp"
 #include "map/ports/map_marches_port.hpp"
+#include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "platform/loop/engine.hpp"
@@ -110,6 +111,33 @@ TEST_F(MapPushesTest, TileRefreshKeysInOrderAndEmptyKeysSkipped) {
     EXPECT_EQ(MapCacheStore::GetMapCachedResourceForGridPosition({3, 4}), first);
     Push("onRefreshTile", R"({"monster": {"x": 3, "y": 4, "level": 1}})");
     EXPECT_EQ(KindAt({3, 4}), "monster");
+}
+
+struct FakeTutorial : TutorialPort {
+    bool active = false;
+    int monsterStepsDone = 0;
+    bool IsTutorialActive() const override { return active; }
+    void MonsterAttackStepDone() override { ++monsterStepsDone; }
+};
+
+// A cleared tile tells the running tutorial that its monster attack is over; outside the tutorial
+// nothing is told.
+TEST_F(MapPushesTest, AnEmptiedTileEndsTheTutorialsMonsterAttackWhileTheTutorialRuns) {
+    FakeTutorial tutorial;
+    testing::ScopedPort<TutorialPort> tutorialPort{tutorial};
+    Push("onRefreshTile", R"({"monster": {"x": 5, "y": 6, "level": 1}})");
+    Push("onRefreshTile", R"({"emptyTile": {"x": 5, "y": 6}})");
+    EXPECT_EQ(KindAt({5, 6}), "none");
+    EXPECT_EQ(tutorial.monsterStepsDone, 0);
+
+    tutorial.active = true;
+    Push("onRefreshTile", R"({"monster": {"x": 5, "y": 6, "level": 1}})");
+    Push("onRefreshTile", R"({"emptyTile": {"x": 5, "y": 6}})");
+    EXPECT_EQ(KindAt({5, 6}), "none");
+    EXPECT_EQ(tutorial.monsterStepsDone, 1);
+    // An empty "emptyTile" is skipped: no tile, no step.
+    Push("onRefreshTile", R"({"emptyTile": {}})");
+    EXPECT_EQ(tutorial.monsterStepsDone, 1);
 }
 
 TEST_F(MapPushesTest, TheOnboardingMonsterIsRemembered) {

@@ -8,6 +8,7 @@
 #include "map/view/map_terrain_tile.hpp"
 #include "map/view/tile_looks.hpp"
 #include "map/view/world_tile.hpp"
+#include "model/state/ava_event.hpp"
 #include "model/state/game.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -75,6 +76,27 @@ TEST(MapTerrainTest, AForestTileKeepsItsVariantFromTheInjectedSource) {
     // The layout is read anew: a tile dropped from the forest shows terrain at once.
     game.KingdomForestTiles.clear();
     EXPECT_EQ(MapTerrainTile::GetSpriteTileType({10, 10}), MapTerrainTile::HashLook({10, 10}));
+}
+
+// A battlefield kingdom's terrain: the tiles around the event's buildings are margins (plain grass
+// that takes no tap); the battlefield has no war-zone forest, and without the event nothing is one.
+TEST(MapTerrainTest, TheBattlefieldsBuildingMarginsComeFromTheEvent) {
+    Game& game = Game::Instance();
+    const GridVector battlefield{100, 16384 + 200};  // in-kingdom (100, 200) of kingdom 512
+    const GridVector beside{100, 16384 + 201};       // of the other parity: never a margin
+    game.AvAEvent.reset();
+    EXPECT_EQ(MapTerrainTile::GetSpriteTileType(battlefield), MapTerrainTile::HashLook(battlefield));
+
+    auto event = std::make_shared<AvAGameEvent>();
+    event->ReadAvAState(boost::json::parse(
+        R"({"buildings": {"townHall": {"size": 2, "coordinates": [{"x": 100, "y": 200}]}}})"));
+    game.AvAEvent = event;
+    EXPECT_EQ(MapTerrainTile::GetSpriteTileType(battlefield), TileSpriteType::WonderMargin);
+    EXPECT_EQ(MapTerrainTile::GetSpriteTileType(beside), MapTerrainTile::HashLook(beside));
+    // The same in-kingdom tile of an ordinary kingdom follows its war zone, not the battlefield.
+    game.KingdomWonderMarginTiles.clear();
+    EXPECT_EQ(MapTerrainTile::GetSpriteTileType({100, 200}), MapTerrainTile::HashLook({100, 200}));
+    game.AvAEvent.reset();
 }
 
 TEST(MapLooksTest, CastleLevelsTakeTheirBands) {

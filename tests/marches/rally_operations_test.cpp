@@ -215,10 +215,10 @@ TEST_F(RallyOperationsTest, MemberPushesBeforeTheirRallyAreKeptAndReplayed) {
     EXPECT_EQ(ops::PendingMemberPushes(), ops::kMaxPendingMemberPushes);
 }
 
-// Each waiting member push counts its own checks, a quarter second apart: after eleven failed ones
-// it is handed over once, and a rally that is not among the offensive ones then ends the wait
-// (reported, never started again).
-TEST_F(RallyOperationsTest, AWaitingMemberPushIsHandedOverAfterElevenChecksOfItsOwn) {
+// Each waiting member push counts its own checks, a quarter second apart from its arrival: its
+// twelfth check, 2.75 s after it came, hands it over once, and a rally that is not among the
+// offensive ones then ends the wait (reported, never started again).
+TEST_F(RallyOperationsTest, AWaitingMemberPushIsHandedOverOnItsTwelfthCheck) {
     CrashReporter::Instance().Clear();
     const auto missing = [](int rallyId) {
         std::size_t count = 0;
@@ -231,14 +231,20 @@ TEST_F(RallyOperationsTest, AWaitingMemberPushIsHandedOverAfterElevenChecksOfIts
     Steps(20, 0.05);  // 1 s
     ops::RefreshOffensiveRallyMember(
         boost::json::parse(fmt::format(R"({{"rallyId": 556, "member": {}}})", RallyOpsMember(9))));
-    Steps(28, 0.05);  // 2.4 s: the first has failed ten checks after its own
+    Steps(34, 0.05);  // 2.7 s: the first has had eleven checks
     EXPECT_EQ(ops::PendingMemberPushes(), 2u);
-    Steps(12, 0.05);  // 3 s: its twelfth check handed it over
+    EXPECT_EQ(missing(555), 0u);
+    Steps(2, 0.05);  // 2.8 s: its twelfth check at 2.75 s handed it over
     EXPECT_EQ(ops::PendingMemberPushes(), 1u);
     EXPECT_EQ(missing(555), 1u);
     EXPECT_EQ(missing(556), 0u);
-    Steps(20, 0.05);  // 4 s
+    Steps(18, 0.05);  // 3.7 s: the second, which came at 1 s, still waits
+    EXPECT_EQ(ops::PendingMemberPushes(), 1u);
+    Steps(2, 0.05);  // 3.8 s
     EXPECT_EQ(ops::PendingMemberPushes(), 0u);
+    EXPECT_EQ(missing(556), 1u);
+    Steps(20, 0.05);
+    EXPECT_EQ(missing(555), 1u);
     EXPECT_EQ(missing(556), 1u);
 
     // A rally held only among the defensive rallies: handed over at the next check, and done.

@@ -1,7 +1,7 @@
 // The select-troops window in the main scene: opened through its opener it shows one slider per
 // troop kind at home with the first selection, keeps the sliders within the march size when one is
 // moved, clears and fills with its one button, shows the march's details, and its march button
-// sends the start and closes the window only once the server has accepted it.
+// hands the start to the game's start routine and closes the window.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -213,26 +213,28 @@ TEST_F(SelectTroopsWindowTest, TheOneButtonClearsThenFills) {
     EXPECT_TRUE(views::Interactable(window->marchButton));
 }
 
-TEST_F(SelectTroopsWindowTest, MarchSendsTheSelectionAndClosesOnlyWhenAccepted) {
+// The march button hands the selection to the game's start routine: one start per opening, the
+// window gone half a second later whatever the server answers, and a refusal told in the
+// routine's toast.
+TEST_F(SelectTroopsWindowTest, MarchHandsTheSelectionToTheStartRoutineAndTheWindowCloses) {
     struct Case {
         const char* reply;
-        bool closes;
-        const char* message;
+        const char* toast;  // "" for none
     };
     const Case cases[] = {
-        {R"({"code":200,"msg":{}})", true, ""},
-        {R"({"code":500,"msg":"No free march <slot>"})", false, "No free march <noparse><</noparse>slot>"},
-        {R"({"code":500,"msg":{"errorMessage":"The player has no commander 0"}})", false,
-         "The player has no commander 0"},
+        {R"({"code":200,"msg":{}})", ""},
+        {R"({"code":500,"msg":{"errorMessage":"Cannot modify active marches amount"}})",
+         "ActionNotCompleted | PleaseTryAgainLater"},
     };
     for (const Case& c : cases) {
         Screens()->HideAll();
         Steps(4);
         ASSERT_NE(Open(), nullptr);
         const std::size_t before = Sent("city.cityHandler.startMarch").size();
+        const std::size_t toasts = Toasts().size();
         Tap(window->marchButton);
+        Steps(3);                  // the confirmation's short wait
         Tap(window->marchButton);  // a second tap while the first is on its way sends nothing
-        Steps(20);
         const auto sent = Sent("city.cityHandler.startMarch");
         ASSERT_EQ(sent.size(), before + 1) << c.reply;
         const JsonObject& body = sent.back().body.as_object();
@@ -241,13 +243,16 @@ TEST_F(SelectTroopsWindowTest, MarchSendsTheSelectionAndClosesOnlyWhenAccepted) 
         EXPECT_EQ(body.at("finishCoordinateY"), "104");
         EXPECT_EQ(body.at("type"), "1");
         EXPECT_EQ(body.at("useCommander"), 7);
+        EXPECT_EQ(body.at("isResourceCenter"), false);
         Answer("city.cityHandler.startMarch", c.reply);
-        Steps(4);
-        EXPECT_EQ(CurrentScreen() == "Window - Select Troops", !c.closes) << c.reply;
-        if (!c.closes) {
-            EXPECT_EQ(window->messageLabel->text, c.message);
-            EXPECT_TRUE(views::Interactable(window->marchButton)) << "the player may try again";
-            EXPECT_EQ(window->State().SumOfRows(), 300u) << "the selection stays";
+        Steps(6);
+        EXPECT_NE(CurrentScreen(), "Window - Select Troops") << c.reply;
+        const auto shown = Toasts();
+        if (std::string(c.toast).empty()) {
+            EXPECT_EQ(shown.size(), toasts) << c.reply;
+        } else {
+            ASSERT_EQ(shown.size(), toasts + 1) << c.reply;
+            EXPECT_EQ(shown.back(), c.toast);
         }
     }
 }
@@ -475,6 +480,25 @@ TEST_F(SelectTroopsWindowTest, AnEmptySlotIsSavedAndEntersThePresetsOnlyWhenAcce
     EXPECT_EQ(saved.CountOf(1, 1), 150);
 }
 
+// Resetting a saved slot without the reset item: the popup says so and its OK offers the store.
+TEST_F(SelectTroopsWindowTest, AResetWithoutTheItemOffersTheStore) {
+    Game::Instance().MarchPresetsList = {SelectTroopsStoredPreset(
+        2, R"({"name":"Wall","preset":{"commanderId":7,"troops":{"1":{"1":"100"}}}})")};
+    ASSERT_NE(Open(March::Type::Attack, 2), nullptr);
+    ASSERT_TRUE(window->resetPresetButton->Object().ActiveInHierarchy());
+    Tap(window->resetPresetButton);
+    Steps(4);
+    auto* popup = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
+    ASSERT_NE(popup, nullptr) << CurrentScreen();
+    EXPECT_EQ(popup->header->text, "ResetMarchPresetItem");
+    EXPECT_EQ(popup->content->text, "YouDoNotHaveAResetMarchPresetItem");
+    EXPECT_TRUE(Sent("city.cityHandler.useItem").empty());
+    popup->okButton->Press();
+    Steps(10);
+    EXPECT_EQ(CurrentScreen(), "Window - Store");
+    EXPECT_TRUE(Sent("city.cityHandler.useItem").empty());
+}
+
 TEST_F(SelectTroopsWindowTest, ASavedSlotShowsItsPresetLockedAndAnAppliedPresetFillsTheRowsInOrder) {
     // Asks for more than the march size (400 with commander 8) and more than the player has of
     // tier 1 archers (80 of 50).
@@ -656,6 +680,10 @@ TEST_F(SelectTroopsWindowTest, TheMarchButtonsConfirmationsLetTheMarchGoOnlyWhen
             Steps(20);
             EXPECT_EQ(Sent(c.route).size(), before + (confirmed ? 1 : 0))
                 << c.what << " confirmed " << confirmed;
+            // The march confirmed over a peace shield ends it; a fort rally keeps it.
+            if (c.setup == Setup::Shield) {
+                EXPECT_EQ(Game::Instance().ActiveBoosts.empty(), confirmed) << c.what;
+            }
             if (Sent(c.route).size() > before) Answer(c.route, R"({"code":200,"msg":{}})");
             Steps(4);
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include <unistd.h>
 
@@ -67,8 +68,25 @@ TEST_F(RemoteConfigTest, UnreachableServiceKeepsConstructorValuesAndRetriesEvery
     RemoteConfigManager* flags = Create();
     Steps(3, 0.1);
     EXPECT_FALSE(flags->IsRemoteConfigReady);
-    EXPECT_FALSE(flags->WebShopEnabled);  // the registered default true is not copied in
-    EXPECT_FALSE(flags->AchievementsEnabled);
+    // Every flag but the tracking one starts false; the registered defaults (true for the web shop,
+    // the calendar, the achievements, ...) are not copied in before a fetch.
+    const std::pair<const char*, bool> constructed[] = {
+        {"IsPowerUser", flags->IsPowerUser},
+        {"WebShopEnabled", flags->WebShopEnabled},
+        {"CalendarEnabled", flags->CalendarEnabled},
+        {"ResourceTroveEnabled", flags->ResourceTroveEnabled},
+        {"AchievementsEnabled", flags->AchievementsEnabled},
+        {"NewPlayerAvatarEnabled", flags->NewPlayerAvatarEnabled},
+        {"BacktraceEnabled", flags->BacktraceEnabled},
+        {"RedeemCoupon", flags->RedeemCoupon},
+        {"OldOnPauseBehaviour", flags->OldOnPauseBehaviour},
+        {"IsANRSupervisorEnabled", flags->IsANRSupervisorEnabled},
+        {"VeldtrekEnabled", flags->VeldtrekEnabled},
+        {"NewTavernEnabled", flags->NewTavernEnabled},
+        {"IntroABTestVideoEnabled", flags->IntroABTestVideoEnabled},
+        {"ForceSimulateVeldDeepLink", flags->ForceSimulateVeldDeepLink},
+    };
+    for (const auto& [name, value] : constructed) EXPECT_FALSE(value) << name;
     EXPECT_TRUE(flags->CanSendTrackingEvents);
     EXPECT_EQ(flags->AssetsCityLoadTimeout, 30.0f);
     EXPECT_EQ(flags->ParallelMapSubscribeRequests, 10.0f);
@@ -101,7 +119,7 @@ TEST_F(RemoteConfigTest, AnUnreachableServiceIsOneWarningInTheTerminalHoweverOft
 }
 
 TEST_F(RemoteConfigTest, SuccessfulFetchFillsTheFieldsOnce) {
-    WriteFlags(R"({"webShop": false, "eventCalendar": true, "resourceTrove": "true",
+    WriteFlags(R"({"webShop": false, "resourceTrove": "true",
                    "assets_city_load_timeout": 45, "ParallelMapSubscribeRequests": "4",
                    "VeldtrekEnabled": true, "NewTavern": 1, "CampaignId": "spring",
                    "client_metrics_tracking_handler": false, "ANRSupervisorEnabled": false})");
@@ -110,7 +128,7 @@ TEST_F(RemoteConfigTest, SuccessfulFetchFillsTheFieldsOnce) {
     Steps(3, 0.1);
     EXPECT_TRUE(flags->IsRemoteConfigReady);
     EXPECT_FALSE(flags->WebShopEnabled);
-    EXPECT_TRUE(flags->CalendarEnabled);
+    EXPECT_TRUE(flags->CalendarEnabled);  // not fetched: its registered default
     EXPECT_TRUE(flags->ResourceTroveEnabled);
     EXPECT_TRUE(flags->AchievementsEnabled);      // not fetched: its registered default
     EXPECT_TRUE(flags->NewPlayerAvatarEnabled);   // default

@@ -144,8 +144,7 @@ function handlerMethod(route) {
       next(null, failure(`the request body does not match ${route}: ${problems.join('; ')}`));
       return;
     }
-    const reply = replies.replyFor(route, () => play(route, handling, body, session));
-    if (reply !== replies.SILENT) next(null, reply);
+    replies.answer(next, replies.replyFor(route, () => play(route, handling, body, session)));
   };
 }
 

@@ -3,7 +3,7 @@
 // the fixture world ("activeMarches", "gatherings"), the one rally the player may lead, and the
 // saved march presets ("presets" "march"). A march start needs a free march slot (the castle
 // table's "activeMarchesCapacity" for the castle's level, against the marches out other than rally
-// joins and rallies, and the gatherings), the troops at home and, when it names one, a resting
+// joins and rallies, the gatherings and the rallies the player leads or joined), the troops at home and, when it names one, a resting
 // commander of the player's; the troops leave the city and the commander marches. A rally takes
 // the same checks and a slot of its own, one rally at a time; cancelling it brings the troops and the commander back. A
 // gathering's recall ("goHome") turns it into a march home; a march-recall item (items.js) turns a
@@ -139,9 +139,19 @@ function capacity(player) {
   return Math.max(0, number(row && row.activeMarchesCapacity));
 }
 
+// The rallies of the player's alliance that hold one of the player's slots: the one the player
+// leads (opened here, or the fixture's "ownRally" of rallies.js) and each one the player joined.
+function ralliesInvolved(player) {
+  const rallies = player.rallies || {};
+  const leads = player.marches.rally || rallies.own ? 1 : 0;
+  const joined = (rallies.joined || []).filter((rally) =>
+    (rally.members || []).some((m) => m && m.player && String(m.player.id) === String(player.id)));
+  return leads + joined.length;
+}
+
 function marchesOut(player) {
   const counted = player.marches.out.filter((m) => number(m.type) !== RALLY_JOIN && number(m.type) !== RALLY);
-  return counted.length + player.marches.gatherings.length + (player.marches.rally ? 1 : 0);
+  return counted.length + player.marches.gatherings.length + ralliesInvolved(player);
 }
 
 function requireTroops(player, selection) {

@@ -74,7 +74,8 @@ Routine UIAvAHospitalButton::Check() {
 }
 
 UIAvAHospitalButton* BuildAvAHospitalButton(SceneObject& mapLayer) {
-    SceneObject* object = views::MakeRect("AvA Hospital Button", &mapLayer, {130, 130}, {100, 580});
+    // Above the HUD's march button, which the map shows too: both may be on at once.
+    SceneObject* object = views::MakeRect("AvA Hospital Button", &mapLayer, {130, 130}, {100, 730});
     object->SetActive(false);  // wired before it wakes
     auto* rect = object->GetComponent<RectTransform>();
     rect->anchorMin = rect->anchorMax = {0, 0};

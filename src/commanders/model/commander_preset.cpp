@@ -205,13 +205,13 @@ void CommanderPreset::Save(std::function<void()> onSavedThen, std::function<void
                                            ? CommanderPresetState::PartiallySet
                                            : CommanderPresetState::Set;
     SetState(saved);
-    // An edit of the applied preset changes what the commander wears once the server has it.
-    const bool appliedChanged = InitialPreset && Slot == handler.GetCommanderPresetIndex(CommanderId);
+    // An edit of the applied preset: the commander no longer wears the preset of that slot, whether
+    // the server keeps the edit or not, so the slot is no longer marked as applied.
+    if (InitialPreset && Slot == handler.GetCommanderPresetIndex(CommanderId))
+        handler.DeleteCommanderPresetPrefs(CommanderId);
     InitialPreset.reset();
     if (saved == CommanderPresetState::PartiallySet) SetEditableItemSlots();
-    const std::uint32_t commanderId = CommanderId;
-    auto onSaved = [appliedChanged, commanderId, then = std::move(onSavedThen)] {
-        if (appliedChanged) CommandersHandler::Instance().DeleteCommanderPresetPrefs(commanderId);
+    auto onSaved = [then = std::move(onSavedThen)] {
         if (then) then();
     };
     // Held by pointer: g++ 12 at -O3 mistakes an optional vector captured by value for uninitialised.

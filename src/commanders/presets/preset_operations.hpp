@@ -8,7 +8,8 @@
 // - The save writes "slot" and "commanderId" as numbers and the two maps with decimal texts as
 //   keys and values; the march preset on the same route writes its own body.
 // - Only code 200 is success. A refused save puts the draft back into edit mode, as it was before
-//   the save, and keeps the applied-preset marker.
+//   the save; the applied-preset marker of an edited applied preset is gone either way (the save
+//   deletes it before the request).
 // - A refused application or reset says "NotEnoughGold" only when the item was to be bought and
 //   the player's gold is below its price; any other refusal shows the error toast.
 // - The application's body leaves "commanderId" out when it is 0; the reset's always has it, after

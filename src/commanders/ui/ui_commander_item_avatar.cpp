@@ -5,13 +5,13 @@
 
 #include <fmt/format.h>
 
-#include "city/ports/city_university_port.hpp"
 #include "commanders/equipment/supply_state.hpp"
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commander_extra_item_slot.hpp"
 #include "commanders/model/commander_preset.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/commander_items_windows.hpp"
+#include "commanders/ui/commander_slot_tap.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
@@ -27,11 +27,8 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "ui/core/interface_blocking.hpp"
-#include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
 #include "ui/widgets/ui_notification.hpp"
-#include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -58,28 +55,6 @@ void AvatarShowParent(const Weak<Text>& label, bool shown) {
 void AvatarToast(const char* title, const char* text, const char* icon) {
     if (UINotification* toasts = UINotification::Instance())
         toasts->Show(texts::Term(title), texts::Term(text), icon);
-}
-
-// The research categories of the university's view that unlock the slots.
-constexpr std::int32_t kAvatarCombatResearch = 3;
-constexpr std::int32_t kAvatarSupplyResearch = 4;
-
-// Without a university the player learns where the research is done, over the screen beneath.
-Routine AvatarNoUniversity() {
-    co_await NextFrame{};
-    if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
-    AvatarToast("NoCollegeTitle", "NoCollegeDescription", "advisor_circle");
-}
-
-// A slot its research has not opened yet asks whether to go to the university's research of it.
-void AvatarAskForResearch(const std::string& lockedText, bool supply) {
-    const std::int32_t category = supply ? kAvatarSupplyResearch : kAvatarCombatResearch;
-    UIWindowGeneralPopup::ShowGeneralWithCustomButtons(
-        [category] {
-            if (!Ports::Get<CityUniversityPort>().OpenUniversityResearch(category))
-                Engine::Current().StartRoutine(AvatarNoUniversity(), {});
-        },
-        [] {}, texts::Term("Warning"), lockedText, texts::Term("Continue"), texts::Term("Cancel"));
 }
 
 const char* PresetTypeName(std::int32_t type) {
@@ -311,32 +286,7 @@ void UICommanderItemAvatar::BindClick(std::function<void()> action) {
 void UICommanderItemAvatar::OnSlotClicked() {
     Utils::ScaleTarget(Object());
     if (!_attachedCommander || _attachedSlot == nullptr) return;
-    CommanderExtraItemSlot& slot = *_attachedSlot;
-    const bool supply = dynamic_cast<CommanderSupplySlot*>(&slot) != nullptr;
-    using commander_item_rules::SlotAction;
-    switch (commander_item_rules::SlotClick(_attachedCommander->IsUnlocked(),
-                                            static_cast<std::int32_t>(slot.State), slot.IsUnlocked(), supply,
-                                            Game::Instance().HasNewSupplies)) {
-        case SlotAction::CommanderLocked:
-            AvatarToast("Error", "CommanderIsLockedError", "advisor_circle");
-            break;
-        case SlotAction::ComingSoon:
-            InterfaceBlocking::Instance().ShowComingSoonNotification();
-            break;
-        case SlotAction::AskForResearch:
-            AvatarAskForResearch(slot.GetLockedText(), supply);
-            break;
-        case SlotAction::OpenEquipment:
-            commander_items_windows::OpenItemsForEquipment(AvatarLower(slot.SlotType), slot.SlotID,
-                                                           commander_item_rules::ItemsView::Equipment);
-            break;
-        case SlotAction::OpenSupplies:
-            commander_items_windows::OpenItemsForSupplies(slot.SlotID);
-            break;
-        case SlotAction::HideTop:
-            if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
-            break;
-    }
+    commander_slot_tap::OnSlotTapped(*_attachedCommander, *_attachedSlot);
 }
 
 void UICommanderItemAvatar::Set(const CommanderEquipmentItem* equippedItem,

@@ -145,8 +145,19 @@ void UIWindowCommanderPopup::SetupLineUp() {
         const bool chosen = commander->playerData.LineUpPosition != 0;
         button->SetupForLineUp(commander, chosen);
         button->SetAsSelected(chosen);
+        // The profile's line-up holds three commanders: a fourth is refused with a toast.
+        button->canSelectLineUp = [self] {
+            const UIWindowCommanderPopup* popup = self.Get();
+            return popup != nullptr && popup->LineUpChosen() < CommanderPopupButton::kLineUpLimit;
+        };
     }
     PlaceButtons();
+}
+
+std::int32_t UIWindowCommanderPopup::LineUpChosen() const {
+    std::int32_t chosen = 0;
+    for (const CommanderPopupButton* button : Buttons()) chosen += button->IsSelected ? 1 : 0;
+    return chosen;
 }
 
 void UIWindowCommanderPopup::OnItemSelected(std::uint32_t itemId) {

@@ -60,6 +60,8 @@ class UIWindowCommanderPopup : public SimpleTweenScreen {
     std::vector<CommanderPopupButton*> Buttons() const;
     // The commanders whose buttons are marked, in display order.
     std::vector<std::uint32_t> MarkedIds() const;
+    // In the line-up mode: the commanders chosen for the line-up.
+    std::int32_t LineUpChosen() const;
 
     void OnHide() override;
 

@@ -16,6 +16,7 @@
 #include "commanders/ui/commander_picker_order.hpp"
 #include "commanders/ui/commander_talent_widgets.hpp"
 #include "commanders/ui/commander_window_presets_helper.hpp"
+#include "commanders/ui/commander_window_sections.hpp"
 #include "commanders/ui/commanders_screen_rules.hpp"
 #include "commanders/ui/ui_commander_item_avatar.hpp"
 #include "commanders/ui/ui_commanders_portrait_swipe.hpp"
@@ -533,53 +534,13 @@ void UIWindowCommandersFullscreen::SetupTalents(const std::shared_ptr<Commander>
 }
 
 void UIWindowCommandersFullscreen::SetupLevelSection(const Commander& commander) {
-    const rules::LevelSection section = rules::LevelSectionFor(commander);
-    views::SetText(currentLevelLabel, rules::LevelText(section, texts::Term("Level")));
-    views::SetText(xpLabel,
-                   Utils::FormatNumberKilo(section.xp) + "/" + Utils::FormatNumberKilo(section.xpNeed));
-    if (Slider* bar = slider.Get()) {
-        bar->minValue = 0;
-        bar->maxValue = static_cast<float>(std::max<std::uint64_t>(section.xpNeed, 1));
-        bar->SetValueWithoutNotify(section.barFull ? bar->maxValue : static_cast<float>(section.xp));
-    }
-    views::Show(addXPButton, section.addShown);
-    if (Button* button = addXPButton.Get()) {
-        if (auto* graphic = dynamic_cast<Image*>(button->targetGraphic.Get()))
-            graphic->material = section.addGrey ? "disabled" : "";
-    }
-    if (TooltipTrigger* tooltip = upgradeCommanderTooltipItem.Get()) {
-        tooltip->options.enabled = section.tooltipEnabled;
-        tooltip->options.openedByCode = true;
-        tooltip->SetText("BodyText", texts::Term("CommanderXPToolTipPromoteCommander"));
-    }
+    if (CommanderWindowLevelHelper* level = commanderLevelHelper.Get())
+        level->Setup(CommandersHandler::Instance().GetCommander(commander.CommanderID));
 }
 
 void UIWindowCommandersFullscreen::SetupRankSection(const Commander& commander) {
-    const rules::RankSection section = rules::RankSectionFor(commander);
-    views::SetText(rankName,
-                   texts::Term("Rank") + ": " + texts::Term("CommanderRank" + std::to_string(section.rank)));
-    const TroopsAndCommandersCommonData& look = TroopsAndCommandersCommonData::Instance();
-    for (std::size_t i = 0; i < rankStars.size(); ++i) {
-        Image* star = rankStars[i].Get();
-        if (star == nullptr) continue;
-        const auto at = static_cast<std::int32_t>(i);
-        star->Object().SetActive(at < section.maxRanks);
-        const bool lit = at < section.rank;
-        star->spriteName = lit ? look.rankStarSprite : look.rankStarDisabledSprite;
-        star->color = lit ? Color::White() : look.disabledStarColor;
-    }
-    views::Show(rankUpButton, section.promoteShown);
-    if (Button* button = rankUpButton.Get()) {
-        if (auto* graphic = dynamic_cast<Image*>(button->targetGraphic.Get()))
-            graphic->material = section.promoteGreen ? "" : "disabled";
-    }
-    if (TooltipTrigger* tooltip = rankUpTooltip.Get()) {
-        tooltip->options.enabled = section.tooltipEnabled;
-        tooltip->options.openedByCode = true;
-        tooltip->SetText("BodyText",
-                         Utils::ReplaceAll(texts::Term("CommanderPromoteUnavailableTooltip"),
-                                           "{COMMANDER_LEVEL}", std::to_string(section.maxReachableLevel)));
-    }
+    if (CommanderWindowRanksHelper* ranks = commanderRanksHelper.Get())
+        ranks->Setup(CommandersHandler::Instance().GetCommander(commander.CommanderID));
 }
 
 void UIWindowCommandersFullscreen::SetupSlots(Commander& commander) {
@@ -593,7 +554,6 @@ void UIWindowCommandersFullscreen::SetupSlots(Commander& commander) {
         CommanderExtraItemSlot* slot = commander.GetItemSlot(static_cast<std::int32_t>(i));
         tile->Object().SetActive(slot != nullptr);
         if (slot == nullptr) continue;
-        tile->SetAsEquipmentSlot(shown);
         // The screen reports the tap before the tile acts on it.
         if (Button* button = view.button.Get()) {
             button->onClick.RemoveAllListeners();
@@ -602,31 +562,15 @@ void UIWindowCommandersFullscreen::SetupSlots(Commander& commander) {
             });
         }
     }
+    if (CommanderWindowExtraItemsHelper* items = commanderEquipmentsHelper.Get()) items->Setup(shown);
 }
 
 void UIWindowCommandersFullscreen::OnAddXpPressed() {
-    const std::shared_ptr<Commander> commander = SelectedCommander();
-    if (!commander) return;
-    const rules::LevelSection section = rules::LevelSectionFor(*commander);
-    const bool green = static_cast<std::uint32_t>(section.level) < section.cap;
-    CommandersScreenLog("levelPlusButton", *commander, green ? "green" : "grey");
-    if (green) {
-        OpenCommanderUpgradeWindow(commander, commander_upgrade::PopupType::IncreaseLevel);
-    } else {
-        CommandersScreenOpenTooltip(upgradeCommanderTooltipItem);
-    }
+    if (CommanderWindowLevelHelper* level = commanderLevelHelper.Get()) level->OnAddXpPressed();
 }
 
 void UIWindowCommandersFullscreen::OnUpgradeRankPressed() {
-    const std::shared_ptr<Commander> commander = SelectedCommander();
-    if (!commander) return;
-    const rules::RankSection section = rules::RankSectionFor(*commander);
-    CommandersScreenLog("rankPlusButton", *commander, section.promoteGreen ? "green" : "grey");
-    if (section.promoteGreen) {
-        OpenCommanderUpgradeWindow(commander, commander_upgrade::PopupType::IncreaseRank);
-    } else {
-        CommandersScreenOpenTooltip(rankUpTooltip);
-    }
+    if (CommanderWindowRanksHelper* ranks = commanderRanksHelper.Get()) ranks->OnUpgradeRankPressed();
 }
 
 void UIWindowCommandersFullscreen::OnSlotClicked(std::size_t index) {
@@ -768,8 +712,10 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
     rank->alignment = Text::Alignment::Left;
     fromTop(rank->Object(), -340);
     screen->rankName = Weak<Text>(rank);
+    // The stars stand on a layer of their own, which the rank section draws.
+    SceneObject* stars = Stretched("Rank Stars", elements);
     for (std::size_t i = 0; i < kStars; ++i) {
-        Image* star = Picture("Star " + std::to_string(i + 1), elements, {50, 50},
+        Image* star = Picture("Star " + std::to_string(i + 1), stars, {50, 50},
                               {120 + static_cast<float>(i) * 56, 0}, "commander_rank_star");
         fromTop(star->Object(), -340);
         screen->rankStars[i] = Weak<Image>(star);
@@ -779,6 +725,12 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
     screen->rankUpButton = Weak<Button>(promote);
     screen->rankUpTooltip =
         Weak<TooltipTrigger>(CommandersScreenTrigger("Tooltip", promote->Object(), infoStyle));
+    auto* ranks = stars->AddComponent<CommanderWindowRanksHelper>();
+    ranks->rankName = screen->rankName;
+    ranks->rankStarsParent = Weak<SceneObject>(stars);
+    ranks->rankUpButton = screen->rankUpButton;
+    ranks->trigger = screen->rankUpTooltip;
+    screen->commanderRanksHelper = Weak<CommanderWindowRanksHelper>(ranks);
 
     // The arrows beside the portrait.
     Button* previous = MakeButton("Previous", elements, {100, 140}, {-470, 120}, "<");
@@ -844,10 +796,26 @@ SceneObject* UIWindowCommandersFullscreen::Build(SceneObject& parent) {
     screen->addXPButton = Weak<Button>(addXp);
     screen->upgradeCommanderTooltipItem =
         Weak<TooltipTrigger>(CommandersScreenTrigger("Tooltip", addXp->Object(), infoStyle));
+    // The bubble on the add-experience button while experience items are owned.
+    Image* bubble = Picture("Bubble", &addXp->Object(), {26, 26}, {32, 32}, "red_dot");
+    bubble->raycastTarget = false;
+    bubble->Object().SetActive(false);
+    auto* levelSection = levelPlate->Object().AddComponent<CommanderWindowLevelHelper>();
+    levelSection->currentLevelLabel = screen->currentLevelLabel;
+    levelSection->xpLabel = screen->xpLabel;
+    levelSection->slider = screen->slider;
+    levelSection->addXPButton = screen->addXPButton;
+    levelSection->addXPButtonBubble = Weak<SceneObject>(&bubble->Object());
+    levelSection->upgradeCommanderTooltipItem = screen->upgradeCommanderTooltipItem;
+    screen->commanderLevelHelper = Weak<CommanderWindowLevelHelper>(levelSection);
 
-    // The nine slots in one row: six pieces of equipment, then the supplies, each an item tile.
+    // The nine slots in one row: six pieces of equipment, then the supplies, each an item tile, on a
+    // layer of their own that the slot section draws.
+    SceneObject* slotsLayer = Stretched("Slots", elements);
+    screen->commanderEquipmentsHelper =
+        Weak<CommanderWindowExtraItemsHelper>(slotsLayer->AddComponent<CommanderWindowExtraItemsHelper>());
     for (std::size_t i = 0; i < kSlots; ++i) {
-        UICommanderItemAvatar* tile = UICommanderItemAvatar::Build(*elements, 104, true);
+        UICommanderItemAvatar* tile = UICommanderItemAvatar::Build(*slotsLayer, 104, true);
         tile->Object().SetName("Slot " + std::to_string(i + 1));
         tile->Object().GetComponent<RectTransform>()->anchoredPosition = {-464 + static_cast<float>(i) * 116,
                                                                           0};

@@ -37,6 +37,9 @@ class Commander;
 class CommanderSpecializationHelper;
 class CommanderWindowPresetsHelper;
 class CommanderWindowTalentsHelper;
+class CommanderWindowExtraItemsHelper;
+class CommanderWindowLevelHelper;
+class CommanderWindowRanksHelper;
 class CommanderImageHelper;
 class CommanderTalentHelper;
 class Image;
@@ -102,6 +105,10 @@ class UIWindowCommandersFullscreen : public BaseScreen, public UIWindowCommander
     Weak<RectTransform> specializationsPlate;
     Weak<CommanderWindowTalentsHelper> commanderTalentsHelper;
     Weak<RectTransform> talentsPlate;
+    // The level, rank and slot sections, each drawn by its helper.
+    Weak<CommanderWindowLevelHelper> commanderLevelHelper;
+    Weak<CommanderWindowRanksHelper> commanderRanksHelper;
+    Weak<CommanderWindowExtraItemsHelper> commanderEquipmentsHelper;
     // The level section.
     Weak<Text> currentLevelLabel, xpLabel;
     Weak<Slider> slider;

@@ -104,7 +104,7 @@ std::future<Clock::Ticks> NTPTime::GetOffset() {
                         mainThread](std::shared_ptr<std::promise<Clock::Ticks>> promise) {
         for (std::size_t i = 0; i < servers.size(); ++i) {
             const std::string& server = servers[i];
-            log::Debug("[NTP] Trying Server: {}", server);
+            log::Info("[NTP] Trying Server: {}", server);
             try {
                 const Clock::Ticks offset = QueryOne(server, endpoints);
                 auto store = [promise, offset] {

@@ -151,7 +151,10 @@ void BuildBoostsButton(SceneObject& hud) {
     background->raycastTarget = false;
     background->color = kPanelTint;
     boosts->_background = Weak<Image>(background);
-    boosts->_label = Weak<Text>(Label("Label", object, {130, 36}, {0, -55}, 24));
+    // A boost of days counts down in a text longer than the button: it shrinks to one line.
+    Text* boostsLabel = Label("Label", object, {130, 36}, {0, -55}, 24);
+    views::FitCaption(*boostsLabel);
+    boosts->_label = Weak<Text>(boostsLabel);
     object->SetActive(true);
 }
 

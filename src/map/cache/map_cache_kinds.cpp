@@ -292,8 +292,10 @@ void MonsterFortCacheResource::ConstructResource(const JsonNode& json) {
 }
 
 std::int32_t MonsterFortCacheResource::GetFortType(std::int32_t typeId) {
-    if (typeId == 1 || typeId == 2 || typeId == 3 || typeId == 20) return typeId;
-    return 4;
+    // The guardians share one type; every other id stands for itself (one the client does not know
+    // draws as a plain fort without a name).
+    constexpr std::int32_t kGuardian = 4;
+    return IsGuardian(typeId) ? kGuardian : typeId;
 }
 
 bool MonsterFortCacheResource::HasEventTheme(EventTheme theme) {

@@ -16,6 +16,7 @@
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "ui/core/interface_blocking.hpp"
+#include "ui/ports/hud_port.hpp"
 
 namespace bluegray {
 
@@ -43,6 +44,8 @@ MapSubscriptionRequests& CellSubscriptionManager::Requests() {
         // The switch button's spinner waits for the local server's map handler: without replies it
         // would keep the button loading, and the player in the map, for the reply time-out.
         slot->SetPendingHook([](bool pending) { InterfaceBlocking::Instance().ManageBottomLoader(pending); });
+        // The switch button's loading indicator shows while a subscribe batch waits for its cells.
+        slot->SetBusyHook([](bool busy) { Ports::Get<HudPort>().SetSwitchViewButtonLoading(busy); });
         // A cell dropped while it waited for its turn (the player left the map) is not asked for.
         slot->SetWantedHook([](std::int64_t id) {
             return std::any_of(m_SubscribedCells.begin(), m_SubscribedCells.end(),

@@ -14,6 +14,7 @@
 #include "map/popups/ui_modal_terrain.hpp"
 #include "map/popups/ui_window_wonder_info.hpp"
 #include "map/ports/map_alliance_port.hpp"
+#include "map/ports/map_mail_port.hpp"
 #include "map/ports/map_march_windows_port.hpp"
 #include "map/tools/map_bookmarks.hpp"
 #include "map/view/touch_handler.hpp"
@@ -29,8 +30,11 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/core/interface_blocking.hpp"
+#include "ui/ports/game_controller_port.hpp"
+#include "ui/ports/hud_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
+#include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -149,16 +153,10 @@ UIModalCastle& UIModalCastle::Attach(SceneObject& panel) {
         });
         return Weak<Button>(button);
     };
-    const auto placeholder = [self](Button* button, const char* screen) {
-        button->onClick.AddListener([self, screen] {
-            if (UIModalCastle* popup = self.Get()) popup->OnPlaceholder(screen);
-        });
-        return Weak<Button>(button);
-    };
     constexpr Vector2 kButton{300, 100};
     // The action row: the own castle's, the ally group's or the enemy group's buttons.
-    content->_openCastle =
-        Weak<Button>(MakeButton("Open Castle", &panel, kButton, {0, -110}, TermKey{"OpenCastle"}));
+    content->_openCastle = bind(MakeButton("Open Castle", &panel, kButton, {0, -110}, TermKey{"OpenCastle"}),
+                                &UIModalCastle::OnOpenCastle);
     SceneObject* ally = MakeRect("Ally", &panel, {900, 110}, {0, -110});
     content->_ally = Weak<SceneObject>(ally);
     content->_sendResources =
@@ -180,10 +178,10 @@ UIModalCastle& UIModalCastle::Attach(SceneObject& panel) {
     content->_copyCoordinates =
         bind(MakeButton("Copy Coordinates", &panel, kButton, {0, -240}, TermKey{"Copy"}),
              &UIModalCastle::OnCopyCoordinates);
-    content->_message = placeholder(MakeButton("Message", &panel, kButton, {320, -240}, TermKey{"Message"}),
-                                    "Window - Compose Message");
-    content->_inviteToAlliance = placeholder(
-        MakeButton("Invite", &panel, kButton, {-160, -360}, TermKey{"Invite"}), "Window - Alliance");
+    content->_message = bind(MakeButton("Message", &panel, kButton, {320, -240}, TermKey{"Message"}),
+                             &UIModalCastle::OnMessage);
+    content->_inviteToAlliance = bind(MakeButton("Invite", &panel, kButton, {-160, -360}, TermKey{"Invite"}),
+                                      &UIModalCastle::OnInviteInAlliance);
     // The title window, in its view that hands a title to this castle's owner.
     content->_assignTitle =
         Weak<Button>(MakeButton("Assign Title", &panel, kButton, {160, -360}, TermKey{"AssignTitle"}));
@@ -368,8 +366,27 @@ void UIModalCastle::OnOpenAllianceProfile() {
     Ports::Get<MapAlliancePort>().OpenAllianceProfile(_castle->AllianceID);
 }
 
-void UIModalCastle::OnPlaceholder(const char* screen) {
-    if (ScreenManager* screens = ScreenManager::Find()) screens->Show(screen);
+void UIModalCastle::OnOpenCastle() {
+    // The window history goes, with the launcher window and every canvas screen, and the city
+    // comes in the place of the map.
+    UIWindow::ShowClean(nullptr, true, true);
+    HudPort& hud = Ports::Get<HudPort>();
+    hud.OpenCityView();
+    hud.SwitchButtonOnCityView();
+}
+
+void UIModalCastle::OnMessage() {
+    if (!_castle) return;
+    // The tile popup comes back once the composer closes; the screens under it stay.
+    Ports::Get<GameControllerPort>().SetExecuteAfterHideAll(QueueAction::OpenTilePopup);
+    Ports::Get<MapMailPort>().ComposeMessage(_castle->OwnerID, _castle->OwnerName);
+}
+
+void UIModalCastle::OnInviteInAlliance() {
+    if (!_castle) return;
+    const std::uint64_t owner = _castle->OwnerID;
+    UIWindow::GoBack();
+    Ports::Get<MapAlliancePort>().InviteToAlliance(owner);
 }
 
 }  // namespace bluegray

@@ -102,7 +102,9 @@ class UIModalCastle : public Component {
     void OnScout();
     void OnCopyCoordinates();
     void OnBookmark();
-    void OnPlaceholder(const char* screen);
+    void OnOpenCastle();
+    void OnMessage();
+    void OnInviteInAlliance();
     void OnSendResources();
     void OnReinforce();
     void OnOpenAllianceProfile();

@@ -12,6 +12,7 @@
 #include "map/geometry/super_kingdom_helper.hpp"
 #include "map/popups/ui_window_map_modals.hpp"
 #include "map/ports/map_march_windows_port.hpp"
+#include "map/tools/map_bookmarks.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
 #include "model/items/item.hpp"
@@ -23,6 +24,7 @@
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/landmark.hpp"
 #include "model/state/map_cache_resource.hpp"
+#include "model/state/map_tools_records.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
@@ -37,7 +39,6 @@
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_notification.hpp"
-#include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -298,14 +299,14 @@ void UIModalTerrain::OnDisabledTeleport() {
 }
 
 void UIModalTerrain::OpenBookmarkModal() {
-    const Game& game = Game::Instance();
-    if (game.m_BookmarksCapacity > 0 && game.m_Bookmarks.size() >= game.m_BookmarksCapacity) {
-        UIWindowGeneralPopup::ShowGeneral([] { TerrainHidePopup(); }, [] { TerrainHidePopup(); },
-                                          Term("BookmarkWindowTitle"),
-                                          Term("NoBookmarkItemAvailableInformation"));
-        return;
-    }
-    if (ScreenManager* screens = ScreenManager::Find()) screens->Show("Modal - Bookmark");
+    const WorldTile* tile = TerrainTappedTile();
+    if (tile == nullptr) return;
+    // The land's own position and owner (normally none), as a favourite; with every slot taken,
+    // the offer of more bookmark slots instead.
+    const std::shared_ptr<MapCacheResource>& object = tile->cacheResource;
+    const GridVector position = object != nullptr ? object->GridPosition : tile->GetGridPosition();
+    map_bookmarks::OfferBookmark(position, object != nullptr ? object->OwnerName : std::string(),
+                                 static_cast<std::int32_t>(Bookmark::AvatarType::Favorites));
 }
 
 // ---- UIModalWarZone

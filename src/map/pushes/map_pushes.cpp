@@ -14,6 +14,7 @@
 #include "map/ports/map_marches_port.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "platform/log/log.hpp"
@@ -104,6 +105,9 @@ void ApplyZone(const JsonNode& zone) {
 void ClearTile(GridVector position) {
     MapCacheStore::RemoveMapCacheResourceFromGridPosition(position);
     KingdomGridHandler::ResetTileToTerrain(position);
+    // The tutorial's monster leaves its tile when the tutorial's attack on it is over.
+    TutorialPort& tutorial = Ports::Get<TutorialPort>();
+    if (tutorial.IsTutorialActive()) tutorial.MonsterAttackStepDone();
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "map/definitions/wonders.hpp"
 #include "map/view/terrain_hash.hpp"
 #include "model/config/game_switcher_settings.hpp"
+#include "model/state/ava_event.hpp"
 #include "model/state/game.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "model/state/landmark.hpp"
 
 namespace bluegray {
@@ -68,10 +70,16 @@ tile_looks::WarZoneArea MapTerrainTile::IsWarZoneForest(GridVector position, Kin
     return TerrainArea::None;
 }
 
-tile_looks::WarZoneArea MapTerrainTile::IsAvABuildingMargin(GridVector /*position*/) {
-    // The battlefield's building margins arrive with the alliance-versus-alliance event's map data,
-    // which the model does not hold yet: no battlefield tile is a margin.
-    return TerrainArea::None;
+tile_looks::WarZoneArea MapTerrainTile::IsAvABuildingMargin(GridVector position) {
+    // The battlefield's buildings come with the alliance-versus-alliance event; the tiles around
+    // them are margins, drawn as plain grass that takes no tap.
+    const auto& event = Game::Instance().AvAEvent;
+    if (!event) return TerrainArea::None;
+    const GridVector inside = KingdomsHandler::GetDisplayGridPosition(position);
+    return event->IsBuildingMarginTile(static_cast<std::int32_t>(inside.x),
+                                       static_cast<std::int32_t>(inside.y))
+               ? TerrainArea::WonderMargin
+               : TerrainArea::None;
 }
 
 TileSpriteType MapTerrainTile::GetSpriteTileType(GridVector position) {

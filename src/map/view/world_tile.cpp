@@ -13,6 +13,7 @@
 #include "model/items/vanity_item_kinds.hpp"
 #include "model/map/map_cells.hpp"
 #include "model/ports/item_catalogue_port.hpp"
+#include "model/state/ava_map_data.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/landmark.hpp"
@@ -474,8 +475,10 @@ void WorldTile::SetTile(GridVector p, TileSpriteType look, std::int32_t /*level*
     const int depth = -static_cast<int>(p.y);
     if (k == s) {
         SetSuperWonderTile(look, depth, SuperKingdomHelper::TileInsideArena(p), outlander);
-    } else if (k > KingdomsHandler::LastKingdomId) {
-        SetSuperWonderTile(look, depth, false, false);
+    } else if (AvAMapHandler::IsAvAKingdom(k)) {
+        // The battlefield's arena is land as anywhere (its building margins take no tap); only
+        // what lies outside the event map's bounds is lava.
+        SetSuperWonderTile(look, depth, AvAMapHandler::TileInsideAvAArena(p), false);
     } else {
         SetDisplayData(look, depth, outlander);
     }

@@ -9,10 +9,13 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/march_records.hpp"
+#include "model/state/rally.hpp"
 #include "platform/log/log.hpp"
 #include "ui/ports/game_controller_port.hpp"
+#include "ui/ports/hud_port.hpp"
 
 namespace bluegray::march_slots {
 namespace {
@@ -135,6 +138,20 @@ std::int32_t NrOfActiveMarches(const SlotCounts& counts) {
            counts.offensiveRalliesInvolved;
 }
 
+bool HasActiveMarches(const SlotCounts& counts) {
+    return counts.allMarches + counts.gatherings + counts.reinforcementsSent +
+               counts.offensiveRalliesInvolved >
+           0;
+}
+
+std::int32_t OffensiveRalliesInvolved(const Game& game) {
+    std::int32_t count = 0;
+    for (const auto& [id, rally] : game.OffensiveRallies()) {
+        if (rally && rally->CountsAsMarch) ++count;
+    }
+    return count;
+}
+
 std::int32_t MyActiveMarchesCapacity(const SlotCounts& counts) {
     if (counts.multipleHeroesEnabled) return std::min(counts.capacity, counts.unlockedCommanders);
     return counts.capacity;
@@ -150,13 +167,15 @@ SlotCounts CurrentSlotCounts() {
     if (GameManager* found = GameManager::Instance()) {
         GameManager& controller = *found;
         for (const auto& march : controller.PlayerMarchesInfo()) {
-            if (march && march->MarchType() != March::Type::RallyJoin &&
-                march->MarchType() != March::Type::Rally) {
+            if (!march) continue;
+            ++counts.allMarches;
+            if (march->MarchType() != March::Type::RallyJoin && march->MarchType() != March::Type::Rally)
                 ++counts.marchesWithoutRally;
-            }
         }
         counts.gatherings = static_cast<std::int32_t>(controller.PlayerGatheringsInfo().size());
     }
+    // A rally the player leads or joined holds a slot of its own (the rally join march does not).
+    counts.offensiveRalliesInvolved = OffensiveRalliesInvolved(game);
     // Every reinforcement sent holds a march slot.
     if (game.Reinforcements)
         counts.reinforcementsSent = static_cast<std::int32_t>(game.Reinforcements->ReinforcementsSent.size());
@@ -181,6 +200,15 @@ std::int32_t NrOfAvailableMarchesLeft() {
         counts.offensiveRalliesInvolved, MyActiveMarchesCapacity(counts), NrOfActiveMarches(counts),
         counts.availableCommanders, left);
     return left;
+}
+
+bool HasActiveMarches() {
+    return HasActiveMarches(CurrentSlotCounts());
+}
+
+void CheckMarchMenuButton() {
+    if (Ports::Get<TutorialPort>().IsTutorialActive()) return;
+    Ports::Get<HudPort>().UpdateMarchMenuButton(NrOfActiveMarches(CurrentSlotCounts()));
 }
 
 }  // namespace bluegray::march_slots

@@ -41,6 +41,7 @@ std::string MarchTypeName(March::Type type);
 // What the slots are worked out from.
 struct SlotCounts {
     std::int32_t marchesWithoutRally = 0;  // own marches other than RallyJoin and Rally
+    std::int32_t allMarches = 0;           // every own march, RallyJoin and Rally included
     std::int32_t gatherings = 0;
     std::int32_t reinforcementsSent = 0;
     std::int32_t offensiveRalliesInvolved = 0;  // the player's offensive rallies that count as a march
@@ -50,6 +51,11 @@ struct SlotCounts {
     std::int32_t availableCommanders = 0;  // owned and resting
 };
 std::int32_t NrOfActiveMarches(const SlotCounts& counts);
+// Any own march (rally joins and rallies included), gathering, reinforcement sent or counted rally.
+bool HasActiveMarches(const SlotCounts& counts);
+// The offensive rallies of the game model that count as one of the player's marches (the player
+// leads or joined them): Rally::CountsAsMarch.
+std::int32_t OffensiveRalliesInvolved(const Game& game);
 // The capacity, no more than the owned commanders while several commanders are enabled.
 std::int32_t MyActiveMarchesCapacity(const SlotCounts& counts);
 // min(capacity - marches out, commanders free); may be negative.
@@ -58,6 +64,10 @@ std::int32_t NrOfAvailableMarchesLeft(const SlotCounts& counts);
 // The counts of the running game: the controller's lists, the model and the commanders.
 SlotCounts CurrentSlotCounts();
 std::int32_t NrOfAvailableMarchesLeft();
+bool HasActiveMarches();
+// MarchManager::CheckMarchMenuButton: the HUD's march button counts the marches out, except while
+// the game tutorial runs.
+void CheckMarchMenuButton();
 
 }  // namespace march_slots
 }  // namespace bluegray

@@ -47,24 +47,26 @@ constexpr const char* kIncomingMarchScreen = "Modal - Incoming March";
 constexpr const char* kRallyBlockSource = "";
 constexpr double kMarchMenuDelaySeconds = 0.1;
 
-// A member push for a rally not held yet, with the checks it has failed so far (its own count).
+// A member push for a rally not held yet, with the checks it has failed so far (its own count)
+// and the number its own waiting routine knows it by.
 struct RallyWaitingMember {
     JsonNode data;
     std::int32_t failedChecks = 1;  // the push's own check on arrival failed
+    std::uint64_t ticket = 0;
 };
 // Member pushes for rallies not held yet, in arrival order.
 std::deque<RallyWaitingMember>& RallyPendingMembers() {
     static std::deque<RallyWaitingMember> pending;
     return pending;
 }
-// The waiting routine that checks them: a newer one (after a reset) makes the older one end.
+// The waiting routines that check them: a reset makes the running ones end.
 std::uint64_t& RallyWaitGeneration() {
     static std::uint64_t generation = 0;
     return generation;
 }
-bool& RallyWaitRunning() {
-    static bool running = false;
-    return running;
+std::uint64_t& RallyNextTicket() {
+    static std::uint64_t ticket = 0;
+    return ticket;
 }
 // The march-menu refresh: a newer schedule makes the waiting one do nothing.
 std::uint64_t& RallyMarchMenuGeneration() {
@@ -188,14 +190,16 @@ void RallyMarchingCheck(const std::shared_ptr<Rally>& rally) {
     if (!owned && UserIsPartOfRally(*rally)) SetStartRallyTimer(RallyMakeTimer(rally), rally->ID, true);
 }
 
-void RallyStartWaiting();
+void RallyStartWaiting(std::uint64_t ticket);
 
 // Member pushes kept for a rally not held yet; the oldest go when the list is full.
 void RallyKeepMemberPush(RallyWaitingMember waiting) {
     auto& pending = RallyPendingMembers();
     if (pending.size() >= kMaxPendingMemberPushes) pending.pop_front();
+    waiting.ticket = ++RallyNextTicket();
+    const std::uint64_t ticket = waiting.ticket;
     pending.push_back(std::move(waiting));
-    RallyStartWaiting();
+    RallyStartWaiting(ticket);
 }
 
 void RallyApplyMember(const std::shared_ptr<Rally>& rally, std::uint64_t rallyId, RallyMember member) {
@@ -277,37 +281,39 @@ bool RallyHeldAnywhere(const JsonNode& data) {
     return game.OffensiveRallies().contains(id) || game.DefensiveRallies().contains(id);
 }
 
-// One check of every waiting push: a push whose rally either table now holds, or that failed
-// kMaxRallyChecks checks, is handed to the member update once; a rally still not among the
-// offensive rallies then is reported and the push dropped (it never waits again).
-void RallyCheckWaiting() {
-    std::deque<RallyWaitingMember> pending;
-    pending.swap(RallyPendingMembers());
-    for (RallyWaitingMember& waiting : pending) {
-        if (!RallyHeldAnywhere(waiting.data) && waiting.failedChecks < kMaxRallyChecks) {
-            ++waiting.failedChecks;
-            RallyPendingMembers().push_back(std::move(waiting));
-            continue;
-        }
-        if (!RallyApplyOffensiveMember(waiting.data)) RallyReportMissing(waiting.data);
+// One check of the waiting push `ticket`: once either table holds its rally, or after it failed
+// kMaxRallyChecks checks, it is handed to the member update once; a rally still not among the
+// offensive rallies then is reported and the push dropped (it never waits again). False while it
+// keeps waiting; true once it is gone (handed over here, or earlier by a rally push, the list or
+// the limit of kept pushes).
+bool RallyCheckWaiting(std::uint64_t ticket) {
+    auto& pending = RallyPendingMembers();
+    const auto found = std::find_if(pending.begin(), pending.end(),
+                                    [ticket](const RallyWaitingMember& w) { return w.ticket == ticket; });
+    if (found == pending.end()) return true;
+    if (!RallyHeldAnywhere(found->data) && found->failedChecks < kMaxRallyChecks) {
+        ++found->failedChecks;
+        return false;
     }
+    const JsonNode data = std::move(found->data);
+    pending.erase(found);
+    if (!RallyApplyOffensiveMember(data)) RallyReportMissing(data);
+    return true;
 }
 
-Routine RallyWaitForRallies(std::uint64_t generation) {
-    while (RallyWaitGeneration() == generation && !RallyPendingMembers().empty()) {
+// Each kept push is looked at every kRallyCheckSeconds of game time from its own first look, so
+// its twelfth check, 2.75 s after it arrived, hands it over whatever the other pushes do.
+Routine RallyWaitForRally(std::uint64_t generation, std::uint64_t ticket) {
+    while (true) {
         co_await WaitSeconds{kRallyCheckSeconds};
-        if (RallyWaitGeneration() != generation) co_return;
-        RallyCheckWaiting();
+        if (RallyWaitGeneration() != generation || RallyCheckWaiting(ticket)) co_return;
     }
-    if (RallyWaitGeneration() == generation) RallyWaitRunning() = false;
 }
 
-void RallyStartWaiting() {
-    if (RallyWaitRunning()) return;
+void RallyStartWaiting(std::uint64_t ticket) {
     Component* host = Ports::Get<GameControllerPort>().RoutineHost();
     if (host == nullptr) return;  // without a controller the pushes wait for the list
-    RallyWaitRunning() = true;
-    host->StartRoutine(RallyWaitForRallies(RallyWaitGeneration()));
+    host->StartRoutine(RallyWaitForRally(RallyWaitGeneration(), ticket));
 }
 
 // Adds each listed rally on its own: one that cannot be read is logged and the others still load.
@@ -611,7 +617,6 @@ Routine IReleaseRallyMember(std::uint64_t memberId) {
 void ResetRallyOperations() {
     RallyPendingMembers().clear();
     ++RallyWaitGeneration();
-    RallyWaitRunning() = false;
     ++RallyMarchMenuGeneration();
 }
 

@@ -6,10 +6,10 @@
 // Points of attention:
 // - Member pushes that name a rally the client does not hold yet (they can arrive before the rally
 //   list) wait for it, at most kMaxPendingMemberPushes of them: each is checked every
-//   kRallyCheckSeconds of game time with a count of its own, and applied once a rally push or the
-//   list has brought its rally. After kMaxRallyChecks failed checks, or when the list has loaded,
-//   it is handed to the member update once; a rally still unknown then is reported and the push
-//   dropped, never waiting again.
+//   kRallyCheckSeconds of game time from its own arrival with a count of its own, and applied once
+//   a rally push or the list has brought its rally. After kMaxRallyChecks failed checks (its
+//   twelfth check, 2.75 s after it came), or when the list has loaded, it is handed to the member
+//   update once; a rally still unknown then is reported and the push dropped, never waiting again.
 // - One listed rally that cannot be read is logged and skipped; the others still load.
 // - A failed rally start shows the fort text only for a fort target; other targets get the
 //   generic "try again" toast.

@@ -10,6 +10,7 @@
 #include "core/game/game_manager_events.hpp"
 #include "core/net/response.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/engine/sound_manager.hpp"
 #include "foundation/format/date_format.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
@@ -21,9 +22,11 @@
 #include "map/ports/map_targets_port.hpp"
 #include "marches/core/march_requests.hpp"
 #include "marches/core/march_slots.hpp"
+#include "marches/core/march_start.hpp"
 #include "marches/core/march_travel.hpp"
 #include "marches/core/military_manager.hpp"
 #include "marches/presets/march_presets.hpp"
+#include "marches/presets/ui_modal_march_presets.hpp"
 #include "marches/rallies/rally_operations.hpp"
 #include "marches/ui/select_troops_rules.hpp"
 #include "marches/ui/ui_march_presets.hpp"
@@ -44,7 +47,9 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/ports/store_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/screens/screen_opener.hpp"
 #include "ui/widgets/troops_and_commanders_common_data.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -210,6 +215,7 @@ std::optional<UIWindowSelectTroops::TroopFigures> UIWindowSelectTroops::FiguresO
 }
 
 void UIWindowSelectTroops::Setup(const SelectTroopsArgs& args) {
+    ++openings_;
     args_ = args;
     sending_ = false;
     confirming_ = false;
@@ -301,6 +307,7 @@ void UIWindowSelectTroops::ArrangeControls() {
     views::Show(resetPresetButton, editing && attachedCommander_ != 0);
     views::Show(marchButton, !editing);
     views::Show(presetsRow, !editing);
+    views::Show(marchPresetsButton, !editing);
     views::Show(clearButton, !editing);
 }
 
@@ -320,23 +327,28 @@ void UIWindowSelectTroops::HandleComponentsInteraction(bool interactable) {
 
 void UIWindowSelectTroops::OnResetMarchPreset() {
     if (viewState_ != ViewState::EditPreset || PresetOf(createPresetIndex_) == nullptr) return;
-    const std::int32_t slot = createPresetIndex_;
+    const std::uint8_t slot = createPresetIndex_;
+    const auto hide = [] {
+        if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
+    };
+    auto item = Ports::Get<MarchItemsPort>().GetResetMarchPresetItem();
+    if (!item) {
+        // Without the reset item the store is offered, where it is sold.
+        UIWindowGeneralPopup::ShowGeneral([] { screen_opener::Open(store_screens::Store, false); }, hide,
+                                          texts::Term("ResetMarchPresetItem"),
+                                          texts::Term("YouDoNotHaveAResetMarchPresetItem"));
+        return;
+    }
     UIWindowGeneralPopup::ShowGeneral(
-        [slot] {
-            auto item = Ports::Get<MarchItemsPort>().GetResetMarchPresetItem();
-            if (!item) {
-                if (UINotification* toasts = UINotification::Instance())
-                    toasts->Show(texts::Term("ActionNotCompleted"), texts::Term("ResetMarchPresetItem"),
-                                 "error_icon");
-                return;
-            }
+        [item = std::move(item), slot] {
             if (GameManager* manager = GameManager::Instance())
-                manager->StartRoutine(march_presets::ResetMarchPreset(std::move(item), slot));
+                manager->StartRoutine(march_presets::ResetMarchPreset(item, slot));
         },
-        [] {
-            if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
-        },
-        texts::Term("ResetMarchPresetItem"), texts::Term("ResetMarchPresetItemDescription"));
+        hide, texts::Term("March"), texts::Term("ResetMarchPresetConfirmationDescription"));
+}
+
+void UIWindowSelectTroops::OnMarchPresets() {
+    if (ScreenManager* screens = ScreenManager::Find()) screens->Show(UIModalMarchPresets::kScreenName);
 }
 
 void UIWindowSelectTroops::UpdateCharsLeftLabel(const std::string& text) {
@@ -879,17 +891,48 @@ void UIWindowSelectTroops::CheckAndShowPeaceShieldWarning(bool isMarch) {
     proceed();
 }
 
-void UIWindowSelectTroops::StartMarch(bool /*isRallyFort*/) {
-    GameManager* manager = GameManager::Instance();
-    if (manager == nullptr || sending_) return;
+void UIWindowSelectTroops::StartMarch(bool isRallyFort) {
+    if (sending_) return;
+    if (SoundManager* sounds = SoundManager::Existing()) {
+        if (args_.type == March::Type::Gather) {
+            sounds->PlayGatherMarchSound();
+        } else {
+            sounds->PlayAttackMarchSound();
+        }
+    }
+    // The game's start routine sends it: the peace shield drops for a hostile march, an accepted
+    // march may add the war frenzy, and a refusal is told in its toasts.
     const Details details = CurrentDetails();
-    JsonObject body = march_requests::StartMarchBody(
-        state_.MarchArgs(GetFinishCoordinates(), details.seconds, attachedCommander_,
-                         args_.isResourceCenterGather, Ports::Get<TutorialPort>().IsTutorialActive()));
+    march_requests::StartMarchArgs march = state_.MarchArgs(
+        GetFinishCoordinates(), details.seconds, attachedCommander_, args_.isResourceCenterGather, false);
+    march_start::StartMarch(march.finish, march.type, march.marchTime, std::move(march.troops), false, false,
+                            isRallyFort, std::move(march.extra));
     sending_ = true;
-    views::SetText(messageLabel, "");
     Refresh();
-    manager->StartRoutine(SendMarch(std::move(body)));
+    if (GameManager* manager = GameManager::Instance())
+        manager->StartRoutine(
+            HideAfterStart(Weak<UIWindowSelectTroops>(this), openings_, args_.closeAllOnDisable));
+}
+
+Routine UIWindowSelectTroops::HideAfterStart(Weak<UIWindowSelectTroops> window, std::uint64_t opening,
+                                             bool closeAll) {
+    co_await WaitSeconds{kHideAfterStartSeconds};
+    // A hide asked for while the window still moves is not taken by the screen manager: it is asked
+    // again until the window has gone. The window opened again meanwhile (for another march) is
+    // not this one's to close.
+    for (int tries = 0; tries < kHideTries; ++tries) {
+        ScreenManager* screens = ScreenManager::Find();
+        UIWindowSelectTroops* live = window.Get();
+        if (screens == nullptr || live == nullptr || live->openings_ != opening ||
+            !live->Object().ActiveInHierarchy())
+            co_return;
+        if (closeAll) {
+            screens->HideAll();
+        } else {
+            screens->Hide(live);
+        }
+        co_await WaitRealtime{0.1};
+    }
 }
 
 void UIWindowSelectTroops::StartRally() {
@@ -907,13 +950,6 @@ void UIWindowSelectTroops::StartRally() {
     args.extraParams = std::move(body.extra);
     rallies::StartRally(std::move(args));
     if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
-}
-
-Routine UIWindowSelectTroops::SendMarch(JsonObject body) {
-    Weak<UIWindowSelectTroops> self(this);
-    auto response = std::make_shared<Response>();
-    co_await march_requests::StartMarch(std::move(body), *response);
-    if (UIWindowSelectTroops* window = self.Get()) window->EndRequest(*response, "march start");
 }
 
 void UIWindowSelectTroops::EndRequest(const Response& response, std::string_view what) {
@@ -950,6 +986,7 @@ void UIWindowSelectTroops::BindButtons() {
     bind(addStaminaButton, &UIWindowSelectTroops::OnAddStaminaButtonPressed);
     bind(savePresetButton, &UIWindowSelectTroops::OnSaveMarchPreset);
     bind(resetPresetButton, &UIWindowSelectTroops::OnResetMarchPreset);
+    bind(marchPresetsButton, &UIWindowSelectTroops::OnMarchPresets);
     if (InputField* input = presetNameInput.Get()) {
         input->onValueChanged.AddListener([self](const std::string& text) {
             UIWindowSelectTroops* window = self.Get();
@@ -975,13 +1012,17 @@ SceneObject* UIWindowSelectTroops::Build(SceneObject& parent) {
     auto* window = root->AddComponent<UIWindowSelectTroops>();
     const auto fromTop = &views::AnchorToTop;
     const auto fromBottom = &views::AnchorToBottom;
-    Text* title = Label("Title", root, {700, 80}, {}, 44);
+    Text* title = Label("Title", root, {500, 80}, {}, 44);
     title->alignment = Text::Alignment::Center;
     title->text = texts::Term("Troops");
     fromTop(title->Object(), -80);
     Button* close = MakeButton("Close", root, {100, 100}, {470, 0}, "X");
     fromTop(close->Object(), -80);
     window->closeButton = Weak<Button>(close);
+    // The march presets panel, where the preset slots are filled, over the window.
+    Button* presetsPanel = MakeButton("March Presets", root, {230, 90}, {-395, 0}, TermKey{"MarchPresets"});
+    fromTop(presetsPanel->Object(), -80);
+    window->marchPresetsButton = Weak<Button>(presetsPanel);
     Text* selected = Label("Selected", root, {900, 60}, {}, 32);
     selected->alignment = Text::Alignment::Center;
     fromTop(selected->Object(), -170);

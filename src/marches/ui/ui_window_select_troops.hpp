@@ -81,6 +81,8 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
 
     Weak<RectTransform> rowsContent;
     Weak<Button> closeButton, clearButton, marchButton, savePresetButton, resetPresetButton;
+    // Opens the march presets panel ("March Presets"), shown beside the preset buttons.
+    Weak<Button> marchPresetsButton;
     Weak<InputField> presetNameInput;
     Weak<Text> presetNameText, charsLeftLabel;
     Weak<Text> selectedLabel, timeLabel, loadLabel, powerLabel, messageLabel;
@@ -99,6 +101,8 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
 
     enum class ViewState : std::int32_t { Normal = 0, EditPreset = 1 };
     static constexpr int kPresetNameLimit = 20;
+    static constexpr double kHideAfterStartSeconds = 0.5;
+    static constexpr int kHideTries = 30;
 
     // Opens the window for the march (no preset slot in `args`) or to edit the preset slot.
     void Setup(const SelectTroopsArgs& args) override;
@@ -114,6 +118,8 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     void OnSaveMarchPreset();
     // Asks, then resets the edited slot with the player's reset item.
     void OnResetMarchPreset();
+    // The presets panel over the window, where a slot is chosen for editing.
+    void OnMarchPresets();
     // UpdateCharsLeftLabel: "{length}/{limit}".
     void UpdateCharsLeftLabel(const std::string& text);
     // The player moved row `index`'s slider to `count`.
@@ -175,15 +181,17 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     void WorkOutStaminaCosts();
     // The rows anew for the march size in force, with their first selection.
     void BuildRowsAndSelection();
-    Routine SendMarch(JsonObject body);
+    // GameManager's hiding routine after a start: this window, or every screen with
+    // closeAllOnDisable, kHideAfterStartSeconds later.
+    static Routine HideAfterStart(Weak<UIWindowSelectTroops> window, std::uint64_t opening, bool closeAll);
     Routine SendPreset(std::string name, std::uint8_t slot, JsonObject troops, std::uint32_t commanderId);
     // The player's preset of a slot (the first entry with its index); none when the slot is empty.
     static std::shared_ptr<MarchPreset> PresetOf(std::uint8_t slot);
     void ArrangeControls();
     void ShowRallyOptions();
     std::string CommanderName() const;
-    // The reply to a start or a preset save: the window closes on 200, else it stays and shows the
-    // server's refusal.
+    // The reply to a preset save: the window closes on 200, else it stays and shows the server's
+    // refusal.
     void EndRequest(const Response& response, std::string_view what);
     void ShowServerRefusal(const Response& response);
 
@@ -202,6 +210,7 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     bool confirming_ = false;
     bool syncing_ = false;
     bool forceSelectFortTarget_ = false;
+    std::uint64_t openings_ = 0;  // counts the set-ups, so a late hide leaves a newer opening alone
 };
 
 }  // namespace bluegray

@@ -71,7 +71,7 @@ class RemoteConfigManager : public Component {
     bool IsRemoteConfigReady = false;
     bool IsPowerUser = false;
     bool WebShopEnabled = false;
-    bool CalendarEnabled = true;  // "eventCalendar" is on until the remote configuration says otherwise
+    bool CalendarEnabled = false;
     bool ResourceTroveEnabled = false;
     bool AchievementsEnabled = false;
     bool NewPlayerAvatarEnabled = false;

@@ -36,6 +36,9 @@ class TutorialPort {
     virtual void SkipActiveTutorial() {}
     // The tutorial variant the player data names (a TutorialABTest value).
     virtual void SetTutorialType(std::int32_t /*type*/) {}
+    // GameTutorial::MonsterAttackStepDone: the tutorial's monster attack has finished (the map
+    // cleared the monster's tile).
+    virtual void MonsterAttackStepDone() {}
 };
 
 }  // namespace bluegray

@@ -22,6 +22,8 @@ class HudPort {
     virtual void SetSwitchViewButtonLoading(bool /*loading*/) {}
     // The switch button's looks: the kingdom label on the city, the city label on the kingdom.
     virtual void SwitchButtonOnCityView() {}
+    // UIComponentSwitchViewButton::OpenCityView: the city comes in the place of the map.
+    virtual void OpenCityView() {}
     virtual void SwitchButtonOnKingdomView() {}
     virtual void UpdateSwitchViewLabelForAva() {}
     // The switch button checks its state with no screen open.

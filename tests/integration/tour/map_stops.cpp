@@ -27,6 +27,7 @@
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widget_layer/ui_modal_button.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
 namespace bluegray::integration::tour {
@@ -83,6 +84,24 @@ WorldTile* MapModalsHostTile(bool othersObjectsOnly) {
     return best;
 }
 
+// The map takes the tap on the tile: no window is open and no screen change is pending, the map's
+// own hit test finds this tile where the finger goes (a march passing over it, or a view still
+// gliding to the castle, would take the tap elsewhere) and the tile's popup button is on.
+bool MapModalsHostTakesTap(WorldTile* tile) {
+    ScreenManager* screens = ScreenManager::Find();
+    KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
+    if (tile == nullptr || grid == nullptr || screens == nullptr || screens->IsChangePending() ||
+        screens->GetActiveWindows() != 0)
+        return false;
+    const UIModalButton* button = tile->modalButton.Get();
+    if (button == nullptr || !button->Enabled()) return false;
+    try {
+        return grid->CheckForKingdomCollision(PlayerInput::ScreenCenter(tile->Object())) == &tile->Object();
+    } catch (const std::logic_error&) {
+        return false;  // a tile without a place on the screen
+    }
+}
+
 Routine MapModalsHostTap() {
     co_await ShowTheMapAroundTheCastle();
     // The tiles fill from the server's zone pushes: another player's object is waited for up to five
@@ -92,15 +111,19 @@ Routine MapModalsHostTap() {
         co_await WaitRealtime(0.05);
     for (int waits = 0; waits < 300 && MapModalsHostTile(false) == nullptr; ++waits)
         co_await WaitRealtime(0.05);
-    co_await NextFrame{};
+    // The tap waits, up to five seconds, for the map to take it on the chosen tile.
     WorldTile* tile = MapModalsHostTile(false);
+    for (int waits = 0; waits < 100 && !MapModalsHostTakesTap(tile); ++waits) {
+        co_await WaitRealtime(0.05);
+        tile = MapModalsHostTile(false);
+    }
     if (tile == nullptr) {
         log::Warn("[map] the tile popup's host found no filled tile among {} shown",
                   KingdomGridHandler::m_ListOfDisplayedTerrainTiles.size());
     } else if (log::Debug("[map] the tile popup's host taps the tile at {},{} (kind {})",
                           tile->GetGridPosition().x, tile->GetGridPosition().y,
                           static_cast<int>(tile->GetTileType()));
-               !PlayerInput::Tap(tile->Object())) {
+               !MapModalsHostTakesTap(tile) || !PlayerInput::Tap(tile->Object())) {
         log::Warn("[map] the tile popup's host could not tap the tile at {},{}", tile->GetGridPosition().x,
                   tile->GetGridPosition().y);
     }

@@ -8,6 +8,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
+#include "marches/ports/march_slots_port.hpp"
 #include "model/items/base_item.hpp"
 #include "model/items/item.hpp"
 #include "model/ports/item_catalogue_port.hpp"
@@ -121,11 +122,8 @@ void UIModalImmigration::SetPassportsInfo() {
 }
 
 bool UIModalImmigration::HasActiveMarches() {
-    // The sent reinforcements and the offensive rallies that count as the player's marches join once
-    // their records are built; until then the controller's marches and gatherings count.
-    GameManager* controller = GameManager::Instance();
-    if (controller == nullptr) return false;
-    return controller->PlayerMarchesInfo().size() + controller->PlayerGatheringsInfo().size() > 0;
+    // The marches, gatherings, reinforcements sent and rallies of the player (MarchManager).
+    return Ports::Get<MarchSlotsPort>().HasActiveMarches();
 }
 
 bool UIModalImmigration::HasExceedingResources() {

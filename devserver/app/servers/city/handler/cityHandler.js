@@ -9,16 +9,14 @@ const FIRST_PUSHES_DELAY_MS = 200;
 
 function initGame() {
   return function (msg, session, next) {
-    const reply = replies.replyFor('city.cityHandler.initGame', () => game.initGame(session));
-    if (reply !== replies.SILENT) next(null, reply);
+    replies.answer(next, replies.replyFor('city.cityHandler.initGame', () => game.initGame(session)));
   };
 }
 
 // After the post-init reply the player's state is pushed, as a running game sends it.
 function postInitGame() {
   return function (msg, session, next) {
-    const reply = replies.replyFor('city.cityHandler.postInitGame', () => game.postInitGame(session));
-    if (reply !== replies.SILENT) next(null, reply);
+    replies.answer(next, replies.replyFor('city.cityHandler.postInitGame', () => game.postInitGame(session)));
     if (!session.uid) return;
     setTimeout(() => game.pushAfterLogin(session), FIRST_PUSHES_DELAY_MS);
   };

@@ -11,9 +11,9 @@ function MiniGameHandler(app) {
 
 // The trail mode's configuration and initial data.
 MiniGameHandler.prototype.getConfig = function (msg, session, next) {
-  next(null, replies.replyFor('city.miniGameHandler.getConfig', () => ({ code: 200, msg: { stages: [] } })));
+  replies.answer(next, replies.replyFor('city.miniGameHandler.getConfig', () => ({ code: 200, msg: { stages: [] } })));
 };
 
 MiniGameHandler.prototype.initGame = function (msg, session, next) {
-  next(null, replies.replyFor('city.miniGameHandler.initGame', () => ({ code: 200, msg: { stage: 0 } })));
+  replies.answer(next, replies.replyFor('city.miniGameHandler.initGame', () => ({ code: 200, msg: { stage: 0 } })));
 };

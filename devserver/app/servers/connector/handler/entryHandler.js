@@ -24,6 +24,15 @@ function memberLogin(reply) {
 EntryHandler.prototype.entry = function (msg, session, next) {
   const reply = replies.replyFor('connector.entryHandler.entry', () => memberLogin(replies.fixture('entry.json')));
   if (reply === replies.SILENT) return; // a login that is never answered
+  if (reply instanceof replies.Delayed) {
+    setTimeout(() => login(reply.reply, session, next), reply.ms);
+    return;
+  }
+  login(reply, session, next);
+};
+
+// Answers the login reply, binding the session to its user when it is a success.
+function login(reply, session, next) {
   const user = reply && reply.msg && reply.msg.user;
   if (reply.code !== OK || !user || user.id === undefined || session.uid) {
     next(null, reply);
@@ -32,11 +41,11 @@ EntryHandler.prototype.entry = function (msg, session, next) {
   session.bind(String(user.id), (err) => {
     next(err ? new Error(`could not bind the session: ${err.message}`) : null, reply);
   });
-};
+}
 
 // Test-only: answers the request body back, without the route member the framework adds to it.
 EntryHandler.prototype.echo = function (msg, session, next) {
-  next(null, replies.replyFor('connector.entryHandler.echo', () => {
+  replies.answer(next, replies.replyFor('connector.entryHandler.echo', () => {
     const { __route__: _route, ...body } = msg;
     return { code: OK, echo: body };
   }));

@@ -29,6 +29,5 @@ GateHandler.prototype.queryEntry = function (msg, session, next) {
     }
     return reply;
   });
-  if (reply === replies.SILENT) return; // a gate that never answers
-  next(null, reply);
+  replies.answer(next, reply); // silent: a gate that never answers
 };

@@ -254,7 +254,7 @@ TEST_F(MapToolsTapsTest, ATerrainTilesBookmarkIsANewFavouriteAndAFullListOffersT
                terrain->_bookmark->Object().ActiveInHierarchy();
     }));
 
-    ASSERT_TRUE(ToolsTap(terrain->_bookmark));
+    ASSERT_TRUE(ToolsTap(*engine, terrain->_bookmark));
     UIModalBookmarks* form = CurrentAs<UIModalBookmarks>();
     ASSERT_NE(form, nullptr) << Current();
     ASSERT_TRUE(Pump([form] { return !form->IsTransitioning(); }));
@@ -263,15 +263,15 @@ TEST_F(MapToolsTapsTest, ATerrainTilesBookmarkIsANewFavouriteAndAFullListOffersT
     EXPECT_EQ(form->Coordinates1D(), KingdomsHandler::GetGridPositionAsInt(kToolsEmptyTile));
     EXPECT_EQ(form->_title->text, Localization::Instance().Get("CreateBookmarkPopupTitle"));
     EXPECT_EQ(form->_input->text(), "") << "no owner's name on land";
-    EXPECT_EQ(ToolsLayoutProblems("/Modal - Bookmark/"), "");
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Bookmark/"), "");
     // Closed, the terrain's popup is back.
-    ASSERT_TRUE(ToolsTap(form->_close));
+    ASSERT_TRUE(ToolsTap(*engine, form->_close));
     ASSERT_TRUE(Pump([] { return Current() == "Map Modals"; })) << Current();
 
     // Every slot taken: the popup offers more slots, and its OK opens the bookmark-slot items.
     Game& game = Game::Instance();
     game.m_BookmarksCapacity = static_cast<std::int32_t>(game.m_Bookmarks.size());
-    ASSERT_TRUE(Pump([&] { return ToolsTap(terrain->_bookmark); }));
+    ASSERT_TRUE(Pump([&] { return ToolsTap(*engine, terrain->_bookmark); }));
     UIWindowGeneralPopup* popup = nullptr;
     ASSERT_TRUE(Pump([&] {
         popup = dynamic_cast<UIWindowGeneralPopup*>(Screens()->Current.Get());
@@ -279,7 +279,7 @@ TEST_F(MapToolsTapsTest, ATerrainTilesBookmarkIsANewFavouriteAndAFullListOffersT
     })) << Current();
     EXPECT_EQ(popup->header->text, Localization::Instance().Get("BookmarkWindowTitle"));
     EXPECT_EQ(popup->content->text, Localization::Instance().Get("NoBookmarkItemAvailableInformation"));
-    ASSERT_TRUE(ToolsTap(popup->okButton));
+    ASSERT_TRUE(ToolsTap(*engine, popup->okButton));
     EXPECT_TRUE(Showing(items_screens::Resources)) << Current();
 }
 

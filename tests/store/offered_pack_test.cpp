@@ -42,8 +42,7 @@ class OfferedPackTest : public ::testing::Test {
         texts::SetTermLookup({});
     }
     static void Configure(const std::string& id, const char* json) {
-        Game::Instance().StorePacksConfigsDictionary[id] =
-            JsonNode(boost::json::parse(json));
+        Game::Instance().StorePacksConfigsDictionary[id] = JsonNode(boost::json::parse(json));
     }
     static std::shared_ptr<IAPStoreProduct> Offer(const char* json, bool bundle = false) {
         return MakeOfferedPack(boost::json::parse(json), bundle);

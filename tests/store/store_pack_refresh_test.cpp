@@ -49,8 +49,7 @@ class StorePackRefreshTest : public testing::SceneTest {
         const std::string json = R"({"internalId": )" + std::to_string(id) +
                                  R"(, "externalId": {"android": "p.)" + std::to_string(id) + "\"}" +
                                  (members.empty() ? "" : ", " + members) + "}";
-        Game::Instance().StorePacksConfigsDictionary[std::to_string(id)] =
-            JsonNode(boost::json::parse(json));
+        Game::Instance().StorePacksConfigsDictionary[std::to_string(id)] = JsonNode(boost::json::parse(json));
     }
     // The push as the connection delivers it, then the frames of the rebuild.
     void Push(const char* json) {

@@ -1,7 +1,7 @@
 // The item cells: amounts, the loot extras, the merged name, the icon atlases, the tooltip cell's
 // states, the row's cells, and the new-item bubble of a recycled inventory cell.
-#include "model/items/store_product_display.hpp"
 #include "items/ui/item_display.hpp"
+#include "model/items/store_product_display.hpp"
 
 #include <gtest/gtest.h>
 

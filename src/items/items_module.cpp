@@ -83,18 +83,6 @@ void OpenItemsStore() {
     items_windows::OpenInventoryWindow(InventoryWindowType::GoldShop);
 }
 
-// "onRefreshStorePacks": the pushed packs become the game's, the temporary items are asked for
-// again (not waited for) and whoever follows the store packs hears of it.
-void OnRefreshStorePacks(const JsonNode& body) {
-    if (const JsonArray* packs = body.if_array()) {
-        Game::Instance().StorePacks = *packs;
-    } else {
-        log::Warn("[items] \"onRefreshStorePacks\" is not a list of packs; the packs stay");
-    }
-    ItemsHandler::Instance().UpdateTemporaryItems();
-    GameManagerEvents::UpdateStorePacks.Invoke();
-}
-
 }  // namespace
 
 SceneObject* ItemsAnswers::BuildItemCell(SceneObject& parent, const std::string& name) {
@@ -139,9 +127,6 @@ void ItemsModule::Install(DomainContext& context) {
          [](const JsonNode&) { ActiveBoosts::OnPeaceShieldExpired(Game::Instance()); }},
         {"onRefreshCastleState",
          [](const JsonNode& body) { ActiveBoosts::OnRefreshCastleState(Game::Instance(), body); }},
-        // The offered store packs replaced: the temporary items are asked for again. The items read
-        // this push until the store builds its packs from it.
-        {"onRefreshStorePacks", &OnRefreshStorePacks},
     });
     // The owned items and VIP-shop offers of the player object, and the post-init black market.
     context.ReadLoginData({

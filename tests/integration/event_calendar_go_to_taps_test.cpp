@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "events/ui/ui_event_calendar_popup.hpp"
@@ -17,6 +18,7 @@
 #include "integration/events_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
+#include "platform/standins/remote_config.hpp"
 #include "ui/ports/store_windows.hpp"
 
 namespace bluegray::integration {
@@ -26,7 +28,13 @@ namespace {
 // server's event list of this test.
 class EventCalendarGoToTapsTest : public EventsTapsTest {
   protected:
-    EventCalendarGoToTapsTest() {
+    // The remote flags as a device that has fetched them once, with the calendar's entry on.
+    EventCalendarGoToTapsTest()
+        : EventsTapsTest([this](GameRootOptions& options) {
+              const std::string flags = (dir.path() / "remote_flags.json").string();
+              std::ofstream(flags) << R"({"eventCalendar": true})";
+              options.remoteConfig = [flags] { return std::make_unique<LocalRemoteConfig>(flags); };
+          }) {
         const std::filesystem::path fixtures =
             std::filesystem::path(std::getenv("BLUEGRAY_DEVSERVER_DIR")) / "fixtures";
         std::filesystem::create_directories(fixtures);

@@ -60,9 +60,10 @@ function offeredPacks(player) {
   return player.store.offers.map(packObject);
 }
 
-// The whole list again, as after every change of the offers.
+// The whole list again, as after every change of the offers. A variant world that brings its own
+// packs (fixtures/temporary-items.json, read by store_packs.js) offers those instead.
 function refresh(player) {
-  player.push(ROUTE, offeredPacks(player));
+  player.push(ROUTE, player.storePacks || offeredPacks(player));
 }
 
 timers.define('storeOffer', {

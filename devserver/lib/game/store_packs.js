@@ -1,10 +1,11 @@
 'use strict';
-// The store packs the player is offered and the temporary items (items that vanish at a date). The
-// shared world offers none and has no temporary item; the variant fixtures/temporary-items.json put
-// under DIR/fixtures/ brings both: its "storePacks" (the pack objects) are pushed by
-// "onRefreshStorePacks" after every login, as a game server does when the offer changes, and its
-// "temporaryItems" (item id to a date, "{{now+Ns}}" counted from the seeding on the game clock) are
-// what "city.cityHandler.getTemporaryItemsList" answers, each with its date as the server writes it.
+// A variant world's store packs and the temporary items (items that vanish at a date). The shared
+// world offers the store's packs (store.js) and has no temporary item; the variant
+// fixtures/temporary-items.json put under DIR/fixtures/ brings both: its "storePacks" (the pack
+// objects) are what the store (store.js) pushes on "onRefreshStorePacks" after every login in
+// place of its own offers, and its "temporaryItems" (item id to a date, "{{now+Ns}}" counted from
+// the seeding on the game clock) are what "city.cityHandler.getTemporaryItemsList" answers, each
+// with its date as the server writes it.
 const clock = require('./clock');
 const replies = require('../replies');
 
@@ -29,9 +30,8 @@ function seed(player) {
   }
 }
 
-function afterLogin(player) {
-  if (player.storePacks) player.push('onRefreshStorePacks', player.storePacks);
-}
+// The variant's packs are pushed by the store (store.js), the one owner of "onRefreshStorePacks".
+function afterLogin() {}
 
 function temporaryItems(player) {
   const dates = {};

@@ -70,7 +70,7 @@ void Fill() {
             {"items", JsonArray{JsonObject{{"id", std::to_string(1 + i % 40)}, {"amount", 3}},
                                 JsonObject{{"id", std::to_string(1 + (i + 7) % 40)}, {"amount", 1}}}},
             {"bonuses", JsonObject{{"9", JsonObject{{"value", 10}}}}}};
-        game.StorePacksConfigsDictionary[id] = std::make_shared<JsonNode>(std::move(pack));
+        game.StorePacksConfigsDictionary[id] = JsonNode(std::move(pack));
         game.StorePacks.push_back(JsonObject{{"internalId", i + 100}, {"timesPurchased", i % 4}});
         auto product = std::make_shared<IAPProduct>();
         product->productId = ProductOf(kPacks - 1 - i);

@@ -136,6 +136,21 @@ class MapPopupsTapsTest : public CityTapsTest {
         }
         return content;
     }
+    // The server pushes a rival's castle without an alliance ("Rival", at kEnemyCastle); its popup,
+    // once the tile holds it and a tap has opened it.
+    UIModalCastle* TapRivalCastle() {
+        if (!Pump([] { return Localization::Instance().Has("OpenCastle"); })) return nullptr;
+        dev.Push("onRefreshTile",
+                 boost::json::parse(R"({"castle": {"x": 6454, "y": 490, "id": 3010, "name": "Rival",
+                                                          "level": 9, "allianceId": 0, "power": 5000}})")
+                     .as_object());
+        if (!Pump([] {
+                auto record = MapCacheStore::GetMapCachedResourceForGridPosition(kEnemyCastle);
+                return record != nullptr && record->OwnerName == "Rival";
+            }))
+            return nullptr;
+        return TapTile<UIModalCastle>(kEnemyCastle, tile_looks::TileType::Castle);
+    }
     // The problems of the tile popup's screen (the map's own buttons are another screen's).
     std::string LayoutProblems(const std::string& screen = "/Map Modals/") {
         return SettledLayoutProblemsUnder(screen);
@@ -271,16 +286,7 @@ TEST_F(MapPopupsTapsTest, TheOwnCastlesOpenCastleBringsBackTheCity) {
 // tile popup to come back once it closes.
 TEST_F(MapPopupsTapsTest, ARivalCastlesMessageOpensTheMailComposer) {
     ASSERT_TRUE(OpenMap());
-    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("OpenCastle"); }));
-    dev.Push("onRefreshTile",
-             boost::json::parse(R"({"castle": {"x": 6454, "y": 490, "id": 3010, "name": "Rival",
-                                                      "level": 9, "allianceId": 0, "power": 5000}})")
-                 .as_object());
-    ASSERT_TRUE(Pump([] {
-        auto record = MapCacheStore::GetMapCachedResourceForGridPosition(kEnemyCastle);
-        return record != nullptr && record->OwnerName == "Rival";
-    }));
-    UIModalCastle* rival = TapTile<UIModalCastle>(kEnemyCastle, tile_looks::TileType::Castle);
+    UIModalCastle* rival = TapRivalCastle();
     ASSERT_NE(rival, nullptr) << Current();
     ASSERT_TRUE(rival->_message->Object().ActiveInHierarchy());
     EXPECT_FALSE(rival->_inviteToAlliance->Object().ActiveSelf()) << "the player is in no alliance";
@@ -470,17 +476,8 @@ TEST_F(MapPopupsMemberTapsTest, ACastlesTitlesShowAndItsAllianceRowOpensTheProfi
 // Invite sends the alliance's invitation, which the server keeps, and the toast says it went.
 TEST_F(MapPopupsMemberTapsTest, AnOfficerInvitesTheOwnerOfACastleWithoutAlliance) {
     ASSERT_TRUE(OpenMap());
-    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("OpenCastle"); }));
     ASSERT_TRUE(Pump([] { return Game::Instance().m_User->AllianceRank >= 4; }));
-    dev.Push("onRefreshTile",
-             boost::json::parse(R"({"castle": {"x": 6454, "y": 490, "id": 3010, "name": "Rival",
-                                                      "level": 9, "allianceId": 0, "power": 5000}})")
-                 .as_object());
-    ASSERT_TRUE(Pump([] {
-        auto record = MapCacheStore::GetMapCachedResourceForGridPosition(kEnemyCastle);
-        return record != nullptr && record->OwnerName == "Rival";
-    }));
-    UIModalCastle* rival = TapTile<UIModalCastle>(kEnemyCastle, tile_looks::TileType::Castle);
+    UIModalCastle* rival = TapRivalCastle();
     ASSERT_NE(rival, nullptr) << Current();
     ASSERT_TRUE(rival->_inviteToAlliance->Object().ActiveInHierarchy());
     EXPECT_EQ(LayoutProblems(), "");

@@ -30,7 +30,7 @@ class ScaleButton;
 class Text;
 class UIComponentRedDot;
 class GameEvent;
-struct IAPStoreProduct;
+class IAPStoreProduct;
 
 namespace promotions {
 

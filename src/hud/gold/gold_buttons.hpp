@@ -32,7 +32,7 @@ class Text;
 class UIComponentRedDot;
 class WidgetLabel;
 class FBGoldReceived;
-struct IAPStoreProduct;
+class IAPStoreProduct;
 
 namespace gold_buttons {
 

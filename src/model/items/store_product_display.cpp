@@ -54,22 +54,6 @@ const char* KindName(StoreProductDisplay::TypeException kind) {
     return "None";
 }
 
-const char* RarityName(ItemRarity rarity) {
-    switch (rarity) {
-        case ItemRarity::Common:
-            return "Common";
-        case ItemRarity::Rare:
-            return "Rare";
-        case ItemRarity::Epic:
-            return "Epic";
-        case ItemRarity::Legendary:
-            return "Legendary";
-        case ItemRarity::None:
-            return "None";
-    }
-    return "None";
-}
-
 }  // namespace
 
 StoreProductDisplay::StoreProductDisplay(std::string text, std::string amount, std::string icon,
@@ -179,7 +163,7 @@ std::string StoreProductDisplay::ToString() const {
         "defaultValue: {}, "
         "increaseVal: {}, cap: {}, isPerk: {}, typeException: {}, typeDisplay:{}, rarity:{}",
         displayText, displayIcon, displayAmount, multiplierString, id, defaultValue, monthlyIncreaseValue,
-        capValue, isPerk ? "True" : "False", KindName(typeException), typeDisplay, RarityName(ItemRarity));
+        capValue, isPerk ? "True" : "False", KindName(typeException), typeDisplay, ItemRarityName(ItemRarity));
 }
 
 }  // namespace bluegray

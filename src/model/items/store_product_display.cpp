@@ -163,7 +163,8 @@ std::string StoreProductDisplay::ToString() const {
         "defaultValue: {}, "
         "increaseVal: {}, cap: {}, isPerk: {}, typeException: {}, typeDisplay:{}, rarity:{}",
         displayText, displayIcon, displayAmount, multiplierString, id, defaultValue, monthlyIncreaseValue,
-        capValue, isPerk ? "True" : "False", KindName(typeException), typeDisplay, ItemRarityName(ItemRarity));
+        capValue, isPerk ? "True" : "False", KindName(typeException), typeDisplay,
+        ItemRarityName(ItemRarity));
 }
 
 }  // namespace bluegray

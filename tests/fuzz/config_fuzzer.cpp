@@ -18,6 +18,8 @@
 #include "platform/store/settings.hpp"
 #include "platform/store_temp_dir.hpp"
 
+#include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -113,6 +115,28 @@ void ReadTolerantly(const JsonNode& node, std::size_t which) {
 // Each node of the tree, and each member name as the key readers take it. Every `stride`th of them
 // takes the next read in turn: a failed conversion raises, the dear part of a read, so a large
 // document is sampled rather than read whole, and a change to it moves which nodes are read.
+// Two trees alike member for member, where a number that is not a number (the parser reads
+// "0e400" and its like as NaN) matches another such number, as both readers then agree.
+bool SameTree(const JsonNode& a, const JsonNode& b) {
+    if (a.is_double() && b.is_double() && std::isnan(a.get_double()) && std::isnan(b.get_double())) return true;
+    if (a.kind() != b.kind()) return false;
+    if (const JsonArray* left = a.if_array()) {
+        const JsonArray& right = b.get_array();
+        if (left->size() != right.size()) return false;
+        for (std::size_t i = 0; i < left->size(); ++i)
+            if (!SameTree((*left)[i], right[i])) return false;
+        return true;
+    }
+    if (const JsonObject* left = a.if_object()) {
+        const JsonObject& right = b.get_object();
+        if (left->size() != right.size()) return false;
+        for (auto l = left->begin(), r = right.begin(); l != left->end(); ++l, ++r)
+            if (l->key() != r->key() || !SameTree(l->value(), r->value())) return false;
+        return true;
+    }
+    return a == b;
+}
+
 void Walk(const JsonNode& root, std::size_t stride) {
     std::vector<const JsonNode*> pending{&root};
     std::size_t index = 0, turn = 0;
@@ -182,7 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ConfigDocument document = ConfigDocument::FromText(std::string(text), documentError);
     if (documentError != ec) std::abort();
     if (ec) return 0;
-    if (document.ToNode() != tree) std::abort();
+    if (!SameTree(document.ToNode(), tree)) std::abort();
     // A stride that grows with the text: a document of one and a half kilobytes takes about 40 reads.
     Walk(tree, 1 + size / 256);
 

@@ -118,7 +118,8 @@ void ReadTolerantly(const JsonNode& node, std::size_t which) {
 // Two trees alike member for member, where a number that is not a number (the parser reads
 // "0e400" and its like as NaN) matches another such number, as both readers then agree.
 bool SameTree(const JsonNode& a, const JsonNode& b) {
-    if (a.is_double() && b.is_double() && std::isnan(a.get_double()) && std::isnan(b.get_double())) return true;
+    if (a.is_double() && b.is_double() && std::isnan(a.get_double()) && std::isnan(b.get_double()))
+        return true;
     if (a.kind() != b.kind()) return false;
     if (const JsonArray* left = a.if_array()) {
         const JsonArray& right = b.get_array();

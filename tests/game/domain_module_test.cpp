@@ -150,7 +150,8 @@ TEST(DomainModuleTest, ThePortListingNamesTheAnsweringDomainOrNeutral) {
             << PortLine("ResearchPort");
         EXPECT_EQ(PortLine("BoostersPort").rfind("BoostersPort  items (", 0), 0u) << PortLine("BoostersPort");
         EXPECT_EQ(PortLine("QuestsPort").rfind("QuestsPort  quests (", 0), 0u) << PortLine("QuestsPort");
-        EXPECT_EQ(PortLine("MailPort"), "MailPort  neutral");  // the mail domain has not landed
+        EXPECT_EQ(PortLine("MailPort").rfind("MailPort  mail (", 0), 0u) << PortLine("MailPort");
+        EXPECT_EQ(PortLine("StorePort"), "StorePort  neutral");  // the store domain has not landed
     }
     EXPECT_EQ(PortLine("ItemCityPort"), "ItemCityPort  neutral");
 }

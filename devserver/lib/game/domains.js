@@ -44,4 +44,5 @@ module.exports = [
   require('./alliance'),
   require('./quests'),
   require('./achievements'),
+  require('./mail'),
 ];

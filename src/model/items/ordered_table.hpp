@@ -3,6 +3,7 @@
 // in place; erasing keeps the order of the rest. Lookups are by hash. Main thread only.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <unordered_map>
 #include <utility>
@@ -56,6 +57,13 @@ class OrderedTable {
     void Clear() {
         entries_.clear();
         index_.clear();
+    }
+    // Puts the entries in the order `before(a, b)` gives (entries it holds equal keep their order);
+    // the keys and values stay as they are.
+    template <typename Before>
+    void StableSort(Before before) {
+        std::stable_sort(entries_.begin(), entries_.end(), before);
+        for (std::size_t i = 0; i < entries_.size(); ++i) index_[entries_[i].first] = i;
     }
 
     std::size_t size() const { return entries_.size(); }

@@ -1,6 +1,6 @@
 // What the interface and the controller ask of the store: the featured pack, a purchase in
 // progress, the promotions check, the store's tabs and the tavern's refresh. Provided by the store subsystem;
-// without it nothing is offered and nothing is being bought. Main thread only.
+// without it nothing is offered, nothing is being bought and the products count as loaded. Main thread only.
 #pragma once
 
 #include <optional>
@@ -29,6 +29,8 @@ class StorePort {
   public:
     virtual ~StorePort() = default;
     virtual bool IsFeaturedPackVisible() const { return false; }
+    // The store has the platform store's products (their prices) loaded.
+    virtual bool ProductsLoaded() const { return true; }
     virtual void NotifyFeaturedPack() {}
     virtual bool IsStorePurchaseInProgress() const { return false; }
     // The main view's promotions check after the game start.

@@ -75,7 +75,6 @@ const std::vector<std::string>& PlacedInMainScene() {
         "Modal - Scout",
         "Modal - Select Supply Type",
         "Modal - Set Country",
-        "Modal - Welcome Back",
         "Modal - Wonder Information",
         "Alliance Profile",
         "Battle Pass Modal",

@@ -11,8 +11,10 @@
 #include "mail/ports/mail_windows.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -37,10 +39,27 @@ void UIModalWelcomeBack::Awake() {
     Listen(catchUpLaterButton, [this] { OnCatchUpLater(); });
     Listen(closeButton, [this] { OnClose(); });
     Listen(showMeButton, [this] { OnShowMe(); });
+    const Weak<UIModalWelcomeBack> self(this);
+    localizeListener_ = Localization::Instance().AddLocalizeListener([self] {
+        UIModalWelcomeBack* live = self.Get();
+        if (live != nullptr && live->welcomeBackSystemMessage) live->ShowTexts();
+    });
+}
+
+void UIModalWelcomeBack::OnDestroy() {
+    if (localizeListener_ >= 0) Localization::Instance().RemoveLocalizeListener(localizeListener_);
+    localizeListener_ = -1;
+    SimpleTweenScreen::OnDestroy();
 }
 
 void UIModalWelcomeBack::Set(std::shared_ptr<MailThreadSystemMessage> welcomeBackMessage) {
     welcomeBackSystemMessage = std::move(welcomeBackMessage);
+    ShowTexts();
+    const Game& game = Game::Instance();
+    SetSideSpecificObjects(game.m_User && game.m_User->GetPlayerSide() == PlayerSide::South);
+}
+
+void UIModalWelcomeBack::ShowTexts() {
     views::SetText(modalTitle, texts::Term("WelcomeBackLetterPopUpTitle"));
     const std::int32_t days = welcomeBackSystemMessage && welcomeBackSystemMessage->WelcomeBackLetter
                                   ? welcomeBackSystemMessage->WelcomeBackLetter->PreviousLogin

@@ -7,6 +7,7 @@
 //   which hands it the letter. Shown without one (the screen tour) its buttons dismiss nothing.
 // - "Read now" leaves the letter undismissed: reading it in the mail window marks it read.
 // - A failed dismissal shows the error toast and changes nothing else.
+// - The texts follow the term table: a letter shown before the table arrived gets its words then.
 // Main thread only.
 #pragma once
 
@@ -52,9 +53,13 @@ class UIModalWelcomeBack : public SimpleTweenScreen {
 
   protected:
     void Awake() override;
+    void OnDestroy() override;
 
   private:
     void Dismiss();
+    // The title and the days-away text in the current language (again when the terms change).
+    void ShowTexts();
+    int localizeListener_ = -1;
 };
 
 }  // namespace bluegray

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include <sys/stat.h>
@@ -127,7 +128,15 @@ int main(int argc, char** argv) {
         rootOptions.host = options.host;
         rootOptions.gatePort = options.port;
         rootOptions.caFile = options.caFile;
-        GameRoot root(engine, std::move(rootOptions));
+        std::unique_ptr<GameRoot> made;
+        try {
+            made = std::make_unique<GameRoot>(engine, std::move(rootOptions));
+        } catch (const std::exception& e) {
+            // Two domains claim one thing: the game would not be what its modules say.
+            std::cerr << "bluegray: cannot start: " << e.what() << '\n';
+            return 1;
+        }
+        GameRoot& root = *made;
         if (options.ports && !options.runSeconds) {
             // The domain modules are installed: what they answer is listed without a server.
             Print(

@@ -275,7 +275,7 @@ struct BenchCity : AgentCityView {
 void BM_DrawSorting6Agents(benchmark::State& state) {
     Engine engine;
     BenchCity city;
-    AgentCityView::SetCurrent(&city);
+    AgentCityView::MakeCurrent(&city);
     AgentDrawSorting::ResetShared();
     Game::Instance().GameLoaded = true;
     SceneObject* root = SceneObject::Create("City");

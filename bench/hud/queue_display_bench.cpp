@@ -99,7 +99,7 @@ void Run(benchmark::State& state, bool sortEveryTick) {
     SetDataFolder(folder);
     Settings::ResetInstance();
     Sources sources;
-    QueueDisplaySources::Install(&sources);
+    QueueDisplaySources* const previous = QueueDisplaySources::Installed.Set(&sources);
     for (auto _ : state) {
         state.PauseTiming();
         ScopedTestClock clock(UtcDateTime(2026, 12, 27, 12));
@@ -146,7 +146,7 @@ void Run(benchmark::State& state, bool sortEveryTick) {
         TweenRunner::Instance().Clear();
         state.ResumeTiming();
     }
-    QueueDisplaySources::Install(nullptr);
+    QueueDisplaySources::Installed.Set(previous);
     Settings::ResetInstance();
     SetDataFolder({});
     std::filesystem::remove_all(folder);

@@ -107,7 +107,7 @@ std::int64_t ReadMessages(const JsonNode& message, int messages) {
 
 void BM_QuestListsWithCatalogueCopies(benchmark::State& state) {
     ItemsHandler::Instance().ItemDetails(boost::json::parse(Catalogue()));
-    SetCityQuestTranslationFactory(&MakeTranslation);
+    CityQuestTranslations.Set(&MakeTranslation);
     const JsonNode message = QuestsMessage();
     CopyingCatalogue copying;
     SharingCatalogue sharing;
@@ -134,7 +134,7 @@ void BM_QuestListsWithCatalogueCopies(benchmark::State& state) {
         Ports::Withdraw<QuestItemsPort>(copying);
         state.SetIterationTime(copyTime);
     }
-    SetCityQuestTranslationFactory({});
+    CityQuestTranslations.Set({});
     const double n = static_cast<double>(state.iterations());
     state.counters["shared_ms"] = shareTotal * 1e3 / n;
     state.counters["copies_ms"] = copyTotal * 1e3 / n;
@@ -168,7 +168,7 @@ void BM_ShortDescriptionsPerCall(benchmark::State& state) {
     // The language generation: moved by every re-localisation.
     std::uint64_t generation = 0;
     const int listener = localization.AddLocalizeListener([&generation] { ++generation; });
-    SetCityQuestTranslationFactory(&MakeTranslation);
+    CityQuestTranslations.Set(&MakeTranslation);
     std::vector<std::shared_ptr<CityQuest>> quests;
     for (int i = 0; i < kDescriptions; ++i) {
         const JsonNode node =
@@ -204,7 +204,7 @@ void BM_ShortDescriptionsPerCall(benchmark::State& state) {
         state.SetIterationTime(time);
     }
     localization.RemoveLocalizeListener(listener);
-    SetCityQuestTranslationFactory({});
+    CityQuestTranslations.Set({});
     const double n = static_cast<double>(state.iterations());
     state.counters["cache_ms"] = cached * 1e3 / n;
     state.counters["per_call_ms"] = perCall * 1e3 / n;

@@ -9,13 +9,13 @@
 #include "alliance/buildings/alliance_buildings.hpp"
 #include "alliance/help/alliance_help.hpp"
 #include "alliance/membership/alliance_membership.hpp"
+#include "alliance/ports/alliance_windows.hpp"
 #include "alliance/research/alliance_research_operations.hpp"
 #include "alliance/research/ui/ui_modal_alliance_research_details.hpp"
 #include "alliance/store/alliance_store.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
-#include "ui/ports/alliance_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
@@ -110,6 +110,17 @@ void AllianceAnswers::OpenAllianceProfile(std::int32_t allianceId, bool openMemb
 
 void AllianceAnswers::OpenAllianceResearchDetails(const std::shared_ptr<AllianceResearch>& research) {
     alliance_research::UIModalAllianceResearchDetails::Open(research);
+}
+
+Task<> AllianceAnswers::ShowAllianceWindow() {
+    ScreenManager* screens = ScreenManager::Find();
+    if (screens == nullptr) co_return;
+    co_await screens->LoadAndShowScreen<BaseScreen>(alliance_screens::Alliance, false);
+}
+
+void AllianceAnswers::OpenAllianceResearchWindow() {
+    if (ScreenManager* screens = ScreenManager::Find())
+        screens->ShowScreen(alliance_screens::AllianceResearch, false);
 }
 
 void AllianceAnswers::RequestHelp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone) {

@@ -49,6 +49,8 @@ class AllianceAnswers final : public HudAllianceResearchPort,
     std::uint64_t AllianceLoyaltyPoints() const override;
     void OpenAllianceProfile(std::int32_t allianceId, bool openMembers) override;
     void OpenAllianceResearchDetails(const std::shared_ptr<AllianceResearch>& research) override;
+    Task<> ShowAllianceWindow() override;
+    void OpenAllianceResearchWindow() override;
 
     // ---- AllianceHelpPort
     void RequestHelp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone) override;

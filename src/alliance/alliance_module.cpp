@@ -108,8 +108,6 @@ void AllianceModule::Install(DomainContext& context) {
         {alliance_research::UIModalAllianceExpertiseDetails::kScreenName,
          &alliance_research::UIModalAllianceExpertiseDetails::Build},
     });
-    context.HostScreens(
-        {{UIWindowAllianceProfile::kScreenName, {"", &UIWindowAllianceProfile::OpenForPlayer, {}}}});
 }
 
 }  // namespace bluegray

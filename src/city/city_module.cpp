@@ -32,7 +32,6 @@
 #include "ui/core/main_interface.hpp"
 #include "ui/ports/hud_port.hpp"
 #include "ui/screens/screen_builders.hpp"
-#include "ui/screens/screen_hosts.hpp"
 
 namespace bluegray {
 namespace {
@@ -175,23 +174,17 @@ void CityModule::Install(DomainContext& context) {
     // and alliance figures open in and the build menu of an empty tile, all placed in the main
     // scene; and the content views of the details window, loaded when first shown.
     using P = ScreenPlacement;
+    const std::string details = UIWindowBuildingDetails::kScreenName;
     context.RegisterScreens({
         {UIWindowBuildingDetails::kScreenName, &UIWindowBuildingDetails::Build, P::MainScene},
         {UIWindowUpgradeRequirements::kScreenName, &UIWindowUpgradeRequirements::Build, P::MainScene},
         {UIModalStats::kScreenName, &UIModalStats::Build, P::MainScene},
         {UIDrawerBuildMenu::kScreenName, &UIDrawerBuildMenu::Build, P::MainScene},
-        {UIBuildingStats::kScreenName, &UIBuildingStats::Build},
-        {UIWindowCastle::kScreenName, &UIWindowCastle::Build},
-        {UIWindowWatchtower::kScreenName, &UIWindowWatchtower::Build},
-        {UIWindowMarketplace::kScreenName, &UIWindowMarketplace::Build},
+        {UIBuildingStats::kScreenName, &UIBuildingStats::Build, P::LoadedOnDemand, details},
+        {UIWindowCastle::kScreenName, &UIWindowCastle::Build, P::LoadedOnDemand, details},
+        {UIWindowWatchtower::kScreenName, &UIWindowWatchtower::Build, P::LoadedOnDemand, details},
+        {UIWindowMarketplace::kScreenName, &UIWindowMarketplace::Build, P::LoadedOnDemand, details},
     });
-
-    // Every content view, of this domain or another, is shown inside the details window; the
-    // requirements window opens on the castle's next level, as the castle's upgrade button does.
-    std::vector<ScreenHosts::Hosted> hosts = UIWindowBuildingDetails::ContentHosts();
-    hosts.push_back(
-        {UIWindowUpgradeRequirements::kScreenName, {"", &UIWindowUpgradeRequirements::OpenForCastle, {}}});
-    context.HostScreens(hosts);
 
     // The player's side, once the user data holds it (on the main thread): the city's art and flag.
     context.SetHook(User::SetCityEnvironment, [](PlayerSide side) {

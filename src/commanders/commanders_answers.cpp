@@ -9,6 +9,7 @@
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/model/hero.hpp"
 #include "commanders/model/hero_skill_types.hpp"
+#include "commanders/ports/commanders_windows.hpp"
 #include "commanders/ui/ui_window_commander_popup.hpp"
 #include "commanders/ui/ui_window_commander_skills.hpp"
 #include "core/game/game_manager.hpp"
@@ -206,6 +207,10 @@ void CommandersAnswers::DeleteCommanderPresetPrefs(std::uint64_t commanderId) {
     // Commander ids are 32-bit; a larger number names no commander.
     if (commanderId > UINT32_MAX) return;
     CommandersHandler::Instance().DeleteCommanderPresetPrefs(static_cast<std::uint32_t>(commanderId));
+}
+
+void CommandersAnswers::OpenCommandersWindow(ItemRarity rarity, std::shared_ptr<Item> item) {
+    commanders_windows::OpenCommandersWindow(0, false, rarity, std::move(item));
 }
 
 std::vector<std::int32_t> CommandersAnswers::EquippedSetIds(const Commander& commander) const {

@@ -31,6 +31,10 @@ Task<> EventsAnswers::LoadEvents() {
     return GameEventLoading::LoadEvents();
 }
 
+void EventsAnswers::OpenEventsWindow(std::int32_t eventId) {
+    events_windows::OpenEventsWindow(eventId);
+}
+
 void EventsAnswers::UpdateEventsInterface() {
     GameEventLoading::UpdateEventsInterface();
 }

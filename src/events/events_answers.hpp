@@ -25,6 +25,7 @@ class EventsAnswers final : public EventsPort,
     bool IsBattlePassEventDetailsOpen() const override;
     Task<> LoadEvents() override;
     void UpdateEventsInterface() override;
+    void OpenEventsWindow(std::int32_t eventId) override;
 
     bool CanUseGlobalBuffs() const override;
     std::vector<Buff> GlobalBuffs() const override;

@@ -57,12 +57,12 @@ void EventsModule::Install(DomainContext& context) {
     // The events window, loaded when the events button first opens it.
     context.RegisterScreens({{UIWindowEvents::kScreenName, &UIWindowEvents::Build}});
     // The event calendar, loaded when its cell in the events window opens it, and its details popup,
-    // placed in the main scene.
+    // placed in the main scene and shown over the calendar.
     context.RegisterScreens({
         {UIWindowEventCalendar::kScreenName, &UIWindowEventCalendar::Build},
-        {UIEventCalendarPopup::kScreenName, &UIEventCalendarPopup::Build, ScreenPlacement::MainScene},
+        {UIEventCalendarPopup::kScreenName, &UIEventCalendarPopup::Build, ScreenPlacement::MainScene,
+         UIWindowEventCalendar::kScreenName},
     });
-    context.HostScreens(event_calendar_windows::CalendarHosts());
     // The details panel's kind blocks.
     UIEventCustomActions::InstallHook(context);
     UIEventSpecialFortText::InstallHook(context);

@@ -115,10 +115,19 @@ SceneObject* MakeSoundManager() {
 GameRoot::GameRoot(Engine& engine, GameRootOptions options) : engine_(engine), options_(std::move(options)) {
     Ports::Provide<ApplicationPort>(*this);
     engine_.MainThread().SetDrainBudget(QueueBudgetPerFrame);
-    // The game core's accounts and sign-in providers, before the domains.
-    Install(MakeAccountsModule());
-    if (options_.installDomainModules) {
-        for (auto& module : DomainModules()) Install(std::move(module));
+    try {
+        // The game core's accounts and sign-in providers, before the domains.
+        Install(MakeAccountsModule());
+        if (options_.installDomainModules) {
+            for (auto& module : DomainModules()) Install(std::move(module));
+        }
+    } catch (...) {
+        // Two modules claimed one thing (OwnershipClash): what was installed goes, and the start stops.
+        while (!contexts_.empty()) contexts_.pop_back();
+        modules_.clear();
+        engine_.MainThread().SetDrainBudget(std::chrono::nanoseconds{0});
+        Ports::Withdraw<ApplicationPort>(*this);
+        throw;
     }
 }
 

@@ -14,6 +14,8 @@
 //   the main-scene controller (re-login) or the monitor's reconnect.
 // - Modules are installed before the main scene exists, so their push handlers, ports and readers
 //   are in place for the first login; they are uninstalled, last first, when the root goes.
+// - Two modules claiming one push route, screen, builder or host stop the start: the constructor
+//   (or Install) throws OwnershipClash, naming both, after undoing what was installed.
 // - While it lives the root provides the application port: the game's own quit ends the run.
 // - The connection monitor's popups are the interface's general popups once the main scene is
 //   built; before that they wait in Popups().

@@ -25,10 +25,8 @@
 #include "model/items/bonuses.hpp"
 #include "model/state/game.hpp"
 #include "model/state/login_data_readers.hpp"
-#include "platform/loop/engine.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/screens/screen_builders.hpp"
-#include "ui/screens/screen_hosts.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widget_layer/ui_window.hpp"
@@ -82,34 +80,6 @@ void OpenItemsStore() {
     ScreenManager* screens = ServiceLocator::Get<ScreenManager>();
     screens->HideAll();
     items_windows::OpenInventoryWindow(InventoryWindowType::GoldShop);
-}
-
-// The speed-ups on the first running construction timer; false when none runs.
-bool OpenSpeedUpsOnATimer() {
-    for (const auto& [slot, timer] : Game::Instance().m_buildingTimers) {
-        if (!timer || !ServiceLocator::Has<ScreenManager>()) continue;
-        Ports::Get<ItemsPort>().SetSpeedupTimer(timer);
-        return ServiceLocator::Get<ScreenManager>()->HideAllAndShow(UIWindowSpeedup::kScreenName) != nullptr;
-    }
-    return false;
-}
-
-// The item information of the first item the player owns, as the inventory's info button opens
-// it; false when the player owns none.
-bool OpenInformationOfAnOwnedItem() {
-    ItemsHandler& items = ItemsHandler::Instance();
-    for (const auto& [id, count] : items.playerOwnedItemsDict) {
-        std::shared_ptr<Item> item = count > 0 ? items.GetItem(id) : nullptr;
-        if (!item || ScreenManager::Find() == nullptr) continue;
-        ScreenManager::Find()->HideAll();
-        Engine::Current().StartRoutine(
-            [](std::shared_ptr<Item> shown) -> Routine {
-                co_await UIModalItemInformation::Open(std::move(shown), InventoryWindowType::MyItems);
-            }(std::move(item)),
-            {});
-        return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -200,12 +170,6 @@ void ItemsModule::Install(DomainContext& context) {
         {UIModalGetUseItemNeeded::kScreenName, &UIModalGetUseItemNeeded::Build, P::MainScene},
         {UIModalItemsReceived::kScreenName, &UIModalItemsReceived::Build, P::MainScene},
         {UIModalPlayerBuffs::kScreenName, &UIModalPlayerBuffs::Build, P::MainScene},
-    });
-    // The speed-ups open on one of the player's running timers, as a queue row's button does, and
-    // the item information on an item the player owns.
-    context.HostScreens({
-        {UIWindowSpeedup::kScreenName, {"", &OpenSpeedUpsOnATimer, {}}},
-        {UIModalItemInformation::kScreenName, {"", &OpenInformationOfAnOwnedItem, {}}},
     });
     context.SetHook(InterfaceContext::ItemsStoreOpener, &OpenItemsStore);
 }

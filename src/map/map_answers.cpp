@@ -7,6 +7,7 @@
 #include "map/definitions/wonder_footprint.hpp"
 #include "map/geometry/map_go_to.hpp"
 #include "map/popups/map_teleport.hpp"
+#include "map/ports/map_windows.hpp"
 #include "map/view/grid_helper_class.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/kingdom_view_builder.hpp"
@@ -16,12 +17,14 @@
 #include "model/map/war_zone.hpp"
 #include "model/state/event_themes.hpp"
 #include "model/state/game.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
 namespace {
@@ -187,6 +190,19 @@ std::optional<GridVector> MapAnswers::CurrentGridReferencePoint() const {
     const KingdomGridHandler* grid = LiveGrid();
     if (grid == nullptr) return std::nullopt;
     return grid->currentGridRefferencePoint;
+}
+
+void MapAnswers::OpenGoToCoordinates() {
+    if (ScreenManager* screens = ScreenManager::Find())
+        screens->ShowScreen(map_screens::GoToCoordinates, true);
+}
+
+void MapAnswers::OpenSavedBookmarks() {
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAllAndShow(map_screens::SavedBookmarks);
+}
+
+void MapAnswers::OpenAvaMiniMap(std::int32_t kingdomId) {
+    map_windows::OpenAvaMiniMapWindow(kingdomId, KingdomType::AvA);
 }
 
 SceneObject* MapAnswers::KingdomContainer() const {

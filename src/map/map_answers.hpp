@@ -39,6 +39,10 @@ class MapAnswers final : public MapPort,
     void CenterGridPosition(std::int32_t displayX, std::int32_t displayY, std::int32_t displayK) override;
     void CenterOnWarZone(std::int32_t realKingdomId) override;
     std::optional<GridVector> CurrentGridReferencePoint() const override;
+    // HudMapPort: the map's windows the map HUD's buttons open.
+    void OpenGoToCoordinates() override;
+    void OpenSavedBookmarks() override;
+    void OpenAvaMiniMap(std::int32_t kingdomId) override;
     // MapViewPort
     SceneObject* KingdomContainer() const override;
     Vector2 ScreenSize() const override;

@@ -4,7 +4,6 @@
 #include "map/cells/cell_subscription_manager.hpp"
 #include "map/definitions/map_config.hpp"
 #include "map/definitions/map_readers.hpp"
-#include "map/popups/map_modals_host.hpp"
 #include "map/popups/ui_modal_mini_wonder.hpp"
 #include "map/popups/ui_modal_super_kingdom_error.hpp"
 #include "map/popups/ui_modal_wonder.hpp"
@@ -21,6 +20,9 @@
 namespace bluegray {
 
 namespace {
+
+// The view the tile popups are shown over (the main scene's object of that name).
+constexpr const char* kKingdomView = "Kingdom View";
 
 // The controller's kingdom view gets its cell subscription once; it exists from the interface's
 // build on, before the first game start.
@@ -64,19 +66,16 @@ void MapModule::Install(DomainContext& context) {
         {"killedMonsterLevel", 23, &map_readers::KilledMonsterLevel},
     });
 
-    // The tile popup, shown over the kingdom view after a tap on a tile.
-    // The wonder's windows and the teleport's error modal.
+    // The tile popup and the mini wonder's popup, shown over the kingdom view after a tap on a tile;
+    // the wonder's windows and the teleport's error modal.
+    using P = ScreenPlacement;
     context.RegisterScreens({
-        {UIWindowMapModals::kScreenName, &UIWindowMapModals::Build},
+        {UIWindowMapModals::kScreenName, &UIWindowMapModals::Build, P::MainScene, kKingdomView},
         {UIWindowWonderInfo::kScreenName, &UIWindowWonderInfo::Build},
-        {UIModalMiniWonder::kScreenName, &UIModalMiniWonder::Build, ScreenPlacement::MainScene},
+        {UIModalMiniWonder::kScreenName, &UIModalMiniWonder::Build, P::MainScene, kKingdomView},
         {UIModalWonderInformation::kScreenName, &UIModalWonderInformation::Build, ScreenPlacement::MainScene},
         {UIModalSuperKingdomError::kScreenName, &UIModalSuperKingdomError::Build, ScreenPlacement::MainScene},
     });
-    context.HostScreens(
-        {{UIWindowMapModals::kScreenName, map_modals_host::Host()},
-         {UIModalMiniWonder::kScreenName, map_modals_host::MiniWonderHost()},
-         {MapAlliancePort::kResourceCenterMembersScreen, map_modals_host::ResourceCentreMembersHost()}});
     // Bookmarks, the go-to window, the minimaps and the map search.
     map_tools::Install(context);
 

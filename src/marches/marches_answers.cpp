@@ -14,6 +14,7 @@
 #include "marches/core/march_slots.hpp"
 #include "marches/core/march_start.hpp"
 #include "marches/core/military_manager.hpp"
+#include "marches/ports/send_resources_window.hpp"
 #include "marches/rallies/rally_operations.hpp"
 #include "marches/rallies/rally_queries.hpp"
 #include "marches/reinforcements/reinforcement_operations.hpp"
@@ -56,6 +57,10 @@ void MarchesAnswers::ShowSelectMarchWindow(March::Type type) {
 
 void MarchesAnswers::ShowMonumentGatherWindow(std::int32_t neededLoad, std::int32_t expireAt) {
     march_start::ShowSelectMarchForMonumentGathering(March::Type::Gather, neededLoad, expireAt);
+}
+
+void MarchesAnswers::OpenSendResourcesModal(std::shared_ptr<AllianceMember> allianceMember) {
+    marches_windows::OpenSendResourcesModal(std::move(allianceMember));
 }
 
 void MarchesAnswers::RecallGathering(std::uint64_t gatheringId) {

@@ -46,6 +46,8 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
     void StartTeleport() override;
     void ShowReinforceStatus(GridVector target) override;
     std::int32_t NrOfAvailableMarchesLeft() const override;
+    // The send-resources modal, for the city's marketplace and the map's castle popup alike.
+    void OpenSendResourcesModal(std::shared_ptr<AllianceMember> allianceMember) override;
 
     // The rally tables (marches/rallies/): the rally list of a login, the defensive rallies the
     // watchtower and a new shield ask about.

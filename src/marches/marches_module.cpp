@@ -1,5 +1,6 @@
 #include "marches/marches_module.hpp"
 
+#include "city/ports/city_screens.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "map/ports/map_view_port.hpp"
@@ -95,7 +96,8 @@ void MarchesModule::Install(DomainContext& context) {
     context.RegisterScreens({{UIWindowSelectTroops::kScreenName, &UIWindowSelectTroops::Build}});
     // The rally point's page of the building details window, and the details of one rally.
     context.RegisterScreens(
-        {{UIWindowRally::kScreenName, &UIWindowRally::Build},
+        {{UIWindowRally::kScreenName, &UIWindowRally::Build, ScreenPlacement::LoadedOnDemand,
+          city_screens::BuildingDetails},
          {UIWindowRallyDetails::kScreenName, &UIWindowRallyDetails::Build, ScreenPlacement::MainScene}});
     // The march menu the HUD's march button and the queue display's march rows open.
     context.RegisterScreens(
@@ -107,7 +109,8 @@ void MarchesModule::Install(DomainContext& context) {
     // list of the reinforcements there, and sending resources to an ally.
     context.RegisterScreens(
         {{UIModalReinforceStatus::kScreenName, &UIModalReinforceStatus::Build, ScreenPlacement::MainScene},
-         {UIWindowGarrison::kScreenName, &UIWindowGarrison::Build},
+         {UIWindowGarrison::kScreenName, &UIWindowGarrison::Build, ScreenPlacement::LoadedOnDemand,
+          city_screens::BuildingDetails},
          {UIWindowReinforcementsList::kScreenName, &UIWindowReinforcementsList::Build,
           ScreenPlacement::MainScene},
          {UIModalSendResources::kScreenName, &UIModalSendResources::Build, ScreenPlacement::MainScene}});
@@ -116,9 +119,6 @@ void MarchesModule::Install(DomainContext& context) {
         {{UIWindowWonderReinforcements::kScreenName, &UIWindowWonderReinforcements::Build,
           ScreenPlacement::MainScene},
          {UIModalMarchDetails::kScreenName, &UIModalMarchDetails::Build, ScreenPlacement::MainScene}});
-    // A march's popup shows over the map, for a march of the map.
-    context.HostScreens(
-        {{UIModalMarchDetails::kScreenName, {"", &UIModalMarchDetails::OpenForAnyMarch, {}}}});
     // The march presets panel.
     context.RegisterScreens(
         {{UIModalMarchPresets::kScreenName, &UIModalMarchPresets::Build, ScreenPlacement::MainScene}});

@@ -1,5 +1,6 @@
 #include "military/military_module.hpp"
 
+#include "city/ports/city_screens.hpp"
 #include "core/game/game_manager.hpp"
 #include "military/research/research_operations.hpp"
 #include "military/research/research_table.hpp"
@@ -15,7 +16,6 @@
 #include "platform/localization/localization.hpp"
 #include "ui/ports/hud_port.hpp"
 #include "ui/screens/screen_builders.hpp"
-#include "ui/screens/screen_hosts.hpp"
 
 namespace bluegray::military {
 namespace {
@@ -93,23 +93,16 @@ void MilitaryModule::Install(DomainContext& context) {
     // The university's research tree and the troop windows: the college, barracks, hospital and
     // prison camp contents of the building details window, loaded when first shown, and the two
     // modals the barracks panel opens (the troop stats placed in the main scene).
+    const std::string details = city_screens::BuildingDetails;
+    using P = ScreenPlacement;
     context.RegisterScreens({
-        {UIWindowBarracks::kScreenName, &UIWindowBarracks::Build},
-        {UIWindowCollege::kScreenName, &UIWindowCollege::Build},
-        {UIWindowHospital::kScreenName, &UIWindowHospital::Build},
-        {UIWindowPrisonCamp::kScreenName, &UIWindowPrisonCamp::Build},
-        {UIModalTroopStats::kScreenName, &UIModalTroopStats::Build, ScreenPlacement::MainScene},
+        {UIWindowBarracks::kScreenName, &UIWindowBarracks::Build, P::LoadedOnDemand, details},
+        {UIWindowCollege::kScreenName, &UIWindowCollege::Build, P::LoadedOnDemand, details},
+        {UIWindowHospital::kScreenName, &UIWindowHospital::Build, P::LoadedOnDemand, details},
+        {UIWindowPrisonCamp::kScreenName, &UIWindowPrisonCamp::Build, P::LoadedOnDemand, details},
+        {UIModalTroopStats::kScreenName, &UIModalTroopStats::Build, P::MainScene},
         {UIModalUpgradeTroops::kScreenName, &UIModalUpgradeTroops::Build},
     });
-    // The barracks shows in the city's details window, with its training panel once a troop is
-    // picked: where the details window hosts it, it counts as shown with the panel up.
-    if (const ScreenHosts::Host* city = ScreenHosts::Instance().Find(UIWindowBarracks::kScreenName)) {
-        ScreenHosts::Host host = *city;
-        host.shown = [shown = city->shown] {
-            return (!shown || shown()) && UIWindowBarracks::ShowsTrainingPanel();
-        };
-        context.HostScreens({{UIWindowBarracks::kScreenName, std::move(host)}});
-    }
 }
 
 }  // namespace bluegray::military

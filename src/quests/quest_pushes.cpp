@@ -4,12 +4,12 @@
 #include <array>
 #include <cmath>
 
+#include "core/accounts/ui_modal_connect.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/ports/services_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
-#include "foundation/text/constants.hpp"
 #include "model/config/game_centers_data.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/config/tolerant_json.hpp"
@@ -161,7 +161,7 @@ Routine ShowGoogleConnectLater() {
     co_await WaitSeconds{5};
     if (!ServiceLocator::Has<ScreenManager>()) co_return;
     co_await ServiceLocator::Get<ScreenManager>()->LoadAndShowScreen<BaseScreen>(
-        std::string(Constants::MODAL_GOOGLE_CONNECT), false);
+        UIModalGooglePlayConnect::kScreenName, false);
 }
 
 // The event of type "tasks" with that id, or none.

@@ -6,9 +6,18 @@
 #include "model/state/game.hpp"
 #include "quests/achievements/achievement_operations.hpp"
 #include "quests/collection/quest_collection.hpp"
+#include "quests/ports/quests_windows.hpp"
 #include "ui/ports/hud_port.hpp"
 
 namespace bluegray {
+
+void QuestsAnswers::OpenMissionsWindow(MissionsTab tab) {
+    quests_windows::OpenMissionsWindow(tab);
+}
+
+bool QuestsAnswers::IsMissionsWindowShown() const {
+    return quests_windows::IsMissionsWindowShown();
+}
 
 bool QuestsAnswers::IsChapterBookActive() {
     // Outside the main scene (no controller) nothing happens.

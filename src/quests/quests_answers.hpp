@@ -20,6 +20,8 @@ class QuestsAnswers final : public QuestsPort {
     // GameManager::LoadAchievements and CheckCompletedAchievments (quests/achievements/).
     Task<> LoadAchievements() override;
     void CheckCompletedAchievements() override;
+    void OpenMissionsWindow(MissionsTab tab) override;
+    bool IsMissionsWindowShown() const override;
     // Game::IsChapterBookActive: false without chapters; switches the recommended-quest widget.
     static bool IsChapterBookActive();
 };

@@ -5,6 +5,7 @@
 
 #include "alliance/alliance_module.hpp"
 #include "alliance/ports/alliance_members_windows.hpp"
+#include "alliance/ports/alliance_windows.hpp"
 #include "alliance/ui/ui_alliance_pages.hpp"
 #include "alliance/ui/ui_modal_alliance_members.hpp"
 #include "alliance/ui/ui_window_alliance.hpp"
@@ -16,7 +17,6 @@
 #include "model/state/user.hpp"
 #include "platform/widgets/controls.hpp"
 #include "support/scene_fixture.hpp"
-#include "ui/ports/alliance_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
 

@@ -14,12 +14,12 @@
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commander_preset.hpp"
 #include "commanders/model/commanders_handler.hpp"
+#include "commanders/ports/commanders_windows.hpp"
 #include "commanders/presets/preset_operations.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "model/state/game.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "support/scene_fixture.hpp"
-#include "ui/ports/commanders_windows.hpp"
 #include "ui/screens/placeholder_screen.hpp"
 #include "ui/screens/screen_builders.hpp"
 
@@ -46,6 +46,7 @@ class CommanderPresetTest : public testing::SceneTest {
         // The presets are edited over the commanders screen, which shows the selected commander;
         // these tests keep to the presets, so a refusal's reopening of the screen meets its
         // placeholder and leaves the selection as the test set it.
+        ScreenBuilders::Instance().Unregister(commanders_screens::Commanders);
         ScreenBuilders::Instance().Register(commanders_screens::Commanders, [](SceneObject& parent) {
             return PlaceholderScreen::Build(commanders_screens::Commanders, parent);
         });

@@ -14,6 +14,7 @@
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/ui_window_commander_promote_result.hpp"
 #include "commanders/ui/ui_window_commander_upgrade.hpp"
+#include "core/ports/events_port.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
@@ -22,7 +23,7 @@
 #include "platform/standins/remote_config.hpp"
 #include "platform/widgets/controls.hpp"
 #include "support/scene_fixture.hpp"
-#include "ui/ports/events_windows.hpp"
+#include "support/scoped_port.hpp"
 #include "ui/ports/store_windows.hpp"
 
 namespace bluegray {
@@ -128,9 +129,14 @@ TEST_F(CommanderUpgradeWindowTest, ASourceRowsGoButtonTakesThePlayerWhereTheItem
     ASSERT_NE(events, nullptr);
     SceneObject* go = events->Find("Go");
     ASSERT_NE(go, nullptr);
+    struct Events : EventsPort {
+        std::vector<std::int32_t> opened;
+        void OpenEventsWindow(std::int32_t eventId) override { opened.push_back(eventId); }
+    } shown;
+    testing::ScopedPort<EventsPort> port(shown);
     go->GetComponent<Button>()->Press();
     Steps(5);
-    EXPECT_EQ(CurrentScreen(), events_screens::Events);
+    EXPECT_EQ(shown.opened, std::vector<std::int32_t>{0}) << "the events window on its first view";
 }
 
 TEST_F(CommanderUpgradeWindowTest, TheTavernButtonAndRowOpenTheTavernTheRemoteFlagNames) {

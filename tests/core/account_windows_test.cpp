@@ -450,6 +450,8 @@ TEST_F(FacebookConnectTest, AChoiceLeftWaitingOnAHiddenWindowIsShownAgainAfterTh
     ControllerLifecycle lifecycle;
     std::unique_ptr<DomainModule> module = MakeAccountsModule();
     DomainContext context("accounts", pushes, lifecycle);
+    // The module registers the windows' builders itself: this fixture's own go first.
+    for (const std::string& name : AccountScreens::Names()) ScreenBuilders::Instance().Unregister(name);
     module->Install(context);
     Ports::Get<AccountsPort>().ShowConnectModals();
     Steps(4);

@@ -1,6 +1,7 @@
 #include "core/game/game_manager.hpp"
 #include "core/game/push_registry.hpp"
 #include "foundation/engine/log_capture.hpp"
+#include "foundation/engine/ownership_clash.hpp"
 #include "game_fixture.hpp"
 #include "game_push_fakes.hpp"
 
@@ -116,10 +117,19 @@ TEST_F(PushRegistrationTest, ADomainSetsHandlersOnlyOnTheListsRoutesAndKeepsTheO
         const char* route;
         const char* owner;
     };
-    for (const Refused r : {Refused{"onNoSuchRoute", "map"}, Refused{"onMap", "city"}, Refused{"", "map"}}) {
+    for (const Refused r : {Refused{"onNoSuchRoute", "map"}, Refused{"", "map"}}) {
         EXPECT_FALSE(registry.SetHandler(
             r.route, [](const JsonNode&) {}, r.owner))
             << r.route << " " << r.owner;
+    }
+    // Another domain's route stops the start, naming both.
+    try {
+        registry.SetHandler(
+            "onMap", [](const JsonNode&) {}, "city");
+        ADD_FAILURE() << "the route was taken";
+    } catch (const OwnershipClash& clash) {
+        EXPECT_EQ(clash.FirstOwner(), "map");
+        EXPECT_EQ(clash.SecondOwner(), "city");
     }
     EXPECT_EQ(registry.Owner("onMap"), "map");
     EXPECT_TRUE(registry.IsStandIn("onRefreshTile"));

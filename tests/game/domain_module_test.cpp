@@ -1,6 +1,7 @@
 // A domain plugs in through its module alone: installed by the composition root, it handles the
-// routes of its choice on the route list, provides its ports, reads its parts of the initial data
-// and follows the controller's life cycle; uninstalled, all of it is undone.
+// routes of its choice on the route list, provides its ports, reads its parts of the initial data,
+// registers its screens with their hosts and follows the controller's life cycle; uninstalled, all
+// of it is undone. (Two owners of one thing: ownership_clash_test.cpp.)
 #include "core/game/domain_module.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/ports/mail_port.hpp"
@@ -40,14 +41,16 @@ class TestModule final : public DomainModule {
         }));
         accepted.push_back(
             context.ReadGameData({{GameDataPart::Booster, [this](const JsonNode&) { ++boosters; }}}));
-        accepted.push_back(context.RegisterScreens({
+        context.RegisterScreens({
             {"Window - Test Map",
              [](SceneObject& parent) { return SceneObject::Create("Window - Test Map", &parent); }},
             {"Modal - Test Pin",
              [](SceneObject& parent) { return SceneObject::Create("Modal - Test Pin", &parent); },
              ScreenPlacement::MainScene},
-        }));
-        context.HostScreens({{"Window - Test Pin Box", {"Window - Test Map", [] { return true; }, {}}}});
+            {"Window - Test Pin Box",
+             [](SceneObject& parent) { return SceneObject::Create("Window - Test Pin Box", &parent); },
+             ScreenPlacement::LoadedOnDemand, "Window - Test Map"},
+        });
         context.Keep(context.Lifecycle().Reset.Subscribe([this] { ++resets; }));
     }
     std::vector<bool> accepted;
@@ -65,7 +68,7 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         GameRoot root(engine, GameRootOptions{});
         root.Install(std::move(module));
         // The route not on the list is refused; the rest of the call went ahead.
-        EXPECT_EQ(installed.accepted, (std::vector<bool>{false, true, true}));
+        EXPECT_EQ(installed.accepted, (std::vector<bool>{false, true}));
         EXPECT_EQ(root.Pushes().Owner("onRefreshKingdomPass"), "test");
         EXPECT_EQ(ScreenBuilders::Instance().Owner("Window - Test Map"), "test");
         const std::vector<std::string> placed = ScreenBuilders::Instance().PlacedInMainScene();
@@ -75,6 +78,7 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         EXPECT_TRUE(GameDataReaders::Instance().Has(GameDataPart::Booster));
         ASSERT_NE(ScreenHosts::Instance().Find("Window - Test Pin Box"), nullptr);
         EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box")->container, "Window - Test Map");
+        EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box")->owner, "test");
         Ports::Get<MailPort>().ClearMailThreads();
         EXPECT_EQ(installed.mail.cleared, 1);
         GameManager::Lifecycle.Reset.Invoke();
@@ -82,18 +86,12 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         GameDataReaders::Instance().Read(GameDataPart::Booster, JsonObject{});
         EXPECT_EQ(installed.boosters, 1);
 
-        // A second domain cannot take the route, nor the part.
+        // A second domain cannot read the part (its other claims: ownership_clash_test.cpp).
         class Rival final : public DomainModule {
           public:
             std::string_view Name() const override { return "rival"; }
             void Install(DomainContext& context) override {
-                route = context.HandlePush("onRefreshKingdomPass", [](const JsonNode&) {});
                 part = context.ReadGameData(GameDataPart::Booster, [](const JsonNode&) {});
-                screen = context.RegisterScreens(
-                    {{"Window - Test Map", [](SceneObject&) -> SceneObject* { return nullptr; }}});
-                // A host, unlike a builder, may be replaced: a domain can show another's screen
-                // in a container of its own.
-                context.HostScreens({{"Window - Test Pin Box", {"Window - Rival Box", {}, {}}}});
                 try {
                     context.Provide<MailPort>(mail);
                 } catch (const PortAlreadyProvided&) {
@@ -101,22 +99,15 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
                 }
             }
             TestMail mail;
-            bool route = true;
             bool part = true;
-            bool screen = true;
             bool portRefused = false;
         };
         auto rival = std::make_unique<Rival>();
         Rival& second = *rival;
         root.Install(std::move(rival));
-        EXPECT_FALSE(second.route);
         EXPECT_FALSE(second.part);
-        EXPECT_FALSE(second.screen);
         EXPECT_TRUE(second.portRefused) << "a second provider of a port fails loudly";
-        EXPECT_EQ(root.Pushes().Owner("onRefreshKingdomPass"), "test");
-        EXPECT_EQ(ScreenBuilders::Instance().Owner("Window - Test Map"), "test");
         EXPECT_EQ(&Ports::Get<MailPort>(), &installed.mail);
-        EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box")->container, "Window - Rival Box");
     }
     // The root is gone, and with it everything the modules installed.
     EXPECT_FALSE(Ports::IsProvided<MailPort>());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tree_dump.hpp"
 #include "platform/widgets/tween.hpp"
+#include "support/main_scene_fixture.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/screens/screen_builders.hpp"
@@ -31,37 +33,18 @@
 namespace bluegray {
 namespace {
 
-class TerminalCommandsTest : public ::testing::Test {
+class TerminalCommandsTest : public testing::MainSceneTest {
   protected:
     TerminalCommandsTest() {
-        UIWindow::ResetState();
-        UIModal::ResetState();
-        KeyInput::Reset();
-        Localization& texts = Localization::Instance();
-        for (const auto& [key, text] :
-             {std::pair{"CloseGameTitlePopUp", "Leave the game?"}, std::pair{"Ok", "OK"},
-              std::pair{"Cancel", "Cancel"}, std::pair{"Reconnect", "Reconnect"},
-              std::pair{"LostConnection", "Connection lost"}}) {
-            texts.SetTerm(key, texts.CurrentLanguage(), text);
-        }
+        SetTerms({{"CloseGameTitlePopUp", "Leave the game?"},
+                  {"Ok", "OK"},
+                  {"Cancel", "Cancel"},
+                  {"Reconnect", "Reconnect"},
+                  {"LostConnection", "Connection lost"}});
     }
     ~TerminalCommandsTest() override {
         commands_.reset();
         root_.reset();
-        UIWindow::ResetState();
-        UIModal::ResetState();
-        KeyInput::Reset();
-        ScreenBuilders::Instance().Clear();
-        InterfaceBlocking::Instance().Reset();
-        Localization::Instance().Clear();
-        TweenRunner::Instance().Clear();
-    }
-    void BuildInterface() {
-        ui_ = MainInterface::Build();
-        Steps(1);
-    }
-    void Steps(int frames, double dt = 0.1) {
-        for (int i = 0; i < frames; ++i) engine_.Step(dt);
     }
     // Runs the command and steps until it has answered (at most a few seconds of frames).
     std::vector<std::string> Run(const std::string& command) {
@@ -70,22 +53,16 @@ class TerminalCommandsTest : public ::testing::Test {
         for (int i = 0; i < 50 && commands_->Busy(); ++i) Steps(1);
         return lines_;
     }
-    std::string CurrentName() const {
-        const BaseScreen* current = ui_->screenManager->Current.Get();
-        return current != nullptr ? current->Object().Name() : "<none>";
-    }
 
-    Engine engine_;
     static GameRootOptions WithoutModules() {
         GameRootOptions options;
         options.installDomainModules = false;
         return options;
     }
-    std::unique_ptr<GameRoot> root_ = std::make_unique<GameRoot>(engine_, WithoutModules());
+    std::unique_ptr<GameRoot> root_ = std::make_unique<GameRoot>(engine, WithoutModules());
     std::vector<std::string> lines_;
     std::unique_ptr<TerminalCommands> commands_ = std::make_unique<TerminalCommands>(
         *root_, [this](const std::string& line) { lines_.push_back(line); });
-    MainInterface* ui_ = nullptr;
 };
 
 TEST_F(TerminalCommandsTest, TheLostConnectionPopupIsTheGeneralPopupAndTapReconnectAnswersIt) {
@@ -117,7 +94,7 @@ TEST_F(TerminalCommandsTest, APopupShownLocalisesItsTextsAndShowsATermThatHasNon
         SCOPED_TRACE(c.message);
         root_->Popups().Show(NativePopup{"LostConnection", c.message, "Reconnect", [] {}});
         Steps(4);
-        auto* popup = dynamic_cast<UIWindowGeneralPopup*>(ui_->screenManager->Current.Get());
+        auto* popup = dynamic_cast<UIWindowGeneralPopup*>(ui->screenManager->Current.Get());
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->header->text, "Connection lost") << "the table's text";
         // Without a table the interface's own terms have built-in texts; any other term is shown as
@@ -125,7 +102,7 @@ TEST_F(TerminalCommandsTest, APopupShownLocalisesItsTextsAndShowsATermThatHasNon
         EXPECT_EQ(popup->content->text, c.shown);
         EXPECT_EQ(popup->okText->text, "Reconnect");
         EXPECT_FALSE(popup->cancelButton->Object().ActiveSelf());
-        ui_->screenManager->Hide();
+        ui->screenManager->Hide();
         Steps(4);
     }
 }
@@ -148,17 +125,17 @@ TEST_F(TerminalCommandsTest, BackAsksWhetherToLeaveAndTapOkEndsTheRun) {
     EXPECT_EQ(Run("back"), std::vector<std::string>{"[input] back"});
     Steps(4);
     EXPECT_EQ(CurrentName().rfind("General Popup (", 0), 0u) << CurrentName();
-    EXPECT_FALSE(engine_.IsQuitRequested());
+    EXPECT_FALSE(engine.IsQuitRequested());
     const auto lines = Run("tap ok");  // letter case aside
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("/Buttons/Ok"), std::string::npos) << lines[0];
-    EXPECT_TRUE(engine_.IsQuitRequested()) << "the root's application port ends the run";
+    EXPECT_TRUE(engine.IsQuitRequested()) << "the root's application port ends the run";
 }
 
 TEST_F(TerminalCommandsTest, TypeFillsTheFocusedFieldAndTapByPathFocusesIt) {
     BuildInterface();
     auto* modal = dynamic_cast<UIModalTextInputConfirmation*>(
-        ui_->screenManager->Show(UIModalTextInputConfirmation::kScreenName));
+        ui->screenManager->Show(UIModalTextInputConfirmation::kScreenName));
     ASSERT_NE(modal, nullptr);
     modal->Set([] {}, "Delete account", "Type your name", nullptr);
     Steps(4);

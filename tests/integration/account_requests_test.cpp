@@ -9,6 +9,7 @@
 #include "game/terminal_report.hpp"
 #include "integration/devserver.hpp"
 #include "integration/engine_pump.hpp"
+#include "integration/game_root_fixture.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/secure_preferences.hpp"
@@ -25,38 +26,17 @@ using namespace std::chrono_literals;
 
 struct Host : Component {};
 
-class AccountRequestsTest : public ::testing::Test {
+class AccountRequestsTest : public GameRootTest {
   protected:
-    AccountRequestsTest() : dev(DevServer::FromEnvironment()) {
-        SetDataFolder(dir.path());
-        Settings::ResetInstance();
-        SecurePreferences::Configure(std::vector<std::uint8_t>(32, 4));
-        dev.Reset();
-        Game::Instance().ResetGameData();
-        Game::Instance().m_User = nullptr;
-        Game::Instance().GameLoaded = false;
-        InterfaceBlocking::Instance().Reset();
-        GameRootOptions options;
-        options.host = dev.Info().host;
-        options.gatePort = dev.Info().gatePort;
-        options.caFile = dev.Info().caFile;
-        options.clockOffsetQuery = [] {};
-        root = std::make_unique<GameRoot>(*engine, std::move(options));
+    AccountRequestsTest() {
+        MakeRoot();
         root->Start();
         report = std::make_unique<TerminalReport>(*root, [](const std::string&) {});
     }
-    ~AccountRequestsTest() override {
-        report.reset();
-        root.reset();
-        engine.reset();
-        InterfaceBlocking::Instance().Reset();
-        dev.Reset();
-        Settings::ResetInstance();
-        SetDataFolder({});
-    }
+    ~AccountRequestsTest() override { report.reset(); }
     template <typename Condition>
     bool Pump(Condition done, std::chrono::milliseconds timeout = 20s) {
-        return PumpUntil(*engine, std::move(done), timeout);
+        return GameRootTest::Pump(std::move(done), timeout);
     }
     // Runs one request routine to its end and gives its reply.
     Response Run(const std::function<Routine(Response&)>& request) {
@@ -79,10 +59,6 @@ class AccountRequestsTest : public ::testing::Test {
         host = SceneObject::Create("Host")->AddComponent<Host>();
     }
 
-    bluegray::testing::TempDir dir;
-    DevServer dev;
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
-    std::unique_ptr<GameRoot> root;
     std::unique_ptr<TerminalReport> report;
     Host* host = nullptr;
 };

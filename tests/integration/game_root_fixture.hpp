@@ -1,6 +1,7 @@
-// A game against the local server: a fresh data folder and settings store, the device key of the
-// secure preferences, a reset server and interface block, and the composition root on its own
-// engine, pointed at the server. A test makes the root with MakeRoot() (after any setting it needs
+// A game against the local server, the one fixture for an engine with the composed main scene: a
+// fresh data folder and settings store, the device key of the secure preferences, a reset server,
+// game model and interface block, and the composition root on its own engine, pointed at the
+// server. A test makes the root with MakeRoot() (after any setting it needs
 // at start-up), starts it and pumps the engine until what it waits for holds.
 #pragma once
 
@@ -32,6 +33,8 @@ class GameRootTest : public ::testing::Test {
         Settings::ResetInstance();
         SecurePreferences::Configure(std::vector<std::uint8_t>(32, 7));
         dev.Reset();
+        Game::Instance().ResetGameData();
+        Game::Instance().m_User = nullptr;
         Game::Instance().GameLoaded = false;
         InterfaceBlocking::Instance().Reset();
     }

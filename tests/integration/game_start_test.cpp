@@ -12,6 +12,7 @@
 #include "game/terminal_report.hpp"
 #include "integration/devserver.hpp"
 #include "integration/engine_pump.hpp"
+#include "integration/game_root_fixture.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -34,49 +35,22 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class GameStartTest : public ::testing::Test {
+class GameStartTest : public GameRootTest {
   protected:
-    GameStartTest() : dev(DevServer::FromEnvironment()) {
-        SetDataFolder(dir.path());
-        Settings::ResetInstance();
-        SecurePreferences::Configure(std::vector<std::uint8_t>(32, 9));
-        dev.Reset();
-        Game::Instance().ResetGameData();
-        Game::Instance().m_User = nullptr;
-        Game::Instance().GameLoaded = false;
-        InterfaceBlocking::Instance().Reset();
-    }
-    ~GameStartTest() override {
-        report.reset();
-        root.reset();
-        engine.reset();
-        InterfaceBlocking::Instance().Reset();
-        dev.Reset();
-        Settings::ResetInstance();
-        SetDataFolder({});
-    }
+    ~GameStartTest() override { report.reset(); }
 
     template <typename Condition>
     bool Pump(Condition done, std::chrono::milliseconds timeout = 20s) {
-        return PumpUntil(*engine, std::move(done), timeout);
+        return GameRootTest::Pump(std::move(done), timeout);
     }
     void StartGame() {
-        GameRootOptions options;
-        options.host = dev.Info().host;
-        options.gatePort = dev.Info().gatePort;
-        options.caFile = dev.Info().caFile;
-        options.clockOffsetQuery = [] {};  // no public time servers from the tests
-        root = std::make_unique<GameRoot>(*engine, std::move(options));
+        MakeRoot();
         root->Start();
         report = std::make_unique<TerminalReport>(*root,
                                                   [this](const std::string& line) { lines.push_back(line); });
     }
     std::string Last() const { return lines.empty() ? "no output" : lines.back(); }
 
-    bluegray::testing::TempDir dir;
-    DevServer dev;
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
-    std::unique_ptr<GameRoot> root;
     std::unique_ptr<TerminalReport> report;
     std::vector<std::string> lines;
 };

@@ -10,6 +10,7 @@
 #include "integration/city_taps_fixture.hpp"
 #include "marches/ui/ui_modal_incoming_march.hpp"
 #include "model/state/texts.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -90,6 +91,8 @@ TEST_F(IncomingMarchesTapsTest, TheWatchtowerListsTheIncomingMarchesAndARowOpens
 
 TEST_F(IncomingMarchesTapsTest, AHighWatchtowerNamesTheAttacksCommanderAndResearches) {
     ASSERT_TRUE(CityShown());
+    // The commander's name is a term of the server's table, which may come after the game start.
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("CommanderFullName7North"); }));
     ASSERT_TRUE(Pump([] { return GameManager::Instance()->PlayerIncomingMarches().size() == 4; }));
     // The watchtower raised to the level at which everything is revealed.
     const auto watchtower = GameBuildings::Of().GetBuilding(7);

@@ -350,7 +350,8 @@ TEST_F(MarchLaunchTest, AGatheringAndARallyFromTheWindowAreStartedOnTheServer) {
     EXPECT_EQ(body.at("y"), "470");
     EXPECT_TRUE(Pump([&] { return ToastCount() == toasts + 1; }));
     EXPECT_TRUE(Pump([] { return !InterfaceBlocking::Instance().BlockUIActive; }));
-    EXPECT_NE(CurrentScreen(), marches_screens::SelectTroops);
+    // The window's hide takes the screen manager's next ticks.
+    EXPECT_TRUE(Pump([] { return CurrentScreen() != marches_screens::SelectTroops; })) << CurrentScreen();
     EXPECT_TRUE(dev.State().at("marches").at("rally").is_null()) << "nothing started on the server";
 }
 

@@ -7,6 +7,7 @@
 #include "core/game/game_manager.hpp"
 #include "hud/header/player_header.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "integration/map_pan.hpp"
 #include "items/ui/ui_window_speedup.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
@@ -146,35 +147,6 @@ class ReinforceWindowsTapsTest : public CityTapsTest {
                           KingdomView()->ActiveInHierarchy();
                }) &&
                Pump([n = 0]() mutable { return ++n > 5; });
-    }
-
-    // Drags the map until `target` is near the view's centre (the map has no button to go there).
-    bool PanTo(GridVector target) {
-        float ySign = 1;
-        float lastDy = 0;
-        for (int drags = 0; drags < 60; ++drags) {
-            const KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
-            if (grid == nullptr) return false;
-            const Vector3 centre = grid->ViewCentre();
-            const float dx = target.x * 192 - centre.x;
-            const float dy = target.y * 96 - centre.y;
-            if (std::abs(dx) < 200 && std::abs(dy) < 300) return Pump([n = 0]() mutable { return ++n > 5; });
-            if (drags > 0 && std::abs(dy) > std::abs(lastDy) + 1) ySign = -ySign;
-            lastDy = dy;
-            auto x = static_cast<int>(centre.x / 192);
-            const auto y = static_cast<int>(centre.y / 96);
-            if (((x ^ y) & 1) != 0) ++x;
-            WorldTile* middle =
-                KingdomGridHandler::GetWorldTile({static_cast<float>(x), static_cast<float>(y)});
-            if (middle == nullptr) {
-                Pump([n = 0]() mutable { return ++n > 3; });
-                continue;
-            }
-            const auto clamp = [](float v) { return std::max(-500.0f, std::min(500.0f, v)); };
-            PlayerInput::Drag(middle->Object(), {-clamp(dx), -ySign * clamp(dy)});
-            Pump([n = 0]() mutable { return ++n > 3; });
-        }
-        return false;
     }
 
     std::filesystem::path member_;
@@ -387,7 +359,7 @@ TEST_F(ReinforceWindowsTapsTest, AWondersReinforcementsAreListedFromItsPopup) {
                  "status": "contested", "expireAt": "2030-01-01T00:00:00.000Z", "kingId": 1001, "name": "Commander",
                  "allianceId": 77, "allianceAcronym": "BGR", "allianceName": "Blue Gray Riders"}})")
                                   .as_object());
-    ASSERT_TRUE(PanTo({6400, 512}));
+    ASSERT_TRUE(PanMapTo(*engine, {6400, 512}));
     WorldTile* tile = nullptr;
     ASSERT_TRUE(Pump([&] {
         return (tile = KingdomGridHandler::GetWorldTile({6400, 512})) != nullptr && tile->cacheResource &&

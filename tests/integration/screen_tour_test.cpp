@@ -1,22 +1,35 @@
 // The screen tour: in the running game against the local server, at 1080 x 1920, every screen the
-// program registers is opened where the program shows it (a content view inside the building
-// details window, through its host; every other screen by its name, through the screen manager)
-// and what the screen shows then passes the layout check. The names come from the registry of
-// screen builders, so a screen registered later is toured without a change here.
+// program registers is opened where the program shows it and what the screen shows then passes the
+// layout check; so does each state it opens into by a tap: each of its tabs (the toggles of a
+// group that keeps one on) and the states its tour stop names (pages, expanded panels). A screen
+// that shows only with the player's data or inside another screen opens through its tour stop
+// (integration/tour/tour_stops.hpp); every other one by its name, through the screen manager. The names come
+// from the registry of screen builders, so a screen registered later is toured without a change
+// here. The tour runs one case per owner of screens (the interface, each module), side by side,
+// and the alliance's once more in the world where the player is a member.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/engine/localization_helper.hpp"
+#include "game/domain_modules.hpp"
+#include "game/game_root.hpp"
+#include "integration/devserver.hpp"
 #include "integration/hud_game_fixture.hpp"
+#include "integration/tour/tour_stops.hpp"
 #include "platform/display/offscreen_renderer.hpp"
 #include "platform/localization/localization.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/core/main_interface.hpp"
+#include "ui/core/main_ui_view.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/screens/screen_hosts.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -26,9 +39,31 @@
 namespace bluegray::integration {
 namespace {
 
-class ScreenTourTest : public HudGameTest {
+// One case of the tour: the owner whose screens it tours ("interface" for the interface's own
+// screens and the placeholders, else a module's name), in the fixture world or, for the alliance's
+// member states, in the world where the player is a member.
+struct TourCase {
+    std::string owner;
+    bool allianceMember = false;
+    std::string Name() const { return allianceMember ? owner + "_member" : owner; }
+};
+
+void PrintTo(const TourCase& tourCase, std::ostream* out) {
+    *out << tourCase.Name();
+}
+
+std::vector<TourCase> TourCases() {
+    std::vector<TourCase> cases = {{"interface"}, {"accounts"}};
+    for (const auto& module : DomainModules()) cases.push_back({std::string(module->Name())});
+    cases.push_back({"alliance", true});
+    return cases;
+}
+
+class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<TourCase> {
   protected:
     ScreenTourTest() {
+        // The login reads the world's files when it is pumped for, after this.
+        if (GetParam().allianceMember) member_.emplace("initGame-alliance.json", "initGame-alliance.json");
         Screen::SetSize(1080, 1920);
         // The server's term table, from this run's server.
         LocalizationHelper::ProductSource = [info = dev.Info()] {
@@ -39,6 +74,16 @@ class ScreenTourTest : public HudGameTest {
     }
 
     static ScreenManager* Screens() { return MainInterface::Current()->screenManager.Get(); }
+
+    // The registered screens of this case's owner, in name order.
+    static std::vector<std::string> OwnedNames() {
+        const std::string owner = GetParam().owner == "interface" ? std::string() : GetParam().owner;
+        std::vector<std::string> names;
+        for (const std::string& name : ScreenBuilders::Instance().Names()) {
+            if (ScreenBuilders::Instance().Owner(name) == owner) names.push_back(name);
+        }
+        return names;
+    }
 
     // Every screen, window and modal closed, as the tour leaves the main scene between stops.
     bool CloseEverything() {
@@ -59,14 +104,20 @@ class ScreenTourTest : public HudGameTest {
 
     // Opens one registered screen where the program shows it; the reason when it cannot.
     std::string Open(const std::string& name) {
-        if (const ScreenHosts::Host* host = ScreenHosts::Instance().Find(name)) {
-            if (!host->open || !host->open()) return "the fixture world holds nothing to show it with";
-            // A host may switch to the map and wait for the server's zones before it taps: on a
+        const auto& stops = tour::All();
+        if (const auto found = stops.find(name); found != stops.end() && found->second.stop.open) {
+            const tour::Stop& stop = found->second.stop;
+            if (!stop.open()) return "the fixture world holds nothing to show it with";
+            // A stop may switch to the map and wait for the server's zones before it taps: on a
             // loaded machine that alone has taken over five seconds.
-            if (host->shown && !Pump(host->shown, std::chrono::seconds(15)))
-                return "it did not show in \"" + host->container + "\"";
+            const std::function<bool()> shown =
+                stop.shown ? stop.shown : std::function<bool()>([name] { return tour::CurrentIs(name); });
+            if (!Pump(shown, std::chrono::seconds(15))) return "it did not show";
             return {};
         }
+        if (const ScreenHosts::Host* host = ScreenHosts::Instance().Find(name))
+            return "it shows inside \"" + host->container +
+                   "\", and the tour has no stop that opens it there";
         ScreenManager* screens = Screens();
         BaseScreen* shown = nullptr;
         if (screens->HasScreen(name)) {
@@ -78,7 +129,7 @@ class ScreenTourTest : public HudGameTest {
             if (load.IsFaulted()) return "its load failed";
             shown = load.Result();
         }
-        if (shown == nullptr) return "it is no screen of the screen manager and no host shows it";
+        if (shown == nullptr) return "it is no screen of the screen manager and no stop shows it";
         const Weak<BaseScreen> screen(shown);
         if (!Pump([&] {
                 const BaseScreen* current = Screens()->Current.Get();
@@ -89,35 +140,138 @@ class ScreenTourTest : public HudGameTest {
         return {};
     }
 
-    std::vector<std::string> failures;
-
-    void Check(const std::string& stop) {
+    // The layout problems of what shows now, as lines under `stop`.
+    std::vector<std::string> Problems(const std::string& stop) {
+        std::vector<std::string> lines;
         for (const LayoutProblem& problem : LayoutCheck::Run())
-            failures.push_back("[" + stop + "] " + problem.Line());
+            lines.push_back("[" + stop + "] " + problem.Line());
         // BLUEGRAY_TOUR_SHOTS names a folder that keeps a picture of every stop, to look at.
         if (const char* folder = std::getenv("BLUEGRAY_TOUR_SHOTS")) {
             std::string error;
-            if (!display::SaveScreenshot(std::string(folder) + "/" + stop + ".png", error))
+            std::string file = stop;
+            for (char& c : file)
+                if (c == '/') c = '-';
+            if (!display::SaveScreenshot(std::string(folder) + "/" + file + ".png", error))
                 std::cout << "[tour] no picture of " << stop << ": " << error << "\n";
         }
+        return lines;
     }
+    void Check(const std::string& stop) {
+        for (std::string& line : Problems(stop)) failures.push_back(std::move(line));
+        ++checked;
+    }
+    // A state's check, or, while `pending` names a fault being mended, its problems printed apart:
+    // expected to fail until the fix lands, then the check is switched on.
+    void Report(const std::string& stop, const std::string& pending) {
+        if (pending.empty()) return Check(stop);
+        const std::vector<std::string> problems = Problems(stop);
+        std::cout << "[tour] pending (" << pending << "): [" << stop << "] "
+                  << (problems.empty() ? std::string("passes now; switch its check on")
+                                       : std::to_string(problems.size()) + " problems")
+                  << "\n";
+        for (const std::string& line : problems) std::cout << "[tour]   " << line << "\n";
+    }
+
+    // The tabs under `root`: the toggles of a group that keeps one on, shown and interactable, that
+    // are off now.
+    static std::vector<Weak<Toggle>> Tabs(const SceneObject& root) {
+        std::vector<Weak<Toggle>> tabs;
+        for (Toggle* toggle : root.GetComponentsInChildren<Toggle>()) {
+            const ToggleGroup* group = toggle->group.Get();
+            if (group == nullptr || group->allowSwitchOff || toggle->isOn()) continue;
+            if (!toggle->Object().ActiveInHierarchy() || !toggle->IsInteractable()) continue;
+            tabs.emplace_back(toggle);
+        }
+        return tabs;
+    }
+
+    // Each tab under `root` in turn, as a player taps through them; of the current screen when
+    // `root` is none (and only while that screen stays current).
+    void CheckTabs(const std::string& name, const SceneObject* root = nullptr) {
+        const Weak<BaseScreen> screen(Screens()->Current.Get());
+        if (root == nullptr && !screen) return;
+        const Weak<SceneObject> under(root != nullptr ? const_cast<SceneObject*>(root)
+                                                      : &screen.Get()->Object());
+        const bool ofTheScreen = root == nullptr;
+        for (const Weak<Toggle>& tab : Tabs(*under.Get())) {
+            Toggle* toggle = tab.Get();
+            if (toggle == nullptr || !under ||
+                (ofTheScreen && (!screen || Screens()->Current.Get() != screen.Get())))
+                break;
+            const std::string path = toggle->Object().Path();
+            const std::string stop = name + " / tab " + path.substr(path.rfind('/') + 1);
+            if (!toggle->Object().ActiveInHierarchy() || toggle->isOn()) continue;
+            if (!PlayerInput::Tap(toggle->Object())) {
+                failures.push_back("[" + stop + "] the tab takes no tap where it shows (" + path + ")");
+                continue;
+            }
+            Settle(0.6);
+            Check(stop);
+        }
+    }
+
+    // The states the screen's stop names, each entered from the screen as it first shows.
+    void CheckNamedStates(const std::string& name) {
+        const auto& stops = tour::All();
+        const auto found = stops.find(name);
+        if (found == stops.end()) return;
+        for (const tour::SubState& state : found->second.states) {
+            const std::string stop = name + " / " + state.name;
+            if (state.when && !state.when()) {
+                std::cout << "[tour] not in this world: [" << stop << "]\n";
+                continue;
+            }
+            if (!CloseEverything() || !Open(name).empty()) {
+                failures.push_back("[" + stop + "] its screen did not open again");
+                continue;
+            }
+            Settle(0.6);
+            if (!state.enter || !state.enter()) {
+                failures.push_back("[" + stop + "] it could not be entered");
+                continue;
+            }
+            if (state.ready && !Pump(state.ready, std::chrono::seconds(10))) {
+                failures.push_back("[" + stop + "] it did not show");
+                continue;
+            }
+            Settle(0.6);
+            Report(stop, state.pending);
+            if (state.pending.empty()) CheckTabs(stop);
+        }
+    }
+
+    std::vector<std::string> failures;
+    int checked = 0;
+    std::optional<ScopedFixtureFile> member_;
 };
 
-TEST_F(ScreenTourTest, EveryRegisteredScreenPassesTheLayoutCheckWhereTheProgramShowsIt) {
+TEST_P(ScreenTourTest, EachScreenAndItsStatesPassTheLayoutCheckWhereTheProgramShowsThem) {
     ASSERT_TRUE(Loaded());
     // The server's terms are in once a term only its table holds is known.
     ASSERT_TRUE(Pump([] { return Localization::Instance().Has("BuildingQueueCategory"); }));
     // The tiles' names show for 3.1 s after the city appears, then fade out over 0.6 s: the check
     // waits until a fade that began before the terms arrived has ended, whenever they arrived.
     Settle(4.0);
-    Check("main scene");
+    if (GetParam().owner == "interface") {
+        Check("main scene");
+        for (const tour::SubState& state : tour::MainSceneStates()) {
+            const std::string stop = "main scene / " + state.name;
+            if (!state.enter()) {
+                failures.push_back("[" + stop + "] it could not be entered");
+            } else if (state.ready && !Pump(state.ready, std::chrono::seconds(10))) {
+                failures.push_back("[" + stop + "] it did not show");
+            } else {
+                Settle(0.6);
+                Report(stop, state.pending);
+                if (const MainUIView* hud = MainUIView::Find(); hud != nullptr && state.pending.empty())
+                    CheckTabs(stop, &hud->Object());
+            }
+        }
+    }
 
-    const std::vector<std::string> names = ScreenBuilders::Instance().Names();
-    ASSERT_FALSE(names.empty());
+    const std::vector<std::string> names = OwnedNames();
     int toured = 0;
-    int notByADomain = 0;  // the interface's own screens and the placeholders of domains to come
     for (const std::string& name : names) {
-        if (ScreenBuilders::Instance().Owner(name).empty()) ++notByADomain;
         SCOPED_TRACE(name);
         ASSERT_TRUE(CloseEverything()) << "before " << name;
         const std::string problem = Open(name);
@@ -127,13 +281,26 @@ TEST_F(ScreenTourTest, EveryRegisteredScreenPassesTheLayoutCheckWhereTheProgramS
         }
         Settle(0.6);
         Check(name);
+        CheckTabs(name);
+        CheckNamedStates(name);
         ++toured;
     }
-    std::cout << "[tour] " << toured << " of " << names.size() << " registered screens checked ("
-              << notByADomain << " of them not built by a domain), " << failures.size() << " problems\n";
+    std::cout << "[tour] " << GetParam().Name() << ": " << toured << " of " << names.size()
+              << " screens shown, " << checked << " states checked, " << failures.size() << " problems\n";
     std::string all;
     for (const std::string& line : failures) all += line + "\n";
     EXPECT_TRUE(failures.empty()) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, ScreenTourTest, ::testing::ValuesIn(TourCases()),
+                         [](const ::testing::TestParamInfo<TourCase>& info) { return info.param.Name(); });
+
+// Every stop of the tour is for a screen the program registers: a stop left behind by a renamed or
+// removed screen would tour nothing.
+TEST(ScreenTourStopsTest, EveryStopIsForARegisteredScreen) {
+    Engine engine;
+    GameRoot root(engine, GameRootOptions{});
+    for (const auto& [name, stops] : tour::All()) EXPECT_TRUE(ScreenBuilders::Instance().Has(name)) << name;
 }
 
 }  // namespace

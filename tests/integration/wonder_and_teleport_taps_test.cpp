@@ -7,6 +7,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "integration/map_pan.hpp"
 #include "map/popups/ui_modal_castle.hpp"
 #include "map/popups/ui_modal_terrain.hpp"
 #include "map/popups/ui_modal_wonder.hpp"
@@ -159,35 +160,6 @@ class WonderAndTeleportTapsTest : public CityTapsTest {
         }
         return false;
     }
-    // Pans the map by finger drags until `target` is near the view's centre (this product's map has
-    // no war-zone button: the player drags there).
-    bool PanTo(GridVector target) {
-        float ySign = 1;
-        float lastDy = 0;
-        for (int drags = 0; drags < 60; ++drags) {
-            const KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
-            if (grid == nullptr) return false;
-            const Vector3 centre = grid->ViewCentre();
-            const float dx = target.x * 192 - centre.x;
-            const float dy = target.y * 96 - centre.y;
-            if (std::abs(dx) < 200 && std::abs(dy) < 300) return Pump([n = 0]() mutable { return ++n > 5; });
-            if (drags > 0 && std::abs(dy) > std::abs(lastDy) + 1) ySign = -ySign;
-            lastDy = dy;
-            auto x = static_cast<int>(centre.x / 192);
-            const auto y = static_cast<int>(centre.y / 96);
-            if (((x ^ y) & 1) != 0) ++x;
-            WorldTile* middle =
-                KingdomGridHandler::GetWorldTile({static_cast<float>(x), static_cast<float>(y)});
-            if (middle == nullptr) {
-                Pump([n = 0]() mutable { return ++n > 3; });
-                continue;
-            }
-            const auto clamp = [](float v) { return std::max(-500.0f, std::min(500.0f, v)); };
-            PlayerInput::Drag(middle->Object(), {-clamp(dx), -ySign * clamp(dy)});
-            Pump([n = 0]() mutable { return ++n > 3; });
-        }
-        return false;
-    }
     static std::string Toasts() {
         std::string all;
         if (UINotification* toasts = UINotification::Instance())
@@ -216,7 +188,7 @@ class WonderAndTeleportTapsTest : public CityTapsTest {
 
 TEST_F(WonderAndTeleportTapsTest, TheWonderPopupAndItsInformationWindow) {
     ASSERT_TRUE(OpenMap());
-    ASSERT_TRUE(PanTo(kWonder));
+    ASSERT_TRUE(PanMapTo(*engine, kWonder));
     UIModalWonder* wonder = TapTile<UIModalWonder>(kWonder, tile_looks::TileType::Wonder);
     ASSERT_NE(wonder, nullptr);
     ASSERT_TRUE(Pump([&] { return wonder->_cacheResource != nullptr; }));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "core/net/response.hpp"
 #include "foundation/format/duration_format.hpp"
@@ -15,6 +16,8 @@
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "support/scoped_port.hpp"
+#include "ui/ports/quests_port.hpp"
 #include "ui/toast_texts.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
@@ -125,11 +128,16 @@ TEST_F(RewardKindTextsTest, AVipUseShowsOneItemsValueAndCountsTheActivation) {
     EXPECT_EQ(Toasts(), std::vector<std::string>{"ConfirmationGetItemTitle | +100"});
     EXPECT_EQ(attribution.events, std::vector<std::string>{"activateVip"});
 
-    // Time opens the missions window too.
+    // Time opens the missions window too, on its VIP tab.
+    struct Missions : QuestsPort {
+        std::vector<MissionsTab> opened;
+        void OpenMissionsWindow(MissionsTab tab) override { opened.push_back(tab); }
+    } missions;
+    testing::ScopedPort<QuestsPort> quests(missions);
     const std::shared_ptr<Item> time = Make(R"({"category":"vipTime","seconds":3600})");
     time->AfterUseItem(time, 1, Response{});
     Steps(4);
-    EXPECT_TRUE(Screens()->HasScreen("Window - Missions"));
+    EXPECT_EQ(missions.opened, std::vector<MissionsTab>{MissionsTab::Vip});
     EXPECT_EQ(attribution.events.size(), 2u);
     Ports::Withdraw<AttributionPort>(attribution);
 }

@@ -66,7 +66,6 @@ class MapModalsTest : public testing::SceneTest {
     MapModalsTest() {
         // Terms read as their own keys, so the toasts name the terms they show.
         texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
-        ScreenBuilders::Instance().Register(UIWindowMapModals::kScreenName, &UIWindowMapModals::Build);
         BuildScene<MapModule>();
         ProvideController();
         Steps(1);

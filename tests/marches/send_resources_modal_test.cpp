@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <boost/json.hpp>
 
+#include "marches/ports/send_resources_window.hpp"
 #include "marches/reinforcements/ui_modal_send_resources.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/game.hpp"
@@ -19,7 +20,6 @@
 #include "model/state/user.hpp"
 #include "platform/widgets/controls.hpp"
 #include "support/scene_fixture.hpp"
-#include "ui/ports/alliance_windows.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -61,7 +61,7 @@ class SendResourcesModalTest : public testing::SceneTest {
         Game::Instance().m_MarketplaceCapacity = capacity;
         Game::Instance().m_MarketplaceTax = tax;
         auto member = std::make_shared<AllianceMember>(4040, "Ally", 12, 120, 300, "", 0, 0);
-        alliance_windows::OpenSendResourcesModal(member);
+        marches_windows::OpenSendResourcesModal(member);
         Steps(6);
         return dynamic_cast<UIModalSendResources*>(Screens()->Current.Get());
     }

@@ -20,11 +20,12 @@ namespace bluegray::military {
 namespace {
 
 // The stats modal is placed in the main scene: its builder is there before the interface is built,
-// as the module's is before the game's main scene loads.
+// as the module's is before the game's main scene loads. It stands in until the module, installed
+// after the scene here, registers its own.
 struct StatsModalPlaced {
     StatsModalPlaced() {
-        ScreenBuilders::Instance().Register(UIModalTroopStats::kScreenName, &UIModalTroopStats::Build,
-                                            ScreenPlacement::MainScene);
+        ScreenBuilders::Instance().RegisterPlaceholder(UIModalTroopStats::kScreenName,
+                                                       &UIModalTroopStats::Build, ScreenPlacement::MainScene);
     }
 };
 

@@ -26,12 +26,15 @@
 
 #include "city/ports/city_screens.hpp"
 #include "city/ports/military_screens.hpp"
+#include "core/accounts/ui_modal_apple_sign_in.hpp"
+#include "core/accounts/ui_modal_connect.hpp"
 #include "core/game/controller_lifecycle.hpp"
 #include "core/game/domain_module.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/game/push_registry.hpp"
 #include "core/net/request_manager.hpp"
 #include "core/session_fakes.hpp"
+#include "map/popups/ui_modal_super_kingdom_error.hpp"
 #include "model/state/game.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/localization/localization.hpp"
@@ -172,7 +175,8 @@ class SceneTest : public ::testing::Test {
         ScreenBuilders& builders = ScreenBuilders::Instance();
         const auto standIn = [&builders](const char* name, ScreenPlacement placement) {
             if (builders.Has(name)) return;
-            builders.Register(
+            // A placeholder, which the screen's own module replaces when a test installs it later.
+            builders.RegisterPlaceholder(
                 name, [name](SceneObject& parent) { return PlaceholderScreen::Build(name, parent); },
                 placement);
         };
@@ -180,7 +184,9 @@ class SceneTest : public ::testing::Test {
              {city_screens::BuildingDetails, city_screens::UpgradeRequirements, city_screens::BuildMenu,
               city_screens::Stats, items_screens::SpecificInventory, items_screens::SpeedUps,
               items_screens::GetUseItemNeeded, items_screens::ItemReceived, items_screens::PlayerBuffs,
-              military_screens::TroopStats}) {
+              military_screens::TroopStats, UIModalFacebookConnect::kScreenName,
+              UIModalGooglePlayConnect::kScreenName, UIModalAppleSignIn::kScreenName,
+              UIModalSuperKingdomError::kScreenName}) {
             standIn(name, ScreenPlacement::MainScene);
         }
         for (const char* name :

@@ -22,6 +22,7 @@
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/map_port.hpp"
 #include "ui/ports/store_port.hpp"
+#include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/open_url_on_click.hpp"
 
 namespace bluegray {
@@ -40,6 +41,11 @@ struct Recorder : AlliancePort, MapPort, StorePort, GameControllerPort {
     Calls calls;
     void OpenAllianceProfile(std::int32_t id, bool openMembers) override {
         calls.push_back("profile " + std::to_string(id) + (openMembers ? " members" : ""));
+    }
+    // As the alliance shows its window.
+    Task<> ShowAllianceWindow() override {
+        calls.push_back("alliance window");
+        co_await ScreenManager::Instance()->LoadAndShowScreen<BaseScreen>("Window - Alliance", false);
     }
     void GoToMapCoordinates(int x, int y, int k) override {
         calls.push_back("map k" + std::to_string(k) + " x" + std::to_string(x) + " y" + std::to_string(y));
@@ -61,10 +67,9 @@ class HyperlinkTest : public testing::CanvasUiTest {
         Ports::Provide<MapPort>(recorder_);
         Ports::Provide<StorePort>(recorder_);
         Ports::Provide<GameControllerPort>(recorder_);
-        for (const char* name :
-             {OpenCanvasUIWindowHyperlink::kAllianceWindow, OpenCanvasUIWindowHyperlink::kEventsWindow,
-              OpenCanvasUIWindowHyperlink::kBoostersWindow, OpenCanvasUIWindowHyperlink::kStoreWindow,
-              "Other"}) {
+        for (const char* name : {"Window - Alliance", OpenCanvasUIWindowHyperlink::kEventsWindow,
+                                 OpenCanvasUIWindowHyperlink::kBoostersWindow,
+                                 OpenCanvasUIWindowHyperlink::kStoreWindow, "Other"}) {
             AddScreen(name);
         }
         StartManager();
@@ -123,9 +128,9 @@ TEST_F(HyperlinkTest, EachLinkOpensItsPlaceAndLogsItsMetric) {
         {"Alliance Profile?allianceId=42?location=mail?openMembers=true",
          false,
          "Window - Alliance",
-         {"metric mailOpenAllianceSearch"}},
+         {"metric mailOpenAllianceSearch", "alliance window"}},
         {"Alliance Profile?allianceId=42", true, "Other", {"profile 42"}},
-        {"Alliance Profile?allianceId=42", false, "Window - Alliance", {}},
+        {"Alliance Profile?allianceId=42", false, "Window - Alliance", {"alliance window"}},
         {"Window - Store?location=welcomeBackLetterTapShowMessage",
          true,
          "Window - Store",
@@ -221,7 +226,7 @@ TEST_F(HyperlinkTest, MarkupBuildersEscapeWhatPlayersNamed) {
     ASSERT_EQ(shown.links.size(), 1u);
     TapLink();
     EXPECT_EQ(CurrentName(), "Window - Alliance");
-    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(Take(), Calls{"alliance window"});
 
     text_->text = HyperlinkMarkup::OpenMap(3, 10, 20, "[3:10 <i>]");
     EXPECT_EQ(ParseRichText(text_->text).visible, "[3:10 <i>]");

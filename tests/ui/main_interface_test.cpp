@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/main_scene_fixture.hpp"
+
 #include <string>
 
 #include "foundation/engine/ports.hpp"
@@ -45,57 +47,35 @@ struct RecordingApplication : ApplicationPort {
     void Quit() override { ++quits; }
 };
 
-class MainInterfaceTest : public ::testing::Test {
+class MainInterfaceTest : public testing::MainSceneTest {
   protected:
     MainInterfaceTest() {
-        UIWindow::ResetState();
-        UIModal::ResetState();
-        KeyInput::Reset();
-        Localization& texts = Localization::Instance();
-        for (const auto& [key, text] : {std::pair{"CloseGameTitlePopUp", "Leave the game?"},
-                                        std::pair{"CloseGameMessagePopUp", "Do you want to leave?"},
-                                        std::pair{"Ok", "OK"}, std::pair{"Cancel", "Cancel"}}) {
-            texts.SetTerm(key, texts.CurrentLanguage(), text);
-        }
+        SetTerms({{"CloseGameTitlePopUp", "Leave the game?"},
+                  {"CloseGameMessagePopUp", "Do you want to leave?"},
+                  {"Ok", "OK"},
+                  {"Cancel", "Cancel"}});
         Ports::Provide<ApplicationPort>(application_);
-        ui_ = MainInterface::Build();
-        Steps(1);
+        BuildInterface();
     }
-    ~MainInterfaceTest() override {
-        Ports::Withdraw<ApplicationPort>(application_);
-        UIWindow::ResetState();
-        UIModal::ResetState();
-        KeyInput::Reset();
-        ScreenBuilders::Instance().Clear();
-        InterfaceBlocking::Instance().Reset();
-        Localization::Instance().Clear();
-        TweenRunner::Instance().Clear();
-    }
-    void Steps(int frames, double dt = 0.1) {
-        for (int i = 0; i < frames; ++i) engine_.Step(dt);
-    }
-    BaseScreen* Current() const { return ui_->screenManager->Current.Get(); }
-    std::string CurrentName() const { return Current() != nullptr ? Current()->Object().Name() : "<none>"; }
+    ~MainInterfaceTest() override { Ports::Withdraw<ApplicationPort>(application_); }
 
     RecordingApplication application_;
-    Engine engine_;
-    MainInterface* ui_ = nullptr;
 };
 
 TEST_F(MainInterfaceTest, TheMainScenePlacesThePopupScreensUnderTheScreenManager) {
     for (const char* name :
          {"General Popup", "General Popup Toggle", "General Popup Timer", "Modal - Input Confirmation"}) {
-        EXPECT_TRUE(ui_->screenManager->HasScreen(name)) << name;
+        EXPECT_TRUE(ui->screenManager->HasScreen(name)) << name;
     }
-    EXPECT_EQ(ServiceLocator::Get<ScreenManager>(), ui_->screenManager.Get());
-    EXPECT_EQ(&Ports::Get<PopupPort>(), static_cast<PopupPort*>(ui_));
-    EXPECT_EQ(UINotification::Instance(), ui_->notifications.Get());
+    EXPECT_EQ(ServiceLocator::Get<ScreenManager>(), ui->screenManager.Get());
+    EXPECT_EQ(&Ports::Get<PopupPort>(), static_cast<PopupPort*>(ui));
+    EXPECT_EQ(UINotification::Instance(), ui->notifications.Get());
     EXPECT_NE(UIWindow::Instance(), nullptr) << "the back key works from the start";
 }
 
 TEST_F(MainInterfaceTest, ATooltipWithoutAStyleShowsTheDefaultOneAboveItsControlAndATapClosesIt) {
     ASSERT_NE(TooltipManager::Instance(), nullptr);
-    SceneObject* control = SceneObject::Create("Stamina", &ui_->hud->Object());
+    SceneObject* control = SceneObject::Create("Stamina", &ui->hud->Object());
     auto* rect = control->AddComponent<RectTransform>();
     rect->sizeDelta = {120, 60};
     rect->SetPosition({1040, 1900, 0});  // near the upper right corner
@@ -124,14 +104,14 @@ TEST_F(MainInterfaceTest, ATooltipWithoutAStyleShowsTheDefaultOneAboveItsControl
 }
 
 TEST_F(MainInterfaceTest, TheGuideArrowsHaveTheirTemplateAndWidgetArrowAndTheWidgetArrowGoesOverItsWidget) {
-    UIManager* registry = ui_->registry.Get();
+    UIManager* registry = ui->registry.Get();
     ASSERT_NE(registry->GuideArrow.Get(), nullptr);
     EXPECT_NE(registry->GuideArrow->GetComponent<GuideArrow>(), nullptr);
-    SceneObject* widgetArrow = ui_->uiComponents.guideArrow.Get();
+    SceneObject* widgetArrow = ui->uiComponents.guideArrow.Get();
     ASSERT_NE(widgetArrow, nullptr);
     ASSERT_NE(widgetArrow->GetComponent<WidgetGuideArrow>(), nullptr);
 
-    SceneObject* target = SceneObject::Create("Target", ui_->uiWindows.windowHolder.Get());
+    SceneObject* target = SceneObject::Create("Target", ui->uiWindows.windowHolder.Get());
     WidgetTransform::Of(*target).localPosition = {300, 700, 0};
     registry->AddWidgetGuideArrow(target);
     Steps(3);
@@ -145,7 +125,7 @@ TEST_F(MainInterfaceTest, TheGuideArrowsHaveTheirTemplateAndWidgetArrowAndTheWid
     EXPECT_FALSE(widgetArrow->ActiveSelf());
 
     // The canvas arrow on a canvas control, gone after its ten seconds.
-    SceneObject* control = SceneObject::Create("Control", &ui_->hud->Object());
+    SceneObject* control = SceneObject::Create("Control", &ui->hud->Object());
     control->AddComponent<RectTransform>()->SetPosition({540, 300, 0});
     registry->AddGuideArrow(control);
     Steps(3);
@@ -156,7 +136,7 @@ TEST_F(MainInterfaceTest, TheGuideArrowsHaveTheirTemplateAndWidgetArrowAndTheWid
 }
 
 TEST_F(MainInterfaceTest, TheRewardsModalIsPlacedAndShowsABatchInItsGrid) {
-    ASSERT_TRUE(ui_->screenManager->HasScreen(UIWindowRewards::kScreenName));
+    ASSERT_TRUE(ui->screenManager->HasScreen(UIWindowRewards::kScreenName));
     EXPECT_TRUE(RewardsModalScreen::ShowRewards({{"1", 5, 0}, {"2", 1, 0}}, false, true));
     Steps(4);
     EXPECT_EQ(CurrentName(), UIWindowRewards::kScreenName);
@@ -214,7 +194,7 @@ TEST_F(MainInterfaceTest, TheLoadingOverlayStopsEveryTouchWhileItIsUp) {
     ASSERT_NE(popup, nullptr);
     Steps(4);
     InterfaceBlocking::Instance().BlockUI("");
-    EXPECT_TRUE(ui_->loadingScreen->ActiveInHierarchy());
+    EXPECT_TRUE(ui->loadingScreen->ActiveInHierarchy());
     EXPECT_FALSE(PlayerInput::Tap(popup->okButton->Object()));
     EXPECT_EQ(ok, 0);
     InterfaceBlocking::Instance().UnBlockUI("");
@@ -223,7 +203,7 @@ TEST_F(MainInterfaceTest, TheLoadingOverlayStopsEveryTouchWhileItIsUp) {
 }
 
 TEST_F(MainInterfaceTest, TheHudsSoftHideSwitchesOffWhatTheEventSystemReads) {
-    MainUIView* hud = ui_->hud.Get();
+    MainUIView* hud = ui->hud.Get();
     SceneObject* button = SceneObject::Create("Gold Button", &hud->Object());
     button->AddComponent<RectTransform>()->sizeDelta = {200, 200};
     button->AddComponent<Image>();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/main_scene_fixture.hpp"
+
 #include <string>
 #include <vector>
 
@@ -37,32 +39,18 @@ struct CountingApplication : ApplicationPort {
     void Quit() override { ++quits; }
 };
 
-class NativePopupTest : public ::testing::Test {
+class NativePopupTest : public testing::MainSceneTest {
   protected:
     NativePopupTest() {
-        UIWindow::ResetState();
-        UIModal::ResetState();
-        KeyInput::Reset();
         NativePopups::Instance().Clear();
         Ports::Provide<ApplicationPort>(application);
         // First, as the program makes it: it reads the back key before the interface.
         modal = UINativePopupModal::Build();
-        ui = MainInterface::Build();
-        Steps(1);
+        BuildInterface();
     }
     ~NativePopupTest() override {
         Ports::Withdraw<ApplicationPort>(application);
         NativePopups::Instance().Clear();
-        UIWindow::ResetState();
-        UIModal::ResetState();
-        KeyInput::Reset();
-        ScreenBuilders::Instance().Clear();
-        InterfaceBlocking::Instance().Reset();
-        Localization::Instance().Clear();
-        TweenRunner::Instance().Clear();
-    }
-    void Steps(int frames) {
-        for (int i = 0; i < frames; ++i) engine.Step(0.1);
     }
     std::string TextAt(const std::string& path) {
         SceneObject* object = PlayerInput::Find(path);
@@ -75,9 +63,7 @@ class NativePopupTest : public ::testing::Test {
     }
 
     CountingApplication application;
-    Engine engine;
     UINativePopupModal* modal = nullptr;
-    MainInterface* ui = nullptr;
     std::vector<int> answers;
 };
 

@@ -1,16 +1,21 @@
 // Every screen name of the game opens something: the main scene's names are placed under the
 // screen manager, the on-demand names load; a name without its screen yet shows a placeholder that
-// closes with its button, a real builder replaces it, and an unknown name still fails.
+// closes with its button, a real builder replaces it (and the name leaves the placeholders), and
+// an unknown name still fails.
 #include "ui/screens/placeholder_screen.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/loop/engine.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/tween.hpp"
+#include "support/main_scene_fixture.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/screens/screen_builders.hpp"
@@ -22,47 +27,31 @@
 namespace bluegray {
 namespace {
 
-class PlaceholderScreensTest : public ::testing::Test {
+class PlaceholderScreensTest : public testing::MainSceneTest {
   protected:
-    PlaceholderScreensTest() {
-        UIWindow::ResetState();
-        UIModal::ResetState();
-        ui = MainInterface::Build();
-        Steps(1);
-    }
-    ~PlaceholderScreensTest() override {
-        UIWindow::ResetState();
-        UIModal::ResetState();
-        ScreenBuilders::Instance().Clear();
-        InterfaceBlocking::Instance().Reset();
-        TweenRunner::Instance().Clear();
-    }
-    void Steps(int frames, double dt = 0.1) {
-        for (int i = 0; i < frames; ++i) engine.Step(dt);
-    }
-    std::string CurrentName() const {
-        BaseScreen* current = ui->screenManager->Current.Get();
-        return current != nullptr ? current->Object().Name() : "<none>";
-    }
-
-    Engine engine;
-    MainInterface* ui = nullptr;
+    PlaceholderScreensTest() { BuildInterface(); }
 };
 
 TEST_F(PlaceholderScreensTest, EveryNameOfTheGameOpensSomething) {
-    EXPECT_EQ(ScreenNames::LoadedOnDemand().size(), 44u);
-    EXPECT_EQ(ScreenNames::PlacedInMainScene().size(), 51u);
-    for (const std::string& name : ScreenNames::PlacedInMainScene())
+    std::vector<std::string> listed;
+    for (const std::string& name : ScreenNames::PlacedInMainScene()) {
         EXPECT_TRUE(ui->screenManager->HasScreen(name)) << name;
-    for (const std::string& name : ScreenNames::LoadedOnDemand())
-        EXPECT_TRUE(ScreenBuilders::Instance().Has(name)) << name;
+        EXPECT_TRUE(ScreenBuilders::Instance().IsPlaceholder(name)) << name;
+        listed.push_back(name);
+    }
+    for (const std::string& name : ScreenNames::LoadedOnDemand()) {
+        EXPECT_TRUE(ScreenBuilders::Instance().IsPlaceholder(name)) << name;
+        listed.push_back(name);
+    }
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(ScreenNames::Placeholders(), listed) << "nothing builds a listed name here";
 
-    ui->screenManager->Show("Modal - Bookmark");
+    ui->screenManager->Show("Modal - Welcome Back");
     Steps(3);
-    ASSERT_EQ(CurrentName(), "Modal - Bookmark");
+    ASSERT_EQ(CurrentName(), "Modal - Welcome Back");
     auto* placeholder = dynamic_cast<PlaceholderScreen*>(ui->screenManager->Current.Get());
     ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->screenName, "Modal - Bookmark");
+    EXPECT_EQ(placeholder->screenName, "Modal - Welcome Back");
     EXPECT_TRUE(PlayerInput::Tap(*placeholder->Object().Find("Body/Close")));
     Steps(4);
     EXPECT_EQ(CurrentName(), "<none>");
@@ -92,15 +81,17 @@ TEST_F(PlaceholderScreensTest, AnOnDemandScreenLoadsItsPlaceholderUntilARealBuil
     engine.StartRoutine(routine(load("Window - Store")), {});
     Steps(4);
     EXPECT_FALSE(shown) << "the real screen";
+    const std::vector<std::string> placeholders = ScreenNames::Placeholders();
+    EXPECT_EQ(std::count(placeholders.begin(), placeholders.end(), "Window - Store"), 0);
+    EXPECT_EQ(std::count(placeholders.begin(), placeholders.end(), "Window - Tavern"), 1);
 }
 
 // A domain's screen registered for the main scene is placed with the placeholders, in the main
 // scene's order (the names of a kind first, then the plain ones, each alphabetical); one loaded on
 // demand is not.
-TEST(PlaceholderScreensPlacementTest, ADomainsMainSceneScreensArePlacedInOrder) {
-    UIWindow::ResetState();
-    UIModal::ResetState();
-    Engine engine;
+class PlaceholderScreensPlacementTest : public testing::MainSceneTest {};
+
+TEST_F(PlaceholderScreensPlacementTest, ADomainsMainSceneScreensArePlacedInOrder) {
     const auto screen = [](const char* name) {
         return [name](SceneObject& parent) {
             SceneObject* root = SceneObject::Create(name, &parent);
@@ -114,23 +105,17 @@ TEST(PlaceholderScreensPlacementTest, ADomainsMainSceneScreensArePlacedInOrder) 
     builders.Register("Bookmarks Popup", screen("Bookmarks Popup"), ScreenPlacement::MainScene, "map");
     builders.Register("Window - Bookmarks", screen("Window - Bookmarks"), ScreenPlacement::LoadedOnDemand,
                       "map");
-    MainInterface* ui = MainInterface::Build();
-    engine.Step(0.1);
+    BuildInterface();
     EXPECT_TRUE(ui->screenManager->HasScreen("Modal - Bookmark Details"));
     EXPECT_TRUE(ui->screenManager->HasScreen("Bookmarks Popup"));
     EXPECT_FALSE(ui->screenManager->HasScreen("Window - Bookmarks"));
     const auto index = [&](const std::string& name) {
         return ui->screenManager->Screens().at(name).Get()->Object().SiblingIndex();
     };
-    EXPECT_LT(index("Modal - Bookmark"), index("Modal - Bookmark Details"));
+    EXPECT_LT(index("Drawer - Change Language"), index("Modal - Bookmark Details"));
     EXPECT_LT(index("Modal - Bookmark Details"), index("Modal - Chapter Book"));
-    EXPECT_LT(index("Alliance Profile"), index("Bookmarks Popup"));
+    EXPECT_LT(index("Modal - Welcome Back"), index("Bookmarks Popup"));
     EXPECT_LT(index("Bookmarks Popup"), index("Choose Player Side - Modal"));
-    UIWindow::ResetState();
-    UIModal::ResetState();
-    ScreenBuilders::Instance().Clear();
-    InterfaceBlocking::Instance().Reset();
-    TweenRunner::Instance().Clear();
 }
 
 }  // namespace

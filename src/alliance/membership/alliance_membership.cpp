@@ -4,6 +4,7 @@
 #include <set>
 
 #include "alliance/ports/alliance_members_windows.hpp"
+#include "alliance/ports/alliance_windows.hpp"
 #include "alliance/research/alliance_research_intake.hpp"
 #include "alliance/research/alliance_research_operations.hpp"
 #include "core/game/game_manager_events.hpp"
@@ -16,7 +17,6 @@
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "ui/core/interface_blocking.hpp"
-#include "ui/ports/alliance_windows.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "alliance/ports/alliance_windows.hpp"
 #include "model/state/alliance_records.hpp"
-#include "ui/ports/alliance_windows.hpp"
 
 namespace bluegray {
 

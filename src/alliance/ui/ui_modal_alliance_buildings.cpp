@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "alliance/ports/alliance_windows.hpp"
 #include "alliance/research/ui/ui_window_alliance_research.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
@@ -15,7 +16,6 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "ui/ports/alliance_windows.hpp"
 #include "ui/ports/map_port.hpp"
 #include "ui/screens/screen_opener.hpp"
 #include "ui/widgets/localized_text.hpp"

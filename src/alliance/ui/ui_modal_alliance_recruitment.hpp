@@ -13,12 +13,12 @@
 #include <memory>
 #include <vector>
 
+#include "alliance/ports/alliance_windows.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/grid_vector.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
-#include "ui/ports/alliance_windows.hpp"
 
 namespace bluegray {
 

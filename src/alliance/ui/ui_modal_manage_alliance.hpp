@@ -15,12 +15,12 @@
 #include <map>
 #include <memory>
 
+#include "alliance/ports/alliance_windows.hpp"
 #include "model/state/alliance_records.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
-#include "ui/ports/alliance_windows.hpp"
 
 namespace bluegray {
 

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "alliance/ports/alliance_windows.hpp"
 #include "model/state/alliance_records.hpp"
 #include "platform/scene/scene_object.hpp"
-#include "ui/ports/alliance_windows.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {

@@ -14,11 +14,11 @@
 #include <functional>
 #include <memory>
 
+#include "alliance/ports/alliance_windows.hpp"
 #include "model/state/alliance_records.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
-#include "ui/ports/alliance_windows.hpp"
 
 namespace bluegray {
 

@@ -249,24 +249,6 @@ void UIWindowAllianceProfile::OpenMembersView() {
         alliance_members_screens::OpenAllianceMembersModal(AllianceWindowType::Members, _alliance->ID);
 }
 
-bool UIWindowAllianceProfile::OpenForPlayer() {
-    const Game& game = Game::Instance();
-    if (game.m_User && game.m_User->IsInAlliance()) {
-        alliance_membership::OpenAllianceProfile(game.m_User->AllianceId, false);
-    } else if (!game.m_Alliances.empty() && game.m_Alliances.front()) {
-        alliance_membership::OpenAllianceProfile(game.m_Alliances.front()->ID, false);
-    } else {
-        alliance_members_screens::ShowAllianceProfile(std::make_shared<Alliance>(true));
-    }
-    return true;
-}
-
-bool UIWindowAllianceProfile::ShownNow() {
-    ScreenManager* screens = ScreenManager::Find();
-    const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
-    return current != nullptr && current->Object().Name() == kScreenName && !current->IsTransitioning();
-}
-
 SceneObject* UIWindowAllianceProfile::Build(SceneObject& parent) {
     using namespace views;
     SceneObject* root = SceneObject::Create(kScreenName, &parent);

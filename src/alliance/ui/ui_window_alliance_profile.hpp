@@ -63,11 +63,6 @@ class UIWindowAllianceProfile : public BaseScreen, public UIAllianceProfileSetup
     static std::string StripMarkup(const std::string& text);
 
     static SceneObject* Build(SceneObject& parent);
-    // Where the program shows it from: the player's alliance (or the first listed one) as
-    // GameManager::OpenAllianceProfile fetches it; without either an empty record. Always true.
-    static bool OpenForPlayer();
-    // The profile is the current screen, done with its transition.
-    static bool ShownNow();
 
   protected:
     void Awake() override;

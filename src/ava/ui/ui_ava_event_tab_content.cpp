@@ -7,12 +7,12 @@
 #include "ava/ava_operations.hpp"
 #include "ava/ui/ava_screen_rules.hpp"
 #include "ava/ui/ui_component_ava_building_details.hpp"
+#include "ava/ui/ui_modal_ava_members.hpp"
 #include "city/ports/city_marches_port.hpp"
 #include "city/ports/city_watchtower_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
-#include "foundation/text/constants.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "items/ports/item_marches_port.hpp"
 #include "model/state/ava_event.hpp"
@@ -175,8 +175,7 @@ void UIAvAEventTabContent::SetRegisterButton() {
 }
 
 void UIAvAEventTabContent::OpenMembers() {
-    if (ScreenManager* screens = ScreenManager::Find())
-        screens->Show(std::string(Constants::MODAL_AVA_MEMBERS));
+    if (ScreenManager* screens = ScreenManager::Find()) screens->Show(UIModalAvAMembers::kScreenName);
 }
 
 void UIAvAEventTabContent::SetBattlefieldButton() {

@@ -1,12 +1,14 @@
 // What the city asks of marches and reinforcements: the marches capacity after the castle changed,
 // the embassy's details at a level, the reinforcements received in the embassy and sending them
-// home before the embassy is demolished. Provided by the marches subsystem; without it nothing
-// changes, there are no reinforcements and sending them home ends at once. Main thread only.
+// home before the embassy is demolished, and the send-resources modal the marketplace opens for an
+// ally. Provided by the marches subsystem; without it nothing changes, there are no
+// reinforcements, sending them home ends at once and no modal opens. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
+#include "model/state/neighbour_records.hpp"
 #include "platform/loop/task.hpp"
 
 namespace bluegray {
@@ -29,6 +31,8 @@ class CityMarchesPort {
     virtual std::int64_t EmbassyTroopCapacity() const { return 0; }
     // GameManager::ISendReinforcementsHome(0): every received reinforcement sent home.
     virtual Task<> SendReinforcementsHome();
+    // "Modal - Send Resources" for the ally.
+    virtual void OpenSendResourcesModal(std::shared_ptr<AllianceMember> /*allianceMember*/) {}
 };
 
 }  // namespace bluegray

@@ -24,7 +24,6 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_builders.hpp"
-#include "ui/screens/screen_hosts.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -305,27 +304,6 @@ bool UIWindowBuildingDetails::OpenOnContent(BuildingContentType type) {
         return screens->HideAllAndShow(kScreenName) != nullptr;
     }
     return false;
-}
-
-namespace {
-constexpr std::array<UIWindowBuildingDetails::BuildingContentType, 10> kContentTypes = {
-    ContentType::Basic,       ContentType::Barracks, ContentType::Hospital,   ContentType::Garrison,
-    ContentType::PrisonCamp,  ContentType::College,  ContentType::RallyPoint, ContentType::Watchtower,
-    ContentType::Marketplace, ContentType::Castle};
-}  // namespace
-
-std::vector<ScreenHosts::Hosted> UIWindowBuildingDetails::ContentHosts() {
-    std::vector<ScreenHosts::Hosted> hosts;
-    for (const BuildingContentType type : kContentTypes) {
-        auto shown = [type] {
-            const UIWindowBuildingDetails* window = Find();
-            const SceneObject* view = window != nullptr ? window->ContentView(type) : nullptr;
-            return view != nullptr && view->ActiveInHierarchy() && !window->IsTransitioning();
-        };
-        hosts.push_back(
-            {ContentViewPrefabName(type), {kScreenName, [type] { return OpenOnContent(type); }, shown}});
-    }
-    return hosts;
 }
 
 void UIWindowBuildingDetails::SetUniversity(std::int32_t viewType, bool isGuide) {

@@ -25,7 +25,6 @@
 #include "platform/loop/routine.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "ui/screens/base_screen.hpp"
-#include "ui/screens/screen_hosts.hpp"
 
 namespace bluegray {
 
@@ -81,8 +80,6 @@ class UIWindowBuildingDetails final : public BaseScreen, public BuildingDetailsR
     // Every screen goes and the window opens on the first built building whose content view is of
     // that kind, as a tap on its tile does; false (nothing shown) when the city has none.
     static bool OpenOnContent(BuildingContentType type);
-    // The hosts that open each content view through this window (for DomainContext::HostScreens).
-    static std::vector<ScreenHosts::Hosted> ContentHosts();
     void SetAvAHospital() { _isAvAHospital = true; }
     void SetUniversity(std::int32_t viewType, bool isGuide);
     void SetRallyWindowActiveTab(std::int32_t rallyType) override;

@@ -77,8 +77,11 @@ SceneObject* UIViewCastleEconomics::AddLine(const SceneObject& prefab) {
     SceneObject* group = _verticalGroup.Get();
     if (group == nullptr) return nullptr;
     SceneObject* copy = InstantiateWithReferences(prefab, group);
+    // The lines hang from the top of the scrolled content, which grows with them.
+    const float line = static_cast<float>(rows_.size());
     if (auto* rect = copy->GetComponent<RectTransform>())
-        rect->anchoredPosition = {0, -kLineHeight * static_cast<float>(rows_.size())};
+        rect->anchoredPosition = {0, -kLineHeight * (line + 0.5f)};
+    if (auto* content = group->GetComponent<RectTransform>()) content->sizeDelta.y = kLineHeight * (line + 1);
     copy->SetActive(true);
     rows_.emplace_back(copy);
     return copy;
@@ -394,8 +397,9 @@ SceneObject* UIWindowCastle::Build(SceneObject& parent) {
     SceneObject* economyObject = views::MakeRect("Economy View", root, {1000, 1180}, {0, -60});
     economyObject->SetActive(false);
     auto* economy = economyObject->AddComponent<UIViewCastleEconomics>();
-    economy->_verticalGroup =
-        Weak<SceneObject>(views::MakeRect("Rows", economyObject, {1000, 1400}, {0, 660}));
+    // The lines scroll beneath the tabs.
+    ScrollRect* rows = views::MakeVerticalScroll("Rows", economyObject, {1000, 1160}, {0, 0});
+    economy->_verticalGroup = Weak<SceneObject>(&rows->content.Get()->Object());
     SceneObject* templates = views::MakeRect("Templates", economyObject);
     templates->SetActive(false);
     SceneObject* headerObject = views::MakeRect("List Header", templates, {1000, kLineHeight});

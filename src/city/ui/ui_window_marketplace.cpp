@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "city/ports/city_marches_port.hpp"
 #include "city/ports/city_marketplace_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
@@ -15,7 +16,6 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/copy_references.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "ui/ports/alliance_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_component_dynamic_values_row.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -83,7 +83,7 @@ void UIWindowMarketplace::PopulateList(const std::vector<std::shared_ptr<Allianc
         row->SetForUserDisplay(member->Name, caption, Utils::GetAvatarIconName(0, member->AvatarId),
                                [member] {
                                    if (ServiceLocator::Has<ScreenManager>())
-                                       alliance_windows::OpenSendResourcesModal(member);
+                                       Ports::Get<CityMarchesPort>().OpenSendResourcesModal(member);
                                });
     }
 }

@@ -457,21 +457,6 @@ std::int32_t UIWindowUpgradeRequirements::_selectedTypeLevel() const {
     return status != nullptr ? status->GetSelectedTypeLevel() : 0;
 }
 
-bool UIWindowUpgradeRequirements::OpenForCastle() {
-    const auto& buildings = Game::Instance().m_Buildings;
-    for (std::size_t tile = 0; tile < buildings.size(); ++tile) {
-        const auto& building = buildings[tile];
-        if (!building || building->Type() != BuildingsTypes::CASTLE) continue;
-        UIWindowUpgradeRequirements* window = Find();
-        ScreenManager* screens = bw::Screens();
-        if (window == nullptr || screens == nullptr) return false;
-        GameManager::activeTileId = static_cast<std::int32_t>(tile);
-        if (!window->ShowConstructionRequirements(building->Level())) return false;
-        return screens->HideAllAndShow(kScreenName) != nullptr;
-    }
-    return false;
-}
-
 bool UIWindowUpgradeRequirements::ShowConstructionRequirements(std::int32_t buildingLevel) {
     _requirementType = RequirementType::Construction;
     _buildingLevel = buildingLevel;

@@ -158,9 +158,6 @@ class UIWindowUpgradeRequirements final : public BaseScreen {
 
     // The registered window of the screen manager, or none (UIManager.UiWindowUpgradeRequirements).
     static UIWindowUpgradeRequirements* Find();
-    // Every screen goes and the window opens on the castle's next level, as the castle's upgrade
-    // button does; false when the city has no castle below the top level.
-    static bool OpenForCastle();
 
     // Below 1: a new building of the build menu's kind; otherwise the building on the active tile.
     // False when the active tile has no building to upgrade (logged to the crash reporter).

@@ -6,6 +6,7 @@
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commander_talent.hpp"
 #include "commanders/ui/commander_talent_windows.hpp"
+#include "core/ports/events_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/resources_helper.hpp"
 #include "foundation/text/constants.hpp"
@@ -24,8 +25,7 @@
 #include "platform/widgets/mask.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tooltip.hpp"
-#include "ui/ports/events_windows.hpp"
-#include "ui/ports/quests_windows.hpp"
+#include "ui/ports/quests_port.hpp"
 #include "ui/ports/store_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -326,11 +326,11 @@ void CommanderTalentHowToGetItem::OnClickGo() {
             break;
         case talent_slot::ItemOrigin::Event:
             if (screens != nullptr) screens->HideAll();
-            events_windows::OpenEventsWindow(0);
+            Ports::Get<EventsPort>().OpenEventsWindow(0);
             break;
         case talent_slot::ItemOrigin::Supplies:
             if (screens != nullptr) screens->HideAll();
-            quests_windows::OpenMissionsWindow(UIWindowMissionsSetup::MissionsTab::None);
+            Ports::Get<QuestsPort>().OpenMissionsWindow(MissionsTab::None);
             break;
         case talent_slot::ItemOrigin::Store:
             if (screens != nullptr) screens->HideAll();

@@ -71,8 +71,9 @@ UISupplyUpgradeRequirement* UISupplyUpgradeRequirement::Build(SceneObject& conta
     SceneObject* object = views::MakeRect("Requirement", &container, {700, kHeight});
     views::AnchorToTop(*object, -kHeight / 2 - index * kHeight);
     if (button) {
+        // A shade darker than the panel, so that the red of a requirement not met stays readable.
         auto* image = object->AddComponent<Image>();
-        image->color = Color{1, 1, 1, 0.15f};
+        image->color = Color{0, 0, 0, 0.25f};
         object->AddComponent<Button>()->targetGraphic = Weak<Graphic>(image);
     }
     auto* line = object->AddComponent<UISupplyUpgradeRequirement>();

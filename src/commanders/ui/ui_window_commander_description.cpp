@@ -5,6 +5,7 @@
 
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
+#include "commanders/ports/commanders_windows.hpp"
 #include "commanders/ui/commander_talent_widgets.hpp"
 #include "commanders/ui/commanders_screen_rules.hpp"
 #include "foundation/text/rich_text.hpp"
@@ -14,7 +15,6 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "ui/ports/commanders_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
 #include "ui/widgets/troops_and_commanders_common_data.hpp"

@@ -24,9 +24,9 @@
 #include <memory>
 #include <vector>
 
+#include "commanders/ports/commanders_windows.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/widgets/copy_references.hpp"
-#include "ui/ports/commanders_windows.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/screens/base_screen.hpp"
 

@@ -235,10 +235,15 @@ const std::vector<std::string>& Names() {
     return names;
 }
 
+ScreenPlacement Placement(const std::string& name) {
+    return name == UIModalConfirmDeleteAccount::kScreenName ? ScreenPlacement::LoadedOnDemand
+                                                            : ScreenPlacement::MainScene;
+}
+
 void RegisterBuilders() {
     for (const std::string& name : Names()) {
-        ScreenBuilders::Instance().Register(name,
-                                            [name](SceneObject& parent) { return Build(name, parent); });
+        ScreenBuilders::Instance().Register(
+            name, [name](SceneObject& parent) { return Build(name, parent); }, Placement(name));
     }
 }
 

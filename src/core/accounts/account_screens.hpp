@@ -12,6 +12,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
+#include "ui/screens/screen_builders.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
@@ -24,6 +25,9 @@ namespace AccountScreens {
 const std::vector<std::string>& Names();
 SceneObject* Build(const std::string& name, SceneObject& parent);
 // Registers the builders without the accounts module (tests that build the windows alone).
+// Where the program has each of them: the sign-in connections placed in the main scene, the
+// account deletion's confirmation loaded on its first showing.
+ScreenPlacement Placement(const std::string& name);
 void RegisterBuilders();
 
 // The account window's panel, inactive, as the first child of `parent`.

@@ -40,11 +40,12 @@ class AccountsModule final : public DomainModule, public AccountsPort, public Pl
         }));
         context.Provide<AccountsPort, PlayGamesPort>(*this);
 
-        // The account windows' screens, loaded into the main scene on their first showing.
+        // The account windows' screens, placed where the program has them.
         std::vector<DomainContext::Screen> screens;
         for (const std::string& name : AccountScreens::Names()) {
-            screens.push_back(
-                {name, [name](SceneObject& parent) { return AccountScreens::Build(name, parent); }});
+            screens.push_back({name,
+                               [name](SceneObject& parent) { return AccountScreens::Build(name, parent); },
+                               AccountScreens::Placement(name)});
         }
         context.RegisterScreens(screens);
     }

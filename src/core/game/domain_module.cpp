@@ -1,11 +1,17 @@
 #include "core/game/domain_module.hpp"
 
-#include <optional>
-
+#include "foundation/engine/ownership_clash.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/main_thread_check.hpp"
+#include "ui/screens/screen_names.hpp"
 
 namespace bluegray {
+namespace {
+
+// The owner a screen on the list of screens not built yet has.
+constexpr const char* kNotBuiltList = "the list of screens not built yet (ui/screens/screen_names.cpp)";
+
+}  // namespace
 
 DomainContext::DomainContext(std::string domain, PushRegistry& pushes, ControllerLifecycle& lifecycle)
     : domain_(std::move(domain)), pushes_(pushes), lifecycle_(lifecycle) {}
@@ -63,39 +69,22 @@ void DomainContext::ReadConfig(std::function<void(const JsonNode&)> reader) {
     Keep(lifecycle_.ConfigData.Subscribe(std::move(reader)));
 }
 
-bool DomainContext::RegisterScreens(const std::vector<Screen>& screens) {
+void DomainContext::RegisterScreens(const std::vector<Screen>& screens) {
     BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
     ScreenBuilders& builders = ScreenBuilders::Instance();
-    bool all = true;
     for (const Screen& screen : screens) {
+        if (ScreenNames::IsListed(screen.name))
+            throw OwnershipClash("screen", screen.name, kNotBuiltList, domain_);
         const std::string owner = builders.Owner(screen.name);
-        if (!owner.empty() && owner != domain_) {
-            log::Error("{}: the screen \"{}\" is built by {} already", domain_, screen.name, owner);
-            all = false;
-            continue;
-        }
+        if (!owner.empty() && owner != domain_) throw OwnershipClash("screen", screen.name, owner, domain_);
         builders.Register(screen.name, screen.builder, screen.placement, domain_);
         undo_.push_back([name = screen.name, this] {
             if (ScreenBuilders::Instance().Owner(name) == domain_)
                 ScreenBuilders::Instance().Unregister(name);
         });
-    }
-    return all;
-}
-
-void DomainContext::HostScreens(const std::vector<ScreenHosts::Hosted>& hosts) {
-    BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
-    ScreenHosts& registry = ScreenHosts::Instance();
-    for (const ScreenHosts::Hosted& hosted : hosts) {
-        std::optional<ScreenHosts::Host> before;
-        if (const ScreenHosts::Host* found = registry.Find(hosted.screen)) before = *found;
-        registry.Register(hosted.screen, hosted.host);
-        undo_.push_back([screen = hosted.screen, before = std::move(before)] {
-            if (before)
-                ScreenHosts::Instance().Register(screen, *before);
-            else
-                ScreenHosts::Instance().Unregister(screen);
-        });
+        if (screen.host.empty()) continue;
+        ScreenHosts::Instance().Register(screen.name, screen.host, domain_);
+        undo_.push_back([name = screen.name, this] { ScreenHosts::Instance().Unregister(name, domain_); });
     }
 }
 

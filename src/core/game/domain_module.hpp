@@ -8,18 +8,18 @@
 //                                                                                //   it reads
 //     context.RegisterScreens({{UIWindowBuildingDetails::kScreenName, &UIWindowBuildingDetails::Build,
 //                               ScreenPlacement::MainScene}, ...});             // the screens it builds
-//     context.HostScreens(UIWindowBuildingDetails::ContentHosts());              // and where it shows
-//                                                                                //   others' screens
 //     context.SetHook(User::SetCityEnvironment, &DressTheCity);                  // the process-wide
 //                                                                                //   hooks it sets
 //
 // Everything a module does through its context is undone when the module is uninstalled, last first.
 //
 // Points of attention:
-// - A route is handled only when it is on the fixed route list and no other domain owns it; a part
-//   of the initial data and a screen name have one reader and one builder; a key of the login data
-//   is read once by each domain that reads it. A refusal is logged and the call answers false; the
-//   rest of the call goes ahead.
+// - A route is handled only when it is on the fixed route list; a part of the initial data has one
+//   reader; a key of the login data is read once by each domain that reads it. A refusal is logged
+//   and the call answers false; the rest of the call goes ahead.
+// - Two owners of one push route, screen name, screen builder or screen host stop the start: the
+//   second claim throws OwnershipClash, naming both. A screen still on the list of screens not
+//   built yet (ui/screens/screen_names.cpp) counts as owned by that list.
 // - A port another provider answers already is refused loudly (PortAlreadyProvided).
 // - Main thread only (checked in debug and test builds).
 #pragma once
@@ -57,11 +57,13 @@ class DomainContext {
         GameDataPart part;
         GameDataReaders::Reader reader;
     };
-    // One screen: its name, its builder and where it lives.
+    // One screen: its name, its builder and where it lives; `host` names the screen (or view) the
+    // program shows it inside, for a screen never shown on its own (empty: shown by its name).
     struct Screen {
         std::string name;
         ScreenBuilders::Builder builder;
         ScreenPlacement placement = ScreenPlacement::LoadedOnDemand;
+        std::string host = {};
     };
 
     DomainContext(std::string domain, PushRegistry& pushes, ControllerLifecycle& lifecycle);
@@ -79,8 +81,8 @@ class DomainContext {
         (ProvideOne<P>(answers), ...);
     }
 
-    // The handler of one route of the route list; false (logged) for a route not on the list or
-    // owned by another domain.
+    // The handler of one route of the route list; false (logged) for a route not on the list;
+    // OwnershipClash for a route another domain handles.
     bool HandlePush(std::string_view route, PushHandler handler);
     // The handlers of several routes; false when any of them was refused.
     bool HandlePushes(const std::vector<Push>& pushes);
@@ -93,12 +95,10 @@ class DomainContext {
     bool ReadGameData(const std::vector<Part>& parts);
     // The domain's share of each login's configuration document (after the shared tables).
     void ReadConfig(std::function<void(const JsonNode&)> reader);
-    // The domain's screens, built by name while the module is installed; false (logged) when a
-    // name is registered by another domain already.
-    bool RegisterScreens(const std::vector<Screen>& screens);
-    // Where the program shows screens it never shows on their own (ScreenHosts), while the module
-    // is installed. A host replaces the one registered before it, which comes back on uninstall.
-    void HostScreens(const std::vector<ScreenHosts::Hosted>& hosts);
+    // The domain's screens, built by name while the module is installed, with their hosts
+    // (ScreenHosts). OwnershipClash for a name another domain registered, or one still listed as
+    // not built yet.
+    void RegisterScreens(const std::vector<Screen>& screens);
 
     // Sets one of the process-wide hooks (process_hook.hpp), or one key's hook of a table of them,
     // while the module is installed; the uninstall puts back what it held.

@@ -4,6 +4,7 @@
 #include "core/game/push_routes.hpp"
 #include "core/net/pomelo_client.hpp"
 #include "core/net/request_manager.hpp"
+#include "foundation/engine/ownership_clash.hpp"
 #include "platform/log/log.hpp"
 
 #include <memory>
@@ -57,10 +58,8 @@ bool PushRegistry::SetHandler(std::string_view route, PushHandler handler, std::
         log::Error("{}: {} is not a push route of the game; its handler is refused", owner, route);
         return false;
     }
-    if (!entry->owner.empty() && entry->owner != owner) {
-        log::Error("{}: the push route {} belongs to {}; its handler is refused", owner, route, entry->owner);
-        return false;
-    }
+    if (!entry->owner.empty() && entry->owner != owner)
+        throw OwnershipClash("push route", route, entry->owner, owner);
     if (!handler) {
         log::Error("{}: an empty handler for the push route {} is refused", owner, route);
         return false;

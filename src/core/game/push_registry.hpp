@@ -10,6 +10,7 @@
 // Points of attention:
 // - A domain can only set handlers of routes on the list, and only of routes no other domain owns,
 //   so it can neither add a route nor take one from another domain, and the order stays the list's.
+//   A route another domain owns already stops the start (OwnershipClash, naming both).
 // - A handler that throws is logged and reported; the pushes after it are still handled.
 #pragma once
 
@@ -51,7 +52,7 @@ class PushRegistry {
     PushRegistry();
 
     // Sets the handler of `route` for the domain `owner`. False (logged), and nothing changes, for
-    // a route not on the list, one another domain owns, or an empty handler.
+    // a route not on the list or an empty handler; OwnershipClash for a route another domain owns.
     bool SetHandler(std::string_view route, PushHandler handler, std::string_view owner);
     // Back to the built-in handler, when `owner` holds the route.
     void ClearHandler(std::string_view route, std::string_view owner);

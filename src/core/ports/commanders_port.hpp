@@ -1,15 +1,20 @@
 // What the account operations ask of the commanders: to forget the current player's commander
-// preset choices ("{player}_{commander}_PresetIndex", commander 0: all of them); and what the event
+// preset choices ("{player}_{commander}_PresetIndex", commander 0: all of them); what the event
 // pass modal asks: the large picture of the first commander one of whose talents is unlocked by
-// an item. Provided by the commanders subsystem; without it there are no presets to forget and no
-// item is a commander's talent part. Main thread only.
+// an item; and what the HUD's menu and the items' windows ask: the commanders window. Provided by
+// the commanders subsystem; without it there are no presets to forget, no item is a commander's
+// talent part and the window does not open. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace bluegray {
+
+class Item;
+enum class ItemRarity : std::int32_t;  // the items': None is 99
 
 class CommandersPort {
   public:
@@ -20,6 +25,9 @@ class CommandersPort {
     virtual std::optional<std::string> TalentPartCommanderImage(std::uint32_t /*itemId*/) const {
         return std::nullopt;
     }
+    // The commanders window on the first unlocked commander of the rarity (unless None) and of the
+    // item (unless none), as commanders_windows::OpenCommandersWindow opens it.
+    virtual void OpenCommandersWindow(ItemRarity /*rarity*/, std::shared_ptr<Item> /*item*/) {}
 };
 
 }  // namespace bluegray

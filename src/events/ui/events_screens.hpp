@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "events/ports/events_windows.hpp"
 #include "events/ui/how_it_works_pages.hpp"
 #include "model/state/game_event.hpp"
-#include "ui/ports/events_windows.hpp"
 
 namespace bluegray {
 

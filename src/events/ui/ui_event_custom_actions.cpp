@@ -16,7 +16,6 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
-#include "foundation/text/constants.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
@@ -95,7 +94,7 @@ void UIEventCustomActions::Show(std::shared_ptr<GameEvent> gameEvent) {
         viewAll->onClick.RemoveAllListeners();
         viewAll->onClick.AddListener([] {
             if (auto* screens = ServiceLocator::Get<ScreenManager>())
-                screens->ShowScreen(std::string(Constants::MODAL_EVENT_MEMBER_LISTING), false);
+                screens->ShowScreen(events_screens::MemberListing, false);
         });
     }
     if (!_activeEvent) return;

@@ -35,7 +35,7 @@
 #include "platform/widgets/tooltip.hpp"
 #include "platform/widgets/widget_tweens.hpp"
 #include "ui/core/interface_blocking.hpp"
-#include "ui/ports/quests_windows.hpp"
+#include "ui/ports/quests_port.hpp"
 #include "ui/ports/reward_cells_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/item_cell.hpp"
@@ -647,7 +647,7 @@ void UIEventListing::SetTooltip(const std::string& bodyText, bool showTooltip) {
 
 void UIEventListing::GuideToDailyTasksWindow() {
     if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
-    quests_windows::OpenMissionsWindow(UIWindowMissionsSetup::MissionsTab::DailyTasks);
+    Ports::Get<QuestsPort>().OpenMissionsWindow(MissionsTab::DailyTasks);
 }
 
 }  // namespace bluegray

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "alliance/ports/alliance_windows.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/net/response.hpp"
 #include "events/loading/event_loading.hpp"
@@ -31,9 +32,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/widget_tweens.hpp"
 #include "ui/core/interface_blocking.hpp"
-#include "ui/ports/alliance_windows.hpp"
 #include "ui/ports/quests_port.hpp"
-#include "ui/ports/quests_windows.hpp"
 #include "ui/ports/reward_cells_port.hpp"
 #include "ui/ports/store_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -121,7 +120,7 @@ void OpenByRoute(GoRoute route, const TasksEventTask& task) {
             break;
         case GoRoute::DailyTasks:
             TaskCityView();
-            quests_windows::OpenMissionsWindow(UIWindowMissionsSetup::MissionsTab::DailyTasks);
+            Ports::Get<QuestsPort>().OpenMissionsWindow(MissionsTab::DailyTasks);
             break;
         case GoRoute::AllianceGifts:
             TaskCityView();

@@ -352,45 +352,5 @@ void OpenCalendar(std::function<void(UIWindowEventCalendar&)> then) {
     }));
 }
 
-namespace {
-
-bool CalendarCurrentIs(const char* name) {
-    ScreenManager* screens = ScreenManager::Find();
-    const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
-    return current != nullptr && current->Object().Name() == name && !current->IsTransitioning() &&
-           !screens->IsChangePending();
-}
-
-}  // namespace
-
-std::vector<ScreenHosts::Hosted> CalendarHosts() {
-    return {
-        {UIWindowEventCalendar::kScreenName,
-         {"",
-          [] {
-              OpenCalendar();
-              return true;
-          },
-          [] { return CalendarCurrentIs(UIWindowEventCalendar::kScreenName); }}},
-        {UIEventCalendarPopup::kScreenName,
-         {UIWindowEventCalendar::kScreenName,
-          [] {
-              if (Game::Instance().m_GameEvents.empty() && Game::Instance().CalendarEvents.empty())
-                  return false;
-              // The popup opens over the calendar once the calendar shows, as a tap on its first bar.
-              OpenCalendar([](UIWindowEventCalendar& window) {
-                  Weak<UIWindowEventCalendar> shown(&window);
-                  window.popupOpener = After(0.3, [shown] {
-                      UIWindowEventCalendar* calendar = shown.Get();
-                      const auto bars = calendar != nullptr ? calendar->Bars() : decltype(calendar->Bars()){};
-                      if (!bars.empty()) bars.front()->OpenEventDetailsPopup();
-                  });
-              });
-              return true;
-          },
-          [] { return CalendarCurrentIs(UIEventCalendarPopup::kScreenName); }}},
-    };
-}
-
 }  // namespace event_calendar_windows
 }  // namespace bluegray

@@ -22,7 +22,6 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "ui/screens/base_screen.hpp"
-#include "ui/screens/screen_hosts.hpp"
 
 namespace bluegray {
 
@@ -80,7 +79,6 @@ class UIWindowEventCalendar final : public BaseScreen, public UIWindowEventCalen
     Weak<SceneObject> _rowHolderTransform, _datesHolder;
     Weak<ScrollRect> _scroll;
     Weak<Button> _closeButton;
-    Subscription popupOpener;  // the screen tour's opening of a bar's popup
 
     void SetEventCalendar() override;
     std::vector<UIEventCalendarDurationVisualizer*> Bars() const;
@@ -116,8 +114,6 @@ namespace event_calendar_windows {
 // The calendar cell's press: refreshes the calendar list, then opens the window; `then` runs on the
 // filled window.
 void OpenCalendar(std::function<void(UIWindowEventCalendar&)> then = {});
-// Where the program shows the calendar and its popup (the popup on the calendar's first bar).
-std::vector<ScreenHosts::Hosted> CalendarHosts();
 
 }  // namespace event_calendar_windows
 }  // namespace bluegray

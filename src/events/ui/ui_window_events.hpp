@@ -18,10 +18,10 @@
 #include <memory>
 #include <vector>
 
+#include "events/ports/events_windows.hpp"
 #include "events/ui/event_listing_rules.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/engine_object.hpp"
-#include "ui/ports/events_windows.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/ports/events_port.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "hud/events/events_button.hpp"
 #include "hud/events/notification_bubbles.hpp"
@@ -18,7 +20,6 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/core/main_ui_view.hpp"
-#include "ui/ports/events_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
@@ -189,7 +190,7 @@ void BuildOlderEventWidgets(SceneObject& view) {
         UIGameEventMainScreenButton* b = weakButton.Get();
         if (b == nullptr) return;
         b->OnClick();
-        if (ServiceLocator::Has<ScreenManager>()) events_windows::OpenEventsWindow(0);
+        if (ServiceLocator::Has<ScreenManager>()) Ports::Get<EventsPort>().OpenEventsWindow(0);
     });
     SceneObject* rewards = SceneObject::Create("Rewards Bubble", events);
     rewards->AddComponent<UINotificationBubbleGameEvents>()->label =

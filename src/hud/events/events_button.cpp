@@ -6,6 +6,8 @@
 #include <climits>
 
 #include "core/game/game_manager.hpp"
+#include "core/ports/events_port.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/text/collection_helpers.hpp"
 #include "model/config/game_switcher_settings.hpp"
@@ -16,7 +18,6 @@
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
-#include "ui/ports/events_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
@@ -370,7 +371,7 @@ void UIComponentEventsButton::OpenEventsWindow() {
     LogTap();
     if (ScreenManager* screens = ScreenManager::Find()) {
         screens->HideAll();
-        events_windows::OpenEventsWindow(0);
+        Ports::Get<EventsPort>().OpenEventsWindow(0);
     }
     UIWindow::ShowClean(nullptr, false, false);
 }

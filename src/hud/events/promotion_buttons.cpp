@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game/game_manager.hpp"
+#include "core/ports/events_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/date_format.hpp"
@@ -14,7 +15,6 @@
 #include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
-#include "ui/ports/events_windows.hpp"
 #include "ui/ports/store_port.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -305,7 +305,7 @@ void UIComponentCrossPromoButton::OpenSpecificEvent() {
     if (ScreenManager* screens = ScreenManager::Find()) {
         screens->HideAll();
         if (_crossPromoEvent)
-            events_windows::OpenEventsWindow(static_cast<std::int32_t>(_crossPromoEvent->Id));
+            Ports::Get<EventsPort>().OpenEventsWindow(static_cast<std::int32_t>(_crossPromoEvent->Id));
     }
 }
 

@@ -21,7 +21,6 @@
 #include "ui/core/main_ui_view.hpp"
 #include "ui/core/ui_manager.hpp"
 #include "ui/ports/map_port.hpp"
-#include "ui/ports/map_windows.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
@@ -233,13 +232,12 @@ void MapUIView::ToggleFullscreen() {
 }
 
 void MapUIView::OpenCoordinatesModal() {
-    if (ScreenManager* screens = ScreenManager::Find())
-        screens->ShowScreen(map_screens::GoToCoordinates, true);
+    Ports::Get<HudMapPort>().OpenGoToCoordinates();
 }
 
 void MapUIView::OpenBookmarksWindow() {
     LogMetric("tapMapBookmarksButton");
-    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAllAndShow(map_screens::SavedBookmarks);
+    Ports::Get<HudMapPort>().OpenSavedBookmarks();
 }
 
 void MapUIView::ShowStrip(std::int32_t displayKingdom, const std::string& x, const std::string& y) {
@@ -353,7 +351,7 @@ void MapUIView::OpenAvAMiniMap() {
     if (_isAvAMiniMap && Game::Instance().AvAEvent != nullptr)
         kingdom = static_cast<std::int32_t>(Game::Instance().AvAEvent->KingdomId);
     if (ScreenManager* screens = ScreenManager::Find()) {
-        map_windows::OpenAvaMiniMapWindow(kingdom, kAvAKingdom);
+        Ports::Get<HudMapPort>().OpenAvaMiniMap(kingdom);
         screens->Show(kMiniMapWindow);
     }
     LogMetric("tapMiniMapButton", {{"KvkOrSwButton", true}, {"kingdom", kingdom}});

@@ -5,6 +5,7 @@
 
 #include "core/accounts/account_manager.hpp"
 #include "core/game/game_manager.hpp"
+#include "core/ports/commanders_port.hpp"
 #include "core/ports/services_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
@@ -17,10 +18,9 @@
 #include "platform/widgets/controls.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/ports/alliance_help_port.hpp"
-#include "ui/ports/alliance_windows.hpp"
-#include "ui/ports/commanders_windows.hpp"
+#include "ui/ports/alliance_port.hpp"
 #include "ui/ports/items_port.hpp"
-#include "ui/ports/quests_windows.hpp"
+#include "ui/ports/quests_port.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
@@ -266,15 +266,14 @@ void UIComponentBottomMenu::LogMetric(const std::string& route) {
 
 void UIComponentBottomMenu::OpenMissions() {
     CloseEverything();
-    if (ScreenManager::Find() != nullptr)
-        quests_windows::OpenMissionsWindow(UIWindowMissionsSetup::MissionsTab::None);
+    if (ScreenManager::Find() != nullptr) Ports::Get<QuestsPort>().OpenMissionsWindow(MissionsTab::None);
     LogMetric("tapOnMissionsButton");
 }
 
 void UIComponentBottomMenu::OpenCommanders() {
     CloseEverything();
     if (ScreenManager::Find() != nullptr)
-        commanders_windows::OpenCommandersWindow(0, false, static_cast<ItemRarity>(99), nullptr);
+        Ports::Get<CommandersPort>().OpenCommandersWindow(static_cast<ItemRarity>(99), nullptr);
     Ports::Get<ServicesPort>().TrackAttributionEvent("tapCommandersButton");
     LogMetric("tapOnCommandersButton");
 }
@@ -287,20 +286,26 @@ void UIComponentBottomMenu::OpenItems() {
 }
 
 void UIComponentBottomMenu::OpenMail() {
-    StartRoutine(IOpenLoading(GameManager::MailWindow, _menuButton4));
+    StartRoutine(IOpenLoading(
+        [] {
+            return [](std::string name) -> Task<> {
+                if (ScreenManager* screens = ScreenManager::Find())
+                    co_await screens->LoadAndShowScreen<BaseScreen>(std::move(name), false);
+            }(GameManager::MailWindow);
+        },
+        _menuButton4));
     LogMetric("tapOnMessagesButton");
 }
 
 void UIComponentBottomMenu::OpenAlliance() {
-    StartRoutine(IOpenLoading(alliance_screens::Alliance, _menuButton5));
+    StartRoutine(IOpenLoading([] { return Ports::Get<AlliancePort>().ShowAllianceWindow(); }, _menuButton5));
     LogMetric("tapOnAllianceButton");
 }
 
-Routine UIComponentBottomMenu::IOpenLoading(std::string screen, Weak<ScaleButton> button) {
+Routine UIComponentBottomMenu::IOpenLoading(std::function<Task<>()> open, Weak<ScaleButton> button) {
     if (ScaleButton* b = button.Get()) b->ToggleLoadingIndicator(true);
     CloseEverything();
-    if (ScreenManager* screens = ScreenManager::Find())
-        co_await screens->LoadAndShowScreen<BaseScreen>(screen, false);
+    co_await open();
     if (ScaleButton* b = button.Get()) b->ToggleLoadingIndicator(false);
 }
 

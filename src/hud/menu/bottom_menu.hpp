@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "hud/ports/hud_commanders_port.hpp"
+#include "platform/loop/task.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -101,7 +102,8 @@ class UIComponentBottomMenu final : public Component {
   private:
     Routine IUpdateVisual();
     Routine IDecoration();
-    Routine IOpenLoading(std::string screen, Weak<ScaleButton> button);
+    // The button shows its loading indicator while `open` loads and shows its screen.
+    Routine IOpenLoading(std::function<Task<>()> open, Weak<ScaleButton> button);
     std::vector<Subscription> life_;
     std::vector<Subscription> whileShown_;
 };

@@ -1,6 +1,8 @@
 // What the HUD asks of the kingdom map: its 2D camera controller and camera size around a switch
-// to the map, the grid handler's centring and reference point, and the war zone's centre. Provided
-// by the map subsystem; without it there is no map grid and every call does nothing.
+// to the map, the grid handler's centring and reference point, the war zone's centre, and the
+// map's windows the map HUD's buttons open (the go-to window, the saved bookmarks, the battlefield
+// minimap). Provided by the map subsystem; without it there is no map grid and every call does
+// nothing.
 // Main thread only.
 #pragma once
 
@@ -27,6 +29,12 @@ class HudMapPort {
     virtual void CenterOnWarZone(std::int32_t /*realKingdomId*/) {}
     // The grid position the tile grid was last laid out around; none while there is no map grid.
     virtual std::optional<GridVector> CurrentGridReferencePoint() const { return std::nullopt; }
+    // "Modal - Go to Coordinates" over the current screen.
+    virtual void OpenGoToCoordinates() {}
+    // "Modal - Saved Bookmarks", every other screen hidden.
+    virtual void OpenSavedBookmarks() {}
+    // "Window - AvA MiniMap" on the kingdom, as a battlefield's minimap.
+    virtual void OpenAvaMiniMap(std::int32_t /*kingdomId*/) {}
 };
 
 }  // namespace bluegray

@@ -8,7 +8,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
-#include "ui/ports/quests_windows.hpp"
+#include "ui/ports/quests_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
@@ -99,7 +99,7 @@ void UIComponentRecommendedQuest::OpenCityQuestsWindow() {
     if (ServiceLocator::Has<ScreenManager>()) {
         ScreenManager* screens = ServiceLocator::Get<ScreenManager>();
         screens->HideAll();
-        quests_windows::OpenMissionsWindow(UIWindowMissionsSetup::MissionsTab::Town);
+        Ports::Get<QuestsPort>().OpenMissionsWindow(MissionsTab::Town);
     }
     if (GameManager* controller = QuestController(); controller != nullptr && _cityQuest) {
         controller->LogMetric("tapAdvisorAvatar", {{"questId", _cityQuest->ID}});

@@ -14,7 +14,7 @@
 #include "platform/clock/clock.hpp"
 #include "platform/log/log.hpp"
 #include "ui/ports/alliance_help_port.hpp"
-#include "ui/ports/alliance_windows.hpp"
+#include "ui/ports/alliance_port.hpp"
 #include "ui/ports/city_port.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/items_port.hpp"
@@ -123,7 +123,7 @@ void QueueDisplaySources::StartDonationsTimer() {
 }
 
 void QueueDisplaySources::OpenAllianceResearchWindow() {
-    ShowScreen(alliance_screens::AllianceResearch, false);
+    Ports::Get<AlliancePort>().OpenAllianceResearchWindow();
 }
 
 bool QueueDisplaySources::IsInAlliance() const {

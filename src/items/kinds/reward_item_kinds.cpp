@@ -5,13 +5,11 @@
 #include <charconv>
 
 #include <fmt/format.h>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "foundation/engine/ports.hpp"
-#include "foundation/engine/service_locator.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/string_helpers.hpp"
@@ -21,10 +19,7 @@
 #include "model/items/item_json.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
-#include "platform/log/log.hpp"
-#include "platform/loop/engine.hpp"
-#include "ui/ports/quests_windows.hpp"
-#include "ui/screens/screen_manager.hpp"
+#include "ui/ports/quests_port.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
 namespace bluegray {
@@ -39,18 +34,6 @@ std::string Grouped(std::uint32_t value) {
 
 void Toast(const std::string& title, const std::string& text, const std::string& icon) {
     if (UINotification* toasts = UINotification::Instance()) toasts->Show(title, text, icon);
-}
-
-Routine OpenVipMissions() {
-    if (!ServiceLocator::Has<ScreenManager>()) co_return;
-    ScreenManager* screens = ServiceLocator::Get<ScreenManager>();
-    try {
-        co_await screens->LoadAndShowScreen<BaseScreen>(quests_screens::Missions, false);
-        // The missions' tabs belong to the quests; until they exist the window opens on its own.
-        log::Info("[items] the missions window opened for its VIP tab");
-    } catch (const std::exception& error) {
-        log::Warn("[items] the missions window did not open: {}", error.what());
-    }
 }
 
 }  // namespace
@@ -158,7 +141,8 @@ void ItemVipItem::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint3
               Utils::ReplaceAll(texts::Term("VipPointsAddedNotification"), "{POINTS}", Grouped(Quantity())),
               "vip_quests");
     } else {
-        Engine::Current().StartRoutine(OpenVipMissions(), {});
+        // The missions window on its VIP tab.
+        Ports::Get<QuestsPort>().OpenMissionsWindow(MissionsTab::Vip);
         Toast(texts::Term("ConfirmationGetItemTitle"),
               Utils::ReplaceAll(texts::Term("VipTimeAddedNotification"), "{TIME}",
                                 Utils::FormatTimeFriendly(static_cast<float>(Quantity()))),

@@ -38,7 +38,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/profile_windows.hpp"
-#include "ui/ports/quests_windows.hpp"
+#include "ui/ports/quests_port.hpp"
 #include "ui/ports/store_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
@@ -693,11 +693,7 @@ void UIInventoryBottomMenu::OnUseButtonClicked() {
         return;
     }
     if (const auto* refresh = dynamic_cast<const ItemRefreshQuests*>(item.get())) {
-        ScreenManager* screens = ScreenManager::Find();
-        const auto found = screens ? screens->Screens().find(quests_screens::Missions)
-                                   : std::map<std::string, Weak<BaseScreen>>::const_iterator{};
-        if (screens && found != screens->Screens().end() && found->second &&
-            found->second->Object().ActiveInHierarchy()) {
+        if (Ports::Get<QuestsPort>().IsMissionsWindowShown()) {
             ItemUse::Instance().UseItem(item, 1);
             HideCurrent();
             return;
@@ -717,11 +713,11 @@ void UIInventoryBottomMenu::OnUseButtonClicked() {
                 return;
             }
             HideAllScreens();
-            using Tab = UIWindowMissionsSetup::MissionsTab;
+            using Tab = MissionsTab;
             const Tab tab = type == ItemRefreshQuests::Type::Alliance ? Tab::Alliance
                             : type == ItemRefreshQuests::Type::Vip    ? Tab::Vip
                                                                       : Tab::Town;
-            if (ScreenManager::Find() != nullptr) quests_windows::OpenMissionsWindow(tab);
+            if (ScreenManager::Find() != nullptr) Ports::Get<QuestsPort>().OpenMissionsWindow(tab);
         });
         return;
     }

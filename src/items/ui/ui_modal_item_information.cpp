@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/game/game_manager.hpp"
+#include "core/ports/commanders_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/engine/sound_manager.hpp"
@@ -33,7 +34,6 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "ui/ports/commanders_windows.hpp"
 #include "ui/ports/store_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
@@ -354,12 +354,12 @@ void UIModalItemInformation::InformationAction() {
     ScreenManager* screens = ScreenManager::Find();
     if (item == nullptr || screens == nullptr) return;
     if (dynamic_cast<const ItemCommanderRankPoint*>(item) != nullptr) {
-        commanders_windows::OpenCommandersWindow(0, false, item->Rarity(), nullptr);
+        Ports::Get<CommandersPort>().OpenCommandersWindow(item->Rarity(), nullptr);
     } else if (IsAny<ItemCommanderTalentPart, ItemCommanderUniversalTalentPart>(item)) {
-        commanders_windows::OpenCommandersWindow(0, false, ItemRarity::None, _item);
+        Ports::Get<CommandersPort>().OpenCommandersWindow(ItemRarity::None, _item);
     } else if (IsAny<ItemCommanderXp, ItemLordXp>(item)) {
         screens->HideAll();
-        commanders_windows::OpenCommandersWindow(0, false, ItemRarity::None, nullptr);
+        Ports::Get<CommandersPort>().OpenCommandersWindow(ItemRarity::None, nullptr);
     } else if (dynamic_cast<const ItemLootCrateKey*>(item) != nullptr) {
         const auto* remote = FindObjectOfType<RemoteConfigManager>();
         screens->HideAll();

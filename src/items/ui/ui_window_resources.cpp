@@ -130,6 +130,9 @@ void UIResourceItemListing::SetData(const SortedItem* sortedItem) {
 UIResourceItemListing* UIResourceItemListing::Build(SceneObject& parent) {
     using namespace views;
     SceneObject* object = MakeRect("Row", &parent, {1000, 150});
+    // Built asleep, so that the cell wakes without the punch that would give it its full size
+    // again; the list wakes the row.
+    object->SetActive(false);
     object->AddComponent<Image>()->spriteName = "list_row";
     auto* row = object->AddComponent<UIResourceItemListing>();
     ItemDisplay* cell = item_cells::BuildItemDisplay(*object, "Item");

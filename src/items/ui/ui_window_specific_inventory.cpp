@@ -30,7 +30,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "ui/ports/quests_windows.hpp"
+#include "ui/ports/quests_port.hpp"
 #include "ui/ports/store_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -44,13 +44,6 @@ using views::Show;
 
 void HideCurrent() {
     if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
-}
-
-bool ScreenActive(const std::string& name) {
-    ScreenManager* screens = ScreenManager::Find();
-    if (screens == nullptr) return false;
-    const auto found = screens->Screens().find(name);
-    return found != screens->Screens().end() && found->second && found->second->Object().ActiveInHierarchy();
 }
 
 bool SoldInVipShop(const std::string& boosterName) {
@@ -169,7 +162,7 @@ void UISpecificInventoryItem::Use() {
     const std::shared_ptr<Item> item = _item;
     if (!item) return;
     if (const auto* refresh = dynamic_cast<const ItemRefreshQuests*>(item.get())) {
-        if (ScreenActive(quests_screens::Missions)) {
+        if (Ports::Get<QuestsPort>().IsMissionsWindowShown()) {
             ItemUse::Instance().UseItem(item, 1);
             HideCurrent();
             return;
@@ -177,7 +170,7 @@ void UISpecificInventoryItem::Use() {
         const ItemRefreshQuests::Type type = refresh->QuestType();
         UIWindowGeneralPopup::ShowGeneral(
             [type] {
-                using Tab = UIWindowMissionsSetup::MissionsTab;
+                using Tab = MissionsTab;
                 Tab tab = Tab::Town;
                 if (type == ItemRefreshQuests::Type::Alliance) {
                     const Game& game = Game::Instance();
@@ -196,7 +189,7 @@ void UISpecificInventoryItem::Use() {
                 }
                 if (ScreenManager* screens = ScreenManager::Find()) {
                     screens->HideAll();
-                    quests_windows::OpenMissionsWindow(tab);
+                    Ports::Get<QuestsPort>().OpenMissionsWindow(tab);
                 }
             },
             [] { HideCurrent(); }, texts::Term("refreshMissionsRedirectPopupTitle"),

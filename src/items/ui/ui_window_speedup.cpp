@@ -434,14 +434,15 @@ UISpeedUpItem* UISpeedUpItem::Build(SceneObject& parent) {
     object->AddComponent<Image>()->spriteName = "row_background";
     auto* group = object->AddComponent<CanvasGroup>();
     auto* base = object->AddComponent<UIItemForUse>();
-    Text* title = Label("Title", object, {480, 50}, {-60, 60}, 32);
+    // The texts stand right of the item's cell (at -485 to -285) and left of the buttons.
+    Text* title = Label("Title", object, {440, 50}, {-40, 60}, 32);
     title->enableAutoSizing = true;
     title->enableWordWrapping = false;
     title->fontSizeMax = 32;
     title->fontSizeMin = 20;
     base->itemTitle = Weak<Text>(title);
-    base->itemDescription = Weak<Text>(Label("Description", object, {480, 60}, {-60, 5}, 24));
-    base->itemsOwned = Weak<Text>(Label("Owned", object, {480, 40}, {-60, -60}, 24));
+    base->itemDescription = Weak<Text>(Label("Description", object, {440, 60}, {-40, 5}, 24));
+    base->itemsOwned = Weak<Text>(Label("Owned", object, {440, 40}, {-40, -60}, 24));
     base->itemIconLabel = Weak<Text>(Label("Icon Label", object, {150, 40}, {-400, -80}, 24));
     Button* several = MakeButton("Use Several", object, {200, 70}, {370, -60}, "x0");
     base->multipleUseButton = Weak<Button>(several);

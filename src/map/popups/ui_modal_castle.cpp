@@ -29,7 +29,6 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/core/interface_blocking.hpp"
-#include "ui/ports/alliance_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -308,7 +307,7 @@ void UIModalCastle::OnSendResources() {
             toasts->Show(Term("NoTradeHouseTitle"), Term("NoTradeHouseMessage"), "error_icon");
         return;
     }
-    alliance_windows::OpenSendResourcesModal(_allianceMember);
+    Ports::Get<MapMarchWindowsPort>().OpenSendResourcesModal(_allianceMember);
 }
 
 void UIModalCastle::OnReinforce() {

@@ -1,10 +1,11 @@
-// What the map's tile popups ask of the marches: the attack, scout, rally and gathering windows their
-// action buttons open, the teleport's pre-checks, the
-// recall of a gathering, and the march slots still free. Provided by the marches
+// What the map's tile popups ask of the marches: the attack, scout, rally, gathering and
+// send-resources windows their action buttons open, the teleport's pre-checks, the recall of a
+// gathering, and the march slots still free. Provided by the marches
 // subsystem; without it the windows open nothing and no slot is free. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "model/state/grid_vector.hpp"
 #include "model/state/neighbour_records.hpp"
@@ -34,6 +35,8 @@ class MapMarchWindowsPort {
     virtual void ShowMonumentGatherWindow(std::int32_t /*neededLoad*/, std::int32_t /*expireAt*/) {}
     // GameManager::StartGatheringRecall of one of the player's gatherings.
     virtual void RecallGathering(std::uint64_t /*gatheringId*/) {}
+    // "Modal - Send Resources" for the ally the castle popup shows.
+    virtual void OpenSendResourcesModal(std::shared_ptr<AllianceMember> /*allianceMember*/) {}
     // MarchManager::NrOfAvailableMarchesLeft.
     virtual std::int32_t NrOfAvailableMarchesLeft() const { return 0; }
 };

@@ -15,6 +15,9 @@ class SceneObject;
 
 class MapMarchesPort {
   public:
+    // The popup of a tapped march figure, which the marches build.
+    static constexpr const char* kMarchDetailsScreen = "March Modal";
+
     virtual ~MapMarchesPort() = default;
     // One march object of the map's zone contents or of a march refresh.
     virtual void AddMarch(const JsonNode& /*march*/) {}

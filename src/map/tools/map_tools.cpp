@@ -17,11 +17,12 @@ namespace bluegray::map_tools {
 void Install(DomainContext& context) {
     context.ReadLoginData({{"bookmarks", 1, &map_bookmarks::ReadPostInitBookmarks, LoginMessage::PostInit,
                             LoginDataReader::When::Always}});
+    using P = ScreenPlacement;
     context.RegisterScreens({
-        {UIModalBookmarks::kScreenName, &UIModalBookmarks::Build},
-        {UIModalSavedBookmarks::kScreenName, &UIModalSavedBookmarks::Build},
-        {UIModalGoToCoordinates::kScreenName, &UIModalGoToCoordinates::Build},
-        {UIWindowMiniMap::kScreenName, &UIWindowMiniMap::Build},
+        {UIModalBookmarks::kScreenName, &UIModalBookmarks::Build, P::MainScene},
+        {UIModalSavedBookmarks::kScreenName, &UIModalSavedBookmarks::Build, P::MainScene},
+        {UIModalGoToCoordinates::kScreenName, &UIModalGoToCoordinates::Build, P::MainScene},
+        {UIWindowMiniMap::kScreenName, &UIWindowMiniMap::Build, P::MainScene},
         {UIWindowAvAMiniMap::kScreenName, &UIWindowAvAMiniMap::Build},
     });
     // The map search joins the map HUD once the main scene has built it.

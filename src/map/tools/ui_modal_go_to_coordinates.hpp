@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "map/ports/map_windows.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "ui/screens/base_screen.hpp"
 
@@ -42,7 +43,7 @@ std::string Clamped(std::string_view text, std::int32_t max);
 
 class UIModalGoToCoordinates final : public SimpleTweenScreen {
   public:
-    static constexpr const char* kScreenName = "Modal - Go to Coordinates";
+    static constexpr const char* kScreenName = map_screens::GoToCoordinates;
 
     Weak<InputField> xInput;
     Weak<InputField> yInput;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "map/ports/map_windows.hpp"
 #include "model/state/map_tools_records.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
@@ -57,7 +58,7 @@ class UIBookmarkItem final : public Component {
 
 class UIModalSavedBookmarks final : public SimpleTweenScreen {
   public:
-    static constexpr const char* kScreenName = "Modal - Saved Bookmarks";
+    static constexpr const char* kScreenName = map_screens::SavedBookmarks;
     static constexpr float kRowHeight = 180;
 
     // The tabs in the order all, favourites, friends, enemies.

@@ -17,13 +17,13 @@
 #include <memory>
 #include <vector>
 
+#include "map/ports/map_windows.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/map_tools_records.hpp"
 #include "platform/reactive/event.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
-#include "ui/ports/map_windows.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {
@@ -80,7 +80,7 @@ class UIMiniMapBuilding final : public Component {
 
 class UIWindowAvAMiniMap final : public SimpleTweenScreen, public UIWindowAvAMiniMapSetup {
   public:
-    static constexpr const char* kScreenName = "Window - AvA MiniMap";
+    static constexpr const char* kScreenName = map_screens::AvaMiniMap;
     static constexpr int kPoolSize = 10;
 
     static inline Event<bool> OnTogglePoints;

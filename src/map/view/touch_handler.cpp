@@ -6,7 +6,6 @@
 #include "foundation/engine/pinch_zoom.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/sound_manager.hpp"
-#include "foundation/text/constants.hpp"
 #include "map/ports/map_marches_port.hpp"
 #include "map/ports/map_targets_port.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
@@ -97,7 +96,7 @@ void TouchHandler::OnFingerUp(Vector2 position) {
             } else if (hit->CompareTag("KingdomMarch")) {
                 PlayTap();
                 if (Ports::Get<MapMarchesPort>().SelectMarch(*hit) && screens != nullptr)
-                    screens->Show(std::string(Constants::POPUP_MARCH_DETAILS));
+                    screens->Show(MapMarchesPort::kMarchDetailsScreen);
             }
         }
     }

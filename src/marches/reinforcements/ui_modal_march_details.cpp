@@ -129,22 +129,6 @@ void UIModalMarchDetails::ShowMarchSpeedUps() {
     }
 }
 
-bool UIModalMarchDetails::OpenForAnyMarch() {
-    auto& selected = march_figures::MarchManager::lastSelectedMarch;
-    if (!selected) {
-        if (march_figures::MarchManager* manager = march_figures::MarchManager::Instance.Get()) {
-            for (const march_figures::March* figure : manager->Marches()) {
-                if (figure != nullptr && figure->cacheResource) {
-                    selected = figure->cacheResource;
-                    break;
-                }
-            }
-        }
-    }
-    ScreenManager* screens = ScreenManager::Find();
-    return selected && screens != nullptr && screens->Show(kScreenName) != nullptr;
-}
-
 SceneObject* UIModalMarchDetails::Build(SceneObject& parent) {
     using namespace views;
     SceneObject* root = SceneObject::Create(kScreenName, &parent);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "map/ports/map_marches_port.hpp"
 #include "marches/core/march_cache_resource.hpp"
 #include "ui/screens/base_screen.hpp"
 
@@ -35,7 +36,7 @@ std::string TimeLeftText(double secondsLeft);
 
 class UIModalMarchDetails : public BaseScreen {
   public:
-    static constexpr const char* kScreenName = "March Modal";
+    static constexpr const char* kScreenName = MapMarchesPort::kMarchDetailsScreen;
 
     Weak<Text> userNameLabel;
     Weak<Text> destinationLabel;
@@ -52,9 +53,6 @@ class UIModalMarchDetails : public BaseScreen {
     void ShowMarchSpeedUps();
 
     static SceneObject* Build(SceneObject& parent);
-    // Shows the popup for the selected march or, without one, for the first march on the map (as a
-    // tap on its figure would); false when there is none.
-    static bool OpenForAnyMarch();
 
   protected:
     void OnEnable() override;

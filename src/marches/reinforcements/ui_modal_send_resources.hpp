@@ -1,7 +1,7 @@
 // The send-resources popup ("Modal - Send Resources"): one slider per resource (stone, wood, iron,
 // food, silver), the trade tax, the load against the marketplace's capacity and the travel time,
 // and "send", which starts a trade march to the ally. Opened through
-// alliance_windows::OpenSendResourcesModal, which calls Set with the ally.
+// marches_windows::OpenSendResourcesModal, which calls Set with the ally.
 //
 // Points of attention:
 // - The sliders never hold more than the capacity allows after the city's tax: a move past it
@@ -19,12 +19,12 @@
 #include <memory>
 #include <vector>
 
+#include "marches/ports/send_resources_window.hpp"
 #include "model/state/grid_vector.hpp"
 #include "platform/json/json.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
-#include "ui/ports/alliance_windows.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {
@@ -65,7 +65,7 @@ class UIComponentResourceSlider : public Component {
 
 class UIModalSendResources : public BaseScreen, public UIModalSendResourcesSetup {
   public:
-    static constexpr const char* kScreenName = "Modal - Send Resources";
+    static constexpr const char* kScreenName = marches_screens::SendResources;
 
     Weak<Text> _title;
     Weak<Text> _taxRate;

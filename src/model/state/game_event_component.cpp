@@ -236,7 +236,7 @@ void GameEventComponent::AddTopPrizes(std::string_view keyString, std::string_vi
     for (const auto& [key, value] : *object) {
         const JsonArray* array = value.if_array();
         const bool repeated = std::any_of(topPrizes.begin(), topPrizes.end(),
-                                          [&key](const auto& entry) { return entry.first == key; });
+                                          [&key = key](const auto& entry) { return entry.first == key; });
         if (array == nullptr || repeated) {
             log::Warn("{}: leaderboard prize \"{}\" skipped (not an array, or repeated)", keyString,
                       std::string_view(key));

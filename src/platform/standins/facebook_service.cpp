@@ -24,7 +24,7 @@ void FacebookService::Use(FacebookService* service) {
 }
 
 void LocalFacebookService::Init(std::function<void()> onInitComplete,
-                                std::function<void(bool)> /*onHideUnity*/) {
+                                std::function<void(bool)> /*onGameViewShown*/) {
     calls.push_back("init");
     initialized = true;
     if (onInitComplete) onInitComplete();

@@ -50,7 +50,10 @@ class FacebookService {
     // Whether Facebook exists on this device at all (the screens hide it otherwise).
     virtual bool IsAvailable() const = 0;
     virtual bool IsInitialized() const = 0;
-    virtual void Init(std::function<void()> onInitComplete, std::function<void(bool shown)> onHideUnity) = 0;
+    // `onGameViewShown` hears the game's view hidden (false) or shown again (true) while the
+    // service's own screen covers it.
+    virtual void Init(std::function<void()> onInitComplete,
+                      std::function<void(bool shown)> onGameViewShown) = 0;
     virtual bool IsLoggedIn() const = 0;
     virtual void LogInWithReadPermissions(std::vector<std::string> permissions,
                                           std::function<void(const FacebookLoginResult&)> done) = 0;
@@ -80,7 +83,7 @@ class LocalFacebookService : public FacebookService {
 
     bool IsAvailable() const override { return available; }
     bool IsInitialized() const override { return initialized; }
-    void Init(std::function<void()> onInitComplete, std::function<void(bool)> onHideUnity) override;
+    void Init(std::function<void()> onInitComplete, std::function<void(bool)> onGameViewShown) override;
     bool IsLoggedIn() const override { return loggedIn; }
     void LogInWithReadPermissions(std::vector<std::string> permissions,
                                   std::function<void(const FacebookLoginResult&)> done) override;

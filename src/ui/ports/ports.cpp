@@ -1,5 +1,6 @@
 // The neutral answers of the interface layer's ports that are more than a constant.
 #include "platform/log/log.hpp"
+#include "ui/ports/alliance_port.hpp"
 #include "ui/ports/analytics_port.hpp"
 #include "ui/ports/popup_port.hpp"
 #include "ui/ports/quests_port.hpp"
@@ -42,6 +43,10 @@ void PopupPort::ShowGeneralPopup(std::function<void()>, std::function<void()>, c
 }
 
 Task<> QuestsPort::LoadAchievements() {
+    return Done();
+}
+
+Task<> AlliancePort::ShowAllianceWindow() {
     return Done();
 }
 

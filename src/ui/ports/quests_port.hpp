@@ -1,12 +1,24 @@
-// What the interface and the controller ask of quests and achievements: the chapter-book widget,
-// the quest helper's highlight, the achievements load of the game start and the chapter book
-// after its rewards. Provided by the quests
+// What the interface, the controller and the domains below the quests ask of quests and
+// achievements: the chapter-book widget, the quest helper's highlight, the achievements load of the
+// game start, the chapter book after its rewards, and the missions window. Provided by the quests
 // subsystem; without it there is nothing to show or load. Main thread only.
 #pragma once
+
+#include <cstdint>
 
 #include "platform/loop/task.hpp"
 
 namespace bluegray {
+
+// The missions window's tabs (UIWindowMissions::MissionsTab).
+enum class MissionsTab : std::int32_t {
+    None = 0,
+    Town = 1,
+    DailyTasks = 2,
+    Commander = 3,
+    Alliance = 4,
+    Vip = 5
+};
 
 class QuestsPort {
   public:
@@ -22,6 +34,10 @@ class QuestsPort {
     // Reports the platform achievements of the quests the server counts as completed (after a
     // Google Play Games link).
     virtual void CheckCompletedAchievements() {}
+    // "Window - Missions" on its tab; None keeps the tab the window would open on.
+    virtual void OpenMissionsWindow(MissionsTab /*tab*/) {}
+    // Whether the missions window is in the scene and shown.
+    virtual bool IsMissionsWindowShown() const { return false; }
 };
 
 }  // namespace bluegray

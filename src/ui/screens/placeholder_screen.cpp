@@ -87,7 +87,9 @@ void PlaceholderScreen::RegisterMissing() {
     ScreenBuilders& builders = ScreenBuilders::Instance();
     for (const std::string& name : ScreenNames::LoadedOnDemand()) {
         if (builders.Has(name)) continue;
-        builders.Register(name, [name](SceneObject& parent) { return Build(name, parent); });
+        builders.RegisterPlaceholder(
+            name, [name](SceneObject& parent) { return Build(name, parent); },
+            ScreenPlacement::LoadedOnDemand);
     }
 }
 
@@ -102,8 +104,11 @@ void PlaceholderScreen::PlaceInMainScene(SceneObject& screens) {
     for (const std::string& name : names) {
         if (screens.Find(name) != nullptr) continue;  // placed already (the general popups)
         // Built through the registry, so that it arrives asleep like every placed screen.
-        if (!builders.Has(name))
-            builders.Register(name, [name](SceneObject& parent) { return Build(name, parent); });
+        if (!builders.Has(name)) {
+            builders.RegisterPlaceholder(
+                name, [name](SceneObject& parent) { return Build(name, parent); },
+                ScreenPlacement::MainScene);
+        }
         if (builders.Build(name, screens) == nullptr)
             log::Error("[ui] the screen \"{}\" could not be built", name);
     }

@@ -1,5 +1,6 @@
 #include "ui/screens/screen_builders.hpp"
 
+#include "foundation/engine/ownership_clash.hpp"
 #include "platform/scene/scene_object.hpp"
 
 namespace bluegray {
@@ -11,7 +12,16 @@ ScreenBuilders& ScreenBuilders::Instance() {
 
 void ScreenBuilders::Register(std::string name, Builder builder, ScreenPlacement placement,
                               std::string owner) {
-    builders_[std::move(name)] = Entry{std::move(builder), placement, std::move(owner)};
+    if (const auto it = builders_.find(name);
+        it != builders_.end() && !it->second.placeholder && it->second.owner != owner)
+        throw OwnershipClash("screen builder", name, it->second.owner, owner);
+    builders_[std::move(name)] = Entry{std::move(builder), placement, std::move(owner), false};
+}
+
+void ScreenBuilders::RegisterPlaceholder(std::string name, Builder builder, ScreenPlacement placement) {
+    if (const auto it = builders_.find(name); it != builders_.end() && !it->second.placeholder)
+        throw OwnershipClash("screen builder", name, it->second.owner, "a placeholder");
+    builders_[std::move(name)] = Entry{std::move(builder), placement, {}, true};
 }
 
 void ScreenBuilders::Unregister(std::string_view name) {
@@ -20,6 +30,11 @@ void ScreenBuilders::Unregister(std::string_view name) {
 
 bool ScreenBuilders::Has(std::string_view name) const {
     return builders_.find(name) != builders_.end();
+}
+
+bool ScreenBuilders::IsPlaceholder(std::string_view name) const {
+    const auto it = builders_.find(name);
+    return it != builders_.end() && it->second.placeholder;
 }
 
 std::vector<std::string> ScreenBuilders::Names() const {

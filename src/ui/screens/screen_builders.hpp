@@ -12,6 +12,8 @@
 //   builder: ShowPopup copies a screen with Instantiate, and the copy must refer to itself.
 // - A domain registers its screens through its module's context (DomainContext::RegisterScreens),
 //   which names it as their owner and takes them away again when the module is uninstalled.
+// - One name has one owner: a builder of another owner's name stops the start (OwnershipClash,
+//   naming both). Only a placeholder gives way, to whichever builder comes for its name.
 // - Main thread only.
 #pragma once
 
@@ -37,12 +39,17 @@ class ScreenBuilders {
 
     static ScreenBuilders& Instance();
 
-    // A later registration of the same name replaces the earlier one. `owner` is the domain that
-    // builds the screen (none for the interface's own screens and the tests' stand-ins).
+    // `owner` is the domain that builds the screen (none for the interface's own screens and the
+    // tests' stand-ins). A later registration of a name by its owner, or of a placeholder's name,
+    // replaces the earlier builder; of another owner's name, it throws OwnershipClash.
     void Register(std::string name, Builder builder,
                   ScreenPlacement placement = ScreenPlacement::LoadedOnDemand, std::string owner = {});
+    // The builder of a placeholder: it stands in until a real builder is registered for the name.
+    void RegisterPlaceholder(std::string name, Builder builder, ScreenPlacement placement);
     void Unregister(std::string_view name);
     bool Has(std::string_view name) const;
+    // Whether the name is built by a placeholder (false for an unknown name).
+    bool IsPlaceholder(std::string_view name) const;
     // Every registered name, in name order (the screen tour walks them).
     std::vector<std::string> Names() const;
     // The domain that registered the name; empty for none.
@@ -63,6 +70,7 @@ class ScreenBuilders {
         Builder builder;
         ScreenPlacement placement = ScreenPlacement::LoadedOnDemand;
         std::string owner;
+        bool placeholder = false;
     };
     std::map<std::string, Entry, std::less<>> builders_;
 };

@@ -1,53 +1,27 @@
 #include "ui/screens/screen_names.hpp"
 
+#include <algorithm>
+
+#include "ui/screens/screen_builders.hpp"
+
 namespace bluegray::ScreenNames {
 
 const std::vector<std::string>& LoadedOnDemand() {
     static const std::vector<std::string> names = {
         "Modal - Achievements",
-        "Modal - Alliance Expertise Details",
-        "Modal - Alliance Members",
-        "Modal - Alliance Research Details",
-        "Modal - AvA Event Details",
-        "Modal - Commander Equipment Upgrade",
-        "Modal - Commander Talent How To Get",
-        "Modal - Commander Unequip",
         "Modal - Compose Mail",
-        "Modal - Confirm Delete Account",
-        "Modal - Convert Commander Talent",
-        "Modal - Event How To Get Points",
-        "Modal - Event Rankings",
-        "Modal - Event Rewards",
-        "Modal - How It Works",
-        "Modal - Join Alliance",
         "Modal - Player Profile",
         "Modal - Player Titles",
         "Modal - Rankings",
         "Modal - Rankings List",
         "Modal - Report Troop Buffs",
         "Modal - Report Troop Details",
-        "Modal - Resource Center Members",
-        "Modal - Send Resources",
         "Modal - Tavern Gifts",
-        "Window - Alliance",
-        "Window - Alliance Research",
-        "Window - Alliance Store",
-        "Window - AvA MiniMap",
-        "Window - Commander AutoEquip",
-        "Window - Commander Promote Result",
-        "Window - Commander Skills",
-        "Window - Commander Upgrade",
-        "Window - Commanders",
-        "Window - Event Calendar",
-        "Window - Events",
         "Window - Mail",
         "Window - Missions",
         "Window - Player Profile",
-        "Window - Rally Details",
-        "Window - Select Troops",
         "Window - Store",
         "Window - Tavern",
-        "Window - Wonder Info",
     };
     return names;
 }
@@ -55,56 +29,36 @@ const std::vector<std::string>& LoadedOnDemand() {
 const std::vector<std::string>& PlacedInMainScene() {
     static const std::vector<std::string> names = {
         "Drawer - Change Language",
-        "Modal - Apple Sign In",
-        "Modal - AvA Members",
-        "Modal - Bookmark",
         "Modal - Chapter Book",
-        "Modal - Commander Assign Skills",
-        "Modal - Equip Supply",
-        "Modal - Event Calendar Details",
-        "Modal - Facebook Connect",
-        "Modal - Go to Coordinates",
-        "Modal - Google Connect",
-        "Modal - Immigrate",
-        "Modal - Incoming March",
-        "Modal - Input Confirmation",
-        "Modal - Mini Wonder",
-        "Modal - Reinforce Status",
-        "Modal - Rewards",
-        "Modal - Saved Bookmarks",
-        "Modal - Scout",
-        "Modal - Select Supply Type",
         "Modal - Set Country",
-        "Modal - Wonder Information",
-        "Alliance Profile",
-        "Battle Pass Modal",
         "Choose Player Side - Modal",
         "Choose Player Side Fullscreen - Modal",
-        "Commander Description",
-        "Commander Item Set Details",
-        "Commander Items",
-        "Commander Presets",
-        "Commander Talent Upgrade",
-        "Commanders Popup",
-        "Event - Member Listing",
-        "General Popup",
-        "General Popup Timer",
-        "General Popup Toggle",
-        "Jump to Kingdom Modal",
-        "Map Modals",
-        "March Menu",
-        "March Modal",
-        "MiniMap Window",
         "Rate App Claim Reward Modal",
         "Rate App Modal",
-        "Reinforcements List",
-        "Super Kingdom Teleport Error",
         "Tavern Window",
         "Troop Details",
         "VIP",
         "Vip Shop Inventory",
-        "Wonder Reinforcements",
     };
+    return names;
+}
+
+bool IsListed(std::string_view name) {
+    const auto in = [name](const std::vector<std::string>& names) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    return in(LoadedOnDemand()) || in(PlacedInMainScene());
+}
+
+std::vector<std::string> Placeholders() {
+    const ScreenBuilders& builders = ScreenBuilders::Instance();
+    std::vector<std::string> names;
+    for (const auto* group : {&LoadedOnDemand(), &PlacedInMainScene()}) {
+        for (const std::string& name : *group) {
+            if (!builders.Has(name) || builders.IsPlaceholder(name)) names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
     return names;
 }
 

@@ -179,7 +179,11 @@ void OpenCanvasUIWindowHyperlink::OpenLink(const std::string& linkId) {
 }
 
 Task<> OpenCanvasUIWindowHyperlink::OpenAllianceWindow() {
-    return LoadAndShow(kAllianceWindow);
+    try {
+        co_await Ports::Get<AlliancePort>().ShowAllianceWindow();
+    } catch (const std::exception& e) {
+        log::Debug("the alliance window did not open: {}", e.what());
+    }
 }
 
 void OpenCanvasUIWindowHyperlink::OpenStore(std::optional<StoreSection> storeSection) {

@@ -1,6 +1,6 @@
 // Links inside canvas texts that lead to a place in the game: an alliance's profile or the
-// alliance search, the events window, the boosters window, a store tab or a position on the
-// kingdom map. The link id names the place; parameters after fixed markers carry the target and a
+// alliance window (through AlliancePort), the events window, the boosters window, a store tab or a position
+// on the kingdom map. The link id names the place; parameters after fixed markers carry the target and a
 // location, the name of where the link was tapped, which becomes part of a usage metric. Also the
 // builders of the link markup that reports and chat put into their texts. Main thread only.
 //
@@ -24,8 +24,6 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "platform/widgets/event_system.hpp"
-#include "ui/ports/alliance_windows.hpp"
-#include "ui/ports/events_windows.hpp"
 #include "ui/ports/items_screens.hpp"
 #include "ui/ports/store_port.hpp"
 #include "ui/ports/store_windows.hpp"
@@ -36,8 +34,8 @@ class Text;
 
 class OpenCanvasUIWindowHyperlink : public Component, public IPointerClickHandler {
   public:
-    static constexpr const char* kAllianceWindow = alliance_screens::Alliance;
-    static constexpr const char* kEventsWindow = events_screens::Events;
+    // A link id names the screen it opens; the events window's name is that of the events' window.
+    static constexpr const char* kEventsWindow = "Window - Events";
     static constexpr const char* kBoostersWindow = items_screens::Boosters;
     static constexpr const char* kStoreWindow = store_screens::Store;
 

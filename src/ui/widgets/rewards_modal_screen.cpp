@@ -59,8 +59,9 @@ Routine Fill(Weak<ScreenManager> screens, std::vector<ItemModel> items, bool isT
 }  // namespace
 
 void RegisterBuilder() {
-    ScreenBuilders::Instance().Register(UIWindowRewards::kScreenName,
-                                        [](SceneObject& parent) { return Build(parent); });
+    ScreenBuilders::Instance().Register(
+        UIWindowRewards::kScreenName, [](SceneObject& parent) { return Build(parent); },
+        ScreenPlacement::MainScene);
 }
 
 SceneObject* Build(SceneObject& parent) {

@@ -19,11 +19,11 @@
 #include <memory>
 
 #include "alliance/ports/alliance_expertise_help.hpp"
+#include "alliance/ports/alliance_windows.hpp"
 #include "model/state/alliance_research_records.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/engine_object.hpp"
-#include "ui/ports/alliance_windows.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {

@@ -1,6 +1,6 @@
-// The events' screens as the domains below them open them, until the events subsystem exists: the
-// events window's name, its set-up interface and its openers. Without the events the name gets a
-// placeholder screen, which the openers show with their set-up logged. Main thread only.
+// The events window as the events' own screens and the domains above them open it: its name, its
+// set-up interface and its openers. The domains below the events reach it through EventsPort
+// (core/ports/events_port.hpp). Main thread only.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "ui/ports/commanders_windows.hpp"
+#include "commanders/ports/commanders_windows.hpp"
 
 #include "foundation/engine/ports.hpp"
 #include "ui/ports/game_controller_port.hpp"

@@ -1,7 +1,6 @@
-// The commanders' screens as the domains below them open them, until the commanders subsystem
-// exists: the commanders window's name, its set-up interface and its opener. Without the commanders
-// the name gets a placeholder screen, which the opener shows with its set-up logged. Main thread
-// only.
+// The commanders window as the commanders' own screens and the domains above them open it: its
+// name, its set-up interface and its opener. The domains below the commanders reach it through
+// CommandersPort (core/ports/commanders_port.hpp). Main thread only.
 #pragma once
 
 #include <cstdint>

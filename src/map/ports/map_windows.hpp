@@ -1,7 +1,6 @@
-// The kingdom map's screens as the domains below it open them by name: their names, the
-// alliance-versus-alliance minimap's set-up interface and its opener. Without the map's own screens
-// the names get placeholder screens, which the opener shows with its set-up logged. Main thread
-// only.
+// The kingdom map's screens as the map's own screens and the domains above it open them: their
+// names, the alliance-versus-alliance minimap's set-up interface and its opener. The map HUD, below
+// the map, reaches them through HudMapPort (hud/ports/hud_map_port.hpp). Main thread only.
 #pragma once
 
 #include <cstdint>

@@ -1,15 +1,8 @@
-#include "ui/ports/alliance_windows.hpp"
+#include "alliance/ports/alliance_windows.hpp"
 
 #include "ui/screens/screen_opener.hpp"
 
 namespace bluegray::alliance_windows {
-
-void OpenSendResourcesModal(std::shared_ptr<AllianceMember> allianceMember) {
-    using S = UIModalSendResourcesSetup;
-    screen_opener::Open<S>(alliance_screens::SendResources, false,
-                           screen_opener::StepText("Set", allianceMember),
-                           [allianceMember](S& s) { s.Set(allianceMember); });
-}
 
 void OpenAllianceWindow(AllianceWindowType windowType) {
     using S = UIWindowAllianceSetup;

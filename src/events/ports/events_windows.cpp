@@ -1,4 +1,4 @@
-#include "ui/ports/events_windows.hpp"
+#include "events/ports/events_windows.hpp"
 
 #include "ui/screens/screen_opener.hpp"
 

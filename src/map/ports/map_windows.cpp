@@ -1,4 +1,4 @@
-#include "ui/ports/map_windows.hpp"
+#include "map/ports/map_windows.hpp"
 
 #include "ui/screens/screen_opener.hpp"
 

@@ -1,4 +1,7 @@
-#include "map/popups/map_modals_host.hpp"
+// The map's tour stops: the tile popup ("Map Modals") over the kingdom view, after a tap on a tile
+// that holds a map object, the mini wonder's popup and the resource centre's members list over its
+// tile popup. Each switches to the kingdom view, waits for the tiles around the castle to be filled
+// and taps the tile through the input module, so that the popup opens exactly as a player opens it.
 
 #include <functional>
 #include <limits>
@@ -7,6 +10,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
+#include "integration/tour/tour_stops.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/cache/map_cache_store.hpp"
 #include "map/geometry/map_go_to.hpp"
@@ -25,7 +29,7 @@
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
-namespace bluegray::map_modals_host {
+namespace bluegray::integration::tour {
 namespace {
 
 // A tile a finger can reach: on the screen and under no part of the interface.
@@ -80,18 +84,10 @@ WorldTile* MapModalsHostTile(bool othersObjectsOnly) {
 }
 
 Routine MapModalsHostTap() {
-    // The jump to the player's castle switches to the kingdom view and centres it there.
-    if (const auto& user = Game::Instance().m_User) {
-        const GridVector castle = user->DisplayCoordinates();
-        co_await map_go_to::IGoToMapCoordinates(static_cast<std::int32_t>(castle.x),
-                                                static_cast<std::int32_t>(castle.y),
-                                                user->DisplayKingdomId());
-    }
-    // The view switch pauses the map's camera controller for a frame once the map shows.
-    for (int frames = 0; frames < 5; ++frames) co_await NextFrame{};
-    // The tiles fill from the server's zone pushes: another player's object is waited for up to two
+    co_await ShowTheMapAroundTheCastle();
+    // The tiles fill from the server's zone pushes: another player's object is waited for up to five
     // seconds, then the player's own castle or plain terrain will do.
-    for (int waits = 0; waits < 40 && MapModalsHostTile(true) == nullptr; ++waits)
+    for (int waits = 0; waits < 100 && MapModalsHostTile(true) == nullptr; ++waits)
         co_await WaitRealtime(0.05);
     co_await NextFrame{};
     WorldTile* tile = MapModalsHostTile(false);
@@ -165,7 +161,7 @@ Routine MiniWonderHostTap(HostRecordTest test) {
     for (int frames = 0; frames < 5; ++frames) co_await NextFrame{};
     // The nearest mini wonder the map knows of, shown or not yet.
     std::optional<GridVector> found;
-    for (int waits = 0; waits < 40 && !found; ++waits) {
+    for (int waits = 0; waits < 200 && !found; ++waits) {
         if (WorldTile* shown = MiniWonderHostTile(test)) found = shown->GetGridPosition();
         const auto& user = Game::Instance().m_User;
         const GridVector castle =
@@ -191,7 +187,7 @@ Routine MiniWonderHostTap(HostRecordTest test) {
     if (KingdomGridHandler* grid = KingdomGridHandler::Instance.Get()) grid->CenterGridPosition(at);
     // The wonder's art stands over its tile: the finger lands on the map, which hands the touch to the
     // wonder's collider once the moved view has settled; a tap that opened nothing is tried again.
-    for (int taps = 0; taps < 3; ++taps) {
+    for (int taps = 0; taps < 6; ++taps) {
         co_await WaitRealtime(0.4);
         WorldTile* shown = KingdomGridHandler::GetWorldTile(at);
         if (shown == nullptr || !shown->Object().ActiveInHierarchy()) continue;
@@ -215,7 +211,7 @@ bool MiniWonderHostShown() {
 // The tile popup of a resource centre, then its members list over it.
 Routine ResourceCentreMembersHostTap() {
     co_await MiniWonderHostTap(&HostIsResourceCentre);
-    for (int waits = 0; waits < 20 && !MapModalsHostShown(); ++waits) co_await WaitRealtime(0.05);
+    for (int waits = 0; waits < 200 && !MapModalsHostShown(); ++waits) co_await WaitRealtime(0.05);
     if (MapModalsHostShown()) Ports::Get<MapAlliancePort>().OpenResourceCenterMembers();
 }
 
@@ -232,33 +228,42 @@ bool ResourceCentreMembersHostShown() {
     return action != nullptr && action->ActiveSelf() && (toasts == nullptr || toasts->Queued().empty());
 }
 
-// A host whose opening is a tap routine on the controller, shown once `shown` holds.
-ScreenHosts::Host TapRoutineHost(const char* container, std::function<Routine()> tap, bool (*shown)()) {
-    ScreenHosts::Host host;
-    host.container = container;
-    host.open = [tap = std::move(tap)] {
-        GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
-        if (controller == nullptr) return false;
-        controller->StartRoutine(tap());
-        return true;
-    };
-    host.shown = shown;
-    return host;
-}
-
 }  // namespace
 
-ScreenHosts::Host ResourceCentreMembersHost() {
-    return TapRoutineHost("Map Modals", &ResourceCentreMembersHostTap, &ResourceCentreMembersHostShown);
+Routine ShowTheMapAroundTheCastle() {
+    // The jump to the player's castle switches to the kingdom view and centres it there.
+    if (const auto& user = Game::Instance().m_User) {
+        const GridVector castle = user->DisplayCoordinates();
+        co_await map_go_to::IGoToMapCoordinates(static_cast<std::int32_t>(castle.x),
+                                                static_cast<std::int32_t>(castle.y),
+                                                user->DisplayKingdomId());
+    }
+    // The view switch pauses the map's camera controller for a frame once the map shows.
+    for (int frames = 0; frames < 5; ++frames) co_await NextFrame{};
 }
 
-ScreenHosts::Host MiniWonderHost() {
-    return TapRoutineHost(
-        "Kingdom View", [] { return MiniWonderHostTap(&HostIsMiniWonder); }, &MiniWonderHostShown);
+Stop RoutineStop(std::function<Routine()> open, std::function<bool()> shown) {
+    Stop stop;
+    stop.open = [open = std::move(open)] {
+        GameManager* controller = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+        if (controller == nullptr) return false;
+        controller->StartRoutine(open());
+        return true;
+    };
+    stop.shown = std::move(shown);
+    return stop;
 }
 
-ScreenHosts::Host Host() {
-    return TapRoutineHost("Kingdom View", &MapModalsHostTap, &MapModalsHostShown);
+std::vector<ScreenStops> MapStops() {
+    return {
+        {UIWindowMapModals::kScreenName, RoutineStop(&MapModalsHostTap, &MapModalsHostShown), {}},
+        {UIModalMiniWonder::kScreenName,
+         RoutineStop([] { return MiniWonderHostTap(&HostIsMiniWonder); }, &MiniWonderHostShown),
+         {}},
+        {MapAlliancePort::kResourceCenterMembersScreen,
+         RoutineStop(&ResourceCentreMembersHostTap, &ResourceCentreMembersHostShown),
+         {}},
+    };
 }
 
-}  // namespace bluegray::map_modals_host
+}  // namespace bluegray::integration::tour

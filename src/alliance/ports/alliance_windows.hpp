@@ -1,12 +1,10 @@
-// The alliance's screens as the domains below it open them, until the alliance subsystem exists:
-// their names, the send-resources modal's set-up interface and its opener. Without the alliance the
-// names get placeholder screens, which the opener shows with its set-up logged. Main thread only.
+// The alliance window as the alliance's own screens and the domains above it open it: its name and
+// that of the alliance research window, the window's pages, its set-up interface and its opener.
+// The domains below the alliance reach the same through AlliancePort (ui/ports/alliance_port.hpp).
+// Main thread only.
 #pragma once
 
 #include <cstdint>
-#include <memory>
-
-#include "model/state/neighbour_records.hpp"
 
 namespace bluegray {
 
@@ -14,15 +12,8 @@ namespace alliance_screens {
 
 inline constexpr const char* Alliance = "Window - Alliance";
 inline constexpr const char* AllianceResearch = "Window - Alliance Research";
-inline constexpr const char* SendResources = "Modal - Send Resources";
 
 }  // namespace alliance_screens
-
-class UIModalSendResourcesSetup {
-  public:
-    virtual ~UIModalSendResourcesSetup() = default;
-    virtual void Set(std::shared_ptr<AllianceMember> allianceMember) = 0;
-};
 
 // The alliance window's pages and member-list views (UIWindowAlliance::AllianceWindowType): the
 // member list's views (Reinforce, Members, MembersStats) and the window's pages.
@@ -54,7 +45,6 @@ namespace alliance_windows {
 
 // "Window - Alliance" on that page.
 void OpenAllianceWindow(AllianceWindowType windowType);
-void OpenSendResourcesModal(std::shared_ptr<AllianceMember> allianceMember);
 
 }  // namespace alliance_windows
 }  // namespace bluegray

@@ -1,0 +1,32 @@
+// The missions window as the quests open it: its name, its set-up interface and its opener. The
+// domains below the quests reach it through QuestsPort (ui/ports/quests_port.hpp). The window
+// itself is not built yet: its name gets a placeholder screen, which the opener shows with its
+// set-up logged. Main thread only.
+#pragma once
+
+#include "ui/ports/quests_port.hpp"
+
+namespace bluegray {
+
+namespace quests_screens {
+
+inline constexpr const char* Missions = "Window - Missions";
+
+}  // namespace quests_screens
+
+class UIWindowMissionsSetup {
+  public:
+    using MissionsTab = ::bluegray::MissionsTab;
+    virtual ~UIWindowMissionsSetup() = default;
+    virtual void ForceAndSetTab(MissionsTab tab) = 0;
+};
+
+namespace quests_windows {
+
+// On its tab; None keeps the tab the window would open on.
+void OpenMissionsWindow(MissionsTab tab);
+// Whether the window is in the scene and shown.
+bool IsMissionsWindowShown();
+
+}  // namespace quests_windows
+}  // namespace bluegray

@@ -43,7 +43,8 @@ constexpr int kThreads = 5000;
 constexpr int kPushes = 1000;
 
 Clock::TimePoint At(std::int64_t seconds) {
-    return Clock::TimePoint(std::chrono::duration_cast<Clock::Ticks>(std::chrono::seconds(1714000000 + seconds)));
+    return Clock::TimePoint(
+        std::chrono::duration_cast<Clock::Ticks>(std::chrono::seconds(1714000000 + seconds)));
 }
 
 void Fill(Game& game) {
@@ -66,7 +67,9 @@ struct ThreadIndex {
     using Key = std::tuple<std::int64_t, std::uint32_t>;  // (-ticks, id)
     std::set<Key> order;
     std::unordered_map<std::uint32_t, std::shared_ptr<MailThread>> byId;
-    static Key KeyOf(const MailThread& thread) { return {-thread.UpdatedAt.time_since_epoch().count(), thread.ThreadId}; }
+    static Key KeyOf(const MailThread& thread) {
+        return {-thread.UpdatedAt.time_since_epoch().count(), thread.ThreadId};
+    }
     void Add(std::shared_ptr<MailThread> thread) {
         order.insert(KeyOf(*thread));
         byId.emplace(thread->ThreadId, std::move(thread));
@@ -135,7 +138,8 @@ constexpr int kReportPushes = 100;
 
 JsonNode Report(int i) {
     // Spread over 30 days, an entry every 21.6 minutes.
-    return JsonObject{{"id", i + 1}, {"timestamp", mail_date::FormatStamp(At(static_cast<std::int64_t>(i) * 1296))}};
+    return JsonObject{{"id", i + 1},
+                      {"timestamp", mail_date::FormatStamp(At(static_cast<std::int64_t>(i) * 1296))}};
 }
 
 // The literal form: each entry's day gathered anew from the whole list.
@@ -157,7 +161,8 @@ bool SameDays(const MailThreadGroup::DayTable& a, const MailThreadGroup::DayTabl
     for (std::size_t i = 0; i < a.size(); ++i) {
         const auto& [dayA, groupA] = a.Entries()[i];
         const auto& [dayB, groupB] = b.Entries()[i];
-        if (dayA != dayB || groupA->Timestamp != groupB->Timestamp || groupA->ReportsByDate != groupB->ReportsByDate)
+        if (dayA != dayB || groupA->Timestamp != groupB->Timestamp ||
+            groupA->ReportsByDate != groupB->ReportsByDate)
             return false;
     }
     return true;
@@ -198,16 +203,19 @@ constexpr int kStamps = 100000;
 void BM_ServerStamps(benchmark::State& state) {
     std::vector<std::string> stamps;
     stamps.reserve(kStamps);
-    for (int i = 0; i < kStamps; ++i) stamps.push_back(mail_date::FormatStamp(At(i * 7) + std::chrono::milliseconds(i % 1000)));
+    for (int i = 0; i < kStamps; ++i)
+        stamps.push_back(mail_date::FormatStamp(At(i * 7) + std::chrono::milliseconds(i % 1000)));
     double fixed = 0, general = 0;
     for (auto _ : state) {
         std::int64_t sumFixed = 0, sumGeneral = 0;
         auto start = SteadyClock::now();
-        for (const std::string& stamp : stamps) sumFixed += mail_date::ParseStamp(stamp)->time_since_epoch().count();
+        for (const std::string& stamp : stamps)
+            sumFixed += mail_date::ParseStamp(stamp)->time_since_epoch().count();
         fixed += SecondsSince(start);
         start = SteadyClock::now();
         for (const std::string& stamp : stamps)
-            sumGeneral += Utils::ParseExactUtc(stamp, "yyyy-MM-dd'T'HH:mm:ss.fff'Z'")->time_since_epoch().count();
+            sumGeneral +=
+                Utils::ParseExactUtc(stamp, "yyyy-MM-dd'T'HH:mm:ss.fff'Z'")->time_since_epoch().count();
         general += SecondsSince(start);
         if (sumFixed != sumGeneral) {
             state.SkipWithError("the two readers differ");

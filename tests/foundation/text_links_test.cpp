@@ -145,7 +145,10 @@ TEST(Links, UrlHelpers) {
     EXPECT_EQ(Utils::FindIdInString("kid=x&id=7"), "7");
     EXPECT_EQ(Utils::FindIdInString("none"), "0");
     EXPECT_EQ(Utils::FindIdInString("id=&id=x&pid=12"), "12");
-    EXPECT_EQ(Utils::FindIdInString(std::string(200000, '9') + "id=5"), "5");  // a long text, no deep recursion
+    // Long texts of the server's, before and after the key: no recursion that grows with them.
+    EXPECT_EQ(Utils::FindIdInString(std::string(200000, '9') + "id=5"), "5");
+    const std::string digits(200000, '7');
+    EXPECT_EQ(Utils::FindIdInString("id=" + digits), digits);
 }
 
 TEST(Links, EmailCheckMatchesTheWholeText) {

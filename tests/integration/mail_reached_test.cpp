@@ -1,20 +1,28 @@
 // The mail as a player meets it in the running game against the local server: after the login the
 // bottom menu's mail button counts the unread threads and system messages, a pushed report raises
 // the count by one; with a welcome-back letter its popup shows once the game is ready, passes the
-// layout check, and its buttons, tapped, dismiss the letter or open the mail; and every mail request
-// the game sends matches the server's table of keys and types and changes the server's state.
+// layout check, and its buttons, tapped, dismiss the letter or open the mail; every mail request
+// the game sends matches the server's table of keys and types and changes the server's state; and
+// the chat joins a channel with its history and its sent message comes back as the server's push.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/game/game_manager.hpp"
+#include "core/game/game_manager_records.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "mail/mail_actions.hpp"
 #include "mail/mail_requests.hpp"
+#include "mail/model/mail_conversation.hpp"
+#include "mail/model/mail_thread_group.hpp"
 #include "mail/ports/mail_windows.hpp"
 #include "mail/ui/ui_modal_welcome_back.hpp"
 #include "model/state/game.hpp"
+#include "platform/reactive/event.hpp"
+#include "platform/reactive/subscription.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -201,6 +209,105 @@ TEST_F(MailReachedTest, EveryMailRequestMatchesTheServersTableAndChangesItsState
     EXPECT_TRUE(MailActions::CheckIfUserIsBlocked(2002));
     EXPECT_FALSE(MailActions::CheckIfUserIsBlocked(3005));
     EXPECT_EQ(LastBody(MailRequests::BlockUserRoute), R"({"userId":2002})");
+}
+
+TEST_F(MailReachedTest, HistoryMoreReportsAndLeavingPlayAgainstTheServer) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    Game& game = Game::Instance();
+    int conversations = 0;
+    int groups = 0;
+    const Subscription conversation =
+        GameManager::UpdateConversation.Subscribe([&conversations](auto) { ++conversations; });
+    const Subscription group = GameManager::UpdateGroupReports.Subscribe([&groups] { ++groups; });
+    const auto conversationOf = [&game](std::uint32_t threadId) {
+        const auto* found = game.MailThreads.Find(threadId);
+        return found != nullptr ? std::dynamic_pointer_cast<MailThreadConversation>(*found) : nullptr;
+    };
+    const auto groupOf = [&game](std::uint32_t threadId) {
+        const auto* found = game.MailThreads.Find(threadId);
+        return found != nullptr ? std::dynamic_pointer_cast<MailThreadGroup>(*found) : nullptr;
+    };
+
+    // The history before the newest message holds the older one, which the thread has already: the
+    // conversation is told, nothing is doubled.
+    MailActions::MailGetThreads("Personal", false);
+    ASSERT_TRUE(Pump([&] { return conversationOf(101) != nullptr; }));
+    MailActions::ConversationThreadGetMessageHistory(101, 501, 9002);
+    EXPECT_TRUE(Pump([&] { return conversations == 1; }));
+    EXPECT_EQ(LastBody(MailRequests::GetMessagesRoute), R"({"conversationId":501,"fromId":9002})");
+    EXPECT_EQ(conversationOf(101)->Messages.size(), 2u);
+
+    // The group's entries after its newest: the two it holds, not added twice; an unknown entry is
+    // refused and tells no one (the next load, answered after it, is the only one told).
+    MailActions::MailGetThreads("Reports", false);
+    ASSERT_TRUE(Pump([&] { return groupOf(203) != nullptr; }));
+    MailActions::ThreadGroupGetMoreReports(203, 7001);
+    EXPECT_TRUE(Pump([&] { return groups == 1; }));
+    EXPECT_EQ(LastBody(MailRequests::GetReportsRoute), R"({"threadId":203,"fromId":7001})");
+    EXPECT_EQ(groupOf(203)->Reports.size(), 3u);
+    MailActions::ThreadGroupGetMoreReports(203, 9999);
+    MailActions::ThreadGroupGetMoreReports(203, 7002);
+    EXPECT_TRUE(Pump([&] { return groups >= 2; }));
+    EXPECT_EQ(groups, 2);
+
+    // Leaving the alliance's conversation removes it from the server; a second leave is refused.
+    EXPECT_EQ(Await([](auto cb) { MailActions::LeaveConversation(502, cb); }), true);
+    EXPECT_EQ(Await([](auto cb) { MailActions::LeaveConversation(502, cb); }), false);
+    EXPECT_EQ(LastBody(MailRequests::LeaveConversationRoute), R"({"conversationId":502})");
+    const JsonNode state = MailState();
+    for (const JsonNode& thread : state.at("threads").as_array())
+        EXPECT_NE(thread.at("threadId"), JsonNode(102));
+}
+
+TEST_F(MailReachedTest, TheChatJoinsAChannelAndItsSentMessageComesBackPushed) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    std::vector<std::string> pushed;
+    const Subscription chat =
+        GameManager::UpdateChatMessage.Subscribe([&pushed](const std::shared_ptr<ChatMessage>& message) {
+            const JsonNode* body =
+                message->Data.is_object() ? message->Data.get_object().if_contains("body") : nullptr;
+            pushed.push_back(body != nullptr && body->is_string() ? std::string(body->get_string())
+                                                                  : "(no body)");
+        });
+
+    // Joining: the channel's history in its order; an unknown channel fails without a list.
+    struct Joined {
+        std::optional<bool> ok;
+        std::optional<MailActions::ChatHistory> history;
+    };
+    const auto join = [this](const char* channelId) {
+        Joined joined;
+        MailActions::JoinChannel(channelId,
+                                 [&joined](bool ok, std::optional<MailActions::ChatHistory> history) {
+                                     joined.ok = ok;
+                                     joined.history = std::move(history);
+                                 });
+        Pump([&joined] { return joined.ok.has_value(); });
+        return joined;
+    };
+    const Joined kingdom = join("kingdom-12");
+    ASSERT_EQ(kingdom.ok, true);
+    ASSERT_TRUE(kingdom.history.has_value());
+    ASSERT_EQ(kingdom.history->size(), 2u);
+    EXPECT_EQ(kingdom.history->front()->Data.at("body"), JsonNode("Wagons leave the depot at dawn."));
+    EXPECT_EQ(LastBody(MailRequests::ChatJoinChannelRoute), R"({"channelId":"kingdom-12"})");
+    const Joined nowhere = join("nowhere");
+    EXPECT_EQ(nowhere.ok, false);
+    EXPECT_FALSE(nowhere.history.has_value());
+
+    // A message to the joined channel joins its history and is pushed back; one to a channel not
+    // joined is refused: no push, nothing kept.
+    MailActions::SendChatMessage("alliance-7", "not joined");
+    MailActions::SendChatMessage("kingdom-12", "Hold the line");
+    EXPECT_TRUE(Pump([&pushed] { return !pushed.empty(); }));
+    EXPECT_EQ(pushed, std::vector<std::string>{"Hold the line"});
+    EXPECT_EQ(LastBody(MailRequests::ChatSendMessageRoute),
+              R"({"channelId":"kingdom-12","body":"Hold the line"})");
+    const JsonNode channels = dev.State().at("chat").at("channels");
+    EXPECT_EQ(channels.at("kingdom-12").as_array().size(), 3u);
+    EXPECT_TRUE(channels.at("alliance-7").as_array().empty());
 }
 
 }  // namespace

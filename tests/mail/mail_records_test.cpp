@@ -114,7 +114,7 @@ class MailConversationTest : public ::testing::Test {
     testing::MailPlayer player;
 };
 
-TEST_F(MailConversationTest, MessagesAreKeptOldestFirstAndAMessageObjectIsAddedOnce) {
+TEST_F(MailConversationTest, MessagesAreKeptOldestFirstAndAMessageIsAddedOnce) {
     MailThreadConversation conversation(Json(R"({"threadId": 5, "subject": "hi", "messages": [
         {"id": 3, "timestamp": "2024-05-01T10:00:03.000Z", "read": true},
         {"id": 1, "timestamp": "2024-05-01T10:00:01.000Z", "read": true},
@@ -131,9 +131,12 @@ TEST_F(MailConversationTest, MessagesAreKeptOldestFirstAndAMessageObjectIsAddedO
     EXPECT_EQ(conversation.Messages.size(), 4u);
     EXPECT_FALSE(conversation.IsRead);
     EXPECT_EQ(conversation.UpdatedAt, UtcDateTime(2024, 5, 1, 11, 0, 0));
-    // A second object of the same id is another message.
+    // A second object of the same id is the same message; messages without an id are all kept.
     conversation.UpdateConversation(std::make_shared<MailConversationMessage>(Json(R"({"id": 4})"), nullptr));
-    EXPECT_EQ(conversation.Messages.size(), 5u);
+    EXPECT_EQ(conversation.Messages.size(), 4u);
+    conversation.UpdateConversation(std::make_shared<MailConversationMessage>(Json(R"({})"), nullptr));
+    conversation.UpdateConversation(std::make_shared<MailConversationMessage>(Json(R"({})"), nullptr));
+    EXPECT_EQ(conversation.Messages.size(), 6u);
 }
 
 TEST_F(MailConversationTest, GameSendersAndAllianceNoticesCannotBeAnswered) {

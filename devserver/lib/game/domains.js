@@ -45,4 +45,5 @@ module.exports = [
   require('./quests'),
   require('./achievements'),
   require('./mail'),
+  require('./chat'),
 ];

@@ -169,6 +169,11 @@ void MailThreadConversation::OrderMessages() {
 
 void MailThreadConversation::UpdateConversation(const std::shared_ptr<MailConversationMessage>& message) {
     if (!message || std::find(Messages.begin(), Messages.end(), message) != Messages.end()) return;
+    // A message the conversation holds under its id already (a history that overlaps the loaded
+    // messages, a push of one it has) is not shown twice; messages without an id are all kept.
+    if (message->Id != 0 && std::any_of(Messages.begin(), Messages.end(),
+                                        [&message](const auto& held) { return held->Id == message->Id; }))
+        return;
     Messages.push_back(message);
     OrderMessages();
     CheckConversationIfRead();

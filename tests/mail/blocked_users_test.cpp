@@ -39,7 +39,8 @@ class BlockedUsersTest : public testing::SceneTest {
         for (SceneObject* child : rows->Children()) {
             if (const auto* row = child->GetComponent<UIComponentDynamicValuesRow>())
                 texts.push_back(row->_itemName.Get()->text);
-            if (const auto* row = child->GetComponent<UIBlockedUser>()) texts.push_back(row->userName.Get()->text);
+            if (const auto* row = child->GetComponent<UIBlockedUser>())
+                texts.push_back(row->userName.Get()->text);
         }
         return texts;
     }
@@ -59,9 +60,11 @@ TEST_F(BlockedUsersTest, BothPanelsListTheBlockedPlayersWithTheirEscapedTags) {
     Steps(1);
 
     EXPECT_EQ(RowTexts(&canvas->_scroller.Get()->content.Get()->Object()),
-              (std::vector<std::string>{"<noparse><</noparse>RNG> Ranger", "<noparse><</noparse>b>Marshal<noparse><</noparse>/b>"}));
+              (std::vector<std::string>{"<noparse><</noparse>RNG> Ranger",
+                                        "<noparse><</noparse>b>Marshal<noparse><</noparse>/b>"}));
     EXPECT_EQ(RowTexts(older->grid.Get()),
-              (std::vector<std::string>{"<noparse><</noparse>RNG>Ranger", "<noparse><</noparse>b>Marshal<noparse><</noparse>/b>"}));
+              (std::vector<std::string>{"<noparse><</noparse>RNG>Ranger",
+                                        "<noparse><</noparse>b>Marshal<noparse><</noparse>/b>"}));
     EXPECT_FALSE(canvas->_noBlockedUsers.Get()->ActiveSelf());
     EXPECT_FALSE(older->noBlockedUsersStatus.Get()->ActiveSelf());
 }

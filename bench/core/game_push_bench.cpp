@@ -1,10 +1,12 @@
 // Player-record pushes ("onRefreshGold"), 100,000 and 1,000,000 in one burst from a receive thread,
 // through the protocol client's decoding, the registered handler's hop to the main thread and the
 // main thread's per-frame drain (with the program's frame budget), while the main thread runs 60 frames a
-// second. Reports the pushes per second (first arrival to last handled), the slowest frame step and the worst
-// delay from a push's arrival (before its decoding) to its event on the main thread, in frames and in real
-// time. The baseline decodes the same pushes into a handler that does nothing, so the difference is the cost
-// of the hop.
+// second. Each read of the socket brings one push (the hardest case for the hop), or eight, as a server
+// that sends its pushes in bursts does. Reports the pushes per second (first arrival to last handled), the
+// slowest frame step, the processor time each push takes on the main thread and on the receive thread,
+// and the worst delay from a push's arrival (before its decoding) to its event on the main thread, in
+// frames and in real time. The baseline decodes the same pushes into a handler that does
+// nothing, so the difference is the cost of the hop.
 #include "core/game/game_manager.hpp"
 #include "core/game/push_registry.hpp"
 #include "core/net/net_clock.hpp"
@@ -16,6 +18,8 @@
 #include "platform/net/binary_socket.hpp"
 
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -35,6 +39,13 @@ constexpr std::chrono::microseconds kFrame{16'667};
 std::int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now().time_since_epoch())
         .count();
+}
+
+// The calling thread's processor time, which a busy machine's other work does not inflate.
+std::int64_t ThreadCpuNs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
 // A socket whose incoming messages the benchmark delivers itself.
@@ -73,8 +84,11 @@ struct GoldPushes {
         offsets.push_back(bytes.size());
     }
     std::size_t size() const { return offsets.size() - 1; }
-    ByteView operator[](std::size_t i) const {
-        return ByteView(bytes).subspan(offsets[i], offsets[i + 1] - offsets[i]);
+    ByteView operator[](std::size_t i) const { return Run(i, 1); }
+    // Pushes `first` to `first + count` (within the burst) as one read.
+    ByteView Run(std::size_t first, std::size_t count) const {
+        const std::size_t end = std::min(first + count, size());
+        return ByteView(bytes).subspan(offsets[first], offsets[end] - offsets[first]);
     }
 
     Bytes bytes;
@@ -95,6 +109,7 @@ struct Connection {
 void BM_PushesThroughTheMainThread(benchmark::State& state) {
     const GoldPushes pushes(static_cast<std::size_t>(state.range(0)));
     const std::size_t count = pushes.size();
+    const auto perRead = static_cast<std::size_t>(state.range(1));
     Engine engine;
     GameManager::SetScheduler(engine.MainThreadShared());
     // The program's frame budget for the queue (the composition root sets it).
@@ -103,6 +118,8 @@ void BM_PushesThroughTheMainThread(benchmark::State& state) {
     std::int64_t worstDelayFrames = 0;
     std::int64_t worstDelayNs = 0;
     std::int64_t slowestStepNs = 0;
+    std::int64_t stepsCpuNs = 0;
+    std::int64_t receiveCpuNs = 0;
     double seconds = 0;
 
     for (auto _ : state) {
@@ -122,11 +139,17 @@ void BM_PushesThroughTheMainThread(benchmark::State& state) {
         });
         std::atomic<bool> done{false};
         std::thread receiver([&] {
-            for (std::size_t i = 0; i < count; ++i) {
-                postedFrame[i] = frame.load(std::memory_order_relaxed);
-                postedNs[i] = NowNs();
-                connection.handler(pushes[i]);
+            const std::int64_t cpuStart = ThreadCpuNs();
+            for (std::size_t i = 0; i < count; i += perRead) {
+                const std::int64_t arrivedFrame = frame.load(std::memory_order_relaxed);
+                const std::int64_t arrivedNs = NowNs();
+                for (std::size_t k = i; k < std::min(i + perRead, count); ++k) {
+                    postedFrame[k] = arrivedFrame;
+                    postedNs[k] = arrivedNs;
+                }
+                connection.handler(pushes.Run(i, perRead));
             }
+            receiveCpuNs += ThreadCpuNs() - cpuStart;
             done.store(true);
         });
         auto next = SteadyClock::now();
@@ -134,7 +157,9 @@ void BM_PushesThroughTheMainThread(benchmark::State& state) {
             next += kFrame;
             std::this_thread::sleep_until(next);
             const auto stepStart = SteadyClock::now();
+            const std::int64_t stepCpuStart = ThreadCpuNs();
             engine.Step(std::chrono::duration<double>(kFrame).count());
+            stepsCpuNs += ThreadCpuNs() - stepCpuStart;
             slowestStepNs = std::max<std::int64_t>(
                 slowestStepNs,
                 std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now() - stepStart).count());
@@ -153,14 +178,23 @@ void BM_PushesThroughTheMainThread(benchmark::State& state) {
     state.counters["worst_delay_frames"] = static_cast<double>(worstDelayFrames);
     state.counters["worst_delay_ms"] = static_cast<double>(worstDelayNs) / 1e6;
     state.counters["slowest_step_ms"] = static_cast<double>(slowestStepNs) / 1e6;
+    // The processor time each push takes on the main thread (its frame steps: the drain, the
+    // handler, the frame itself) and on the receive thread (decoding and the hand-over, and the
+    // benchmark's own arrival marks).
+    const double pushesRun = static_cast<double>(count) * iterations;
+    state.counters["main_cpu_ns/push"] = static_cast<double>(stepsCpuNs) / pushesRun;
+    state.counters["receive_cpu_ns/push"] = static_cast<double>(receiveCpuNs) / pushesRun;
 }
 BENCHMARK(BM_PushesThroughTheMainThread)
-    ->Arg(100'000)
+    ->ArgNames({"pushes", "per_read"})
+    ->Args({100'000, 1})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_PushesThroughTheMainThread)
-    ->Arg(1'000'000)
+    ->ArgNames({"pushes", "per_read"})
+    ->Args({1'000'000, 1})
+    ->Args({1'000'000, 8})
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -1,18 +1,27 @@
-// Push decoding, from a whole binary package to its route and JSON tree (freed again, as each push
-// is once handled), beside a bare boost::json::parse of the same bodies (freed too). The pushes are
-// shaped like the game's: resource, gold and power refreshes, player records, marches, chat lines and
-// a few large lists, half of them with a compressed route. Reports the ratio (decode time / bare
-// parse time, lower is better) and the heap allocations per push of both.
+// Push decoding, from a whole binary package to its route and JSON tree (dropped again, as each push
+// is once handled), beside a bare boost::json::parse of the same bodies (freed too), for small pushes
+// (gold and power refreshes) and for pushes shaped like a busy session's: resource, gold and power
+// refreshes, player records, marches, chat lines and a few large lists, half of them with a
+// compressed route. Reports the ratio (decode time / bare parse time, lower is better), timed in
+// alternating rounds so that a busy machine weighs on both alike, and the heap allocations per push.
+// The second benchmark puts the ways a body can be decoded side by side on the same bodies, each as
+// a ratio to the bare parse: the transient tree pushes use (cut from an arena block, dropped in one
+// step), the tree of memory of its own that replies use (shared blocks, freed node by node), a
+// reused parser into heap memory, and a reused parser into a reused monotonic buffer (the floor
+// for any tree of Boost.JSON nodes).
 #include "core/net/message_protocol.hpp"
 #include "core/net/package_protocol.hpp"
+#include "platform/json/json_decoder.hpp"
+#include "platform/json/transient_tree.hpp"
 
 #include "allocation_counter.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include <array>
 #include <chrono>
-#include <cstdlib>
+#include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -83,7 +92,7 @@ std::string Ranking(std::uint32_t i) {
 }
 
 // About 1,000 pushes in the proportions a busy session sees.
-std::vector<Push> Pushes() {
+std::vector<Push> MixedPushes() {
     std::mt19937 rng(11);
     std::vector<Push> pushes;
     for (std::uint32_t i = 0; i < 1000; ++i) {
@@ -107,6 +116,19 @@ std::vector<Push> Pushes() {
     return pushes;
 }
 
+// 1,000 of the smallest pushes: gold and power refreshes.
+std::vector<Push> SmallPushes() {
+    std::vector<Push> pushes;
+    for (std::uint32_t i = 0; i < 1000; ++i) {
+        if (i % 2 == 0) {
+            pushes.push_back({"onRefreshGold", R"({"gold":{"amount":)" + N(760 + i) + "}}"});
+        } else {
+            pushes.push_back({"onRefreshPower", R"({"power":)" + N(1250 + i) + "}"});
+        }
+    }
+    return pushes;
+}
+
 MessageProtocol::RouteDictionary Dict() {
     return {{"onRefreshResources", 1}, {"onRefreshGold", 2}, {"onRefreshPower", 3}, {"onRefreshUser", 4},
             {"onMarchUpdate", 5},      {"onChatMessage", 6}, {"onEventRankings", 7}};
@@ -119,92 +141,149 @@ MessageProtocol::RouteAbbreviations Abbrs() {
 }
 
 struct Workload {
-    std::vector<Push> pushes = Pushes();
+    std::vector<Push> pushes;
     std::vector<Bytes> packages;
     std::size_t bodyBytes = 0;
 };
 
-const Workload& GetWorkload() {
-    static const Workload workload = [] {
-        Workload w;
-        const auto dict = Dict();
-        for (std::size_t i = 0; i < w.pushes.size(); ++i) {
-            const Push& push = w.pushes[i];
-            Bytes message;
-            if (i % 2 == 0) {
-                const std::uint16_t code = dict.at(push.route);
-                message = {0x07, static_cast<std::uint8_t>(code >> 8), static_cast<std::uint8_t>(code)};
-            } else {
-                message = {0x06, static_cast<std::uint8_t>(push.route.size())};
-                message.insert(message.end(), push.route.begin(), push.route.end());
-            }
-            message.insert(message.end(), push.body.begin(), push.body.end());
-            w.packages.push_back(PackageProtocol::encode(PackageType::PKG_DATA, message));
-            w.bodyBytes += push.body.size();
+Workload MakeWorkload(std::vector<Push> pushes) {
+    Workload w;
+    w.pushes = std::move(pushes);
+    const auto dict = Dict();
+    for (std::size_t i = 0; i < w.pushes.size(); ++i) {
+        const Push& push = w.pushes[i];
+        Bytes message;
+        if (i % 2 == 0) {
+            const std::uint16_t code = dict.at(push.route);
+            message = {0x07, static_cast<std::uint8_t>(code >> 8), static_cast<std::uint8_t>(code)};
+        } else {
+            message = {0x06, static_cast<std::uint8_t>(push.route.size())};
+            message.insert(message.end(), push.route.begin(), push.route.end());
         }
-        return w;
-    }();
-    return workload;
+        message.insert(message.end(), push.body.begin(), push.body.end());
+        w.packages.push_back(PackageProtocol::encode(PackageType::PKG_DATA, message));
+        w.bodyBytes += push.body.size();
+    }
+    return w;
 }
 
-double BareParseSeconds(const Workload& w, int repetitions) {
+const Workload& GetWorkload(std::int64_t which) {
+    static const Workload small = MakeWorkload(SmallPushes());
+    static const Workload mixed = MakeWorkload(MixedPushes());
+    return which == 0 ? small : mixed;
+}
+
+const char* WorkloadName(std::int64_t which) {
+    return which == 0 ? "small pushes" : "mixed pushes";
+}
+
+using SteadyDuration = std::chrono::duration<double>;
+
+// Runs `decode` over the workload's bodies once and returns the seconds it took.
+template <typename Decode>
+double Round(const Workload& w, Decode&& decode) {
     const auto start = SteadyClock::now();
-    for (int r = 0; r < repetitions; ++r) {
-        for (const Push& push : w.pushes) {
-            JsonNode tree = boost::json::parse(push.body);
-            benchmark::DoNotOptimize(tree);
-        }
-    }
-    return std::chrono::duration<double>(SteadyClock::now() - start).count() / repetitions;
+    for (std::size_t i = 0; i < w.pushes.size(); ++i) decode(i);
+    return SteadyDuration(SteadyClock::now() - start).count();
+}
+
+double BareParseRound(const Workload& w) {
+    return Round(w, [&](std::size_t i) {
+        JsonNode tree = boost::json::parse(w.pushes[i].body);
+        benchmark::DoNotOptimize(tree);
+    });
 }
 
 void BM_PushDecodeAgainstBareParse(benchmark::State& state) {
-    const Workload& w = GetWorkload();
+    const Workload& w = GetWorkload(state.range(0));
     MessageProtocol protocol(Dict(), Abbrs());
-    const std::size_t allocationsBefore = bench::Allocations();
-    const auto start = SteadyClock::now();
-    for (auto _ : state) {
-        for (const Bytes& whole : w.packages) {
-            const Package package = PackageProtocol::decode(whole);
+    const auto decodeRound = [&] {
+        return Round(w, [&](std::size_t i) {
+            const Package package = PackageProtocol::decode(w.packages[i]);
             auto message = protocol.decode(package.body);
             benchmark::DoNotOptimize(message);
-        }
-    }
-    const double decodeSeconds = std::chrono::duration<double>(SteadyClock::now() - start).count() /
-                                 static_cast<double>(state.iterations());
-    const std::size_t allocations = bench::Allocations() - allocationsBefore;
-
-    const std::size_t bareBefore = bench::Allocations();
-    const double bareSeconds = BareParseSeconds(w, 1);
-    const std::size_t bareAllocations = bench::Allocations() - bareBefore;
-    // The bare parse again, timed over as many rounds as the decoder ran.
-    const double bareTimed =
-        BareParseSeconds(w, static_cast<int>(std::min<benchmark::IterationCount>(state.iterations(), 2000)));
-    benchmark::DoNotOptimize(bareSeconds);
-
-    const double pushes = static_cast<double>(w.packages.size());
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * w.packages.size()));
-    state.counters["decode_ns/push"] = decodeSeconds * 1e9 / pushes;
-    state.counters["bare_parse_ns/push"] = bareTimed * 1e9 / pushes;
-    state.counters["ratio"] = decodeSeconds / bareTimed;
-    state.counters["allocs/push"] =
-        static_cast<double>(allocations) / (pushes * static_cast<double>(state.iterations()));
-    state.counters["bare_allocs/push"] = static_cast<double>(bareAllocations) / pushes;
-    state.counters["body_bytes/push"] = static_cast<double>(w.bodyBytes) / pushes;
-}
-BENCHMARK(BM_PushDecodeAgainstBareParse)->Unit(benchmark::kMillisecond);
-
-void BM_PushBareParse(benchmark::State& state) {
-    const Workload& w = GetWorkload();
+        });
+    };
+    decodeRound();  // the arena's first blocks are committed before the timing
+    double decodeSeconds = 0;
+    double bareSeconds = 0;
+    std::size_t allocations = 0;
+    std::size_t bareAllocations = 0;
     for (auto _ : state) {
-        for (const Push& push : w.pushes) {
-            JsonNode tree = boost::json::parse(push.body);
-            benchmark::DoNotOptimize(tree);
-        }
+        const std::size_t before = bench::Allocations();
+        decodeSeconds += decodeRound();
+        const std::size_t between = bench::Allocations();
+        bareSeconds += BareParseRound(w);
+        bareAllocations += bench::Allocations() - between;
+        allocations += between - before;
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * w.pushes.size()));
+    const double pushes = static_cast<double>(w.packages.size() * state.iterations());
+    state.SetLabel(WorkloadName(state.range(0)));
+    state.SetItemsProcessed(static_cast<std::int64_t>(pushes));
+    state.counters["decode_ns/push"] = decodeSeconds * 1e9 / pushes;
+    state.counters["bare_parse_ns/push"] = bareSeconds * 1e9 / pushes;
+    state.counters["ratio"] = decodeSeconds / bareSeconds;
+    state.counters["allocs/push"] = static_cast<double>(allocations) / pushes;
+    state.counters["bare_allocs/push"] = static_cast<double>(bareAllocations) / pushes;
+    state.counters["body_bytes/push"] =
+        static_cast<double>(w.bodyBytes) / static_cast<double>(w.pushes.size());
 }
-BENCHMARK(BM_PushBareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PushDecodeAgainstBareParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The ways of decoding one body, each timed in the same alternating rounds as the bare parse.
+void BM_BodyDecodersAgainstBareParse(benchmark::State& state) {
+    const Workload& w = GetWorkload(state.range(0));
+    JsonDecoder decoder;
+    boost::json::parser parser;
+    std::vector<unsigned char> buffer(std::size_t{1} << 20);
+    boost::json::monotonic_resource monotonic(buffer.data(), buffer.size());
+    const auto text = [&](std::size_t i) -> const std::string& { return w.pushes[i].body; };
+    const std::array<std::function<void(std::size_t)>, 4> decoders = {
+        [&](std::size_t i) {
+            boost::system::error_code ec;
+            TransientTree tree = decoder.DecodeTransient(text(i), ec);
+            benchmark::DoNotOptimize(tree);
+        },
+        [&](std::size_t i) {
+            boost::system::error_code ec;
+            JsonNode tree = decoder.Decode(text(i), ec);
+            benchmark::DoNotOptimize(tree);
+        },
+        [&](std::size_t i) {
+            boost::system::error_code ec;
+            parser.reset();
+            parser.write(text(i).data(), text(i).size(), ec);
+            JsonNode tree = parser.release();
+            benchmark::DoNotOptimize(tree);
+        },
+        [&](std::size_t i) {
+            boost::system::error_code ec;
+            parser.reset(&monotonic);
+            parser.write(text(i).data(), text(i).size(), ec);
+            {
+                JsonNode tree = parser.release();
+                benchmark::DoNotOptimize(tree);
+            }
+            parser.reset();
+            monotonic.release();
+        },
+    };
+    std::array<double, 4> seconds{};
+    double bareSeconds = 0;
+    for (const auto& decode : decoders) Round(w, decode);
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < decoders.size(); ++k) seconds[k] += Round(w, decoders[k]);
+        bareSeconds += BareParseRound(w);
+    }
+    state.SetLabel(WorkloadName(state.range(0)));
+    state.counters["transient"] = seconds[0] / bareSeconds;
+    state.counters["own_memory"] = seconds[1] / bareSeconds;
+    state.counters["parser_heap"] = seconds[2] / bareSeconds;
+    state.counters["parser_monotonic"] = seconds[3] / bareSeconds;
+    state.counters["bare_parse_ns/push"] =
+        bareSeconds * 1e9 / static_cast<double>(w.pushes.size() * state.iterations());
+}
+BENCHMARK(BM_BodyDecodersAgainstBareParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bluegray

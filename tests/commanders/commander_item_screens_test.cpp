@@ -150,6 +150,20 @@ TEST_F(CommanderItemScreensTest, ARunningSupplysCountdownEndsInTheEmptySupplyLoo
     EXPECT_FALSE(Shown(supply->_border));
 }
 
+TEST_F(CommanderItemScreensTest, ASupplyRunningForDecadesCountsDownInDaysAndKeepsRunning) {
+    // Past the 32-bit range of seconds (the local server gives a supply that lasts until 2100).
+    Read("supplies",
+         fmt::format(R"([{{"id": 1, "level": 1, "amount": 1, "commanderId": 7, "slot": 1, "finishAt": {}}}])",
+                     kItemScreensNow + 3'000'000'000LL)
+             .c_str());
+    UICommanderItemAvatar* supply = SlotTile(7);
+    Steps(1);
+    clock.Advance(std::chrono::seconds(2));
+    Steps(12);
+    EXPECT_TRUE(supply->CountdownRunning());
+    EXPECT_EQ(supply->_timerLabel.Get()->text, "34722d 05:19:58");
+}
+
 TEST_F(CommanderItemScreensTest, TheUpgradeModalStopsAtTheDefinitionsOwnTopLevel) {
     // The boots stop at level 4: there the buttons give way to the top-level part.
     Read("equipment", R"([{"id": 4, "level": 4, "items": 3}])");

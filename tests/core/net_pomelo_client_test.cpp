@@ -143,16 +143,47 @@ TEST_F(ClientFixture, RelaysTakeThePushAndReadingHandlersSeeItWhole) {
     std::vector<std::string> calls;
     JsonNode first;
     JsonNode last;
-    client->onRelay("onTick", [&](JsonNode&& d) { first = std::move(d); });
+    bool lastGotTheTreeItself = false;
+    client->onRelay("onTick", [&](TransientTree&& d) { first = std::move(d).Take(); });
     client->on("onTick", [&](const JsonNode& d) { calls.push_back("read " + boost::json::serialize(d)); });
-    client->onRelay("onTick", [&](JsonNode&& d) { last = std::move(d); });
+    client->onRelay("onTick", [&](TransientTree&& d) {
+        lastGotTheTreeItself = d.InArena();
+        last = std::move(d).Take();
+    });
     Deliver(*socket, Data({0x07, 0, 5}, R"({"n":[1,"two"]})"));
     // An earlier relay gets a copy, so the handlers after it still see the push; the last one the push
     // itself.
     EXPECT_EQ(calls, (std::vector<std::string>{R"(read {"n":[1,"two"]})"}));
     EXPECT_EQ(first, boost::json::parse(R"({"n":[1,"two"]})"));
     EXPECT_EQ(last, boost::json::parse(R"({"n":[1,"two"]})"));
+    EXPECT_TRUE(lastGotTheTreeItself);
     EXPECT_EQ(client->RegisteredRoutes(), (std::vector<std::string>{"onTick", "onTick", "onTick"}));
+}
+
+TEST_F(ClientFixture, HandlersAddedBetweenPushesGetTheNextOnesOnPlainAndCompressedRoutes) {
+    // The receive thread remembers the handlers of the route it dispatched last; an added handler
+    // (on that route, or on one that had none) must still be reached by the next push.
+    Make();
+    std::vector<std::string> calls;
+    const auto record = [&](const std::string& name) {
+        return [&calls, name](const JsonNode& d) { calls.push_back(name + " " + boost::json::serialize(d)); };
+    };
+    const Bytes compressed = Data({0x07, 0, 5}, R"({"n":1})");  // "onTick" through the dictionary
+    const Bytes plain = Data({0x06, 6}, R"(onTick{"n":2})");
+    const Bytes other = Data({0x06, 7}, R"(onOther{"n":3})");
+    Deliver(*socket, compressed);  // no handler yet
+    client->on("onTick", record("first"));
+    Deliver(*socket, compressed);
+    Deliver(*socket, plain);
+    client->on("onTick", record("second"));
+    Deliver(*socket, plain);
+    Deliver(*socket, other);  // no handler yet
+    client->on("onOther", record("other"));
+    Deliver(*socket, other);
+    Deliver(*socket, compressed);
+    EXPECT_EQ(calls, (std::vector<std::string>{R"(first {"n":1})", R"(first {"n":2})", R"(first {"n":2})",
+                                               R"(second {"n":2})", R"(other {"n":3})", R"(first {"n":1})",
+                                               R"(second {"n":1})"}));
 }
 
 TEST_F(ClientFixture, ARelayedReplyIsTakenOnce) {

@@ -2,7 +2,10 @@
 #include "player_record.hpp"
 #include "session_fakes.hpp"
 
+#include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace bluegray::testing {
 namespace {
@@ -181,6 +184,26 @@ TEST_F(RequestManagerTest, PushHandlersRunOnTheMainThreadAndStayWithTheirClient)
     FakeServer::Push(server.Last(), "onTick", R"({"n":4})");
     Steps(1);
     EXPECT_EQ(calls, std::vector<std::string>{"again"});
+}
+
+TEST_F(RequestManagerTest, APushHandlerOutlivesItsConnectionUntilThePushesPostedForItHaveRun) {
+    // The pushes' closures do not hold the handler; it is freed through the queue, after them.
+    std::vector<std::string> calls;
+    auto held = std::make_shared<int>(7);
+    std::weak_ptr<int> watch = held;
+    manager.On("onTick", [&calls, held = std::move(held)](const JsonNode& data) {
+        calls.push_back(std::to_string(*held) + " " + boost::json::serialize(data));
+    });
+    std::thread receive([&] {
+        FakeServer::Push(server.Last(), "onTick", R"({"n":1})");
+        FakeServer::Push(server.Last(), "onTick", R"({"n":2})");
+    });
+    receive.join();
+    client.reset();  // the connection goes, and its handlers with it, before the pushes have run
+    EXPECT_FALSE(watch.expired());
+    Steps(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{R"(7 {"n":1})", R"(7 {"n":2})"}));
+    EXPECT_TRUE(watch.expired());
 }
 
 }  // namespace

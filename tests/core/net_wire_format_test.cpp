@@ -2,6 +2,7 @@
 #include "core/net/message_protocol.hpp"
 #include "core/net/package_protocol.hpp"
 #include "core/net/protocol_error.hpp"
+#include "platform/json/transient_tree.hpp"
 
 #include <gtest/gtest.h>
 
@@ -195,7 +196,11 @@ TEST(MessageProtocol, DecodesResponsesAndPushes) {
         EXPECT_EQ(message->type, c.type) << c.name;
         EXPECT_EQ(message->id, c.id) << c.name;
         EXPECT_EQ(message->route, c.route) << c.name;
-        EXPECT_EQ(message->data, boost::json::parse(c.data)) << c.name;
+        EXPECT_EQ(message->data.get(), boost::json::parse(c.data)) << c.name;
+        // A push is read and dropped; a reply may be kept, so its tree has memory of its own.
+        EXPECT_EQ(message->data.InArena(),
+                  c.type == MessageType::MSG_PUSH && TreeArena::Instance() != nullptr)
+            << c.name;
     }
 }
 

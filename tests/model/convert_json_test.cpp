@@ -34,6 +34,15 @@ TEST(ConvertJson, NodesReadTheirTextWithTheDecimalPointOnlyStyle) {
     }
 }
 
+TEST(ConvertJson, WholeNumberNodesReadAsTheirDigitsWould) {
+    for (const char* json : {"0", "7", "9007199254740993", "9223372036854775807", "18446744073709551615"}) {
+        EXPECT_EQ(ConvertJson::ToDouble(J(json)), ConvertJson::ToDouble(std::string_view(json))) << json;
+    }
+    EXPECT_EQ(ConvertJson::ToDouble(J("-9223372036854775808")), 0);
+    EXPECT_EQ(ConvertJson::ToUInt32(J("4294967295")), 4294967295u);
+    EXPECT_THROW(ConvertJson::ToUInt32(J("4294967296")), std::overflow_error);
+}
+
 TEST(ConvertJson, NothingAndPlainValuesTakeTheStandardConversion) {
     EXPECT_EQ(ConvertJson::ToInt32(nullptr), 0);
     EXPECT_EQ(ConvertJson::ToInt32(static_cast<const JsonNode*>(nullptr)), 0);

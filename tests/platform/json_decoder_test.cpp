@@ -1,12 +1,15 @@
 // The decoder of whole JSON texts: the same trees and the same errors as boost::json::parse, trees
 // that outgrow their first block, and trees that are copied, edited, moved and freed on other
-// threads after decoding (the sanitizers check the memory).
+// threads after decoding (the sanitizers check the memory); transient trees, whose copies outlive
+// them and whose arena blocks come back once they are dropped.
 #include "platform/json/json_decoder.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace bluegray {
@@ -128,6 +131,136 @@ TEST(JsonDecoder, SmallTreesKeptEditedAndFreedInAnyOrderStayWhole) {
         }
         trees[i] = nullptr;
     }
+}
+
+TEST(JsonDecoder, TransientTreesAreThoseOfAPlainParseAndSmallOnesLieInTheArena) {
+    const std::string large = LargeDocument();
+    const std::string nested = std::string(30, '[') + "0" + std::string(30, ']');
+    struct Case {
+        std::string text;
+        bool inArena;
+    };
+    const std::vector<Case> cases = {
+        {"{}", true},
+        {"0", true},
+        {R"({"gold":{"amount":760}})", true},
+        {R"({"a":[1,2,{"b":"a string that is longer than the small buffer of a string"}],"c":"\u00e9"})",
+         true},
+        {R"({"k":1,"k":2})", true},
+        {nested, true},
+        {large, false},  // larger than a block: memory of its own
+    };
+    JsonDecoder decoder;
+    for (const Case& c : cases) {
+        boost::system::error_code ec;
+        const TransientTree tree = decoder.DecodeTransient(c.text, ec);
+        EXPECT_FALSE(ec) << c.text.substr(0, 60);
+        EXPECT_EQ(tree.get(), boost::json::parse(c.text)) << c.text.substr(0, 60);
+        EXPECT_EQ(tree.InArena(), c.inArena && TreeArena::Instance() != nullptr) << c.text.substr(0, 60);
+    }
+    for (const char* bad : {"", "{nope", "[1,]", "{} {}", "\"\xff\""}) {
+        boost::system::error_code expected;
+        boost::json::parse(bad, expected);
+        boost::system::error_code ec;
+        EXPECT_TRUE(decoder.DecodeTransient(bad, ec)->is_null()) << bad;
+        EXPECT_EQ(ec, expected) << bad;
+    }
+    boost::system::error_code ec;
+    EXPECT_EQ(decoder.DecodeTransient("[1]", ec).get(), boost::json::parse("[1]"));
+}
+
+TEST(JsonDecoder, ATransientTreeThatOutgrowsItsRoomIsDecodedAgainWhole) {
+    if (TreeArena::Instance() == nullptr) GTEST_SKIP() << "no arena on this machine";
+    // Deeply nested arrays take the most memory for their text: a text that is given room in the
+    // block after a first tree needs more than the block has left.
+    std::string text = "[";
+    for (int i = 0; i < 300; ++i) text += std::string(i == 0 ? "" : ",") + "[[[[[[[[[[1]]]]]]]]]]";
+    text += "]";
+    JsonDecoder decoder;
+    boost::system::error_code ec;
+    const TransientTree first = decoder.DecodeTransient(R"({"gold":1})", ec);
+    const TransientTree grown = decoder.DecodeTransient(text, ec);
+    EXPECT_FALSE(ec);
+    EXPECT_EQ(grown.get(), boost::json::parse(text));
+    EXPECT_FALSE(grown.InArena());
+    EXPECT_EQ(first.get(), boost::json::parse(R"({"gold":1})"));
+    const TransientTree after = decoder.DecodeTransient(R"([2])", ec);
+    EXPECT_EQ(after.get(), boost::json::parse("[2]"));
+}
+
+TEST(JsonDecoder, CopiesTakenFromATransientTreeOutliveItAndItsBlock) {
+    JsonDecoder decoder;
+    JsonNode kept;
+    JsonNode taken;
+    JsonObject edited;
+    std::vector<JsonNode> listed;
+    {
+        boost::system::error_code ec;
+        TransientTree tree = decoder.DecodeTransient(
+            R"({"user":{"name":"a name longer than the small buffer of a string","list":[1,"two",{"three":3}]}})",
+            ec);
+        // Copies take the tree's memory resource, and with it heap memory of their own.
+        kept = tree->at("user");
+        edited = tree->at("user").as_object();
+        edited["added"] = std::string(100, 'a');
+        listed.push_back(tree->at("user").at("list"));
+        TransientTree other = decoder.DecodeTransient(R"([1,2,3])", ec);
+        taken = std::move(other).Take();
+    }
+    // Enough further trees to reuse the block the first one was cut from.
+    for (int i = 0; i < 5000; ++i) {
+        boost::system::error_code ec;
+        const TransientTree filler =
+            decoder.DecodeTransient(R"({"gold":{"amount":)" + std::to_string(i) + "}}", ec);
+        ASSERT_TRUE(filler->is_object());
+    }
+    EXPECT_EQ(kept.at("name"), "a name longer than the small buffer of a string");
+    EXPECT_EQ(kept.at("list").at(2).at("three"), 3);
+    EXPECT_EQ(edited.at("added").as_string().size(), 100u);
+    EXPECT_EQ(listed.at(0).at(1), "two");
+    EXPECT_EQ(taken, (JsonArray{1, 2, 3}));
+    kept.as_object()["grown"] = JsonArray{4, 5};
+    EXPECT_EQ(kept.at("grown").as_array().size(), 2u);
+}
+
+TEST(JsonDecoder, ArenaBlocksComeBackOnceEveryTreeOfThemIsDroppedOnAnyThread) {
+    TreeArena* arena = TreeArena::Instance();
+    if (arena == nullptr) GTEST_SKIP() << "no arena on this machine";
+    const std::size_t before = arena->BlocksInUse();
+    std::vector<TransientTree> trees;
+    {
+        JsonDecoder decoder;
+        for (int i = 0; i < 20000; ++i) {
+            boost::system::error_code ec;
+            trees.push_back(decoder.DecodeTransient(
+                R"({"march":{"id":)" + std::to_string(i) + R"(,"troops":[1,2,3],"state":"moving"}})", ec));
+        }
+        EXPECT_GT(arena->BlocksInUse(), before + 1);
+    }
+    // Read and dropped on two other threads, in two orders, while this one goes on decoding.
+    std::vector<TransientTree> odd;
+    std::vector<TransientTree> even;
+    for (std::size_t i = 0; i < trees.size(); ++i) (i % 2 == 0 ? even : odd).push_back(std::move(trees[i]));
+    trees.clear();
+    const auto dropAll = [](std::vector<TransientTree> list, bool backwards) {
+        if (backwards) std::reverse(list.begin(), list.end());
+        for (TransientTree& tree : list) {
+            EXPECT_TRUE(tree->at("march").at("troops").is_array());
+            tree = TransientTree();
+        }
+    };
+    std::thread first(dropAll, std::move(odd), false);
+    std::thread second(dropAll, std::move(even), true);
+    {
+        JsonDecoder decoder;
+        for (int i = 0; i < 2000; ++i) {
+            boost::system::error_code ec;
+            EXPECT_TRUE(decoder.DecodeTransient(R"({"power":1250})", ec)->is_object());
+        }
+    }
+    first.join();
+    second.join();
+    EXPECT_EQ(arena->BlocksInUse(), before);
 }
 
 TEST(JsonDecoder, ReadsAFile) {

@@ -1,10 +1,12 @@
 #include "engine_fixture.hpp"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace bluegray::testing {
 namespace {
@@ -115,6 +117,84 @@ TEST_F(MainThreadQueueTest, ClosuresOfAnySizeAndMoveOnlyOnesRunInOrder) {
         });
     engine_.Step(0.1);
     EXPECT_EQ(order, (Calls{"move-only", "L", "function", "last"}));
+}
+
+TEST_F(MainThreadQueueTest,
+       BatchedAndSinglePostsFromManyThreadsRunOnceInEachThreadsOrderWhileTheMainThreadDrains) {
+    // Half the threads post in batches of varying size (some nested), half one by one, while the
+    // main thread drains with a budget at the same time.
+    constexpr int kThreads = 6;
+    constexpr int kPosts = 3000;
+    const std::thread::id mainThread = std::this_thread::get_id();
+    engine_.MainThread().SetDrainBudget(std::chrono::microseconds(200));
+    std::vector<std::vector<int>> seen(kThreads);
+    std::atomic<int> ran{0};
+    std::atomic<int> offMainThread{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t, queue = engine_.MainThreadShared()] {
+            const auto post = [&](int i) {
+                queue->Post([&, t, i] {
+                    if (std::this_thread::get_id() != mainThread) ++offMainThread;
+                    seen[t].push_back(i);
+                    ++ran;
+                });
+            };
+            int i = 0;
+            while (i < kPosts) {
+                if (t % 2 == 0) {
+                    post(i++);
+                    continue;
+                }
+                const MainThreadQueue::Batch batch;
+                const int size = 1 + (i * 7 + t) % 50;
+                for (int k = 0; k < size && i < kPosts; ++k) {
+                    if (k == size / 2) {
+                        const MainThreadQueue::Batch inner;
+                        post(i++);
+                    } else {
+                        post(i++);
+                    }
+                }
+            }
+        });
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (ran < kThreads * kPosts && std::chrono::steady_clock::now() < deadline) engine_.Step(0.01);
+    for (auto& thread : threads) thread.join();
+    engine_.Step(0.01);
+    engine_.MainThread().SetDrainBudget(std::chrono::nanoseconds{0});
+    EXPECT_EQ(offMainThread, 0);
+    std::vector<int> expected(kPosts);
+    for (int i = 0; i < kPosts; ++i) expected[i] = i;
+    for (const auto& list : seen) EXPECT_EQ(list, expected);
+    EXPECT_EQ(engine_.MainThread().Pending(), 0u);
+}
+
+TEST_F(MainThreadQueueTest, ABatchGathersTheLaterPostsToAQueueAndHandsThemOverBeforeAPostToAnother) {
+    auto other = std::make_shared<MainThreadQueue>();
+    MainThreadQueue& queue = engine_.MainThread();
+    Calls order;
+    std::thread poster([&] {
+        const MainThreadQueue::Batch batch;
+        queue.Post([&] { order.push_back("first"); });
+        EXPECT_EQ(queue.Pending(), 1u);  // the first goes at once
+        queue.Post([&] { order.push_back("second"); });
+        queue.Post([&] { order.push_back("third"); });
+        EXPECT_EQ(queue.Pending(), 1u);  // the later ones are gathered
+        other->Post([&] { order.push_back("other"); });
+        EXPECT_EQ(queue.Pending(), 3u);  // the earlier posts went first
+        other->Post([&] { order.push_back("other again"); });
+        EXPECT_EQ(other->Pending(), 1u);
+        queue.Post([&] { order.push_back("fourth"); });
+        EXPECT_EQ(other->Pending(), 2u);
+    });
+    poster.join();
+    EXPECT_EQ(queue.Pending(), 4u);
+    EXPECT_EQ(other->Pending(), 2u);
+    queue.Drain();
+    other->Drain();
+    EXPECT_EQ(order, (Calls{"first", "second", "third", "fourth", "other", "other again"}));
 }
 
 }  // namespace

@@ -268,7 +268,7 @@ void UICommanderItemAvatar::CountdownStep() {
     if (!_commanderSupplyItem) return;
     const std::int64_t left = supply_state::RemainingTime(_commanderSupplyItem->FinishAt);
     if (left > 0 && _commanderSupplyItem->FinishAt > 0) {
-        views::SetText(_timerLabel, Utils::FormatTime(static_cast<float>(left)));
+        views::SetText(_timerLabel, Utils::FormatTime(static_cast<double>(left)));
     } else {
         StopCountdown();
     }
@@ -446,10 +446,17 @@ UICommanderItemAvatar* UICommanderItemAvatar::Build(SceneObject& parent, float s
     Text* countText = Label("Text", count, {size, badge}, {}, badge * 0.7f);
     countText->alignment = Text::Alignment::Center;
     tile->_itemsCountLabel = Weak<Text>(countText);
-    SceneObject* timer = MakeRect("Countdown", root, {size, badge}, {0, -size * 0.35f});
+    // The countdown of a running supply takes the count badge's place at the top (a slot shows no
+    // count), clear of the level badge below.
+    SceneObject* timer = MakeRect("Countdown", root, {size, badge}, {0, size * 0.35f});
     Picture("Badge", timer, {size, badge}, {}, "commander_item_badge")->color = Color{0, 0, 0, 0.8f};
     Text* timerText = Label("Text", timer, {size, badge}, {}, badge * 0.6f);
     timerText->alignment = Text::Alignment::Center;
+    // A supply that runs for days shows them on the one line, at a smaller size.
+    timerText->enableWordWrapping = false;
+    timerText->enableAutoSizing = true;
+    timerText->fontSizeMin = 10;
+    timerText->fontSizeMax = timerText->fontSize;
     tile->_timerLabel = Weak<Text>(timerText);
     timer->SetActive(false);
     SceneObject* arrow = MakeRect("Upgrade Arrow", root, {badge, badge}, {size * 0.35f, -size * 0.1f});

@@ -575,7 +575,7 @@ void UICommanderItemListing::StartCountdown() {
             const std::int64_t finishAt = row->_commanderSupplyItem->FinishAt;
             const std::int64_t left = supply_state::RemainingTime(finishAt);
             if (left >= 1 && finishAt >= 1) {
-                views::SetText(row->_activeSupplyLabel, Utils::FormatTime(static_cast<float>(left)));
+                views::SetText(row->_activeSupplyLabel, Utils::FormatTime(static_cast<double>(left)));
                 return;
             }
             GameManagerEvents::OnUpgradeCommanderSupply.Invoke();

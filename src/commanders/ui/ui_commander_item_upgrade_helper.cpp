@@ -58,7 +58,7 @@ void UICommanderItemUpgradeHelper::Check() {
         return;
     }
     const std::int32_t left = timer->TimeLeft();
-    views::SetText(_sliderTimer, Utils::FormatTime(static_cast<float>(left)));
+    views::SetText(_sliderTimer, Utils::FormatTime(static_cast<double>(left)));
     if (Slider* slider = _slider.Get()) {
         const auto real = static_cast<float>(std::max(timer->RealTime(), 1));
         slider->minValue = 0;

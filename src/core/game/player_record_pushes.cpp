@@ -4,7 +4,6 @@
 #include "core/net/response.hpp"
 #include "core/ports/profile_port.hpp"
 #include "foundation/engine/ports.hpp"
-#include "foundation/json/dictionary_extensions.hpp"
 #include "model/config/game_centers_data.hpp"
 #include "model/ports/play_games_port.hpp"
 #include "model/state/game.hpp"
@@ -67,10 +66,9 @@ void OnRefreshUserPush(const JsonNode& body) {
 }
 
 void OnRefreshGoldPush(const JsonNode& body) {
-    const JsonNode* gold = DictionaryExtensions::GetValue(body, "gold");
-    if (gold == nullptr || !PlayerPushes::HasMember(*gold, "amount")) return;
     Game& game = Game::Instance();
-    PlayerPushes::ApplyGold(game, body);
+    // Nothing happens without a "gold" object holding an "amount".
+    if (!PlayerPushes::ApplyGold(game, body)) return;
     if (!GameManager::UpdateGoldAmount.HasSubscribers()) return;
     GameManager::UpdateGoldAmount.Invoke(game.GoldAmount());
     if (Ports::Get<ItemsPort>().IsVipShopInventoryOpen()) GameManager::OnUpdateVipShop.Invoke();

@@ -32,16 +32,16 @@ void ReportException(const std::string& error, const std::string& dataText) {
 
 void EventManager::AddCallBack(std::uint32_t id, Callback callback) {
     std::lock_guard lock(mutex_);
-    callBackMap_[id] = Handler{std::move(callback), {}};
+    callBackMap_[id] = CallBack{std::move(callback), {}};
 }
 
 void EventManager::AddRelayCallBack(std::uint32_t id, Relay callback) {
     std::lock_guard lock(mutex_);
-    callBackMap_[id] = Handler{{}, std::move(callback)};
+    callBackMap_[id] = CallBack{{}, std::move(callback)};
 }
 
 void EventManager::RemoveCallBack(std::uint32_t id) {
-    Handler removed;
+    CallBack removed;
     std::lock_guard lock(mutex_);
     if (const auto it = callBackMap_.find(id); it != callBackMap_.end()) {
         removed = std::move(it->second);
@@ -50,7 +50,7 @@ void EventManager::RemoveCallBack(std::uint32_t id) {
 }
 
 void EventManager::InvokeCallBack(std::uint32_t id, JsonNode&& data) {
-    Handler callback;
+    CallBack callback;
     {
         std::lock_guard lock(mutex_);
         const auto it = callBackMap_.find(id);
@@ -69,21 +69,22 @@ void EventManager::InvokeCallBack(std::uint32_t id, JsonNode&& data) {
     }
 }
 
-void EventManager::AddHandler(const std::string& route, Handler handler) {
+void EventManager::AddHandler(const std::string& route, EventHandler handler) {
     std::lock_guard lock(mutex_);
     auto& list = eventMap_[route];
     auto grown = list ? std::make_shared<Handlers>(*list) : std::make_shared<Handlers>();
     grown->push_back(std::move(handler));
     list = std::move(grown);
     routes_.push_back(route);
+    version_.fetch_add(1, std::memory_order_release);
 }
 
 void EventManager::AddOnEvent(const std::string& route, Callback handler) {
-    AddHandler(route, Handler{std::move(handler), {}});
+    AddHandler(route, EventHandler{std::move(handler), {}});
 }
 
-void EventManager::AddRelayOnEvent(const std::string& route, Relay handler) {
-    AddHandler(route, Handler{{}, std::move(handler)});
+void EventManager::AddRelayOnEvent(const std::string& route, PushRelay handler) {
+    AddHandler(route, EventHandler{{}, std::move(handler)});
 }
 
 std::vector<std::string> EventManager::Routes() const {
@@ -91,7 +92,7 @@ std::vector<std::string> EventManager::Routes() const {
     return routes_;
 }
 
-void EventManager::InvokeOnEvent(std::string_view route, JsonNode&& data) {
+void EventManager::InvokeOnEvent(std::string_view route, TransientTree&& data) {
     std::shared_ptr<const Handlers> handlers;
     {
         std::lock_guard lock(mutex_);
@@ -99,19 +100,34 @@ void EventManager::InvokeOnEvent(std::string_view route, JsonNode&& data) {
         if (it == eventMap_.end()) return;
         handlers = it->second;
     }
-    const std::size_t count = handlers->size();
+    Dispatch(*handlers, route, std::move(data));
+}
+
+void EventManager::InvokeOnEvent(Cursor& cursor, std::string_view route, TransientTree&& data) {
+    if (cursor.version_ != version_.load(std::memory_order_acquire) || cursor.route_ != route) {
+        std::lock_guard lock(mutex_);
+        const auto it = eventMap_.find(route);
+        cursor.handlers_ = it == eventMap_.end() ? nullptr : it->second;
+        cursor.route_.assign(route);
+        cursor.version_ = version_.load(std::memory_order_relaxed);
+    }
+    if (cursor.handlers_) Dispatch(*cursor.handlers_, route, std::move(data));
+}
+
+void EventManager::Dispatch(const Handlers& handlers, std::string_view route, TransientTree&& data) {
+    const std::size_t count = handlers.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const Handler& handler = (*handlers)[i];
+        const EventHandler& handler = handlers[i];
         try {
             if (handler.read) {
-                handler.read(data);
+                handler.read(data.get());
             } else if (handler.relay) {
-                // The last handler takes the tree itself; an earlier one keeps a copy.
-                handler.relay(i + 1 == count ? std::move(data) : JsonNode(data));
+                // The last handler takes the tree itself; an earlier one gets a copy.
+                handler.relay(i + 1 == count ? std::move(data) : data.Copy());
             }
         } catch (...) {
             const std::string error = CurrentErrorText();
-            const std::string dataText = DataText(data);
+            const std::string dataText = DataText(data.get());
             log::Error("[EventManager] BREAKING Exception on InvokeEvent for route {}, msg {}, ex: {}", route,
                        dataText, error);
             ReportException(error, dataText);
@@ -121,7 +137,7 @@ void EventManager::InvokeOnEvent(std::string_view route, JsonNode&& data) {
 }
 
 void EventManager::ClearCallBacks() {
-    std::unordered_map<std::uint32_t, Handler> released;
+    std::unordered_map<std::uint32_t, CallBack> released;
     {
         std::lock_guard lock(mutex_);
         released.swap(callBackMap_);

@@ -31,8 +31,10 @@ void HeartBeatService::start(std::int64_t intervalSeconds, std::weak_ptr<void> k
 }
 
 void HeartBeatService::resetTimeout() {
-    timeout_ = 0;
-    lastTime_ = clock_.Now().time_since_epoch().count();
+    if (timeout_.load(std::memory_order_relaxed) != 0) timeout_ = 0;
+    // Called for every read of the socket: the cheap reading is close enough for a limit of
+    // several seconds.
+    lastTime_.store(clock_.RecentNow().time_since_epoch().count(), std::memory_order_release);
 }
 
 void HeartBeatService::stop() {

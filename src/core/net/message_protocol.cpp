@@ -3,6 +3,7 @@
 #include "core/net/package_protocol.hpp"
 #include "core/net/protocol_error.hpp"
 
+#include <algorithm>
 #include <memory>
 
 namespace bluegray {
@@ -47,8 +48,19 @@ Varint::Decoded Varint::decode(ByteView data, std::size_t offset) {
     return {static_cast<std::uint32_t>(sum), consumed};
 }
 
+namespace {
+// The server numbers its route codes one by one; a table covers them when the largest is at most this.
+constexpr std::size_t kMaxTabledRouteCode = 4096;
+}  // namespace
+
 MessageProtocol::MessageProtocol(RouteDictionary dict, RouteAbbreviations abbrs)
-    : dict_(std::move(dict)), abbrs_(std::move(abbrs)) {}
+    : dict_(std::move(dict)), abbrs_(std::move(abbrs)) {
+    std::size_t largest = 0;
+    for (const auto& [code, route] : abbrs_) largest = std::max<std::size_t>(largest, code);
+    if (abbrs_.empty() || largest > kMaxTabledRouteCode) return;
+    routesByCode_.assign(largest + 1, nullptr);
+    for (const auto& [code, route] : abbrs_) routesByCode_[code] = &route;
+}
 
 std::unique_ptr<MessageProtocol> MessageProtocol::fromDictionary(const JsonNode* dict) {
     RouteDictionary routes;
@@ -125,9 +137,13 @@ std::optional<Message> MessageProtocol::decode(ByteView buffer) {
         if ((flag & MSG_Route_Mask) != 0) {
             RequireSize(buffer, 3);
             const auto code = static_cast<std::uint16_t>((buffer[1] << 8) | buffer[2]);
-            const auto it = abbrs_.find(code);
-            if (it == abbrs_.end()) throw ProtocolError("Unknown route code " + std::to_string(code));
-            route = it->second;
+            if (code < routesByCode_.size() && routesByCode_[code] != nullptr) {
+                route = *routesByCode_[code];
+            } else {
+                const auto it = routesByCode_.empty() ? abbrs_.find(code) : abbrs_.end();
+                if (it == abbrs_.end()) throw ProtocolError("Unknown route code " + std::to_string(code));
+                route = it->second;
+            }
             offset = 3;
         } else {
             RequireSize(buffer, 2);
@@ -141,9 +157,10 @@ std::optional<Message> MessageProtocol::decode(ByteView buffer) {
     }
 
     boost::system::error_code ec;
-    JsonNode data = decoder_.Decode(PayloadText(buffer.subspan(offset)), ec);
+    const std::string_view body = PayloadText(buffer.subspan(offset));
+    TransientTree data =
+        type == MessageType::MSG_PUSH ? decoder_.DecodeTransient(body, ec) : decoder_.Decode(body, ec);
     if (ec) throw ProtocolError("Message body is not valid JSON: " + ec.message());
-    // Built in one step: assigning a tree to a node of other memory would copy it.
     return Message{type, messageId, route, std::move(data)};
 }
 

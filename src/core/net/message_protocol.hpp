@@ -11,11 +11,14 @@
 // - Routes are UTF-8 byte strings of at most MSG_Route_Limit bytes.
 // - A decoded message's route is a view: into the package for a plain route, into the route
 //   dictionary for a compressed one, and into this object for a response, where it lasts until the
-//   next decode. Its JSON tree owns its memory (platform/json/json_decoder.hpp) and outlives both.
+//   next decode. Its JSON tree outlives both: a push's is transient (read by its handlers and then
+//   dropped, platform/json/transient_tree.hpp), a response's owns its memory
+//   (platform/json/json_decoder.hpp), since a reply is often kept.
 #pragma once
 
 #include "platform/json/json.hpp"
 #include "platform/json/json_decoder.hpp"
+#include "platform/json/transient_tree.hpp"
 #include "platform/net/binary_socket.hpp"
 
 #include <cstdint>
@@ -25,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace bluegray {
 
@@ -43,7 +47,7 @@ struct Message {
     MessageType type = MessageType::MSG_PUSH;
     std::uint32_t id = 0;
     std::string_view route;  // see the points of attention above
-    JsonNode data;
+    TransientTree data;      // an ordinary node for a response
 };
 
 // Unsigned 32-bit base-128 varints, low group first.
@@ -92,6 +96,9 @@ class MessageProtocol {
   private:
     RouteDictionary dict_;
     RouteAbbreviations abbrs_;
+    // The routes of abbrs_ by code (none for a code without one), for pushes on compressed routes;
+    // left empty when the codes are too sparse for a table.
+    std::vector<const std::string*> routesByCode_;
     mutable std::mutex reqMutex_;
     std::unordered_map<std::uint32_t, std::string> reqMap_;
     // The decoding side's own state.

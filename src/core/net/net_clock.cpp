@@ -1,5 +1,6 @@
 #include "core/net/net_clock.hpp"
 
+#include "platform/clock/clock.hpp"
 #include "platform/log/log.hpp"
 
 #include <condition_variable>
@@ -57,6 +58,7 @@ class ThreadTimer final : public RepeatingTimer {
 class SystemClock final : public NetClock {
   public:
     TimePoint Now() const override { return std::chrono::system_clock::now(); }
+    TimePoint RecentNow() const override { return CoarseSystemTime(); }
     std::unique_ptr<RepeatingTimer> StartRepeating(std::chrono::milliseconds period,
                                                    std::function<void()> tick) override {
         return std::make_unique<ThreadTimer>(period, std::move(tick));

@@ -21,6 +21,9 @@ class NetClock {
 
     virtual ~NetClock() = default;
     virtual TimePoint Now() const = 0;
+    // A reading that may lag Now by a few milliseconds and costs much less, for marks taken at every
+    // arrival (the heartbeat's last time). The same as Now unless a clock has such a cheaper one.
+    virtual TimePoint RecentNow() const { return Now(); }
     // Calls `tick` every `period`, the first time one period from now.
     virtual std::unique_ptr<RepeatingTimer> StartRepeating(std::chrono::milliseconds period,
                                                            std::function<void()> tick) = 0;

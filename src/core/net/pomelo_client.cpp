@@ -50,10 +50,10 @@ struct PomeloClient::Impl : std::enable_shared_from_this<Impl> {
     void Dispatch(Message& message) {
         switch (message.type) {
             case MessageType::MSG_RESPONSE:
-                eventManager.InvokeCallBack(message.id, std::move(message.data));
+                eventManager.InvokeCallBack(message.id, std::move(message.data).Take());
                 return;
             case MessageType::MSG_PUSH:
-                eventManager.InvokeOnEvent(message.route, std::move(message.data));
+                eventManager.InvokeOnEvent(pushCursor, message.route, std::move(message.data));
                 return;
             default:
                 return;
@@ -80,13 +80,15 @@ struct PomeloClient::Impl : std::enable_shared_from_this<Impl> {
         }
         disposed = true;
         socket->Close();
-        eventManager.InvokeOnEvent(EVENT_DISCONNECT, JsonNode());
+        eventManager.InvokeOnEvent(EVENT_DISCONNECT, TransientTree());
         eventManager.ClearCallBacks();
     }
 
     std::unique_ptr<BinarySocket> socket;
     NetClock& clock;
     EventManager eventManager;
+    // The receive thread's place among the push handlers.
+    EventManager::Cursor pushCursor;
     std::unique_ptr<Protocol> protocol;
     std::atomic<bool> disposed{false};
     std::atomic<bool> isDisposing{false};
@@ -174,7 +176,7 @@ void PomeloClient::on(const std::string& route, Callback handler) {
     impl_->eventManager.AddOnEvent(route, std::move(handler));
 }
 
-void PomeloClient::onRelay(const std::string& route, Relay handler) {
+void PomeloClient::onRelay(const std::string& route, PushRelay handler) {
     impl_->eventManager.AddRelayOnEvent(route, std::move(handler));
 }
 

@@ -29,6 +29,7 @@
 
 #include "core/net/net_clock.hpp"
 #include "platform/json/json.hpp"
+#include "platform/json/transient_tree.hpp"
 #include "platform/net/binary_socket.hpp"
 #include "platform/net/web_socket.hpp"
 
@@ -48,8 +49,10 @@ class PomeloClient {
   public:
     using ConnectionClosed = std::function<void(bool isKicked)>;
     using Callback = std::function<void(const JsonNode&)>;
-    // A callback that takes the message's tree over, to hand it to another thread (EventManager).
+    // A reply callback that takes the reply's tree over, to hand it to another thread (EventManager).
     using Relay = std::function<void(JsonNode&& data)>;
+    // A push handler that takes the push's transient tree over, to hand it to another thread.
+    using PushRelay = std::function<void(TransientTree&& data)>;
 
     // The push route under which the client announces its own end (with JSON null as data).
     static constexpr const char* EVENT_DISCONNECT = "disconnect";
@@ -83,7 +86,7 @@ class PomeloClient {
     void on(const std::string& route, Callback handler);
     // Appends a handler that takes each push's tree over (the route's last handler gets the tree
     // itself, an earlier one a copy).
-    void onRelay(const std::string& route, Relay handler);
+    void onRelay(const std::string& route, PushRelay handler);
     // The routes handlers were added for, in that order (what a connection listens to).
     std::vector<std::string> RegisteredRoutes() const;
     // The local time of the last heartbeat or data received (or of the heartbeat's start); the

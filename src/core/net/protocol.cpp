@@ -1,6 +1,7 @@
 #include "core/net/protocol.hpp"
 
 #include "platform/log/log.hpp"
+#include "platform/loop/main_thread_queue.hpp"
 
 namespace bluegray {
 
@@ -28,7 +29,7 @@ void Protocol::start(HandshakeCallback callback) {
     }
     handshakeCallback_ = std::move(callback);
     socket_.SetOnMessage([this, keepAlive = keepAlive_](ByteView bytes) {
-        if (const auto owner = keepAlive.lock()) transporter_.processBytes(bytes);
+        if (const auto owner = keepAlive.lock()) processRead(bytes);
     });
     sendPackage(PackageType::PKG_HANDSHAKE, HandShakeService::BuildRequest());
 }
@@ -44,6 +45,17 @@ void Protocol::sendPackage(PackageType type, ByteView body) {
     transporter_.send(PackageProtocol::encode(type, body));
 }
 
+void Protocol::processRead(ByteView bytes) {
+    {
+        const MainThreadQueue::Batch batch;
+        transporter_.processBytes(bytes);
+    }
+    if (heardFromServer_) {
+        heardFromServer_ = false;
+        if (state_ == ProtocolState::working) heartBeatService_.resetTimeout();
+    }
+}
+
 void Protocol::processMessage(ByteView wholePackage) {
     const Package package = PackageProtocol::decode(wholePackage);
     switch (package.type) {
@@ -51,11 +63,11 @@ void Protocol::processMessage(ByteView wholePackage) {
             if (state_ == ProtocolState::handshaking) processHandshake(package.body);
             return;
         case PackageType::PKG_HEARTBEAT:
-            if (state_ == ProtocolState::working) heartBeatService_.resetTimeout();
+            if (state_ == ProtocolState::working) heardFromServer_ = true;
             return;
         case PackageType::PKG_DATA:
             if (state_ != ProtocolState::working) return;
-            heartBeatService_.resetTimeout();
+            heardFromServer_ = true;
             if (auto message = messageProtocol_->decode(package.body); message && hooks_.onMessage) {
                 hooks_.onMessage(*message);
             }

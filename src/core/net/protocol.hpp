@@ -7,6 +7,9 @@
 // - Nothing is sent once closed; messages only while working.
 // - The hooks are the owning client's: they are called on the receive thread (messages, kick,
 //   handshake) and on the timer thread (heartbeat time-out).
+// - What one read of the socket brings is processed as one piece: the main-thread closures its
+//   messages post are handed over together at its end (MainThreadQueue::Batch), and the heartbeat's
+//   time-out starts over once for the read when it held a heartbeat or a data package.
 #pragma once
 
 #include "core/net/hand_shake_service.hpp"
@@ -53,6 +56,8 @@ class Protocol {
   private:
     void sendPackage(PackageType type, ByteView body = {});
     void processHandshake(ByteView body);
+    // One read of the socket.
+    void processRead(ByteView bytes);
 
     BinarySocket& socket_;
     NetClock& clock_;
@@ -63,6 +68,8 @@ class Protocol {
     HandshakeCallback handshakeCallback_;
     std::shared_ptr<MessageProtocol> messageProtocol_;  // published before the state turns working
     HeartBeatService heartBeatService_;
+    // Receive thread: the read being processed held a heartbeat or a data package.
+    bool heardFromServer_ = false;
 };
 
 }  // namespace bluegray

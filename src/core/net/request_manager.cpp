@@ -9,7 +9,9 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/standins/crash_reporter.hpp"
 
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace bluegray {
 
@@ -108,7 +110,7 @@ Task<Response> RequestManager::Request(std::string route, JsonObject msg) {
 
 namespace {
 
-// One route's handler on the main thread; shared by the closures of its pushes.
+// One route's handler on the main thread; the closures of its pushes point at it.
 struct MainThreadHandler {
     std::string route;
     std::function<void(const JsonNode&)> action;
@@ -127,15 +129,27 @@ struct MainThreadHandler {
     }
 };
 
+// Frees a handler through its queue: the queue runs closures in posting order, so every push posted
+// before the handler's last owner let it go has run (or been dropped with the queue) by then. The
+// pushes' closures then need not hold a share of it each.
+struct FreeThroughQueue {
+    std::weak_ptr<MainThreadQueue> queue;
+
+    void operator()(const MainThreadHandler* handler) const {
+        std::unique_ptr<const MainThreadHandler> owned(handler);
+        if (const auto alive = queue.lock()) alive->Post([owned = std::move(owned)] {});
+    }
+};
+
 }  // namespace
 
-PomeloClient::Relay OnMainThread(std::string route, std::function<void(const JsonNode&)> action) {
+PomeloClient::PushRelay OnMainThread(std::string route, std::function<void(const JsonNode&)> action) {
     auto queue = Engine::Current().MainThreadShared();
-    auto handler =
-        std::make_shared<const MainThreadHandler>(MainThreadHandler{std::move(route), std::move(action)});
+    std::shared_ptr<const MainThreadHandler> handler(
+        new MainThreadHandler{std::move(route), std::move(action)}, FreeThroughQueue{queue});
     // One closure per push, holding the push's tree itself; it is freed as soon as it has run.
-    return [queue = std::move(queue), handler = std::move(handler)](JsonNode&& data) {
-        queue->Post([handler, data = std::move(data)] { handler->Run(data); });
+    return [queue = std::move(queue), handler = std::move(handler)](TransientTree&& data) {
+        queue->Post([run = handler.get(), data = std::move(data)] { run->Run(data.get()); });
     };
 }
 

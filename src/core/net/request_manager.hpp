@@ -36,8 +36,9 @@ using ScheduledTask = std::function<void()>;
 // Wraps a push handler so that it runs on the main thread: the receive thread posts each push once,
 // in arrival order, with its tree (not a copy). A handler that throws is logged and reported; the
 // pushes after it still run. Made on the main thread of a running engine; register it with
-// PomeloClient::onRelay.
-PomeloClient::Relay OnMainThread(std::string route, std::function<void(const JsonNode&)> action);
+// PomeloClient::onRelay. The handler is freed through the engine's queue, after the pushes posted
+// for it.
+PomeloClient::PushRelay OnMainThread(std::string route, std::function<void(const JsonNode&)> action);
 
 class RequestManager {
   public:

@@ -157,6 +157,10 @@ double StandardDouble(const Value& value) {
 
 double ConvertJson::ToDouble(Arg obj) {
     if (const auto* node = NodeOf(obj)) {
+        // A whole number reads as its decimal text would, without writing it: a negative one has a
+        // sign, so it reads as 0.
+        if (const auto* whole = node->if_int64()) return *whole >= 0 ? static_cast<double>(*whole) : 0;
+        if (const auto* whole = node->if_uint64()) return static_cast<double>(*whole);
         double value = 0;
         return ParseDecimalPointOnly(NodeText(*node), value) ? value : 0;
     }

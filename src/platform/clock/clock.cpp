@@ -1,6 +1,7 @@
 // The clock service: device clock or test clock, plus the network-time offset.
 #include "platform/clock/clock.hpp"
 
+#include <time.h>
 #include <algorithm>
 #include <ctime>
 #include <mutex>
@@ -166,6 +167,14 @@ Clock::ZoneRule EuropeanSummerTimeZone(Clock::Ticks standardOffset) {
         const bool summer = utc >= change(March) && utc < change(October);
         return summer ? standardOffset + hours(1) : standardOffset;
     };
+}
+
+std::chrono::system_clock::time_point CoarseSystemTime() {
+    timespec now{};
+    if (clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0) return std::chrono::system_clock::now();
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)));
 }
 
 }  // namespace bluegray

@@ -56,6 +56,11 @@ class Clock {
     static bool IsTestClock();
 };
 
+// The device's UTC time as of the system's last clock tick (a few milliseconds behind at most), read
+// without the hardware counter: for marks taken at a high rate, such as every read of a socket. The
+// test clock does not move it.
+std::chrono::system_clock::time_point CoarseSystemTime();
+
 // Sets a test clock (and a zero offset) for a scope and restores the device clock and zero offset after.
 class ScopedTestClock {
   public:

@@ -8,6 +8,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace bluegray {
 
@@ -185,8 +186,11 @@ class SharedTreeMemory final : public boost::json::memory_resource {
     unsigned char* next_ = block_;
 };
 
-JsonDecoder::JsonDecoder() = default;
-JsonDecoder::~JsonDecoder() = default;
+JsonDecoder::JsonDecoder() : arena_(TreeArena::Instance()) {}
+
+JsonDecoder::~JsonDecoder() {
+    if (block_ != nullptr) arena_->Retire(block_, blockTrees_);
+}
 
 boost::json::storage_ptr JsonDecoder::MemoryFor(std::size_t expectedBytes, JsonTreeMemory*& own) {
     own = nullptr;
@@ -211,6 +215,51 @@ JsonNode JsonDecoder::Decode(std::string_view text, boost::system::error_code& e
     JsonNode result = parser_.release();
     if (own != nullptr) own->Seal();
     return result;
+}
+
+namespace {
+// The room a transient tree is given in a block, from its text: trees take three to five bytes a
+// text byte, deeply nested arrays up to sixteen. A tree that needs more than the block has left is
+// decoded again as an ordinary one.
+constexpr std::size_t kTransientBytesPerTextByte = 8;
+constexpr std::size_t kTransientBytesBase = 256;
+}  // namespace
+
+TreeArena::Block* JsonDecoder::ArenaBlockFor(std::size_t expectedBytes) {
+    if (block_ != nullptr && static_cast<std::size_t>(TreeArena::End(block_) - blockNext_) >= expectedBytes)
+        return block_;
+    if (arena_ == nullptr || expectedBytes > TreeArena::BlockBytes - TreeArena::HeaderBytes) return nullptr;
+    if (block_ != nullptr) arena_->Retire(std::exchange(block_, nullptr), blockTrees_);
+    block_ = arena_->Take();
+    if (block_ == nullptr) return nullptr;
+    blockNext_ = TreeArena::Begin(block_);
+    blockTrees_ = 0;
+    return block_;
+}
+
+TransientTree JsonDecoder::DecodeTransient(std::string_view text, boost::system::error_code& ec) {
+    TreeArena::Block* block = ArenaBlockFor(kTransientBytesBase + text.size() * kTransientBytesPerTextByte);
+    if (block == nullptr) return TransientTree(Decode(text, ec));
+    try {
+        const TreeArena::Cutting cutting(blockNext_, TreeArena::End(block));
+        parser_.reset(boost::json::storage_ptr(arena_));
+        parser_.write(text.data(), text.size(), ec);
+        if (ec) {
+            // The partial nodes are let go while the block's bytes are still theirs; the next
+            // tree is cut over them.
+            parser_.reset();
+            return TransientTree();
+        }
+        JsonNode node = parser_.release();
+        blockNext_ = cutting.Next();
+        ++blockTrees_;
+        return TransientTree(std::move(node), block);
+    } catch (const TreeArena::Full&) {
+        parser_.reset();
+    }
+    // Larger than the rest of the block: the next text starts a new one.
+    blockNext_ = TreeArena::End(block);
+    return TransientTree(Decode(text, ec));
 }
 
 JsonNode JsonDecoder::Decode(std::string_view text) {

@@ -1,9 +1,10 @@
 // Decoding of whole JSON texts into trees that own their memory: the nodes of one decoded tree are
 // cut from a few large blocks instead of one heap allocation each, and the blocks go back in one
-// piece once the last of those nodes is destroyed. Small texts decoded one after the other (a burst
-// of pushes) share one block of a few kilobytes, so a run of them costs one allocation and one
-// release instead of one each. Used where the client decodes what arrives (the server's messages,
-// the configuration document); the result is an ordinary JsonNode.
+// piece once the last of those nodes is destroyed. Small texts decoded one after the other share
+// one block of a few kilobytes, so a run of them costs one allocation and one release instead of
+// one each. Used where the client decodes what arrives and may keep (replies, the configuration
+// document); the result is an ordinary JsonNode. A text that is read and dropped (a push) is
+// decoded into a transient tree instead (transient_tree.hpp), which costs less to build and to drop.
 //
 // Threads: a JsonDecoder is used by one thread at a time (it keeps its parser between texts). A
 // decoded tree may be handed to another thread and used there, copied and destroyed from any thread.
@@ -19,8 +20,10 @@
 #pragma once
 
 #include "platform/json/json.hpp"
+#include "platform/json/transient_tree.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -73,8 +76,8 @@ class JsonTreeMemory : public boost::json::memory_resource {
 
 class SharedTreeMemory;
 
-// Decodes whole texts (see above); keeps its parser, and the shared block of small trees, between
-// texts.
+// Decodes whole texts (see above); keeps its parser, the shared block of small trees and the arena
+// block it cuts transient trees from, between texts.
 class JsonDecoder {
   public:
     // The shared block of small trees; a text expected to need more than half of it gets memory of
@@ -90,15 +93,28 @@ class JsonDecoder {
     JsonNode Decode(std::string_view text, boost::system::error_code& ec);
     // Throws boost::system::system_error when `text` is not one JSON text.
     JsonNode Decode(std::string_view text);
+    // The tree of `text` to be read and dropped (transient_tree.hpp), or null with `ec` set. A text
+    // too large for an arena block, one whose tree outgrows what is left of the block, or one met
+    // when the arena has no block to give is decoded as Decode does.
+    TransientTree DecodeTransient(std::string_view text, boost::system::error_code& ec);
 
   private:
     // The memory for a tree of about `expectedBytes`: the shared block when it has room, else a new
     // shared block or, for a large tree, memory of its own (`own` receives it, to seal it).
     boost::json::storage_ptr MemoryFor(std::size_t expectedBytes, JsonTreeMemory*& own);
 
+    // An arena block with room for a tree of about `expectedBytes`, or nullptr.
+    TreeArena::Block* ArenaBlockFor(std::size_t expectedBytes);
+
     boost::json::parser parser_;
     boost::json::storage_ptr shared_;
     SharedTreeMemory* sharedMemory_ = nullptr;
+    // The arena (none when it could not be reserved), the block transient trees are cut from, where
+    // the next one starts, and how many were cut.
+    TreeArena* const arena_;
+    TreeArena::Block* block_ = nullptr;
+    unsigned char* blockNext_ = nullptr;
+    std::uint64_t blockTrees_ = 0;
 };
 
 // The JSON text of `file` decoded into a tree of its own, read without an intermediate copy of the

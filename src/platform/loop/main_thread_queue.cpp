@@ -2,7 +2,9 @@
 
 #include "platform/log/log.hpp"
 
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace bluegray {
 
@@ -10,8 +12,13 @@ namespace {
 // The budget is looked at every this many closures: reading the clock costs about as much as a
 // small closure.
 constexpr std::size_t kClosuresPerClockRead = 8;
-// Emptied chunks kept for reuse; a burst's other chunks go back to the heap once drained.
+// Emptied chunks kept for reuse when the queue is quiet. While a burst lasts, as many are kept as
+// the last drain emptied (up to kBurstSpareChunks), so the posting thread reuses them instead of
+// taking fresh memory (and its page faults) for each chunk; a drain that empties at most
+// kQuietChunks gives the extra ones back.
 constexpr std::size_t kSpareChunks = 8;
+constexpr std::size_t kBurstSpareChunks = 128;
+constexpr std::size_t kQuietChunks = 1;
 }  // namespace
 
 std::unique_ptr<MainThreadQueue::Chunk> MainThreadQueue::NewChunk() {
@@ -21,12 +28,76 @@ std::unique_ptr<MainThreadQueue::Chunk> MainThreadQueue::NewChunk() {
     return chunk;
 }
 
-void MainThreadQueue::Post(Task task) {
-    std::lock_guard lock(mutex_);
+namespace {
+
+// What the calling thread's open batches gathered: the queue of the batch's last post (only compared,
+// never followed), and the later posts to it, with a share of it that keeps it alive meanwhile.
+struct GatheredPosts {
+    int depth = 0;
+    const MainThreadQueue* last = nullptr;
+    std::shared_ptr<MainThreadQueue> queue;
+    std::vector<MainThreadTask> tasks;
+};
+
+thread_local GatheredPosts t_gathered;
+
+// A batch's storage is kept between batches up to this many closures.
+constexpr std::size_t kKeptGatheredTasks = 1024;
+
+}  // namespace
+
+MainThreadQueue::Batch::Batch() noexcept {
+    ++t_gathered.depth;
+}
+
+MainThreadQueue::Batch::~Batch() {
+    GatheredPosts& gathered = t_gathered;
+    if (--gathered.depth > 0) return;
+    gathered.last = nullptr;
+    if (!gathered.queue) return;
+    gathered.queue->Append(gathered.tasks);
+    gathered.queue.reset();
+}
+
+void MainThreadQueue::Append(Task&& task) {
     if (pending_.empty() || pending_.back()->count == kChunkTasks) pending_.push_back(NewChunk());
     Chunk& chunk = *pending_.back();
     chunk.tasks[chunk.count++] = std::move(task);
     ++pendingCount_;
+}
+
+void MainThreadQueue::Append(std::vector<Task>& tasks) {
+    {
+        std::lock_guard lock(mutex_);
+        for (Task& task : tasks) Append(std::move(task));
+    }
+    tasks.clear();
+    if (tasks.capacity() > kKeptGatheredTasks) tasks = std::vector<Task>();
+}
+
+void MainThreadQueue::Post(Task task) {
+    GatheredPosts& gathered = t_gathered;
+    if (gathered.depth > 0) {
+        if (gathered.last == this) {
+            // A later post to the same queue: gathered. (A batch with a single post, as most reads
+            // bring, costs nothing more than the post itself.)
+            if (!gathered.queue) gathered.queue = weak_from_this().lock();
+            if (gathered.queue) {
+                gathered.tasks.push_back(std::move(task));
+                return;
+            }
+        } else {
+            // The first post of the batch to this queue goes at once, after what was gathered for
+            // another one.
+            if (gathered.queue) {
+                gathered.queue->Append(gathered.tasks);
+                gathered.queue.reset();
+            }
+            gathered.last = this;
+        }
+    }
+    std::lock_guard lock(mutex_);
+    Append(std::move(task));
 }
 
 std::size_t MainThreadQueue::Pending() const {
@@ -59,31 +130,38 @@ std::size_t MainThreadQueue::Drain() {
             running_.clear();
             chunk_ = 0;
             next_ = 0;
+            const std::size_t keep = std::max(kSpareChunks, std::min(emptied.size(), kBurstSpareChunks));
             std::lock_guard lock(mutex_);
             for (auto& chunk : emptied) {
-                if (spare_.size() < kSpareChunks) spare_.push_back(std::move(chunk));
+                if (spare_.size() < keep) spare_.push_back(std::move(chunk));
             }
             if (tookPosted) break;
             tookPosted = true;
             running_.swap(pending_);
             carried_.store(pendingCount_, std::memory_order_relaxed);
             pendingCount_ = 0;
+            // A drain that takes little ends a burst: the extra spares are freed with `emptied`,
+            // outside the lock.
+            if (running_.size() <= kQuietChunks) {
+                while (spare_.size() > kSpareChunks) {
+                    emptied.push_back(std::move(spare_.back()));
+                    spare_.pop_back();
+                }
+            }
             if (running_.empty()) break;
         }
         Chunk& chunk = *running_[chunk_];
         while (next_ < chunk.count) {
-            {
-                // Destroyed right after it has run.
-                Task task = std::move(chunk.tasks[next_]);
-                ++next_;
-                try {
-                    task();
-                } catch (const std::exception& e) {
-                    log::Error("main-thread task failed: {}", e.what());
-                } catch (...) {
-                    log::Error("main-thread task failed with a non-standard exception");
-                }
+            Task& task = chunk.tasks[next_];
+            ++next_;
+            try {
+                task();
+            } catch (const std::exception& e) {
+                log::Error("main-thread task failed: {}", e.what());
+            } catch (...) {
+                log::Error("main-thread task failed with a non-standard exception");
             }
+            task = Task();  // destroyed right after it has run
             ++ran;
             if (budgeted && ran % kClosuresPerClockRead == 0 && Now() >= deadline) {
                 spent = true;

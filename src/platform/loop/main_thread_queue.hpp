@@ -9,6 +9,12 @@
 //   one midway); the rest run first in the next drain, still in posting order. A burst of posts then
 //   spreads over frames instead of stretching one. Without a budget (the default) a drain runs all
 //   that was posted before it.
+// - A thread that posts many closures in one go (the receive thread, for what one read brings)
+//   opens a Batch: its first post to a queue is handed over at once, the later ones are gathered and
+//   handed over when the batch ends, under one lock for all of them. The thread's own order holds,
+//   also across queues (a post to another queue first hands over what was gathered for the one
+//   before). What a batch gathers is not pending, so a thread that waits for the main thread to run
+//   a closure it posted must not hold a batch.
 #pragma once
 
 #include <atomic>
@@ -96,10 +102,21 @@ class MainThreadTask {
     const Ops* ops_ = nullptr;
 };
 
-class MainThreadQueue {
+class MainThreadQueue : public std::enable_shared_from_this<MainThreadQueue> {
   public:
     using Task = MainThreadTask;
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    // Gathers the calling thread's posts while it lives (see the points of attention); batches
+    // nest, and the outermost one hands over. Only a queue owned through a shared pointer gathers;
+    // posts to another one are handed over at once.
+    class Batch {
+      public:
+        Batch() noexcept;
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 
     // Any thread.
     void Post(Task task);
@@ -117,8 +134,9 @@ class MainThreadQueue {
     std::size_t Drain();
 
   private:
-    // Closures are kept in chunks, so a burst of posts never moves the ones already queued and
-    // its storage goes back chunk by chunk as it is drained.
+    // Closures are kept in chunks, so a burst of posts never moves the ones already queued. While
+    // a burst lasts, the chunks a drain empties are kept for the posts of the next frame; once a
+    // drain takes little, all but a few go back to the heap.
     static constexpr std::size_t kChunkTasks = 512;
     struct Chunk {
         Task tasks[kChunkTasks];
@@ -129,6 +147,10 @@ class MainThreadQueue {
     std::chrono::steady_clock::time_point Now() const;
     // Under the lock: an empty chunk, from the spares when there is one.
     std::unique_ptr<Chunk> NewChunk();
+    // Under the lock: `task` after the last one posted.
+    void Append(Task&& task);
+    // Hands over what a batch gathered, in its order.
+    void Append(std::vector<Task>& tasks);
 
     mutable std::mutex mutex_;
     Chunks pending_;  // posted, oldest first; the last one is being filled

@@ -9,6 +9,10 @@ struct EventSlots::State {
     std::vector<std::unique_ptr<Slot>> slots;
     std::uint64_t lastId = 0;
     int firing = 0;
+    // The event's own share, handed here when the event is destroyed during a firing: the firing
+    // lets it go when it ends. (A firing that took a share of its own each time would pay two atomic
+    // counts for every event raised.)
+    std::shared_ptr<State> keptForFiring;
 
     void Remove(std::uint64_t id) {
         for (auto& slot : slots) {
@@ -33,7 +37,13 @@ struct EventSlots::State {
 };
 
 EventSlots::EventSlots() : state_(std::make_shared<State>()) {}
-EventSlots::~EventSlots() = default;
+
+EventSlots::~EventSlots() {
+    if (state_->firing > 0) {
+        State& state = *state_;
+        state.keptForFiring = std::move(state_);
+    }
+}
 
 Subscription EventSlots::Add(std::unique_ptr<Slot> slot) {
     const std::uint64_t id = ++state_->lastId;
@@ -46,19 +56,26 @@ Subscription EventSlots::Add(std::unique_ptr<Slot> slot) {
 }
 
 void EventSlots::Fire(Call call, void* context) const {
-    std::shared_ptr<State> state = state_;  // keeps the handlers alive if a handler destroys the event
-    State::FiringScope scope(*state);
-    const std::size_t count = state->slots.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Slot* slot = state->slots[i].get();
-        if (!slot->alive) continue;
-        try {
-            call(*slot, context);
-        } catch (const std::exception& e) {
-            log::Error("event handler failed: {}", e.what());
-        } catch (...) {
-            log::Error("event handler failed with a non-standard exception");
+    // A handler may destroy the event: the state then stays alive through keptForFiring.
+    State& state = *state_;
+    {
+        State::FiringScope scope(state);
+        const std::size_t count = state.slots.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Slot* slot = state.slots[i].get();
+            if (!slot->alive) continue;
+            try {
+                call(*slot, context);
+            } catch (const std::exception& e) {
+                log::Error("event handler failed: {}", e.what());
+            } catch (...) {
+                log::Error("event handler failed with a non-standard exception");
+            }
         }
+    }
+    if (state.firing == 0 && state.keptForFiring) {
+        // The event went during this firing; the handlers go now.
+        const std::shared_ptr<State> last = std::move(state.keptForFiring);
     }
 }
 

@@ -14,9 +14,12 @@
 #include "alliance/ui/ui_window_alliance.hpp"
 #include "alliance/ui/ui_window_alliance_profile.hpp"
 #include "alliance/ui/ui_window_alliance_store.hpp"
+#include "core/game/game_manager_events.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/game.hpp"
 #include "model/state/login_data_readers.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/reactive/subscription.hpp"
 
 namespace bluegray {
 namespace {
@@ -108,6 +111,16 @@ void AllianceModule::Install(DomainContext& context) {
         {alliance_research::UIModalAllianceExpertiseDetails::kScreenName,
          &alliance_research::UIModalAllianceExpertiseDetails::Build},
     });
+    // The gifts' reward texts are read with the gift records, often before the server's terms are
+    // in: written again when the terms load, and the pages that show them refresh.
+    const int localize = Localization::Instance().AddLocalizeListener([] {
+        alliance_gifts::RefreshRewardTexts();
+        GameManagerEvents::UpdateAllianceGifts.Invoke();
+    });
+    context.Keep(Subscription([localize] { Localization::Instance().RemoveLocalizeListener(localize); }));
+    // The gifts of the login count in the bottom menu's alliance badge once the game has started.
+    context.Keep(
+        context.Lifecycle().GameStarted.Subscribe([] { GameManagerEvents::UpdateAllianceGifts.Invoke(); }));
 }
 
 }  // namespace bluegray

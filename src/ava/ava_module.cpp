@@ -39,6 +39,7 @@ void PlaceAvAMapWidgets() {
 void AvaModule::Install(DomainContext& context) {
     context.Provide<MapAvAPort>(mapAnswers_);
     context.Provide<HudEventsPort>(hudAnswers_);
+    context.Provide<AllianceAvARegistrationPort>(allianceAnswers_);
 
     // The events list builds the duel's record, with its prize parts, only through these hooks.
     ava::InstallEventHooks();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ava/ava_hud_answers.hpp"
+#include "ava/ava_operations.hpp"
 #include "ava/ava_starting_zones.hpp"
 #include "core/game/domain_module.hpp"
 
@@ -19,6 +20,7 @@ class AvaModule final : public DomainModule {
   private:
     ava::AvAMapAnswers mapAnswers_;
     ava::AvAHudAnswers hudAnswers_;
+    ava::AvAAllianceAnswers allianceAnswers_;
 };
 
 }  // namespace bluegray

@@ -153,6 +153,14 @@ class AvARequestRun {
 
 }  // namespace
 
+void AvAAllianceAnswers::RegisterUserToAvA(std::uint64_t userId, std::uint64_t power) {
+    AvAOperations::RegisterUserToAvA(userId, power);
+}
+
+void AvAAllianceAnswers::UnRegisterUserFromAva(std::uint64_t userId, std::uint64_t power) {
+    AvAOperations::UnRegisterUserFromAva(userId, power);
+}
+
 void AvAOperations::RegisterUserToAvA(std::uint64_t userId, std::uint64_t power) {
     Game& game = Game::Instance();
     auto& picked = game.RegisteredUsers;

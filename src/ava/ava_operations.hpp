@@ -18,6 +18,8 @@
 // Main thread only.
 #pragma once
 
+#include "alliance/ports/alliance_member_rows.hpp"
+
 #include <cstdint>
 #include <string>
 
@@ -26,6 +28,13 @@
 #include "platform/loop/task.hpp"
 
 namespace bluegray::ava {
+
+// The registration toggles of the alliance's member rows, answered by the picked members above.
+class AvAAllianceAnswers final : public AllianceAvARegistrationPort {
+  public:
+    void RegisterUserToAvA(std::uint64_t userId, std::uint64_t power) override;
+    void UnRegisterUserFromAva(std::uint64_t userId, std::uint64_t power) override;
+};
 
 class AvAOperations {
   public:

@@ -27,6 +27,7 @@
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "ui/ports/hud_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
@@ -77,6 +78,11 @@ void MarchesAnswers::ShowReinforceStatus(GridVector target) {
 
 void MarchesAllianceAnswers::ShowReinforceStatus(const GridVector& coordinates) {
     reinforce_status::Open(coordinates);
+}
+
+void MarchesAllianceAnswers::CheckMarchMenuButton() {
+    Ports::Get<HudPort>().UpdateMarchMenuButton(
+        march_slots::NrOfActiveMarches(march_slots::CurrentSlotCounts()));
 }
 
 std::int32_t MarchesAnswers::NrOfAvailableMarchesLeft() const {

@@ -101,6 +101,7 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
 class MarchesAllianceAnswers final : public AllianceReinforcePort {
   public:
     void ShowReinforceStatus(const GridVector& coordinates) override;
+    void CheckMarchMenuButton() override;
 };
 
 }  // namespace bluegray

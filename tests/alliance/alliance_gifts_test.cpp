@@ -6,12 +6,15 @@
 #include "alliance/alliance_module.hpp"
 #include "alliance/gifts/alliance_gifts.hpp"
 #include "core/game/game_manager.hpp"
+#include "core/game/game_manager_events.hpp"
 #include "core/session_fakes.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "model/config/config_tables.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/clock/clock.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/reactive/subscription.hpp"
 #include "support/scene_fixture.hpp"
 #include "ui/ports/game_controller_port.hpp"
 
@@ -91,6 +94,30 @@ TEST_F(AllianceGiftsTest, AGiftPushedAgainReplacesItselfAndKeepsItsPurchaser) {
     EXPECT_EQ(first->PackId, 3);
     gifts::OnRefreshAllianceGift(Json("[1]"));
     EXPECT_EQ(Ids(), "7c 8 ") << "a record that is no object is ignored";
+}
+
+// A gift read before the server's terms arrive shows its reward in those terms once they load, and
+// the pages that show gifts are told.
+TEST_F(AllianceGiftsTest, ARewardReadBeforeTheTermsIsWrittenAgainWhenTheyLoad) {
+    std::string pointsTerm;
+    texts::SetTermLookup([&pointsTerm](std::string_view key, bool) {
+        return key == "AlliancePoints" ? pointsTerm : std::string(key);
+    });
+    gifts::OnRefreshAllianceGift(
+        Json(R"({"id":503,"giftType":1,"status":"collected","reward":{"loyaltyPoints":20}})"));
+    gifts::OnRefreshAllianceGift(Json(R"({"id":504,"giftType":1,"status":"available"})"));
+    const auto& gifts = Game::Instance().PlayerAllianceGifts;
+    ASSERT_FALSE(gifts.empty());
+    const auto collected = gifts.front();
+    ASSERT_EQ(collected->ID, 503u);
+    EXPECT_EQ(collected->Reward, "20 ");
+    int told = 0;
+    Subscription counting = GameManagerEvents::UpdateAllianceGifts.Subscribe([&told] { ++told; });
+    pointsTerm = "Alliance points";
+    Localization::Instance().LocalizeAll();
+    EXPECT_EQ(collected->Reward, "20 Alliance points");
+    EXPECT_EQ(gifts.back()->Reward, "") << "an available gift still shows no reward";
+    EXPECT_EQ(told, 1);
 }
 
 TEST_F(AllianceGiftsTest, ThePageListsAvailableGiftsFirstAndSummarisesFiveRewards) {

@@ -4,7 +4,6 @@
 
 #include "alliance/ui/alliance_member_rules.hpp"
 #include "foundation/text/rich_text.hpp"
-#include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 
 namespace bluegray {
@@ -19,10 +18,11 @@ class AllianceMemberRulesTest : public ::testing::Test {
         texts::SetTermLookup([](std::string_view key, bool) {
             if (key == "LastSeeonOnlineToday") return std::string("Online: today");
             if (key == "LastSeenOnline") return std::string("Seen {DAYS} days ago");
+            // The rank names are the terms as they read when a list is built.
+            if (key.starts_with("AllianceRank") && key.ends_with("Name"))
+                return "R" + std::string(key.substr(12, key.size() - 16));
             return std::string(key);
         });
-        auto& names = Game::Instance().RankNames;
-        for (std::size_t rank = 1; rank < names.size(); ++rank) names[rank] = "R" + std::to_string(rank);
     }
     ~AllianceMemberRulesTest() override { texts::SetTermLookup({}); }
 

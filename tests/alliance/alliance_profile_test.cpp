@@ -101,7 +101,8 @@ TEST_F(AllianceProfileTest, TheValuesOfAnotherAllianceAreItsOwn) {
     ASSERT_NE(profile, nullptr) << CurrentScreen();
     EXPECT_FALSE(profile->_powerRankContainer.Get()->ActiveSelf()) << "rank 0 hides the power rank";
     EXPECT_EQ(profile->_membersCountLabel.Get()->text, "40 / 110");
-    EXPECT_EQ(profile->_giftLevelLabel.Get()->text, "7") << "another alliance shows its own gift level";
+    EXPECT_EQ(profile->_giftLevelLabel.Get()->text, "3")
+        << "another alliance's profile shows the player's own gift level, not the record's 7";
     EXPECT_EQ(profile->_leaderLabel.Get()->text, Utils::EscapeRichText("<i>Tor</i>"));
     EXPECT_EQ(profile->_descriptionLabel.Get()->text, "AllianceNoDescriptionPlaceholder");
     Screens()->HideAll();

@@ -200,8 +200,11 @@ TEST_F(AllianceResearchScreensTest, TheDetailsPartsFollowTheResearchsState) {
         EXPECT_EQ(modal->_researchDonate.Get()->Object().ActiveSelf(), c.donate) << c.what;
         EXPECT_EQ(modal->_resourcesArea.Get()->ActiveSelf(), c.resources) << c.what;
         if (c.resources) {
-            EXPECT_NE(modal->_costsText.Get()->text.find("<color=#CC0000>1,000</color>/0"), std::string::npos)
-                << "the storage holds none: " << modal->_costsText.Get()->text;
+            // The storage holds none: the need in red, the amount held on the line under it.
+            const auto costs = modal->CostItems();
+            ASSERT_FALSE(costs.empty()) << c.what;
+            EXPECT_EQ(costs.front()->_amount.Get()->text, "<color=#CC0000>1,000</color><br>/0");
+            EXPECT_FALSE(costs.front()->HasEnough);
         }
     }
 }

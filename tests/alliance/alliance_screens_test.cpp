@@ -15,6 +15,7 @@
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/widgets/controls.hpp"
 #include "support/scene_fixture.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -105,6 +106,28 @@ TEST_F(AllianceScreensTest, TheSortSwitchRebuildsOnlyWhenTheViewChanges) {
     modal->_sortSelector.Get()->SetIsOn(true);
     Steps(2);
     EXPECT_EQ(Rows(*modal), "H 1 H 2 1001 H 4");
+}
+
+// A list opened before the server's terms are in names its ranks again once they load.
+TEST_F(AllianceScreensTest, TheRankHeadersReadTheTermsThatLoadWhileTheListShows) {
+    std::string leader;
+    texts::SetTermLookup([&leader](std::string_view key, bool) {
+        return key == "AllianceRank5Name" ? leader : std::string(key);
+    });
+    UIModalAllianceMembers* modal = OpenMembers();
+    ASSERT_NE(modal, nullptr) << CurrentScreen();
+    const auto firstHeader = [modal] {
+        for (RecyclingCellView* view : modal->_scroller.Get()->ActiveCellViews()) {
+            auto* row = dynamic_cast<UIComponentUserDisplay*>(view);
+            if (row != nullptr && row->Shown().IsHeader()) return row->_headerTitle.Get()->text;
+        }
+        return std::string();
+    };
+    EXPECT_EQ(firstHeader(), "Rank 5 - ");
+    leader = "Leader";
+    Localization::Instance().LocalizeAll();
+    Steps(2);
+    EXPECT_EQ(firstHeader(), "Rank 5 - Leader");
 }
 
 TEST_F(AllianceScreensTest, TheGiftBarWithoutARequiredAmountShowsNothingFilled) {

@@ -96,7 +96,7 @@ TEST_F(UpgradeRequirementsWindowTest, UnmetRowsComeFirstInCollectionOrderAndBloc
     const std::string barracks = BuildingsTypes::names()[10] + " Level 1";
     ASSERT_EQ(Rows(), (std::vector<std::string>{"0003 " + Unmet(farm), "0002 " + Unmet("#7 0 / 2"),
                                                 "0004 <color=#CC0000>4,000</color> / 5,000",
-                                                "0003 " + Met(barracks)}));
+                                                "0003 (2) " + Met(barracks)}));
     EXPECT_EQ(Row(0)->_iconBuilding->spriteName,
               "farm_" + std::to_string(Utils::GetBuildingLevelIcon(10, 6)));
     EXPECT_EQ(Row(2)->_icon->spriteName, "stone_l");

@@ -216,7 +216,8 @@ TEST_F(EventModalsTest, ALeaderboardClaimCountsOnlyCode200) {
         EXPECT_EQ(kvk->SoloDetails->HasClaimableLeaderBoardPrize(), !c.claimed) << c.reply;
     }
     EXPECT_EQ(boost::json::serialize(Sent(EventRequests::ClaimLeaderboardPrizeRoute).back().body),
-              R"({"eventId":43,"kvkScope":"user"})");
+              R"({"eventId":"43","kvkScope":"user"})")
+        << "the rankings modal's claim sends the event id as text";
 }
 
 TEST_F(EventModalsTest, TheRewardsClaimTheUserThenTheAllianceAFrameLater) {

@@ -57,6 +57,9 @@ TEST_F(EventRequestsSceneTest, TheEventIdTravelsInTheFormEachRouteReads) {
               R"({"prizeId":3,"eventId":"4711","kvkScope":"alliance"})");
     EXPECT_EQ(boost::json::serialize(EventRequests::ClaimEventLeaderboardBody(4711, "")),
               R"({"eventId":4711})");
+    // The rankings modal's leaderboard claim: the id as text.
+    EXPECT_EQ(boost::json::serialize(EventRequests::ClaimEventLeaderboardRewardBody(4711, "user")),
+              R"({"eventId":"4711","kvkScope":"user"})");
 }
 
 TEST_F(EventRequestsSceneTest, OnlyASuccessRebuildsTheCalendar) {

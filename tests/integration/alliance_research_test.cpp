@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -107,10 +109,13 @@ TEST_F(AllianceResearchTest, AMembersLoginBringsTheResearchState) {
 // in the bottom menu's alliance badge, both following a donation.
 TEST_F(AllianceResearchTest, TheChancesReachTheQueueDisplayAndTheAllianceBadge) {
     ASSERT_TRUE(Loaded());
-    // The badge counts the chances beside the application and the members' help requests.
+    // The badge counts the chances beside the application, the members' help requests and the gifts
+    // waiting to be opened.
     const Game& game = Game::Instance();
-    const std::int32_t others =
-        static_cast<std::int32_t>(game.AllianceApplications.size() + game._AllianceHelpRequests.size());
+    const auto gifts = std::count_if(game.PlayerAllianceGifts.begin(), game.PlayerAllianceGifts.end(),
+                                     [](const auto& gift) { return gift && gift->IsAvailable; });
+    const std::int32_t others = static_cast<std::int32_t>(game.AllianceApplications.size() +
+                                                          game._AllianceHelpRequests.size() + gifts);
     EXPECT_TRUE(Pump([&] { return AllianceBadge() == std::to_string(others + 3); })) << AllianceBadge();
     ASSERT_TRUE(Pump([] { return DonationsRow() != "no donations row"; })) << DonationsRow();
     ASSERT_TRUE(Pump([] { return Localization::Instance().Has("AllianceResearchQueueIdle"); }));

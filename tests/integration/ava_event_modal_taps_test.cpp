@@ -4,6 +4,7 @@
 // refused mark puts its toggle back after one request. In the battle the event tab offers to leave
 // the battlefield: a refusal keeps the player inside with the button offered again, then the leave
 // goes through and the button hides.
+#include "alliance/ui/ui_modal_alliance_members.hpp"
 #include "ava/ava_event_kind.hpp"
 #include "ava/ava_operations.hpp"
 #include "ava/ui/ui_ava_event_tab_content.hpp"
@@ -348,9 +349,17 @@ TEST_F(AvAEventModalTapsTest, AnOfficerPicksAMemberAndTheSlotAndAnUnregisterAfte
     auto* screens = ServiceLocator::Get<ScreenManager>();
     auto* members = screens->Current.Get()->Object().GetComponent<UIModalAvAMembers>();
     ASSERT_NE(members, nullptr);
-    ASSERT_TRUE(Pump([&] { return !members->_rows.empty(); })) << "the server's member list";
-    for (std::size_t i = 1; i < members->_rows.size(); ++i)
-        EXPECT_GE(members->_rows[i - 1]->_member->Value, members->_rows[i]->_member->Value) << "by power";
+    ASSERT_TRUE(Pump([&] { return !members->Rows().empty(); })) << "the server's member list";
+    const auto rows = members->Rows();
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        EXPECT_GE(rows[i - 1]->RowMember()->Value, rows[i]->RowMember()->Value) << "by power";
+    // The rows are the alliance's member rows, with the registration toggle and the availability.
+    auto* firstRow = dynamic_cast<UIComponentUserDisplay*>(rows[0]);
+    ASSERT_NE(firstRow, nullptr);
+    EXPECT_TRUE(firstRow->_toggle->Object().ActiveInHierarchy());
+    EXPECT_EQ(firstRow->_name->text, alliance_member_rules::MemberName(*rows[0]->RowMember()));
+    EXPECT_TRUE(firstRow->_lastSeen->text == Localization::Instance().Get("AvATimeSlotAvailable") ||
+                firstRow->_lastSeen->text == Localization::Instance().Get("AvATimeSlotNotAvailable"));
     EXPECT_EQ(members->_description->text, "Members of rank 4 and up register the alliance.");
     EXPECT_TRUE(members->_updateMembersButton->Object().ActiveInHierarchy());
     EXPECT_EQ(members->_registerActionButtonText->text, "Unregister");
@@ -386,7 +395,7 @@ TEST_F(AvAEventModalTapsTest, AnOfficerPicksAMemberAndTheSlotAndAnUnregisterAfte
     EXPECT_TRUE(dev.Requests(ava::AvAOperations::RegisterRoute).empty());
 
     // One member picked and the second slot chosen: the update sends both.
-    UIAvAMemberRow* first = members->_rows[0].Get();
+    UIComponentUserDisplay* first = firstRow;
     ASSERT_TRUE(first->_toggle->interactable) << "an officer during the registration";
     ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(first->_toggle->Object()); }));
     ASSERT_TRUE(Pump([&] { return members->_membersCount->text == "1"; }));
@@ -397,7 +406,7 @@ TEST_F(AvAEventModalTapsTest, AnOfficerPicksAMemberAndTheSlotAndAnUnregisterAfte
     ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(members->_updateMembersButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return dev.Requests(ava::AvAOperations::RegisterRoute).size() == 1; }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(ava::AvAOperations::RegisterRoute).back()),
-              "{\"registeredPlayers\":[" + std::to_string(first->_member->UserId) + "],\"slot\":1}");
+              "{\"registeredPlayers\":[" + std::to_string(first->RowMember()->UserId) + "],\"slot\":1}");
     ASSERT_TRUE(Pump([&] { return dev.State().at("ava").at("slot").as_int64() == 1; }));
     ASSERT_TRUE(Pump([&] { return Game::Instance().AvAEvent->AllianceSelectedSlot == 1u; }));
 

@@ -6,6 +6,7 @@
 // up the map's hospital button, whose tap opens the city's hospital in its battlefield mode. The
 // events window lists the duel.
 #include "ava/ava_event_kind.hpp"
+#include "ava/ava_starting_zones.hpp"
 #include "ava/ui/ui_ava_hospital_button.hpp"
 #include "ava/ui/ui_ava_notification.hpp"
 #include "ava/ui/ui_component_ava_status.hpp"
@@ -14,7 +15,9 @@
 #include "events/ui/ui_window_events.hpp"
 #include "foundation/engine/localization_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "hud/map/map_ui_view.hpp"
 #include "integration/hud_game_fixture.hpp"
+#include "map/tools/ui_window_ava_minimap.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
 #include "platform/localization/localization.hpp"
@@ -273,5 +276,56 @@ TEST_F(AvABattlefieldTapsTest, TheMapShowsTheScoreBoardWithItsCountdownAndTheHos
     EXPECT_NEAR(board->_slider->value(), 1500.0 / 4800.0, 1e-4);
 }
 
+// On the battlefield's map the two starting zones are outlined; the map's AvA minimap button opens
+// the duel's minimap, over which the score board and the notices move to the "Over UI" layer (they
+// stay drawn and touched over the minimap), and back to "Default" when it closes.
+TEST_F(AvABattlefieldTapsTest, TheStartingZonesShowAndTheMinimapLiftsTheDuelsWidgetsOverIt) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return ava::CurrentAvAKind() != nullptr; }));
+    SceneObject* switchView = PlayerInput::Find("Interface/Main UI/Switch View Button");
+    ASSERT_NE(switchView, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*switchView); }));
+    ASSERT_TRUE(Pump([] { return !GameManager::inCityView; }));
+    ASSERT_TRUE(Pump([] {
+        return FindObjectOfType<ava::AvAStartingZonesView>() != nullptr &&
+               FindObjectOfType<ava::AvAStartingZonesView>()->HasZonesBorders();
+    })) << "the starting zones' outline on the battlefield kingdom";
+    const auto* zones = FindObjectOfType<ava::AvAStartingZonesView>();
+    auto* outline = zones->StartingZone()->GetComponent<ava::AvAStartingZone>();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_NE(outline->_topLine.Line(), nullptr);
+    EXPECT_NE(outline->_bottomLine.Line(), nullptr);
+
+    UIComponentAvAStatus* board = UIComponentAvAStatus::Find();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(Pump([&] { return board->Object().ActiveInHierarchy(); }));
+    UIAvANotification* notices = UIAvANotification::Instance();
+    ASSERT_NE(notices, nullptr);
+    EXPECT_EQ(board->_canvas->EffectiveSortingLayer(), SortingLayer::Default);
+
+    MapUIView* map = MapUIView::Instance();
+    ASSERT_NE(map, nullptr);
+    Button* minimap = map->_openMiniMapAvAButton.Get();
+    ASSERT_NE(minimap, nullptr);
+    ASSERT_TRUE(
+        Pump([&] { return minimap->Object().ActiveInHierarchy() && PlayerInput::Tap(minimap->Object()); }));
+    ASSERT_TRUE(Pump([] {
+        const BaseScreen* current = ScreenManager::Find()->Current.Get();
+        return current != nullptr && current->Object().Name() == UIWindowAvAMiniMap::kScreenName;
+    }));
+    ASSERT_TRUE(Pump([&] { return board->_canvas->EffectiveSortingLayer() == SortingLayer::OverUI; }));
+    EXPECT_EQ(notices->_canvas->EffectiveSortingLayer(), SortingLayer::OverUI);
+    // The minimap's status switch takes the board back down, and up again.
+    auto* window = ScreenManager::Find()->Current.Get()->Object().GetComponent<UIWindowAvAMiniMap>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(window->_toggleStatusButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return board->_canvas->EffectiveSortingLayer() == SortingLayer::Default; }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(window->_toggleStatusButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return board->_canvas->EffectiveSortingLayer() == SortingLayer::OverUI; }));
+    // Closed, the minimap leaves both on the default layer.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(window->_close->Object()); }));
+    ASSERT_TRUE(Pump([&] { return board->_canvas->EffectiveSortingLayer() == SortingLayer::Default; }));
+    EXPECT_EQ(notices->_canvas->EffectiveSortingLayer(), SortingLayer::Default);
+}
 }  // namespace
 }  // namespace bluegray::integration

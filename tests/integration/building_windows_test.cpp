@@ -77,7 +77,7 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->Object().Name(), "0001");
     EXPECT_EQ(rows[1]->Object().Name(), "0004");
-    EXPECT_EQ(rows[2]->Object().Name(), "0004");
+    EXPECT_EQ(rows[2]->Object().Name(), "0004 (2)") << "a second resource row is numbered";
     EXPECT_TRUE(requirements->AreRequirementsMet);
     auto* status = requirements->_uiUpgradeRequirementsStatusHelper.Get();
     EXPECT_TRUE(status->_actionButton->Object().ActiveSelf() && status->_actionButton->interactable);

@@ -170,10 +170,17 @@ TEST(EventPassRules, HowTheUnlockButtonBuys) {
         PassPurchase expected;
     };
     const Case cases[] = {
-        {5000, 5000, PassPurchase::AskFirst},  {5000, 100000, PassPurchase::AskFirst},
-        {4999, 10000, PassPurchase::BuyNow},   {4999, 5000, PassPurchase::AskFirst},
-        {900, 1000, PassPurchase::AskFirst},   {899, 1000, PassPurchase::BuyNow},
+        {5000, 5000, PassPurchase::AskFirst},
+        {5000, 100000, PassPurchase::AskFirst},
+        {4999, 10000, PassPurchase::BuyNow},
+        {4999, 5000, PassPurchase::AskFirst},
+        {900, 1000, PassPurchase::AskFirst},
+        {899, 1000, PassPurchase::BuyNow},
         {1001, 1000, PassPurchase::GoToStore},
+        // 90 % of 5,555 is 4,999.5: a price of 4,999 lies below it (no rounding of the share down).
+        {4999, 5555, PassPurchase::BuyNow},
+        {4999, 5554, PassPurchase::AskFirst},
+        {9, 11, PassPurchase::BuyNow},
     };
     for (const Case& c : cases)
         EXPECT_EQ(event_pass::DecidePassPurchase(c.price, c.gold), c.expected) << c.price << " of " << c.gold;

@@ -336,6 +336,16 @@ TEST_F(DisplayTest, WidgetPanelsDrawByDepthAndAgainstCanvasesBySortingOrder) {
     EXPECT_PIXEL(Draw(), At(100, 0), kGreen);
 }
 
+TEST_F(DisplayTest, ACanvasOnTheOverUILayerIsDrawnOverCanvasesOfAnySortingOrder) {
+    SceneObject* board = MakeCanvas("Board", 0, canvas_);
+    MakeImage("Board Image", board, {60, 60}, {0, 0}, kRed);
+    SceneObject* popups = MakeCanvas("Popups", 50);
+    MakeImage("Popup Image", popups, {60, 60}, {0, 0}, kBlue);
+    EXPECT_PIXEL(Draw(), At(0, 0), kBlue);
+    board->GetComponent<Canvas>()->sortingLayerID = SortingLayer::OverUI;
+    EXPECT_PIXEL(Draw(), At(0, 0), kRed);
+}
+
 TEST_F(DisplayTest, CamerasDrawTheWorldSpritesTheySee) {
     SceneObject* eye = SceneObject::Create("Main Camera");
     eye->SetTag("MainCamera");

@@ -107,6 +107,28 @@ TEST_F(WidgetTest, WhatLiesOnTopDecidesWhoGetsTheTouch) {
     }
 }
 
+// A nested canvas on the "Over UI" layer takes the touch over a canvas of any sorting order on
+// "Default", and yields it again once back on "Default".
+TEST_F(WidgetTest, ACanvasOnTheOverUILayerIsOverEveryDefaultOne) {
+    SceneObject* hud = MakeCanvas("HUD", 0);
+    // A nested canvas that sorts on its own, as the duel's score board on the HUD.
+    SceneObject* widget = SceneObject::Create("Score Board", hud);
+    widget->AddComponent<RectTransform>()->Stretch();
+    widget->AddComponent<Canvas>()->overrideSorting = true;
+    auto* board = MakeControl<Button>("Board", widget);
+    SceneObject* popupCanvas = MakeCanvas("Popups", 10);
+    auto* popup = MakeControl<Button>("Popup", popupCanvas);
+    const Vector2 at = PlayerInput::ScreenCenter(board->Object());
+    EXPECT_EQ(PlayerInput::TopmostAt(at), &popup->Object());
+    Canvas* boardCanvas = widget->GetComponent<Canvas>();
+    boardCanvas->sortingLayerID = SortingLayer::NameToID("Over UI");
+    EXPECT_EQ(boardCanvas->EffectiveSortingLayer(), SortingLayer::OverUI);
+    EXPECT_EQ(PlayerInput::TopmostAt(at), &board->Object());
+    boardCanvas->sortingLayerID = SortingLayer::NameToID("Default");
+    EXPECT_EQ(PlayerInput::TopmostAt(at), &popup->Object());
+    EXPECT_EQ(SortingLayer::NameToID("no such layer"), SortingLayer::Default);
+}
+
 TEST_F(WidgetTest, AHigherSortingOrderCanvasIsOnTop) {
     auto* below = MakeControl<Button>("Below", canvas_);
     SceneObject* popupCanvas = MakeCanvas("Popups", 10);

@@ -138,6 +138,13 @@ TEST_F(LayoutCheckTest, EachBrokenRuleIsFoundOnItsWidget) {
              MakeButton("Ok", &w, {300, 100}, {0, 0}, "");
          },
          {"Ok placeholder"}},
+        {"a count and a button of one name side by side; a hidden third of that name is no fault",
+         [](SceneObject& w) {
+             Caption(&w, {300, 60}, {-300, 400}, "12 / 100")->Object().SetName("Members");
+             MakeButton("Members", &w, {300, 100}, {200, 0}, "Members");
+             MakeButton("Members", &w, {300, 100}, {200, -300}, "Members")->Object().SetActive(false);
+         },
+         {"Members duplicate name"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -178,6 +185,25 @@ TEST_F(LayoutCheckTest, APopupOrBlockerOverTheHudIsMeantAndWhatItHidesIsNotCheck
     EXPECT_EQ(Broken(), std::vector<std::string>{"Missions covered"});
     background->raycastTarget = true;
     EXPECT_EQ(Broken(), std::vector<std::string>{});
+}
+
+TEST_F(LayoutCheckTest, ADialogOfAScreenCoversItsRowsAsMeantButAPanelWithoutAShadeDoesNot) {
+    // A list screen and, over its rows, a child dialog: a shade over the whole screen with its card.
+    SceneObject* screen = MakeRect("List", canvas_, {1080, 1920});
+    screen->AddComponent<BaseScreen>();
+    screen->AddComponent<Image>()->color = kDark;
+    MakeButton("Row", screen, {800, 100}, {0, 200}, "Manage");
+    SceneObject* dialog = MakeRect("Dialog", screen, {});
+    dialog->GetComponent<RectTransform>()->Stretch();
+    dialog->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
+    SceneObject* card = MakeRect("Card", dialog, {900, 900});
+    card->AddComponent<Image>()->color = kDark;
+    MakeButton("Kick", card, {300, 100}, {0, -300}, "Kick");
+    EXPECT_EQ(Broken(), std::vector<std::string>{});
+    // The card alone, with no shade under it, lies over the row of its own screen: a fault.
+    card->SetParent(screen);
+    dialog->SetActive(false);
+    EXPECT_EQ(Broken(), (std::vector<std::string>{"Row covered", "Text covered"}));
 }
 
 TEST_F(LayoutCheckTest, AnOverlayStretchedOverItsCanvasIsALayerOfItsOwnButAPanelOnItIsNot) {

@@ -27,6 +27,9 @@ const WORLD_FIXTURE = 'alliances.json';
 const LEADER = 5;
 const OFFICER = 4;
 const STATUSES = ['open', 'join', 'closed'];
+const KINGDOM_WIDTH = 512;
+const KINGDOM_HEIGHT = 1024;
+const KINGDOMS_ON_X = 32;
 
 function clone(value) {
   return value === undefined ? undefined : JSON.parse(JSON.stringify(value));
@@ -180,6 +183,20 @@ function memberRecord(alliance, m) {
     allianceAcronym: alliance.acronym,
     allianceId: alliance.id,
     countryCode: m.countryCode || 'XX',
+    ...placeOf(m),
+  };
+}
+
+// A member's city as the client reads it: the kingdom and the place inside it, from the member's
+// place on the whole map (fixtures/alliances.json "x", "y").
+function placeOf(m) {
+  if (m.x === undefined || m.y === undefined) return {};
+  const x = number(m.x);
+  const y = number(m.y);
+  return {
+    realK: Math.floor(x / KINGDOM_WIDTH) + KINGDOMS_ON_X * Math.floor(y / KINGDOM_HEIGHT),
+    displayedX: x % KINGDOM_WIDTH,
+    displayedY: y % KINGDOM_HEIGHT,
   };
 }
 

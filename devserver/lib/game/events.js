@@ -23,7 +23,7 @@ const replies = require('../replies');
 const economy = require('./economy');
 const wheels = require('./events_wheel');
 const clock = require('./clock');
-const { OPTIONAL, oneOf } = require('./bodies');
+const { OPTIONAL, anyOf, oneOf } = require('./bodies');
 
 const DIGITS = /^[0-9]+$/;
 
@@ -356,8 +356,12 @@ const routes = {
     body: [['id', 'int'], ['eventId', 'int'], ['amount', 'int']],
     reply: collectShopItems,
   },
+  // The events' loading claims with the id as a number, the rankings modal with the id as text.
   'city.eventHandler.claimLeaderboardPrize': {
-    body: [['eventId', 'int'], ['kvkScope', 'string', OPTIONAL]],
+    body: anyOf(
+      [['eventId', 'int'], ['kvkScope', 'string', OPTIONAL]],
+      [['eventId', 'digits'], ['kvkScope', 'string', OPTIONAL]],
+    ),
     reply: claimLeaderboardPrize,
   },
   'city.eventHandler.claimEventTaskRewards': { body: TASK_BODY, reply: claimEventTaskRewards },

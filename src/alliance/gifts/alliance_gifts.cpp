@@ -71,8 +71,10 @@ std::shared_ptr<AllianceGift> ReadGift(const JsonNode& record) {
     gift->IsExpired = status == "expired";
     const JsonNode* reward = json::Member(record, "reward");
     if ((reward != nullptr && reward->is_object() && !gift->IsAvailable) || gift->Type == 100) {
-        if (reward != nullptr && reward->is_object())
+        if (reward != nullptr && reward->is_object()) {
+            gift->RewardRecord = *reward;
             gift->Reward = GiftRewardText(*reward, gift->RewardItem);
+        }
     }
     if (!gift->IsCollected) {
         const std::string expireAt = json::Text(json::Member(record, "expireAt"));
@@ -82,6 +84,13 @@ std::shared_ptr<AllianceGift> ReadGift(const JsonNode& record) {
         }
     }
     return gift;
+}
+
+void RefreshRewardTexts() {
+    for (const auto& gift : Game::Instance().PlayerAllianceGifts) {
+        if (!gift || !gift->RewardRecord.is_object()) continue;
+        gift->Reward = GiftRewardText(gift->RewardRecord, gift->RewardItem);
+    }
 }
 
 GiftLook LookOf(std::int32_t type, const JsonNode* configured) {

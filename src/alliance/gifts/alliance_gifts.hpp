@@ -28,6 +28,9 @@ namespace alliance_gifts {
 // AllianceGift(obj): "id", "giftType", "status", "playerName", "packId", "reward", "expireAt".
 std::shared_ptr<AllianceGift> ReadGift(const JsonNode& record);
 
+// Writes every listed gift's reward text again from its reward record, in the terms now loaded.
+void RefreshRewardTexts();
+
 // The fixed presentation of a gift type; other types take the configured "name" and no icon.
 struct GiftLook {
     std::string Name;

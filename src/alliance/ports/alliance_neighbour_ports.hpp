@@ -1,6 +1,7 @@
-// What the member screens ask of neighbours that have not landed yet: writing to a member (mail) and
-// choosing the alliance's flag (profile). Provided by the mail and the profile once they exist; until
-// then nothing opens (logged once per call). Main thread only.
+// What the member screens ask of neighbours that have not landed yet: writing to a member or to the
+// whole alliance (mail) and choosing the alliance's flag (profile). Provided by the mail and the
+// profile once they exist; until then the mail's composer and the profile's country selector open by
+// their names (their placeholders) and nothing is set up in them. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -14,13 +15,18 @@ namespace bluegray {
 
 class AllianceMailPort {
   public:
+    static constexpr const char* kComposeMailScreen = "Modal - Compose Mail";
+
     virtual ~AllianceMailPort() = default;
-    // GameManager::ComposeMessage with a DestinationUser (the member's id and name).
+    // GameManager::ComposeMessage with a DestinationUser (the member's id and name; id 0 and the
+    // alliance's name for the whole alliance).
     virtual void ComposeMessage(std::uint64_t userId, const std::string& userName);
 };
 
 class AllianceFlagPort {
   public:
+    static constexpr const char* kSetCountryScreen = "Modal - Set Country";
+
     virtual ~AllianceFlagPort() = default;
     // Shows "Modal - Set Country" choosing the flag of the alliance.
     virtual void ShowAllianceFlagSelector(const std::shared_ptr<Alliance>& alliance);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "foundation/text/rich_text.hpp"
-#include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 
 namespace bluegray::alliance_member_rules {
@@ -26,10 +25,13 @@ Members MemberRulesByPower(const Members& members) {
 
 }  // namespace
 
+std::string RankName(std::uint32_t rank) {
+    if (rank < 1 || rank > 5) return {};
+    return texts::Term("AllianceRank" + std::to_string(rank) + "Name");
+}
+
 std::string HeaderTitle(std::uint32_t rank) {
-    const auto& names = Game::Instance().RankNames;
-    const std::string name = rank < names.size() ? names[rank] : std::string();
-    return texts::Term("Rank") + " " + std::to_string(rank) + " - " + name;
+    return texts::Term("Rank") + " " + std::to_string(rank) + " - " + RankName(rank);
 }
 
 Rows GroupedRows(const Members& members, AllianceWindowType viewType, bool visitor) {

@@ -31,6 +31,10 @@ struct AllianceMemberDisplayData {
 using Rows = std::vector<AllianceMemberDisplayData>;
 using Members = std::vector<std::shared_ptr<AllianceMember>>;
 
+// The name of an alliance rank (1 to 5), the term "AllianceRank{n}Name" as it reads now: the screens
+// read it when they show it, so a name reads right once the server's terms are in. Empty for any
+// other rank.
+std::string RankName(std::uint32_t rank);
 // "Rank {n} - {rank name}".
 std::string HeaderTitle(std::uint32_t rank);
 // Members and Reinforce: rank 5 down to 1, each rank by power, a header before each rank.

@@ -6,15 +6,20 @@
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
+#include "foundation/text/interface_utils.hpp"
 #include "marches/ports/alliance_reinforce_port.hpp"
+#include "model/state/ava_event.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/loop/routine.hpp"
+#include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -41,6 +46,12 @@ bool MembersIsPlayer(const AllianceMember& member) {
 // ---- UIComponentUserDisplay
 
 void UIComponentUserDisplay::Reset() {
+    availabilityColour_ = {};
+    avaMember_ = nullptr;
+    if (Toggle* toggle = _toggle.Get()) {
+        toggle->onValueChanged.RemoveAllListeners();
+        toggle->Object().SetActive(false);
+    }
     views::Show(_activeIndicator, false);
     views::Show(_overlay, false);
     views::Show(_header, false);
@@ -50,6 +61,8 @@ void UIComponentUserDisplay::Reset() {
     }
     views::Show(_flag, false);
     views::Show(_lastSeen, false);
+    views::Show(_availabilityPlate, false);
+    if (Text* lastSeen = _lastSeen.Get()) lastSeen->color = Color::White();
     views::Show(_backgroundMyPlayer, false);
 }
 
@@ -125,6 +138,80 @@ void UIComponentUserDisplay::SetRemoved() {
     views::Show(_overlay, true);
 }
 
+void UIComponentUserDisplay::SetAvARegistration(std::shared_ptr<AllianceMember> member, bool canRegister) {
+    Reset();
+    if (!member) return;
+    avaMember_ = member;
+    Toggle* toggle = _toggle.Get();
+    if (toggle != nullptr) {
+        toggle->Object().SetActive(true);
+        toggle->SetIsOnWithoutNotify(member->AvARegistered);
+    }
+    const auto& event = Game::Instance().AvAEvent;
+    if (!event) return;
+    if (toggle != nullptr) {
+        const std::int32_t rank = MembersOwnRank();
+        toggle->interactable = canRegister && (rank == 4 || rank == 5);
+        if (canRegister) {
+            Weak<UIComponentUserDisplay> self(this);
+            toggle->onValueChanged.AddListener([self](bool on) {
+                if (UIComponentUserDisplay* row = self.Get()) row->OnAvAToggle(on);
+            });
+        }
+    }
+    views::Show(_header, false);
+    views::Show(_member, true);
+    views::Show(_activeIndicator, member->IsOnline);
+    views::SetText(_rank, "");
+    views::SetText(_name, rules::MemberName(*member));
+    views::SetText(_points, Utils::FormatNumber(member->Value));
+    views::Show(_backgroundMyPlayer, MembersIsPlayer(*member) && member->IsHighlighted);
+    if (Image* flag = _flag.Get(); flag != nullptr && !member->CountryCode.empty()) {
+        flag->spriteName = member->CountryCode;
+        flag->Object().SetActive(true);
+    }
+    bool available = false;
+    for (std::uint32_t slot : member->AvASelectedSlots)
+        available = available || slot == event->AllianceSelectedSlot;
+    SetAvAAvailability(available);
+}
+
+void UIComponentUserDisplay::SetAvAAvailability(bool isAvailable) {
+    Text* label = _lastSeen.Get();
+    if (label == nullptr) return;
+    label->Object().SetActive(true);
+    views::Show(_availabilityPlate, true);
+    label->text = texts::Term(isAvailable ? "AvATimeSlotAvailable" : "AvATimeSlotNotAvailable");
+    label->color = Color{0.2f, 0.2f, 0.2f, 1};
+    // The colour follows half a second later.
+    const Weak<Text> weak(label);
+    availabilityColour_ =
+        After(0.5,
+              [weak, isAvailable] {
+                  if (Text* text = weak.Get())
+                      text->color = isAvailable ? Utils::HexToColor("136113") : Color{1, 0, 0, 1};
+              },
+              {.owner = &Object()});
+}
+
+void UIComponentUserDisplay::OnAvAToggle(bool isOn) {
+    const auto& event = Game::Instance().AvAEvent;
+    if (!avaMember_ || !event) return;
+    auto& registration = Ports::Get<AllianceAvARegistrationPort>();
+    if (!isOn) {
+        registration.UnRegisterUserFromAva(avaMember_->UserId, avaMember_->Value);
+        return;
+    }
+    if (Game::Instance().RegisteredUsers.size() >= event->RequirementMaxMembers) {
+        if (Toggle* toggle = _toggle.Get()) toggle->SetIsOnWithoutNotify(false);
+        if (UINotification* toasts = UINotification::Instance())
+            toasts->Show(texts::Term("AvaTooManyMembersErrorTitle"),
+                         texts::Term("AvaTooManyMembersErrorText"), "_empty");
+        return;
+    }
+    registration.RegisterUserToAvA(avaMember_->UserId, avaMember_->Value);
+}
+
 UIComponentUserDisplay* UIComponentUserDisplay::Build(SceneObject& parent) {
     using namespace views;
     SceneObject* object = MakeRect("Row", &parent, {1000, kMembersRowHeight});
@@ -151,6 +238,11 @@ UIComponentUserDisplay* UIComponentUserDisplay::Build(SceneObject& parent) {
     row->_rank = Weak<Text>(Label("Rank", member, {70, 60}, {-455, 0}, 30));
     row->_flag = Weak<Image>(Picture("Flag", member, {50, 36}, {-390, 20}));
     row->_name = Weak<Text>(Label("Name", member, {420, 50}, {-145, 22}, 30));
+    // A light plate under the duel's availability line, whose green and red need it to stand out.
+    Image* plate = Picture("Availability Plate", member, {420, 40}, {-145, -28});
+    plate->color = Color{0.93f, 0.9f, 0.82f, 1};
+    plate->Object().SetActive(false);
+    row->_availabilityPlate = Weak<SceneObject>(&plate->Object());
     row->_lastSeen = Weak<Text>(Label("Last Seen", member, {420, 40}, {-145, -28}, 22));
     row->_points = Weak<Text>(Label("Power", member, {190, 50}, {170, 0}, 28));
     SceneObject* online = MakeRect("Online", member, {24, 24}, {-330, 22});
@@ -159,6 +251,9 @@ UIComponentUserDisplay* UIComponentUserDisplay::Build(SceneObject& parent) {
     Button* action = MakeButton("Action", member, {210, 90}, {380, 0}, "", 26);
     row->_actionButton = Weak<Button>(action);
     row->_actionButtonText = Weak<Text>(Caption(action));
+    // The duel's registration toggle where the action button stands (the two never show together).
+    Toggle* registration = MakeToggle("Registration", member, {120, 90}, {400, 0}, std::string("\u2713"));
+    row->_toggle = Weak<Toggle>(registration);
     SceneObject* removed = MakeRect("Removed", member, {1000, 110});
     removed->AddComponent<Image>()->spriteName = "removed_overlay";
     row->_overlay = Weak<SceneObject>(removed);
@@ -188,11 +283,20 @@ void UIModalAllianceMembers::OnEnable() {
     whileActive_[1] = (GameManagerEvents::OnKickAllianceMember.Subscribe([self](std::uint64_t id) {
         if (UIModalAllianceMembers* modal = self.Get()) modal->KickUser(id);
     }));
+    // The headers carry the rank names: rebuilt in the terms that load while the list shows.
+    const int localize = Localization::Instance().AddLocalizeListener([self] {
+        if (UIModalAllianceMembers* modal = self.Get();
+            modal != nullptr && modal->_oldView != AllianceWindowType::None)
+            modal->Rebuild(modal->_oldView);
+    });
+    whileActive_[2] = Subscription([localize] { Localization::Instance().RemoveLocalizeListener(localize); });
     alliance_membership::GetAllianceMembers(_allianceId, 0);
 }
 
 void UIModalAllianceMembers::OnDisable() {
     whileActive_ = {};
+    // A reinforcement sent from the list counts on the main screen's march button.
+    Ports::Get<AllianceReinforcePort>().CheckMarchMenuButton();
     _allianceId = 0;
     views::Show(_manageModal, false);
     views::Show(_ranksPrivilegesModal, false);

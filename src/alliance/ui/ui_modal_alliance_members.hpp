@@ -14,6 +14,7 @@
 #include <map>
 #include <vector>
 
+#include "alliance/ports/alliance_member_rows.hpp"
 #include "alliance/ports/alliance_members_windows.hpp"
 #include "alliance/ui/alliance_member_rules.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -29,7 +30,7 @@ class Toggle;
 class UIModalManageAllianceMember;
 class UIModalAllianceRanksPrivileges;
 
-class UIComponentUserDisplay : public RecyclingCellView {
+class UIComponentUserDisplay : public RecyclingCellView, public AllianceMemberRow {
   public:
     using Data = alliance_member_rules::AllianceMemberDisplayData;
 
@@ -44,6 +45,8 @@ class UIComponentUserDisplay : public RecyclingCellView {
     Weak<Text> _actionButtonText;
     Weak<SceneObject> _activeIndicator;
     Weak<SceneObject> _overlay;
+    Weak<Toggle> _toggle;  // the duel's registration of the member
+    Weak<SceneObject> _availabilityPlate;
 
     std::function<void(const std::shared_ptr<AllianceMember>&)> OpenManageModal;
     std::function<void(std::uint32_t)> OpenRankPrivilegesModal;
@@ -53,12 +56,21 @@ class UIComponentUserDisplay : public RecyclingCellView {
     void SetRemoved();
     const Data& Shown() const { return data_; }
 
+    // ---- AllianceMemberRow: the alliance-versus-alliance members modal's rows
+    SceneObject& RowObject() override { return Object(); }
+    void SetAvARegistration(std::shared_ptr<AllianceMember> member, bool canRegister) override;
+    void SetAvAAvailability(bool isAvailable) override;
+    const std::shared_ptr<AllianceMember>& RowMember() const override { return avaMember_; }
+
     static UIComponentUserDisplay* Build(SceneObject& parent);
 
   private:
     void SetManageButton(const Data& data);
     void SetLastSeen(const Data& data);
+    void OnAvAToggle(bool isOn);
     Data data_;
+    std::shared_ptr<AllianceMember> avaMember_;
+    Subscription availabilityColour_;
 };
 
 class UIModalAllianceMembers : public BaseScreen,

@@ -44,6 +44,14 @@ std::int32_t ManageOwnRank() {
     return user ? user->AllianceRank : 0;
 }
 
+// The root of a child modal of the member list: a shade stretched over the list that takes the
+// touches meant for what lies under the modal.
+SceneObject* ModalShade(const std::string& name, SceneObject& parent) {
+    SceneObject* root = views::Stretched(name, &parent);
+    root->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
+    return root;
+}
+
 const Color kReachableColor{0.2f, 0.45f, 0.75f, 1};
 const Color kUnreachableColor{0.35f, 0.35f, 0.35f, 1};
 
@@ -122,6 +130,11 @@ void UIViewAllianceChangeRank::Set(std::uint64_t userId, const std::string& user
         UIComponentAllianceRank* selector = _rankSelectors[k].Get();
         if (selector == nullptr) continue;
         selector->Reset();
+        // The rank's name as the terms read now.
+        if (SceneObject* caption = selector->Object().Find("Text"))
+            if (auto* text = caption->GetComponent<Text>())
+                text->text = std::to_string(k + 1) + " - " +
+                             Utils::EscapeRichText(rules::RankName(static_cast<std::uint32_t>(k + 1)));
         if (choices[k].reachable)
             selector->SetReachable(static_cast<std::int32_t>(k + 1));
         else
@@ -149,8 +162,10 @@ void UIViewAllianceChangeRank::ChangeRank() {
     Weak<UIViewAllianceChangeRank> self(this);
     alliance_membership::SetAllianceUserRank(_userId, _selectedRank, [self](bool success) {
         if (!success) return ManageToast("RankNotChanged", "RankNotChangedDescription");
+        // The view lies on the manage modal's panel: the modal, shade and all, goes.
         if (UIViewAllianceChangeRank* view = self.Get()) {
-            if (SceneObject* parent = view->Object().Parent()) parent->SetActive(false);
+            if (auto* modal = view->Object().GetComponentInParent<UIModalManageAllianceMember>())
+                modal->Object().SetActive(false);
         }
         alliance_membership::GetAllianceMembers(0, 0);
         ManageToast("RankChanged", "RankChangedDescription");
@@ -286,14 +301,16 @@ Routine UIModalManageAllianceMember::IKickUser(Weak<UIModalManageAllianceMember>
 
 UIModalManageAllianceMember* UIModalManageAllianceMember::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = MakeRect("Manage Member", &parent, {900, 1100}, {0, 0});
-    root->AddComponent<Image>()->spriteName = "panel_background";
+    // A shade over the whole list keeps the rows under the modal from taking touches.
+    SceneObject* root = ModalShade("Manage Member", parent);
     auto* modal = root->AddComponent<UIModalManageAllianceMember>();
-    modal->_userName = Weak<Text>(Label("Name", root, {640, 80}, {0, 460}, 40));
-    modal->_closeButton = Weak<Button>(MakeButton("Close", root, {100, 100}, {380, 470}, "X"));
-    modal->_backButton = Weak<Button>(MakeButton("Back", root, {100, 100}, {-380, 470}, "<"));
+    SceneObject* body = MakeRect("Panel", root, {900, 1100}, {0, 0});
+    body->AddComponent<Image>()->spriteName = "panel_background";
+    modal->_userName = Weak<Text>(Label("Name", body, {640, 80}, {0, 460}, 40));
+    modal->_closeButton = Weak<Button>(MakeButton("Close", body, {100, 100}, {380, 470}, "X"));
+    modal->_backButton = Weak<Button>(MakeButton("Back", body, {100, 100}, {-380, 470}, "<"));
 
-    SceneObject* panel = MakeRect("Buttons", root, {900, 900}, {0, -60});
+    SceneObject* panel = MakeRect("Buttons", body, {900, 900}, {0, -60});
     modal->_manageView = Weak<SceneObject>(panel);
     modal->_goToButton = Weak<Button>(MakeButton("Go To", panel, {600, 110}, {0, 300}, TermKey{"GoTo"}));
     modal->_messageButton = Weak<Button>(
@@ -304,7 +321,7 @@ UIModalManageAllianceMember* UIModalManageAllianceMember::Build(SceneObject& par
         MakeButton("Transfer Leadership", panel, {600, 110}, {0, -120}, TermKey{"TransferLeadership"}));
     modal->_kickButton = Weak<Button>(MakeButton("Kick", panel, {600, 110}, {0, -260}, TermKey{"Kick"}));
 
-    SceneObject* changeObject = MakeRect("Change Rank", root, {900, 900}, {0, -60});
+    SceneObject* changeObject = MakeRect("Change Rank", body, {900, 900}, {0, -60});
     auto* change = changeObject->AddComponent<UIViewAllianceChangeRank>();
     change->_title = Weak<Text>(Label("Title", changeObject, {820, 120}, {0, 360}, 30));
     auto* group = changeObject->AddComponent<ToggleGroup>();
@@ -312,8 +329,9 @@ UIModalManageAllianceMember* UIModalManageAllianceMember::Build(SceneObject& par
     change->_toggleGroup = Weak<ToggleGroup>(group);
     for (std::size_t k = 0; k < 5; ++k) {
         const float y = 220.0f - 110.0f * static_cast<float>(k);
+        // The caption is written by Set, with the rank's name in the terms of that moment.
         Toggle* toggle = MakeToggle("Rank " + std::to_string(k + 1), changeObject, {600, 100}, {0, y},
-                                    std::to_string(k + 1) + " - " + Game::Instance().RankNames[k + 1]);
+                                    std::to_string(k + 1));
         toggle->SetGroup(group);
         auto* selector = toggle->Object().AddComponent<UIComponentAllianceRank>();
         selector->_extensionsToggle = Weak<Toggle>(toggle);
@@ -370,11 +388,12 @@ void UIModalAllianceRanksPrivileges::Set() {
 
 UIModalAllianceRanksPrivileges* UIModalAllianceRanksPrivileges::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = MakeRect("Rank Privileges", &parent, {900, 1200}, {0, 0});
-    root->AddComponent<Image>()->spriteName = "panel_background";
+    SceneObject* root = ModalShade("Rank Privileges", parent);
     auto* modal = root->AddComponent<UIModalAllianceRanksPrivileges>();
-    modal->_closeButton = Weak<Button>(MakeButton("Close", root, {100, 100}, {380, 520}, "X"));
-    modal->_content = Weak<SceneObject>(MakeRect("Rows", root, {860, 1000}, {0, -40}));
+    SceneObject* body = MakeRect("Panel", root, {900, 1200}, {0, 0});
+    body->AddComponent<Image>()->spriteName = "panel_background";
+    modal->_closeButton = Weak<Button>(MakeButton("Close", body, {100, 100}, {380, 520}, "X"));
+    modal->_content = Weak<SceneObject>(MakeRect("Rows", body, {860, 1000}, {0, -40}));
     root->SetActive(false);
     return modal;
 }

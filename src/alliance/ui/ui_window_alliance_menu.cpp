@@ -247,7 +247,7 @@ UIWindowAllianceMenu* UIWindowAllianceMenu::Build(SceneObject& parent) {
         Weak<Button>(MakeButton("Flag", root, {120, 90}, {-440, 790}, TermKey{"AllianceFlag"}, 24));
     menu->_powerLabel = Weak<Text>(Label("Power", root, {320, 110}, {-330, 680}, 28));
     menu->_leaderLabel = Weak<Text>(Label("Leader", root, {320, 110}, {0, 680}, 28));
-    menu->_membersLabel = Weak<Text>(Label("Members", root, {320, 110}, {330, 680}, 28));
+    menu->_membersLabel = Weak<Text>(Label("Member Count", root, {320, 110}, {330, 680}, 28));
 
     // Two columns of entries, each with a badge at its right end where it has one.
     struct Entry {

@@ -121,9 +121,8 @@ void UIWindowAllianceProfile::SetView(std::shared_ptr<Alliance> alliance) {
     views::SetText(_powerRankLabel, Utils::FormatNumber(a.Rank));
     views::Show(_powerRankContainer, a.Rank != 0);
     views::SetText(_leaderLabel, Utils::EscapeRichText(a.Leader));
-    // The player's own alliance shows the player's gift level; another alliance its own record's.
-    views::SetText(_giftLevelLabel,
-                   std::to_string(IsOwnAlliance() ? Game::Instance().AllianceGiftLevel : a.GiftLevel));
+    // The gift level is the player's own, whichever alliance is shown: the record's is not read.
+    views::SetText(_giftLevelLabel, std::to_string(Game::Instance().AllianceGiftLevel));
     const float capacity = 100.0f + Game::Instance().GetAllianceResearchBonus(kGreaterAllianceBonus);
     views::SetText(_membersCountLabel, fmt::format("{} / {}", a.Members, capacity));
     views::SetText(_descriptionLabel, a.Description.empty() ? texts::Term("AllianceNoDescriptionPlaceholder")

@@ -4,6 +4,7 @@
 
 #include "foundation/format/duration_format.hpp"
 #include "foundation/text/interface_utils.hpp"
+#include "map/ports/map_ava_minimap.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -279,6 +280,22 @@ Routine UIAvANotification::Reminder(double seconds) {
 
 // ---- the layer's build ----
 
+void UIAvANotification::OnEnable() {
+    const Weak<UIAvANotification> self(this);
+    layer_ = map_ava_minimap::OnChangeVisibility.Subscribe([self](bool open) {
+        if (UIAvANotification* notices = self.Get()) notices->HandleLayer(open);
+    });
+}
+
+void UIAvANotification::OnDisable() {
+    layer_ = {};
+}
+
+void UIAvANotification::HandleLayer(bool open) {
+    if (Canvas* canvas = _canvas.Get())
+        canvas->sortingLayerID = SortingLayer::NameToID(open ? "Over UI" : "Default");
+}
+
 UIAvANotification* BuildAvANotificationLayer(SceneObject& parent) {
     // A band across the top of the map screen, under the top bar, narrow enough to leave the map's
     // column of buttons on the right uncovered.
@@ -288,7 +305,12 @@ UIAvANotification* BuildAvANotificationLayer(SceneObject& parent) {
     layerRect->pivot = {0.5f, 1};
     layerRect->anchoredPosition = {0, -330};
     layer->AddComponent<CanvasGroup>();
+    // A canvas of its own, drawn where its parent's is until the minimap asks for it on top.
+    auto* canvas = layer->AddComponent<Canvas>();
+    canvas->overrideSorting = true;
+    if (const Canvas* home = Canvas::Of(parent)) canvas->sortingOrder = home->EffectiveSortingOrder();
     auto* notices = layer->AddComponent<UIAvANotification>();
+    notices->_canvas = Weak<Canvas>(canvas);
 
     SceneObject* banner = views::MakeRect("AvA Banner", layer, {kAvANoticeBandWidth, 180});
     auto* rect = banner->GetComponent<RectTransform>();

@@ -21,6 +21,7 @@
 
 #include "foundation/engine/singleton.hpp"
 #include "platform/loop/routine.hpp"
+#include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "platform/widgets/copy_references.hpp"
@@ -29,6 +30,7 @@
 namespace bluegray {
 
 class Button;
+class Canvas;
 class CanvasGroup;
 class Image;
 class Text;
@@ -93,10 +95,18 @@ class UIAvANotification : public Singleton<UIAvANotification> {
     void StopShowingNotification(bool blockInteraction);
     // Every banner goes at once.
     void StopShowingNotifications();
+    // On "Over UI" while the AvA minimap asks for the duel's status over it, on "Default" otherwise.
+    void HandleLayer(bool open);
+
+    Weak<Canvas> _canvas;  // the layer's canvas
 
     float DisplayDuration() const { return displayDuration_; }
     // The banners waiting or on screen, the head first.
     std::deque<Weak<SceneObject>> Queued() const { return queue_; }
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     UIAvANotificationItem* AddBanner(float duration);
@@ -113,6 +123,7 @@ class UIAvANotification : public Singleton<UIAvANotification> {
     RoutineHandle queueRoutine_;
     RoutineHandle hideTimer_;
     RoutineHandle reminder_;
+    Subscription layer_;
 };
 
 // The layer with its banner template under `parent` (a stretched object on the map's interface).

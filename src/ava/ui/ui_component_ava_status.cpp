@@ -10,6 +10,7 @@
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
+#include "map/ports/map_ava_minimap.hpp"
 #include "model/state/ava_event.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -104,7 +105,15 @@ void UIComponentAvAStatus::OnEnable() {
     };
     whileShown_.push_back(GameManagerEvents::OnUpdateAvAOpponent.Subscribe(slide));
     whileShown_.push_back(GameManagerEvents::OnUpdateAvAAllianceStats.Subscribe(slide));
+    whileShown_.push_back(map_ava_minimap::OnChangeVisibility.Subscribe([self](bool open) {
+        if (UIComponentAvAStatus* board = self.Get()) board->HandleLayer(open);
+    }));
     Set();
+}
+
+void UIComponentAvAStatus::HandleLayer(bool open) {
+    if (Canvas* canvas = _canvas.Get())
+        canvas->sortingLayerID = SortingLayer::NameToID(open ? "Over UI" : "Default");
 }
 
 void UIComponentAvAStatus::OnDisable() {
@@ -204,6 +213,11 @@ UIComponentAvAStatus* BuildAvAStatus(SceneObject& area, bool onMapHud) {
     background->raycastTarget = false;
     auto* status = board->AddComponent<UIComponentAvAStatus>();
     status->_onMapHud = onMapHud;
+    // A canvas of its own, drawn where its parent's is until the minimap asks for it on top.
+    auto* canvas = board->AddComponent<Canvas>();
+    canvas->overrideSorting = true;
+    if (const Canvas* home = Canvas::Of(area)) canvas->sortingOrder = home->EffectiveSortingOrder();
+    status->_canvas = Weak<Canvas>(canvas);
     if (!onMapHud) TheAvAStatus() = hudBoard;
     Text* endsIn = views::Label("Ends In", board, {860, 34}, {0, 68}, 22);
     endsIn->alignment = Text::Alignment::Center;

@@ -61,6 +61,8 @@ class UIComponentAvAStatus final : public Component {
     Weak<UIComponentAvAParticipant> _opponentSide;
     Weak<Slider> _slider;
     Weak<Text> _endsInText;
+    // The board's own canvas, which HandleLayer moves between the sorting layers.
+    Weak<Canvas> _canvas;
     // The map HUD's board is the one Find answers; the event modal has a board of its own.
     bool _onMapHud = true;
 
@@ -75,6 +77,8 @@ class UIComponentAvAStatus final : public Component {
     void StartTimer();
     void UpdateTimer();
     void SetTime(const std::string& text);
+    // On "Over UI" while the AvA minimap asks for the status to stay over it, on "Default" otherwise.
+    void HandleLayer(bool open);
 
   protected:
     void Awake() override;

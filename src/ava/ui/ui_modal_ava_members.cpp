@@ -30,8 +30,6 @@
 namespace bluegray {
 namespace {
 
-constexpr float kAvAMemberRowHeight = 76;
-
 void AvAMembersToast(const std::string& title, const std::string& text) {
     if (UINotification* toasts = UINotification::Instance())
         toasts->Show(texts::Term(title), texts::Term(text), "_empty");
@@ -61,54 +59,6 @@ void AvAMembersHideCurrent() {
 }
 
 }  // namespace
-
-// ---- a member row
-
-void UIAvAMemberRow::SetAvARegistration(std::shared_ptr<AllianceMember> member, bool canRegister) {
-    _member = std::move(member);
-    Toggle* toggle = _toggle.Get();
-    if (!_member || toggle == nullptr) return;
-    toggle->onValueChanged.RemoveAllListeners();
-    toggle->SetIsOnWithoutNotify(_member->AvARegistered);
-    const auto& event = Game::Instance().AvAEvent;
-    const std::int32_t rank = AvAMembersRank();
-    toggle->interactable = event && canRegister && (rank == 4 || rank == 5);
-    if (toggle->interactable) {
-        const Weak<UIAvAMemberRow> self(this);
-        toggle->onValueChanged.AddListener([self](bool on) {
-            if (UIAvAMemberRow* row = self.Get()) row->OnToggle(on);
-        });
-    }
-    views::SetText(_name, Utils::EscapeRichText(_member->Name));
-    views::SetText(_power, Utils::FormatNumber(_member->Value));
-    bool available = false;
-    if (event)
-        for (std::uint32_t slot : _member->AvASelectedSlots)
-            available = available || slot == event->AllianceSelectedSlot;
-    SetAvAAvailability(available);
-}
-
-void UIAvAMemberRow::SetAvAAvailability(bool isAvailable) {
-    views::SetText(_availability,
-                   texts::Term(isAvailable ? "AvATimeSlotAvailable" : "AvATimeSlotNotAvailable"));
-    if (Text* text = _availability.Get())
-        text->color = isAvailable ? Utils::HexToColor("7CD34A") : Utils::HexToColor("FF6B5E");
-}
-
-void UIAvAMemberRow::OnToggle(bool isOn) {
-    const auto& event = Game::Instance().AvAEvent;
-    if (!_member || !event) return;
-    Game& game = Game::Instance();
-    if (isOn && game.RegisteredUsers.size() >= event->RequirementMaxMembers) {
-        if (Toggle* toggle = _toggle.Get()) toggle->SetIsOnWithoutNotify(false);
-        AvAMembersToast("AvaTooManyMembersErrorTitle", "AvaTooManyMembersErrorText");
-        return;
-    }
-    if (isOn)
-        ava::AvAOperations::RegisterUserToAvA(_member->UserId, _member->Value);
-    else
-        ava::AvAOperations::UnRegisterUserFromAva(_member->UserId, _member->Value);
-}
 
 // ---- the modal
 
@@ -140,12 +90,12 @@ void UIModalAvAMembers::OnDisable() {
 void UIModalAvAMembers::Set(const std::vector<std::shared_ptr<AllianceMember>>& members) {
     const AvAStages::Type stage = AvAMembersStage();
     _membersAvailableCountBySlot.clear();
-    for (const auto& weak : _rows)
-        if (UIAvAMemberRow* row = weak.Get()) {
-            row->Object().SetActive(false);
-            Destroy(&row->Object());
+    for (const auto& [object, row] : _members)
+        if (SceneObject* shown = object.Get()) {
+            shown->SetActive(false);
+            Destroy(shown);
         }
-    _rows.clear();
+    _members.clear();
     const auto& event = Game::Instance().AvAEvent;
     std::string description = texts::Term("AvaEventRegisterDescription");
     if (const auto at = description.find("{ALLIANCE_MIN_RANK}"); at != std::string::npos)
@@ -158,28 +108,21 @@ void UIModalAvAMembers::Set(const std::vector<std::shared_ptr<AllianceMember>>& 
     ScrollRect* scroll = _scrollRect.Get();
     RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
     const std::vector<std::shared_ptr<AllianceMember>> sorted = ava_rules::SortedMembers(members);
+    constexpr float kRowHeight = alliance_member_rows::kRowHeight;
     for (const auto& member : sorted) {
         if (member->AvARegistered) ava::AvAOperations::AddRegisteredMember(member->UserId, member->Value);
         if (content == nullptr) continue;
-        SceneObject* object = views::MakeRect(fmt::format("Member {}", _rows.size()), &content->Object(),
-                                              {880, kAvAMemberRowHeight - 6});
-        object->SetActive(false);
-        if (auto* rect = object->GetComponent<RectTransform>()) {
+        AllianceMemberRow* row = alliance_member_rows::BuildMemberRow(content->Object());
+        SceneObject& object = row->RowObject();
+        object.SetName(fmt::format("Member {}", _members.size()));
+        if (auto* rect = object.GetComponent<RectTransform>()) {
             rect->anchorMin = rect->anchorMax = {0.5f, 1};
-            rect->anchoredPosition = {0, -kAvAMemberRowHeight * (static_cast<float>(_rows.size()) + 0.5f)};
+            rect->anchoredPosition = {0, -kRowHeight * (static_cast<float>(_members.size()) + 0.5f)};
         }
-        object->AddComponent<Image>()->color = Utils::HexToColor("3A3126");
-        auto* row = object->AddComponent<UIAvAMemberRow>();
-        row->_toggle =
-            Weak<Toggle>(views::MakeToggle("Toggle", object, {70, 60}, {-395, 0}, std::string("o")));
-        row->_name = Weak<Text>(views::Label("Name", object, {360, 56}, {-130, 0}, 26));
-        row->_power = Weak<Text>(views::Label("Power", object, {200, 56}, {160, 0}, 24));
-        row->_availability = Weak<Text>(views::Label("Availability", object, {170, 56}, {355, 0}, 20));
-        object->SetActive(true);
         row->SetAvARegistration(member, stage == AvAStages::Type::Registration);
-        _rows.emplace_back(row);
+        _members.emplace_back(Weak<SceneObject>(&object), row);
     }
-    if (content != nullptr) content->sizeDelta.y = kAvAMemberRowHeight * static_cast<float>(_rows.size());
+    if (content != nullptr) content->sizeDelta.y = kRowHeight * static_cast<float>(_members.size());
     _membersAvailableCountBySlot = ava_rules::AvailabilityBySlot(sorted);
     if (UIAvATimeSlotSelector* selector = _uiAvATimeSlotSelector.Get())
         selector->SetAvailableInfo(_membersAvailableCountBySlot);
@@ -261,13 +204,20 @@ void UIModalAvAMembers::SelectTimeSlot(std::uint32_t selectedSlot) {
     _timeSlotChanged = event && selectedSlot != event->AllianceSelectedSlot;
     if (AvAMembersRegistered())
         _updateEnabled = !Game::Instance().RegisteredUsers.empty() && _timeSlotChanged;
-    for (const auto& weak : _rows)
-        if (UIAvAMemberRow* row = weak.Get(); row != nullptr && row->_member) {
-            bool available = false;
-            for (std::uint32_t slot : row->_member->AvASelectedSlots)
-                available = available || slot == selectedSlot;
-            row->SetAvAAvailability(available);
-        }
+    for (AllianceMemberRow* row : Rows()) {
+        if (!row->RowMember()) continue;
+        bool available = false;
+        for (std::uint32_t slot : row->RowMember()->AvASelectedSlots)
+            available = available || slot == selectedSlot;
+        row->SetAvAAvailability(available);
+    }
+}
+
+std::vector<AllianceMemberRow*> UIModalAvAMembers::Rows() const {
+    std::vector<AllianceMemberRow*> rows;
+    for (const auto& [object, row] : _members)
+        if (object.Get() != nullptr) rows.push_back(row);
+    return rows;
 }
 
 // ---- the layout
@@ -310,7 +260,7 @@ SceneObject* UIModalAvAMembers::Build(SceneObject& parent) {
     modal->_membersCount = Weak<Text>(Label("Count", body, {160, 40}, {-130, 450}, 26));
     Localize(Label("Power Label", body, {220, 40}, {110, 450}, 22), "AvaEventTotalPower");
     modal->_totalPower = Weak<Text>(Label("Power", body, {220, 40}, {340, 450}, 26));
-    modal->_scrollRect = Weak<ScrollRect>(MakeVerticalScroll("Members", body, {920, 1040}, {0, -110}));
+    modal->_scrollRect = Weak<ScrollRect>(MakeVerticalScroll("Members", body, {1000, 1040}, {0, -110}));
     const Weak<UIModalAvAMembers> self(modal);
     Button* registerButton = MakeButton("Register Button", body, {400, 100}, {-220, -740}, std::string(), 28);
     modal->_registerActionButton = Weak<Button>(registerButton);

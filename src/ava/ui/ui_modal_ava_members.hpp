@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "alliance/ports/alliance_member_rows.hpp"
 #include "model/state/alliance_records.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
@@ -30,20 +31,6 @@ class SceneObject;
 class Text;
 class Toggle;
 class UIAvATimeSlotSelector;
-
-// One member's row: registration toggle, name, power and availability for the chosen slot.
-class UIAvAMemberRow final : public Component {
-  public:
-    Weak<Toggle> _toggle;
-    Weak<Text> _name, _power, _availability;
-    std::shared_ptr<AllianceMember> _member;
-
-    void SetAvARegistration(std::shared_ptr<AllianceMember> member, bool canRegister);
-    void SetAvAAvailability(bool isAvailable);
-
-  private:
-    void OnToggle(bool isOn);
-};
 
 class UIModalAvAMembers final : public SimpleTweenScreen {
   public:
@@ -62,7 +49,9 @@ class UIModalAvAMembers final : public SimpleTweenScreen {
     bool _timeSlotChanged = false;
     bool _registerEnabled = false;
     bool _updateEnabled = false;
-    std::vector<Weak<UIAvAMemberRow>> _rows;
+    // The member shown by each row (rows of the alliance's member list, UIComponentUserDisplay).
+    std::vector<std::pair<Weak<SceneObject>, AllianceMemberRow*>> _members;
+    std::vector<AllianceMemberRow*> Rows() const;
 
     void Set(const std::vector<std::shared_ptr<AllianceMember>>& members);
     void SetMembersInfo(bool changeOccured);

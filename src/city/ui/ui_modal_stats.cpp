@@ -286,7 +286,7 @@ SceneObject* UIModalStats::CopyRow() {
     RectTransform* content = _content.Get();
     if (prefab == nullptr || content == nullptr) return nullptr;
     SceneObject* copy = InstantiateWithReferences(prefab->Object(), &content->Object());
-    copy->SetName("Stat");
+    views::NameUniquely(*copy, "Stat");
     rows_.emplace_back(copy);
     return copy;
 }

@@ -275,7 +275,8 @@ void UIUpgradeRequirementsHelperComponent::AddRequirementRow(RowType type, Upgra
     SceneObject* parent = _requirementScrollRect.Get();
     if (templateRow == nullptr || parent == nullptr) return;
     SceneObject* copy = InstantiateWithReferences(templateRow->Object(), parent);
-    if (const char* name = RowName(type)) copy->SetName(name);
+    // Rows of one type share the type's name: the later ones are numbered, so a path names each.
+    if (const char* name = RowName(type)) views::NameUniquely(*copy, name);
     StackRow(*copy, rows_.size());
     copy->SetActive(true);
     rows_.emplace_back(copy);

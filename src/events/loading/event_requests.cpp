@@ -49,6 +49,13 @@ JsonObject EventRequests::ClaimEventLeaderboardBody(std::int32_t eventId, const 
     return body;
 }
 
+JsonObject EventRequests::ClaimEventLeaderboardRewardBody(std::int32_t eventId, const std::string& kvkType) {
+    JsonObject body;
+    body["eventId"] = std::to_string(eventId);
+    if (!kvkType.empty()) body["kvkScope"] = kvkType;
+    return body;
+}
+
 JsonObject EventRequests::ClaimTasksEventTaskRewardBody(std::int32_t eventId, std::int32_t taskId) {
     JsonObject body;
     body["eventId"] = eventId;
@@ -75,6 +82,12 @@ Routine EventRequests::ClaimEventReward(Response& response, std::int32_t eventId
 Routine EventRequests::ClaimEventLeaderboard(Response& response, std::int32_t eventId, std::string kvkType) {
     return RequestManager::Instance().Send(ClaimLeaderboardPrizeRoute,
                                            ClaimEventLeaderboardBody(eventId, kvkType), response);
+}
+
+Routine EventRequests::ClaimEventLeaderboardReward(Response& response, std::int32_t eventId,
+                                                   std::string kvkType) {
+    return RequestManager::Instance().Send(ClaimLeaderboardPrizeRoute,
+                                           ClaimEventLeaderboardRewardBody(eventId, kvkType), response);
 }
 
 Routine EventRequests::ClaimTasksEventTaskReward(Response& response, std::int32_t eventId,

@@ -54,7 +54,10 @@ class EventRequests {
     static JsonObject UserEventRankingsBody(GameEvent::EventScope eventType, std::int32_t eventId);
     static JsonObject ClaimEventRewardBody(std::int32_t eventId, std::int32_t prizeId,
                                            const std::string& kvkType);
+    // The leaderboard claim of the events' loading (GameManager::ClaimEventLeaderboard) sends the
+    // event id as a number; the rankings modal's claim (ClaimEventLeaderboardReward) as its text.
     static JsonObject ClaimEventLeaderboardBody(std::int32_t eventId, const std::string& kvkType);
+    static JsonObject ClaimEventLeaderboardRewardBody(std::int32_t eventId, const std::string& kvkType);
     static JsonObject ClaimTasksEventTaskRewardBody(std::int32_t eventId, std::int32_t taskId);
     static JsonObject AllianceEventMembersBody(std::int32_t eventId);
 
@@ -62,6 +65,7 @@ class EventRequests {
     static Routine ClaimEventReward(Response& response, std::int32_t eventId, std::int32_t prizeId,
                                     std::string kvkType);
     static Routine ClaimEventLeaderboard(Response& response, std::int32_t eventId, std::string kvkType);
+    static Routine ClaimEventLeaderboardReward(Response& response, std::int32_t eventId, std::string kvkType);
     // RequestManager::ClaimTasksEventTaskReward. Its callers count only code 200 as a claimed task;
     // any other code (0 included) changes nothing.
     static Routine ClaimTasksEventTaskReward(Response& response, std::int32_t eventId, std::int32_t taskId);

@@ -29,6 +29,7 @@
 #include "ui/ports/web_shop_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
+#include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/reward_cells.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -254,14 +255,13 @@ void UIEventCalendarPopup::OpenEvent() {
     const GameEvent& event = *_gameEvent;
     if (event.Type == ServerType::RechargeRewards || event.Type == ServerType::ChainPromo) {
         PopupMetric("tapOnEventCalendarGoToEventButton", event, true);
-        if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
-        log::Info("[events] the store opens on its {} tab",
-                  event.Type == ServerType::ChainPromo ? "chain" : "event");
-        screen_opener::Open(store_screens::Store, false);
+        store_windows::OpenCanvasStore(event.Type == ServerType::ChainPromo ? StoreTab::ChainPromo
+                                                                            : StoreTab::Event);
         return;
     }
     if (event.Type == ServerType::RechargeRewardsWebshop) return OpenWebshop();
     PopupMetric("tapOnEventCalendarGoToEventButton", event, false);
+    UIWindow::ShowClean(nullptr, false, false);
     if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
     events_windows::OpenEventsWindow(event.Id);
 }

@@ -392,7 +392,7 @@ void UIModalEventRankings::ClaimEventLeaderBoard(const std::string& kvkScope, Sc
 Routine UIModalEventRankings::IClaimEventLeaderBoard(std::int32_t eventId, Weak<SceneObject> button,
                                                      std::string kvkScope) {
     Response response;
-    co_await EventRequests::ClaimEventLeaderboard(response, eventId, kvkScope);
+    co_await EventRequests::ClaimEventLeaderboardReward(response, eventId, kvkScope);
     // Only an accepted claim hides the button and clears the prize; a refusal or a lost reply
     // leaves both, so the player can claim again.
     if (response.Code() != static_cast<std::int32_t>(ResponseCode::Success)) {

@@ -207,6 +207,9 @@ void UIWindowEvents::ListEvents() {
         UIEventListing* row = header ? UIEventListing::BuildHeader(content->Object())
                                      : UIEventListing::Build(content->Object());
         _rows.emplace_back(row);
+        // Each row by its event, so that a path names one of them.
+        views::NameUniquely(row->Object(),
+                            header ? std::string("Header") : "Event " + std::to_string(record->Id));
         row->Object().SetActive(true);
         if (header) {
             row->SetHeader(*record);

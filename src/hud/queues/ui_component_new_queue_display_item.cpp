@@ -17,6 +17,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tween.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
 namespace {
@@ -562,7 +563,8 @@ void UIComponentNewQueueDisplayItem::KillProgressTween() {
 }
 
 void UIComponentNewQueueDisplayItem::NameObject() {
-    Object().SetName(CategoryName(_displayCategory) + "-" + std::to_string(_queueIndex));
+    // Two rows of one category with the same time left would share the name.
+    views::NameUniquely(Object(), CategoryName(_displayCategory) + "-" + std::to_string(_queueIndex));
 }
 
 void UIComponentNewQueueDisplayItem::OnDespawned() {

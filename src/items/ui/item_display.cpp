@@ -201,7 +201,7 @@ void ItemDisplay::SetData(const std::shared_ptr<Item>& item, bool /*canMarkAsSee
     if (!item) return;
     const std::optional<std::string> medal = Ports::Get<ItemCellsPort>().TalentImagePathOfTalentPart(
         static_cast<std::uint32_t>(item->IntegerId()));
-    Object().SetName(item->GetTitle() + " " + (item->IsTemporary() ? "True" : "False"));
+    views::NameUniquely(Object(), item->GetTitle() + " " + (item->IsTemporary() ? "True" : "False"));
     if (_itemName) {
         std::string name = item->GetTooltipTitle();
         if (mergeNameAndAmount)

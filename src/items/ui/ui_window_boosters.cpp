@@ -605,12 +605,12 @@ void UIModalPlayerBuffs::OnShow() {
         static constexpr const char* kNames[] = {"EconomySpeed", "EconomyResources", "TroopsMilitary",
                                                  "TroopsResources", "Lord"};
         const auto index = static_cast<std::size_t>(category);
-        SceneObject* header = line("Header", {900, 60}, y);
+        SceneObject* header = line(std::string("Header ") + (index < 5 ? kNames[index] : ""), {900, 60}, y);
         Label("Text", header, {900, 60}, {}, 32)->text =
             texts::Term(std::string("BoostsMenu") + (index < 5 ? kNames[index] : ""));
         y -= 65;
         for (std::int32_t type : types) {
-            SceneObject* row = line("Row", {900, 50}, y);
+            SceneObject* row = line("Row " + std::to_string(type), {900, 50}, y);
             Label("Name", row, {600, 50}, {-150, 0}, 26)->text = BonusTypes::GetBonusLocalizedName(type);
             Text* value = Label("Value", row, {300, 50}, {300, 0}, 26);
             value->text = ValueText(type);

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "map/ports/map_ava_minimap.hpp"
 #include "map/ports/map_windows.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/map_tools_records.hpp"
@@ -85,7 +86,8 @@ class UIWindowAvAMiniMap final : public SimpleTweenScreen, public UIWindowAvAMin
 
     static inline Event<bool> OnTogglePoints;
     static inline Event<bool> OnToggleNames;
-    static inline Event<bool> OnChangeVisibility;
+    // The duel's widgets listen to it through the map's ports.
+    static inline Event<bool>& OnChangeVisibility = map_ava_minimap::OnChangeVisibility;
 
     Weak<Text> _title;
     Weak<RectTransform> _mapZone;

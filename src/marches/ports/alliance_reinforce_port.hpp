@@ -1,4 +1,5 @@
-// What the alliance's member list asks of the marches: the reinforce status of a member's city.
+// What the alliance's member list asks of the marches: the reinforce status of a member's city and
+// the refresh of the main screen's march button.
 // Provided by the marches; without them nothing opens (logged). Main thread only.
 #pragma once
 
@@ -14,6 +15,9 @@ class AllianceReinforcePort {
     virtual void ShowReinforceStatus(const GridVector& /*coordinates*/) {
         log::Warn("[alliance] no reinforcement window: the marches are not installed");
     }
+    // MarchManager::CheckMarchMenuButton: the main screen's march button counts the marches out
+    // (those the member list sent included).
+    virtual void CheckMarchMenuButton() {}
 };
 
 }  // namespace bluegray

@@ -173,6 +173,9 @@ struct AllianceGift {
     bool IsAvailable = false;
     std::string Reward;
     std::shared_ptr<Item> RewardItem;
+    // The "reward" object the text was read from, kept so that the text can be written again once
+    // the terms arrive or change (null when the gift shows no reward).
+    JsonNode RewardRecord;
     std::string PlayerName;
     std::int32_t PackId = -1;
     void UpdatePackIdAndPlayerName(const AllianceGift& other) {

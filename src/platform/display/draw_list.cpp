@@ -114,6 +114,7 @@ struct WidgetEntry {
 struct Batch {
     enum class Kind { Canvas, Widgets };
     Kind kind = Kind::Canvas;
+    int sortingLayer = 0;
     int sortingOrder = 0;
     int depth = 0;
     const Canvas* canvas = nullptr;
@@ -132,6 +133,7 @@ class Builder {
             Gather(*root, kLoose, -1, false);
         DrawCameras();
         std::stable_sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
+            if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
             if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
             return a.depth < b.depth;
         });
@@ -222,6 +224,7 @@ class Builder {
             } else if (!canvasHidden && (canvas->IsRoot() || canvas->overrideSorting)) {
                 Batch batch;
                 batch.kind = Batch::Kind::Canvas;
+                batch.sortingLayer = canvas->EffectiveSortingLayer();
                 batch.sortingOrder = canvas->EffectiveSortingOrder();
                 batch.canvas = canvas;
                 batches_.push_back(std::move(batch));

@@ -40,6 +40,8 @@ class SceneObject final : public EngineObject {
 
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    // Destroy was called on it: it goes at the end of the frame.
+    bool IsDestroyQueued() const { return destroyQueued_; }
     void SetActive(bool active);
 
     SceneObject* Parent() const { return parent_; }

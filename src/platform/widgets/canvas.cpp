@@ -39,6 +39,19 @@ bool Canvas::IsDrawn() const {
     return true;
 }
 
+int SortingLayer::NameToID(std::string_view name) {
+    return name == "Over UI" ? OverUI : Default;
+}
+
+const char* SortingLayer::IDToName(int id) {
+    return id == OverUI ? "Over UI" : "Default";
+}
+
+int Canvas::EffectiveSortingLayer() const {
+    if (IsRoot() || overrideSorting) return sortingLayerID;
+    return Of(*Object().Parent())->EffectiveSortingLayer();
+}
+
 int Canvas::EffectiveSortingOrder() const {
     if (IsRoot() || overrideSorting) return sortingOrder;
     return Of(*Object().Parent())->EffectiveSortingOrder();

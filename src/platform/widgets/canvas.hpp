@@ -16,6 +16,8 @@
 // - Main thread only.
 #pragma once
 
+#include <string_view>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -46,6 +48,16 @@ class CanvasGroup : public Component {
     static Effective For(const SceneObject& object);
 };
 
+// The sorting layers a canvas draws on, in drawing order: every canvas of "Default" first, by its
+// sorting order, then every canvas of "Over UI" (for widgets that must stay above every screen).
+// An unknown name is "Default".
+struct SortingLayer {
+    static constexpr int Default = 0;
+    static constexpr int OverUI = 1;
+    static int NameToID(std::string_view name);
+    static const char* IDToName(int id);
+};
+
 // A canvas: the root of a drawn interface tree, or a nested canvas with its own sorting order.
 class Canvas : public Component {
   public:
@@ -66,6 +78,8 @@ class Canvas : public Component {
     static Canvas* Of(const SceneObject& object);
     // The sorting order that applies: its own when it is a root or overrides, else its parent canvas's.
     int EffectiveSortingOrder() const;
+    // The sorting layer that applies, taken as the sorting order is.
+    int EffectiveSortingLayer() const;
     bool IsRoot() const;
     // Drawn (and hit-tested): enabled, on an active object, and every canvas above it enabled too;
     // switching a root canvas off hides the canvases nested in it.

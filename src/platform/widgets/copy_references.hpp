@@ -18,7 +18,9 @@ struct ICopyRetargetable {
     virtual void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) = 0;
 };
 
-// Instantiate, then retarget every ICopyRetargetable component of the copy.
+// Instantiate, then retarget every ICopyRetargetable component of the copy. A copy whose name
+// ("X(Clone)") another child of `parent` holds already is numbered ("X(Clone) (2)"), so that the rows
+// copied from one template are each named by their path.
 SceneObject* InstantiateWithReferences(const SceneObject& original, SceneObject* parent);
 
 template <typename T>

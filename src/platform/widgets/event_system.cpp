@@ -28,7 +28,8 @@ void CollectHits(const SceneObject& object, const Canvas& home, Vector2 point, i
     if (const Graphic* graphic = object.GetComponent<Graphic>(); graphic && graphic->Raycast(point)) {
         const Canvas* canvas = Canvas::Of(object);
         hits.push_back({Weak<SceneObject>(const_cast<SceneObject*>(&object)),
-                        canvas ? canvas->EffectiveSortingOrder() : 0, depth});
+                        canvas ? canvas->EffectiveSortingOrder() : 0, depth,
+                        canvas ? canvas->EffectiveSortingLayer() : 0});
     }
     for (const SceneObject* child : object.Children()) CollectHits(*child, home, point, depth, hits);
 }
@@ -62,6 +63,7 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     int depth = 0;
     CollectHits(Object(), *canvas, screenPoint, depth, own);
     std::stable_sort(own.begin(), own.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
         return a.depth > b.depth;
     });
@@ -112,6 +114,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
         if (a.sortPriority != b.sortPriority) return a.sortPriority > b.sortPriority;
         if (a.renderPriority != b.renderPriority) return a.renderPriority > b.renderPriority;
+        if (a.hit.sortingLayer != b.hit.sortingLayer) return a.hit.sortingLayer > b.hit.sortingLayer;
         if (a.hit.sortingOrder != b.hit.sortingOrder) return a.hit.sortingOrder > b.hit.sortingOrder;
         if (a.caster != b.caster) return a.caster > b.caster;  // enabled later: drawn later
         return false;

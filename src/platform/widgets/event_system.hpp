@@ -76,7 +76,8 @@ struct IDeselectHandler {
 struct RaycastResult {
     Weak<SceneObject> object;
     int sortingOrder = 0;
-    int depth = 0;  // draw order within its raycaster, higher is drawn later (on top)
+    int depth = 0;         // draw order within its raycaster, higher is drawn later (on top)
+    int sortingLayer = 0;  // the canvas's sorting layer: a higher one is drawn over every lower one
 };
 
 // A hit tester. The canvas one (GraphicRaycaster) tests the graphics of its canvas; other parts plug

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -74,7 +75,11 @@ std::string TreeDump::Describe(const SceneObject& object) {
         parts.push_back(RectText(r.x, r.y, r.width, r.height));
     }
     if (const Canvas* canvas = object.GetComponent<Canvas>()) {
-        parts.push_back(fmt::format("canvas {}{}", canvas->EffectiveSortingOrder(),
+        const int layer = canvas->EffectiveSortingLayer();
+        parts.push_back(fmt::format("canvas {}{}{}", canvas->EffectiveSortingOrder(),
+                                    layer == SortingLayer::Default
+                                        ? std::string()
+                                        : std::string(" on ") + SortingLayer::IDToName(layer),
                                     canvas->Enabled() ? "" : " (disabled)"));
     }
     if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group != nullptr && group->alpha < 1) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -172,6 +173,11 @@ class Checker {
         }
         for (const SceneObject* root : scenes_->DontDestroyOnLoadScene().GetRootObjects()) visit(*root);
         CheckTexts();
+        for (const Scene* scene : scenes_->LoadedScenes()) {
+            for (const SceneObject* root : scene->GetRootObjects()) CheckSiblingNames(*root);
+        }
+        for (const SceneObject* root : scenes_->DontDestroyOnLoadScene().GetRootObjects())
+            CheckSiblingNames(*root);
         return std::move(problems_);
     }
 
@@ -201,7 +207,9 @@ class Checker {
         const SceneObject* panel = nullptr;
         const SceneObject* root = &object;
         const SceneObject* below = nullptr;
+        const SceneObject* dialog = nullptr;
         for (const SceneObject* at = &object; at != nullptr; below = at, at = at->Parent()) {
+            if (screen == nullptr && dialog == nullptr && IsDialog(*at)) dialog = at;
             if (at->GetComponent<BaseScreen>() != nullptr) screen = at;
             if (const auto* c = at->GetComponent<Canvas>(); c != nullptr && c->IsRoot()) {
                 canvas = at;
@@ -210,7 +218,12 @@ class Checker {
             if (at->GetComponent<WidgetPanel>() != nullptr) panel = at;
             root = at;
         }
-        const SceneObject* unit = screen ? screen : layer ? layer : canvas ? canvas : panel ? panel : root;
+        const SceneObject* unit = dialog   ? dialog
+                                  : screen ? screen
+                                  : layer  ? layer
+                                  : canvas ? canvas
+                                  : panel  ? panel
+                                           : root;
         units_.emplace(&object, unit);
         return unit;
     }
@@ -237,7 +250,25 @@ class Checker {
                near(rect->offsetMin(), {0, 0}) && near(rect->offsetMax(), {0, 0});
     }
 
-    static bool IsScreen(const SceneObject& unit) { return unit.GetComponent<BaseScreen>() != nullptr; }
+    bool IsScreen(const SceneObject& unit) const {
+        return unit.GetComponent<BaseScreen>() != nullptr || IsDialog(unit);
+    }
+
+    // A dialog inside a screen: a shade stretched over its parent that catches the touches (a
+    // graphic over most of the screen) with controls of its own on it. Laid over the rest of its
+    // screen, it is a part of its own: what it covers is meant to be covered.
+    bool IsDialog(const SceneObject& object) const {
+        if (object.GetComponent<BaseScreen>() != nullptr || !IsLayer(object)) return false;
+        const auto* image = object.GetComponent<Image>();
+        if (image == nullptr || !image->Enabled() || !image->raycastTarget || !IsBlocker(object))
+            return false;
+        std::function<bool(const SceneObject&)> hasControl = [&](const SceneObject& at) {
+            for (const SceneObject* child : at.Children())
+                if (IsCanvasControl(*child) || hasControl(*child)) return true;
+            return false;
+        };
+        return hasControl(object);
+    }
 
     // The control a touch on `object` goes to: the nearest one at or above it.
     static const SceneObject* ControlOf(const SceneObject& object) {
@@ -548,6 +579,27 @@ class Checker {
         if (labels > 0 && !shown) Report(control, Rule::Placeholder, "its label is empty");
     }
 
+    // ---- names ----
+
+    // Two shown children of one parent with the same name: the later ones are unreachable by path.
+    // A child counts as shown when it is active and something at or below it is drawn.
+    void CheckSiblingNames(const SceneObject& parent) {
+        if (!parent.ActiveInHierarchy()) return;
+        std::unordered_map<std::string, std::size_t> first;
+        const std::vector<SceneObject*> children = parent.Children();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const SceneObject* child = children[i];
+            if (!child->ActiveInHierarchy() || !drawnBelow_.contains(child)) continue;
+            const auto [at, fresh] = first.emplace(child->Name(), i);
+            if (!fresh)
+                Report(*child, Rule::DuplicateName,
+                       fmt::format("child {} of its parent has the name of shown child {}, which its path "
+                                   "reaches instead",
+                                   i, at->second));
+        }
+        for (const SceneObject* child : parent.Children()) CheckSiblingNames(*child);
+    }
+
     // ---- texts ----
 
     struct ShownText {
@@ -766,6 +818,8 @@ const char* LayoutProblem::RuleName(Rule rule) {
             return "overlap";
         case Rule::Placeholder:
             return "placeholder";
+        case Rule::DuplicateName:
+            return "duplicate name";
     }
     return "?";
 }

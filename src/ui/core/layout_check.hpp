@@ -11,6 +11,8 @@
 //   least 3:1 (contrast ratio of relative luminances) against what is drawn under it, not overlap
 //   another shown text and not be a placeholder: "not SET", a term key shown instead of its text,
 //   or a control whose label texts are all empty.
+// - two shown siblings do not share a name: a path names one object, and a tap by path reaches the
+//   first of them only.
 // A control or text that a scroll view has scrolled out of its viewport is not checked. Texts lay
 // out with the system font as the painter does; without one the frame rule is left out.
 //
@@ -28,14 +30,15 @@ namespace bluegray {
 class SceneObject;
 
 struct LayoutProblem {
-    enum class Rule { OffScreen, Clipped, Covered, Overflow, Contrast, Overlap, Placeholder };
+    enum class Rule { OffScreen, Clipped, Covered, Overflow, Contrast, Overlap, Placeholder, DuplicateName };
 
     Weak<SceneObject> object;
     std::string path;  // the object's path when the check ran
     Rule rule = Rule::OffScreen;
     std::string detail;
 
-    // "off-screen", "clipped", "covered", "overflow", "contrast", "overlap", "placeholder".
+    // "off-screen", "clipped", "covered", "overflow", "contrast", "overlap", "placeholder",
+    // "duplicate name".
     static const char* RuleName(Rule rule);
     // One line: "PATH: RULE: DETAIL".
     std::string Line() const;

@@ -3,7 +3,16 @@
 #include <array>
 #include <utility>
 
+#include "model/state/neighbour_records.hpp"
+#include "platform/log/log.hpp"
+#include "platform/standins/in_app_store.hpp"
+
 namespace bluegray {
+
+void StorePort::BuyPackage(const IAPStoreProduct& product) {
+    log::Info("[store] the purchase of pack {} goes to the device's store", product.ProductBackEndId);
+    InAppStore::Instance().BuyProduct(product.ProductBackEndId);
+}
 
 std::optional<StoreSection> StoreSectionFromName(std::string_view name) {
     static constexpr std::array<std::pair<std::string_view, StoreSection>, 10> kNames = {{

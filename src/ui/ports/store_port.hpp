@@ -8,6 +8,8 @@
 
 namespace bluegray {
 
+struct IAPStoreProduct;
+
 // The store tabs, with the values the server and the store's links use.
 enum class StoreSection : int {
     Promos = 0,
@@ -53,6 +55,9 @@ class StorePort {
     virtual bool HasStoreExclamationMark() const { return false; }
     // The VIP window has something to collect (a VIP chest, the daily chest or VIP points).
     virtual bool VipHasNotification() const { return false; }
+    // GameManager::BuyPackage: starts the purchase of a store product. Without the store the
+    // device's store is asked for the product at once (its stand-in records the purchase).
+    virtual void BuyPackage(const IAPStoreProduct& product);
 };
 
 }  // namespace bluegray

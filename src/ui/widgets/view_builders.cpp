@@ -1,8 +1,10 @@
 #include "ui/widgets/view_builders.hpp"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
+#include "platform/scene/scene_object.hpp"
 #include "platform/widgets/mask.hpp"
 #include "platform/widgets/rect_transform.hpp"
 
@@ -10,6 +12,7 @@ namespace bluegray::views {
 
 SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
     SceneObject* object = SceneObject::Create(name, parent);
+    NameUniquely(*object, name);
     auto* rect = object->AddComponent<RectTransform>();
     rect->sizeDelta = size;
     rect->anchoredPosition = at;
@@ -18,6 +21,7 @@ SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size
 
 SceneObject* Stretched(const std::string& name, SceneObject* parent) {
     SceneObject* object = SceneObject::Create(name, parent);
+    NameUniquely(*object, name);
     object->AddComponent<RectTransform>()->Stretch();
     return object;
 }
@@ -108,6 +112,20 @@ void AnchorToBottom(SceneObject& part, float y) {
     auto* rect = part.GetComponent<RectTransform>();
     rect->anchorMin = rect->anchorMax = {0.5f, 0};
     rect->anchoredPosition = {rect->anchoredPosition.x, y};
+}
+
+void NameUniquely(SceneObject& object, const std::string& name) {
+    const SceneObject* parent = object.Parent();
+    const auto taken = [&](const std::string& candidate) {
+        if (parent == nullptr) return false;
+        for (const SceneObject* sibling : parent->Children())
+            if (sibling != &object && !sibling->IsDestroyQueued() && sibling->Name() == candidate)
+                return true;
+        return false;
+    };
+    std::string unique = name;
+    for (int n = 2; taken(unique); ++n) unique = name + " (" + std::to_string(n) + ")";
+    object.SetName(unique);
 }
 
 void SetText(const Weak<Text>& text, std::string value) {

@@ -14,9 +14,11 @@
 
 namespace bluegray::views {
 
-// A child object with a rectangle of `size` at `at` (anchored position).
+// A child object with a rectangle of `size` at `at` (anchored position). A name that a sibling holds
+// already is numbered (NameUniquely), so that every part of a view is named by its path; the parts
+// below (labels, pictures, buttons, toggles, sliders) are made with it.
 SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 size = {}, Vector2 at = {});
-// A child object whose rectangle fills its parent.
+// A child object whose rectangle fills its parent (numbered as MakeRect's).
 SceneObject* Stretched(const std::string& name, SceneObject* parent);
 // A text that lets touches through to what lies beneath it.
 Text* Label(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at, float fontSize = 30,
@@ -80,5 +82,10 @@ void Show(const Weak<T>& component, bool shown) {
 }
 void SetInteractable(const Weak<Button>& button, bool value);
 bool Interactable(const Weak<Button>& button);
+
+// Names the object `name`, or, when another child of its parent has that name already, `name`
+// followed by " (2)", " (3)" ...: two siblings of one name leave the later one unreachable by path.
+// A sibling on its way out (destroyed at the frame's end) keeps no name from the new one.
+void NameUniquely(SceneObject& object, const std::string& name);
 
 }  // namespace bluegray::views

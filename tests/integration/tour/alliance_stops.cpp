@@ -1,7 +1,9 @@
 // The alliance's tour stops: the profile of the player's alliance (or of the first one listed), as
 // the alliance menu's profile button fetches it, without either an empty record; the pages the
 // alliance window's menu opens inside the window (the management, the warehouse, the gifts, the
-// help requests, the buildings); and the member list's Manage panel of a member.
+// help requests, the buildings); and the member list's Manage panel of a member, its change of rank
+// and a rank's privileges.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +17,8 @@
 #include "integration/tour/tour_stops.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
+#include "platform/reactive/interval.hpp"
+#include "platform/reactive/subscription.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -55,28 +59,88 @@ SubState MenuPage(const char* button, const char* page) {
             &PlayerIsAllianceMember};
 }
 
-// The member list's Manage panel, as a tap on the first member row that offers it opens it.
-bool TapTheFirstManageButton() {
+// The member list's Manage panel, as a tap on the first member row that offers it opens it; with
+// `belowTheOwnRank`, the first of a member whose rank the player may change.
+bool TapAManageButton(bool belowTheOwnRank) {
     const ScreenManager* screens = ScreenManager::Find();
     auto* members =
         dynamic_cast<UIModalAllianceMembers*>(screens != nullptr ? screens->Current.Get() : nullptr);
     RecyclingList* list = members != nullptr ? members->_scroller.Get() : nullptr;
-    if (list == nullptr) return false;
+    const Game& game = Game::Instance();
+    if (list == nullptr || !game.m_User) return false;
     for (RecyclingCellView* view : list->ActiveCellViews()) {
         auto* row = dynamic_cast<UIComponentUserDisplay*>(view);
         Button* manage = row != nullptr ? row->_actionButton.Get() : nullptr;
-        if (manage != nullptr && manage->Object().ActiveInHierarchy() && manage->interactable)
-            return PlayerInput::Tap(manage->Object());
+        if (manage == nullptr || !manage->Object().ActiveInHierarchy() || !manage->interactable) continue;
+        const auto& member = row->Shown().AllianceMember;
+        if (belowTheOwnRank &&
+            (!member || static_cast<std::int64_t>(member->Rank) >= game.m_User->AllianceRank))
+            continue;
+        return PlayerInput::Tap(manage->Object());
     }
     return false;
 }
 
-bool ManagePanelShown() {
+bool TapTheFirstManageButton() {
+    return TapAManageButton(false);
+}
+
+UIModalAllianceMembers* CurrentMemberList() {
     const ScreenManager* screens = ScreenManager::Find();
-    const auto* members =
-        dynamic_cast<const UIModalAllianceMembers*>(screens != nullptr ? screens->Current.Get() : nullptr);
-    const UIModalManageAllianceMember* panel = members != nullptr ? members->_manageModal.Get() : nullptr;
+    return dynamic_cast<UIModalAllianceMembers*>(screens != nullptr ? screens->Current.Get() : nullptr);
+}
+
+UIModalManageAllianceMember* ManagePanel() {
+    UIModalAllianceMembers* members = CurrentMemberList();
+    return members != nullptr ? members->_manageModal.Get() : nullptr;
+}
+
+bool ManagePanelShown() {
+    const UIModalManageAllianceMember* panel = ManagePanel();
     return panel != nullptr && panel->Object().ActiveInHierarchy();
+}
+
+// The Manage panel's change-rank view, as its modify-rank button opens it once the panel shows.
+Subscription& ChangeRankTap() {
+    static Subscription tap;
+    return tap;
+}
+
+bool TapManageThenModifyRank() {
+    if (!TapAManageButton(true)) return false;
+    ChangeRankTap() = After(0.5, [] {
+        UIModalManageAllianceMember* panel = ManagePanel();
+        Button* modify = panel != nullptr ? panel->_modifyRankButton.Get() : nullptr;
+        if (modify != nullptr && modify->Object().ActiveInHierarchy()) PlayerInput::Tap(modify->Object());
+    });
+    return true;
+}
+
+bool ChangeRankViewShown() {
+    const UIModalManageAllianceMember* panel = ManagePanel();
+    const UIViewAllianceChangeRank* view = panel != nullptr ? panel->_changeRankView.Get() : nullptr;
+    return view != nullptr && view->Object().ActiveInHierarchy();
+}
+
+// The rank privileges, as the first rank header's button opens them.
+bool TapTheFirstPrivilegesButton() {
+    UIModalAllianceMembers* members = CurrentMemberList();
+    RecyclingList* list = members != nullptr ? members->_scroller.Get() : nullptr;
+    if (list == nullptr) return false;
+    for (RecyclingCellView* view : list->ActiveCellViews()) {
+        auto* row = dynamic_cast<UIComponentUserDisplay*>(view);
+        Button* header = row != nullptr ? row->_headerButton.Get() : nullptr;
+        if (header != nullptr && header->Object().ActiveInHierarchy() && header->interactable)
+            return PlayerInput::Tap(header->Object());
+    }
+    return false;
+}
+
+bool PrivilegesShown() {
+    UIModalAllianceMembers* members = CurrentMemberList();
+    const UIModalAllianceRanksPrivileges* modal =
+        members != nullptr ? members->_ranksPrivilegesModal.Get() : nullptr;
+    return modal != nullptr && modal->Object().ActiveInHierarchy();
 }
 
 }  // namespace
@@ -97,10 +161,21 @@ std::vector<ScreenStops> AllianceStops() {
          }},
         {UIModalAllianceMembers::kScreenName,
          {},
-         // Its layout and its siblings' names are being mended (issue 109): switch the check on by
-         // removing the reason once that fix is merged.
-         {{"a member's Manage panel", &TapTheFirstManageButton, &ManagePanelShown,
-           "the Manage panel's layout and sibling names, issue 109", &PlayerIsAllianceMember}}},
+         {{"a member's Manage panel",
+           &TapTheFirstManageButton,
+           &ManagePanelShown,
+           {},
+           &PlayerIsAllianceMember},
+          {"a member's change of rank",
+           &TapManageThenModifyRank,
+           &ChangeRankViewShown,
+           {},
+           &PlayerIsAllianceMember},
+          {"a rank's privileges",
+           &TapTheFirstPrivilegesButton,
+           &PrivilegesShown,
+           {},
+           &PlayerIsAllianceMember}}},
     };
 }
 

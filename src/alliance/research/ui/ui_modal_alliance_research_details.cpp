@@ -144,12 +144,69 @@ void UIAllianceResearchItemListing::Set(const std::string& amount, const std::st
     description_ = descriptionText;
 }
 
+void UIAllianceResearchItemListing::Set(const std::string& resourceId, std::int64_t neededAmount) {
+    const bool numeric = !resourceId.empty() && resourceId.size() < 10 &&
+                         resourceId.find_first_not_of("0123456789") == std::string::npos;
+    const std::int32_t type = numeric ? std::stoi(resourceId) : 0;
+    std::string sprite = "alliance_loyalty_points";
+    std::string atlasName;
+    std::string name = texts::Term("AllianceLoyaltyPoints");
+    if (numeric) {
+        name = ResourcesTypes::GetLocalizedResourceName(type);
+        sprite = type > 0 && static_cast<std::size_t>(type) < ResourcesTypes::stringId.size()
+                     ? fmt::format("{}_l", ResourcesTypes::stringId[static_cast<std::size_t>(type)])
+                     : std::string();
+        if (const WidgetAtlas* atlas = DonateGameItemsAtlas()) atlasName = atlas->name;
+    }
+    if (Image* icon = _icon.Get()) {
+        icon->spriteName = sprite;
+        icon->atlasName = atlasName;
+    }
+    const auto& storage = Game::Instance().AllianceResearchCurrentResources;
+    const auto held = storage.find(resourceId);
+    const std::int64_t have = held != storage.end() ? static_cast<std::int64_t>(held->second) : 0;
+    HasEnough = have >= neededAmount;
+    const std::string needed = Utils::FormatNumberKilo(neededAmount);
+    const std::string owned = Utils::FormatNumberKilo(have);
+    // What the storage lacks shows the amount held on a line of its own, under the need.
+    views::SetText(_amount, HasEnough ? "<color=#008C00>" + needed + "</color>"
+                                      : "<color=#CC0000>" + needed + "</color><br>/" + owned);
+    title_ = Utils::EscapeRichText(name);
+    description_ = needed + "/" + owned;
+}
+
 void UIAllianceResearchItemListing::ShowTooltip() const {
     auto* trigger = const_cast<SceneObject&>(Object()).GetComponent<TooltipTrigger>();
     if (trigger == nullptr) trigger = const_cast<SceneObject&>(Object()).AddComponent<TooltipTrigger>();
     trigger->SetText("TitleText", title_);
     trigger->SetText("BodyText", description_);
     trigger->ShowTooltip();
+}
+
+UIAllianceResearchItemListing* UIAllianceResearchItemListing::BuildCost(SceneObject& parent,
+                                                                        const std::string& name, Vector2 at) {
+    // A light card, so that the green and the red of the amounts stand out from it.
+    SceneObject* object = MakeRect(name, &parent, {140, 150}, at);
+    object->AddComponent<Image>()->color = Color{0.93f, 0.9f, 0.82f, 1};
+    auto* item = object->AddComponent<UIAllianceResearchItemListing>();
+    item->_icon = Weak<Image>(views::Picture("Icon", object, {64, 64}, {0, 36}));
+    item->_icon.Get()->raycastTarget = false;
+    Text* amount = Label("Amount", object, {134, 70}, {0, -36}, 24, Color{0.1f, 0.1f, 0.1f, 1});
+    amount->alignment = Text::Alignment::Center;
+    item->_amount = Weak<Text>(amount);
+    // The tooltip stands at the card's top right and stays while the player reads the others.
+    auto* trigger = object->AddComponent<TooltipTrigger>();
+    trigger->options.styleName = "CleanSimpleTitle";
+    trigger->options.position = TooltipPosition::Above;
+    trigger->options.alignment = TooltipAlignment::End;
+    trigger->options.maxTextWidth = 300;
+    trigger->options.staysOpen = true;
+    trigger->options.blocking = false;
+    Weak<UIAllianceResearchItemListing> self(item);
+    object->AddComponent<Button>()->onClick.AddListener([self] {
+        if (const UIAllianceResearchItemListing* listing = self.Get()) listing->ShowTooltip();
+    });
+    return item;
 }
 
 void UIComponentAllianceResearchItems::Set() {
@@ -571,6 +628,12 @@ void UIModalAllianceResearchDetails::SetDetails(std::shared_ptr<AllianceResearch
                                              : std::to_string(r.Player.CurrentLevel) + "/" +
                                                    std::to_string(r.Config.MaxLevel));
     views::Show(_lockedMark, _isLocked);
+    views::Show(_stateInProgress, r.GetState() == ResearchState::InProgress);
+    if (Image* icon = _researchIcon.Get()) {
+        const auto [sprite, atlas] = AllianceResearchConfig::GetAllianceResearchIconAtlasPair(r.Config.Type);
+        icon->spriteName = sprite;
+        icon->atlasName = atlas;
+    }
 
     const auto running = ResearchRunning();
     const bool thisRunning = running && running == _allianceResearch;
@@ -608,19 +671,33 @@ void UIModalAllianceResearchDetails::SetDetails(std::shared_ptr<AllianceResearch
 }
 
 void UIModalAllianceResearchDetails::SetInProgress() {
-    const Game& game = Game::Instance();
     if (ResearchRunning() == nullptr) {
+        _timerObservable = {};
         views::SetText(_inProgressText, texts::Term("AllianceResearchMaxLevel"));
         return;
     }
-    const auto& running = game.AllianceResearchInProgress;
-    const auto left =
-        running
-            ? std::chrono::floor<std::chrono::seconds>(running->ResearchExpireAt - Clock::ServerNow()).count()
-            : 0;
-    views::SetText(_inProgressText,
-                   texts::Term("AllianceResearchInProgress") + ": <br> <b>" +
-                       Utils::FormatTime(static_cast<double>(std::max<std::int64_t>(0, left))) + "</b>");
+    // The countdown of the research the alliance runs, whichever research the modal shows.
+    const auto& running = Game::Instance().AllianceResearchInProgress;
+    if (!running || running->ResearchExpireAt <= Clock::ServerNow()) return;
+    _time = static_cast<float>(
+        std::chrono::floor<std::chrono::seconds>(running->ResearchExpireAt - Clock::ServerNow()).count());
+    _timerObservable = {};
+    SceneObject* area = _inProgressArea.Get();
+    Weak<UIModalAllianceResearchDetails> self(this);
+    _timerObservable = Interval(
+        1,
+        [self](std::int64_t) {
+            UIModalAllianceResearchDetails* modal = self.Get();
+            if (modal == nullptr) return;
+            if (modal->_time <= 0) {
+                modal->_timerObservable = {};
+                return;
+            }
+            views::SetText(modal->_inProgressText, texts::Term("AllianceResearchInProgress") + ": <br> <b>" +
+                                                       Utils::FormatTime(modal->_time) + "</b>");
+            modal->_time -= 1;
+        },
+        {.tickAtStart = true, .owner = area != nullptr ? area : &Object(), .stopOnDisable = true});
 }
 
 void UIModalAllianceResearchDetails::SetRequirements() {
@@ -641,7 +718,7 @@ void UIModalAllianceResearchDetails::SetRequirements() {
         const std::string name =
             prerequisite ? prerequisite->GetResearchTitle() : std::string(AllianceResearchTypeName(type));
         Button* row = views::MakeButton(
-            "Requirement", holder, {800, 70}, {0, y},
+            "Requirement " + std::string(AllianceResearchTypeName(type)), holder, {800, 70}, {0, y},
             Utils::EscapeRichText(name) + " " + texts::Term("Level") + " " + Utils::FormatNumber(level), 26);
         y -= 80;
         if (!prerequisite) continue;
@@ -652,30 +729,33 @@ void UIModalAllianceResearchDetails::SetRequirements() {
     }
 }
 
+std::vector<UIAllianceResearchItemListing*> UIModalAllianceResearchDetails::CostItems() const {
+    std::vector<UIAllianceResearchItemListing*> items;
+    if (const SceneObject* holder = _prefabHolder.Get())
+        for (SceneObject* child : holder->Children())
+            if (auto* item = child->GetComponent<UIAllianceResearchItemListing>()) items.push_back(item);
+    return items;
+}
+
 void UIModalAllianceResearchDetails::SetResources() {
     if (!_allianceResearch) return;
     const AllianceResearchLevel& next = _allianceResearch->GetResearchNextLevel();
-    const Game& game = Game::Instance();
+    SceneObject* holder = _prefabHolder.Get();
+    if (holder != nullptr)
+        for (SceneObject* child : holder->Children()) DestroyImmediate(child);
     bool allEnough = true;
-    std::string costs;
-    if (next.LevelRequirements) {
-        for (const auto& [id, needed] : next.LevelRequirements->ResourceRequirements) {
-            const auto held = game.AllianceResearchCurrentResources.find(id);
-            const std::int64_t have = held != game.AllianceResearchCurrentResources.end() ? held->second : 0;
-            const bool enough = have >= needed;
-            allEnough = allEnough && enough;
-            const bool numeric = !id.empty() && id.find_first_not_of("0123456789") == std::string::npos;
-            const std::string name = numeric ? ResourcesTypes::GetLocalizedResourceName(std::stoi(id))
-                                             : texts::Term("AllianceLoyaltyPoints");
-            if (!costs.empty()) costs += "   ";
-            costs += Utils::EscapeRichText(name) + " ";
-            costs += enough ? "<color=#008C00>" + Utils::FormatNumberKilo(static_cast<std::int64_t>(needed)) +
-                                  "</color>"
-                            : "<color=#CC0000>" + Utils::FormatNumberKilo(static_cast<std::int64_t>(needed)) +
-                                  "</color>/" + Utils::FormatNumberKilo(have);
+    if (next.LevelRequirements && holder != nullptr) {
+        const auto& costs = next.LevelRequirements->ResourceRequirements;
+        constexpr float kPitch = 150;
+        float x = -kPitch * static_cast<float>(costs.size() - 1) / 2;
+        for (const auto& [id, needed] : costs) {
+            UIAllianceResearchItemListing* item =
+                UIAllianceResearchItemListing::BuildCost(*holder, "Cost " + id, {x, 0});
+            item->Set(id, static_cast<std::int64_t>(needed));
+            allEnough = allEnough && item->HasEnough;
+            x += kPitch;
         }
     }
-    views::SetText(_costsText, costs);
     const std::int32_t rank = ResearchDetailsRank();
     if (ScaleButton* start = _researchButton.Get())
         start->SetState(allEnough && ResearchRunning() == nullptr && rank > 3, false);
@@ -700,7 +780,11 @@ SceneObject* UIModalAllianceResearchDetails::Build(SceneObject& parent) {
     auto* modal = root->AddComponent<UIModalAllianceResearchDetails>();
     modal->_title = Weak<Text>(Label("Title", frame, {760, 80}, {0, 790}, 40));
     modal->_closeButton = Weak<Button>(views::MakeButton("Close", frame, {100, 100}, {440, 790}, "X"));
-    views::Picture("Icon", frame, {200, 200}, {-340, 600});
+    modal->_researchIcon = Weak<Image>(views::Picture("Icon", frame, {200, 200}, {-340, 600}));
+    Image* inProgressMark =
+        views::Picture("In Progress Mark", frame, {64, 64}, {-260, 680}, "research_in_progress");
+    inProgressMark->Object().SetActive(false);
+    modal->_stateInProgress = Weak<SceneObject>(&inProgressMark->Object());
     modal->_progressLabel = Weak<Text>(Label("Level", frame, {200, 50}, {-340, 470}, 28));
     Text* locked = Label("Locked", frame, {200, 50}, {-340, 410}, 28);
     locked->text = texts::Term("Locked");
@@ -731,7 +815,7 @@ SceneObject* UIModalAllianceResearchDetails::Build(SceneObject& parent) {
 
     SceneObject* resources = MakeRect("Resources", frame, {900, 400}, {0, -100});
     modal->_resourcesArea = Weak<SceneObject>(resources);
-    modal->_costsText = Weak<Text>(Label("Costs", resources, {900, 120}, {0, 120}, 26));
+    modal->_prefabHolder = Weak<SceneObject>(MakeRect("Costs", resources, {900, 160}, {0, 110}));
     auto* start = views::MakeButton<ScaleButton>("Research", resources, {400, 110}, {0, -30},
                                                  views::TermKey{"Research"}, 28);
     modal->_researchButton = Weak<ScaleButton>(start);

@@ -35,13 +35,22 @@ class Text;
 
 namespace bluegray::alliance_research {
 
-// One reward item of a donation: its amount, and the tooltip a tap on it shows.
+// One item of the modal: a reward of a donation (its amount as given) or a cost of the next level
+// (what it needs from the alliance storage, green when the storage holds it, red over the amount
+// held otherwise), and the tooltip a tap on it shows.
 class UIAllianceResearchItemListing final : public Component {
   public:
     Weak<Text> _amount;
     Weak<Image> _icon;
+    bool HasEnough = false;
+    // A reward: the amount shown unchanged, the tooltip's title and description as given.
     void Set(const std::string& amount, const std::string& titleText, const std::string& descriptionText);
+    // A cost: the resource by its id ("1" to "5", or the alliance's loyalty points) and the amount
+    // the next level needs.
+    void Set(const std::string& resourceId, std::int64_t neededAmount);
     void ShowTooltip() const;
+    // The cost item under `parent` at `at`.
+    static UIAllianceResearchItemListing* BuildCost(SceneObject& parent, const std::string& name, Vector2 at);
 
   private:
     std::string title_, description_;
@@ -140,13 +149,16 @@ class UIModalAllianceResearchDetails final : public BaseScreen {
     Weak<Text> _title, _researchTitle, _researchDescription, _progressLabel, _lockedMark;
     Weak<SceneObject> _bonusesArea;
     Weak<Text> _currentLevelLabel, _nextLevelLabel, _bonusName, _bonusCurrentValue, _bonusNextValue;
+    Weak<Image> _researchIcon;
+    Weak<SceneObject> _stateInProgress;
     Weak<SceneObject> _inProgressArea;
     Weak<Text> _inProgressText;
     Weak<SceneObject> _requirementsArea;
     Weak<Text> _requirementsText;
     Weak<SceneObject> _requirementHolder;
     Weak<SceneObject> _resourcesArea;
-    Weak<Text> _costsText, _researchButtonLabel, _neededRankLabel;
+    Weak<SceneObject> _prefabHolder;
+    Weak<Text> _researchButtonLabel, _neededRankLabel;
     Weak<ScaleButton> _researchButton;
     Weak<ScaleButton> _recommendButton;
     Weak<ScaleButton> _researchInfoButton;
@@ -156,6 +168,10 @@ class UIModalAllianceResearchDetails final : public BaseScreen {
     void SetDetails(std::shared_ptr<AllianceResearch> research);
     const std::shared_ptr<AllianceResearch>& Shown() const { return _allianceResearch; }
     bool CanStartResearch() const;
+    // The cost items of the next level shown now.
+    std::vector<UIAllianceResearchItemListing*> CostItems() const;
+    // Seconds left on the running research's countdown.
+    float TimeLeft() const { return _time; }
     bool HasEnoughResourcesToDonate(std::int32_t multiplier) const;
     UIComponentAllianceResearchDonate* ResearchDonate() const { return _researchDonate.Get(); }
 
@@ -181,6 +197,9 @@ class UIModalAllianceResearchDetails final : public BaseScreen {
     bool _isLocked = false;
     bool _isMaxed = false;
     std::array<Subscription, 3> whileShown_;
+    // The running research's countdown, ticking each second while the in-progress part shows.
+    float _time = 0;
+    Subscription _timerObservable;
 };
 
 }  // namespace bluegray::alliance_research

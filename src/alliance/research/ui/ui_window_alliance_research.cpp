@@ -233,6 +233,17 @@ void UIWindowAllianceResearch::RebuildTree(SceneObject& tree, ViewType tab) {
         Button* node = views::MakeButton(
             std::string(AllianceResearchTypeName(static_cast<std::int32_t>(research.Config.Type))), &tree,
             kResearchNodeSize, at, caption, 24);
+        // The research's picture over its name and level.
+        if (Text* label = views::Caption(node)) {
+            auto* rect = label->Object().GetComponent<RectTransform>();
+            rect->sizeDelta = {kResearchNodeSize.x - 10, 110};
+            rect->anchoredPosition = {0, -40};
+        }
+        const auto [sprite, atlas] =
+            AllianceResearchConfig::GetAllianceResearchIconAtlasPair(research.Config.Type);
+        Image* icon = views::Picture("Icon", &node->Object(), {80, 80}, {0, 50}, sprite);
+        icon->atlasName = atlas;
+        icon->raycastTarget = false;
         const auto type = static_cast<std::int32_t>(research.Config.Type);
         if (expertise)
             node->onClick.AddListener([type] { OpenExpertise(type); });

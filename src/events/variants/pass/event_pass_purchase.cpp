@@ -58,7 +58,8 @@ bool ApplyBuyEventSeasonPassReply(std::int32_t eventId, const Response& reply) {
 
 PassPurchase DecidePassPurchase(std::int64_t price, std::int64_t gold) {
     if (gold < price) return PassPurchase::GoToStore;
-    if (price <= kPassAskAbove && price < gold * 90 / 100) return PassPurchase::BuyNow;
+    // Below 90 % of the gold, compared exactly: the share is not rounded down to whole gold first.
+    if (price <= kPassAskAbove && price * 100 < gold * 90) return PassPurchase::BuyNow;
     return PassPurchase::AskFirst;
 }
 

@@ -12,12 +12,12 @@
 #include "platform/assets/assets.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
-#include "platform/standins/in_app_store.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/mask.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/reward_cells_port.hpp"
+#include "ui/ports/store_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/reward_cells.hpp"
@@ -158,7 +158,7 @@ Routine UIModalPurchaseBattlePass::ILoadCommanderImage(std::string address) {
 void UIModalPurchaseBattlePass::OnUnlockClick() {
     views::Show(_unlockButton, false);
     if (_hasProduct) {
-        InAppStore::Instance().BuyProduct(_product.ProductBackEndId);
+        Ports::Get<StorePort>().BuyPackage(_product);
         return;
     }
     HideTopPassScreen();

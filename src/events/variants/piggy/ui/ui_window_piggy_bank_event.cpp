@@ -10,6 +10,7 @@
 #include "events/ui/events_screens.hpp"
 #include "events/variants/piggy/event_video_ads.hpp"
 #include "events/variants/shop/ui/shop_event_window_rules.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/date_format.hpp"
 #include "foundation/format/number_format.hpp"
@@ -21,13 +22,13 @@
 #include "platform/log/log.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
-#include "platform/standins/in_app_store.hpp"
 #include "platform/standins/rewarded_videos.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tooltip.hpp"
+#include "ui/ports/store_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -312,7 +313,7 @@ void UIWindowPiggyBankEvent::OpenPiggyBankEventWindow() {
 
 void UIWindowPiggyBankEvent::OnUnlockClick() {
     if (_hasProduct) {
-        InAppStore::Instance().BuyProduct(_currentProduct.ProductBackEndId);
+        Ports::Get<StorePort>().BuyPackage(_currentProduct);
         return;
     }
     HideTopPiggyScreen();

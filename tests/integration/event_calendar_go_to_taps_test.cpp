@@ -1,0 +1,115 @@
+// The event calendar's go-to for the store's events, played by taps against the local server: a
+// recharge event's bar and a chain of deals' bar open their popups, whose go-to opens the store
+// ("Window - Store", a placeholder until the store is built) on the event's own tab, the Event tab
+// for the recharge and the chain-promotion tab for the chain.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "events/ui/ui_event_calendar_popup.hpp"
+#include "events/ui/ui_window_event_calendar.hpp"
+#include "foundation/engine/log_capture.hpp"
+#include "integration/events_taps_fixture.hpp"
+#include "model/state/game.hpp"
+#include "platform/localization/localization.hpp"
+#include "ui/ports/store_windows.hpp"
+
+namespace bluegray::integration {
+namespace {
+
+// The fixture world's events with a recharge event (160) and a chain of deals (161) added, as the
+// server's event list of this test.
+class EventCalendarGoToTapsTest : public EventsTapsTest {
+  protected:
+    EventCalendarGoToTapsTest() {
+        const std::filesystem::path fixtures =
+            std::filesystem::path(std::getenv("BLUEGRAY_DEVSERVER_DIR")) / "fixtures";
+        std::filesystem::create_directories(fixtures);
+        replaced_ = fixtures / "events.json";
+        std::ifstream in(BLUEGRAY_SOURCE_DIR "/devserver/fixtures/events.json");
+        JsonNode reply = boost::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+        JsonArray& events = reply.as_object()["msg"].as_object()["events"].as_array();
+        for (const auto& [id, type] : {std::pair{160, "recharge-rewards"}, std::pair{161, "chainPromo"}}) {
+            events.push_back(boost::json::parse(R"({"scope": "solo", "specialEvent": 0,
+                "startAt": "2026-01-01T00:00:00.000Z", "finishAt": "2030-01-01T00:00:00.000Z",
+                "claimBy": "2030-01-02T00:00:00.000Z", "points": 0,
+                "prizes": {"prize1": {"pointsNeeded": 10, "items": [{"id": "101", "amount": 1}]}},
+                "claimablePrizes": {}})"));
+            events.back().as_object()["id"] = id;
+            events.back().as_object()["type"] = type;
+        }
+        std::ofstream(replaced_, std::ios::trunc) << boost::json::serialize(reply);
+        dev.Reset();
+    }
+    ~EventCalendarGoToTapsTest() override { std::filesystem::remove(replaced_); }
+
+    static UIEventCalendarDurationVisualizer* BarOf(UIWindowEventCalendar& window, int id) {
+        for (auto* bar : window.Bars())
+            if (bar->Event() && bar->Event()->Id == id) return bar;
+        return nullptr;
+    }
+    UIWindowEventCalendar* OpenCalendar() {
+        UIWindowEvents* window = OpenEvents();
+        if (window == nullptr) return nullptr;
+        SceneObject* cell = window->_calendarCell.Get();
+        if (cell == nullptr || !Pump([&] { return PlayerInput::Tap(*cell); })) return nullptr;
+        if (!Pump([] { return CurrentScreen() == UIWindowEventCalendar::kScreenName; })) return nullptr;
+        return ServiceLocator::Get<ScreenManager>()
+            ->Current.Get()
+            ->Object()
+            .GetComponent<UIWindowEventCalendar>();
+    }
+    // Taps the event's bar, dragging the calendar until the bar is in reach; the popup it opens.
+    UIEventCalendarPopup* TapBar(UIWindowEventCalendar& calendar, int id) {
+        for (int i = 0; i < 20; ++i) {
+            UIEventCalendarDurationVisualizer* bar = BarOf(calendar, id);
+            if (bar == nullptr) return nullptr;
+            if (PlayerInput::Tap(bar->Object())) break;
+            if (!PlayerInput::Drag(calendar._scroll->Object(), {0, i < 10 ? 300.0f : -300.0f}))
+                return nullptr;
+            int frames = 20;
+            Pump([&frames] { return --frames <= 0; });
+        }
+        if (!Pump([] { return CurrentScreen() == UIEventCalendarPopup::kScreenName; })) return nullptr;
+        return ServiceLocator::Get<ScreenManager>()
+            ->Current.Get()
+            ->Object()
+            .GetComponent<UIEventCalendarPopup>();
+    }
+
+  private:
+    std::filesystem::path replaced_;
+};
+
+TEST_F(EventCalendarGoToTapsTest, TheStoresEventsGoToTheStoreOnTheirOwnTabs) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("EventCalendarTitle"); }));
+    ASSERT_TRUE(Pump([] { return Game::Instance().m_GameEvents.size() > 2; }));
+    for (const auto& [id, tab] : {std::pair{160, StoreTab::Event}, std::pair{161, StoreTab::ChainPromo}}) {
+        SCOPED_TRACE(id);
+        UIWindowEventCalendar* calendar = OpenCalendar();
+        ASSERT_NE(calendar, nullptr) << CurrentScreen();
+        UIEventCalendarPopup* popup = TapBar(*calendar, id);
+        ASSERT_NE(popup, nullptr) << CurrentScreen();
+        EXPECT_TRUE(popup->GoToEnabled());
+        EXPECT_EQ(LayoutProblems(), "") << "the popup";
+        testing::LogCapture log;
+        ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(popup->_goToEventButton->Object()); }));
+        ASSERT_TRUE(Pump([] { return CurrentScreen() == store_screens::Store; })) << CurrentScreen();
+        const std::string step = "ForceEventTab(" + std::to_string(static_cast<int>(tab)) + ")";
+        const auto messages = log.Messages();
+        EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
+                                [&](const std::string& m) { return m.find(step) != std::string::npos; }))
+            << "the store is asked for the event's tab: " << step;
+        ServiceLocator::Get<ScreenManager>()->HideAll();
+        ASSERT_TRUE(Pump([] { return CurrentScreen().empty(); }));
+    }
+}
+
+}  // namespace
+}  // namespace bluegray::integration

@@ -70,6 +70,7 @@ app.start((err) => {
     faults.start(log);
     // Before it knows the city, auth and map servers the connector could not forward their routes.
     markReadyOnceKnown('connector', ['city', 'auth', 'map']);
+    forwardChatToCity();
   }
   if (app.getServerType() === 'gate') {
     markReadyOnceKnown('gate', 'connector');
@@ -88,6 +89,13 @@ function markReadyOnceKnown(mark, needed) {
       fs.writeFileSync(path.join(dir, mark), `${process.pid}\n`);
     }
   }, 100);
+}
+
+// The chat's routes ("chat.chatHandler.*") need the players' state, which the city server holds:
+// the connector forwards the chat server type to the city servers, which load the chat's handler
+// (app/servers/chat/handler/), instead of running a chat server of its own.
+function forwardChatToCity() {
+  Object.defineProperty(app.sysrpc, 'chat', { get: () => app.sysrpc.city, enumerable: true, configurable: true });
 }
 
 process.on('uncaughtException', (err) => {

@@ -6,6 +6,7 @@
 #include "events/events_module.hpp"
 #include "hud/hud_module.hpp"
 #include "items/items_module.hpp"
+#include "mail/mail_module.hpp"
 #include "map/map_module.hpp"
 #include "marches/marches_module.hpp"
 #include "military/military_module.hpp"
@@ -29,6 +30,7 @@ std::vector<std::unique_ptr<DomainModule>> DomainModules() {
     modules.push_back(std::make_unique<AvaModule>());
     modules.push_back(std::make_unique<QuestsModule>());
     modules.push_back(std::make_unique<StoreModule>());
+    modules.push_back(std::make_unique<MailModule>());
     return modules;
 }
 

@@ -77,14 +77,11 @@ TEST_F(GameIntakeControllerTest, TheLoadersHandOffsReachTheControllerAndThePorts
         boost::json::parse(R"({"code":200,"msg":{"user":{"id":42,"name":"Ana","k":4}}})"));
     session->InitData.SetValue(boost::json::parse(R"({"player":{
         "repetitiveQuestsTimer": {"refreshAt": 1717243200},
-        "socialLinks": {"x": true},
-        "blockedUsers": [{"id": 77, "name": "Rude"}, {"id": 78}]}})"));
+        "socialLinks": {"x": true}}})"));
     const Clock::TimePoint refresh = Clock::TimePoint{} + std::chrono::seconds(1717243200);
     EXPECT_EQ(GameManager::dateForDailyQuestsRefresh, refresh);
     EXPECT_EQ(GameManager::dateForAllianceQuestsRefresh, refresh);
     EXPECT_EQ(GameManager::dateForVipQuestsRefresh, refresh);
-    ASSERT_EQ(controller->blockedUsers.size(), 2u);
-    EXPECT_EQ(controller->blockedUsers.at(77)->Data.at("name"), "Rude");
     EXPECT_FALSE(controller->socialLinks[0]->IsCollected);
     EXPECT_TRUE(controller->socialLinks[1]->IsCollected);
     EXPECT_TRUE(controller->googleConnectCheckedThisSession);  // kept through the player data

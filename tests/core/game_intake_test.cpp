@@ -52,6 +52,7 @@ class GameIntakeTest : public testing::GameManagerTest {
         int place;
     };
     static constexpr DomainKey kDomainKeys[] = {{LoginMessage::Init, "landmarks", 1},
+                                                {LoginMessage::Init, "welcomeBackLetter", 4},
                                                 {LoginMessage::PostInit, "bookmarks", 1},
                                                 {LoginMessage::PostInit, "blackMarket", 2},
                                                 {LoginMessage::PostInit, "allianceApplications", 5}};
@@ -148,7 +149,7 @@ TEST_F(GameIntakeTest, TheDomainsKeysAreReadAtTheirPlacesAroundTheIntakesRows) {
 
 TEST_F(GameIntakeTest, InitDataWithoutPlayerIsReportedAndTheGameIsNotStarted) {
     initData.SetValue(Json(R"({"welcomeBackLetter":{"id":1}})"));
-    EXPECT_TRUE(Has("welcome back"));
+    EXPECT_TRUE(Has(R"(welcomeBackLetter {"id":1})")) << "the domains' keys before the player are read";
     const auto exceptions = CrashReporter::Instance().Exceptions();
     EXPECT_NE(std::find(exceptions.begin(), exceptions.end(), "No player object in init data"),
               exceptions.end());

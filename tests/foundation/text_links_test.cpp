@@ -2,6 +2,7 @@
 
 #include <regex>
 #include <set>
+#include <string>
 
 #include "foundation/text/client_context.hpp"
 #include "foundation/text/device_code.hpp"
@@ -143,6 +144,11 @@ TEST(Links, UrlHelpers) {
     EXPECT_EQ(Utils::FindIdInString("id=42&x=1"), "42");
     EXPECT_EQ(Utils::FindIdInString("kid=x&id=7"), "7");
     EXPECT_EQ(Utils::FindIdInString("none"), "0");
+    EXPECT_EQ(Utils::FindIdInString("id=&id=x&pid=12"), "12");
+    // Long texts of the server's, before and after the key: no recursion that grows with them.
+    EXPECT_EQ(Utils::FindIdInString(std::string(200000, '9') + "id=5"), "5");
+    const std::string digits(200000, '7');
+    EXPECT_EQ(Utils::FindIdInString("id=" + digits), digits);
 }
 
 TEST(Links, EmailCheckMatchesTheWholeText) {

@@ -4,12 +4,12 @@
 // of it is undone. (Two owners of one thing: ownership_clash_test.cpp.)
 #include "core/game/domain_module.hpp"
 #include "core/game/game_manager.hpp"
-#include "core/ports/mail_port.hpp"
 #include "foundation/engine/port_catalog.hpp"
 #include "game/domain_modules.hpp"
 #include "game/game_root.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "ui/ports/store_port.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/screens/screen_hosts.hpp"
 
@@ -24,17 +24,17 @@ namespace bluegray {
 namespace {
 
 // A port no installed domain answers yet.
-class TestMail final : public MailPort {
+class TestStore final : public StorePort {
   public:
-    void ClearMailThreads() override { ++cleared; }
-    int cleared = 0;
+    void CheckForPromotions() override { ++checked; }
+    int checked = 0;
 };
 
 class TestModule final : public DomainModule {
   public:
     std::string_view Name() const override { return "test"; }
     void Install(DomainContext& context) override {
-        context.Provide<MailPort>(mail);
+        context.Provide<StorePort>(store);
         accepted.push_back(context.HandlePushes({
             {"onRefreshKingdomPass", [this](const JsonNode&) { ++marchPushes; }},
             {"onNoSuchRoute", [](const JsonNode&) {}},
@@ -54,7 +54,7 @@ class TestModule final : public DomainModule {
         context.Keep(context.Lifecycle().Reset.Subscribe([this] { ++resets; }));
     }
     std::vector<bool> accepted;
-    TestMail mail;
+    TestStore store;
     int marchPushes = 0;
     int boosters = 0;
     int resets = 0;
@@ -79,8 +79,8 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         ASSERT_NE(ScreenHosts::Instance().Find("Window - Test Pin Box"), nullptr);
         EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box")->container, "Window - Test Map");
         EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box")->owner, "test");
-        Ports::Get<MailPort>().ClearMailThreads();
-        EXPECT_EQ(installed.mail.cleared, 1);
+        Ports::Get<StorePort>().CheckForPromotions();
+        EXPECT_EQ(installed.store.checked, 1);
         GameManager::Lifecycle.Reset.Invoke();
         EXPECT_EQ(installed.resets, 1);
         GameDataReaders::Instance().Read(GameDataPart::Booster, JsonObject{});
@@ -93,12 +93,12 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
             void Install(DomainContext& context) override {
                 part = context.ReadGameData(GameDataPart::Booster, [](const JsonNode&) {});
                 try {
-                    context.Provide<MailPort>(mail);
+                    context.Provide<StorePort>(store);
                 } catch (const PortAlreadyProvided&) {
                     portRefused = true;
                 }
             }
-            TestMail mail;
+            TestStore store;
             bool part = true;
             bool portRefused = false;
         };
@@ -107,10 +107,10 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         root.Install(std::move(rival));
         EXPECT_FALSE(second.part);
         EXPECT_TRUE(second.portRefused) << "a second provider of a port fails loudly";
-        EXPECT_EQ(&Ports::Get<MailPort>(), &installed.mail);
+        EXPECT_EQ(&Ports::Get<StorePort>(), &installed.store);
     }
     // The root is gone, and with it everything the modules installed.
-    EXPECT_FALSE(Ports::IsProvided<MailPort>());
+    EXPECT_FALSE(Ports::IsProvided<StorePort>());
     EXPECT_FALSE(GameDataReaders::Instance().Has(GameDataPart::Booster));
     EXPECT_FALSE(ScreenBuilders::Instance().Has("Window - Test Map"));
     EXPECT_FALSE(ScreenBuilders::Instance().Has("Modal - Test Pin"));
@@ -141,7 +141,8 @@ TEST(DomainModuleTest, ThePortListingNamesTheAnsweringDomainOrNeutral) {
             << PortLine("ResearchPort");
         EXPECT_EQ(PortLine("BoostersPort").rfind("BoostersPort  items (", 0), 0u) << PortLine("BoostersPort");
         EXPECT_EQ(PortLine("QuestsPort").rfind("QuestsPort  quests (", 0), 0u) << PortLine("QuestsPort");
-        EXPECT_EQ(PortLine("MailPort"), "MailPort  neutral");  // the mail domain has not landed
+        EXPECT_EQ(PortLine("MailPort").rfind("MailPort  mail (", 0), 0u) << PortLine("MailPort");
+        EXPECT_EQ(PortLine("StorePort"), "StorePort  neutral");  // the store domain has not landed
     }
     EXPECT_EQ(PortLine("ItemCityPort"), "ItemCityPort  neutral");
 }

@@ -62,7 +62,6 @@ inline const KeyShape kModelPlayerKeys[] = {
     {"fbGoldReceived", Shape::Array},
     {"fbGoldCollected", Shape::Value},
     {"alliancePoints", Shape::Object},
-    {"blockedUsers", Shape::Array},
     {"bookmarkCapacity", Shape::Value},
     {"countryCode", Shape::Value},
     {"tutorialTypes", Shape::Array},
@@ -76,7 +75,6 @@ inline const KeyShape kModelPlayerKeys[] = {
     {"presets", Shape::Object},
     {"lootCrates", Shape::List},
     {"allianceBonuses", Shape::Object},
-    {"unreadThreads", Shape::Object},
     {"allianceName", Shape::Value},
     {"allianceCountryCode", Shape::Value},
     {"kingdomId", Shape::Value},
@@ -106,6 +104,8 @@ inline const KeyShape kDomainPlayerKeys[] = {
     {"reinforcementsSent", Shape::Array},
     {"reinforcementsReceived", Shape::Array},
     {"vipShop", Shape::Object},
+    {"blockedUsers", Shape::Array},
+    {"unreadThreads", Shape::Object},
 };
 
 // A sound value of the expected shape.

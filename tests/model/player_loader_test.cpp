@@ -69,7 +69,6 @@ TEST_F(PlayerLoaderTest, AFullPlayerObjectFillsTheModelInOrder) {
         "points": 33,
         "healTroopsTimer": {"time_left": 100, "amount": 5},
         "alliancePoints": {"total": 7},
-        "blockedUsers": [{"id": 9}, {"id": "10"}],
         "bookmarkCapacity": 15,
         "countryCode": "PT",
         "tutorialTypes": ["train", "other"],
@@ -78,7 +77,6 @@ TEST_F(PlayerLoaderTest, AFullPlayerObjectFillsTheModelInOrder) {
         "commanderRoles": {"1": 11, "2": 12, "3": 13},
         "presets": {"march": {"0": {"a": 1}, "1": {"b": 2}}},
         "allianceBonuses": {"1": 5, "2": 0},
-        "unreadThreads": {"1": 3},
         "allianceName": "Blue",
         "allianceCountryCode": "BR",
         "kingdomId": 12
@@ -143,7 +141,6 @@ TEST_F(PlayerLoaderTest, AFullPlayerObjectFillsTheModelInOrder) {
     EXPECT_TRUE(state.isHealingTroopsInProgress);
     EXPECT_EQ(game.m_AlliancePoints, 7);
     EXPECT_EQ(game.m_HelpAlliancePoints, 0);
-    EXPECT_EQ(state.blockedUsers.size(), 2u);
     EXPECT_EQ(game.m_BookmarksCapacity, 15u);
     EXPECT_EQ(game.m_User->CountryCode, "PT");
     EXPECT_TRUE(host.Has("raise UpdateUserCountry PT"));
@@ -158,14 +155,12 @@ TEST_F(PlayerLoaderTest, AFullPlayerObjectFillsTheModelInOrder) {
     EXPECT_EQ(game.DefenderCommanderId, 12u);
     EXPECT_EQ(game.MarchPresetsList.size(), 2u);
     EXPECT_EQ(game.AllianceBonuses, (std::unordered_map<std::int32_t, std::int32_t>{{1, 5}}));
-    EXPECT_EQ(game.MailsThreadUnreadCounter.at(1), 3);
     EXPECT_EQ(game.m_User->AllianceName, "Blue");
     EXPECT_EQ(game.m_User->PlayerProfile->AllianceCountryCode, "BR");
     EXPECT_EQ(game.m_User->OriginalKingdomId, 12);
     // Rows run in the table's order.
     EXPECT_LT(host.IndexOf("post UpdateEventPoints"), host.IndexOf("GameManager.UpdateEventsInterface"));
     EXPECT_LT(host.IndexOf("raise UpdateGoldAmount 250"), host.IndexOf("post UpdateDailyTaskPoints"));
-    EXPECT_LT(host.IndexOf("post UpdateDailyTaskPoints"), host.IndexOf("post UpdateUnreadThreads"));
 }
 
 // One damaged value is reported for its key and defaulted; the keys after it still load.
@@ -180,8 +175,6 @@ TEST_F(PlayerLoaderTest, ABadValueIsReportedAndTheRestStillLoads) {
         {R"("activeSkin": [1])", "activeSkin"},
         {R"("counterCollection": {"x": 1})", "counterCollection"},
         {R"("chapters": {"tasksByChapter": {"one": []}})", "chapters"},
-        {R"("blockedUsers": [{"id": -3}])", "blockedUsers"},
-        {R"("blockedUsers": [{"id": 3}, {"id": 3}])", "blockedUsers"},
         {R"("subscriptions": [{"packId": 1}])", "subscriptions"},
         {R"("trainCapacity": {"a": 1})", "trainCapacity"},
         {R"("gold": {"amount": 99999999999})", "gold"},
@@ -215,7 +208,6 @@ TEST_F(PlayerLoaderTest, ReportsNameTheValueInsideTheirRow) {
         {R"("chapters": {"current": 1e30})", "chapters", "\"current\": "},
         {R"("dailyBonus": {"daysInARow": [1]})", "dailyBonus", "\"daysInARow\": "},
         {R"("alliancePoints": {"total": 1e21})", "alliancePoints", "\"total\": "},
-        {R"("blockedUsers": [{"id": 1.5}])", "blockedUsers", "element 0: \"id\": "},
         {R"("buildings": [{"type": 1e20, "level": 1}])", "buildings", "element 0: \"type\": "},
         {R"("kingdomPass": {"fromKingdomId": 1e30})", "kingdomPass", "\"fromKingdomId\": "},
         {R"("counters": {"troopsKilled": 1e21})", "counters", "\"troopsKilled\": "},
@@ -261,12 +253,9 @@ TEST_F(PlayerLoaderTest, LootCratesArriveAsAnArrayOrAnObject) {
 }
 
 TEST_F(PlayerLoaderTest, BadMembersOfAListAreSkippedAndTheOthersKept) {
-    const auto issues = Load(R"({"blockedUsers": [{"id": 1}, {"id": "x"}, {"id": 3}],
-                                 "counterCollection": {"1": 5, "b": 6, "3": 7}})");
-    EXPECT_EQ(Keys(issues), (std::vector<std::string>{"counterCollection", "blockedUsers"}));
+    const auto issues = Load(R"({"counterCollection": {"1": 5, "b": 6, "3": 7}})");
+    EXPECT_EQ(Keys(issues), (std::vector<std::string>{"counterCollection"}));
     EXPECT_EQ(game.ChapterBookTaskCounters.size(), 2u);
-    EXPECT_EQ(state.blockedUsers.size(), 2u);
-    EXPECT_TRUE(state.blockedUsers.contains(3));
 }
 
 TEST_F(PlayerLoaderTest, BuildingsBeyondTheCityTilesAreIgnoredAndReported) {

@@ -46,12 +46,12 @@ TEST_F(PlaceholderScreensTest, EveryNameOfTheGameOpensSomething) {
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(ScreenNames::Placeholders(), listed) << "nothing builds a listed name here";
 
-    ui->screenManager->Show("Modal - Welcome Back");
+    ui->screenManager->Show("Modal - Set Country");
     Steps(3);
-    ASSERT_EQ(CurrentName(), "Modal - Welcome Back");
+    ASSERT_EQ(CurrentName(), "Modal - Set Country");
     auto* placeholder = dynamic_cast<PlaceholderScreen*>(ui->screenManager->Current.Get());
     ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->screenName, "Modal - Welcome Back");
+    EXPECT_EQ(placeholder->screenName, "Modal - Set Country");
     EXPECT_TRUE(PlayerInput::Tap(*placeholder->Object().Find("Body/Close")));
     Steps(4);
     EXPECT_EQ(CurrentName(), "<none>");
@@ -114,7 +114,7 @@ TEST_F(PlaceholderScreensPlacementTest, ADomainsMainSceneScreensArePlacedInOrder
     };
     EXPECT_LT(index("Drawer - Change Language"), index("Modal - Bookmark Details"));
     EXPECT_LT(index("Modal - Bookmark Details"), index("Modal - Chapter Book"));
-    EXPECT_LT(index("Modal - Welcome Back"), index("Bookmarks Popup"));
+    EXPECT_LT(index("Modal - Set Country"), index("Bookmarks Popup"));
     EXPECT_LT(index("Bookmarks Popup"), index("Choose Player Side - Modal"));
 }
 

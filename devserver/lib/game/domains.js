@@ -46,4 +46,6 @@ module.exports = [
   require('./quests'),
   require('./achievements'),
   require('./store'),
+  require('./mail'),
+  require('./chat'),
 ];

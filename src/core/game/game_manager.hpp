@@ -28,6 +28,7 @@
 #include "core/game/push_registry.hpp"
 #include "core/net/login_params.hpp"
 #include "foundation/engine/singleton.hpp"
+#include "model/items/ordered_table.hpp"
 #include "model/state/fb_gold.hpp"
 #include "model/state/game.hpp"
 #include "platform/json/json.hpp"
@@ -183,7 +184,8 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     std::vector<std::shared_ptr<TimeBasedQuest>> vipQuests;
     // The gifts of social gold received, in the order they arrived (the login's, then the pushes').
     std::vector<FBGoldReceived> fbGoldReceived;
-    std::unordered_map<std::uint64_t, std::shared_ptr<BlockedUser>> blockedUsers;
+    // The players this player blocked, by id, in the order they were listed or blocked.
+    OrderedTable<std::uint64_t, std::shared_ptr<BlockedUser>> blockedUsers;
     std::vector<std::shared_ptr<Troop>> troops;
     // The configuration's social links, in document order; the player data marks the collected ones.
     std::vector<std::shared_ptr<SocialLink>> socialLinks;

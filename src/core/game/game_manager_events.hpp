@@ -151,7 +151,7 @@ struct GameManagerEvents {
     static inline Event<> UpdateUnreadThreads;
     static inline Event<std::shared_ptr<MailThreadConversation>> UpdateConversation;
     static inline Event<> UpdateSystemMessage;
-    static inline Event<> UpdateUnreadArenaReports;
+    static inline Event<std::int32_t> UpdateUnreadArenaReports;  // the unread reports
     static inline Event<std::shared_ptr<ChatMessage>> UpdateChatMessage;
     // Commanders.
     static inline Event<std::uint32_t> OnSupplyExpired;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model/state/achievement_records.hpp"
+#include "model/state/blocked_user.hpp"
 #include "model/state/event_theme.hpp"
 #include "model/state/incoming_march.hpp"
 #include "model/state/march_records.hpp"
@@ -23,13 +24,14 @@ namespace bluegray {
 // Rankings and events (the achievements are model/state/achievement_records.hpp).
 enum class RankingsScopeType : std::int32_t {};
 
-// Mail, chat and social.
-struct MailThreadConversation {};
-struct ChatMessage {};
-// A player this player blocked, as the player data lists it (the chat reads its fields).
-struct BlockedUser {
-    BlockedUser() = default;
-    explicit BlockedUser(JsonNode element) : Data(std::move(element)) {}
+// Mail, chat and social: the mail's records are the mail domain's (mail/model/), the blocked
+// players model/state/blocked_user.hpp.
+class MailThreadConversation;
+// One chat message as the push "onChatMessage" carries it, kept whole for the chat, which reads its
+// fields.
+struct ChatMessage {
+    ChatMessage() = default;
+    explicit ChatMessage(JsonNode body) : Data(std::move(body)) {}
     JsonNode Data;
 };
 // One configured social link with its one-time gold reward, named by its key (the "socialLinks"

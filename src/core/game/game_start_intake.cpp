@@ -7,7 +7,6 @@
 #include "core/net/network_connection_manager.hpp"
 #include "core/ports/accounts_port.hpp"
 #include "core/ports/events_port.hpp"
-#include "core/ports/mail_port.hpp"
 #include "core/ports/marches_port.hpp"
 #include "core/ports/profile_port.hpp"
 #include "core/ports/services_port.hpp"
@@ -188,9 +187,6 @@ void GameStartIntake::PlayerLoaded() {
     GameManager::dateForDailyQuestsRefresh = state_.dateForDailyQuestsRefresh;
     GameManager::dateForAllianceQuestsRefresh = state_.dateForAllianceQuestsRefresh;
     GameManager::dateForVipQuestsRefresh = state_.dateForVipQuestsRefresh;
-    gm_.blockedUsers.clear();
-    for (auto& [id, element] : state_.blockedUsers)
-        gm_.blockedUsers.emplace(id, std::make_shared<BlockedUser>(std::move(element)));
     Ports::Get<AccountsPort>().LoadAccountState(state_.IsFbAuthenticated, state_.HasLinkedFacebook,
                                                 state_.IsAppleAuthenticated, state_.IsGpAuthenticated,
                                                 state_.AccountEmail);
@@ -221,11 +217,7 @@ void GameStartIntake::Core_LoadInitData(const JsonNode& data) {
             CrashReporter::Instance().Log("No player object in init data");
         }
     });
-    // 4. welcome-back letter
-    dispatch.Own(4, "welcomeBackLetter", [&] {
-        if (const JsonNode* letter = Field(data, "welcomeBackLetter"))
-            Ports::Get<MailPort>().ShowWelcomeBackModal(*letter);
-    });
+    // 4: the welcome-back letter is the mail's.
     dispatch.Finish();
 }
 

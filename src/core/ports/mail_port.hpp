@@ -1,5 +1,6 @@
-// What the controller asks of mail: the mail threads it clears before a login and the welcome-back
-// letter of the init data. Provided by the mail subsystem; without it there is no mail.
+// What the controller asks of mail: the mail threads, system messages and unread-thread counters it
+// clears before each login, and the welcome-back popup of a letter (a system message object) shown
+// once the game is ready for it. Provided by the mail domain; without it there is no mail.
 // Main thread only.
 #pragma once
 

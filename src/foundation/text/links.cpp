@@ -146,9 +146,13 @@ std::vector<std::pair<std::string, std::string>> GetQueryParameters(std::string_
 }
 
 std::string FindIdInString(std::string_view text) {
-    static const std::regex kId("id=([0-9]+)");
-    std::match_results<std::string_view::const_iterator> match;
-    if (std::regex_search(text.begin(), text.end(), match, kId)) return match[1].str();
+    // A scan rather than a pattern: the text is the server's, and a pattern matcher's recursion
+    // grows with the length of what it matches.
+    for (std::size_t at = text.find("id="); at != std::string_view::npos; at = text.find("id=", at + 1)) {
+        std::size_t end = at + 3;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        if (end > at + 3) return std::string(text.substr(at + 3, end - at - 3));
+    }
     return "0";
 }
 

@@ -7,6 +7,7 @@
 
 #include <boost/unordered/unordered_flat_map.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -66,6 +67,14 @@ class OrderedTable {
     void Reserve(std::size_t count) {
         entries_.reserve(count);
         index_.reserve(count);
+    }
+    // Puts the entries in the order `before(a, b)` gives (entries it holds equal keep their order);
+    // the keys and values stay as they are.
+    template <typename Before>
+    void StableSort(Before before) {
+        std::stable_sort(entries_.begin(), entries_.end(), before);
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            index_[entries_[i].first] = static_cast<std::uint32_t>(i);
     }
 
     std::size_t size() const { return entries_.size(); }

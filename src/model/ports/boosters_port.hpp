@@ -1,6 +1,7 @@
-// What the player data loader asks of the item catalogue's boosters: the definition name of a boost
-// kind and the model's list of active boosts. Provided by the items subsystem; without it no kind
-// has a definition, and boosts are kept by name in the model's list. Main thread only.
+// What the player data loader and the mail ask of the item catalogue's boosters: the definition
+// name of a boost kind, the model's list of active boosts and a gathered monument's boost. Provided
+// by the items subsystem; without it no kind has a definition, boosts are kept by name in the
+// model's list and a monument's boost changes nothing. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,10 @@ class BoostersPort {
     virtual void AddActiveBoost(Game& game, Booster booster, std::optional<std::uint32_t> secondsLeft);
     // The war-frenzy boost replaces a running war frenzy, else the peace shield.
     virtual void AddActiveBoostWarFrenzy(Game& game, Booster booster);
+    // A gathered monument's bonus ({"bonusType", "bonusValue", "seconds"}, as a gathering report
+    // carries it) replaces the running monument boost; false, and nothing changes, when no monument
+    // booster has that type (always without the catalogue).
+    virtual bool AddActiveBoostMonument(Game& /*game*/, const JsonNode& /*booster*/) { return false; }
 };
 
 }  // namespace bluegray

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "model/config/queue_timer.hpp"
+#include "model/items/ordered_table.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/grid_tile_set.hpp"
 #include "model/state/neighbour_records.hpp"
@@ -342,8 +343,10 @@ class Game {
     std::int32_t m_UnreadConversations = 0;
     std::int32_t m_UnreadReports = 0;
     std::int32_t m_UnreadSystemMessages = 0;
-    std::unordered_map<std::uint32_t, Ref<MailThread>> MailThreads;
-    std::unordered_map<std::uint32_t, Ref<MailThreadSystemMessage>> MailThreadSystemMessages;
+    // The loaded threads by thread id and the system messages by id, each in the mail domain's
+    // display order (newest first after its sort), and the unread threads per mail category.
+    OrderedTable<std::uint32_t, Ref<MailThread>> MailThreads;
+    OrderedTable<std::uint32_t, Ref<MailThreadSystemMessage>> MailThreadSystemMessages;
     std::unordered_map<std::int32_t, std::int32_t> MailsThreadUnreadCounter;
     std::array<std::string, 41> LanguageChatNames;
     std::array<std::string, 29> WebGLLanguageChatNames;

@@ -213,9 +213,9 @@ class AchievementsData;  // model/state/achievement_records.hpp
 // The quest records are model/state/quest_records.hpp.
 class CityQuest;
 
-// ---- Mail and chat
-struct MailThread {};
-struct MailThreadSystemMessage {};
+// ---- Mail and chat: the threads and system messages are the mail domain's (mail/model/).
+class MailThread;
+class MailThreadSystemMessage;
 
 // ---- Store, VIP and tavern
 struct VIPState {

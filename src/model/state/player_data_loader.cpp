@@ -710,22 +710,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         g.m_AlliancePoints = total ? Int32(*total, "total") : 0;
         g.m_HelpAlliancePoints = helping ? Int32(*helping, "pointsFromHelping") : 0;
     });
-    // 67
-    Row(67, "blockedUsers", [&] {
-        const JsonArray* array = AsArray(get("blockedUsers"));
-        if (!array) return;
-        s.blockedUsers = {};
-        eachElement("blockedUsers", *array, [&](std::size_t, const JsonNode& element) {
-            if (!element.is_object())
-                throw ShapeError(std::string("expected an object, found ") + KindName(element));
-            const JsonNode* id = Field(&element, "id");
-            const std::uint64_t value =
-                NamedRead("id", [&] { return Conv::ToUInt64(id ? Scalar(*id) : JsonNode()); });
-            if (!s.blockedUsers.emplace(value, element).second) {
-                throw std::runtime_error("player " + std::to_string(value) + " listed twice");
-            }
-        });
-    });
+    // 67: the mail's.
     // 68: the commanders'.
     // 69
     Row(69, "bookmarkCapacity", [&] {
@@ -847,16 +832,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
             if (amount > 0) g.AllianceBonuses[id] = amount;
         });
     });
-    // 86
-    Row(86, "unreadThreads", [&] {
-        const JsonObject* obj = AsObject(get("unreadThreads"));
-        if (!obj) return;
-        g.MailsThreadUnreadCounter = {};
-        eachMember("unreadThreads", *obj, [&](std::string_view key, const JsonNode& value) {
-            g.MailsThreadUnreadCounter[KeyNumber<std::int32_t>(key)] = Int32(value);
-        });
-        Events().Post(PlayerLoaderEvent::UpdateUnreadThreads);
-    });
+    // 86: the mail's.
     // 87 .. 89
     readText(87, "allianceName", [&](std::string v) { user().SetAllianceName(std::move(v)); });
     Row(88, "allianceCountryCode", [&] {

@@ -21,7 +21,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,8 +67,6 @@ struct PlayerLoginState {
     std::vector<std::int32_t> currentlyBuildingTileId;
     std::array<std::shared_ptr<Building>, BuildingTileCount> buildingTiles{};
     bool googleConnectCheckedThisSession = false;
-    // Blocked players by id (strict unsigned reading), each with its element.
-    std::map<std::uint64_t, JsonNode> blockedUsers;
     std::vector<FBGoldReceived> fbGoldReceived;
 
     // AccountManager

@@ -1,7 +1,7 @@
 // What the interface and the controller ask of the store: the featured pack, a purchase in
 // progress, the promotions check, the store's tabs, the platform products and whether their prices
-// are on the packs, and the tavern's refresh. Provided by the store subsystem;
-// without it nothing is offered and nothing is being bought. Main thread only.
+// are on the packs, and the tavern's refresh. Provided by the store subsystem; without it nothing is
+// offered, nothing is being bought and the products count as loaded. Main thread only.
 #pragma once
 
 #include <optional>
@@ -18,6 +18,9 @@ class StorePort {
   public:
     virtual ~StorePort() = default;
     virtual bool IsFeaturedPackVisible() const { return false; }
+    // The platform store's price texts have been copied onto the packs on offer now (the
+    // welcome-back letter waits for it); without the store they count as loaded.
+    virtual bool ProductsLoaded() const { return true; }
     virtual void NotifyFeaturedPack() {}
     virtual bool IsStorePurchaseInProgress() const { return false; }
     // The main view's promotions check after the game start.
@@ -32,9 +35,6 @@ class StorePort {
     // The store manager's fetch of the platform store's data of the model's GameStorePacks (after
     // the configuration named them); the answer arrives later and nobody waits for it.
     virtual void GetGameProducts() {}
-    // The platform store's price texts have been copied onto the packs on offer now (the
-    // welcome-back letter waits for it).
-    virtual bool ProductsLoaded() const { return false; }
     // Refreshes the tavern window when one is registered.
     virtual void RefreshTavernWindow() {}
     // The store's news for the gold button's badge: whether any tab holds news (refreshing the

@@ -1,0 +1,377 @@
+'use strict';
+// The player's mail box: conversations (one unread, one of the alliance), single reports (a battle
+// and a scout report), a group of gathering returns (three entries on two days), the system
+// messages (rewards, a link to the game's own site, an expired one, one without expiry and one
+// whose rewards need a newer client), the blocked players and, with the welcome-back variant
+// (fixtures/scenarios/welcome-back.json under DIR/fixtures/welcome-back.json), a welcome-back
+// letter. Seeded from fixtures/mail.json, whose times are seconds before the server's now.
+//
+// The login's player data carries "unreadThreads" (the unread threads per category) and
+// "blockedUsers"; the init data the letter until it is dismissed; after the post-init data the
+// server pushes "onRefreshUnreadMessages" with the unread system messages.
+//
+// Requests change that state or are refused with code 500 and change nothing: an unknown thread,
+// message, conversation or player id, a second claim, a claim without rewards or for an older
+// client, a letter that is not the player's, a block of a blocked player, an unblock of one who is
+// not. Reading and deleting threads push "onRefreshUnreadThreads"; a new conversation to a fixture
+// neighbour pushes "onNewMessage" to the player and keeps the recipient's copy (GET /state "mail"
+// "delivered"; an unknown recipient is answered 403); a reply
+// pushes "onNewMessage" to the player. Threads load by tab, 20 to a page, older pages by the oldest
+// loaded thread's time ("MM/dd/yyyy HH:mm:ss +00:00") and the ids loaded at that time.
+const { OPTIONAL, anyOf, arrayOf, oneOf } = require('./bodies');
+const { refuse } = require('./economy');
+const clock = require('./clock');
+const replies = require('../replies');
+
+const PAGE = 20;
+// The client version of the development build (config/product_settings.json).
+const CLIENT_VERSION = '0.1.0';
+const CATEGORIES = { Personal: 1, Reports: 2, Alliance: 3, System: 4, Favorites: 5 };
+const TABS = { PERSONAL: 'Personal', REPORTS: 'Reports', ALLIANCE: 'Alliance', SYSTEM: 'System', FAVORITES: 'Favorites' };
+
+function clone(value) {
+  return value === undefined ? undefined : JSON.parse(JSON.stringify(value));
+}
+
+// Whole seconds, so that a client's paging time (written to the second) names a thread's time exactly.
+function secondsAgo(now, ago) {
+  return Math.floor(now / 1000) * 1000 - Math.round(Number(ago) || 0) * 1000;
+}
+
+function stampAgo(now, ago) {
+  return clock.isoDate(secondsAgo(now, ago));
+}
+
+// A thread entry of the fixture with its "ago" times made dates.
+function threadOf(now, entry) {
+  const thread = clone(entry);
+  thread.updatedAt = stampAgo(now, thread.ago);
+  delete thread.ago;
+  if (Array.isArray(thread.messages)) {
+    for (const message of thread.messages) {
+      message.timestamp = stampAgo(now, message.ago);
+      message.threadId = thread.threadId;
+      message.threadType = thread.threadType;
+      message.conversation = { id: thread.id };
+      delete message.ago;
+    }
+  }
+  if (thread.itemType === 'Group' && Array.isArray(thread.details)) {
+    for (const report of thread.details) {
+      report.timestamp = stampAgo(now, report.ago);
+      delete report.ago;
+    }
+  }
+  thread.favorite = false;
+  return thread;
+}
+
+function systemMessageOf(now, entry) {
+  const message = clone(entry);
+  message.timestamp = Math.floor(secondsAgo(now, message.ago) / 1000);
+  delete message.ago;
+  if (message.expireIn !== undefined) {
+    message.expireAt = Math.floor(now / 1000) + Number(message.expireIn);
+    delete message.expireIn;
+  }
+  return message;
+}
+
+function seed(player) {
+  const world = replies.fixture('mail.json') || {};
+  const variant = replies.override('welcome-back.json');
+  const now = clock.now();
+  player.mail = {
+    neighbours: clone(world.neighbours) || [],
+    blockedUsers: clone(world.blockedUsers) || [],
+    threads: (world.threads || []).map((entry) => threadOf(now, entry)),
+    systemMessages: (world.systemMessages || []).map((entry) => systemMessageOf(now, entry)),
+    letter: variant && variant.welcomeBackLetter ? { ...systemMessageOf(now, variant.welcomeBackLetter), dismissed: false } : null,
+    delivered: [],
+    nextThreadId: 1000,
+    nextMessageId: 20000,
+  };
+}
+
+function unreadThreads(player) {
+  const counts = {};
+  for (const thread of player.mail.threads) {
+    if (thread.status === 'read') continue;
+    const category = CATEGORIES[thread.threadType];
+    if (category) counts[String(category)] = (counts[String(category)] || 0) + 1;
+  }
+  return counts;
+}
+
+function unreadSystemMessages(player) {
+  return player.mail.systemMessages.filter((message) => !message.read).length;
+}
+
+function letterMessage(letter) {
+  const { dismissed: _dismissed, ...message } = letter;
+  return message;
+}
+
+function initGame(player, msg) {
+  msg.player.unreadThreads = unreadThreads(player);
+  msg.player.blockedUsers = clone(player.mail.blockedUsers);
+  const letter = player.mail.letter;
+  if (letter && !letter.dismissed) msg.welcomeBackLetter = letterMessage(letter);
+}
+
+function afterLogin(player) {
+  player.push('onRefreshUnreadMessages', {
+    unreadConversations: player.mail.threads.filter((t) => t.itemType === 'Conversation' && t.status !== 'read').length,
+    unreadReports: player.mail.threads.filter((t) => t.itemType !== 'Conversation' && t.status !== 'read').length,
+    systemMessages: unreadSystemMessages(player),
+  });
+}
+
+function pushUnreadThreads(player) {
+  player.push('onRefreshUnreadThreads', unreadThreads(player));
+}
+
+// "MM/dd/yyyy HH:mm:ss +00:00" as milliseconds; refused otherwise.
+function pagingTime(text) {
+  const match = /^(\d{2})\/(\d{2})\/(\d{4}) (\d{2}):(\d{2}):(\d{2}) \+00:00$/.exec(text);
+  if (!match) refuse(`"lastUpdatedAt" ${JSON.stringify(text)} is not a time of the form MM/dd/yyyy HH:mm:ss +00:00`);
+  const [, month, day, year, hour, minute, second] = match.map(Number);
+  return Date.UTC(year, month - 1, day, hour, minute, second);
+}
+
+function inTab(thread, tab) {
+  return tab === 'Favorites' ? thread.favorite : thread.threadType === tab;
+}
+
+function entryOf(thread) {
+  const { favorite: _favorite, ...entry } = thread;
+  return clone(entry);
+}
+
+function getThreads(player, body) {
+  const tab = TABS[body.type];
+  let threads = player.mail.threads.filter((thread) => inTab(thread, tab))
+    .sort((a, b) => Date.parse(b.updatedAt) - Date.parse(a.updatedAt) || b.threadId - a.threadId);
+  if (body.lastUpdatedAt !== undefined) {
+    const last = body.lastUpdatedAt === '' ? Infinity : pagingTime(body.lastUpdatedAt);
+    const loaded = new Set(body.lastIds);
+    threads = threads.filter((thread) => {
+      const at = Date.parse(thread.updatedAt);
+      return at < last || (at === last && !loaded.has(thread.threadId));
+    });
+  }
+  const systemMessages = {};
+  for (const message of player.mail.systemMessages) systemMessages[String(message.id)] = clone(message);
+  if (player.mail.letter) systemMessages[String(player.mail.letter.id)] = letterMessage(player.mail.letter);
+  return { code: 200, msg: { threads: threads.slice(0, PAGE).map(entryOf), systemMessages } };
+}
+
+function threadById(player, threadId) {
+  const thread = player.mail.threads.find((t) => t.threadId === threadId);
+  if (!thread) refuse(`no thread ${threadId}`);
+  return thread;
+}
+
+function conversationById(player, conversationId) {
+  const thread = player.mail.threads.find((t) => t.itemType === 'Conversation' && t.id === conversationId);
+  if (!thread) refuse(`no conversation ${conversationId}`);
+  return thread;
+}
+
+function threadsByIds(player, ids) {
+  return ids.map((id) => threadById(player, id));
+}
+
+function getMessages(player, body) {
+  const thread = conversationById(player, body.conversationId);
+  const older = thread.messages.filter((message) => message.id < body.fromId);
+  return { code: 200, msg: clone(older) };
+}
+
+// The group's entries after the one named (newest first), as the next page.
+function getReports(player, body) {
+  const thread = threadById(player, body.threadId);
+  if (thread.itemType !== 'Group') refuse(`thread ${body.threadId} is not a group`);
+  const reports = thread.details.slice().sort((a, b) => Date.parse(b.timestamp) - Date.parse(a.timestamp));
+  const at = reports.findIndex((report) => report.id === body.fromId);
+  if (at < 0) refuse(`group ${body.threadId} has no report ${body.fromId}`);
+  return { code: 200, msg: clone(reports.slice(at + 1)) };
+}
+
+function own(player) {
+  return { id: Number(player.id), name: 'Commander', allianceId: 0, side: 1 };
+}
+
+function newMessage(player, thread, body, sender, isNew) {
+  const message = {
+    id: player.mail.nextMessageId++, threadId: thread.threadId, threadType: thread.threadType,
+    conversation: { id: thread.id }, read: sender.id === Number(player.id), isNew,
+    timestamp: clock.isoDate(Math.floor(clock.now() / 1000) * 1000), body, sender,
+  };
+  thread.messages.push(message);
+  thread.count = thread.messages.length;
+  thread.updatedAt = message.timestamp;
+  return message;
+}
+
+function startConversation(player, body) {
+  const recipient = player.mail.neighbours.find((n) => n.id === body.recipientId);
+  if (body.recipientId !== 0 && !recipient) return { code: 403, msg: { errorMessage: `no player ${body.recipientId}` } };
+  if (body.recipientId === 0) refuse('the player is in no alliance');
+  const threadId = player.mail.nextThreadId++;
+  const thread = {
+    threadId, id: threadId + 5000, itemType: 'Conversation', threadType: 'Personal', status: 'read',
+    subject: body.subject, count: 0, members: [own(player), { id: recipient.id, name: recipient.name, allianceId: recipient.allianceId }],
+    messages: [], favorite: false, updatedAt: clock.isoDate(clock.now()),
+  };
+  player.mail.threads.push(thread);
+  const message = newMessage(player, thread, body.body, own(player), true);
+  const pushed = { ...clone(message), conversation: entryOf(thread) };
+  player.push('onNewMessage', pushed);
+  // The recipient is no player of this server's sessions: its copy is kept for GET /state.
+  player.mail.delivered.push({ to: recipient.id, threadId, subject: body.subject });
+  return { code: 200, msg: { threadId } };
+}
+
+function replyToConversation(player, body) {
+  const thread = conversationById(player, body.conversation_id);
+  const message = newMessage(player, thread, body.body, own(player), false);
+  player.push('onNewMessage', { ...clone(message), conversation: entryOf(thread) });
+  return { code: 200, msg: {} };
+}
+
+function leaveConversation(player, body) {
+  const thread = conversationById(player, body.conversationId);
+  player.mail.threads.splice(player.mail.threads.indexOf(thread), 1);
+  return { code: 200, msg: {} };
+}
+
+function addThreadToFavorites(player, body) {
+  threadById(player, body.threadId).favorite = true;
+  return { code: 200, msg: {} };
+}
+
+function deleteThreads(player, body) {
+  const threads = threadsByIds(player, body.ids);
+  player.mail.threads = player.mail.threads.filter((thread) => !threads.includes(thread));
+  pushUnreadThreads(player);
+  return { code: 200, msg: {} };
+}
+
+function readThreads(player, body) {
+  for (const thread of threadsByIds(player, body.ids)) {
+    thread.status = 'read';
+    thread.readAt = clock.isoDate(clock.now());
+  }
+  pushUnreadThreads(player);
+  return { code: 200, msg: {} };
+}
+
+function systemMessageById(player, id) {
+  const message = player.mail.systemMessages.find((m) => m.id === id);
+  if (!message) refuse(`no system message ${id}`);
+  return message;
+}
+
+function readSystemMessage(player, body) {
+  if (body.type === 'welcomeBackLetter') {
+    const letter = player.mail.letter;
+    if (!letter || letter.id !== body.messageId) refuse(`no welcome-back letter ${body.messageId}`);
+    letter.read = true;
+    return { code: 200, msg: {} };
+  }
+  systemMessageById(player, body.messageId).read = true;
+  return { code: 200, msg: {} };
+}
+
+// "3.2.1" as its parts; a missing part counts as 0.
+function newerOrSame(version, required) {
+  const a = String(version).split('.').map(Number);
+  const b = String(required).split('.').map(Number);
+  for (let i = 0; i < Math.max(a.length, b.length); i++) {
+    const x = a[i] || 0;
+    const y = b[i] || 0;
+    if (x !== y) return x > y;
+  }
+  return true;
+}
+
+function claimItemsFromSystemMessage(player, body) {
+  const message = systemMessageById(player, body.messageId);
+  if (!Array.isArray(message.items) || message.items.length === 0) refuse(`system message ${body.messageId} has no rewards`);
+  if (message.claimed) refuse(`the rewards of system message ${body.messageId} are claimed already`);
+  if (message.clientVersionClaimRewards && !newerOrSame(CLIENT_VERSION, message.clientVersionClaimRewards)) {
+    refuse(`the rewards of system message ${body.messageId} need client ${message.clientVersionClaimRewards}`);
+  }
+  message.claimed = true;
+  return { code: 200, msg: {} };
+}
+
+function dismissWelcomeBackLetter(player, body) {
+  const letter = player.mail.letter;
+  if (!letter || letter.id !== body.messageId) refuse(`no welcome-back letter ${body.messageId}`);
+  if (letter.dismissed) refuse(`the welcome-back letter ${body.messageId} is dismissed already`);
+  letter.dismissed = true;
+  return { code: 200, msg: {} };
+}
+
+function blockUser(player, body) {
+  const neighbour = player.mail.neighbours.find((n) => n.id === body.userId);
+  if (!neighbour) refuse(`no player ${body.userId}`);
+  if (player.mail.blockedUsers.some((b) => b.id === body.userId)) refuse(`player ${body.userId} is blocked already`);
+  player.mail.blockedUsers.push({ id: neighbour.id, userName: neighbour.name, allianceAcronym: neighbour.allianceAcronym });
+  return { code: 200, msg: {} };
+}
+
+function unblockUser(player, body) {
+  const at = player.mail.blockedUsers.findIndex((b) => b.id === body.userId);
+  if (at < 0) refuse(`player ${body.userId} is not blocked`);
+  player.mail.blockedUsers.splice(at, 1);
+  return { code: 200, msg: {} };
+}
+
+function snapshot(player) {
+  const mail = player.mail;
+  const letter = mail.letter;
+  return {
+    mail: {
+      threads: mail.threads.map((t) => ({ threadId: t.threadId, category: t.threadType, status: t.status, favorite: t.favorite,
+        messages: Array.isArray(t.messages) ? t.messages.length : undefined })),
+      unreadThreads: unreadThreads(player),
+      systemMessages: mail.systemMessages.map((m) => ({ id: m.id, read: !!m.read, claimed: !!m.claimed })),
+      blockedUsers: mail.blockedUsers.map((b) => b.id),
+      delivered: clone(mail.delivered),
+      welcomeBackLetter: letter ? { id: letter.id, read: !!letter.read, dismissed: letter.dismissed } : null,
+    },
+  };
+}
+
+const MESSAGE_ID = [['messageId', 'uint']];
+const routes = {
+  'city.messagesHandler.getThreads': {
+    body: anyOf(
+      [['type', oneOf(...Object.keys(TABS))]],
+      [['type', oneOf(...Object.keys(TABS))], ['lastUpdatedAt', 'string'], ['lastIds', arrayOf('uint')]],
+    ),
+    reply: getThreads,
+  },
+  'city.messagesHandler.getMessages': { body: [['conversationId', 'uint'], ['fromId', 'uint']], reply: getMessages },
+  'city.messagesHandler.getReports': { body: [['threadId', 'uint'], ['fromId', 'uint']], reply: getReports },
+  'city.messagesHandler.startConversation': {
+    body: [['recipientId', 'uint'], ['subject', 'string'], ['body', 'string']], reply: startConversation,
+  },
+  'city.messagesHandler.replyToConversation': { body: [['conversation_id', 'uint'], ['body', 'string']], reply: replyToConversation },
+  'city.messagesHandler.leaveConversation': { body: [['conversationId', 'uint']], reply: leaveConversation },
+  'city.messagesHandler.addThreadToFavorites': { body: [['threadId', 'uint']], reply: addThreadToFavorites },
+  'city.messagesHandler.deleteThreads': { body: [['ids', arrayOf('uint')]], reply: deleteThreads },
+  'city.messagesHandler.readThreads': { body: [['ids', arrayOf('uint')]], reply: readThreads },
+  'city.messagesHandler.readSystemMessage': {
+    body: [['messageId', 'uint'], ['type', oneOf('welcomeBackLetter'), OPTIONAL]], reply: readSystemMessage,
+  },
+  'city.messagesHandler.claimItemsFromSystemMessage': { body: MESSAGE_ID, reply: claimItemsFromSystemMessage },
+  'city.messagesHandler.dismissWelcomeBackLetter': { body: MESSAGE_ID, reply: dismissWelcomeBackLetter },
+  'city.messagesHandler.blockUser': { body: [['userId', 'uint']], reply: blockUser },
+  'city.messagesHandler.unblockUser': { body: [['userId', 'uint']], reply: unblockUser },
+};
+
+module.exports = { name: 'mail', seed, initGame, afterLogin, snapshot, routes };

@@ -9,6 +9,7 @@
 #include "game/game_root.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "ui/ports/chat_port.hpp"
 #include "ui/ports/store_port.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/screens/screen_hosts.hpp"
@@ -24,9 +25,9 @@ namespace bluegray {
 namespace {
 
 // A port no installed domain answers yet.
-class TestStore final : public StorePort {
+class TestStore final : public ChatPort {
   public:
-    void CheckForPromotions() override { ++checked; }
+    void TryJoinPriorityChannel() override { ++checked; }
     int checked = 0;
 };
 
@@ -34,7 +35,7 @@ class TestModule final : public DomainModule {
   public:
     std::string_view Name() const override { return "test"; }
     void Install(DomainContext& context) override {
-        context.Provide<StorePort>(store);
+        context.Provide<ChatPort>(store);
         accepted.push_back(context.HandlePushes({
             {"onRefreshKingdomPass", [this](const JsonNode&) { ++marchPushes; }},
             {"onNoSuchRoute", [](const JsonNode&) {}},
@@ -79,7 +80,7 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         ASSERT_NE(ScreenHosts::Instance().Find("Window - Test Pin Box"), nullptr);
         EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box")->container, "Window - Test Map");
         EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box")->owner, "test");
-        Ports::Get<StorePort>().CheckForPromotions();
+        Ports::Get<ChatPort>().TryJoinPriorityChannel();
         EXPECT_EQ(installed.store.checked, 1);
         GameManager::Lifecycle.Reset.Invoke();
         EXPECT_EQ(installed.resets, 1);
@@ -93,7 +94,7 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
             void Install(DomainContext& context) override {
                 part = context.ReadGameData(GameDataPart::Booster, [](const JsonNode&) {});
                 try {
-                    context.Provide<StorePort>(store);
+                    context.Provide<ChatPort>(store);
                 } catch (const PortAlreadyProvided&) {
                     portRefused = true;
                 }
@@ -107,10 +108,10 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         root.Install(std::move(rival));
         EXPECT_FALSE(second.part);
         EXPECT_TRUE(second.portRefused) << "a second provider of a port fails loudly";
-        EXPECT_EQ(&Ports::Get<StorePort>(), &installed.store);
+        EXPECT_EQ(&Ports::Get<ChatPort>(), &installed.store);
     }
     // The root is gone, and with it everything the modules installed.
-    EXPECT_FALSE(Ports::IsProvided<StorePort>());
+    EXPECT_FALSE(Ports::IsProvided<ChatPort>());
     EXPECT_FALSE(GameDataReaders::Instance().Has(GameDataPart::Booster));
     EXPECT_FALSE(ScreenBuilders::Instance().Has("Window - Test Map"));
     EXPECT_FALSE(ScreenBuilders::Instance().Has("Modal - Test Pin"));
@@ -142,7 +143,8 @@ TEST(DomainModuleTest, ThePortListingNamesTheAnsweringDomainOrNeutral) {
         EXPECT_EQ(PortLine("BoostersPort").rfind("BoostersPort  items (", 0), 0u) << PortLine("BoostersPort");
         EXPECT_EQ(PortLine("QuestsPort").rfind("QuestsPort  quests (", 0), 0u) << PortLine("QuestsPort");
         EXPECT_EQ(PortLine("MailPort").rfind("MailPort  mail (", 0), 0u) << PortLine("MailPort");
-        EXPECT_EQ(PortLine("StorePort"), "StorePort  neutral");  // the store domain has not landed
+        EXPECT_EQ(PortLine("StorePort").rfind("StorePort  store (", 0), 0u) << PortLine("StorePort");
+        EXPECT_EQ(PortLine("ChatPort"), "ChatPort  neutral");  // the chat domain has not landed
     }
     EXPECT_EQ(PortLine("ItemCityPort"), "ItemCityPort  neutral");
 }

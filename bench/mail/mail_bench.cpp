@@ -52,7 +52,9 @@ void Fill(Game& game) {
     for (int i = 0; i < kThreads; ++i) {
         auto thread = std::make_shared<MailThread>(JsonObject{{"threadId", i + 1}});
         thread->UpdatedAt = At(i * 10);
-        game.MailThreads.Set(thread->ThreadId, std::move(thread));
+        // The id is read before the pointer is moved into the call's by-value argument.
+        const std::uint32_t id = thread->ThreadId;
+        game.MailThreads.Set(id, std::move(thread));
     }
     mail::GameMail::SortMailThreads(game);
 }
@@ -72,7 +74,8 @@ struct ThreadIndex {
     }
     void Add(std::shared_ptr<MailThread> thread) {
         order.insert(KeyOf(*thread));
-        byId.emplace(thread->ThreadId, std::move(thread));
+        const std::uint32_t id = thread->ThreadId;
+        byId.emplace(id, std::move(thread));
     }
     void Move(std::uint32_t id, Clock::TimePoint at) {
         MailThread& thread = *byId.at(id);

@@ -8,19 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "../stopwatch.hpp"
 #include "model/state/ava_event.hpp"
 #include "model/state/ava_map_data.hpp"
 
 namespace bluegray {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
+using bench::SecondsSince;
+using bench::SteadyClock;
 
 constexpr int kDrawnTiles = 2000;
-
-double SecondsSince(SteadyClock::time_point from) {
-    return std::chrono::duration<double>(SteadyClock::now() - from).count();
-}
 
 // Buildings of size 3 (nine tiles each) on a grid, apart enough not to overlap: 89 of them give
 // 801 tiles; the first 800 are kept.

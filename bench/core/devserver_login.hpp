@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "../config_generator.hpp"
+#include "../stopwatch.hpp"
 #include "core/game/config_reader_watch.hpp"
 #include "core/net/pomelo_client.hpp"
 #include "game/game_root.hpp"
@@ -34,8 +35,6 @@
 #include "platform/store/settings.hpp"
 
 namespace bluegray::bench {
-
-using SteadyClock = std::chrono::steady_clock;
 
 inline double Ms(SteadyClock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();

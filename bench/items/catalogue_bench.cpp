@@ -6,16 +6,14 @@
 #include <chrono>
 #include <string>
 
+#include "../stopwatch.hpp"
 #include "items/model/items_handler.hpp"
 
 namespace bluegray {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
-double SecondsSince(SteadyClock::time_point from) {
-    return std::chrono::duration<double>(SteadyClock::now() - from).count();
-}
+using bench::SecondsSince;
+using bench::SteadyClock;
 
 // Shaped like a production catalogue: mostly speed-ups, boosts, resources and chests, each chest
 // holding a few of the items before it.

@@ -22,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "../stopwatch.hpp"
 #include "foundation/format/date_format.hpp"
 #include "mail/game_mail.hpp"
 #include "mail/model/mail_date.hpp"
@@ -33,11 +34,8 @@
 namespace bluegray {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
-double SecondsSince(SteadyClock::time_point from) {
-    return std::chrono::duration<double>(SteadyClock::now() - from).count();
-}
+using bench::SecondsSince;
+using bench::SteadyClock;
 
 constexpr int kThreads = 5000;
 constexpr int kPushes = 1000;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "../config_generator.hpp"
+#include "../stopwatch.hpp"
 #include "../temp_settings.hpp"
 #include "model/config/game_config_loader.hpp"
 #include "model/state/game.hpp"
@@ -22,11 +23,8 @@
 namespace bluegray {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
-double SecondsSince(SteadyClock::time_point from) {
-    return std::chrono::duration<double>(SteadyClock::now() - from).count();
-}
+using bench::SecondsSince;
+using bench::SteadyClock;
 
 using bench::TempSettings;
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../stopwatch.hpp"
 #include "foundation/engine/ports.hpp"
 #include "items/model/items_handler.hpp"
 #include "model/items/item.hpp"
@@ -24,11 +25,8 @@
 namespace bluegray {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
-double SecondsSince(SteadyClock::time_point from) {
-    return std::chrono::duration<double>(SteadyClock::now() - from).count();
-}
+using bench::SecondsSince;
+using bench::SteadyClock;
 
 constexpr int kQuests = 200;
 constexpr int kMessages = 100;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../stopwatch.hpp"
 #include "model/state/store_records.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "store/manager/store_pack_refresh.hpp"
@@ -19,17 +20,14 @@
 namespace bluegray {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
+using bench::SecondsSince;
+using bench::SteadyClock;
 using store::StorePackRefresh;
 using Packs = StorePackRefresh::Packs;
 using Lists = std::map<StoreSection, Packs>;
 
 constexpr int kPacks = 300;
 constexpr int kPreparations = 100;
-
-double SecondsSince(SteadyClock::time_point from) {
-    return std::chrono::duration<double>(SteadyClock::now() - from).count();
-}
 
 Packs Offered() {
     Packs packs;

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "../stopwatch.hpp"
 #include "foundation/engine/ports.hpp"
 #include "items/item_catalogue_answers.hpp"
 #include "items/model/items_handler.hpp"
@@ -23,16 +24,13 @@
 namespace bluegray {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
+using bench::SecondsSince;
+using bench::SteadyClock;
 using store::IAPStoreManager;
 using store::StorePackRefresh;
 using Packs = StorePackRefresh::Packs;
 
 constexpr int kPacks = 300;
-
-double SecondsSince(SteadyClock::time_point from) {
-    return std::chrono::duration<double>(SteadyClock::now() - from).count();
-}
 
 // Texts are appended piece by piece: g++ 12 at -O3 warns wrongly about the copy that
 // "text" + std::string inlines.

@@ -9,6 +9,7 @@
 #include "quests/quest_pushes.hpp"
 #include "quests/quests_answers.hpp"
 #include "quests/texts/city_quest_translations.hpp"
+#include "quests/ui/ui_window_missions.hpp"
 #include "ui/ports/hud_port.hpp"
 
 namespace bluegray {
@@ -118,6 +119,9 @@ void QuestsModule::Install(DomainContext& context) {
     context.HandlePushes(Pushes());
     context.ReadLoginData(LoginReaders());
     context.Keep(context.Lifecycle().Reset.Subscribe([] { ResetQuests(); }));
+
+    // The screens.
+    context.RegisterScreens({{UIWindowMissions::kScreenName, &UIWindowMissions::Build}});
 
     // The achievements: their texts, pushes, platform check and reset.
     quests::InstallAchievements(context);

@@ -201,7 +201,8 @@ Routine QuestRequests::StartGoogleQuest(Response& response, const std::string& q
                                         const std::string& eventId, Clock::TimePoint startDate,
                                         Clock::TimePoint endDate, std::int32_t milestone) {
     return RequestManager::Instance().Send(
-        StartGoogleQuestRoute, GoogleQuestStartBody(questId, eventId, startDate, endDate, milestone), response);
+        StartGoogleQuestRoute, GoogleQuestStartBody(questId, eventId, startDate, endDate, milestone),
+        response);
 }
 
 Routine QuestRequests::ClaimGoogleQuestReward(Response& response, const std::string& questId) {

@@ -30,8 +30,8 @@
 
 #include "core/net/response.hpp"
 #include "model/state/quest_records.hpp"
-#include "platform/json/json.hpp"
 #include "platform/clock/clock.hpp"
+#include "platform/json/json.hpp"
 #include "platform/loop/routine.hpp"
 
 namespace bluegray {
@@ -90,9 +90,9 @@ class QuestRequests {
     static Routine CollectAchievementThreshold(Response& response, std::int32_t threshold,
                                                std::int32_t categoryId);
     static Routine CollectAchievementOverallThreshold(Response& response, std::int32_t threshold);
-    static Routine StartGoogleQuest(Response& response, const std::string& questId, const std::string& eventId,
-                                    Clock::TimePoint startDate, Clock::TimePoint endDate,
-                                    std::int32_t milestone);
+    static Routine StartGoogleQuest(Response& response, const std::string& questId,
+                                    const std::string& eventId, Clock::TimePoint startDate,
+                                    Clock::TimePoint endDate, std::int32_t milestone);
     static Routine ClaimGoogleQuestReward(Response& response, const std::string& questId);
 };
 

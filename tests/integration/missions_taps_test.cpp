@@ -7,18 +7,23 @@
 #include <string>
 
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "model/state/building.hpp"
 #include "model/state/game.hpp"
 #include "model/state/quest_records.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "quests/helper/ui_quest_helper.hpp"
 #include "quests/ui/ui_component_expandable_mission.hpp"
 #include "quests/ui/ui_daily_tasks_status.hpp"
 #include "quests/ui/ui_window_missions.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_ui_view.hpp"
+#include "ui/core/ui_manager.hpp"
+#include "ui/ports/city_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
@@ -192,6 +197,24 @@ TEST_F(MissionsTapsTest, DailyMissionsAreCollectedAndStartedByTaps) {
                !other->_actionButton.Get()->interactable && other->_actionButton.Get()->Object().ActiveSelf();
     }));
     EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
+}
+
+// A quest's guide button closes the window and leads to the quest's building: the training quest
+// to the barracks, whose tile the city highlights and reports back to the guide.
+TEST_F(MissionsTapsTest, AGuideButtonLeadsToTheQuestsBuilding) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenFromTheHud());
+    ASSERT_TRUE(Pump([] { return Row(21) != nullptr; }));
+    UIQuestHelperComponent* helper = UIQuestHelperComponent::Find();
+    ASSERT_NE(helper, nullptr);
+    ASSERT_TRUE(TapButtonOf(21, "Action"));
+    ASSERT_TRUE(Pump([helper] {
+        const UIManager* manager = UIManager::Instance();
+        return Window() == nullptr && manager != nullptr &&
+               manager->GuideState() == "Train Troops Guide New City" && helper->GetActiveTile() != nullptr;
+    }));
+    EXPECT_EQ(UIManager::Instance()->TrainGuideTroopType, "cavalry");
+    EXPECT_EQ(helper->GetActiveTile(), Ports::Get<CityPort>().CityTiles().at(8)) << "the barracks' tile";
 }
 
 }  // namespace

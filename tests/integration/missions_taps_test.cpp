@@ -119,7 +119,9 @@ TEST_F(MissionsTapsTest, TownQuestsAreCollectedByTapsAndARefusedOneComesBack) {
     // The server refuses the next one: it is listed again with its button ready.
     dev.Reply("city.cityHandler.collectQuest", JsonObject{{"code", 500}, {"msg", "not now"}});
     ASSERT_TRUE(TapButtonOf(5, "Action"));
-    ASSERT_TRUE(Pump([] { return Row(5) == nullptr; }));
+    EXPECT_EQ(Row(5), nullptr) << "it leaves the list at the tap";
+    // The refusal brings it back.
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.collectQuest").size() == 2; }));
     ASSERT_TRUE(Pump([] { return Row(5) != nullptr && Row(5)->_actionButton.Get()->interactable; }));
     EXPECT_EQ(Quests("collected"), "[3]");
 

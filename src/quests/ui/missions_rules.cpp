@@ -14,6 +14,8 @@
 namespace bluegray::missions {
 namespace {
 
+namespace tj = tolerant_json;
+
 using Category = CityQuest::Category;
 
 // The categories under their headers, in the window's order.

@@ -16,6 +16,7 @@
 #include <map>
 #include <string>
 
+#include "model/state/quest_records.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "quests/ports/quests_windows.hpp"

@@ -26,6 +26,7 @@
 #include "ui/ports/city_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
 
 namespace bluegray::integration {
 namespace {
@@ -160,9 +161,19 @@ TEST_F(MissionsTapsTest, DailyTasksAndTheirChestsAreClaimedByTaps) {
     EXPECT_TRUE(Chest(60)->_glow.Get()->ActiveSelf());
     EXPECT_EQ(Quests("chestsOpened"), "[20,40]");
 
+    // A reply without a code is no success either.
+    dev.Reply("city.cityHandler.collectThresholdChest", JsonObject{{"msg", JsonObject{}}});
+    ASSERT_TRUE(PlayerInput::Tap(Chest(60)->Object()));
+    ASSERT_TRUE(Pump([&] {
+        return dev.Requests("city.cityHandler.collectThresholdChest").size() == 3 &&
+               Chest(60)->_button.Get()->Object().ActiveSelf();
+    }));
+    EXPECT_TRUE(Chest(60)->_glow.Get()->ActiveSelf());
+    EXPECT_EQ(Quests("chestsOpened"), "[20,40]");
+
     // A locked chest only explains itself: no request.
     ASSERT_TRUE(PlayerInput::Tap(Chest(80)->Object()));
-    EXPECT_EQ(dev.Requests("city.cityHandler.collectThresholdChest").size(), 2u);
+    EXPECT_EQ(dev.Requests("city.cityHandler.collectThresholdChest").size(), 3u);
     EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
 }
 
@@ -199,6 +210,31 @@ TEST_F(MissionsTapsTest, DailyMissionsAreCollectedAndStartedByTaps) {
                !other->_actionButton.Get()->interactable && other->_actionButton.Get()->Object().ActiveSelf();
     }));
     EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
+}
+
+// The alliance tab of a player in no alliance offers joining one; a cancel leaves the tab unchosen.
+TEST_F(MissionsTapsTest, TheAllianceTabWithoutAnAllianceOffersJoining) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_FALSE(Game::Instance().m_User->IsInAlliance());
+    ASSERT_TRUE(OpenFromTheHud());
+    ASSERT_TRUE(PlayerInput::Tap(kWindow + "/Tabs/Alliance"));
+    UIWindowGeneralPopup* popup = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        const ScreenManager* screens = ScreenManager::Find();
+        popup = dynamic_cast<UIWindowGeneralPopup*>(screens ? screens->Current.Get() : nullptr);
+        return popup != nullptr && !popup->IsTransitioning();
+    }));
+    EXPECT_EQ(popup->content.Get()->text, "Missions join alliance");
+    const SceneObject* tab = PlayerInput::Find(kWindow + "/Tabs/Alliance");
+    ASSERT_NE(tab, nullptr);
+    EXPECT_FALSE(tab->GetComponent<Toggle>()->isOn());
+    ASSERT_TRUE(PlayerInput::Tap(popup->cancelButton.Get()->Object()));
+    ASSERT_TRUE(Pump([] {
+        const ScreenManager* screens = ScreenManager::Find();
+        return screens != nullptr && dynamic_cast<UIWindowGeneralPopup*>(screens->Current.Get()) == nullptr;
+    }));
+    EXPECT_FALSE(PlayerInput::Find(kWindow + "/Tabs/Alliance")->GetComponent<Toggle>()->isOn());
+    EXPECT_TRUE(dev.Requests("city.cityHandler.startAllianceQuest").empty());
 }
 
 // A quest's guide button closes the window and leads to the quest's building: the training quest

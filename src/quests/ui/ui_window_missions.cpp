@@ -169,8 +169,11 @@ void UIWindowMissions::OnHide() {
     _selectedTab = MissionsTab::Town;
     if (MainUIView* hud = MainUIView::Find()) hud->SoftShow();
     _timerObservable.Dispose();
+    ToggleGroup* group = _toggleGroup.Get();
+    if (group != nullptr) group->allowSwitchOff = true;
     for (const auto& [toggle, tab] : _viewsTypes)
         if (auto* t = const_cast<Toggle*>(toggle)) t->SetIsOnWithoutNotify(false);
+    if (group != nullptr) group->allowSwitchOff = false;
     _onTimeBased.Dispose();
     _onDailyTasks.Dispose();
     _onTown.Dispose();
@@ -285,7 +288,10 @@ void UIWindowMissions::UpdateRefreshTimer() {
     if (_secondsUntilRefresh >= 1) --_secondsUntilRefresh;
 }
 
-void UIWindowMissions::OnSelectTab(bool /*isOn*/) {
+void UIWindowMissions::OnSelectTab(bool isOn) {
+    // One change of the group notifies the toggle switched on and the one switched off: the
+    // change is handled once, for the one switched on.
+    if (!isOn) return;
     Toggle* on = nullptr;
     for (Toggle* toggle :
          {_townTab.Get(), _dailyTasksTab.Get(), _commanderTab.Get(), _allianceTab.Get(), _vipTab.Get()})
@@ -294,8 +300,12 @@ void UIWindowMissions::OnSelectTab(bool /*isOn*/) {
     const MissionsTab tab = _viewsTypes[on];
     Weak<UIWindowMissions> self(this);
     const auto allOff = [this] {
+        // The group keeps its last toggle on unless it may have none for the moment.
+        ToggleGroup* group = _toggleGroup.Get();
+        if (group != nullptr) group->allowSwitchOff = true;
         for (const auto& [toggle, value] : _viewsTypes)
             if (auto* t = const_cast<Toggle*>(toggle)) t->SetIsOnWithoutNotify(false);
+        if (group != nullptr) group->allowSwitchOff = false;
     };
     if (tab == MissionsTab::Vip && !VipActive()) {
         allOff();

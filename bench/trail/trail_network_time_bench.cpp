@@ -63,8 +63,13 @@ void BM_ReadTransmitBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadTransmitBaseline);
 
+// A server whose clock is the device's, so that its answer is believed.
+std::vector<std::uint8_t> AnswerNow(std::span<const std::uint8_t> request) {
+    return testing::SntpServerReply(request, TimeToNtp(Clock::UtcNow()));
+}
+
 void BM_TrailLoopbackRoundTrip(benchmark::State& state) {
-    testing::SntpResponder server(Answer);
+    testing::SntpResponder server(AnswerNow);
     NTPTime::SetEndpoints({{"127.0.0.1"}, server.Port(), std::chrono::milliseconds(1000)});
     for (auto _ : state) {
         const Clock::Ticks offset = ZOLT::Veldtrek::NTPTime::GetOffset().get();

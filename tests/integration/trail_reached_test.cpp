@@ -6,6 +6,7 @@
 // its next event; leaving the trail brings the city back.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -50,6 +51,13 @@ class TrailReachedTest : public GameRootTest {
         GameData::Instance().ResetForTests();
     }
 
+    // A wait for the game as a player sees it: the start and the scene loads take long on a busy
+    // machine, so the limit is generous (a wait that holds ends as soon as it holds).
+    template <typename Condition>
+    bool Wait(Condition done) {
+        return Pump(done, std::chrono::seconds(60));
+    }
+
     // The main game with the remote flags of `flags`, the trail handed over to it.
     void StartGame(const std::string& flags) {
         Screen::SetSize(1080, 1920);
@@ -63,7 +71,7 @@ class TrailReachedTest : public GameRootTest {
         root->Start();
     }
     bool CityShown() {
-        return Pump([] {
+        return Wait([] {
             const MainUIView* hud = MainUIView::Find();
             const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
             const SceneObject* office = PlayerInput::Find(kOffice);
@@ -99,7 +107,7 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
 
     GameData& data = GameData::Instance();
     ASSERT_TRUE(
-        Pump([&] { return Manager() != nullptr && data.ActiveEvent != nullptr && data.IsWalking(); }));
+        Wait([&] { return Manager() != nullptr && data.ActiveEvent != nullptr && data.IsWalking(); }));
     EXPECT_TRUE(Game::Instance().IsVeldtrekActive);
     EXPECT_FALSE(InterfaceShown()) << "the city's interface is off under the trail";
     EXPECT_TRUE(Ports::Get<TrailPort>().IsTrailLoaded());
@@ -110,7 +118,7 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
     EXPECT_EQ(data.CastleLevel, 5);
 
     // Three miles at two a second, then the server hears of it.
-    ASSERT_TRUE(Pump([&] { return data.IsEventCompleted() && Record().at("reached").as_bool(); }));
+    ASSERT_TRUE(Wait([&] { return data.IsEventCompleted() && Record().at("reached").as_bool(); }));
     EXPECT_EQ(data.ActiveEvent->MilesLeft(), 0);
     EXPECT_TRUE(data.IsTrailPaused());
     EXPECT_EQ(dev.Requests(TrailRequests::MarkAsReachedRoute).size(), 1u);
@@ -120,23 +128,23 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
     const auto choice = reached->Choices.at(0);
     dev.Reply(TrailRequests::ChooseOptionRoute, JsonObject{{"code", 500}});
     Manager()->ChooseEventOption(choice, nullptr);
-    ASSERT_TRUE(Pump([&] { return Manager()->LastChoiceCode() == 500; }));
+    ASSERT_TRUE(Wait([&] { return Manager()->LastChoiceCode() == 500; }));
     EXPECT_EQ(data.ActiveEvent, reached);
     EXPECT_EQ(Record().at("eventIndex").as_int64(), 0);
 
     // The server takes the choice: the outcome's food comes off and the next event lies ahead.
     Manager()->ChooseEventOption(choice, nullptr);
-    ASSERT_TRUE(Pump([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 8; }));
+    ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 8; }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(TrailRequests::ChooseOptionRoute).back()),
               R"({"trailType":1,"eventType":7,"option":1})");
     EXPECT_EQ(Record().at("eventIndex").as_int64(), 1);
     EXPECT_EQ(data.ActiveTrail->TotalMiles, 3);
     EXPECT_EQ(data.ActiveTrail->TrailItems.at(ZOLT::Veldtrek::TrailItemDefinition::Food), 111)
         << "120 - 6 - 3";
-    ASSERT_TRUE(Pump([&] { return data.IsWalking() && data.ActiveEvent->MilesLeft() < 3; })) << "walking on";
+    ASSERT_TRUE(Wait([&] { return data.IsWalking() && data.ActiveEvent->MilesLeft() < 3; })) << "walking on";
 
     Ports::Get<TrailPort>().ExitTrail(false);
-    ASSERT_TRUE(Pump([] { return Manager() == nullptr && InterfaceShown(); }));
+    ASSERT_TRUE(Wait([] { return Manager() == nullptr && InterfaceShown(); }));
     EXPECT_FALSE(Game::Instance().IsVeldtrekActive);
     EXPECT_TRUE(CityShown());
     EXPECT_FALSE(StartSceneManager::IsVeldtrekCompleted()) << "leaving over the main game marks nothing";
@@ -154,7 +162,7 @@ TEST_F(TrailReachedTest, AFirstStartFromTheTrailsCampaignOpensTheTrailAloneAndLe
     root->Start();
     GameData& data = GameData::Instance();
     const bool walking =
-        Pump([&] { return Manager() != nullptr && data.ActiveEvent != nullptr && data.IsWalking(); });
+        Wait([&] { return Manager() != nullptr && data.ActiveEvent != nullptr && data.IsWalking(); });
     DeviceInfo::Instance().SetDebugBuild(false);
     ASSERT_TRUE(walking);
     EXPECT_EQ(MainUIView::Find(), nullptr) << "the trail scene is the only scene";
@@ -162,14 +170,14 @@ TEST_F(TrailReachedTest, AFirstStartFromTheTrailsCampaignOpensTheTrailAloneAndLe
 
     // Leaving after the hand-over: the main scene follows, the trail marked completed as asked.
     Ports::Get<TrailPort>().ExitTrail(true);
-    ASSERT_TRUE(Pump(
+    ASSERT_TRUE(Wait(
         [] { return Manager() == nullptr && Game::Instance().GameLoaded && MainUIView::Find() != nullptr; }));
     EXPECT_TRUE(StartSceneManager::IsVeldtrekCompleted());
 }
 
 TEST_F(TrailReachedTest, WithoutTheRemoteFlagTheCityOffersNoTrailOffice) {
     StartGame(R"({"VeldtrekEnabled": false})");
-    ASSERT_TRUE(Pump([] { return Game::Instance().GameLoaded && PlayerInput::Find(kOffice) != nullptr; }));
+    ASSERT_TRUE(Wait([] { return Game::Instance().GameLoaded && PlayerInput::Find(kOffice) != nullptr; }));
     for (int frame = 0; frame < 20; ++frame) engine->Step(0.02);
     EXPECT_FALSE(PlayerInput::Find(kOffice)->ActiveInHierarchy());
 }

@@ -59,11 +59,11 @@ class MissionsTapsTest : public GameRootTest {
                    : nullptr;
     }
     bool OpenFromTheHud() {
-        if (!PlayerInput::Tap("Interface/Main UI/Bottom Menu/Missions")) return false;
+        if (!PlayerInput::TapIfReached("Interface/Main UI/Bottom Menu/Missions")) return false;
         return Pump([] { return Window() != nullptr; });
     }
     bool TapTab(const std::string& name) {
-        if (!PlayerInput::Tap(kWindow + "/Tabs/" + name)) return false;
+        if (!PlayerInput::TapIfReached(kWindow + "/Tabs/" + name)) return false;
         return Pump([name] {
             const SceneObject* tab = PlayerInput::Find(kWindow + "/Tabs/" + name);
             return tab != nullptr && tab->GetComponent<Toggle>()->isOn();
@@ -85,7 +85,7 @@ class MissionsTapsTest : public GameRootTest {
     static bool TapButtonOf(int id, const char* button) {
         UIComponentExpandableMission* row = Row(id);
         SceneObject* target = row ? row->Object().Find(std::string("Body/") + button) : nullptr;
-        return target != nullptr && PlayerInput::Tap(*target);
+        return target != nullptr && PlayerInput::TapIfReached(*target);
     }
     std::string Quests(const char* key) const {
         return boost::json::serialize(dev.State().at("quests").at(key));

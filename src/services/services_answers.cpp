@@ -20,7 +20,12 @@
 #include "platform/loop/routine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/standins/attribution_service.hpp"
+#include "platform/store/settings.hpp"
 #include "services/metrics/metrics_manager_handler.hpp"
+#include "services/rate/rate_my_app.hpp"
+#include "services/rate/ui_modal_rate_app.hpp"
+#include "services/rate/ui_modal_rate_app_claim_reward.hpp"
+#include "ui/core/interface_blocking.hpp"
 #include "ui/ports/store_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
@@ -93,6 +98,29 @@ Routine OpenStore(std::string tab) {
     GameMetric("store", JsonObject{{"location", Location()}});
     if (store == nullptr) co_return;
     if (const auto section = SectionOf(tab)) Ports::Get<StorePort>().SetStoreTab(*section);
+}
+
+// The rate prompt: once the interface is free, the version for the trigger, then the modal.
+Routine IRateMyAppNativePopUp(RateMyAppTrigger trigger, std::int32_t level) {
+    while (InterfaceBlocking::Instance().BlockUIActive) co_await NextFrame{};
+    const Game& game = Game::Instance();
+    const RateMyAppVersion version = GetRateMyAppVersion(game, trigger, level, AccountDays(game));
+    if (version == RateMyAppVersion::DoNotShow) {
+        UIModalRateApp::RateMyAppActive = false;
+        co_return;
+    }
+    ScreenManager* screens = ScreenManager::Find();
+    if (screens == nullptr) co_return;
+    // Already shown: the modal clears the flag when it closes.
+    if (const auto shown = screens->Screens().find(UIModalRateApp::kScreenName);
+        shown != screens->Screens().end() && shown->second.Get() != nullptr &&
+        shown->second.Get()->Object().ActiveInHierarchy())
+        co_return;
+    UIWindow::CloseAll();
+    co_await NextFrame{};
+    UIModalRateApp::SetTrigger(trigger, level, version);
+    co_await NextFrame{};
+    if (ScreenManager* live = ScreenManager::Find()) live->Show(UIModalRateApp::kScreenName);
 }
 
 bool GameReady() {
@@ -208,6 +236,18 @@ void ServicesAnswers::LogQuestCompleted(const std::string& where, std::int32_t q
 }
 void ServicesAnswers::LogQuestDismissed(const std::string& where, std::int32_t questId) {
     MetricsManagerHandler::Log_DismissQuest(where, questId);
+}
+
+void ServicesAnswers::ShowRateMyApp(const std::string& trigger, std::int32_t level) {
+    if (UIModalRateApp::RateMyAppActive) return;
+    UIModalRateApp::RateMyAppActive = true;
+    routines_.Start(IRateMyAppNativePopUp(TriggerNamed(trigger), level));
+}
+
+void ServicesAnswers::TryShowRateMyAppForce() {
+    if (!IsGiftVersion(Game::Instance().RateMyAppVersion)) return;
+    if (!Settings::Instance().HasKey(kRateAppRewardSetting)) return;
+    if (ScreenManager* screens = ScreenManager::Find()) screens->Show(UIModalRateAppClaimReward::kScreenName);
 }
 
 // ---- AnalyticsPort

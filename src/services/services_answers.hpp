@@ -59,6 +59,8 @@ class ServicesAnswers final : public ServicesPort,
     void LogCityViewAction(const std::string& category, const std::string& action) override;
     void LogQuestCompleted(const std::string& where, std::int32_t questId) override;
     void LogQuestDismissed(const std::string& where, std::int32_t questId) override;
+    void ShowRateMyApp(const std::string& trigger, std::int32_t level) override;
+    void TryShowRateMyAppForce() override;
 
     // ---- AnalyticsPort
     void LogEvent(const std::string& name, const MetricParameters& parameters) override;

@@ -1,5 +1,8 @@
 #include "services/services_module.hpp"
 
+#include "services/rate/ui_modal_rate_app.hpp"
+#include "services/rate/ui_modal_rate_app_claim_reward.hpp"
+
 namespace bluegray {
 
 void ServicesModule::Install(DomainContext& context) {
@@ -8,6 +11,11 @@ void ServicesModule::Install(DomainContext& context) {
     services::ServicesAnswers* answers = &answers_;
     context.ReadGameData(GameDataPart::AttributionCheckDay,
                          [answers](const JsonNode&) { answers->CheckDay(); });
+    context.RegisterScreens({
+        {UIModalRateApp::kScreenName, &UIModalRateApp::Build, ScreenPlacement::MainScene},
+        {UIModalRateAppClaimReward::kScreenName, &UIModalRateAppClaimReward::Build,
+         ScreenPlacement::MainScene},
+    });
     answers_.Start();
     context.Keep(Subscription([answers] { answers->Stop(); }));
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/game/game_manager.hpp"
+#include "core/ports/services_port.hpp"
 #include "core/start/start_scene_manager.hpp"
 #include "events/ports/events_windows.hpp"
 #include "foundation/engine/ports.hpp"
@@ -23,10 +24,15 @@
 #include "platform/standins/analytics_service.hpp"
 #include "platform/standins/app_links.hpp"
 #include "platform/standins/push_messaging.hpp"
+#include "platform/store/settings.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
+#include "services/rate/rate_my_app.hpp"
+#include "services/rate/ui_modal_rate_app.hpp"
+#include "services/rate/ui_modal_rate_app_claim_reward.hpp"
 #include "support/scoped_port.hpp"
 #include "ui/core/interface_blocking.hpp"
+#include "ui/core/layout_check.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -51,7 +57,7 @@ class ServicesReachedTest : public GameRootTest {
     }
     void StartGame() {
         Screen::SetSize(1080, 1920);
-        MakeRoot();
+        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
     }
     bool Loaded() {
@@ -79,6 +85,12 @@ class ServicesReachedTest : public GameRootTest {
         const std::string name = "servicesMarker" + std::to_string(marker);
         GameManager::Instance()->LogMetric(name, {});
         return Pump([&] { return !Metrics(name).empty(); });
+    }
+    static std::vector<std::string> ProblemsUnder(const std::string& name) {
+        std::vector<std::string> lines;
+        for (const LayoutProblem& problem : LayoutCheck::Run())
+            if (problem.Line().find(name) != std::string::npos) lines.push_back(problem.Line());
+        return lines;
     }
     static bool AnalyticsHeard(const std::string& name, const AnalyticsService::Parameters& parameters) {
         for (const auto& record : AnalyticsService::Instance().Records())
@@ -191,6 +203,51 @@ TEST_F(ServicesReachedTest, ThePushTokenAndTheOpenedNotificationGoWithTheLogin) 
     const JsonObject& login = logins.back().as_object();
     EXPECT_EQ(login.at("pushNotificationId"), "device-push-token");
     EXPECT_EQ(login.at("windowLocationHref"), R"({"screen":"mail","id":""})");
+}
+
+// The rate prompt as the server raises it: the completed castle quest 31 shows "Rate App Modal",
+// whose rate answer reaches the server's metric route and, under a gift version, leaves the gift
+// for the thank-you modal, which the next start shows and its button takes back.
+TEST_F(ServicesReachedTest, ACompletedCastleQuestAsksForARatingAndTheGiftIsClaimedByTaps) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([this] { return TermsIn(); }));
+    GameManager::shouldShowRateMyApp = true;
+    GameManager::shouldShowRateMyAppGift = true;
+    Game::Instance().RateMyAppVersion = services::RateMyAppVersion::InAppIntrusiveText;
+    ASSERT_GE(dev.Push("onQuestCompleted", JsonObject{{"id", 31}}), 1);
+    ASSERT_TRUE(Pump([] {
+        return Current() == UIModalRateApp::kScreenName && !Screens()->IsChangePending();
+    })) << Current();
+    auto* modal = dynamic_cast<UIModalRateApp*>(Screens()->Current.Get());
+    ASSERT_NE(modal, nullptr);
+    EXPECT_TRUE(Pump([&] { return !modal->IsTransitioning(); }));
+    EXPECT_TRUE(ProblemsUnder(UIModalRateApp::kScreenName).empty())
+        << ProblemsUnder(UIModalRateApp::kScreenName).front();
+    EXPECT_TRUE(modal->_giftArea.Get()->ActiveInHierarchy());
+
+    // A second trigger while the prompt is open opens no second one.
+    ASSERT_GE(dev.Push("onQuestCompleted", JsonObject{{"id", 48}}), 1);
+    ASSERT_TRUE(PlayerInput::Tap(modal->_rateButton.Get()->Object()));
+    ASSERT_TRUE(Pump([&] { return !Metrics("rateMyApp").empty(); }));
+    EXPECT_EQ(Metrics("rateMyApp"), std::vector<std::string>{R"({"rated":"YES","trigger":"CastleLevel3"})"});
+    EXPECT_TRUE(Pump([] { return Current() != UIModalRateApp::kScreenName; })) << Current();
+    EXPECT_EQ(Settings::Instance().GetString(services::kRateAppRewardSetting), "true");
+    EXPECT_FALSE(GameManager::shouldShowRateMyApp);
+
+    Ports::Get<ServicesPort>().TryShowRateMyAppForce();
+    ASSERT_TRUE(Pump([] {
+        return Current() == UIModalRateAppClaimReward::kScreenName && !Screens()->IsChangePending();
+    })) << Current();
+    auto* thanks = dynamic_cast<UIModalRateAppClaimReward*>(Screens()->Current.Get());
+    ASSERT_NE(thanks, nullptr);
+    EXPECT_TRUE(Pump([&] { return !thanks->IsTransitioning(); }));
+    EXPECT_TRUE(ProblemsUnder(UIModalRateAppClaimReward::kScreenName).empty())
+        << ProblemsUnder(UIModalRateAppClaimReward::kScreenName).front();
+    ASSERT_TRUE(PlayerInput::Tap(thanks->_claimButton.Get()->Object()));
+    EXPECT_TRUE(Pump([] { return Current() != UIModalRateAppClaimReward::kScreenName; })) << Current();
+    EXPECT_FALSE(Settings::Instance().HasKey(services::kRateAppRewardSetting));
+    EXPECT_EQ(Metrics("rateMyApp").size(), 1u);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/start/start_scene_manager.hpp"
 #include "events/ports/events_windows.hpp"
 #include "foundation/engine/ports.hpp"
+#include "model/config/remote_config_manager.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/store_records.hpp"
@@ -123,6 +124,18 @@ Routine IRateMyAppNativePopUp(RateMyAppTrigger trigger, std::int32_t level) {
     if (ScreenManager* live = ScreenManager::Find()) live->Show(UIModalRateApp::kScreenName);
 }
 
+// The claim of a watched speed-up video, once the connection is there again; the server applies the
+// speed-up and pushes the timer's refresh.
+Routine ClaimSpeedUpVideo(std::string type) {
+    while (PomeloManager::Instance() == nullptr || !PomeloManager::Instance()->Client()) co_await NextFrame{};
+    log::Info("video ad>SendVideoAdWatchedSuccesseful. {}", type);
+    JsonObject body;
+    body["speedUpType"] = type;
+    Response response;
+    co_await RequestManager::Instance().Send(VideoAdsHandler::RewardRoute, std::move(body), response);
+    Game::Instance().LastViewedVideoAd = Clock::ServerNow();
+}
+
 bool GameReady() {
     if (!Game::Instance().GameLoaded) return false;
     StartSceneManager* start = FindObjectOfType<StartSceneManager>(true);
@@ -165,6 +178,20 @@ void ServicesAnswers::Start() {
         if (ScreenManager* screens = ScreenManager::Find()) screens->HideAllAndShow(screen);
     };
     links_ = std::make_unique<DeepLinkManager>(std::move(hooks));
+    performance_ = std::make_unique<PerformanceManager>([]() -> std::optional<bool> {
+        const auto* remote = FindObjectOfType<RemoteConfigManager>();
+        if (remote == nullptr || !remote->IsRemoteConfigReady) return std::nullopt;
+        return remote->IsANRSupervisorEnabled;
+    });
+    performance_->Start();
+    VideoAdsHandler::Hooks ads;
+    ads.claimSpeedUp = [this](const std::string& type) { routines_.Start(ClaimSpeedUpVideo(type)); };
+    ads.trackVideoAd = [this] { TrackAttributionEvent("videoAd"); };
+    ads.watchdogEnabled = [] {
+        const auto* remote = FindObjectOfType<RemoteConfigManager>();
+        return remote != nullptr && remote->IsANRSupervisorEnabled;
+    };
+    ads_ = std::make_unique<VideoAdsHandler>(std::move(ads));
 
     push_->Awake();
     push_->Start();
@@ -174,6 +201,8 @@ void ServicesAnswers::Start() {
 
 void ServicesAnswers::Stop() {
     routines_.StopAll();
+    ads_.reset();
+    performance_.reset();
     links_.reset();
     attribution_.reset();
     push_.reset();
@@ -191,6 +220,9 @@ void ServicesAnswers::CheckDay() {
 
 // ---- ServicesPort
 
+float ServicesAnswers::DeviceScore() const {
+    return performance_ ? static_cast<float>(performance_->AverageScore()) : 0.0f;
+}
 std::string ServicesAnswers::AttributionDeviceId() const {
     return AttributionService::Instance().DeviceId();
 }
@@ -292,6 +324,9 @@ void ServicesAnswers::CountValuePlayerEvent(const std::string& name) {
 }
 void ServicesAnswers::CountCastleLevelUp(std::int32_t level) {
     if (attribution_) attribution_->TrackCastleLevelUp(level);
+}
+bool ServicesAnswers::CityAnimationsEnabled() const {
+    return performance_ ? performance_->CityAnimationsEnabled() : CityServicesPort::CityAnimationsEnabled();
 }
 void ServicesAnswers::LogActionCityView(const std::vector<std::string>& texts) {
     MetricsManagerHandler::Log_ActionCityView(texts);

@@ -12,7 +12,9 @@
 #include "core/ports/services_port.hpp"
 #include "items/ports/attribution_port.hpp"
 #include "military/ports/military_services_port.hpp"
+#include "services/ads/video_ads_handler.hpp"
 #include "services/attribution/attribution_manager.hpp"
+#include "services/device/performance_manager.hpp"
 #include "services/links/deep_link_manager.hpp"
 #include "services/metrics/metrics_manager.hpp"
 #include "services/push/push_messaging_manager.hpp"
@@ -39,12 +41,15 @@ class ServicesAnswers final : public ServicesPort,
     PushMessagingManager* Push() { return push_.get(); }
     AttributionManager* Attribution() { return attribution_.get(); }
     DeepLinkManager* Links() { return links_.get(); }
+    PerformanceManager* Performance() { return performance_.get(); }
+    VideoAdsHandler* Ads() { return ads_.get(); }
 
     // The attribution's retention days, when the player's creation date has been read.
     void CheckDay();
 
     // ---- ServicesPort
     std::string AttributionDeviceId() const override;
+    float DeviceScore() const override;
     void StartAttribution(const std::string& userId) override;
     std::string PushToken() const override;
     bool PushSetupFinished() const override;
@@ -78,6 +83,7 @@ class ServicesAnswers final : public ServicesPort,
     void Log_ActionCityView(const std::string& action, const std::string& detail) override;
     void CountValuePlayerEvent(const std::string& name) override;
     void CountCastleLevelUp(std::int32_t level) override;
+    bool CityAnimationsEnabled() const override;
     void LogActionCityView(const std::vector<std::string>& texts) override;
     void SendAttributionEvent(const std::string& name,
                               const std::map<std::string, std::string>& values) override;
@@ -90,6 +96,8 @@ class ServicesAnswers final : public ServicesPort,
     std::unique_ptr<PushMessagingManager> push_;
     std::unique_ptr<AttributionManager> attribution_;
     std::unique_ptr<DeepLinkManager> links_;
+    std::unique_ptr<PerformanceManager> performance_;
+    std::unique_ptr<VideoAdsHandler> ads_;
     Routines routines_;
 };
 

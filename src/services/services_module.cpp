@@ -17,6 +17,7 @@ void ServicesModule::Install(DomainContext& context) {
          ScreenPlacement::MainScene},
     });
     answers_.Start();
+    context.Provide<ItemAdsPort>(*answers_.Ads());
     context.Keep(Subscription([answers] { answers->Stop(); }));
 }
 

@@ -203,6 +203,8 @@ TEST_F(ServicesReachedTest, ThePushTokenAndTheOpenedNotificationGoWithTheLogin) 
     const JsonObject& login = logins.back().as_object();
     EXPECT_EQ(login.at("pushNotificationId"), "device-push-token");
     EXPECT_EQ(login.at("windowLocationHref"), R"({"screen":"mail","id":""})");
+    // The device's rating goes with it too.
+    EXPECT_EQ(login.at("deviceScore").to_number<double>(), Ports::Get<ServicesPort>().DeviceScore());
 }
 
 // The rate prompt as the server raises it: the completed castle quest 31 shows "Rate App Modal",

@@ -13,6 +13,7 @@
 #include "quests/quests_module.hpp"
 #include "services/services_module.hpp"
 #include "store/store_module.hpp"
+#include "trail/trail_module.hpp"
 
 namespace bluegray {
 
@@ -32,6 +33,7 @@ std::vector<std::unique_ptr<DomainModule>> DomainModules() {
     modules.push_back(std::make_unique<QuestsModule>());
     modules.push_back(std::make_unique<StoreModule>());
     modules.push_back(std::make_unique<MailModule>());
+    modules.push_back(std::make_unique<TrailModule>());
     modules.push_back(std::make_unique<ServicesModule>());
     return modules;
 }

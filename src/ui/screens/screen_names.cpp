@@ -32,8 +32,6 @@ const std::vector<std::string>& PlacedInMainScene() {
         "Modal - Set Country",
         "Choose Player Side - Modal",
         "Choose Player Side Fullscreen - Modal",
-        "Rate App Claim Reward Modal",
-        "Rate App Modal",
         "Tavern Window",
         "Troop Details",
         "VIP",

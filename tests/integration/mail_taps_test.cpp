@@ -1,7 +1,8 @@
 // The mail box played by taps against the local server: the bottom menu's mail button opens it on
 // the tab with the most unread threads with every tab's dot; a conversation opens from its row, is
 // marked read on the server, and a typed reply comes back as the server's message; the window's
-// back button returns to the listing; a report opens from the Reports tab; in selection mode two
+// back button returns to the listing; a battle report opens from the Reports tab (its row leads
+// with the result, and a report the client cannot read is left out); in selection mode two
 // reports are deleted and a conversation is added to the favourites. A member writes to another
 // member from the alliance's member list: the letter reaches the server and the popup closes, and a
 // letter the server refuses keeps the popup open with its text.
@@ -137,6 +138,11 @@ TEST_F(MailTapsTest, TheMailBoxOpensFromTheHudAndAConversationIsReadAndAnswered)
     ASSERT_TRUE(TapTab(*mail, Category::Reports));
     UIMailListing* report = WaitForRow(*mail, 201);
     ASSERT_NE(report, nullptr);
+    // The battle's row leads with its result; the report whose details lack a side is not listed.
+    EXPECT_EQ(report->_title.Get()->text.rfind("<color=#008C00>Victory!</color> Battle at", 0), 0u)
+        << report->_title.Get()->text;
+    EXPECT_TRUE(Game::Instance().MailThreads.Contains(205));
+    EXPECT_FALSE(Game::Instance().MailThreads.Contains(206));
     ASSERT_TRUE(Tap(report->_button.Get()));
     ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::ReportView; }));
     EXPECT_TRUE(Pump([&] { return ServerThread(201) == "read"; })) << ServerThread(201);

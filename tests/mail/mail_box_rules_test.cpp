@@ -35,7 +35,7 @@ void AddThread(Game& game, const std::string& entryText) {
 std::string Report(std::uint32_t id, const char* type, const char* targetType = "Player") {
     return "{\"threadId\": " + std::to_string(id) + ", \"id\": " + std::to_string(id + 600) +
            ", \"itemType\": \"Report\", \"threadType\": \"Reports\", " + "\"type\": \"" + type +
-           "\", \"details\": {\"targetType\": \"" + targetType + "\"}}";
+           "\", \"details\": {\"targetType\": \"" + targetType + "\", \"attacker\": {}, \"defender\": {}}}";
 }
 
 std::string Conversation(std::uint32_t id) {

@@ -199,7 +199,7 @@ TEST_F(MailPushesTest, AReportCountsAlwaysAndFeedsAStoredGroupOfTheOpenTab) {
     // A single report of the open tab joins the threads.
     Push("onNewReport",
          R"({"report": {"thread": {"threadId": 401, "threadType": "Reports", "itemType": "Report",
-        "type": "attack"}, "details": {"targetType": "Player"}}})");
+        "type": "attack"}, "details": {"targetType": "Player", "attacker": {}, "defender": {}}}})");
     EXPECT_TRUE(game.MailThreads.Contains(401));
     EXPECT_EQ(Unread(Category::Reports), 2);
 }

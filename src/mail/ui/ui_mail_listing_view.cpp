@@ -10,6 +10,7 @@
 #include "mail/model/mail_conversation.hpp"
 #include "mail/model/mail_thread_group.hpp"
 #include "mail/model/system_message.hpp"
+#include "mail/reports/report_battle.hpp"
 #include "mail/ui/ui_mail_conversation_view.hpp"
 #include "mail/ui/ui_mail_reports_view.hpp"
 #include "mail/ui/ui_window_mail.hpp"
@@ -118,7 +119,9 @@ void UIMailListing::Set(const std::shared_ptr<MailThreadData>& data, std::int32_
                            Utils::FormatNumber(static_cast<std::int64_t>(group->Reports.size())));
             views::Show(_mailIcon, true);
         } else if (auto* report = dynamic_cast<MailThreadReport*>(thread)) {
-            views::SetText(_title, ReportTitle(*report));
+            const auto* battle = dynamic_cast<const ReportBattle*>(report);
+            views::SetText(_title, battle ? battle->GetDarkBattleStatus() + " " + battle->GetTitle()
+                                          : ReportTitle(*report));
             views::SetText(_subtitle, report->GetSubtitle());
             views::Show(_subtitle, !report->GetSubtitle().empty());
             views::SetText(_dateLabel, report->UpdatedAtString);
@@ -198,35 +201,43 @@ void UIMailListing::OnClick() {
 UIMailListing* UIMailListing::Build(SceneObject& parent) {
     using namespace views;
     SceneObject* object = MakeRect("Thread", &parent, {1040, kListingRowHeight - 8});
+    // Light rows under dark texts: the result words and the unread count are coloured for them.
     auto* image = object->AddComponent<Image>();
-    image->spriteName = "list_row";
+    image->color = Color{0.97f, 0.95f, 0.88f, 1};
     auto* button = object->AddComponent<ScaleButton>();
     button->targetGraphic = Weak<Graphic>(image);
     auto* row = object->AddComponent<UIMailListing>();
     row->_button = Weak<ScaleButton>(button);
-    const auto part = [object](const char* name, const char* sprite) {
-        return Weak<SceneObject>(&Picture(name, object, {1040, kListingRowHeight - 8}, {}, sprite)->Object());
+    const auto part = [object](const char* name, Color color) {
+        Image* picture = Picture(name, object, {1040, kListingRowHeight - 8}, {});
+        picture->color = color;
+        return Weak<SceneObject>(&picture->Object());
     };
-    row->_readMessageBg = part("Read", "list_row_read");
-    row->_unreadMessageBg = part("Unread", "list_row_unread");
-    row->_selectMessageBg = part("Selected", "list_row_highlight");
+    row->_readMessageBg = part("Read", Color{0.94f, 0.92f, 0.87f, 1});
+    row->_unreadMessageBg = part("Unread", Color{0.97f, 0.95f, 0.88f, 1});
+    row->_selectMessageBg = part("Selected", Color{0.82f, 0.9f, 0.97f, 1});
+    const Color ink{0.1f, 0.08f, 0.06f, 1};
     SceneObject* holder = MakeRect("Check", object, {70, 70}, {-470, 0});
-    holder->AddComponent<Image>()->spriteName = "checkbox";
+    holder->AddComponent<Image>()->color = Color::White();
     row->_checkmarkHolder = Weak<SceneObject>(holder);
-    Text* mark = Label("Mark", holder, {70, 70}, {}, 44);
+    Text* mark = Label("Mark", holder, {70, 70}, {}, 44, Color{0.05f, 0.35f, 0.05f, 1});
     mark->text = "\u2713";
     mark->alignment = Text::Alignment::Center;
     row->_checkmark = Weak<SceneObject>(&mark->Object());
     row->_mailIcon =
         Weak<SceneObject>(&Picture("Icon", object, {110, 110}, {-400, 0}, "mail_icon")->Object());
     row->_giftIcon = Weak<SceneObject>(&Picture("Gift", object, {70, 70}, {460, -50}, "gift_icon")->Object());
-    row->_title = Weak<Text>(Label("Title", object, {600, 60}, {-20, 45}, 32));
-    row->_subtitle = Weak<Text>(Label("Subtitle", object, {600, 50}, {-20, -15}, 26));
-    row->_dateLabel = Weak<Text>(Label("Date", object, {600, 40}, {-20, -65}, 22));
+    Text* title = Label("Title", object, {600, 60}, {-20, 45}, 32, ink);
+    title->enableAutoSizing = true;
+    title->fontSizeMax = 32;
+    title->fontSizeMin = 18;
+    row->_title = Weak<Text>(title);
+    row->_subtitle = Weak<Text>(Label("Subtitle", object, {600, 50}, {-20, -15}, 26, ink));
+    row->_dateLabel = Weak<Text>(Label("Date", object, {600, 40}, {-20, -65}, 22, ink));
     SceneObject* plate = MakeRect("Count", object, {150, 50}, {420, 45});
-    plate->AddComponent<Image>()->color = Color{0.97f, 0.96f, 0.92f, 1};
+    plate->AddComponent<Image>()->color = Color::White();
     row->_countHolder = Weak<SceneObject>(plate);
-    Text* count = Label("Value", plate, {140, 46}, {}, 26, Color{0.1f, 0.1f, 0.1f, 1});
+    Text* count = Label("Value", plate, {140, 46}, {}, 26, ink);
     count->alignment = Text::Alignment::Center;
     row->_countLabel = Weak<Text>(count);
     SceneObject* dotObject = MakeRect("Dot", object, {50, 50}, {470, 60});
@@ -296,9 +307,9 @@ void UIMailListingInfo::Set(const std::shared_ptr<MailThreadData>& data, std::in
 UIMailListingInfo* UIMailListingInfo::Build(SceneObject& parent) {
     using namespace views;
     SceneObject* object = MakeRect("Info", &parent, {1040, kListingHeaderHeight - 6});
-    object->AddComponent<Image>()->spriteName = "list_row";
+    object->AddComponent<Image>()->color = Color{0.97f, 0.95f, 0.88f, 1};
     auto* row = object->AddComponent<UIMailListingInfo>();
-    Text* title = Label("Title", object, {980, 70}, {}, 28);
+    Text* title = Label("Title", object, {980, 70}, {}, 28, Color{0.1f, 0.08f, 0.06f, 1});
     title->alignment = Text::Alignment::Center;
     row->_title = Weak<Text>(title);
     return row;

@@ -9,6 +9,7 @@
 #include "mail/model/mail_thread.hpp"
 #include "mail/model/mail_thread_group.hpp"
 #include "mail/model/system_message.hpp"
+#include "mail/reports/report_battle.hpp"
 #include "mail/ui/ui_mail_listing_view.hpp"
 #include "mail/ui/ui_window_mail.hpp"
 #include "model/state/texts.hpp"
@@ -57,6 +58,18 @@ void UIMailReportsView::SetWindowContentType(std::shared_ptr<MailThreadData> thr
         subtitle = report->GetSubtitle();
         date = report->UpdatedAtString;
         body = report->GetBody();
+        if (const auto* battle = dynamic_cast<const ReportBattle*>(report)) {
+            // The result on the dark header, then each side's rows.
+            title = battle->GetLightBattleStatus() + " " + title;
+            const auto side = [](const std::string& name, const ReportBattle::Rows& rows) {
+                std::string text = Utils::EscapeRichText(name) + "\n";
+                for (const auto& [label, value] : rows) text += label + ": " + value + "\n";
+                return text;
+            };
+            body += (body.empty() ? "" : "\n\n") +
+                    side(battle->AttackerAllianceAcronym + battle->AttackerName, battle->AttackerBattleData) +
+                    "\n" + side(battle->BattleDefenderName, battle->DefenderBattleData);
+        }
         if (!report->IsRead)
             mail::GameMail::MarkThreadsAsRead(std::static_pointer_cast<MailThread>(CurrentThread));
     }
@@ -115,8 +128,9 @@ UIMailReportsView* UIMailReportsView::Build(SceneObject& parent, Vector2 size, V
     view->_subtitle = Weak<Text>(Label("Subtitle", header, {760, 50}, {0, -10}, 26));
     view->_dateLabel = Weak<Text>(Label("Date", header, {760, 40}, {0, -60}, 22));
     SceneObject* page = MakeRect("Page", root, {size.x, size.y - 210}, {0, -105});
-    page->AddComponent<Image>()->spriteName = "panel_background";
-    Text* body = Label("Body", page, {size.x - 80, size.y - 260}, {}, 30);
+    // A light page under dark text: the rows' red and green are coloured for it.
+    page->AddComponent<Image>()->color = Color{0.97f, 0.95f, 0.88f, 1};
+    Text* body = Label("Body", page, {size.x - 80, size.y - 260}, {}, 30, Color{0.1f, 0.08f, 0.06f, 1});
     body->alignment = Text::Alignment::TopLeft;
     view->_body = Weak<Text>(body);
     return view;

@@ -123,13 +123,13 @@ std::string Kilo(std::int32_t value) {
     return Utils::FormatNumberKilo(static_cast<std::int64_t>(value));
 }
 
-std::shared_ptr<ScoutReportCommander> CommanderOf(const JsonNode* side, std::int32_t* sideValue) {
+std::shared_ptr<mail::ScoutReportCommander> CommanderOf(const JsonNode* side, std::int32_t* sideValue) {
     const JsonNode* commander = BattleMember(side, "commander");
     if (commander == nullptr) return nullptr;
     if (!commander->is_object()) throw ReportFormatError("\"commander\" is no object");
     const JsonNode* ownSide = BattleMember(commander, "side");
     *sideValue = ownSide != nullptr ? BattleInt(commander, "side") : OwnSide();
-    auto snapshot = std::make_shared<ScoutReportCommander>(*commander);
+    auto snapshot = std::make_shared<mail::ScoutReportCommander>(*commander);
     snapshot->Side = *sideValue;
     return snapshot;
 }
@@ -146,7 +146,7 @@ FortRallyMemberReward::FortRallyMemberReward(const JsonNode& node) {
     if (BattleMember(&node, "amount") != nullptr) ItemAmount = BattleInt(&node, "amount");
 }
 
-ScoutReportCommander::ScoutReportCommander(const JsonNode& node) {
+mail::ScoutReportCommander::ScoutReportCommander(const JsonNode& node) {
     Id = BattleUInt(&node, "id");
     Level = BattleInt(&node, "level");
     Rank = BattleInt(&node, "rank");
@@ -188,7 +188,7 @@ RallyMemberReport::RallyMemberReport(const JsonNode& data, std::string allianceA
         XpEarned = BattleUInt(commander, "xpEarned");
         XpBonus = BattleUInt(commander, "xpBonus");
         CommanderSide = BattleMember(commander, "side") != nullptr ? BattleInt(commander, "side") : OwnSide();
-        ScoutCommander = std::make_shared<ScoutReportCommander>(*commander);
+        ScoutCommander = std::make_shared<mail::ScoutReportCommander>(*commander);
         ScoutCommander->Side = CommanderSide;
     }
 }
@@ -307,7 +307,7 @@ ReportBattle::ReportBattle(const JsonNode& report) : MailThreadReport(report) {
     SetTitleAndSubtitle();
 }
 
-ReportBattle::Rows ReportBattle::SideRows(bool playersSide, const ScoutReportCommander* commander,
+ReportBattle::Rows ReportBattle::SideRows(bool playersSide, const mail::ScoutReportCommander* commander,
                                           std::int32_t powerLost, std::int32_t initial, std::int32_t lost,
                                           std::int32_t killed, std::int32_t imprisoned,
                                           std::int32_t wounded) const {

@@ -44,6 +44,10 @@ class FortRallyMemberReward {
     std::int32_t ItemAmount = 1;
 };
 
+namespace mail {
+
+// The commander snapshot of a report. (The commanders' report widgets keep a smaller record of the
+// same name for what they draw; this one is the mail's, in its own namespace.)
 class ScoutReportCommander {
   public:
     explicit ScoutReportCommander(const JsonNode& node);
@@ -54,6 +58,8 @@ class ScoutReportCommander {
     std::map<std::int32_t, std::int32_t> Talents;
     std::int32_t Side = 0;
 };
+
+}  // namespace mail
 
 class RallyMemberReport {
   public:
@@ -71,7 +77,7 @@ class RallyMemberReport {
     std::uint32_t XpEarned = 0;
     std::uint32_t XpBonus = 0;
     std::int32_t CommanderSide = 0;
-    std::shared_ptr<ScoutReportCommander> ScoutCommander;
+    std::shared_ptr<mail::ScoutReportCommander> ScoutCommander;
 };
 
 class ReportBattle : public MailThreadReport {
@@ -111,7 +117,7 @@ class ReportBattle : public MailThreadReport {
                  AttackerTroopsKilledAmount = 0;
     std::map<std::int32_t, float> AttackerBonuses;
     Members AttackerMembers;
-    std::shared_ptr<ScoutReportCommander> AttackerCommander;
+    std::shared_ptr<mail::ScoutReportCommander> AttackerCommander;
     Rows AttackerBattleData;
 
     std::int32_t DefenderId = 0;
@@ -121,7 +127,7 @@ class ReportBattle : public MailThreadReport {
                  DefenderTroopsKilledAmount = 0, DefenderWonderId = 0;
     std::map<std::int32_t, float> DefenderBonuses;
     Members DefenderMembers;
-    std::shared_ptr<ScoutReportCommander> DefenderCommander;
+    std::shared_ptr<mail::ScoutReportCommander> DefenderCommander;
     Rows DefenderBattleData;
 
     // The combat bonus types the buffs comparison lists, in its order.
@@ -129,7 +135,7 @@ class ReportBattle : public MailThreadReport {
     static constexpr std::int32_t RallyBonuses[2] = {40, 41};
 
   private:
-    Rows SideRows(bool playersSide, const ScoutReportCommander* commander, std::int32_t powerLost,
+    Rows SideRows(bool playersSide, const mail::ScoutReportCommander* commander, std::int32_t powerLost,
                   std::int32_t initial, std::int32_t lost, std::int32_t killed, std::int32_t imprisoned,
                   std::int32_t wounded) const;
     void SetTitleAndSubtitle();

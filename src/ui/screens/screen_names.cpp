@@ -16,7 +16,6 @@ const std::vector<std::string>& LoadedOnDemand() {
         "Modal - Report Troop Buffs",
         "Modal - Report Troop Details",
         "Modal - Tavern Gifts",
-        "Window - Missions",
         "Window - Player Profile",
         "Window - Store",
         "Window - Tavern",

@@ -12,6 +12,7 @@
 #include "mail/model/mail_conversation.hpp"
 #include "mail/model/mail_thread_group.hpp"
 #include "mail/model/system_message.hpp"
+#include "mail/reports/report_battle.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
@@ -30,8 +31,9 @@ std::shared_ptr<MailThread> BuildReport(ReportType type, const JsonNode& entry) 
         case ReportType::WeeklyAllianceResearch:
         case ReportType::AllianceGiftLevel:
         case ReportType::RallyPlayer:
-        case ReportType::RallyFort:
         case ReportType::Attack:
+            return std::make_shared<ReportBattle>(entry);
+        case ReportType::RallyFort:
         case ReportType::Scout:
         case ReportType::MonsterAttack:
         case ReportType::AcceptedInvite:
@@ -101,7 +103,13 @@ std::shared_ptr<MailThread> GameMail::CreateNewMailThread(Game& game, const Mail
         }
         case MailThread::ThreadTypeDefinition::Report: {
             const MailThreadReport report(entry);
-            built = BuildReport(report.ClientType, entry);
+            // A report whose details do not read is logged and skipped: the rest still lists.
+            try {
+                built = BuildReport(report.ClientType, entry);
+            } catch (const ReportFormatError& error) {
+                log::Warn("[mail] report thread {}: {}; skipped", report.ThreadId, error.what());
+                return nullptr;
+            }
             break;
         }
     }

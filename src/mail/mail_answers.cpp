@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "mail/game_mail.hpp"
+#include "mail/mail_actions.hpp"
 #include "mail/model/system_message.hpp"
 #include "mail/welcome_back.hpp"
 #include "model/state/game.hpp"
@@ -20,6 +21,12 @@ void MailAnswers::ShowWelcomeBackModal(const JsonNode& letter) {
         return;
     }
     WelcomeBack::ShowWelcomeBackModal(std::make_shared<MailThreadSystemMessage>(letter));
+}
+
+void MailAnswers::ComposeMessage(std::uint64_t userId, const std::string& userName) {
+    DestinationUser destination(userId, userName);
+    if (userId == 0) destination.SetToAlliance();
+    MailActions::ComposeMessage(destination, false);
 }
 
 }  // namespace bluegray::mail

@@ -9,7 +9,9 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "mail/mail_pushes.hpp"
+#include "mail/ui/ui_modal_compose_mail.hpp"
 #include "mail/ui/ui_modal_welcome_back.hpp"
+#include "mail/ui/ui_window_mail.hpp"
 #include "mail/welcome_back.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/ports/player_loader_events_port.hpp"
@@ -93,7 +95,7 @@ void ResetMail() {
 }  // namespace
 
 void MailModule::Install(DomainContext& context) {
-    context.Provide<MailPort>(answers_);
+    context.Provide<MailPort, AllianceMailPort, MapMailPort>(answers_);
     context.HandlePushes(Pushes());
     mail::MailAnswers* answers = &answers_;
     context.ReadLoginData({
@@ -106,8 +108,11 @@ void MailModule::Install(DomainContext& context) {
          },
          LoginMessage::Init},
     });
-    context.RegisterScreens(
-        {{UIModalWelcomeBack::kScreenName, &UIModalWelcomeBack::Build, ScreenPlacement::MainScene}});
+    context.RegisterScreens({
+        {UIModalWelcomeBack::kScreenName, &UIModalWelcomeBack::Build, ScreenPlacement::MainScene},
+        {UIWindowMail::kScreenName, &UIWindowMail::Build},
+        {UIModalComposeMail::kScreenName, &UIModalComposeMail::Build},
+    });
     context.Keep(context.Lifecycle().Reset.Subscribe([] { ResetMail(); }));
 }
 

@@ -61,9 +61,10 @@ TEST(OwnershipClashTest, EachKindOfSecondClaimStopsTheStartNamingBothOwners) {
          [](DomainContext& c) {
              c.RegisterScreens({{"Window - Test Map", &Plain}});
          }},
-        {"screen", "Window - Mail", "the list of screens not built yet (ui/screens/screen_names.cpp)",
+        {"screen", "Modal - Report Troop Details",
+         "the list of screens not built yet (ui/screens/screen_names.cpp)",
          [](DomainContext& c) {
-             c.RegisterScreens({{"Window - Mail", &Plain}});
+             c.RegisterScreens({{"Modal - Report Troop Details", &Plain}});
          }},
         // The interface builds it: a domain's builder may not replace it.
         {"screen builder", "Window - Test Interface", "the interface",
@@ -99,7 +100,7 @@ TEST(OwnershipClashTest, EachKindOfSecondClaimStopsTheStartNamingBothOwners) {
         EXPECT_EQ(root.Pushes().Owner("onRefreshGold"), "");
         EXPECT_EQ(root.Pushes().Owner("onRefreshKingdomPass"), "test");
         EXPECT_EQ(ScreenBuilders::Instance().Owner("Window - Test Map"), "test");
-        EXPECT_FALSE(ScreenBuilders::Instance().Has("Window - Mail"));
+        EXPECT_FALSE(ScreenBuilders::Instance().Has("Modal - Report Troop Details"));
         ScreenBuilders::Instance().Unregister("Window - Test Interface");
     }
 }

@@ -160,7 +160,7 @@ TEST_F(MailReachedTest, EveryMailRequestMatchesTheServersTableAndChangesItsState
     ASSERT_TRUE(Loaded());
     Game& game = Game::Instance();
 
-    // The personal tab, then its next page (the fixture has one personal thread).
+    // The personal tab, then its next page (the first page's oldest is the 19th older dispatch).
     MailActions::MailGetThreads("Personal", false);
     ASSERT_TRUE(Pump([&] { return game.MailThreads.Contains(101); }));
     EXPECT_EQ(LastBody(MailRequests::GetThreadsRoute), R"({"type":"PERSONAL"})");
@@ -168,7 +168,7 @@ TEST_F(MailReachedTest, EveryMailRequestMatchesTheServersTableAndChangesItsState
     MailActions::MailGetThreads("Personal", true);
     ASSERT_TRUE(Pump([&] { return dev.Requests(MailRequests::GetThreadsRoute).size() == 2; }));
     const JsonNode more = dev.Requests(MailRequests::GetThreadsRoute).back();
-    EXPECT_EQ(more.at("lastIds"), JsonNode(JsonArray{101}));
+    EXPECT_EQ(more.at("lastIds"), JsonNode(JsonArray{1119}));
     EXPECT_EQ(more.at("lastUpdatedAt").as_string().size(), std::string("MM/dd/yyyy HH:mm:ss +00:00").size());
 
     // Reading the unread conversation lowers the badge through the server's push.

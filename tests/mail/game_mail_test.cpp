@@ -36,7 +36,9 @@ TEST(GameMailTest, TheFactoryKeepsOnlyEntriesThatMakeAThread) {
         {R"({"threadId": 1, "itemType": "Group", "itemId": "Gather", "details": [{"id": 4}]})", true},
         {R"({"threadId": 1, "itemType": "Group", "itemId": "Gather", "details": []})", false},
         {R"({"threadId": 1, "itemType": "Group", "itemId": "Gather"})", false},
-        {R"({"threadId": 1, "itemType": "Report", "type": "attack"})", true},
+        {R"({"threadId": 1, "itemType": "Report", "type": "attack", "details": {"attacker": {}, "defender": {}}})",
+         true},
+        {R"({"threadId": 1, "itemType": "Report", "type": "attack"})", false},  // a battle without its sides
         {R"({"threadId": 1, "itemType": "Report", "type": "rally", "details": {"targetType": "Fort"}})",
          true},
         {R"({"threadId": 1, "itemType": "Report", "type": "trade"})", false},          // 18
@@ -69,9 +71,12 @@ TEST(GameMailTest, AStoredThreadIsNeverReplacedAndPagesReplaceOrAddAndSort) {
     EXPECT_EQ(std::dynamic_pointer_cast<MailThreadConversation>(*game.MailThreads.Find(1))->Subject, "a");
 
     const JsonNode more = Json(R"([
-        {"threadId": 3, "itemType": "Report", "type": "attack", "updatedAt": "2024-04-30T10:00:00.000Z"},
-        {"threadId": 4, "itemType": "Report", "type": "attack", "updatedAt": "2024-04-30T10:00:00.000Z"},
-        {"threadId": 5, "itemType": "Report", "type": "attack", "updatedAt": "2024-05-02T10:00:00.000Z"}])");
+        {"threadId": 3, "itemType": "Report", "type": "attack", "updatedAt": "2024-04-30T10:00:00.000Z",
+         "details": {"attacker": {}, "defender": {}}},
+        {"threadId": 4, "itemType": "Report", "type": "attack", "updatedAt": "2024-04-30T10:00:00.000Z",
+         "details": {"attacker": {}, "defender": {}}},
+        {"threadId": 5, "itemType": "Report", "type": "attack", "updatedAt": "2024-05-02T10:00:00.000Z",
+         "details": {"attacker": {}, "defender": {}}}])");
     GameMail::SetMailThreads(game, &more, true);
     GameMail::SortMailThreads(game);
     EXPECT_EQ(Ids(game), (std::vector<std::uint32_t>{5, 2, 1, 3, 4}));  // 3 and 4 keep their order
@@ -79,7 +84,8 @@ TEST(GameMailTest, AStoredThreadIsNeverReplacedAndPagesReplaceOrAddAndSort) {
     EXPECT_EQ(boost::json::serialize(GameMail::GetLastUpdatedThreadIds(game)), "[3,4]");
 
     // A first page starts again; a missing array changes nothing.
-    const JsonNode page = Json(R"([{"threadId": 9, "itemType": "Report", "type": "attack"}])");
+    const JsonNode page = Json(
+        R"([{"threadId": 9, "itemType": "Report", "type": "attack", "details": {"attacker": {}, "defender": {}}}])");
     GameMail::SetMailThreads(game, &page, false);
     EXPECT_EQ(Ids(game), (std::vector<std::uint32_t>{9}));
     GameMail::SetMailThreads(game, nullptr, false);

@@ -213,7 +213,8 @@ TEST_F(MailActionsTest, TheConfirmedBlockAsksFirstAndToastsTheTaggedName) {
 TEST_F(MailActionsTest, AThreadPageStoresThreadsAndLiveSystemMessagesOnlyOn200) {
     const ScopedTestClock clock(UtcDateTime(2024, 5, 1, 12));
     const char* page = R"({"code":200,"msg":{"threads":[
-        {"threadId":1,"itemType":"Report","type":"attack","updatedAt":"2024-05-01T10:00:00.000Z"}],
+        {"threadId":1,"itemType":"Report","type":"attack","updatedAt":"2024-05-01T10:00:00.000Z",
+         "details":{"attacker":{},"defender":{}}}],
         "systemMessages":{"a":{"id":7,"timestamp":1714000000},"b":{"id":8,"expireAt":1714000000},
                           "c":{"id":9,"timestamp":1714500000}}}})";
     int inbox = 0;

@@ -68,14 +68,18 @@ class MailPushesTest : public testing::SceneTest {
     }
     ~MailPushesTest() override { GameMail::ClearMailThreads(Game::Instance()); }
 
-    // Loads the mail window, open on `tab`.
+    // Loads the mail window, open on `tab`: the stand-in takes the place of the module's window
+    // (registered as its owner, the mail).
     FakeMailWindow* OpenWindow(Category tab) {
-        ScreenBuilders::Instance().Register(mail_screens::Mail, [](SceneObject& parent) {
-            SceneObject* root = SceneObject::Create(mail_screens::Mail, &parent);
-            root->AddComponent<RectTransform>()->Stretch();
-            root->AddComponent<CanvasGroup>();
-            return root->AddComponent<FakeMailWindow>() ? root : nullptr;
-        });
+        ScreenBuilders::Instance().Register(
+            mail_screens::Mail,
+            [](SceneObject& parent) {
+                SceneObject* root = SceneObject::Create(mail_screens::Mail, &parent);
+                root->AddComponent<RectTransform>()->Stretch();
+                root->AddComponent<CanvasGroup>();
+                return root->AddComponent<FakeMailWindow>() ? root : nullptr;
+            },
+            ScreenPlacement::LoadedOnDemand, "mail");
         Task<BaseScreen*> load = Screens()->LoadAndShowScreen<BaseScreen>(mail_screens::Mail, false);
         Steps(3);
         auto* window = load.IsCompleted() ? dynamic_cast<FakeMailWindow*>(load.Result()) : nullptr;
@@ -195,7 +199,7 @@ TEST_F(MailPushesTest, AReportCountsAlwaysAndFeedsAStoredGroupOfTheOpenTab) {
     // A single report of the open tab joins the threads.
     Push("onNewReport",
          R"({"report": {"thread": {"threadId": 401, "threadType": "Reports", "itemType": "Report",
-        "type": "attack"}, "details": {"targetType": "Player"}}})");
+        "type": "attack"}, "details": {"targetType": "Player", "attacker": {}, "defender": {}}}})");
     EXPECT_TRUE(game.MailThreads.Contains(401));
     EXPECT_EQ(Unread(Category::Reports), 2);
 }

@@ -1,5 +1,6 @@
 'use strict';
-// The player's mail box: conversations (one unread, one of the alliance), single reports (a battle
+// The player's mail box: conversations (one unread, one of the alliance, and 24 older read ones
+// from the neighbour, so that the Personal tab has a second page), single reports (a battle
 // and a scout report), a group of gathering returns (three entries on two days), the system
 // messages (rewards, a link to the game's own site, an expired one, one without expiry and one
 // whose rewards need a newer client), the blocked players and, with the welcome-back variant
@@ -15,7 +16,7 @@
 // client, a letter that is not the player's, a block of a blocked player, an unblock of one who is
 // not. Reading and deleting threads push "onRefreshUnreadThreads"; a new conversation to a fixture
 // neighbour pushes "onNewMessage" to the player and keeps the recipient's copy (GET /state "mail"
-// "delivered"; an unknown recipient is answered 403); a reply
+// "delivered"; an unknown recipient is answered 403, a blocked one refused); a reply
 // pushes "onNewMessage" to the player. Threads load by tab, 20 to a page, older pages by the oldest
 // loaded thread's time ("MM/dd/yyyy HH:mm:ss +00:00") and the ids loaded at that time.
 const { OPTIONAL, anyOf, arrayOf, oneOf } = require('./bodies');
@@ -77,6 +78,22 @@ function systemMessageOf(now, entry) {
   return message;
 }
 
+// The fixture's run of older read dispatches: one message each from the neighbour.
+function olderPersonal(spec) {
+  if (!spec || !(spec.count > 0)) return [];
+  const neighbour = { id: 2002, name: 'Neighbour', allianceId: 0, side: 2 };
+  return Array.from({ length: spec.count }, (_, i) => {
+    const threadId = spec.firstThreadId + i;
+    const ago = spec.agoFrom + i * spec.every;
+    return {
+      threadId, id: threadId + 500, itemType: 'Conversation', threadType: 'Personal', ago, status: 'read',
+      subject: `dispatch ${i + 1}`, count: 1,
+      members: [{ id: 1001, name: 'Commander', allianceId: 0, side: 1 }, neighbour],
+      messages: [{ id: 30000 + i, ago, read: true, body: `Dispatch ${i + 1} from the line.`, sender: neighbour }],
+    };
+  });
+}
+
 function seed(player) {
   const world = replies.fixture('mail.json') || {};
   const variant = replies.override('welcome-back.json');
@@ -84,7 +101,7 @@ function seed(player) {
   player.mail = {
     neighbours: clone(world.neighbours) || [],
     blockedUsers: clone(world.blockedUsers) || [],
-    threads: (world.threads || []).map((entry) => threadOf(now, entry)),
+    threads: (world.threads || []).concat(olderPersonal(world.olderPersonal)).map((entry) => threadOf(now, entry)),
     systemMessages: (world.systemMessages || []).map((entry) => systemMessageOf(now, entry)),
     letter: variant && variant.welcomeBackLetter ? { ...systemMessageOf(now, variant.welcomeBackLetter), dismissed: false } : null,
     delivered: [],
@@ -218,6 +235,7 @@ function startConversation(player, body) {
   const recipient = player.mail.neighbours.find((n) => n.id === body.recipientId);
   if (body.recipientId !== 0 && !recipient) return { code: 403, msg: { errorMessage: `no player ${body.recipientId}` } };
   if (body.recipientId === 0) refuse('the player is in no alliance');
+  if (player.mail.blockedUsers.some((b) => b.id === body.recipientId)) refuse(`player ${body.recipientId} is blocked`);
   const threadId = player.mail.nextThreadId++;
   const thread = {
     threadId, id: threadId + 5000, itemType: 'Conversation', threadType: 'Personal', status: 'read',

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "mail/reports/report_battle_side.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "platform/widgets/geometry.hpp"
@@ -24,8 +25,6 @@ namespace bluegray {
 class Image;
 class SceneObject;
 class Text;
-
-enum class ReportBattleSide : std::int32_t { Attacker = 0, Defender = 1 };
 
 // One side's mark pair.
 class BattleReportDiferential {

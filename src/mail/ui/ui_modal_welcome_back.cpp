@@ -97,6 +97,8 @@ void UIModalWelcomeBack::OnClose() {
 }
 
 void UIModalWelcomeBack::OnShowMe() {
+    // The popup goes first: it lies on a layer above the mail window, which it would cover.
+    if (ScreenManager* screens = screenManager.Get()) screens->Hide(this);
     OpenMailWindow();
     LogWelcomeBackMetric("welcomeBackLetterTapShowMessage");
 }

@@ -5,7 +5,8 @@
 // Points of attention:
 // - Placed in the main scene by the mail module; shown by the letter's wait (welcome_back.hpp),
 //   which hands it the letter. Shown without one (the screen tour) its buttons dismiss nothing.
-// - "Read now" leaves the letter undismissed: reading it in the mail window marks it read.
+// - "Read now" leaves the letter undismissed (reading it in the mail window marks it read) and
+//   closes the popup, which would otherwise lie over the mail window.
 // - A failed dismissal shows the error toast and changes nothing else.
 // - The texts follow the term table: a letter shown before the table arrived gets its words then.
 // Main thread only.

@@ -360,6 +360,8 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     SetNormalizedPosition(pos);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData& /*e*/) {}
+void ScrollRect::OnEndDrag(PointerEventData& /*e*/) {
+    onEndDrag.Invoke();
+}
 
 }  // namespace bluegray

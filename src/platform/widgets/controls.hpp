@@ -189,8 +189,9 @@ class ScrollRect : public Component,
     bool horizontal = true;
     bool vertical = true;
     UiEvent<Vector2> onValueChanged;
-    // A finger starts dragging the content.
+    // A finger starts dragging the content, and lifts off after dragging it.
     UiEvent<> onBeginDrag;
+    UiEvent<> onEndDrag;
 
     Vector2 normalizedPosition() const;
     void SetNormalizedPosition(Vector2 value);

@@ -9,7 +9,6 @@ namespace bluegray::ScreenNames {
 const std::vector<std::string>& LoadedOnDemand() {
     static const std::vector<std::string> names = {
         "Modal - Achievements",
-        "Modal - Compose Mail",
         "Modal - Player Profile",
         "Modal - Player Titles",
         "Modal - Rankings",
@@ -17,7 +16,6 @@ const std::vector<std::string>& LoadedOnDemand() {
         "Modal - Report Troop Buffs",
         "Modal - Report Troop Details",
         "Modal - Tavern Gifts",
-        "Window - Mail",
         "Window - Player Profile",
         "Window - Store",
         "Window - Tavern",

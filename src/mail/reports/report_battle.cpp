@@ -1,0 +1,397 @@
+#include "mail/reports/report_battle.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "foundation/format/number_format.hpp"
+#include "foundation/text/rich_text.hpp"
+#include "foundation/text/string_helpers.hpp"
+#include "model/state/game.hpp"
+#include "model/state/kingdoms_handler.hpp"
+#include "model/state/texts.hpp"
+#include "model/state/user.hpp"
+
+namespace bluegray {
+namespace {
+
+// A whole number of a report: a number, or a text of digits with a decimal point allowed; a sign,
+// an exponent or anything else reads as 0, and so does a negative number.
+double BattleNumber(const JsonNode* value) {
+    if (value == nullptr) return 0;
+    if (value->is_uint64()) return static_cast<double>(value->get_uint64());
+    if (value->is_int64()) return value->get_int64() < 0 ? 0 : static_cast<double>(value->get_int64());
+    if (value->is_double()) return value->get_double() < 0 ? 0 : std::floor(value->get_double());
+    if (value->is_string()) {
+        const std::string_view text = value->get_string();
+        const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+            return (c >= '0' && c <= '9') || c == '.';
+        });
+        if (!digits) return 0;
+        double parsed = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+        return error == std::errc{} && end == text.data() + text.size() ? std::floor(parsed) : 0;
+    }
+    return 0;
+}
+
+const JsonNode* BattleMember(const JsonNode* node, std::string_view key) {
+    if (node == nullptr || !node->is_object()) return nullptr;
+    const JsonNode* found = node->get_object().if_contains(key);
+    return found != nullptr && !found->is_null() ? found : nullptr;
+}
+
+std::int32_t BattleInt(const JsonNode* node, std::string_view key) {
+    const double value = BattleNumber(BattleMember(node, key));
+    if (value > std::numeric_limits<std::int32_t>::max())
+        throw ReportFormatError("\"" + std::string(key) + "\" is too large");
+    return static_cast<std::int32_t>(value);
+}
+
+std::uint32_t BattleUInt(const JsonNode* node, std::string_view key) {
+    const double value = BattleNumber(BattleMember(node, key));
+    if (value > std::numeric_limits<std::uint32_t>::max())
+        throw ReportFormatError("\"" + std::string(key) + "\" is too large");
+    return static_cast<std::uint32_t>(value);
+}
+
+// The guarded reads: a value too large leaves 0.
+std::int32_t BattleIntOrZero(const JsonNode* node, std::string_view key) {
+    try {
+        return BattleInt(node, key);
+    } catch (const ReportFormatError&) {
+        return 0;
+    }
+}
+
+std::string BattleText(const JsonNode* node, std::string_view key) {
+    const JsonNode* value = BattleMember(node, key);
+    return value != nullptr && value->is_string() ? std::string(value->get_string()) : std::string();
+}
+
+const JsonNode& RequireObject(const JsonNode* node, std::string_view key) {
+    const JsonNode* value = BattleMember(node, key);
+    if (value == nullptr || !value->is_object())
+        throw ReportFormatError("no \"" + std::string(key) + "\" object");
+    return *value;
+}
+
+std::int32_t OwnSide() {
+    const auto& user = Game::Instance().m_User;
+    return user ? static_cast<std::int32_t>(user->GetPlayerSide()) : 0;
+}
+
+std::uint64_t OwnId() {
+    const auto& user = Game::Instance().m_User;
+    return user ? user->Id : 0;
+}
+
+std::map<std::int32_t, float> BonusesOf(const JsonNode* side) {
+    std::map<std::int32_t, float> bonuses;
+    const JsonNode* node = BattleMember(side, "bonuses");
+    if (node == nullptr || !node->is_object()) return bonuses;
+    for (const auto& member : node->get_object()) {
+        std::int32_t type = 0;
+        const std::string_view key = member.key();
+        const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), type);
+        if (error != std::errc{} || end != key.data() + key.size()) continue;
+        const JsonNode& value = member.value();
+        bonuses[type] = value.is_number() ? static_cast<float>(value.to_number<double>()) : 0.0f;
+    }
+    return bonuses;
+}
+
+ReportBattle::Members MembersOf(const JsonNode* side) {
+    ReportBattle::Members members;
+    const JsonNode* list = BattleMember(side, "members");
+    if (list == nullptr || !list->is_array()) return members;
+    for (const JsonNode& element : list->get_array()) {
+        // Members get no alliance tag here: the side's tags are read after them.
+        auto member = std::make_shared<RallyMemberReport>(element, std::string());
+        if (!members.emplace(member->ID, member).second)
+            throw ReportFormatError("member " + std::to_string(member->ID) + " listed twice");
+    }
+    return members;
+}
+
+std::string Colored(const char* color, const std::string& text) {
+    return std::string("<color=") + color + ">" + text + "</color>";
+}
+
+std::string Kilo(std::int32_t value) {
+    return Utils::FormatNumberKilo(static_cast<std::int64_t>(value));
+}
+
+std::shared_ptr<mail::ScoutReportCommander> CommanderOf(const JsonNode* side, std::int32_t* sideValue) {
+    const JsonNode* commander = BattleMember(side, "commander");
+    if (commander == nullptr) return nullptr;
+    if (!commander->is_object()) throw ReportFormatError("\"commander\" is no object");
+    const JsonNode* ownSide = BattleMember(commander, "side");
+    *sideValue = ownSide != nullptr ? BattleInt(commander, "side") : OwnSide();
+    auto snapshot = std::make_shared<mail::ScoutReportCommander>(*commander);
+    snapshot->Side = *sideValue;
+    return snapshot;
+}
+
+void CheckItemsGained(const JsonNode* side) {
+    const JsonNode* items = BattleMember(side, "itemsGained");
+    if (items != nullptr && !items->is_array()) throw ReportFormatError("\"itemsGained\" is no array");
+}
+
+}  // namespace
+
+FortRallyMemberReward::FortRallyMemberReward(const JsonNode& node) {
+    ItemId = BattleInt(&node, "id");
+    if (BattleMember(&node, "amount") != nullptr) ItemAmount = BattleInt(&node, "amount");
+}
+
+mail::ScoutReportCommander::ScoutReportCommander(const JsonNode& node) {
+    Id = BattleUInt(&node, "id");
+    Level = BattleInt(&node, "level");
+    Rank = BattleInt(&node, "rank");
+    XpEarned = BattleInt(&node, "xpEarned");
+    if (const JsonNode* talents = BattleMember(&node, "talents");
+        talents != nullptr && talents->is_object()) {
+        for (const auto& talent : talents->get_object()) {
+            std::int32_t slot = 0;
+            const std::string_view key = talent.key();
+            const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), slot);
+            if (error == std::errc{} && end == key.data() + key.size())
+                Talents[slot] = static_cast<std::int32_t>(BattleNumber(&talent.value()));
+        }
+    }
+}
+
+RallyMemberReport::RallyMemberReport(const JsonNode& data, std::string allianceAcronym)
+    : AllianceAcronym(std::move(allianceAcronym)) {
+    try {
+        TroopsCount = BattleUInt(&data, "troopsCount");
+    } catch (const ReportFormatError&) {
+        TroopsCount = 0;
+    }
+    LostPower = BattleUInt(&data, "troopsLostPower");
+    LostUpkeep = BattleUInt(&data, "troopsLostUpkeep");
+    TroopsLost = BattleUInt(&data, "troopsLostAmount");
+    TroopsKilledBy = BattleUInt(&data, "troopsKilledBy");
+    TroopsInjuredBy = BattleUInt(&data, "troopsInjuredBy");
+    if (const JsonNode* player = BattleMember(&data, "player"); player != nullptr && player->is_object()) {
+        ID = BattleUInt(player, "id");
+        Name = BattleText(player, "name");
+    }
+    if (const JsonNode* items = BattleMember(BattleMember(&data, "loot"), "items");
+        items && items->is_array())
+        for (const JsonNode& item : items->get_array())
+            if (item.is_object()) LootItems.emplace_back(item);
+    if (const JsonNode* commander = BattleMember(&data, "commander");
+        commander != nullptr && commander->is_object()) {
+        XpEarned = BattleUInt(commander, "xpEarned");
+        XpBonus = BattleUInt(commander, "xpBonus");
+        CommanderSide = BattleMember(commander, "side") != nullptr ? BattleInt(commander, "side") : OwnSide();
+        ScoutCommander = std::make_shared<mail::ScoutReportCommander>(*commander);
+        ScoutCommander->Side = CommanderSide;
+    }
+}
+
+const std::vector<std::vector<std::int32_t>>& ReportBattle::GeneralBonuses() {
+    static const std::vector<std::vector<std::int32_t>> groups = {
+        {13, 14, 15}, {34, 32, 33}, {19, 25, 37, 45}, {16, 22, 39, 46}, {18, 24, 38, 44}, {17, 23, 58, 59},
+    };
+    return groups;
+}
+
+ReportBattle::ReportBattle(const JsonNode& report) : MailThreadReport(report) {
+    IsRallyReport = ClientType == ReportType::RallyPlayer;
+    const JsonNode& details = RequireObject(&report, "details");
+    const JsonNode& attacker = RequireObject(&details, "attacker");
+    const JsonNode& defender = RequireObject(&details, "defender");
+    const std::uint64_t own = OwnId();
+
+    AttackerMembers = MembersOf(&attacker);
+    UserIsAttacker = AttackerMembers.contains(static_cast<std::uint32_t>(own));
+    if (UserIsAttacker) BattlePlayerSide = ReportBattleSide::Attacker;
+    DefenderMembers = MembersOf(&defender);
+    UserIsDefender = DefenderMembers.contains(static_cast<std::uint32_t>(own));
+    if (UserIsDefender) BattlePlayerSide = RallySide = ReportBattleSide::Defender;
+
+    const JsonNode* battleAt = BattleMember(&details, "battleAt");
+    BattleX = static_cast<float>(BattleNumber(BattleMember(battleAt, "x")));
+    BattleY = static_cast<float>(BattleNumber(BattleMember(battleAt, "y")));
+    Winner = BattleText(&details, "winner");
+
+    AttackerId = BattleInt(&attacker, "id");
+    AttackerName = BattleText(&attacker, "name");
+    if (BattleMember(&attacker, "allianceAcronym") != nullptr)
+        AttackerAllianceAcronym = "<" + BattleText(&attacker, "allianceAcronym") + ">";
+    AttackerPowerLost = BattleInt(&attacker, "powerLost");
+    AttackerInitialTroopsAmount = BattleInt(&attacker, "initialTroopsAmount");
+    AttackerTroopsLostAmount = BattleInt(&attacker, "troopsLostAmount");
+    AttackerTroopsImprisonedAmount = BattleInt(&attacker, "troopsImprisonedAmount");
+    AttackerTroopsWoundedAmount = BattleInt(&attacker, "troopsInjuredAmount");
+    AttackerTroopsKilledAmount = BattleInt(&attacker, "troopsKilledAmount");
+    std::int32_t attackerSide = OwnSide();
+    if (BattleMember(&attacker, "hero") == nullptr) AttackerCommander = CommanderOf(&attacker, &attackerSide);
+    AttackerBattleData =
+        SideRows(UserIsAttacker, AttackerCommander.get(), AttackerPowerLost, AttackerInitialTroopsAmount,
+                 AttackerTroopsLostAmount, AttackerTroopsKilledAmount, AttackerTroopsImprisonedAmount,
+                 AttackerTroopsWoundedAmount);
+    const JsonNode* gained = BattleMember(&attacker, "resourcesGained");
+    CheckItemsGained(&attacker);
+    AttackerBonuses = BonusesOf(&attacker);
+
+    DefenderId = BattleMember(&defender, "id") != nullptr ? BattleInt(&defender, "id") : 0;
+    DefenderName = BattleText(&defender, "name");
+    if (BattleMember(&defender, "allianceAcronym") != nullptr)
+        DefenderAllianceAcronym = "<" + BattleText(&defender, "allianceAcronym") + ">";
+    DefenderPowerLost = BattleInt(&defender, "powerLost");
+    DefenderInitialTroopsAmount = BattleIntOrZero(&defender, "initialTroopsAmount");
+    DefenderTroopsWoundedAmount = BattleInt(&defender, "troopsInjuredAmount");
+    DefenderTroopsKilledAmount = BattleInt(&defender, "troopsKilledAmount");
+    DefenderTroopsImprisonedAmount = BattleInt(&defender, "troopsImprisonedAmount");
+    DefenderTroopsLostAmount = DefenderTroopsWoundedAmount + DefenderTroopsKilledAmount;
+    DefenderWonderId = BattleInt(&defender, "type");
+    std::int32_t defenderSide = OwnSide();
+    if (BattleMember(&defender, "hero") == nullptr) DefenderCommander = CommanderOf(&defender, &defenderSide);
+    DefenderBattleData =
+        SideRows(UserIsDefender, DefenderCommander.get(), DefenderPowerLost, DefenderInitialTroopsAmount,
+                 DefenderTroopsLostAmount, DefenderTroopsKilledAmount, DefenderTroopsImprisonedAmount,
+                 DefenderTroopsWoundedAmount);
+    CheckItemsGained(&defender);
+    const JsonNode* lost = BattleMember(&defender, "resourcesLost");
+    DefenderBonuses = BonusesOf(&defender);
+
+    if (UserIsAttacker) RallySide = ReportBattleSide::Attacker;
+
+    const std::string target = BattleText(&details, "targetType");
+    if (target == "Player") TargetType = ReportTargetType::Player;
+    if (target == "Wonder") TargetType = ReportTargetType::Wonder;
+    IsWonder = TargetType == ReportTargetType::Wonder;
+    TranslatedWonderName = texts::Term("WonderName") + std::to_string(DefenderWonderId);
+    BattleDefenderName =
+        DefenderName.empty() && IsWonder ? TranslatedWonderName : DefenderAllianceAcronym + DefenderName;
+
+    const bool playerAttacks = BattlePlayerSide == ReportBattleSide::Attacker;
+    if (Winner == "attacker")
+        IsWinner = playerAttacks ? ReportBattleResult::Win : ReportBattleResult::Lose;
+    else if (Winner == "defender")
+        IsWinner = playerAttacks ? ReportBattleResult::Lose : ReportBattleResult::Win;
+    else if (Winner == "none")
+        IsWinner = ReportBattleResult::Draw;
+
+    const JsonNode* resources = RallySide == ReportBattleSide::Attacker ? gained : lost;
+    if (resources != nullptr && resources->is_object()) {
+        for (const auto& entry : resources->get_object()) {
+            std::int32_t kind = 0;
+            const std::string_view key = entry.key();
+            const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), kind);
+            if (error == std::errc{} && end == key.data() + key.size())
+                ResourcesList[kind] = static_cast<std::int64_t>(BattleNumber(&entry.value()));
+        }
+    }
+
+    IsAttackOnTile = TargetType == ReportTargetType::Gathering;
+    LostAllTroops =
+        (IsAttackOnTile && BattlePlayerSide == ReportBattleSide::Defender &&
+         DefenderTroopsWoundedAmount == 0 && DefenderInitialTroopsAmount == DefenderTroopsLostAmount) ||
+        (playerAttacks && AttackerInitialTroopsAmount == AttackerTroopsLostAmount);
+
+    for (const auto& group : GeneralBonuses())
+        for (std::int32_t type : group)
+            if (std::find(AppliedBonuses.begin(), AppliedBonuses.end(), type) == AppliedBonuses.end())
+                AppliedBonuses.push_back(type);
+    if (IsRallyReport)
+        for (std::int32_t type : RallyBonuses)
+            if (std::find(AppliedBonuses.begin(), AppliedBonuses.end(), type) == AppliedBonuses.end())
+                AppliedBonuses.push_back(type);
+
+    SetTitleAndSubtitle();
+}
+
+ReportBattle::Rows ReportBattle::SideRows(bool playersSide, const mail::ScoutReportCommander* commander,
+                                          std::int32_t powerLost, std::int32_t initial, std::int32_t lost,
+                                          std::int32_t killed, std::int32_t imprisoned,
+                                          std::int32_t wounded) const {
+    const std::int32_t shownImprisoned = playersSide ? imprisoned : 0;
+    Rows rows;
+    const auto put = [&rows](std::string label, std::string value) {
+        for (auto& row : rows)
+            if (row.first == label) {
+                row.second = std::move(value);
+                return;
+            }
+        rows.emplace_back(std::move(label), std::move(value));
+    };
+    const std::string bullet = "\u2022 ";
+    if (commander != nullptr) put(texts::Term("LordXP"), Kilo(commander->XpEarned));
+    put(texts::Term("Power"), Colored("#CC0000", ShouldUseMinus(powerLost) + Kilo(powerLost)));
+    put(texts::Term("Troops"), Kilo(initial));
+    put(texts::Term("TroopsLost"), Colored("#CC0000", Kilo(lost)));
+    put(bullet + texts::Term("Killed"), Colored("#CC0000", Kilo(killed - shownImprisoned)));
+    put(bullet + texts::Term("BattleReportImprisoned"), Colored("#CC0000", Kilo(shownImprisoned)));
+    put(bullet + texts::Term("Wounded"), Colored("#CC0000", Kilo(wounded)));
+    put(texts::Term("Survived"), Colored("#008C00", Kilo(initial - killed - wounded)));
+    return rows;
+}
+
+void ReportBattle::SetTitleAndSubtitle() {
+    const std::string coordinates = KingdomsHandler::GetDisplayCoordinatesWithKingdomString(BattleX, BattleY);
+    const std::string attackerLabel = Utils::EscapeRichText(AttackerAllianceAcronym + AttackerName);
+    const std::string defenderLabel = Utils::EscapeRichText(BattleDefenderName);
+    if (IsRallyReport)
+        _reportTitle = texts::Term("RallyMessageTitle") + " " + coordinates;
+    else if (IsWonder)
+        _reportTitle = Utils::ReplaceAll(texts::Term("WonderBattleReportHeader"), "{BUILDING_NAME}",
+                                         Utils::EscapeRichText(TranslatedWonderName));
+    else
+        _reportTitle = texts::Term("BattleAt") + " " + coordinates;
+
+    const bool defends = BattlePlayerSide == ReportBattleSide::Defender;
+    if (IsWonder)
+        _reportSubtitle =
+            attackerLabel + " " + texts::Term("Attacked") + " " + Utils::EscapeRichText(TranslatedWonderName);
+    else if (IsAttackOnTile)
+        _reportSubtitle = defends ? Utils::ReplaceAll(texts::Term("HaveAttackedGatheringReportSubTitle"),
+                                                      "{PLAYER_NAME}", attackerLabel)
+                                  : Utils::ReplaceAll(texts::Term("HaveBeenAttackedGatheringReportSubTitle"),
+                                                      "{PLAYER_NAME}", defenderLabel);
+    else
+        _reportSubtitle = defends ? Utils::ReplaceAll(texts::Term("HaveAttackedReportSubTitle"),
+                                                      "{PLAYER_NAME}", attackerLabel)
+                                  : Utils::ReplaceAll(texts::Term("HaveBeenAttackedReportSubTitle"),
+                                                      "{PLAYER_NAME}", defenderLabel);
+}
+
+std::string ReportBattle::GetBody() const {
+    if (!LostAllTroops) return {};
+    const std::int32_t imprisoned =
+        UserIsAttacker ? AttackerTroopsImprisonedAmount : DefenderTroopsImprisonedAmount;
+    return texts::Term("BattleReportArmyWipedOut") + "\n\n" +
+           Utils::ReplaceAll(texts::Term("BattleReportArmyWipedOutImprisoned"), "{AMOUNT}",
+                             Utils::FormatNumber(static_cast<std::int64_t>(imprisoned)));
+}
+
+std::string ReportBattle::GetDarkBattleStatus() const {
+    switch (IsWinner) {
+        case ReportBattleResult::Lose:
+            return Colored("#CC0000", texts::Term("Defeat") + "!");
+        case ReportBattleResult::Draw:
+            return Colored("#FF8800", texts::Term("Draw") + "!");
+        case ReportBattleResult::Win:
+            break;
+    }
+    return Colored("#008C00", texts::Term("Victory") + "!");
+}
+
+std::string ReportBattle::GetLightBattleStatus() const {
+    switch (IsWinner) {
+        case ReportBattleResult::Lose:
+            return Colored("#FFA8A8", texts::Term("Defeat") + "!");
+        case ReportBattleResult::Draw:
+            return Colored("#FF8800", texts::Term("Draw") + "!");
+        case ReportBattleResult::Win:
+            break;
+    }
+    return Colored("#CDEB8B", texts::Term("Victory") + "!");
+}
+
+}  // namespace bluegray

@@ -1,0 +1,348 @@
+#include "mail/ui/ui_mail_conversation_view.hpp"
+
+#include <string>
+
+#include "core/game/game_manager_events.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/format/number_format.hpp"
+#include "foundation/text/rich_text.hpp"
+#include "mail/game_mail.hpp"
+#include "mail/mail_actions.hpp"
+#include "mail/model/mail_conversation.hpp"
+#include "mail/ui/mail_box_rules.hpp"
+#include "mail/ui/ui_mail_listing_view.hpp"
+#include "mail/ui/ui_window_mail.hpp"
+#include "model/state/game.hpp"
+#include "model/state/kingdoms_handler.hpp"
+#include "model/state/texts.hpp"
+#include "platform/log/log.hpp"
+#include "platform/standins/clipboard.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "ui/ports/game_controller_port.hpp"
+#include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray {
+namespace {
+
+constexpr float kMessageRowHeight = 240;
+constexpr float kConversationHeaderHeight = 200;
+constexpr float kConversationTopZone = 0.99f;
+
+using mail::MailActions;
+
+}  // namespace
+
+// ---- UIMailConversationListing
+
+void UIMailConversationListing::Awake() {
+    const Weak<UIMailConversationListing> self(this);
+    const auto bind = [self](const Weak<ScaleButton>& button, void (UIMailConversationListing::*action)()) {
+        if (ScaleButton* b = button.Get())
+            b->onClick.AddListener([self, action] {
+                if (UIMailConversationListing* row = self.Get()) (row->*action)();
+            });
+    };
+    bind(_copyButton, &UIMailConversationListing::OnCopy);
+    bind(_acceptButton, &UIMailConversationListing::AcceptAllianceInvite);
+    bind(_rejectButton, &UIMailConversationListing::RejectAllianceInvite);
+}
+
+void UIMailConversationListing::SetData(const std::shared_ptr<MailConversationMessage>& message,
+                                        const std::shared_ptr<MailThreadConversation>& open) {
+    _currentMessage = message;
+    conversation = open;
+    views::Show(_customButtonsCanvas, false);
+    const bool mine = message->Sender && message->Sender->Id == mail_json::OwnPlayerId();
+    views::Show(_bg, !mine);
+    views::Show(_bgMe, mine);
+    views::SetText(_title, message->GetTitle());
+    SetBody();
+    views::SetText(_date, message->TimestampString);
+    const bool invite = open && open->ConversationDetails &&
+                        open->ConversationDetails->Type == MailThreadConversation::ConversationTypes::Invite;
+    views::Show(_customButtonsCanvas, invite);
+}
+
+void UIMailConversationListing::SetBody() {
+    if (!_currentMessage) return;
+    const std::uint64_t sender = _currentMessage->Sender ? _currentMessage->Sender->Id : 0;
+    if (conversation && conversation->IsAllianceConversation && MailActions::CheckIfUserIsBlocked(sender)) {
+        views::SetText(_body, texts::Term("BlockedUserMessage"));
+        return;
+    }
+    views::SetText(_body, HandleMessageBody(_currentMessage->GetMessageBody()));
+}
+
+std::string UIMailConversationListing::HandleMessageBody(const std::string& escapedBody) {
+    const auto coordinates = mail_box::CoordinatesText(escapedBody);
+    if (!coordinates) return escapedBody;
+    const auto position = mail_box::ParsePosition(*coordinates);
+    if (!position || !KingdomsHandler::IsKingdomDefinedUsingDisplayKingdomId(position->kingdom))
+        return escapedBody;
+    return mail_box::HighlightCoordinates(escapedBody, *coordinates);
+}
+
+void UIMailConversationListing::OnCopy() {
+    const Text* body = _body.Get();
+    if (body == nullptr) return;
+    Clipboard::Instance().SetText(body->text);
+    MailActions::Toast(texts::Term("CoordinatesCopiedConfirmationTitle"), "Message copied to clipboard!",
+                       "_empty");
+}
+
+// The alliance answers an invitation through its own screens; the mail has no way to it yet.
+void UIMailConversationListing::AcceptAllianceInvite() {
+    if (conversation && conversation->ConversationDetails)
+        log::Warn("[mail] accepting the invitation of alliance {} is not available here",
+                  conversation->ConversationDetails->AllianceId);
+}
+
+void UIMailConversationListing::RejectAllianceInvite() {
+    if (conversation && conversation->ConversationDetails)
+        log::Warn("[mail] rejecting the invitation of alliance {} is not available here",
+                  conversation->ConversationDetails->AllianceId);
+}
+
+UIMailConversationListing* UIMailConversationListing::Build(SceneObject& parent) {
+    using namespace views;
+    SceneObject* object = MakeRect("Message", &parent, {1000, kMessageRowHeight});
+    // Built inactive: the row wakes, and binds its buttons, once its parts are set.
+    object->SetActive(false);
+    auto* row = object->AddComponent<UIMailConversationListing>();
+    Image* bg = Picture("Background", object, {1000, kMessageRowHeight - 10}, {}, "message_bg");
+    row->_bg = Weak<SceneObject>(&bg->Object());
+    Image* mine = Picture("Own Background", object, {1000, kMessageRowHeight - 10}, {}, "message_bg_me");
+    row->_bgMe = Weak<SceneObject>(&mine->Object());
+    row->_title = Weak<Text>(Label("Sender", object, {560, 50}, {-200, 80}, 28));
+    row->_date = Weak<Text>(Label("Date", object, {300, 40}, {320, 80}, 22));
+    Text* body = Label("Body", object, {940, 120}, {0, -10}, 26);
+    body->enableAutoSizing = true;
+    body->fontSizeMax = 26;
+    body->fontSizeMin = 16;
+    row->_body = Weak<Text>(body);
+    row->_copyButton =
+        Weak<ScaleButton>(MakeButton<ScaleButton>("Copy", object, {120, 50}, {420, -90}, "Copy", 22));
+    SceneObject* buttons = MakeRect("Invitation", object, {600, 60}, {-150, -90});
+    row->_customButtonsCanvas = Weak<SceneObject>(buttons);
+    row->_acceptButton = Weak<ScaleButton>(
+        MakeButton<ScaleButton>("Accept", buttons, {250, 56}, {-150, 0}, TermKey{"Accept"}, 24));
+    row->_rejectButton = Weak<ScaleButton>(
+        MakeButton<ScaleButton>("Reject", buttons, {250, 56}, {150, 0}, TermKey{"Reject"}, 24));
+    buttons->SetActive(false);
+    return row;
+}
+
+// ---- UIMailConversationView
+
+void UIMailConversationView::Awake() {
+    if (RecyclingList* list = _scroller.Get()) list->Delegate = this;
+    const Weak<UIMailConversationView> self(this);
+    if (ScaleButton* prev = _prevButton.Get())
+        prev->onClick.AddListener([self] {
+            if (UIMailConversationView* view = self.Get()) view->OnPrevThread();
+        });
+    if (ScaleButton* next = _nextButton.Get())
+        next->onClick.AddListener([self] {
+            if (UIMailConversationView* view = self.Get()) view->OnNextThread();
+        });
+    if (ScrollRect* scroll = _scrollRect.Get()) {
+        scroll->onBeginDrag.AddListener([self] {
+            if (UIMailConversationView* view = self.Get()) view->OnStartDragShowLoadMoreIndicator();
+        });
+        scroll->onEndDrag.AddListener([self] {
+            if (UIMailConversationView* view = self.Get()) view->OnEndDragLoadMore();
+        });
+    }
+}
+
+void UIMailConversationView::OnEnable() {
+    const Weak<UIMailConversationView> self(this);
+    updates_ = GameManagerEvents::UpdateConversation.Subscribe(
+        [self](const std::shared_ptr<MailThreadConversation>& updated) {
+            if (UIMailConversationView* view = self.Get()) view->UpdateConversation(updated);
+        });
+    views::Show(_showLoadMoreIndicator, false);
+}
+
+void UIMailConversationView::OnDisable() {
+    updates_ = {};
+    historyFromId_ = 0;
+    UIWindowMail* mail = window.Get();
+    if (UIMailControls* controls = mail ? mail->MailControls.Get() : nullptr) controls->ClearReplyField();
+}
+
+void UIMailConversationView::SetConversation(std::shared_ptr<MailThreadConversation> conversation,
+                                             std::int32_t index) {
+    _currentThreadIndex = index;
+    if (CurrentMailThreadConversation != conversation) historyFromId_ = 0;
+    CurrentMailThreadConversation = std::move(conversation);
+    LoadView();
+}
+
+void UIMailConversationView::UpdateConversation(const std::shared_ptr<MailThreadConversation>& updated) {
+    if (!updated || !CurrentMailThreadConversation ||
+        updated->ThreadId != CurrentMailThreadConversation->ThreadId)
+        return;
+    _currentThreadIndex = 0;
+    CurrentMailThreadConversation = updated;
+    // A page of older messages has come (or a new message): a further page may be asked for.
+    historyFromId_ = 0;
+    LoadView();
+}
+
+void UIMailConversationView::LoadView() {
+    const auto& c = CurrentMailThreadConversation;
+    if (!c) return;
+    views::SetText(_title, c->GetTitle());
+    views::SetText(_subtitle, c->GetMembersListString());
+    views::SetText(_countLabel, Utils::FormatNumber(static_cast<std::int64_t>(c->Messages.size())));
+    views::SetText(_dateLabel, c->UpdatedAtString);
+    const bool several = mail::GameMail::GetThreadsAndSystemMessagesCount(Game::Instance()) > 1;
+    views::SetInteractable(Weak<Button>(_prevButton.Get()), several);
+    views::SetInteractable(Weak<Button>(_nextButton.Get()), several);
+    if (RecyclingList* list = _scroller.Get()) {
+        std::int32_t firstUnread = -1;
+        for (std::size_t i = 0; i < c->Messages.size(); ++i)
+            if (!c->Messages[i]->IsRead) {
+                firstUnread = static_cast<std::int32_t>(i);
+                break;
+            }
+        // Oldest at the top; the first unread message is brought into view, a read conversation of
+        // a few messages shows its newest.
+        list->ReloadData(0);
+        if (firstUnread >= 0)
+            list->JumpToDataIndex(firstUnread);
+        else if (c->IsRead && c->Messages.size() <= 10)
+            list->ReloadData(1);
+    }
+    UIWindowMail* mail = window.Get();
+    if (UIMailControls* controls = mail ? mail->MailControls.Get() : nullptr) {
+        controls->SetAsReplyOnThread(c->CanReplyToConversation());
+        controls->SetupReplyOnThreadButtons();
+    }
+    MarkThreadAsRead();
+}
+
+void UIMailConversationView::MarkThreadAsRead() {
+    const auto& c = CurrentMailThreadConversation;
+    if (!c || c->IsRead) return;
+    // Told half a second later; the thread and its messages read once the server confirmed.
+    mail::GameMail::MarkThreadsAsRead(c);
+}
+
+bool UIMailConversationView::AtTop() const {
+    const ScrollRect* scroll = _scrollRect.Get();
+    return scroll != nullptr && scroll->verticalNormalizedPosition() >= kConversationTopZone;
+}
+
+bool UIMailConversationView::CanLoadOlder() const {
+    const auto& c = CurrentMailThreadConversation;
+    return c && static_cast<std::int32_t>(c->Messages.size()) >= mail_box::kMessagesBeforeLoadingMore &&
+           historyFromId_ == 0;
+}
+
+void UIMailConversationView::OnStartDragShowLoadMoreIndicator() {
+    if (!CanLoadOlder()) return;
+    views::Show(_showLoadMoreIndicator, AtTop());
+}
+
+void UIMailConversationView::OnEndDragLoadMore() {
+    if (!CanLoadOlder()) return;
+    views::Show(_showLoadMoreIndicator, false);
+    const auto& c = CurrentMailThreadConversation;
+    if (!AtTop() || c->Messages.empty()) return;
+    // One page at a time: the same oldest id is not asked for again while its page is on its way.
+    historyFromId_ = c->Messages.front()->Id;
+    MailActions::ConversationThreadGetMessageHistory(c->ThreadId, c->Id, historyFromId_);
+}
+
+void UIMailConversationView::OnPrevThread() {
+    UIWindowMail* mail = window.Get();
+    if (mail == nullptr) return;
+    Ports::Get<GameControllerPort>().LogMetric(
+        "TapOnLeft", {{"tab", std::string(ThreadCategoryName(mail->SelectedCategory()))}});
+    const UIMailListingView* listing = mail->MailListingView.Get();
+    const auto count = listing ? static_cast<std::int32_t>(listing->ThreadListData.size()) : 0;
+    if (count == 0) return;
+    _currentThreadIndex = _currentThreadIndex - 1 < 0 ? count - 1 : _currentThreadIndex - 1;
+    LoadThread();
+}
+
+void UIMailConversationView::OnNextThread() {
+    UIWindowMail* mail = window.Get();
+    if (mail == nullptr) return;
+    Ports::Get<GameControllerPort>().LogMetric(
+        "TapOnRight", {{"tab", std::string(ThreadCategoryName(mail->SelectedCategory()))}});
+    const UIMailListingView* listing = mail->MailListingView.Get();
+    const auto count = listing ? static_cast<std::int32_t>(listing->ThreadListData.size()) : 0;
+    if (count == 0) return;
+    _currentThreadIndex = _currentThreadIndex + 1 >= count ? 0 : _currentThreadIndex + 1;
+    LoadThread();
+}
+
+void UIMailConversationView::LoadThread() {
+    UIWindowMail* mail = window.Get();
+    const UIMailListingView* listing = mail ? mail->MailListingView.Get() : nullptr;
+    if (listing == nullptr || _currentThreadIndex < 0 ||
+        static_cast<std::size_t>(_currentThreadIndex) >= listing->ThreadListData.size())
+        return;
+    const auto row = listing->ThreadListData[static_cast<std::size_t>(_currentThreadIndex)];
+    mail->SetCurrentThreadData(row);
+    mail->LoadThread(row, _currentThreadIndex);
+}
+
+std::int32_t UIMailConversationView::GetNumberOfCells(RecyclingList&) {
+    return CurrentMailThreadConversation
+               ? static_cast<std::int32_t>(CurrentMailThreadConversation->Messages.size())
+               : 0;
+}
+
+float UIMailConversationView::GetCellViewSize(RecyclingList&, std::int32_t) {
+    return kMessageRowHeight;
+}
+
+RecyclingCellView* UIMailConversationView::GetCellView(RecyclingList& list, std::int32_t dataIndex) {
+    const auto& c = CurrentMailThreadConversation;
+    if (!c || dataIndex < 0 || static_cast<std::size_t>(dataIndex) >= c->Messages.size()) return nullptr;
+    auto* row = dynamic_cast<UIMailConversationListing*>(list.GetCellView(
+        [](SceneObject& parent) -> RecyclingCellView* { return UIMailConversationListing::Build(parent); }));
+    if (row == nullptr) return nullptr;
+    row->Object().SetName("Message " + std::to_string(dataIndex));
+    row->SetData(c->Messages[static_cast<std::size_t>(dataIndex)], c);
+    return row;
+}
+
+UIMailConversationView* UIMailConversationView::Build(SceneObject& parent, Vector2 size, Vector2 at) {
+    using namespace views;
+    SceneObject* root = MakeRect("Conversation", &parent, size, at);
+    auto* view = root->AddComponent<UIMailConversationView>();
+    SceneObject* header = MakeRect("Header", root, {size.x, kConversationHeaderHeight - 10},
+                                   {0, size.y / 2 - kConversationHeaderHeight / 2});
+    header->AddComponent<Image>()->spriteName = "list_header";
+    view->_prevButton =
+        Weak<ScaleButton>(MakeButton<ScaleButton>("Prev", header, {100, 100}, {-460, 0}, "<"));
+    view->_nextButton = Weak<ScaleButton>(MakeButton<ScaleButton>("Next", header, {100, 100}, {460, 0}, ">"));
+    view->_title = Weak<Text>(Label("Title", header, {640, 60}, {-60, 50}, 32));
+    view->_subtitle = Weak<Text>(Label("Members", header, {640, 50}, {-60, -5}, 24));
+    view->_dateLabel = Weak<Text>(Label("Date", header, {500, 40}, {-130, -55}, 22));
+    view->_countLabel = Weak<Text>(Label("Count", header, {120, 50}, {330, 50}, 26));
+    const float listHeight = size.y - kConversationHeaderHeight;
+    ScrollRect* scroll = MakeVerticalScroll("Messages", root, {size.x, listHeight},
+                                            {0, -kConversationHeaderHeight / 2}, size.x);
+    auto* list = scroll->Object().AddComponent<RecyclingList>();
+    list->content = scroll->content;
+    list->viewportHeight = listHeight;
+    view->_scroller = Weak<RecyclingList>(list);
+    view->_scrollRect = Weak<ScrollRect>(scroll);
+    Text* more = Label("Load More", root, {600, 60}, {0, size.y / 2 - kConversationHeaderHeight - 40}, 28);
+    more->alignment = Text::Alignment::Center;
+    Localize(more, "MessageSystemLoadMore");
+    more->Object().SetActive(false);
+    view->_showLoadMoreIndicator = Weak<SceneObject>(&more->Object());
+    return view;
+}
+
+}  // namespace bluegray

@@ -1,0 +1,747 @@
+#include "mail/ui/ui_window_mail.hpp"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/game/game_manager_events.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "foundation/text/rich_text.hpp"
+#include "foundation/text/string_helpers.hpp"
+#include "mail/game_mail.hpp"
+#include "mail/mail_actions.hpp"
+#include "mail/model/mail_conversation.hpp"
+#include "mail/model/mail_thread_group.hpp"
+#include "mail/model/system_message.hpp"
+#include "mail/ui/mail_box_rules.hpp"
+#include "mail/ui/ui_mail_conversation_view.hpp"
+#include "mail/ui/ui_mail_listing_view.hpp"
+#include "mail/ui/ui_mail_reports_view.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/loop/routine.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "ui/ports/game_controller_port.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_component_red_dot.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray {
+namespace {
+
+using Category = MailThread::ThreadCategoryDefinition;
+using mail::MailActions;
+
+constexpr std::array<Category, 5> kCategories = {Category::Personal, Category::Reports, Category::Alliance,
+                                                 Category::System, Category::Favorites};
+
+std::string CategoryName(Category category) {
+    return std::string(ThreadCategoryName(category));
+}
+
+void LogMailMetric(const std::string& name, MetricParameters parameters) {
+    Ports::Get<GameControllerPort>().LogMetric(name, parameters);
+}
+
+void ErrorToast(const std::string& text) {
+    MailActions::Toast(texts::Term("Error"), text, "_empty");
+}
+
+void ListenMailButton(const Weak<ScaleButton>& button, std::function<void()> action) {
+    if (ScaleButton* b = button.Get()) b->onClick.AddListener(std::move(action));
+}
+
+JsonArray ThreadIdsOf(const std::vector<std::pair<std::uint32_t, std::uint32_t>>& selected) {
+    JsonArray ids;
+    for (const auto& [threadId, id] : selected) ids.push_back(threadId);
+    return ids;
+}
+
+}  // namespace
+
+// ---- UIMailControls
+
+void UIMailControls::Awake() {
+    const Weak<UIMailControls> self(this);
+    const auto bind = [self](const Weak<ScaleButton>& button, void (UIMailControls::*action)()) {
+        ListenMailButton(button, [self, action] {
+            if (UIMailControls* controls = self.Get()) (controls->*action)();
+        });
+    };
+    bind(_selectButton, &UIMailControls::SetAsEditListing);
+    bind(_groupButton, &UIMailControls::OnGroupThreads);
+    ListenMailButton(_backFromSelectionButton, [self] {
+        UIMailControls* controls = self.Get();
+        UIWindowMail* mail = controls ? controls->window.Get() : nullptr;
+        if (mail == nullptr) return;
+        LogMailMetric("TapOnBackSelect", {{"tab", CategoryName(mail->SelectedCategory())}});
+        controls->SetAsDefaultListing(mail->SelectedCategory());
+    });
+    ListenMailButton(_backFromThreadButton, [self] {
+        UIMailControls* controls = self.Get();
+        if (UIWindowMail* mail = controls ? controls->window.Get() : nullptr)
+            mail->SetView(UIWindowMail::MailViewType::Listing);
+    });
+    bind(_selectAllButton, &UIMailControls::OnSelectAll);
+    bind(_translateButton, &UIMailControls::OnTranslate);
+    bind(_replyInThreadButton, &UIMailControls::OnReplyToConversation);
+    bind(_blockConversationButton, &UIMailControls::OnBlockUser);
+    bind(_unblockConversationButton, &UIMailControls::OnUnBlockUser);
+    bind(_leaveConversationButton, &UIMailControls::OnLeaveConversation);
+    bind(_deleteThreadButton, &UIMailControls::OnDeleteThread);
+    bind(_deleteAllButton, &UIMailControls::OnDeleteMultipleThreads);
+    bind(_markAsReadButton, &UIMailControls::OnMarkThreadsAsRead);
+    bind(_addToFavoriteButton, &UIMailControls::OnAddThreadToFavorites);
+}
+
+void UIMailControls::HideAllViews() {
+    views::Show(_listingArea, false);
+    views::Show(_mailViewArea, false);
+    views::Show(_replyArea, false);
+}
+
+void UIMailControls::HideListingButtons() {
+    for (const auto* button : {&_selectButton, &_groupButton, &_backFromSelectionButton, &_selectAllButton,
+                               &_markAsReadButton, &_deleteAllButton})
+        views::Show(*button, false);
+}
+
+void UIMailControls::HideThreadButtons() {
+    for (const auto* button :
+         {&_backFromThreadButton, &_leaveConversationButton, &_blockConversationButton,
+          &_unblockConversationButton, &_translateButton, &_addToFavoriteButton, &_deleteThreadButton})
+        views::Show(*button, false);
+}
+
+void UIMailControls::SetAsDefaultListing(Category category) {
+    HideAllViews();
+    views::Show(_listingArea, true);
+    HideListingButtons();
+    views::Show(_selectButton, true);
+    views::Show(_groupButton, category == Category::Reports);
+    UIWindowMail* mail = window.Get();
+    UIMailListingView* listing = mail ? mail->MailListingView.Get() : nullptr;
+    _threadsGrouped =
+        listing != nullptr && listing->CurrentReportsView == UIMailListingView::ReportsViewDefinition::Group;
+    views::Show(_groupAllCheckmark, category == Category::Reports && _threadsGrouped);
+    views::Show(_selectAllCheckmark, false);
+    EmailListingStatus = ListingStatus::List;
+    _allThreadsSelected = false;
+    if (listing != nullptr) listing->SelectAllThreads(false);
+}
+
+void UIMailControls::SetAsEditListing() {
+    UIWindowMail* mail = window.Get();
+    HideAllViews();
+    views::Show(_listingArea, true);
+    for (const auto* button :
+         {&_backFromSelectionButton, &_selectAllButton, &_markAsReadButton, &_deleteAllButton})
+        views::Show(*button, true);
+    views::Show(_selectButton, false);
+    views::Show(_groupButton, false);
+    views::Show(_groupAllCheckmark, false);
+    if (mail != nullptr) LogMailMetric("TapOnSelect", {{"tab", CategoryName(mail->SelectedCategory())}});
+    EmailListingStatus = ListingStatus::Selection;
+    views::Show(_selectAllCheckmark, _allThreadsSelected);
+    if (UIMailListingView* listing = mail ? mail->MailListingView.Get() : nullptr)
+        listing->SelectAllThreads(_allThreadsSelected);
+}
+
+void UIMailControls::SetAsReplyOnThread(bool canReply) {
+    HideAllViews();
+    views::Show(_mailViewArea, true);
+    views::Show(_replyArea, canReply);
+    EmailListingStatus = ListingStatus::List;
+    if (canReply) EnableOrDisableReplyField();
+}
+
+std::shared_ptr<MailThreadConversation> UIMailControls::OpenConversation() const {
+    UIWindowMail* mail = window.Get();
+    UIMailConversationView* view = mail ? mail->MailConversationView.Get() : nullptr;
+    return view != nullptr ? view->CurrentMailThreadConversation : nullptr;
+}
+
+void UIMailControls::EnableOrDisableReplyField() {
+    const auto conversation = OpenConversation();
+    if (!conversation) return;
+    const auto sender = conversation->GetMessageSender();
+    const bool blocked = sender && MailActions::CheckIfUserIsBlocked(sender->Id);
+    const UIWindowMail* mail = window.Get();
+    const auto buttons =
+        mail_box::ButtonsFor(*conversation, blocked, mail ? mail->SelectedCategory() : Category::Personal);
+    if (InputField* field = _replyField.Get()) field->interactable = buttons.replyEnabled;
+    if (ScaleButton* send = _replyInThreadButton.Get()) send->interactable = buttons.replyEnabled;
+    views::SetText(_replyPlaceholder, texts::Term(buttons.replyPlaceholder));
+}
+
+void UIMailControls::SetupReplyOnThreadButtons() {
+    const auto conversation = OpenConversation();
+    if (!conversation) return;
+    const auto sender = conversation->GetMessageSender();
+    const bool blocked = sender && MailActions::CheckIfUserIsBlocked(sender->Id);
+    const UIWindowMail* mail = window.Get();
+    const auto buttons =
+        mail_box::ButtonsFor(*conversation, blocked, mail ? mail->SelectedCategory() : Category::Personal);
+    HideThreadButtons();
+    views::Show(_addToFavoriteButton, buttons.favorite);
+    views::Show(_deleteThreadButton, buttons.remove);
+    views::Show(_blockConversationButton, buttons.block);
+    views::Show(_unblockConversationButton, buttons.unblock);
+    views::Show(_leaveConversationButton, buttons.leave);
+}
+
+void UIMailControls::SetAsReportView() {
+    HideAllViews();
+    views::Show(_mailViewArea, true);
+    HideThreadButtons();
+    const UIWindowMail* mail = window.Get();
+    const bool system =
+        mail != nullptr && dynamic_cast<MailThreadSystemMessage*>(mail->CurrentThreadData.get());
+    views::Show(_deleteThreadButton, !system);
+    views::Show(_addToFavoriteButton,
+                !system && mail != nullptr && mail->SelectedCategory() != Category::Favorites);
+}
+
+void UIMailControls::SetAsGroupView() {
+    HideAllViews();
+    views::Show(_mailViewArea, true);
+    HideThreadButtons();
+    views::Show(_deleteThreadButton, true);
+}
+
+void UIMailControls::Hide() {
+    HideAllViews();
+    EmailListingStatus = ListingStatus::List;
+}
+
+void UIMailControls::OnGroupThreads() {
+    UIWindowMail* mail = window.Get();
+    UIMailListingView* listing = mail ? mail->MailListingView.Get() : nullptr;
+    if (listing == nullptr || mail->SelectedCategory() != Category::Reports) return;
+    _threadsGrouped = !_threadsGrouped;
+    views::Show(_groupAllCheckmark, _threadsGrouped);
+    if (_threadsGrouped) {
+        for (const auto& [id, thread] : Game::Instance().MailThreads) {
+            const auto* report = dynamic_cast<const MailThreadReport*>(thread.get());
+            if (report == nullptr) continue;
+            listing->LoadGroupedView(mail_box::SectionOf(report->ClientType), false, false);
+            break;
+        }
+    } else {
+        listing->LoadDefaultView();
+    }
+    LogMailMetric("TapOnSortReports", {{"threadsSorted", _threadsGrouped ? "true" : "false"}});
+}
+
+void UIMailControls::OnSelectAll() {
+    UIWindowMail* mail = window.Get();
+    UIMailListingView* listing = mail ? mail->MailListingView.Get() : nullptr;
+    if (listing == nullptr) return;
+    _allThreadsSelected = !listing->IsEveryThreadSelected();
+    views::Show(_selectAllCheckmark, _allThreadsSelected);
+    listing->SelectAllThreads(_allThreadsSelected);
+    LogMailMetric("TapOnSelectAll", {{"tab", CategoryName(mail->SelectedCategory())},
+                                     {"allThreadsSelected", _allThreadsSelected ? "true" : "false"}});
+}
+
+void UIMailControls::DeselectAllThreads() {
+    _allThreadsSelected = false;
+    views::Show(_selectAllCheckmark, false);
+    UIWindowMail* mail = window.Get();
+    if (UIMailListingView* listing = mail ? mail->MailListingView.Get() : nullptr)
+        listing->SelectAllThreads(false);
+}
+
+void UIMailControls::ShowHideSelectAllCheckmark(bool shown) {
+    views::Show(_selectAllCheckmark, shown);
+}
+
+void UIMailControls::OnTranslate() {
+    // The body is shown as written: there is no translation service.
+}
+
+void UIMailControls::OnReplyToConversation() {
+    InputField* field = _replyField.Get();
+    const auto conversation = OpenConversation();
+    if (field == nullptr || !conversation) return;
+    const std::string text = mail_box::StripMarkup(field->text());
+    if (mail_box::IsBlank(text)) return;
+    const Weak<UIMailControls> self(this);
+    MailActions::MailSendReplyToConversation(conversation->Id, text, [self](bool ok) {
+        if (UIMailControls* controls = self.Get(); controls != nullptr && ok) controls->ClearReplyField();
+    });
+}
+
+void UIMailControls::ShowBlockedResult(bool blocked, const std::string& fullName) {
+    SetupReplyOnThreadButtons();
+    EnableOrDisableReplyField();
+    const std::string name = Utils::EscapeRichText(fullName);
+    if (blocked)
+        MailActions::Toast(
+            texts::Term("BlockedUserNotificationTitle"),
+            Utils::ReplaceAll(texts::Term("BlockedUserNotificationMessage"), "{PLAYER_NAME}", name),
+            "_empty");
+    else
+        MailActions::Toast(
+            texts::Term("UnBlockedUserNotificationTitle"),
+            Utils::ReplaceAll(texts::Term("UnNlockedUserNotificationMessage"), "{PLAYER_NAME}", name),
+            "_empty");
+}
+
+void UIMailControls::OnBlockUser() {
+    const auto conversation = OpenConversation();
+    const auto sender = conversation ? conversation->GetMessageSender() : nullptr;
+    if (!sender) return;
+    const std::string fullName = mail_box::SenderFullName(*conversation);
+    const Weak<UIMailControls> self(this);
+    UIWindowGeneralPopup::ShowGeneral(
+        [self, sender, fullName] {
+            if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
+            MailActions::BlockUser(sender->Id, sender->Name, sender->AllianceAcronym,
+                                   [self, fullName](bool ok) {
+                                       UIMailControls* controls = self.Get();
+                                       if (controls == nullptr) return;
+                                       if (ok)
+                                           controls->ShowBlockedResult(true, fullName);
+                                       else
+                                           ErrorToast("We encountered a problem while blocking " +
+                                                      Utils::EscapeRichText(fullName));
+                                   });
+        },
+        [] {
+            if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
+        },
+        texts::Term("BlockUser"),
+        Utils::ReplaceAll(texts::Term("BlockUserMessagePopUp"), "{PLAYER_NAME}",
+                          Utils::EscapeRichText(fullName)));
+}
+
+void UIMailControls::OnUnBlockUser() {
+    const auto conversation = OpenConversation();
+    const auto sender = conversation ? conversation->GetMessageSender() : nullptr;
+    if (!sender) return;
+    const std::string fullName = mail_box::SenderFullName(*conversation);
+    const Weak<UIMailControls> self(this);
+    UIWindowGeneralPopup::ShowGeneral(
+        [self, sender, fullName] {
+            if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
+            MailActions::UnblockUser(sender->Id, [self, fullName](bool ok) {
+                UIMailControls* controls = self.Get();
+                if (controls == nullptr) return;
+                if (ok)
+                    controls->ShowBlockedResult(false, fullName);
+                else
+                    ErrorToast("We encountered a problem while unblocking " +
+                               Utils::EscapeRichText(fullName));
+            });
+        },
+        [] {
+            if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
+        },
+        texts::Term("UnblockUserPopUpTitle"), texts::Term("UnblockUserPopUpMessage"));
+}
+
+void UIMailControls::Reload() {
+    if (UIWindowMail* mail = window.Get()) {
+        MailActions::MailGetThreads(CategoryName(mail->SelectedCategory()), false);
+        mail->SetView(UIWindowMail::MailViewType::Listing);
+    }
+}
+
+void UIMailControls::OnLeaveConversation() {
+    const auto conversation = OpenConversation();
+    if (!conversation) return;
+    const std::uint32_t conversationId = conversation->Id;
+    const Weak<UIMailControls> self(this);
+    UIWindowGeneralPopup::ShowGeneral(
+        [self, conversationId] {
+            if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
+            MailActions::LeaveConversation(conversationId, [self](bool ok) {
+                UIMailControls* controls = self.Get();
+                if (controls == nullptr) return;
+                if (!ok) return ErrorToast("We encountered a problem while leaving this conversation");
+                controls->Reload();
+                MailActions::Toast(texts::Term("LeaveConversationMessageNotificationTitle"),
+                                   texts::Term("LeaveConversationMessageNotificationText"), "_empty");
+            });
+        },
+        [] {
+            if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
+        },
+        texts::Term("LeaveConversation"), texts::Term("LeaveConversationConfirmation"));
+}
+
+void UIMailControls::OnAddThreadToFavorites() {
+    const UIWindowMail* mail = window.Get();
+    const auto* thread = mail ? dynamic_cast<const MailThread*>(mail->CurrentThreadData.get()) : nullptr;
+    if (thread == nullptr) return;
+    const Weak<UIMailControls> self(this);
+    MailActions::AddThreadsToFavorites(thread->ThreadId, [self](bool ok) {
+        UIMailControls* controls = self.Get();
+        if (controls == nullptr) return;
+        if (!ok) return ErrorToast("We encountered a problem while adding to favorites");
+        controls->Reload();
+        MailActions::Toast(texts::Term("FavoriteMessageNotificationTitle"),
+                           texts::Term("FavoriteMessageNotificationText"), "_empty");
+    });
+}
+
+void UIMailControls::OnDeleteThread() {
+    const UIWindowMail* mail = window.Get();
+    const auto* thread = mail ? dynamic_cast<const MailThread*>(mail->CurrentThreadData.get()) : nullptr;
+    if (thread == nullptr) return;
+    const Weak<UIMailControls> self(this);
+    MailActions::DeleteThreads(JsonArray{thread->ThreadId}, [self](bool ok) {
+        UIMailControls* controls = self.Get();
+        if (controls == nullptr) return;
+        if (!ok) return ErrorToast("We encountered a problem while deleting this thread");
+        controls->Reload();
+        MailActions::Toast(texts::Term("DeleteMessageNotificationTitle"),
+                           texts::Term("DeleteMessageNotificationText"), "_empty");
+    });
+}
+
+void UIMailControls::OnDeleteMultipleThreads() {
+    UIWindowMail* mail = window.Get();
+    UIMailListingView* listing = mail ? mail->MailListingView.Get() : nullptr;
+    if (listing == nullptr) return;
+    const auto selected = listing->GetAllSelectedThreads();
+    if (selected.empty()) return;
+    const Weak<UIMailControls> self(this);
+    MailActions::DeleteThreads(ThreadIdsOf(selected), [self](bool ok) {
+        UIMailControls* controls = self.Get();
+        if (controls == nullptr) return;
+        if (!ok) return ErrorToast("We encountered a problem while deleting selected threads");
+        controls->Reload();
+        MailActions::Toast(texts::Term("DeleteMultipleMessageNotificationTitle"),
+                           texts::Term("DeleteMultipleMessageNotificationText"), "_empty");
+    });
+}
+
+void UIMailControls::OnMarkThreadsAsRead() {
+    UIWindowMail* mail = window.Get();
+    UIMailListingView* listing = mail ? mail->MailListingView.Get() : nullptr;
+    if (listing == nullptr) return;
+    LogMailMetric("TapOnMarkAsRead", {{"tab", CategoryName(mail->SelectedCategory())}});
+    const auto selected = listing->GetAllSelectedThreads();
+    if (selected.empty()) return;
+    const Weak<UIMailControls> self(this);
+    MailActions::MarkThreadsAsRead(ThreadIdsOf(selected), [self, selected](bool ok) {
+        UIMailControls* controls = self.Get();
+        if (controls == nullptr) return;
+        if (!ok) return ErrorToast("We encountered a problem while reading threads");
+        for (const auto& [threadId, id] : selected)
+            mail::GameMail::MarkThreadAsRead(Game::Instance(), threadId);
+        if (UIWindowMail* shown = controls->window.Get()) shown->SetView(UIWindowMail::MailViewType::Listing);
+        MailActions::Toast(texts::Term("MarkAsReadMessageNotificationTitle"),
+                           texts::Term("MarkAsReadMessageNotificationText"), "_empty");
+    });
+}
+
+void UIMailControls::ClearReplyField() {
+    if (InputField* field = _replyField.Get()) field->SetTextWithoutNotify("");
+}
+
+UIMailControls* UIMailControls::Build(SceneObject& parent) {
+    using namespace views;
+    SceneObject* root = MakeRect("Controls", &parent, {1060, 240});
+    AnchorToBottom(*root, 140);
+    root->AddComponent<Image>()->spriteName = "panel_background";
+    auto* controls = root->AddComponent<UIMailControls>();
+    const auto button = [](const char* name, SceneObject* area, float x, const char* term) {
+        return Weak<ScaleButton>(MakeButton<ScaleButton>(name, area, {200, 100}, {x, 0}, TermKey{term}, 28));
+    };
+    SceneObject* listing = MakeRect("Listing Area", root, {1040, 120}, {0, 50});
+    controls->_listingArea = Weak<SceneObject>(listing);
+    controls->_selectButton = button("Select", listing, -410, "Select");
+    controls->_groupButton = button("Group", listing, 410, "MessageSystemGroupReports");
+    controls->_groupAllCheckmark =
+        Weak<SceneObject>(&Label("Grouped", listing, {60, 60}, {280, 0}, 40)->Object());
+    controls->_groupAllCheckmark.Get()->GetComponent<Text>()->text = "\u2713";
+    controls->_backFromSelectionButton = button("Back", listing, -410, "MessageSystemBack");
+    controls->_selectAllButton = button("Select All", listing, -150, "SelectAll");
+    controls->_selectAllCheckmark =
+        Weak<SceneObject>(&Label("All Selected", listing, {60, 60}, {-10, 0}, 40)->Object());
+    controls->_selectAllCheckmark.Get()->GetComponent<Text>()->text = "\u2713";
+    controls->_markAsReadButton = button("Mark As Read", listing, 150, "MessageSystemMarkAsRead");
+    controls->_deleteAllButton = button("Delete", listing, 410, "Delete");
+
+    SceneObject* thread = MakeRect("Thread Area", root, {1040, 120}, {0, 50});
+    controls->_mailViewArea = Weak<SceneObject>(thread);
+    controls->_backFromThreadButton = button("Back", thread, -430, "MessageSystemBack");
+    controls->_translateButton = button("Translate", thread, -430, "MessageSystemTranslate");
+    controls->_leaveConversationButton = button("Leave", thread, -220, "LeaveConversation");
+    controls->_blockConversationButton = button("Block", thread, 0, "BlockUser");
+    controls->_unblockConversationButton = button("Unblock", thread, 0, "UnblockUserPopUpTitle");
+    controls->_addToFavoriteButton = button("Favorite", thread, 220, "MessageSystemAddToFavorites");
+    controls->_deleteThreadButton = button("Delete", thread, 430, "Delete");
+
+    SceneObject* reply = MakeRect("Reply Area", root, {1040, 100}, {0, -65});
+    controls->_replyArea = Weak<SceneObject>(reply);
+    SceneObject* field = MakeRect("Reply Field", reply, {800, 90}, {-115, 0});
+    field->AddComponent<Image>()->color = Color{0.96f, 0.95f, 0.9f, 1};
+    auto* input = field->AddComponent<InputField>();
+    controls->_replyField = Weak<InputField>(input);
+    // The hint over the empty field; the field draws what is typed.
+    Text* placeholder = Label("Placeholder", field, {780, 80}, {}, 28, Color{0.3f, 0.3f, 0.3f, 1});
+    controls->_replyPlaceholder = Weak<Text>(placeholder);
+    input->onValueChanged.AddListener(
+        [hint = Weak<Text>(placeholder)](const std::string& t) { views::Show(hint, t.empty()); });
+    controls->_replyInThreadButton =
+        Weak<ScaleButton>(MakeButton<ScaleButton>("Send", reply, {200, 90}, {420, 0}, TermKey{"Send"}, 28));
+    controls->HideAllViews();
+    return controls;
+}
+
+// ---- UIWindowMail
+
+UIWindowMail* UIWindowMail::Find() {
+    if (!ServiceLocator::Has<UIWindowMail>()) return nullptr;
+    return ServiceLocator::Get<UIWindowMail>();
+}
+
+void UIWindowMail::Awake() {
+    BaseScreen::Awake();
+    if (!ServiceLocator::Has<UIWindowMail>()) {
+        ServiceLocator::Register<UIWindowMail>(this);
+        ServiceLocator::Register<MailWindowView>(this);
+        registered_ = true;
+    }
+    const Weak<UIWindowMail> self(this);
+    for (const auto& tab : _tabs) {
+        if (Toggle* toggle = tab.Get())
+            toggle->onValueChanged.AddListener([self](bool on) {
+                if (UIWindowMail* mail = self.Get()) mail->OnSelectTab(on);
+            });
+    }
+}
+
+void UIWindowMail::OnDestroy() {
+    if (registered_) {
+        ServiceLocator::Unregister<UIWindowMail>();
+        ServiceLocator::Unregister<MailWindowView>();
+        registered_ = false;
+    }
+    BaseScreen::OnDestroy();
+}
+
+void UIWindowMail::ForceAndSetTab(MailCategory category, std::optional<std::uint32_t> threadId) {
+    ForceTab = true;
+    _selectedCategory = category;
+    if (threadId) ThreadIdToOpen = threadId;
+    // Set up after the window was shown already: the forced tab takes over now.
+    if (isVisible) {
+        SelectTabToggles();
+        if (UIMailListingView* listing = MailListingView.Get()) {
+            listing->CurrentReportsView = UIMailListingView::ReportsViewDefinition::Default;
+            listing->ResetOldDataCount();
+        }
+        // The reload above may have opened the thread already: the listing stays in its place.
+        if (ThreadIdToOpen || !threadId)
+            GetData();
+        else
+            MailActions::MailGetThreads(CategoryName(_selectedCategory), false);
+    }
+}
+
+void UIWindowMail::ResetThreadIdToOpen() {
+    ThreadIdToOpen.reset();
+    ForceTab = false;
+}
+
+void UIWindowMail::SelectTabToggles() {
+    for (const auto& tab : _tabs)
+        if (Toggle* toggle = tab.Get()) toggle->SetIsOnWithoutNotify(false);
+    for (std::size_t i = 0; i < kCategories.size(); ++i)
+        if (Toggle* toggle = _tabs[i].Get())
+            toggle->SetIsOnWithoutNotify(kCategories[i] == _selectedCategory);
+}
+
+void UIWindowMail::GetData() {
+    MailActions::MailGetThreads(CategoryName(_selectedCategory), false);
+    SetView(MailViewType::Listing);
+}
+
+void UIWindowMail::OnShow() {
+    BaseScreen::OnShow();
+    const Weak<UIWindowMail> self(this);
+    unreadThreads_ = GameManagerEvents::UpdateUnreadThreads.Subscribe([self] {
+        if (UIWindowMail* mail = self.Get()) mail->SetRedDotNotifications();
+    });
+    if (!ForceTab) _selectedCategory = mail_box::OpeningCategory(Game::Instance());
+    SelectTabToggles();
+    GetData();
+    SetRedDotNotifications();
+    if (ScaleButton* back = _backButton.Get()) {
+        back->onClick.RemoveAllListeners();
+        back->onClick.AddListener([self] {
+            UIWindowMail* mail = self.Get();
+            if (mail == nullptr) return;
+            if (mail->SelectedView != MailViewType::Listing) return mail->SetView(MailViewType::Listing);
+            if (ScreenManager* screens = mail->screenManager.Get()) screens->HideAll();
+        });
+    }
+}
+
+void UIWindowMail::OnHide() {
+    unreadThreads_ = {};
+    SelectedView = MailViewType::Listing;
+    if (UIMailListingView* listing = MailListingView.Get()) listing->ResetOldDataCount();
+    BaseScreen::OnHide();
+}
+
+void UIWindowMail::OnSelectTab(bool isOn) {
+    const ToggleGroup* group = _toggleGroup.Get();
+    if (!isOn || group == nullptr || !group->AnyTogglesOn()) return;
+    const Toggle* active = group->ActiveToggle();
+    for (std::size_t i = 0; i < kCategories.size(); ++i)
+        if (_tabs[i].Get() == active) _selectedCategory = kCategories[i];
+    if (UIMailListingView* listing = MailListingView.Get()) {
+        listing->CurrentReportsView = UIMailListingView::ReportsViewDefinition::Default;
+        listing->ResetOldDataCount();
+    }
+    GetData();
+}
+
+void UIWindowMail::SetView(MailViewType view) {
+    for (const auto* canvas : {&_listingCanvas, &_mailConversationCanvas, &_reportCanvas, &_groupCanvas})
+        views::Show(*canvas, false);
+    SelectedView = view;
+    UIMailControls* controls = MailControls.Get();
+    const auto showControls = [&controls](bool shown) {
+        if (controls != nullptr) controls->Object().SetActive(shown);
+    };
+    switch (view) {
+        case MailViewType::Listing:
+            showControls(true);
+            if (controls != nullptr) controls->SetAsDefaultListing(_selectedCategory);
+            // Last: the listing's first fill may open the thread the window was asked for, which
+            // moves the window to that thread's view.
+            views::Show(_listingCanvas, true);
+            break;
+        case MailViewType::ConversationView:
+            views::Show(_mailConversationCanvas, true);
+            showControls(true);
+            break;
+        case MailViewType::ReportView:
+            views::Show(_reportCanvas, true);
+            showControls(dynamic_cast<MailThreadSystemMessage*>(CurrentThreadData.get()) == nullptr);
+            if (controls != nullptr) controls->SetAsReportView();
+            break;
+        case MailViewType::GroupView:
+            views::Show(_groupCanvas, true);
+            showControls(true);
+            if (controls != nullptr) controls->SetAsGroupView();
+            break;
+    }
+}
+
+void UIWindowMail::SetCurrentThreadData(std::shared_ptr<MailThreadData> data) {
+    CurrentThreadData = std::move(data);
+    if (UIMailListingView* listing = MailListingView.Get()) listing->BackFromThreadView = true;
+}
+
+void UIWindowMail::LoadThread(const std::shared_ptr<MailThreadData>& thread, std::int32_t index) {
+    if (!thread) return;
+    if (auto conversation = std::dynamic_pointer_cast<MailThreadConversation>(thread)) {
+        SetView(MailViewType::ConversationView);
+        if (UIMailConversationView* view = MailConversationView.Get())
+            view->SetConversation(conversation, index);
+    } else if (std::dynamic_pointer_cast<MailThreadGroup>(thread)) {
+        // The group views open in the report view until they are built: the group's title and days.
+        SetView(MailViewType::ReportView);
+        if (UIMailReportsView* view = MailReportView.Get()) view->SetWindowContentType(thread, index);
+    } else if (std::dynamic_pointer_cast<MailThreadReport>(thread) ||
+               std::dynamic_pointer_cast<MailThreadSystemMessage>(thread)) {
+        SetView(MailViewType::ReportView);
+        if (UIMailReportsView* view = MailReportView.Get()) view->SetWindowContentType(thread, index);
+    }
+}
+
+void UIWindowMail::SetRedDotNotifications() {
+    const Game& game = Game::Instance();
+    for (std::size_t i = 0; i < kCategories.size(); ++i) {
+        UIComponentRedDot* dot = _tabDots[i].Get();
+        if (dot == nullptr) continue;
+        const std::int32_t count = mail_box::TabUnreadCount(game, kCategories[i]);
+        if (count > 0)
+            dot->Show(mail_box::FormatNumberWithLimit(count, 100), true, false);
+        else
+            dot->Hide();
+    }
+}
+
+SceneObject* UIWindowMail::Build(SceneObject& parent) {
+    using namespace views;
+    SceneObject* root = SceneObject::Create(kScreenName, &parent);
+    root->AddComponent<RectTransform>()->Stretch();
+    root->AddComponent<CanvasGroup>();
+    root->AddComponent<Image>()->spriteName = "window_background";
+    auto* window = root->AddComponent<UIWindowMail>();
+
+    // The views between the tabs and the controls.
+    const Vector2 viewSize{1040, 1340};
+    const Vector2 viewAt{0, 10};
+    UIMailListingView* listing = UIMailListingView::Build(*root, viewSize, viewAt);
+    listing->window = Weak<UIWindowMail>(window);
+    window->MailListingView = Weak<UIMailListingView>(listing);
+    window->_listingCanvas = Weak<SceneObject>(&listing->Object());
+    UIMailConversationView* conversation = UIMailConversationView::Build(*root, viewSize, viewAt);
+    conversation->window = Weak<UIWindowMail>(window);
+    window->MailConversationView = Weak<UIMailConversationView>(conversation);
+    window->_mailConversationCanvas = Weak<SceneObject>(&conversation->Object());
+    UIMailReportsView* report = UIMailReportsView::Build(*root, viewSize, viewAt);
+    report->window = Weak<UIWindowMail>(window);
+    window->MailReportView = Weak<UIMailReportsView>(report);
+    window->_reportCanvas = Weak<SceneObject>(&report->Object());
+    conversation->Object().SetActive(false);
+    report->Object().SetActive(false);
+
+    // The header after the views, so that it lies over a row scrolled under it.
+    Text* title = Label("Title", root, {700, 90}, {0, 0}, 46);
+    title->alignment = Text::Alignment::Center;
+    Localize(title, "PrivateMessaging");
+    AnchorToTop(title->Object(), -70);
+    auto* back = MakeButton<ScaleButton>("Close", root, {110, 100}, {470, 0}, "X");
+    AnchorToTop(back->Object(), -70);
+    window->_backButton = Weak<ScaleButton>(back);
+
+    SceneObject* tabs = MakeRect("Tabs", root, {1060, 110});
+    AnchorToTop(*tabs, -180);
+    auto* group = tabs->AddComponent<ToggleGroup>();
+    group->allowSwitchOff = false;
+    window->_toggleGroup = Weak<ToggleGroup>(group);
+    const char* tabNames[] = {"Personal Tab", "Reports Tab", "Alliance Tab", "System Tab", "Favorites Tab"};
+    const char* tabTerms[] = {"MessageSystemPersonal", "MessageSystemReports", "Alliance",
+                              "MessageSystemSystem", "MessageSystemFavorites"};
+    for (std::size_t i = 0; i < kCategories.size(); ++i) {
+        const float x = -424.0f + 212.0f * static_cast<float>(i);
+        Toggle* toggle = MakeToggle(tabNames[i], tabs, {204, 100}, {x, 0}, TermKey{tabTerms[i]});
+        toggle->SetGroup(group);
+        window->_tabs[i] = Weak<Toggle>(toggle);
+        SceneObject* dotObject = MakeRect("Dot", &toggle->Object(), {56, 44}, {78, 34});
+        dotObject->AddComponent<Canvas>();
+        dotObject->AddComponent<Image>()->spriteName = "red_dot";
+        auto* dot = dotObject->AddComponent<UIComponentRedDot>();
+        dot->_rectTransform = Weak<RectTransform>(dotObject->GetComponent<RectTransform>());
+        dot->_canvas = Weak<Canvas>(dotObject->GetComponent<Canvas>());
+        Text* count = Label("Count", dotObject, {56, 44}, {}, 22);
+        count->alignment = Text::Alignment::Center;
+        dot->_label = Weak<Text>(count);
+        window->_tabDots[i] = Weak<UIComponentRedDot>(dot);
+    }
+
+    UIMailControls* controls = UIMailControls::Build(*root);
+    controls->window = Weak<UIWindowMail>(window);
+    window->MailControls = Weak<UIMailControls>(controls);
+    return root;
+}
+
+}  // namespace bluegray

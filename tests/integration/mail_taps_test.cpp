@@ -1,0 +1,270 @@
+// The mail box played by taps against the local server: the bottom menu's mail button opens it on
+// the tab with the most unread threads with every tab's dot; a conversation opens from its row, is
+// marked read on the server, and a typed reply comes back as the server's message; the window's
+// back button returns to the listing; a battle report opens from the Reports tab (its row leads
+// with the result, and a report the client cannot read is left out); in selection mode two
+// reports are deleted and a conversation is added to the favourites. A member writes to another
+// member from the alliance's member list: the letter reaches the server and the popup closes, and a
+// letter the server refuses keeps the popup open with its text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "alliance/ui/ui_modal_alliance_members.hpp"
+#include "alliance/ui/ui_modal_manage_alliance_member.hpp"
+#include "integration/alliance_taps_fixture.hpp"
+#include "mail/mail_requests.hpp"
+#include "mail/model/mail_thread.hpp"
+#include "mail/ui/ui_mail_conversation_view.hpp"
+#include "mail/ui/ui_mail_listing_view.hpp"
+#include "mail/ui/ui_mail_reports_view.hpp"
+#include "mail/ui/ui_modal_compose_mail.hpp"
+#include "mail/ui/ui_window_mail.hpp"
+#include "model/state/game.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_component_red_dot.hpp"
+
+namespace bluegray::integration {
+namespace {
+
+using mail::MailRequests;
+using Category = MailThread::ThreadCategoryDefinition;
+
+class MailTapsTest : public AllianceTapsTest {
+  protected:
+    explicit MailTapsTest(bool member = false) : AllianceTapsTest(member) {}
+
+    UIWindowMail* OpenMail() {
+        if (!CityShown()) return nullptr;
+        SceneObject* button = PlayerInput::Find("Interface/Main UI/Bottom Menu/Mail");
+        if (button == nullptr || !OnTop(*button) || !PlayerInput::Tap(*button)) return nullptr;
+        return CurrentAs<UIWindowMail>();
+    }
+    // The listing's thread row of that thread id, once it shows.
+    static UIMailListing* RowOf(UIWindowMail& mail, std::uint32_t threadId) {
+        const UIMailListingView* listing = mail.MailListingView.Get();
+        for (RecyclingCellView* view : listing->_scroller.Get()->ActiveCellViews()) {
+            auto* cell = dynamic_cast<UIMailListingCell*>(view);
+            UIMailListing* row = cell ? cell->thread.Get() : nullptr;
+            const auto* thread =
+                row ? dynamic_cast<const MailThread*>(row->_currentMailThread.get()) : nullptr;
+            if (thread != nullptr && thread->ThreadId == threadId && row->Object().ActiveInHierarchy())
+                return row;
+        }
+        return nullptr;
+    }
+    UIMailListing* WaitForRow(UIWindowMail& mail, std::uint32_t threadId) {
+        UIMailListing* row = nullptr;
+        Pump([&] { return (row = RowOf(mail, threadId)) != nullptr; });
+        return row;
+    }
+    ::testing::AssertionResult TapTab(UIWindowMail& mail, Category category) {
+        Toggle* tab = mail._tabs[static_cast<std::size_t>(category) - 1].Get();
+        if (tab == nullptr || !OnTop(tab->Object()) || !PlayerInput::Tap(tab->Object()))
+            return ::testing::AssertionFailure() << "the tab takes no tap";
+        if (!Pump([&] { return mail.SelectedCategory() == category; }))
+            return ::testing::AssertionFailure() << "the tab was not selected";
+        return ::testing::AssertionSuccess();
+    }
+    static std::string DotOf(UIWindowMail& mail, Category category) {
+        const UIComponentRedDot* dot = mail._tabDots[static_cast<std::size_t>(category) - 1].Get();
+        if (dot == nullptr || !dot->Object().ActiveInHierarchy()) return {};
+        const Canvas* canvas = dot->Object().GetComponent<Canvas>();
+        if (canvas != nullptr && !canvas->Enabled()) return {};
+        return dot->Label() ? dot->Label()->text : std::string();
+    }
+    // The server's record of a thread: "status favourite", or "gone".
+    std::string ServerThread(std::uint32_t threadId) {
+        const JsonNode threads = StateAt({"mail", "threads"});
+        if (!threads.is_array()) return "(no state)";
+        for (const JsonNode& thread : threads.as_array()) {
+            if (thread.at("threadId") != JsonNode(threadId)) continue;
+            return std::string(thread.at("status").as_string()) +
+                   (thread.at("favorite").as_bool() ? " favorite" : "");
+        }
+        return "gone";
+    }
+};
+
+TEST_F(MailTapsTest, TheMailBoxOpensFromTheHudAndAConversationIsReadAndAnswered) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    // Three unread system messages outnumber the one conversation and the two reports.
+    EXPECT_EQ(mail->SelectedCategory(), Category::System);
+    EXPECT_TRUE(Pump([&] {
+        return DotOf(*mail, Category::Personal) == "1" && DotOf(*mail, Category::Reports) == "2" &&
+               DotOf(*mail, Category::System) == "3" && DotOf(*mail, Category::Alliance).empty();
+    })) << DotOf(*mail, Category::Personal)
+        << " " << DotOf(*mail, Category::Reports) << " " << DotOf(*mail, Category::System);
+    EXPECT_TRUE(Pump([&] { return !dev.Requests(MailRequests::GetThreadsRoute).empty(); }));
+    EXPECT_EQ(Body(MailRequests::GetThreadsRoute), R"({"type":"SYSTEM"})");
+    EXPECT_EQ(LayoutProblems(), "");
+
+    ASSERT_TRUE(TapTab(*mail, Category::Personal));
+    UIMailListing* row = WaitForRow(*mail, 101);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->_title.Get()->text, "A word about the river crossing");
+    ASSERT_TRUE(Tap(row->_button.Get()));
+    UIMailConversationView* conversation = mail->MailConversationView.Get();
+    ASSERT_TRUE(Pump([&] { return conversation->Object().ActiveInHierarchy(); }));
+    EXPECT_EQ(conversation->_countLabel.Get()->text, "2");
+    // Read on the server half a second after it opened; the personal dot follows the server's push.
+    EXPECT_TRUE(Pump([&] { return ServerThread(101) == "read"; })) << ServerThread(101);
+    EXPECT_EQ(Body(MailRequests::ReadThreadsRoute), R"({"ids":[101]})");
+    EXPECT_TRUE(Pump([&] { return DotOf(*mail, Category::Personal).empty(); }))
+        << DotOf(*mail, Category::Personal);
+    EXPECT_EQ(LayoutProblems(), "");
+
+    // A reply typed in the field comes back as the conversation's third message.
+    UIMailControls* controls = mail->MailControls.Get();
+    ASSERT_TRUE(PlayerInput::Type(controls->_replyField.Get()->Object(), "On my way", false));
+    ASSERT_TRUE(Tap(controls->_replyInThreadButton.Get()));
+    EXPECT_TRUE(Pump([&] { return conversation->_countLabel.Get()->text == "3"; }))
+        << conversation->_countLabel.Get()->text;
+    EXPECT_EQ(Body(MailRequests::ReplyToConversationRoute), R"({"conversation_id":501,"body":"On my way"})");
+    EXPECT_TRUE(Pump([&] { return controls->_replyField.Get()->text().empty(); }));
+
+    // The favourite button files it in the favourites, and the listing comes back.
+    ASSERT_TRUE(Tap(controls->_addToFavoriteButton.Get()));
+    EXPECT_TRUE(Pump([&] { return ServerThread(101) == "read favorite"; })) << ServerThread(101);
+    EXPECT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
+
+    // A report of the Reports tab opens in the report view; the back button returns to the
+    // listing, and pressed again closes the mail.
+    ASSERT_TRUE(TapTab(*mail, Category::Reports));
+    UIMailListing* report = WaitForRow(*mail, 201);
+    ASSERT_NE(report, nullptr);
+    // The battle's row leads with its result; the report whose details lack a side is not listed.
+    EXPECT_EQ(report->_title.Get()->text.rfind("<color=#008C00>Victory!</color> Battle at", 0), 0u)
+        << report->_title.Get()->text;
+    EXPECT_TRUE(Game::Instance().MailThreads.Contains(205));
+    EXPECT_FALSE(Game::Instance().MailThreads.Contains(206));
+    ASSERT_TRUE(Tap(report->_button.Get()));
+    ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::ReportView; }));
+    EXPECT_TRUE(Pump([&] { return ServerThread(201) == "read"; })) << ServerThread(201);
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(mail->_backButton.Get()));
+    EXPECT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
+    ASSERT_TRUE(Tap(mail->_backButton.Get()));
+    EXPECT_TRUE(Pump([&] { return Current() != UIWindowMail::kScreenName; })) << Current();
+}
+
+TEST_F(MailTapsTest, InSelectionModeTwoReportsAreDeleted) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    ASSERT_TRUE(TapTab(*mail, Category::Reports));
+    ASSERT_NE(WaitForRow(*mail, 202), nullptr);
+    UIMailControls* controls = mail->MailControls.Get();
+    ASSERT_TRUE(Tap(controls->_selectButton.Get()));
+    ASSERT_EQ(controls->EmailListingStatus, UIMailControls::ListingStatus::Selection);
+    // Nothing selected: the delete sends nothing.
+    ASSERT_TRUE(Tap(controls->_deleteAllButton.Get()));
+    for (std::uint32_t id : {201u, 202u}) {
+        UIMailListing* row = WaitForRow(*mail, id);
+        ASSERT_NE(row, nullptr) << id;
+        ASSERT_TRUE(Tap(row->_button.Get())) << id;
+        ASSERT_TRUE(Pump([&] {
+            return RowOf(*mail, id) && RowOf(*mail, id)->_checkmark.Get()->ActiveInHierarchy();
+        })) << id;
+    }
+    EXPECT_EQ(LayoutProblems(), "");
+    EXPECT_TRUE(dev.Requests(MailRequests::DeleteThreadsRoute).empty());
+    ASSERT_TRUE(Tap(controls->_deleteAllButton.Get()));
+    EXPECT_TRUE(Pump([&] { return ServerThread(201) == "gone" && ServerThread(202) == "gone"; }));
+    EXPECT_EQ(Body(MailRequests::DeleteThreadsRoute), R"({"ids":[201,202]})");
+    // The listing reloads without them, out of selection mode.
+    EXPECT_TRUE(Pump([&] { return RowOf(*mail, 203) != nullptr && RowOf(*mail, 201) == nullptr; }));
+    EXPECT_EQ(controls->EmailListingStatus, UIMailControls::ListingStatus::List);
+}
+
+TEST_F(MailTapsTest, ADragReleasedAtTheBottomLoadsTheOlderThreadsOnce) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    ASSERT_TRUE(TapTab(*mail, Category::Personal));
+    ASSERT_NE(WaitForRow(*mail, 101), nullptr);
+    ASSERT_TRUE(Pump([] { return Game::Instance().MailThreads.size() == 20; }))
+        << Game::Instance().MailThreads.size();
+    ScrollRect* scroll = mail->MailListingView.Get()->_scrollRect.Get();
+    const auto dragToTheBottom = [&] {
+        return PlayerInput::Drag(scroll->Object(), {0, 6000}) &&
+               Pump([&] { return scroll->verticalNormalizedPosition() <= 0.05f; });
+    };
+    ASSERT_TRUE(dragToTheBottom()) << scroll->verticalNormalizedPosition();
+    ASSERT_TRUE(Pump([] { return Game::Instance().MailThreads.size() == 25; }))
+        << Game::Instance().MailThreads.size();
+    const JsonArray pages = dev.Requests(MailRequests::GetThreadsRoute);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages.back().at("type"), JsonNode("PERSONAL"));
+    EXPECT_EQ(pages.back().at("lastIds"), JsonNode(JsonArray{1119}));
+    // The former last row stays in view with the new ones below it; the next drag at the bottom
+    // brings nothing new, and the one after it asks no more.
+    EXPECT_NE(WaitForRow(*mail, 1119), nullptr);
+    ASSERT_TRUE(dragToTheBottom());
+    ASSERT_TRUE(Pump([&] { return dev.Requests(MailRequests::GetThreadsRoute).size() == pages.size() + 1; }));
+    Pump([&] { return mail->MailListingView.Get()->_oldDataCount == 25; });
+    ASSERT_TRUE(dragToTheBottom());
+    ASSERT_TRUE(dragToTheBottom());
+    EXPECT_EQ(dev.Requests(MailRequests::GetThreadsRoute).size(), pages.size() + 1);
+    EXPECT_EQ(LayoutProblems(), "");
+}
+
+class MailMemberTapsTest : public MailTapsTest {
+  protected:
+    MailMemberTapsTest() : MailTapsTest(true) {}
+
+    // The compose popup for a member, opened by the member list's Manage and its message button.
+    UIModalComposeMail* ComposeTo(std::uint64_t member) {
+        UIWindowAllianceMenu* menu = OpenAllianceMenu();
+        if (menu == nullptr || !Tap(menu->_membersButton.Get())) return nullptr;
+        UIModalAllianceMembers* members = CurrentAs<UIModalAllianceMembers>();
+        if (members == nullptr) return nullptr;
+        UIComponentUserDisplay* row = nullptr;
+        Pump([&] { return (row = AllianceTapsTest::RowOf(*members, member)) != nullptr; });
+        if (row == nullptr || !Tap(row->_actionButton.Get())) return nullptr;
+        UIModalManageAllianceMember* manage = members->_manageModal.Get();
+        if (!Pump([&] { return manage->Object().ActiveInHierarchy(); }) || !Tap(manage->_messageButton.Get()))
+            return nullptr;
+        return CurrentAs<UIModalComposeMail>();
+    }
+};
+
+TEST_F(MailMemberTapsTest, AMemberWritesToAnotherMemberAndARefusedLetterKeepsThePopupOpen) {
+    UIModalComposeMail* compose = ComposeTo(2002);
+    ASSERT_NE(compose, nullptr) << Current();
+    EXPECT_EQ(compose->_toField.Get()->text(), "Ada Quill");
+    EXPECT_FALSE(compose->_toField.Get()->interactable);
+    // Empty fields: the send says so and sends nothing.
+    ASSERT_TRUE(Tap(compose->_sendButton.Get()));
+    EXPECT_TRUE(compose->_subjectPlaceholder.Get()->Object().ActiveInHierarchy());
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(PlayerInput::Type(compose->_subjectField.Get()->Object(), "Supplies", false));
+    ASSERT_TRUE(PlayerInput::Type(compose->_replyField.Get()->Object(), "Wagons leave at dawn", false));
+    ASSERT_TRUE(Tap(compose->_sendButton.Get()));
+    EXPECT_TRUE(Pump([&] { return Current() != UIModalComposeMail::kScreenName; })) << Current();
+    EXPECT_EQ(Body(MailRequests::StartConversationRoute),
+              R"({"recipientId":2002,"subject":"Supplies","body":"Wagons leave at dawn"})");
+    const JsonNode delivered = StateAt({"mail", "delivered"});
+    ASSERT_TRUE(delivered.is_array());
+    ASSERT_EQ(delivered.as_array().size(), 1u);
+    EXPECT_EQ(delivered.as_array()[0].at("to"), JsonNode(2002));
+
+    // Mira Vale is no player the server delivers to: the popup stays with the typed letter.
+    Screens()->HideAll();
+    compose = ComposeTo(2001);
+    ASSERT_NE(compose, nullptr) << Current();
+    ASSERT_TRUE(PlayerInput::Type(compose->_subjectField.Get()->Object(), "Orders", false));
+    ASSERT_TRUE(PlayerInput::Type(compose->_replyField.Get()->Object(), "Hold the ridge", false));
+    ASSERT_TRUE(Tap(compose->_sendButton.Get()));
+    EXPECT_TRUE(Pump([&] { return dev.Requests(MailRequests::StartConversationRoute).size() == 2; }));
+    EXPECT_TRUE(Pump([&] { return !compose->Sending(); }));
+    EXPECT_EQ(Current(), UIModalComposeMail::kScreenName);
+    EXPECT_EQ(compose->_replyField.Get()->text(), "Hold the ridge");
+    EXPECT_EQ(StateAt({"mail", "delivered"}).as_array().size(), 1u);
+}
+
+}  // namespace
+}  // namespace bluegray::integration

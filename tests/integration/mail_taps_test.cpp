@@ -41,7 +41,7 @@ class MailTapsTest : public AllianceTapsTest {
     UIWindowMail* OpenMail() {
         if (!CityShown()) return nullptr;
         SceneObject* button = PlayerInput::Find("Interface/Main UI/Bottom Menu/Mail");
-        if (button == nullptr || !OnTop(*button) || !PlayerInput::Tap(*button)) return nullptr;
+        if (button == nullptr || !OnTop(*button) || !PlayerInput::TapIfReached(*button)) return nullptr;
         return CurrentAs<UIWindowMail>();
     }
     // The listing's thread row of that thread id, once it shows.
@@ -64,7 +64,7 @@ class MailTapsTest : public AllianceTapsTest {
     }
     ::testing::AssertionResult TapTab(UIWindowMail& mail, Category category) {
         Toggle* tab = mail._tabs[static_cast<std::size_t>(category) - 1].Get();
-        if (tab == nullptr || !OnTop(tab->Object()) || !PlayerInput::Tap(tab->Object()))
+        if (tab == nullptr || !OnTop(tab->Object()) || !PlayerInput::TapIfReached(tab->Object()))
             return ::testing::AssertionFailure() << "the tab takes no tap";
         if (!Pump([&] { return mail.SelectedCategory() == category; }))
             return ::testing::AssertionFailure() << "the tab was not selected";

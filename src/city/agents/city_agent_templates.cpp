@@ -77,6 +77,8 @@ PathfindingAgentCommander* MakeCommander(SceneObject* spawnPoint, Vector3 at, co
 
     SceneObject* tapParent = tapLayer != nullptr ? tapLayer : spawnPoint;
     SceneObject* tap = SceneObject::Create("Commander Tap", tapParent);
+    // The tap areas of all the commanders share one layer: each its own name there too.
+    views::NameUniquely(*tap, "Commander Tap");
     tap->AddComponent<RectTransform>()->sizeDelta = TemplateLocalSize(tapParent, FigureSize);
     Image* area = tap->AddComponent<Image>();
     area->color.a = 0;  // an invisible tap area

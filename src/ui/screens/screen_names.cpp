@@ -20,7 +20,6 @@ const std::vector<std::string>& LoadedOnDemand() {
         "Window - Mail",
         "Window - Missions",
         "Window - Player Profile",
-        "Window - Store",
         "Window - Tavern",
     };
     return names;

@@ -47,9 +47,10 @@ class StorePurchaseTapsTest : public GameRootTest {
             const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
             const SceneObject* gold = PlayerInput::Find(kGoldButton);
             const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive && hud != nullptr &&
-                   hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy()) &&
-                   GameManager::isStoreLoaded && button != nullptr && button->interactable &&
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   hud != nullptr && hud->InCityView() &&
+                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
+                   button != nullptr && button->interactable &&
                    !Game::Instance().m_InAppPurchaseStoreItems.empty() &&
                    !Game::Instance().m_InAppPurchaseStoreItems.front()->Price().empty();
         });
@@ -90,7 +91,9 @@ class StorePurchaseTapsTest : public GameRootTest {
         }
         return nullptr;
     }
-    static std::string Text(const Weak<bluegray::Text>& text) { return text.Get() ? text->text : std::string(); }
+    static std::string Text(const Weak<bluegray::Text>& text) {
+        return text.Get() ? text->text : std::string();
+    }
     std::int64_t ServerGold() const { return dev.State().at("gold").as_int64(); }
     static std::int64_t TimesPurchased(const JsonObject& state, std::int64_t id) {
         for (const auto& offer : state.at("storeOffers").as_array()) {
@@ -113,7 +116,8 @@ class StorePurchaseTapsTest : public GameRootTest {
 TEST_F(StorePurchaseTapsTest, TheLimitedDailyDealIsBoughtAndTheServerDeliversIt) {
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(OpenOnTab("Daily Deals"));
-    ASSERT_TRUE(Pump([] { return Store()->CurrentTab == StoreTab::DailyDeals && Card(StoreTab::DailyDeals, "22"); }));
+    ASSERT_TRUE(
+        Pump([] { return Store()->CurrentTab == StoreTab::DailyDeals && Card(StoreTab::DailyDeals, "22"); }));
     UIComponentStorePack* card = Card(StoreTab::DailyDeals, "22");
     EXPECT_EQ(Text(card->_remainingPacks), "3 left") << "five a player, two bought";
     EXPECT_EQ(Store()->SectionsTop(), UIWindowStore::kTopWithoutSubTabs);
@@ -160,7 +164,10 @@ TEST_F(StorePurchaseTapsTest, AUniqueOfferAsksFirstAndACancelledPurchaseLeavesTh
 
     // The gold packs: a sub-tab row; the larger pack's purchase is cancelled on the platform.
     ASSERT_TRUE(TapInStore("Tabs/Tab - Resources & Gold Packs"));
-    ASSERT_TRUE(Pump([] { return Store()->CurrentTab == StoreTab::ResourcesGoldPacks && Card(StoreTab::ResourcesGoldPacks, "11"); }));
+    ASSERT_TRUE(Pump([] {
+        return Store()->CurrentTab == StoreTab::ResourcesGoldPacks &&
+               Card(StoreTab::ResourcesGoldPacks, "11");
+    }));
     EXPECT_EQ(Store()->SectionsTop(), UIWindowStore::kTopWithSubTabs);
     const std::int64_t gold = ServerGold();
     UIComponentStorePack* chest = Card(StoreTab::ResourcesGoldPacks, "11");
@@ -173,6 +180,24 @@ TEST_F(StorePurchaseTapsTest, AUniqueOfferAsksFirstAndACancelledPurchaseLeavesTh
     EXPECT_FALSE(Awaiting("11"));
     EXPECT_EQ(ServerGold(), gold);
     EXPECT_TRUE(PlatformPurchase(40).as_object().contains("refused")) << "no intent for the VIP pack";
+}
+
+TEST_F(StorePurchaseTapsTest, ThePromotionButtonOpensTheStoreOnItsPacksTab) {
+    ASSERT_TRUE(Loaded());
+    // The new-player pack's button: the pack is a beginner pack.
+    const char* button = "Interface/Main UI/Animated Promo Button";
+    ASSERT_TRUE(Pump([&] {
+        const SceneObject* object = PlayerInput::Find(button);
+        return object != nullptr && object->ActiveInHierarchy();
+    }));
+    ASSERT_TRUE(PlayerInput::Tap(button));
+    ASSERT_TRUE(StoreShown());
+    ASSERT_TRUE(Pump(
+        [] { return Store()->CurrentTab == StoreTab::BeginnerPacks && Card(StoreTab::BeginnerPacks, "4"); }));
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+    // Closing the store shows the HUD again.
+    ASSERT_TRUE(TapInStore("Close"));
+    EXPECT_TRUE(Pump([] { return !Store()->isVisible && !Game::Instance().IsStoreVisible; }));
 }
 
 }  // namespace

@@ -116,8 +116,8 @@ TEST_F(PackPurchaseTest, AUniqueOfferIsLockedBeforeTheIntentAndTheMoneyPurchaseC
     pass->Id = 7;
     Game::Instance().m_GameEvents.push_back(pass);
     std::vector<std::int32_t> unlocked;
-    Subscription hearing =
-        GameManagerEvents::OnUnlockEventPass.Subscribe([&unlocked](std::int32_t id) { unlocked.push_back(id); });
+    Subscription hearing = GameManagerEvents::OnUnlockEventPass.Subscribe(
+        [&unlocked](std::int32_t id) { unlocked.push_back(id); });
     PackPurchase::CheckDeliveries();
     EXPECT_TRUE(PackPurchase::AwaitingDelivery().empty());
     EXPECT_TRUE(pass->HasEventPass);
@@ -149,7 +149,8 @@ TEST_F(PackPurchaseTest, EveryWayAPurchaseEndsWithoutDeliveryMakesThePackBuyable
         AnswerIntent(c.intentReply);
         if (c.answer >= 0) {
             ASSERT_EQ(NativePopups::Instance().Open().size(), 1u) << c.name;
-            EXPECT_EQ(NativePopups::Instance().Open()[0].message, "GameTokenWarningMessageMultipleTransactions");
+            EXPECT_EQ(NativePopups::Instance().Open()[0].message,
+                      "GameTokenWarningMessageMultipleTransactions");
             NativePopups::Instance().Answer(c.answer);
         } else {
             EXPECT_TRUE(NativePopups::Instance().Open().empty()) << c.name;
@@ -160,7 +161,8 @@ TEST_F(PackPurchaseTest, EveryWayAPurchaseEndsWithoutDeliveryMakesThePackBuyable
         const store::IAPStoreManager* manager = store::IAPStoreManager::Instance();
         EXPECT_FALSE(manager != nullptr && manager->IsTransactionInProgress()) << c.name;
     }
-    EXPECT_EQ(InAppStore::Instance().PurchaseAttempts(), (std::vector<std::string>{"p.cancel", "p.fail", "p.fail"}))
+    EXPECT_EQ(InAppStore::Instance().PurchaseAttempts(),
+              (std::vector<std::string>{"p.cancel", "p.fail", "p.fail"}))
         << "a cancelled warning buys nothing";
 }
 
@@ -181,7 +183,8 @@ TEST_F(PackPurchaseTest, TheTokenDrawerOnlyWithTheTokenAndNeverForAnAutoRenewing
         items.owned[900] = c.owned;
         auto pack = Offer(std::to_string(id), "p.ok" + std::to_string(id), false);
         pack->PackGameTokenId = 900;
-        Game::Instance().GameStorePacks.push_back(std::make_shared<GameStorePack>(pack->ProductId, id, c.autoRenewing));
+        Game::Instance().GameStorePacks.push_back(
+            std::make_shared<GameStorePack>(pack->ProductId, id, c.autoRenewing));
         ++id;
         const std::size_t attempts = InAppStore::Instance().PurchaseAttempts().size();
         PackPurchase::BuyPackage(pack);
@@ -246,8 +249,12 @@ TEST_F(PackPurchaseTest, AProductIdPurchaseSendsNoIntentAndTheGoldCheck) {
 
 TEST(PackPurchaseRules, TheIntentsWarningIsABooleanTrue) {
     const std::vector<std::pair<const char*, bool>> cases = {
-        {R"({"showIntentWarning":true})", true}, {R"({"showIntentWarning":false})", false},
-        {R"({"showIntentWarning":"true"})", false}, {R"({})", false}, {R"(null)", false}, {R"([true])", false},
+        {R"({"showIntentWarning":true})", true},
+        {R"({"showIntentWarning":false})", false},
+        {R"({"showIntentWarning":"true"})", false},
+        {R"({})", false},
+        {R"(null)", false},
+        {R"([true])", false},
     };
     for (const auto& [message, expected] : cases)
         EXPECT_EQ(PackPurchase::ShowsIntentWarning(boost::json::parse(message)), expected) << message;

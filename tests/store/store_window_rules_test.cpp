@@ -68,73 +68,88 @@ TEST(StoreOfferPredicates, EachQuestionReadsItsOwnFacts) {
          [](const StoreOfferFacts& f) { return HasStorePacks(f, StoreSection::GoldPacks); }, true},
         {"an empty section", [](World& w) { w.data[StoreSection::GoldPacks] = {}; },
          [](const StoreOfferFacts& f) { return HasStorePacks(f, StoreSection::GoldPacks); }, false},
-        {"smart promos", [](World& w) { w.data[StoreSection::Promos] = {Pack("20")}; }, &AreSmartPromosActive, true},
-        {"daily deals", [](World& w) { w.data[StoreSection::DailyDeals] = {Pack("22")}; }, &AreDailyDealsAvailable,
+        {"smart promos", [](World& w) { w.data[StoreSection::Promos] = {Pack("20")}; }, &AreSmartPromosActive,
          true},
-        {"a VIP pack above the level", [&](World& w) {
+        {"daily deals", [](World& w) { w.data[StoreSection::DailyDeals] = {Pack("22")}; },
+         &AreDailyDealsAvailable, true},
+        {"a VIP pack above the level",
+         [&](World& w) {
              w.facts.vipLevel = 2;
              w.data[StoreSection::VIP] = {vipPack(3, true)};
          },
          &HasVipStorePacks, false},
-        {"a VIP pack at the level", [&](World& w) {
+        {"a VIP pack at the level",
+         [&](World& w) {
              w.facts.vipLevel = 3;
              w.data[StoreSection::VIP] = {vipPack(3, true)};
          },
          &HasVipStorePacks, true},
-        {"a negative VIP position always passes", [&](World& w) { w.data[StoreSection::VIP] = {vipPack(-1, true)}; },
-         &HasVipStorePacks, true},
+        {"a negative VIP position always passes",
+         [&](World& w) { w.data[StoreSection::VIP] = {vipPack(-1, true)}; }, &HasVipStorePacks, true},
         {"an unavailable VIP pack", [&](World& w) { w.data[StoreSection::VIP] = {vipPack(0, false)}; },
          &HasVipStorePacks, false},
-        {"a featured promo", [](World& w) {
+        {"a featured promo",
+         [](World& w) {
              auto pack = Pack("4");
              pack->IsFeatured = true;
              w.offered = {pack};
          },
          &HasFeaturedPack, true},
-        {"a featured promo shown once is not featured", [](World& w) {
+        {"a featured promo shown once is not featured",
+         [](World& w) {
              auto pack = Pack("4");
              pack->IsFeatured = pack->ShowOnce = true;
              w.offered = {pack};
          },
          &HasFeaturedPack, false},
-        {"a show-once pack not yet seen", [](World& w) {
+        {"a show-once pack not yet seen",
+         [](World& w) {
              auto pack = Pack("7");
              pack->ShowOnce = true;
              w.offered = {pack};
          },
          &HasShownOncePack, true},
-        {"a show-once pack once any is seen", [](World& w) {
+        {"a show-once pack once any is seen",
+         [](World& w) {
              auto pack = Pack("7");
              pack->ShowOnce = true;
              w.offered = {pack};
              w.facts.promoPackSeenSettingExists = true;
          },
          &HasShownOncePack, false},
-        {"a conversion path step", [](World& w) { w.facts.conversionPathStep = true; }, &IsConversionPathActive, true},
-        {"a recharge event", [](World& w) { w.events = {Event("build"), Event("recharge-rewards")}; },
+        {"a conversion path step", [](World& w) { w.facts.conversionPathStep = true; },
+         &IsConversionPathActive, true},
+        {"a recharge event",
+         [](World& w) {
+             w.events = {Event("build"), Event("recharge-rewards")};
+         },
          &IsStoreEventActive, true},
         {"a plain chain promotion counts as running", [](World& w) { w.events = {Event("chainPromo")}; },
          &IsChainPromoEventActive, true},
-        {"a chain promotion with every reward reached", [](World& w) {
+        {"a chain promotion with every reward reached",
+         [](World& w) {
              w.events = {Event("chainPromo")};
              w.facts.chainPromoDone = [](const GameEvent&) { return true; };
          },
          &IsChainPromoEventActive, false},
-        {"a growth fund with levels left and its pack offered", [](World& w) {
+        {"a growth fund with levels left and its pack offered",
+         [](World& w) {
              w.facts.growthFundLevels = 3;
              w.facts.claimedGrowthFund = 1;
              w.facts.growthFundPackId = "50";
              w.offered = {Pack("50")};
          },
          &IsGrowthEventActive, true},
-        {"a growth fund with every level claimed", [](World& w) {
+        {"a growth fund with every level claimed",
+         [](World& w) {
              w.facts.growthFundLevels = 3;
              w.facts.claimedGrowthFund = 3;
              w.facts.growthFundPackId = "50";
              w.offered = {Pack("50")};
          },
          &IsGrowthEventActive, false},
-        {"a monster growth fund whose pack is not offered", [](World& w) {
+        {"a monster growth fund whose pack is not offered",
+         [](World& w) {
              w.facts.monsterGrowthFundLevels = 2;
              w.facts.monsterGrowthFundPackId = "51";
              w.offered = {Pack("50")};
@@ -144,7 +159,8 @@ TEST(StoreOfferPredicates, EachQuestionReadsItsOwnFacts) {
          &IsResourceTroveAvailable, true},
         {"a section while the store is hidden", [](World& w) { w.facts.currentTab = StoreTab::VIP; },
          [](const StoreOfferFacts& f) { return IsStoreSectionVisible(f, StoreTab::VIP); }, false},
-        {"the current section while the store shows", [](World& w) {
+        {"the current section while the store shows",
+         [](World& w) {
              w.facts.storeVisible = true;
              w.facts.currentTab = StoreTab::VIP;
          },
@@ -171,7 +187,8 @@ std::vector<StoreTab> TabsOf(const std::vector<TabSlot>& slots) {
 
 TEST(StoreTabRules, TheConfiguredOrderMovesOnlyTheTabsItNames) {
     EXPECT_EQ(TabsOf(store::OrderedTabs(AssetSlots(), {})), TabsOf(AssetSlots()));
-    const auto ordered = store::OrderedTabs(AssetSlots(), {{StoreTab::ResourcesGoldPacks, 0}, {StoreTab::VIP, 1}});
+    const auto ordered =
+        store::OrderedTabs(AssetSlots(), {{StoreTab::ResourcesGoldPacks, 0}, {StoreTab::VIP, 1}});
     // Ties keep the table order: the gold packs' 0 comes after Featured's asset 0.
     EXPECT_EQ(TabsOf(ordered).at(0), StoreTab::Featured);
     EXPECT_EQ(TabsOf(ordered).at(1), StoreTab::ResourcesGoldPacks);
@@ -191,7 +208,8 @@ TEST(StoreTabRules, VisibilityForcingAndTheDefaultTab) {
     EXPECT_EQ(store::DefaultTab(AssetSlots(), shown), StoreTab::Subscriptions);
     EXPECT_EQ(store::DefaultTab(AssetSlots(), {}), std::nullopt);
     world.facts.dailyBonusAvailable = true;
-    EXPECT_TRUE(store::TabShown(StoreTab::DailyDeals, world.facts)) << "the daily bonus shows the daily deals";
+    EXPECT_TRUE(store::TabShown(StoreTab::DailyDeals, world.facts))
+        << "the daily bonus shows the daily deals";
 
     const std::vector<std::pair<StoreSection, std::optional<StoreTab>>> forced = {
         {StoreSection::Promos, StoreTab::Promos},
@@ -247,14 +265,17 @@ TEST_F(PackCardLookTest, LimitsRibbonsAndPlaces) {
         float buyHeight, countdownHeight;
     };
     const std::vector<Case> cases = {
-        {"limit 5 with 2 bought", 5, 2, 3, false, false, false, "3 left", true, "LimitedOfferPromoText", 35, 187},
-        {"below the threshold", 5, 2, 2, false, false, false, "3 left", false, "LimitedOfferPromoText", 35, 187},
+        {"limit 5 with 2 bought", 5, 2, 3, false, false, false, "3 left", true, "LimitedOfferPromoText", 35,
+         187},
+        {"below the threshold", 5, 2, 2, false, false, false, "3 left", false, "LimitedOfferPromoText", 35,
+         187},
         {"no limit", 0, 0, 999, false, false, false, "", false, std::nullopt, 0, 166},
         {"a fixed buy button", 5, 2, 999, true, false, false, "", false, std::nullopt, 0, 166},
         {"a subscription", 5, 2, 999, false, true, false, "", false, std::nullopt, 0, 166},
-        {"one time only with limit 1", 1, 0, 999, false, false, true, "", false, "OneTimeOnlyPromoText", 0, 166},
-        {"one time only with limit above 1", 3, 0, 999, false, false, true, "3 left", true, "LimitedOfferPromoText",
-         35, 187},
+        {"one time only with limit 1", 1, 0, 999, false, false, true, "", false, "OneTimeOnlyPromoText", 0,
+         166},
+        {"one time only with limit above 1", 3, 0, 999, false, false, true, "3 left", true,
+         "LimitedOfferPromoText", 35, 187},
     };
     for (const Case& c : cases) {
         IAPStoreProduct pack;

@@ -34,7 +34,8 @@ std::shared_ptr<IAPStoreProduct> LiveOffer(const std::string& backEndId) {
 }
 
 void Toast(const char* title, const char* text, const char* icon) {
-    if (UINotification* toasts = UINotification::Instance()) toasts->Show(texts::Term(title), texts::Term(text), icon);
+    if (UINotification* toasts = UINotification::Instance())
+        toasts->Show(texts::Term(title), texts::Term(text), icon);
 }
 
 void LoadingIndicator(const Weak<ScaleButton>& button, bool on) {
@@ -67,7 +68,8 @@ bool PackPurchase::ShowsIntentWarning(const JsonNode& message) {
 }
 
 bool PackPurchase::PaysWithToken(const IAPStoreProduct& pack) {
-    if (pack.PackGameTokenId == 0 || IAPStoreProductExtensions::IsAutoRenewableSubscription(pack)) return false;
+    if (pack.PackGameTokenId == 0 || IAPStoreProductExtensions::IsAutoRenewableSubscription(pack))
+        return false;
     const auto token = Ports::Get<ItemsPort>().DescribeItem(pack.PackGameTokenId);
     return token && token->Owned > 0;
 }
@@ -136,7 +138,8 @@ void PackPurchase::Restore(const std::shared_ptr<IAPStoreProduct>& pack) {
 
 Routine PackPurchase::PayWithToken(std::int32_t packId, std::function<void(bool)> done) {
     Response response;
-    co_await RequestManager::Instance().Send(kValidateTransactionRoute, ValidateTransactionBody(packId), response);
+    co_await RequestManager::Instance().Send(kValidateTransactionRoute, ValidateTransactionBody(packId),
+                                             response);
     const bool ok = response.Code() == Response::OK;
     if (ok) {
         Toast("PurchaseCompletedSubTitle", "PurchaseCompletedMessage", "advisor_circle");

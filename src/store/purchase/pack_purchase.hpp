@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "model/state/store_records.hpp"
+#include "platform/json/json.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/engine_object.hpp"
-#include "platform/json/json.hpp"
 
 namespace bluegray {
 class ScaleButton;

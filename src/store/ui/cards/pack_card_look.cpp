@@ -45,14 +45,17 @@ std::optional<PackCardStyle> StyleOf(ItemRarity rarity, bool subscription) {
             return std::nullopt;
     }
     style.backgroundSprite = fmt::format("vertical-pack-{}-holder", colour);
-    style.headerSprite = fmt::format("vertical-pack-{}-header-background{}", colour, subscription ? "-no-shadow" : "");
+    style.headerSprite =
+        fmt::format("vertical-pack-{}-header-background{}", colour, subscription ? "-no-shadow" : "");
     return style;
 }
 
 std::optional<PackCardBubble> BubbleOf(const IAPStoreProduct& pack) {
-    if (pack.ShowBonus) return PackCardBubble{"round-promo-bubble", pack.BonusAmount + "%", "BonusItemsStore", true};
+    if (pack.ShowBonus)
+        return PackCardBubble{"round-promo-bubble", pack.BonusAmount + "%", "BonusItemsStore", true};
     if (pack.ShowDiscount)
-        return PackCardBubble{"round-promo-bubble-extra", "-" + pack.DiscountAmount + "%", "DiscountStore", false};
+        return PackCardBubble{"round-promo-bubble-extra", "-" + pack.DiscountAmount + "%", "DiscountStore",
+                              false};
     return std::nullopt;
 }
 
@@ -70,8 +73,8 @@ PackCardLook LookOf(const IAPStoreProduct& pack, const PackCardSettings& setting
         look.buyButtonHeight = 35;
         look.countdownHeight = 187;
     }
-    const std::int64_t gold = subscription ? static_cast<std::int64_t>(pack.GoldAmount) * pack.DaysSubscription
-                                           : pack.GoldAmount;
+    const std::int64_t gold =
+        subscription ? static_cast<std::int64_t>(pack.GoldAmount) * pack.DaysSubscription : pack.GoldAmount;
     look.subtitle = texts::Term("PacksReceiveGold") + " " + Utils::FormatNumber(gold);
     look.extraText =
         Replaced(texts::Term("PacksDescription"), "{GOLD_VALUE}", Utils::FormatNumber(pack.GoldWorth));

@@ -56,7 +56,8 @@ struct PackCardSettings {
     std::int32_t showThreshold = 999;
 };
 // The card's look of `pack`; `showOneTimeOnly` is the pack's art-bundle setting.
-PackCardLook LookOf(const IAPStoreProduct& pack, const PackCardSettings& settings, bool showOneTimeOnly = false);
+PackCardLook LookOf(const IAPStoreProduct& pack, const PackCardSettings& settings,
+                    bool showOneTimeOnly = false);
 // The rarity's style; none outside Common to Legendary.
 std::optional<PackCardStyle> StyleOf(ItemRarity rarity, bool subscription);
 std::optional<PackCardBubble> BubbleOf(const IAPStoreProduct& pack);

@@ -24,7 +24,8 @@ Color FromColor32(Color32 c) {
 }  // namespace
 
 void UIComponentStorePack::ResetState() {
-    for (const Weak<Text>* text : {&_title, &_description, &_subTitle, &_extraText, &_timeLeft, &_remainingPacks})
+    for (const Weak<Text>* text :
+         {&_title, &_description, &_subTitle, &_extraText, &_timeLeft, &_remainingPacks})
         views::SetText(*text, {});
     views::Show(_ribbonImage, false);
     views::Show(_bubbleImage, false);
@@ -39,7 +40,8 @@ void UIComponentStorePack::SetProduct(std::shared_ptr<IAPStoreProduct> product) 
     const IAPStoreProduct& pack = *_currentProduct;
     look_ = store::LookOf(pack, settings);
     if (look_.style) {
-        if (Image* background = _backgroundImage.Get()) background->spriteName = look_.style->backgroundSprite;
+        if (Image* background = _backgroundImage.Get())
+            background->spriteName = look_.style->backgroundSprite;
         if (Image* header = _headerBackground.Get()) {
             header->spriteName = look_.style->headerSprite;
             header->color = FromColor32(look_.style->headerTint);
@@ -86,7 +88,8 @@ void UIComponentStorePack::SetProduct(std::shared_ptr<IAPStoreProduct> product) 
 }
 
 void UIComponentStorePack::FollowAvailability() {
-    if (ScaleButton* buy = _buyButton.Get()) buy->interactable = _currentProduct && _currentProduct->IsAvailable();
+    if (ScaleButton* buy = _buyButton.Get())
+        buy->interactable = _currentProduct && _currentProduct->IsAvailable();
 }
 
 void UIComponentStorePack::SetTimeLeftTimer() {
@@ -97,8 +100,7 @@ void UIComponentStorePack::SetTimeLeftTimer() {
     }
     views::Show(_timeLeft, true);
     timer_ = Interval(
-        1, [this](std::int64_t) { Tick(); },
-        TimerOptions{TimeMode::Unscaled, true, &Object(), true});
+        1, [this](std::int64_t) { Tick(); }, TimerOptions{TimeMode::Unscaled, true, &Object(), true});
 }
 
 void UIComponentStorePack::Tick() {
@@ -130,7 +132,8 @@ UIComponentStorePack* UIComponentStorePack::Build(SceneObject& parent, const std
     header->color = Color{0.85f, 0.8f, 0.7f, 1};
     card->_headerBackground = Weak<Image>(header);
     const Color dark{0.12f, 0.1f, 0.08f, 1};
-    card->_title = Weak<Text>(Label("Title", root, {480, 70}, {-220, 110}, 34, dark));
+    // The title lies on the header, so that the header's look keeps it legible.
+    card->_title = Weak<Text>(Label("Title", &header->Object(), {480, 70}, {-220, 0}, 34, dark));
     card->_subTitle = Weak<Text>(Label("Sub Title", root, {480, 50}, {-220, 30}, 28, dark));
     card->_extraText = Weak<Text>(Label("Extra Text", root, {480, 50}, {-220, -25}, 24, dark));
     card->_remainingPacks = Weak<Text>(Label("Remaining Packs", root, {300, 44}, {320, 30}, 24, dark));
@@ -144,7 +147,8 @@ UIComponentStorePack* UIComponentStorePack::Build(SceneObject& parent, const std
     card->_bubbleImage = Weak<Image>(bubble);
     card->_bubbleMain = Weak<Text>(Label("Main", &bubble->Object(), {140, 50}, {0, 18}, 26));
     card->_bubbleSecondary = Weak<Text>(Label("Secondary", &bubble->Object(), {140, 36}, {0, -24}, 18));
-    card->_buyButton = Weak<ScaleButton>(MakeButton<ScaleButton>("Buy Button", root, {300, 100}, {320, -80}, ""));
+    card->_buyButton =
+        Weak<ScaleButton>(MakeButton<ScaleButton>("Buy Button", root, {300, 100}, {320, -80}, ""));
     bubble->Object().SetActive(false);
     ribbon->Object().SetActive(false);
     return card;

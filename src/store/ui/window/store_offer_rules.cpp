@@ -12,7 +12,8 @@ namespace bluegray::store {
 StoreOfferFacts LiveOfferFacts() {
     const Game& game = Game::Instance();
     StoreOfferFacts facts;
-    if (const GameManager* controller = GameManager::Instance()) facts.storePackData = &controller->StorePackData;
+    if (const GameManager* controller = GameManager::Instance())
+        facts.storePackData = &controller->StorePackData;
     facts.offered = &game.m_InAppPurchaseStoreItems;
     facts.events = &game.m_GameEvents;
     facts.growthFundLevels = Game::GrowthFundLevelDefinition.size();
@@ -67,7 +68,9 @@ bool HasStorePacks(const StoreOfferFacts& facts, StoreSection section) {
     return list != nullptr && !list->empty();
 }
 
-bool AreSmartPromosActive(const StoreOfferFacts& facts) { return HasStorePacks(facts, StoreSection::Promos); }
+bool AreSmartPromosActive(const StoreOfferFacts& facts) {
+    return HasStorePacks(facts, StoreSection::Promos);
+}
 
 bool AreDailyDealsAvailable(const StoreOfferFacts& facts) {
     return HasStorePacks(facts, StoreSection::DailyDeals);
@@ -92,7 +95,9 @@ bool HasShownOncePack(const StoreOfferFacts& facts) {
            AnyOffered(facts, [](const IAPStoreProduct& pack) { return pack.ShowOnce; });
 }
 
-bool IsConversionPathActive(const StoreOfferFacts& facts) { return facts.conversionPathStep; }
+bool IsConversionPathActive(const StoreOfferFacts& facts) {
+    return facts.conversionPathStep;
+}
 
 bool IsStoreEventActive(const StoreOfferFacts& facts) {
     return FirstEventOfType(facts, GameEvent::EventServerType::RechargeRewards) != nullptr;
@@ -114,8 +119,8 @@ bool IsMonsterGrowthEventActive(const StoreOfferFacts& facts) {
 }
 
 bool IsResourceTroveAvailable(const StoreOfferFacts& facts) {
-    return AnyOffered(facts,
-                      [](const IAPStoreProduct& pack) { return pack.StoreSection == StoreSection::ResourceTrove; });
+    return AnyOffered(
+        facts, [](const IAPStoreProduct& pack) { return pack.StoreSection == StoreSection::ResourceTrove; });
 }
 
 bool IsStoreSectionVisible(const StoreOfferFacts& facts, StoreTab section) {
@@ -131,7 +136,8 @@ std::vector<TabSlot> OrderedTabs(const std::vector<TabSlot>& assetSlots,
         const auto found = configured.find(slot.tab);
         if (found != configured.end()) slot.index = found->second;
     }
-    std::stable_sort(slots.begin(), slots.end(), [](const TabSlot& a, const TabSlot& b) { return a.index < b.index; });
+    std::stable_sort(slots.begin(), slots.end(),
+                     [](const TabSlot& a, const TabSlot& b) { return a.index < b.index; });
     return slots;
 }
 
@@ -208,7 +214,8 @@ bool MoveForcedPack(PackList* list, const std::string& packId) {
 std::optional<std::string> EventTabCaption(const std::vector<std::shared_ptr<GameEvent>>& events) {
     for (const auto& event : events) {
         if (event && event->Type == GameEvent::EventServerType::RechargeRewards)
-            return event->GoldRushBuyPacksEventType ? "NewShopTabEventRechargeAnyPack" : "NewShopTabEventRecharge";
+            return event->GoldRushBuyPacksEventType ? "NewShopTabEventRechargeAnyPack"
+                                                    : "NewShopTabEventRecharge";
     }
     return std::nullopt;
 }

@@ -27,17 +27,21 @@ bool UIDrawerUseGameTokens::Shown() const {
     return Object().ActiveSelf();
 }
 
-void UIDrawerUseGameTokens::ShowDrawer(const std::shared_ptr<IAPStoreProduct>& pack, std::function<void()> buyAction) {
+void UIDrawerUseGameTokens::ShowDrawer(const std::shared_ptr<IAPStoreProduct>& pack,
+                                       std::function<void()> buyAction) {
     if (!pack) return;
     const auto token = Ports::Get<ItemsPort>().DescribeItem(pack->PackGameTokenId);
     std::int32_t id = 0;
-    std::from_chars(pack->ProductBackEndId.data(), pack->ProductBackEndId.data() + pack->ProductBackEndId.size(), id);
+    std::from_chars(pack->ProductBackEndId.data(),
+                    pack->ProductBackEndId.data() + pack->ProductBackEndId.size(), id);
     _packId = id;
     _buyAction = std::move(buyAction);
-    if (ScaleButton* later = _useLaterButton.Get()) views::SetText(Weak<Text>(views::Caption(later)), pack->Price());
+    if (ScaleButton* later = _useLaterButton.Get())
+        views::SetText(Weak<Text>(views::Caption(later)), pack->Price());
     const std::string tokenName = token ? Utils::EscapeRichText(token->Title) : std::string();
-    views::SetText(_itemDisplay,
-                   tokenName + " x" + Utils::FormatNumber(static_cast<std::int64_t>(token ? token->Owned : 0)));
+    views::SetText(
+        _itemDisplay,
+        tokenName + " x" + Utils::FormatNumber(static_cast<std::int64_t>(token ? token->Owned : 0)));
     std::string description = texts::Term("GameTokenPaymentInfo");
     if (const std::size_t at = description.find("{AMOUNT}"); at != std::string::npos)
         description.replace(at, 8, tokenName);
@@ -92,9 +96,10 @@ UIDrawerUseGameTokens* UIDrawerUseGameTokens::Build(SceneObject& parent) {
     Text* item = Label("Item", root, {900, 60}, {0, 50}, 30);
     item->alignment = Text::Alignment::Center;
     drawer->_itemDisplay = Weak<Text>(item);
-    drawer->_useNowButton =
-        Weak<ScaleButton>(MakeButton<ScaleButton>("Use Now", root, {400, 110}, {-220, -120}, TermKey{"UseNow"}));
-    drawer->_useLaterButton = Weak<ScaleButton>(MakeButton<ScaleButton>("Use Later", root, {400, 110}, {220, -120}, ""));
+    drawer->_useNowButton = Weak<ScaleButton>(
+        MakeButton<ScaleButton>("Use Now", root, {400, 110}, {-220, -120}, TermKey{"UseNow"}));
+    drawer->_useLaterButton =
+        Weak<ScaleButton>(MakeButton<ScaleButton>("Use Later", root, {400, 110}, {220, -120}, ""));
     drawer->_closeButton = Weak<Button>(MakeButton("Close", root, {100, 100}, {470, 250}, "X"));
     root->SetActive(false);
     return drawer;

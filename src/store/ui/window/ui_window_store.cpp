@@ -169,10 +169,12 @@ void UIWindowStore::Setup() {
     if (settings.HasKey("PROMO_PACK_SEEN")) {
         const std::int64_t seen = settings.GetInt("PROMO_PACK_SEEN", -1);
         const bool offered = std::any_of(
-            game.m_InAppPurchaseStoreItems.begin(), game.m_InAppPurchaseStoreItems.end(), [seen](const auto& pack) {
+            game.m_InAppPurchaseStoreItems.begin(), game.m_InAppPurchaseStoreItems.end(),
+            [seen](const auto& pack) {
                 std::int64_t id = -2;
-                if (pack) std::from_chars(pack->ProductBackEndId.data(),
-                                          pack->ProductBackEndId.data() + pack->ProductBackEndId.size(), id);
+                if (pack)
+                    std::from_chars(pack->ProductBackEndId.data(),
+                                    pack->ProductBackEndId.data() + pack->ProductBackEndId.size(), id);
                 return id == seen;
             });
         if (!offered) {
@@ -214,10 +216,11 @@ void UIWindowStore::SetupTabs() {
             const Toggle* toggle = _storeTabs[tab].TabButton.Get();
             return toggle != nullptr && toggle->Object().ActiveInHierarchy();
         };
-        if (store::offers::IsStoreEventActive(facts) && _forcedStoreEventTab == StoreTab::Event && shown(StoreTab::Event)) {
+        if (store::offers::IsStoreEventActive(facts) && _forcedStoreEventTab == StoreTab::Event &&
+            shown(StoreTab::Event)) {
             ShowTab(StoreTab::Event, true);
-        } else if (store::offers::IsChainPromoEventActive(facts) && _forcedStoreEventTab == StoreTab::ChainPromo &&
-                   shown(StoreTab::ChainPromo)) {
+        } else if (store::offers::IsChainPromoEventActive(facts) &&
+                   _forcedStoreEventTab == StoreTab::ChainPromo && shown(StoreTab::ChainPromo)) {
             ShowTab(StoreTab::ChainPromo, true);
         }
         requested = true;
@@ -261,16 +264,19 @@ void UIWindowStore::PlaceTabs() {
 }
 
 void UIWindowStore::OnTabChanged() {
-    tabChangeWait_ = After(0, [this] {
-        ToggleGroup* group = _toggleGroup.Get();
-        Toggle* on = group != nullptr ? group->ActiveToggle() : nullptr;
-        if (on == nullptr) return;
-        for (auto& [tab, display] : _storeTabs) {
-            const bool shown = display.TabButton.Get() == on;
-            views::Show(display.TabContent, shown);
-            if (shown) ShowSection(tab);
-        }
-    }, TimerOptions{TimeMode::Unscaled, false, &Object(), true});
+    tabChangeWait_ = After(
+        0,
+        [this] {
+            ToggleGroup* group = _toggleGroup.Get();
+            Toggle* on = group != nullptr ? group->ActiveToggle() : nullptr;
+            if (on == nullptr) return;
+            for (auto& [tab, display] : _storeTabs) {
+                const bool shown = display.TabButton.Get() == on;
+                views::Show(display.TabContent, shown);
+                if (shown) ShowSection(tab);
+            }
+        },
+        TimerOptions{TimeMode::Unscaled, false, &Object(), true});
 }
 
 void UIWindowStore::ShowSection(StoreTab tab) {
@@ -320,18 +326,21 @@ void UIWindowStore::FillCards(SectionList& list) {
     std::vector<std::shared_ptr<IAPStoreProduct>> packs;
     GameManager* controller = GameManager::Instance();
     if (list.featured) {
-        if (controller != nullptr && controller->FeaturedProduct) packs.push_back(controller->FeaturedProduct);
+        if (controller != nullptr && controller->FeaturedProduct)
+            packs.push_back(controller->FeaturedProduct);
     } else {
         for (StoreSection section : list.sections) {
-            for (auto& pack : store::StorePackRefresh::GetStorePacks(section)) packs.push_back(std::move(pack));
+            for (auto& pack : store::StorePackRefresh::GetStorePacks(section))
+                packs.push_back(std::move(pack));
         }
     }
     std::vector<SceneObject*> cards = content->Object().Children();
     for (std::size_t i = packs.size(); i < cards.size(); ++i) Destroy(cards[i]);
     for (std::size_t i = 0; i < packs.size(); ++i) {
         const float y = -kCardStep * 0.5f - static_cast<float>(i) * kCardStep;
-        UIComponentStorePack* card = i < cards.size() ? cards[i]->GetComponent<UIComponentStorePack>()
-                                                      : UIComponentStorePack::Build(content->Object(), "Pack", y);
+        UIComponentStorePack* card = i < cards.size()
+                                         ? cards[i]->GetComponent<UIComponentStorePack>()
+                                         : UIComponentStorePack::Build(content->Object(), "Pack", y);
         RectTransform* rect = card->Object().GetComponent<RectTransform>();
         rect->anchorMin = rect->anchorMax = {0.5f, 1};
         rect->anchoredPosition = {0, y};
@@ -392,10 +401,10 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
     std::int32_t index = 0;
     for (const TabEntry& entry : kTabs) {
         Toggle* toggle = entry.captionIsTerm
-                             ? MakeToggle(std::string("Tab - ") + entry.name, tabs, {kTabWidth, kTabHeight}, {},
-                                          TermKey{entry.caption})
-                             : MakeToggle(std::string("Tab - ") + entry.name, tabs, {kTabWidth, kTabHeight}, {},
-                                          std::string(entry.caption));
+                             ? MakeToggle(std::string("Tab - ") + entry.name, tabs, {kTabWidth, kTabHeight},
+                                          {}, TermKey{entry.caption})
+                             : MakeToggle(std::string("Tab - ") + entry.name, tabs, {kTabWidth, kTabHeight},
+                                          {}, std::string(entry.caption));
         toggle->SetGroup(group);
         toggle->onValueChanged.AddPersistentListener([self](bool) {
             if (auto* w = self.Get()) w->OnTabChanged();

@@ -8,19 +8,12 @@ namespace bluegray::ScreenNames {
 
 const std::vector<std::string>& LoadedOnDemand() {
     static const std::vector<std::string> names = {
-        "Modal - Achievements",
-        "Modal - Compose Mail",
-        "Modal - Player Profile",
-        "Modal - Player Titles",
-        "Modal - Rankings",
-        "Modal - Rankings List",
-        "Modal - Report Troop Buffs",
-        "Modal - Report Troop Details",
-        "Modal - Tavern Gifts",
-        "Window - Mail",
-        "Window - Missions",
-        "Window - Player Profile",
-        "Window - Tavern",
+        "Modal - Achievements",       "Modal - Compose Mail",
+        "Modal - Player Profile",     "Modal - Player Titles",
+        "Modal - Rankings",           "Modal - Rankings List",
+        "Modal - Report Troop Buffs", "Modal - Report Troop Details",
+        "Modal - Tavern Gifts",       "Window - Mail",
+        "Window - Player Profile",    "Window - Tavern",
     };
     return names;
 }

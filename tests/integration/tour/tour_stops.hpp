@@ -70,6 +70,7 @@ std::vector<ScreenStops> MarchesStops();
 std::vector<ScreenStops> AllianceStops();
 std::vector<ScreenStops> EventsStops();
 std::vector<ScreenStops> StoreStops();
+std::vector<ScreenStops> QuestsStops();
 
 // ---- what the stops share ----
 

@@ -161,6 +161,17 @@ function advanceClock(app, body) {
   return game(app, 'advance', body.advance);
 }
 
+// The platform store's server notification of a money purchase: {"packId": internal id, "player"}.
+function platformPurchase(app, body) {
+  if (!isObject(body) || !Number.isInteger(body.packId) || body.packId < 0) {
+    throw new BadRequest('"packId" must be a pack\'s internal id');
+  }
+  if (body.player !== undefined && !/^[0-9]{1,20}$/.test(String(body.player))) {
+    throw new BadRequest('"player" must be a player id');
+  }
+  return game(app, 'platformPurchase', body.player === undefined ? null : String(body.player), body.packId);
+}
+
 async function handle(app, req) {
   const url = new URL(req.url, 'http://localhost');
   const key = `${req.method} ${url.pathname}`;
@@ -199,6 +210,8 @@ async function handle(app, req) {
       return { violations: violations.list() };
     case 'POST /clock':
       return advanceClock(app, await readJson(req));
+    case 'POST /platform/purchase':
+      return platformPurchase(app, await readJson(req));
     case 'POST /faults':
       try {
         return faults.setMode(await readJson(req));

@@ -1,13 +1,37 @@
 #include "store/store_answers.hpp"
 
+#include "foundation/engine/service_locator.hpp"
 #include "model/state/game.hpp"
 #include "store/manager/iap_store_manager.hpp"
+#include "store/purchase/pack_purchase.hpp"
+#include "store/ui/window/ui_window_store.hpp"
 
 namespace bluegray::store {
 
 bool StoreAnswers::IsStorePurchaseInProgress() const {
     const IAPStoreManager* manager = IAPStoreManager::Instance();
     return manager != nullptr && manager->IsTransactionInProgress();
+}
+
+void StoreAnswers::SetStoreTab(StoreSection section) {
+    SetStoreTabOnPack(section, {}, true);
+}
+
+void StoreAnswers::SetStoreTabOnPack(StoreSection section, std::string_view packId, bool force) {
+    UIWindowStore* window = ServiceLocator::Get<UIWindowStore>();
+    if (window == nullptr) return;
+    window->SetTab(section, std::string(packId), force);
+    // Asked for after the window has shown: its tabs are set up again for the request.
+    if (window->isVisible) window->SetupTabs();
+}
+
+void StoreAnswers::BuyPackage(const IAPStoreProduct& product) {
+    std::shared_ptr<IAPStoreProduct> pack;
+    for (const auto& offered : Game::Instance().m_InAppPurchaseStoreItems) {
+        if (offered && offered->Equals(product)) pack = offered;
+    }
+    if (!pack) pack = std::make_shared<IAPStoreProduct>(product);
+    PackPurchase::BuyPackage(std::move(pack));
 }
 
 void StoreAnswers::GetGameProducts() {
@@ -44,6 +68,10 @@ std::optional<ItemStorePack> StoreAnswers::FindStorePack(const std::string& prod
         }
     }
     return std::nullopt;
+}
+
+void StoreAnswers::SetStoreTab(const ItemStorePack& pack) {
+    SetStoreTabOnPack(static_cast<StoreSection>(pack.StoreSection), pack.ProductBackEndId, true);
 }
 
 }  // namespace bluegray::store

@@ -3,9 +3,9 @@
 // products and whether their prices are on the packs: StorePort), the city's (the perks, the
 // castle's welcome pack: CityStorePort), research's perks (MilitaryStorePort), the account
 // window's store pack ids (SubscriptionsPort) and the item windows' packs on offer
-// (ItemStorePort). The questions of the store's later parts (its window and tabs, the featured
-// pack, VIP, growth funds, subscriptions, the tavern) keep their ports' neutral answers until
-// those parts are built. Main thread only.
+// (ItemStorePort), and the store window's tab and the purchase of a pack for all of them. The
+// questions of the store's later parts (the featured pack, VIP, growth funds, subscriptions, the
+// tavern) keep their ports' neutral answers until those parts are built. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,9 @@ class StoreAnswers final : public StorePort,
   public:
     // ---- StorePort
     bool IsStorePurchaseInProgress() const override;
+    void SetStoreTab(StoreSection section) override;
+    void SetStoreTabOnPack(StoreSection section, std::string_view packId, bool force) override;
+    void BuyPackage(const IAPStoreProduct& product) override;
     void GetGameProducts() override;
     bool ProductsLoaded() const override;
 
@@ -42,6 +45,7 @@ class StoreAnswers final : public StorePort,
 
     // ---- ItemStorePort: the pack on offer of a product id.
     std::optional<ItemStorePack> FindStorePack(const std::string& productId) const override;
+    void SetStoreTab(const ItemStorePack& pack) override;
 };
 
 }  // namespace bluegray::store

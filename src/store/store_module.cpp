@@ -1,9 +1,12 @@
 #include "store/store_module.hpp"
 
+#include "core/game/game_manager.hpp"
 #include "model/config/config_document.hpp"
 #include "model/state/game.hpp"
 #include "store/manager/store_pack_refresh.hpp"
 #include "store/model/store_pack_config.hpp"
+#include "store/purchase/pack_purchase.hpp"
+#include "store/ui/window/ui_window_store.hpp"
 
 namespace bluegray {
 namespace {
@@ -28,8 +31,15 @@ void StoreModule::Install(DomainContext& context) {
     context.ReadConfig([](const ConfigDocument&) { ReadStorePackInfos(); });
     // The packs offered to the player logged in before are not the next login's: its own come with
     // the server's first push after it.
-    context.Keep(
-        context.Lifecycle().Reset.Subscribe([] { Game::Instance().m_InAppPurchaseStoreItems.clear(); }));
+    context.Keep(context.Lifecycle().Reset.Subscribe([] {
+        Game::Instance().m_InAppPurchaseStoreItems.clear();
+        store::PackPurchase::Reset();
+    }));
+    // A purchase the platform reported is complete once the server's packs show it delivered.
+    context.Keep(GameManager::UpdateStorePacks.Subscribe([] { store::PackPurchase::CheckDeliveries(); }));
+
+    // The store window.
+    context.RegisterScreens({{UIWindowStore::kScreenName, &UIWindowStore::Build}});
 }
 
 }  // namespace bluegray

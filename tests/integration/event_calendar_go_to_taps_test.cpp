@@ -1,6 +1,6 @@
 // The event calendar's go-to for the store's events, played by taps against the local server: a
 // recharge event's bar and a chain of deals' bar open their popups, whose go-to opens the store
-// ("Window - Store", a placeholder until the store is built) on the event's own tab, the Event tab
+// ("Window - Store") on the event's own tab, the Event tab
 // for the recharge and the chain-promotion tab for the chain.
 #include <gtest/gtest.h>
 
@@ -14,11 +14,11 @@
 
 #include "events/ui/ui_event_calendar_popup.hpp"
 #include "events/ui/ui_window_event_calendar.hpp"
-#include "foundation/engine/log_capture.hpp"
 #include "integration/events_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/standins/remote_config.hpp"
+#include "store/ui/window/ui_window_store.hpp"
 #include "ui/ports/store_windows.hpp"
 
 namespace bluegray::integration {
@@ -106,14 +106,14 @@ TEST_F(EventCalendarGoToTapsTest, TheStoresEventsGoToTheStoreOnTheirOwnTabs) {
         ASSERT_NE(popup, nullptr) << CurrentScreen();
         EXPECT_TRUE(popup->GoToEnabled());
         EXPECT_EQ(LayoutProblems(), "") << "the popup";
-        testing::LogCapture log;
         ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(popup->_goToEventButton->Object()); }));
         ASSERT_TRUE(Pump([] { return CurrentScreen() == store_screens::Store; })) << CurrentScreen();
-        const std::string step = "ForceEventTab(" + std::to_string(static_cast<int>(tab)) + ")";
-        const auto messages = log.Messages();
-        EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
-                                [&](const std::string& m) { return m.find(step) != std::string::npos; }))
-            << "the store is asked for the event's tab: " << step;
+        // The store opens on the event's own tab.
+        EXPECT_TRUE(Pump([tab = tab] {
+            const UIWindowStore* store = ServiceLocator::Get<UIWindowStore>();
+            return store != nullptr && store->isVisible && store->CurrentTab == tab;
+        })) << "the store is asked for the event's tab "
+            << static_cast<int>(tab);
         ServiceLocator::Get<ScreenManager>()->HideAll();
         ASSERT_TRUE(Pump([] { return CurrentScreen().empty(); }));
     }

@@ -111,8 +111,11 @@ TEST_F(EventPassTapsTest, AnEventPassIsBoughtInTheStoreFromItsModal) {
     EXPECT_EQ(modal->RewardCells().size(), 2u) << "the pass items of the two highest prizes";
     EXPECT_FALSE(modal->_commanderImage->Object().ActiveSelf()) << "no reward is a talent part";
     EXPECT_EQ(LayoutProblems(), "") << "the pass modal";
+    // The store's purchase path: the server hears the payment intent first.
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(modal->_unlockButton->Object()); }));
-    EXPECT_EQ(InAppStore::Instance().Purchases(), std::vector<std::string>{"event_pass_152"});
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.paymentsHandler.addIntent").empty(); }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.paymentsHandler.addIntent")),
+              R"([{"packId":"event_pass_152"}])");
     EXPECT_FALSE(modal->_unlockButton->Object().ActiveSelf());
 
     // The last reward decides the commander's picture: a talent part last shows its commander,
@@ -161,7 +164,7 @@ TEST_F(EventPassTapsTest, AnEventPassIsBoughtInTheStoreFromItsModal) {
                 if (text->text == texts::Term("PurchaseNotCompletedTitle")) return true;
         return false;
     }));
-    EXPECT_EQ(InAppStore::Instance().Purchases().size(), 1u);
+    EXPECT_EQ(dev.Requests("city.paymentsHandler.addIntent").size(), 1u) << "no second purchase";
 }
 
 // ---- the purchase's rules

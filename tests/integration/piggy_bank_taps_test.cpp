@@ -98,8 +98,11 @@ TEST_F(PiggyBankTapsTest, AVideoWatchedToTheEndShakesTheBankOncePerCoolDown) {
     EXPECT_EQ(LayoutProblems(), "") << "the piggy-bank window";
 
     // The bank holds 75 % of the level: the open button buys the level's pack in the store.
+    // It takes the store's purchase path: the server hears the payment intent first.
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(piggy->_openButton->Object()); }));
-    EXPECT_EQ(InAppStore::Instance().Purchases(), std::vector<std::string>{"piggy2"});
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.paymentsHandler.addIntent").empty(); }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.paymentsHandler.addIntent")),
+              R"([{"packId":"piggy2"}])");
 
     // A video is ready: the shake comes on. A skipped video and one that fails claim nothing, and
     // the shake comes back with the next video.
@@ -155,6 +158,7 @@ TEST_F(PiggyBankTapsTest, ARefusedRewardRecordsNoViewAndTheServerKeepsTheCoolDow
     EXPECT_EQ(piggy->_tooltipTrigger->Parameters().at("TitleText"),
               texts::Term("PiggyBankGenericOpenTooltipLessThan75"));
     EXPECT_TRUE(InAppStore::Instance().Purchases().empty());
+    EXPECT_TRUE(dev.Requests("city.paymentsHandler.addIntent").empty());
     TooltipManager::Instance()->Hide();
 
     // Refused: no view is recorded, so the shake is usable again at once.

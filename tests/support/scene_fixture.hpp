@@ -50,6 +50,7 @@
 #include "ui/core/main_interface.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/items_screens.hpp"
+#include "ui/ports/store_windows.hpp"
 #include "ui/screens/placeholder_screen.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -191,7 +192,7 @@ class SceneTest : public ::testing::Test {
         }
         for (const char* name :
              {items_screens::Inventory, items_screens::Resources, items_screens::BlackMarket,
-              items_screens::Boosters, military_screens::UpgradeTroops}) {
+              items_screens::Boosters, military_screens::UpgradeTroops, store_screens::Store}) {
             standIn(name, ScreenPlacement::LoadedOnDemand);
         }
     }

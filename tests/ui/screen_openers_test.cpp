@@ -8,6 +8,7 @@
 
 #include <spdlog/sinks/ostream_sink.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -91,7 +92,12 @@ class ScreenOpenersTest : public CanvasUiTest {
         AddScreen("Modal - Welcome Back");
         AddScreen("Modal - Popup", LayerPriority::Popup, false);
         StartManager();
-        for (const std::string& name : ScreenNames::LoadedOnDemand()) {
+        // The on-demand screens of the domains not built yet, and this test's own screen of a set-up
+        // ("Window - Store", which the store builds in the program).
+        std::vector<std::string> onDemand = ScreenNames::LoadedOnDemand();
+        if (std::find(onDemand.begin(), onDemand.end(), "Window - Store") == onDemand.end())
+            onDemand.push_back("Window - Store");
+        for (const std::string& name : onDemand) {
             ScreenBuilders::Instance().Register(name, [this, name](SceneObject& parent) {
                 ++builds_[name];
                 return &testing::BuildScreen<RecordingScreen>(parent, name + "(Clone)")->Object();
@@ -216,8 +222,12 @@ TEST_F(ScreenOpenersTest, TheProfileWindowWaitsAFrameBeforeItsModal) {
 }
 
 TEST_F(ScreenOpenersTest, APlaceholderIsShownAndItsSetUpLogged) {
+    // The screen of the set-up as a placeholder (as in a program without its domain).
     ScreenBuilders::Instance().Unregister("Window - Store");
-    PlaceholderScreen::RegisterMissing();
+    ScreenBuilders::Instance().RegisterPlaceholder(
+        "Window - Store",
+        [](SceneObject& parent) { return PlaceholderScreen::Build("Window - Store", parent); },
+        ScreenPlacement::LoadedOnDemand);
     LogCapture log;
     OpenNumbered(3);
     LoadFrames();

@@ -252,4 +252,16 @@ function advance(seconds) {
   return { now: clock.isoDate(clock.now()) };
 }
 
-module.exports = { handler, openHandler, initGame, postInitGame, pushAfterLogin, state, reset, advance };
+// The platform store's notification of a money purchase of pack `internalId` by the player (the
+// fixture's player by default); a refusal (no intent, sold out) answers {refused: reason}.
+function platformPurchase(id, internalId) {
+  const player = playerById(id === undefined || id === null || id === '' ? fixturePlayerId() : id);
+  try {
+    return require('./store').platformPurchase(player, internalId);
+  } catch (err) {
+    if (err instanceof economy.Refusal) return { refused: err.message };
+    throw err;
+  }
+}
+
+module.exports = { handler, openHandler, initGame, postInitGame, pushAfterLogin, state, reset, advance, platformPurchase };

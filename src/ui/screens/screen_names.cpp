@@ -8,17 +8,11 @@ namespace bluegray::ScreenNames {
 
 const std::vector<std::string>& LoadedOnDemand() {
     static const std::vector<std::string> names = {
-        "Modal - Achievements",
-        "Modal - Player Profile",
-        "Modal - Player Titles",
-        "Modal - Rankings",
-        "Modal - Rankings List",
-        "Modal - Report Troop Buffs",
-        "Modal - Report Troop Details",
-        "Modal - Tavern Gifts",
-        "Window - Player Profile",
-        "Window - Store",
-        "Window - Tavern",
+        "Modal - Achievements",         "Modal - Player Profile",
+        "Modal - Player Titles",        "Modal - Rankings",
+        "Modal - Rankings List",        "Modal - Report Troop Buffs",
+        "Modal - Report Troop Details", "Modal - Tavern Gifts",
+        "Window - Player Profile",      "Window - Tavern",
     };
     return names;
 }

@@ -1,6 +1,7 @@
 'use strict';
 // The control channel's way to the game state, which lives in the city server: the state of a
-// player (GET /state), the reset of every player (POST /reset) and the game clock (POST /clock).
+// player (GET /state), the reset of every player (POST /reset), the game clock (POST /clock) and
+// the platform store's purchase notifications (POST /platform/purchase).
 const game = require('../../../../lib/game');
 
 module.exports = function () {
@@ -18,6 +19,13 @@ module.exports = function () {
     },
     advance(seconds, cb) {
       cb(null, game.advance(seconds));
+    },
+    platformPurchase(player, internalId, cb) {
+      try {
+        cb(null, game.platformPurchase(player, internalId));
+      } catch (err) {
+        cb(err.message || String(err));
+      }
     },
   };
 };

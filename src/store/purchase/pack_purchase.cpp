@@ -1,0 +1,199 @@
+#include "store/purchase/pack_purchase.hpp"
+
+#include <utility>
+
+#include "core/game/game_manager.hpp"
+#include "core/game/game_manager_events.hpp"
+#include "core/net/request_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "platform/log/log.hpp"
+#include "platform/standins/native_popup.hpp"
+#include "store/manager/iap_store_manager.hpp"
+#include "store/model/offered_pack.hpp"
+#include "store/ui/window/ui_drawer_use_game_tokens.hpp"
+#include "ui/ports/items_port.hpp"
+#include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
+
+namespace bluegray::store {
+namespace {
+
+bool LocksOnPurchase(const IAPStoreProduct& pack) {
+    return pack.IsUniqueOffer || pack.PackType == PackTypeEnum::Subscription;
+}
+
+std::shared_ptr<IAPStoreProduct> LiveOffer(const std::string& backEndId) {
+    for (const auto& pack : Game::Instance().m_InAppPurchaseStoreItems) {
+        if (pack && pack->ProductBackEndId == backEndId) return pack;
+    }
+    return nullptr;
+}
+
+void Toast(const char* title, const char* text, const char* icon) {
+    if (UINotification* toasts = UINotification::Instance())
+        toasts->Show(texts::Term(title), texts::Term(text), icon);
+}
+
+void LoadingIndicator(const Weak<ScaleButton>& button, bool on) {
+    if (ScaleButton* b = button.Get()) b->ToggleLoadingIndicator(on);
+}
+
+Component* Host() {
+    return IAPStoreManager::Ensure();
+}
+
+}  // namespace
+
+JsonObject PackPurchase::AddIntentBody(const IAPStoreProduct& pack) {
+    JsonObject body;
+    body["packId"] = pack.ProductBackEndId;
+    return body;
+}
+
+JsonObject PackPurchase::ValidateTransactionBody(std::int32_t packId) {
+    JsonObject body;
+    body["productId"] = packId;
+    body["specialStore"] = "packGameToken";
+    return body;
+}
+
+bool PackPurchase::ShowsIntentWarning(const JsonNode& message) {
+    if (!message.is_object()) return false;
+    const JsonNode* warning = message.get_object().if_contains("showIntentWarning");
+    return warning != nullptr && warning->is_bool() && warning->get_bool();
+}
+
+bool PackPurchase::PaysWithToken(const IAPStoreProduct& pack) {
+    if (pack.PackGameTokenId == 0 || IAPStoreProductExtensions::IsAutoRenewableSubscription(pack))
+        return false;
+    const auto token = Ports::Get<ItemsPort>().DescribeItem(pack.PackGameTokenId);
+    return token && token->Owned > 0;
+}
+
+void PackPurchase::BuyPackage(std::shared_ptr<IAPStoreProduct> pack, Weak<ScaleButton> buyButton) {
+    if (!pack) return;
+    Component* host = Host();
+    if (host == nullptr) return;
+    host->StartRoutine(IBuyPackage(std::move(pack), std::move(buyButton)));
+}
+
+Routine PackPurchase::IBuyPackage(std::shared_ptr<IAPStoreProduct> pack, Weak<ScaleButton> buyButton) {
+    if (LocksOnPurchase(*pack)) pack->SetIsAvailable(false);
+    LoadingIndicator(buyButton, true);
+    Response response;
+    co_await RequestManager::Instance().Send(kAddIntentRoute, AddIntentBody(*pack), response);
+    const bool warning = ShowsIntentWarning(response.Message());
+    if (warning) {
+        NativePopups::Instance().Show(texts::Term("Warning"),
+                                      texts::Term("GameTokenWarningMessageMultipleTransactions"),
+                                      {texts::Term("Confirm"), texts::Term("Cancel")}, [pack](int button) {
+                                          if (button == 0) {
+                                              ChoosePayment(pack);
+                                          } else {
+                                              Restore(pack);
+                                          }
+                                      });
+    } else {
+        ChoosePayment(pack);
+    }
+    LoadingIndicator(buyButton, false);
+}
+
+void PackPurchase::ChoosePayment(const std::shared_ptr<IAPStoreProduct>& pack) {
+    if (PaysWithToken(*pack)) {
+        if (UIDrawerUseGameTokens* drawer = ServiceLocator::Get<UIDrawerUseGameTokens>()) {
+            drawer->ShowDrawer(pack, [pack] { StartMoneyPurchase(pack); });
+            return;
+        }
+    }
+    StartMoneyPurchase(pack);
+}
+
+void PackPurchase::StartMoneyPurchase(const std::shared_ptr<IAPStoreProduct>& pack) {
+    IAPStoreManager* manager = IAPStoreManager::Ensure();
+    if (manager == nullptr) return;
+    manager->PurchaseProduct(pack, [](bool ok, std::shared_ptr<IAPStoreProduct> bought) {
+        if (!bought) return;
+        if (!ok) {
+            Restore(bought);
+            return;
+        }
+        const auto live = LiveOffer(bought->ProductBackEndId);
+        awaiting_.push_back({bought->ProductBackEndId, (live ? live : bought)->PurchasedCount});
+        log::Info("[store] pack {} bought on the platform; waiting for the server's delivery",
+                  bought->ProductBackEndId);
+    });
+}
+
+void PackPurchase::Restore(const std::shared_ptr<IAPStoreProduct>& pack) {
+    if (!pack || !LocksOnPurchase(*pack)) return;
+    pack->SetIsAvailable(true);
+    const auto live = LiveOffer(pack->ProductBackEndId);
+    if (live && live != pack) live->SetIsAvailable(true);
+}
+
+Routine PackPurchase::PayWithToken(std::int32_t packId, std::function<void(bool)> done) {
+    Response response;
+    co_await RequestManager::Instance().Send(kValidateTransactionRoute, ValidateTransactionBody(packId),
+                                             response);
+    const bool ok = response.Code() == Response::OK;
+    if (ok) {
+        Toast("PurchaseCompletedSubTitle", "PurchaseCompletedMessage", "advisor_circle");
+    } else {
+        Toast("ActionNotCompleted", "PleaseTryAgainLater", "error_icon");
+    }
+    if (done) done(ok);
+}
+
+void PackPurchase::BuyProductWithId(const std::string& productId) {
+    IAPStoreManager* manager = IAPStoreManager::Ensure();
+    if (manager == nullptr) return;
+    manager->PurchaseProductWithId(productId, [](bool ok, std::string id) {
+        if (ok) PurchaseWithIdFinished(id);
+    });
+}
+
+bool PackPurchase::CheckIfEnoughGoldAvailable(std::int64_t amount) {
+    if (static_cast<std::int64_t>(Game::Instance().m_GoldAmount) >= amount) return true;
+    if (Component* host = Host()) {
+        host->StartRoutine([]() -> Routine {
+            co_await EndOfFrame{};
+            UIWindowGeneralPopup::ShowGoToStore();
+        }());
+    }
+    return false;
+}
+
+void PackPurchase::CheckDeliveries() {
+    std::vector<Awaiting> still;
+    for (const Awaiting& awaited : awaiting_) {
+        const auto live = LiveOffer(awaited.backEndId);
+        if (live && live->PurchasedCount > awaited.purchasedCount) {
+            PurchaseFinished(live);
+        } else {
+            still.push_back(awaited);
+        }
+    }
+    awaiting_ = std::move(still);
+}
+
+void PackPurchase::PurchaseFinished(const std::shared_ptr<IAPStoreProduct>& pack) {
+    if (!pack) return;
+    Toast("PurchaseCompletedSubTitle", "PurchaseCompletedMessage", "advisor_circle");
+    for (const auto& event : Game::Instance().m_GameEvents) {
+        if (!event || event->Type != GameEvent::EventServerType::BattlePass) continue;
+        if (event->BattlePassPackId != pack->ProductBackEndId) continue;
+        event->HasEventPass = true;
+        GameManagerEvents::OnUnlockEventPass.Invoke(event->Id);
+    }
+}
+
+void PackPurchase::PurchaseWithIdFinished(const std::string& /*productId*/) {
+    Toast("PurchaseCompletedSubTitle", "PurchaseCompletedMessage", "advisor_circle");
+}
+
+}  // namespace bluegray::store

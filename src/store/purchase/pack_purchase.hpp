@@ -1,0 +1,85 @@
+// Buying a pack: the payment intent the game server registers before each purchase, the warning it
+// may ask for, the choice between the pack's game token and money, the money purchase through the
+// store manager, and what follows once the server has delivered what was bought. Also the purchase
+// by product id and the gold check. Main thread only; the steps run as routines on the store
+// manager.
+//
+// Points of attention:
+// - A unique offer or subscription is marked unavailable before the intent is sent; when the
+//   purchase is cancelled (the warning, the platform's dialog) or fails, it is made available
+//   again, so a card never stays locked.
+// - The platform's "it went through" unlocks nothing: the game server checks the purchase itself
+//   (the platform store notifies it) and pushes what the pack gives. The completion
+//   (PurchaseFinished: the toast, the event pass) runs when the server's next packs push shows the
+//   pack bought once more; a purchase whose delivery has not come yet is kept as awaiting.
+// - The intent's reply is used whatever its code; a reply without "showIntentWarning" is no warning.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/state/store_records.hpp"
+#include "platform/json/json.hpp"
+#include "platform/loop/routine.hpp"
+#include "platform/scene/engine_object.hpp"
+
+namespace bluegray {
+class ScaleButton;
+}
+
+namespace bluegray::store {
+
+inline constexpr const char* kAddIntentRoute = "city.paymentsHandler.addIntent";
+inline constexpr const char* kValidateTransactionRoute = "city.paymentsHandler.validateTransaction";
+
+class PackPurchase {
+  public:
+    // A platform purchase that went through, waiting for the server's delivery.
+    struct Awaiting {
+        std::string backEndId;
+        std::int32_t purchasedCount = 0;
+    };
+
+    // {"packId": the back-end id as text}.
+    static JsonObject AddIntentBody(const IAPStoreProduct& pack);
+    // {"productId": the internal id as a number, "specialStore": "packGameToken"}.
+    static JsonObject ValidateTransactionBody(std::int32_t packId);
+    // "showIntentWarning" of the intent's reply, false when absent or not a boolean.
+    static bool ShowsIntentWarning(const JsonNode& message);
+    // The pack is paid with its game token: the player owns the token item and the pack is not an
+    // auto-renewing subscription.
+    static bool PaysWithToken(const IAPStoreProduct& pack);
+
+    // GameManager::BuyPackage: starts the purchase; `buyButton` (may be none) shows its loading
+    // indicator from the intent until the payment has been chosen.
+    static void BuyPackage(std::shared_ptr<IAPStoreProduct> pack, Weak<ScaleButton> buyButton = {});
+    // GameManager::BuyProductWithId: the platform purchase of a product id, with no intent.
+    static void BuyProductWithId(const std::string& productId);
+    // GameManager::CheckIfEnoughGoldAvailable: the player holds at least `amount` gold; otherwise
+    // the go-to-store popup opens and the answer is false.
+    static bool CheckIfEnoughGoldAvailable(std::int64_t amount);
+    // The money purchase of the pack (the drawer's use-later action).
+    static void StartMoneyPurchase(const std::shared_ptr<IAPStoreProduct>& pack);
+    // The game-token payment of the pack `packId`; `done` gets whether the server answered 200.
+    static Routine PayWithToken(std::int32_t packId, std::function<void(bool)> done);
+
+    // After each rebuild of the packs on offer: the awaited purchases the server has delivered
+    // (their pack's count rose) are completed.
+    static void CheckDeliveries();
+    static const std::vector<Awaiting>& AwaitingDelivery() { return awaiting_; }
+    // GameManager::PurchaseFinished and PurchaseWithIdFinished.
+    static void PurchaseFinished(const std::shared_ptr<IAPStoreProduct>& pack);
+    static void PurchaseWithIdFinished(const std::string& productId);
+    // Forgets the awaited purchases (a new login).
+    static void Reset() { awaiting_.clear(); }
+
+  private:
+    static Routine IBuyPackage(std::shared_ptr<IAPStoreProduct> pack, Weak<ScaleButton> buyButton);
+    static void ChoosePayment(const std::shared_ptr<IAPStoreProduct>& pack);
+    static void Restore(const std::shared_ptr<IAPStoreProduct>& pack);
+    static inline std::vector<Awaiting> awaiting_;
+};
+
+}  // namespace bluegray::store

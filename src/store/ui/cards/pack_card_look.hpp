@@ -1,0 +1,67 @@
+// What a store pack card shows of a pack, pure: the limit line and its ribbon, the one-time ribbon,
+// the bonus or discount bubble, the rarity style, the gold lines, the places of the buy button and
+// the countdown, and the countdown's text. The card (ui_component_store_pack.hpp) applies it.
+// Main thread only.
+//
+// Points of attention:
+// - Subscriptions and cards with a fixed buy button show no limit line.
+// - A pack with both a bonus and a discount shows the bonus bubble.
+// - Rarity None (or any value outside Common to Legendary) leaves the previous style untouched.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "model/items/item_types.hpp"
+#include "model/state/store_records.hpp"
+#include "platform/widgets/geometry.hpp"
+
+namespace bluegray::store {
+
+struct PackCardStyle {
+    std::string backgroundSprite;
+    std::string headerSprite;
+    Color32 headerTint;
+    Color32 textColor;
+};
+
+struct PackCardBubble {
+    std::string sprite;
+    std::string mainText;
+    std::string secondaryTerm;
+    bool bonus = false;
+};
+
+struct PackCardLook {
+    // The remaining-packs line ("PromoPacksLeft" with its count) and whether it shows.
+    std::string remainingText;
+    bool remainingShown = false;
+    // The ribbon's term and delay; none: hidden.
+    std::optional<std::string> ribbonTerm;
+    float ribbonDelay = 0;
+    bool isOneTimeOnly = false;
+    std::optional<PackCardBubble> bubble;
+    std::optional<PackCardStyle> style;
+    float buyButtonHeight = 0;
+    float countdownHeight = 166;
+    std::string subtitle;
+    std::string extraText;
+};
+
+// The card's settings: its buy button keeps its place; the remaining-packs line shows while at most
+// `showThreshold` are left (the offered pack carries no threshold of its own, so the card holds it).
+struct PackCardSettings {
+    bool hasFixedBuyButton = false;
+    std::int32_t showThreshold = 999;
+};
+// The card's look of `pack`; `showOneTimeOnly` is the pack's art-bundle setting.
+PackCardLook LookOf(const IAPStoreProduct& pack, const PackCardSettings& settings,
+                    bool showOneTimeOnly = false);
+// The rarity's style; none outside Common to Legendary.
+std::optional<PackCardStyle> StyleOf(ItemRarity rarity, bool subscription);
+std::optional<PackCardBubble> BubbleOf(const IAPStoreProduct& pack);
+// The countdown's text with `secondsLeft` left; the term "ExpiredGoldGift" once it has reached 0.
+std::string CountdownText(std::int64_t secondsLeft);
+
+}  // namespace bluegray::store

@@ -1,0 +1,157 @@
+#include "store/ui/cards/ui_component_store_pack.hpp"
+
+#include <utility>
+
+#include "foundation/format/number_format.hpp"
+#include "foundation/text/rich_text.hpp"
+#include "model/state/texts.hpp"
+#include "platform/reactive/interval.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "store/model/offered_pack.hpp"
+#include "store/purchase/pack_purchase.hpp"
+#include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray {
+namespace {
+
+Color FromColor32(Color32 c) {
+    return Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
+}
+
+}  // namespace
+
+void UIComponentStorePack::ResetState() {
+    for (const Weak<Text>* text :
+         {&_title, &_description, &_subTitle, &_extraText, &_timeLeft, &_remainingPacks})
+        views::SetText(*text, {});
+    views::Show(_ribbonImage, false);
+    views::Show(_bubbleImage, false);
+    timer_.Dispose();
+    status_.Dispose();
+}
+
+void UIComponentStorePack::SetProduct(std::shared_ptr<IAPStoreProduct> product) {
+    _currentProduct = std::move(product);
+    ResetState();
+    if (!_currentProduct) return;
+    const IAPStoreProduct& pack = *_currentProduct;
+    look_ = store::LookOf(pack, settings);
+    if (look_.style) {
+        if (Image* background = _backgroundImage.Get())
+            background->spriteName = look_.style->backgroundSprite;
+        if (Image* header = _headerBackground.Get()) {
+            header->spriteName = look_.style->headerSprite;
+            header->color = FromColor32(look_.style->headerTint);
+        }
+        for (const Weak<Text>* text : {&_timeLeft, &_remainingPacks}) {
+            if (Text* t = text->Get()) t->color = FromColor32(look_.style->textColor);
+        }
+    }
+    // The pack's own title term; a gold pack's title is its gold.
+    if (!pack.SpecialTitle.empty()) {
+        views::SetText(_title, texts::Term(pack.SpecialTitle));
+    } else if (pack.GoldAmount > 0) {
+        views::SetText(_title, Utils::FormatNumber(static_cast<std::int64_t>(pack.GoldAmount)));
+    } else {
+        views::SetText(_title, Utils::EscapeRichText(pack.PackName));
+    }
+    views::SetText(_subTitle, look_.subtitle);
+    views::SetText(_extraText, look_.extraText);
+    views::SetText(_remainingPacks, look_.remainingText);
+    views::Show(_remainingPacks, look_.remainingShown);
+    if (look_.ribbonTerm) {
+        views::SetText(_redRibbon, texts::Term(*look_.ribbonTerm));
+        views::Show(_ribbonImage, true);
+    }
+    if (look_.bubble) {
+        if (Image* bubble = _bubbleImage.Get()) bubble->spriteName = look_.bubble->sprite;
+        views::SetText(_bubbleMain, look_.bubble->mainText);
+        views::SetText(_bubbleSecondary, texts::Term(look_.bubble->secondaryTerm));
+        views::Show(_bubbleImage, true);
+    }
+    if (ScaleButton* buy = _buyButton.Get()) {
+        views::SetText(Weak<Text>(views::Caption(buy)), pack.Price());
+        buy->onClick.RemoveAllListeners();
+        const Weak<UIComponentStorePack> self(this);
+        buy->onClick.AddListener([self] {
+            if (auto* card = self.Get()) card->BuyAction();
+        });
+    }
+    FollowAvailability();
+    status_ = IAPStoreProduct::offerStatusChanged.Subscribe([this](const std::string& productId) {
+        if (_currentProduct && _currentProduct->ProductId == productId) FollowAvailability();
+    });
+    SetTimeLeftTimer();
+}
+
+void UIComponentStorePack::FollowAvailability() {
+    if (ScaleButton* buy = _buyButton.Get())
+        buy->interactable = _currentProduct && _currentProduct->IsAvailable();
+}
+
+void UIComponentStorePack::SetTimeLeftTimer() {
+    if (!_timeLeft.Get() || !_currentProduct || !_currentProduct->HasTimer ||
+        store::IAPStoreProductExtensions::GetTimeLeft(*_currentProduct) == 0) {
+        views::Show(_timeLeft, false);
+        return;
+    }
+    views::Show(_timeLeft, true);
+    timer_ = Interval(
+        1, [this](std::int64_t) { Tick(); }, TimerOptions{TimeMode::Unscaled, true, &Object(), true});
+}
+
+void UIComponentStorePack::Tick() {
+    if (!_currentProduct) return;
+    const std::int32_t left = store::IAPStoreProductExtensions::GetTimeLeft(*_currentProduct);
+    views::SetText(_timeLeft, store::CountdownText(left));
+    if (left > 0) return;
+    _currentProduct->SetIsAvailable(false);
+    FollowAvailability();
+    timer_.Dispose();
+}
+
+void UIComponentStorePack::BuyAction() {
+    if (_currentProduct) store::PackPurchase::BuyPackage(_currentProduct, _buyButton);
+}
+
+void UIComponentStorePack::OnDisable() {
+    timer_.Dispose();
+}
+
+UIComponentStorePack* UIComponentStorePack::Build(SceneObject& parent, const std::string& name, float y) {
+    using namespace views;
+    SceneObject* root = MakeRect(name, &parent, {980, 300}, {0, y});
+    Image* background = root->AddComponent<Image>();
+    background->color = Color{0.93f, 0.9f, 0.82f, 1};
+    auto* card = root->AddComponent<UIComponentStorePack>();
+    card->_backgroundImage = Weak<Image>(background);
+    Image* header = Picture("Header", root, {980, 80}, {0, 110});
+    header->color = Color{0.85f, 0.8f, 0.7f, 1};
+    card->_headerBackground = Weak<Image>(header);
+    const Color dark{0.12f, 0.1f, 0.08f, 1};
+    // The title lies on the header, so that the header's look keeps it legible.
+    card->_title = Weak<Text>(Label("Title", &header->Object(), {480, 70}, {-220, 0}, 34, dark));
+    card->_subTitle = Weak<Text>(Label("Sub Title", root, {480, 50}, {-220, 30}, 28, dark));
+    card->_extraText = Weak<Text>(Label("Extra Text", root, {480, 50}, {-220, -25}, 24, dark));
+    card->_remainingPacks = Weak<Text>(Label("Remaining Packs", root, {300, 44}, {320, 30}, 24, dark));
+    card->_timeLeft = Weak<Text>(Label("Time Left", root, {480, 44}, {-220, -80}, 24, dark));
+    Image* ribbon = Picture("Ribbon", root, {300, 50}, {320, 110});
+    ribbon->color = Color{0.7f, 0.1f, 0.1f, 1};
+    card->_ribbonImage = Weak<Image>(ribbon);
+    card->_redRibbon = Weak<Text>(Label("Text", &ribbon->Object(), {290, 44}, {}, 24));
+    Image* bubble = Picture("Bubble", root, {140, 90}, {100, -25});
+    bubble->color = Color{0.35f, 0.1f, 0.55f, 1};
+    card->_bubbleImage = Weak<Image>(bubble);
+    card->_bubbleMain = Weak<Text>(Label("Main", &bubble->Object(), {140, 50}, {0, 18}, 26));
+    card->_bubbleSecondary = Weak<Text>(Label("Secondary", &bubble->Object(), {140, 36}, {0, -24}, 18));
+    card->_buyButton =
+        Weak<ScaleButton>(MakeButton<ScaleButton>("Buy Button", root, {300, 100}, {320, -80}, ""));
+    bubble->Object().SetActive(false);
+    ribbon->Object().SetActive(false);
+    return card;
+}
+
+}  // namespace bluegray

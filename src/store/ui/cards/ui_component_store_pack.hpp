@@ -1,0 +1,53 @@
+// A store pack card: one offered pack inside a store section, with its title, gold lines, rarity
+// style, limit line and ribbon, bonus or discount bubble, countdown and buy button (which starts the
+// pack's purchase). It follows the pack's availability: an unavailable pack's buy button takes no
+// taps. Main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "model/state/store_records.hpp"
+#include "platform/reactive/subscription.hpp"
+#include "platform/scene/component.hpp"
+#include "platform/scene/engine_object.hpp"
+#include "store/ui/cards/pack_card_look.hpp"
+
+namespace bluegray {
+
+class Image;
+class SceneObject;
+class ScaleButton;
+class Text;
+
+class UIComponentStorePack final : public Component {
+  public:
+    Weak<Text> _title, _description, _subTitle, _extraText, _timeLeft, _remainingPacks;
+    Weak<ScaleButton> _buyButton;
+    Weak<Image> _backgroundImage, _headerBackground;
+    Weak<Text> _redRibbon, _bubbleMain, _bubbleSecondary;
+    Weak<Image> _bubbleImage, _ribbonImage;
+    store::PackCardSettings settings;
+    std::shared_ptr<IAPStoreProduct> _currentProduct;
+
+    void SetProduct(std::shared_ptr<IAPStoreProduct> product);
+    void BuyAction();
+    const store::PackCardLook& Look() const { return look_; }
+
+    // A card under `parent` at `at`.
+    static UIComponentStorePack* Build(SceneObject& parent, const std::string& name, float y);
+
+  protected:
+    void OnDisable() override;
+
+  private:
+    void ResetState();
+    void SetTimeLeftTimer();
+    void Tick();
+    void FollowAvailability();
+    store::PackCardLook look_;
+    Subscription status_;
+    Subscription timer_;
+};
+
+}  // namespace bluegray

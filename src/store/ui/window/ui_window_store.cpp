@@ -1,0 +1,468 @@
+#include "store/ui/window/ui_window_store.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "model/state/game.hpp"
+#include "platform/loop/routine.hpp"
+#include "platform/reactive/interval.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/store/settings.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "store/manager/store_pack_refresh.hpp"
+#include "store/ui/cards/ui_component_store_pack.hpp"
+#include "store/ui/window/ui_drawer_use_game_tokens.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/localized_text.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray {
+namespace {
+
+constexpr float kTabWidth = 148;
+constexpr float kTabHeight = 66;
+constexpr std::size_t kTabsPerRow = 7;
+constexpr float kCardStep = 320;
+
+struct TabEntry {
+    StoreTab tab;
+    const char* name;
+    const char* caption;
+    bool captionIsTerm;
+};
+
+// The tab table in tab order, with each tab's object name and caption.
+constexpr TabEntry kTabs[] = {
+    {StoreTab::Featured, "Featured", "NewShopTabFeatured", true},
+    {StoreTab::Promos, "Promos", "NewShopTabPromos", true},
+    {StoreTab::ChainPromo, "Chain Promo", "NewShopTabChainPromo", true},
+    {StoreTab::Event, "Event", "NewShopTabEventRecharge", true},
+    {StoreTab::ConversionPath, "Conversion Path", "NewShopTabConversionPath", true},
+    {StoreTab::DailyDeals, "Daily Deals", "NewShopTabDailyDeals", true},
+    {StoreTab::Subscriptions, "Subscriptions", "NewShopTabSubscriptions", true},
+    {StoreTab::PermanentEvents, "Permanent Events", "Permanent Events", false},
+    {StoreTab::ResourcesGoldPacks, "Resources & Gold Packs", "Resources & Gold Packs", false},
+    {StoreTab::MidweekMadness, "Midweek Madness", "NewShopTabMidweekMadness", true},
+    {StoreTab::VIP, "VIP", "NewShopTabVIP", true},
+    {StoreTab::BeginnerPacks, "Beginner Packs", "NewShopTabBeginnerDeals", true},
+    {StoreTab::WelcomeBackPacks, "Welcome Back Packs", "NewShopTabWelcomeBack", true},
+};
+
+struct SubSectionEntry {
+    const char* name;
+    const char* caption;
+    bool captionIsTerm;
+    StoreSection section;
+};
+
+std::vector<SubSectionEntry> SubSectionsOf(StoreTab tab) {
+    if (tab == StoreTab::ResourcesGoldPacks)
+        return {{"Gold Packs", "NewShopTabGoldPacks", true, StoreSection::GoldPacks},
+                {"Resources", "NewShopTabResources", true, StoreSection::Resources},
+                {"Subscriptions", "NewShopTabSubscriptions", true, StoreSection::Subscriptions}};
+    if (tab == StoreTab::PermanentEvents)
+        return {{"Resource Trove", "Resource Trove", false, StoreSection::ResourceTrove}};
+    return {};
+}
+
+std::vector<StoreSection> SectionsOf(StoreTab tab) {
+    switch (tab) {
+        case StoreTab::Promos:
+            return {StoreSection::Promos};
+        case StoreTab::DailyDeals:
+            return {StoreSection::DailyDeals};
+        case StoreTab::Subscriptions:
+            return {StoreSection::Subscriptions};
+        case StoreTab::MidweekMadness:
+            return {StoreSection::MidweekMadness};
+        case StoreTab::VIP:
+            return {StoreSection::VIP};
+        case StoreTab::BeginnerPacks:
+            return {StoreSection::BeginnerPacks};
+        case StoreTab::WelcomeBackPacks:
+            return {StoreSection::WelcomeBackPacks};
+        default:
+            return {};
+    }
+}
+
+std::string SectionNameOf(StoreTab tab) {
+    for (const TabEntry& entry : kTabs) {
+        if (entry.tab == tab) return entry.name;
+    }
+    return {};
+}
+
+}  // namespace
+
+void UIWindowStore::Awake() {
+    ServiceLocator::Register<UIWindowStore>(this);
+}
+
+void UIWindowStore::SetTab(StoreSection section, std::string packId, bool forceTabs) {
+    _forcedStoreSection = section;
+    _forcedPackId = std::move(packId);
+    _forceTab = forceTabs;
+}
+
+void UIWindowStore::ForceEventTab(StoreTab storeTab) {
+    _forceStoreEventTab = true;
+    _forcedStoreEventTab = storeTab;
+}
+
+void UIWindowStore::ShowTab(StoreTab storeTab, bool isOn) {
+    const auto found = _storeTabs.find(storeTab);
+    if (found == _storeTabs.end()) return;
+    if (Toggle* toggle = found->second.TabButton.Get()) {
+        toggle->Object().SetActive(true);
+        toggle->SetIsOn(isOn);
+    }
+}
+
+void UIWindowStore::HideTab(StoreTab storeTab) {
+    const auto found = _storeTabs.find(storeTab);
+    if (found == _storeTabs.end()) return;
+    if (Toggle* toggle = found->second.TabButton.Get()) {
+        toggle->SetIsOn(false);
+        toggle->Object().SetActive(false);
+    }
+}
+
+void UIWindowStore::OnShow() {
+    for (auto& [tab, display] : _storeTabs) {
+        if (Toggle* toggle = display.TabButton.Get()) toggle->SetIsOn(false);
+    }
+    if (MainUIView* hud = MainUIView::Find()) hud->SoftHide();
+    if (UIDrawerUseGameTokens* drawer = DrawerUseGameTokens.Get()) drawer->CloseDrawer();
+    Setup();
+    SetupTabs();
+    packsUpdated_ = GameManager::UpdateStorePacks.Subscribe([this] {
+        Setup();
+        RefillShown();
+    });
+    SimpleTweenScreen::OnShow();
+}
+
+void UIWindowStore::OnHide() {
+    for (auto& [tab, display] : _storeTabs) views::Show(display.TabContent, false);
+    if (MainUIView* hud = MainUIView::Find()) hud->SoftShow();
+    Game::Instance().IsStoreVisible = false;
+    packsUpdated_.Dispose();
+    tabChangeWait_.Dispose();
+    if (UIDrawerUseGameTokens* drawer = DrawerUseGameTokens.Get()) drawer->CloseDrawer();
+    _forcedPackId.clear();
+    _forceTab = false;
+}
+
+void UIWindowStore::Setup() {
+    Game& game = Game::Instance();
+    game.IsStoreVisible = true;
+    store::StorePackRefresh::PreparePackData();
+    // A seen mark of a show-once pack no longer offered goes.
+    Settings& settings = Settings::Instance();
+    if (settings.HasKey("PROMO_PACK_SEEN")) {
+        const std::int64_t seen = settings.GetInt("PROMO_PACK_SEEN", -1);
+        const bool offered = std::any_of(
+            game.m_InAppPurchaseStoreItems.begin(), game.m_InAppPurchaseStoreItems.end(),
+            [seen](const auto& pack) {
+                std::int64_t id = -2;
+                if (pack)
+                    std::from_chars(pack->ProductBackEndId.data(),
+                                    pack->ProductBackEndId.data() + pack->ProductBackEndId.size(), id);
+                return id == seen;
+            });
+        if (!offered) {
+            settings.DeleteKey("PROMO_PACK_SEEN");
+            settings.TrySave();
+        }
+    }
+}
+
+void UIWindowStore::SetupTabs() {
+    std::vector<store::TabSlot> asset;
+    for (const TabEntry& entry : kTabs) asset.push_back({entry.tab, _storeTabs[entry.tab].Index});
+    order_ = store::OrderedTabs(asset, Game::Instance().StoreTabsOrder);
+    for (auto& [tab, display] : _storeTabs) {
+        HideTab(tab);
+        views::Show(display.TabContent, false);
+    }
+    const store::StoreOfferFacts facts = store::LiveOfferFacts();
+    for (const store::TabSlot& slot : order_) {
+        if (store::TabShown(slot.tab, facts)) ShowTab(slot.tab, false);
+    }
+    GameManager* controller = GameManager::Instance();
+    if (!_forcedPackId.empty() && controller != nullptr) {
+        const auto list = controller->StorePackData.find(_forcedStoreSection);
+        if (list != controller->StorePackData.end()) store::MoveForcedPack(&list->second, _forcedPackId);
+    }
+    bool requested = false;
+    if (_forceTab) {
+        if (const auto tab = store::TabOfForcedSection(_forcedStoreSection)) {
+            for (auto& [t, display] : _storeTabs) {
+                if (Toggle* toggle = display.TabButton.Get()) toggle->SetIsOn(false);
+            }
+            ShowTab(*tab, true);
+            requested = true;
+        }
+    }
+    if (_forceStoreEventTab) {
+        const auto shown = [this](StoreTab tab) {
+            const Toggle* toggle = _storeTabs[tab].TabButton.Get();
+            return toggle != nullptr && toggle->Object().ActiveInHierarchy();
+        };
+        if (store::offers::IsStoreEventActive(facts) && _forcedStoreEventTab == StoreTab::Event &&
+            shown(StoreTab::Event)) {
+            ShowTab(StoreTab::Event, true);
+        } else if (store::offers::IsChainPromoEventActive(facts) &&
+                   _forcedStoreEventTab == StoreTab::ChainPromo && shown(StoreTab::ChainPromo)) {
+            ShowTab(StoreTab::ChainPromo, true);
+        }
+        requested = true;
+        _forceStoreEventTab = false;
+    }
+    if (const auto caption = store::EventTabCaption(Game::Instance().m_GameEvents)) {
+        if (Toggle* toggle = _storeTabs[StoreTab::Event].TabButton.Get())
+            views::Localize(toggle->Object().GetComponentInChildren<Text>(true), *caption, true);
+    }
+    PlaceTabs();
+    if (!requested) {
+        if (const auto first = store::DefaultTab(order_, ShownTabs())) ShowTab(*first, true);
+    }
+    OnTabChanged();
+}
+
+std::vector<StoreTab> UIWindowStore::ShownTabs() const {
+    std::vector<StoreTab> shown;
+    for (const store::TabSlot& slot : order_) {
+        const auto found = _storeTabs.find(slot.tab);
+        if (found == _storeTabs.end()) continue;
+        const Toggle* toggle = found->second.TabButton.Get();
+        if (toggle != nullptr && toggle->Object().ActiveSelf()) shown.push_back(slot.tab);
+    }
+    return shown;
+}
+
+void UIWindowStore::PlaceTabs() {
+    const std::vector<StoreTab> shown = ShownTabs();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        Toggle* toggle = _storeTabs[shown[i]].TabButton.Get();
+        if (toggle == nullptr) continue;
+        const std::size_t row = i / kTabsPerRow;
+        const std::size_t column = i % kTabsPerRow;
+        RectTransform* rect = toggle->Object().GetComponent<RectTransform>();
+        rect->anchorMin = rect->anchorMax = {0, 1};
+        rect->anchoredPosition = {6 + kTabWidth * 0.5f + static_cast<float>(column) * (kTabWidth + 4),
+                                  -(10 + kTabHeight * 0.5f + static_cast<float>(row) * (kTabHeight + 8))};
+        toggle->Object().SetSiblingIndex(static_cast<int>(i));
+    }
+}
+
+void UIWindowStore::OnTabChanged() {
+    tabChangeWait_ = After(
+        0,
+        [this] {
+            ToggleGroup* group = _toggleGroup.Get();
+            Toggle* on = group != nullptr ? group->ActiveToggle() : nullptr;
+            if (on == nullptr) return;
+            for (auto& [tab, display] : _storeTabs) {
+                const bool shown = display.TabButton.Get() == on;
+                views::Show(display.TabContent, shown);
+                if (shown) ShowSection(tab);
+            }
+        },
+        TimerOptions{TimeMode::Unscaled, false, &Object(), true});
+}
+
+void UIWindowStore::ShowSection(StoreTab tab) {
+    SetCurrentTab(tab);
+    if (GameManager* controller = GameManager::Instance()) {
+        JsonObject parameters;
+        parameters["tab"] = SectionNameOf(tab);
+        controller->LogMetric("store", parameters);
+    }
+    std::vector<SectionList>& lists = _sections[tab];
+    const bool subTabs = lists.size() > 1 || (!lists.empty() && lists.front().subTab.Get() != nullptr);
+    views::Show(_subTabsHolder, subTabs);
+    for (SectionList& list : lists) {
+        if (Toggle* sub = list.subTab.Get()) sub->Object().SetActive(true);
+    }
+    if (RectTransform* sections = _storeSections.Get())
+        sections->SetOffsetMax({0, -(subTabs ? kTopWithSubTabs : kTopWithoutSubTabs)});
+    // Only this tab's sub-tabs show in the row.
+    for (auto& [other, otherLists] : _sections) {
+        if (other == tab) continue;
+        for (SectionList& list : otherLists) views::Show(list.subTab, false);
+    }
+    ShowSubSection(tab, 0);
+}
+
+void UIWindowStore::ShowSubSection(StoreTab tab, std::size_t index) {
+    std::vector<SectionList>& lists = _sections[tab];
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        views::Show(lists[i].object, i == index);
+        if (Toggle* sub = lists[i].subTab.Get()) sub->SetIsOnWithoutNotify(i == index);
+        if (i == index) FillCards(lists[i]);
+    }
+}
+
+void UIWindowStore::RefillShown() {
+    for (auto& [tab, lists] : _sections) {
+        for (SectionList& list : lists) {
+            const SceneObject* object = list.object.Get();
+            if (object != nullptr && object->ActiveInHierarchy()) FillCards(list);
+        }
+    }
+}
+
+void UIWindowStore::FillCards(SectionList& list) {
+    RectTransform* content = list.content.Get();
+    if (content == nullptr) return;
+    std::vector<std::shared_ptr<IAPStoreProduct>> packs;
+    GameManager* controller = GameManager::Instance();
+    if (list.featured) {
+        if (controller != nullptr && controller->FeaturedProduct)
+            packs.push_back(controller->FeaturedProduct);
+    } else {
+        for (StoreSection section : list.sections) {
+            for (auto& pack : store::StorePackRefresh::GetStorePacks(section))
+                packs.push_back(std::move(pack));
+        }
+    }
+    std::vector<SceneObject*> cards = content->Object().Children();
+    for (std::size_t i = packs.size(); i < cards.size(); ++i) Destroy(cards[i]);
+    for (std::size_t i = 0; i < packs.size(); ++i) {
+        const float y = -kCardStep * 0.5f - static_cast<float>(i) * kCardStep;
+        UIComponentStorePack* card = i < cards.size()
+                                         ? cards[i]->GetComponent<UIComponentStorePack>()
+                                         : UIComponentStorePack::Build(content->Object(), "Pack", y);
+        RectTransform* rect = card->Object().GetComponent<RectTransform>();
+        rect->anchorMin = rect->anchorMax = {0.5f, 1};
+        rect->anchoredPosition = {0, y};
+        card->Object().SetActive(true);
+        card->SetProduct(packs[i]);
+    }
+    content->sizeDelta.y = static_cast<float>(packs.size()) * kCardStep;
+}
+
+std::vector<UIComponentStorePack*> UIWindowStore::Cards(StoreTab tab) const {
+    std::vector<UIComponentStorePack*> cards;
+    const auto found = _sections.find(tab);
+    if (found == _sections.end()) return cards;
+    for (const SectionList& list : found->second) {
+        const SceneObject* object = list.object.Get();
+        if (object == nullptr || !object->ActiveSelf() || list.content.Get() == nullptr) continue;
+        for (SceneObject* child : list.content->Object().Children()) {
+            if (auto* card = child->GetComponent<UIComponentStorePack>()) cards.push_back(card);
+        }
+    }
+    return cards;
+}
+
+float UIWindowStore::SectionsTop() const {
+    const RectTransform* sections = _storeSections.Get();
+    return sections != nullptr ? -sections->offsetMax().y : 0;
+}
+
+SceneObject* UIWindowStore::Build(SceneObject& parent) {
+    using namespace views;
+    SceneObject* root = SceneObject::Create(kScreenName, &parent);
+    root->AddComponent<RectTransform>()->Stretch();
+    root->AddComponent<CanvasGroup>();
+    root->AddComponent<Image>()->color = Color{0.16f, 0.13f, 0.1f, 1};
+    auto* window = root->AddComponent<UIWindowStore>();
+
+    SceneObject* tabs = Stretched("Tabs", root);
+    auto* group = tabs->AddComponent<ToggleGroup>();
+    group->allowSwitchOff = true;
+    window->_toggleGroup = Weak<ToggleGroup>(group);
+
+    // The sub-tab row: between the tab rows and the sections' top when it shows.
+    SceneObject* subTabs = MakeRect("Sub Tabs", root, {1080, 100}, {});
+    RectTransform* subTabsRect = subTabs->GetComponent<RectTransform>();
+    subTabsRect->anchorMin = subTabsRect->anchorMax = {0.5f, 1};
+    subTabsRect->pivot = {0.5f, 1};
+    subTabsRect->anchoredPosition = {0, -(kTopWithoutSubTabs + 10)};
+    auto* subGroup = subTabs->AddComponent<ToggleGroup>();
+    window->_subTabsToggleGroup = Weak<ToggleGroup>(subGroup);
+    window->_subTabsHolder = Weak<SceneObject>(subTabs);
+
+    SceneObject* sections = Stretched("Sections", root);
+    RectTransform* sectionsRect = sections->GetComponent<RectTransform>();
+    sectionsRect->SetOffsetMax({0, -kTopWithoutSubTabs});
+    window->_storeSections = Weak<RectTransform>(sectionsRect);
+
+    const Weak<UIWindowStore> self(window);
+    std::int32_t index = 0;
+    for (const TabEntry& entry : kTabs) {
+        Toggle* toggle = entry.captionIsTerm
+                             ? MakeToggle(std::string("Tab - ") + entry.name, tabs, {kTabWidth, kTabHeight},
+                                          {}, TermKey{entry.caption})
+                             : MakeToggle(std::string("Tab - ") + entry.name, tabs, {kTabWidth, kTabHeight},
+                                          {}, std::string(entry.caption));
+        toggle->SetGroup(group);
+        toggle->onValueChanged.AddPersistentListener([self](bool) {
+            if (auto* w = self.Get()) w->OnTabChanged();
+        });
+        SceneObject* content = Stretched(std::string("Content - ") + entry.name, sections);
+        window->_storeTabs[entry.tab] = {index++, Weak<Toggle>(toggle), Weak<SceneObject>(content)};
+        std::vector<SectionList>& lists = window->_sections[entry.tab];
+        const std::vector<SubSectionEntry> subs = SubSectionsOf(entry.tab);
+        const auto makeList = [&](const std::string& name) {
+            SectionList list;
+            list.name = name;
+            SceneObject* holder = Stretched(name, content);
+            // Hung from the section's top, clear of the close button below.
+            ScrollRect* scroll = MakeVerticalScroll("List", holder, {1000, 1400}, {}, 1000);
+            scroll->horizontal = false;
+            RectTransform* frame = scroll->Object().GetComponent<RectTransform>();
+            frame->anchorMin = frame->anchorMax = {0.5f, 1};
+            frame->pivot = {0.5f, 1};
+            frame->anchoredPosition = {0, -20};
+            list.object = Weak<SceneObject>(holder);
+            list.content = scroll->content;
+            return list;
+        };
+        if (subs.empty()) {
+            SectionList list = makeList(entry.name);
+            list.sections = SectionsOf(entry.tab);
+            list.featured = entry.tab == StoreTab::Featured;
+            lists.push_back(std::move(list));
+            continue;
+        }
+        for (std::size_t i = 0; i < subs.size(); ++i) {
+            SectionList list = makeList(subs[i].name);
+            list.sections = {subs[i].section};
+            const Vector2 at{-360 + static_cast<float>(i) * 360, 0};
+            Toggle* sub = subs[i].captionIsTerm
+                              ? MakeToggle(std::string("Sub Tab - ") + subs[i].name, subTabs, {340, 90}, at,
+                                           TermKey{subs[i].caption})
+                              : MakeToggle(std::string("Sub Tab - ") + subs[i].name, subTabs, {340, 90}, at,
+                                           std::string(subs[i].caption));
+            sub->SetGroup(subGroup);
+            const StoreTab tab = entry.tab;
+            sub->onValueChanged.AddPersistentListener([self, tab, i](bool on) {
+                if (auto* w = self.Get(); w != nullptr && on) w->ShowSubSection(tab, i);
+            });
+            sub->Object().SetActive(false);
+            list.subTab = Weak<Toggle>(sub);
+            lists.push_back(std::move(list));
+        }
+    }
+    subTabs->SetActive(false);
+
+    Button* close = MakeButton("Close", root, {110, 110}, {}, "X");
+    AnchorToBottom(close->Object(), 80);
+    close->onClick.AddPersistentListener([] {
+        if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
+    });
+    window->DrawerUseGameTokens = Weak<UIDrawerUseGameTokens>(UIDrawerUseGameTokens::Build(*root));
+    return root;
+}
+
+}  // namespace bluegray

@@ -1,0 +1,103 @@
+// The store window "Window - Store": a row of tabs (those whose offers exist, in the configured
+// order), one content area per tab listing its pack cards, a row of sub-tabs for a tab with
+// sub-sections, and the game-token drawer. It opens on the tab, section or pack its caller asked
+// for, else on the first tab shown. It registers itself in the service locator while it exists.
+// Main thread only.
+//
+// Points of attention:
+// - Callers ask for a tab (SetTab, ForceEventTab) right after asking for the window and before it
+//   shows; the request holds until the window hides.
+// - While shown, each refresh of the packs on offer fills the cards again; the tab set is rebuilt
+//   only when the window shows.
+// - The sections area starts 280 below the top with a sub-tab row, 160 without.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/config/config_tables.hpp"
+#include "model/state/store_records.hpp"
+#include "platform/reactive/subscription.hpp"
+#include "store/ui/window/store_offer_rules.hpp"
+#include "ui/ports/store_windows.hpp"
+#include "ui/screens/base_screen.hpp"
+
+namespace bluegray {
+
+class RectTransform;
+class SceneObject;
+class Toggle;
+class ToggleGroup;
+class UIDrawerUseGameTokens;
+class UIComponentStorePack;
+
+class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup {
+  public:
+    static constexpr const char* kScreenName = store_screens::Store;
+    static constexpr float kTopWithSubTabs = 280;
+    static constexpr float kTopWithoutSubTabs = 160;
+
+    struct DisplayStoreSection {
+        std::int32_t Index = 0;
+        Weak<Toggle> TabButton;
+        Weak<SceneObject> TabContent;
+    };
+    // A list of cards: one section or sub-section, with the store sections it lists.
+    struct SectionList {
+        std::string name;
+        std::vector<StoreSection> sections;
+        bool featured = false;
+        Weak<SceneObject> object;
+        Weak<RectTransform> content;
+        Weak<Toggle> subTab;
+    };
+
+    std::map<StoreTab, DisplayStoreSection> _storeTabs;
+    std::map<StoreTab, std::vector<SectionList>> _sections;
+    StoreTab CurrentTab = StoreTab::Featured;
+    Weak<UIDrawerUseGameTokens> DrawerUseGameTokens;
+    Weak<ToggleGroup> _toggleGroup, _subTabsToggleGroup;
+    Weak<RectTransform> _storeSections;
+    Weak<SceneObject> _subTabsHolder;
+    bool _forceTab = false;
+    StoreSection _forcedStoreSection = StoreSection::Promos;
+    std::string _forcedPackId;
+    StoreTab _forcedStoreEventTab = StoreTab::Event;
+    bool _forceStoreEventTab = false;
+
+    void SetTab(StoreSection section, std::string packId, bool forceTabs);
+    void ForceEventTab(StoreTab storeTab) override;
+    void ShowTab(StoreTab storeTab, bool isOn);
+    void HideTab(StoreTab storeTab);
+    void SetCurrentTab(StoreTab tab) { CurrentTab = tab; }
+    void Setup();
+    void SetupTabs();
+    // The tabs shown now, in their row's order.
+    std::vector<StoreTab> ShownTabs() const;
+    float SectionsTop() const;
+    // The cards of the tab's shown list.
+    std::vector<UIComponentStorePack*> Cards(StoreTab tab) const;
+
+    void OnShow() override;
+    void OnHide() override;
+
+    static SceneObject* Build(SceneObject& parent);
+
+  protected:
+    void Awake() override;
+
+  private:
+    void OnTabChanged();
+    void ShowSection(StoreTab tab);
+    void ShowSubSection(StoreTab tab, std::size_t index);
+    void FillCards(SectionList& list);
+    void RefillShown();
+    void PlaceTabs();
+    std::vector<store::TabSlot> order_;
+    Subscription packsUpdated_;
+    Subscription tabChangeWait_;
+};
+
+}  // namespace bluegray

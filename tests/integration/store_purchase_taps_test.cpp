@@ -1,0 +1,204 @@
+// Buying packs in the store as a player does, against the local server: the gold button opens
+// "Window - Store" on its first tab; the tabs switch by tap; a card's buy button registers the
+// payment intent, asks about a unique offer first (tap yes), goes to the platform's purchase, and
+// once the platform's notification has reached the server, the server's pushes raise the gold and
+// the limited card reads one fewer left. A cancelled purchase leaves the card buyable and delivers
+// nothing; a notification without an intent is refused by the server.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "integration/game_root_fixture.hpp"
+#include "model/state/game.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/standins/in_app_store.hpp"
+#include "platform/standins/native_popup.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "store/purchase/pack_purchase.hpp"
+#include "store/ui/cards/ui_component_store_pack.hpp"
+#include "store/ui/window/ui_window_store.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/toast_texts.hpp"
+#include "ui/widgets/scale_button.hpp"
+
+namespace bluegray::integration {
+namespace {
+
+constexpr const char* kGoldButton = "Interface/Main UI/Main Gold Button";
+constexpr const char* kConfirm = "Native Popups/Canvas/Popup/Panel/Buttons/Button 1";
+
+class StorePurchaseTapsTest : public GameRootTest {
+  protected:
+    StorePurchaseTapsTest() {
+        // The cards' texts are the server's terms.
+        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
+        root->Start();
+    }
+    bool Loaded() {
+        return Pump([this] {
+            if (!TermsIn()) return false;
+            const MainUIView* hud = MainUIView::Find();
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            const SceneObject* gold = PlayerInput::Find(kGoldButton);
+            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   hud != nullptr && hud->InCityView() &&
+                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
+                   button != nullptr && button->interactable &&
+                   !Game::Instance().m_InAppPurchaseStoreItems.empty() &&
+                   !Game::Instance().m_InAppPurchaseStoreItems.front()->Price().empty();
+        });
+    }
+    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
+    bool StoreShown() {
+        return Pump([] {
+            const ScreenManager* screens = ScreenManager::Find();
+            const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+            return current != nullptr && current->Object().Name() == UIWindowStore::kScreenName &&
+                   !current->IsTransitioning() && Store() != nullptr && Store()->isVisible;
+        });
+    }
+    // Opens the store from the HUD and taps the tab by its caption's object name.
+    bool OpenOnTab(const std::string& tab) {
+        if (!PlayerInput::Tap(kGoldButton) || !StoreShown()) return false;
+        // It opens on the first tab shown.
+        const bool onFirst = Pump([] {
+            const std::vector<StoreTab> shown = Store()->ShownTabs();
+            return !shown.empty() && Store()->CurrentTab == shown.front();
+        });
+        EXPECT_TRUE(onFirst) << "current tab " << static_cast<int>(Store()->CurrentTab);
+        return onFirst && TapInStore("Tabs/Tab - " + tab);
+    }
+    bool TapInStore(const std::string& part) {
+        UIWindowStore* store = Store();
+        if (store == nullptr) return false;
+        SceneObject* object = PlayerInput::Find(store->Object().Path() + "/" + part);
+        return object != nullptr && object->ActiveInHierarchy() && PlayerInput::Tap(*object);
+    }
+    // The shown card of the pack with that back-end id in the tab.
+    static UIComponentStorePack* Card(StoreTab tab, const std::string& id) {
+        if (Store() == nullptr) return nullptr;
+        for (UIComponentStorePack* card : Store()->Cards(tab)) {
+            if (card->_currentProduct && card->_currentProduct->ProductBackEndId == id &&
+                card->Object().ActiveInHierarchy())
+                return card;
+        }
+        return nullptr;
+    }
+    static std::string Text(const Weak<bluegray::Text>& text) {
+        return text.Get() ? text->text : std::string();
+    }
+    std::int64_t ServerGold() const { return dev.State().at("gold").as_int64(); }
+    static std::int64_t TimesPurchased(const JsonObject& state, std::int64_t id) {
+        for (const auto& offer : state.at("storeOffers").as_array()) {
+            if (offer.at("internalId").as_int64() == id) return offer.at("timesPurchased").as_int64();
+        }
+        return -1;
+    }
+    JsonNode PlatformPurchase(std::int64_t packId) const {
+        JsonObject body;
+        body["packId"] = packId;
+        return dev.Call("POST", "/platform/purchase", &body).body;
+    }
+    static bool Awaiting(const std::string& id) {
+        for (const auto& awaited : store::PackPurchase::AwaitingDelivery())
+            if (awaited.backEndId == id) return true;
+        return false;
+    }
+};
+
+TEST_F(StorePurchaseTapsTest, TheLimitedDailyDealIsBoughtAndTheServerDeliversIt) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenOnTab("Daily Deals"));
+    ASSERT_TRUE(
+        Pump([] { return Store()->CurrentTab == StoreTab::DailyDeals && Card(StoreTab::DailyDeals, "22"); }));
+    UIComponentStorePack* card = Card(StoreTab::DailyDeals, "22");
+    EXPECT_EQ(Text(card->_remainingPacks), "3 left") << "five a player, two bought";
+    EXPECT_EQ(Store()->SectionsTop(), UIWindowStore::kTopWithoutSubTabs);
+    const std::int64_t gold = ServerGold();
+
+    ASSERT_TRUE(PlayerInput::Tap(card->_buyButton->Object()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(store::kAddIntentRoute).empty(); }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(store::kAddIntentRoute).back()), R"({"packId":"22"})");
+    ASSERT_TRUE(Pump([] { return Awaiting("22"); })) << "the platform's purchase went through";
+    EXPECT_TRUE(NativePopups::Instance().Open().empty()) << "no warning for an offer without an end";
+    EXPECT_EQ(ServerGold(), gold) << "nothing is delivered on the client's word";
+
+    // The platform tells the server; the server's pushes deliver.
+    const JsonNode delivered = PlatformPurchase(22);
+    ASSERT_TRUE(delivered.as_object().contains("delivered")) << boost::json::serialize(delivered);
+    EXPECT_EQ(ServerGold(), gold + 300);
+    ASSERT_TRUE(Pump([&] {
+        UIComponentStorePack* shown = Card(StoreTab::DailyDeals, "22");
+        return shown != nullptr && Text(shown->_remainingPacks) == "2 left" &&
+               static_cast<std::int64_t>(Game::Instance().m_GoldAmount) == gold + 300 && !Awaiting("22");
+    }));
+    EXPECT_TRUE(Pump([] {
+        for (const std::string& toast : testing::QueuedToastTexts())
+            if (toast.find("Purchase completed") != std::string::npos) return true;
+        return false;
+    }));
+    // A second notification has no intent left to match: refused.
+    EXPECT_TRUE(PlatformPurchase(22).as_object().contains("refused"));
+    EXPECT_EQ(TimesPurchased(dev.State(), 22), 3);
+}
+
+TEST_F(StorePurchaseTapsTest, AUniqueOfferAsksFirstAndACancelledPurchaseLeavesTheCardBuyable) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenOnTab("Promos"));
+    ASSERT_TRUE(Pump([] { return Store()->CurrentTab == StoreTab::Promos && Card(StoreTab::Promos, "20"); }));
+    UIComponentStorePack* spring = Card(StoreTab::Promos, "20");
+    ASSERT_TRUE(PlayerInput::Tap(spring->_buyButton->Object()));
+    ASSERT_TRUE(Pump([] { return !NativePopups::Instance().Open().empty() && PlayerInput::Find(kConfirm); }))
+        << "the server asks to warn about a unique offer";
+    EXPECT_FALSE(spring->_currentProduct->IsAvailable()) << "locked while it is being bought";
+    ASSERT_TRUE(PlayerInput::Tap(kConfirm));
+    ASSERT_TRUE(Pump([] { return Awaiting("20"); }, std::chrono::seconds(20)));
+    EXPECT_EQ(InAppStore::Instance().PurchaseAttempts().back(), "bg.promo.spring");
+
+    // The gold packs: a sub-tab row; the larger pack's purchase is cancelled on the platform.
+    ASSERT_TRUE(TapInStore("Tabs/Tab - Resources & Gold Packs"));
+    ASSERT_TRUE(Pump([] {
+        return Store()->CurrentTab == StoreTab::ResourcesGoldPacks &&
+               Card(StoreTab::ResourcesGoldPacks, "11");
+    }));
+    EXPECT_EQ(Store()->SectionsTop(), UIWindowStore::kTopWithSubTabs);
+    const std::int64_t gold = ServerGold();
+    UIComponentStorePack* chest = Card(StoreTab::ResourcesGoldPacks, "11");
+    ASSERT_TRUE(PlayerInput::Tap(chest->_buyButton->Object()));
+    ASSERT_TRUE(Pump([] { return InAppStore::Instance().PurchaseAttempts().back() == "bg.gold.2500"; }));
+    ASSERT_TRUE(Pump([&] {
+        UIComponentStorePack* shown = Card(StoreTab::ResourcesGoldPacks, "11");
+        return shown != nullptr && shown->_buyButton->interactable && InAppStore::Instance().Pending() == 0;
+    }));
+    EXPECT_FALSE(Awaiting("11"));
+    EXPECT_EQ(ServerGold(), gold);
+    EXPECT_TRUE(PlatformPurchase(40).as_object().contains("refused")) << "no intent for the VIP pack";
+}
+
+TEST_F(StorePurchaseTapsTest, ThePromotionButtonOpensTheStoreOnItsPacksTab) {
+    ASSERT_TRUE(Loaded());
+    // The new-player pack's button: the pack is a beginner pack.
+    const char* button = "Interface/Main UI/Animated Promo Button";
+    ASSERT_TRUE(Pump([&] {
+        const SceneObject* object = PlayerInput::Find(button);
+        return object != nullptr && object->ActiveInHierarchy();
+    }));
+    ASSERT_TRUE(PlayerInput::Tap(button));
+    ASSERT_TRUE(StoreShown());
+    ASSERT_TRUE(Pump(
+        [] { return Store()->CurrentTab == StoreTab::BeginnerPacks && Card(StoreTab::BeginnerPacks, "4"); }));
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+    // Closing the store shows the HUD again.
+    ASSERT_TRUE(TapInStore("Close"));
+    EXPECT_TRUE(Pump([] { return !Store()->isVisible && !Game::Instance().IsStoreVisible; }));
+}
+
+}  // namespace
+}  // namespace bluegray::integration

@@ -1,0 +1,264 @@
+// Buying a pack against a fake server and the platform store's stand-in: the pack locked before
+// the intent, the intent's body and warning, the way of paying (the token drawer only with the
+// token and never for an auto-renewing subscription), the token payment's answers, the platform
+// purchase and its completion on the server's delivery, every cancel and failure making the pack
+// buyable again, the purchase by product id and the gold check.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "model/config/config_tables.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "platform/standins/in_app_store.hpp"
+#include "platform/standins/native_popup.hpp"
+#include "store/manager/iap_store_manager.hpp"
+#include "store/purchase/pack_purchase.hpp"
+#include "store/store_module.hpp"
+#include "store/ui/window/ui_drawer_use_game_tokens.hpp"
+#include "support/push_recorder.hpp"
+#include "support/scene_fixture.hpp"
+#include "support/scoped_port.hpp"
+#include "ui/ports/items_port.hpp"
+
+namespace bluegray {
+namespace {
+
+using store::PackPurchase;
+
+constexpr const char* kCatalogue = R"({"store": "android", "products": [
+  {"productId": "p.ok", "price": "$4.99", "purchase": {"outcome": "success"}},
+  {"productId": "p.cancel", "price": "$2.99", "purchase": {"outcome": "cancel"}},
+  {"productId": "p.fail", "price": "$1.99", "purchase": {"outcome": "failure"}}]})";
+
+// The items as the purchase asks them: how many of an item the player owns.
+struct OwnedItems : ItemsPort {
+    std::map<std::int32_t, std::int32_t> owned;
+    std::optional<CatalogueEntry> DescribeItem(std::int32_t id) const override {
+        const auto found = owned.find(id);
+        if (found == owned.end()) return std::nullopt;
+        CatalogueEntry entry;
+        entry.Title = "Token";
+        entry.Owned = found->second;
+        return entry;
+    }
+};
+
+class PackPurchaseTest : public testing::SceneTest {
+  protected:
+    PackPurchaseTest() {
+        BuildScene<StoreModule>();
+        MakeController();
+        Connect();
+        Steps(2);
+        texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
+        InAppStore::Instance().Reset();
+        InAppStore::Instance().LoadText(kCatalogue);
+        drawerRoot = SceneObject::Create("Drawer Root");
+        drawer = UIDrawerUseGameTokens::Build(*drawerRoot);
+        Steps(1);
+    }
+    ~PackPurchaseTest() override {
+        InAppStore::Instance().Reset();
+        NativePopups::Instance().Clear();
+        PackPurchase::Reset();
+        Game::Instance().m_InAppPurchaseStoreItems.clear();
+        Game::Instance().GameStorePacks.clear();
+        texts::SetTermLookup({});
+    }
+    // An offered pack of that back-end id and product; unique when `unique`.
+    std::shared_ptr<IAPStoreProduct> Offer(std::string id, std::string product, bool unique = true) {
+        auto pack = std::make_shared<IAPStoreProduct>();
+        pack->ProductBackEndId = std::move(id);
+        pack->ProductId = std::move(product);
+        pack->IsUniqueOffer = unique;
+        pack->price = "$4.99";
+        Game::Instance().m_InAppPurchaseStoreItems.push_back(pack);
+        return pack;
+    }
+    void AnswerIntent(const std::string& reply = R"({"code":200,"msg":{}})") {
+        Answer(store::kAddIntentRoute, reply);
+        Steps(2);
+    }
+
+    SceneObject* drawerRoot = nullptr;
+    UIDrawerUseGameTokens* drawer = nullptr;
+    OwnedItems items;
+    testing::ScopedPort<ItemsPort> itemsPort{items};
+};
+
+TEST_F(PackPurchaseTest, AUniqueOfferIsLockedBeforeTheIntentAndTheMoneyPurchaseCompletesOnDelivery) {
+    auto pack = Offer("22", "p.ok");
+    PackPurchase::BuyPackage(pack);
+    Steps(1);
+    EXPECT_FALSE(pack->IsAvailable()) << "locked before the intent is answered";
+    ASSERT_EQ(Sent(store::kAddIntentRoute).size(), 1u);
+    EXPECT_EQ(boost::json::serialize(Sent(store::kAddIntentRoute)[0].body), R"({"packId":"22"})");
+    EXPECT_TRUE(InAppStore::Instance().PurchaseAttempts().empty()) << "nothing bought before the intent";
+    AnswerIntent();
+    Steps(3);
+    EXPECT_EQ(InAppStore::Instance().PurchaseAttempts(), std::vector<std::string>{"p.ok"});
+    ASSERT_EQ(PackPurchase::AwaitingDelivery().size(), 1u);
+    EXPECT_TRUE(Toasts().empty()) << "the platform's word completes nothing";
+
+    // A rebuild without a new purchase count leaves it waiting; the server's delivery completes it.
+    PackPurchase::CheckDeliveries();
+    EXPECT_EQ(PackPurchase::AwaitingDelivery().size(), 1u);
+    pack->PurchasedCount = 1;
+    auto pass = std::make_shared<GameEvent>();
+    pass->Type = std::string(GameEvent::EventServerType::BattlePass);
+    pass->BattlePassPackId = "22";
+    pass->Id = 7;
+    Game::Instance().m_GameEvents.push_back(pass);
+    std::vector<std::int32_t> unlocked;
+    Subscription hearing = GameManagerEvents::OnUnlockEventPass.Subscribe(
+        [&unlocked](std::int32_t id) { unlocked.push_back(id); });
+    PackPurchase::CheckDeliveries();
+    EXPECT_TRUE(PackPurchase::AwaitingDelivery().empty());
+    EXPECT_TRUE(pass->HasEventPass);
+    EXPECT_EQ(unlocked, std::vector<std::int32_t>{7});
+    Steps(2);
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"PurchaseCompletedSubTitle | PurchaseCompletedMessage"});
+    Game::Instance().m_GameEvents.clear();
+}
+
+TEST_F(PackPurchaseTest, EveryWayAPurchaseEndsWithoutDeliveryMakesThePackBuyableAgain) {
+    struct Case {
+        const char* name;
+        const char* product;
+        const char* intentReply;
+        int answer;  // the warning's button; -1: no warning
+    };
+    const std::vector<Case> cases = {
+        {"the warning cancelled", "p.ok", R"({"code":200,"msg":{"showIntentWarning":true}})", 1},
+        {"the platform's dialog cancelled", "p.cancel", R"({"code":200,"msg":{}})", -1},
+        {"the platform purchase failed", "p.fail", R"({"code":200,"msg":{}})", -1},
+        {"confirmed, then failed", "p.fail", R"({"code":200,"msg":{"showIntentWarning":true}})", 0},
+    };
+    int id = 30;
+    for (const Case& c : cases) {
+        auto pack = Offer(std::to_string(id++), c.product);
+        PackPurchase::BuyPackage(pack);
+        Steps(1);
+        EXPECT_FALSE(pack->IsAvailable()) << c.name;
+        AnswerIntent(c.intentReply);
+        if (c.answer >= 0) {
+            ASSERT_EQ(NativePopups::Instance().Open().size(), 1u) << c.name;
+            EXPECT_EQ(NativePopups::Instance().Open()[0].message,
+                      "GameTokenWarningMessageMultipleTransactions");
+            NativePopups::Instance().Answer(c.answer);
+        } else {
+            EXPECT_TRUE(NativePopups::Instance().Open().empty()) << c.name;
+        }
+        Steps(3);
+        EXPECT_TRUE(pack->IsAvailable()) << c.name;
+        EXPECT_TRUE(PackPurchase::AwaitingDelivery().empty()) << c.name;
+        const store::IAPStoreManager* manager = store::IAPStoreManager::Instance();
+        EXPECT_FALSE(manager != nullptr && manager->IsTransactionInProgress()) << c.name;
+    }
+    EXPECT_EQ(InAppStore::Instance().PurchaseAttempts(),
+              (std::vector<std::string>{"p.cancel", "p.fail", "p.fail"}))
+        << "a cancelled warning buys nothing";
+}
+
+TEST_F(PackPurchaseTest, TheTokenDrawerOnlyWithTheTokenAndNeverForAnAutoRenewingSubscription) {
+    struct Case {
+        const char* name;
+        std::int32_t owned;
+        bool autoRenewing;
+        bool drawer;
+    };
+    const std::vector<Case> cases = {
+        {"no token", 0, false, false},
+        {"the token owned", 2, false, true},
+        {"the token owned, an auto-renewing subscription", 2, true, false},
+    };
+    int id = 40;
+    for (const Case& c : cases) {
+        items.owned[900] = c.owned;
+        auto pack = Offer(std::to_string(id), "p.ok" + std::to_string(id), false);
+        pack->PackGameTokenId = 900;
+        Game::Instance().GameStorePacks.push_back(
+            std::make_shared<GameStorePack>(pack->ProductId, id, c.autoRenewing));
+        ++id;
+        const std::size_t attempts = InAppStore::Instance().PurchaseAttempts().size();
+        PackPurchase::BuyPackage(pack);
+        Steps(1);
+        AnswerIntent();
+        EXPECT_EQ(drawer->Shown(), c.drawer) << c.name;
+        EXPECT_EQ(InAppStore::Instance().PurchaseAttempts().size(), attempts + (c.drawer ? 0 : 1)) << c.name;
+        drawer->CloseDrawer();
+        Steps(3);
+    }
+}
+
+TEST_F(PackPurchaseTest, TheDrawersButtons) {
+    items.owned[900] = 1;
+    auto pack = Offer("41", "p.ok", false);
+    pack->PackGameTokenId = 900;
+    const auto showDrawer = [&] {
+        PackPurchase::BuyPackage(pack);
+        Steps(1);
+        AnswerIntent();
+        ASSERT_TRUE(drawer->Shown());
+    };
+    // Close: nothing bought.
+    showDrawer();
+    drawer->CloseDrawer();
+    Steps(2);
+    EXPECT_TRUE(InAppStore::Instance().PurchaseAttempts().empty());
+    EXPECT_TRUE(Sent(store::kValidateTransactionRoute).empty());
+    // Use later: the money purchase.
+    showDrawer();
+    drawer->UseLater();
+    Steps(3);
+    EXPECT_EQ(InAppStore::Instance().PurchaseAttempts(), std::vector<std::string>{"p.ok"});
+    // Use now: the token payment, and its toast by the server's answer.
+    for (const auto& [reply, toast] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"code":200})", "PurchaseCompletedSubTitle | PurchaseCompletedMessage"},
+             {R"({"code":500})", "ActionNotCompleted | PleaseTryAgainLater"}}) {
+        showDrawer();
+        drawer->UseNow();
+        Steps(1);
+        ASSERT_FALSE(Sent(store::kValidateTransactionRoute).empty());
+        EXPECT_EQ(boost::json::serialize(Sent(store::kValidateTransactionRoute).back().body),
+                  R"({"productId":41,"specialStore":"packGameToken"})");
+        Answer(store::kValidateTransactionRoute, reply);
+        Steps(2);
+        EXPECT_FALSE(drawer->Shown());
+        EXPECT_EQ(Toasts().back(), toast) << reply;
+    }
+}
+
+TEST_F(PackPurchaseTest, AProductIdPurchaseSendsNoIntentAndTheGoldCheck) {
+    PackPurchase::BuyProductWithId("p.ok");
+    Steps(3);
+    EXPECT_TRUE(Sent(store::kAddIntentRoute).empty());
+    EXPECT_EQ(InAppStore::Instance().PurchaseAttempts(), std::vector<std::string>{"p.ok"});
+
+    Game::Instance().m_GoldAmount = 500;
+    EXPECT_TRUE(PackPurchase::CheckIfEnoughGoldAvailable(499));
+    EXPECT_TRUE(PackPurchase::CheckIfEnoughGoldAvailable(500)) << "equal to the gold passes";
+    EXPECT_FALSE(PackPurchase::CheckIfEnoughGoldAvailable(501));
+}
+
+TEST(PackPurchaseRules, TheIntentsWarningIsABooleanTrue) {
+    const std::vector<std::pair<const char*, bool>> cases = {
+        {R"({"showIntentWarning":true})", true},
+        {R"({"showIntentWarning":false})", false},
+        {R"({"showIntentWarning":"true"})", false},
+        {R"({})", false},
+        {R"(null)", false},
+        {R"([true])", false},
+    };
+    for (const auto& [message, expected] : cases)
+        EXPECT_EQ(PackPurchase::ShowsIntentWarning(boost::json::parse(message)), expected) << message;
+}
+
+}  // namespace
+}  // namespace bluegray

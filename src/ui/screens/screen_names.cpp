@@ -10,8 +10,6 @@ const std::vector<std::string>& LoadedOnDemand() {
     static const std::vector<std::string> names = {
         "Modal - Achievements",
         "Modal - Compose Mail",
-        "Modal - Player Profile",
-        "Modal - Player Titles",
         "Modal - Rankings",
         "Modal - Rankings List",
         "Modal - Report Troop Buffs",
@@ -19,7 +17,6 @@ const std::vector<std::string>& LoadedOnDemand() {
         "Modal - Tavern Gifts",
         "Window - Mail",
         "Window - Missions",
-        "Window - Player Profile",
         "Window - Store",
         "Window - Tavern",
     };

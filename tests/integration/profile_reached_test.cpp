@@ -9,7 +9,9 @@
 #include <string>
 
 #include "integration/game_root_fixture.hpp"
+#include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -115,6 +117,66 @@ TEST_F(VeteranProfileReachedTest, TheDescriptionIsEditedAndSavedByTaps) {
         << TextAt(description + "/Idle/Text");
     EXPECT_EQ(Game::Instance().m_User->PlayerProfile->Description, saved);
     EXPECT_FALSE(Shown(description + "/Editor"));
+}
+
+TEST_F(ProfileReachedTest, TheClassicPickerChangesTheAvatarWithOneTap) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenOwnProfileByTap()) << Current();
+    // The remote configuration is out of reach here, so the new frames stay off.
+    ASSERT_TRUE(PlayerInput::Tap(std::string(kTab) + "/Avatar"));
+    const std::string picker = std::string(kWindow) + "/Sub Modals/PlayerAvatar";
+    ASSERT_TRUE(Pump([&] { return Shown(picker + "/Body/Entries/Content/Avatar 5"); }));
+    EXPECT_EQ(SettledLayoutProblemsUnder("/PlayerAvatar"), "");
+    // Avatar 8 needs its vanity item.
+    ASSERT_TRUE(PlayerInput::Tap(picker + "/Body/Entries/Content/Avatar 8"));
+    ASSERT_TRUE(PlayerInput::Tap(picker + "/Body/Entries/Content/Avatar 5"));
+    EXPECT_TRUE(Pump([&] { return Profile().at("avatarId") == JsonNode(5); }))
+        << boost::json::serialize(Profile());
+    EXPECT_TRUE(Pump([&] { return !Shown(picker); })) << "a change the server took closes the picker";
+    EXPECT_EQ(static_cast<int>(Game::Instance().m_User->Avatar), 5);
+    EXPECT_TRUE(dev.Requests(ProfileRequests::ChangePlayerAvatarRoute).size() == 1)
+        << "the locked one sent nothing";
+}
+
+TEST_F(ProfileReachedTest, AFrameAndAnAvatarArePickedByTaps) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    // The remote configuration's flag as it stands once fetched.
+    if (auto* remote = FindObjectOfType<RemoteConfigManager>()) remote->NewPlayerAvatarEnabled = true;
+    ASSERT_TRUE(OpenOwnProfileByTap()) << Current();
+    ASSERT_TRUE(PlayerInput::Tap(std::string(kTab) + "/Avatar"));
+    const std::string picker = std::string(kWindow) + "/Sub Modals/PlayerAvatarAndFrames/Body";
+    ASSERT_TRUE(Pump([&] { return Shown(picker + "/Entries/Content/Avatar 5"); }));
+    EXPECT_EQ(SettledLayoutProblemsUnder("/PlayerAvatarAndFrames"), "");
+
+    // Frame 2 is the fixture inventory's vanity frame; frame 3 is locked.
+    ASSERT_TRUE(PlayerInput::Tap(picker + "/Frames Tab"));
+    ASSERT_TRUE(Pump([&] { return Shown(picker + "/Entries/Content/Frame 3"); }));
+    EXPECT_EQ(SettledLayoutProblemsUnder("/PlayerAvatarAndFrames"), "");
+    ASSERT_TRUE(PlayerInput::Tap(picker + "/Entries/Content/Frame 3"));
+    EXPECT_FALSE(Shown(picker + "/Preview/Apply"));
+    ASSERT_TRUE(PlayerInput::Tap(picker + "/Entries/Content/Frame 2"));
+    ASSERT_TRUE(Pump([&] { return Shown(picker + "/Preview/Apply"); }))
+        << TextAt(picker + "/Preview/Preview Title") << " / " << TextAt(picker + "/Preview/Info");
+    ASSERT_TRUE(PlayerInput::Tap(picker + "/Preview/Apply"));
+    EXPECT_TRUE(Pump([&] { return Profile().at("frameId") == JsonNode(2); }))
+        << boost::json::serialize(Profile());
+    EXPECT_TRUE(Pump([&] { return !Shown(picker + "/Preview/Apply"); })) << "the worn frame offers no apply";
+    EXPECT_EQ(static_cast<int>(Game::Instance().m_User->Frame), 2);
+
+    ASSERT_TRUE(PlayerInput::Tap(picker + "/Avatars Tab"));
+    ASSERT_TRUE(Pump([&] { return Shown(picker + "/Entries/Content/Avatar 5"); }));
+    ASSERT_TRUE(PlayerInput::Tap(picker + "/Entries/Content/Avatar 5"));
+    ASSERT_TRUE(Pump([&] { return Shown(picker + "/Preview/Apply"); }));
+    ASSERT_TRUE(PlayerInput::Tap(picker + "/Preview/Apply"));
+    EXPECT_TRUE(Pump([&] { return Profile().at("avatarId") == JsonNode(5); }))
+        << boost::json::serialize(Profile());
+    EXPECT_TRUE(Pump([] { return static_cast<int>(Game::Instance().m_User->Avatar) == 5; }));
+    // The change's toast lies over the close button until it has gone.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(picker + "/Close"); }, std::chrono::seconds(30)));
+    EXPECT_TRUE(Pump([&] { return !Shown(picker); }));
+    EXPECT_TRUE(Pump([] { return TextAt(std::string(kTab) + "/Name") == "Commander"; }));
 }
 
 TEST_F(ProfileReachedTest, TheQuickProfileOpensTheGuestsWindow) {

@@ -50,6 +50,17 @@ TEST(AvatarCatalogueTest, EachSidesAvatarsByNumberWithoutTheFirst) {
     EXPECT_EQ(FrameIds(atlas), (std::vector<std::int32_t>{0, 2}));
 }
 
+TEST(AvatarCatalogueTest, TheKeptListIsTheSortedOneUntilForgotten) {
+    std::vector<std::string> atlas = {"1_avatar_9", "1_avatar_2", "vanity_frame_1"};
+    SortedSpriteCache cache;
+    EXPECT_EQ(cache.Sorted(atlas, "1_avatar_"), SortedByNumber(atlas, "1_avatar_"));
+    atlas.push_back("1_avatar_1");
+    EXPECT_EQ(cache.Sorted(atlas, "1_avatar_").size(), 2u) << "kept until the atlas is handed over again";
+    cache.Forget();
+    EXPECT_EQ(cache.Sorted(atlas, "1_avatar_"),
+              (std::vector<std::string>{"1_avatar_1", "1_avatar_2", "1_avatar_9"}));
+}
+
 // The vanity items the player owns.
 struct OwnedVanity final : ItemCataloguePort {
     ItemList avatars, frames;

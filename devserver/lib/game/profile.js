@@ -3,7 +3,7 @@
 // record and the state (name, power, avatar, frame, castle level, description), the others are the
 // fixture's. A variant (fixtures/scenarios/profile-veteran.json copied to DIR/fixtures/profiles.json)
 // replaces the own player's part: its "castleLevel" sets the castle's level, its "description" the
-// description.
+// description. The login's player data carries the own description.
 //
 // Requests change that state or are refused with code 500 and change nothing: a profile of an
 // unknown player, an empty description or one of more than 300 characters, an avatar or a frame
@@ -40,6 +40,10 @@ function seed(player, world) {
     const castle = player.city.buildings.find((b) => b && b.type === 1);
     if (castle) castle.level = own.castleLevel;
   }
+}
+
+function initGame(player, msg) {
+  msg.player.description = player.publicProfile.description;
 }
 
 function castleLevel(player) {
@@ -136,4 +140,4 @@ const routes = {
   'city.cityHandler.changeVanityFrame': { body: [['frameId', 'int']], reply: changeVanityFrame },
 };
 
-module.exports = { name: 'profile', seed, snapshot, routes };
+module.exports = { name: 'profile', seed, initGame, snapshot, routes };

@@ -66,6 +66,12 @@ std::vector<std::string> SortedByNumber(const std::vector<std::string>& atlasSpr
     return sorted;
 }
 
+const std::vector<std::string>& SortedSpriteCache::Sorted(const std::vector<std::string>& atlasSprites,
+                                                          std::string_view pattern) {
+    if (const auto found = sorted_.find(pattern); found != sorted_.end()) return found->second;
+    return sorted_.emplace(std::string(pattern), SortedByNumber(atlasSprites, pattern)).first->second;
+}
+
 std::vector<std::int32_t> AvatarIds(const std::vector<std::string>& atlasSprites, PlayerSide side,
                                     Picker picker) {
     std::vector<std::string> sprites =
@@ -84,10 +90,22 @@ std::vector<std::int32_t> FrameIds(const std::vector<std::string>& atlasSprites)
 }
 
 std::vector<std::string> InterfaceAtlasSprites() {
-    std::vector<std::string> names;
-    for (const SpritePtr& sprite : Utils::GetIconsContainingName(ResourcesHelper::Instance()->UIAtlas, "")) {
-        if (sprite) names.push_back(sprite->name);
+    ResourcesHelper* resources = ResourcesHelper::Instance();
+    if (resources != nullptr && resources->UIAtlas.HasAtlas()) {
+        std::vector<std::string> names;
+        for (const SpritePtr& sprite : Utils::GetIconsContainingName(resources->UIAtlas, "")) {
+            if (sprite) names.push_back(sprite->name);
+        }
+        return names;
     }
+    // No interface atlas delivered: the portraits and frames this build's art holds.
+    std::vector<std::string> names;
+    for (const char* side : {"1", "2"}) {
+        names.push_back(std::string(side) + "_avatar_icon");
+        for (int id = 1; id <= 9; ++id) names.push_back(std::string(side) + "_avatar_" + std::to_string(id));
+    }
+    for (const int id : {15, 16, 18, 19}) names.push_back("3_avatar_" + std::to_string(id));
+    for (int id = 0; id <= 6; ++id) names.push_back(FrameSprite(id));
     return names;
 }
 

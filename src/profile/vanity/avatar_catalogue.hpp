@@ -12,6 +12,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,13 +31,27 @@ std::int32_t SpriteNumber(std::string_view spriteName);
 std::vector<std::string> SortedByNumber(const std::vector<std::string>& atlasSprites,
                                         std::string_view pattern);
 
+// SortedByNumber kept per pattern, for the pickers that list the same atlas at every showing:
+// forgotten whenever the interface atlas is handed over again (Forget).
+class SortedSpriteCache {
+  public:
+    const std::vector<std::string>& Sorted(const std::vector<std::string>& atlasSprites,
+                                           std::string_view pattern);
+    void Forget() { sorted_.clear(); }
+
+  private:
+    std::map<std::string, std::vector<std::string>, std::less<>> sorted_;
+};
+
 // The listed avatar ids for a side (None: 0) among these sprite names: the side's own, then (the
 // avatars-and-frames picker) the double-sided ones, each sorted by number, the first dropped.
 std::vector<std::int32_t> AvatarIds(const std::vector<std::string>& atlasSprites, PlayerSide side,
                                     Picker picker);
 // Every frame id among these sprite names, by number.
 std::vector<std::int32_t> FrameIds(const std::vector<std::string>& atlasSprites);
-// The interface atlas's sprite names, as loaded now.
+// The interface atlas's sprite names, as loaded now; without a delivered atlas, the portraits and
+// frames of this build's own art (both sides' 1 to 9 with their advisers, the double-sided ones,
+// frames 0 to 6).
 std::vector<std::string> InterfaceAtlasSprites();
 
 // Whether the avatar needs a vanity item in this picker (ebf: the second sibling product's build).

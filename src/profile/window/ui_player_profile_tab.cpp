@@ -29,6 +29,16 @@ void UIPlayerProfileTab::Awake() {
                 profile::CopyName(tab->_name, shown->Name);
         });
     }
+    // The own avatar opens the picker (the classic one while the new frames are off).
+    if (Button* avatar = _avatarButton.Get()) {
+        avatar->onClick.AddListener([self] {
+            UIPlayerProfileTab* tab = self.Get();
+            if (tab == nullptr || UIWindowPlayerProfile::IsGuest) return;
+            if (auto* window = tab->Object().GetComponentInParent<UIWindowPlayerProfile>())
+                window->OpenModal(profile::NewAvatarFramesOn() ? PlayerProfileModal::PlayerAvatarAndFrames
+                                                               : PlayerProfileModal::PlayerAvatar);
+        });
+    }
     if (Button* titles = _titlesButton.Get()) {
         titles->onClick.AddListener([] {
             const auto& shown = UIWindowPlayerProfile::PlayerProfile;

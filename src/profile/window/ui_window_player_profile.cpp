@@ -14,6 +14,8 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "profile/record/profile_operations.hpp"
+#include "profile/vanity/ui_modal_player_avatar.hpp"
+#include "profile/vanity/ui_modal_player_avatars_and_frames.hpp"
 #include "profile/window/ui_player_profile_tab.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -60,6 +62,7 @@ void UIModalsPlayerProfileWrapper::InstantiateOrEnable() {
     if (made == nullptr) return;
     made->SetName(std::string(PlayerProfileModalName(_currentKind)));
     _cache[_currentKind] = Weak<SceneObject>(made);
+    made->SetActive(true);
 }
 
 void UIModalsPlayerProfileWrapper::DisableActiveWindow() {
@@ -247,7 +250,10 @@ SceneObject* UIWindowPlayerProfile::Build(SceneObject& parent) {
     marker->Object().SetActive(false);
     window->_settingsMarker = Weak<SceneObject>(&marker->Object());
     SceneObject* host = Stretched("Sub Modals", root);
-    window->_modals = Weak<UIModalsPlayerProfileWrapper>(host->AddComponent<UIModalsPlayerProfileWrapper>());
+    auto* modals = host->AddComponent<UIModalsPlayerProfileWrapper>();
+    modals->_templates[PlayerProfileModal::PlayerAvatar] = &UIModalPlayerAvatar::Build;
+    modals->_templates[PlayerProfileModal::PlayerAvatarAndFrames] = &UIModalPlayerAvatarsAndFrames::Build;
+    window->_modals = Weak<UIModalsPlayerProfileWrapper>(modals);
     return root;
 }
 

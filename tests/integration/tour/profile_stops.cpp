@@ -2,6 +2,7 @@
 // tab; the quick profile and the titles of the fixture's other player as a ranking row and the
 // profile tab open them.
 #include <optional>
+#include <string>
 
 #include "integration/tour/tour_stops.hpp"
 #include "model/state/user.hpp"
@@ -22,6 +23,17 @@ PlayerProfile Rival() {
     return rival;
 }
 
+const std::string kPicker = "Sub Modals/PlayerAvatarAndFrames";
+
+// The picker over the own profile, its entries made.
+bool PickerShows() {
+    const ScreenManager* screens = ScreenManager::Find();
+    const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+    const SceneObject* entries =
+        current != nullptr ? current->Object().Find(kPicker + "/Body/Entries/Content") : nullptr;
+    return entries != nullptr && entries->ActiveInHierarchy() && !entries->Children().empty();
+}
+
 }  // namespace
 
 std::vector<ScreenStops> ProfileStops() {
@@ -32,12 +44,28 @@ std::vector<ScreenStops> ProfileStops() {
               return true;
           },
           [] { return CurrentIs(UIWindowPlayerProfile::kScreenName); }},
-         {{"the account tab", [] { return TapInCurrent("Account Tab"); },
+         {{"the avatar picker",
+           [] { return PickerShows() || TapInCurrent("Profile/Avatar"); },
+           &PickerShows,
+           {},
+           {}},
+          {"the picker's frames",
+           [] {
+               return (PickerShows() || TapInCurrent("Profile/Avatar")) &&
+                      TapInCurrent(kPicker + "/Body/Frames Tab");
+           },
+           &PickerShows,
+           {},
+           {}},
+          {"the account tab",
+           [] { return TapInCurrent("Account Tab"); },
            [] {
                const SceneObject* account =
                    PlayerInput::Find("Interface/Canvas/Safe Area/Screens/Account Window");
                return account != nullptr && account->ActiveInHierarchy();
-           }}}},
+           },
+           {},
+           {}}}},
         {UIModalPlayerProfile::kScreenName,
          {[] {
               profile_windows::OpenModalPlayerProfile(Rival());

@@ -73,12 +73,15 @@ void UIModalTitlesItem::Set(std::int32_t kingdomId, std::int32_t titleId) {
 UIModalTitlesItem* UIModalTitlesItem::Build(SceneObject& parent, const std::string& name, float y) {
     using namespace views;
     SceneObject* root = MakeRect(name, &parent, {900, kHeight - 20}, {0, y});
-    root->AddComponent<Image>()->spriteName = "list_row";
+    // A plain white row: the bonus lines are black and green.
+    auto* background = root->AddComponent<Image>();
+    background->color = Color{1.0f, 1.0f, 1.0f, 1.0f};
     auto* item = root->AddComponent<UIModalTitlesItem>();
     item->_icon = Weak<Image>(Picture("Icon", root, {150, 150}, {-350, 0}));
-    item->_title = Weak<Text>(Label("Title", root, {620, 50}, {90, 85}, 30));
-    item->_kingdom = Weak<Text>(Label("Kingdom", root, {620, 40}, {90, 40}, 24));
-    Text* bonuses = Label("Bonuses", root, {620, 130}, {90, -45}, 22);
+    const Color ink{0.12f, 0.1f, 0.08f, 1.0f};
+    item->_title = Weak<Text>(Label("Title", root, {620, 50}, {90, 85}, 30, ink));
+    item->_kingdom = Weak<Text>(Label("Kingdom", root, {620, 40}, {90, 40}, 24, ink));
+    Text* bonuses = Label("Bonuses", root, {620, 130}, {90, -45}, 22, ink);
     bonuses->enableAutoSizing = true;
     bonuses->fontSizeMin = 12;
     bonuses->fontSizeMax = 22;

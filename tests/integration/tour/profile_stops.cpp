@@ -5,7 +5,9 @@
 #include <string>
 
 #include "integration/tour/tour_stops.hpp"
+#include "model/config/remote_config_manager.hpp"
 #include "model/state/user.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "profile/window/ui_modal_player_profile.hpp"
@@ -23,15 +25,23 @@ PlayerProfile Rival() {
     return rival;
 }
 
+const std::string kClassic = "Sub Modals/PlayerAvatar";
 const std::string kPicker = "Sub Modals/PlayerAvatarAndFrames";
 
-// The picker over the own profile, its entries made.
-bool PickerShows() {
+// A picker over the own profile, its entries made.
+bool PickerShows(const std::string& picker) {
     const ScreenManager* screens = ScreenManager::Find();
     const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
     const SceneObject* entries =
-        current != nullptr ? current->Object().Find(kPicker + "/Body/Entries/Content") : nullptr;
+        current != nullptr ? current->Object().Find(picker + "/Body/Entries/Content") : nullptr;
     return entries != nullptr && entries->ActiveInHierarchy() && !entries->Children().empty();
+}
+
+// The own avatar tapped with the remote flag of the new frames as it is fetched (on) or as it
+// stands while the remote configuration is out of reach (off).
+bool TapTheAvatar(bool newFrames) {
+    if (auto* remote = FindObjectOfType<RemoteConfigManager>()) remote->NewPlayerAvatarEnabled = newFrames;
+    return TapInCurrent("Profile/Avatar");
 }
 
 }  // namespace
@@ -44,17 +54,19 @@ std::vector<ScreenStops> ProfileStops() {
               return true;
           },
           [] { return CurrentIs(UIWindowPlayerProfile::kScreenName); }},
-         {{"the avatar picker",
-           [] { return PickerShows() || TapInCurrent("Profile/Avatar"); },
-           &PickerShows,
+         {{"the classic avatar picker",
+           [] { return TapTheAvatar(false); },
+           [] { return PickerShows(kClassic); },
+           {},
+           {}},
+          {"the avatar and frame picker",
+           [] { return TapTheAvatar(true); },
+           [] { return PickerShows(kPicker); },
            {},
            {}},
           {"the picker's frames",
-           [] {
-               return (PickerShows() || TapInCurrent("Profile/Avatar")) &&
-                      TapInCurrent(kPicker + "/Body/Frames Tab");
-           },
-           &PickerShows,
+           [] { return TapTheAvatar(true) && TapInCurrent(kPicker + "/Body/Frames Tab"); },
+           [] { return PickerShows(kPicker); },
            {},
            {}},
           {"the account tab",

@@ -91,7 +91,11 @@ class ScreenOpenersTest : public CanvasUiTest {
         AddScreen("Modal - Welcome Back");
         AddScreen("Modal - Popup", LayerPriority::Popup, false);
         StartManager();
-        for (const std::string& name : ScreenNames::LoadedOnDemand()) {
+        // The screens not built yet, and the profile window, which its domain builds (this test
+        // has no domains: a recording screen stands in for it).
+        std::vector<std::string> names = ScreenNames::LoadedOnDemand();
+        names.push_back(profile_screens::PlayerProfile);
+        for (const std::string& name : names) {
             ScreenBuilders::Instance().Register(name, [this, name](SceneObject& parent) {
                 ++builds_[name];
                 return &testing::BuildScreen<RecordingScreen>(parent, name + "(Clone)")->Object();

@@ -64,9 +64,13 @@ class ProfileReachedTest : public GameRootTest {
         const SceneObject* object = PlayerInput::Find(path);
         return object != nullptr && object->ActiveInHierarchy();
     }
+    // Taps once the control is on top (a toast may lie over it for a while).
+    bool TapWhenReached(const std::string& path) {
+        return Pump([&] { return PlayerInput::Find(path) != nullptr && PlayerInput::TapIfReached(path); });
+    }
     JsonNode Profile() const { return dev.State().at("publicProfile"); }
     bool OpenOwnProfileByTap() {
-        return PlayerInput::Tap("Interface/Main UI/User Header/Avatar") &&
+        return TapWhenReached("Interface/Main UI/User Header/Avatar") &&
                Pump([] { return Current() == UIWindowPlayerProfile::kScreenName; });
     }
     // Runs an operation with a callback until it reports.
@@ -90,7 +94,7 @@ TEST_F(ProfileReachedTest, TheHudsAvatarOpensTheOwnProfileWithoutAnEditBelowCast
     // The fixture's castle is of level 8: the description is shown, not offered for editing.
     EXPECT_FALSE(Shown(std::string(kTab) + "/Description/Edit"));
     EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Player Profile"), "");
-    ASSERT_TRUE(PlayerInput::Tap(std::string(kWindow) + "/Close"));
+    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Close"));
     EXPECT_TRUE(Pump([] { return Current() != UIWindowPlayerProfile::kScreenName; }));
 }
 
@@ -105,11 +109,11 @@ TEST_F(VeteranProfileReachedTest, TheDescriptionIsEditedAndSavedByTaps) {
     ASSERT_TRUE(OpenOwnProfileByTap()) << Current();
     const std::string description = std::string(kTab) + "/Description";
     ASSERT_TRUE(Pump([&] { return Shown(description + "/Edit"); }));
-    ASSERT_TRUE(PlayerInput::Tap(description + "/Edit"));
+    ASSERT_TRUE(TapWhenReached(description + "/Edit"));
     ASSERT_TRUE(Pump([&] { return Shown(description + "/Editor/Input"); }));
     EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Player Profile"), "");
     ASSERT_TRUE(PlayerInput::Type(description + "/Editor/Input", " Riding north.", false));
-    ASSERT_TRUE(PlayerInput::Tap(description + "/Save"));
+    ASSERT_TRUE(TapWhenReached(description + "/Save"));
     const std::string saved = "Holding the ford since spring. Riding north.";
     EXPECT_TRUE(Pump([&] { return Profile().at("description") == JsonNode(saved); }))
         << boost::json::serialize(Profile());
@@ -124,13 +128,13 @@ TEST_F(ProfileReachedTest, TheClassicPickerChangesTheAvatarWithOneTap) {
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(OpenOwnProfileByTap()) << Current();
     // The remote configuration is out of reach here, so the new frames stay off.
-    ASSERT_TRUE(PlayerInput::Tap(std::string(kTab) + "/Avatar"));
+    ASSERT_TRUE(TapWhenReached(std::string(kTab) + "/Avatar"));
     const std::string picker = std::string(kWindow) + "/Sub Modals/PlayerAvatar";
     ASSERT_TRUE(Pump([&] { return Shown(picker + "/Body/Entries/Content/Avatar 5"); }));
     EXPECT_EQ(SettledLayoutProblemsUnder("/PlayerAvatar"), "");
     // Avatar 8 needs its vanity item.
-    ASSERT_TRUE(PlayerInput::Tap(picker + "/Body/Entries/Content/Avatar 8"));
-    ASSERT_TRUE(PlayerInput::Tap(picker + "/Body/Entries/Content/Avatar 5"));
+    ASSERT_TRUE(TapWhenReached(picker + "/Body/Entries/Content/Avatar 8"));
+    ASSERT_TRUE(TapWhenReached(picker + "/Body/Entries/Content/Avatar 5"));
     EXPECT_TRUE(Pump([&] { return Profile().at("avatarId") == JsonNode(5); }))
         << boost::json::serialize(Profile());
     EXPECT_TRUE(Pump([&] { return !Shown(picker); })) << "a change the server took closes the picker";
@@ -145,36 +149,36 @@ TEST_F(ProfileReachedTest, AFrameAndAnAvatarArePickedByTaps) {
     // The remote configuration's flag as it stands once fetched.
     if (auto* remote = FindObjectOfType<RemoteConfigManager>()) remote->NewPlayerAvatarEnabled = true;
     ASSERT_TRUE(OpenOwnProfileByTap()) << Current();
-    ASSERT_TRUE(PlayerInput::Tap(std::string(kTab) + "/Avatar"));
+    ASSERT_TRUE(TapWhenReached(std::string(kTab) + "/Avatar"));
     const std::string picker = std::string(kWindow) + "/Sub Modals/PlayerAvatarAndFrames/Body";
     ASSERT_TRUE(Pump([&] { return Shown(picker + "/Entries/Content/Avatar 5"); }));
     EXPECT_EQ(SettledLayoutProblemsUnder("/PlayerAvatarAndFrames"), "");
 
     // Frame 2 is the fixture inventory's vanity frame; frame 3 is locked.
-    ASSERT_TRUE(PlayerInput::Tap(picker + "/Frames Tab"));
+    ASSERT_TRUE(TapWhenReached(picker + "/Frames Tab"));
     ASSERT_TRUE(Pump([&] { return Shown(picker + "/Entries/Content/Frame 3"); }));
     EXPECT_EQ(SettledLayoutProblemsUnder("/PlayerAvatarAndFrames"), "");
-    ASSERT_TRUE(PlayerInput::Tap(picker + "/Entries/Content/Frame 3"));
+    ASSERT_TRUE(TapWhenReached(picker + "/Entries/Content/Frame 3"));
     EXPECT_FALSE(Shown(picker + "/Preview/Apply"));
-    ASSERT_TRUE(PlayerInput::Tap(picker + "/Entries/Content/Frame 2"));
+    ASSERT_TRUE(TapWhenReached(picker + "/Entries/Content/Frame 2"));
     ASSERT_TRUE(Pump([&] { return Shown(picker + "/Preview/Apply"); }))
         << TextAt(picker + "/Preview/Preview Title") << " / " << TextAt(picker + "/Preview/Info");
-    ASSERT_TRUE(PlayerInput::Tap(picker + "/Preview/Apply"));
+    ASSERT_TRUE(TapWhenReached(picker + "/Preview/Apply"));
     EXPECT_TRUE(Pump([&] { return Profile().at("frameId") == JsonNode(2); }))
         << boost::json::serialize(Profile());
     EXPECT_TRUE(Pump([&] { return !Shown(picker + "/Preview/Apply"); })) << "the worn frame offers no apply";
     EXPECT_EQ(static_cast<int>(Game::Instance().m_User->Frame), 2);
 
-    ASSERT_TRUE(PlayerInput::Tap(picker + "/Avatars Tab"));
+    ASSERT_TRUE(TapWhenReached(picker + "/Avatars Tab"));
     ASSERT_TRUE(Pump([&] { return Shown(picker + "/Entries/Content/Avatar 5"); }));
-    ASSERT_TRUE(PlayerInput::Tap(picker + "/Entries/Content/Avatar 5"));
+    ASSERT_TRUE(TapWhenReached(picker + "/Entries/Content/Avatar 5"));
     ASSERT_TRUE(Pump([&] { return Shown(picker + "/Preview/Apply"); }));
-    ASSERT_TRUE(PlayerInput::Tap(picker + "/Preview/Apply"));
+    ASSERT_TRUE(TapWhenReached(picker + "/Preview/Apply"));
     EXPECT_TRUE(Pump([&] { return Profile().at("avatarId") == JsonNode(5); }))
         << boost::json::serialize(Profile());
     EXPECT_TRUE(Pump([] { return static_cast<int>(Game::Instance().m_User->Avatar) == 5; }));
     // The change's toast lies over the close button until it has gone.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(picker + "/Close"); }, std::chrono::seconds(30)));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(picker + "/Close"); }, std::chrono::seconds(30)));
     EXPECT_TRUE(Pump([&] { return !Shown(picker); }));
     EXPECT_TRUE(Pump([] { return TextAt(std::string(kTab) + "/Name") == "Commander"; }));
 }
@@ -188,7 +192,7 @@ TEST_F(ProfileReachedTest, TheQuickProfileOpensTheGuestsWindow) {
                                                           "Rivals"));
     ASSERT_TRUE(Pump([] { return Current() == UIModalPlayerProfile::kScreenName; })) << Current();
     EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Player Profile"), "");
-    ASSERT_TRUE(PlayerInput::Tap(std::string(kQuick) + "/Body/Player Header/Player Options/Open Profile"));
+    ASSERT_TRUE(TapWhenReached(std::string(kQuick) + "/Body/Player Header/Player Options/Open Profile"));
     ASSERT_TRUE(Pump([] { return Current() == UIWindowPlayerProfile::kScreenName; })) << Current();
     EXPECT_TRUE(Pump([] { return TextAt(std::string(kTab) + "/Name") == "Rival"; }))
         << TextAt(std::string(kTab) + "/Name");

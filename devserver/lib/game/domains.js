@@ -49,4 +49,6 @@ module.exports = [
   require('./mail'),
   require('./chat'),
   require('./profile'),
+  require('./trail'),
+  require('./services'),
 ];

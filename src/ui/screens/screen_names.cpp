@@ -16,7 +16,6 @@ const std::vector<std::string>& LoadedOnDemand() {
         "Modal - Report Troop Details",
         "Modal - Tavern Gifts",
         "Window - Mail",
-        "Window - Missions",
         "Window - Store",
         "Window - Tavern",
     };
@@ -30,8 +29,6 @@ const std::vector<std::string>& PlacedInMainScene() {
         "Modal - Set Country",
         "Choose Player Side - Modal",
         "Choose Player Side Fullscreen - Modal",
-        "Rate App Claim Reward Modal",
-        "Rate App Modal",
         "Tavern Window",
         "Troop Details",
         "VIP",

@@ -10,6 +10,7 @@
 #include "map/map_module.hpp"
 #include "marches/marches_module.hpp"
 #include "military/military_module.hpp"
+#include "profile/profile_module.hpp"
 #include "quests/quests_module.hpp"
 #include "services/services_module.hpp"
 #include "store/store_module.hpp"
@@ -33,6 +34,7 @@ std::vector<std::unique_ptr<DomainModule>> DomainModules() {
     modules.push_back(std::make_unique<QuestsModule>());
     modules.push_back(std::make_unique<StoreModule>());
     modules.push_back(std::make_unique<MailModule>());
+    modules.push_back(std::make_unique<ProfileModule>());
     modules.push_back(std::make_unique<TrailModule>());
     modules.push_back(std::make_unique<ServicesModule>());
     return modules;

@@ -5,6 +5,7 @@
 #include "map/cells/cell_subscription_manager.hpp"
 #include "map/definitions/monsters.hpp"
 #include "map/definitions/wonder_footprint.hpp"
+#include "map/definitions/wonders.hpp"
 #include "map/geometry/map_go_to.hpp"
 #include "map/popups/map_teleport.hpp"
 #include "map/ports/map_windows.hpp"
@@ -230,6 +231,14 @@ void MapAnswers::CenterViewOn(Vector2 viewPosition) {
 
 void MapAnswers::HighlightTileAt(GridVector position, int times) {
     if (WorldTile* tile = KingdomGridHandler::GetWorldTile(position)) tile->HighlightTile(times);
+}
+
+std::optional<MapWonderTitlesPort::Bonuses> MapAnswers::TitleBonuses(bool superWonder,
+                                                                     std::uint32_t titleId) const {
+    const auto& table = Game::GetWonderTitles(superWonder);
+    const auto found = table.find(titleId);
+    if (found == table.end() || !found->second) return std::nullopt;
+    return found->second->BonusesList;
 }
 
 }  // namespace bluegray

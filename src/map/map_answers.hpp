@@ -9,6 +9,7 @@
 #include "hud/ports/hud_map_port.hpp"
 #include "map/ports/map_monsters_port.hpp"
 #include "map/ports/map_view_port.hpp"
+#include "map/ports/map_wonder_titles_port.hpp"
 
 #include "items/ports/item_map_port.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -22,8 +23,11 @@ class MapAnswers final : public MapPort,
                          public ItemMapPort,
                          public MapMonstersPort,
                          public HudMapPort,
-                         public MapViewPort {
+                         public MapViewPort,
+                         public MapWonderTitlesPort {
   public:
+    // MapWonderTitlesPort: a title's bonuses from the configuration's wonder title tables.
+    std::optional<Bonuses> TitleBonuses(bool superWonder, std::uint32_t titleId) const override;
     // MapPort: the kingdom view's camera, its active tile and its refresh on enable.
     SceneObject* ActiveKingdomTile() const override;
     bool IsKingdomCameraActive() const override;

@@ -45,7 +45,8 @@ void BuildKingdomView() {
 
 void MapModule::Install(DomainContext& context) {
     // The ports the map answers.
-    context.Provide<MapPort, ItemMapPort, MapMonstersPort, HudMapPort, MapViewPort>(answers_);
+    context.Provide<MapPort, ItemMapPort, MapMonstersPort, HudMapPort, MapViewPort, MapWonderTitlesPort>(
+        answers_);
     context.Provide<MapTargetsPort, MapMarchCostsPort>(targets_);
 
     // The map's pushes, its share of the configuration and its parts of the init and player data.

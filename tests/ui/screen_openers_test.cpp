@@ -92,12 +92,14 @@ class ScreenOpenersTest : public CanvasUiTest {
         AddScreen("Modal - Welcome Back");
         AddScreen("Modal - Popup", LayerPriority::Popup, false);
         StartManager();
-        // The on-demand screens of the domains not built yet, and this test's own screen of a set-up
-        // ("Window - Store", which the store builds in the program).
-        std::vector<std::string> onDemand = ScreenNames::LoadedOnDemand();
-        if (std::find(onDemand.begin(), onDemand.end(), "Window - Store") == onDemand.end())
-            onDemand.push_back("Window - Store");
-        for (const std::string& name : onDemand) {
+        // The on-demand screens of the domains not built yet, and the screens their domains build in
+        // the program ("Window - Store", the profile window): this test has no domains, so a
+        // recording screen stands in for each.
+        std::vector<std::string> names = ScreenNames::LoadedOnDemand();
+        for (const std::string& built :
+             {std::string("Window - Store"), std::string(profile_screens::PlayerProfile)})
+            if (std::find(names.begin(), names.end(), built) == names.end()) names.push_back(built);
+        for (const std::string& name : names) {
             ScreenBuilders::Instance().Register(name, [this, name](SceneObject& parent) {
                 ++builds_[name];
                 return &testing::BuildScreen<RecordingScreen>(parent, name + "(Clone)")->Object();

@@ -48,6 +48,7 @@ module.exports = [
   require('./store'),
   require('./mail'),
   require('./chat'),
+  require('./profile'),
   require('./trail'),
   require('./services'),
 ];

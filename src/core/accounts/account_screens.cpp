@@ -271,12 +271,13 @@ SceneObject* BuildAccountWindow(SceneObject& parent) {
     window->_closeButton = Weak<Button>(MakeButton("Close", body, {430, 590}, "X", {90, 90}));
     Label("Title", body, {700, 90}, {0, 590}, 52, Term("Account"));
 
-    // The player's name and its two copy buttons (the large one lies over the name).
+    // The player's name and its two copy buttons (the large one lies under the name, whose text
+    // lets the touches through to it, so that the name is drawn over the button's picture).
     SceneObject* name = MakeRect("Player", body, {880, 100}, {0, 470});
-    window->_username = Weak<Text>(Label("Username", name, {600, 90}, {-100, 0}, 40));
     window->_copyUsernameButtonLarge =
         Weak<Button>(MakeButton("Copy Large", name, {-100, 0}, std::string(), {600, 90}));
     window->_copyUsernameButtonLarge->Object().GetComponent<Image>()->color = Color{1, 1, 1, 0};
+    window->_username = Weak<Text>(Label("Username", name, {600, 90}, {-100, 0}, 40));
     window->_copyUsernameButton =
         Weak<Button>(MakeButton("Copy", name, {330, 0}, views::TermKey{"Copy"}, {180, 90}));
 

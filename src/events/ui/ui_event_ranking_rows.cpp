@@ -149,7 +149,11 @@ void UIEventRankingListing::SetButtonAction() {
         if (member.IsAllianceData) {
             Ports::Get<AlliancePort>().OpenAllianceProfile(member.AllianceId, false);
         } else {
-            profile_windows::OpenWindowPlayerProfile(member.UserId, std::nullopt);
+            // A player's row opens the quick profile made of the row's values.
+            profile_windows::OpenModalPlayerProfile(PlayerProfile(
+                static_cast<User::FrameType>(member.FrameId), static_cast<User::AvatarType>(member.AvatarId),
+                member.AllianceAcronym, member.Name, member.UserId, static_cast<PlayerSide>(member.Side),
+                member.AllianceStatus, member.AllianceId, member.AllianceName));
         }
     });
 }

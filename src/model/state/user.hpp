@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "foundation/engine/process_hook.hpp"
 #include "foundation/text/player_side.hpp"
 
+#include "model/state/achievement_records.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
@@ -125,29 +127,60 @@ class User {
     void Update(const JsonNode& json);
 };
 
-// The public profile of a player as the profile screens show it (the fields the player record
-// mirrors into it).
+// The public profile of a player as every profile screen shows it: the own player's (owned by User,
+// which keeps it in step with its own fields, and shared with every screen that shows the own
+// player), a guest's read from the public-profile reply, or a quick profile made of the few values
+// a chat message, a ranking row or an alliance member row carries.
+//
+// Points of attention:
+// - The reply reading is tolerant of missing keys (each keeps its zero value, VIP (-1, inactive));
+//   a value the converters refuse, or "favoriteAchievements" that is no array, throws.
+// - Main thread only (no locking).
 class PlayerProfile {
   public:
+    using Category = AchievementCategoryData::Category;
+    // A pinned achievement: task id, category, 1-based slot (0: in no numbered slot).
+    struct FavouriteAchievement {
+        std::int32_t TaskId = -1;
+        std::int32_t CategoryId = -1;
+        std::int32_t Slot = 0;
+        bool operator==(const FavouriteAchievement&) const = default;
+    };
+
+    PlayerProfile() = default;
+    // From the public-profile reply; throws on a value the converters refuse.
+    explicit PlayerProfile(const JsonNode& json);
+    // The quick profile: exactly these nine fields, the rest at their zero values.
+    PlayerProfile(User::FrameType frame, User::AvatarType avatar, std::string allianceAcronym,
+                  std::string userName, std::uint64_t userId, bluegray::PlayerSide userSide,
+                  std::string allianceStatus, std::int32_t allianceId, std::string allianceName);
+
     void SetAllianceCountryCode(std::string code) { AllianceCountryCode = std::move(code); }
     void SetDescription(std::string text) { Description = std::move(text); }
+    void SetTroopsKilled(std::uint32_t killed) { TroopsKilled = killed; }
 
     std::uint64_t Id = 0;
-    std::int32_t PlayerKingdomId = 0;
-    std::int64_t Power = 0;
-    std::string PlayerCountryCode;
     std::string Name;
-    bluegray::PlayerSide PlayerSide = bluegray::PlayerSide::None;
     User::AvatarType Avatar = User::AvatarType::None;
     User::FrameType Frame = User::FrameType::None;
-    std::vector<std::pair<std::int32_t, std::int32_t>> Titles;
-    std::int32_t AllianceId = 0;
-    std::string AllianceAcronym;
-    std::int32_t AllianceRank = 0;
-    std::string AllianceName;
-    std::int32_t AllianceKingdomId = 0;
-    std::string AllianceCountryCode;
+    bluegray::PlayerSide PlayerSide = bluegray::PlayerSide::None;
+    std::int64_t Power = 0;
+    std::vector<std::pair<std::int32_t, std::int32_t>> Titles;  // (real kingdom id, title kind)
+    std::pair<std::int32_t, bool> VipState{-1, false};          // (level, active)
+    std::int32_t PlayerKingdomId = 0;
+    std::string PlayerCountryCode;
+    std::int32_t CastleLevel = 0;
+    std::uint32_t TroopsKilled = 0;
     std::string Description;
+    std::vector<FavouriteAchievement> FavouriteAchievements;
+    std::map<Category, std::int32_t> CompletedAchievements;
+    std::int32_t AllianceId = 0;
+    std::string AllianceName;
+    std::int32_t AllianceRank = 0;
+    std::string AllianceAcronym;
+    std::string AllianceCountryCode;
+    std::int32_t AllianceKingdomId = 0;
+    std::string AllianceStatus;
 };
 
 }  // namespace bluegray

@@ -29,3 +29,14 @@ void OpenWindowPlayerProfile(std::uint64_t userId, std::optional<PlayerProfileMo
 }
 
 }  // namespace bluegray::profile_windows
+
+namespace bluegray::profile_windows {
+
+void OpenModalPlayerProfile(const PlayerProfile& profile) {
+    using S = UIModalPlayerProfileSetup;
+    screen_opener::Open<S>(profile_screens::ProfileModal, false,
+                           screen_opener::StepText("Set", std::to_string(profile.Id)),
+                           [profile](S& modal) { modal.Set(profile); });
+}
+
+}  // namespace bluegray::profile_windows

@@ -8,11 +8,13 @@ namespace bluegray::ScreenNames {
 
 const std::vector<std::string>& LoadedOnDemand() {
     static const std::vector<std::string> names = {
-        "Modal - Achievements",         "Modal - Player Profile",
-        "Modal - Player Titles",        "Modal - Rankings",
-        "Modal - Rankings List",        "Modal - Report Troop Buffs",
-        "Modal - Report Troop Details", "Modal - Tavern Gifts",
-        "Window - Player Profile",      "Window - Tavern",
+        "Modal - Achievements",
+        "Modal - Rankings",
+        "Modal - Rankings List",
+        "Modal - Report Troop Buffs",
+        "Modal - Report Troop Details",
+        "Modal - Tavern Gifts",
+        "Window - Tavern",
     };
     return names;
 }

@@ -81,7 +81,7 @@ const std::map<std::string, ScreenStops, std::less<>>& All() {
             {"city", &CityStops},         {"military", &MilitaryStops},     {"items", &ItemsStops},
             {"map", &MapStops},           {"commanders", &CommandersStops}, {"marches", &MarchesStops},
             {"alliance", &AllianceStops}, {"events", &EventsStops},         {"quests", &QuestsStops},
-            {"mail", &MailStops},         {"store", &StoreStops},
+            {"mail", &MailStops},         {"store", &StoreStops},           {"profile", &ProfileStops},
         };
         std::map<std::string, std::string, std::less<>> owners;
         for (const auto& [domain, list] : domains) {

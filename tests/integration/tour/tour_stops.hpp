@@ -72,6 +72,7 @@ std::vector<ScreenStops> EventsStops();
 std::vector<ScreenStops> StoreStops();
 std::vector<ScreenStops> QuestsStops();
 std::vector<ScreenStops> MailStops();
+std::vector<ScreenStops> ProfileStops();
 
 // ---- what the stops share ----
 

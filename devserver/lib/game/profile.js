@@ -1,0 +1,143 @@
+'use strict';
+// The players' public profiles (fixtures/profiles.json): the own player's is made of the login's
+// record and the state (name, power, avatar, frame, castle level, description), the others are the
+// fixture's. A variant (fixtures/scenarios/profile-veteran.json copied to DIR/fixtures/profiles.json)
+// replaces the own player's part: its "castleLevel" sets the castle's level, its "description" the
+// description. The login's player data carries the own description.
+//
+// Requests change that state or are refused with code 500 and change nothing: a profile of an
+// unknown player, an empty description or one of more than 300 characters, an avatar or a frame
+// the player may not wear (avatars 1 to 19; 8, 9, 15, 16, 18 and 19 need the player's vanity avatar
+// item of that id; frames other than 0 need the vanity frame item). The avatar and the frame are
+// kept per player and sent in every later profile; the client sets its own record on the reply.
+const { refuse } = require('./economy');
+const replies = require('../replies');
+
+const MAX_DESCRIPTION = 300;
+const GATED_AVATARS = new Set([8, 9, 15, 16, 18, 19]);
+
+function clone(value) {
+  return value === undefined ? undefined : JSON.parse(JSON.stringify(value));
+}
+
+function fixture() {
+  const document = replies.fixture('profiles.json');
+  return document && typeof document === 'object' ? document : {};
+}
+
+function seed(player, world) {
+  const document = fixture();
+  const variant = replies.override('profiles.json');
+  const own = { ...(document.own || {}), ...((variant && variant.own) || {}) };
+  const user = (world.entry && world.entry.msg && world.entry.msg.user) || {};
+  player.publicProfile = {
+    description: typeof own.description === 'string' ? own.description : '',
+    avatarId: Number.isInteger(user.avatarId) ? user.avatarId : 0,
+    frameId: Number.isInteger(user.frameId) ? user.frameId : 0,
+    others: clone(document.players || {}),
+  };
+  if (Number.isInteger(own.castleLevel) && player.city) {
+    const castle = player.city.buildings.find((b) => b && b.type === 1);
+    if (castle) castle.level = own.castleLevel;
+  }
+}
+
+function initGame(player, msg) {
+  msg.player.description = player.publicProfile.description;
+}
+
+function castleLevel(player) {
+  const castle = player.city && player.city.buildings.find((b) => b && b.type === 1);
+  return castle ? castle.level : 0;
+}
+
+// The own player's public profile, as another player's client would see it.
+function ownProfile(player) {
+  const user = (player.world.entry && player.world.entry.msg && player.world.entry.msg.user) || {};
+  return {
+    id: Number(player.id),
+    name: player.profile ? player.profile.name : user.name,
+    power: player.power,
+    side: user.side,
+    avatarId: player.publicProfile.avatarId,
+    frameId: player.publicProfile.frameId,
+    kingdomId: user.k,
+    castleLevel: castleLevel(player),
+    countryCode: user.countryCode,
+    description: player.publicProfile.description,
+    favoriteAchievements: (player.achievements && player.achievements.favoriteAchievements) || [],
+  };
+}
+
+function getPublicProfile(player, body) {
+  if (body.userId === Number(player.id)) return { code: 200, msg: ownProfile(player) };
+  const other = player.publicProfile.others[String(body.userId)];
+  if (!other) refuse(`No player ${body.userId}`);
+  return { code: 200, msg: clone(other) };
+}
+
+function changeDescription(player, body) {
+  const text = body.description;
+  if (text.trim() === '') refuse('An empty description');
+  if ([...text].length > MAX_DESCRIPTION) refuse(`A description of more than ${MAX_DESCRIPTION} characters`);
+  player.publicProfile.description = text;
+  return { code: 200, msg: { description: text } };
+}
+
+function getFavoriteAchievement(player, body) {
+  if (body.userId === Number(player.id)) {
+    return { code: 200, msg: { favoriteAchievements: (player.achievements && player.achievements.favoriteAchievements) || [] } };
+  }
+  const other = player.publicProfile.others[String(body.userId)];
+  if (!other) refuse(`No player ${body.userId}`);
+  return { code: 200, msg: { favoriteAchievements: other.favoriteAchievements || [] } };
+}
+
+// The vanity items the player holds of a category ("vanityAvatar", "vanityFrame").
+function ownedVanity(player, category) {
+  const items = player.config.gameItems || {};
+  return Object.keys(player.items || {})
+    .filter((id) => player.items[id] > 0 && items[id] && items[id].category === category)
+    .map((id) => items[id]);
+}
+
+function changePlayerAvatar(player, body) {
+  const id = body.avatarId;
+  if (id < 1 || id > 19) refuse(`No avatar ${id}`);
+  if (GATED_AVATARS.has(id)) {
+    const owned = ownedVanity(player, 'vanityAvatar').some((def) => (def.avatarId !== undefined ? def.avatarId : def.id) === id);
+    if (!owned) refuse(`Avatar ${id} needs its vanity item`);
+  }
+  player.publicProfile.avatarId = id;
+  return { code: 200, msg: {} };
+}
+
+function changeVanityFrame(player, body) {
+  const id = body.frameId;
+  if (id < 0) refuse(`No frame ${id}`);
+  if (id !== 0 && !ownedVanity(player, 'vanityFrame').some((def) => def.frameId === id)) {
+    refuse(`Frame ${id} needs its vanity item`);
+  }
+  player.publicProfile.frameId = id;
+  return { code: 200, msg: {} };
+}
+
+function snapshot(player) {
+  return {
+    publicProfile: {
+      description: player.publicProfile.description,
+      avatarId: player.publicProfile.avatarId,
+      frameId: player.publicProfile.frameId,
+    },
+  };
+}
+
+const routes = {
+  'city.profileHandler.getPublicProfile': { body: [['userId', 'uint']], reply: getPublicProfile },
+  'city.profileHandler.changeDescription': { body: [['description', 'string']], reply: changeDescription },
+  'city.profileHandler.getFavoriteAchievement': { body: [['userId', 'uint']], reply: getFavoriteAchievement },
+  'city.cityHandler.changePlayerAvatar': { body: [['avatarId', 'int']], reply: changePlayerAvatar },
+  'city.cityHandler.changeVanityFrame': { body: [['frameId', 'int']], reply: changeVanityFrame },
+};
+
+module.exports = { name: 'profile', seed, initGame, snapshot, routes };

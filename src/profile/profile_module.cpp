@@ -1,0 +1,41 @@
+#include "profile/profile_module.hpp"
+
+#include "model/config/convert_json.hpp"
+#include "model/state/game.hpp"
+#include "profile/window/ui_modal_player_profile.hpp"
+#include "profile/window/ui_modal_player_titles.hpp"
+#include "profile/window/ui_window_player_profile.hpp"
+
+namespace bluegray {
+namespace {
+
+PlayerProfile* OwnRecordProfile() {
+    const auto& user = Game::Instance().m_User;
+    return user ? user->PlayerProfile.get() : nullptr;
+}
+
+// The castle's level whenever the buildings list is read.
+void ReadCastleLevel(const JsonNode& level) {
+    if (PlayerProfile* profile = OwnRecordProfile()) profile->CastleLevel = ConvertJson::ToInt32(&level);
+}
+
+void ReadTroopsKilled(const JsonNode& killed) {
+    if (PlayerProfile* profile = OwnRecordProfile()) profile->SetTroopsKilled(ConvertJson::ToUInt32(&killed));
+}
+
+}  // namespace
+
+void ProfileModule::Install(DomainContext& context) {
+    context.Provide<ProfilePort>(answers_);
+
+    context.ReadGameData({{GameDataPart::ProfileCastleLevel, &ReadCastleLevel},
+                          {GameDataPart::ProfileTroopsKilled, &ReadTroopsKilled}});
+
+    context.RegisterScreens({
+        {UIWindowPlayerProfile::kScreenName, &UIWindowPlayerProfile::Build},
+        {UIModalPlayerProfile::kScreenName, &UIModalPlayerProfile::Build},
+        {UIModalPlayerTitles::kScreenName, &UIModalPlayerTitles::Build},
+    });
+}
+
+}  // namespace bluegray

@@ -1,0 +1,39 @@
+#include "profile/record/profile_requests.hpp"
+
+#include <utility>
+
+#include "core/net/request_manager.hpp"
+
+namespace bluegray::profile {
+namespace {
+
+Routine SendProfileRequest(const char* route, const char* key, JsonNode value, Response& response) {
+    JsonObject body;
+    body[key] = std::move(value);
+    return RequestManager::Instance().Send(route, std::move(body), response);
+}
+
+}  // namespace
+
+Routine ProfileRequests::GetPublicProfile(std::uint64_t userId, Response& response) {
+    return SendProfileRequest(GetPublicProfileRoute, "userId", JsonNode(userId), response);
+}
+
+Routine ProfileRequests::ChangePublicProfileDescription(std::string description, Response& response) {
+    return SendProfileRequest(ChangeDescriptionRoute, "description", JsonNode(std::move(description)),
+                              response);
+}
+
+Routine ProfileRequests::GetFavoriteAchievements(std::uint64_t userId, Response& response) {
+    return SendProfileRequest(GetFavoriteAchievementsRoute, "userId", JsonNode(userId), response);
+}
+
+Routine ProfileRequests::ChangePlayerAvatar(std::int32_t avatarId, Response& response) {
+    return SendProfileRequest(ChangePlayerAvatarRoute, "avatarId", JsonNode(avatarId), response);
+}
+
+Routine ProfileRequests::ChangePlayerFrame(std::int32_t frameId, Response& response) {
+    return SendProfileRequest(ChangePlayerFrameRoute, "frameId", JsonNode(frameId), response);
+}
+
+}  // namespace bluegray::profile

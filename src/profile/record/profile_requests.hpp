@@ -1,0 +1,36 @@
+// The profile requests with their exact bodies (ids and numbers as JSON numbers):
+//   "city.profileHandler.getPublicProfile"       {"userId"}
+//   "city.profileHandler.changeDescription"      {"description"}
+//   "city.profileHandler.getFavoriteAchievement" {"userId"}   (singular route; nothing calls it)
+//   "city.cityHandler.changePlayerAvatar"        {"avatarId"}
+//   "city.cityHandler.changeVanityFrame"         {"frameId"}
+// The favourite pin and unpin are the achievements' own requests. Each is a frame-stepped routine
+// that fills the caller's Response (which must outlive it) and ends when the reply has come, or
+// with code 0 when there is no connection or it ended first. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/net/response.hpp"
+#include "platform/json/json.hpp"
+#include "platform/loop/routine.hpp"
+
+namespace bluegray::profile {
+
+class ProfileRequests {
+  public:
+    static constexpr const char* GetPublicProfileRoute = "city.profileHandler.getPublicProfile";
+    static constexpr const char* ChangeDescriptionRoute = "city.profileHandler.changeDescription";
+    static constexpr const char* GetFavoriteAchievementsRoute = "city.profileHandler.getFavoriteAchievement";
+    static constexpr const char* ChangePlayerAvatarRoute = "city.cityHandler.changePlayerAvatar";
+    static constexpr const char* ChangePlayerFrameRoute = "city.cityHandler.changeVanityFrame";
+
+    static Routine GetPublicProfile(std::uint64_t userId, Response& response);
+    static Routine ChangePublicProfileDescription(std::string description, Response& response);
+    static Routine GetFavoriteAchievements(std::uint64_t userId, Response& response);
+    static Routine ChangePlayerAvatar(std::int32_t avatarId, Response& response);
+    static Routine ChangePlayerFrame(std::int32_t frameId, Response& response);
+};
+
+}  // namespace bluegray::profile

@@ -1,0 +1,260 @@
+#include "profile/window/ui_window_player_profile.hpp"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/accounts/ui_modal_account.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/text/interface_utils.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "platform/log/log.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "profile/record/profile_operations.hpp"
+#include "profile/vanity/ui_modal_player_avatar.hpp"
+#include "profile/vanity/ui_modal_player_avatars_and_frames.hpp"
+#include "profile/window/ui_player_profile_tab.hpp"
+#include "ui/ports/game_controller_port.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray {
+namespace {
+
+// The account tab shows the account window (the accounts' own) over the profile.
+class UIPlayerProfileAccountTab final : public Component {
+  protected:
+    void OnEnable() override { UIModalAccount::Open(); }
+};
+
+std::shared_ptr<PlayerProfile> OwnProfile() {
+    const auto& user = Game::Instance().m_User;
+    if (!user) return nullptr;
+    if (!user->PlayerProfile) user->PlayerProfile = std::make_shared<PlayerProfile>();
+    // The VIP state as it stands now: the own profile follows each refresh of it.
+    if (const auto& vip = Game::Instance().VipState)
+        user->PlayerProfile->VipState = {vip->Level, vip->IsActive};
+    return user->PlayerProfile;
+}
+
+}  // namespace
+
+// ---- the sub-dialog host
+
+void UIModalsPlayerProfileWrapper::OpenModal(PlayerProfileModal kind) {
+    _currentKind = kind;
+    InstantiateOrEnable();
+}
+
+void UIModalsPlayerProfileWrapper::InstantiateOrEnable() {
+    if (SceneObject* cached = Cached(_currentKind)) {
+        cached->SetActive(true);
+        return;
+    }
+    const auto found = _templates.find(_currentKind);
+    if (found == _templates.end() || !found->second) return;
+    SceneObject* made = found->second(Object());
+    if (made == nullptr) return;
+    made->SetName(std::string(PlayerProfileModalName(_currentKind)));
+    _cache[_currentKind] = Weak<SceneObject>(made);
+    made->SetActive(true);
+}
+
+void UIModalsPlayerProfileWrapper::DisableActiveWindow() {
+    for (auto& [kind, cached] : _cache) {
+        if (SceneObject* object = cached.Get()) object->SetActive(false);
+    }
+}
+
+SceneObject* UIModalsPlayerProfileWrapper::Cached(PlayerProfileModal kind) const {
+    const auto found = _cache.find(kind);
+    return found != _cache.end() ? found->second.Get() : nullptr;
+}
+
+void UIModalsPlayerProfileWrapper::OnDisable() {
+    DisableActiveWindow();
+}
+
+// ---- the window
+
+void UIWindowPlayerProfile::Awake() {
+    BaseScreen::Awake();
+    const Weak<UIWindowPlayerProfile> self(this);
+    for (PlayerProfileTabContent& tab : _tabs) {
+        if (bluegray::Toggle* toggle = tab.Toggle.Get()) {
+            toggle->onValueChanged.AddListener([self](bool on) {
+                UIWindowPlayerProfile* window = self.Get();
+                if (window != nullptr && on) window->OnTabToggled();
+            });
+        }
+    }
+    if (Button* close = _closeButton.Get()) {
+        close->onClick.AddListener([self] {
+            UIWindowPlayerProfile* window = self.Get();
+            if (ScreenManager* screens = window != nullptr ? window->screenManager.Get() : nullptr)
+                screens->Hide();
+        });
+    }
+}
+
+void UIWindowPlayerProfile::OnEnable() {
+    SetActiveTab(_tabs[0].Toggle.Get(), false);
+}
+
+void UIWindowPlayerProfile::OnDisable() {
+    for (PlayerProfileTabContent& tab : _tabs) {
+        if (SceneObject* content = tab.TabContent.Get()) content->SetActive(false);
+    }
+    if (UIModalsPlayerProfileWrapper* modals = _modals.Get()) modals->DisableActiveWindow();
+}
+
+void UIWindowPlayerProfile::Set(std::uint64_t userId) {
+    ++generation_;
+    const auto& user = Game::Instance().m_User;
+    if (userId == 0 || (user && userId == user->Id)) {
+        PlayerProfile = OwnProfile();
+        IsGuest = false;
+        LoadData();
+        return;
+    }
+    IsGuest = true;
+    const std::uint64_t generation = generation_;
+    const Weak<UIWindowPlayerProfile> self(this);
+    profile::ProfileOperations::GetPublicProfile(
+        userId, [self, generation](std::shared_ptr<bluegray::PlayerProfile> fetched) {
+            if (UIWindowPlayerProfile* window = self.Get())
+                window->ShowFetched(generation, std::move(fetched));
+        });
+}
+
+void UIWindowPlayerProfile::ShowFetched(std::uint64_t generation,
+                                        std::shared_ptr<bluegray::PlayerProfile> fetched) {
+    if (generation != generation_) {
+        log::Info("[profile] a reply for an earlier profile was dropped");
+        return;
+    }
+    if (!fetched) {
+        if (UINotification* toasts = UINotification::Instance())
+            toasts->Show(texts::Term("Error"), texts::Term("PleaseTryAgainLater"), "_empty");
+        if (ScreenManager* screens = screenManager.Get();
+            screens != nullptr && screens->Current.Get() == this)
+            screens->Hide();
+        return;
+    }
+    PlayerProfile = std::move(fetched);
+    LoadData();
+}
+
+void UIWindowPlayerProfile::LoadData() {
+    if (bluegray::Toggle* first = _tabs[0].Toggle.Get()) first->SetIsOnWithoutNotify(true);
+    SetActiveTab(_tabs[0].Toggle.Get(), true);
+    // The tab already showing fills again with the profile now shown.
+    if (SceneObject* content = _tabs[0].TabContent.Get()) {
+        if (auto* tab = content->GetComponent<UIPlayerProfileTab>();
+            tab != nullptr && content->ActiveInHierarchy())
+            tab->Fill();
+    }
+}
+
+void UIWindowPlayerProfile::OpenModal(PlayerProfileModal kind) {
+    if (UIModalsPlayerProfileWrapper* modals = _modals.Get()) modals->OpenModal(kind);
+}
+
+void UIWindowPlayerProfile::RefreshNotifications() {
+    // Neither the social links' nor the achievements' rewards are counted here yet.
+    views::Show(_settingsMarker, false);
+}
+
+void UIWindowPlayerProfile::OnTabToggled() {
+    const ToggleGroup* group = _tabGroup.Get();
+    const bluegray::Toggle* active = group != nullptr ? group->ActiveToggle() : nullptr;
+    if (active == nullptr) return;
+    SetActiveTab(active, false);
+    Utils::ScaleTarget(active->graphic ? *active->graphic.Get()
+                                       : const_cast<bluegray::Toggle*>(active)->Object());
+}
+
+void UIWindowPlayerProfile::SetActiveTab(const bluegray::Toggle* toggle, bool firstLaunch) {
+    for (std::size_t key = 0; key < kTabs; ++key) {
+        PlayerProfileTabContent& tab = _tabs[key];
+        bluegray::Toggle* own = tab.Toggle.Get();
+        SceneObject* content = tab.TabContent.Get();
+        if (own == nullptr) continue;
+        const bool visible = content != nullptr && (IsGuest ? tab.VisibleForGuest : true);
+        own->Object().SetActive(visible);
+        const bool selected = own == toggle;
+        if (visible && content != nullptr) content->SetActive(selected);
+        if (selected && !firstLaunch) {
+            Ports::Get<GameControllerPort>().LogMetric(
+                "playerProfileSection",
+                {{"section", std::string(PlayerProfileTabName(static_cast<PlayerProfileTab>(key)))}});
+        }
+        if (key == static_cast<std::size_t>(PlayerProfileTab::Settings) && visible) RefreshNotifications();
+    }
+}
+
+std::optional<PlayerProfileTab> UIWindowPlayerProfile::ActiveTab() const {
+    for (std::size_t key = 0; key < kTabs; ++key) {
+        const bluegray::Toggle* toggle = _tabs[key].Toggle.Get();
+        if (toggle != nullptr && toggle->isOn() && toggle->Object().ActiveInHierarchy())
+            return static_cast<PlayerProfileTab>(key);
+    }
+    return std::nullopt;
+}
+
+SceneObject* UIWindowPlayerProfile::Build(SceneObject& parent) {
+    using namespace views;
+    SceneObject* root = SceneObject::Create(kScreenName, &parent);
+    root->AddComponent<RectTransform>()->Stretch();
+    root->AddComponent<CanvasGroup>();
+    root->AddComponent<Image>()->spriteName = "window_background";
+    auto* window = root->AddComponent<UIWindowPlayerProfile>();
+    Localize(Label("Title", root, {760, 80}, {0, 880}, 44), "PlayerProfile");
+    window->_closeButton = Weak<Button>(MakeButton<ScaleButton>("Close", root, {100, 100}, {470, 880}, "X"));
+
+    auto* group = root->AddComponent<ToggleGroup>();
+    window->_tabGroup = Weak<ToggleGroup>(group);
+    struct TabRow {
+        const char* name;
+        const char* term;
+        bool visibleForGuest;
+    };
+    static const TabRow kTabRows[kTabs] = {{"PlayerProfile Tab", "PlayerProfileTab", true},
+                                           {"Account Tab", "Account", false},
+                                           {"LineUp Tab", "LineUpTab", true},
+                                           {"Settings Tab", "Settings", false}};
+    for (std::size_t key = 0; key < kTabs; ++key) {
+        const float x = -390 + 260 * static_cast<float>(key);
+        Toggle* toggle =
+            MakeToggle(kTabRows[key].name, root, {250, 100}, {x, 770}, TermKey{kTabRows[key].term});
+        toggle->SetGroup(group);
+        window->_tabs[key].Toggle = Weak<Toggle>(toggle);
+        window->_tabs[key].VisibleForGuest = kTabRows[key].visibleForGuest;
+    }
+    window->_tabs[0].Toggle.Get()->SetIsOnWithoutNotify(true);
+    window->_tabs[0].TabContent = Weak<SceneObject>(&UIPlayerProfileTab::Build(*root)->Object());
+    SceneObject* account = MakeRect("Account", root, {1080, 1500}, {0, -110});
+    account->AddComponent<UIPlayerProfileAccountTab>();
+    account->SetActive(false);
+    window->_tabs[1].TabContent = Weak<SceneObject>(account);
+    // The line-up and the settings have no contents yet: their toggles stay hidden.
+    for (std::size_t key = 2; key < kTabs; ++key) window->_tabs[key].Toggle.Get()->Object().SetActive(false);
+
+    Image* marker =
+        Picture("Settings Marker", &window->_tabs[3].Toggle.Get()->Object(), {36, 36}, {100, 35}, "red_dot");
+    marker->Object().SetActive(false);
+    window->_settingsMarker = Weak<SceneObject>(&marker->Object());
+    SceneObject* host = Stretched("Sub Modals", root);
+    auto* modals = host->AddComponent<UIModalsPlayerProfileWrapper>();
+    modals->_templates[PlayerProfileModal::PlayerAvatar] = &UIModalPlayerAvatar::Build;
+    modals->_templates[PlayerProfileModal::PlayerAvatarAndFrames] = &UIModalPlayerAvatarsAndFrames::Build;
+    window->_modals = Weak<UIModalsPlayerProfileWrapper>(modals);
+    return root;
+}
+
+}  // namespace bluegray

@@ -1,0 +1,226 @@
+// The player's profile as a player meets it in the running game against the local server: a tap on
+// the HUD's avatar opens the own profile window, which passes the layout check; with a castle of
+// level 10 its description is edited and saved by taps and typing and the server keeps it; the
+// quick profile of another player opens that player's window from its button; and the server
+// refuses an unknown player, an avatar and a frame the player does not own.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "integration/game_root_fixture.hpp"
+#include "model/config/remote_config_manager.hpp"
+#include "model/state/game.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "profile/record/profile_operations.hpp"
+#include "profile/record/profile_requests.hpp"
+#include "profile/window/ui_modal_player_profile.hpp"
+#include "profile/window/ui_window_player_profile.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/ports/profile_windows.hpp"
+#include "ui/screens/screen_manager.hpp"
+
+namespace bluegray::integration {
+namespace {
+
+using profile::ProfileOperations;
+using profile::ProfileRequests;
+
+constexpr const char* kWindow = "Interface/Canvas/Safe Area/Screens/Window - Player Profile";
+constexpr const char* kTab = "Interface/Canvas/Safe Area/Screens/Window - Player Profile/Profile";
+constexpr const char* kQuick = "Interface/Canvas/Safe Area/Screens/Modal - Player Profile";
+
+class ProfileReachedTest : public GameRootTest {
+  protected:
+    void StartGame() {
+        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
+        root->Start();
+    }
+    bool Loaded() {
+        return Pump([] {
+            const MainUIView* hud = MainUIView::Find();
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   hud != nullptr && hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
+        });
+    }
+    static std::string Current() {
+        const ScreenManager* screens = ScreenManager::Find();
+        const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+        return current != nullptr && !current->IsTransitioning() && !screens->IsChangePending()
+                   ? current->Object().Name()
+                   : std::string();
+    }
+    static std::string TextAt(const std::string& path) {
+        const SceneObject* object = PlayerInput::Find(path);
+        const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
+        return text != nullptr ? text->text : std::string("(no text at " + path + ")");
+    }
+    static bool Shown(const std::string& path) {
+        const SceneObject* object = PlayerInput::Find(path);
+        return object != nullptr && object->ActiveInHierarchy();
+    }
+    // Taps once the control is on top (a toast may lie over it for a while).
+    bool TapWhenReached(const std::string& path) {
+        return Pump([&] { return PlayerInput::Find(path) != nullptr && PlayerInput::TapIfReached(path); });
+    }
+    JsonNode Profile() const { return dev.State().at("publicProfile"); }
+    bool OpenOwnProfileByTap() {
+        return TapWhenReached("Interface/Main UI/User Header/Avatar") &&
+               Pump([] { return Current() == UIWindowPlayerProfile::kScreenName; });
+    }
+    // Runs an operation with a callback until it reports.
+    std::optional<bool> Await(const std::function<void(ProfileOperations::Callback)>& start) {
+        std::optional<bool> result;
+        start([&result](bool ok) { result = ok; });
+        Pump([&] { return result.has_value(); });
+        return result;
+    }
+};
+
+TEST_F(ProfileReachedTest, TheHudsAvatarOpensTheOwnProfileWithoutAnEditBelowCastleTen) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenOwnProfileByTap()) << Current();
+    EXPECT_TRUE(Pump([] { return TextAt(std::string(kTab) + "/Name") == "Commander"; }))
+        << TextAt(std::string(kTab) + "/Name");
+    EXPECT_FALSE(UIWindowPlayerProfile::IsGuest);
+    EXPECT_TRUE(dev.Requests(ProfileRequests::GetPublicProfileRoute).empty())
+        << "the own profile needs no request";
+    // The fixture's castle is of level 8: the description is shown, not offered for editing.
+    EXPECT_FALSE(Shown(std::string(kTab) + "/Description/Edit"));
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Player Profile"), "");
+    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Close"));
+    EXPECT_TRUE(Pump([] { return Current() != UIWindowPlayerProfile::kScreenName; }));
+}
+
+class VeteranProfileReachedTest : public ProfileReachedTest {
+  protected:
+    ScopedFixtureFile veteran_{"scenarios/profile-veteran.json", "profiles.json"};
+};
+
+TEST_F(VeteranProfileReachedTest, TheDescriptionIsEditedAndSavedByTaps) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenOwnProfileByTap()) << Current();
+    const std::string description = std::string(kTab) + "/Description";
+    ASSERT_TRUE(Pump([&] { return Shown(description + "/Edit"); }));
+    ASSERT_TRUE(TapWhenReached(description + "/Edit"));
+    ASSERT_TRUE(Pump([&] { return Shown(description + "/Editor/Input"); }));
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Player Profile"), "");
+    ASSERT_TRUE(PlayerInput::Type(description + "/Editor/Input", " Riding north.", false));
+    ASSERT_TRUE(TapWhenReached(description + "/Save"));
+    const std::string saved = "Holding the ford since spring. Riding north.";
+    EXPECT_TRUE(Pump([&] { return Profile().at("description") == JsonNode(saved); }))
+        << boost::json::serialize(Profile());
+    EXPECT_TRUE(Pump([&] { return TextAt(description + "/Idle/Text") == saved; }))
+        << TextAt(description + "/Idle/Text");
+    EXPECT_EQ(Game::Instance().m_User->PlayerProfile->Description, saved);
+    EXPECT_FALSE(Shown(description + "/Editor"));
+}
+
+TEST_F(ProfileReachedTest, TheClassicPickerChangesTheAvatarWithOneTap) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenOwnProfileByTap()) << Current();
+    // The remote configuration is out of reach here, so the new frames stay off.
+    ASSERT_TRUE(TapWhenReached(std::string(kTab) + "/Avatar"));
+    const std::string picker = std::string(kWindow) + "/Sub Modals/PlayerAvatar";
+    ASSERT_TRUE(Pump([&] { return Shown(picker + "/Body/Entries/Content/Avatar 5"); }));
+    EXPECT_EQ(SettledLayoutProblemsUnder("/PlayerAvatar"), "");
+    // Avatar 8 needs its vanity item.
+    ASSERT_TRUE(TapWhenReached(picker + "/Body/Entries/Content/Avatar 8"));
+    ASSERT_TRUE(TapWhenReached(picker + "/Body/Entries/Content/Avatar 5"));
+    EXPECT_TRUE(Pump([&] { return Profile().at("avatarId") == JsonNode(5); }))
+        << boost::json::serialize(Profile());
+    EXPECT_TRUE(Pump([&] { return !Shown(picker); })) << "a change the server took closes the picker";
+    EXPECT_EQ(static_cast<int>(Game::Instance().m_User->Avatar), 5);
+    EXPECT_TRUE(dev.Requests(ProfileRequests::ChangePlayerAvatarRoute).size() == 1)
+        << "the locked one sent nothing";
+}
+
+TEST_F(ProfileReachedTest, AFrameAndAnAvatarArePickedByTaps) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    // The remote configuration's flag as it stands once fetched.
+    if (auto* remote = FindObjectOfType<RemoteConfigManager>()) remote->NewPlayerAvatarEnabled = true;
+    ASSERT_TRUE(OpenOwnProfileByTap()) << Current();
+    ASSERT_TRUE(TapWhenReached(std::string(kTab) + "/Avatar"));
+    const std::string picker = std::string(kWindow) + "/Sub Modals/PlayerAvatarAndFrames/Body";
+    ASSERT_TRUE(Pump([&] { return Shown(picker + "/Entries/Content/Avatar 5"); }));
+    EXPECT_EQ(SettledLayoutProblemsUnder("/PlayerAvatarAndFrames"), "");
+
+    // Frame 2 is the fixture inventory's vanity frame; frame 3 is locked.
+    ASSERT_TRUE(TapWhenReached(picker + "/Frames Tab"));
+    ASSERT_TRUE(Pump([&] { return Shown(picker + "/Entries/Content/Frame 3"); }));
+    EXPECT_EQ(SettledLayoutProblemsUnder("/PlayerAvatarAndFrames"), "");
+    ASSERT_TRUE(TapWhenReached(picker + "/Entries/Content/Frame 3"));
+    EXPECT_FALSE(Shown(picker + "/Preview/Apply"));
+    ASSERT_TRUE(TapWhenReached(picker + "/Entries/Content/Frame 2"));
+    ASSERT_TRUE(Pump([&] { return Shown(picker + "/Preview/Apply"); }))
+        << TextAt(picker + "/Preview/Preview Title") << " / " << TextAt(picker + "/Preview/Info");
+    ASSERT_TRUE(TapWhenReached(picker + "/Preview/Apply"));
+    EXPECT_TRUE(Pump([&] { return Profile().at("frameId") == JsonNode(2); }))
+        << boost::json::serialize(Profile());
+    EXPECT_TRUE(Pump([&] { return !Shown(picker + "/Preview/Apply"); })) << "the worn frame offers no apply";
+    EXPECT_EQ(static_cast<int>(Game::Instance().m_User->Frame), 2);
+
+    ASSERT_TRUE(TapWhenReached(picker + "/Avatars Tab"));
+    ASSERT_TRUE(Pump([&] { return Shown(picker + "/Entries/Content/Avatar 5"); }));
+    ASSERT_TRUE(TapWhenReached(picker + "/Entries/Content/Avatar 5"));
+    ASSERT_TRUE(Pump([&] { return Shown(picker + "/Preview/Apply"); }));
+    ASSERT_TRUE(TapWhenReached(picker + "/Preview/Apply"));
+    EXPECT_TRUE(Pump([&] { return Profile().at("avatarId") == JsonNode(5); }))
+        << boost::json::serialize(Profile());
+    EXPECT_TRUE(Pump([] { return static_cast<int>(Game::Instance().m_User->Avatar) == 5; }));
+    // The change's toast lies over the close button until it has gone.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(picker + "/Close"); }, std::chrono::seconds(30)));
+    EXPECT_TRUE(Pump([&] { return !Shown(picker); }));
+    EXPECT_TRUE(Pump([] { return TextAt(std::string(kTab) + "/Name") == "Commander"; }));
+}
+
+TEST_F(ProfileReachedTest, TheQuickProfileOpensTheGuestsWindow) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    // The values a ranking row carries.
+    profile_windows::OpenModalPlayerProfile(PlayerProfile(User::FrameType::Type2, User::AvatarType::Type4,
+                                                          "RV", "Rival", 2, PlayerSide::South, "open", 2,
+                                                          "Rivals"));
+    ASSERT_TRUE(Pump([] { return Current() == UIModalPlayerProfile::kScreenName; })) << Current();
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Player Profile"), "");
+    ASSERT_TRUE(TapWhenReached(std::string(kQuick) + "/Body/Player Header/Player Options/Open Profile"));
+    ASSERT_TRUE(Pump([] { return Current() == UIWindowPlayerProfile::kScreenName; })) << Current();
+    EXPECT_TRUE(Pump([] { return TextAt(std::string(kTab) + "/Name") == "Rival"; }))
+        << TextAt(std::string(kTab) + "/Name");
+    EXPECT_TRUE(UIWindowPlayerProfile::IsGuest);
+    EXPECT_EQ(boost::json::serialize(dev.Requests(ProfileRequests::GetPublicProfileRoute).back()),
+              R"({"userId":2})");
+    EXPECT_FALSE(Shown(std::string(kWindow) + "/Account Tab")) << "a guest sees no account";
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Player Profile"), "");
+}
+
+TEST_F(ProfileReachedTest, TheServerRefusesAnUnknownPlayerAndUnownedLooks) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    std::optional<bool> fetched;
+    ProfileOperations::GetPublicProfile(999,
+                                        [&](std::shared_ptr<PlayerProfile> p) { fetched = p != nullptr; });
+    ASSERT_TRUE(Pump([&] { return fetched.has_value(); }));
+    EXPECT_FALSE(*fetched);
+
+    EXPECT_EQ(Await([](auto cb) { ProfileOperations::ChangeUserFrame(3, cb); }), false);
+    EXPECT_EQ(Await([](auto cb) { ProfileOperations::ChangeUserAvatar(8, cb); }), false);
+    EXPECT_EQ(static_cast<int>(Game::Instance().m_User->Avatar), 2);
+    EXPECT_EQ(Await([](auto cb) { ProfileOperations::ChangeUserFrame(2, cb); }), true);
+    EXPECT_EQ(Await([](auto cb) { ProfileOperations::ChangeUserAvatar(5, cb); }), true);
+    EXPECT_EQ(Profile().at("frameId"), JsonNode(2));
+    EXPECT_EQ(Profile().at("avatarId"), JsonNode(5));
+    EXPECT_EQ(static_cast<int>(Game::Instance().m_User->Frame), 2);
+}
+
+}  // namespace
+}  // namespace bluegray::integration

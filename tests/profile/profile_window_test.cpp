@@ -1,0 +1,344 @@
+// The profile's operations and window in a main scene against a fake server: the requests' bodies
+// and what each reply code does (only 200 succeeds), the own profile shown without a request, a
+// refused guest fetch, a late reply for an earlier player, the description's save and its gate, and
+// the quick profile's alliance line and invitation.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/game/game_manager.hpp"
+#include "platform/reactive/subscription.hpp"
+#include "platform/widgets/controls.hpp"
+#include "profile/ports/profile_modals.hpp"
+#include "profile/profile_fixture.hpp"
+#include "profile/record/profile_operations.hpp"
+#include "profile/record/profile_requests.hpp"
+#include "profile/window/ui_modal_player_profile.hpp"
+#include "profile/window/ui_player_profile_description.hpp"
+#include "profile/window/ui_window_player_profile.hpp"
+#include "ui/ports/profile_windows.hpp"
+
+namespace bluegray {
+namespace {
+
+using profile::ProfileOperations;
+using profile::ProfileRequests;
+
+constexpr const char* kRefused = R"({"code":500,"msg":{}})";
+constexpr const char* kNoCode = R"({"msg":{}})";
+
+class ProfileOperationsTest : public testing::ProfileSceneTest {};
+
+TEST_F(ProfileOperationsTest, TheFetchAndTheDescriptionSucceedOnlyOn200) {
+    std::vector<std::shared_ptr<PlayerProfile>> fetched;
+    for (const char* reply : {R"({"code":200,"msg":{"id":2,"name":"Rival"}})", kRefused, kNoCode}) {
+        bool answered = false;
+        ProfileOperations::GetPublicProfile(2, [&](std::shared_ptr<PlayerProfile> p) {
+            answered = true;
+            fetched.push_back(std::move(p));
+        });
+        Steps(1);
+        EXPECT_EQ(Body(ProfileRequests::GetPublicProfileRoute), R"({"userId":2})");
+        Answer(ProfileRequests::GetPublicProfileRoute, reply);
+        EXPECT_TRUE(answered) << reply;
+    }
+    ASSERT_EQ(fetched.size(), 3u);
+    ASSERT_NE(fetched[0], nullptr);
+    EXPECT_EQ(fetched[0]->Name, "Rival");
+    EXPECT_EQ(fetched[1], nullptr);
+    EXPECT_EQ(fetched[2], nullptr);
+
+    const std::vector<std::pair<const char*, std::pair<bool, std::string>>> cases = {
+        {R"({"code":200,"msg":{"description":"Held"}})", {true, "Held"}},
+        {R"({"code":200,"msg":{}})", {true, ""}},
+        {R"({"code":200})", {true, ""}},
+        {kRefused, {false, ""}},
+        {kNoCode, {false, ""}},
+    };
+    for (const auto& [reply, expected] : cases) {
+        std::optional<std::pair<bool, std::string>> result;
+        ProfileOperations::ChangePublicProfileDescription("Held", [&](auto r) { result = r; });
+        Steps(1);
+        EXPECT_EQ(Body(ProfileRequests::ChangeDescriptionRoute), R"({"description":"Held"})");
+        Answer(ProfileRequests::ChangeDescriptionRoute, reply);
+        EXPECT_EQ(result, std::optional(expected)) << reply;
+    }
+}
+
+TEST_F(ProfileOperationsTest, AFetchThatDoesNotReadAsAProfileAnswersNothing) {
+    bool answered = false;
+    ProfileOperations::GetPublicProfile(2, [&](std::shared_ptr<PlayerProfile>) { answered = true; });
+    Steps(1);
+    Answer(ProfileRequests::GetPublicProfileRoute, R"({"code":200,"msg":{"id":"two"}})");
+    EXPECT_FALSE(answered);
+}
+
+TEST_F(ProfileOperationsTest, AvatarAndFrameChangesSetTheRecordOnlyWhenTheServerTookThem) {
+    Own().Avatar = User::AvatarType::Type2;
+    Own().Frame = User::FrameType::Type1;
+    int refreshes = 0;
+    const Subscription refresh = GameManager::OnRefreshUser.Subscribe([&] { ++refreshes; });
+    struct Case {
+        bool avatar;
+        const char* reply;
+        bool ok;
+        const char* toast;
+    };
+    const std::vector<Case> cases = {
+        {true, kRefused, false, " | SelectUserAvatarApplyError"},
+        {true, R"({"code":200,"msg":{}})", true, " | SelectUserAvatarApplySuccess"},
+        {false, kNoCode, false, " | SelectUserFrameApplyError"},
+        {false, R"({"code":200,"msg":{}})", true, " | SelectUserFrameApplySuccess"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        std::optional<bool> result;
+        const int refreshesBefore = refreshes;
+        const auto callback = [&](bool ok) { result = ok; };
+        if (c.avatar) {
+            ProfileOperations::ChangeUserAvatar(5, callback);
+        } else {
+            ProfileOperations::ChangeUserFrame(3, callback);
+        }
+        Steps(1);
+        const char* route =
+            c.avatar ? ProfileRequests::ChangePlayerAvatarRoute : ProfileRequests::ChangePlayerFrameRoute;
+        EXPECT_EQ(Body(route), c.avatar ? R"({"avatarId":5})" : R"({"frameId":3})");
+        Answer(route, c.reply);
+        EXPECT_EQ(result, c.ok);
+        EXPECT_EQ(Toasts().back(), c.toast);
+        EXPECT_EQ(refreshes - refreshesBefore, c.ok ? 1 : 0);
+    }
+    EXPECT_EQ(static_cast<int>(Own().Avatar), 5);
+    EXPECT_EQ(static_cast<int>(Own().PlayerProfile->Avatar), 5);
+    EXPECT_EQ(static_cast<int>(Own().Frame), 3);
+    EXPECT_EQ(static_cast<int>(Own().PlayerProfile->Frame), 3);
+    EXPECT_EQ(services.tracked, (std::vector<std::string>{"changePlayerAvatar", "changePlayerFrame"}));
+    ASSERT_EQ(profileController.Count("changeUserFrame"), 1u) << "only the frame's success is counted";
+    EXPECT_EQ(profileController.metrics.back().second, (MetricParameters{{"frameId", "3"}}));
+}
+
+TEST_F(ProfileOperationsTest, APickersFailedChangeShowsTheGenericErrorFirst) {
+    const std::size_t before = Toasts().size();
+    ProfileOperations::ChangeUserAvatar(8, &ProfileOperations::OnUpdateFinished);
+    Steps(1);
+    Answer(ProfileRequests::ChangePlayerAvatarRoute, kRefused);
+    const auto toasts = Toasts();
+    ASSERT_EQ(toasts.size(), before + 2);
+    EXPECT_EQ(toasts[before], "Error | Error");
+    EXPECT_EQ(toasts[before + 1], " | SelectUserAvatarApplyError");
+    EXPECT_EQ(static_cast<int>(Own().Avatar), 0);
+}
+
+// ---- the window
+
+class ProfileWindowTest : public testing::ProfileSceneTest {
+  protected:
+    UIWindowPlayerProfile* Open(std::uint64_t userId) {
+        profile_windows::OpenWindowPlayerProfile(userId, std::nullopt);
+        Steps(3);
+        return Window();
+    }
+    static UIWindowPlayerProfile* Window() {
+        return dynamic_cast<UIWindowPlayerProfile*>(Screens() ? Screens()->Current.Get() : nullptr);
+    }
+    static std::string Reply(std::uint64_t id, const char* name) {
+        return R"({"code":200,"msg":{"id":)" + std::to_string(id) + R"(,"name":")" + name + R"("}})";
+    }
+};
+
+TEST_F(ProfileWindowTest, TheOwnProfileShowsWithoutARequest) {
+    for (const std::uint64_t id : {std::uint64_t{0}, std::uint64_t{1001}}) {
+        UIWindowPlayerProfile* window = Open(id);
+        ASSERT_NE(window, nullptr) << CurrentScreen();
+        EXPECT_EQ(UIWindowPlayerProfile::PlayerProfile, Own().PlayerProfile)
+            << "the very object the record owns";
+        EXPECT_FALSE(UIWindowPlayerProfile::IsGuest);
+        EXPECT_TRUE(Sent(ProfileRequests::GetPublicProfileRoute).empty());
+        EXPECT_EQ(window->ActiveTab(), std::optional(PlayerProfileTab::PlayerProfile));
+        Screens()->HideAll();
+        Steps(3);
+    }
+}
+
+TEST_F(ProfileWindowTest, ARefusedGuestFetchShowsTheErrorAndCloses) {
+    UIWindowPlayerProfile* window = Open(2);
+    ASSERT_NE(window, nullptr) << CurrentScreen();
+    EXPECT_TRUE(UIWindowPlayerProfile::IsGuest);
+    Answer(ProfileRequests::GetPublicProfileRoute, kRefused);
+    Steps(3);
+    EXPECT_EQ(Toasts().back(), "Error | PleaseTryAgainLater");
+    EXPECT_NE(CurrentScreen(), UIWindowPlayerProfile::kScreenName);
+}
+
+TEST_F(ProfileWindowTest, AReplyForAnEarlierPlayerIsDropped) {
+    UIWindowPlayerProfile* window = Open(2);
+    ASSERT_NE(window, nullptr);
+    window->Set(3005);
+    Steps(1);
+    AnswerNth(ProfileRequests::GetPublicProfileRoute, 1, Reply(3005, "Marshal"));
+    AnswerNth(ProfileRequests::GetPublicProfileRoute, 0, Reply(2, "Rival"));
+    ASSERT_NE(UIWindowPlayerProfile::PlayerProfile, nullptr);
+    EXPECT_EQ(UIWindowPlayerProfile::PlayerProfile->Name, "Marshal");
+    EXPECT_EQ(CurrentScreen(), UIWindowPlayerProfile::kScreenName);
+}
+
+TEST_F(ProfileWindowTest, AGuestSeesOnlyTheTabsVisibleForGuests) {
+    UIWindowPlayerProfile* window = Open(2);
+    ASSERT_NE(window, nullptr);
+    Answer(ProfileRequests::GetPublicProfileRoute, Reply(2, "Rival"));
+    const auto shown = [window](PlayerProfileTab tab) {
+        const Toggle* toggle = window->_tabs[static_cast<std::size_t>(tab)].Toggle.Get();
+        return toggle != nullptr && toggle->Object().ActiveInHierarchy();
+    };
+    EXPECT_TRUE(shown(PlayerProfileTab::PlayerProfile));
+    EXPECT_FALSE(shown(PlayerProfileTab::Account));
+    window->Set(0);
+    EXPECT_TRUE(shown(PlayerProfileTab::Account));
+}
+
+TEST_F(ProfileWindowTest, TheDescriptionEditIsOfferedOnTheOwnProfileFromCastleLevelTen) {
+    const std::vector<std::tuple<bool, int, bool>> cases = {
+        {false, 9, false}, {false, 10, true}, {true, 17, false}};
+    for (const auto& [guest, level, editable] : cases) {
+        Own().PlayerProfile->CastleLevel = level;
+        UIWindowPlayerProfile::IsGuest = guest;
+        EXPECT_EQ(UIPlayerProfileDescription::CanEdit(), editable) << "guest " << guest << " level " << level;
+    }
+    UIWindowPlayerProfile::IsGuest = false;
+}
+
+TEST_F(ProfileWindowTest, SavingTheDescriptionStoresTheTextTheServerTook) {
+    Own().PlayerProfile->CastleLevel = 10;
+    ASSERT_NE(Open(0), nullptr);
+    auto* panel = FindObjectOfType<UIPlayerProfileDescription>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->_editButton->Object().ActiveInHierarchy());
+    panel->EditDescription();
+
+    // Markup only: nothing is sent and the editor stays open.
+    panel->SaveDescription("[b][-]");
+    Steps(1);
+    EXPECT_TRUE(Sent(ProfileRequests::ChangeDescriptionRoute).empty());
+    EXPECT_EQ(panel->_state, UIPlayerProfileDescription::InputFieldState::Edit);
+
+    struct Case {
+        const char* typed;
+        const char* reply;
+        const char* sent;
+        const char* stored;
+        UIPlayerProfileDescription::InputFieldState state;
+    };
+    using S = UIPlayerProfileDescription::InputFieldState;
+    const std::vector<Case> cases = {
+        {"[b]Hold[/b]", kRefused, R"({"description":"Hold"})", "", S::Edit},
+        {"Hold", R"({"code":200,"msg":{}})", R"({"description":"Hold"})", "Hold", S::Idle},
+        {"Ford", R"({"code":200,"msg":{"description":"Ford!"}})", R"({"description":"Ford"})", "Ford!",
+         S::Idle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        panel->EditDescription();
+        panel->SaveDescription(c.typed);
+        Steps(1);
+        EXPECT_EQ(Body(ProfileRequests::ChangeDescriptionRoute), c.sent);
+        Answer(ProfileRequests::ChangeDescriptionRoute, c.reply);
+        EXPECT_EQ(Own().PlayerProfile->Description, c.stored);
+        EXPECT_EQ(panel->_state, c.state);
+    }
+    EXPECT_EQ(panel->_descriptionLabel->text, "Ford!");
+}
+
+TEST_F(ProfileWindowTest, TheCharacterCountKeepsItsValueWhenTheInputIsCleared) {
+    Own().PlayerProfile->CastleLevel = 10;
+    ASSERT_NE(Open(0), nullptr);
+    auto* panel = FindObjectOfType<UIPlayerProfileDescription>();
+    ASSERT_NE(panel, nullptr);
+    panel->OnUpdateCharacterCount("[FF0000]Hé");
+    EXPECT_EQ(panel->_characterCountLabel->text, "2 / 300");
+    panel->OnUpdateCharacterCount("");
+    EXPECT_EQ(panel->_characterCountLabel->text, "2 / 300");
+}
+
+TEST_F(ProfileWindowTest, SubDialogsAreMadeOncePerKindAndClosedWithTheWindow) {
+    UIWindowPlayerProfile* window = Open(0);
+    ASSERT_NE(window, nullptr);
+    UIModalsPlayerProfileWrapper* host = window->_modals.Get();
+    int made = 0;
+    host->_templates[PlayerProfileModal::About] = [&made](SceneObject& parent) {
+        ++made;
+        return SceneObject::Create("about", &parent);
+    };
+    window->OpenModal(PlayerProfileModal::About);
+    window->OpenModal(PlayerProfileModal::About);
+    window->OpenModal(PlayerProfileModal::Profile);  // no dialog
+    EXPECT_EQ(made, 1);
+    SceneObject* about = host->Cached(PlayerProfileModal::About);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->Name(), "About");
+    Screens()->Hide();
+    Steps(3);
+    EXPECT_FALSE(about->ActiveSelf());
+    Open(0)->OpenModal(PlayerProfileModal::About);
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(about->ActiveSelf());
+}
+
+// ---- the quick profile
+
+TEST(QuickProfileAllianceTest, TheLineAndTheInvitationFollowTheViewersAlliance) {
+    texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
+    const auto quick = [](std::string acronym, std::string name, std::int32_t id, std::string status) {
+        return PlayerProfile(User::FrameType::None, User::AvatarType::None, std::move(acronym), "P", 9,
+                             PlayerSide::North, std::move(status), id, std::move(name));
+    };
+    struct Case {
+        PlayerProfile shown;
+        std::int32_t ownAlliance, ownRank;
+        const char* text;
+        bool invite;
+    };
+    const std::vector<Case> cases = {
+        {quick("", "", 0, ""), 5, 4, "NotInAllianceErrorTitle", true},
+        {quick("", "", 0, ""), 5, 3, "NotInAllianceErrorTitle", false},
+        {quick("RV", "Rivals", 7, "open"), 5, 5, "RV Rivals", false},
+        {quick("", "Rivals", 7, "open"), 5, 5, "Rivals", false},
+        {quick("RV", "Rivals", 7, ""), 0, 0, "NoAlliance", false},
+        {quick("RV", "Rivals", 7, "open"), 0, 0, "Alliance: RV Rivals", false},
+        {quick("<b>", "R<i>", 7, "open"), 5, 5, "<noparse><</noparse>b> R<noparse><</noparse>i>", false},
+    };
+    for (const Case& c : cases) {
+        const profile::QuickProfileAlliance line = profile::QuickAlliance(c.shown, c.ownAlliance, c.ownRank);
+        EXPECT_EQ(line.text, c.text);
+        EXPECT_EQ(line.inviteInteractable, c.invite) << c.text;
+        EXPECT_EQ(line.opensAlliance, !c.shown.AllianceName.empty()) << c.text;
+    }
+    texts::SetTermLookup({});
+}
+
+TEST_F(ProfileWindowTest, TheQuickProfileHidesItsOwnPlayersButtonsAndShowsTitles) {
+    PlayerProfile guest(User::FrameType::None, User::AvatarType::None, "RV", "Rival", 2, PlayerSide::South,
+                        "open", 7, "Rivals");
+    guest.Titles = {{12, 1}, {12, 10}};
+    profile_windows::OpenModalPlayerProfile(guest);
+    Steps(3);
+    auto* modal = dynamic_cast<UIModalPlayerProfile*>(Screens()->Current.Get());
+    ASSERT_NE(modal, nullptr) << CurrentScreen();
+    UIPlayerProfilePlayerOptions* options = modal->_header->_options.Get();
+    EXPECT_TRUE(options->_sendMailButton->Object().ActiveSelf());
+    EXPECT_TRUE(options->_openProfileButton->Object().ActiveSelf());
+    EXPECT_FALSE(options->_blockButton->Object().ActiveSelf());
+    EXPECT_EQ(modal->_titlesContainer->Children().size(), 2u);
+
+    modal->Set(*Own().PlayerProfile);
+    EXPECT_FALSE(options->_sendMailButton->Object().ActiveSelf());
+    EXPECT_FALSE(options->_openProfileButton->Object().ActiveSelf());
+    EXPECT_FALSE(modal->_titlesContainer->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace bluegray

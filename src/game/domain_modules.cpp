@@ -12,6 +12,7 @@
 #include "military/military_module.hpp"
 #include "quests/quests_module.hpp"
 #include "store/store_module.hpp"
+#include "tutorial/tutorial_module.hpp"
 
 namespace bluegray {
 
@@ -31,6 +32,7 @@ std::vector<std::unique_ptr<DomainModule>> DomainModules() {
     modules.push_back(std::make_unique<QuestsModule>());
     modules.push_back(std::make_unique<StoreModule>());
     modules.push_back(std::make_unique<MailModule>());
+    modules.push_back(std::make_unique<TutorialModule>());
     return modules;
 }
 

@@ -144,6 +144,12 @@ TEST(DomainModuleTest, ThePortListingNamesTheAnsweringDomainOrNeutral) {
         EXPECT_EQ(PortLine("QuestsPort").rfind("QuestsPort  quests (", 0), 0u) << PortLine("QuestsPort");
         EXPECT_EQ(PortLine("MailPort").rfind("MailPort  mail (", 0), 0u) << PortLine("MailPort");
         EXPECT_EQ(PortLine("StorePort").rfind("StorePort  store (", 0), 0u) << PortLine("StorePort");
+        EXPECT_EQ(PortLine("TutorialPort").rfind("TutorialPort  tutorial (", 0), 0u)
+            << PortLine("TutorialPort");
+        EXPECT_EQ(
+            PortLine("military::MilitaryTutorialPort").rfind("military::MilitaryTutorialPort  tutorial (", 0),
+            0u)
+            << PortLine("military::MilitaryTutorialPort");
         EXPECT_EQ(PortLine("ChatPort"), "ChatPort  neutral");  // the chat domain has not landed
     }
     EXPECT_EQ(PortLine("ItemCityPort"), "ItemCityPort  neutral");

@@ -48,4 +48,5 @@ module.exports = [
   require('./store'),
   require('./mail'),
   require('./chat'),
+  require('./tutorial'),
 ];

@@ -228,4 +228,10 @@ function advance(seconds) {
   return { now: clock.isoDate(clock.now()) };
 }
 
-module.exports = { handler, initGame, postInitGame, pushAfterLogin, state, reset, advance };
+// The side a login names for the player of `id` (the tutorial's state: 0 for a new player who
+// has not chosen yet).
+function side(id) {
+  return require('./tutorial').sideOf(playerById(id));
+}
+
+module.exports = { handler, initGame, postInitGame, pushAfterLogin, state, reset, advance, side };

@@ -31,8 +31,6 @@ const std::vector<std::string>& PlacedInMainScene() {
         "Drawer - Change Language",
         "Modal - Chapter Book",
         "Modal - Set Country",
-        "Choose Player Side - Modal",
-        "Choose Player Side Fullscreen - Modal",
         "Rate App Claim Reward Modal",
         "Rate App Modal",
         "Tavern Window",

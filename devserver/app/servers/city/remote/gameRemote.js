@@ -1,6 +1,7 @@
 'use strict';
 // The control channel's way to the game state, which lives in the city server: the state of a
-// player (GET /state), the reset of every player (POST /reset) and the game clock (POST /clock).
+// player (GET /state), the reset of every player (POST /reset), the game clock (POST /clock) and the
+// side a login names (the connector's entry handler, for the new-player variant).
 const game = require('../../../../lib/game');
 
 module.exports = function () {
@@ -15,6 +16,13 @@ module.exports = function () {
     reset(cb) {
       game.reset();
       cb(null, { reset: true });
+    },
+    side(player, cb) {
+      try {
+        cb(null, game.side(player));
+      } catch (err) {
+        cb(err.message || String(err));
+      }
     },
     advance(seconds, cb) {
       cb(null, game.advance(seconds));

@@ -20,7 +20,7 @@ bool TutorialAnswers::IsTutorialPresent() const {
 }
 
 bool TutorialAnswers::IsTutorialActive() const {
-    return !GameTutorialSteps::IsTutorialCompleted();
+    return !IsTutorialCompleted();
 }
 
 Subscription TutorialAnswers::ObserveActive(std::function<void(bool)> onActive) {
@@ -34,7 +34,10 @@ Subscription TutorialAnswers::ObserveActive(std::function<void(bool)> onActive) 
 }
 
 bool TutorialAnswers::IsTutorialCompleted() const {
-    return GameTutorialSteps::IsTutorialCompleted();
+    // An advanced player's tutorial is finished at once when loading ends; from the moment the city
+    // is known, the rest of the game treats it as over already, so that what loading sets up (the
+    // march menu, the queue display, the toasts) is set up as for a player without a tutorial.
+    return GameTutorialSteps::IsTutorialCompleted() || GameTutorial::IsAdvancedPlayer(false);
 }
 
 void TutorialAnswers::StartTutorial() {

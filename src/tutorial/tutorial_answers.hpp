@@ -21,7 +21,8 @@ class TutorialAnswers final : public TutorialPort, public military::MilitaryTuto
     // TutorialPort
     bool IsTutorialPresent() const override;
     // The city tutorial is not completed (also before it starts): what the toasts, the map's
-    // touches and the other readers of the tutorial's flag follow.
+    // touches and the other readers of the tutorial's flag follow. An advanced player (whose
+    // tutorial the start finishes at once) counts as completed as soon as the city is loaded.
     bool IsTutorialActive() const override;
     Subscription ObserveActive(std::function<void(bool)> onActive) override;
     bool IsTutorialCompleted() const override;

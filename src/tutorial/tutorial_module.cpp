@@ -54,6 +54,14 @@ void TutorialModule::Install(DomainContext& context) {
     });
     context.Keep(
         MainUIView::Created.Subscribe([answers](MainUIView& hud) { PlaceGameTutorial(hud, *answers); }));
+    // The game treats an advanced player's tutorial as over from the start (TutorialAnswers), so the
+    // start routine that finishes it and writes its key runs here.
+    context.Keep(context.Lifecycle().GameStarted.Subscribe([] {
+        GameTutorial* facade = GameTutorial::Instance();
+        if (facade != nullptr && !tutorial::GameTutorialSteps::IsTutorialCompleted() &&
+            GameTutorial::IsAdvancedPlayer(false))
+            facade->StartGameTutorial();
+    }));
     context.Keep(context.Lifecycle().Reset.Subscribe([answers] {
         tutorial::PlayerSideChoice::Reset();
         answers->TakePendingStart();

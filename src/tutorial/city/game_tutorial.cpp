@@ -93,7 +93,7 @@ void GameTutorial::Awake() {
             name->text = PlayerSideChoice::AdviserName();
     });
     try {
-        _gameTutorialGuideFSM.Load(CityTutorialGraph::Json());
+        _gameTutorialGuideFSM.LoadText(CityTutorialGraph::Json());
     } catch (const fsm::GraphError& e) {
         log::Error("[tutorial] the city tutorial's graph does not load: {}", e.what());
     }
@@ -118,10 +118,11 @@ void GameTutorial::StartOwnRoutine(Routine routine) {
 
 // ---- start and finish
 
-bool GameTutorial::IsAdvancedPlayer() {
+bool GameTutorial::IsAdvancedPlayer(bool readMonster) {
     const std::int32_t castle = Ports::Get<CityBuildingsPort>().GetBuildingLevel(kCastle);
-    return (GameTutorialSteps::HasMonsterSpawned() && castle >= 2) ||
-           (Built(kFarm) && Built(kBarracks) && castle >= 2);
+    const bool monster =
+        readMonster ? GameTutorialSteps::HasMonsterSpawned() : GameTutorialSteps::StoredMonster().has_value();
+    return (monster && castle >= 2) || (Built(kFarm) && Built(kBarracks) && castle >= 2);
 }
 
 void GameTutorial::StartGameTutorial() {
@@ -162,7 +163,7 @@ void GameTutorial::FinishGameTutorial(bool instant) {
     if (TooltipManager* tooltips = TooltipManager::Instance()) tooltips->HideAll();
     Ports::Get<ServicesPort>().TrackAttributionEvent("onboardingCompleted");
     Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(true, false);
-    Ports::Get<HudPort>().ResetQueueDisplay();
+    Ports::Get<HudPort>().ReloadQueueDisplay();
 }
 
 // ---- the graph

@@ -88,8 +88,9 @@ class GameTutorial final : public bluegray::Singleton<GameTutorial> {
     void StartGameTutorial();
     void FinishGameTutorial(bool instant);
     void SetTutorialFinishedPrefs() { GameTutorialSteps::SetTutorialFinishedPrefs(); }
-    // Whether the start routine finishes an advanced player at once.
-    static bool IsAdvancedPlayer();
+    // Whether the start routine finishes an advanced player at once; `readMonster` also reads a
+    // stored tutorial monster's position into the model (HasMonsterSpawned).
+    static bool IsAdvancedPlayer(bool readMonster = true);
 
     // ---- the graph
     fsm::Graph& Graph() { return _gameTutorialGuideFSM; }
@@ -215,6 +216,7 @@ class GameTutorial final : public bluegray::Singleton<GameTutorial> {
 
     std::function<std::string()> _bubbleWords;
     int _localizeListener = -1;
+    bool _hudHidden = false;
     bool _bubbleIsVisible = false;
     bool _bubbleAnimating = false;
     bool _isHiding = false;

@@ -27,8 +27,8 @@ namespace {
 
 // The HUD parts by the names the interface gives them; a part the HUD does not have is skipped.
 constexpr std::array<const char*, 8> kPartNames = {
-    "Resources Display", "User Header",   "Chat Display",     "Bottom Menu",
-    "Chapter Book",      "Queue Display", "Free Gold Button", "Right Side",
+    "Resources Display", "User Header",       "Chat Display",     "Bottom Menu",
+    "Chapter Book",      "New Queue Display", "Free Gold Button", "Right Side",
 };
 constexpr const char* kTopShade = "Top Shade";
 constexpr const char* kMainGoldButton = "Main Gold Button";
@@ -90,6 +90,7 @@ CanvasGroup* GameTutorial::HudPart(UIElements element) const {
 // ---- HUD
 
 void GameTutorial::HideUI() {
+    _hudHidden = true;
     SceneObject* hud = _hud.Get();
     if (CanvasGroup* shade = GroupOf(FindUnder(hud, kTopShade))) shade->alpha = 0;
     for (std::size_t i = 0; i < kPartNames.size(); ++i) {
@@ -102,6 +103,9 @@ void GameTutorial::HideUI() {
 }
 
 void GameTutorial::ShowUI() {
+    // Only a HUD the tutorial hid comes back: the instant finish of a player who never saw the
+    // tutorial leaves the HUD as the game set it up.
+    if (!std::exchange(_hudHidden, false)) return;
     SceneObject* hud = _hud.Get();
     if (CanvasGroup* shade = GroupOf(FindUnder(hud, kTopShade))) Fade(*shade, 1, 1);
     for (std::size_t i = 0; i < kPartNames.size(); ++i) {

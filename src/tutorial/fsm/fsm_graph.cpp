@@ -1,5 +1,6 @@
 #include "tutorial/fsm/fsm_graph.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -144,7 +145,7 @@ void Graph::SetOperations(std::map<std::string, Operation, std::less<>> operatio
     operations_ = std::move(operations);
 }
 
-void Graph::Load(std::string_view json) {
+void Graph::LoadText(std::string_view json) {
     boost::system::error_code error;
     JsonNode node = boost::json::parse(json, error);
     if (error) throw GraphError("the graph is no JSON: " + error.message());
@@ -316,7 +317,9 @@ void Graph::Enter(const StateDef& state) {
         action->params_ = params;
         running_.push_back(std::move(action));
     }
-    for (std::size_t i = 0; i < running_.size() && events_.empty(); ++i) running_[i]->OnEnter();
+    // An event one of the actions sends ends the entry: the state is left before its next action.
+    const std::size_t queued = events_.size();
+    for (std::size_t i = 0; i < running_.size() && events_.size() == queued; ++i) running_[i]->OnEnter();
     CheckAllFinished();
     if (outer) draining_ = false;
 }
@@ -358,6 +361,11 @@ void Graph::Drain() {
             if (to != state->transitions.end()) target = Find(to->second);
         }
         if (target == nullptr) continue;
+        // The events still queued were sent to the state being left: they end with it (a move
+        // asked by name or a stop still holds).
+        std::erase_if(events_, [](const std::string& queued) {
+            return queued.empty() || (queued.front() != kGotoMark && queued.front() != kStopMark);
+        });
         if (++transitions > kMaxTransitionsPerCall) {
             log::Error("[tutorial] the graph loops without waiting (state \"{}\", event \"{}\"); stopped",
                        current_, event);

@@ -98,7 +98,7 @@ class Graph {
     void SetOperations(std::map<std::string, Operation, std::less<>> operations);
     // Reads the graph; GraphError on a fault (the graph then stays as it was).
     void Load(const JsonNode& graph);
-    void Load(std::string_view json);
+    void LoadText(std::string_view json);
 
     bool Enabled() const { return enabled_; }
     // Starts again from the start state.

@@ -13,6 +13,7 @@
 #include "quests/quests_module.hpp"
 #include "store/store_module.hpp"
 #include "tutorial/tutorial_module.hpp"
+#include "trail/trail_module.hpp"
 
 namespace bluegray {
 
@@ -33,6 +34,7 @@ std::vector<std::unique_ptr<DomainModule>> DomainModules() {
     modules.push_back(std::make_unique<StoreModule>());
     modules.push_back(std::make_unique<MailModule>());
     modules.push_back(std::make_unique<TutorialModule>());
+    modules.push_back(std::make_unique<TrailModule>());
     return modules;
 }
 

@@ -49,4 +49,5 @@ module.exports = [
   require('./mail'),
   require('./chat'),
   require('./tutorial'),
+  require('./trail'),
 ];

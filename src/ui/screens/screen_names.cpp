@@ -18,7 +18,6 @@ const std::vector<std::string>& LoadedOnDemand() {
         "Modal - Report Troop Details",
         "Modal - Tavern Gifts",
         "Window - Mail",
-        "Window - Missions",
         "Window - Player Profile",
         "Window - Store",
         "Window - Tavern",

@@ -49,7 +49,7 @@ bool TapInCurrent(const std::string& path) {
     const ScreenManager* screens = ScreenManager::Find();
     BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
     SceneObject* target = current != nullptr ? current->Object().Find(path) : nullptr;
-    return target != nullptr && PlayerInput::Tap(*target);
+    return target != nullptr && PlayerInput::TapIfReached(*target);
 }
 
 ScreenStops ContentViewStops(Content type, std::function<bool()> alsoShown) {
@@ -80,7 +80,7 @@ const std::map<std::string, ScreenStops, std::less<>>& All() {
         const std::pair<const char*, std::vector<ScreenStops> (*)()> domains[] = {
             {"city", &CityStops},         {"military", &MilitaryStops},     {"items", &ItemsStops},
             {"map", &MapStops},           {"commanders", &CommandersStops}, {"marches", &MarchesStops},
-            {"alliance", &AllianceStops}, {"events", &EventsStops},
+            {"alliance", &AllianceStops}, {"events", &EventsStops},         {"quests", &QuestsStops},
         };
         std::map<std::string, std::string, std::less<>> owners;
         for (const auto& [domain, list] : domains) {

@@ -12,8 +12,8 @@
 #include "military/military_module.hpp"
 #include "quests/quests_module.hpp"
 #include "store/store_module.hpp"
-#include "tutorial/tutorial_module.hpp"
 #include "trail/trail_module.hpp"
+#include "tutorial/tutorial_module.hpp"
 
 namespace bluegray {
 

@@ -15,6 +15,7 @@
 #include "services/services_module.hpp"
 #include "store/store_module.hpp"
 #include "trail/trail_module.hpp"
+#include "tutorial/tutorial_module.hpp"
 
 namespace bluegray {
 
@@ -35,6 +36,7 @@ std::vector<std::unique_ptr<DomainModule>> DomainModules() {
     modules.push_back(std::make_unique<StoreModule>());
     modules.push_back(std::make_unique<MailModule>());
     modules.push_back(std::make_unique<ProfileModule>());
+    modules.push_back(std::make_unique<TutorialModule>());
     modules.push_back(std::make_unique<TrailModule>());
     modules.push_back(std::make_unique<ServicesModule>());
     return modules;

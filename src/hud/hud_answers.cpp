@@ -48,6 +48,13 @@ void HudAnswers::ResetQueueDisplay() {
     if (UIComponentNewQueueDisplay* panel = UIComponentNewQueueDisplay::Find()) panel->ResetQueueDisplay();
 }
 
+void HudAnswers::ReloadQueueDisplay() {
+    UIComponentNewQueueDisplay* panel = UIComponentNewQueueDisplay::Find();
+    if (panel == nullptr) return;
+    panel->ToggleOff();
+    panel->InitTimers();
+}
+
 void HudAnswers::CollapseQueueDisplay() {
     if (UIComponentNewQueueDisplay* panel = UIComponentNewQueueDisplay::Find()) panel->ToggleOff();
 }

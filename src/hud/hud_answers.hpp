@@ -23,6 +23,7 @@ class HudAnswers final : public HudPort, public CityHudPort {
     void UpdateSwitchViewLabelForAva() override;
     void CheckSwitchButtonState() override;
     void ResetQueueDisplay() override;
+    void ReloadQueueDisplay() override;
     void CollapseQueueDisplay() override;
     void DisplayTimer(const std::shared_ptr<QueueTimer>& timer) override;
     void ShowIncomingMarchesButton() override;

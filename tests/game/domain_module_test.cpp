@@ -149,6 +149,12 @@ TEST(DomainModuleTest, ThePortListingNamesTheAnsweringDomainOrNeutral) {
             EXPECT_NE(PortLine(port).find("  services ("), std::string::npos)
                 << port << ": " << PortLine(port);
         }
+        EXPECT_EQ(PortLine("TutorialPort").rfind("TutorialPort  tutorial (", 0), 0u)
+            << PortLine("TutorialPort");
+        EXPECT_EQ(
+            PortLine("military::MilitaryTutorialPort").rfind("military::MilitaryTutorialPort  tutorial (", 0),
+            0u)
+            << PortLine("military::MilitaryTutorialPort");
         EXPECT_EQ(PortLine("ChatPort"), "ChatPort  neutral");  // the chat domain has not landed
     }
     EXPECT_EQ(PortLine("ItemCityPort"), "ItemCityPort  neutral");

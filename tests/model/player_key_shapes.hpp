@@ -66,7 +66,6 @@ inline const KeyShape kModelPlayerKeys[] = {
     {"countryCode", Shape::Value},
     {"tutorialTypes", Shape::Array},
     {"subscriptions", Shape::Array},
-    {"onboardingType", Shape::Value},
     {"dailyQuestsTimer", Shape::Object},
     {"allianceQuestsTimer", Shape::Object},
     {"vipQuestsTimer", Shape::Object},
@@ -106,6 +105,7 @@ inline const KeyShape kDomainPlayerKeys[] = {
     {"vipShop", Shape::Object},
     {"blockedUsers", Shape::Array},
     {"unreadThreads", Shape::Object},
+    {"onboardingType", Shape::Value},
 };
 
 // A sound value of the expected shape.

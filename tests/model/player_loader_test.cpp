@@ -150,7 +150,7 @@ TEST_F(PlayerLoaderTest, AFullPlayerObjectFillsTheModelInOrder) {
     EXPECT_EQ(game.PlayerSubscriptions.size(), 1u);
     EXPECT_TRUE(host.Has(R"(Subscription {"packId":4,"rewards":{}})"));
     EXPECT_TRUE(Game::FinishedAddingPerks);
-    EXPECT_TRUE(host.Has("tutorial 6"));
+    EXPECT_FALSE(host.HasPrefix("tutorial "));  // the onboarding variant is the tutorial's to read
     EXPECT_EQ(game.MayorCommaderId, 11u);
     EXPECT_EQ(game.DefenderCommanderId, 12u);
     EXPECT_EQ(game.MarchPresetsList.size(), 2u);
@@ -330,29 +330,6 @@ TEST_F(PlayerLoaderTest, AnExistingHelpEntryOfThePlayerIsUpdatedInPlace) {
     EXPECT_FALSE(game.m_UserHelpRequests[0].as_object().contains("helps_requested"));
     EXPECT_EQ(game.m_UserHelpRequests[1].as_object().at("helps_requested"), "3");
     EXPECT_EQ(game.m_UserHelpRequests[1].as_object().at("helps_received"), "2");
-}
-
-TEST_F(PlayerLoaderTest, TutorialVariants) {
-    struct Case {
-        int type;
-        bool ebf;
-        std::vector<std::string> calls;
-    };
-    const Case cases[] = {
-        {3, false, {"tutorial 5"}},
-        {1, false, {"tutorial 1"}},
-        {6, true, {"tutorial 6", "tutorial 4"}},
-    };
-    for (const auto& c : cases) {
-        host.calls.clear();
-        RecordingPlayerHost::SetEbf(c.ebf);
-        Load(JsonObject{{"onboardingType", c.type}});
-        std::vector<std::string> tutorial;
-        for (const auto& call : host.calls) {
-            if (call.starts_with("tutorial ")) tutorial.push_back(call);
-        }
-        EXPECT_EQ(tutorial, c.calls) << c.type;
-    }
 }
 
 TEST_F(PlayerLoaderTest, AKingdomPassThatIsActiveAddsItsBoost) {

@@ -49,6 +49,7 @@ module.exports = [
   require('./mail'),
   require('./chat'),
   require('./profile'),
+  require('./tutorial'),
   require('./trail'),
   require('./services'),
 ];

@@ -264,4 +264,21 @@ function platformPurchase(id, internalId) {
   }
 }
 
-module.exports = { handler, openHandler, initGame, postInitGame, pushAfterLogin, state, reset, advance, platformPurchase };
+// The side a login names for the player of `id` (the tutorial's state: 0 for a new player who
+// has not chosen yet).
+function side(id) {
+  return require('./tutorial').sideOf(playerById(id));
+}
+
+module.exports = {
+  handler,
+  openHandler,
+  initGame,
+  postInitGame,
+  pushAfterLogin,
+  state,
+  reset,
+  advance,
+  platformPurchase,
+  side,
+};

@@ -271,7 +271,7 @@ Task<> GameStartIntake::FinishedLoadingGameRoutine() {
         Ports::Get<AccountsPort>().ShowConnectModals();
         if (playGames.IsSignedIn()) playGames.FetchPlayerStatistics();
         if (!g.m_User || g.m_User->PlayerSide == PlayerSide::None) {
-            Ports::Get<ProfilePort>().ShowPlayerSideSelector();
+            tutorial.ShowPlayerSideSelector();
         } else if (!tutorial.IsTutorialCompleted()) {
             tutorial.StartTutorial();
         }

@@ -2,10 +2,10 @@
 
 #include "core/game/game_manager.hpp"
 #include "core/net/response.hpp"
-#include "core/ports/profile_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/config/game_centers_data.hpp"
 #include "model/ports/play_games_port.hpp"
+#include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/player_pushes.hpp"
 #include "platform/log/log.hpp"
@@ -48,7 +48,7 @@ void OnRefreshUserPush(const JsonNode& body) {
     if (user.IsInAvABattlefield()) Ports::Get<HudPort>().UpdateSwitchViewLabelForAva();
     Response::UpdateAllPower();
     try {
-        Ports::Get<ProfilePort>().RedrawChoosePlayerSideModal();
+        Ports::Get<TutorialPort>().RedrawChoosePlayerSideModal();
     } catch (const std::exception& e) {
         log::Error("onRefreshUser: choose-side modal not redrawn: {}", e.what());
         return;

@@ -1,7 +1,8 @@
 // What the rest of the game asks of the tutorial (the new-player onboarding and the older step
-// tutorial): whether it runs (also as a flag to follow), whether it is done, and the few operations
-// others start. Provided by
-// the tutorial; without it the game behaves as for a player whose tutorial is over. Main thread only.
+// tutorial): whether it runs (also as a flag to follow), whether it is done, the few operations
+// others start, and the side choice that comes before it. Provided by the tutorial; without it the
+// game behaves as for a player whose tutorial is over, and a player without a side gets no
+// selector. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,10 @@ class TutorialPort {
     // GameTutorial::MonsterAttackStepDone: the tutorial's monster attack has finished (the map
     // cleared the monster's tile).
     virtual void MonsterAttackStepDone() {}
+    // The full-screen side selector, for a player without a side once loading has finished.
+    virtual void ShowPlayerSideSelector() {}
+    // Redraws the full-screen side selector's side-dependent art when it is loaded; may throw.
+    virtual void RedrawChoosePlayerSideModal() {}
 };
 
 }  // namespace bluegray

@@ -754,17 +754,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         });
         Game::FinishedAddingPerks = true;
     });
-    // 73
-    Row(73, "onboardingType", [&] {
-        const JsonNode* v = get("onboardingType");
-        if (!v) return;
-        const std::int32_t type = Int32(*v);
-        const bool known = type == AnimatedHand || type == StaticHand || type == NoIntro || type == Intro ||
-                           type == NewTutorial;
-        Ports::Get<TutorialPort>().SetTutorialType(known ? type : Intro);
-        if (ZOLT::GameSwitcher::GameSwitcherSettings::IsEbf())
-            Ports::Get<TutorialPort>().SetTutorialType(NoIntro);
-    });
+    // 73: the tutorial reads the onboarding variant.
     // 74 .. 76: the quests show the timers.
     questTimer(
         74, "dailyQuestsTimer", [](const JsonNode& j) { return std::make_shared<DailyQuestTimer>(j); },

@@ -30,6 +30,9 @@ class HudPort {
     virtual void CheckSwitchButtonState() {}
     virtual void HideMainGoldButton() {}
     virtual void ResetQueueDisplay() {}
+    // The tutorial is over: the queue display folds and builds its rows again from the timers it
+    // holds, the city's idle queues with them now.
+    virtual void ReloadQueueDisplay() {}
     virtual void CollapseQueueDisplay() {}
     // Shows a running timer in the queue display.
     virtual void DisplayTimer(const std::shared_ptr<QueueTimer>& /*timer*/) {}

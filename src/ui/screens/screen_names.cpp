@@ -24,8 +24,6 @@ const std::vector<std::string>& PlacedInMainScene() {
         "Drawer - Change Language",
         "Modal - Chapter Book",
         "Modal - Set Country",
-        "Choose Player Side - Modal",
-        "Choose Player Side Fullscreen - Modal",
         "Tavern Window",
         "Troop Details",
         "VIP",

@@ -1,7 +1,8 @@
 'use strict';
 // The control channel's way to the game state, which lives in the city server: the state of a
-// player (GET /state), the reset of every player (POST /reset), the game clock (POST /clock) and
-// the platform store's purchase notifications (POST /platform/purchase).
+// player (GET /state), the reset of every player (POST /reset), the game clock (POST /clock), the
+// platform store's purchase notifications (POST /platform/purchase) and the side a login names (the
+// connector's entry handler, for the new-player variant).
 const game = require('../../../../lib/game');
 
 module.exports = function () {
@@ -16,6 +17,13 @@ module.exports = function () {
     reset(cb) {
       game.reset();
       cb(null, { reset: true });
+    },
+    side(player, cb) {
+      try {
+        cb(null, game.side(player));
+      } catch (err) {
+        cb(err.message || String(err));
+      }
     },
     advance(seconds, cb) {
       cb(null, game.advance(seconds));

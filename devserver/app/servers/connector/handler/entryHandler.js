@@ -33,11 +33,26 @@ EntryHandler.prototype.entry = function (msg, session, next) {
   const reply = replies.replyFor('connector.entryHandler.entry', () => memberLogin(replies.fixture('entry.json')));
   if (reply === replies.SILENT) return; // a login that is never answered
   if (reply instanceof replies.Delayed) {
-    setTimeout(() => login(reply.reply, session, next), reply.ms);
+    setTimeout(() => withSide(this.app, reply.reply, () => login(reply.reply, session, next)), reply.ms);
     return;
   }
-  login(reply, session, next);
+  withSide(this.app, reply, () => login(reply, session, next));
 };
+
+// With the new-player variant in place (DIR/fixtures/new-player.json), the login's user carries
+// the side the city server's state holds (0 until the player chose one).
+function withSide(app, reply, then) {
+  const user = reply && reply.msg && reply.msg.user;
+  const remote = app && app.rpc && app.rpc.city && app.rpc.city.gameRemote;
+  if (reply.code !== OK || !user || user.id === undefined || !replies.override('new-player.json') || !remote) {
+    then();
+    return;
+  }
+  remote.side(null, String(user.id), (err, side) => {
+    if (!err && Number.isInteger(side)) user.side = side;
+    then();
+  });
+}
 
 // Answers the login reply, binding the session to its user when it is a success.
 function login(reply, session, next) {

@@ -1,0 +1,98 @@
+'use strict';
+// The new player's onboarding: the side choice and the tutorial's step reports.
+//
+// The fixture player has a side (fixtures/entry.json "user" "side": 1). With the new-player variant
+// (fixtures/scenarios/new-player.json under DIR/fixtures/new-player.json) the player starts without
+// one (side 0 until "setSide") in a new player's city (the variant's "buildings": a castle of level
+// 1, no farm, no barracks), so that the client shows the side selector and then the city tutorial;
+// the login's user then carries the state's side (app/servers/connector/handler/entryHandler.js
+// asks the city server through the remote service's "side"). The variant's "side" (fixtures/
+// scenarios/new-player-north.json) starts the new player on that side instead, for the tutorial
+// that follows loading at once.
+//
+// - "city.cityHandler.setSide" {"side": 1 or 2}: stores the side; refused with 500 (nothing
+//   changed) for another value or when the side is chosen already.
+// - "city.trackingHandler.onboarding": the step reports, in the three body shapes (a step with
+//   "skip": "True" or "state", a new-tutorial step with "state", a blocker with "userId" and
+//   "blocker": "blocker"), kept for GET /requests and answered 200; the first report with
+//   "spawnMonster": true places the tutorial monster beside the castle and pushes "onRefreshTile"
+//   {"type": "monster", "onboarding": true, "x", "y", "k"} (once; later requests change nothing).
+// GET /state "tutorial": {"side", "monsterSpawned", "monster"}.
+const { OPTIONAL, anyOf, oneOf } = require('./bodies');
+const { refuse } = require('./economy');
+const replies = require('../replies');
+
+const NEW_PLAYER_FIXTURE = 'new-player.json';
+const MONSTER_OFFSET = [4, 4];
+
+function newPlayerVariant() {
+  const variant = replies.override(NEW_PLAYER_FIXTURE);
+  return variant && typeof variant === 'object' ? variant : null;
+}
+
+function entrySide(world) {
+  const user = world.entry && world.entry.msg && world.entry.msg.user;
+  return user && Number.isInteger(user.side) ? user.side : 1;
+}
+
+function seed(player, world) {
+  const variant = newPlayerVariant();
+  const variantSide = variant && Number.isInteger(variant.side) ? variant.side : 0;
+  player.tutorial = { side: variant ? variantSide : entrySide(world), monster: null };
+  if (variant && Array.isArray(variant.buildings) && player.city) {
+    const buildings = player.city.buildings.map(() => null);
+    variant.buildings.slice(0, buildings.length).forEach((b, tile) => {
+      if (b && Number.isInteger(b.type) && Number.isInteger(b.level)) buildings[tile] = { type: b.type, level: b.level };
+    });
+    player.city.buildings = buildings;
+  }
+}
+
+function initGame(player, msg) {
+  const variant = newPlayerVariant();
+  if (variant && Number.isInteger(variant.onboardingType)) msg.player.onboardingType = variant.onboardingType;
+}
+
+function setSide(player, body) {
+  if (body.side !== 1 && body.side !== 2) refuse(`No side ${body.side}`);
+  if (player.tutorial.side !== 0) refuse('The side is chosen already');
+  player.tutorial.side = body.side;
+  return { code: 200, msg: {} };
+}
+
+function onboarding(player, body) {
+  if (body.spawnMonster === true && !player.tutorial.monster) {
+    const castle = player.castle || { x: 0, y: 0, k: 0 };
+    const monster = {
+      type: 'monster', onboarding: true, x: Number(castle.x) + MONSTER_OFFSET[0], y: Number(castle.y) + MONSTER_OFFSET[1], k: Number(castle.k),
+    };
+    player.tutorial.monster = monster;
+    player.push('onRefreshTile', monster);
+  }
+  return { code: 200, msg: {} };
+}
+
+// The player's side as the login names it.
+function sideOf(player) {
+  return player.tutorial ? player.tutorial.side : 1;
+}
+
+function snapshot(player) {
+  return { tutorial: { side: player.tutorial.side, monsterSpawned: !!player.tutorial.monster, monster: player.tutorial.monster } };
+}
+
+const HEAD = [['onboardingType', 'int'], ['onboardingStep', 'int']];
+
+const routes = {
+  'city.cityHandler.setSide': { body: [['side', 'int']], reply: setSide },
+  'city.trackingHandler.onboarding': {
+    body: anyOf(
+      [...HEAD, ['skip', oneOf('True')], ['spawnMonster', 'true', OPTIONAL]],
+      [...HEAD, ['state', oneOf('start', 'stop')], ['spawnMonster', 'true', OPTIONAL]],
+      [...HEAD, ['userId', 'uint'], ['blocker', oneOf('blocker')]],
+    ),
+    reply: onboarding,
+  },
+};
+
+module.exports = { name: 'tutorial', seed, initGame, snapshot, routes, sideOf };

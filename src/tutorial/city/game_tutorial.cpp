@@ -1,0 +1,458 @@
+#include "tutorial/city/game_tutorial.hpp"
+
+#include <utility>
+
+#include "city/ports/city_buildings_port.hpp"
+#include "core/game/game_manager.hpp"
+#include "core/net/request_manager.hpp"
+#include "core/ports/services_port.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "model/config/game_switcher_settings.hpp"
+#include "model/state/game.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/tooltip.hpp"
+#include "tutorial/city/city_tutorial_graph.hpp"
+#include "tutorial/side/player_side_choice.hpp"
+#include "ui/core/ui_manager.hpp"
+#include "ui/ports/hud_port.hpp"
+#include "ui/ports/map_port.hpp"
+#include "ui/ports/quests_port.hpp"
+#include "ui/screens/screen_manager.hpp"
+
+namespace bluegray::tutorial {
+namespace {
+
+constexpr std::int32_t kCastle = 1;
+constexpr std::int32_t kFarm = 6;
+constexpr std::int32_t kBarracks = 10;
+
+double Now() {
+    Engine* engine = Engine::TryCurrent();
+    return engine != nullptr ? engine->Time() : 0.0;
+}
+
+bool Built(std::int32_t building) {
+    return Ports::Get<CityBuildingsPort>().GetBuildingLevel(building) > 0;
+}
+
+// The building types the guide names by their member name.
+std::string BuildingName(std::int32_t building) {
+    switch (building) {
+        case kCastle:
+            return "CASTLE";
+        case kFarm:
+            return "FARM";
+        case kBarracks:
+            return "BARRACKS";
+        default:
+            return std::to_string(building);
+    }
+}
+
+}  // namespace
+
+TutorialABTest GameTutorial::VariantOf(std::int32_t onboardingType, bool isEbf) {
+    if (isEbf) return TutorialABTest::NoIntro;
+    switch (onboardingType) {
+        case 1:
+            return TutorialABTest::AnimatedHand;
+        case 2:
+            return TutorialABTest::StaticHand;
+        case 4:
+            return TutorialABTest::NoIntro;
+        case 5:
+            return TutorialABTest::Intro;
+        case 6:
+            return TutorialABTest::NewTutorial;
+        default:
+            return TutorialABTest::Intro;
+    }
+}
+
+void GameTutorial::SetTutorialType(std::int32_t abTestType) {
+    ABTestType = VariantOf(abTestType, false);
+}
+
+void GameTutorial::Awake() {
+    bluegray::Singleton<GameTutorial>::Awake();
+    HideAdvisorAndBubble();
+    ABTestType = TutorialABTest::Intro;
+    ServiceLocator::Register<GameTutorial>(this);
+    SetSkipButton();
+    HideContent();
+    HandleMaskOverMonster(false);
+    RegisterOperations();
+    _localizeListener = Localization::Instance().AddLocalizeListener([this] {
+        Text* body = _chatBubbleBody.Get();
+        if (body != nullptr && _bubbleIsVisible && _bubbleWords) body->text = _bubbleWords();
+        if (Text* name = _advisorName.Get(); name != nullptr && IsActive())
+            name->text = PlayerSideChoice::AdviserName();
+    });
+    try {
+        _gameTutorialGuideFSM.LoadText(CityTutorialGraph::Json());
+    } catch (const fsm::GraphError& e) {
+        log::Error("[tutorial] the city tutorial's graph does not load: {}", e.what());
+    }
+}
+
+void GameTutorial::OnDestroy() {
+    if (_localizeListener >= 0) Localization::Instance().RemoveLocalizeListener(_localizeListener);
+    _localizeListener = -1;
+    if (ServiceLocator::Has<GameTutorial>()) ServiceLocator::Unregister<GameTutorial>();
+    if (_advisorHideSequence) _advisorHideSequence->Kill();
+    _gameTutorialGuideFSM.Disable();
+    bluegray::Singleton<GameTutorial>::OnDestroy();
+}
+
+void GameTutorial::Update() {
+    _gameTutorialGuideFSM.Update();
+}
+
+void GameTutorial::StartOwnRoutine(Routine routine) {
+    StartRoutine(std::move(routine));
+}
+
+// ---- start and finish
+
+bool GameTutorial::IsAdvancedPlayer(bool readMonster) {
+    const std::int32_t castle = Ports::Get<CityBuildingsPort>().GetBuildingLevel(kCastle);
+    const bool monster =
+        readMonster ? GameTutorialSteps::HasMonsterSpawned() : GameTutorialSteps::StoredMonster().has_value();
+    return (monster && castle >= 2) || (Built(kFarm) && Built(kBarracks) && castle >= 2);
+}
+
+void GameTutorial::StartGameTutorial() {
+    StartOwnRoutine(IStartGameTutorial());
+}
+
+Routine GameTutorial::IStartGameTutorial() {
+    while (!Game::Instance().GameLoaded) co_await NextFrame{};
+    if (IsAdvancedPlayer()) {
+        FinishGameTutorial(true);
+        co_return;
+    }
+    if (IsTutorialCompleted()) co_return;
+    HideUI();
+    SetupCameras(true);
+    ShowContent();
+    HideHandIndicator();
+    SetIsActive(true);
+    Guide(NewGameTutorialState);
+    GameManager::isOnboardingActive = true;
+    Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(true, false);
+}
+
+void GameTutorial::FinishGameTutorial(bool instant) {
+    Guide(DisabledState);
+    SetupCameras(false);
+    ShowUI();
+    if (!instant) {
+        for (const UIElements part :
+             {UIElements::ResourcesBar, UIElements::UserHeader, UIElements::ChatDisplay}) {
+            if (CanvasGroup* group = HudPart(part)) ShowUIElement(*group);
+        }
+    }
+    HideContent();
+    SetIsActive(false);
+    SetTutorialFinishedPrefs();
+    GameManager::isOnboardingActive = false;
+    if (TooltipManager* tooltips = TooltipManager::Instance()) tooltips->HideAll();
+    Ports::Get<ServicesPort>().TrackAttributionEvent("onboardingCompleted");
+    Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(true, false);
+    Ports::Get<HudPort>().ReloadQueueDisplay();
+}
+
+// ---- the graph
+
+void GameTutorial::Guide(const std::string& state) {
+    if (state == DisabledState && !_gameTutorialGuideFSM.HasState(state)) {
+        _gameTutorialGuideFSM.Disable();
+        return;
+    }
+    _gameTutorialGuideFSM.SetState(state);
+}
+
+void GameTutorial::SendGraphEvent(const std::string& event) {
+    _gameTutorialGuideFSM.SendEvent(event);
+}
+
+void GameTutorial::WaitForGameLoaded() {
+    StartOwnRoutine(IWaitForGameLoaded());
+}
+void GameTutorial::WaitForKingdomMapReady() {
+    StartOwnRoutine(IWaitForKingdomMapReady());
+}
+void GameTutorial::WaitForMonster() {
+    StartOwnRoutine(IWaitForMonster());
+}
+
+Routine GameTutorial::IWaitForGameLoaded() {
+    const double until = Now() + kWaitTimeoutSeconds;
+    while (!Game::Instance().GameLoaded) {
+        if (Now() > until) {
+            log::Warn("[tutorial] the game did not load within {} s; the tutorial waits no longer",
+                      kWaitTimeoutSeconds);
+            co_return;
+        }
+        co_await NextFrame{};
+    }
+    co_await WaitSeconds(0.5);
+    SendGraphEvent("GameLoadedEvent");
+}
+
+Routine GameTutorial::IWaitForKingdomMapReady() {
+    const double until = Now() + kWaitTimeoutSeconds;
+    while (Ports::Get<MapPort>().KingdomCamera() == nullptr) {
+        if (Now() > until) {
+            log::Warn("[tutorial] the kingdom map was not ready within {} s", kWaitTimeoutSeconds);
+            co_return;
+        }
+        co_await NextFrame{};
+    }
+    SendGraphEvent("KingdomReadyEvent");
+}
+
+Routine GameTutorial::IWaitForMonster() {
+    // The monster's tile is looked for again each frame (the map may show it only later), until
+    // the time limit.
+    const double until = Now() + kWaitTimeoutSeconds;
+    while (!GameTutorialSteps::HasMonsterSpawned() || Game::Instance().ClosestLowLevelMonster == nullptr) {
+        if (Now() > until) {
+            log::Warn("[tutorial] the tutorial monster was not found within {} s", kWaitTimeoutSeconds);
+            co_return;
+        }
+        co_await NextFrame{};
+    }
+    if (const auto monster = GameTutorialSteps::StoredMonster())
+        Ports::Get<MapPort>().GoToMapCoordinates(monster->x, monster->y, monster->k);
+    SendGraphEvent("KingdomMonsterReadyEvent");
+}
+
+void GameTutorial::MonsterAttackStepDone() {
+    SendGraphEvent("MonsterAttackFinishedEvent");
+}
+
+void GameTutorial::SendEventForOnFinishTrainTimer() {
+    SendGraphEvent("CloseSpeedupModalEvent");
+}
+
+void GameTutorial::MarkFinishTutorialStepBuilding(std::int32_t building) {
+    if (!Built(building)) return;
+    if (building == kFarm) MarkFinishTutorialStep(NewIntroTutorialStep::BuildFarm);
+    if (building == kBarracks) MarkFinishTutorialStep(NewIntroTutorialStep::BuildBarrack);
+}
+
+NewIntroTutorialStep GameTutorial::GetCurrentUnfinishedStep() {
+    _currentUnfinishedStep = GameTutorialSteps::FirstUnfinished();
+    return _currentUnfinishedStep;
+}
+
+void GameTutorial::SetBuildMenuForTutorial(std::int32_t building) {
+    if (UIManager* ui = UIManager::Instance()) ui->BuildGuideBuildingName = BuildingName(building);
+}
+
+void GameTutorial::SetTroopsTierAndTypeForTutorial(std::int32_t tier, std::int32_t type,
+                                                   std::int32_t troopsNeeded) {
+    _tutorialTroopTier = tier;
+    _tutorialTroopType = type;
+    _tutorialTroopsNeeded = troopsNeeded;
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->TrainGuideTroopTier = tier;
+        ui->TrainGuideTroopType = std::to_string(type);
+    }
+}
+
+bool GameTutorial::TroopTrainingInProgress() const {
+    return GameManager::isTrainingTroopsInProgress;
+}
+
+void GameTutorial::ScreenManagerHideAll() {
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
+}
+
+// ---- onboarding reports
+
+void GameTutorial::LogTutorialStep(NewIntroTutorialMiniStep miniStepId, bool isStart, bool spawnMonster) {
+    _currentUnfinishedMiniStep = miniStepId;
+    const bool spawn = spawnMonster && !GameTutorialSteps::HasMonsterSpawned();
+    StartOwnRoutine(ILog(OnboardingRequests::NewTutorialStepBody(static_cast<std::int32_t>(miniStepId),
+                                                                 TutorialABTest::NewTutorial,
+                                                                 isStart ? "start" : "stop", spawn)));
+}
+
+void GameTutorial::LogOnboardingBlocker() {
+    // One report per half second: a player hammering the overlay is one stuck player.
+    const double now = Now();
+    if (now - _lastBlockerAt < kBlockerInterval) return;
+    _lastBlockerAt = now;
+    const Game& game = Game::Instance();
+    const std::uint64_t userId = game.m_User ? game.m_User->Id : 0;
+    StartOwnRoutine(ILog(OnboardingRequests::BlockerBody(
+        userId, static_cast<std::int32_t>(_currentUnfinishedMiniStep), TutorialABTest::NewTutorial)));
+}
+
+Routine GameTutorial::ILog(JsonObject body) {
+    // The reply is not looked at: a refused or lost report changes nothing for the player.
+    Response response;
+    co_await RequestManager::Instance().Send(OnboardingRequests::OnboardingRoute, std::move(body), response);
+}
+
+// ---- the operations the graph calls by name
+
+void GameTutorial::RegisterOperations() {
+    using fsm::Value;
+    using Args = std::vector<Value>;
+    const auto arg = [](const Args& args, std::size_t i) { return i < args.size() ? args[i] : Value{}; };
+    const auto step = [arg](const Args& args) {
+        return static_cast<NewIntroTutorialStep>(fsm::AsInt(arg(args, 0)));
+    };
+    const auto object = [](SceneObject* o) { return Value{Weak<SceneObject>(o)}; };
+    std::map<std::string, fsm::Graph::Operation, std::less<>> ops;
+    ops["WaitForGameLoaded"] = [this](const Args&) {
+        WaitForGameLoaded();
+        return Value{};
+    };
+    ops["WaitForKingdomMapReady"] = [this](const Args&) {
+        WaitForKingdomMapReady();
+        return Value{};
+    };
+    ops["WaitForMonster"] = [this](const Args&) {
+        WaitForMonster();
+        return Value{};
+    };
+    ops["MonsterAttackStepDone"] = [this](const Args&) {
+        MonsterAttackStepDone();
+        return Value{};
+    };
+    ops["SendEventForOnFinishTrainTimer"] = [this](const Args&) {
+        SendEventForOnFinishTrainTimer();
+        return Value{};
+    };
+    ops["MarkFinishTutorialStep"] = [this, step](const Args& a) {
+        MarkFinishTutorialStep(step(a));
+        return Value{};
+    };
+    ops["MarkFinishTutorialStepBuilding"] = [this, arg](const Args& a) {
+        MarkFinishTutorialStepBuilding(static_cast<std::int32_t>(fsm::AsInt(arg(a, 0))));
+        return Value{};
+    };
+    ops["CheckIfTutorialStepIsCompleted"] = [this, step](const Args& a) {
+        return Value{CheckIfTutorialStepIsCompleted(step(a))};
+    };
+    ops["GetCurrentUnfinishedStep"] = [this](const Args&) {
+        return Value{static_cast<std::int64_t>(GetCurrentUnfinishedStep())};
+    };
+    ops["SetBuildMenuForTutorial"] = [this, arg](const Args& a) {
+        SetBuildMenuForTutorial(static_cast<std::int32_t>(fsm::AsInt(arg(a, 0))));
+        return Value{};
+    };
+    ops["GetNeededBuilding"] = [arg](const Args& a) { return Value{fsm::AsInt(arg(a, 0))}; };
+    ops["SetTroopsTierAndTypeForTutorial"] = [this, arg](const Args& a) {
+        SetTroopsTierAndTypeForTutorial(static_cast<std::int32_t>(fsm::AsInt(arg(a, 0))),
+                                        static_cast<std::int32_t>(fsm::AsInt(arg(a, 1))),
+                                        static_cast<std::int32_t>(fsm::AsInt(arg(a, 2))));
+        return Value{};
+    };
+    ops["TroopTrainingInProgress"] = [this](const Args&) { return Value{TroopTrainingInProgress()}; };
+    ops["ScreenManagerHideAll"] = [this](const Args&) {
+        ScreenManagerHideAll();
+        return Value{};
+    };
+    ops["IsDsk"] = [](const Args&) { return Value{ZOLT::GameSwitcher::GameSwitcherSettings::IsDsk()}; };
+    ops["GetBubbleButton"] = [this, object](const Args&) { return object(GetBubbleButton()); };
+    ops["GetOverlayButton"] = [this, object](const Args&) { return object(GetOverlayButton()); };
+    ops["GetMaskButtonObject"] = [this, object](const Args&) { return object(GetMaskButtonObject()); };
+    ops["FinishGameTutorial"] = [this, arg](const Args& a) {
+        FinishGameTutorial(fsm::AsBool(arg(a, 0)));
+        return Value{};
+    };
+    ops["Guide"] = [this, arg](const Args& a) {
+        Guide(fsm::AsText(arg(a, 0)));
+        return Value{};
+    };
+    ops["LogTutorialStep"] = [this, arg](const Args& a) {
+        LogTutorialStep(static_cast<NewIntroTutorialMiniStep>(fsm::AsInt(arg(a, 0))), fsm::AsBool(arg(a, 1)),
+                        fsm::AsBool(arg(a, 2)));
+        return Value{};
+    };
+    ops["LogOnboardingBlocker"] = [this](const Args&) {
+        LogOnboardingBlocker();
+        return Value{};
+    };
+    ops["HideUI"] = [this](const Args&) {
+        HideUI();
+        return Value{};
+    };
+    ops["ShowUI"] = [this](const Args&) {
+        ShowUI();
+        return Value{};
+    };
+    ops["ShowUIElement"] = [this, arg](const Args& a) {
+        ShowUIElement(static_cast<UIElements>(fsm::AsInt(arg(a, 0))));
+        return Value{};
+    };
+    ops["HasAdvisorFirstMessage"] = [this](const Args&) { return Value{HasAdvisorFirstMessage()}; };
+    ops["ShowAdvisorFirstMessage"] = [this](const Args&) {
+        ShowAdvisorFirstMessage();
+        return Value{};
+    };
+    ops["GetTutorialAdvisorFirstMessage"] = [this](const Args&) {
+        return Value{GetTutorialAdvisorFirstMessage()};
+    };
+    ops["ShowAdvisorAndBubble"] = [this, arg](const Args& a) {
+        ShowAdvisorAndBubble(fsm::AsText(arg(a, 0)), fsm::AsBool(arg(a, 1)), fsm::AsBool(arg(a, 2)));
+        return Value{};
+    };
+    ops["ShowAdvisorAndBubbleWithString"] = [this, arg](const Args& a) {
+        ShowAdvisorAndBubbleWithString(fsm::AsText(arg(a, 0)), fsm::AsBool(arg(a, 1)));
+        return Value{};
+    };
+    ops["HideAdvisorAndBubble"] = [this](const Args&) {
+        HideAdvisorAndBubble();
+        return Value{};
+    };
+    ops["ShowSmallAdvisorBubble"] = [this, arg](const Args& a) {
+        ShowSmallAdvisorBubble(fsm::AsObject(arg(a, 0)), fsm::AsText(arg(a, 1)), fsm::AsBool(arg(a, 2)));
+        return Value{};
+    };
+    ops["AnimateBubble"] = [this](const Args&) {
+        AnimateBubble();
+        return Value{};
+    };
+    ops["ShowHandIndicator"] = [this, arg](const Args& a) {
+        ShowHandIndicator(fsm::AsObject(arg(a, 0)));
+        return Value{};
+    };
+    ops["HideHandIndicator"] = [this](const Args&) {
+        HideHandIndicator();
+        return Value{};
+    };
+    ops["ChangeLayer"] = [this, arg](const Args& a) {
+        ChangeLayer(fsm::AsObject(arg(a, 0)), fsm::AsBool(arg(a, 1)));
+        return Value{};
+    };
+    ops["RestoreLayer"] = [this, arg](const Args& a) {
+        RestoreLayer(fsm::AsObject(arg(a, 0)));
+        return Value{};
+    };
+    ops["RestoreLayerForChapterBookWidget"] = [this, arg](const Args& a) {
+        RestoreLayerForChapterBookWidget(fsm::AsObject(arg(a, 0)));
+        return Value{};
+    };
+    ops["RestoreToOriginalLayer"] = [this, arg](const Args& a) {
+        RestoreToOriginalLayer(fsm::AsObject(arg(a, 0)));
+        return Value{};
+    };
+    ops["HandleMaskOverMonster"] = [this, arg](const Args& a) {
+        HandleMaskOverMonster(fsm::AsBool(arg(a, 0)));
+        return Value{};
+    };
+    _gameTutorialGuideFSM.SetOperations(std::move(ops));
+    CityTutorialGraph::RegisterActions(_gameTutorialGuideFSM);
+}
+
+}  // namespace bluegray::tutorial

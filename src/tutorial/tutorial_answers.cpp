@@ -1,0 +1,82 @@
+#include "tutorial/tutorial_answers.hpp"
+
+#include <utility>
+
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "platform/log/log.hpp"
+#include "tutorial/city/game_tutorial.hpp"
+#include "tutorial/side/player_side_choice.hpp"
+#include "tutorial/side/ui_modal_choose_player_side_fullscreen.hpp"
+
+namespace bluegray::tutorial {
+
+GameTutorial* TutorialAnswers::Facade() {
+    return GameTutorial::Instance();
+}
+
+bool TutorialAnswers::IsTutorialPresent() const {
+    return Facade() != nullptr;
+}
+
+bool TutorialAnswers::IsTutorialActive() const {
+    return !IsTutorialCompleted();
+}
+
+Subscription TutorialAnswers::ObserveActive(std::function<void(bool)> onActive) {
+    GameTutorial* tutorial = Facade();
+    if (tutorial == nullptr) {
+        onActive(false);
+        return {};
+    }
+    return tutorial->IsActiveRx().Subscribe(
+        [onActive = std::move(onActive)](const bool& active) { onActive(active); });
+}
+
+bool TutorialAnswers::IsTutorialCompleted() const {
+    // An advanced player's tutorial is finished at once when loading ends; from the moment the city
+    // is known, the rest of the game treats it as over already, so that what loading sets up (the
+    // march menu, the queue display, the toasts) is set up as for a player without a tutorial.
+    return GameTutorialSteps::IsTutorialCompleted() || GameTutorial::IsAdvancedPlayer(false);
+}
+
+void TutorialAnswers::StartTutorial() {
+    if (GameTutorial* tutorial = Facade()) {
+        tutorial->StartGameTutorial();
+    } else {
+        // The interface is not built yet: the facade starts once it is placed.
+        log::Info("[tutorial] the tutorial starts once its facade is placed");
+        startPending_ = true;
+    }
+    GameManager::isOnboardingActive = true;
+}
+
+bool TutorialAnswers::TakePendingStart() {
+    return std::exchange(startPending_, false);
+}
+
+void TutorialAnswers::SetTutorialType(std::int32_t type) {
+    type_ = type;
+    if (GameTutorial* tutorial = Facade()) tutorial->SetTutorialType(type);
+}
+
+void TutorialAnswers::MonsterAttackStepDone() {
+    if (GameTutorial* tutorial = Facade(); tutorial != nullptr && tutorial->IsGameTutorialActive())
+        tutorial->MonsterAttackStepDone();
+}
+
+void TutorialAnswers::ShowPlayerSideSelector() {
+    PlayerSideChoice::ShowPlayerSideSelector();
+}
+
+void TutorialAnswers::RedrawChoosePlayerSideModal() {
+    if (ServiceLocator::Has<UIModalChoosePlayerSideFullscreen>())
+        ServiceLocator::Get<UIModalChoosePlayerSideFullscreen>()->UpdateGraphics();
+}
+
+void TutorialAnswers::SendEventForOnFinishTrainTimer() {
+    if (GameTutorial* tutorial = Facade(); tutorial != nullptr && tutorial->IsGameTutorialActive())
+        tutorial->SendEventForOnFinishTrainTimer();
+}
+
+}  // namespace bluegray::tutorial

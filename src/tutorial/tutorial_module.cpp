@@ -1,0 +1,71 @@
+#include "tutorial/tutorial_module.hpp"
+
+#include <string>
+
+#include "model/config/game_switcher_settings.hpp"
+#include "model/state/login_data_readers.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "tutorial/city/game_tutorial.hpp"
+#include "tutorial/side/player_side_choice.hpp"
+#include "tutorial/side/ui_modal_choose_player_side.hpp"
+#include "tutorial/side/ui_modal_choose_player_side_fullscreen.hpp"
+#include "ui/core/main_ui_view.hpp"
+
+namespace bluegray {
+namespace {
+
+using tutorial::GameTutorial;
+
+// "onboardingType": the variant, Intro for an unknown one, NoIntro in the product where IsEbf
+// holds. Without the key the variant stays as it was.
+void ReadOnboardingType(tutorial::TutorialAnswers& answers, const LoginValue& value) {
+    const JsonNode& node = value.Value();
+    if (!node.is_number())
+        throw LoginShapeError(std::string("expected a number, found ") + JsonKindName(node));
+    const std::int32_t type = node.is_double() ? static_cast<std::int32_t>(node.get_double())
+                                               : static_cast<std::int32_t>(node.to_number<std::int64_t>());
+    answers.SetTutorialType(static_cast<std::int32_t>(
+        GameTutorial::VariantOf(type, ZOLT::GameSwitcher::GameSwitcherSettings::IsEbf())));
+}
+
+// The facade lives on the interface root beside the HUD, once per interface.
+void PlaceGameTutorial(MainUIView& hud, tutorial::TutorialAnswers& answers) {
+    SceneObject* root = hud.Object().Parent();
+    if (root == nullptr || root->Find(GameTutorial::kObjectName) != nullptr) return;
+    GameTutorial* facade = GameTutorial::Build(*root);
+    facade->_hud = Weak<SceneObject>(&hud.Object());
+    if (const auto type = answers.TutorialType()) facade->SetTutorialType(*type);
+    if (answers.TakePendingStart()) facade->StartGameTutorial();
+}
+
+}  // namespace
+
+void TutorialModule::Install(DomainContext& context) {
+    context.Provide<TutorialPort, military::MilitaryTutorialPort>(answers_);
+    tutorial::TutorialAnswers* answers = &answers_;
+    context.ReadLoginData({
+        {"onboardingType", 73, [answers](const LoginValue& value) { ReadOnboardingType(*answers, value); }},
+    });
+    context.RegisterScreens({
+        {tutorial::UIModalChoosePlayerSide::kScreenName, &tutorial::UIModalChoosePlayerSide::Build,
+         ScreenPlacement::MainScene},
+        {tutorial::UIModalChoosePlayerSideFullscreen::kScreenName,
+         &tutorial::UIModalChoosePlayerSideFullscreen::Build, ScreenPlacement::MainScene},
+    });
+    context.Keep(
+        MainUIView::Created.Subscribe([answers](MainUIView& hud) { PlaceGameTutorial(hud, *answers); }));
+    // The game treats an advanced player's tutorial as over from the start (TutorialAnswers), so the
+    // start routine that finishes it and writes its key runs here.
+    context.Keep(context.Lifecycle().GameStarted.Subscribe([] {
+        GameTutorial* facade = GameTutorial::Instance();
+        if (facade != nullptr && !tutorial::GameTutorialSteps::IsTutorialCompleted() &&
+            GameTutorial::IsAdvancedPlayer(false))
+            facade->StartGameTutorial();
+    }));
+    context.Keep(context.Lifecycle().Reset.Subscribe([answers] {
+        tutorial::PlayerSideChoice::Reset();
+        answers->TakePendingStart();
+    }));
+}
+
+}  // namespace bluegray

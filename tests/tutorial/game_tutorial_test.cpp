@@ -1,0 +1,278 @@
+// The city tutorial's facade: the step keys and the first unfinished step, the variant of the
+// player data, the start (an advanced player finished at once, a completed tutorial left alone, a
+// new player's HUD hidden and the graph at its first state), the finish, the adviser's and the
+// bubble's end places, the overlay's blocker reports, and the monster flag of the step reports.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/game/game_manager.hpp"
+#include "foundation/text/constants.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "tutorial/city/game_tutorial_steps.hpp"
+#include "tutorial/onboarding/onboarding_requests.hpp"
+#include "tutorial/tutorial_fixture.hpp"
+
+namespace bluegray {
+namespace {
+
+using tutorial::GameTutorial;
+using tutorial::GameTutorialSteps;
+using tutorial::NewIntroTutorialMiniStep;
+using tutorial::NewIntroTutorialStep;
+using tutorial::OnboardingRequests;
+using tutorial::TutorialABTest;
+
+class GameTutorialTest : public testing::TutorialTest {
+  protected:
+    static void SetKey(std::string_view key, std::int64_t value) { Settings::Instance().SetInt(key, value); }
+    static bool Completed() { return Settings::Instance().GetInt(Constants::NEWCITY_TUTORIAL_FINISHED) == 1; }
+    static void StoreMonster(bool withKingdom) {
+        SetKey(GameTutorialSteps::MonsterKeyX, 10);
+        SetKey(GameTutorialSteps::MonsterKeyY, 20);
+        if (withKingdom) SetKey(GameTutorialSteps::MonsterKeyK, 12);
+    }
+    float HudAlpha(GameTutorial::UIElements part) {
+        CanvasGroup* group = Facade().HudPart(part);
+        return group != nullptr ? group->alpha : -1;
+    }
+};
+
+TEST_F(GameTutorialTest, AStepIsDoneByItsMemberNamesKeyHoldingOne) {
+    const struct {
+        NewIntroTutorialStep step;
+        const char* key;
+    } keys[] = {
+        {NewIntroTutorialStep::BuildFarm, "GameTutorialBuildFarm"},
+        {NewIntroTutorialStep::BuildBarrack, "GameTutorialBuildBarrack"},
+        {NewIntroTutorialStep::TrainTroops, "GameTutorialTrainTroops"},
+        {NewIntroTutorialStep::MonsterAttack, "GameTutorialMonsterAttack"},
+        {NewIntroTutorialStep::ChapterBookCollect, "GameTutorialChapterBookCollect"},
+    };
+    for (const auto& k : keys) EXPECT_EQ(GameTutorialSteps::Key(k.step), k.key);
+
+    // The keys set (value per step, 0: absent) and the first step not done.
+    const struct {
+        std::vector<std::pair<NewIntroTutorialStep, std::int64_t>> set;
+        NewIntroTutorialStep unfinished;
+    } cases[] = {
+        {{}, NewIntroTutorialStep::BuildFarm},
+        {{{NewIntroTutorialStep::BuildBarrack, 1}}, NewIntroTutorialStep::BuildFarm},
+        {{{NewIntroTutorialStep::BuildFarm, 1}}, NewIntroTutorialStep::BuildBarrack},
+        {{{NewIntroTutorialStep::BuildFarm, 2}}, NewIntroTutorialStep::BuildFarm},  // only 1 is done
+        {{{NewIntroTutorialStep::BuildFarm, 1},
+          {NewIntroTutorialStep::BuildBarrack, 1},
+          {NewIntroTutorialStep::TrainTroops, 1},
+          {NewIntroTutorialStep::MonsterAttack, 1}},
+         NewIntroTutorialStep::ChapterBookCollect},
+        {{{NewIntroTutorialStep::BuildFarm, 1},
+          {NewIntroTutorialStep::BuildBarrack, 1},
+          {NewIntroTutorialStep::TrainTroops, 1},
+          {NewIntroTutorialStep::MonsterAttack, 1},
+          {NewIntroTutorialStep::ChapterBookCollect, 1}},
+         NewIntroTutorialStep::Finished},
+    };
+    for (const auto& c : cases) {
+        Settings::Instance().DeleteAll();
+        for (const auto& [step, value] : c.set) SetKey(GameTutorialSteps::Key(step), value);
+        EXPECT_EQ(Facade().GetCurrentUnfinishedStep(), c.unfinished) << c.set.size() << " keys";
+    }
+}
+
+TEST_F(GameTutorialTest, ABuildingStepIsMarkedOnlyForAFarmOrBarracksThatStands) {
+    const struct {
+        std::int32_t building;
+        bool standing;
+        const char* marked;  // none: nothing written
+    } cases[] = {
+        {6, true, "GameTutorialBuildFarm"},
+        {10, true, "GameTutorialBuildBarrack"},
+        {6, false, nullptr},
+        {2, true, nullptr},  // a house
+    };
+    for (const auto& c : cases) {
+        Settings::Instance().DeleteAll();
+        city.levels = {{c.building, c.standing ? 1 : 0}};
+        Facade().MarkFinishTutorialStepBuilding(c.building);
+        for (const char* key : {"GameTutorialBuildFarm", "GameTutorialBuildBarrack"})
+            EXPECT_EQ(Settings::Instance().HasKey(key), c.marked != nullptr && std::string(key) == c.marked)
+                << c.building << " " << key;
+    }
+}
+
+TEST_F(GameTutorialTest, TheVariantOfThePlayerDataIsAKnownOneOrIntro) {
+    const struct {
+        std::int32_t onboardingType;
+        bool isEbf;
+        TutorialABTest variant;
+    } cases[] = {
+        {1, false, TutorialABTest::AnimatedHand}, {2, false, TutorialABTest::StaticHand},
+        {3, false, TutorialABTest::Intro},        {4, false, TutorialABTest::NoIntro},
+        {6, false, TutorialABTest::NewTutorial},  {7, false, TutorialABTest::Intro},
+        {6, true, TutorialABTest::NoIntro},       {3, true, TutorialABTest::NoIntro},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GameTutorial::VariantOf(c.onboardingType, c.isEbf), c.variant) << c.onboardingType;
+    EXPECT_EQ(Facade().ABTestType, TutorialABTest::Intro) << "without the key the facade keeps Intro";
+    EXPECT_EQ(Facade().GetTutorialAdvisorFirstMessage(), "[OnboardingStep1Text1_2019C]");
+    for (const TutorialABTest silent :
+         {TutorialABTest::NewTutorial, TutorialABTest::AnimatedHand, TutorialABTest::StaticHand}) {
+        Facade().ABTestType = silent;
+        EXPECT_EQ(Facade().GetTutorialAdvisorFirstMessage(), "");
+    }
+}
+
+TEST_F(GameTutorialTest, TheStartFinishesAnAdvancedPlayerAtOnceAndLeadsANewOne) {
+    const struct {
+        const char* player;
+        std::map<std::int32_t, std::int32_t> levels;
+        bool monsterStored;
+        bool runs;
+    } cases[] = {
+        {"castle 2, farm and barracks", {{1, 2}, {6, 1}, {10, 1}}, false, false},
+        {"castle 2 and a stored monster", {{1, 2}}, true, false},
+        {"castle 1, farm and barracks", {{1, 1}, {6, 1}, {10, 1}}, false, true},
+        {"castle 1 and a stored monster", {{1, 1}}, true, true},
+        {"castle 3 without a farm", {{1, 3}, {10, 1}}, false, true},
+    };
+    for (const auto& c : cases) {
+        Settings::Instance().DeleteAll();
+        Facade().FinishGameTutorial(true);
+        Settings::Instance().DeleteAll();
+        Steps(15);  // the finish's fades end
+        city.levels = c.levels;
+        if (c.monsterStored) StoreMonster(true);
+        Game::Instance().GameLoaded = false;
+        Facade().StartGameTutorial();
+        Steps(2);
+        EXPECT_FALSE(Facade().IsActive()) << c.player << ": waits for the game to load";
+        Game::Instance().GameLoaded = true;
+        Steps(2);
+        EXPECT_EQ(Facade().IsActive(), c.runs) << c.player;
+        EXPECT_EQ(Completed(), !c.runs) << c.player;
+        EXPECT_EQ(GameManager::isOnboardingActive, c.runs) << c.player;
+        if (c.runs) {
+            EXPECT_EQ(HudAlpha(GameTutorial::UIElements::BottomMenu), 0.f) << c.player;
+            EXPECT_EQ(Facade().Graph().CurrentState(), "NewGameTutorial") << c.player;
+        } else {
+            EXPECT_EQ(Facade().Graph().CurrentState(), "Disabled") << c.player;
+        }
+    }
+}
+
+TEST_F(GameTutorialTest, ACompletedTutorialIsLeftAloneAndTheFinishRepeatsHarmlessly) {
+    SetKey(Constants::NEWCITY_TUTORIAL_FINISHED, 1);
+    city.levels = {{1, 1}};
+    Game::Instance().GameLoaded = true;
+    Facade().StartGameTutorial();
+    Steps(3);
+    EXPECT_FALSE(Facade().IsActive());
+    EXPECT_EQ(HudAlpha(GameTutorial::UIElements::BottomMenu), 1.f) << "the HUD is not hidden";
+    EXPECT_EQ(Facade().Graph().CurrentState(), "");
+
+    // A completed key of another value counts as not completed.
+    SetKey(Constants::NEWCITY_TUTORIAL_FINISHED, 2);
+    EXPECT_TRUE(Facade().IsGameTutorialActive());
+    Facade().FinishGameTutorial(false);
+    Facade().FinishGameTutorial(false);
+    EXPECT_TRUE(Completed());
+    EXPECT_FALSE(Facade().IsGameTutorialActive());
+}
+
+TEST_F(GameTutorialTest, TheAdviserAndBubbleEndWhereTheyBelongAndAShowWaitsForAHide) {
+    GameTutorial& t = Facade();
+    RectTransform* advisor = t._advisor.Get();
+    RectTransform* bubble = t._chatBubble.Get();
+    // Created hidden: off screen, turned, the bubble below.
+    Steps(5);
+    EXPECT_EQ(advisor->anchoredPosition, GameTutorial::kAdvisorHidden);
+    EXPECT_FLOAT_EQ(t.AdvisorAngle(), GameTutorial::kAdvisorHiddenAngle);
+    EXPECT_FLOAT_EQ(bubble->anchoredPosition.y, GameTutorial::kBubbleHiddenY);
+    EXPECT_FALSE(bubble->Object().ActiveSelf());
+
+    t.ShowAdvisorAndBubbleWithString("Hello", true);
+    Steps(25);
+    EXPECT_EQ(advisor->anchoredPosition, GameTutorial::kAdvisorShown);
+    EXPECT_NEAR(t.AdvisorAngle(), 0.f, 1e-4);
+    EXPECT_FLOAT_EQ(bubble->anchoredPosition.y, GameTutorial::kBubbleShownY);
+    EXPECT_TRUE(t.BubbleIsVisible());
+    EXPECT_EQ(t._chatBubbleBody.Get()->text, "Hello");
+
+    // A show during the hide comes once the hide's 0.2 s are over.
+    t.HideAdvisorAndBubble();
+    t.ShowAdvisorAndBubble("TutorialFinalMessage2", true, true);
+    Steps(1, 0.1);
+    EXPECT_TRUE(t.IsHiding());
+    EXPECT_EQ(t._chatBubbleBody.Get()->text, "Hello");
+    Steps(3, 0.1);
+    EXPECT_FALSE(t.IsHiding());
+    EXPECT_EQ(t._chatBubbleBody.Get()->text, "[TutorialFinalMessage2_North]");
+    EXPECT_TRUE(bubble->Object().ActiveSelf());
+
+    // An empty text switches both off, and a blocked tap then does not punch the bubble.
+    t.ShowAdvisorAndBubble("", true, false);
+    Steps(2);
+    EXPECT_FALSE(t.BubbleIsVisible());
+    EXPECT_FALSE(advisor->Object().ActiveSelf());
+    t.OnClickOverlay();
+    EXPECT_FALSE(t.BubbleAnimating());
+}
+
+TEST_F(GameTutorialTest, OverlayTapsReportOneBlockerEachHalfSecondAtTheStepLastReported) {
+    GameTutorial& t = Facade();
+    t.OnClickOverlay();  // before any step: step 0
+    Steps(1, 0.1);
+    t.LogTutorialStep(NewIntroTutorialMiniStep::AdvisorFirstMessage, true, false);
+    t.OnClickOverlay();  // within half a second: not reported
+    Steps(6, 0.1);
+    t.OnClickOverlay();
+    Steps(2);
+    EXPECT_EQ(Bodies(OnboardingRequests::OnboardingRoute),
+              (std::vector<std::string>{
+                  R"({"onboardingType":6,"onboardingStep":0,"userId":1001,"blocker":"blocker"})",
+                  R"({"onboardingType":6,"onboardingStep":1,"state":"start"})",
+                  R"({"onboardingType":6,"onboardingStep":1,"userId":1001,"blocker":"blocker"})",
+              }));
+}
+
+TEST_F(GameTutorialTest, AStepAsksForTheMonsterOnlyWhileNoPositionIsStored) {
+    GameTutorial& t = Facade();
+    t.LogTutorialStep(NewIntroTutorialMiniStep::TapOnMonster, true, true);
+    StoreMonster(false);  // x and y only: not spawned
+    t.LogTutorialStep(NewIntroTutorialMiniStep::TapOnMonster, false, true);
+    StoreMonster(true);
+    Game::Instance().ClosestLowLevelMonsterPosition = {};
+    t.LogTutorialStep(NewIntroTutorialMiniStep::TapOnMonster, true, true);
+    Steps(2);
+    EXPECT_EQ(Bodies(OnboardingRequests::OnboardingRoute),
+              (std::vector<std::string>{
+                  R"({"onboardingType":6,"onboardingStep":14,"state":"start","spawnMonster":true})",
+                  R"({"onboardingType":6,"onboardingStep":14,"state":"stop","spawnMonster":true})",
+                  R"({"onboardingType":6,"onboardingStep":14,"state":"start"})",
+              }));
+    EXPECT_FALSE(Game::Instance().ClosestLowLevelMonsterPosition == GridVector{})
+        << "the stored position is read back into the model";
+}
+
+TEST_F(GameTutorialTest, TheThreeReportShapesKeepTheirKeysInOrder) {
+    const struct {
+        JsonObject body;
+        const char* json;
+    } cases[] = {
+        {OnboardingRequests::StepBody(3, TutorialABTest::NewTutorial, true, "start", false),
+         R"({"onboardingType":6,"onboardingStep":3,"skip":"True"})"},
+        {OnboardingRequests::StepBody(3, TutorialABTest::Intro, false, "stop", true),
+         R"({"onboardingType":5,"onboardingStep":3,"state":"stop","spawnMonster":true})"},
+        {OnboardingRequests::NewTutorialStepBody(22, TutorialABTest::NewTutorial, "start", false),
+         R"({"onboardingType":6,"onboardingStep":22,"state":"start"})"},
+        {OnboardingRequests::BlockerBody(18446744073709551615ull, 0, TutorialABTest::NewTutorial),
+         R"({"onboardingType":6,"onboardingStep":0,"userId":18446744073709551615,"blocker":"blocker"})"},
+        {OnboardingRequests::SetSideBody(2), R"({"side":2})"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(boost::json::serialize(c.body), c.json);
+}
+
+}  // namespace
+}  // namespace bluegray

@@ -66,7 +66,7 @@ class StorePurchaseTapsTest : public GameRootTest {
     }
     // Opens the store from the HUD and taps the tab by its caption's object name.
     bool OpenOnTab(const std::string& tab) {
-        if (!PlayerInput::Tap(kGoldButton) || !StoreShown()) return false;
+        if (!PlayerInput::TapIfReached(kGoldButton) || !StoreShown()) return false;
         // It opens on the first tab shown.
         const bool onFirst = Pump([] {
             const std::vector<StoreTab> shown = Store()->ShownTabs();
@@ -79,7 +79,7 @@ class StorePurchaseTapsTest : public GameRootTest {
         UIWindowStore* store = Store();
         if (store == nullptr) return false;
         SceneObject* object = PlayerInput::Find(store->Object().Path() + "/" + part);
-        return object != nullptr && object->ActiveInHierarchy() && PlayerInput::Tap(*object);
+        return object != nullptr && object->ActiveInHierarchy() && PlayerInput::TapIfReached(*object);
     }
     // The shown card of the pack with that back-end id in the tab.
     static UIComponentStorePack* Card(StoreTab tab, const std::string& id) {

@@ -110,7 +110,7 @@ class TutorialReachedTest : public GameRootTest {
             ADD_FAILURE() << state << " shows: " << tutorial._chatBubbleBody.Get()->text;
             return false;
         }
-        return PlayerInput::Tap(*tutorial.GetBubbleButton());
+        return PlayerInput::TapIfReached(*tutorial.GetBubbleButton());
     }
     // The tutorial's own pieces pass the layout check (what they cover is meant to be covered).
     std::string TutorialLayoutProblems() {

@@ -1,6 +1,7 @@
 #include "game/domain_modules.hpp"
 #include "alliance/alliance_module.hpp"
 #include "ava/ava_module.hpp"
+#include "chat/chat_module.hpp"
 #include "city/city_module.hpp"
 #include "commanders/commanders_module.hpp"
 #include "events/events_module.hpp"
@@ -31,6 +32,7 @@ std::vector<std::unique_ptr<DomainModule>> DomainModules() {
     modules.push_back(std::make_unique<QuestsModule>());
     modules.push_back(std::make_unique<StoreModule>());
     modules.push_back(std::make_unique<MailModule>());
+    modules.push_back(std::make_unique<ChatModule>());
     return modules;
 }
 

@@ -1,0 +1,18 @@
+// The chat's answers to the interface's and the controller's chat questions (ChatPort): the
+// channels' part of the game start, the resets, the alliance changes and the kingdom moves. Main
+// thread only.
+#pragma once
+
+#include "ui/ports/chat_port.hpp"
+
+namespace bluegray::chat {
+
+class ChatAnswers final : public ChatPort {
+  public:
+    void DisconnectedFromGameServer() override;
+    void DisconnectAllianceChannel(bool tellServer) override;
+    void TryJoinPriorityChannel() override;
+    void ReconnectKingdomChannel() override;
+};
+
+}  // namespace bluegray::chat

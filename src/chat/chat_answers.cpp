@@ -1,6 +1,8 @@
 #include "chat/chat_answers.hpp"
 
 #include "chat/manager/chat_manager.hpp"
+#include "chat/ui/preview/ui_chat_preview.hpp"
+#include "chat/ui/window/ui_chat_full_window.hpp"
 
 namespace bluegray::chat {
 
@@ -20,6 +22,23 @@ void ChatAnswers::ReconnectKingdomChannel() {
     ChatManager* manager = ChatManager::Current();
     if (manager != nullptr && manager->CurrentActiveChatChannel() == ChatChannel::Type::Kingdom)
         manager->Connect(ChatChannel::Type::Kingdom, true);
+}
+
+void ChatAnswers::ShowPreview() {
+    if (ChatPreviewWindow* strip = ChatPreviewWindow::Instance()) strip->Show();
+}
+
+void ChatAnswers::HidePreview() {
+    if (ChatPreviewWindow* strip = ChatPreviewWindow::Instance()) strip->Hide();
+}
+
+void ChatAnswers::HideBubble() {
+    if (ChatPreviewWindow* strip = ChatPreviewWindow::Instance()) strip->HideBubble();
+}
+
+SceneObject* ChatAnswers::FullWindow() const {
+    ChatFullWindow* window = ChatFullWindow::Instance();
+    return window != nullptr ? &window->Object() : nullptr;
 }
 
 }  // namespace bluegray::chat

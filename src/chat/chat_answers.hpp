@@ -1,6 +1,6 @@
 // The chat's answers to the interface's and the controller's chat questions (ChatPort): the
-// channels' part of the game start, the resets, the alliance changes and the kingdom moves. Main
-// thread only.
+// channels' part of the game start, the resets, the alliance changes and the kingdom moves, the
+// preview strip and the full window. Main thread only.
 #pragma once
 
 #include "ui/ports/chat_port.hpp"
@@ -13,6 +13,10 @@ class ChatAnswers final : public ChatPort {
     void DisconnectAllianceChannel(bool tellServer) override;
     void TryJoinPriorityChannel() override;
     void ReconnectKingdomChannel() override;
+    void ShowPreview() override;
+    void HidePreview() override;
+    void HideBubble() override;
+    SceneObject* FullWindow() const override;
 };
 
 }  // namespace bluegray::chat

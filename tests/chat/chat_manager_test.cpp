@@ -10,7 +10,7 @@
 #include "chat/chat_fixture.hpp"
 #include "chat/manager/chat_requests.hpp"
 #include "core/ports/services_port.hpp"
-#include "platform/standins/device_info.hpp"
+#include "chat/model/chat_language.hpp"
 #include "platform/store/settings.hpp"
 #include "support/scoped_port.hpp"
 #include "ui/ports/chat_port.hpp"
@@ -62,14 +62,15 @@ TEST_F(ChatManagerTest, AFreshDeviceStoresItsOwnLanguageOnTheFirstRead) {
     const Case cases[] = {{"German", "language_German"}, {"", "language_English"}};
     for (const Case& c : cases) {
         Settings::Instance().DeleteKey("selectedLanguageChat");
-        DeviceInfo::Instance().SetSystemLanguage(c.device);
-        EXPECT_EQ(Game::Instance().SelectedLanguageChat(), c.stored);
+        chat::SetDeviceLanguageSource([&c] { return std::string(c.device); });
+        EXPECT_EQ(chat::SelectedLanguageChat(), c.stored);
         EXPECT_EQ(Settings::Instance().GetString("selectedLanguageChat"), c.stored);
     }
-    DeviceInfo::Instance().SetSystemLanguage("English");
-    Game::Instance().SetSelectedLanguageChat("Spanish");
-    EXPECT_EQ(Game::Instance().SelectedLanguageChat(), "language_Spanish");
-    EXPECT_EQ(Game::Instance().ActiveLanguageChat(), "Spanish");
+    chat::SetDeviceLanguageSource({});
+    chat::SetSelectedLanguageChat("Spanish");
+    EXPECT_EQ(chat::SelectedLanguageChat(), "language_Spanish");
+    EXPECT_EQ(chat::ActiveLanguageChat(), "Spanish");
+    EXPECT_EQ(Game::Instance().ActiveLanguageChat(), "Spanish") << "the model reads the same setting";
 }
 
 TEST_F(ChatManagerTest, WithoutAnAllianceTheLanguageRoomIsJoinedAndActive) {

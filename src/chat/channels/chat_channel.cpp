@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "chat/manager/chat_manager.hpp"
+#include "chat/model/chat_language.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
@@ -151,11 +152,11 @@ std::string KingdomChat::GetChannelLocalizedName() const {
 }
 
 void LanguageChat::SetGameChannelId() {
-    gameChannelId_ = Game::Instance().SelectedLanguageChat();
+    gameChannelId_ = SelectedLanguageChat();
 }
 
 std::string LanguageChat::GetChannelLocalizedName() const {
-    return texts::Term(Game::Instance().ActiveLanguageChat());
+    return texts::Term(ActiveLanguageChat());
 }
 
 }  // namespace bluegray::chat

@@ -34,12 +34,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-void ReplaceAll(std::string& text, std::string_view token, std::string_view with) {
-    if (token.empty()) return;
-    for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + with.size()))
-        text.replace(at, token.size(), with);
-}
-
 std::string Trimmed(std::string text) {
     const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
     std::size_t begin = 0;
@@ -81,11 +75,11 @@ std::string ChatMessage::ExpertiseActivatedData::GetMessage(const std::string& p
     std::string text;
     if (ExpertiseId == kResourcePointExpertiseId) {
         text = texts::Term("ExpertiseActivatedResourcePointChatMessage");
-        ReplaceAll(text, "{RESOURCE_BUILDING_NAME}", title);
-        ReplaceAll(text, "{LEVEL}", std::to_string(Level));
-        ReplaceAll(text, "{DURATION}", duration);
-        ReplaceAll(text, "{TIMESTAMP}", TimeText(Time));
-        ReplaceAll(text, "{PLAYER_NAME}", name + "\n");
+        text = Utils::ReplaceAll(std::move(text), "{RESOURCE_BUILDING_NAME}", title);
+        text = Utils::ReplaceAll(std::move(text), "{LEVEL}", std::to_string(Level));
+        text = Utils::ReplaceAll(std::move(text), "{DURATION}", duration);
+        text = Utils::ReplaceAll(std::move(text), "{TIMESTAMP}", TimeText(Time));
+        text = Utils::ReplaceAll(std::move(text), "{PLAYER_NAME}", name + "\n");
         std::string link;
         if (Coordinates) {
             link = "<link=openMap?kingdom=" + std::to_string(KingdomsHandler::GetDisplayKingdomId(Coordinates->K)) +
@@ -94,16 +88,16 @@ std::string ChatMessage::ExpertiseActivatedData::GetMessage(const std::string& p
                    Utils::EscapeRichText(KingdomsHandler::GetDisplayCoordinatesWithKingdomString(*Coordinates)) +
                    "</color></u></link>";
         }
-        ReplaceAll(text, "{COORDINATES}", link);
+        text = Utils::ReplaceAll(std::move(text), "{COORDINATES}", link);
         return text;
     }
     text = texts::Term("ExpertiseActivatedChatMessage");
-    ReplaceAll(text, "{EXPERTISE_NAME}", title);
-    ReplaceAll(text, "{LEVEL}", std::to_string(Level));
-    ReplaceAll(text, "{DURATION}", duration);
-    ReplaceAll(text, "{TIME_UNIT}", Utils::GetTimeUnitFromDuration(Duration));
-    ReplaceAll(text, "{TIMESTAMP}", TimeText(Time));
-    ReplaceAll(text, "{PLAYER_NAME}", name);
+    text = Utils::ReplaceAll(std::move(text), "{EXPERTISE_NAME}", title);
+    text = Utils::ReplaceAll(std::move(text), "{LEVEL}", std::to_string(Level));
+    text = Utils::ReplaceAll(std::move(text), "{DURATION}", duration);
+    text = Utils::ReplaceAll(std::move(text), "{TIME_UNIT}", Utils::GetTimeUnitFromDuration(Duration));
+    text = Utils::ReplaceAll(std::move(text), "{TIMESTAMP}", TimeText(Time));
+    text = Utils::ReplaceAll(std::move(text), "{PLAYER_NAME}", name);
     return text;
 }
 

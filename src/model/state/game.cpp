@@ -10,7 +10,6 @@
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/main_thread_check.hpp"
-#include "platform/standins/device_info.hpp"
 #include "platform/store/settings.hpp"
 
 namespace bluegray {
@@ -288,28 +287,8 @@ void Game::CheckAvAKingdomPass() {
         seconds, 0u, std::string(Booster::Name(Booster::CustomBoosters::kingdomPassBooster)), false));
 }
 
-namespace {
-constexpr const char* kSelectedLanguageChatKey = "selectedLanguageChat";
-}
-
-std::string Game::SelectedLanguageChat() const {
-    Settings& settings = Settings::Instance();
-    if (settings.HasKey(kSelectedLanguageChatKey)) return settings.GetString(kSelectedLanguageChatKey);
-    const std::string device = DeviceInfo::Instance().SystemLanguage();
-    const std::string chosen = "language_" + (device.empty() ? std::string("English") : device);
-    settings.SetString(kSelectedLanguageChatKey, chosen);
-    settings.Save();
-    return chosen;
-}
-
-void Game::SetSelectedLanguageChat(std::string_view languageName) const {
-    Settings& settings = Settings::Instance();
-    settings.SetString(kSelectedLanguageChatKey, "language_" + std::string(languageName));
-    settings.Save();
-}
-
 std::string Game::ActiveLanguageChat() const {
-    std::string selected = SelectedLanguageChat();
+    std::string selected = Settings::Instance().GetString("selectedLanguageChat");
     constexpr std::string_view kPrefix = "language_";
     if (selected.rfind(kPrefix, 0) == 0) {
         selected.erase(0, kPrefix.size());

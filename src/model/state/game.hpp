@@ -116,11 +116,6 @@ class Game {
     // Server time minus device UTC time.
     Clock::Ticks TimeOffset() const { return Clock::Offset(); }
     void TimeOffset(Clock::Ticks offset) { Clock::SetOffset(offset); }
-    // The chat language's room id ("language_English") from the local setting
-    // "selectedLanguageChat"; on the first read the device language's (English when the device does
-    // not tell) is stored and saved. Writing stores "language_" + the bare name given, and saves.
-    std::string SelectedLanguageChat() const;
-    void SetSelectedLanguageChat(std::string_view languageName) const;
     // The chat language chosen in the local settings without its "language_" prefix.
     std::string ActiveLanguageChat() const;
     ReadOnlyReactiveProperty<std::int32_t> HelpRequestsRx() {

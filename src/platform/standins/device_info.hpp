@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 namespace bluegray {
 
@@ -20,10 +19,8 @@ class DeviceInfo {
     // A stable identifier of this installation: the upper-case MD5 digest of the machine's id, so
     // the raw id never leaves the device.
     std::string DeviceUniqueIdentifier() const;
-    // The system's language name as the engine names it ("English", "German"); the empty text when
-    // the device does not tell. "English" unless set.
-    std::string SystemLanguage() const { return language_; }
-    void SetSystemLanguage(std::string language) { language_ = std::move(language); }
+    // The system's language name ("English").
+    std::string SystemLanguage() const { return "English"; }
     // This program is a debug build with a developer console (never, unless a test says so).
     bool IsDebugBuild() const { return debugBuild_; }
     void SetDebugBuild(bool debug) { debugBuild_ = debug; }
@@ -31,7 +28,6 @@ class DeviceInfo {
   private:
     std::string model_;
     std::string os_;
-    std::string language_ = "English";
     bool debugBuild_ = false;
 };
 

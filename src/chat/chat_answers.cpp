@@ -11,7 +11,8 @@ void ChatAnswers::DisconnectedFromGameServer() {
 }
 
 void ChatAnswers::DisconnectAllianceChannel(bool tellServer) {
-    if (ChatManager* manager = ChatManager::Current()) manager->Disconnect(ChatChannel::Type::Alliance, tellServer);
+    if (ChatManager* manager = ChatManager::Current())
+        manager->Disconnect(ChatChannel::Type::Alliance, tellServer);
 }
 
 void ChatAnswers::TryJoinPriorityChannel() {

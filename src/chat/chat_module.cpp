@@ -15,7 +15,8 @@ void ChatModule::Install(DomainContext& context) {
     // Every login starts with no channel joined and no join waiting: the rooms of the login before
     // are not told (its connection is gone).
     context.Keep(context.Lifecycle().Reset.Subscribe([] {
-        if (chat::ChatManager* manager = chat::ChatManager::Current()) manager->OnDisconnectedFromGameServer();
+        if (chat::ChatManager* manager = chat::ChatManager::Current())
+            manager->OnDisconnectedFromGameServer();
     }));
     // Its screens, and the preview strip above the HUD's bottom menu.
     context.RegisterScreens({

@@ -1,5 +1,6 @@
 // The chat domain's module: its answers to the chat questions (ChatPort), the clearing of the
-// channels before every login, the full chat window, the user menu and the preview strip. Installed once by the composition root; main thread only.
+// channels before every login, the full chat window, the user menu and the preview strip. Installed once by
+// the composition root; main thread only.
 #pragma once
 
 #include "chat/chat_answers.hpp"

@@ -41,7 +41,8 @@ class ChatTerms {
 // The logged-in player, gone again with the object.
 class ChatPlayer {
   public:
-    explicit ChatPlayer(std::int32_t allianceId = 0, PlayerSide side = PlayerSide::North, std::uint64_t id = 1001) {
+    explicit ChatPlayer(std::int32_t allianceId = 0, PlayerSide side = PlayerSide::North,
+                        std::uint64_t id = 1001) {
         auto user = std::make_shared<User>();
         user->Id = id;
         user->PlayerSide = side;

@@ -9,8 +9,8 @@
 
 #include "chat/chat_fixture.hpp"
 #include "chat/manager/chat_requests.hpp"
-#include "core/ports/services_port.hpp"
 #include "chat/model/chat_language.hpp"
+#include "core/ports/services_port.hpp"
 #include "platform/store/settings.hpp"
 #include "support/scoped_port.hpp"
 #include "ui/ports/chat_port.hpp"
@@ -38,7 +38,8 @@ class ChatManagerTest : public testing::ChatSceneTest {
     }
     std::string History(Type type) {
         std::string texts;
-        for (const auto& message : Channel(type).GetHistory(false)) texts += message->Body.value_or("?") + "|";
+        for (const auto& message : Channel(type).GetHistory(false))
+            texts += message->Body.value_or("?") + "|";
         return texts;
     }
 };
@@ -115,7 +116,8 @@ TEST_F(ChatManagerTest, AJoinSucceedsOn200And3002Only) {
         std::size_t history;
     };
     const Case cases[] = {
-        {R"({"code":200,"msg":{"channelHistory":[)" "{\"id\":1,\"body\":\"a\"},{\"id\":2,\"body\":\"b\"}]}}",
+        {R"({"code":200,"msg":{"channelHistory":[)"
+         "{\"id\":1,\"body\":\"a\"},{\"id\":2,\"body\":\"b\"}]}}",
          Status::Connected, 2},
         {R"({"code":3002,"msg":{}})", Status::Connected, 0},
         {R"({"code":500,"msg":{}})", Status::ConnectError, 0},
@@ -175,7 +177,8 @@ TEST_F(ChatManagerTest, PushedMessagesJoinTheirRoomsHistoryUpToTheCap) {
     Pushed(testing::PushJson("language_English", 1, "another room"));
     EXPECT_EQ(kingdom.UnreadMessagesCount.Value(), 0);
     EXPECT_TRUE(kingdom.GetHistory(false).empty());
-    for (int i = 1; i <= 81; ++i) Pushed(testing::PushJson("kingdom", static_cast<std::uint64_t>(i), std::to_string(i)));
+    for (int i = 1; i <= 81; ++i)
+        Pushed(testing::PushJson("kingdom", static_cast<std::uint64_t>(i), std::to_string(i)));
     EXPECT_EQ(sizesSeen.back(), 81u) << "the 81st is seen before the oldest goes";
     const auto history = kingdom.GetHistory(false);
     ASSERT_EQ(history.size(), 80u);
@@ -208,7 +211,8 @@ TEST_F(ChatManagerTest, ChannelStatesFollowConnectAndDisconnect) {
     kingdom.Disconnect(true);
     EXPECT_EQ(kingdom.ChannelStatus(), Status::NotJoined);
     ASSERT_EQ(Sent(ChatRequests::LeaveChannelRoute).size(), 1u);
-    EXPECT_EQ(boost::json::serialize(Sent(ChatRequests::LeaveChannelRoute)[0].body), R"({"channelId":"kingdom"})");
+    EXPECT_EQ(boost::json::serialize(Sent(ChatRequests::LeaveChannelRoute)[0].body),
+              R"({"channelId":"kingdom"})");
 }
 
 TEST_F(ChatManagerTest, TextsGoOnlyToAJoinedActiveRoomAndCountOn200) {
@@ -235,8 +239,9 @@ TEST_F(ChatManagerTest, TextsGoOnlyToAJoinedActiveRoomAndCountOn200) {
 }
 
 TEST_F(ChatManagerTest, TheTranslateBodyKeepsItsKeyOrder) {
-    EXPECT_EQ(boost::json::serialize(ChatRequests::TranslateMessageBody(18446744073709551615ull, "kingdom", "de")),
-              R"({"messageId":18446744073709551615,"languageCode":"de","channelId":"kingdom"})");
+    EXPECT_EQ(
+        boost::json::serialize(ChatRequests::TranslateMessageBody(18446744073709551615ull, "kingdom", "de")),
+        R"({"messageId":18446744073709551615,"languageCode":"de","channelId":"kingdom"})");
 }
 
 TEST_F(ChatManagerTest, TheResetForgetsEveryRoomWithoutTellingTheServer) {

@@ -78,8 +78,8 @@ TEST(ChatMessageTest, AnIdThatIsNoNumberStopsTheMessage) {
 }
 
 TEST(ChatMessageTest, ThePreviewCutsTheBodyBeforeItsMarkup) {
-    testing::ChatTerms terms({{"BlockedUserMessage", "Blocked"},
-                              {"UserJoinedAllianceChatMessage", "joined the alliance"}});
+    testing::ChatTerms terms(
+        {{"BlockedUserMessage", "Blocked"}, {"UserJoinedAllianceChatMessage", "joined the alliance"}});
     const std::string forty(40, 'a');
     struct Case {
         std::string body;
@@ -99,13 +99,14 @@ TEST(ChatMessageTest, ThePreviewCutsTheBodyBeforeItsMarkup) {
     }
 
     ChatMessage text(boost::json::parse(testing::MessageJson(1, "<color=red>x</color>", 2002, "<b>Bob")));
-    EXPECT_EQ(text.GetPreviewString(40), "<b><noparse><</noparse>b>Bob:</b> <noparse><</noparse>color=red>x"
-                                         "<noparse><</noparse>/color>");
+    EXPECT_EQ(text.GetPreviewString(40),
+              "<b><noparse><</noparse>b>Bob:</b> <noparse><</noparse>color=red>x"
+              "<noparse><</noparse>/color>");
     const ChatMessage joined(boost::json::parse(
         R"({"playerName":"<i>Ann","body":"{\"type\":\"Announcement\",\"text\":\"JOINED\"}"})"));
     EXPECT_EQ(joined.GetPreviewString(40), "<noparse><</noparse>i>Ann joined the alliance");
-    const ChatMessage other(
-        boost::json::parse(R"({"playerName":"Ann","body":"{\"type\":\"Announcement\",\"text\":\"waved\"}"})"));
+    const ChatMessage other(boost::json::parse(
+        R"({"playerName":"Ann","body":"{\"type\":\"Announcement\",\"text\":\"waved\"}"})"));
     EXPECT_EQ(other.GetPreviewString(40), "Ann waved");
     const ChatMessage noExpertise(boost::json::parse(
         R"({"playerName":"Ann","body":"{\"type\":\"Announcement\",\"text\":\"activatedExpertise\",\"expertiseId\":0}"})"));

@@ -43,9 +43,11 @@ TEST(ChatTextRulesTest, ACoordinateReferenceBecomesALinkOnlyWhenItsKingdomExists
         const char* shown;
     };
     const Case cases[] = {
-        {"meet at #12:345:678 now", true, 12, 345, 678, "meet at <color=#40E0D0><i>#12:345:678</i></color> now"},
+        {"meet at #12:345:678 now", true, 12, 345, 678,
+         "meet at <color=#40E0D0><i>#12:345:678</i></color> now"},
         {"meet at #12:345 now", false, 0, 0, 0, "meet at #12:345 now"},
-        {"#1 then ~#12:7:8~ here #2", true, 12, 7, 8, "#1 then ~<color=#40E0D0><i>#12:7:8</i></color>~ here #2"},
+        {"#1 then ~#12:7:8~ here #2", true, 12, 7, 8,
+         "#1 then ~<color=#40E0D0><i>#12:7:8</i></color>~ here #2"},
         {"lost at #99:1:2", false, 99, 1, 2, "lost at #99:1:2"},
         {"no place: a: b", false, 0, 0, 0, "no place: a: b"},
     };
@@ -68,7 +70,8 @@ TEST(ChatTextRulesTest, ABodyIsCutBeforeItsMarkupIsEscaped) {
     EXPECT_EQ(chat::ChatBodyText(*Text("ab<cd"), 3, place), "ab<noparse><</noparse>");
     const ChatMessage tagged(boost::json::parse(
         R"({"playerName":"<i>Bob","playerDetails":{"allianceAcronym":"A<B"},"body":"hi"})"));
-    EXPECT_EQ(chat::ChatSenderText(tagged), "<noparse><</noparse>A<noparse><</noparse>B> <noparse><</noparse>i>Bob");
+    EXPECT_EQ(chat::ChatSenderText(tagged),
+              "<noparse><</noparse>A<noparse><</noparse>B> <noparse><</noparse>i>Bob");
 }
 
 TEST(ChatTextRulesTest, WonderTitlesNameTheirKingdomAndTellGoodFromBad) {
@@ -118,7 +121,8 @@ TEST(ChatPreviewTest, APageSwitchLastsBetweenItsShortestAndLongest) {
         {1000, 2000, 0.5},   // fast: d / v
         {1000, 10000, 0.3},  // never below the shortest
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(chat::SwitchDuration(c.distance, c.velocity), c.duration) << c.velocity;
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(chat::SwitchDuration(c.distance, c.velocity), c.duration) << c.velocity;
 }
 
 TEST(ChatWindowTest, TypedTextLosesOnlyTheOlderKitsCodes) {
@@ -138,7 +142,9 @@ TEST(ChatWindowTest, TypedTextLosesOnlyTheOlderKitsCodes) {
 }
 
 TEST(UserMenuTest, TheButtonsFollowRankTagAndBlock) {
-    testing::ChatTerms terms({{"Alliance", "Alliance"}, {"NoAlliance", "No alliance"}, {"NotInAllianceErrorTitle", "Not in an alliance"}});
+    testing::ChatTerms terms({{"Alliance", "Alliance"},
+                              {"NoAlliance", "No alliance"},
+                              {"NotInAllianceErrorTitle", "Not in an alliance"}});
     struct Case {
         const char* tag;
         std::uint64_t viewer;

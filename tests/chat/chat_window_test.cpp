@@ -23,9 +23,9 @@ class ChatWindowSceneTest : public testing::ChatSceneTest {
     ChatWindowSceneTest() {
         manager->SetCurrentActiveChatChannel(ChatChannel::Type::Kingdom);
         Steps(1);
-        Answer(chat::ChatRequests::JoinChannelRoute,
-               R"({"code":200,"msg":{"channelHistory":[)" + testing::MessageJson(1, "first") + "," +
-                   testing::MessageJson(2, "second") + "]}}");
+        Answer(chat::ChatRequests::JoinChannelRoute, R"({"code":200,"msg":{"channelHistory":[)" +
+                                                         testing::MessageJson(1, "first") + "," +
+                                                         testing::MessageJson(2, "second") + "]}}");
         Steps(1);
         Screens()->Show(ChatFullWindow::kScreenName);
         Steps(5);
@@ -52,7 +52,8 @@ TEST_F(ChatWindowSceneTest, TheActiveRoomsHistoryShowsAndTheCapReturnsTheOldestR
     EXPECT_EQ(Kingdom().activeMessages.size(), 3u);
 
     const UIBaseChatMessage* oldest = Kingdom().activeMessages.front();
-    for (int i = 10; i < 88; ++i) Pushed(testing::PushJson("kingdom", static_cast<std::uint64_t>(i), std::to_string(i)));
+    for (int i = 10; i < 88; ++i)
+        Pushed(testing::PushJson("kingdom", static_cast<std::uint64_t>(i), std::to_string(i)));
     // The rows follow the room: its 81st message is shown while the room still holds "second", and
     // the rows never pass the cap.
     EXPECT_EQ(Kingdom().activeMessages.size(), 80u);

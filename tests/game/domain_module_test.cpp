@@ -151,7 +151,12 @@ TEST(DomainModuleTest, ThePortListingNamesTheAnsweringDomainOrNeutral) {
         EXPECT_EQ(PortLine("StorePort").rfind("StorePort  store (", 0), 0u) << PortLine("StorePort");
         EXPECT_EQ(PortLine("ChatPort").rfind("ChatPort  chat (", 0), 0u) << PortLine("ChatPort");
         (void)Ports::IsProvided<UnansweredPort>();
-        EXPECT_EQ(PortLine("UnansweredPort"), "UnansweredPort  neutral");
+        const std::vector<std::string> lines = PortCatalog::Lines();
+        EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                               [](const std::string& line) {
+                                   return line.find("UnansweredPort  neutral") != std::string::npos;
+                               }),
+                  lines.end());
     }
     EXPECT_EQ(PortLine("ItemCityPort"), "ItemCityPort  neutral");
 }

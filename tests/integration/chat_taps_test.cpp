@@ -45,8 +45,8 @@ class ChatTapsTest : public GameRootTest {
         return Pump([] {
             const MainUIView* hud = MainUIView::Find();
             const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive && hud != nullptr &&
-                   hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   hud != nullptr && hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
         });
     }
     static std::string TextAt(const std::string& path) {
@@ -57,7 +57,8 @@ class ChatTapsTest : public GameRootTest {
     // The bodies of the shown rows of the room's list, oldest first.
     static std::vector<std::string> Rows(const std::string& list) {
         std::vector<std::string> rows;
-        const SceneObject* content = PlayerInput::Find(std::string(kWindow) + "/Screens/" + list + "/Scroll View/Content");
+        const SceneObject* content =
+            PlayerInput::Find(std::string(kWindow) + "/Screens/" + list + "/Scroll View/Content");
         if (content == nullptr) return rows;
         for (const SceneObject* row : content->Children()) {
             if (!row->ActiveInHierarchy()) continue;
@@ -94,37 +95,51 @@ TEST_F(ChatTapsTest, TheStripOpensTheChatWhereMessagesAreSentReceivedAndRoomsSwi
     ASSERT_TRUE(Loaded());
     // Without an alliance the language room is the one joined after the login, and the strip shows
     // its newest line.
-    ASSERT_TRUE(Pump([] { return TextAt(std::string(kStrip) + "/Text").find("Good morning") != std::string::npos; }))
-        << TextAt(std::string(kStrip) + "/Text");
+    ASSERT_TRUE(Pump([] {
+        return TextAt(std::string(kStrip) + "/Text").find("Good morning") != std::string::npos;
+    })) << TextAt(std::string(kStrip) + "/Text");
     EXPECT_EQ(Joined(), std::vector<std::string>{"language_English"});
     EXPECT_TRUE(ProblemsUnder("Chat Preview").empty()) << ProblemsUnder("Chat Preview").front();
 
     ASSERT_TRUE(PlayerInput::Tap(kStrip));
-    ASSERT_TRUE(Pump([] { return RowsHave("Language", "Good morning"); }));
+    ASSERT_TRUE(Pump([] { return RowsHave("Language", "Good morning"); })) << Rows("Language").size();
     EXPECT_TRUE(ProblemsUnder("Window - Chat").empty()) << ProblemsUnder("Window - Chat").front();
 
     // Sent: it shows once the server pushes it back, as the player's own row.
-    ASSERT_TRUE(PlayerInput::Type(std::string(kWindow) + "/Input Row/Input", "Hold the line [ff0000]", false));
+    ASSERT_TRUE(
+        PlayerInput::Type(std::string(kWindow) + "/Input Row/Input", "Hold the line [ff0000]", false));
     ASSERT_TRUE(PlayerInput::Tap(std::string(kWindow) + "/Input Row/Send"));
     ASSERT_TRUE(Pump([] { return RowsHave("Language", "Hold the line"); })) << Rows("Language").back();
     EXPECT_EQ(boost::json::serialize(dev.Requests(ChatRequests::SendMessageRoute).back()),
               R"({"channelId":"language_English","body":"Hold the line "})");
-    const SceneObject* own = PlayerInput::Find(std::string(kWindow) + "/Screens/Language/Scroll View/Content/50000");
+    const SceneObject* own =
+        PlayerInput::Find(std::string(kWindow) + "/Screens/Language/Scroll View/Content/50000");
     ASSERT_NE(own, nullptr);
-    EXPECT_EQ(own->GetComponent<chat::UITextChatMessage>()->senderType, chat::UIBaseChatMessage::SenderType::Me);
+    EXPECT_EQ(own->GetComponent<chat::UITextChatMessage>()->senderType,
+              chat::UIBaseChatMessage::SenderType::Me);
 
     // Another player's message, pushed by the server.
-    JsonObject message{{"id", 777}, {"playerName", "Scout"}, {"playerId", 4004}, {"timestamp", "2026-12-30T10:00:00.000Z"},
+    JsonObject message{{"id", 777},
+                       {"playerName", "Scout"},
+                       {"playerId", 4004},
+                       {"timestamp", "2026-12-30T10:00:00.000Z"},
                        {"body", R"({"type":"Text","text":"Riders at the ford"})"}};
-    ASSERT_GE(dev.Push("onChatMessage", JsonObject{{"channelId", "language_English"}, {"message", message}}), 1);
+    ASSERT_GE(dev.Push("onChatMessage", JsonObject{{"channelId", "language_English"}, {"message", message}}),
+              1);
     ASSERT_TRUE(Pump([] { return RowsHave("Language", "Riders at the ford"); }));
 
     // The server holds no message 777: its translation is refused and the row shows the text as it is.
-    ASSERT_TRUE(PlayerInput::Tap(std::string(kWindow) + "/Screens/Language/Scroll View/Content/777/Translate"));
-    ASSERT_TRUE(Pump([] { return TextAt(std::string(kWindow) + "/Screens/Language/Scroll View/Content/777/Translation/Text") == "Riders at the ford"; }));
-    ASSERT_TRUE(PlayerInput::Tap(std::string(kWindow) + "/Screens/Language/Scroll View/Content/40101/Translate"));
+    ASSERT_TRUE(
+        PlayerInput::Tap(std::string(kWindow) + "/Screens/Language/Scroll View/Content/777/Translate"));
     ASSERT_TRUE(Pump([] {
-        return TextAt(std::string(kWindow) + "/Screens/Language/Scroll View/Content/40101/Translation/Text") ==
+        return TextAt(std::string(kWindow) + "/Screens/Language/Scroll View/Content/777/Translation/Text") ==
+               "Riders at the ford";
+    }));
+    ASSERT_TRUE(
+        PlayerInput::Tap(std::string(kWindow) + "/Screens/Language/Scroll View/Content/40101/Translate"));
+    ASSERT_TRUE(Pump([] {
+        return TextAt(std::string(kWindow) +
+                      "/Screens/Language/Scroll View/Content/40101/Translation/Text") ==
                "[en] Good morning, commanders.";
     }));
 
@@ -140,11 +155,26 @@ TEST_F(ChatTapsTest, TheStripOpensTheChatWhereMessagesAreSentReceivedAndRoomsSwi
 
     // Closed, the strip follows the active room; a drag to the right moves it back a page.
     ASSERT_TRUE(PlayerInput::Tap(std::string(kWindow) + "/Close"));
-    ASSERT_TRUE(Pump([] { return TextAt(std::string(kStrip) + "/Text").find("tonight") != std::string::npos; }));
+    ASSERT_TRUE(Pump([] {
+        return TextAt(std::string(kStrip) + "/Text").find("tonight") != std::string::npos;
+    })) << TextAt(std::string(kStrip) + "/Text")
+        << " shown: " << PlayerInput::Find(kStrip)->ActiveInHierarchy();
+    ASSERT_TRUE(Pump([] {
+        const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(PlayerInput::Get(kStrip)));
+        return top != nullptr && top->Path().rfind(kStrip, 0) == 0;
+    })) << "the window's fade still covers the strip";
     ASSERT_TRUE(PlayerInput::Drag(kStrip, {600, 0}));
-    ASSERT_TRUE(Pump([] { return chat::ChatPreviewWindow::Instance()->CurrentType() == ChatChannel::Type::Alliance; }));
-    EXPECT_TRUE(Pump([] { return TextAt(std::string(kStrip) + "/Text").find("Join") != std::string::npos ||
-                                 !TextAt(std::string(kStrip) + "/Text").empty(); }));
+    ASSERT_TRUE(Pump([] {
+        return chat::ChatPreviewWindow::Instance()->CurrentType() == ChatChannel::Type::Alliance;
+    })) << static_cast<int>(chat::ChatPreviewWindow::Instance()->CurrentType())
+        << " topmost "
+        << (PlayerInput::TopmostAt(PlayerInput::ScreenCenter(PlayerInput::Get(kStrip)))
+                ? PlayerInput::TopmostAt(PlayerInput::ScreenCenter(PlayerInput::Get(kStrip)))->Path()
+                : "none");
+    // Outside an alliance its page asks the player to join one.
+    EXPECT_TRUE(Pump([] {
+        return TextAt(std::string(kStrip) + "/Text") == "Join an alliance to chat with its members";
+    })) << TextAt(std::string(kStrip) + "/Text");
 }
 
 }  // namespace

@@ -305,7 +305,7 @@ TEST_F(MailReachedTest, TheChatJoinsAChannelAndItsSentMessageComesBackPushed) {
 
     // A message to the joined channel joins its history and is pushed back; one to a channel not
     // joined is refused: no push, nothing kept.
-    MailActions::SendChatMessage("language_English", "not joined");
+    MailActions::SendChatMessage("language_German", "not joined");
     MailActions::SendChatMessage("kingdom", "Hold the line");
     EXPECT_TRUE(Pump([&pushed] { return !pushed.empty(); }));
     EXPECT_EQ(pushed, std::vector<std::string>{"Hold the line"});

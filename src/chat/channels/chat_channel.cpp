@@ -87,11 +87,12 @@ void ChatChannel::SetAsActive(bool active) {
 void ChatChannel::JoinGameChannel() {
     const std::uint64_t generation = ++generation_;
     std::weak_ptr<ChatChannel> self = weak_from_this();
-    manager_.JoinChannel(gameChannelId_, [self, generation](bool success, std::optional<ChatHistory> history) {
-        const auto channel = self.lock();
-        if (channel == nullptr || channel->generation_ != generation) return;
-        channel->OnChannelJoinResponse(success, std::move(history));
-    });
+    manager_.JoinChannel(gameChannelId_,
+                         [self, generation](bool success, std::optional<ChatHistory> history) {
+                             const auto channel = self.lock();
+                             if (channel == nullptr || channel->generation_ != generation) return;
+                             channel->OnChannelJoinResponse(success, std::move(history));
+                         });
 }
 
 void ChatChannel::OnChannelJoinResponse(bool success, std::optional<ChatHistory> history) {
@@ -112,7 +113,8 @@ void ChatChannel::OnChatMessage(const ChatMessagePtr& msg) {
     if (!IsActiveScreen) UnreadMessagesCount.SetValue(UnreadMessagesCount.Value() + 1);
     chatHistory_.push_back(msg);
     OnNewChatMessageEv.Invoke(msg);
-    if (static_cast<std::int64_t>(chatHistory_.size()) > manager_.maxMessagesInHistory) chatHistory_.pop_front();
+    if (static_cast<std::int64_t>(chatHistory_.size()) > manager_.maxMessagesInHistory)
+        chatHistory_.pop_front();
 }
 
 void ChatChannel::SetChatMessage(const std::string& chatText) {

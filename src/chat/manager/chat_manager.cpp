@@ -42,7 +42,8 @@ ChatManager& ChatManager::Ensure() {
 void ChatManager::Awake() {
     current = this;
     for (ActiveChannel& registration : registeredChannels) {
-        if (registration.channel == nullptr) registration.channel = ChatChannel::Make(registration.type, *this);
+        if (registration.channel == nullptr)
+            registration.channel = ChatChannel::Make(registration.type, *this);
         if (registration.channel == nullptr) continue;
         registration.channel->baseChannelId = registration.channelId;
         registration.channel->leaveChannelOnInactive = registration.leaveChannelOnInactive;

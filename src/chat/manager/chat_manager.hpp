@@ -73,7 +73,9 @@ class ChatManager : public Component {
     virtual void SendMessage(const std::string& channelId, const std::string& body);
 
     // The queue's channels in order, and the one whose join is in flight (for the views and tests).
-    std::vector<ChatChannel*> JoinQueue() const { return {joinChannelQueue_.begin(), joinChannelQueue_.end()}; }
+    std::vector<ChatChannel*> JoinQueue() const {
+        return {joinChannelQueue_.begin(), joinChannelQueue_.end()};
+    }
     ChatChannel* CurrentJoiningChannel() const { return currentJoiningChannel_; }
 
     // Scene data; set before Awake (Ensure uses the defaults).

@@ -44,7 +44,8 @@ class ChatRequests {
     static void SendChatMessage(const std::string& channelId, const std::string& body);
     // `onResponse` runs once on the main thread; code 0 and no message without a connection.
     static void TranslateMessage(std::uint64_t messageId, const std::string& channelId,
-                                 const std::string& languageCode, std::function<void(const Response&)> onResponse);
+                                 const std::string& languageCode,
+                                 std::function<void(const Response&)> onResponse);
 };
 
 }  // namespace bluegray::chat

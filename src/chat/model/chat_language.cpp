@@ -24,7 +24,8 @@ void SetDeviceLanguageSource(DeviceLanguageSource source) {
 std::string SelectedLanguageChat() {
     Settings& settings = Settings::Instance();
     if (settings.HasKey(kSelectedLanguageChatKey)) return settings.GetString(kSelectedLanguageChatKey);
-    const std::string device = DeviceLanguage() ? DeviceLanguage()() : DeviceInfo::Instance().SystemLanguage();
+    const std::string device =
+        DeviceLanguage() ? DeviceLanguage()() : DeviceInfo::Instance().SystemLanguage();
     const std::string chosen = std::string(kPrefix) + (device.empty() ? std::string("English") : device);
     settings.SetString(kSelectedLanguageChatKey, chosen);
     settings.Save();

@@ -63,7 +63,8 @@ ChatMessage::ExpertiseActivatedData::ExpertiseActivatedData(const JsonObject& bo
     if (const JsonNode* time = Member(body, "timestamp"); time != nullptr && time->is_string())
         Time = Utils::ParseExactUtc(time->get_string(), "yyyy-MM-dd'T'HH:mm:ss.fff'Z'");
     Duration = ConvertJson::ToInt32(Member(body, "duration"));
-    if (const JsonNode* coordinates = Member(body, "coordinates"); coordinates != nullptr && coordinates->is_object())
+    if (const JsonNode* coordinates = Member(body, "coordinates");
+        coordinates != nullptr && coordinates->is_object())
         Coordinates = bluegray::Coordinates(*coordinates);
 }
 
@@ -82,11 +83,13 @@ std::string ChatMessage::ExpertiseActivatedData::GetMessage(const std::string& p
         text = Utils::ReplaceAll(std::move(text), "{PLAYER_NAME}", name + "\n");
         std::string link;
         if (Coordinates) {
-            link = "<link=openMap?kingdom=" + std::to_string(KingdomsHandler::GetDisplayKingdomId(Coordinates->K)) +
-                   "&x=" + std::to_string(Coordinates->X) + "&y=" + std::to_string(Coordinates->Y) +
-                   "><u><color=#1c11f0>" +
-                   Utils::EscapeRichText(KingdomsHandler::GetDisplayCoordinatesWithKingdomString(*Coordinates)) +
-                   "</color></u></link>";
+            link =
+                "<link=openMap?kingdom=" +
+                std::to_string(KingdomsHandler::GetDisplayKingdomId(Coordinates->K)) +
+                "&x=" + std::to_string(Coordinates->X) + "&y=" + std::to_string(Coordinates->Y) +
+                "><u><color=#1c11f0>" +
+                Utils::EscapeRichText(KingdomsHandler::GetDisplayCoordinatesWithKingdomString(*Coordinates)) +
+                "</color></u></link>";
         }
         text = Utils::ReplaceAll(std::move(text), "{COORDINATES}", link);
         return text;
@@ -117,7 +120,8 @@ ChatMessage::ChatMessage(const JsonNode& json) {
     if (const JsonNode* time = Member(*object, "timestamp")) Timestamp = ConvertJson::ToString(time);
     if (const JsonNode* name = Member(*object, "playerName")) SenderName = ConvertJson::ToString(name);
     if (const JsonNode* player = Member(*object, "playerId")) PlayerId = ConvertJson::ToUInt64(player);
-    if (const JsonNode* details = Member(*object, "playerDetails"); details != nullptr && details->is_object()) {
+    if (const JsonNode* details = Member(*object, "playerDetails");
+        details != nullptr && details->is_object()) {
         const JsonObject& d = details->get_object();
         const auto int32 = [&d](std::string_view key, std::int32_t& field) {
             if (const JsonNode* value = Member(d, key)) field = ConvertJson::ToInt32(value);
@@ -204,7 +208,8 @@ std::string ChatMessage::GetPreviewString(int maxBodyCharactersLimit) const {
         }
         case ChatMessageType::Announcement: {
             const std::string keyword = Body.value_or(std::string());
-            if (EqualsIgnoringCase(keyword, "left")) return sender + " " + texts::Term("UserLeftAllianceChatMessage");
+            if (EqualsIgnoringCase(keyword, "left"))
+                return sender + " " + texts::Term("UserLeftAllianceChatMessage");
             if (EqualsIgnoringCase(keyword, "joined"))
                 return sender + " " + texts::Term("UserJoinedAllianceChatMessage");
             if (EqualsIgnoringCase(keyword, "activatedExpertise"))

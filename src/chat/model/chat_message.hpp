@@ -20,8 +20,8 @@
 #include <optional>
 #include <string>
 
-#include "model/state/kingdoms_handler.hpp"
 #include "foundation/text/player_side.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "platform/json/json.hpp"
 #include "platform/localization/culture.hpp"
 

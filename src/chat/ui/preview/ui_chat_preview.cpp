@@ -63,7 +63,8 @@ std::string GetPreviewMessage(const ChatHistory& history, int limit) {
     const ChatMessage& before = *history[history.size() - 2];
     const int oneLiner = OneLinerLimit(limit);
     if (BodyLength(last) > oneLiner) return last.GetPreviewString(limit);
-    if (BodyLength(before) > oneLiner) return before.GetPreviewString(oneLiner) + "\n" + last.GetPreviewString(limit);
+    if (BodyLength(before) > oneLiner)
+        return before.GetPreviewString(oneLiner) + "\n" + last.GetPreviewString(limit);
     return before.GetPreviewString(limit) + "\n" + last.GetPreviewString(limit);
 }
 
@@ -93,20 +94,24 @@ void ChatPreviewWindow::Subscribe() {
     for (ChatChannel::Type type : pages) {
         ChatChannel* channel = manager->GetChatChannel(type);
         if (channel == nullptr) continue;
-        subscriptions_->push_back(channel->OnNewChatMessageEv.Subscribe([this](const ChatMessagePtr&) { dirty_ = true; }));
+        subscriptions_->push_back(
+            channel->OnNewChatMessageEv.Subscribe([this](const ChatMessagePtr&) { dirty_ = true; }));
     }
     if (ChatChannel* alliance = manager->GetChatChannel(ChatChannel::Type::Alliance))
-        subscriptions_->push_back(
-            alliance->UnreadMessagesCount.Subscribe([this](const std::int32_t& count) { UpdateNotificationBubble(count); }));
-    subscriptions_->push_back(GameManagerEvents::BlockUserEvent.Subscribe([this](std::uint64_t) { dirty_ = true; }));
-    subscriptions_->push_back(GameManagerEvents::UnblockUserEvent.Subscribe([this](std::uint64_t) { dirty_ = true; }));
+        subscriptions_->push_back(alliance->UnreadMessagesCount.Subscribe(
+            [this](const std::int32_t& count) { UpdateNotificationBubble(count); }));
+    subscriptions_->push_back(
+        GameManagerEvents::BlockUserEvent.Subscribe([this](std::uint64_t) { dirty_ = true; }));
+    subscriptions_->push_back(
+        GameManagerEvents::UnblockUserEvent.Subscribe([this](std::uint64_t) { dirty_ = true; }));
 }
 
 void ChatPreviewWindow::Show() {
     if (Ports::Get<GameControllerPort>().IsShuttingDown()) return;
     Object().SetActive(true);
     ChatManager* manager = ChatManager::Current();
-    const ChatChannel::Type active = manager != nullptr ? manager->CurrentActiveChatChannel() : ChatChannel::Type::Language;
+    const ChatChannel::Type active =
+        manager != nullptr ? manager->CurrentActiveChatChannel() : ChatChannel::Type::Language;
     const auto found = std::find(pages.begin(), pages.end(), active);
     if (found != pages.end()) currentScreen = static_cast<std::int32_t>(found - pages.begin());
     Subscribe();
@@ -131,7 +136,8 @@ void ChatPreviewWindow::LaunchScreenActiveEvent() {
     if (ChatManager* manager = ChatManager::Current()) manager->SetCurrentActiveChatChannel(type);
     for (std::size_t i = 0; i < indicators.size(); ++i) {
         if (Image* dot = indicators[i].Get())
-            dot->color = static_cast<std::int32_t>(i) == currentScreen ? Color{1, 0.8f, 0.3f, 1} : Color{0.4f, 0.4f, 0.4f, 1};
+            dot->color = static_cast<std::int32_t>(i) == currentScreen ? Color{1, 0.8f, 0.3f, 1}
+                                                                       : Color{0.4f, 0.4f, 0.4f, 1};
     }
     dirty_ = true;
 }
@@ -142,7 +148,8 @@ std::string ChatPreviewWindow::PageText() const {
     if (channel == nullptr) return {};
     if (channel->ChannelStatus() == ChatChannel::Status::Connecting) return texts::Term("Loading");
     std::string text = GetPreviewMessage(channel->GetHistory(true), messageMaxCharacterLimit);
-    if (text.empty() && channel->type == ChatChannel::Type::Alliance && !InAlliance()) text = texts::Term("ChatJoinAlliance");
+    if (text.empty() && channel->type == ChatChannel::Type::Alliance && !InAlliance())
+        text = texts::Term("ChatJoinAlliance");
     return text;
 }
 
@@ -151,7 +158,9 @@ void ChatPreviewWindow::Refresh() {
     const ChatChannel* channel = manager != nullptr ? manager->GetChatChannel(CurrentType()) : nullptr;
     if (Text* name = channelName.Get()) {
         name->text = channel != nullptr ? channel->GetChannelLocalizedName() : std::string();
-        if (name->text.empty()) name->text = CurrentType() == ChatChannel::Type::Language ? ActiveLanguageChat() : TypeName(CurrentType());
+        if (name->text.empty())
+            name->text =
+                CurrentType() == ChatChannel::Type::Language ? ActiveLanguageChat() : TypeName(CurrentType());
     }
     if (Text* display = textDisplay.Get()) display->text = PageText();
 }
@@ -161,11 +170,25 @@ void ChatPreviewWindow::Update() {
         const Engine* engine = Engine::TryCurrent();
         switchLeft_ -= engine != nullptr ? engine->DeltaTime() : 0.0;
     }
-    // A join that ends changes the page without a message: the status is part of what is shown.
+    // The page follows the active room when the full window's tabs changed it.
     const ChatManager* manager = ChatManager::Current();
+    if (manager != nullptr && manager->ActiveChannelObject() != nullptr &&
+        manager->CurrentActiveChatChannel() != CurrentType()) {
+        const auto found = std::find(pages.begin(), pages.end(), manager->CurrentActiveChatChannel());
+        if (found != pages.end()) {
+            currentScreen = static_cast<std::int32_t>(found - pages.begin());
+            for (std::size_t i = 0; i < indicators.size(); ++i) {
+                if (Image* dot = indicators[i].Get())
+                    dot->color = static_cast<std::int32_t>(i) == currentScreen ? Color{1, 0.8f, 0.3f, 1}
+                                                                               : Color{0.4f, 0.4f, 0.4f, 1};
+            }
+        }
+    }
+    // A join that ends changes the page without a message: the status is part of what is shown.
     const ChatChannel* channel = manager != nullptr ? manager->GetChatChannel(CurrentType()) : nullptr;
-    const std::string key = std::to_string(currentScreen) + ":" +
-                            std::to_string(channel != nullptr ? static_cast<int>(channel->ChannelStatus()) : -1);
+    const std::string key =
+        std::to_string(currentScreen) + ":" +
+        std::to_string(channel != nullptr ? static_cast<int>(channel->ChannelStatus()) : -1);
     if (!dirty_ && key == shownKey_) return;
     dirty_ = false;
     shownKey_ = key;
@@ -214,7 +237,8 @@ void ChatPreviewWindow::OnEndDrag(PointerEventData& e) {
 }
 
 void ChatPreviewWindow::OnPointerClick(PointerEventData& e) {
-    if (std::abs(e.position.x - e.pressPosition.x) > 20 || std::abs(e.position.y - e.pressPosition.y) > 20) return;
+    if (std::abs(e.position.x - e.pressPosition.x) > 20 || std::abs(e.position.y - e.pressPosition.y) > 20)
+        return;
     OnClick();
 }
 
@@ -226,8 +250,9 @@ void ChatPreviewWindow::OnClick() {
     }
     Ports::Get<GameControllerPort>().LogMetric("tapCityChat", {{"chatType", TypeName(type)}});
     Ports::Get<ServicesPort>().TrackAttributionEvent("tapCityChat");
-    UIWindow::ShowClean(nullptr, true, true);
-    if (ScreenManager* screens = ScreenManager::Find()) screens->Show(ChatFullWindow::kScreenName);
+    // The older windows close and the canvas screens give way to the chat.
+    UIWindow::ShowClean(nullptr, true, false);
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAllAndShow(ChatFullWindow::kScreenName);
 }
 
 ChatPreviewWindow* ChatPreviewWindow::Build(SceneObject& mainUi) {
@@ -235,7 +260,7 @@ ChatPreviewWindow* ChatPreviewWindow::Build(SceneObject& mainUi) {
     SceneObject* root = MakeRect(kObjectName, &mainUi, {1040, 150});
     if (auto* rect = root->GetComponent<RectTransform>()) {
         rect->anchorMin = rect->anchorMax = {0.5f, 0};
-        rect->anchoredPosition = {0, 260};
+        rect->anchoredPosition = {0, 430};
     }
     root->AddComponent<Canvas>();
     root->AddComponent<GraphicRaycaster>();
@@ -253,7 +278,8 @@ ChatPreviewWindow* ChatPreviewWindow::Build(SceneObject& mainUi) {
     text->alignment = Text::Alignment::BottomLeft;
     strip->textDisplay = Weak<Text>(text);
     for (int i = 0; i < 3; ++i) {
-        Image* dot = Picture("Indicator " + std::to_string(i + 1), root, {16, 16}, {static_cast<float>(-24 + 24 * i), 58});
+        Image* dot = Picture("Indicator " + std::to_string(i + 1), root, {16, 16},
+                             {static_cast<float>(-24 + 24 * i), 58});
         strip->indicators.push_back(Weak<Image>(dot));
     }
     Image* bubble = Picture("Alliance Bubble", root, {30, 30}, {490, 50}, "notification_bubble");

@@ -70,8 +70,9 @@ std::string UserMenuData::GetDisplayName() {
     return UserName;
 }
 
-UserMenuButtons UserMenuButtonsFor(const UserMenuData& data, std::uint64_t viewerId, std::int32_t viewerAllianceId,
-                                   const std::string& viewerAcronym, std::int32_t viewerRank, bool blocked) {
+UserMenuButtons UserMenuButtonsFor(const UserMenuData& data, std::uint64_t viewerId,
+                                   std::int32_t viewerAllianceId, const std::string& viewerAcronym,
+                                   std::int32_t viewerRank, bool blocked) {
     UserMenuButtons buttons;
     buttons.copy = !data.TextToCopy.empty();
     const bool self = viewerId == data.UserId;
@@ -92,14 +93,17 @@ UserMenuButtons UserMenuButtonsFor(const UserMenuData& data, std::uint64_t viewe
         }
         buttons.allianceProfile = true;
     }
-    buttons.allianceLabel = texts::Term("Alliance") + ": " + Utils::EscapeRichText(tag + " " + data.AllianceName);
+    buttons.allianceLabel =
+        texts::Term("Alliance") + ": " + Utils::EscapeRichText(tag + " " + data.AllianceName);
     return buttons;
 }
 
 void UIModalUserMenu::Awake() {
     SimpleTweenScreen::Awake();
-    Listen(_openAllianceProfile, [this] { Ports::Get<AlliancePort>().OpenAllianceProfile(_allianceId, false); });
-    Listen(_sendMail, [this] { mail_windows::OpenComposeMail(DestinationUser(_userData.UserId, _userData.UserName)); });
+    Listen(_openAllianceProfile,
+           [this] { Ports::Get<AlliancePort>().OpenAllianceProfile(_allianceId, false); });
+    Listen(_sendMail,
+           [this] { mail_windows::OpenComposeMail(DestinationUser(_userData.UserId, _userData.UserName)); });
     Listen(_copy, [this] { CopyMessage(); });
     Listen(_profile, [this] { profile_windows::OpenWindowPlayerProfile(_userData.UserId, std::nullopt); });
     Listen(_blockButton, [this] {
@@ -141,8 +145,8 @@ void UIModalUserMenu::HandleButtons() {
     const User* viewer = Game::Instance().m_User.get();
     const UserMenuButtons buttons = UserMenuButtonsFor(
         _userData, viewer != nullptr ? viewer->Id : 0, viewer != nullptr ? viewer->AllianceId : 0,
-        viewer != nullptr ? viewer->AllianceAcronym : std::string(), viewer != nullptr ? viewer->AllianceRank : 0,
-        IsSenderBlocked(_userData.UserId));
+        viewer != nullptr ? viewer->AllianceAcronym : std::string(),
+        viewer != nullptr ? viewer->AllianceRank : 0, IsSenderBlocked(_userData.UserId));
     Show(_copy, buttons.copy);
     Show(_blockButton, buttons.block);
     Show(_unblockButton, buttons.unblock);
@@ -154,8 +158,8 @@ void UIModalUserMenu::HandleButtons() {
 void UIModalUserMenu::CopyMessage() {
     Clipboard::Instance().SetText(_userData.TextToCopy);
     if (UINotification* toasts = UINotification::Instance())
-        toasts->Show(texts::Term("ConfirmationGetItemTitle"), texts::Term("CoordinatesCopiedConfirmationTitle"),
-                     "advisor_circle");
+        toasts->Show(texts::Term("ConfirmationGetItemTitle"),
+                     texts::Term("CoordinatesCopiedConfirmationTitle"), "advisor_circle");
 }
 
 void UIModalUserMenu::Close() {
@@ -192,7 +196,8 @@ SceneObject* UIModalUserMenu::Build(SceneObject& parent) {
     menu->_sendMail = Weak<Button>(MakeButton("Mail", body, {380, 110}, {-200, -160}, TermKey{"Mail"}));
     menu->_invite = Weak<Button>(MakeButton("Invite", body, {380, 110}, {200, -160}, TermKey{"Invite"}));
     menu->_copy = Weak<Button>(MakeButton("Copy", body, {380, 110}, {-200, -290}, TermKey{"Copy"}));
-    menu->_blockButton = Weak<Button>(MakeButton("Block", body, {380, 110}, {200, -290}, TermKey{"BlockUser"}));
+    menu->_blockButton =
+        Weak<Button>(MakeButton("Block", body, {380, 110}, {200, -290}, TermKey{"BlockUser"}));
     menu->_unblockButton =
         Weak<Button>(MakeButton("Unblock", body, {380, 110}, {200, -290}, TermKey{"UnblockUser"}));
     return root;

@@ -52,8 +52,9 @@ struct UserMenuButtons {
     bool allianceProfile = false;
     std::string allianceLabel;
 };
-UserMenuButtons UserMenuButtonsFor(const UserMenuData& data, std::uint64_t viewerId, std::int32_t viewerAllianceId,
-                                   const std::string& viewerAcronym, std::int32_t viewerRank, bool blocked);
+UserMenuButtons UserMenuButtonsFor(const UserMenuData& data, std::uint64_t viewerId,
+                                   std::int32_t viewerAllianceId, const std::string& viewerAcronym,
+                                   std::int32_t viewerRank, bool blocked);
 
 class UIModalUserMenu final : public SimpleTweenScreen {
   public:

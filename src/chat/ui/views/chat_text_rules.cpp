@@ -18,8 +18,9 @@ namespace bluegray::chat {
 namespace {
 
 constexpr std::array<const char*, 17> kTitleNames = {
-    "King",     "Queen",   "Hand",         "Gladiator", "Palladin", "Marksman", "Squire", "Philosopher", "Architect",
-    "Buffoon",  "StableBoy", "DonkeyHerder", "Beggar",  "Convict",  "Madman",   "Fool",   "WhippingBoy"};
+    "King",   "Queen",       "Hand",      "Gladiator", "Palladin",   "Marksman",
+    "Squire", "Philosopher", "Architect", "Buffoon",   "StableBoy",  "DonkeyHerder",
+    "Beggar", "Convict",     "Madman",    "Fool",      "WhippingBoy"};
 
 std::optional<std::int32_t> WholeNumber(std::string_view text) {
     std::int32_t value = 0;
@@ -82,7 +83,8 @@ std::string ChatBodyText(const ChatMessage& message, int limit, ChatCoordinatesV
         coordinates = ReadCoordinates(*reference);
         if (coordinates.IsValidFront) {
             const std::string escaped = Utils::EscapeRichText(*reference);
-            shown = Utils::ReplaceAll(std::move(shown), escaped, "<color=#40E0D0><i>" + escaped + "</i></color>");
+            shown =
+                Utils::ReplaceAll(std::move(shown), escaped, "<color=#40E0D0><i>" + escaped + "</i></color>");
         }
     }
     return shown;
@@ -111,10 +113,12 @@ std::string ChatAnnouncementText(const ChatMessage& message, std::string_view jo
     for (char c : keyword) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const std::string name = Utils::EscapeRichText(message.SenderName);
     if (lower == "joined")
-        return name + " <color=#" + std::string(joinedColor) + ">" + texts::Term("UserJoinedAllianceChatMessage");
+        return name + " <color=#" + std::string(joinedColor) + ">" +
+               texts::Term("UserJoinedAllianceChatMessage");
     if (lower == "left")
         return name + " <color=#" + std::string(leftColor) + ">" + texts::Term("UserLeftAllianceChatMessage");
-    if (lower == "activatedexpertise") return message.ExpertiseData ? message.ExpertiseData->GetMessage(message.SenderName) : "";
+    if (lower == "activatedexpertise")
+        return message.ExpertiseData ? message.ExpertiseData->GetMessage(message.SenderName) : "";
     return {};
 }
 

@@ -43,7 +43,8 @@ std::string ChatTitleText(std::int32_t wonderTitleId, std::int32_t originalKingd
 // Titles 1 to 9 are good ones; from 10 on bad ones.
 bool IsBadWonderTitle(std::int32_t wonderTitleId);
 // The one-line text of an announcement row; empty for an unknown keyword.
-std::string ChatAnnouncementText(const ChatMessage& message, std::string_view joinedColor, std::string_view leftColor);
+std::string ChatAnnouncementText(const ChatMessage& message, std::string_view joinedColor,
+                                 std::string_view leftColor);
 
 inline constexpr std::int32_t kSuperKingdomDisplayId = 37;
 inline constexpr std::int32_t kChatBubbleWithFrame = 623;

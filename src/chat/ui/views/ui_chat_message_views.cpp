@@ -64,8 +64,10 @@ void UITextChatMessage::SetChatMessage(std::shared_ptr<ChatMessage> chatMessage)
     const ChatMessage& m = *message;
     Set(sender, ChatSenderText(m));
     if (Text* s = sender.Get()) s->color = kSenderColor;
-    if (Image* bubble = vanityBubble.Get()) bubble->Object().SetActive(m.ActiveChatBubbleId == kChatBubbleWithFrame);
-    if (Image* flag = countryFlag.Get()) flag->spriteName = "flag_" + (m.CountryCode.empty() ? std::string("XX") : m.CountryCode);
+    if (Image* bubble = vanityBubble.Get())
+        bubble->Object().SetActive(m.ActiveChatBubbleId == kChatBubbleWithFrame);
+    if (Image* flag = countryFlag.Get())
+        flag->spriteName = "flag_" + (m.CountryCode.empty() ? std::string("XX") : m.CountryCode);
     Set(date, Utils::FormatTimeToLocalFromString(m.Timestamp));
     if (Image* picture = avatar.Get()) {
         picture->spriteName = m.PlayerSide == bluegray::PlayerSide::None && m.PlayerId != 0
@@ -102,7 +104,8 @@ void UITextChatMessage::OpenChatCoordinates() const {
 }
 
 void UITranslatableTextChatMessage::Awake() {
-    if (Button* button = translateButton.Get()) button->onClick.AddListener([this] { OnClickTranslateButton(); });
+    if (Button* button = translateButton.Get())
+        button->onClick.AddListener([this] { OnClickTranslateButton(); });
 }
 
 void UITranslatableTextChatMessage::SetChatMessage(std::shared_ptr<ChatMessage> chatMessage) {
@@ -125,7 +128,8 @@ void UITranslatableTextChatMessage::SetChatMessage(std::shared_ptr<ChatMessage> 
 
 void UITranslatableTextChatMessage::SetLabel(const std::string& text) {
     std::string shown = Utils::HasArabicGlyphs(text) ? Localization::FixRTL(text) : text;
-    if (Utf16Length(shown) > maxCharacterLimit) shown = StringExtensions::UnicodeSafeSubstring(shown, 0, maxCharacterLimit);
+    if (Utf16Length(shown) > maxCharacterLimit)
+        shown = StringExtensions::UnicodeSafeSubstring(shown, 0, maxCharacterLimit);
     if (Text* label = translatedBodyLabel.Get()) {
         label->text = Utils::EscapeRichText(shown);
         label->alignment = Utils::HasArabicGlyphs(shown) ? Text::Alignment::Right : Text::Alignment::Left;
@@ -140,13 +144,15 @@ void UITranslatableTextChatMessage::SetLayout(bool hasTranslation) {
 void UITranslatableTextChatMessage::OnClickTranslateButton() {
     if (!translatedText.empty() || translating_ || message == nullptr) return;
     ChatManager* manager = ChatManager::Current();
-    ChatChannel* channel = manager != nullptr ? manager->GetChatChannel(manager->CurrentActiveChatChannel()) : nullptr;
+    ChatChannel* channel =
+        manager != nullptr ? manager->GetChatChannel(manager->CurrentActiveChatChannel()) : nullptr;
     const std::string roomId = channel != nullptr ? channel->GetChannelId() : std::string();
     translating_ = true;
     const Weak<UITranslatableTextChatMessage> self(this);
     const std::shared_ptr<ChatMessage> asked = message;
     ChatRequests::TranslateMessage(
-        asked->Id, roomId, Localization::Instance().CurrentLanguageCode(), [self, asked](const Response& response) {
+        asked->Id, roomId, Localization::Instance().CurrentLanguageCode(),
+        [self, asked](const Response& response) {
             UITranslatableTextChatMessage* view = self.Get();
             if (view != nullptr && view->message == asked) view->translating_ = false;
             if (response.Code() != Response::OK) {
@@ -161,8 +167,10 @@ void UITranslatableTextChatMessage::OnClickTranslateButton() {
                 return;
             }
             const JsonNode& reply = response.Message();
-            const JsonNode* found = reply.is_object() ? reply.get_object().if_contains("translation") : nullptr;
-            const std::string translation = found != nullptr && found->is_string() ? std::string(found->get_string()) : "";
+            const JsonNode* found =
+                reply.is_object() ? reply.get_object().if_contains("translation") : nullptr;
+            const std::string translation =
+                found != nullptr && found->is_string() ? std::string(found->get_string()) : "";
             if (!translation.empty()) asked->TranslatedBody = translation;
             Ports::Get<ServicesPort>().TrackAttributionEvent("chatTranslateMessage");
             if (view == nullptr || view->message != asked) return;
@@ -196,17 +204,22 @@ void UIUserJoinChatMessage::SetChatMessage(std::shared_ptr<ChatMessage> chatMess
 UIBaseChatMessage* BuildTextRow(SceneObject& parent, UIBaseChatMessage::SenderType senderType) {
     using namespace views;
     const bool mine = senderType == UIBaseChatMessage::SenderType::Me;
-    SceneObject* row = MakeRect(mine ? "Own Text Row" : "Text Row", &parent, {kRowWidth, kTextRowHeight - 10});
+    SceneObject* row =
+        MakeRect(mine ? "Own Text Row" : "Text Row", &parent, {kRowWidth, kTextRowHeight - 10});
     Image* background = row->AddComponent<Image>();
     background->color = mine ? kOwnBackground : kOthersBackground;
     background->raycastTarget = false;
-    UITextChatMessage* view = mine ? row->AddComponent<UITextChatMessage>() : row->AddComponent<UITranslatableTextChatMessage>();
+    UITextChatMessage* view =
+        mine ? row->AddComponent<UITextChatMessage>() : row->AddComponent<UITranslatableTextChatMessage>();
     view->senderType = senderType;
     const float side = mine ? 1.0f : -1.0f;
     // The avatar on the sender's side: a tap opens the sender's menu.
-    Button* avatarButton = MakeButton("Avatar", row, {130, 130}, {side * 420, 30}, "");
-    avatarButton->Object().GetComponent<Image>()->spriteName = "0_avatar_1";
-    view->avatar = Weak<Image>(avatarButton->Object().GetComponent<Image>());
+    SceneObject* avatarObject = MakeRect("Avatar", row, {130, 130}, {side * 420, 30});
+    Image* avatarImage = avatarObject->AddComponent<Image>();
+    avatarImage->spriteName = "0_avatar_1";
+    Button* avatarButton = avatarObject->AddComponent<Button>();
+    avatarButton->targetGraphic = Weak<Graphic>(avatarImage);
+    view->avatar = Weak<Image>(avatarImage);
     const float textX = -side * 75;
     Text* senderLabel = Label("Sender", row, {560, 44}, {textX - 60, 90}, 30);
     senderLabel->enableAutoSizing = true;
@@ -237,7 +250,8 @@ UIBaseChatMessage* BuildTextRow(SceneObject& parent, UIBaseChatMessage::SenderTy
     view->vanityBubble = Weak<Image>(bubble);
     if (!mine) {
         auto* translatable = static_cast<UITranslatableTextChatMessage*>(view);
-        Button* translate = MakeButton("Translate", row, {200, 50}, {textX - 290, -94}, TermKey{"Translate"}, 24);
+        Button* translate =
+            MakeButton("Translate", row, {200, 50}, {textX - 290, -94}, TermKey{"Translate"}, 24);
         translatable->translateButton = Weak<Button>(translate);
         SceneObject* holder = MakeRect("Translation", row, {520, 40}, {textX - 130, -94});
         Text* translated = Label("Text", holder, {520, 40}, {}, 22, Color{0.75f, 0.9f, 1.0f, 1});

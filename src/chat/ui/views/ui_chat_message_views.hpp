@@ -35,12 +35,16 @@ class UIBaseChatMessage : public Component {
     std::shared_ptr<ChatMessage> message;
 
     virtual bool CanShowMessage(const ChatMessage& /*msg*/) const { return false; }
-    virtual void SetChatMessage(std::shared_ptr<ChatMessage> chatMessage) { message = std::move(chatMessage); }
+    virtual void SetChatMessage(std::shared_ptr<ChatMessage> chatMessage) {
+        message = std::move(chatMessage);
+    }
     virtual void OnOwnerBanStatusChanged() {}
 
     // A tap on the row's sender: the user menu of another player.
     void OnUserClickAvatar();
-    bool IsMessageOwner(std::uint64_t ownerId) const { return message != nullptr && message->PlayerId == ownerId; }
+    bool IsMessageOwner(std::uint64_t ownerId) const {
+        return message != nullptr && message->PlayerId == ownerId;
+    }
     std::uint64_t GetChatMessageId() const { return message != nullptr ? message->Id : 0; }
 };
 

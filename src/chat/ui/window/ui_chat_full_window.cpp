@@ -36,7 +36,8 @@ bool InAlliance() {
 }
 
 float RowHeight(const UIBaseChatMessage& view) {
-    return dynamic_cast<const UIUserJoinChatMessage*>(&view) != nullptr ? kAnnouncementRowHeight : kTextRowHeight;
+    return dynamic_cast<const UIUserJoinChatMessage*>(&view) != nullptr ? kAnnouncementRowHeight
+                                                                        : kTextRowHeight;
 }
 
 UIBaseChatMessage* MakeOthersText(SceneObject& parent) {
@@ -51,12 +52,13 @@ UIBaseChatMessage* MakeAnnouncement(SceneObject& parent) {
 
 // The older kit's codes: colours [RRGGBB] and [RRGGBBAA], [-], and the style pairs.
 bool IsOldKitCode(std::string_view code) {
-    static constexpr std::array<std::string_view, 14> kStyles{"-",  "b", "/b", "i",   "/i",   "u",   "/u",
-                                                              "s",  "/s", "c", "/c",  "sub", "/sub", "/url"};
+    static constexpr std::array<std::string_view, 14> kStyles{"-", "b",  "/b", "i",  "/i",  "u",    "/u",
+                                                              "s", "/s", "c",  "/c", "sub", "/sub", "/url"};
     if (std::find(kStyles.begin(), kStyles.end(), code) != kStyles.end()) return true;
     if (code == "sup" || code == "/sup" || code.rfind("url=", 0) == 0) return true;
     if (code.size() != 6 && code.size() != 8) return false;
-    return std::all_of(code.begin(), code.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+    return std::all_of(code.begin(), code.end(),
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
 }  // namespace
@@ -92,14 +94,18 @@ ChatChannel* ChatFullScreen::Target() const {
 
 void ChatFullScreen::OnEnable() {
     if (ChatChannel* channel = Target()) {
-        newMessage_ = channel->OnNewChatMessageEv.Subscribe([this](const ChatMessagePtr& msg) { OnNewChatMessage(msg); });
+        newMessage_ = channel->OnNewChatMessageEv.Subscribe(
+            [this](const ChatMessagePtr& msg) { OnNewChatMessage(msg); });
         waitingForJoin_ = channel->ChannelStatus() == ChatChannel::Status::Connecting;
     }
-    blocked_ = GameManagerEvents::BlockUserEvent.Subscribe([this](std::uint64_t id) { OnBlockUnblockUser(id); });
-    unblocked_ = GameManagerEvents::UnblockUserEvent.Subscribe([this](std::uint64_t id) { OnBlockUnblockUser(id); });
+    blocked_ =
+        GameManagerEvents::BlockUserEvent.Subscribe([this](std::uint64_t id) { OnBlockUnblockUser(id); });
+    unblocked_ =
+        GameManagerEvents::UnblockUserEvent.Subscribe([this](std::uint64_t id) { OnBlockUnblockUser(id); });
     if (ScrollRect* scroll = scrollRect.Get()) {
         const UiEvent<Vector2>::Id listener = scroll->onValueChanged.AddListener([this](Vector2 position) {
-            if (position.y > 0 || !Object().ActiveInHierarchy() || window == nullptr || window->chatArrow == nullptr)
+            if (position.y > 0 || !Object().ActiveInHierarchy() || window == nullptr ||
+                window->chatArrow == nullptr)
                 return;
             window->chatArrow->Object().SetActive(false);
             window->chatArrow->ResetCounter();
@@ -241,7 +247,8 @@ void ChatFullWindow::Awake() {
     if (Button* send = sendButton.Get()) send->onClick.AddListener([this] { SubmitTextChatMessage(); });
     if (InputField* input = messageInput.Get())
         input->onSubmit.AddListener([this](const std::string&) { SubmitTextChatMessage(); });
-    if (Button* language = _changeLanguageButton.Get()) language->onClick.AddListener([this] { OpenChangeChatLanguage(); });
+    if (Button* language = _changeLanguageButton.Get())
+        language->onClick.AddListener([this] { OpenChangeChatLanguage(); });
     if (Button* close = closeButton.Get())
         close->onClick.AddListener([this] {
             if (ScreenManager* manager = screenManager.Get()) manager->Hide();
@@ -291,15 +298,19 @@ void ChatFullWindow::ShowScreenOf(ChatChannel::Type type) {
         if (image == nullptr) continue;
         const bool on = tabType == type;
         const bool usable = tabType != ChatChannel::Type::Alliance || InAlliance();
-        image->color = on ? Color{0.95f, 0.75f, 0.3f, 1} : usable ? Color{0.35f, 0.4f, 0.5f, 1} : Color{0.25f, 0.25f, 0.25f, 1};
+        image->color = on       ? Color{0.95f, 0.75f, 0.3f, 1}
+                       : usable ? Color{0.35f, 0.4f, 0.5f, 1}
+                                : Color{0.25f, 0.25f, 0.25f, 1};
         if (Text* caption = views::Caption(button)) {
             if (tabType == ChatChannel::Type::Alliance) caption->text = texts::Term("Alliance");
             if (tabType == ChatChannel::Type::Kingdom) caption->text = texts::Term("Kingdom");
             if (tabType == ChatChannel::Type::Language && manager != nullptr)
-                if (ChatChannel* channel = manager->GetChatChannel(tabType)) caption->text = channel->GetChannelLocalizedName();
-            if (caption->text.empty()) caption->text = tabType == ChatChannel::Type::Alliance ? "Alliance"
-                                                      : tabType == ChatChannel::Type::Kingdom ? "Kingdom"
-                                                                                               : ActiveLanguageChat();
+                if (ChatChannel* channel = manager->GetChatChannel(tabType))
+                    caption->text = channel->GetChannelLocalizedName();
+            if (caption->text.empty())
+                caption->text = tabType == ChatChannel::Type::Alliance  ? "Alliance"
+                                : tabType == ChatChannel::Type::Kingdom ? "Kingdom"
+                                                                        : ActiveLanguageChat();
             caption->color = on ? Color{0.1f, 0.1f, 0.1f, 1} : Color::White();
         }
     }
@@ -332,7 +343,8 @@ UIBaseChatMessage* ChatFullWindow::GetObjectFromPool(const ChatMessage& msgToSet
     const bool mine = msgToSet.PlayerId != 0 && msgToSet.PlayerId == OwnId();
     std::vector<UIBaseChatMessage*>& pool = mine ? myObjects : objects;
     const auto fits = [&](const UIBaseChatMessage& view) {
-        return view.CanShowMessage(msgToSet) && (!mine || view.senderType == UIBaseChatMessage::SenderType::Me);
+        return view.CanShowMessage(msgToSet) &&
+               (!mine || view.senderType == UIBaseChatMessage::SenderType::Me);
     };
     for (auto it = pool.begin(); it != pool.end(); ++it) {
         if (!fits(**it)) continue;
@@ -355,7 +367,8 @@ void ChatFullWindow::AddObjectToPool(UIBaseChatMessage* view) {
     if (view == nullptr) return;
     view->Object().SetActive(false);
     view->Object().SetParent(objectPoolRoot.Get());
-    const bool mine = view->message != nullptr && view->message->PlayerId != 0 && view->message->PlayerId == OwnId();
+    const bool mine =
+        view->message != nullptr && view->message->PlayerId != 0 && view->message->PlayerId == OwnId();
     (mine ? myObjects : objects).push_back(view);
 }
 
@@ -380,8 +393,8 @@ SceneObject* ChatFullWindow::Build(SceneObject& parent) {
         {ChatChannel::Type::Language, "Language"},
     }};
     for (std::size_t i = 0; i < kTabs.size(); ++i) {
-        Button* tab = MakeButton(kTabs[i].second, tabsRow, {330, 110}, {-345.0f + 345.0f * static_cast<float>(i), 0},
-                                 kTabs[i].second);
+        Button* tab = MakeButton(kTabs[i].second, tabsRow, {330, 110},
+                                 {-345.0f + 345.0f * static_cast<float>(i), 0}, kTabs[i].second);
         window->tabs.emplace_back(kTabs[i].first, Weak<Button>(tab));
     }
 
@@ -417,8 +430,8 @@ SceneObject* ChatFullWindow::Build(SceneObject& parent) {
     field->characterLimit = 500;
     window->messageInput = Weak<InputField>(field);
     window->sendButton = Weak<Button>(MakeButton("Send", inputRow, {300, 110}, {360, 0}, TermKey{"Send"}));
-    window->_changeLanguageButton =
-        Weak<Button>(MakeButton("Change Language", root, {500, 90}, {0, -890}, TermKey{"ChangeLanguage"}, 28));
+    window->_changeLanguageButton = Weak<Button>(
+        MakeButton("Change Language", root, {500, 90}, {0, -890}, TermKey{"ChangeLanguage"}, 28));
 
     SceneObject* pool = MakeRect("Pool", root, {kRowWidth, kTextRowHeight});
     pool->SetActive(false);

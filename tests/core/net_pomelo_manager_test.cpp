@@ -65,8 +65,14 @@ class PomeloManagerTest : public SessionTest {
         Steps(1);
         return connector;
     }
-    // Real seconds on the engine's clock, in 0.1 s frames.
-    void Seconds(double s) { Steps(static_cast<int>(s * 10 + 0.5)); }
+    // Real seconds on the engine's clock and the network clock together, as in the program, in 0.1 s
+    // frames.
+    void Seconds(double s) {
+        for (int i = static_cast<int>(s * 10 + 0.5); i > 0; --i) {
+            server.clock.Advance(std::chrono::milliseconds(100));
+            Steps(1);
+        }
+    }
     bool Logged(const std::string& text) const {
         for (const auto& r : CrashReporter::Instance().Records()) {
             if (r.kind == CrashReporter::Kind::Log && r.text.find(text) != std::string::npos) return true;

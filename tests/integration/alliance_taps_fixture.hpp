@@ -70,7 +70,7 @@ class AllianceTapsTest : public CityTapsTest {
         if (button == nullptr) return ::testing::AssertionFailure() << "no button";
         if (!Pump([&] { return button->Object().ActiveInHierarchy() && button->interactable; }))
             return ::testing::AssertionFailure() << button->Object().Path() << " never took touches";
-        if (!OnTop(button->Object()) || !PlayerInput::Tap(button->Object()))
+        if (!OnTop(button->Object()) || !PlayerInput::TapIfReached(button->Object()))
             return ::testing::AssertionFailure()
                    << "on top of " << button->Object().Path() << ": " << Topmost(button->Object());
         return ::testing::AssertionSuccess();
@@ -89,7 +89,7 @@ class AllianceTapsTest : public CityTapsTest {
         if (!Pump([] { return Game::Instance().m_User && Game::Instance().m_User->IsInAlliance(); }))
             return nullptr;
         SceneObject* button = PlayerInput::Find("Interface/Main UI/Bottom Menu/Alliance");
-        if (button == nullptr || !OnTop(*button) || !PlayerInput::Tap(*button)) return nullptr;
+        if (button == nullptr || !OnTop(*button) || !PlayerInput::TapIfReached(*button)) return nullptr;
         window_ = CurrentAs<UIWindowAlliance>();
         return window_ != nullptr ? window_->Menu() : nullptr;
     }

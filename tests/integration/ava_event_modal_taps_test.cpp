@@ -115,7 +115,8 @@ class AvAEventModalTapsTest : public GameRootTest {
         Pump([&settle] { return --settle <= 0; });
         if (CurrentScreen() != "Window - Events") {
             SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
-            if (button == nullptr || !Pump([&] { return PlayerInput::Tap(*button); })) return nullptr;
+            if (button == nullptr || !Pump([&] { return PlayerInput::TapIfReached(*button); }))
+                return nullptr;
             if (!Pump([] { return CurrentScreen() == "Window - Events"; })) return nullptr;
         }
         UIWindowEvents* window = ServiceLocator::Get<UIWindowEvents>();
@@ -123,7 +124,7 @@ class AvAEventModalTapsTest : public GameRootTest {
         for (UIEventListing* row : window->EventListings())
             if (row->ActiveEvent && row->ActiveEvent->Id == kAvAModalEventId) duel = row;
         if (duel == nullptr) return nullptr;
-        for (int i = 0; i < 16 && !PlayerInput::Tap(duel->Object()); ++i) {
+        for (int i = 0; i < 16 && !PlayerInput::TapIfReached(duel->Object()); ++i) {
             ScrollRect* list = window->_eventDisplayScroller.Get();
             if (list == nullptr || !PlayerInput::Drag(list->Object(), {0, 350})) return nullptr;
             int frames = 20;
@@ -205,10 +206,10 @@ TEST_F(AvAEventModalTapsTest, InTheBattleTheEventTabLeavesTheBattlefieldAfterARe
     EXPECT_EQ(LayoutProblemsOf(UIModalAvAEventDetails::kScreenName), "");
 
     const auto confirmLeave = [&] {
-        if (!PlayerInput::Tap(leave->Object())) return false;
+        if (!PlayerInput::TapIfReached(leave->Object())) return false;
         if (!Pump([] { return Popup() != nullptr && Popup()->isVisible && !Popup()->IsTransitioning(); }))
             return false;
-        return Pump([] { return PlayerInput::Tap(Popup()->okButton->Object()); });
+        return Pump([] { return PlayerInput::TapIfReached(Popup()->okButton->Object()); });
     };
     // The fixture player's marches are out: the chain stops at its first check and sends nothing.
     ASSERT_FALSE(GameManager::Instance()->PlayerMarchesInfo().empty());
@@ -216,7 +217,7 @@ TEST_F(AvAEventModalTapsTest, InTheBattleTheEventTabLeavesTheBattlefieldAfterARe
     ASSERT_TRUE(Pump(
         [] { return Popup() != nullptr && Popup()->isVisible && Popup()->header->text == "Marches out"; }));
     EXPECT_FALSE(Popup()->cancelButton->Object().ActiveSelf()) << "only OK";
-    ASSERT_TRUE(Pump([] { return PlayerInput::Tap(Popup()->okButton->Object()); }));
+    ASSERT_TRUE(Pump([] { return PlayerInput::TapIfReached(Popup()->okButton->Object()); }));
     EXPECT_TRUE(dev.Requests(ava::AvAOperations::LeaveBattlefieldRoute).empty());
 
     // With the marches home, the server's refusal keeps the player inside with the button offered again.
@@ -231,7 +232,7 @@ TEST_F(AvAEventModalTapsTest, InTheBattleTheEventTabLeavesTheBattlefieldAfterARe
     ASSERT_TRUE(Pump([] {
         return Popup() != nullptr && Popup()->isVisible && Popup()->header->text == "Reinforcements";
     }));
-    ASSERT_TRUE(Pump([] { return PlayerInput::Tap(Popup()->okButton->Object()); }));
+    ASSERT_TRUE(Pump([] { return PlayerInput::TapIfReached(Popup()->okButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.releaseReinforcements").size() == 1; }));
     ASSERT_TRUE(Pump([] { return Ports::Get<CityMarchesPort>().ReceivedReinforcementsCount() == 0; }));
     EXPECT_TRUE(dev.Requests(ava::AvAOperations::LeaveBattlefieldRoute).empty());
@@ -267,7 +268,7 @@ TEST_F(AvAEventModalTapsTest, TheRewardsTabListsThePrizeGroupsAndTheHelpLinksThe
     ASSERT_TRUE(Pump([] { return ava::CurrentAvAKind() != nullptr; }));
     UIModalAvAEventDetails* modal = OpenModal();
     ASSERT_NE(modal, nullptr);
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(modal->_rewardsTab->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(modal->_rewardsTab->Object()); }));
     UIAvARewardsTabContent* rewards = modal->_rewardsView.Get();
     ASSERT_TRUE(Pump([&] { return rewards->Object().ActiveInHierarchy(); }));
     EXPECT_FALSE(modal->_eventView->Object().ActiveInHierarchy());
@@ -283,12 +284,12 @@ TEST_F(AvAEventModalTapsTest, TheRewardsTabListsThePrizeGroupsAndTheHelpLinksThe
     // The help's button opens the duel's rules article.
     Settings::Instance().SetString(events_screens::AvaRulesAddressKey, "https://rules.example/ava");
     UrlOpener::Instance().Clear();
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(modal->_infoButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(modal->_infoButton->Object()); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalHowItWorks::kScreenName; })) << CurrentScreen();
     auto* screens = ServiceLocator::Get<ScreenManager>();
     auto* help = screens->Current.Get()->Object().GetComponent<UIModalHowItWorks>();
     ASSERT_NE(help, nullptr);
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(help->_button->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(help->_button->Object()); }));
     ASSERT_TRUE(Pump([] { return !UrlOpener::Instance().Opened().empty(); }));
     EXPECT_EQ(UrlOpener::Instance().Opened().back(), "https://rules.example/ava");
 }
@@ -298,7 +299,7 @@ TEST_F(AvAEventModalTapsTest, TheDuelsRankingsLeadToThePlayersLeaderboardPrizeAn
     ASSERT_TRUE(Pump([] { return ava::CurrentAvAKind() != nullptr; }));
     UIModalAvAEventDetails* modal = OpenModal();
     ASSERT_NE(modal, nullptr);
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(modal->_rankings->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(modal->_rankings->Object()); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalEventRankings::kScreenName; })) << CurrentScreen();
     auto* screens = ServiceLocator::Get<ScreenManager>();
     auto* rankings = screens->Current.Get()->Object().GetComponent<UIModalEventRankings>();
@@ -307,7 +308,7 @@ TEST_F(AvAEventModalTapsTest, TheDuelsRankingsLeadToThePlayersLeaderboardPrizeAn
         << "the player's first place has its prize waiting";
 
     // The rewards: the first place's band to claim on top, then the duel's three bands.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(rankings->_rewardsButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(rankings->_rewardsButton->Object()); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalEventRewards::kScreenName; })) << CurrentScreen();
     auto* rewards = screens->Current.Get()->Object().GetComponent<UIModalEventRewards>();
     ASSERT_NE(rewards, nullptr);
@@ -318,7 +319,7 @@ TEST_F(AvAEventModalTapsTest, TheDuelsRankingsLeadToThePlayersLeaderboardPrizeAn
     EXPECT_EQ(LayoutProblemsOf(UIModalEventRewards::kScreenName), "");
     Button* claim = rewards->_claimButton.Get();
     ASSERT_TRUE(claim->interactable);
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(claim->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(claim->Object()); }));
     ASSERT_TRUE(Pump([&] {
         return dev.Requests("city.eventHandler.claimLeaderboardPrize").size() == 1 &&
                !rewards->ClaimsInFlight();
@@ -339,7 +340,7 @@ TEST_F(AvAEventModalTapsTest, AnOfficerPicksAMemberAndTheSlotAndAnUnregisterAfte
     UIAvAEventTabContent* tab = details->_eventView.Get();
     ASSERT_TRUE(tab->_registerButton->Object().ActiveInHierarchy());
     EXPECT_EQ(tab->_registerButtonText->text, "Members") << "the alliance is registered";
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(tab->_registerButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(tab->_registerButton->Object()); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalAvAMembers::kScreenName; })) << CurrentScreen();
     auto* screens = ServiceLocator::Get<ScreenManager>();
     auto* members = screens->Current.Get()->Object().GetComponent<UIModalAvAMembers>();
@@ -360,7 +361,7 @@ TEST_F(AvAEventModalTapsTest, AnOfficerPicksAMemberAndTheSlotAndAnUnregisterAfte
     EXPECT_EQ(members->_registerActionButtonText->text, "Unregister");
     EXPECT_EQ(LayoutProblemsOf(UIModalAvAMembers::kScreenName), "");
     // Its help.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(members->_infoButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(members->_infoButton->Object()); }));
     ASSERT_TRUE(Pump([] {
         TooltipManager* tooltips = TooltipManager::Instance();
         const DisplayedTooltip* shown = tooltips != nullptr ? tooltips->Current() : nullptr;
@@ -371,8 +372,8 @@ TEST_F(AvAEventModalTapsTest, AnOfficerPicksAMemberAndTheSlotAndAnUnregisterAfte
         return false;
     }));
     TooltipManager::Instance()->Hide();
-    ASSERT_TRUE(
-        Pump([&] { return PlayerInput::Tap(members->_uiAvATimeSlotSelector->_infoButton->Object()); }));
+    ASSERT_TRUE(Pump(
+        [&] { return PlayerInput::TapIfReached(members->_uiAvATimeSlotSelector->_infoButton->Object()); }));
     ASSERT_TRUE(Pump([] {
         TooltipManager* tooltips = TooltipManager::Instance();
         const DisplayedTooltip* shown = tooltips != nullptr ? tooltips->Current() : nullptr;
@@ -386,19 +387,20 @@ TEST_F(AvAEventModalTapsTest, AnOfficerPicksAMemberAndTheSlotAndAnUnregisterAfte
     TooltipManager::Instance()->Hide();
 
     // Nobody picked: the update answers with the no-members toast and sends nothing.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(members->_updateMembersButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(members->_updateMembersButton->Object()); }));
     EXPECT_TRUE(dev.Requests(ava::AvAOperations::RegisterRoute).empty());
 
     // One member picked and the second slot chosen: the update sends both.
     UIComponentUserDisplay* first = firstRow;
     ASSERT_TRUE(first->_toggle->interactable) << "an officer during the registration";
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(first->_toggle->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(first->_toggle->Object()); }));
     ASSERT_TRUE(Pump([&] { return members->_membersCount->text == "1"; }));
     UIAvATimeSlotSelector* slots = members->_uiAvATimeSlotSelector.Get();
     ASSERT_EQ(slots->_availableSlots.size(), 2u);
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(slots->_availableSlots[1]->_toggle->Object()); }));
+    ASSERT_TRUE(
+        Pump([&] { return PlayerInput::TapIfReached(slots->_availableSlots[1]->_toggle->Object()); }));
     ASSERT_TRUE(Pump([&] { return slots->SelectedSlot() == 1u; }));
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(members->_updateMembersButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(members->_updateMembersButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return dev.Requests(ava::AvAOperations::RegisterRoute).size() == 1; }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(ava::AvAOperations::RegisterRoute).back()),
               "{\"registeredPlayers\":[" + std::to_string(first->RowMember()->UserId) + "],\"slot\":1}");
@@ -418,7 +420,7 @@ TEST_F(AvAEventModalTapsTest, AnOfficerPicksAMemberAndTheSlotAndAnUnregisterAfte
         << "rank 4 after the registration";
     ASSERT_TRUE(Pump([&] { return !members->_updateMembersButton->Object().ActiveInHierarchy(); }))
         << "the member list came in after the registration";
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(members->_registerActionButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(members->_registerActionButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return !members->_registerActionButton->Object().ActiveInHierarchy(); }));
     EXPECT_TRUE(dev.Requests(ava::AvAOperations::UnregisterRoute).empty());
     EXPECT_TRUE(dev.State().at("ava").at("registered").as_bool());

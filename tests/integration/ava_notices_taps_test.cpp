@@ -101,7 +101,7 @@ TEST_F(AvANoticesTapsTest, TheBattleEndReminderShowsOnTheMapAndATapFadesIt) {
 
     SceneObject* switchView = PlayerInput::Find("Interface/Main UI/Switch View Button");
     ASSERT_NE(switchView, nullptr);
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*switchView); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*switchView); }));
     ASSERT_TRUE(Pump([] { return !GameManager::inCityView; }));
     EXPECT_EQ(ShownBanner(), nullptr) << "nothing to say five minutes before the reminder";
 
@@ -126,7 +126,7 @@ TEST_F(AvANoticesTapsTest, AServersOccupationPushShowsItsBannerOnTheMap) {
     ASSERT_TRUE(Pump([] { return ava::CurrentAvAKind() != nullptr; }));
     SceneObject* switchView = PlayerInput::Find("Interface/Main UI/Switch View Button");
     ASSERT_NE(switchView, nullptr);
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*switchView); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*switchView); }));
     ASSERT_TRUE(Pump([] { return !GameManager::inCityView; }));
 
     JsonObject stats;
@@ -156,11 +156,11 @@ TEST_F(AvANoticesTapsTest, TheMapsHospitalButtonOpensTheBattlefieldHospital) {
     ASSERT_TRUE(Pump([&] { return hospital->IsVisible(); }));
     SceneObject* switchView = PlayerInput::Find("Interface/Main UI/Switch View Button");
     ASSERT_NE(switchView, nullptr);
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*switchView); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*switchView); }));
     ASSERT_TRUE(Pump([] { return !GameManager::inCityView; }));
     EXPECT_EQ(LayoutProblemsOf("AvA Hospital Button"), "");
 
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(hospital->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(hospital->Object()); }));
     ASSERT_TRUE(Pump([] {
         auto* screens = ServiceLocator::Get<ScreenManager>();
         BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
@@ -181,7 +181,7 @@ TEST_F(AvANoticesTapsTest, TheEventsWindowListsTheDuel) {
     ASSERT_TRUE(Pump([] { return ava::CurrentAvAKind() != nullptr; }));
     SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
     ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*button); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*button); }));
     ASSERT_TRUE(Pump([] {
         auto* screens = ServiceLocator::Get<ScreenManager>();
         BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
@@ -245,7 +245,7 @@ TEST_F(AvABattlefieldTapsTest, TheMapShowsTheScoreBoardWithItsCountdownAndTheHos
     ASSERT_TRUE(Game::Instance().m_User && Game::Instance().m_User->IsInAvABattlefield());
     SceneObject* switchView = PlayerInput::Find("Interface/Main UI/Switch View Button");
     ASSERT_NE(switchView, nullptr);
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*switchView); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*switchView); }));
     ASSERT_TRUE(Pump([] { return !GameManager::inCityView; }));
 
     UIComponentAvAStatus* board = UIComponentAvAStatus::Find();
@@ -277,7 +277,7 @@ TEST_F(AvABattlefieldTapsTest, TheStartingZonesShowAndTheMinimapLiftsTheDuelsWid
     ASSERT_TRUE(Pump([] { return ava::CurrentAvAKind() != nullptr; }));
     SceneObject* switchView = PlayerInput::Find("Interface/Main UI/Switch View Button");
     ASSERT_NE(switchView, nullptr);
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*switchView); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*switchView); }));
     ASSERT_TRUE(Pump([] { return !GameManager::inCityView; }));
     ASSERT_TRUE(Pump([] {
         return FindObjectOfType<ava::AvAStartingZonesView>() != nullptr &&
@@ -300,8 +300,9 @@ TEST_F(AvABattlefieldTapsTest, TheStartingZonesShowAndTheMinimapLiftsTheDuelsWid
     ASSERT_NE(map, nullptr);
     Button* minimap = map->_openMiniMapAvAButton.Get();
     ASSERT_NE(minimap, nullptr);
-    ASSERT_TRUE(
-        Pump([&] { return minimap->Object().ActiveInHierarchy() && PlayerInput::Tap(minimap->Object()); }));
+    ASSERT_TRUE(Pump([&] {
+        return minimap->Object().ActiveInHierarchy() && PlayerInput::TapIfReached(minimap->Object());
+    }));
     ASSERT_TRUE(Pump([] {
         const BaseScreen* current = ScreenManager::Find()->Current.Get();
         return current != nullptr && current->Object().Name() == UIWindowAvAMiniMap::kScreenName;
@@ -311,12 +312,12 @@ TEST_F(AvABattlefieldTapsTest, TheStartingZonesShowAndTheMinimapLiftsTheDuelsWid
     // The minimap's status switch takes the board back down, and up again.
     auto* window = ScreenManager::Find()->Current.Get()->Object().GetComponent<UIWindowAvAMiniMap>();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(window->_toggleStatusButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(window->_toggleStatusButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return board->_canvas->EffectiveSortingLayer() == SortingLayer::Default; }));
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(window->_toggleStatusButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(window->_toggleStatusButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return board->_canvas->EffectiveSortingLayer() == SortingLayer::OverUI; }));
     // Closed, the minimap leaves both on the default layer.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(window->_close->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(window->_close->Object()); }));
     ASSERT_TRUE(Pump([&] { return board->_canvas->EffectiveSortingLayer() == SortingLayer::Default; }));
     EXPECT_EQ(notices->_canvas->EffectiveSortingLayer(), SortingLayer::Default);
 }

@@ -83,7 +83,7 @@ class CityTapsTest : public GameRootTest {
         if (button == nullptr) return ::testing::AssertionFailure() << "no button";
         if (!Pump([&] { return button->Object().ActiveInHierarchy() && button->interactable; }))
             return ::testing::AssertionFailure() << button->Object().Path() << " never took touches";
-        if (!OnTop(button->Object()) || !PlayerInput::Tap(button->Object()))
+        if (!OnTop(button->Object()) || !PlayerInput::TapIfReached(button->Object()))
             return ::testing::AssertionFailure()
                    << "on top of " << button->Object().Path() << ": " << Topmost(button->Object());
         return ::testing::AssertionSuccess();
@@ -109,7 +109,7 @@ class CityTapsTest : public GameRootTest {
         const bool onScreen = at.x >= 0 && at.y >= 0 && at.x <= static_cast<float>(Screen::width()) &&
                               at.y <= static_cast<float>(Screen::height());
         if (onScreen) {
-            if (!PlayerInput::Tap(target->Object())) return false;
+            if (!PlayerInput::TapIfReached(target->Object())) return false;
         } else {
             // A tile outside the first view is reached by panning the city; its button is pressed as
             // the tap there would.

@@ -57,7 +57,7 @@ class CommanderAutoEquipTapsTest : public CityTapsTest {
                 return object != nullptr && object->ActiveInHierarchy();
             }))
             return ::testing::AssertionFailure() << "no " << path;
-        if (!OnTop(*object) || !PlayerInput::Tap(*object))
+        if (!OnTop(*object) || !PlayerInput::TapIfReached(*object))
             return ::testing::AssertionFailure() << "on top of " << path << ": " << Topmost(*object);
         return ::testing::AssertionSuccess();
     }
@@ -84,7 +84,7 @@ class CommanderAutoEquipTapsTest : public CityTapsTest {
         if (screen == nullptr) return nullptr;
         if (Showing("Commander Description")) {
             SceneObject* close = PlayerInput::Find(Screens()->Current.Get()->Object().Path() + "/Body/Close");
-            if (close == nullptr || !PlayerInput::Tap(*close)) return nullptr;
+            if (close == nullptr || !PlayerInput::TapIfReached(*close)) return nullptr;
             screen = CurrentAs<UIWindowCommandersFullscreen>();
             if (screen == nullptr) return nullptr;
         }

@@ -96,7 +96,7 @@ class CommanderItemWindowsTapsTest : public CityTapsTest {
         if (screen == nullptr) return nullptr;
         if (Showing("Commander Description")) {
             SceneObject* close = PlayerInput::Find(Screens()->Current.Get()->Object().Path() + "/Body/Close");
-            if (close == nullptr || !PlayerInput::Tap(*close)) return nullptr;
+            if (close == nullptr || !PlayerInput::TapIfReached(*close)) return nullptr;
             screen = CurrentAs<UIWindowCommandersFullscreen>();
             if (screen == nullptr) return nullptr;
         }

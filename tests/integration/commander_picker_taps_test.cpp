@@ -56,7 +56,7 @@ class CommanderPickerTapsTest : public CityTapsTest {
     ::testing::AssertionResult TapWhenReady(SceneObject& object) {
         if (!Pump([&] { return object.ActiveInHierarchy(); }))
             return ::testing::AssertionFailure() << object.Path() << " never showed";
-        if (!OnTop(object) || !PlayerInput::Tap(object))
+        if (!OnTop(object) || !PlayerInput::TapIfReached(object))
             return ::testing::AssertionFailure() << "on top of " << object.Path() << ": " << Topmost(object);
         return ::testing::AssertionSuccess();
     }

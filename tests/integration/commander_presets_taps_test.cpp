@@ -65,7 +65,7 @@ class CommanderPresetsTapsTest : public CityTapsTest {
         if (screen == nullptr) return nullptr;
         if (Showing("Commander Description")) {
             SceneObject* close = PlayerInput::Find(Screens()->Current.Get()->Object().Path() + "/Body/Close");
-            if (close == nullptr || !PlayerInput::Tap(*close)) return nullptr;
+            if (close == nullptr || !PlayerInput::TapIfReached(*close)) return nullptr;
         }
         if (CurrentAs<UIWindowCommandersFullscreen>() != screen) return nullptr;
         for (std::size_t i = 0; i < screen->PickerIds().size() && screen->selectedCommanderId != id; ++i)
@@ -80,7 +80,7 @@ class CommanderPresetsTapsTest : public CityTapsTest {
         if (screen == nullptr) return nullptr;
         if (Showing("Commander Description")) {
             SceneObject* close = PlayerInput::Find(Screens()->Current.Get()->Object().Path() + "/Body/Close");
-            if (close == nullptr || !PlayerInput::Tap(*close)) return nullptr;
+            if (close == nullptr || !PlayerInput::TapIfReached(*close)) return nullptr;
         }
         if (CurrentAs<UIWindowCommandersFullscreen>() != screen) return nullptr;
         for (std::size_t i = 0;

@@ -54,7 +54,7 @@ class CommanderSkillsTapsTest : public CityTapsTest {
         if (screen == nullptr) return nullptr;
         if (Showing("Commander Description")) {
             SceneObject* close = PlayerInput::Find(Screens()->Current.Get()->Object().Path() + "/Body/Close");
-            if (close == nullptr || !PlayerInput::Tap(*close)) return nullptr;
+            if (close == nullptr || !PlayerInput::TapIfReached(*close)) return nullptr;
         }
         if (CurrentAs<UIWindowCommandersFullscreen>() != screen) return nullptr;
         for (std::size_t i = 0;

@@ -69,7 +69,7 @@ class CommanderTalentTapsTest : public CityTapsTest {
             std::chrono::seconds(1));
         if (description) {
             SceneObject* close = PlayerInput::Find(Screens()->Current.Get()->Object().Path() + "/Body/Close");
-            if (close == nullptr || !PlayerInput::Tap(*close)) return nullptr;
+            if (close == nullptr || !PlayerInput::TapIfReached(*close)) return nullptr;
         }
         if (CurrentAs<UIWindowCommandersFullscreen>() != screen) return nullptr;
         for (std::size_t i = 0; i < screen->PickerIds().size() && screen->selectedCommanderId != commander;

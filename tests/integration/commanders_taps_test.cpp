@@ -62,7 +62,7 @@ class CommandersTapsTest : public CityTapsTest {
     bool CloseDescription() {
         if (!Showing("Commander Description")) return false;
         SceneObject* close = PlayerInput::Find(Screens()->Current.Get()->Object().Path() + "/Body/Close");
-        return close != nullptr && PlayerInput::Tap(*close) && Pump([] {
+        return close != nullptr && PlayerInput::TapIfReached(*close) && Pump([] {
                    return dynamic_cast<UIWindowCommandersFullscreen*>(Screens()->Current.Get()) != nullptr;
                });
     }

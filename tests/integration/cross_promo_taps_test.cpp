@@ -88,7 +88,7 @@ TEST_F(CrossPromoTapsTest, APlayerStartsATaskAndCollectsAnotherByTaps) {
     EXPECT_EQ(LayoutProblems(), "") << "the task rows";
 
     // The start: the server marks the task active and answers its link, which opens.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(start->_goButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(start->_goButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return start->ExternalStatus() == event_rows::ExternalStatus::Active; }));
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.startQuest")),
               R"([{"eventId":140,"taskId":1}])");
@@ -101,7 +101,7 @@ TEST_F(CrossPromoTapsTest, APlayerStartsATaskAndCollectsAnotherByTaps) {
     JsonObject refused;
     refused["code"] = 500;
     dev.Reply("city.eventHandler.claimQuest", refused);
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(claim->_button->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(claim->_button->Object()); }));
     ASSERT_TRUE(Pump([] { return ErrorToastShown(); }));
     EXPECT_EQ(claim->ExternalStatus(), event_rows::ExternalStatus::Completed);
     EXPECT_TRUE(claim->_button->Object().ActiveSelf());
@@ -109,7 +109,7 @@ TEST_F(CrossPromoTapsTest, APlayerStartsATaskAndCollectsAnotherByTaps) {
               R"("completed")");
 
     // Claimed again: collected, the claimed mark instead of the button.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(claim->_button->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(claim->_button->Object()); }));
     ASSERT_TRUE(Pump([&] { return claim->ExternalStatus() == event_rows::ExternalStatus::Collected; }));
     EXPECT_TRUE(claim->_claimedStatus->ActiveSelf());
     EXPECT_FALSE(claim->_button->Object().ActiveSelf());

@@ -65,7 +65,7 @@ class EventCalendarGoToTapsTest : public EventsTapsTest {
         UIWindowEvents* window = OpenEvents();
         if (window == nullptr) return nullptr;
         SceneObject* cell = window->_calendarCell.Get();
-        if (cell == nullptr || !Pump([&] { return PlayerInput::Tap(*cell); })) return nullptr;
+        if (cell == nullptr || !Pump([&] { return PlayerInput::TapIfReached(*cell); })) return nullptr;
         if (!Pump([] { return CurrentScreen() == UIWindowEventCalendar::kScreenName; })) return nullptr;
         return ServiceLocator::Get<ScreenManager>()
             ->Current.Get()
@@ -107,7 +107,7 @@ TEST_F(EventCalendarGoToTapsTest, TheStoresEventsGoToTheStoreOnTheirOwnTabs) {
         EXPECT_TRUE(popup->GoToEnabled());
         EXPECT_EQ(LayoutProblems(), "") << "the popup";
         testing::LogCapture log;
-        ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(popup->_goToEventButton->Object()); }));
+        ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(popup->_goToEventButton->Object()); }));
         ASSERT_TRUE(Pump([] { return CurrentScreen() == store_screens::Store; })) << CurrentScreen();
         const std::string step = "ForceEventTab(" + std::to_string(static_cast<int>(tab)) + ")";
         const auto messages = log.Messages();

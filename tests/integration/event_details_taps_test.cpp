@@ -76,7 +76,7 @@ TEST_F(EventDetailsTapsTest, APlayerClaimsAMilestoneOfTheDetailsPanelByTaps) {
     EXPECT_EQ(panel->_myPoints->text, "120");
 
     // The claim: one request, the server keeps it, the row dims once the punch has played.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(first->_button->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(first->_button->Object()); }));
     ASSERT_TRUE(
         Pump([&] { return first->CurrentPrize()->Claimed == GameEventPrize::ClaimedStatus::Claimed; }));
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.claimEventPrize")),
@@ -90,7 +90,7 @@ TEST_F(EventDetailsTapsTest, APlayerClaimsAMilestoneOfTheDetailsPanelByTaps) {
     // A second claim of the same prize is refused and changes nothing.
     first->CurrentPrize()->Claimed = GameEventPrize::ClaimedStatus::Available;
     first->OnPointsUpdated();
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(first->_button->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(first->_button->Object()); }));
     ASSERT_TRUE(Pump([] { return !UIEventRequirementListing::ClaimInFlight(); }));
     ASSERT_TRUE(Pump([] { return true; }));
     EXPECT_EQ(dev.Requests("city.eventHandler.claimEventPrize").size(), 2u);
@@ -114,7 +114,7 @@ TEST_F(EventDetailsTapsTest, APlayerOpensTheCalendarAndABarsDetailsByTaps) {
     ASSERT_NE(window, nullptr);
     SceneObject* cell = window->_calendarCell.Get();
     ASSERT_NE(cell, nullptr) << "the calendar cell leads the list";
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*cell); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*cell); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIWindowEventCalendar::kScreenName; }));
     auto* calendar =
         ServiceLocator::Get<ScreenManager>()->Current.Get()->Object().GetComponent<UIWindowEventCalendar>();

@@ -81,11 +81,11 @@ TEST_F(EventHelpAndActionsTapsTest, AWheelRowsInfoOpensTheHelpWithTheChances) {
     EXPECT_NE(third.find(" x 5][25%]"), std::string::npos) << third;
 
     // Closing it brings the list back; a second opening shows the rows once.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(help->_closeButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(help->_closeButton->Object()); }));
     ASSERT_TRUE(Pump([&] {
         return CurrentScreen() == "Window - Events" && !help->isVisible && !help->IsTransitioning();
     }));
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(info->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(info->Object()); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalHowItWorks::kScreenName; }));
     ASSERT_TRUE(Pump([&] { return help->Rows().size() == 9u; }));
 
@@ -124,7 +124,7 @@ TEST_F(EventHelpAndActionsTapsTest, AKingdomVersusKingdomRowsDetailsShowTheCusto
     EXPECT_EQ(LayoutProblems(), "") << "the details with the custom actions";
 
     // The help button opens the kingdom-versus-kingdom help.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(actions->_kvkHowItWorks->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(actions->_kvkHowItWorks->Object()); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalHowItWorks::kScreenName; }));
     EXPECT_EQ(LayoutProblems(), "") << "the kingdom-versus-kingdom help";
 }
@@ -150,7 +150,7 @@ TEST_F(EventHelpAndActionsTapsTest, APlayerSpinsTheWheelAndClaimsAChestByTaps) {
 
     // A free spin: one request, the wheel turns to the drawn slot, the prize shows, then the modal.
     Button* spin = panel->_wofBottomArea.SpinButton.Get();
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(spin->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(spin->Object()); }));
     ASSERT_TRUE(Pump([&] { return panel->OverlayShown(); }));
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.spinWheelOfFortune")),
               R"([{"eventId":120,"free":true}])");
@@ -168,7 +168,7 @@ TEST_F(EventHelpAndActionsTapsTest, APlayerSpinsTheWheelAndClaimsAChestByTaps) {
                content->Children()[0]->ActiveSelf() && content->Children()[0]->GetComponent<IItemCell>();
     }));
     ASSERT_TRUE(Pump([] {
-        return PlayerInput::Tap(
+        return PlayerInput::TapIfReached(
             std::string_view("Interface/Canvas/Safe Area/Screens/Modal - Rewards/Body/Close"));
     }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == "Window - Events"; }));
@@ -179,7 +179,7 @@ TEST_F(EventHelpAndActionsTapsTest, APlayerSpinsTheWheelAndClaimsAChestByTaps) {
     ASSERT_TRUE(chest->Object().ActiveInHierarchy());
     ASSERT_EQ(chest->Prize()->Claimed, GameEventPrize::ClaimedStatus::Available);
     SceneObject& claim = chest->_claimButton->Object();
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(claim); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(claim); }));
     EXPECT_FALSE(PlayerInput::Tap(claim)) << "the chest's button hides at the first tap";
     ASSERT_TRUE(Pump([&] { return chest->Prize()->Claimed == GameEventPrize::ClaimedStatus::Claimed; }));
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.claimEventPrize")),
@@ -189,7 +189,7 @@ TEST_F(EventHelpAndActionsTapsTest, APlayerSpinsTheWheelAndClaimsAChestByTaps) {
     // The claimed chest's tap opens the tooltip of its items, one item cell each.
     const std::size_t chestItems = chest->Prize()->Items.size();
     ASSERT_GT(chestItems, 0u);
-    ASSERT_TRUE(Pump([&] { return claim.ActiveInHierarchy() && PlayerInput::Tap(claim); }));
+    ASSERT_TRUE(Pump([&] { return claim.ActiveInHierarchy() && PlayerInput::TapIfReached(claim); }));
     ASSERT_TRUE(Pump([&] {
         TooltipManager* tooltips = TooltipManager::Instance();
         const DisplayedTooltip* shown = tooltips != nullptr ? tooltips->Current() : nullptr;
@@ -202,9 +202,10 @@ TEST_F(EventHelpAndActionsTapsTest, APlayerSpinsTheWheelAndClaimsAChestByTaps) {
 
     // Five spins with the animation skipped: the modal at once, no turn.
     Toggle* skip = panel->_wofBottomArea.SkipAnimationToggle.Get();
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(skip->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(skip->Object()); }));
     ASSERT_TRUE(skip->isOn());
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(panel->_wofBottomArea.Spin5XButton->Object()); }));
+    ASSERT_TRUE(
+        Pump([&] { return PlayerInput::TapIfReached(panel->_wofBottomArea.Spin5XButton->Object()); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIWindowRewards::kScreenName; }));
     EXPECT_EQ(turns->Turns().size(), 1u) << "no turn when skipped";
     EXPECT_EQ(panel->_wofBottomArea.TodayChancesText->text, "34/60");
@@ -236,7 +237,7 @@ TEST_F(EventHelpAndActionsTapsTest, TheTasksEventsDaysAndPrizeBarByTaps) {
     EXPECT_EQ(LayoutProblems(), "") << "Day 2's tasks";
 
     // A locked day: its countdown and preview instead of rows.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(tabs->_tabs[2].toggle->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(tabs->_tabs[2].toggle->Object()); }));
     ASSERT_TRUE(Pump([&] { return tabs->LockedViewShown(); }));
     EXPECT_EQ(tabs->SelectedDay, 3);
     // Its two tasks of 25 points and 5 of one item each: 50 points and one cell of 10.
@@ -250,7 +251,7 @@ TEST_F(EventHelpAndActionsTapsTest, TheTasksEventsDaysAndPrizeBarByTaps) {
     EXPECT_EQ(LayoutProblems(), "") << "Day 3's preview";
 
     // Back to Day 1: its two tasks.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(tabs->_tabs[0].toggle->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(tabs->_tabs[0].toggle->Object()); }));
     ASSERT_TRUE(Pump([&] { return !tabs->LockedViewShown() && details->TaskListings().size() == 2; }));
 
     // The prize bar: prize 1 (30 of 40 points) is one item to claim, prize 2 a chest of two items,
@@ -263,7 +264,8 @@ TEST_F(EventHelpAndActionsTapsTest, TheTasksEventsDaysAndPrizeBarByTaps) {
     actions->ShowInformation();
     ASSERT_TRUE(actions->InformationShown());
     EXPECT_FALSE(actions->_infoButton->Object().ActiveSelf());
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(actions->_informationBackgroundButton->Object()); }));
+    ASSERT_TRUE(
+        Pump([&] { return PlayerInput::TapIfReached(actions->_informationBackgroundButton->Object()); }));
     EXPECT_FALSE(actions->InformationShown());
     EXPECT_TRUE(actions->_infoButton->Object().ActiveSelf());
     UITasksEventPrizesStatus* bar = actions->_prizesStatus.Get();
@@ -280,7 +282,7 @@ TEST_F(EventHelpAndActionsTapsTest, TheTasksEventsDaysAndPrizeBarByTaps) {
     EXPECT_TRUE(chest->_claimButton->Object().ActiveSelf()) << "a chest keeps its button for the tooltip";
 
     // The chest's tap lists its two items in the tooltip.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(chest->_claimButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(chest->_claimButton->Object()); }));
     ASSERT_TRUE(Pump([] {
         TooltipManager* tooltips = TooltipManager::Instance();
         const DisplayedTooltip* shown = tooltips != nullptr ? tooltips->Current() : nullptr;
@@ -291,7 +293,7 @@ TEST_F(EventHelpAndActionsTapsTest, TheTasksEventsDaysAndPrizeBarByTaps) {
     TooltipManager::Instance()->Hide();
 
     // The first prize claims by a tap; once claimed the single item has no button left.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(first->_claimButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(first->_claimButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return first->Prize()->Claimed == GameEventPrize::ClaimedStatus::Claimed; }));
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.claimEventPrize")),
               R"([{"prizeId":1,"eventId":"121"}])");
@@ -332,7 +334,7 @@ TEST_F(EventHelpAndActionsTapsTest, TheBingoBoardShowsItsCellsAndClaimsByTaps) {
     EXPECT_EQ(LayoutProblems(), "") << "the bingo board";
 
     // A task in progress opens the tooltip of its rewards.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(running->_button->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(running->_button->Object()); }));
     ASSERT_TRUE(Pump([] {
         TooltipManager* tooltips = TooltipManager::Instance();
         const DisplayedTooltip* shown = tooltips != nullptr ? tooltips->Current() : nullptr;
@@ -344,10 +346,10 @@ TEST_F(EventHelpAndActionsTapsTest, TheBingoBoardShowsItsCellsAndClaimsByTaps) {
 
     // A refused claim gives the task cell its button back; the next one collects it.
     dev.Reply("city.eventHandler.claimEventTaskRewards", boost::json::parse(R"({"code":500})").as_object());
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(ready->_button->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(ready->_button->Object()); }));
     ASSERT_TRUE(Pump([&] { return !ready->ClaimInFlight() && ready->_button->Object().ActiveSelf(); }));
     EXPECT_FALSE(ready->Task()->IsCollected());
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(ready->_button->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(ready->_button->Object()); }));
     ASSERT_TRUE(Pump([&] { return ready->Task()->IsCollected(); }));
     ASSERT_TRUE(
         Pump([&] { return !ready->_redDot->ActiveSelf() && !ready->_button->Object().ActiveSelf(); }));
@@ -356,7 +358,7 @@ TEST_F(EventHelpAndActionsTapsTest, TheBingoBoardShowsItsCellsAndClaimsByTaps) {
 
     // The column chest claims by a tap and shows its check mark.
     UIComponentBingoChest* chest = board->ChestAt("C1");
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(chest->_button->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(chest->_button->Object()); }));
     ASSERT_TRUE(Pump([&] { return chest->_checkmark->ActiveSelf(); }));
     EXPECT_FALSE(chest->_glow->ActiveSelf());
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.claimEventTaskRewards")),

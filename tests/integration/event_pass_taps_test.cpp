@@ -66,7 +66,7 @@ TEST_F(EventPassTapsTest, AGrindsPassIsBoughtWithGoldOnlyOnTheServersYes) {
 
     // 300 of 750 gold buys at once; the refusal changes nothing.
     dev.Reply(event_pass::BuyEventPassRoute, boost::json::parse(R"({"code":500})").as_object());
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(unlock->_unlockButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(unlock->_unlockButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return dev.Requests(event_pass::BuyEventPassRoute).size() == 1; }));
     int frames = 30;
     Pump([&frames] { return --frames <= 0; });
@@ -74,7 +74,7 @@ TEST_F(EventPassTapsTest, AGrindsPassIsBoughtWithGoldOnlyOnTheServersYes) {
     EXPECT_TRUE(unlock->Object().ActiveSelf());
 
     // Accepted: the pass is the player's and the button goes.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(unlock->_unlockButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(unlock->_unlockButton->Object()); }));
     ASSERT_TRUE(Pump([] { return EventOf(150)->HasEventPass; }));
     ASSERT_TRUE(Pump([&] { return !unlock->Object().ActiveSelf(); }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(event_pass::BuyEventPassRoute)),
@@ -102,7 +102,7 @@ TEST_F(EventPassTapsTest, AnEventPassIsBoughtInTheStoreFromItsModal) {
     EXPECT_EQ(unlock->_descriptionLabel->text, texts::Term("BattlePassUnlockMainDescription"));
     EXPECT_EQ(LayoutProblems(), "") << "the event pass row with its unlock button";
 
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(unlock->_unlockButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(unlock->_unlockButton->Object()); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalPurchaseBattlePass::kScreenName; }));
     auto* modal = ScreenOf<UIModalPurchaseBattlePass>(UIModalPurchaseBattlePass::kScreenName);
     ASSERT_NE(modal, nullptr);
@@ -111,7 +111,7 @@ TEST_F(EventPassTapsTest, AnEventPassIsBoughtInTheStoreFromItsModal) {
     EXPECT_EQ(modal->RewardCells().size(), 2u) << "the pass items of the two highest prizes";
     EXPECT_FALSE(modal->_commanderImage->Object().ActiveSelf()) << "no reward is a talent part";
     EXPECT_EQ(LayoutProblems(), "") << "the pass modal";
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(modal->_unlockButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(modal->_unlockButton->Object()); }));
     EXPECT_EQ(InAppStore::Instance().Purchases(), std::vector<std::string>{"event_pass_152"});
     EXPECT_FALSE(modal->_unlockButton->Object().ActiveSelf());
 

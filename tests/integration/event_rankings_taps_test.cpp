@@ -67,7 +67,7 @@ TEST_F(EventRankingsTapsTest, TheSuperWonderBoardsAndTheirRewardsClaimedByTaps) 
     EXPECT_EQ(LayoutProblems(), "") << "the boards";
 
     // The rewards: the player's band on top; the server refuses the first claim.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(modal->_rewardsButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(modal->_rewardsButton->Object()); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalEventRewards::kScreenName; }));
     auto* rewards = ScreenOf<UIModalEventRewards>(UIModalEventRewards::kScreenName);
     ASSERT_NE(rewards, nullptr);
@@ -80,7 +80,7 @@ TEST_F(EventRankingsTapsTest, TheSuperWonderBoardsAndTheirRewardsClaimedByTaps) 
     refused["code"] = 500;
     dev.Reply("city.eventHandler.claimLeaderboardPrize", refused);
     Button* claim = rewards->_claimButton.Get();
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(claim->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(claim->Object()); }));
     ASSERT_TRUE(Pump([&] {
         return dev.Requests("city.eventHandler.claimLeaderboardPrize").size() == 1 &&
                !rewards->ClaimsInFlight();
@@ -88,7 +88,7 @@ TEST_F(EventRankingsTapsTest, TheSuperWonderBoardsAndTheirRewardsClaimedByTaps) 
     ASSERT_TRUE(Pump([&] { return claim->interactable; })) << "a refusal leaves the claim to try again";
 
     // The second tap is accepted and the server keeps the claim.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(claim->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(claim->Object()); }));
     ASSERT_TRUE(Pump([&] {
         return dev.Requests("city.eventHandler.claimLeaderboardPrize").size() == 2 &&
                !rewards->ClaimsInFlight();
@@ -112,7 +112,7 @@ TEST_F(EventRankingsTapsTest, TheKingdomEventsDetailsOpenThePointsHelp) {
     ASSERT_NE(panel, nullptr);
     Button* help = panel->_howToGetPoints.Get();
     ASSERT_NE(help, nullptr);
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(help->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(help->Object()); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalEventHowToScorePoints::kScreenName; }));
     auto* modal = ScreenOf<UIModalEventHowToScorePoints>(UIModalEventHowToScorePoints::kScreenName);
     ASSERT_NE(modal, nullptr);
@@ -127,7 +127,7 @@ TEST_F(EventRankingsTapsTest, TheMapsKingdomMinimapButtonOffersTheOtherKingdoms)
         Pump([] { return Localization::Instance().Has("EventMultiKvKGoToForeignKingdomPopupTitle"); }));
     SceneObject* switchView = PlayerInput::Find("Interface/Main UI/Switch View Button");
     ASSERT_NE(switchView, nullptr);
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*switchView); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*switchView); }));
     ASSERT_TRUE(Pump([] { return !GameManager::inCityView; }));
     // This product has the minimap: its kingdom-versus-kingdom button asks for a kingdom when the
     // kill event has more than two.
@@ -137,8 +137,9 @@ TEST_F(EventRankingsTapsTest, TheMapsKingdomMinimapButtonOffersTheOtherKingdoms)
     ASSERT_TRUE(Pump([&] { return minimap->ActiveInHierarchy(); }));
     int frames = 30;
     Pump([&frames] { return --frames <= 0; });
-    ASSERT_TRUE(Pump(
-        [] { return PlayerInput::Tap(std::string_view("Interface/Map UI/Components Holder/MiniMap KvK")); }));
+    ASSERT_TRUE(Pump([] {
+        return PlayerInput::TapIfReached(std::string_view("Interface/Map UI/Components Holder/MiniMap KvK"));
+    }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalEventJumpToKingdom::kScreenName; }));
     auto* modal = ScreenOf<UIModalEventJumpToKingdom>(UIModalEventJumpToKingdom::kScreenName);
     ASSERT_NE(modal, nullptr);
@@ -148,7 +149,7 @@ TEST_F(EventRankingsTapsTest, TheMapsKingdomMinimapButtonOffersTheOtherKingdoms)
     EXPECT_EQ(buttons[0]->KingdomId(), 1);
     EXPECT_EQ(buttons[1]->KingdomId(), 2);
     EXPECT_EQ(LayoutProblems(), "") << "the jump modal";
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(modal->_closeButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(modal->_closeButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return !modal->isVisible && !modal->IsTransitioning(); }));
 }
 

@@ -51,7 +51,7 @@ class EventsTapsTest : public HudGameTest {
     UIWindowEvents* OpenEvents() {
         SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
         if (button == nullptr) return nullptr;
-        if (!Pump([&] { return PlayerInput::Tap(*button); })) return nullptr;
+        if (!Pump([&] { return PlayerInput::TapIfReached(*button); })) return nullptr;
         if (!Pump([] { return CurrentScreen() == "Window - Events"; })) return nullptr;
         return ServiceLocator::Get<UIWindowEvents>();
     }

@@ -63,7 +63,7 @@ TEST_F(EventsWindowTapsTest, APlayerOpensTheEventsAndTheirRowsByTaps) {
     ASSERT_TRUE(Pump([] { return Game::Instance().m_GameEvents.size() == 16; }));
     SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
     ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*button); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*button); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == "Window - Events"; }));
     UIWindowEvents* window = ServiceLocator::Get<UIWindowEvents>();
     ASSERT_NE(window, nullptr);
@@ -114,7 +114,7 @@ TEST_F(EventsWindowTapsTest, APlayerOpensTheEventsAndTheirRowsByTaps) {
     // The rankings button opens the rankings modal; the server's boards come with it.
     gather = RowOf(*window, 101);
     ASSERT_NE(gather, nullptr);
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(gather->_rankingsButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(gather->_rankingsButton->Object()); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == "Modal - Event Rankings"; }));
     ASSERT_TRUE(Pump([] { return Game::Instance().UserEventLeaderboard.size() == 2; }));
     EXPECT_EQ(Game::Instance().AllianceEventLeaderboard.size(), 1u);

@@ -74,7 +74,7 @@ TEST_F(GrindActionsTapsTest, APlayerFeedsTokensOneAndSeveralAtATime) {
     EXPECT_EQ(LayoutProblems(), "") << "the grind actions";
 
     // One token: 50 points, six tokens left, and the multiple feed offers all six.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(actions->_feedButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(actions->_feedButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return actions->_levelPointsLabel->text == "50/100"; }));
     ASSERT_TRUE(Pump([&] { return actions->_tokenCount->text == "6"; }));
     ASSERT_TRUE(Pump([&] { return actions->_multipleFeedButton->Object().ActiveSelf(); }));
@@ -83,7 +83,7 @@ TEST_F(GrindActionsTapsTest, APlayerFeedsTokensOneAndSeveralAtATime) {
     EXPECT_EQ(LayoutProblems(), "") << "with the multiple feed";
 
     // Six at once: 350 points, level 2 of 3, and the feed's multiplier floats up.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(actions->_multipleFeedButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(actions->_multipleFeedButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return actions->_levelPointsLabel->text == "50/300"; }));
     EXPECT_EQ(actions->_levelLabel->text, texts::Term("Level") + ": 2/3");
     SceneObject* crits = actions->_critTextParent.Get();
@@ -95,7 +95,7 @@ TEST_F(GrindActionsTapsTest, APlayerFeedsTokensOneAndSeveralAtATime) {
     // No token left: the disabled feed button tells how to get tokens.
     ASSERT_TRUE(Pump([&] { return actions->_tokenCount->text == "0"; }));
     EXPECT_EQ(actions->_feedButton->State(), ScaleButton::ButtonState::Disabled);
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(actions->_feedButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(actions->_feedButton->Object()); }));
     EXPECT_TRUE(ToastShows(Utils::ReplaceAll(texts::Term("GrindEventFeedNotificationTitle"), "{TOKEN_GRIND}",
                                              actions->TokenItem()->GetTitle())));
     const JsonArray uses = dev.Requests("city.cityHandler.useItem");
@@ -122,7 +122,7 @@ TEST_F(GrindActionsTapsTest, AnAllianceMemberFeedsWithGoldAndSeesTheRewards) {
     EXPECT_EQ(LayoutProblems(), "") << "the alliance grind actions";
 
     // One bought token: the confirmation comes with the 200, the rewards with the inventory push.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(actions->_goldFeedButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(actions->_goldFeedButton->Object()); }));
     ASSERT_TRUE(Pump([] { return ToastShows(texts::Term("ConfirmationGetItemTitle")); }));
     ASSERT_TRUE(Pump([] { return ToastShows(texts::Term("Rewards"), "2"); }));
     ASSERT_TRUE(Pump([&] { return actions->_levelPointsLabel->text == "50/200"; }));
@@ -133,7 +133,7 @@ TEST_F(GrindActionsTapsTest, AnAllianceMemberFeedsWithGoldAndSeesTheRewards) {
     ASSERT_TRUE(Pump([] { return UINotification::Instance()->Queued().empty(); }));
     const std::size_t before = dev.Requests("city.cityHandler.useItem").size();
     const std::uint32_t gold = Game::Instance().m_GoldAmount;
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(actions->_multipleGoldFeedButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(actions->_multipleGoldFeedButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.useItem").size() == before + 1; }));
     ASSERT_TRUE(Pump([] { return ToastShows(texts::Term("Rewards"), "20"); }));
     ASSERT_TRUE(Pump([gold] { return Game::Instance().m_GoldAmount == gold - 500; }));
@@ -141,7 +141,7 @@ TEST_F(GrindActionsTapsTest, AnAllianceMemberFeedsWithGoldAndSeesTheRewards) {
               R"({"id":"2803","amount":10,"spendGold":true})");
 
     // The member ranking.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(actions->_rankingsButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(actions->_rankingsButton->Object()); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == "Event - Member Listing"; }));
 }
 
@@ -158,7 +158,7 @@ TEST_F(GrindActionsTapsTest, ARefusedGoldFeedShowsNoConfirmation) {
     EXPECT_EQ(LayoutProblems(), "");
     const std::size_t before = dev.Requests("city.cityHandler.useItem").size();
     dev.Reply("city.cityHandler.useItem", boost::json::parse(R"({"code":500})").as_object());
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(actions->_goldFeedButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(actions->_goldFeedButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.useItem").size() == before + 1; }));
     int frames = 50;
     Pump([&frames] { return --frames <= 0; });

@@ -49,7 +49,7 @@ class ImmigrationTapsTest : public EventsTapsTest {
     std::vector<UIEventImmigrationListing*> OpenKingdoms() {
         std::vector<UIEventImmigrationListing*> rows;
         SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
-        if (button == nullptr || !Pump([&] { return PlayerInput::Tap(*button); })) return rows;
+        if (button == nullptr || !Pump([&] { return PlayerInput::TapIfReached(*button); })) return rows;
         if (!Pump([] { return CurrentScreen() == "Window - Events"; })) return rows;
         auto* window = ServiceLocator::Get<UIWindowEvents>();
         UIEventListing* row = nullptr;
@@ -106,7 +106,7 @@ TEST_F(ImmigrationTapsTest, APlayerIsRefusedOnceThenMovesToANewKingdom) {
     EXPECT_EQ(LayoutProblems(), "") << "the kingdoms";
 
     // As the fixture player: the castle line and the marches line are not met.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(fresh->_immigrateButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(fresh->_immigrateButton->Object()); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalImmigration::kScreenName; }));
     UIModalImmigration* modal = Modal();
     ASSERT_NE(modal, nullptr);
@@ -118,28 +118,28 @@ TEST_F(ImmigrationTapsTest, APlayerIsRefusedOnceThenMovesToANewKingdom) {
     EXPECT_EQ(modal->_headquarterRequirement->_picture->spriteName, "x_square");
     EXPECT_EQ(modal->_allianceMemberRequirement->_picture->spriteName, "checkbox_check");
     EXPECT_EQ(LayoutProblems(), "") << "the immigration modal";
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(modal->_cancelButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(modal->_cancelButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return !modal->isVisible && !modal->IsTransitioning(); }));
 
     // Qualified: the first move is refused by the server, the second is made.
     Qualify();
     dev.Reply("city.eventHandler.immigrateToKingdom", JsonObject{{"code", 500}, {"msg", JsonObject{}}});
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(fresh->_immigrateButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(fresh->_immigrateButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return dev.Requests("city.eventHandler.immigrateToKingdomInfo").size() == 2; }));
     ASSERT_TRUE(Pump([&] { return modal->_immigrateButton->interactable; }));
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(modal->_immigrateButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(modal->_immigrateButton->Object()); }));
     ASSERT_TRUE(
         Pump([] { return ToastShown(Localization::Instance().Get("ImmigrateEventGenericErrorTitle")); }));
     ASSERT_TRUE(Pump([&] { return !modal->isVisible; }));
     EXPECT_TRUE(modal->_immigrateButton->interactable) << "usable for the next try";
     EXPECT_FALSE(GameManager::Instance()->isKingdomViewActive());
 
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(fresh->_immigrateButton->Object()); }))
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(fresh->_immigrateButton->Object()); }))
         << CurrentScreen() << "; on top: " << TopmostPath(fresh->_immigrateButton->Object())
         << (fresh->_immigrateButton->Object().ActiveInHierarchy() ? "" : "; the button is hidden");
     ASSERT_TRUE(Pump([&] { return dev.Requests("city.eventHandler.immigrateToKingdomInfo").size() == 3; }));
     ASSERT_TRUE(Pump([&] { return modal->isVisible && modal->_immigrateButton->interactable; }));
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(modal->_immigrateButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(modal->_immigrateButton->Object()); }));
     ASSERT_TRUE(Pump([] { return GameManager::Instance()->isKingdomViewActive(); }));
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.immigrateToKingdom")),
               R"([{"kingdomId":14,"expectedCost":3},{"kingdomId":14,"expectedCost":3}])");
@@ -156,13 +156,13 @@ TEST_F(ImmigrationTapsTest, TooFewPassportsOpenThePopupAndSendNothing) {
     UIEventImmigrationListing* top = RowOf(rows, 17);
     ASSERT_NE(top, nullptr);
     Qualify();
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(top->_immigrateButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(top->_immigrateButton->Object()); }));
     UIModalImmigration* modal = Modal();
     ASSERT_NE(modal, nullptr);
     ASSERT_TRUE(Pump([&] { return modal->_price->text == "<color=#FF0000>5</color>"; }))
         << "3 passports of 5";
     ASSERT_TRUE(modal->_immigrateButton->interactable);
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(modal->_immigrateButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(modal->_immigrateButton->Object()); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen().rfind("General Popup", 0) == 0; }));
     EXPECT_TRUE(dev.Requests("city.eventHandler.immigrateToKingdom").empty());
 }

@@ -37,7 +37,7 @@ class InventoryTapsTest : public CityTapsTest {
     // The inventory opened by the bottom menu's items button.
     UIWindowInventory* OpenInventory() {
         SceneObject* items = PlayerInput::Find("Interface/Main UI/Bottom Menu/Items");
-        if (items == nullptr || !OnTop(*items) || !PlayerInput::Tap(*items)) return nullptr;
+        if (items == nullptr || !OnTop(*items) || !PlayerInput::TapIfReached(*items)) return nullptr;
         return CurrentAs<UIWindowInventory>();
     }
     // The cell of the item on screen, looking through the sub-tabs by taps; none when no tab has it.
@@ -46,7 +46,8 @@ class InventoryTapsTest : public CityTapsTest {
              {&window._specialTabButton, &window._resourcesTabButton, &window._commandersTabButton,
               &window._speedupsTabButton, &window._warTabButton, &window._chestsTabButton}) {
             UITabButton* tab = weak->Get();
-            if (tab == nullptr || !OnTop(tab->Object()) || !PlayerInput::Tap(tab->Object())) continue;
+            if (tab == nullptr || !OnTop(tab->Object()) || !PlayerInput::TapIfReached(tab->Object()))
+                continue;
             ItemDisplayInventory* found = nullptr;
             const bool shown = Pump(
                 [&] {
@@ -88,7 +89,7 @@ TEST_F(InventoryTemporaryItemsTapsTest, ThePushedPacksBringTheTemporaryItemsThat
     ASSERT_NE(boost, nullptr);
     EXPECT_TRUE(boost->_temporaryIcon->Object().ActiveSelf());
     EXPECT_EQ(boost->ItemIndex, 0) << "a temporary item heads its list";
-    ASSERT_TRUE(OnTop(boost->Object()) && PlayerInput::Tap(boost->Object()));
+    ASSERT_TRUE(OnTop(boost->Object()) && PlayerInput::TapIfReached(boost->Object()));
     UIInventoryBottomMenu* menu = window->_bottomMenu.Get();
     ASSERT_TRUE(
         Pump([&] { return menu->SelectedItem != nullptr && menu->SelectedItem->IntegerId() == 1032; }));
@@ -122,7 +123,7 @@ TEST_F(InventorySideChangeTapsTest, TheSideChangeItemsUseShowsTheSideChoiceAndRe
     // The world's side change item (1041).
     ItemDisplayInventory* cell = FindCell(*window, 1041);
     ASSERT_NE(cell, nullptr);
-    ASSERT_TRUE(OnTop(cell->Object()) && PlayerInput::Tap(cell->Object()));
+    ASSERT_TRUE(OnTop(cell->Object()) && PlayerInput::TapIfReached(cell->Object()));
     UIInventoryBottomMenu* menu = window->_bottomMenu.Get();
     ASSERT_TRUE(
         Pump([&] { return menu->SelectedItem != nullptr && menu->SelectedItem->IntegerId() == 1041; }));

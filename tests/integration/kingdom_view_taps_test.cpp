@@ -43,7 +43,7 @@ class KingdomViewTapsTest : public CityTapsTest {
         if (!Pump([n = 0]() mutable { return ++n > 3; })) return false;
         SceneObject* button = PlayerInput::Find("Interface/Main UI/Switch View Button");
         // The switch pauses the map's camera controller for a frame once the map is shown.
-        return button != nullptr && PlayerInput::Tap(*button) && Pump([] {
+        return button != nullptr && PlayerInput::TapIfReached(*button) && Pump([] {
                    return GameManager::ActiveView.Get() == KingdomView() &&
                           KingdomView()->ActiveInHierarchy();
                }) &&

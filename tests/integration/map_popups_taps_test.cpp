@@ -91,7 +91,7 @@ class MapPopupsTapsTest : public CityTapsTest {
         if (!CityShown()) return false;
         if (!Pump([n = 0]() mutable { return ++n > 3; })) return false;
         SceneObject* button = PlayerInput::Find("Interface/Main UI/Switch View Button");
-        return button != nullptr && PlayerInput::Tap(*button) && Pump([] {
+        return button != nullptr && PlayerInput::TapIfReached(*button) && Pump([] {
                    return GameManager::ActiveView.Get() == KingdomView() &&
                           KingdomView()->ActiveInHierarchy();
                }) &&
@@ -108,7 +108,7 @@ class MapPopupsTapsTest : public CityTapsTest {
             ADD_FAILURE() << "no tile with its object at " << at.x << "," << at.y;
             return nullptr;
         }
-        if (!PlayerInput::Tap(tile->Object())) {
+        if (!PlayerInput::TapIfReached(tile->Object())) {
             ADD_FAILURE() << "the tap did not reach " << tile->Object().Path() << ": "
                           << Topmost(tile->Object());
             return nullptr;

@@ -61,7 +61,7 @@ class MapTapsTest : public GameRootTest {
     }
     bool Tap(const char* path) {
         SceneObject* object = PlayerInput::Find(path);
-        return object != nullptr && PlayerInput::Tap(*object);
+        return object != nullptr && PlayerInput::TapIfReached(*object);
     }
 };
 

@@ -83,7 +83,7 @@ bool ToolsTap(Engine& engine, const Weak<Button>& button) {
                 return false;
             for (const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(shown->Object()));
                  top != nullptr; top = top->Parent()) {
-                if (top == &shown->Object()) return PlayerInput::Tap(shown->Object());
+                if (top == &shown->Object()) return PlayerInput::TapIfReached(shown->Object());
             }
             return false;
         },
@@ -101,7 +101,7 @@ class MapToolsTapsTest : public CityTapsTest {
         if (!CityShown()) return false;
         if (!Pump([n = 0]() mutable { return ++n > 3; })) return false;
         SceneObject* button = PlayerInput::Find("Interface/Main UI/Switch View Button");
-        return button != nullptr && PlayerInput::Tap(*button) && Pump([] {
+        return button != nullptr && PlayerInput::TapIfReached(*button) && Pump([] {
                    return GameManager::ActiveView.Get() == KingdomView() &&
                           KingdomView()->ActiveInHierarchy();
                }) &&
@@ -109,7 +109,7 @@ class MapToolsTapsTest : public CityTapsTest {
     }
     bool TapHud(const std::string& name) {
         SceneObject* button = PlayerInput::Find(fmt::format("Interface/Map UI/Components Holder/{}", name));
-        return button != nullptr && Pump([&] { return PlayerInput::Tap(*button); });
+        return button != nullptr && Pump([&] { return PlayerInput::TapIfReached(*button); });
     }
     UIModalSavedBookmarks* OpenList() {
         if (!TapHud("Bookmarks")) return nullptr;
@@ -408,7 +408,7 @@ class MapToolsBattlefieldTest : public GameRootTest {
             }))
             return false;
         SceneObject* switchView = PlayerInput::Find("Interface/Main UI/Switch View Button");
-        return switchView != nullptr && Pump([&] { return PlayerInput::Tap(*switchView); }) &&
+        return switchView != nullptr && Pump([&] { return PlayerInput::TapIfReached(*switchView); }) &&
                Pump([] { return !GameManager::inCityView; }) && Pump([n = 0]() mutable { return ++n > 5; });
     }
     static ScreenManager* Screens() { return MainInterface::Current()->screenManager.Get(); }
@@ -442,7 +442,7 @@ TEST_F(MapToolsBattlefieldTest, TheBattlefieldMinimapShowsTheServersBuildings) {
     ASSERT_TRUE(OnTheMap());
     SceneObject* button = HudButton("MiniMap AvA");
     ASSERT_NE(button, nullptr) << "the battle stage offers the battlefield minimap";
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*button); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*button); }));
     UIWindowAvAMiniMap* window = Shown<UIWindowAvAMiniMap>();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(Pump([window] { return window->ActiveMarkers().size() == 5; }));
@@ -471,7 +471,7 @@ TEST_F(MapToolsBattlefieldTest, TheCoordinatesButtonOpensTheGoToWindowWhichPaste
     ASSERT_TRUE(OnTheMap());
     SceneObject* button = HudButton("Search Coordinates");
     ASSERT_NE(button, nullptr) << "the battlefield offers the coordinates search";
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*button); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*button); }));
     UIModalGoToCoordinates* modal = Shown<UIModalGoToCoordinates>();
     ASSERT_NE(modal, nullptr);
     EXPECT_EQ(modal->kingdomInput->text(), "512");

@@ -53,7 +53,7 @@ class MarchTapsTest : public CityTapsTest {
     bool OpenMap() {
         if (!CityShown() || !Pump([n = 0]() mutable { return ++n > 3; })) return false;
         SceneObject* button = PlayerInput::Find("Interface/Main UI/Switch View Button");
-        return button != nullptr && PlayerInput::Tap(*button) && Pump([] {
+        return button != nullptr && PlayerInput::TapIfReached(*button) && Pump([] {
                    return GameManager::ActiveView.Get() == KingdomView() &&
                           KingdomView()->ActiveInHierarchy();
                }) &&
@@ -230,7 +230,7 @@ TEST_F(MarchTapsTest, TheSelectTroopsMarchStartsThroughTheGamesRoutineAndItsRefu
         KingdomGridHandler::Instance->CenterGridPosition(kMonster);
         Pump([n = 0]() mutable { return ++n > 3; });
         SceneObject* monster = PlayerInput::Find(std::string(kTiles) + "Tile 6462 496");
-        if (monster == nullptr || !PlayerInput::Tap(*monster)) return nullptr;
+        if (monster == nullptr || !PlayerInput::TapIfReached(*monster)) return nullptr;
         SceneObject* content = nullptr;
         if (!Pump([&] { return (content = PopupContent()) != nullptr; })) return nullptr;
         SceneObject* attack = nullptr;
@@ -240,7 +240,7 @@ TEST_F(MarchTapsTest, TheSelectTroopsMarchStartsThroughTheGamesRoutineAndItsRefu
             if (attack == nullptr) attack = content->Find("Action Button");
             return attack != nullptr && attack->ActiveInHierarchy();
         });
-        if (attack == nullptr || !PlayerInput::Tap(*attack)) return nullptr;
+        if (attack == nullptr || !PlayerInput::TapIfReached(*attack)) return nullptr;
         UIWindowSelectTroops* window = nullptr;
         Pump([&] {
             window = dynamic_cast<UIWindowSelectTroops*>(Screens()->Current.Get());

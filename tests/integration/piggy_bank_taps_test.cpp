@@ -98,7 +98,7 @@ TEST_F(PiggyBankTapsTest, AVideoWatchedToTheEndShakesTheBankOncePerCoolDown) {
     EXPECT_EQ(LayoutProblems(), "") << "the piggy-bank window";
 
     // The bank holds 75 % of the level: the open button buys the level's pack in the store.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(piggy->_openButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(piggy->_openButton->Object()); }));
     EXPECT_EQ(InAppStore::Instance().Purchases(), std::vector<std::string>{"piggy2"});
 
     // A video is ready: the shake comes on. A skipped video and one that fails claim nothing, and
@@ -108,7 +108,7 @@ TEST_F(PiggyBankTapsTest, AVideoWatchedToTheEndShakesTheBankOncePerCoolDown) {
     ASSERT_TRUE(Pump([&] { return Usable(piggy->_shakeButton); }));
     for (const auto outcome : {RewardedVideos::Outcome::Skipped, RewardedVideos::Outcome::Failed}) {
         videos.SetOutcome(outcome);
-        ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(piggy->_shakeButton->Object()); }));
+        ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(piggy->_shakeButton->Object()); }));
         EXPECT_FALSE(Usable(piggy->_shakeButton)) << "inactive while the video plays";
         ASSERT_TRUE(Pump([&] { return !videos.IsPlaying() && Usable(piggy->_shakeButton); }));
     }
@@ -121,7 +121,7 @@ TEST_F(PiggyBankTapsTest, AVideoWatchedToTheEndShakesTheBankOncePerCoolDown) {
     Subscription reportedTwice =
         videos.OnRewarded.Subscribe([](const std::string&) { event_video_ads::CollectEventReward(); });
     videos.SetOutcome(RewardedVideos::Outcome::Completed);
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(piggy->_shakeButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(piggy->_shakeButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return dev.Requests(event_video_ads::VideoAdsRewardRoute).size() == 1; }));
     Frames(20);
     EXPECT_EQ(boost::json::serialize(dev.Requests(event_video_ads::VideoAdsRewardRoute)),
@@ -159,7 +159,7 @@ TEST_F(PiggyBankTapsTest, ARefusedRewardRecordsNoViewAndTheServerKeepsTheCoolDow
 
     // Refused: no view is recorded, so the shake is usable again at once.
     dev.Reply(event_video_ads::VideoAdsRewardRoute, boost::json::parse(R"({"code":500})").as_object());
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(piggy->_shakeButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(piggy->_shakeButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return dev.Requests(event_video_ads::VideoAdsRewardRoute).size() == 1; }));
     ASSERT_TRUE(Pump([&] { return !videos.IsPlaying() && Usable(piggy->_shakeButton); }));
     EXPECT_EQ(piggy->_cooldownShakeText->text, "");

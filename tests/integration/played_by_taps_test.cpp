@@ -78,7 +78,7 @@ class PlayedByTapsTest : public CityTapsTest {
         if (action == nullptr ||
             !Pump([&] { return action->Object().ActiveInHierarchy() && action->interactable; }))
             return false;
-        return PlayerInput::Tap(action->Object());
+        return PlayerInput::TapIfReached(action->Object());
     }
     // The university's tree node of the research type.
     static UITreeItemListing* ResearchNode(SceneObject& college, std::int32_t type) {
@@ -269,7 +269,8 @@ TEST_F(PlayedByTapsTest, AResearchLevelThatUnlocksACommanderNamesItInTheRequirem
     SceneObject* college = ShownContent(Content::College);
     ASSERT_NE(college, nullptr);
     auto* window = college->GetComponent<military::UIWindowCollege>();
-    ASSERT_TRUE(OnTop(window->_militaryTab->Object()) && PlayerInput::Tap(window->_militaryTab->Object()));
+    ASSERT_TRUE(OnTop(window->_militaryTab->Object()) &&
+                PlayerInput::TapIfReached(window->_militaryTab->Object()));
     UITreeItemListing* node = nullptr;
     ASSERT_TRUE(Pump([&] {
         SceneObject* shown = ShownContent(Content::College);

@@ -110,7 +110,7 @@ class PlayedWindowsByTapsTest : public CityTapsTest {
     }
     // A tap on a control once it is shown and takes touches; the failure names what lies on top.
     ::testing::AssertionResult TapObject(SceneObject& object) {
-        if (!OnTop(object) || !PlayerInput::Tap(object))
+        if (!OnTop(object) || !PlayerInput::TapIfReached(object))
             return ::testing::AssertionFailure() << "on top of " << object.Path() << ": " << Topmost(object);
         return ::testing::AssertionSuccess();
     }

@@ -31,7 +31,7 @@ class QueueDisplayRowsTapsTest : public CityTapsTest {
     static SceneObject* KingdomView() { return GameManager::Instance()->uiWindows.kingdomView.Get(); }
     static SceneObject* CityViewObject() { return GameManager::Instance()->uiWindows.cityView.Get(); }
     bool ToTheMap() {
-        return PlayerInput::Tap("Interface/Main UI/Switch View Button") && Pump([] {
+        return PlayerInput::TapIfReached("Interface/Main UI/Switch View Button") && Pump([] {
                    return GameManager::ActiveView.Get() == KingdomView() &&
                           KingdomView()->ActiveInHierarchy();
                }) &&

@@ -35,7 +35,7 @@ class QueueDisplayTapsTest : public CityTapsTest {
     }
     static SceneObject* KingdomView() { return GameManager::Instance()->uiWindows.kingdomView.Get(); }
     bool ToTheMap() {
-        return PlayerInput::Tap("Interface/Main UI/Switch View Button") && Pump([] {
+        return PlayerInput::TapIfReached("Interface/Main UI/Switch View Button") && Pump([] {
                    return GameManager::ActiveView.Get() == KingdomView() &&
                           KingdomView()->ActiveInHierarchy();
                }) &&

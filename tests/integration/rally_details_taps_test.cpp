@@ -62,7 +62,7 @@ class RallyDetailsTapsTest : public CityTapsTest {
     UIWindowRallyDetails* OpenDetails(UIWindowRally& page, std::uint64_t id) {
         for (UIRallyListItem* row : page.Rows()) {
             if (!row->_rally || row->_rally->ID != id) continue;
-            if (!OnTop(row->_blueButton->Object()) || !PlayerInput::Tap(row->_blueButton->Object()))
+            if (!OnTop(row->_blueButton->Object()) || !PlayerInput::TapIfReached(row->_blueButton->Object()))
                 return nullptr;
             if (!Showing(UIWindowRallyDetails::kScreenName)) return nullptr;
             return UIWindowRallyDetails::Find();
@@ -76,7 +76,7 @@ class RallyDetailsTapsTest : public CityTapsTest {
         return nullptr;
     }
     bool Expand(UIRallyMemberRow& row) {
-        return OnTop(row._toggleButton->Object()) && PlayerInput::Tap(row._toggleButton->Object()) &&
+        return OnTop(row._toggleButton->Object()) && PlayerInput::TapIfReached(row._toggleButton->Object()) &&
                Pump([&] { return row.Expanded(); });
     }
 

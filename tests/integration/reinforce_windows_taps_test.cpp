@@ -119,7 +119,7 @@ class ReinforceWindowsTapsTest : public CityTapsTest {
             ADD_FAILURE() << "no castle at the tile";
             return false;
         }
-        if (!PlayerInput::Tap(tile->Object()) || !Showing("Map Modals")) {
+        if (!PlayerInput::TapIfReached(tile->Object()) || !Showing("Map Modals")) {
             ADD_FAILURE() << "no castle popup: " << Current();
             return false;
         }
@@ -128,7 +128,7 @@ class ReinforceWindowsTapsTest : public CityTapsTest {
             ADD_FAILURE() << "no button " << button;
             return false;
         }
-        if (!PlayerInput::Tap(*found)) {
+        if (!PlayerInput::TapIfReached(*found)) {
             ADD_FAILURE() << button << " is covered: " << Topmost(*found);
             return false;
         }
@@ -138,7 +138,8 @@ class ReinforceWindowsTapsTest : public CityTapsTest {
         return TapAllysButton(x, y, "Reinforce") ? CurrentAs<UIModalReinforceStatus>() : nullptr;
     }
     bool ToTheMap() {
-        return CloseEverything() && PlayerInput::Tap("Interface/Main UI/Switch View Button") && Pump([] {
+        return CloseEverything() && PlayerInput::TapIfReached("Interface/Main UI/Switch View Button") &&
+               Pump([] {
                    return GameManager::ActiveView.Get() == KingdomView() &&
                           KingdomView()->ActiveInHierarchy();
                }) &&

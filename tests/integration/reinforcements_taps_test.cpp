@@ -104,7 +104,7 @@ TEST_F(ReinforcementsTapsTest, TheMarchMenuRecallsAReinforcementByTapsThroughARe
     // The button shows once the HUD has counted the marches out.
     ASSERT_TRUE(Pump([] {
         SceneObject* button = PlayerInput::Find("Interface/Main UI/March Menu Button");
-        return button != nullptr && PlayerInput::Tap(*button);
+        return button != nullptr && PlayerInput::TapIfReached(*button);
     }));
     auto* menu = CurrentAs<UIWindowMarchMenu>();
     ASSERT_NE(menu, nullptr) << Current();

@@ -198,7 +198,7 @@ class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<
             const std::string path = toggle->Object().Path();
             const std::string stop = name + " / tab " + path.substr(path.rfind('/') + 1);
             if (!toggle->Object().ActiveInHierarchy() || toggle->isOn()) continue;
-            if (!PlayerInput::Tap(toggle->Object())) {
+            if (!PlayerInput::TapIfReached(toggle->Object())) {
                 failures.push_back("[" + stop + "] the tab takes no tap where it shows (" + path + ")");
                 continue;
             }

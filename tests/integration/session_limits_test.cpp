@@ -1,7 +1,8 @@
 // The login's time limits against the local game server: a connector that completes TCP and TLS and
 // never answers the protocol handshake, a gate that never replies, a configuration download
 // answered 302, a declined WebSocket upgrade, and frames that keep running while a socket opens.
-// Engine time runs faster than the wall clock here (20 ms a step): the limits pass in a few seconds.
+// Engine time runs faster than the wall clock here (20 ms a step), and the session's network clock is
+// kept level with it (never behind the wall): the limits, which wait for both, pass in a few seconds.
 #include "core/net/pomelo_manager.hpp"
 #include "core/session_fakes.hpp"
 #include "integration/config_fixture.hpp"
@@ -16,6 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
 
 namespace bluegray::integration {
 namespace {
@@ -23,6 +29,33 @@ namespace {
 using namespace std::chrono_literals;
 using testing::RecordingServices;
 using testing::SilentListener;
+
+// The device clock moved ahead to the engine's unscaled time whenever that runs ahead of the wall.
+class EngineLevelClock final : public NetClock {
+  public:
+    TimePoint Now() const override {
+        return NetClock::System().Now() + std::chrono::microseconds(ahead_.load());
+    }
+    std::unique_ptr<RepeatingTimer> StartRepeating(std::chrono::milliseconds period,
+                                                   std::function<void()> tick) override {
+        return NetClock::System().StartRepeating(period, std::move(tick));
+    }
+    // Called each step with the engine's and the wall's time since the clock was made.
+    void Level(const Engine& engine) {
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - made_).count();
+        const double ahead = engine.UnscaledTime() - engineAtMade_ - wall;
+        if (ahead > 0) ahead_.store(static_cast<std::int64_t>(ahead * 1e6));
+    }
+    void Start(const Engine& engine) {
+        made_ = std::chrono::steady_clock::now();
+        engineAtMade_ = engine.UnscaledTime();
+    }
+
+  private:
+    std::atomic<std::int64_t> ahead_{0};
+    std::chrono::steady_clock::time_point made_ = std::chrono::steady_clock::now();
+    double engineAtMade_ = 0.0;
+};
 
 class SessionLimitsTest : public ::testing::Test {
   protected:
@@ -48,6 +81,8 @@ class SessionLimitsTest : public ::testing::Test {
     void MakeSession(int gatePort = 0, std::chrono::milliseconds connectTimeout = 5s) {
         session = SceneObject::Create("PomeloManager")->AddComponent<PomeloManager>();
         session->gatePort = gatePort != 0 ? gatePort : dev.Info().gatePort;
+        clock.Start(*engine);
+        session->SetClock(clock);
         session->SetClientFactory([this, connectTimeout](const std::string& host, int port,
                                                          PomeloClient::ConnectionClosed onClosed) {
             hops.push_back(host + ":" + std::to_string(port));
@@ -81,7 +116,13 @@ class SessionLimitsTest : public ::testing::Test {
     }
     template <typename Condition>
     bool Pump(Condition done, std::chrono::milliseconds timeout = 30s) {
-        return PumpUntil(*engine, std::move(done), timeout);
+        return PumpUntil(
+            *engine,
+            [this, &done] {
+                clock.Level(*engine);
+                return done();
+            },
+            timeout);
     }
     bool Logged(const std::string& text) const {
         const auto records = CrashReporter::Instance().Records();
@@ -94,6 +135,7 @@ class SessionLimitsTest : public ::testing::Test {
     DevServer dev;
     std::string activeServer;
     RecordingServices services;
+    EngineLevelClock clock;
     std::unique_ptr<Engine> engine = std::make_unique<Engine>();
     PomeloManager* session = nullptr;
     std::vector<std::string> hops;

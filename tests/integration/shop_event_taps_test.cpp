@@ -57,14 +57,14 @@ TEST_F(ShopEventTapsTest, APlayerTradesOnceThenSeveralTimesByTaps) {
     ASSERT_TRUE(Pump([] { return Game::Instance().ShopEvents && !Game::Instance().ShopEvents->empty(); }));
     SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
     ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(*button); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*button); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == "Window - Events"; }));
     auto* events = ServiceLocator::Get<UIWindowEvents>();
     UIEventListing* row = nullptr;
     for (UIEventListing* listed : events->EventListings())
         if (listed->ActiveEvent && listed->ActiveEvent->Id == 201) row = listed;
     ASSERT_NE(row, nullptr);
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(row->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(row->Object()); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIWindowShopEvent::kScreenName; }));
     auto* window = ServiceLocator::Get<UIWindowShopEvent>();
     ASSERT_NE(window, nullptr);
@@ -81,19 +81,20 @@ TEST_F(ShopEventTapsTest, APlayerTradesOnceThenSeveralTimesByTaps) {
     // A used-up offer's button only warns.
     UIShopEventItemListing* usedUp = RowOf(*window, 3);
     ASSERT_FALSE(usedUp->CanTrade());
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(usedUp->_tradeButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(usedUp->_tradeButton->Object()); }));
     ASSERT_TRUE(Pump([] { return ToastShown(Localization::Instance().Get("Notice")); }));
     EXPECT_TRUE(dev.Requests("city.eventHandler.collectShopItems").empty());
 
     // One trade of offer 4: two rare tokens spent; the row offers the rest at once.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(RowOf(*window, 4)->_tradeButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(RowOf(*window, 4)->_tradeButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return window->RareTokensCount == 4; })) << "the items push rebuilt the rows";
     ASSERT_TRUE(Pump([&] {
         UIShopEventItemListing* traded = RowOf(*window, 4);
         return traded != nullptr && traded->_multipleButton->Object().ActiveSelf();
     }));
     EXPECT_EQ(RowOf(*window, 4)->_multipleText->text, "x2");
-    ASSERT_TRUE(Pump([&] { return PlayerInput::Tap(RowOf(*window, 4)->_multipleButton->Object()); }));
+    ASSERT_TRUE(
+        Pump([&] { return PlayerInput::TapIfReached(RowOf(*window, 4)->_multipleButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return window->RareTokensCount == 0; }));
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.collectShopItems")),
               R"([{"id":4,"eventId":201,"amount":1},{"id":4,"eventId":201,"amount":2}])");

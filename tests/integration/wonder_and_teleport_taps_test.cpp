@@ -55,7 +55,7 @@ class WonderAndTeleportTapsTest : public CityTapsTest {
         if (!CityShown()) return false;
         if (!Pump([n = 0]() mutable { return ++n > 3; })) return false;
         SceneObject* button = PlayerInput::Find("Interface/Main UI/Switch View Button");
-        return button != nullptr && PlayerInput::Tap(*button) && Pump([] {
+        return button != nullptr && PlayerInput::TapIfReached(*button) && Pump([] {
                    return GameManager::ActiveView.Get() == KingdomView() &&
                           KingdomView()->ActiveInHierarchy();
                }) &&
@@ -142,7 +142,7 @@ class WonderAndTeleportTapsTest : public CityTapsTest {
             return !part || ((current == nullptr || !current->IsTransitioning()) &&
                              !Screens()->IsChangePending() && Topmost(part->Object()).rfind(path, 0) == 0);
         });
-        return part && PlayerInput::Tap(part->Object());
+        return part && PlayerInput::TapIfReached(part->Object());
     }
     static bool ToastShown(const std::string& title, const std::string& text) {
         UINotification* toasts = UINotification::Instance();

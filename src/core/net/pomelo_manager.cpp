@@ -1,6 +1,7 @@
 #include "core/net/pomelo_manager.hpp"
 
 #include "core/net/main_thread_reply.hpp"
+#include "core/net/net_clock.hpp"
 #include "core/net/network_connection_manager.hpp"
 #include "core/net/response.hpp"
 #include "core/ports/accounts_port.hpp"
@@ -18,6 +19,7 @@
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/loop/routine.hpp"
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/standins/device_info.hpp"
 #include "platform/store/secure_preferences.hpp"
@@ -26,6 +28,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 
@@ -57,6 +60,18 @@ Routine Delayed(int frames, bool endOfFrame, std::function<void()> action) {
 
 Routine AfterRealSeconds(double seconds, std::function<void()> action) {
     co_await WaitRealtime{seconds};
+    action();
+}
+
+// A wait on the server: `seconds` of the engine's unscaled time and of the network clock, both. In the
+// program the two run together; where the frames are stepped faster than the wall runs, a server that
+// answers in its own (wall) time is not given up on early.
+Routine AfterServerSeconds(double seconds, const NetClock* clock, std::function<void()> action) {
+    const NetClock::TimePoint due = clock->Now() + std::chrono::duration_cast<NetClock::TimePoint::duration>(
+                                                       std::chrono::duration<double>(seconds));
+    co_await WaitRealtime{seconds};
+    auto passed = [clock, due] { return clock->Now() >= due; };
+    co_await WaitUntil(passed);
     action();
 }
 
@@ -707,7 +722,7 @@ void PomeloManager::Expect(LoginStep step, double seconds) {
     pendingStep_ = step;
     const std::uint64_t token = ++stepToken_;
     if (seconds <= 0) return;
-    StartRoutine(AfterRealSeconds(seconds, [this, token, seconds] {
+    StartRoutine(AfterServerSeconds(seconds, clock_, [this, token, seconds] {
         if (token != stepToken_) return;
         LoginStepFailed(fmt::format("no answer within {} s", seconds));
     }));

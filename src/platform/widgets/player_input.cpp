@@ -82,19 +82,34 @@ SceneObject* PlayerInput::TopmostAt(Vector2 screenPoint) {
     return hits.empty() ? nullptr : hits.front().object.Get();
 }
 
-bool PlayerInput::Tap(SceneObject& object) {
-    const Vector2 at = ScreenCenter(object);
-    const Weak<SceneObject> target(&object);
-    bool reached = false;
+namespace {
+
+// Whether a touch at `at` reaches the object or one of its descendants in its layer.
+bool Reaches(SceneObject& object, Vector2 at) {
     if (object.GetComponent<RectTransform>() != nullptr) {
         const EventSystem* system = EventSystem::current();
         const auto hits = system != nullptr ? system->RaycastAll(at) : std::vector<RaycastResult>{};
-        reached = !hits.empty() && IsSelfOrDescendant(hits.front().object.Get(), object);
-    } else {
-        reached = IsSelfOrDescendant(InterfaceInput::WidgetAt(at).object, object);
+        return !hits.empty() && IsSelfOrDescendant(hits.front().object.Get(), object);
     }
+    return IsSelfOrDescendant(InterfaceInput::WidgetAt(at).object, object);
+}
+
+}  // namespace
+
+bool PlayerInput::Tap(SceneObject& object) {
+    const Vector2 at = ScreenCenter(object);
+    const Weak<SceneObject> target(&object);
+    const bool reached = Reaches(object, at);
     InterfaceInput::Tap(at);
     return reached && target;
+}
+
+bool PlayerInput::TapIfReached(SceneObject& object) {
+    const Vector2 at = ScreenCenter(object);
+    if (!Reaches(object, at)) return false;
+    const Weak<SceneObject> target(&object);
+    InterfaceInput::Tap(at);
+    return static_cast<bool>(target);
 }
 
 bool PlayerInput::Type(SceneObject& inputField, const std::string& text, bool submit) {

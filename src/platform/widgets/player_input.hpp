@@ -34,6 +34,12 @@ class PlayerInput {
     // nothing catches touches there).
     static bool Tap(SceneObject& object);
     static bool Tap(std::string_view path) { return Tap(Get(path)); }
+    // Taps only when the touch would reach the object; false, with nothing touched, while something
+    // else lies on top. The form for a wait that tries again each frame until the object takes the
+    // touch: a plain Tap there would touch whatever covers it meanwhile (a closing popup, the city
+    // under a window that is still opening) and act on that.
+    static bool TapIfReached(SceneObject& object);
+    static bool TapIfReached(std::string_view path) { return TapIfReached(Get(path)); }
 
     // Taps the input field, types the text character by character and, with `submit`, presses the
     // submit key (ending the edit); without it the field keeps the focus.

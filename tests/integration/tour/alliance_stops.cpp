@@ -76,7 +76,7 @@ bool TapAManageButton(bool belowTheOwnRank) {
         if (belowTheOwnRank &&
             (!member || static_cast<std::int64_t>(member->Rank) >= game.m_User->AllianceRank))
             continue;
-        return PlayerInput::Tap(manage->Object());
+        return PlayerInput::TapIfReached(manage->Object());
     }
     return false;
 }
@@ -131,7 +131,7 @@ bool TapTheFirstPrivilegesButton() {
         auto* row = dynamic_cast<UIComponentUserDisplay*>(view);
         Button* header = row != nullptr ? row->_headerButton.Get() : nullptr;
         if (header != nullptr && header->Object().ActiveInHierarchy() && header->interactable)
-            return PlayerInput::Tap(header->Object());
+            return PlayerInput::TapIfReached(header->Object());
     }
     return false;
 }

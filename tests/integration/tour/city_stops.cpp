@@ -49,7 +49,7 @@ bool TapInCurrent(const std::string& path) {
     const ScreenManager* screens = ScreenManager::Find();
     BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
     SceneObject* target = current != nullptr ? current->Object().Find(path) : nullptr;
-    return target != nullptr && PlayerInput::Tap(*target);
+    return target != nullptr && PlayerInput::TapIfReached(*target);
 }
 
 ScreenStops ContentViewStops(Content type, std::function<bool()> alsoShown) {

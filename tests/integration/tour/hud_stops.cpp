@@ -29,7 +29,7 @@ bool ToggleTheQueuePanel() {
     Button* toggle = panel != nullptr ? panel->_toggleCollapseButton.Get() : nullptr;
     if (toggle == nullptr || !toggle->Object().ActiveInHierarchy()) return false;
     WasCollapsed() = panel->IsCollapsed();
-    return PlayerInput::Tap(toggle->Object());
+    return PlayerInput::TapIfReached(toggle->Object());
 }
 
 bool TheQueuePanelSlid() {
@@ -58,7 +58,7 @@ bool TapTheSwitchButton() {
     const ScreenManager* screens = ScreenManager::Find();
     if (button == nullptr || (screens != nullptr && screens->IsChangePending())) return false;
     const Button* control = button->GetComponent<Button>();
-    return control != nullptr && control->IsInteractable() && PlayerInput::Tap(*button);
+    return control != nullptr && control->IsInteractable() && PlayerInput::TapIfReached(*button);
 }
 
 bool DrawnOnTheMap(const char* path) {

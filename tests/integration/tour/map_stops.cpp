@@ -123,7 +123,7 @@ Routine MapModalsHostTap() {
     } else if (log::Debug("[map] the tile popup's host taps the tile at {},{} (kind {})",
                           tile->GetGridPosition().x, tile->GetGridPosition().y,
                           static_cast<int>(tile->GetTileType()));
-               !MapModalsHostTakesTap(tile) || !PlayerInput::Tap(tile->Object())) {
+               !MapModalsHostTakesTap(tile) || !PlayerInput::TapIfReached(tile->Object())) {
         log::Warn("[map] the tile popup's host could not tap the tile at {},{}", tile->GetGridPosition().x,
                   tile->GetGridPosition().y);
     }

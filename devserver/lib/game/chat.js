@@ -159,7 +159,9 @@ function startBot() {
   if (botTimer.unref) botTimer.unref();
 }
 
-function seed() {
+function seed(player, world) {
+  const record = (world && world.init && world.init.msg && world.init.msg.player) || {};
+  player.chatBubbleId = Number(record.activeChatBubbleId) || 0;
   allRooms();
   startBot();
 }
@@ -183,10 +185,28 @@ function snapshot(player) {
     });
     if (room.members.has(player.id)) joined.push(roomId);
   }
-  return { chat: { joined, channels } };
+  return { chat: { joined, channels, chatBubbleId: player.chatBubbleId || 0 } };
+}
+
+// The player's chat bubble: 0 (the default) or an owned item of the "vanityChat" category; kept for
+// the next login ("activeChatBubbleId") and written into the details of the player's later messages.
+function useVanityChatBubble(player, body) {
+  const itemId = Number(body.itemId);
+  if (itemId !== 0) {
+    const def = (player.config.gameItems || {})[String(itemId)];
+    if (!def || def.category !== 'vanityChat') refuse(`item ${itemId} is no chat bubble`);
+    if (!(Number((player.items || {})[String(itemId)]) > 0)) refuse(`the player owns no chat bubble ${itemId}`);
+  }
+  player.chatBubbleId = itemId;
+  return { code: 200, msg: {} };
+}
+
+function initGame(player, msg) {
+  if (player.chatBubbleId !== undefined && msg && msg.player) msg.player.activeChatBubbleId = player.chatBubbleId;
 }
 
 const routes = {
+  'city.cityHandler.useVanityChatBubble': { body: [['itemId', 'int']], reply: useVanityChatBubble },
   'chat.chatHandler.joinChannel': { body: [['channelId', 'string']], reply: joinChannel },
   'chat.chatHandler.leaveChannel': { body: [['channelId', 'string']], reply: leaveChannel },
   'chat.chatHandler.sendMessage': { body: [['channelId', 'string'], ['body', 'string']], reply: sendMessage },
@@ -195,4 +215,4 @@ const routes = {
   },
 };
 
-module.exports = { name: 'chat', seed, reset, snapshot, routes };
+module.exports = { name: 'chat', seed, reset, initGame, snapshot, routes };

@@ -6,6 +6,7 @@
 #include "chat/manager/chat_manager.hpp"
 #include "chat/manager/chat_requests.hpp"
 #include "chat/model/chat_blocked.hpp"
+#include "chat/ui/settings/chat_bubbles.hpp"
 #include "chat/ui/user_menu/ui_modal_user_menu.hpp"
 #include "core/ports/services_port.hpp"
 #include "foundation/engine/ports.hpp"
@@ -15,6 +16,7 @@
 #include "foundation/text/string_helpers.hpp"
 #include "foundation/text/text_direction.hpp"
 #include "model/state/game.hpp"
+#include "model/state/neighbour_records.hpp"
 #include "model/state/user.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/localization/unicode_text.hpp"
@@ -103,9 +105,59 @@ void UITextChatMessage::OpenChatCoordinates() const {
     Ports::Get<MapPort>().GoToMapCoordinates(coordinates.coordX, coordinates.coordY, coordinates.coordFront);
 }
 
+void UITextChatMessage::SetForDisplay(std::shared_ptr<ItemChatBubble> chatBubble, bool showFrame,
+                                      bool /*isSelected*/) {
+    const User* user = Game::Instance().m_User.get();
+    Set(sender, Utils::EscapeRichText((user != nullptr ? user->AllianceAcronym : std::string()) + " " +
+                                      (user != nullptr ? user->Name : std::string())));
+    if (Text* s = sender.Get()) s->color = kSenderColor;
+    Set(date, Utils::GetTimeNow());
+    if (Text* t = titleLabel.Get()) t->Object().SetActive(false);
+    Set(body, "");
+    if (Image* bubble = vanityBubble.Get()) {
+        bubble->Object().SetActive(showFrame);
+        if (showFrame && chatBubble != nullptr) bubble->spriteName = chatBubble->GetBubbleFrame();
+    }
+    if (Image* flag = countryFlag.Get())
+        flag->spriteName =
+            "flag_" + (user == nullptr || user->CountryCode.empty() ? std::string("XX") : user->CountryCode);
+    if (Image* picture = avatar.Get()) {
+        const bool sided = user != nullptr && user->PlayerSide != bluegray::PlayerSide::None;
+        picture->spriteName = sided ? Utils::GetAvatarIconName(static_cast<int>(user->PlayerSide),
+                                                               static_cast<int>(user->Avatar))
+                                    : std::string("0_avatar_1");
+    }
+    const VIPState* vipState = Game::Instance().VipState.get();
+    const std::int32_t level = vipState != nullptr ? vipState->Level : 0;
+    if (Text* vip = VipLabel.Get()) {
+        vip->Object().SetActive(level != 0);
+        vip->text = "Vip " + std::to_string(level);
+    }
+}
+
 void UITranslatableTextChatMessage::Awake() {
     if (Button* button = translateButton.Get())
         button->onClick.AddListener([this] { OnClickTranslateButton(); });
+    if (Button* area = _actionArea.Get()) area->onClick.AddListener([this] { SelectBubble(); });
+}
+
+void UITranslatableTextChatMessage::SetForDisplay(std::shared_ptr<ItemChatBubble> chatBubble, bool showFrame,
+                                                  bool isSelected) {
+    _chatBubble = chatBubble;
+    if (Button* button = translateButton.Get()) button->Object().SetActive(false);
+    Shown(translatedBodyHolder.Get(), false);
+    Set(translatedBodyLabel, "");
+    if (Image* mark = _checkmark.Get()) mark->Object().SetActive(isSelected);
+    if (Button* area = _actionArea.Get()) area->Object().SetActive(true);
+    UITextChatMessage::SetForDisplay(std::move(chatBubble), showFrame, false);
+    // The sample line names its bubble.
+    if (Text* b = body.Get()) b->text = _chatBubble != nullptr ? _chatBubble->GetTitle() : std::string();
+}
+
+void UITranslatableTextChatMessage::SelectBubble() {
+    if (_chatBubble == nullptr || Game::Instance().ActiveChatBubbleId == ChatBubbleItemId(*_chatBubble))
+        return;
+    UseVanityChatBubble(ChatBubbleItemId(*_chatBubble));
 }
 
 void UITranslatableTextChatMessage::SetChatMessage(std::shared_ptr<ChatMessage> chatMessage) {
@@ -261,6 +313,13 @@ UIBaseChatMessage* BuildTextRow(SceneObject& parent, UIBaseChatMessage::SenderTy
         translatable->translatedBodyLabel = Weak<Text>(translated);
         translatable->translatedBodyHolder = Weak<SceneObject>(holder);
         holder->SetActive(false);
+        // The bubble list's controls: the mark of the bubble in use and the pick.
+        Image* mark = Picture("Selected", row, {60, 60}, {textX + 360, 90}, "checkmark");
+        mark->Object().SetActive(false);
+        translatable->_checkmark = Weak<Image>(mark);
+        Button* use = MakeButton("Use", row, {200, 50}, {textX + 290, -94}, TermKey{"Use"}, 24);
+        use->Object().SetActive(false);
+        translatable->_actionArea = Weak<Button>(use);
     }
     avatarButton->onClick.AddListener([view] { view->OnUserClickAvatar(); });
     bodyButton->onClick.AddListener([view] { view->OpenChatCoordinates(); });

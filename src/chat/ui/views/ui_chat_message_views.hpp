@@ -14,6 +14,7 @@
 
 #include "chat/model/chat_message.hpp"
 #include "chat/ui/views/chat_text_rules.hpp"
+#include "model/items/vanity_item_kinds.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 
@@ -39,6 +40,9 @@ class UIBaseChatMessage : public Component {
         message = std::move(chatMessage);
     }
     virtual void OnOwnerBanStatusChanged() {}
+    // A sample line in the bubble with the player's own details (the bubble list's rows).
+    virtual void SetForDisplay(std::shared_ptr<ItemChatBubble> /*chatBubble*/, bool /*showFrame*/,
+                               bool /*isSelected*/) {}
 
     // A tap on the row's sender: the user menu of another player.
     void OnUserClickAvatar();
@@ -53,6 +57,7 @@ class UITextChatMessage : public UIBaseChatMessage {
     bool CanShowMessage(const ChatMessage& msg) const override;
     void SetChatMessage(std::shared_ptr<ChatMessage> chatMessage) override;
     void OnOwnerBanStatusChanged() override { SetChatBody(); }
+    void SetForDisplay(std::shared_ptr<ItemChatBubble> chatBubble, bool showFrame, bool isSelected) override;
     void OnDisable() override { coordinates = {}; }
     void SetChatBody();
     // A tap on the body: the map at a valid place named in it.
@@ -76,8 +81,14 @@ class UITranslatableTextChatMessage final : public UITextChatMessage {
     void Awake() override;
     void SetChatMessage(std::shared_ptr<ChatMessage> chatMessage) override;
     void OnOwnerBanStatusChanged() override;
+    void SetForDisplay(std::shared_ptr<ItemChatBubble> chatBubble, bool showFrame, bool isSelected) override;
     void OnClickTranslateButton();
+    // The bubble list's pick: the kept bubble becomes the one in use, unless it is already.
+    void SelectBubble();
 
+    Weak<Image> _checkmark;
+    Weak<Button> _actionArea;
+    std::shared_ptr<ItemChatBubble> _chatBubble;
     Weak<Text> translatedBodyLabel;
     Weak<SceneObject> translatedBodyHolder;
     Weak<Button> translateButton;

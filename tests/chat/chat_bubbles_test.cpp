@@ -78,11 +78,13 @@ TEST_F(ChatBubbleSceneTest, OnlyA200TakesTheChoice) {
         {R"({"code":200,"msg":{}})", 623},
     };
     int refreshed = 0;
-    const Subscription counted = GameManagerEvents::OnRefreshChatPersonalize.Subscribe([&refreshed] { ++refreshed; });
+    const Subscription counted =
+        GameManagerEvents::OnRefreshChatPersonalize.Subscribe([&refreshed] { ++refreshed; });
     for (const Case& c : cases) {
         chat::UseVanityChatBubble(623);
         Steps(1);
-        EXPECT_EQ(boost::json::serialize(Sent(chat::kUseVanityChatBubbleRoute).back().body), R"({"itemId":623})");
+        EXPECT_EQ(boost::json::serialize(Sent(chat::kUseVanityChatBubbleRoute).back().body),
+                  R"({"itemId":623})");
         Answer(chat::kUseVanityChatBubbleRoute, c.reply);
         EXPECT_EQ(Game::Instance().ActiveChatBubbleId, c.active) << c.reply;
     }

@@ -19,13 +19,15 @@ void ShowError(const Response& response) {
     const JsonNode& message = response.Message();
     const JsonNode* text = message.is_object() ? message.get_object().if_contains("errorMessage") : nullptr;
     if (UINotification* toasts = UINotification::Instance())
-        toasts->Show(texts::Term("Error"), text != nullptr && text->is_string() ? std::string(text->get_string()) : "",
+        toasts->Show(texts::Term("Error"),
+                     text != nullptr && text->is_string() ? std::string(text->get_string()) : "",
                      "error_icon");
 }
 
 }  // namespace
 
-std::vector<ChatBubbleRow> ChatBubbleRows(const ItemCataloguePort::ItemList& owned, std::int32_t activeBubbleId) {
+std::vector<ChatBubbleRow> ChatBubbleRows(const ItemCataloguePort::ItemList& owned,
+                                          std::int32_t activeBubbleId) {
     std::vector<ChatBubbleRow> rows;
     rows.push_back({ItemChatBubble::DefaultBubble(), false, activeBubbleId == 0});
     for (const auto& item : owned) {
@@ -53,14 +55,15 @@ void UseVanityChatBubble(std::int32_t itemId) {
     JsonObject body;
     body["itemId"] = itemId;
     try {
-        RequestManager::Instance().Request(kUseVanityChatBubbleRoute, body, [itemId](const Response& response) {
-            if (response.Code() != Response::OK) {
-                ShowError(response);
-                return;
-            }
-            Game::Instance().ActiveChatBubbleId = itemId;
-            GameManagerEvents::OnRefreshChatPersonalize.Invoke();
-        });
+        RequestManager::Instance().Request(kUseVanityChatBubbleRoute, body,
+                                           [itemId](const Response& response) {
+                                               if (response.Code() != Response::OK) {
+                                                   ShowError(response);
+                                                   return;
+                                               }
+                                               Game::Instance().ActiveChatBubbleId = itemId;
+                                               GameManagerEvents::OnRefreshChatPersonalize.Invoke();
+                                           });
     } catch (const std::exception& e) {
         log::Warn("[chat] the bubble choice was not sent: {}", e.what());
     }

@@ -28,7 +28,8 @@ struct ChatBubbleRow {
     bool isSelected = false;
 };
 
-std::vector<ChatBubbleRow> ChatBubbleRows(const ItemCataloguePort::ItemList& owned, std::int32_t activeBubbleId);
+std::vector<ChatBubbleRow> ChatBubbleRows(const ItemCataloguePort::ItemList& owned,
+                                          std::int32_t activeBubbleId);
 // The rows for the player's owned bubbles and the bubble in use.
 std::vector<ChatBubbleRow> PlayerChatBubbleRows();
 // The bubble's item id as a number; 0 for the default bubble.

@@ -3,6 +3,8 @@
 #include "chat/manager/chat_manager.hpp"
 #include "chat/ui/preview/ui_chat_preview.hpp"
 #include "chat/ui/window/ui_chat_full_window.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
 
 namespace bluegray::chat {
 
@@ -35,6 +37,12 @@ void ChatAnswers::HidePreview() {
 
 void ChatAnswers::HideBubble() {
     if (ChatPreviewWindow* strip = ChatPreviewWindow::Instance()) strip->HideBubble();
+}
+
+void ChatAnswers::SetPreviewCanvasEnabled(bool enabled) {
+    ChatPreviewWindow* strip = ChatPreviewWindow::Instance();
+    if (Canvas* canvas = strip != nullptr ? strip->Object().GetComponent<Canvas>() : nullptr)
+        canvas->SetEnabled(enabled);
 }
 
 SceneObject* ChatAnswers::FullWindow() const {

@@ -16,6 +16,7 @@ class ChatAnswers final : public ChatPort {
     void ShowPreview() override;
     void HidePreview() override;
     void HideBubble() override;
+    void SetPreviewCanvasEnabled(bool enabled) override;
     SceneObject* FullWindow() const override;
 };
 

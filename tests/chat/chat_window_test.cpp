@@ -8,7 +8,10 @@
 #include <string>
 
 #include "chat/chat_fixture.hpp"
+#include "chat/ui/preview/ui_chat_preview.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "ui/ports/chat_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
@@ -94,6 +97,23 @@ TEST_F(ChatWindowSceneTest, SendingPassesTheTypedTextToTheActiveRoom) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(boost::json::serialize(sent[0].body), R"({"channelId":"kingdom","body":"Hold the line"})");
     EXPECT_EQ(input->text(), "");
+}
+
+TEST_F(ChatWindowSceneTest, TheStripShowsTheActiveRoomAndFollowsTheBottomArea) {
+    chat::ChatPreviewWindow* strip = chat::ChatPreviewWindow::Instance();
+    ASSERT_NE(strip, nullptr) << "built with the HUD's main view";
+    EXPECT_FALSE(strip->Object().ActiveSelf()) << "hidden until the game start shows it";
+    Ports::Get<ChatPort>().ShowPreview();
+    Steps(1);
+    EXPECT_TRUE(strip->Object().ActiveSelf());
+    EXPECT_EQ(strip->CurrentType(), ChatChannel::Type::Kingdom);
+    EXPECT_EQ(strip->textDisplay.Get()->text, "<b>Neighbour:</b> first\n<b>Neighbour:</b> second");
+    Ports::Get<ChatPort>().SetPreviewCanvasEnabled(false);
+    EXPECT_FALSE(strip->Object().GetComponent<Canvas>()->Enabled());
+    Ports::Get<ChatPort>().SetPreviewCanvasEnabled(true);
+    EXPECT_TRUE(strip->Object().GetComponent<Canvas>()->Enabled());
+    Ports::Get<ChatPort>().HidePreview();
+    EXPECT_FALSE(strip->Object().ActiveSelf());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // on the strip opens the full chat window on that room; a typed message sent with the send button
 // comes back as the server's push and shows as the player's own row; a message another player
 // posts arrives pushed; the kingdom tab joins the kingdom room and shows its history, escaped; a
+// tap on a sender's avatar opens the user menu about them; a
 // translation the server refuses shows the untranslated text; and a drag on the strip switches
 // its page to the next room.
 #include <gtest/gtest.h>
@@ -81,6 +82,13 @@ class ChatTapsTest : public GameRootTest {
             rooms.emplace_back(body.at("channelId").as_string());
         return rooms;
     }
+    // Taps once the control takes the touch (a window still opening or closing lets it through).
+    bool TapWhenReached(const std::string& path) {
+        return Pump([&path] {
+            SceneObject* object = PlayerInput::Find(path);
+            return object != nullptr && object->ActiveInHierarchy() && PlayerInput::TapIfReached(*object);
+        });
+    }
     static std::vector<std::string> ProblemsUnder(const std::string& name) {
         std::vector<std::string> lines;
         for (const LayoutProblem& problem : LayoutCheck::Run()) {
@@ -101,14 +109,14 @@ TEST_F(ChatTapsTest, TheStripOpensTheChatWhereMessagesAreSentReceivedAndRoomsSwi
     EXPECT_EQ(Joined(), std::vector<std::string>{"language_English"});
     EXPECT_TRUE(ProblemsUnder("Chat Preview").empty()) << ProblemsUnder("Chat Preview").front();
 
-    ASSERT_TRUE(PlayerInput::Tap(kStrip));
+    ASSERT_TRUE(TapWhenReached(kStrip));
     ASSERT_TRUE(Pump([] { return RowsHave("Language", "Good morning"); })) << Rows("Language").size();
     EXPECT_TRUE(ProblemsUnder("Window - Chat").empty()) << ProblemsUnder("Window - Chat").front();
 
     // Sent: it shows once the server pushes it back, as the player's own row.
     ASSERT_TRUE(
         PlayerInput::Type(std::string(kWindow) + "/Input Row/Input", "Hold the line [ff0000]", false));
-    ASSERT_TRUE(PlayerInput::Tap(std::string(kWindow) + "/Input Row/Send"));
+    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Input Row/Send"));
     ASSERT_TRUE(Pump([] { return RowsHave("Language", "Hold the line"); })) << Rows("Language").back();
     EXPECT_EQ(boost::json::serialize(dev.Requests(ChatRequests::SendMessageRoute).back()),
               R"({"channelId":"language_English","body":"Hold the line "})");
@@ -129,14 +137,13 @@ TEST_F(ChatTapsTest, TheStripOpensTheChatWhereMessagesAreSentReceivedAndRoomsSwi
     ASSERT_TRUE(Pump([] { return RowsHave("Language", "Riders at the ford"); }));
 
     // The server holds no message 777: its translation is refused and the row shows the text as it is.
-    ASSERT_TRUE(
-        PlayerInput::Tap(std::string(kWindow) + "/Screens/Language/Scroll View/Content/777/Translate"));
+    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Screens/Language/Scroll View/Content/777/Translate"));
     ASSERT_TRUE(Pump([] {
         return TextAt(std::string(kWindow) + "/Screens/Language/Scroll View/Content/777/Translation/Text") ==
                "Riders at the ford";
     }));
     ASSERT_TRUE(
-        PlayerInput::Tap(std::string(kWindow) + "/Screens/Language/Scroll View/Content/40101/Translate"));
+        TapWhenReached(std::string(kWindow) + "/Screens/Language/Scroll View/Content/40101/Translate"));
     ASSERT_TRUE(Pump([] {
         return TextAt(std::string(kWindow) +
                       "/Screens/Language/Scroll View/Content/40101/Translation/Text") ==
@@ -144,17 +151,27 @@ TEST_F(ChatTapsTest, TheStripOpensTheChatWhereMessagesAreSentReceivedAndRoomsSwi
     }));
 
     // The kingdom tab joins the kingdom room; its markup shows as typed.
-    ASSERT_TRUE(PlayerInput::Tap(std::string(kWindow) + "/Tabs/Kingdom"));
+    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Tabs/Kingdom"));
     ASSERT_TRUE(Pump([] { return RowsHave("Kingdom", "Wagons leave"); }));
     EXPECT_TRUE(RowsHave("Kingdom", "<noparse><</noparse>b>tonight")) << Rows("Kingdom").back();
     EXPECT_EQ(Joined(), (std::vector<std::string>{"language_English", "kingdom"}));
     EXPECT_EQ(chat::ChatManager::Current()->CurrentActiveChatChannel(), ChatChannel::Type::Kingdom);
     EXPECT_TRUE(ProblemsUnder("Window - Chat").empty()) << ProblemsUnder("Window - Chat").front();
+    // A tap on a sender's avatar opens the menu about that player.
+    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Screens/Kingdom/Scroll View/Content/40001/Avatar"));
+    constexpr const char* kMenu = "Interface/Canvas/Safe Area/Screens/Modal - User Menu";
+    ASSERT_TRUE(Pump([kMenu] { return TextAt(std::string(kMenu) + "/Body/Name") == "Neighbour"; }))
+        << TextAt(std::string(kMenu) + "/Body/Name");
+    EXPECT_TRUE(PlayerInput::Find(std::string(kMenu) + "/Body/Block")->ActiveSelf());
+    EXPECT_TRUE(ProblemsUnder("Modal - User Menu").empty()) << ProblemsUnder("Modal - User Menu").front();
+    ASSERT_TRUE(TapWhenReached(std::string(kMenu) + "/Body/Close"));
+    ASSERT_TRUE(Pump([kMenu] { return !PlayerInput::Find(kMenu)->ActiveInHierarchy(); }));
+
     const JsonNode state = dev.State().at("chat");
     EXPECT_EQ(state.at("joined"), (boost::json::array{"kingdom", "language_English"}));
 
     // Closed, the strip follows the active room; a drag to the right moves it back a page.
-    ASSERT_TRUE(PlayerInput::Tap(std::string(kWindow) + "/Close"));
+    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Close"));
     ASSERT_TRUE(Pump([] {
         return TextAt(std::string(kStrip) + "/Text").find("tonight") != std::string::npos;
     })) << TextAt(std::string(kStrip) + "/Text")

@@ -257,21 +257,22 @@ void ChatPreviewWindow::OnClick() {
 
 ChatPreviewWindow* ChatPreviewWindow::Build(SceneObject& mainUi) {
     using namespace views;
-    SceneObject* root = MakeRect(kObjectName, &mainUi, {1040, 150});
+    // On the right, above the help button: the city's left-hand buildings stay free to tap.
+    SceneObject* root = MakeRect(kObjectName, &mainUi, {620, 150});
     if (auto* rect = root->GetComponent<RectTransform>()) {
         rect->anchorMin = rect->anchorMax = {0.5f, 0};
-        rect->anchoredPosition = {0, 430};
+        rect->anchoredPosition = {210, 430};
     }
     root->AddComponent<Canvas>();
     root->AddComponent<GraphicRaycaster>();
     Image* background = root->AddComponent<Image>();
     background->color = Color{0.05f, 0.07f, 0.1f, 0.85f};
     auto* strip = root->AddComponent<ChatPreviewWindow>();
-    Text* name = Label("Channel Name", root, {300, 40}, {-350, 50}, 26, Color{1, 0.85f, 0.45f, 1});
+    Text* name = Label("Channel Name", root, {300, 40}, {-140, 50}, 26, Color{1, 0.85f, 0.45f, 1});
     name->enableAutoSizing = true;
     name->fontSizeMax = 26;
     strip->channelName = Weak<Text>(name);
-    Text* text = Label("Text", root, {980, 90}, {0, -18}, 26);
+    Text* text = Label("Text", root, {580, 90}, {0, -18}, 26);
     text->enableAutoSizing = true;
     text->fontSizeMax = 26;
     text->fontSizeMin = 12;
@@ -282,7 +283,7 @@ ChatPreviewWindow* ChatPreviewWindow::Build(SceneObject& mainUi) {
                              {static_cast<float>(-24 + 24 * i), 58});
         strip->indicators.push_back(Weak<Image>(dot));
     }
-    Image* bubble = Picture("Alliance Bubble", root, {30, 30}, {490, 50}, "notification_bubble");
+    Image* bubble = Picture("Alliance Bubble", root, {30, 30}, {280, 50}, "notification_bubble");
     bubble->color = Color{0.9f, 0.2f, 0.2f, 1};
     bubble->Object().SetActive(false);
     strip->notificationBubble = Weak<Image>(bubble);

@@ -70,7 +70,7 @@ class ChatPreviewWindow final : public Component,
                                          ChatChannel::Type::Language};
     std::int32_t currentScreen = 2;
     std::int32_t messageMaxCharacterLimit = 40;
-    float childSize = 1040;
+    float childSize = 620;
     double returnDuration = 0.5;
     Weak<Text> textDisplay;
     Weak<Text> channelName;

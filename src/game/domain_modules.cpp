@@ -12,7 +12,9 @@
 #include "marches/marches_module.hpp"
 #include "military/military_module.hpp"
 #include "quests/quests_module.hpp"
+#include "services/services_module.hpp"
 #include "store/store_module.hpp"
+#include "trail/trail_module.hpp"
 
 namespace bluegray {
 
@@ -33,6 +35,8 @@ std::vector<std::unique_ptr<DomainModule>> DomainModules() {
     modules.push_back(std::make_unique<StoreModule>());
     modules.push_back(std::make_unique<MailModule>());
     modules.push_back(std::make_unique<ChatModule>());
+    modules.push_back(std::make_unique<TrailModule>());
+    modules.push_back(std::make_unique<ServicesModule>());
     return modules;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/app_links.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -125,6 +126,7 @@ std::string TerminalCommands::Help() {
            "  drag PATH DX DY      drag a finger from the object DX pixels right and DY up\n"
            "  scroll PATH DY       turn the wheel over the object, DY pixels further down\n"
            "  back                 press the back key\n"
+           "  link URL             open an app link, as the platform hands one to the running game\n"
            "  dump                 print the scene and widget tree, marking what the layout check fails\n"
            "  help                 list these commands\n";
 }
@@ -208,6 +210,14 @@ Routine TerminalCommands::Process() {
                 Scroll(path, numbers[0]);
                 co_await NextFrame{};
             }
+        } else if (verb == "link") {
+            if (argument.empty()) {
+                Say("[input] link URL (an app link, e.g. scheme://event?PiggyBank)");
+            } else {
+                AppLinks::Instance().Activate(argument);
+                Say("[input] link opened");
+                co_await NextFrame{};
+            }
         } else if (verb == "back") {
             InterfaceInput::Back();
             Say("[input] back");
@@ -218,8 +228,8 @@ Routine TerminalCommands::Process() {
         } else if (verb == "help") {
             Say(fmt::format("[input] {}", Help()));
         } else {
-            Say(fmt::format("[input] unknown command \"{}\" (tap, type, drag, scroll, back, dump, help)",
-                            verb));
+            Say(fmt::format(
+                "[input] unknown command \"{}\" (tap, type, drag, scroll, back, link, dump, help)", verb));
         }
     }
     running_ = false;

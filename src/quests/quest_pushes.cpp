@@ -460,7 +460,8 @@ void QuestPushes::OnCollectThresholdChest(const JsonNode& body) {
     if (controller == nullptr || threshold == nullptr) return;
     const std::int32_t key = tj::Int(threshold, "threshold");
     for (const auto& chest : controller->dailyTaskThresholds) {
-        if (!chest || chest->Key != key) continue;
+        // Records keyed by their place (1 to 5) answer to their threshold value as well.
+        if (!chest || (chest->Key != key && chest->ThresholdValue() != key)) continue;
         chest->UpdateStatus();
         GameManager::UpdateDailyTaskThresholds.Invoke();
         UpdateAllAvailableQuests();

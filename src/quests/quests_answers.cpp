@@ -6,6 +6,7 @@
 #include "model/state/game.hpp"
 #include "quests/achievements/achievement_operations.hpp"
 #include "quests/collection/quest_collection.hpp"
+#include "quests/helper/ui_quest_helper.hpp"
 #include "quests/ports/quests_windows.hpp"
 #include "ui/ports/hud_port.hpp"
 
@@ -17,6 +18,18 @@ void QuestsAnswers::OpenMissionsWindow(MissionsTab tab) {
 
 bool QuestsAnswers::IsMissionsWindowShown() const {
     return quests_windows::IsMissionsWindowShown();
+}
+
+void QuestsAnswers::HideQuestHelperHighlight() {
+    if (UIQuestHelperComponent* helper = UIQuestHelperComponent::Find()) helper->HideCurrentHighlight();
+}
+
+void QuestsAnswers::SetActiveTile(SceneObject* tile) {
+    if (UIQuestHelperComponent* helper = UIQuestHelperComponent::Find()) helper->SetActiveTile(tile);
+}
+
+void QuestsAnswers::SetEmptyTile(SceneObject* tile) {
+    if (UIQuestHelperComponent* helper = UIQuestHelperComponent::Find()) helper->SetEmptyTile(tile);
 }
 
 bool QuestsAnswers::IsChapterBookActive() {

@@ -2,16 +2,18 @@
 // the interface's and the controller's quest questions (QuestsPort). Until the chapter book is
 // built there is no book: its widget visibility only switches the HUD's recommended-quest widget
 // (shown, but hidden while the new-player tutorial runs). The achievements load and the platform
-// achievement check are the achievements'. The quest helper's highlight and the chapter rewards keep
-// their neutral answers (their subsystems come later).
+// achievement check are the achievements'. The city's tile reports (CityQuestsPort) and the
+// highlight go to the quest helper while it lives; closing the current guide belongs to the quest
+// guides of the tutorial and keeps its neutral answer here.
 // Main thread only.
 #pragma once
 
+#include "city/ports/city_quests_port.hpp"
 #include "ui/ports/quests_port.hpp"
 
 namespace bluegray {
 
-class QuestsAnswers final : public QuestsPort {
+class QuestsAnswers final : public QuestsPort, public CityQuestsPort {
   public:
     // Game::UpdateChapterBookWidgetVisibility(isActive, forceHide).
     void UpdateChapterBookWidgetVisibility(bool isActive, bool forceHide) override;
@@ -22,6 +24,10 @@ class QuestsAnswers final : public QuestsPort {
     void CheckCompletedAchievements() override;
     void OpenMissionsWindow(MissionsTab tab) override;
     bool IsMissionsWindowShown() const override;
+    void HideQuestHelperHighlight() override;
+    // UIQuestHelper::SetActiveTile and emptyTile.
+    void SetActiveTile(SceneObject* tile) override;
+    void SetEmptyTile(SceneObject* tile) override;
     // Game::IsChapterBookActive: false without chapters; switches the recommended-quest widget.
     static bool IsChapterBookActive();
 };

@@ -6,9 +6,12 @@
 #include "model/state/login_data_readers.hpp"
 #include "platform/log/log.hpp"
 #include "quests/achievements/achievements_install.hpp"
+#include "quests/helper/ui_quest_helper.hpp"
 #include "quests/quest_pushes.hpp"
 #include "quests/quests_answers.hpp"
 #include "quests/texts/city_quest_translations.hpp"
+#include "quests/ui/ui_window_missions.hpp"
+#include "ui/core/main_ui_view.hpp"
 #include "ui/ports/hud_port.hpp"
 
 namespace bluegray {
@@ -109,7 +112,7 @@ void ResetQuests() {
 
 void QuestsModule::Install(DomainContext& context) {
     // The ports the quests answer.
-    context.Provide<QuestsPort>(answers_);
+    context.Provide<QuestsPort, CityQuestsPort>(answers_);
 
     // The quest records' text sources.
     context.SetHook(CityQuestTranslations, &MakeTranslation);
@@ -118,6 +121,14 @@ void QuestsModule::Install(DomainContext& context) {
     context.HandlePushes(Pushes());
     context.ReadLoginData(LoginReaders());
     context.Keep(context.Lifecycle().Reset.Subscribe([] { ResetQuests(); }));
+
+    // The quest guide lives with the main scene's interface.
+    context.Keep(MainUIView::Created.Subscribe([](MainUIView& hud) {
+        if (UIQuestHelperComponent::Find() == nullptr) UIQuestHelperComponent::Build(hud.Object());
+    }));
+
+    // The screens.
+    context.RegisterScreens({{UIWindowMissions::kScreenName, &UIWindowMissions::Build}});
 
     // The achievements: their texts, pushes, platform check and reset.
     quests::InstallAchievements(context);

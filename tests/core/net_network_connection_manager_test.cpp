@@ -4,6 +4,8 @@
 #include "session_fakes.hpp"
 #include "ui/ports/game_controller_port.hpp"
 
+#include <chrono>
+
 namespace bluegray::testing {
 namespace {
 
@@ -68,6 +70,13 @@ class MonitorTest : public SessionTest {
     std::size_t Lost() const { return popups.Count("LostConnection"); }
     // Real seconds on the engine's clock, in 0.1 s frames.
     void Seconds(double s) { Steps(static_cast<int>(s * 10 + 0.5)); }
+    // Seconds that pass on the network clock too, as in the program: what a login step's limit needs.
+    void WallSeconds(double s) {
+        for (int i = static_cast<int>(s * 10 + 0.5); i > 0; --i) {
+            server.clock.Advance(std::chrono::milliseconds(100));
+            Steps(1);
+        }
+    }
 
     FakeReachability reach;
     RecordingPopups popups;
@@ -226,12 +235,12 @@ TEST_F(MonitorTest, AGateThatNeverAnswersEndsInTheLostConnectionPopupAfterTheRet
     reach.Set(ReachabilityStatus::NetVerified);  // the first login; no handshake ever comes
     const int attempts = PomeloManager::MaxLoginFailures + 1;
     // Each attempt: its handshake limit, then the 3 s retry.
-    Seconds((15 + 3) * (attempts - 1) + 15.5);
+    WallSeconds((15 + 3) * (attempts - 1) + 15.5);
     EXPECT_EQ(server.Count(), static_cast<std::size_t>(attempts)) << "the first login and its retries";
     EXPECT_EQ(Lost(), 1u);
     EXPECT_EQ(monitor->GameState(), GameStates::NoHeartbeat);
     EXPECT_TRUE(monitor->IsConnectionProblemOverlayVisible());
-    Seconds(60);
+    WallSeconds(60);
     EXPECT_EQ(server.Count(), static_cast<std::size_t>(attempts)) << "no more until the player asks";
     popups.PressLast();  // "Reconnect"
     EXPECT_EQ(server.Count(), static_cast<std::size_t>(attempts) + 1);

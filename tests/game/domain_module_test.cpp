@@ -149,6 +149,11 @@ TEST(DomainModuleTest, ThePortListingNamesTheAnsweringDomainOrNeutral) {
         EXPECT_EQ(PortLine("QuestsPort").rfind("QuestsPort  quests (", 0), 0u) << PortLine("QuestsPort");
         EXPECT_EQ(PortLine("MailPort").rfind("MailPort  mail (", 0), 0u) << PortLine("MailPort");
         EXPECT_EQ(PortLine("StorePort").rfind("StorePort  store (", 0), 0u) << PortLine("StorePort");
+        for (const char* port : {"ServicesPort", "AnalyticsPort", "AttributionPort", "CityServicesPort",
+                                 "military::MilitaryServicesPort", "store::StoreServicesPort"}) {
+            EXPECT_NE(PortLine(port).find("  services ("), std::string::npos)
+                << port << ": " << PortLine(port);
+        }
         EXPECT_EQ(PortLine("ChatPort").rfind("ChatPort  chat (", 0), 0u) << PortLine("ChatPort");
         (void)Ports::IsProvided<UnansweredPort>();
         const std::vector<std::string> lines = PortCatalog::Lines();

@@ -19,6 +19,7 @@
 #include "platform/store/secure_preferences.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/store_temp_dir.hpp"
+#include "support/scoped_port.hpp"
 #include "ui/core/interface_blocking.hpp"
 
 #include <gtest/gtest.h>
@@ -130,7 +131,9 @@ TEST_F(ItemsUseTest, ARefusedUseOrPurchaseHasNoEffect) {
     ItemUse& use = ItemUse::Instance();
     Game& game = Game::Instance();
     AttributionRecorder attribution;
-    Ports::Provide<AttributionPort>(attribution);
+    // In place of the outside services, until the recorder's checks are done.
+    std::optional<::bluegray::testing::ScopedPort<AttributionPort>> recording;
+    recording.emplace(attribution);
     // The world's attack boost (7200 s, 20 %), owned once and sold for gold, and its bookmark slots.
     const auto boost = items.GetItem(1016);
     ASSERT_NE(boost, nullptr);
@@ -162,7 +165,7 @@ TEST_F(ItemsUseTest, ARefusedUseOrPurchaseHasNoEffect) {
         EXPECT_EQ(game.m_BookmarksCapacity, c.bookmarks) << c.code;
         EXPECT_EQ(attribution.events, c.events) << c.code;
     }
-    Ports::Withdraw<AttributionPort>(attribution);
+    recording.reset();
     game.ActiveBoosts.clear();
     // Only the accepted ones changed the server's state: one boost running, five slots more.
     const JsonObject state = dev.State();
@@ -203,7 +206,9 @@ TEST_F(ItemsUseTest, TheBlackMarketsNewOffersRefreshAndPurchase) {
     // The game's first pushes (resources) raise OnBuyBlackMarketItem too, so a purchase's end is
     // told by a later request's reply: replies are taken in the order they were asked for.
     AttributionRecorder attribution;
-    Ports::Provide<AttributionPort>(attribution);
+    // In place of the outside services, until the recorder's checks are done.
+    std::optional<::bluegray::testing::ScopedPort<AttributionPort>> recording;
+    recording.emplace(attribution);
     int bought = 0;
     Subscription watch = GameManager::OnBuyBlackMarketItem.Subscribe([&] { ++bought; });
     // The refresh moved the gold slot on to its next offer: 1002 for 100 gold.
@@ -223,7 +228,7 @@ TEST_F(ItemsUseTest, TheBlackMarketsNewOffersRefreshAndPurchase) {
     EXPECT_EQ(game.BlackMarketItems[0]->IntegerId(), 1007) << "the reply's offers";
     EXPECT_EQ(dev.State().at("items").at("1002"), 4) << "three owned and the one bought";
     EXPECT_EQ(attribution.events, (std::vector<std::string>{"purchaseStoreItem", "blackMarketPurchaseItem"}));
-    Ports::Withdraw<AttributionPort>(attribution);
+    recording.reset();
 
     // The push replaces the offers whole.
     ASSERT_EQ(dev.Push("onRefreshBlackMarket", JsonObject{{"refreshes", 3}}), 1);

@@ -48,4 +48,6 @@ module.exports = [
   require('./store'),
   require('./mail'),
   require('./chat'),
+  require('./trail'),
+  require('./services'),
 ];

@@ -163,6 +163,30 @@ function handler(prefix, own = {}) {
   };
 }
 
+// A handler under `prefix` that also takes every method name of letters, digits and "_" (at most
+// 64) that no domain route names: such a request is kept (GET /requests) and answered 200, or as a
+// script says. The metrics' routes are open like this, as every feature names its own metric.
+function openHandler(prefix) {
+  const make = handler(prefix);
+  const { METRIC_NAME, ok } = require('./services');
+  return function (app) {
+    const methods = make(app);
+    return new Proxy(methods, {
+      get(target, property) {
+        if (typeof property !== 'string' || property === 'name') return target[property];
+        if (Object.prototype.hasOwnProperty.call(target, property)) return target[property];
+        if (!METRIC_NAME.test(property)) return undefined;
+        const route = `${prefix}.${property}`;
+        return function (msg, session, next) {
+          const { __route__: _route, ...body } = msg || {};
+          requests.record(route, body);
+          replies.answer(next, replies.replyFor(route, () => ok()));
+        };
+      },
+    });
+  };
+}
+
 // ---- logins
 
 // The initial data of a login: the fixture world's reply with the player's state written in.
@@ -231,4 +255,4 @@ function advance(seconds) {
   return { now: clock.isoDate(clock.now()) };
 }
 
-module.exports = { handler, initGame, postInitGame, pushAfterLogin, state, reset, advance };
+module.exports = { handler, openHandler, initGame, postInitGame, pushAfterLogin, state, reset, advance };

@@ -9,7 +9,10 @@
 // collected once, and only while it is in the completed list (the ids collected and skipped are
 // kept); a mission starts while available and is collected once completed; a daily task is
 // collected once completed (the rest is pushed back, "onRefreshDailyTasks"); a chapter's task (its
-// number in the chapter, from 1) and its chest are claimed once.
+// number in the chapter, from 1) and its chest are claimed once; a daily-task chest opens once its
+// threshold (20 to 100) is reached. A collect pushes the list it changed ("onRefreshQuests",
+// "onRefresh<Kind>Quests"); a mission's start pushes its timer. The platform quests' start and
+// collect are recorded.
 const { OPTIONAL } = require('./bodies');
 const { refuse } = require('./economy');
 
@@ -23,6 +26,17 @@ function clone(value) {
 function pushedBody(world, route) {
   const push = (Array.isArray(world.pushes) ? world.pushes : []).find((p) => p && p.route === route);
   return push ? push.body : undefined;
+}
+
+// The chests a threshold message marks collected, by threshold value (its keys are the chests'
+// places, 1 to 5).
+function openedChests(thresholds) {
+  const opened = [];
+  for (const [key, chest] of Object.entries(thresholds || {})) {
+    const value = [20, 40, 60, 80, 100][Number(key) - 1];
+    if (value !== undefined && chest && chest.status === 'collected') opened.push(value);
+  }
+  return opened;
 }
 
 function seed(player, world) {
@@ -41,6 +55,9 @@ function seed(player, world) {
     dailyTasks: clone(pushedBody(world, 'onRefreshDailyTasks')) || [],
     dailyTasksCollected: [],
     chapters: { tasksByChapter: clone(chapters.tasksByChapter) || {}, claimedTasks: [], collected: [] },
+    points: Number((pushedBody(world, 'onRefreshPoints') || {}).points ?? record.points) || 0,
+    chestsOpened: openedChests(pushedBody(world, 'onRefreshThreshold')),
+    platformQuests: [],
   };
 }
 
@@ -68,6 +85,7 @@ function collectQuest(player, body) {
   if (!quest) refuse(`quest ${body.questId} is not completed`);
   state.collected.push(body.questId);
   if (body.resetQuests === true) state.resetsAsked += 1;
+  player.push('onRefreshQuests', townMessage(player));
   return { code: 200, msg: {} };
 }
 
@@ -86,6 +104,7 @@ function collectAllQuests(player) {
   const state = player.quests;
   const taken = state.lists.completed.splice(0, state.lists.completed.length);
   for (const quest of taken) state.collected.push(Number(quest.id));
+  player.push('onRefreshQuests', townMessage(player));
   return { code: 200, msg: {} };
 }
 
@@ -100,6 +119,8 @@ function startMission(kind) {
     const found = mission(player, kind, body.questId);
     if (found.status !== 'available') refuse(`mission ${body.questId} is ${found.status}, not available`);
     found.status = 'started';
+    const seconds = Number(found.timeNeeded) || 0;
+    player.push(`onRefresh${kind}QuestsTimer`, { time_left: seconds, real_time: seconds });
     return { code: 200, msg: {} };
   };
 }
@@ -110,6 +131,7 @@ function collectMission(kind) {
     if (found.status !== 'completed') refuse(`mission ${body.questId} is ${found.status}, not completed`);
     const list = player.quests.missions[KINDS[kind]];
     list.splice(list.indexOf(found), 1);
+    player.push(`onRefresh${kind}Quests`, clone(list));
     return { code: 200, msg: {} };
   };
 }
@@ -119,6 +141,7 @@ function collectAllMissions(kind) {
     const list = player.quests.missions[KINDS[kind]];
     const kept = list.filter((m) => !m || m.status !== 'completed');
     list.splice(0, list.length, ...kept);
+    player.push(`onRefresh${kind}Quests`, clone(list));
     return { code: 200, msg: {} };
   };
 }
@@ -160,6 +183,28 @@ function collectChapter(player, body) {
   return { code: 200, msg: {} };
 }
 
+const CHEST_THRESHOLDS = [20, 40, 60, 80, 100];
+
+function collectThresholdChest(player, body) {
+  const state = player.quests;
+  if (!CHEST_THRESHOLDS.includes(body.threshold)) refuse(`no chest at ${body.threshold} points`);
+  if (state.points < body.threshold) refuse(`${state.points} points do not reach ${body.threshold}`);
+  if (state.chestsOpened.includes(body.threshold)) refuse(`the chest at ${body.threshold} is already open`);
+  state.chestsOpened.push(body.threshold);
+  player.push('onCollectThresholdChest', { threshold: body.threshold });
+  return { code: 200, msg: {} };
+}
+
+function startPlatformQuest(player, body) {
+  player.quests.platformQuests.push({ action: 'start', ...clone(body) });
+  return { code: 200, msg: {} };
+}
+
+function collectPlatformQuest(player, body) {
+  player.quests.platformQuests.push({ action: 'collect', questId: body.questId });
+  return { code: 200, msg: {} };
+}
+
 function snapshot(player) {
   const state = player.quests;
   const ids = (list) => list.map((quest) => Number(quest && quest.id));
@@ -174,6 +219,9 @@ function snapshot(player) {
       dailyTasks: ids(state.dailyTasks),
       dailyTasksCollected: state.dailyTasksCollected.slice(),
       chapters: { claimedTasks: state.chapters.claimedTasks.slice(), collected: state.chapters.collected.slice() },
+      points: state.points,
+      chestsOpened: state.chestsOpened.slice(),
+      platformQuests: clone(state.platformQuests),
     },
   };
 }
@@ -186,6 +234,12 @@ const routes = {
   'city.cityHandler.collectDailyTask': { body: [['taskId', 'int', OPTIONAL]], reply: collectDailyTask },
   'city.chaptersHandler.collectTask': { body: [['chapterId', 'int'], ['taskId', 'int']], reply: collectTask },
   'city.chaptersHandler.collectChapter': { body: [['chapterId', 'int']], reply: collectChapter },
+  'city.cityHandler.collectThresholdChest': { body: [['threshold', 'int']], reply: collectThresholdChest },
+  'city.googleQuestsHandler.start': {
+    body: [['startAt', 'string'], ['finishAt', 'string'], ['milestone', 'int'], ['questId', 'string'], ['eventId', 'string']],
+    reply: startPlatformQuest,
+  },
+  'city.googleQuestsHandler.collect': { body: [['questId', 'string']], reply: collectPlatformQuest },
 };
 for (const kind of Object.keys(KINDS)) {
   routes[`city.cityHandler.start${kind}Quest`] = { body: QUEST_ID, reply: startMission(kind) };

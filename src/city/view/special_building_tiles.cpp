@@ -78,13 +78,6 @@ bool StartedEventOfTheme(EventTheme theme, Clock::TimePoint now) {
     return false;
 }
 
-// Game::HasVeldtrekEnabled: the remote flag enables it and the trail mode is active, not completed.
-bool HasVeldtrekEnabled() {
-    const RemoteConfigManager* remote = FindObjectOfType<RemoteConfigManager>(true);
-    return remote != nullptr && remote->VeldtrekEnabled && StartSceneManager::IsVeldtrekActive() &&
-           !StartSceneManager::IsVeldtrekCompleted();
-}
-
 // A fixed building's button is not the tile's own `_button` (whose tap opens the build menu): it
 // takes no tap until the building's first refresh gives it its own.
 Button* TapButton(SceneObject& object) {
@@ -208,7 +201,7 @@ void UICityTileComponent::SetVipShopBuildingButton() {
 }
 
 void UICityTileComponent::SetVeldtrekBuilding() {
-    if (!HasVeldtrekEnabled()) {
+    if (!Ports::Get<CityTrailPort>().HasVeldtrekEnabled()) {
         Object().SetActive(false);
         return;
     }

@@ -128,7 +128,7 @@ Routine StartSceneManager::LoadingSceneRealProgress(std::string sceneName) {
     try {
         SceneManager& scenes = Engine::Current().Scenes();
         if (!scenes.IsRegistered(sceneName)) {
-            // This program has no such scene (the trail mode's): the game goes on in the main scene.
+            // A game composed without that scene's module: the player goes on in the main scene.
             log::Warn("start scene: there is no scene \"{}\" here; loading \"{}\"", sceneName,
                       Constants::MAIN_SCENE);
             sceneName = std::string(Constants::MAIN_SCENE);

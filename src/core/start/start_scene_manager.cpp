@@ -1,5 +1,6 @@
 #include "core/start/start_scene_manager.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -323,6 +324,9 @@ void StartSceneManager::LogMetricLoadingScreen(const std::string& state) {
 
 Routine StartSceneManager::SendMetricWhenUserKnown(std::string name, JsonObject parameters) {
     while (UserId().empty()) co_await NextFrame{};
+    // The disabled list holds here too once the configuration has named it, as on the main path.
+    const auto& excluded = Game::Instance().ExcludedMetrics;
+    if (std::find(excluded.begin(), excluded.end(), name) != excluded.end()) co_return;
     co_await SendMetricRequest(std::move(name), std::move(parameters));
 }
 

@@ -13,8 +13,6 @@
 //   while IsInMainScene is false. Each value it takes starts one run of LoadScene.
 // - A pending load activates only once CanLoadScene has been told (StartNextScene, on gate reply
 //   200): each run of LoadScene adds one handler that releases the load whenever it is notified.
-// - A scene this program does not have (the trail mode's) is replaced by "Main", logged, so the
-//   player is never left on the start scene.
 // - Metrics raised before the player id is known wait frame by frame for it; without a login they
 //   are never sent.
 // - The overlay operations post their scene work to the main-thread queue, so they show on the

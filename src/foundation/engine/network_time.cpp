@@ -98,38 +98,46 @@ std::future<Clock::Ticks> NTPTime::TryGetOffset(std::string server) {
 }
 
 std::future<Clock::Ticks> NTPTime::GetOffset() {
+    return GetOffset(OffsetStore{[](Clock::Ticks offset) { Clock::SetOffset(offset); }});
+}
+
+std::future<Clock::Ticks> NTPTime::GetOffset(OffsetStore offsetStore) {
     Engine* engine = Engine::TryCurrent();
     std::shared_ptr<MainThreadQueue> mainThread = engine != nullptr ? engine->MainThreadShared() : nullptr;
-    return RunOnWorker([servers = ShuffledServers(), endpoints = CurrentEndpoints(),
-                        mainThread](std::shared_ptr<std::promise<Clock::Ticks>> promise) {
-        for (std::size_t i = 0; i < servers.size(); ++i) {
-            const std::string& server = servers[i];
-            log::Info("[NTP] Trying Server: {}", server);
-            try {
-                const Clock::Ticks offset = QueryOne(server, endpoints);
-                auto store = [promise, offset] {
-                    Clock::SetOffset(offset);
-                    log::Info("[NTP] Offset: {}", FormatConstantDuration(offset));
-                    promise->set_value(offset);
-                };
-                if (mainThread) {
-                    mainThread->Post(std::move(store));
-                } else {
-                    store();
+    return RunOnWorker(
+        [servers = ShuffledServers(), endpoints = CurrentEndpoints(), mainThread,
+         offsetStore = std::move(offsetStore)](std::shared_ptr<std::promise<Clock::Ticks>> promise) {
+            for (std::size_t i = 0; i < servers.size(); ++i) {
+                const std::string& server = servers[i];
+                log::Info("[NTP] Trying Server: {}", server);
+                try {
+                    const Clock::Ticks offset = QueryOne(server, endpoints);
+                    if (offset > offsetStore.limit || offset < -offsetStore.limit)
+                        throw std::runtime_error("offset " + FormatConstantDuration(offset) +
+                                                 " beyond the limit");
+                    auto store = [promise, offset, write = offsetStore.write] {
+                        if (write) write(offset);
+                        log::Info("[NTP] Offset: {}", FormatConstantDuration(offset));
+                        promise->set_value(offset);
+                    };
+                    if (mainThread) {
+                        mainThread->Post(std::move(store));
+                    } else {
+                        store();
+                    }
+                    return;
+                } catch (const std::exception& e) {
+                    // An unreachable time server is expected (offline, a blocked port): one warning that
+                    // says what comes next, and a line in the crash reporter's log, not a crash report.
+                    const bool last = i + 1 == servers.size();
+                    log::Warn("[NTP] {}: {}; {}", server, e.what(),
+                              last ? "no server left, the clock keeps its offset until the next start"
+                                   : "trying the next server");
+                    CrashReporter::Instance().Log(std::string("[NTP] ") + server + ": " + e.what());
                 }
-                return;
-            } catch (const std::exception& e) {
-                // An unreachable time server is expected (offline, a blocked port): one warning that
-                // says what comes next, and a line in the crash reporter's log, not a crash report.
-                const bool last = i + 1 == servers.size();
-                log::Warn("[NTP] {}: {}; {}", server, e.what(),
-                          last ? "no server left, the clock keeps its offset until the next start"
-                               : "trying the next server");
-                CrashReporter::Instance().Log(std::string("[NTP] ") + server + ": " + e.what());
             }
-        }
-        promise->set_exception(std::make_exception_ptr(std::runtime_error("All NTP servers failed.")));
-    });
+            promise->set_exception(std::make_exception_ptr(std::runtime_error("All NTP servers failed.")));
+        });
 }
 
 std::string FormatConstantDuration(Clock::Ticks duration) {

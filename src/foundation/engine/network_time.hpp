@@ -14,6 +14,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <string>
 #include <string_view>
@@ -46,6 +47,14 @@ class NTPTime {
     // Main thread. Tries the servers one after another until one answers; on success stores the offset in the
     // clock and returns it. Fails with std::runtime_error("All NTP servers failed.") when none answers.
     static std::future<Clock::Ticks> GetOffset();
+    // Where a found offset goes (on the main thread, as above) and the largest offset believed: an
+    // answer beyond it fails that server and the next one is tried. GetOffset() writes the clock's
+    // offset with no bound; a mode of the game with a clock of its own passes its store.
+    struct OffsetStore {
+        std::function<void(Clock::Ticks)> write;
+        Clock::Ticks limit = Clock::Ticks::max();
+    };
+    static std::future<Clock::Ticks> GetOffset(OffsetStore store);
     // One query to one server; fails with its SntpError (network, time-out, "Invalid response from
     // server." and the failed check). Does not store the offset.
     static std::future<Clock::Ticks> TryGetOffset(std::string server);

@@ -23,4 +23,13 @@ void BacktraceClient::Breadcrumb(std::string_view message) {
     CrashReporter::Instance().Breadcrumb(message);
 }
 
+void BacktraceClient::Breadcrumb(std::string_view message,
+                                 const std::map<std::string, std::string>& attributes) {
+    std::string text(message);
+    std::string joined;
+    for (const auto& [key, value] : attributes) joined += (joined.empty() ? "" : ";") + key + "=" + value;
+    if (!joined.empty()) text += " " + joined;
+    CrashReporter::Instance().Breadcrumb(text);
+}
+
 }  // namespace bluegray

@@ -8,6 +8,7 @@
 // - The token is never logged.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -35,9 +36,15 @@ class BacktraceClient {
     BacktraceConfiguration& Configuration() { return configuration_; }
     const BacktraceConfiguration& Configuration() const { return configuration_; }
     void Breadcrumb(std::string_view message);
+    // A breadcrumb with attributes (kept with the crash reporter's breadcrumb as "k=v;...").
+    void Breadcrumb(std::string_view message, const std::map<std::string, std::string>& attributes);
+    // The client's environment attributes ("USERNAME": the player's id).
+    void SetAttribute(const std::string& key, const std::string& value) { attributes_[key] = value; }
+    const std::map<std::string, std::string>& Attributes() const { return attributes_; }
 
   private:
     BacktraceConfiguration configuration_;
+    std::map<std::string, std::string> attributes_;
 };
 
 }  // namespace bluegray

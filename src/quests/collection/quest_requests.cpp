@@ -1,5 +1,8 @@
 #include "quests/collection/quest_requests.hpp"
 
+#include <chrono>
+#include <cstdio>
+
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
 
@@ -76,6 +79,59 @@ JsonObject QuestRequests::ChapterBody(std::int32_t chapterId) {
     return body;
 }
 
+JsonObject QuestRequests::ThresholdBody(std::int32_t threshold) {
+    JsonObject body;
+    body["threshold"] = threshold;
+    return body;
+}
+
+JsonObject QuestRequests::AchievementBody(std::int32_t taskId, std::int32_t categoryId) {
+    JsonObject body;
+    if (taskId == -1) return body;
+    body["taskId"] = taskId;
+    body["type"] = categoryId;
+    return body;
+}
+
+JsonObject QuestRequests::AchievementThresholdBody(std::int32_t threshold, std::int32_t categoryId) {
+    JsonObject body;
+    body["threshold"] = threshold;
+    body["type"] = categoryId;
+    return body;
+}
+
+JsonObject QuestRequests::GoogleQuestStartBody(const std::string& questId, const std::string& eventId,
+                                               Clock::TimePoint startDate, Clock::TimePoint endDate,
+                                               std::int32_t milestone) {
+    JsonObject body;
+    body["startAt"] = ServerDateText(startDate);
+    body["finishAt"] = ServerDateText(endDate);
+    body["milestone"] = milestone;
+    body["questId"] = questId;
+    body["eventId"] = eventId;
+    return body;
+}
+
+JsonObject QuestRequests::GoogleQuestBody(const std::string& questId) {
+    JsonObject body;
+    body["questId"] = questId;
+    return body;
+}
+
+std::string QuestRequests::ServerDateText(Clock::TimePoint time) {
+    using namespace std::chrono;
+    const auto day = floor<days>(time);
+    const year_month_day date{day};
+    const auto since = duration_cast<milliseconds>(time - day);
+    const hh_mm_ss<milliseconds> clock{since};
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()), static_cast<int>(clock.subseconds().count()));
+    return text;
+}
+
 Routine QuestRequests::CollectCityQuest(Response& response, std::int32_t questId) {
     static const std::vector<std::shared_ptr<CityQuest>> kNone;
     const GameManager* controller = GameManager::Instance();
@@ -118,6 +174,39 @@ Routine QuestRequests::ChapterBookCollectTask(Response& response, std::int32_t c
 
 Routine QuestRequests::ChapterBookCollectChapter(Response& response, std::int32_t chapterId) {
     return RequestManager::Instance().Send(CollectChapterRoute, ChapterBody(chapterId), response);
+}
+
+Routine QuestRequests::CollectThresholdChest(Response& response, std::int32_t threshold) {
+    return RequestManager::Instance().Send(CollectThresholdChestRoute, ThresholdBody(threshold), response);
+}
+
+Routine QuestRequests::CollectAchievementQuest(Response& response, std::int32_t taskId,
+                                               std::int32_t categoryId) {
+    return RequestManager::Instance().Send(CollectAchievementRoute, AchievementBody(taskId, categoryId),
+                                           response);
+}
+
+Routine QuestRequests::CollectAchievementThreshold(Response& response, std::int32_t threshold,
+                                                   std::int32_t categoryId) {
+    return RequestManager::Instance().Send(CollectAchievementThresholdRoute,
+                                           AchievementThresholdBody(threshold, categoryId), response);
+}
+
+Routine QuestRequests::CollectAchievementOverallThreshold(Response& response, std::int32_t threshold) {
+    return RequestManager::Instance().Send(CollectAchievementOverallThresholdRoute, ThresholdBody(threshold),
+                                           response);
+}
+
+Routine QuestRequests::StartGoogleQuest(Response& response, const std::string& questId,
+                                        const std::string& eventId, Clock::TimePoint startDate,
+                                        Clock::TimePoint endDate, std::int32_t milestone) {
+    return RequestManager::Instance().Send(
+        StartGoogleQuestRoute, GoogleQuestStartBody(questId, eventId, startDate, endDate, milestone),
+        response);
+}
+
+Routine QuestRequests::ClaimGoogleQuestReward(Response& response, const std::string& questId) {
+    return RequestManager::Instance().Send(ClaimGoogleQuestRoute, GoogleQuestBody(questId), response);
 }
 
 }  // namespace bluegray

@@ -1,7 +1,6 @@
 // The missions window as the quests open it: its name, its set-up interface and its opener. The
-// domains below the quests reach it through QuestsPort (ui/ports/quests_port.hpp). The window
-// itself is not built yet: its name gets a placeholder screen, which the opener shows with its
-// set-up logged. Main thread only.
+// domains below the quests reach it through QuestsPort (ui/ports/quests_port.hpp); the window
+// (quests/ui/ui_window_missions.hpp) is forced to the opener's tab once it is shown. Main thread only.
 #pragma once
 
 #include "ui/ports/quests_port.hpp"

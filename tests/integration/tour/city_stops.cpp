@@ -80,7 +80,8 @@ const std::map<std::string, ScreenStops, std::less<>>& All() {
         const std::pair<const char*, std::vector<ScreenStops> (*)()> domains[] = {
             {"city", &CityStops},         {"military", &MilitaryStops},     {"items", &ItemsStops},
             {"map", &MapStops},           {"commanders", &CommandersStops}, {"marches", &MarchesStops},
-            {"alliance", &AllianceStops}, {"events", &EventsStops},         {"chat", &ChatStops},
+            {"alliance", &AllianceStops}, {"events", &EventsStops},         {"quests", &QuestsStops},
+            {"chat", &ChatStops},
         };
         std::map<std::string, std::string, std::less<>> owners;
         for (const auto& [domain, list] : domains) {

@@ -69,6 +69,7 @@ std::vector<ScreenStops> CommandersStops();
 std::vector<ScreenStops> MarchesStops();
 std::vector<ScreenStops> AllianceStops();
 std::vector<ScreenStops> EventsStops();
+std::vector<ScreenStops> QuestsStops();
 std::vector<ScreenStops> ChatStops();
 
 // ---- what the stops share ----

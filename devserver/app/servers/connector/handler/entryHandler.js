@@ -1,5 +1,10 @@
 'use strict';
 const replies = require('../../../../lib/replies');
+const requests = require('../../../../lib/requests');
+
+// The login body's keys kept for the tests (GET /requests "connector.entryHandler.entry"): the
+// device's outside-service facts, never its credentials.
+const KEPT_LOGIN_KEYS = ['pushNotificationId', 'windowLocationHref', 'deviceScore', 'detectedCountry'];
 
 const OK = 200;
 
@@ -22,6 +27,9 @@ function memberLogin(reply) {
 
 // Logs the client in: answers the login fixture and binds the session to its user.
 EntryHandler.prototype.entry = function (msg, session, next) {
+  const kept = {};
+  for (const key of KEPT_LOGIN_KEYS) if (msg && msg[key] !== undefined) kept[key] = msg[key];
+  requests.record('connector.entryHandler.entry', kept);
   const reply = replies.replyFor('connector.entryHandler.entry', () => memberLogin(replies.fixture('entry.json')));
   if (reply === replies.SILENT) return; // a login that is never answered
   if (reply instanceof replies.Delayed) {

@@ -1,0 +1,106 @@
+'use strict';
+// The outside services' side of the server: the metrics the client sends on
+// "city.trackingHandler." + the metric's name, the link values on "city.ecoHandler.link", and the
+// claim of a watched speed-up video on "city.cityHandler.rewardVideoAdd".
+//
+// Every metric is kept (GET /requests) and answered {"code": 200}; a metric whose name has a table
+// below must carry exactly that table's keys and types (else it is a violation and answered 500),
+// a metric without a table is only kept (trackingHandler.js answers every name of letters, digits
+// and "_"). "city.ecoHandler.link" carries one text, "deepLink" (a link the player opened) or
+// "deepLinkValue" (an attribution link value), and is answered 200. Scripts (POST /reply) give any
+// other reply, 500 included.
+const { OPTIONAL, anyOf, oneOf } = require('./bodies');
+const { refuse } = require('./economy');
+const clock = require('./clock');
+const timers = require('./timers');
+
+// The configuration's "videoAds" (seconds between two speed-up videos, the share of the time left
+// a video takes off), else these.
+const VIDEO_ADS = { interval: 600, speedUpPercent: 20 };
+
+function videoAds(player) {
+  const configured = (player.config && player.config.videoAds) || {};
+  return { ...VIDEO_ADS, ...configured };
+}
+
+// A watched speed-up video: the named timer of the player loses the configured share of its time
+// left (its refresh is pushed); a second claim inside the interval, or one for no running timer,
+// is refused.
+function rewardVideoAdd(player, body) {
+  const { interval, speedUpPercent } = videoAds(player);
+  const now = clock.now();
+  if (player.lastVideoAdAt !== undefined && now - player.lastVideoAdAt < interval * 1000) {
+    refuse(`A video was claimed ${Math.round((now - player.lastVideoAdAt) / 1000)} s ago; ${interval} s must pass`);
+  }
+  const timer = timers.find(player, body.speedUpType);
+  if (!timer) refuse(`No running timer "${body.speedUpType}"`);
+  const seconds = Math.ceil((timers.secondsLeft(timer) * Number(speedUpPercent)) / 100);
+  player.lastVideoAdAt = now;
+  timers.speedUp(timer, seconds / clock.scale());
+  return { code: 200, msg: {} };
+}
+
+const TRACKING = 'city.trackingHandler';
+const LOCATION = ['location', oneOf('city', 'map')];
+
+// The metrics' bodies, as the client's screens send them.
+const METRICS = {
+  tapOnMissionsButton: [LOCATION],
+  tapOnCommandersButton: [LOCATION],
+  tapOnItemsButton: [LOCATION],
+  tapOnMessagesButton: [LOCATION],
+  tapOnAllianceButton: [LOCATION],
+  tapCityBoostsButton: [LOCATION],
+  tapCityEventsButton: [LOCATION],
+  tapCityIncomingMarchesButton: [LOCATION],
+  tapCityResource: [['resource', 'string'], LOCATION],
+  tapOnFreeGoldMine: [LOCATION],
+  tapOnHelpAll: [],
+  tapCityPiggyBankButton: [['location', oneOf('events')]],
+  tapQueueDisplayTabChanged: [['tab', oneOf('city', 'map')], LOCATION],
+  openUpgradeWindow: [['building', 'int']],
+  tapMapFullscreenButton: [['state', 'bool']],
+  tapMapBookmarksButton: [],
+  tapMapHomeButton: [],
+  tapMapWonderButton: [],
+  tapMapKvkWonderButton: [],
+  tapMapSuperWonderButton: [],
+  tapOnMapCompass: [],
+  mapSearchTapGoToCoordinates: [],
+  mapSearchPasteCoordinates: [],
+  tapOnBoostsWindowTab: [['tab', 'string']],
+  tapGetBooster: [['boosterName', 'string']],
+  tapUseShield: [['itemId', 'string']],
+  resourcesWindowType: [['windowName', 'string']],
+  tapOnResourcesWindowTab: [['tab', 'string']],
+  openEventDetails: [['name', 'string'], ['scope', 'string'], ['state', 'string']],
+  deepLink: [['link', 'string'], ['parameter', 'string'], ['userId', 'uint'], ['tutorialActive', 'true', OPTIONAL]],
+  valuePlayer: anyOf(
+    [['event', 'string'], ['canlog', 'bool']],
+    [['event', 'string'], ['points', 'int'], ['totalPoints', 'int']],
+  ),
+  appsFlyer: anyOf([['onConversionDataSuccess', 'string']], [['onAppOpenAttribution', 'string']]),
+  onConversionDataSuccess: [['Veldtrek', oneOf('enabled')]],
+  onAppOpenAttribution: [['Veldtrek', oneOf('enabled')]],
+  deferredDeepLink: anyOf([['OnReferrerInformationCollected', 'string']], [['Veldtrek', oneOf('enabled')]]),
+};
+
+// A metric name the server takes: letters, digits and "_", at most 64.
+const METRIC_NAME = /^[A-Za-z0-9_]{1,64}$/;
+
+function ok() {
+  return { code: 200, msg: {} };
+}
+
+const routes = {
+  'city.cityHandler.rewardVideoAdd': { body: [['speedUpType', 'string']], reply: rewardVideoAdd },
+  'city.ecoHandler.link': {
+    body: anyOf([['deepLink', 'string']], [['deepLinkValue', 'string']]),
+    reply: ok,
+  },
+};
+for (const [name, body] of Object.entries(METRICS)) {
+  routes[`${TRACKING}.${name}`] = { body, reply: ok };
+}
+
+module.exports = { name: 'services', routes, TRACKING, METRIC_NAME, ok };

@@ -1,0 +1,47 @@
+#include "platform/standins/device_figures.hpp"
+
+#include <unistd.h>
+
+#include <stdexcept>
+#include <thread>
+
+#include "platform/log/log.hpp"
+
+namespace bluegray {
+
+namespace {
+
+std::optional<DeviceFigures> g_testFigures;
+bool g_fail = false;
+
+}  // namespace
+
+DeviceFigures DeviceFigures::Read() {
+    if (g_fail) throw std::runtime_error("the device's figures cannot be read");
+    if (g_testFigures) return *g_testFigures;
+    DeviceFigures figures;
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGE_SIZE);
+    if (pages > 0 && pageSize > 0)
+        figures.systemMemoryMb = static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
+    if (const unsigned cores = std::thread::hardware_concurrency(); cores > 0)
+        figures.processorCount = static_cast<int>(cores);
+    return figures;
+}
+
+void DeviceFigures::SetForTests(std::optional<DeviceFigures> figures, bool fail) {
+    g_testFigures = std::move(figures);
+    g_fail = fail;
+}
+
+NotRespondingWatchdog& NotRespondingWatchdog::Instance() {
+    static NotRespondingWatchdog instance;
+    return instance;
+}
+
+void NotRespondingWatchdog::Invoke(const std::string& method) {
+    log::Debug("[watchdog] {}", method);
+    calls_.push_back(method);
+}
+
+}  // namespace bluegray

@@ -1,0 +1,42 @@
+// Stand-in for the hardware figures a device reports about itself (graphics memory and shader
+// level, system memory, processor cores and frequency, the graphics device's name) and for the
+// platform's not-responding watchdog, whose calls are recorded. A headless client reports the
+// host's memory and processors (from the system) and a modest graphics device; tests set fixed
+// figures, or a failure of the figures' read. A deployment reads them from the platform and puts
+// the native watchdog behind NotRespondingWatchdog. Main thread only.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bluegray {
+
+struct DeviceFigures {
+    int graphicsMemoryMb = 1024;
+    int graphicsShaderLevel = 35;
+    std::string graphicsDeviceName = "headless";
+    int systemMemoryMb = 2048;
+    int processorCount = 4;
+    int processorFrequencyMhz = 1400;
+
+    // The figures of this device: those set by SetForTests, else the host's; throws
+    // std::runtime_error when a test asked the read to fail.
+    static DeviceFigures Read();
+    static void SetForTests(std::optional<DeviceFigures> figures, bool fail = false);
+};
+
+class NotRespondingWatchdog {
+  public:
+    static NotRespondingWatchdog& Instance();
+    // The native class's static methods by name: "create", "stop", "start",
+    // "generateANROnMainThreadTEST".
+    void Invoke(const std::string& method);
+    const std::vector<std::string>& Calls() const { return calls_; }
+    void Reset() { calls_.clear(); }
+
+  private:
+    std::vector<std::string> calls_;
+};
+
+}  // namespace bluegray

@@ -1,0 +1,60 @@
+#include "services/ads/video_ads_handler.hpp"
+
+#include <chrono>
+#include <utility>
+
+#include "model/config/queue_timer.hpp"
+#include "model/state/game.hpp"
+#include "platform/log/log.hpp"
+#include "platform/standins/device_figures.hpp"
+#include "platform/standins/rewarded_videos.hpp"
+
+namespace bluegray::services {
+
+VideoAdsHandler::VideoAdsHandler(Hooks hooks) : hooks_(std::move(hooks)) {
+    rewarded_ = RewardedVideos::Instance().OnRewarded.Subscribe(
+        [this](const std::string& placement) { OnRewarded(placement); });
+}
+
+VideoAdsHandler::~VideoAdsHandler() = default;
+
+bool VideoAdsHandler::CanShowVideoAd() const {
+    const Game& game = Game::Instance();
+    return Clock::ServerNow() - game.LastViewedVideoAd >= game.VideoAdsInterval;
+}
+
+void VideoAdsHandler::ShowSpeedUpVideoAd(const std::shared_ptr<QueueTimer>& timer) {
+    if (timer == nullptr) return;
+    ShowSpeedUpAd(timer->GetVideoAdStringType());
+}
+
+void VideoAdsHandler::ShowSpeedUpAd(const std::string& videoAdType) {
+    _videoAdType = AdType::SpeedUp;
+    _speedUpTimerType = videoAdType;
+    RewardedVideos& videos = RewardedVideos::Instance();
+    if (!videos.IsRewardedVideoAvailable()) {
+        log::Info("[ads] no rewarded video is ready; nothing is claimed");
+        return;
+    }
+    if (hooks_.watchdogEnabled && hooks_.watchdogEnabled())
+        NotRespondingWatchdog::Instance().Invoke("create");
+    pendingPlacement_ = "SpeedUp" + videoAdType;
+    videos.ShowRewardedVideo(pendingPlacement_);
+}
+
+void VideoAdsHandler::OnRewarded(const std::string& placement) {
+    if (placement.empty() || placement != pendingPlacement_) return;
+    CollectVideoAdReward();
+    if (hooks_.watchdogEnabled && hooks_.watchdogEnabled()) NotRespondingWatchdog::Instance().Invoke("stop");
+}
+
+void VideoAdsHandler::CollectVideoAdReward() {
+    const Clock::TimePoint now = hooks_.now ? hooks_.now() : Clock::UtcNow();
+    if (collected_ && now - _adRunTime <= std::chrono::milliseconds(1500)) return;
+    collected_ = true;
+    _adRunTime = now;
+    if (_videoAdType == AdType::SpeedUp && hooks_.claimSpeedUp) hooks_.claimSpeedUp(_speedUpTimerType);
+    if (hooks_.trackVideoAd) hooks_.trackVideoAd();
+}
+
+}  // namespace bluegray::services

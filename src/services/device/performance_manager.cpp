@@ -1,0 +1,119 @@
+#include "services/device/performance_manager.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <utility>
+
+#include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/loop/routine.hpp"
+#include "platform/standins/crash_reporter.hpp"
+#include "platform/standins/device_figures.hpp"
+#include "platform/store/settings.hpp"
+
+namespace bluegray::services {
+
+namespace {
+
+constexpr const char* kPowerSaving = "powerSavingMode";
+constexpr const char* kCityAnimations = "cityAnimationsEnabled";
+
+// "True" or "False", any case; anything else is off.
+bool BoolSetting(const char* key) {
+    std::string value = Settings::Instance().GetString(key);
+    std::transform(value.begin(), value.end(), value.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return value == "true";
+}
+
+void SetBoolSetting(const char* key, bool on) {
+    Settings& settings = Settings::Instance();
+    settings.SetString(key, on ? "True" : "False");
+    if (!settings.TrySave()) log::Warn("[performance] the setting {} could not be saved", key);
+}
+
+std::string Text(float value) {
+    return fmt::format("{}", value);
+}
+
+}  // namespace
+
+PerformanceManager::PerformanceManager(WatchdogFlag watchdogFlag) : watchdogFlag_(std::move(watchdogFlag)) {}
+
+void PerformanceManager::Start() {
+    try {
+        _deviceRating.DetectScore();
+        CrashReporter& crash = CrashReporter::Instance();
+        crash.SetCustomKey("GraphicsScore", Text(_deviceRating.GraphicsScore));
+        crash.SetCustomKey("MemoryScore", Text(_deviceRating.MemoryScore));
+        crash.SetCustomKey("CPUScore", Text(_deviceRating.CPUScore));
+        crash.SetCustomKey("TotalScore", Text(_deviceRating.TotalScore));
+        crash.SetCustomKey("AverageScore", Text(_deviceRating.AverageScore));
+        crash.SetCustomKey("TotalRam", Text(_deviceRating.TotalRam));
+        _deviceRating.SetQualityLevel(0);
+    } catch (const std::exception& e) {
+        // A device whose figures cannot be read plays at the medium level rather than at none.
+        log::Warn("[performance] the device could not be rated ({}); the medium level applies", e.what());
+        CrashReporter::Instance().RecordException(std::string("DeviceRating: ") + e.what());
+        _deviceRating.SetQualityLevel(MediumScore);
+    }
+    ApplyQualityLevel();
+    routines_.Start(IStartWatchdog());
+}
+
+void PerformanceManager::ApplyQualityLevel() {
+    const std::int32_t score = _deviceRating.CurrentQualityScore;
+    if (Settings::Instance().HasKey(kPowerSaving)) {
+        CurrentQualityLevel = PowerSavingMode() ? QualityLevel::Low : QualityLevel::High;
+    } else {
+        return SetPowerSavingMode(score < 3);  // stores the option and applies again
+    }
+    if (!Settings::Instance().HasKey(kCityAnimations)) SetCityAnimationsEnabled(score > 2);
+    CrashReporter& crash = CrashReporter::Instance();
+    if (score <= 3) {
+        crash.Log(score < 3 ? "[DeviceRating] Setting quality level to low"
+                            : "[DeviceRating] Setting quality level to medium");
+        _canUseParticles = false;
+        if (Engine* engine = Engine::TryCurrent()) engine->SetTargetFrameRate(30);
+    } else {
+        crash.Log("[DeviceRating] Setting quality level to high");
+        _canUseParticles = true;
+        if (Engine* engine = Engine::TryCurrent()) engine->SetTargetFrameRate(60);
+    }
+}
+
+bool PerformanceManager::PowerSavingMode() const {
+    return BoolSetting(kPowerSaving);
+}
+
+void PerformanceManager::SetPowerSavingMode(bool on) {
+    SetBoolSetting(kPowerSaving, on);
+    ApplyQualityLevel();
+}
+
+bool PerformanceManager::CityAnimationsEnabled() const {
+    return BoolSetting(kCityAnimations);
+}
+
+void PerformanceManager::SetCityAnimationsEnabled(bool on) {
+    SetBoolSetting(kCityAnimations, on);
+}
+
+Routine PerformanceManager::IStartWatchdog() {
+    std::optional<bool> flag;
+    while (!(flag = watchdogFlag_ ? watchdogFlag_() : std::optional<bool>(false))) co_await NextFrame{};
+    if (*flag) StartANRSupervisor();
+}
+
+void PerformanceManager::StartANRSupervisor() {
+    NotRespondingWatchdog::Instance().Invoke("create");
+}
+
+void PerformanceManager::StopANRSupervisor() {
+    NotRespondingWatchdog::Instance().Invoke("stop");
+}
+
+}  // namespace bluegray::services

@@ -1,0 +1,24 @@
+#include "services/services_module.hpp"
+
+#include "services/rate/ui_modal_rate_app.hpp"
+#include "services/rate/ui_modal_rate_app_claim_reward.hpp"
+
+namespace bluegray {
+
+void ServicesModule::Install(DomainContext& context) {
+    context.Provide<ServicesPort, AnalyticsPort, AttributionPort, CityServicesPort,
+                    military::MilitaryServicesPort, store::StoreServicesPort>(answers_);
+    services::ServicesAnswers* answers = &answers_;
+    context.ReadGameData(GameDataPart::AttributionCheckDay,
+                         [answers](const JsonNode&) { answers->CheckDay(); });
+    context.RegisterScreens({
+        {UIModalRateApp::kScreenName, &UIModalRateApp::Build, ScreenPlacement::MainScene},
+        {UIModalRateAppClaimReward::kScreenName, &UIModalRateAppClaimReward::Build,
+         ScreenPlacement::MainScene},
+    });
+    answers_.Start();
+    context.Provide<ItemAdsPort>(*answers_.Ads());
+    context.Keep(Subscription([answers] { answers->Stop(); }));
+}
+
+}  // namespace bluegray

@@ -1,0 +1,43 @@
+// The frame-stepped routines one services manager runs, all stopped when the manager goes, so that
+// none outlives the object it works on. Main thread only.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "platform/loop/engine.hpp"
+#include "platform/loop/routine.hpp"
+
+namespace bluegray::services {
+
+class Routines {
+  public:
+    Routines() = default;
+    Routines(const Routines&) = delete;
+    Routines& operator=(const Routines&) = delete;
+    ~Routines() { StopAll(); }
+
+    // Starts the routine on the current engine; nothing without one.
+    void Start(Routine routine) {
+        Engine* engine = Engine::TryCurrent();
+        if (engine == nullptr) return;
+        std::erase_if(handles_, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+        handles_.push_back(engine->StartRoutine(std::move(routine), {}));
+    }
+    void StopAll() {
+        for (RoutineHandle& handle : handles_) handle.Stop();
+        handles_.clear();
+    }
+
+  private:
+    std::vector<RoutineHandle> handles_;
+};
+
+// Runs `then` after that many seconds of real time (unless the routine is stopped first).
+inline Routine AfterSeconds(double seconds, std::function<void()> then) {
+    co_await WaitRealtime{seconds};
+    then();
+}
+
+}  // namespace bluegray::services

@@ -1,0 +1,364 @@
+#include "trail/veldtrek_manager.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "core/net/network_connection_manager.hpp"
+#include "core/net/pomelo_manager.hpp"
+#include "core/start/start_scene_manager.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "foundation/engine/sound_manager.hpp"
+#include "foundation/text/constants.hpp"
+#include "model/config/tolerant_json.hpp"
+#include "model/state/game.hpp"
+#include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/reactive/interval.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/standins/crash_reporter.hpp"
+#include "platform/store/secure_preferences.hpp"
+#include "trail/model/game_data.hpp"
+#include "trail/ntp_time.hpp"
+#include "trail/trail_requests.hpp"
+#include "trail/veldtrek_helper.hpp"
+
+namespace bluegray::ZOLT::Veldtrek {
+namespace {
+
+namespace tj = tolerant_json;
+
+StartSceneManager* StartScene() {
+    return FindObjectOfType<StartSceneManager>(true);
+}
+
+bool IsSignInRefusal(std::int32_t code) {
+    return code == static_cast<std::int32_t>(ResponseCode::UserNotFound) ||
+           code == static_cast<std::int32_t>(ResponseCode::UserIsSignedOut) ||
+           code == static_cast<std::int32_t>(ResponseCode::UserBanned);
+}
+
+bool LandmarkLocked() {
+    const GameData& data = GameData::Instance();
+    return data.ActiveTrail && data.ActiveTrail->LandmarkEvent && data.ActiveTrail->LandmarkEvent->IsLocked();
+}
+
+bool IsOnboarding() {
+    const Trail* definition = GameData::Instance().GetCurrentTrail();
+    return definition != nullptr && definition->Name.find("onboarding") != std::string::npos;
+}
+
+}  // namespace
+
+void VeldtrekManager::Awake() {
+    if (ServiceLocator::Has<VeldtrekManager>()) ServiceLocator::Unregister<VeldtrekManager>();
+    ServiceLocator::Register<VeldtrekManager>(this);
+}
+
+void VeldtrekManager::OnEnable() {
+    if (SoundManager* sound = SoundManager::Existing()) sound->PlayLoadingMusic(false);
+    StartRoutine(RunStartTrail());
+    PlayInGameMusic(true);
+}
+
+void VeldtrekManager::Start() {
+    if (StartSceneManager* start = StartScene()) start->IsInMainScene = true;
+    Game::Instance().IsVeldtrekActive = true;
+    GameData& data = GameData::Instance();
+    subscriptions_.push_back(data.IsEventCompletedObservable().Subscribe(
+        [](const bool& completed) { GameData::Instance().SetIsTrailPaused(completed); }));
+    // Until the trail view refreshes the walk itself, a new event with miles to go restarts it here.
+    subscriptions_.push_back(GameData::OnActiveEventUpdated.Subscribe([this] {
+        if (GameData::Instance().HasActiveEvent() && !LandmarkLocked() &&
+            !GameData::Instance().IsTrailPaused())
+            UpdateTrailTimer();
+    }));
+    if (PomeloManager* session = PomeloManager::Instance()) {
+        subscriptions_.push_back(
+            session->UserData.Subscribe([this](const JsonNode& reply) { OnUserData(reply); }));
+        subscriptions_.push_back(
+            session->VeldConfigData.Subscribe([this](const JsonNode& config) { OnConfigData(config); }));
+        subscriptions_.push_back(
+            session->VeldInitData.Subscribe([this](const JsonNode& init) { OnInitData(init); }));
+    }
+    StartNetworkTime();
+    if (StartSceneManager* start = StartScene()) {
+        start->CanLoadScene.SetValue(false);
+        start->HideSplashScreen();
+    }
+}
+
+void VeldtrekManager::OnDestroy() {
+    _trailTimer.Dispose();
+    subscriptions_.clear();
+    if (ServiceLocator::Has<VeldtrekManager>() && ServiceLocator::Get<VeldtrekManager>() == this)
+        ServiceLocator::Unregister<VeldtrekManager>();
+    Game::Instance().IsVeldtrekActive = false;
+    // The next trail scene waits for fresh init data; the configuration stays.
+    if (PomeloManager* session = PomeloManager::Instance()) session->VeldInitData.SetValue(JsonNode());
+}
+
+void VeldtrekManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        PauseTrail();
+        if (PomeloManager* session = PomeloManager::Instance()) session->Disconnect();
+    } else {
+        ReInitGame();
+    }
+}
+
+void VeldtrekManager::StartNetworkTime() {
+    try {
+        if (NetworkTimeQuery) {
+            NetworkTimeQuery();
+            return;
+        }
+        (void)NTPTime::GetOffset();
+    } catch (const std::exception& e) {
+        CrashReporter::Instance().RecordException(std::string("[Veldtrek] network time: ") + e.what());
+    }
+}
+
+// ---------------------------------------------------------------- data
+
+void VeldtrekManager::OnUserData(const JsonNode& reply) {
+    if (reply.is_null()) return;
+    if (IsSignInRefusal(tj::Int(tj::Member(reply, "code"), "login code"))) return;
+    if (PomeloManager* session = PomeloManager::Instance()) session->GetGameData(true);
+    GameData& data = GameData::Instance();
+    if (const JsonNode* user = tj::Member(tj::Member(reply, "msg"), "user"); user != nullptr && !data.User)
+        data.User.emplace(*user);
+}
+
+void VeldtrekManager::OnConfigData(const JsonNode& config) {
+    if (config.is_null()) return;
+    GameData& data = GameData::Instance();
+    data.LoadConfigData(config);
+    _hasConfigData = !data.TrailDefinitions.empty();
+}
+
+void VeldtrekManager::OnInitData(const JsonNode& init) {
+    if (init.is_null()) return;
+    GameData::Instance().LoadInitData(init);
+    if (NetworkConnectionManager* monitor = NetworkConnectionManager::Instance())
+        monitor->StartHeartbeatCheck();
+    _hasInitData = true;
+}
+
+// ---------------------------------------------------------------- the trail start and the walk
+
+Routine VeldtrekManager::RunStartTrail() {
+    const bool started = co_await StartTrail();
+    log::Info("[Veldtrek] the trail {}", started ? "started" : "did not start");
+}
+
+Task<bool> VeldtrekManager::StartTrail() {
+    Engine& engine = Engine::Current();
+    const double deadline = engine.UnscaledTime() + StartTimeoutSeconds;
+    auto timedOut = [&engine, deadline] { return engine.UnscaledTime() >= deadline; };
+    while (!_hasConfigData) {
+        if (timedOut()) co_return false;
+        co_await NextFrame{};
+    }
+    const GameData& data = GameData::Instance();
+    if (data.TrailDefinitions.empty()) co_return false;
+    const std::int32_t trailId = data.TrailDefinitions.begin()->first;
+    const Response reply = co_await TrailRequests::StartTrail(trailId);
+    if (reply.Code() != Response::OK) {
+        log::Warn("[Veldtrek] the trail start was answered {}", ResponseCodeName(reply.Code()));
+        co_return false;
+    }
+    while (!_hasInitData) {
+        if (timedOut()) co_return false;
+        co_await NextFrame{};
+    }
+    GameData::Instance().SetCurrentTrail(reply.Message());
+    co_await WaitSeconds(0.2);
+    if (!LandmarkLocked()) ResumeTrail();
+    co_return true;
+}
+
+void VeldtrekManager::PauseTrail() {
+    GameData& data = GameData::Instance();
+    data.SetIsTrailPaused(true);
+    data.SetIsWalking(false);
+}
+
+void VeldtrekManager::ResumeTrail() {
+    GameData& data = GameData::Instance();
+    if (!data.ActiveTrail || !data.ActiveTrail->LandmarkEvent || data.ActiveTrail->LandmarkEvent->IsLocked())
+        return;
+    data.SetIsTrailPaused(false);
+    data.SetIsWalking(!data.IsEventCompleted());
+    UpdateTrailTimer();
+}
+
+void VeldtrekManager::UpdateTrailTimer() {
+    GameData& data = GameData::Instance();
+    if (!data.ActiveEvent) return;
+    timerCounter_ = data.ActiveEvent->MilesLeft();
+    _trailTimer.Dispose();
+    const double period = std::max<double>(data.ClientConfig.InGameHourToSeconds, MinimumTickSeconds);
+    TimerOptions options;
+    options.owner = &Object();
+    _trailTimer = Interval(
+        period,
+        [this](std::int64_t) {
+            GameData& game = GameData::Instance();
+            if (game.IsEventCompleted() || game.IsTrailPaused() || !game.ActiveEvent) {
+                _trailTimer.Dispose();
+                return;
+            }
+            if (game.ActiveEvent->MilesToGo > 0) {
+                --timerCounter_;
+                game.ActiveEvent->SetMilesLeft(timerCounter_);
+            }
+        },
+        options);
+}
+
+// ---------------------------------------------------------------- requests
+
+void VeldtrekManager::MarkEventAsReached() {
+    const GameData& data = GameData::Instance();
+    if (!data.ActiveTrail) return;
+    StartRoutine(RunMarkEventAsReached(data.ActiveTrail->TrailType));
+}
+
+Routine VeldtrekManager::RunMarkEventAsReached(std::int32_t trailType) {
+    // The reached report waits for the reply being applied (an event may complete while it is built).
+    co_await NextFrame{};
+    if (const auto& trail = GameData::Instance().ActiveTrail) trailType = trail->TrailType;
+    try {
+        (void)co_await TrailRequests::MarkEventAsReached(trailType);
+    } catch (const std::exception& e) {
+        log::Error("[Veldtrek] MarkEventAsReached: {}", e.what());
+    }
+}
+
+void VeldtrekManager::ChooseEventOption(const EventChoice& choice,
+                                        std::shared_ptr<Character> chosenCharacter) {
+    if (!GameData::Instance().ActiveTrail) return;
+    StartRoutine(RunChooseEventOption(choice, std::move(chosenCharacter)));
+}
+
+Routine VeldtrekManager::RunChooseEventOption(EventChoice choice,
+                                              std::shared_ptr<Character> chosenCharacter) {
+    GameData& data = GameData::Instance();
+    if (!data.ActiveTrail || !data.ActiveEvent) co_return;
+    const std::int32_t memberId = chosenCharacter ? chosenCharacter->Id : 0;
+    Response reply;
+    try {
+        reply = co_await TrailRequests::EventChooseOption(data.ActiveTrail->TrailType, data.ActiveEvent->Id,
+                                                          choice.Id, memberId);
+    } catch (const std::exception& e) {
+        log::Error("[Veldtrek] ChooseEventOption: {}", e.what());
+        co_return;
+    }
+    lastChoiceCode_ = reply.Code();
+    if (reply.Code() == Response::OUTDATED) {
+        // The server's trail moved on: nothing of this reply applies; the trail data and the trail
+        // come again.
+        log::Warn("[Veldtrek] the choice was answered 409; the trail is asked for again");
+        if (PomeloManager* session = PomeloManager::Instance()) session->GetGameData(true);
+        StartRoutine(RunStartTrail());
+        co_return;
+    }
+    if (reply.Code() != Response::OK) {
+        log::Warn("[Veldtrek] the choice was answered {}; nothing applied", ResponseCodeName(reply.Code()));
+        co_return;
+    }
+    const JsonNode& message = reply.Message();
+    if (IsOnboarding()) {
+        const std::vector<EventChoiceOutcome> party =
+            GameData::GetEventChoiceOutcomeList(message, OutcomeEntity::Party);
+        const bool gameOver =
+            std::any_of(party.begin(), party.end(), [](const auto& o) { return o.IsGameOver; });
+        const bool handOver = std::any_of(party.begin(), party.end(),
+                                          [](const auto& o) { return o.TransitionToMainGameEnabled; });
+        if (gameOver) {
+            PlayInGameMusic(true);
+            co_return;
+        }
+        if (handOver) {
+            SecurePreferences::Instance().SetBool("VeldTransitionEnabled", true);
+            try {
+                SecurePreferences::Instance().Save();
+            } catch (const std::exception& e) {
+                log::Error("[Veldtrek] saving the hand-over: {}", e.what());
+            }
+            PauseTrail();
+            co_return;
+        }
+    }
+    if (data.ActiveEvent && data.ActiveEvent->HasUpdatedPace) data.ActiveTrail->DeleteIntermediaryPace();
+    if (data.ActiveEvent && data.ActiveEvent->HasUpdatedRation) data.ActiveTrail->DeleteIntermediaryRation();
+    const auto party = GameData::GetEventChoiceOutcomes(message, OutcomeEntity::Party);
+    if (!party.empty() && data.views.UpdatePartyStats && data.ActiveEvent &&
+        !data.ActiveEvent->IsLandmarkEvent())
+        data.views.UpdatePartyStats(party);
+    if (chosenCharacter) {
+        const auto changes = GameData::GetEventChoiceOutcomes(message, OutcomeEntity::ChosenCharacter);
+        if (!changes.empty()) chosenCharacter->OnDemandUpdateAttributesDict(changes);
+    }
+    if (data.ActiveEvent && data.ActiveEvent->TriggeredCharacter) {
+        const auto changes = GameData::GetEventChoiceOutcomes(message, OutcomeEntity::TriggerCharacter);
+        if (!changes.empty()) data.ActiveEvent->TriggeredCharacter->OnDemandUpdateAttributesDict(changes);
+    }
+    co_await NextFrame{};
+    GameData::Instance().SetCurrentTrail(message);
+}
+
+// ---------------------------------------------------------------- music, background, leaving
+
+void VeldtrekManager::PlayInGameMusic(bool isEnabled) {
+    if (SoundManager* sound = SoundManager::Existing()) sound->PlayVeldMusic(isEnabled);
+}
+
+void VeldtrekManager::ReInitGame() {
+    if (NetworkConnectionManager* monitor = NetworkConnectionManager::Instance())
+        monitor->StopCheckServerHeartbeat();
+    ClearState();
+    if (PomeloManager* session = PomeloManager::Instance()) session->InitGame(std::nullopt);
+    ResumeTrail();
+}
+
+void VeldtrekManager::ClearState() {
+    // The landmark scenes and the trail's pages and modals join here as they come.
+}
+
+void VeldtrekManager::ExitTrail(bool isTrailCompleted) {
+    if (VeldtrekHelper::Instance() != nullptr) {
+        UnloadVeldtrekScene();
+        return;
+    }
+    PauseTrail();
+    PlayInGameMusic(false);
+    if (StartSceneManager* start = StartScene()) {
+        start->CanLoadScene.SetValue(true);
+        start->ShowSplashScreen();
+        start->ChangeScene(std::string(Constants::MAIN_SCENE));
+        start->StartNextScene();
+        if (isTrailCompleted) StartSceneManager::SetIsVeldtrekCompleted(true);
+    }
+}
+
+void VeldtrekManager::UnloadVeldtrekScene() {
+    // The trail scene's objects go at the end of this frame (this one with them); the main scene's
+    // objects come back on the next.
+    Scene* trail = Engine::Current().Scenes().GetSceneByName(Constants::VELDTREK_SCENE);
+    if (trail == nullptr) return;
+    for (SceneObject* root : trail->GetRootObjects()) Destroy(root);
+    if (VeldtrekHelper::Instance() != nullptr) {
+        Engine::Current().MainThread().Post([] {
+            if (VeldtrekHelper* back = VeldtrekHelper::Instance()) back->EnableObjects();
+        });
+    }
+}
+
+}  // namespace bluegray::ZOLT::Veldtrek

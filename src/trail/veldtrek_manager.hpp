@@ -1,0 +1,92 @@
+// The trail scene's controller: connects the scene to the trail's server data, starts the trail,
+// walks the party one mile per tick of the walk timer, reports reached events, sends the player's
+// choices and applies their outcomes, pauses and resumes the walk, logs in again after the
+// background, and leaves the scene, over the main game or alone. One per trail scene, registered
+// in the service locator while it lives.
+//
+// Points of attention:
+// - Only 200 is success. A refused choice (500) or one answered with another code applies
+//   nothing; 409 (the trail changed on the server) also asks for the trail data again.
+// - The trail start waits at most 10 seconds of real time for the configuration and the init data.
+// - Replies are handled on the main thread (the request layer posts them there), so no trail state
+//   changes on the connection's thread.
+// - The walk timer's period has a floor of one frame at the engine's rate: a day length the
+//   configuration gives as 0 or absent keeps the hour at 1 second.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/net/response.hpp"
+#include "platform/json/json.hpp"
+#include "platform/loop/routine.hpp"
+#include "platform/loop/task.hpp"
+#include "platform/reactive/subscription.hpp"
+#include "platform/scene/component.hpp"
+#include "trail/model/trail_records.hpp"
+
+namespace bluegray::ZOLT::Veldtrek {
+
+class VeldtrekManager : public Component {
+  public:
+    // How long the trail start waits for the configuration and the init data.
+    static constexpr double StartTimeoutSeconds = 10.0;
+    // The shortest period the walk timer runs at.
+    static constexpr double MinimumTickSeconds = 0.02;
+
+    bool CanStartTrail() const { return _hasConfigData; }
+    bool HasConfigData() const { return _hasConfigData; }
+    bool HasInitData() const { return _hasInitData; }
+
+    // Starts the trail; true when it was started.
+    Task<bool> StartTrail();
+    void PauseTrail();
+    void ResumeTrail();
+    void UpdateTrailTimer();
+    // Tells the server the active event was reached (on the next main-thread turn, so a trail reply
+    // being applied finishes first).
+    void MarkEventAsReached();
+    // Sends the choice (a party choice without a member) and applies its outcome.
+    void ChooseEventOption(const EventChoice& choice, std::shared_ptr<Character> chosenCharacter);
+    void PlayInGameMusic(bool isEnabled);
+    void ReInitGame();
+    void ClearState();
+    // Leaves the trail: unloads the scene over the main game, or replaces the stand-alone scene by
+    // the main one (marking the trail completed when asked).
+    void ExitTrail(bool isTrailCompleted);
+    void UnloadVeldtrekScene();
+
+    // Starts the trail's network-time query without waiting (the trail's NTPTime); tests replace it.
+    static inline std::function<void()> NetworkTimeQuery;
+
+    // The last choice's reply code (0 before any); the tests and the interface read it.
+    std::int32_t LastChoiceCode() const { return lastChoiceCode_; }
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+  private:
+    Routine RunStartTrail();
+    Routine RunChooseEventOption(EventChoice choice, std::shared_ptr<Character> chosenCharacter);
+    Routine RunMarkEventAsReached(std::int32_t trailType);
+    void OnUserData(const JsonNode& reply);
+    void OnConfigData(const JsonNode& config);
+    void OnInitData(const JsonNode& init);
+    void StartNetworkTime();
+
+    bool _hasConfigData = false;
+    bool _hasInitData = false;
+    std::int32_t timerCounter_ = 0;
+    std::int32_t lastChoiceCode_ = 0;
+    Subscription _trailTimer;
+    std::vector<Subscription> subscriptions_;
+};
+
+}  // namespace bluegray::ZOLT::Veldtrek

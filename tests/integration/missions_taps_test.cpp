@@ -1,0 +1,259 @@
+// The missions window played by taps against the local server: opened from the HUD's missions
+// button, a finished town quest collected and one refused, a daily task collected and an activity
+// chest opened (and a refused one left ready), and the daily missions collected and started.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "integration/game_root_fixture.hpp"
+#include "model/state/building.hpp"
+#include "model/state/game.hpp"
+#include "model/state/quest_records.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "quests/helper/ui_quest_helper.hpp"
+#include "quests/ui/ui_component_expandable_mission.hpp"
+#include "quests/ui/ui_daily_tasks_status.hpp"
+#include "quests/ui/ui_window_missions.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/core/ui_manager.hpp"
+#include "ui/ports/city_port.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
+
+namespace bluegray::integration {
+namespace {
+
+const std::string kWindow = "Interface/Canvas/Safe Area/Screens/Window - Missions";
+
+class MissionsTapsTest : public GameRootTest {
+  protected:
+    MissionsTapsTest() {
+        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
+        root->Start();
+    }
+    bool Loaded() {
+        return Pump([this] {
+            const MainUIView* hud = MainUIView::Find();
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            const GameManager* controller = GameManager::Instance();
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   hud != nullptr && hud->InCityView() &&
+                   (splash == nullptr || !splash->ActiveInHierarchy()) && controller != nullptr &&
+                   controller->cityQuests.size() == 5 && controller->dailyQuests.size() == 3 &&
+                   controller->dailyTaskThresholds.size() == 5 && TermsIn();
+        });
+    }
+    static UIWindowMissions* Window() {
+        const ScreenManager* screens = ScreenManager::Find();
+        auto* window = dynamic_cast<UIWindowMissions*>(screens ? screens->Current.Get() : nullptr);
+        return window != nullptr && window->Object().ActiveInHierarchy() && !window->IsTransitioning()
+                   ? window
+                   : nullptr;
+    }
+    bool OpenFromTheHud() {
+        if (!PlayerInput::TapIfReached("Interface/Main UI/Bottom Menu/Missions")) return false;
+        return Pump([] { return Window() != nullptr; });
+    }
+    bool TapTab(const std::string& name) {
+        if (!PlayerInput::TapIfReached(kWindow + "/Tabs/" + name)) return false;
+        return Pump([name] {
+            const SceneObject* tab = PlayerInput::Find(kWindow + "/Tabs/" + name);
+            return tab != nullptr && tab->GetComponent<Toggle>()->isOn();
+        });
+    }
+    // The shown row of the list that holds the record with `id`, or none.
+    static UIComponentExpandableMission* Row(int id) {
+        UIWindowMissions* window = Window();
+        MissionsObjectPool* pool = window ? window->_missionsObjectPool.Get() : nullptr;
+        if (pool == nullptr) return nullptr;
+        for (UIComponentExpandableMission* row : pool->Shown()) {
+            if ((row->_townQuest && row->_townQuest->ID == id) ||
+                (row->_dailyTask && row->_dailyTask->Id == id) ||
+                (row->_baseQuest && row->_baseQuest->Id == id))
+                return row;
+        }
+        return nullptr;
+    }
+    static bool TapButtonOf(int id, const char* button) {
+        UIComponentExpandableMission* row = Row(id);
+        SceneObject* target = row ? row->Object().Find(std::string("Body/") + button) : nullptr;
+        return target != nullptr && PlayerInput::TapIfReached(*target);
+    }
+    std::string Quests(const char* key) const {
+        return boost::json::serialize(dev.State().at("quests").at(key));
+    }
+    static UIDailyTaskChest* Chest(int threshold) {
+        SceneObject* object =
+            PlayerInput::Find(kWindow + "/Daily Tasks Status/Chests/Chest " + std::to_string(threshold));
+        return object ? object->GetComponent<UIDailyTaskChest>() : nullptr;
+    }
+    static bool ToastTitled(const std::string& title) {
+        UINotification* toasts = UINotification::Instance();
+        if (toasts == nullptr) return false;
+        for (SceneObject* toast : toasts->Queued()) {
+            const auto* item = toast ? toast->GetComponent<UIComponentNotification>() : nullptr;
+            if (item && item->_title && item->_title->text == title) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(MissionsTapsTest, TownQuestsAreCollectedByTapsAndARefusedOneComesBack) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenFromTheHud());
+    // The completed quests lead the town tab, green, with their collect button.
+    ASSERT_TRUE(Pump([] { return Row(3) != nullptr && Row(5) != nullptr; }));
+    EXPECT_EQ(Row(3)->_actionButtonText.Get()->text, "Collect");
+    EXPECT_TRUE(Row(3)->_actionButton.Get()->Object().ActiveInHierarchy());
+
+    ASSERT_TRUE(TapButtonOf(3, "Action"));
+    ASSERT_TRUE(Pump([&] { return Quests("collected") == "[3]" && Row(3) == nullptr; }));
+
+    // The server refuses the next one: it is listed again with its button ready.
+    dev.Reply("city.cityHandler.collectQuest", JsonObject{{"code", 500}, {"msg", "not now"}});
+    ASSERT_TRUE(TapButtonOf(5, "Action"));
+    EXPECT_EQ(Row(5), nullptr) << "it leaves the list at the tap";
+    // The refusal brings it back.
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.collectQuest").size() == 2; }));
+    ASSERT_TRUE(Pump([] { return Row(5) != nullptr && Row(5)->_actionButton.Get()->interactable; }));
+    EXPECT_EQ(Quests("collected"), "[3]");
+
+    // A quest that is not finished offers the guide instead.
+    ASSERT_NE(Row(21), nullptr);
+    EXPECT_EQ(Row(21)->_actionButtonText.Get()->text, "Guide me");
+    EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
+}
+
+TEST_F(MissionsTapsTest, DailyTasksAndTheirChestsAreClaimedByTaps) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenFromTheHud());
+    ASSERT_TRUE(TapTab("Daily Tasks"));
+    ASSERT_TRUE(Pump([] { return Row(1) != nullptr && Chest(40) != nullptr; }));
+    // 60 points: the chest at 20 is open already, 40 and 60 glow, 80 and 100 are locked.
+    EXPECT_EQ(Chest(20)->_image.Get()->spriteName, "dailytask_threshold_20_open");
+    EXPECT_TRUE(Chest(40)->_glow.Get()->ActiveSelf());
+    EXPECT_TRUE(Chest(60)->_glow.Get()->ActiveSelf());
+    EXPECT_FALSE(Chest(80)->_glow.Get()->ActiveSelf());
+
+    ASSERT_TRUE(TapButtonOf(1, "Action"));
+    ASSERT_TRUE(Pump([&] { return Quests("dailyTasksCollected") == "[1]" && Row(1) == nullptr; }));
+
+    ASSERT_TRUE(PlayerInput::Tap(Chest(40)->Object()));
+    EXPECT_TRUE(ToastTitled("Daily task rewards"));
+    ASSERT_TRUE(Pump([&] { return Quests("chestsOpened") == "[20,40]"; }));
+    ASSERT_TRUE(Pump([] { return Chest(40)->_image.Get()->spriteName == "dailytask_threshold_40_open"; }));
+    EXPECT_FALSE(Chest(40)->_glow.Get()->ActiveSelf());
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.cityHandler.collectThresholdChest")),
+              R"([{"threshold":40}])");
+
+    // A refused claim shows the error and leaves the chest ready, its button back.
+    dev.Reply("city.cityHandler.collectThresholdChest", JsonObject{{"code", 500}, {"msg", "Chest busy"}});
+    ASSERT_TRUE(PlayerInput::Tap(Chest(60)->Object()));
+    ASSERT_TRUE(Pump([] { return ToastTitled("Error") && Chest(60)->_button.Get()->Object().ActiveSelf(); }));
+    EXPECT_TRUE(Chest(60)->_glow.Get()->ActiveSelf());
+    EXPECT_EQ(Quests("chestsOpened"), "[20,40]");
+
+    // A reply without a code is no success either.
+    dev.Reply("city.cityHandler.collectThresholdChest", JsonObject{{"msg", JsonObject{}}});
+    ASSERT_TRUE(PlayerInput::Tap(Chest(60)->Object()));
+    ASSERT_TRUE(Pump([&] {
+        return dev.Requests("city.cityHandler.collectThresholdChest").size() == 3 &&
+               Chest(60)->_button.Get()->Object().ActiveSelf();
+    }));
+    EXPECT_TRUE(Chest(60)->_glow.Get()->ActiveSelf());
+    EXPECT_EQ(Quests("chestsOpened"), "[20,40]");
+
+    // A locked chest only explains itself: no request.
+    ASSERT_TRUE(PlayerInput::Tap(Chest(80)->Object()));
+    EXPECT_EQ(dev.Requests("city.cityHandler.collectThresholdChest").size(), 3u);
+    EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
+}
+
+TEST_F(MissionsTapsTest, DailyMissionsAreCollectedAndStartedByTaps) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenFromTheHud());
+    ASSERT_TRUE(TapTab("Commander"));
+    ASSERT_TRUE(Pump([] { return Row(41) != nullptr && Row(42) != nullptr; }));
+
+    const auto missions = [&] {
+        return boost::json::serialize(dev.State().at("quests").at("missions").at("dailyQuests"));
+    };
+    ASSERT_TRUE(TapButtonOf(41, "Action"));
+    ASSERT_TRUE(Pump([&] {
+        return missions() == R"([{"id":42,"status":"available"},{"id":43,"status":"available"}])" &&
+               Row(41) == nullptr && Row(42) != nullptr;
+    })) << missions();
+
+    // The login's daily mission timer runs: every other mission waits with a disabled start.
+    ASSERT_TRUE(GameManager::isDailyQuestInProgress);
+    EXPECT_FALSE(Row(42)->_actionButton.Get()->interactable);
+    EXPECT_EQ(Row(42)->_actionButtonText.Get()->text, "Start");
+    // Once it is done, a start shows the mission's time on its button; started, the other waits.
+    ASSERT_GE(dev.Push("onDailyQuestCompleted", JsonObject{}), 1);
+    ASSERT_TRUE(Pump(
+        [] { return Row(42) != nullptr && Row(42)->_actionButtonWithTimer.Get()->Object().ActiveSelf(); }));
+    EXPECT_EQ(Row(42)->_duration.Get()->text, "30:00");
+    ASSERT_TRUE(TapButtonOf(42, "Start"));
+    ASSERT_TRUE(Pump(
+        [&] { return missions() == R"([{"id":42,"status":"started"},{"id":43,"status":"available"}])"; }));
+    ASSERT_TRUE(Pump([] {
+        UIComponentExpandableMission* other = Row(43);
+        return GameManager::isDailyQuestInProgress && other != nullptr &&
+               !other->_actionButton.Get()->interactable && other->_actionButton.Get()->Object().ActiveSelf();
+    }));
+    EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
+}
+
+// The alliance tab of a player in no alliance offers joining one; a cancel leaves the tab unchosen.
+TEST_F(MissionsTapsTest, TheAllianceTabWithoutAnAllianceOffersJoining) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_FALSE(Game::Instance().m_User->IsInAlliance());
+    ASSERT_TRUE(OpenFromTheHud());
+    ASSERT_TRUE(PlayerInput::Tap(kWindow + "/Tabs/Alliance"));
+    UIWindowGeneralPopup* popup = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        const ScreenManager* screens = ScreenManager::Find();
+        popup = dynamic_cast<UIWindowGeneralPopup*>(screens ? screens->Current.Get() : nullptr);
+        return popup != nullptr && !popup->IsTransitioning();
+    }));
+    EXPECT_EQ(popup->content.Get()->text, "Missions join alliance");
+    const SceneObject* tab = PlayerInput::Find(kWindow + "/Tabs/Alliance");
+    ASSERT_NE(tab, nullptr);
+    EXPECT_FALSE(tab->GetComponent<Toggle>()->isOn());
+    ASSERT_TRUE(PlayerInput::Tap(popup->cancelButton.Get()->Object()));
+    ASSERT_TRUE(Pump([] {
+        const ScreenManager* screens = ScreenManager::Find();
+        return screens != nullptr && dynamic_cast<UIWindowGeneralPopup*>(screens->Current.Get()) == nullptr;
+    }));
+    EXPECT_FALSE(PlayerInput::Find(kWindow + "/Tabs/Alliance")->GetComponent<Toggle>()->isOn());
+    EXPECT_TRUE(dev.Requests("city.cityHandler.startAllianceQuest").empty());
+}
+
+// A quest's guide button closes the window and leads to the quest's building: the training quest
+// to the barracks, whose tile the city highlights and reports back to the guide.
+TEST_F(MissionsTapsTest, AGuideButtonLeadsToTheQuestsBuilding) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenFromTheHud());
+    ASSERT_TRUE(Pump([] { return Row(21) != nullptr; }));
+    UIQuestHelperComponent* helper = UIQuestHelperComponent::Find();
+    ASSERT_NE(helper, nullptr);
+    ASSERT_TRUE(TapButtonOf(21, "Action"));
+    ASSERT_TRUE(Pump([helper] {
+        const UIManager* manager = UIManager::Instance();
+        return Window() == nullptr && manager != nullptr &&
+               manager->GuideState() == "Train Troops Guide New City" && helper->GetActiveTile() != nullptr;
+    }));
+    EXPECT_EQ(UIManager::Instance()->TrainGuideTroopType, "cavalry");
+    EXPECT_EQ(helper->GetActiveTile(), Ports::Get<CityPort>().CityTiles().at(8)) << "the barracks' tile";
+}
+
+}  // namespace
+}  // namespace bluegray::integration

@@ -1,0 +1,186 @@
+// The trail journey as a player meets it against the local server: with the trail handed over to
+// the main game and the remote flag on, the city's trail office, tapped, loads the trail over the
+// city with the city's interface switched off; the trail data come from the server, the trail
+// starts and the party walks to its first event, which the server then counts as reached; a
+// refused choice changes nothing on either side, a choice the server takes moves the trail on to
+// its next event; leaving the trail brings the city back.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/start/start_scene_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "integration/game_root_fixture.hpp"
+#include "model/ports/trail_port.hpp"
+#include "model/state/game.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/standins/device_info.hpp"
+#include "platform/standins/remote_config.hpp"
+#include "platform/store/secure_preferences.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "platform/widgets/screen.hpp"
+#include "trail/model/game_data.hpp"
+#include "trail/trail_requests.hpp"
+#include "trail/veldtrek_manager.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_ui_view.hpp"
+
+namespace bluegray::integration {
+namespace {
+
+using ZOLT::Veldtrek::GameData;
+using ZOLT::Veldtrek::TrailRequests;
+using ZOLT::Veldtrek::VeldtrekManager;
+
+constexpr const char* kOffice =
+    "Interface/Widget Layer/Windows/City View/Scroll View/Content/Veldtrek Office";
+
+class TrailReachedTest : public GameRootTest {
+  protected:
+    TrailReachedTest() {
+        GameData::Instance().ResetForTests();
+        VeldtrekManager::NetworkTimeQuery = [] {};
+    }
+    ~TrailReachedTest() override {
+        EndGame();
+        VeldtrekManager::NetworkTimeQuery = {};
+        GameData::Instance().ResetForTests();
+    }
+
+    // A wait for the game as a player sees it: the start and the scene loads take long on a busy
+    // machine, so the limit is generous (a wait that holds ends as soon as it holds).
+    template <typename Condition>
+    bool Wait(Condition done) {
+        return Pump(done, std::chrono::seconds(60));
+    }
+
+    // The main game with the remote flags of `flags`, the trail handed over to it.
+    void StartGame(const std::string& flags) {
+        Screen::SetSize(1080, 1920);
+        const std::string file = (dir.path() / "remote_flags.json").string();
+        std::ofstream(file) << flags;
+        SecurePreferences::Instance().SetBool("VeldTransitionEnabled", true);
+        SecurePreferences::Instance().Save();
+        MakeRoot([file](GameRootOptions& options) {
+            options.remoteConfig = [file] { return std::make_unique<LocalRemoteConfig>(file); };
+        });
+        root->Start();
+    }
+    bool CityShown() {
+        return Wait([] {
+            const MainUIView* hud = MainUIView::Find();
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            const SceneObject* office = PlayerInput::Find(kOffice);
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   hud != nullptr && hud->InCityView() &&
+                   (splash == nullptr || !splash->ActiveInHierarchy()) && office != nullptr &&
+                   office->ActiveInHierarchy();
+        });
+    }
+    // The office stands right of the castle, off the first view: the player pans the city to it.
+    bool PanToTheOffice() {
+        if (!PlayerInput::Drag("Interface/Widget Layer/Windows/City View/Scroll View", {-500, 400}))
+            return false;
+        for (int frame = 0; frame < 30; ++frame) engine->Step(0.02);
+        const Vector2 at = PlayerInput::ScreenCenter(PlayerInput::Get(kOffice));
+        return at.x > 0 && at.x < 1080 && at.y > 0 && at.y < 1920;
+    }
+    static VeldtrekManager* Manager() {
+        return ServiceLocator::Has<VeldtrekManager>() ? ServiceLocator::Get<VeldtrekManager>() : nullptr;
+    }
+    JsonNode Record() const { return dev.State().at("trail").at("records").at("1"); }
+    static bool InterfaceShown() {
+        const SceneObject* ui = PlayerInput::Find("Interface");
+        return ui != nullptr && ui->ActiveInHierarchy();
+    }
+};
+
+TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceAndLeavesForTheCity) {
+    StartGame(R"({"VeldtrekEnabled": true})");
+    ASSERT_TRUE(CityShown()) << "the trail office is offered";
+    ASSERT_TRUE(PanToTheOffice());
+    ASSERT_TRUE(PlayerInput::Tap(kOffice));
+
+    GameData& data = GameData::Instance();
+    ASSERT_TRUE(
+        Wait([&] { return Manager() != nullptr && data.ActiveEvent != nullptr && data.IsWalking(); }));
+    EXPECT_TRUE(Game::Instance().IsVeldtrekActive);
+    EXPECT_FALSE(InterfaceShown()) << "the city's interface is off under the trail";
+    EXPECT_TRUE(Ports::Get<TrailPort>().IsTrailLoaded());
+    EXPECT_EQ(data.ActiveTrail->TrailType, 1);
+    EXPECT_EQ(data.ActiveTrail->Characters.size(), 4u);
+    EXPECT_EQ(data.ActiveEvent->Id, 7);
+    EXPECT_FLOAT_EQ(data.ClientConfig.InGameHourToSeconds, 0.5f);
+    EXPECT_EQ(data.CastleLevel, 5);
+
+    // Three miles at two a second, then the server hears of it.
+    ASSERT_TRUE(Wait([&] { return data.IsEventCompleted() && Record().at("reached").as_bool(); }));
+    EXPECT_EQ(data.ActiveEvent->MilesLeft(), 0);
+    EXPECT_TRUE(data.IsTrailPaused());
+    EXPECT_EQ(dev.Requests(TrailRequests::MarkAsReachedRoute).size(), 1u);
+
+    // A refused choice: nothing changes here or on the server.
+    const auto reached = data.ActiveEvent;
+    const auto choice = reached->Choices.at(0);
+    dev.Reply(TrailRequests::ChooseOptionRoute, JsonObject{{"code", 500}});
+    Manager()->ChooseEventOption(choice, nullptr);
+    ASSERT_TRUE(Wait([&] { return Manager()->LastChoiceCode() == 500; }));
+    EXPECT_EQ(data.ActiveEvent, reached);
+    EXPECT_EQ(Record().at("eventIndex").as_int64(), 0);
+
+    // The server takes the choice: the outcome's food comes off and the next event lies ahead.
+    Manager()->ChooseEventOption(choice, nullptr);
+    ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 8; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(TrailRequests::ChooseOptionRoute).back()),
+              R"({"trailType":1,"eventType":7,"option":1})");
+    EXPECT_EQ(Record().at("eventIndex").as_int64(), 1);
+    EXPECT_EQ(data.ActiveTrail->TotalMiles, 3);
+    EXPECT_EQ(data.ActiveTrail->TrailItems.at(ZOLT::Veldtrek::TrailItemDefinition::Food), 111)
+        << "120 - 6 - 3";
+    ASSERT_TRUE(Wait([&] { return data.IsWalking() && data.ActiveEvent->MilesLeft() < 3; })) << "walking on";
+
+    Ports::Get<TrailPort>().ExitTrail(false);
+    ASSERT_TRUE(Wait([] { return Manager() == nullptr && InterfaceShown(); }));
+    EXPECT_FALSE(Game::Instance().IsVeldtrekActive);
+    EXPECT_TRUE(CityShown());
+    EXPECT_FALSE(StartSceneManager::IsVeldtrekCompleted()) << "leaving over the main game marks nothing";
+}
+
+TEST_F(TrailReachedTest, AFirstStartFromTheTrailsCampaignOpensTheTrailAloneAndLeavingItOpensTheCity) {
+    // A debug build simulates the campaign's deep link; the trail has not handed over yet.
+    DeviceInfo::Instance().SetDebugBuild(true);
+    Screen::SetSize(1080, 1920);
+    const std::string file = (dir.path() / "remote_flags.json").string();
+    std::ofstream(file) << R"({"VeldtrekEnabled": true, "ForceSimulateVeldDeepLink": true})";
+    MakeRoot([file](GameRootOptions& options) {
+        options.remoteConfig = [file] { return std::make_unique<LocalRemoteConfig>(file); };
+    });
+    root->Start();
+    GameData& data = GameData::Instance();
+    const bool walking =
+        Wait([&] { return Manager() != nullptr && data.ActiveEvent != nullptr && data.IsWalking(); });
+    DeviceInfo::Instance().SetDebugBuild(false);
+    ASSERT_TRUE(walking);
+    EXPECT_EQ(MainUIView::Find(), nullptr) << "the trail scene is the only scene";
+    EXPECT_EQ(dev.Requests(TrailRequests::StartTrailRoute).size(), 1u);
+
+    // Leaving after the hand-over: the main scene follows, the trail marked completed as asked.
+    Ports::Get<TrailPort>().ExitTrail(true);
+    ASSERT_TRUE(Wait(
+        [] { return Manager() == nullptr && Game::Instance().GameLoaded && MainUIView::Find() != nullptr; }));
+    EXPECT_TRUE(StartSceneManager::IsVeldtrekCompleted());
+}
+
+TEST_F(TrailReachedTest, WithoutTheRemoteFlagTheCityOffersNoTrailOffice) {
+    StartGame(R"({"VeldtrekEnabled": false})");
+    ASSERT_TRUE(Wait([] { return Game::Instance().GameLoaded && PlayerInput::Find(kOffice) != nullptr; }));
+    for (int frame = 0; frame < 20; ++frame) engine->Step(0.02);
+    EXPECT_FALSE(PlayerInput::Find(kOffice)->ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace bluegray::integration

@@ -32,8 +32,8 @@ namespace {
 using chat::ChatChannel;
 using chat::ChatRequests;
 
-constexpr const char* kWindow = "Interface/Canvas/Safe Area/Screens/Window - Chat";
-constexpr const char* kStrip = "Interface/Main UI/Chat Preview";
+constexpr const char* kChatWindow = "Interface/Canvas/Safe Area/Screens/Window - Chat";
+constexpr const char* kChatStrip = "Interface/Main UI/Chat Preview";
 
 class ChatTapsTest : public GameRootTest {
   protected:
@@ -59,7 +59,7 @@ class ChatTapsTest : public GameRootTest {
     static std::vector<std::string> Rows(const std::string& list) {
         std::vector<std::string> rows;
         const SceneObject* content =
-            PlayerInput::Find(std::string(kWindow) + "/Screens/" + list + "/Scroll View/Content");
+            PlayerInput::Find(std::string(kChatWindow) + "/Screens/" + list + "/Scroll View/Content");
         if (content == nullptr) return rows;
         for (const SceneObject* row : content->Children()) {
             if (!row->ActiveInHierarchy()) continue;
@@ -104,24 +104,24 @@ TEST_F(ChatTapsTest, TheStripOpensTheChatWhereMessagesAreSentReceivedAndRoomsSwi
     // Without an alliance the language room is the one joined after the login, and the strip shows
     // its newest line.
     ASSERT_TRUE(Pump([] {
-        return TextAt(std::string(kStrip) + "/Text").find("Good morning") != std::string::npos;
-    })) << TextAt(std::string(kStrip) + "/Text");
+        return TextAt(std::string(kChatStrip) + "/Text").find("Good morning") != std::string::npos;
+    })) << TextAt(std::string(kChatStrip) + "/Text");
     EXPECT_EQ(Joined(), std::vector<std::string>{"language_English"});
     EXPECT_TRUE(ProblemsUnder("Chat Preview").empty()) << ProblemsUnder("Chat Preview").front();
 
-    ASSERT_TRUE(TapWhenReached(kStrip));
+    ASSERT_TRUE(TapWhenReached(kChatStrip));
     ASSERT_TRUE(Pump([] { return RowsHave("Language", "Good morning"); })) << Rows("Language").size();
     EXPECT_TRUE(ProblemsUnder("Window - Chat").empty()) << ProblemsUnder("Window - Chat").front();
 
     // Sent: it shows once the server pushes it back, as the player's own row.
     ASSERT_TRUE(
-        PlayerInput::Type(std::string(kWindow) + "/Input Row/Input", "Hold the line [ff0000]", false));
-    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Input Row/Send"));
+        PlayerInput::Type(std::string(kChatWindow) + "/Input Row/Input", "Hold the line [ff0000]", false));
+    ASSERT_TRUE(TapWhenReached(std::string(kChatWindow) + "/Input Row/Send"));
     ASSERT_TRUE(Pump([] { return RowsHave("Language", "Hold the line"); })) << Rows("Language").back();
     EXPECT_EQ(boost::json::serialize(dev.Requests(ChatRequests::SendMessageRoute).back()),
               R"({"channelId":"language_English","body":"Hold the line "})");
     const SceneObject* own =
-        PlayerInput::Find(std::string(kWindow) + "/Screens/Language/Scroll View/Content/50000");
+        PlayerInput::Find(std::string(kChatWindow) + "/Screens/Language/Scroll View/Content/50000");
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->GetComponent<chat::UITextChatMessage>()->senderType,
               chat::UIBaseChatMessage::SenderType::Me);
@@ -137,61 +137,64 @@ TEST_F(ChatTapsTest, TheStripOpensTheChatWhereMessagesAreSentReceivedAndRoomsSwi
     ASSERT_TRUE(Pump([] { return RowsHave("Language", "Riders at the ford"); }));
 
     // The server holds no message 777: its translation is refused and the row shows the text as it is.
-    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Screens/Language/Scroll View/Content/777/Translate"));
+    ASSERT_TRUE(
+        TapWhenReached(std::string(kChatWindow) + "/Screens/Language/Scroll View/Content/777/Translate"));
     ASSERT_TRUE(Pump([] {
-        return TextAt(std::string(kWindow) + "/Screens/Language/Scroll View/Content/777/Translation/Text") ==
-               "Riders at the ford";
+        return TextAt(std::string(kChatWindow) +
+                      "/Screens/Language/Scroll View/Content/777/Translation/Text") == "Riders at the ford";
     }));
     ASSERT_TRUE(
-        TapWhenReached(std::string(kWindow) + "/Screens/Language/Scroll View/Content/40101/Translate"));
+        TapWhenReached(std::string(kChatWindow) + "/Screens/Language/Scroll View/Content/40101/Translate"));
     ASSERT_TRUE(Pump([] {
-        return TextAt(std::string(kWindow) +
+        return TextAt(std::string(kChatWindow) +
                       "/Screens/Language/Scroll View/Content/40101/Translation/Text") ==
                "[en] Good morning, commanders.";
     }));
 
     // The kingdom tab joins the kingdom room; its markup shows as typed.
-    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Tabs/Kingdom"));
+    ASSERT_TRUE(TapWhenReached(std::string(kChatWindow) + "/Tabs/Kingdom"));
     ASSERT_TRUE(Pump([] { return RowsHave("Kingdom", "Wagons leave"); }));
     EXPECT_TRUE(RowsHave("Kingdom", "<noparse><</noparse>b>tonight")) << Rows("Kingdom").back();
     EXPECT_EQ(Joined(), (std::vector<std::string>{"language_English", "kingdom"}));
     EXPECT_EQ(chat::ChatManager::Current()->CurrentActiveChatChannel(), ChatChannel::Type::Kingdom);
     EXPECT_TRUE(ProblemsUnder("Window - Chat").empty()) << ProblemsUnder("Window - Chat").front();
     // A tap on a sender's avatar opens the menu about that player.
-    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Screens/Kingdom/Scroll View/Content/40001/Avatar"));
-    constexpr const char* kMenu = "Interface/Canvas/Safe Area/Screens/Modal - User Menu";
-    ASSERT_TRUE(Pump([kMenu] { return TextAt(std::string(kMenu) + "/Body/Name") == "Neighbour"; }))
-        << TextAt(std::string(kMenu) + "/Body/Name");
-    EXPECT_TRUE(PlayerInput::Find(std::string(kMenu) + "/Body/Block")->ActiveSelf());
+    ASSERT_TRUE(
+        TapWhenReached(std::string(kChatWindow) + "/Screens/Kingdom/Scroll View/Content/40001/Avatar"));
+    constexpr const char* kUserMenu = "Interface/Canvas/Safe Area/Screens/Modal - User Menu";
+    ASSERT_TRUE(Pump([kUserMenu] { return TextAt(std::string(kUserMenu) + "/Body/Name") == "Neighbour"; }))
+        << TextAt(std::string(kUserMenu) + "/Body/Name");
+    EXPECT_TRUE(PlayerInput::Find(std::string(kUserMenu) + "/Body/Block")->ActiveSelf());
     EXPECT_TRUE(ProblemsUnder("Modal - User Menu").empty()) << ProblemsUnder("Modal - User Menu").front();
-    ASSERT_TRUE(TapWhenReached(std::string(kMenu) + "/Body/Close"));
-    ASSERT_TRUE(Pump([kMenu] { return !PlayerInput::Find(kMenu)->ActiveInHierarchy(); }));
+    ASSERT_TRUE(TapWhenReached(std::string(kUserMenu) + "/Body/Close"));
+    ASSERT_TRUE(Pump([kUserMenu] { return !PlayerInput::Find(kUserMenu)->ActiveInHierarchy(); }));
 
     const JsonNode state = dev.State().at("chat");
     EXPECT_EQ(state.at("joined"), (boost::json::array{"kingdom", "language_English"}));
 
     // Closed, the strip follows the active room; a drag to the right moves it back a page.
-    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Close"));
+    ASSERT_TRUE(TapWhenReached(std::string(kChatWindow) + "/Close"));
     ASSERT_TRUE(Pump([] {
-        return TextAt(std::string(kStrip) + "/Text").find("tonight") != std::string::npos;
-    })) << TextAt(std::string(kStrip) + "/Text")
-        << " shown: " << PlayerInput::Find(kStrip)->ActiveInHierarchy();
+        return TextAt(std::string(kChatStrip) + "/Text").find("tonight") != std::string::npos;
+    })) << TextAt(std::string(kChatStrip) + "/Text")
+        << " shown: " << PlayerInput::Find(kChatStrip)->ActiveInHierarchy();
     ASSERT_TRUE(Pump([] {
-        const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(PlayerInput::Get(kStrip)));
-        return top != nullptr && top->Path().rfind(kStrip, 0) == 0;
+        const SceneObject* top =
+            PlayerInput::TopmostAt(PlayerInput::ScreenCenter(PlayerInput::Get(kChatStrip)));
+        return top != nullptr && top->Path().rfind(kChatStrip, 0) == 0;
     })) << "the window's fade still covers the strip";
-    ASSERT_TRUE(PlayerInput::Drag(kStrip, {600, 0}));
+    ASSERT_TRUE(PlayerInput::Drag(kChatStrip, {600, 0}));
     ASSERT_TRUE(Pump([] {
         return chat::ChatPreviewWindow::Instance()->CurrentType() == ChatChannel::Type::Alliance;
     })) << static_cast<int>(chat::ChatPreviewWindow::Instance()->CurrentType())
         << " topmost "
-        << (PlayerInput::TopmostAt(PlayerInput::ScreenCenter(PlayerInput::Get(kStrip)))
-                ? PlayerInput::TopmostAt(PlayerInput::ScreenCenter(PlayerInput::Get(kStrip)))->Path()
+        << (PlayerInput::TopmostAt(PlayerInput::ScreenCenter(PlayerInput::Get(kChatStrip)))
+                ? PlayerInput::TopmostAt(PlayerInput::ScreenCenter(PlayerInput::Get(kChatStrip)))->Path()
                 : "none");
     // Outside an alliance its page asks the player to join one.
     EXPECT_TRUE(Pump([] {
-        return TextAt(std::string(kStrip) + "/Text") == "Join an alliance to chat with its members";
-    })) << TextAt(std::string(kStrip) + "/Text");
+        return TextAt(std::string(kChatStrip) + "/Text") == "Join an alliance to chat with its members";
+    })) << TextAt(std::string(kChatStrip) + "/Text");
 }
 
 }  // namespace

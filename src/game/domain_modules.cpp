@@ -1,6 +1,7 @@
 #include "game/domain_modules.hpp"
 #include "alliance/alliance_module.hpp"
 #include "ava/ava_module.hpp"
+#include "chat/chat_module.hpp"
 #include "city/city_module.hpp"
 #include "commanders/commanders_module.hpp"
 #include "events/events_module.hpp"
@@ -37,6 +38,7 @@ std::vector<std::unique_ptr<DomainModule>> DomainModules() {
     modules.push_back(std::make_unique<MailModule>());
     modules.push_back(std::make_unique<ProfileModule>());
     modules.push_back(std::make_unique<TutorialModule>());
+    modules.push_back(std::make_unique<ChatModule>());
     modules.push_back(std::make_unique<TrailModule>());
     modules.push_back(std::make_unique<ServicesModule>());
     return modules;

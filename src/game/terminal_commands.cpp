@@ -187,8 +187,17 @@ Routine TerminalCommands::Process() {
         } else if (verb == "drag") {
             std::string path;
             std::vector<float> numbers;
-            if (!SplitNumbers(argument, 2, path, numbers)) {
-                Say("[input] drag PATH DX DY (a path or a label, then two numbers of pixels)");
+            std::string slowPath;
+            std::vector<float> slow;
+            // A path may end in numbers itself (a tile's): the two-number form wins when its path
+            // names something, else a third number is the drag's seconds.
+            const bool plain = SplitNumbers(argument, 2, path, numbers);
+            const bool timed = SplitNumbers(argument, 3, slowPath, slow) && slow[2] > 0;
+            if (timed && (!plain || FindTarget(path) == nullptr)) {
+                co_await Drag(slowPath, {slow[0], slow[1]}, slow[2]);
+            } else if (!plain) {
+                Say("[input] drag PATH DX DY [SECONDS] (a path or a label, then two numbers of pixels and "
+                    "how long the finger takes)");
             } else {
                 co_await Drag(path, {numbers[0], numbers[1]});
             }
@@ -263,7 +272,7 @@ Routine TerminalCommands::Tap(std::string what) {
     }
 }
 
-Routine TerminalCommands::Drag(std::string what, Vector2 delta) {
+Routine TerminalCommands::Drag(std::string what, Vector2 delta, double seconds) {
     SceneObject* target = FindTarget(what);
     if (target == nullptr) {
         Say(fmt::format("[input] drag {}: nothing there or showing that text", what));
@@ -283,9 +292,20 @@ Routine TerminalCommands::Drag(std::string what, Vector2 delta) {
     display::DesktopInput finger;
     finger.Press(from);
     co_await NextFrame{};
-    for (int i = 1; i <= DragSteps; ++i) {
-        finger.Move(from + delta * (static_cast<float>(i) / DragSteps));
-        co_await NextFrame{};
+    if (seconds > 0) {
+        // A slow finger: it moves with the real time of the frames until the seconds have passed.
+        double elapsed = 0;
+        while (elapsed < seconds) {
+            const Engine* engine = Engine::TryCurrent();
+            elapsed += engine != nullptr ? std::max(engine->UnscaledDeltaTime(), 1e-3) : seconds;
+            finger.Move(from + delta * static_cast<float>(std::min(1.0, elapsed / seconds)));
+            co_await NextFrame{};
+        }
+    } else {
+        for (int i = 1; i <= DragSteps; ++i) {
+            finger.Move(from + delta * (static_cast<float>(i) / DragSteps));
+            co_await NextFrame{};
+        }
     }
     finger.Release(from + delta);
     if (!dragged) Say(fmt::format("[input] drag {}: the object went during the drag", what));

@@ -8,6 +8,7 @@
 //   type TEXT             types into the input field that has the focus and ends the edit
 //   drag <path> DX DY     puts the finger down on the object, moves it DX pixels right and DY
 //                         up over a few frames and lifts it (pans the city, moves a slider)
+//   drag <path> DX DY S   the same over S seconds (a slow swipe)
 //   scroll <path> DY      turns the wheel over the object: DY pixels towards what lies further
 //                         down (negative: up)
 //   back                  presses the back key
@@ -60,7 +61,8 @@ class TerminalCommands {
   private:
     Routine Process();
     Routine Tap(std::string what);
-    Routine Drag(std::string what, Vector2 delta);
+    // Over DragSteps frames, or, with `seconds`, over that much real time.
+    Routine Drag(std::string what, Vector2 delta, double seconds = 0);
     void Scroll(const std::string& what, float dy);
     void Type(const std::string& text);
     void Say(const std::string& text) const;

@@ -18,6 +18,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "ui/core/main_ui_view.hpp"
+#include "ui/ports/chat_port.hpp"
 #include "ui/widgets/scale_button.hpp"
 
 namespace bluegray {
@@ -92,6 +93,7 @@ void HudModule::Widgets::CheckForNotifications() {
 void HudModule::Widgets::SetBottomAreaEnabled(bool enabled) {
     UIComponentBottomMenu* menu = UIComponentBottomMenu::Find();
     if (Canvas* canvas = menu != nullptr ? menu->_canvas.Get() : nullptr) canvas->SetEnabled(enabled);
+    Ports::Get<ChatPort>().SetPreviewCanvasEnabled(enabled);
 }
 
 void HudModule::Widgets::MapUIViewOnSwitchView(bool inCityView) {

@@ -9,7 +9,6 @@
 #include "game/game_root.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
-#include "ui/ports/chat_port.hpp"
 #include "ui/ports/store_port.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/screens/screen_hosts.hpp"
@@ -24,8 +23,14 @@
 namespace bluegray {
 namespace {
 
-// A port no installed domain answers yet.
-class TestStore final : public ChatPort {
+// A port that no domain of the program answers.
+class UnansweredPort {
+  public:
+    virtual ~UnansweredPort() = default;
+    virtual void TryJoinPriorityChannel() {}
+};
+
+class TestStore final : public UnansweredPort {
   public:
     void TryJoinPriorityChannel() override { ++checked; }
     int checked = 0;
@@ -35,7 +40,7 @@ class TestModule final : public DomainModule {
   public:
     std::string_view Name() const override { return "test"; }
     void Install(DomainContext& context) override {
-        context.Provide<ChatPort>(store);
+        context.Provide<UnansweredPort>(store);
         accepted.push_back(context.HandlePushes({
             {"onRefreshKingdomPass", [this](const JsonNode&) { ++marchPushes; }},
             {"onNoSuchRoute", [](const JsonNode&) {}},
@@ -80,7 +85,7 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         ASSERT_NE(ScreenHosts::Instance().Find("Window - Test Pin Box"), nullptr);
         EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box")->container, "Window - Test Map");
         EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box")->owner, "test");
-        Ports::Get<ChatPort>().TryJoinPriorityChannel();
+        Ports::Get<UnansweredPort>().TryJoinPriorityChannel();
         EXPECT_EQ(installed.store.checked, 1);
         GameManager::Lifecycle.Reset.Invoke();
         EXPECT_EQ(installed.resets, 1);
@@ -94,7 +99,7 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
             void Install(DomainContext& context) override {
                 part = context.ReadGameData(GameDataPart::Booster, [](const JsonNode&) {});
                 try {
-                    context.Provide<ChatPort>(store);
+                    context.Provide<UnansweredPort>(store);
                 } catch (const PortAlreadyProvided&) {
                     portRefused = true;
                 }
@@ -108,10 +113,10 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         root.Install(std::move(rival));
         EXPECT_FALSE(second.part);
         EXPECT_TRUE(second.portRefused) << "a second provider of a port fails loudly";
-        EXPECT_EQ(&Ports::Get<ChatPort>(), &installed.store);
+        EXPECT_EQ(&Ports::Get<UnansweredPort>(), &installed.store);
     }
     // The root is gone, and with it everything the modules installed.
-    EXPECT_FALSE(Ports::IsProvided<ChatPort>());
+    EXPECT_FALSE(Ports::IsProvided<UnansweredPort>());
     EXPECT_FALSE(GameDataReaders::Instance().Has(GameDataPart::Booster));
     EXPECT_FALSE(ScreenBuilders::Instance().Has("Window - Test Map"));
     EXPECT_FALSE(ScreenBuilders::Instance().Has("Modal - Test Pin"));
@@ -155,7 +160,14 @@ TEST(DomainModuleTest, ThePortListingNamesTheAnsweringDomainOrNeutral) {
             PortLine("military::MilitaryTutorialPort").rfind("military::MilitaryTutorialPort  tutorial (", 0),
             0u)
             << PortLine("military::MilitaryTutorialPort");
-        EXPECT_EQ(PortLine("ChatPort"), "ChatPort  neutral");  // the chat domain has not landed
+        EXPECT_EQ(PortLine("ChatPort").rfind("ChatPort  chat (", 0), 0u) << PortLine("ChatPort");
+        (void)Ports::IsProvided<UnansweredPort>();
+        const std::vector<std::string> lines = PortCatalog::Lines();
+        EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                               [](const std::string& line) {
+                                   return line.find("UnansweredPort  neutral") != std::string::npos;
+                               }),
+                  lines.end());
     }
     EXPECT_EQ(PortLine("ItemCityPort"), "ItemCityPort  neutral");
 }

@@ -214,7 +214,15 @@ TEST_F(TerminalCommandsTest, DragMovesASliderAndPansAListAndScrollTurnsTheWheelO
 
     EXPECT_EQ(
         Run("drag Test Canvas/List 10"),
-        std::vector<std::string>{"[input] drag PATH DX DY (a path or a label, then two numbers of pixels)"});
+        std::vector<std::string>{"[input] drag PATH DX DY [SECONDS] (a path or a label, then two numbers of "
+                                 "pixels and how long the finger takes)"});
+    // A slow swipe: the finger takes the seconds given, frame by frame, and ends where it was sent.
+    slider->SetValue(50);
+    const std::int64_t framesBefore = engine.FrameCount();
+    lines = Run("drag Test Canvas/Amount -200 0 2");
+    EXPECT_EQ(lines[0], "[input] drag Test Canvas/Amount: Test Canvas/Amount by -200,0");
+    EXPECT_NEAR(slider->value(), 25, 1);
+    EXPECT_GE(engine.FrameCount() - framesBefore, 20) << "2 s of 0.1 s frames";
     EXPECT_EQ(Run("scroll Nowhere 10"),
               std::vector<std::string>{"[input] scroll Nowhere: nothing there or showing that text"});
 }

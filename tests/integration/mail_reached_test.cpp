@@ -266,10 +266,15 @@ TEST_F(MailReachedTest, TheChatJoinsAChannelAndItsSentMessageComesBackPushed) {
     std::vector<std::string> pushed;
     const Subscription chat =
         GameManager::UpdateChatMessage.Subscribe([&pushed](const std::shared_ptr<ChatMessage>& message) {
-            const JsonNode* body =
-                message->Data.is_object() ? message->Data.get_object().if_contains("body") : nullptr;
-            pushed.push_back(body != nullptr && body->is_string() ? std::string(body->get_string())
-                                                                  : "(no body)");
+            // {"channelId", "message": {..., "body": "{\"type\":\"Text\",\"text\":...}"}}
+            const JsonNode* wrapped =
+                message->Data.is_object() ? message->Data.get_object().if_contains("message") : nullptr;
+            const JsonNode* body = wrapped != nullptr && wrapped->is_object()
+                                       ? wrapped->get_object().if_contains("body")
+                                       : nullptr;
+            pushed.push_back(body != nullptr && body->is_string()
+                                 ? std::string(boost::json::parse(body->get_string()).at("text").as_string())
+                                 : "(no body)");
         });
 
     // Joining: the channel's history in its order; an unknown channel fails without a list.
@@ -287,27 +292,28 @@ TEST_F(MailReachedTest, TheChatJoinsAChannelAndItsSentMessageComesBackPushed) {
         Pump([&joined] { return joined.ok.has_value(); });
         return joined;
     };
-    const Joined kingdom = join("kingdom-12");
+    const Joined kingdom = join("kingdom");
     ASSERT_EQ(kingdom.ok, true);
     ASSERT_TRUE(kingdom.history.has_value());
     ASSERT_EQ(kingdom.history->size(), 2u);
-    EXPECT_EQ(kingdom.history->front()->Data.at("body"), JsonNode("Wagons leave the depot at dawn."));
-    EXPECT_EQ(LastBody(MailRequests::ChatJoinChannelRoute), R"({"channelId":"kingdom-12"})");
+    EXPECT_EQ(kingdom.history->front()->Data.at("body"),
+              JsonNode(R"({"type":"Text","text":"Wagons leave the depot at dawn."})"));
+    EXPECT_EQ(LastBody(MailRequests::ChatJoinChannelRoute), R"({"channelId":"kingdom"})");
     const Joined nowhere = join("nowhere");
     EXPECT_EQ(nowhere.ok, false);
     EXPECT_FALSE(nowhere.history.has_value());
 
     // A message to the joined channel joins its history and is pushed back; one to a channel not
     // joined is refused: no push, nothing kept.
-    MailActions::SendChatMessage("alliance-7", "not joined");
-    MailActions::SendChatMessage("kingdom-12", "Hold the line");
+    MailActions::SendChatMessage("language_German", "not joined");
+    MailActions::SendChatMessage("kingdom", "Hold the line");
     EXPECT_TRUE(Pump([&pushed] { return !pushed.empty(); }));
     EXPECT_EQ(pushed, std::vector<std::string>{"Hold the line"});
     EXPECT_EQ(LastBody(MailRequests::ChatSendMessageRoute),
-              R"({"channelId":"kingdom-12","body":"Hold the line"})");
+              R"({"channelId":"kingdom","body":"Hold the line"})");
     const JsonNode channels = dev.State().at("chat").at("channels");
-    EXPECT_EQ(channels.at("kingdom-12").as_array().size(), 3u);
-    EXPECT_TRUE(channels.at("alliance-7").as_array().empty());
+    EXPECT_EQ(channels.at("kingdom").as_array().size(), 3u);
+    EXPECT_EQ(channels.at("language_English").as_array().size(), 1u);
 }
 
 }  // namespace

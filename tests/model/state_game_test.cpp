@@ -141,7 +141,7 @@ TEST(Game, ActiveLanguageChatDropsThePrefix) {
         std::filesystem::temp_directory_path() / ("bluegray-game-test-" + std::to_string(::getpid()));
     SetDataFolder(folder);
     Settings::ResetInstance();
-    Settings::Instance().SetString("SelectedLanguageChat", "language_French");
+    Settings::Instance().SetString("selectedLanguageChat", "language_French");
     EXPECT_EQ(Game().ActiveLanguageChat(), "French");
     Settings::ResetInstance();
     std::filesystem::remove_all(folder);

@@ -242,6 +242,9 @@ function state(id) {
 function reset() {
   timers.cancelAll();
   players.clear();
+  for (const domain of DOMAINS) {
+    if (domain.reset) domain.reset();
+  }
   clock.reset();
 }
 

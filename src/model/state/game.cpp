@@ -288,7 +288,7 @@ void Game::CheckAvAKingdomPass() {
 }
 
 std::string Game::ActiveLanguageChat() const {
-    std::string selected = Settings::Instance().GetString("SelectedLanguageChat");
+    std::string selected = Settings::Instance().GetString("selectedLanguageChat");
     constexpr std::string_view kPrefix = "language_";
     if (selected.rfind(kPrefix, 0) == 0) {
         selected.erase(0, kPrefix.size());

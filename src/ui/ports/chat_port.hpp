@@ -19,6 +19,8 @@ class ChatPort {
     virtual void ShowPreview() {}
     virtual void HidePreview() {}
     virtual void HideBubble() {}
+    // The preview strip's canvas, switched with the HUD's bottom area.
+    virtual void SetPreviewCanvasEnabled(bool /*enabled*/) {}
     // The widget layer's full-screen chat window, or none.
     virtual SceneObject* FullWindow() const { return nullptr; }
 };

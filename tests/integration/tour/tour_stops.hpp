@@ -73,6 +73,7 @@ std::vector<ScreenStops> StoreStops();
 std::vector<ScreenStops> QuestsStops();
 std::vector<ScreenStops> MailStops();
 std::vector<ScreenStops> ProfileStops();
+std::vector<ScreenStops> ChatStops();
 
 // ---- what the stops share ----
 

@@ -1,0 +1,125 @@
+#include "chat/ui/views/chat_text_rules.hpp"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <vector>
+
+#include "chat/model/chat_blocked.hpp"
+#include "foundation/text/rich_text.hpp"
+#include "foundation/text/string_helpers.hpp"
+#include "foundation/text/text_direction.hpp"
+#include "model/state/kingdoms_handler.hpp"
+#include "model/state/texts.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/localization/unicode_text.hpp"
+
+namespace bluegray::chat {
+namespace {
+
+constexpr std::array<const char*, 17> kTitleNames = {
+    "King",   "Queen",       "Hand",      "Gladiator", "Palladin",   "Marksman",
+    "Squire", "Philosopher", "Architect", "Buffoon",   "StableBoy",  "DonkeyHerder",
+    "Beggar", "Convict",     "Madman",    "Fool",      "WhippingBoy"};
+
+std::optional<std::int32_t> WholeNumber(std::string_view text) {
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::string> FindCoordinatesReference(std::string_view text) {
+    if (text.find("~#") != std::string_view::npos) {
+        // The first "~...~" pair: what lies between them.
+        const std::size_t open = text.find('~');
+        const std::size_t close = text.find('~', open + 1);
+        if (close == std::string_view::npos) return std::nullopt;
+        return std::string(text.substr(open + 1, close - open - 1));
+    }
+    const std::size_t hash = text.find('#');
+    if (hash == std::string_view::npos) return std::nullopt;
+    const std::size_t firstColon = text.find(':');
+    if (firstColon == std::string_view::npos || firstColon == text.rfind(':')) return std::nullopt;
+    std::size_t end = hash;
+    while (end < text.size() && text[end] != ' ') ++end;
+    return std::string(text.substr(hash, end - hash));
+}
+
+ChatCoordinatesValue ReadCoordinates(std::string_view reference, ChatCoordinatesValue before) {
+    ChatCoordinatesValue value = before;
+    value.IsValidFront = false;
+    std::string plain;
+    for (char c : reference) {
+        if (c != '#') plain += c;
+    }
+    std::vector<std::string_view> parts;
+    std::string_view rest(plain);
+    for (std::size_t colon = rest.find(':'); colon != std::string_view::npos; colon = rest.find(':')) {
+        parts.push_back(rest.substr(0, colon));
+        rest.remove_prefix(colon + 1);
+    }
+    parts.push_back(rest);
+    if (parts.size() != 3) return value;
+    if (const auto front = WholeNumber(parts[0])) {
+        value.coordFront = *front;
+        value.IsValidFront = KingdomsHandler::GetRealKingdomId(*front) != -1;
+    }
+    if (const auto x = WholeNumber(parts[1])) value.coordX = *x;
+    if (const auto y = WholeNumber(parts[2])) value.coordY = *y;
+    return value;
+}
+
+std::string ChatBodyText(const ChatMessage& message, int limit, ChatCoordinatesValue& coordinates) {
+    coordinates = {};
+    if (IsSenderBlocked(message.PlayerId)) return texts::Term("BlockedUserMessage");
+    std::string text = message.Body.value_or(std::string());
+    if (Utils::HasArabicGlyphs(text)) text = Localization::FixRTL(text);
+    if (Utf16Length(text) > limit) text = StringExtensions::UnicodeSafeSubstring(text, 0, limit);
+    std::string shown = Utils::EscapeRichText(text);
+    if (const auto reference = FindCoordinatesReference(text)) {
+        coordinates = ReadCoordinates(*reference);
+        if (coordinates.IsValidFront) {
+            const std::string escaped = Utils::EscapeRichText(*reference);
+            shown =
+                Utils::ReplaceAll(std::move(shown), escaped, "<color=#40E0D0><i>" + escaped + "</i></color>");
+        }
+    }
+    return shown;
+}
+
+std::string ChatSenderText(const ChatMessage& message) {
+    return Utils::EscapeRichText(message.SenderAcronym + " " + message.SenderName);
+}
+
+std::string ChatTitleText(std::int32_t wonderTitleId, std::int32_t originalKingdomId) {
+    if (wonderTitleId < 1 || wonderTitleId > static_cast<std::int32_t>(kTitleNames.size())) return {};
+    const std::int32_t displayed = KingdomsHandler::GetDisplayKingdomId(originalKingdomId);
+    const std::string prefix = displayed == kSuperKingdomDisplayId ? "SuperWonderThe" : "The";
+    return texts::Term(prefix + kTitleNames[static_cast<std::size_t>(wonderTitleId - 1)]) + ", F" +
+           std::to_string(displayed);
+}
+
+bool IsBadWonderTitle(std::int32_t wonderTitleId) {
+    return wonderTitleId > 9;
+}
+
+std::string ChatAnnouncementText(const ChatMessage& message, std::string_view joinedColor,
+                                 std::string_view leftColor) {
+    const std::string keyword = message.Body.value_or(std::string());
+    std::string lower;
+    for (char c : keyword) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string name = Utils::EscapeRichText(message.SenderName);
+    if (lower == "joined")
+        return name + " <color=#" + std::string(joinedColor) + ">" +
+               texts::Term("UserJoinedAllianceChatMessage");
+    if (lower == "left")
+        return name + " <color=#" + std::string(leftColor) + ">" + texts::Term("UserLeftAllianceChatMessage");
+    if (lower == "activatedexpertise")
+        return message.ExpertiseData ? message.ExpertiseData->GetMessage(message.SenderName) : "";
+    return {};
+}
+
+}  // namespace bluegray::chat

@@ -1,0 +1,120 @@
+// The full chat window in a main scene against a fake server: the rows of the active room, the two
+// pools, the cap, the arrow of messages arriving below a scrolled-up list, and the player's own
+// message recognised by its sender id.
+#include "chat/ui/window/ui_chat_full_window.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chat/chat_fixture.hpp"
+#include "chat/ui/preview/ui_chat_preview.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "ui/ports/chat_port.hpp"
+#include "ui/screens/screen_manager.hpp"
+
+namespace bluegray {
+namespace {
+
+using chat::ChatChannel;
+using chat::ChatFullWindow;
+using chat::UIBaseChatMessage;
+
+class ChatWindowSceneTest : public testing::ChatSceneTest {
+  protected:
+    ChatWindowSceneTest() {
+        manager->SetCurrentActiveChatChannel(ChatChannel::Type::Kingdom);
+        Steps(1);
+        Answer(chat::ChatRequests::JoinChannelRoute, R"({"code":200,"msg":{"channelHistory":[)" +
+                                                         testing::MessageJson(1, "first") + "," +
+                                                         testing::MessageJson(2, "second") + "]}}");
+        Steps(1);
+        Screens()->Show(ChatFullWindow::kScreenName);
+        Steps(5);
+        window = ChatFullWindow::Instance();
+    }
+    chat::ChatFullScreen& Kingdom() { return *window->ActiveScreen(); }
+    static std::string Body(const UIBaseChatMessage* view) {
+        return view->message != nullptr ? view->message->Body.value_or("?") : "(none)";
+    }
+    testing::ChatPlayer player{0};
+    ChatFullWindow* window = nullptr;
+};
+
+TEST_F(ChatWindowSceneTest, TheActiveRoomsHistoryShowsAndTheCapReturnsTheOldestRowToItsPool) {
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(Kingdom().type, ChatChannel::Type::Kingdom);
+    ASSERT_EQ(Kingdom().activeMessages.size(), 2u);
+    EXPECT_EQ(Body(Kingdom().activeMessages.front()), "first");
+    // An own message takes a row of the own kind; a message no row can show adds none.
+    Pushed(testing::PushJson("kingdom", 3, "mine", /*playerId=*/1001));
+    ASSERT_EQ(Kingdom().activeMessages.size(), 3u);
+    EXPECT_EQ(Kingdom().activeMessages.back()->senderType, UIBaseChatMessage::SenderType::Me);
+    Pushed(R"({"channelId":"kingdom","message":{"id":4,"body":"{\"type\":\"Image\",\"text\":\"p.png\"}"}})");
+    EXPECT_EQ(Kingdom().activeMessages.size(), 3u);
+
+    const UIBaseChatMessage* oldest = Kingdom().activeMessages.front();
+    for (int i = 10; i < 88; ++i)
+        Pushed(testing::PushJson("kingdom", static_cast<std::uint64_t>(i), std::to_string(i)));
+    // The rows follow the room: its 81st message is shown while the room still holds "second", and
+    // the rows never pass the cap.
+    EXPECT_EQ(Kingdom().activeMessages.size(), 80u);
+    EXPECT_EQ(Body(Kingdom().activeMessages.front()), "second");
+    // The row of "first" went back to the others' pool and came out again for a later message.
+    EXPECT_EQ(Body(oldest), "87") << "the last row made is the reused one";
+    EXPECT_EQ(Kingdom().activeMessages.back(), oldest);
+    EXPECT_TRUE(window->myObjects.empty()) << "the own row is still shown";
+}
+
+TEST_F(ChatWindowSceneTest, AMessageBelowAScrolledUpListCountsOnTheArrow) {
+    for (int i = 10; i < 20; ++i) Pushed(testing::PushJson("kingdom", static_cast<std::uint64_t>(i), "fill"));
+    ScrollRect* scroll = Kingdom().scrollRect.Get();
+    ASSERT_NE(scroll, nullptr);
+    scroll->SetVerticalNormalizedPosition(1);  // the player scrolled to the top
+    Pushed(testing::PushJson("kingdom", 30, "below"));
+    Pushed(testing::PushJson("kingdom", 31, "below again"));
+    ASSERT_TRUE(window->chatArrow->Object().ActiveSelf());
+    EXPECT_EQ(window->chatArrow->Count(), 2);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1) << "the list stays where the player left it";
+    // The player's own message scrolls to the bottom; back at the bottom the arrow goes.
+    Pushed(testing::PushJson("kingdom", 32, "mine", 1001));
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);
+    EXPECT_FALSE(window->chatArrow->Object().ActiveSelf());
+}
+
+TEST_F(ChatWindowSceneTest, SendingPassesTheTypedTextToTheActiveRoom) {
+    InputField* input = window->messageInput.Get();
+    ASSERT_NE(input, nullptr);
+    input->SetText("[b][/b]");
+    window->SubmitTextChatMessage();
+    Steps(1);
+    EXPECT_TRUE(Sent(chat::ChatRequests::SendMessageRoute).empty()) << "only codes: nothing to send";
+    input->SetText("Hold [ff0000]the line");
+    window->SubmitTextChatMessage();
+    Steps(1);
+    const auto sent = Sent(chat::ChatRequests::SendMessageRoute);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(boost::json::serialize(sent[0].body), R"({"channelId":"kingdom","body":"Hold the line"})");
+    EXPECT_EQ(input->text(), "");
+}
+
+TEST_F(ChatWindowSceneTest, TheStripShowsTheActiveRoomAndFollowsTheBottomArea) {
+    chat::ChatPreviewWindow* strip = chat::ChatPreviewWindow::Instance();
+    ASSERT_NE(strip, nullptr) << "built with the HUD's main view";
+    EXPECT_FALSE(strip->Object().ActiveSelf()) << "hidden until the game start shows it";
+    Ports::Get<ChatPort>().ShowPreview();
+    Steps(1);
+    EXPECT_TRUE(strip->Object().ActiveSelf());
+    EXPECT_EQ(strip->CurrentType(), ChatChannel::Type::Kingdom);
+    EXPECT_EQ(strip->textDisplay.Get()->text, "<b>Neighbour:</b> first\n<b>Neighbour:</b> second");
+    Ports::Get<ChatPort>().SetPreviewCanvasEnabled(false);
+    EXPECT_FALSE(strip->Object().GetComponent<Canvas>()->Enabled());
+    Ports::Get<ChatPort>().SetPreviewCanvasEnabled(true);
+    EXPECT_TRUE(strip->Object().GetComponent<Canvas>()->Enabled());
+    Ports::Get<ChatPort>().HidePreview();
+    EXPECT_FALSE(strip->Object().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace bluegray

@@ -1,0 +1,201 @@
+// The chat as a player meets it in the running game against the local server: after the login the
+// language room is joined and the preview strip above the bottom menu shows its newest lines; a tap
+// on the strip opens the full chat window on that room; a typed message sent with the send button
+// comes back as the server's push and shows as the player's own row; a message another player
+// posts arrives pushed; the kingdom tab joins the kingdom room and shows its history, escaped; a
+// tap on a sender's avatar opens the user menu about them; a
+// translation the server refuses shows the untranslated text; and a drag on the strip switches
+// its page to the next room.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chat/manager/chat_manager.hpp"
+#include "chat/manager/chat_requests.hpp"
+#include "chat/ui/preview/ui_chat_preview.hpp"
+#include "chat/ui/window/ui_chat_full_window.hpp"
+#include "integration/game_root_fixture.hpp"
+#include "model/state/game.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "platform/widgets/screen.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/layout_check.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/screens/screen_manager.hpp"
+
+namespace bluegray::integration {
+namespace {
+
+using chat::ChatChannel;
+using chat::ChatRequests;
+
+constexpr const char* kChatWindow = "Interface/Canvas/Safe Area/Screens/Window - Chat";
+constexpr const char* kChatStrip = "Interface/Main UI/Chat Preview";
+
+class ChatTapsTest : public GameRootTest {
+  protected:
+    void StartGame() {
+        Screen::SetSize(1080, 1920);
+        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
+        root->Start();
+    }
+    bool Loaded() {
+        return Pump([] {
+            const MainUIView* hud = MainUIView::Find();
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   hud != nullptr && hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
+        });
+    }
+    static std::string TextAt(const std::string& path) {
+        const SceneObject* object = PlayerInput::Find(path);
+        const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
+        return text != nullptr ? text->text : "(no text at " + path + ")";
+    }
+    // The bodies of the shown rows of the room's list, oldest first.
+    static std::vector<std::string> Rows(const std::string& list) {
+        std::vector<std::string> rows;
+        const SceneObject* content =
+            PlayerInput::Find(std::string(kChatWindow) + "/Screens/" + list + "/Scroll View/Content");
+        if (content == nullptr) return rows;
+        for (const SceneObject* row : content->Children()) {
+            if (!row->ActiveInHierarchy()) continue;
+            const SceneObject* body = row->Find("Body/Text");
+            const SceneObject* line = body != nullptr ? body : row->Find("Text");
+            const Text* text = line != nullptr ? line->GetComponent<Text>() : nullptr;
+            rows.push_back(text != nullptr ? text->text : "?");
+        }
+        return rows;
+    }
+    static bool RowsHave(const std::string& list, const std::string& text) {
+        for (const std::string& row : Rows(list)) {
+            if (row.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+    std::vector<std::string> Joined() const {
+        std::vector<std::string> rooms;
+        for (const JsonNode& body : dev.Requests(ChatRequests::JoinChannelRoute))
+            rooms.emplace_back(body.at("channelId").as_string());
+        return rooms;
+    }
+    // Taps once the control takes the touch (a window still opening or closing lets it through).
+    bool TapWhenReached(const std::string& path) {
+        return Pump([&path] {
+            SceneObject* object = PlayerInput::Find(path);
+            return object != nullptr && object->ActiveInHierarchy() && PlayerInput::TapIfReached(*object);
+        });
+    }
+    static std::vector<std::string> ProblemsUnder(const std::string& name) {
+        std::vector<std::string> lines;
+        for (const LayoutProblem& problem : LayoutCheck::Run()) {
+            if (problem.Line().find(name) != std::string::npos) lines.push_back(problem.Line());
+        }
+        return lines;
+    }
+};
+
+TEST_F(ChatTapsTest, TheStripOpensTheChatWhereMessagesAreSentReceivedAndRoomsSwitched) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    // Without an alliance the language room is the one joined after the login, and the strip shows
+    // its newest line.
+    ASSERT_TRUE(Pump([] {
+        return TextAt(std::string(kChatStrip) + "/Text").find("Good morning") != std::string::npos;
+    })) << TextAt(std::string(kChatStrip) + "/Text");
+    EXPECT_EQ(Joined(), std::vector<std::string>{"language_English"});
+    EXPECT_TRUE(ProblemsUnder("Chat Preview").empty()) << ProblemsUnder("Chat Preview").front();
+
+    ASSERT_TRUE(TapWhenReached(kChatStrip));
+    ASSERT_TRUE(Pump([] { return RowsHave("Language", "Good morning"); })) << Rows("Language").size();
+    EXPECT_TRUE(ProblemsUnder("Window - Chat").empty()) << ProblemsUnder("Window - Chat").front();
+
+    // Sent: it shows once the server pushes it back, as the player's own row.
+    ASSERT_TRUE(
+        PlayerInput::Type(std::string(kChatWindow) + "/Input Row/Input", "Hold the line [ff0000]", false));
+    ASSERT_TRUE(TapWhenReached(std::string(kChatWindow) + "/Input Row/Send"));
+    ASSERT_TRUE(Pump([] { return RowsHave("Language", "Hold the line"); })) << Rows("Language").back();
+    EXPECT_EQ(boost::json::serialize(dev.Requests(ChatRequests::SendMessageRoute).back()),
+              R"({"channelId":"language_English","body":"Hold the line "})");
+    const SceneObject* own =
+        PlayerInput::Find(std::string(kChatWindow) + "/Screens/Language/Scroll View/Content/50000");
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->GetComponent<chat::UITextChatMessage>()->senderType,
+              chat::UIBaseChatMessage::SenderType::Me);
+
+    // Another player's message, pushed by the server.
+    JsonObject message{{"id", 777},
+                       {"playerName", "Scout"},
+                       {"playerId", 4004},
+                       {"timestamp", "2026-12-30T10:00:00.000Z"},
+                       {"body", R"({"type":"Text","text":"Riders at the ford"})"}};
+    ASSERT_GE(dev.Push("onChatMessage", JsonObject{{"channelId", "language_English"}, {"message", message}}),
+              1);
+    ASSERT_TRUE(Pump([] { return RowsHave("Language", "Riders at the ford"); }));
+
+    // The server holds no message 777: its translation is refused and the row shows the text as it is.
+    ASSERT_TRUE(
+        TapWhenReached(std::string(kChatWindow) + "/Screens/Language/Scroll View/Content/777/Translate"));
+    ASSERT_TRUE(Pump([] {
+        return TextAt(std::string(kChatWindow) +
+                      "/Screens/Language/Scroll View/Content/777/Translation/Text") == "Riders at the ford";
+    }));
+    ASSERT_TRUE(
+        TapWhenReached(std::string(kChatWindow) + "/Screens/Language/Scroll View/Content/40101/Translate"));
+    ASSERT_TRUE(Pump([] {
+        return TextAt(std::string(kChatWindow) +
+                      "/Screens/Language/Scroll View/Content/40101/Translation/Text") ==
+               "[en] Good morning, commanders.";
+    }));
+
+    // The kingdom tab joins the kingdom room; its markup shows as typed.
+    ASSERT_TRUE(TapWhenReached(std::string(kChatWindow) + "/Tabs/Kingdom"));
+    ASSERT_TRUE(Pump([] { return RowsHave("Kingdom", "Wagons leave"); }));
+    EXPECT_TRUE(RowsHave("Kingdom", "<noparse><</noparse>b>tonight")) << Rows("Kingdom").back();
+    EXPECT_EQ(Joined(), (std::vector<std::string>{"language_English", "kingdom"}));
+    EXPECT_EQ(chat::ChatManager::Current()->CurrentActiveChatChannel(), ChatChannel::Type::Kingdom);
+    EXPECT_TRUE(ProblemsUnder("Window - Chat").empty()) << ProblemsUnder("Window - Chat").front();
+    // A tap on a sender's avatar opens the menu about that player.
+    ASSERT_TRUE(
+        TapWhenReached(std::string(kChatWindow) + "/Screens/Kingdom/Scroll View/Content/40001/Avatar"));
+    constexpr const char* kUserMenu = "Interface/Canvas/Safe Area/Screens/Modal - User Menu";
+    ASSERT_TRUE(Pump([kUserMenu] { return TextAt(std::string(kUserMenu) + "/Body/Name") == "Neighbour"; }))
+        << TextAt(std::string(kUserMenu) + "/Body/Name");
+    EXPECT_TRUE(PlayerInput::Find(std::string(kUserMenu) + "/Body/Block")->ActiveSelf());
+    EXPECT_TRUE(ProblemsUnder("Modal - User Menu").empty()) << ProblemsUnder("Modal - User Menu").front();
+    ASSERT_TRUE(TapWhenReached(std::string(kUserMenu) + "/Body/Close"));
+    ASSERT_TRUE(Pump([kUserMenu] { return !PlayerInput::Find(kUserMenu)->ActiveInHierarchy(); }));
+
+    const JsonNode state = dev.State().at("chat");
+    EXPECT_EQ(state.at("joined"), (boost::json::array{"kingdom", "language_English"}));
+
+    // Closed, the strip follows the active room; a drag to the right moves it back a page.
+    ASSERT_TRUE(TapWhenReached(std::string(kChatWindow) + "/Close"));
+    ASSERT_TRUE(Pump([] {
+        return TextAt(std::string(kChatStrip) + "/Text").find("tonight") != std::string::npos;
+    })) << TextAt(std::string(kChatStrip) + "/Text")
+        << " shown: " << PlayerInput::Find(kChatStrip)->ActiveInHierarchy();
+    ASSERT_TRUE(Pump([] {
+        const SceneObject* top =
+            PlayerInput::TopmostAt(PlayerInput::ScreenCenter(PlayerInput::Get(kChatStrip)));
+        return top != nullptr && top->Path().rfind(kChatStrip, 0) == 0;
+    })) << "the window's fade still covers the strip";
+    ASSERT_TRUE(PlayerInput::Drag(kChatStrip, {600, 0}));
+    ASSERT_TRUE(Pump([] {
+        return chat::ChatPreviewWindow::Instance()->CurrentType() == ChatChannel::Type::Alliance;
+    })) << static_cast<int>(chat::ChatPreviewWindow::Instance()->CurrentType())
+        << " topmost "
+        << (PlayerInput::TopmostAt(PlayerInput::ScreenCenter(PlayerInput::Get(kChatStrip)))
+                ? PlayerInput::TopmostAt(PlayerInput::ScreenCenter(PlayerInput::Get(kChatStrip)))->Path()
+                : "none");
+    // Outside an alliance its page asks the player to join one.
+    EXPECT_TRUE(Pump([] {
+        return TextAt(std::string(kChatStrip) + "/Text") == "Join an alliance to chat with its members";
+    })) << TextAt(std::string(kChatStrip) + "/Text");
+}
+
+}  // namespace
+}  // namespace bluegray::integration

@@ -9,6 +9,7 @@
 #include "alliance/research/ui/ui_modal_alliance_expertise_details.hpp"
 #include "alliance/research/ui/ui_modal_alliance_research_details.hpp"
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"

@@ -138,6 +138,15 @@ std::optional<StoreTab> ParseStoreTab(std::string_view text) {
 AppsFlyerEvent::AppsFlyerEvent(std::string_view name, std::int32_t count, std::int32_t points)
     : Name(ParseName(name)), Count(count), Points(points) {}
 
+std::string_view AppsFlyerEvent::NameOf(EventName name) {
+    const auto at = static_cast<std::size_t>(name);
+    return at < kEventNames.size() ? kEventNames[at] : kEventNames[0];
+}
+
+std::int32_t AppsFlyerEvent::NameCount() {
+    return static_cast<std::int32_t>(kEventNames.size());
+}
+
 AppsFlyerEvent::EventName AppsFlyerEvent::ParseName(std::string_view name) {
     const auto found = std::find(kEventNames.begin(), kEventNames.end(), name);
     return found == kEventNames.end() ? EventName::None

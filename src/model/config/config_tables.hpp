@@ -203,6 +203,10 @@ struct AppsFlyerEvent {
     AppsFlyerEvent() = default;
     AppsFlyerEvent(std::string_view name, std::int32_t count, std::int32_t points);
     static EventName ParseName(std::string_view name);
+    // The name of `name` as written ("collectQuest"); "None" for None and for a value past the last.
+    static std::string_view NameOf(EventName name);
+    // How many names there are, None included (the values run from 0 to NameCount() - 1).
+    static std::int32_t NameCount();
     EventName Name = EventName::None;
     std::int32_t Count = 0;
     std::int32_t Points = 0;

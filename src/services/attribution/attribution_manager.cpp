@@ -24,75 +24,6 @@ using EventName = AppsFlyerEvent::EventName;
 
 constexpr std::int64_t kDay = 86'400;
 
-// The members of AppsFlyerEvent::EventName by value: the keys of their counters in the settings.
-constexpr std::array<std::string_view, 65> kMemberNames{
-    "None",
-    "collectQuest",
-    "startResearch",
-    "startTrain",
-    "readConversation",
-    "readReport",
-    "readSystemMessage",
-    "useHeroSkillPoints",
-    "requestHelp",
-    "helpAll",
-    "freeTeleport",
-    "changeName",
-    "connectFacebook",
-    "sendChatMessage",
-    "activateVip",
-    "purchaseStoreItem",
-    "connectEmail",
-    "replyConversation",
-    "startConversation",
-    "collectDailyTask",
-    "startUpgrade",
-    "collectDailyTaskChest",
-    "tapCommandersButton",
-    "collectDailyQuest",
-    "startMarch",
-    "collectTavernChest",
-    "readThreads",
-    "collectVipPoints",
-    "instantBuild",
-    "collectAllianceQuest",
-    "claimEventPrize",
-    "collectGift",
-    "collectVipQuest",
-    "tapCityChat",
-    "donateToResearch",
-    "videoAd",
-    "allianceClearGift",
-    "commanderEquip",
-    "chapterCollectTask",
-    "startHeal",
-    "collectChapter",
-    "useItems",
-    "getAllianceDetails",
-    "blackMarketRefresh",
-    "vipShopBuy",
-    "instantTrain",
-    "blackMarketPurchaseItem",
-    "changePlayerAvatar",
-    "changePlayerFrame",
-    "instantResearch",
-    "commanderAutoEquip",
-    "commanderUpgradeEquipment",
-    "bookmarkSave",
-    "changeCountryFlag",
-    "chatTranslateMessage",
-    "commanderUpgradeTalent",
-    "commanderInstantUpgradeEquipment",
-    "startRally",
-    "startLiberate",
-    "commanderEquipSupply",
-    "validateTransaction",
-    "claimGoldSocialLink",
-    "collectDailySubscription",
-    "tapStoreButton",
-    "signIn",
-};
-
 void SaveSettings() {
     if (!Settings::Instance().TrySave()) log::Warn("[attribution] the local settings could not be saved");
 }
@@ -200,8 +131,9 @@ void AttributionManager::Score(const std::string& member, std::int32_t count, st
     SaveSettings();
     if (total < AppsFlyerManager::ThresholdValue) return;
     std::map<std::string, std::string> values;
-    for (std::int32_t value = 1; value < static_cast<std::int32_t>(kMemberNames.size()); ++value) {
-        const std::string_view text = kMemberNames[static_cast<std::size_t>(value)];
+    // The counters are kept in the settings under the events' names.
+    for (std::int32_t value = 1; value < AppsFlyerEvent::NameCount(); ++value) {
+        const std::string_view text = AppsFlyerEvent::NameOf(static_cast<AppsFlyerEvent::EventName>(value));
         if (settings.HasKey(text)) values[std::to_string(value)] = std::to_string(settings.GetInt(text));
     }
     if (DeviceInfo::Instance().IsDebugBuild()) {

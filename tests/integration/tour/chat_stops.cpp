@@ -28,7 +28,10 @@ std::vector<ScreenStops> ChatStops() {
         {chat::ChatFullWindow::kScreenName,
          {},
          {{"the kingdom room",
-           [] { return PlayerInput::TapIfReached("Interface/Canvas/Safe Area/Screens/Window - Chat/Tabs/Kingdom"); },
+           [] {
+               return PlayerInput::TapIfReached(
+                   "Interface/Canvas/Safe Area/Screens/Window - Chat/Tabs/Kingdom");
+           },
            {},
            "",
            {}}}},

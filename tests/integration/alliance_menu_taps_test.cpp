@@ -24,6 +24,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 

@@ -16,6 +16,7 @@
 #include "military/ui/ui_window_hospital.hpp"
 #include "military/ui/ui_window_prison_camp.hpp"
 #include "model/state/game.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/widgets/scale_button.hpp"

@@ -10,6 +10,7 @@
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 

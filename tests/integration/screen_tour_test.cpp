@@ -24,6 +24,7 @@
 #include "platform/display/offscreen_renderer.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/store/settings.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
@@ -67,6 +68,10 @@ class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<
         Screen::SetSize(1080, 1920);
         // The server's term table, from this run's server.
         UseServerTerms();
+        // No figures walk the city: a commander's tap area wanders over the tiles and under the
+        // interface as it walks, which no layout is meant to prevent (the figures' own taps are
+        // played in the city animations' test).
+        Settings::Instance().SetString("cityAnimationsEnabled", "False");
     }
 
     static ScreenManager* Screens() { return MainInterface::Current()->screenManager.Get(); }

@@ -36,6 +36,7 @@
 #include "ui/core/main_interface.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/scale_button.hpp"
 
 namespace bluegray::integration {
 namespace {

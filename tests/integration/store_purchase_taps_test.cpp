@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game/game_manager.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"

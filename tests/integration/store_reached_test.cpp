@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game/game_manager.hpp"
 #include "hud/events/events_builder.hpp"
 #include "hud/events/promotion_buttons.hpp"
 #include "hud/gold/gold_buttons.hpp"

@@ -86,6 +86,13 @@ class TrailReachedTest : public GameRootTest {
         if (!PlayerInput::Drag("Interface/Widget Layer/Windows/City View/Scroll View", {-500, 400}))
             return false;
         for (int frame = 0; frame < 30; ++frame) engine->Step(0.02);
+        // Then towards the left of the screen, clear of the chat strip and the interface along the
+        // edges (the office lies at the top of the city, where the strip is over it at the middle).
+        const Vector2 seen = PlayerInput::ScreenCenter(PlayerInput::Get(kOffice));
+        if (!PlayerInput::Drag("Interface/Widget Layer/Windows/City View/Scroll View",
+                               {250 - seen.x, 960 - seen.y}))
+            return false;
+        for (int frame = 0; frame < 30; ++frame) engine->Step(0.02);
         const Vector2 at = PlayerInput::ScreenCenter(PlayerInput::Get(kOffice));
         return at.x > 0 && at.x < 1080 && at.y > 0 && at.y < 1920;
     }
@@ -103,7 +110,14 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
     StartGame(R"({"VeldtrekEnabled": true})");
     ASSERT_TRUE(CityShown()) << "the trail office is offered";
     ASSERT_TRUE(PanToTheOffice());
-    ASSERT_TRUE(PlayerInput::Tap(kOffice));
+    // A walking figure may cross the office: the player taps once it is clear.
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kOffice); })) << [] {
+        const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(PlayerInput::Get(kOffice)));
+        const Vector2 at = PlayerInput::ScreenCenter(PlayerInput::Get(kOffice));
+        const Vector2 chat = PlayerInput::ScreenCenter(PlayerInput::Get("Interface/Main UI/Chat Preview"));
+        return (top != nullptr ? top->Path() : std::string("nothing")) + " at " + std::to_string(at.x) + "," +
+               std::to_string(at.y) + " chat " + std::to_string(chat.x) + "," + std::to_string(chat.y);
+    }();
 
     GameData& data = GameData::Instance();
     ASSERT_TRUE(

@@ -115,7 +115,7 @@ TEST_F(PlaceholderScreensPlacementTest, ADomainsMainSceneScreensArePlacedInOrder
     EXPECT_LT(index("Drawer - Change Language"), index("Modal - Bookmark Details"));
     EXPECT_LT(index("Modal - Bookmark Details"), index("Modal - Chapter Book"));
     EXPECT_LT(index("Modal - Set Country"), index("Bookmarks Popup"));
-    EXPECT_LT(index("Bookmarks Popup"), index("Choose Player Side - Modal"));
+    EXPECT_LT(index("Bookmarks Popup"), index("Tavern Window"));
 }
 
 }  // namespace

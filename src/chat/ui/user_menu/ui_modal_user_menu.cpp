@@ -4,6 +4,7 @@
 
 #include "chat/model/chat_blocked.hpp"
 #include "core/game/game_manager_events.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "mail/ports/mail_blocking.hpp"

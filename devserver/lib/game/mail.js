@@ -79,12 +79,12 @@ function systemMessageOf(now, entry) {
 }
 
 // The fixture's run of older read dispatches: one message each from the neighbour.
-function olderPersonal(spec) {
-  if (!spec || !(spec.count > 0)) return [];
+function olderPersonal(run) {
+  if (!run || !(run.count > 0)) return [];
   const neighbour = { id: 2002, name: 'Neighbour', allianceId: 0, side: 2 };
-  return Array.from({ length: spec.count }, (_, i) => {
-    const threadId = spec.firstThreadId + i;
-    const ago = spec.agoFrom + i * spec.every;
+  return Array.from({ length: run.count }, (_, i) => {
+    const threadId = run.firstThreadId + i;
+    const ago = run.agoFrom + i * run.every;
     return {
       threadId, id: threadId + 500, itemType: 'Conversation', threadType: 'Personal', ago, status: 'read',
       subject: `dispatch ${i + 1}`, count: 1,

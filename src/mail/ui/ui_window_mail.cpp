@@ -348,6 +348,17 @@ void UIMailControls::OnUnBlockUser() {
         texts::Term("UnblockUserPopUpTitle"), texts::Term("UnblockUserPopUpMessage"));
 }
 
+std::function<void(bool)> UIMailControls::ReloadAfter(Weak<UIMailControls> self, std::string error,
+                                                      std::string toastKey) {
+    return [self = std::move(self), error = std::move(error), toastKey = std::move(toastKey)](bool ok) {
+        UIMailControls* controls = self.Get();
+        if (controls == nullptr) return;
+        if (!ok) return ErrorToast(error);
+        controls->Reload();
+        MailActions::Toast(texts::Term(toastKey + "Title"), texts::Term(toastKey + "Text"), "_empty");
+    };
+}
+
 void UIMailControls::Reload() {
     if (UIWindowMail* mail = window.Get()) {
         MailActions::MailGetThreads(CategoryName(mail->SelectedCategory()), false);
@@ -363,14 +374,9 @@ void UIMailControls::OnLeaveConversation() {
     UIWindowGeneralPopup::ShowGeneral(
         [self, conversationId] {
             if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
-            MailActions::LeaveConversation(conversationId, [self](bool ok) {
-                UIMailControls* controls = self.Get();
-                if (controls == nullptr) return;
-                if (!ok) return ErrorToast("We encountered a problem while leaving this conversation");
-                controls->Reload();
-                MailActions::Toast(texts::Term("LeaveConversationMessageNotificationTitle"),
-                                   texts::Term("LeaveConversationMessageNotificationText"), "_empty");
-            });
+            MailActions::LeaveConversation(
+                conversationId, ReloadAfter(self, "We encountered a problem while leaving this conversation",
+                                            "LeaveConversationMessageNotification"));
         },
         [] {
             if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
@@ -383,14 +389,9 @@ void UIMailControls::OnAddThreadToFavorites() {
     const auto* thread = mail ? dynamic_cast<const MailThread*>(mail->CurrentThreadData.get()) : nullptr;
     if (thread == nullptr) return;
     const Weak<UIMailControls> self(this);
-    MailActions::AddThreadsToFavorites(thread->ThreadId, [self](bool ok) {
-        UIMailControls* controls = self.Get();
-        if (controls == nullptr) return;
-        if (!ok) return ErrorToast("We encountered a problem while adding to favorites");
-        controls->Reload();
-        MailActions::Toast(texts::Term("FavoriteMessageNotificationTitle"),
-                           texts::Term("FavoriteMessageNotificationText"), "_empty");
-    });
+    MailActions::AddThreadsToFavorites(thread->ThreadId,
+                                       ReloadAfter(self, "We encountered a problem while adding to favorites",
+                                                   "FavoriteMessageNotification"));
 }
 
 void UIMailControls::OnDeleteThread() {
@@ -398,14 +399,9 @@ void UIMailControls::OnDeleteThread() {
     const auto* thread = mail ? dynamic_cast<const MailThread*>(mail->CurrentThreadData.get()) : nullptr;
     if (thread == nullptr) return;
     const Weak<UIMailControls> self(this);
-    MailActions::DeleteThreads(JsonArray{thread->ThreadId}, [self](bool ok) {
-        UIMailControls* controls = self.Get();
-        if (controls == nullptr) return;
-        if (!ok) return ErrorToast("We encountered a problem while deleting this thread");
-        controls->Reload();
-        MailActions::Toast(texts::Term("DeleteMessageNotificationTitle"),
-                           texts::Term("DeleteMessageNotificationText"), "_empty");
-    });
+    MailActions::DeleteThreads(JsonArray{thread->ThreadId},
+                               ReloadAfter(self, "We encountered a problem while deleting this thread",
+                                           "DeleteMessageNotification"));
 }
 
 void UIMailControls::OnDeleteMultipleThreads() {
@@ -415,14 +411,9 @@ void UIMailControls::OnDeleteMultipleThreads() {
     const auto selected = listing->GetAllSelectedThreads();
     if (selected.empty()) return;
     const Weak<UIMailControls> self(this);
-    MailActions::DeleteThreads(ThreadIdsOf(selected), [self](bool ok) {
-        UIMailControls* controls = self.Get();
-        if (controls == nullptr) return;
-        if (!ok) return ErrorToast("We encountered a problem while deleting selected threads");
-        controls->Reload();
-        MailActions::Toast(texts::Term("DeleteMultipleMessageNotificationTitle"),
-                           texts::Term("DeleteMultipleMessageNotificationText"), "_empty");
-    });
+    MailActions::DeleteThreads(ThreadIdsOf(selected),
+                               ReloadAfter(self, "We encountered a problem while deleting selected threads",
+                                           "DeleteMultipleMessageNotification"));
 }
 
 void UIMailControls::OnMarkThreadsAsRead() {

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,6 +96,11 @@ class UIMailControls : public Component {
     std::shared_ptr<MailThreadConversation> OpenConversation() const;
     // The tab's threads again, then the listing; `Reload` of the action table.
     void Reload();
+    // The answer of a thread action that changes the listing: on success the controls (if still
+    // there) reload and the action's toast shows ("<toastKey>Title", "<toastKey>Text"); on failure
+    // the error toast with `error`.
+    static std::function<void(bool)> ReloadAfter(Weak<UIMailControls> self, std::string error,
+                                                 std::string toastKey);
     void HideListingButtons();
     void HideThreadButtons();
     void ShowBlockedResult(bool blocked, const std::string& fullName);

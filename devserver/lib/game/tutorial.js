@@ -18,11 +18,16 @@
 //   "spawnMonster": true places the tutorial monster beside the castle and pushes "onRefreshTile"
 //   {"type": "monster", "onboarding": true, "x", "y", "k"} (once; later requests change nothing).
 // GET /state "tutorial": {"side", "monsterSpawned", "monster"}.
+//
+// The tavern-guide variant (fixtures/scenarios/tavern-guide.json under DIR/fixtures/tavern-guide.json)
+// makes its "recommendedQuest" (a loot-crate quest) the player's recommended quest, so that a tap on
+// the HUD's recommended quest leads to the tavern by the tavern guide.
 const { OPTIONAL, anyOf, oneOf } = require('./bodies');
 const { refuse } = require('./economy');
 const replies = require('../replies');
 
 const NEW_PLAYER_FIXTURE = 'new-player.json';
+const TAVERN_GUIDE_FIXTURE = 'tavern-guide.json';
 const MONSTER_OFFSET = [4, 4];
 
 function newPlayerVariant() {
@@ -46,6 +51,8 @@ function seed(player, world) {
     });
     player.city.buildings = buildings;
   }
+  const guide = replies.override(TAVERN_GUIDE_FIXTURE);
+  if (guide && guide.recommendedQuest && player.quests) player.quests.recommendedQuest = guide.recommendedQuest;
 }
 
 function initGame(player, msg) {

@@ -32,6 +32,8 @@ class TutorialPort {
     virtual void StartTutorial() {}
     // Deactivates the current onboarding and guide panels when they are shown.
     virtual void DeactivateOnboardingPanels() {}
+    // Closes the quest guide shown last (the onboarding holder's current guide), when there is one.
+    virtual void CloseCurrentGuide() {}
     // Skips the older step tutorial that runs now (the tutorial manager's active tutorial, logging
     // the skip to the server); nothing when none runs.
     virtual void SkipActiveTutorial() {}

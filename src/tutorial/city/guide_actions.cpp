@@ -1,0 +1,250 @@
+#include "tutorial/city/guide_actions.hpp"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/game/game_manager.hpp"
+#include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/loop/routine.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/standins/crash_reporter.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "ui/core/ui_manager.hpp"
+
+namespace bluegray::tutorial {
+namespace {
+
+double Now() {
+    Engine* engine = Engine::TryCurrent();
+    return engine != nullptr ? engine->Time() : 0.0;
+}
+
+template <typename Visit>
+bool VisitTree(SceneObject& object, bool includeInactive, Visit& visit) {
+    if (!includeInactive && !object.ActiveSelf()) return false;
+    if (visit(object)) return true;
+    for (SceneObject* child : object.Children())
+        if (VisitTree(*child, includeInactive, visit)) return true;
+    return false;
+}
+
+// Depth first over every root of the loaded scenes (and of the kept objects); stops at the first
+// object `visit` accepts.
+template <typename Visit>
+SceneObject* FindInScenes(bool includeInactive, Visit visit) {
+    Engine* engine = Engine::TryCurrent();
+    if (engine == nullptr) return nullptr;
+    SceneObject* found = nullptr;
+    auto keep = [&](SceneObject& object) {
+        if (!visit(object)) return false;
+        found = &object;
+        return true;
+    };
+    SceneManager& scenes = engine->Scenes();
+    std::vector<Scene*> all = scenes.LoadedScenes();
+    all.push_back(&scenes.DontDestroyOnLoadScene());
+    for (Scene* scene : all)
+        for (SceneObject* root : scene->GetRootObjects())
+            if (VisitTree(*root, includeInactive, keep)) return found;
+    return nullptr;
+}
+
+void ReportTimeout(const std::string& objectName) {
+    const std::string message = TimeoutMessage(objectName);
+    log::Error("{}", message);
+    CrashReporter::Instance().RecordException(message);
+}
+
+class ShowGuideArrowAction final : public fsm::Action {
+  public:
+    void OnEnter() override {
+        Finish();
+        SceneObject* target = fsm::AsObject(Param("target"));
+        UIManager* manager = UIManager::Instance();
+        if (target == nullptr || manager == nullptr) {
+            log::Error("[tutorial] ShowGuideArrow has no target or no interface manager");
+            return;
+        }
+        if (target->GetComponent<RectTransform>() != nullptr) {
+            manager->AddGuideArrow(target);
+        } else {
+            manager->AddWidgetGuideArrow(target);
+        }
+    }
+};
+
+// What a press listener keeps beyond its action: the graph it reports to, the event, the object to
+// hide, and its registration on the button.
+struct PressReport {
+    fsm::Graph* graph = nullptr;
+    std::weak_ptr<const int> graphAlive;
+    std::string event;
+    Weak<SceneObject> deactivateOnPress;
+    Weak<Button> button;
+    UiEvent<>::Id listener = 0;
+    bool reported = false;
+};
+
+Routine DeferredReport(std::shared_ptr<PressReport> report) {
+    co_await EndOfFrame{};
+    if (!report->graphAlive.expired()) report->graph->SendEvent(report->event);
+    if (SceneObject* hide = report->deactivateOnPress.Get()) hide->SetActive(false);
+    co_await NextFrame{};
+    co_await EndOfFrame{};
+    if (Button* button = report->button.Get(); button != nullptr && report->listener != 0)
+        button->onClick.RemoveListener(report->listener);
+    report->listener = 0;
+}
+
+class WidgetPressButtonAction final : public fsm::Action {
+  public:
+    void OnEnter() override {
+        SceneObject* target = fsm::AsObject(Param("sceneobj"));
+        Button* button = target != nullptr ? target->GetComponent<Button>() : nullptr;
+        if (button == nullptr) {
+            // Nothing to listen to: nothing armed, and the state waits (the graph names its controls).
+            log::Error("[tutorial] WidgetPressButton: no button on {}", target ? target->Name() : "no object");
+            return;
+        }
+        auto report = std::make_shared<PressReport>();
+        report->graph = &Owner();
+        report->graphAlive = Owner().Alive();
+        report->event = fsm::AsText(Param("buttonPressed"));
+        report->deactivateOnPress = Weak<SceneObject>(fsm::AsObject(Param("deactivateStateOnPress")));
+        report->button = Weak<Button>(button);
+        report->listener = button->onClick.AddListener([report] {
+            if (report->reported) return;
+            report->reported = true;
+            Component* host = GameManager::Instance();
+            if (host == nullptr) {
+                log::Error("[tutorial] a guided press with no main-scene controller to report it");
+                return;
+            }
+            host->StartRoutine(DeferredReport(report));
+        });
+        Finish();
+    }
+};
+
+// The search of WaitForSceneObject; the path waits search with a path they build on entering.
+class WaitForSceneObjectAction : public fsm::Action {
+  public:
+    void OnEnter() override {
+        objectName_ = ObjectName();
+        if (objectName_.empty()) {
+            log::Error("objectName is not specified.");
+            Finish();
+            return;
+        }
+        start_ = Now();
+        OnUpdate();
+    }
+    void OnUpdate() override {
+        if (Finished() || timedOut_) return;
+        if (Now() - start_ > kSceneObjectWaitSeconds) {
+            timedOut_ = true;
+            ReportTimeout(objectName_);
+            return;
+        }
+        SceneObject* found = Search();
+        if (found == nullptr) return;
+        const std::string store = fsm::AsText(Param("store"));
+        if (!store.empty()) Owner().SetVariable(store, Weak<SceneObject>(found));
+        Finish();
+        const std::string event = fsm::AsText(Param("finishEvent"));
+        if (!event.empty()) SendEvent(event);
+    }
+
+  protected:
+    virtual std::string ObjectName() { return fsm::AsText(Param("objectName")); }
+    virtual SceneObject* Search() const {
+        const bool inactive = fsm::AsBool(Param("searchInactive"));
+        const bool fuzzy = fsm::AsBool(Param("useFuzzySearch"));
+        if (inactive || fuzzy) return FindByName(objectName_, fuzzy, inactive);
+        return FindActiveByPath(objectName_);
+    }
+    const std::string& Name() const { return objectName_; }
+
+  private:
+    std::string objectName_;
+    double start_ = 0;
+    bool timedOut_ = false;
+};
+
+class WaitForSceneObjectTroopAction final : public WaitForSceneObjectAction {
+  protected:
+    std::string ObjectName() override {
+        UIManager* manager = UIManager::Instance();
+        const int tier = manager != nullptr ? manager->TrainGuideTroopTier : 0;
+        const std::string type = manager != nullptr ? manager->TrainGuideTroopType : std::string();
+        std::string path = TroopItemPath(tier, type);
+        Owner().SetVariable("objectName", path);
+        return path;
+    }
+    SceneObject* Search() const override {
+        if (fsm::AsBool(Param("searchInactive"))) return FindByName(Name(), false, true);
+        return FindActiveByPath(Name());
+    }
+};
+
+}  // namespace
+
+std::string TroopItemPath(int tier, std::string_view type) {
+    const char* suffix = "";
+    if (type == "ranged") {
+        suffix = " (1)";
+    } else if (type == "cavalry") {
+        suffix = " (2)";
+    } else if (type == "siege") {
+        suffix = " (3)";
+    }
+    return "Container/Cell " + std::to_string(tier - 1) + "/Troop Item" + suffix;
+}
+
+TroopArrowPlacement PlaceTroopArrow(float targetLocalY, float targetWidth, int spriteWidth) {
+    TroopArrowPlacement placement;
+    placement.above = targetLocalY < -350;
+    placement.sprite = placement.above ? "arrow_down" : "arrow_up";
+    placement.offset = static_cast<int>(targetWidth / 2 - static_cast<float>(spriteWidth / 2));
+    return placement;
+}
+
+std::string TimeoutMessage(std::string_view objectName) {
+    return "Timeout reached. Object " + std::string(objectName) + " not found within " +
+           std::to_string(static_cast<int>(kSceneObjectWaitSeconds)) + " seconds.";
+}
+
+SceneObject* FindActiveByPath(std::string_view path) {
+    if (path.empty()) return nullptr;
+    const std::size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    SceneObject* found = nullptr;
+    FindInScenes(false, [&](SceneObject& object) {
+        if (object.Name() != first) return false;
+        SceneObject* candidate = slash == std::string_view::npos ? &object : object.Find(path.substr(slash + 1));
+        if (candidate == nullptr || !candidate->ActiveInHierarchy()) return false;
+        found = candidate;
+        return true;
+    });
+    return found;
+}
+
+SceneObject* FindByName(std::string_view name, bool fuzzy, bool includeInactive) {
+    return FindInScenes(includeInactive, [&](SceneObject& object) {
+        return fuzzy ? object.Name().find(name) != std::string::npos : object.Name() == name;
+    });
+}
+
+void RegisterGuideActions(fsm::Graph& graph) {
+    graph.RegisterAction("ShowGuideArrow", [] { return std::make_unique<ShowGuideArrowAction>(); });
+    graph.RegisterAction("WidgetPressButton", [] { return std::make_unique<WidgetPressButtonAction>(); });
+    graph.RegisterAction("WaitForSceneObject", [] { return std::make_unique<WaitForSceneObjectAction>(); });
+    graph.RegisterAction("WaitForSceneObjectTroop",
+                         [] { return std::make_unique<WaitForSceneObjectTroopAction>(); });
+}
+
+}  // namespace bluegray::tutorial

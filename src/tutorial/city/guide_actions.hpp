@@ -1,0 +1,58 @@
+// The guides' graph actions, registered by name with a graph (RegisterGuideActions), and the pure
+// rules they follow:
+//   "ShowGuideArrow" {"target"}: the guide arrow over the target (the canvas arrow on a canvas
+//       control, the widget arrow on a widget-kit one); finishes.
+//   "WidgetPressButton" {"sceneobj", "buttonPressed", "deactivateStateOnPress"}: listens to the
+//       target's button beside its own click handling; the press reaches the graph at the end of
+//       the frame of the press (then the object in "deactivateStateOnPress" is hidden) and the
+//       listener goes a frame later. Finishes on entering, so the state's other actions go on.
+//   "WaitForSceneObject" {"objectName", "finishEvent", "searchInactive", "useFuzzySearch", "store"}:
+//       searches each frame for up to 5 s of game time; found: "store" gets the object and
+//       "finishEvent" is sent; not found: an error and a non-fatal report, the graph stays.
+//   "WaitForSceneObjectTroop" {"finishEvent", "store", "searchInactive"}: the same for the troop
+//       item's path of the training list (the interface manager's troop guide tier and type),
+//       written into the variable "objectName".
+// Main thread only.
+//
+// Points of attention:
+// - The path waits re-check each frame with the same time limit and report as the name search
+//   does, so a screen that never comes does not hold the graph without a word.
+// - A press that outlives its graph (the guide gone) reports nothing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tutorial/fsm/fsm_graph.hpp"
+
+namespace bluegray::tutorial {
+
+inline constexpr double kSceneObjectWaitSeconds = 5;
+
+void RegisterGuideActions(fsm::Graph& graph);
+
+// "Container/Cell {tier - 1}/Troop Item{suffix}": " (1)" ranged, " (2)" cavalry, " (3)" siege, none
+// for infantry or any other text.
+std::string TroopItemPath(int tier, std::string_view type);
+
+// The troop arrow beside its target: below ("arrow_up") unless the target lies lower than -350,
+// then above ("arrow_down"); the left and right offsets are +/- d, d = width / 2 - spriteWidth / 2
+// (whole numbers).
+struct TroopArrowPlacement {
+    std::string sprite;
+    bool above = false;
+    int offset = 0;
+};
+TroopArrowPlacement PlaceTroopArrow(float targetLocalY, float targetWidth, int spriteWidth);
+
+// The timeout report of a search: "Timeout reached. Object X not found within 5 seconds."
+std::string TimeoutMessage(std::string_view objectName);
+
+// An active object by its name or by a "/"-path of names starting at any object, in the loaded
+// scenes; none when it is missing or inactive.
+SceneObject* FindActiveByPath(std::string_view path);
+// The first object whose name equals (or, fuzzy, contains) `name`: among the active ones, or among
+// every loaded one with `includeInactive`.
+SceneObject* FindByName(std::string_view name, bool fuzzy, bool includeInactive);
+
+}  // namespace bluegray::tutorial

@@ -14,6 +14,7 @@
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
@@ -21,7 +22,6 @@
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/core/main_ui_view.hpp"
-#include "ui/core/ui_manager.hpp"
 #include "ui/ports/store_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 
@@ -56,20 +56,25 @@ class QuestGuidesTapsTest : public GameRootTest {
         SceneObject* widget = PlayerInput::Find("Interface/Main UI/Recommended Quest");
         if (widget == nullptr) return false;
         auto* quest = widget->GetComponent<UIComponentRecommendedQuest>();
-        if (!Pump([&] { return quest->_canvas->Enabled() && quest->_cityQuest && quest->_cityQuest->ID == 90; }))
+        if (!Pump([&] {
+                return quest->_canvas->Enabled() && quest->_cityQuest && quest->_cityQuest->ID == 90;
+            }))
             return false;
         return PlayerInput::TapIfReached(quest->_button.Get()->Object());
     }
-    // The guide shows, its arrow placed over the go control.
+    // The guide shows, its arrow pointing up at the go control from just below it.
     SceneObject* GoWithArrow(UIQuestGuide& guide) {
         SceneObject* go = guide.Object().Find("Panel/Go Button");
-        if (go == nullptr) return nullptr;
-        const bool placed = Pump([&] {
-            const UIManager* manager = UIManager::Instance();
-            const SceneObject* arrow = manager != nullptr ? manager->ActiveGuideArrow() : nullptr;
-            return guide.Object().ActiveInHierarchy() && arrow != nullptr && arrow->Parent() == go;
-        });
-        return placed ? go : nullptr;
+        SceneObject* arrow = guide.Object().Find("Panel/Arrow");
+        if (go == nullptr || arrow == nullptr) return nullptr;
+        const bool placed = Pump([&] { return guide.Object().ActiveInHierarchy() && arrow->ActiveSelf(); });
+        if (!placed) return nullptr;
+        const Vector2 goAt = PlayerInput::ScreenCenter(*go);
+        const Vector2 arrowAt = PlayerInput::ScreenCenter(*arrow);
+        EXPECT_EQ(arrow->GetComponent<Image>()->spriteName, "arrow_up");
+        EXPECT_NEAR(arrowAt.x, goAt.x, 1.f);
+        EXPECT_LT(arrowAt.y, goAt.y);
+        return go;
     }
 };
 
@@ -85,11 +90,10 @@ TEST_F(QuestGuidesTapsTest, TheTavernGuidesArrowLeadsToTheTavernAndTheTapClosesT
     ASSERT_TRUE(TapRecommendedQuest());
     SceneObject* go = GoWithArrow(*guide);
     ASSERT_NE(go, nullptr) << "guide shown " << guide->Object().ActiveInHierarchy() << ", state "
-                           << guide->fsm.CurrentState() << ", interface guide "
-                           << (UIManager::Instance() ? UIManager::Instance()->GuideState() : "no manager");
+                           << guide->fsm.CurrentState();
     EXPECT_EQ(holder->currentGuide.Get(), guide);
     EXPECT_TRUE(GameManager::isGuideActive);
-    EXPECT_EQ(SettledLayoutProblemsUnder(UIOnboardingHolder::kObjectName), "");
+    EXPECT_EQ(SettledLayoutProblems(), "");
 
     ASSERT_TRUE(PlayerInput::Tap(*go));
     EXPECT_TRUE(Pump([] { return Current() == store_screens::Tavern; })) << "current: " << Current();

@@ -38,8 +38,8 @@ class GuidesTest : public TutorialTest {
     }
     ~GuidesTest() override {
         GameManager::isGuideActive = false;
-        for (std::int32_t type : {ResourcesTypes::WOOD, ResourcesTypes::IRON, ResourcesTypes::FOOD,
-                                  ResourcesTypes::SILVER})
+        for (std::int32_t type :
+             {ResourcesTypes::WOOD, ResourcesTypes::IRON, ResourcesTypes::FOOD, ResourcesTypes::SILVER})
             SetAmount(type, 0);
     }
     static UIOnboardingHolder& Holder() {
@@ -48,8 +48,8 @@ class GuidesTest : public TutorialTest {
         return *holder;
     }
     static void SetAmount(std::int32_t type, std::uint64_t amount) {
-        boost::json::object json{{"type", type},           {"amount", amount},        {"updated_at", 0},
-                                 {"production", 0},        {"productionBonus", 0},    {"capacityBonus", 0},
+        boost::json::object json{{"type", type},          {"amount", amount},     {"updated_at", 0},
+                                 {"production", 0},       {"productionBonus", 0}, {"capacityBonus", 0},
                                  {"capacity", 1000000000}};
         Game::Instance().setResource(std::make_shared<Resource>(JsonNode(json)));
     }

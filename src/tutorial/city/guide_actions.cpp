@@ -11,6 +11,7 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/crash_reporter.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/core/ui_manager.hpp"
@@ -59,21 +60,28 @@ void ReportTimeout(const std::string& objectName) {
     CrashReporter::Instance().RecordException(message);
 }
 
-class ShowGuideArrowAction final : public fsm::Action {
+// The guide's own arrow beside its target (both children of one parent): above or below it by
+// the target's height in that parent, as wide as the arrow's sprite and centred on the target.
+class PointArrowAction final : public fsm::Action {
   public:
     void OnEnter() override {
         Finish();
         SceneObject* target = fsm::AsObject(Param("target"));
-        UIManager* manager = UIManager::Instance();
-        if (target == nullptr || manager == nullptr) {
-            log::Error("[tutorial] ShowGuideArrow has no target or no interface manager");
+        SceneObject* arrow = fsm::AsObject(Param("arrow"));
+        auto* t = target != nullptr ? target->GetComponent<RectTransform>() : nullptr;
+        auto* a = arrow != nullptr ? arrow->GetComponent<RectTransform>() : nullptr;
+        if (t == nullptr || a == nullptr || target->Parent() != arrow->Parent()) {
+            log::Error("[tutorial] PointArrow needs a target and an arrow side by side");
             return;
         }
-        if (target->GetComponent<RectTransform>() != nullptr) {
-            manager->AddGuideArrow(target);
-        } else {
-            manager->AddWidgetGuideArrow(target);
-        }
+        const TroopArrowPlacement placed =
+            PlaceTroopArrow(t->anchoredPosition.y, t->sizeDelta.x, static_cast<int>(a->sizeDelta.x));
+        if (auto* image = arrow->GetComponent<Image>()) image->spriteName = placed.sprite;
+        const float side = placed.above ? 1.f : -1.f;
+        a->sizeDelta = {t->sizeDelta.x - 2.f * static_cast<float>(placed.offset), kTroopArrowHeight};
+        a->anchoredPosition = {t->anchoredPosition.x,
+                               t->anchoredPosition.y + side * (t->sizeDelta.y + kTroopArrowHeight) / 2};
+        arrow->SetActive(true);
     }
 };
 
@@ -107,7 +115,8 @@ class WidgetPressButtonAction final : public fsm::Action {
         Button* button = target != nullptr ? target->GetComponent<Button>() : nullptr;
         if (button == nullptr) {
             // Nothing to listen to: nothing armed, and the state waits (the graph names its controls).
-            log::Error("[tutorial] WidgetPressButton: no button on {}", target ? target->Name() : "no object");
+            log::Error("[tutorial] WidgetPressButton: no button on {}",
+                       target ? target->Name() : "no object");
             return;
         }
         auto report = std::make_shared<PressReport>();
@@ -225,7 +234,8 @@ SceneObject* FindActiveByPath(std::string_view path) {
     SceneObject* found = nullptr;
     FindInScenes(false, [&](SceneObject& object) {
         if (object.Name() != first) return false;
-        SceneObject* candidate = slash == std::string_view::npos ? &object : object.Find(path.substr(slash + 1));
+        SceneObject* candidate =
+            slash == std::string_view::npos ? &object : object.Find(path.substr(slash + 1));
         if (candidate == nullptr || !candidate->ActiveInHierarchy()) return false;
         found = candidate;
         return true;
@@ -240,7 +250,7 @@ SceneObject* FindByName(std::string_view name, bool fuzzy, bool includeInactive)
 }
 
 void RegisterGuideActions(fsm::Graph& graph) {
-    graph.RegisterAction("ShowGuideArrow", [] { return std::make_unique<ShowGuideArrowAction>(); });
+    graph.RegisterAction("PointArrow", [] { return std::make_unique<PointArrowAction>(); });
     graph.RegisterAction("WidgetPressButton", [] { return std::make_unique<WidgetPressButtonAction>(); });
     graph.RegisterAction("WaitForSceneObject", [] { return std::make_unique<WaitForSceneObjectAction>(); });
     graph.RegisterAction("WaitForSceneObjectTroop",

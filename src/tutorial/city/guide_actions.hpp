@@ -1,7 +1,7 @@
 // The guides' graph actions, registered by name with a graph (RegisterGuideActions), and the pure
 // rules they follow:
-//   "ShowGuideArrow" {"target"}: the guide arrow over the target (the canvas arrow on a canvas
-//       control, the widget arrow on a widget-kit one); finishes.
+//   "PointArrow" {"target", "arrow"}: shows the arrow (a sibling of the target) above or below the
+//       target as PlaceTroopArrow places it, centred on it; finishes.
 //   "WidgetPressButton" {"sceneobj", "buttonPressed", "deactivateStateOnPress"}: listens to the
 //       target's button beside its own click handling; the press reaches the graph at the end of
 //       the frame of the press (then the object in "deactivateStateOnPress" is hidden) and the
@@ -38,6 +38,7 @@ std::string TroopItemPath(int tier, std::string_view type);
 // The troop arrow beside its target: below ("arrow_up") unless the target lies lower than -350,
 // then above ("arrow_down"); the left and right offsets are +/- d, d = width / 2 - spriteWidth / 2
 // (whole numbers).
+inline constexpr float kTroopArrowHeight = 126;
 struct TroopArrowPlacement {
     std::string sprite;
     bool above = false;

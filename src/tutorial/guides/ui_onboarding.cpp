@@ -78,7 +78,8 @@ void SkipOnboarding::CloseOnboarding() {
     if (GameManager::Instance() == nullptr) return;
     UIOnboardingHolder* holder = UIOnboardingHolder::Instance();
     if (holder == nullptr) return;
-    if (UIOnboarding* panel = holder->currentOnboarding.Get(); panel != nullptr && panel->Object().ActiveSelf())
+    if (UIOnboarding* panel = holder->currentOnboarding.Get();
+        panel != nullptr && panel->Object().ActiveSelf())
         panel->Object().SetActive(false);
 }
 

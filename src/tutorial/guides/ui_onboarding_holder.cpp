@@ -31,12 +31,13 @@ constexpr int kGuidesSorting = MainInterface::kScreensSorting + 4;
 // own click, which opens the place, has run by then).
 constexpr std::string_view kGuideGraph = R"json({
   "start": "PointAtGo",
-  "variables": {"go": null},
+  "variables": {"go": null, "arrow": null},
   "states": [
     {"name": "PointAtGo",
      "actions": [
        {"action": "Call", "operation": "GoControl", "store": "go"},
-       {"action": "ShowGuideArrow", "target": "$go"},
+       {"action": "Call", "operation": "Arrow", "store": "arrow"},
+       {"action": "PointArrow", "target": "$go", "arrow": "$arrow"},
        {"action": "WidgetPressButton", "sceneobj": "$go", "buttonPressed": "GoPressed"}],
      "on": {"GoPressed": "Close"}},
     {"name": "Close",
@@ -55,23 +56,30 @@ UIQuestGuide* BuildGuide(SceneObject& parent, const GuideParts& parts) {
     using namespace views;
     SceneObject* root = Stretched(parts.name, &parent);
     root->SetActive(false);
-    SceneObject* panel = MakeRect("Panel", root, {900, 420}, {0, 150});
+    // A shade over the city: the guide is a dialog of its own until it is closed.
+    auto* shade = root->AddComponent<Image>();
+    shade->color = Color{0, 0, 0, 0.35f};
+    SceneObject* panel = MakeRect("Panel", root, {900, 520}, {0, 100});
     panel->AddComponent<Image>()->spriteName = "tutorial_speech_bubble";
-    Picture("Adviser", panel, {200, 200}, {-320, 60}, "1_advisor_circle");
-    Text* words = Label("Words", panel, {560, 200}, {110, 60}, 32);
+    Picture("Adviser", panel, {180, 180}, {-320, 130}, "1_advisor_circle");
+    Text* words = Label("Words", panel, {560, 160}, {140, 140}, 32);
     words->enableAutoSizing = true;
     words->fontSizeMin = 20;
     Localize(words, parts.words);
-    auto* go = MakeButton<Button>("Go Button", panel, {300, 100}, {-170, -130}, TermKey{parts.goLabel});
-    auto* close = MakeButton<Button>("Close Button", panel, {300, 100}, {170, -130}, TermKey{"Close"});
+    auto* go = MakeButton<Button>("Go Button", panel, {300, 100}, {-170, -170}, TermKey{parts.goLabel});
+    auto* close = MakeButton<Button>("Close Button", panel, {300, 100}, {170, -170}, TermKey{"Close"});
     close->Object().AddComponent<CloseGuide>()->Bind(*close);
+    Image* arrow = Picture("Arrow", panel, {80, kTroopArrowHeight}, {}, "arrow_up");
+    arrow->Object().SetActive(false);
 
     auto* guide = root->AddComponent<UIQuestGuide>();
     guide->guideType = parts.type;
     RegisterGuideActions(guide->fsm);
     Weak<SceneObject> goObject(&go->Object());
+    Weak<SceneObject> arrowObject(&arrow->Object());
     guide->fsm.SetOperations({
         {"GoControl", [goObject](const std::vector<fsm::Value>&) -> fsm::Value { return goObject; }},
+        {"Arrow", [arrowObject](const std::vector<fsm::Value>&) -> fsm::Value { return arrowObject; }},
         {"CloseGuide",
          [guide](const std::vector<fsm::Value>&) -> fsm::Value {
              guide->CloseGuide();
@@ -117,10 +125,10 @@ UIOnboardingHolder* UIOnboardingHolder::Build(SceneObject& interfaceRoot) {
     root->AddComponent<GraphicRaycaster>();
 
     auto* holder = root->AddComponent<UIOnboardingHolder>();
-    holder->speedUpGuide = Weak<UIQuestGuide>(
-        BuildGuide(*root, {"Speed Up Guide", UIQuestGuide::GuideType::SpeedUp, "SpeedUpDescription", "SpeedUp"}));
-    holder->tavernGuide = Weak<UIQuestGuide>(
-        BuildGuide(*root, {"Tavern Guide", UIQuestGuide::GuideType::Tavern, "TavernGuideText", "TavernBuildingName"}));
+    holder->speedUpGuide = Weak<UIQuestGuide>(BuildGuide(
+        *root, {"Speed Up Guide", UIQuestGuide::GuideType::SpeedUp, "SpeedUpDescription", "SpeedUp"}));
+    holder->tavernGuide = Weak<UIQuestGuide>(BuildGuide(
+        *root, {"Tavern Guide", UIQuestGuide::GuideType::Tavern, "TavernGuideText", "TavernBuildingName"}));
     SceneObject* panel = Stretched("Onboarding Tutorial", root);
     panel->SetActive(false);
     panel->AddComponent<SkipOnboarding>();

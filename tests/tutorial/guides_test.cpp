@@ -21,6 +21,7 @@
 #include "tutorial/guides/ui_onboarding.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
 #include "tutorial/tutorial_fixture.hpp"
+#include "ui/core/ui_manager.hpp"
 
 namespace bluegray::testing {
 namespace {
@@ -328,6 +329,58 @@ TEST_F(GuidesTest, AGuidedPressReachesTheGraphAtTheEndOfItsFrameAfterTheButtonsO
     button->Press();
     Steps(2);
     EXPECT_EQ(graph.CurrentState(), "Done");
+}
+
+// Builds the objects of a path under a new root; the last one gets a button in a child.
+SceneObject* MakePath(const std::string& path) {
+    SceneObject* at = nullptr;
+    std::size_t from = 0;
+    while (from <= path.size()) {
+        const std::size_t slash = path.find('/', from);
+        const std::string name =
+            path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        at = SceneObject::Create(name, at);
+        if (slash == std::string::npos) break;
+        from = slash + 1;
+    }
+    return at;
+}
+
+TEST_F(GuidesTest, ThePathWaitsBuildTheirPathAndStoreWhatTheGraphPressesNext) {
+    UIManager* manager = UIManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    manager->BuildGuideBuildingName = "FARM";
+    SceneObject* item = MakePath(tutorial::BuildMenuItemPath("FARM"));
+    SceneObject* itemButton = SceneObject::Create("Button", item);
+    itemButton->AddComponent<Button>();
+    SceneObject* action = MakePath(tutorial::kUpgradeActionButtonPath);
+    action->SetActive(false);
+    SceneObject* freeAction = SceneObject::Create("Free Action Button", action->Parent());
+
+    struct Case {
+        const char* action;
+        std::string path;
+        SceneObject* stored;
+    };
+    const Case cases[] = {
+        {"WaitForBuildMenuItem", "Drawer - Build Menu/Content/Drawer/Scroll View/Viewport/Content/FARM",
+         itemButton},
+        {"WaitForUpgradeSceneObject", tutorial::kUpgradeActionButtonPath, freeAction},
+    };
+    for (const Case& c : cases) {
+        fsm::Graph graph;
+        tutorial::RegisterGuideActions(graph);
+        graph.LoadText(std::string(R"({"start": "Wait", "variables": {"found": null, "objectName": ""},
+            "states": [{"name": "Wait", "actions": [{"action": ")") +
+                       c.action + R"(", "finishEvent": "Found", "store": "found"}], "on": {"Found": "Done"}},
+                       {"name": "Done"}]})");
+        graph.Enable();
+        Steps(1);
+        graph.Update();
+        EXPECT_EQ(graph.CurrentState(), "Done") << c.action;
+        EXPECT_EQ(fsm::AsText(graph.Variable("objectName")), c.path) << c.action;
+        EXPECT_EQ(fsm::AsObject(graph.Variable("found")), c.stored) << c.action;
+    }
 }
 
 }  // namespace

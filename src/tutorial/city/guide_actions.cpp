@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game/game_manager.hpp"
+#include "model/config/game_switcher_settings.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/loop/routine.hpp"
@@ -184,19 +185,65 @@ class WaitForSceneObjectAction : public fsm::Action {
     bool timedOut_ = false;
 };
 
-class WaitForSceneObjectTroopAction final : public WaitForSceneObjectAction {
+// The path waits: a path built on entering (and written into "objectName"), looked for each frame
+// by find by path (or, with "searchInactive", among every object by its whole name).
+class PathWaitAction : public WaitForSceneObjectAction {
   protected:
     std::string ObjectName() override {
-        UIManager* manager = UIManager::Instance();
-        const int tier = manager != nullptr ? manager->TrainGuideTroopTier : 0;
-        const std::string type = manager != nullptr ? manager->TrainGuideTroopType : std::string();
-        std::string path = TroopItemPath(tier, type);
+        std::string path = BuildPath();
         Owner().SetVariable("objectName", path);
         return path;
     }
     SceneObject* Search() const override {
         if (fsm::AsBool(Param("searchInactive"))) return FindByName(Name(), false, true);
         return FindActiveByPath(Name());
+    }
+    virtual std::string BuildPath() = 0;
+};
+
+class WaitForSceneObjectTroopAction final : public PathWaitAction {
+  protected:
+    std::string BuildPath() override {
+        UIManager* manager = UIManager::Instance();
+        return manager != nullptr ? TroopItemPath(manager->TrainGuideTroopTier, manager->TrainGuideTroopType)
+                                  : TroopItemPath(0, "");
+    }
+};
+
+// Stores the build-menu item's button.
+class WaitForBuildMenuItemAction final : public PathWaitAction {
+  protected:
+    std::string BuildPath() override {
+        UIManager* manager = UIManager::Instance();
+        return BuildMenuItemPath(manager != nullptr ? manager->BuildGuideBuildingName : std::string());
+    }
+    SceneObject* Search() const override {
+        SceneObject* item = PathWaitAction::Search();
+        if (item == nullptr) return nullptr;
+        Button* button = item->GetComponentInChildren<Button>();
+        return button != nullptr ? &button->Object() : item;
+    }
+};
+
+// The upgrade button; when it is there but switched off, the free-action button instead.
+class WaitForUpgradeSceneObjectAction final : public PathWaitAction {
+  protected:
+    std::string BuildPath() override { return kUpgradeActionButtonPath; }
+    SceneObject* Search() const override {
+        if (fsm::AsBool(Param("searchInactive"))) return FindByName(Name(), false, true);
+        if (SceneObject* action = FindActiveByPath(kUpgradeActionButtonPath)) return action;
+        return FindActiveByPath(kUpgradeFreeActionButtonPath);
+    }
+};
+
+// The name search with the name this product's build uses.
+class WaitForGameSpecificObjectAction final : public WaitForSceneObjectAction {
+  protected:
+    std::string ObjectName() override {
+        const char* key = ZOLT::GameSwitcher::GameSwitcherSettings::IsBrv()   ? "brvObjectName"
+                          : ZOLT::GameSwitcher::GameSwitcherSettings::IsEbf() ? "ebfObjectName"
+                                                                              : "dskObjectName";
+        return fsm::AsText(Param(key));
     }
 };
 
@@ -220,6 +267,10 @@ TroopArrowPlacement PlaceTroopArrow(float targetLocalY, float targetWidth, int s
     placement.sprite = placement.above ? "arrow_down" : "arrow_up";
     placement.offset = static_cast<int>(targetWidth / 2 - static_cast<float>(spriteWidth / 2));
     return placement;
+}
+
+std::string BuildMenuItemPath(std::string_view buildingName) {
+    return "Drawer - Build Menu/Content/Drawer/Scroll View/Viewport/Content/" + std::string(buildingName);
 }
 
 std::string TimeoutMessage(std::string_view objectName) {
@@ -255,6 +306,12 @@ void RegisterGuideActions(fsm::Graph& graph) {
     graph.RegisterAction("WaitForSceneObject", [] { return std::make_unique<WaitForSceneObjectAction>(); });
     graph.RegisterAction("WaitForSceneObjectTroop",
                          [] { return std::make_unique<WaitForSceneObjectTroopAction>(); });
+    graph.RegisterAction("WaitForBuildMenuItem",
+                         [] { return std::make_unique<WaitForBuildMenuItemAction>(); });
+    graph.RegisterAction("WaitForUpgradeSceneObject",
+                         [] { return std::make_unique<WaitForUpgradeSceneObjectAction>(); });
+    graph.RegisterAction("WaitForGameSpecificObject",
+                         [] { return std::make_unique<WaitForGameSpecificObjectAction>(); });
 }
 
 }  // namespace bluegray::tutorial

@@ -9,9 +9,13 @@
 //   "WaitForSceneObject" {"objectName", "finishEvent", "searchInactive", "useFuzzySearch", "store"}:
 //       searches each frame for up to 5 s of game time; found: "store" gets the object and
 //       "finishEvent" is sent; not found: an error and a non-fatal report, the graph stays.
-//   "WaitForSceneObjectTroop" {"finishEvent", "store", "searchInactive"}: the same for the troop
-//       item's path of the training list (the interface manager's troop guide tier and type),
-//       written into the variable "objectName".
+//   "WaitForGameSpecificObject" {"brvObjectName", "ebfObjectName", "dskObjectName", ...}: the
+//       same with the name this product's build uses.
+//   "WaitForSceneObjectTroop", "WaitForBuildMenuItem", "WaitForUpgradeSceneObject" {"finishEvent",
+//       "store", "searchInactive"}: the same for a path built on entering, written into the
+//       variable "objectName": the troop item of the training list (the interface manager's troop
+//       guide tier and type), the build menu's item of the guide's building (its button stored),
+//       the upgrade requirements' action button (or the free-action button when that one is off).
 // Main thread only.
 //
 // Points of attention:
@@ -45,6 +49,13 @@ struct TroopArrowPlacement {
     int offset = 0;
 };
 TroopArrowPlacement PlaceTroopArrow(float targetLocalY, float targetWidth, int spriteWidth);
+
+// The build menu's item of a building type's enumeration name.
+std::string BuildMenuItemPath(std::string_view buildingName);
+inline constexpr const char* kUpgradeActionButtonPath =
+    "Upgrade Requirements/Content/Info/Top/Upgrade Status/Action Button";
+inline constexpr const char* kUpgradeFreeActionButtonPath =
+    "Upgrade Requirements/Content/Info/Top/Upgrade Status/Free Action Button";
 
 // The timeout report of a search: "Timeout reached. Object X not found within 5 seconds."
 std::string TimeoutMessage(std::string_view objectName);

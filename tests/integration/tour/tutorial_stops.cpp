@@ -43,7 +43,11 @@ bool TheTavernGuideIsClosed() {
 }  // namespace
 
 std::vector<SubState> TutorialSceneStates() {
-    return {{"the tavern quest guide pointing at its go control", &ShowTheTavernGuide, &TheTavernGuidePoints, "", {}},
+    return {{"the tavern quest guide pointing at its go control",
+             &ShowTheTavernGuide,
+             &TheTavernGuidePoints,
+             "",
+             {}},
             {"the tavern quest guide closed", &CloseTheTavernGuide, &TheTavernGuideIsClosed, "", {}}};
 }
 

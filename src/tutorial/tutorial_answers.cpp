@@ -65,6 +65,11 @@ void TutorialAnswers::CloseCurrentGuide() {
     if (UIOnboardingHolder* holder = UIOnboardingHolder::Instance()) holder->CloseCurrentGuide();
 }
 
+void TutorialAnswers::ShowSpeedUpGuide(SceneObject* tile, std::int32_t buildingType) {
+    if (UIOnboardingHolder* holder = UIOnboardingHolder::Instance())
+        holder->SetQuestGuide(UIQuestGuide::GuideType::SpeedUp, tile, buildingType);
+}
+
 bool TutorialAnswers::TakePendingStart() {
     return std::exchange(startPending_, false);
 }

@@ -31,6 +31,7 @@ class TutorialAnswers final : public TutorialPort, public military::MilitaryTuto
     bool IsOnboardingShowing() const override;
     void DeactivateOnboardingPanels() override;
     void CloseCurrentGuide() override;
+    void ShowSpeedUpGuide(SceneObject* tile, std::int32_t buildingType) override;
     void SetTutorialType(std::int32_t type) override;
     void MonsterAttackStepDone() override;
     void ShowPlayerSideSelector() override;

@@ -16,6 +16,8 @@
 #include "model/state/resource.hpp"
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/store/settings.hpp"
+#include "platform/widgetkit/widget_button.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "tutorial/city/guide_actions.hpp"
 #include "tutorial/guides/ui_onboarding.hpp"
@@ -171,6 +173,28 @@ TEST_F(GuidesTest, TheTavernGuideIgnoresTheTileAndBuildingItIsGiven) {
     EXPECT_TRUE(tavern.Object().ActiveSelf());
     Holder().SetQuestGuide(UIQuestGuide::GuideType::None, tile, 7);
     EXPECT_EQ(Holder().currentGuide.Get(), &tavern) << "no guide type leaves the current guide";
+}
+
+TEST_F(GuidesTest, TheSpeedUpGuidePointsAtItsGoControlWhichTapsTheTileThenCloses) {
+    SceneObject* tile = SceneObject::Create("Tile 3");
+    int tileTaps = 0;
+    tile->AddComponent<WidgetButton>()->onClick.push_back([&] { ++tileTaps; });
+    Ports::Get<TutorialPort>().ShowSpeedUpGuide(tile, 6);
+    UIQuestGuide& guide = *Holder().speedUpGuide.Get();
+    EXPECT_EQ(Holder().currentGuide.Get(), &guide);
+    EXPECT_EQ(guide.targetTile.Get(), tile);
+    EXPECT_EQ(guide.buildingName, "FARM");
+    Steps(1);
+    SceneObject* arrow = guide.Object().Find("Panel/Arrow");
+    ASSERT_TRUE(arrow->ActiveSelf());
+    EXPECT_EQ(arrow->GetComponent<Image>()->spriteName, "arrow_up");
+
+    guide.Object().Find("Panel/Go Button")->GetComponent<Button>()->Press();
+    EXPECT_EQ(tileTaps, 1);
+    EXPECT_TRUE(guide.Object().ActiveSelf()) << "the guide closes at the end of the frame";
+    Steps(1);
+    EXPECT_FALSE(guide.Object().ActiveSelf());
+    EXPECT_FALSE(GameManager::isGuideActive);
 }
 
 TEST_F(GuidesTest, TheCloseControlClosesTheCurrentGuideAndTheBackgroundOnlyHidesIt) {

@@ -9,6 +9,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/event_system.hpp"
@@ -92,9 +93,7 @@ UIQuestGuide* BuildGuide(SceneObject& parent, const GuideParts& parts) {
     } else {
         // The speed-up guide's go leads to the tile it points at, as a tap on the tile would.
         go->onClick.AddPersistentListener([guide] {
-            SceneObject* tile = guide->targetTile.Get();
-            Button* button = tile != nullptr ? tile->GetComponentInChildren<Button>() : nullptr;
-            if (button != nullptr) button->Press();
+            if (SceneObject* tile = guide->targetTile.Get()) SendWidgetClick(*tile);
         });
     }
     return guide;

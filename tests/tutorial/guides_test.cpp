@@ -19,6 +19,7 @@
 #include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "tutorial/city/guide_actions.hpp"
 #include "tutorial/guides/ui_onboarding.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
@@ -353,6 +354,24 @@ TEST_F(GuidesTest, AGuidedPressReachesTheGraphAtTheEndOfItsFrameAfterTheButtonsO
     button->Press();
     Steps(2);
     EXPECT_EQ(graph.CurrentState(), "Done");
+}
+
+TEST_F(GuidesTest, TwoArrowPlacementsWithinTheirDelayBothRunAndTheLaterWins) {
+    UIManager* manager = UIManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->GuideArrow.Get(), nullptr) << "the interface has the arrow's template";
+    SceneObject* root = &Holder().Object();
+    SceneObject* first = SceneObject::Create("First", root);
+    first->AddComponent<RectTransform>();
+    SceneObject* second = SceneObject::Create("Second", root);
+    second->AddComponent<RectTransform>();
+    manager->AddGuideArrow(first);
+    Steps(1);  // 0.1 s: the first placement is still waiting
+    manager->AddGuideArrow(second);
+    Steps(4);
+    ASSERT_NE(manager->ActiveGuideArrow(), nullptr);
+    EXPECT_EQ(manager->ActiveGuideArrow()->Parent(), second);
+    EXPECT_EQ(first->Find("Guide Arrow"), nullptr) << "the first arrow is gone";
 }
 
 // Builds the objects of a path under a new root; the last one gets a button in a child.

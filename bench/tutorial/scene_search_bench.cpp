@@ -54,7 +54,11 @@ void BM_NameSearchDepthFirst(benchmark::State& state) {
     const bool fuzzy = state.range(1) != 0;
     for (auto _ : state) benchmark::DoNotOptimize(tutorial::FindByName("Not There", fuzzy, false));
 }
-BENCHMARK(BM_NameSearchDepthFirst)->Args({10'000, 0})->Args({10'000, 1})->Args({50'000, 0})->Args({50'000, 1});
+BENCHMARK(BM_NameSearchDepthFirst)
+    ->Args({10'000, 0})
+    ->Args({10'000, 1})
+    ->Args({50'000, 0})
+    ->Args({50'000, 1});
 
 // Baseline: a name index built once (exact names), and a sorted one for names by prefix.
 void BM_NameIndex(benchmark::State& state) {
@@ -80,7 +84,8 @@ BENCHMARK(BM_NameIndex)->Args({10'000, 0})->Args({10'000, 1})->Args({50'000, 0})
 void BM_PathLookupsPerFrame(benchmark::State& state) {
     SearchScene& scene = Scene(10'000);
     for (auto _ : state)
-        for (const std::string& path : scene.paths) benchmark::DoNotOptimize(tutorial::FindActiveByPath(path));
+        for (const std::string& path : scene.paths)
+            benchmark::DoNotOptimize(tutorial::FindActiveByPath(path));
 }
 BENCHMARK(BM_PathLookupsPerFrame);
 

@@ -16,6 +16,7 @@
 #include "model/state/resource.hpp"
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/store/settings.hpp"
+#include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -348,12 +349,57 @@ TEST_F(GuidesTest, AGuidedPressReachesTheGraphAtTheEndOfItsFrameAfterTheButtonsO
     Steps(1);
     EXPECT_EQ(graph.CurrentState(), "Done");
     EXPECT_FALSE(hide->ActiveSelf());
-    // A frame later the listener is gone: a second press reports nothing more.
-    Steps(2);
-    graph.SetState("Done");
+    EXPECT_EQ(button->onClick.RuntimeCount(), 1u) << "the listener stays for one more frame";
+    Steps(1);
+    EXPECT_EQ(button->onClick.RuntimeCount(), 0u);
+    EXPECT_EQ(button->onClick.PersistentCount(), 1u) << "the button's own click stays";
+}
+
+TEST_F(GuidesTest, TheShowCleanPressReportsInsideTheClickAndLetsGoAtOnce) {
+    fsm::Graph graph;
+    tutorial::RegisterGuideActions(graph);
+    graph.LoadText(R"({"start": "Armed", "variables": {"target": null, "hide": null}, "states": [
+        {"name": "Armed", "actions": [{"action": "WidgetPressButtonShowClean", "sceneobj": "$target",
+                                       "buttonPressed": "Pressed", "deactivateStateOnPress": "$hide"}],
+         "on": {"Pressed": "Done"}},
+        {"name": "Done"}]})");
+    SceneObject* target = SceneObject::Create("Target");
+    auto* button = target->AddComponent<Button>();
+    SceneObject* hide = SceneObject::Create("Step Marker");
+    graph.Enable();
+    graph.SetVariable("target", Weak<SceneObject>(target));
+    graph.SetVariable("hide", Weak<SceneObject>(hide));
+    graph.SetState("Armed");
+    ASSERT_EQ(button->onClick.RuntimeCount(), 1u);
     button->Press();
-    Steps(2);
     EXPECT_EQ(graph.CurrentState(), "Done");
+    EXPECT_FALSE(hide->ActiveSelf());
+    EXPECT_EQ(button->onClick.RuntimeCount(), 0u);
+}
+
+TEST_F(GuidesTest, TheAdvisersGreetingNamesTheSidesAdviser) {
+    texts::SetTermLookup([](std::string_view key, bool) -> std::string {
+        if (key == "OnboardingStep1Text2_2019") return "I am {NAME}.";
+        return std::string(key);
+    });
+    struct Case {
+        PlayerSide side;
+        const char* shown;
+    };
+    const Case cases[] = {{PlayerSide::South, "I am SouthSideAdviserName."},
+                          {PlayerSide::North, "I am NorthSideAdviserName."},
+                          {PlayerSide::None, "I am NorthSideAdviserName."}};
+    for (const Case& c : cases) {
+        Game::Instance().m_User->PlayerSide = c.side;
+        SceneObject* object = SceneObject::Create("Adviser Name");
+        object->SetActive(false);
+        auto* label = object->AddComponent<WidgetLabel>();
+        object->AddComponent<tutorial::UIOnboardingAdviserName>()->label = Weak<WidgetLabel>(label);
+        object->SetActive(true);
+        EXPECT_EQ(label->text, c.shown);
+        Destroy(object);
+    }
+    Game::Instance().m_User->PlayerSide = PlayerSide::North;
 }
 
 TEST_F(GuidesTest, TwoArrowPlacementsWithinTheirDelayBothRunAndTheLaterWins) {

@@ -16,6 +16,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/core/ui_manager.hpp"
+#include "ui/widget_layer/ui_window.hpp"
 
 namespace bluegray::tutorial {
 namespace {
@@ -135,6 +136,38 @@ class WidgetPressButtonAction final : public fsm::Action {
                 return;
             }
             host->StartRoutine(DeferredReport(report));
+        });
+        Finish();
+    }
+};
+
+// The immediate report: inside the click, the clean main view first (when asked), then the event,
+// then the object hidden, then the listener removes itself.
+class WidgetPressButtonShowCleanAction final : public fsm::Action {
+  public:
+    void OnEnter() override {
+        SceneObject* target = fsm::AsObject(Param("sceneobj"));
+        Button* button = target != nullptr ? target->GetComponent<Button>() : nullptr;
+        if (button == nullptr) {
+            log::Error("[tutorial] WidgetPressButtonShowClean: no button on {}",
+                       target ? target->Name() : "no object");
+            return;
+        }
+        auto report = std::make_shared<PressReport>();
+        report->graph = &Owner();
+        report->graphAlive = Owner().Alive();
+        report->event = fsm::AsText(Param("buttonPressed"));
+        report->deactivateOnPress = Weak<SceneObject>(fsm::AsObject(Param("deactivateStateOnPress")));
+        report->button = Weak<Button>(button);
+        const bool showClean = fsm::AsBool(Param("showClean"));
+        report->listener = button->onClick.AddListener([report, showClean] {
+            if (report->reported) return;
+            report->reported = true;
+            if (showClean) UIWindow::ShowClean(nullptr, true, true);
+            if (!report->graphAlive.expired()) report->graph->SendEvent(report->event);
+            if (SceneObject* hide = report->deactivateOnPress.Get()) hide->SetActive(false);
+            // Removing a listener while the event runs its listeners is safe: the list is copied.
+            if (Button* pressed = report->button.Get()) pressed->onClick.RemoveListener(report->listener);
         });
         Finish();
     }
@@ -303,6 +336,8 @@ SceneObject* FindByName(std::string_view name, bool fuzzy, bool includeInactive)
 void RegisterGuideActions(fsm::Graph& graph) {
     graph.RegisterAction("PointArrow", [] { return std::make_unique<PointArrowAction>(); });
     graph.RegisterAction("WidgetPressButton", [] { return std::make_unique<WidgetPressButtonAction>(); });
+    graph.RegisterAction("WidgetPressButtonShowClean",
+                         [] { return std::make_unique<WidgetPressButtonShowCleanAction>(); });
     graph.RegisterAction("WaitForSceneObject", [] { return std::make_unique<WaitForSceneObjectAction>(); });
     graph.RegisterAction("WaitForSceneObjectTroop",
                          [] { return std::make_unique<WaitForSceneObjectTroopAction>(); });

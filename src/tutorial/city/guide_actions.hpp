@@ -6,6 +6,9 @@
 //       target's button beside its own click handling; the press reaches the graph at the end of
 //       the frame of the press (then the object in "deactivateStateOnPress" is hidden) and the
 //       listener goes a frame later. Finishes on entering, so the state's other actions go on.
+//   "WidgetPressButtonShowClean" {"sceneobj", "buttonPressed", "deactivateStateOnPress",
+//       "showClean"}: the same reported inside the click (after the clean main view when
+//       "showClean" is set); the listener goes at once.
 //   "WaitForSceneObject" {"objectName", "finishEvent", "searchInactive", "useFuzzySearch", "store"}:
 //       searches each frame for up to 5 s of game time; found: "store" gets the object and
 //       "finishEvent" is sent; not found: an error and a non-fatal report, the graph stays.

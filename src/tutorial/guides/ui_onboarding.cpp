@@ -1,14 +1,17 @@
 #include "tutorial/guides/ui_onboarding.hpp"
 
 #include "core/game/game_manager.hpp"
+#include "foundation/text/string_helpers.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
+#include "model/state/texts.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/event_system.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
+#include "tutorial/side/player_side_choice.hpp"
 #include "ui/core/ui_manager.hpp"
 
 namespace bluegray::tutorial {
@@ -58,6 +61,12 @@ void UIOnboarding::OnDisable() {
         SetAlpha(manager->uiComponents->overlayHolder);
         SetAlpha(manager->uiComponents->notificationHolder);
     }
+}
+
+void UIOnboardingAdviserName::OnEnable() {
+    if (WidgetLabel* shown = label.Get())
+        shown->text = Utils::ReplaceAll(texts::Term("OnboardingStep1Text2_2019"), "{NAME}",
+                                        PlayerSideChoice::AdviserName());
 }
 
 bool SkipOnboarding::Frame(float now, bool pressed) {

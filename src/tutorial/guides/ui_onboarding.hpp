@@ -8,6 +8,8 @@
 
 #include "platform/reactive/event.hpp"
 #include "platform/scene/component.hpp"
+#include "platform/scene/engine_object.hpp"
+#include "platform/widgetkit/widget.hpp"
 
 namespace bluegray::tutorial {
 
@@ -37,6 +39,15 @@ class UIOnboarding final : public Component {
   protected:
     void OnEnable() override;
     void OnDisable() override;
+};
+
+// On an onboarding panel's label: the adviser's greeting with the side's adviser name.
+class UIOnboardingAdviserName final : public Component {
+  public:
+    Weak<WidgetLabel> label;
+
+  protected:
+    void OnEnable() override;
 };
 
 // Three presses, each within `tapSpeed` of the one before, close the onboarding panel shown.

@@ -377,6 +377,99 @@ TEST_F(GuidesTest, TheShowCleanPressReportsInsideTheClickAndLetsGoAtOnce) {
     EXPECT_EQ(button->onClick.RuntimeCount(), 0u);
 }
 
+// One action in the state "Armed", its event leading to "Done"; "target" and "hide" variables.
+std::unique_ptr<fsm::Graph> ArmedGraph(const std::string& action) {
+    auto graph = std::make_unique<fsm::Graph>();
+    tutorial::RegisterGuideActions(*graph);
+    graph->LoadText(R"({"start": "Armed", "variables": {"target": null}, "states": [
+        {"name": "Armed", "actions": [)" +
+                    action + R"(], "on": {"Pressed": "Done"}},
+        {"name": "Done", "on": {"Pressed": "Armed"}}]})");
+    graph->Enable();
+    return graph;
+}
+
+Button* AddButton(const char* name, SceneObject* parent) {
+    return SceneObject::Create(name, parent)->AddComponent<Button>();
+}
+
+TEST_F(GuidesTest, TheDynamicPressListensUnderTheObjectOrToTheSpeedUpGuidesTile) {
+    SceneObject* holderOfButton = SceneObject::Create("Building Card");
+    Button* inner = AddButton("Inner", holderOfButton);
+    auto graph = ArmedGraph(
+        R"({"action": "WidgetPressDynamicButton", "sceneobj": "$target", "buttonPressed": "Pressed"})");
+    graph->SetVariable("target", Weak<SceneObject>(holderOfButton));
+    graph->SetState("Armed");
+    inner->Press();
+    Steps(1);
+    EXPECT_EQ(graph->CurrentState(), "Done");
+
+    // While the speed-up guide shows, its tile's button is the one listened to.
+    SceneObject* tile = SceneObject::Create("Tile 5");
+    Button* tileButton = AddButton("Tile Button", tile);
+    Ports::Get<TutorialPort>().ShowSpeedUpGuide(tile, 6);
+    graph->SetState("Armed");
+    inner->Press();
+    Steps(1);
+    EXPECT_EQ(graph->CurrentState(), "Armed");
+    tileButton->Press();
+    Steps(1);
+    EXPECT_EQ(graph->CurrentState(), "Done");
+    Holder().CloseCurrentGuide();
+}
+
+TEST_F(GuidesTest, TheTroopButtonIsArmedOnceTheListHasAnItem) {
+    SceneObject* listing = SceneObject::Create("Troop Listing");
+    auto graph =
+        ArmedGraph(R"({"action": "GetTroopButton", "troopListing": "$target", "buttonPressed": "Pressed"},
+                               {"action": "Wait", "seconds": 100})");
+    graph->SetVariable("target", Weak<SceneObject>(listing));
+    graph->SetState("Armed");
+    Steps(2);
+    graph->Update();
+    Button* first = AddButton("Troop 1", listing);
+    AddButton("Troop 2", listing);
+    graph->Update();
+    EXPECT_EQ(first->onClick.RuntimeCount(), 1u);
+    first->Press();
+    Steps(1);
+    EXPECT_EQ(graph->CurrentState(), "Done");
+}
+
+TEST_F(GuidesTest, TheCollectQuestPressWaitsForASecondQuestAndReportsInsideTheClick) {
+    SceneObject* list = SceneObject::Create("Quest List");
+    AddButton("Quest 1", list);
+    auto graph = ArmedGraph(
+        R"({"action": "WidgetButtonCollectQuest", "questsParent": "$target", "buttonPressed": "Pressed", "showCleanOnCollectQuest": false})");
+    graph->SetVariable("target", Weak<SceneObject>(list));
+    graph->SetState("Armed");
+    graph->Update();
+    Button* second = AddButton("Collect", SceneObject::Create("Quest 2", list));
+    graph->Update();
+    second->Press();
+    EXPECT_EQ(graph->CurrentState(), "Done");
+    EXPECT_EQ(second->onClick.RuntimeCount(), 0u);
+}
+
+TEST_F(GuidesTest, TheClickEventMemberSendsOnEveryClickUntilTheStateIsLeft) {
+    Button* button = AddButton("Tab", nullptr);
+    auto graph = std::make_unique<fsm::Graph>();
+    tutorial::RegisterGuideActions(*graph);
+    graph->LoadText(R"({"start": "Listen", "variables": {"target": null, "clicks": 0}, "states": [
+        {"name": "Listen", "actions": [{"action": "WidgetUIButtonOnClickEvent", "sceneObject": "$target",
+                                        "sendEvent": "Clicked"}], "on": {"Clicked": "Count"}},
+        {"name": "Count", "on": {"Back": "Listen"}}]})");
+    graph->Enable();
+    graph->SetVariable("target", Weak<SceneObject>(&button->Object()));
+    graph->SetState("Listen");
+    button->Press();
+    EXPECT_EQ(graph->CurrentState(), "Count");
+    EXPECT_EQ(button->onClick.RuntimeCount(), 0u) << "leaving the state removes the listener";
+    graph->SendEvent("Back");
+    button->Press();
+    EXPECT_EQ(graph->CurrentState(), "Count");
+}
+
 TEST_F(GuidesTest, TheAdvisersGreetingNamesTheSidesAdviser) {
     texts::SetTermLookup([](std::string_view key, bool) -> std::string {
         if (key == "OnboardingStep1Text2_2019") return "I am {NAME}.";

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/game/game_manager.hpp"
@@ -15,6 +16,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "tutorial/guides/ui_onboarding_holder.hpp"
 #include "ui/core/ui_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 
@@ -110,6 +112,27 @@ Routine DeferredReport(std::shared_ptr<PressReport> report) {
     report->listener = 0;
 }
 
+// Arms the deferred report of `action` on `button`: the press reaches the graph at the end of its
+// frame, and the listener goes a frame later.
+void ArmDeferredReport(fsm::Graph& graph, Button& button, std::string event, SceneObject* deactivateOnPress) {
+    auto report = std::make_shared<PressReport>();
+    report->graph = &graph;
+    report->graphAlive = graph.Alive();
+    report->event = std::move(event);
+    report->deactivateOnPress = Weak<SceneObject>(deactivateOnPress);
+    report->button = Weak<Button>(&button);
+    report->listener = button.onClick.AddListener([report] {
+        if (report->reported) return;
+        report->reported = true;
+        Component* host = GameManager::Instance();
+        if (host == nullptr) {
+            log::Error("[tutorial] a guided press with no main-scene controller to report it");
+            return;
+        }
+        host->StartRoutine(DeferredReport(report));
+    });
+}
+
 class WidgetPressButtonAction final : public fsm::Action {
   public:
     void OnEnter() override {
@@ -121,28 +144,100 @@ class WidgetPressButtonAction final : public fsm::Action {
                        target ? target->Name() : "no object");
             return;
         }
-        auto report = std::make_shared<PressReport>();
-        report->graph = &Owner();
-        report->graphAlive = Owner().Alive();
-        report->event = fsm::AsText(Param("buttonPressed"));
-        report->deactivateOnPress = Weak<SceneObject>(fsm::AsObject(Param("deactivateStateOnPress")));
-        report->button = Weak<Button>(button);
-        report->listener = button->onClick.AddListener([report] {
-            if (report->reported) return;
-            report->reported = true;
-            Component* host = GameManager::Instance();
-            if (host == nullptr) {
-                log::Error("[tutorial] a guided press with no main-scene controller to report it");
-                return;
-            }
-            host->StartRoutine(DeferredReport(report));
-        });
+        ArmDeferredReport(Owner(), *button, fsm::AsText(Param("buttonPressed")),
+                          fsm::AsObject(Param("deactivateStateOnPress")));
         Finish();
     }
 };
 
+// The press of the first button on the object or under it; while the speed-up guide shows, the
+// press of its target tile instead.
+class WidgetPressDynamicButtonAction final : public fsm::Action {
+  public:
+    void OnEnter() override {
+        SceneObject* target = fsm::AsObject(Param("sceneobj"));
+        if (UIOnboardingHolder* holder = UIOnboardingHolder::Instance()) {
+            UIQuestGuide* guide = holder->speedUpGuide.Get();
+            if (guide != nullptr && guide->Object().ActiveSelf()) target = guide->targetTile.Get();
+        }
+        Button* button = target != nullptr ? target->GetComponentInChildren<Button>() : nullptr;
+        if (button == nullptr) {
+            log::Error("[tutorial] WidgetPressDynamicButton: no button on {}",
+                       target ? target->Name() : "no object");
+            return;
+        }
+        ArmDeferredReport(Owner(), *button, fsm::AsText(Param("buttonPressed")),
+                          fsm::AsObject(Param("deactivateStateOnPress")));
+        Finish();
+    }
+};
+
+// Waits until the troop list has a first item, then listens to its button; finishes once armed.
+class GetTroopButtonAction final : public fsm::Action {
+  public:
+    void OnEnter() override { OnUpdate(); }
+    void OnUpdate() override {
+        if (Finished()) return;
+        SceneObject* listing = fsm::AsObject(Param("troopListing"));
+        if (listing == nullptr || listing->ChildCount() == 0) return;
+        Button* button = listing->GetChild(0)->GetComponent<Button>();
+        if (button == nullptr) return;
+        ArmDeferredReport(Owner(), *button, fsm::AsText(Param("buttonPressed")),
+                          fsm::AsObject(Param("deactivateStateOnPress")));
+        Finish();
+    }
+};
+
+// Sends its event while the state lasts, each time the button is clicked.
+class WidgetUIButtonOnClickEventAction final : public fsm::Action {
+  public:
+    void OnEnter() override {
+        SceneObject* target = fsm::AsObject(Param("sceneObject"));
+        if (target == nullptr) {
+            log::Error("[tutorial] Missing the object of WidgetUIButtonOnClickEvent");
+            return;
+        }
+        Button* button = target->GetComponent<Button>();
+        if (button == nullptr) {
+            log::Error("[tutorial] Missing the button on {}", target->Name());
+            return;
+        }
+        button_ = Weak<Button>(button);
+        const std::string event = fsm::AsText(Param("sendEvent"));
+        listener_ = button->onClick.AddListener([this, event] { SendEvent(event); });
+    }
+    void OnExit() override {
+        if (Button* button = button_.Get(); button != nullptr && listener_ != 0)
+            button->onClick.RemoveListener(listener_);
+        listener_ = 0;
+    }
+
+  private:
+    Weak<Button> button_;
+    UiEvent<>::Id listener_ = 0;
+};
+
 // The immediate report: inside the click, the clean main view first (when asked), then the event,
 // then the object hidden, then the listener removes itself.
+void ArmImmediateReport(fsm::Graph& graph, Button& button, std::string event, SceneObject* deactivateOnPress,
+                        bool showClean) {
+    auto report = std::make_shared<PressReport>();
+    report->graph = &graph;
+    report->graphAlive = graph.Alive();
+    report->event = std::move(event);
+    report->deactivateOnPress = Weak<SceneObject>(deactivateOnPress);
+    report->button = Weak<Button>(&button);
+    report->listener = button.onClick.AddListener([report, showClean] {
+        if (report->reported) return;
+        report->reported = true;
+        if (showClean) UIWindow::ShowClean(nullptr, true, true);
+        if (!report->graphAlive.expired()) report->graph->SendEvent(report->event);
+        if (SceneObject* hide = report->deactivateOnPress.Get()) hide->SetActive(false);
+        // The event runs a copy of its listeners: removing this one here is safe.
+        if (Button* pressed = report->button.Get()) pressed->onClick.RemoveListener(report->listener);
+    });
+}
+
 class WidgetPressButtonShowCleanAction final : public fsm::Action {
   public:
     void OnEnter() override {
@@ -153,24 +248,42 @@ class WidgetPressButtonShowCleanAction final : public fsm::Action {
                        target ? target->Name() : "no object");
             return;
         }
-        auto report = std::make_shared<PressReport>();
-        report->graph = &Owner();
-        report->graphAlive = Owner().Alive();
-        report->event = fsm::AsText(Param("buttonPressed"));
-        report->deactivateOnPress = Weak<SceneObject>(fsm::AsObject(Param("deactivateStateOnPress")));
-        report->button = Weak<Button>(button);
-        const bool showClean = fsm::AsBool(Param("showClean"));
-        report->listener = button->onClick.AddListener([report, showClean] {
-            if (report->reported) return;
-            report->reported = true;
-            if (showClean) UIWindow::ShowClean(nullptr, true, true);
-            if (!report->graphAlive.expired()) report->graph->SendEvent(report->event);
-            if (SceneObject* hide = report->deactivateOnPress.Get()) hide->SetActive(false);
-            // Removing a listener while the event runs its listeners is safe: the list is copied.
-            if (Button* pressed = report->button.Get()) pressed->onClick.RemoveListener(report->listener);
-        });
+        ArmImmediateReport(Owner(), *button, fsm::AsText(Param("buttonPressed")),
+                           fsm::AsObject(Param("deactivateStateOnPress")), fsm::AsBool(Param("showClean")));
         Finish();
     }
+};
+
+// Looks each frame for the quest list's second quest's button until there is one, then reports its
+// press inside the click (after the clean main view, unless "showCleanOnCollectQuest" is false).
+class WidgetButtonCollectQuestAction final : public fsm::Action {
+  public:
+    void OnEnter() override { OnUpdate(); }
+    void OnUpdate() override {
+        if (armed_) return;
+        log::Info("Button is null");
+        SceneObject* list = fsm::AsObject(Param("questsParent"));
+        if (list == nullptr) return;
+        if (list->ChildCount() <= 1) {
+            log::Error("not enough children: {} quest parent name: {}", list->ChildCount(), list->Name());
+            return;
+        }
+        Button* button = list->GetChild(1)->GetComponentInChildren<Button>();
+        if (button == nullptr) {
+            log::Error("uib is null");
+            return;
+        }
+        log::Info("uib is not null {}", button->Object().Name());
+        armed_ = true;
+        const Value flag = Param("showCleanOnCollectQuest");
+        const bool showClean = std::holds_alternative<std::monostate>(flag) || fsm::AsBool(flag);
+        ArmImmediateReport(Owner(), *button, fsm::AsText(Param("buttonPressed")),
+                           fsm::AsObject(Param("deactivateStateOnPress")), showClean);
+    }
+
+  private:
+    using Value = fsm::Value;
+    bool armed_ = false;
 };
 
 // The search of WaitForSceneObject; the path waits search with a path they build on entering.
@@ -336,6 +449,13 @@ SceneObject* FindByName(std::string_view name, bool fuzzy, bool includeInactive)
 void RegisterGuideActions(fsm::Graph& graph) {
     graph.RegisterAction("PointArrow", [] { return std::make_unique<PointArrowAction>(); });
     graph.RegisterAction("WidgetPressButton", [] { return std::make_unique<WidgetPressButtonAction>(); });
+    graph.RegisterAction("WidgetPressDynamicButton",
+                         [] { return std::make_unique<WidgetPressDynamicButtonAction>(); });
+    graph.RegisterAction("GetTroopButton", [] { return std::make_unique<GetTroopButtonAction>(); });
+    graph.RegisterAction("WidgetUIButtonOnClickEvent",
+                         [] { return std::make_unique<WidgetUIButtonOnClickEventAction>(); });
+    graph.RegisterAction("WidgetButtonCollectQuest",
+                         [] { return std::make_unique<WidgetButtonCollectQuestAction>(); });
     graph.RegisterAction("WidgetPressButtonShowClean",
                          [] { return std::make_unique<WidgetPressButtonShowCleanAction>(); });
     graph.RegisterAction("WaitForSceneObject", [] { return std::make_unique<WaitForSceneObjectAction>(); });

@@ -6,6 +6,16 @@
 //       target's button beside its own click handling; the press reaches the graph at the end of
 //       the frame of the press (then the object in "deactivateStateOnPress" is hidden) and the
 //       listener goes a frame later. Finishes on entering, so the state's other actions go on.
+//   "WidgetPressDynamicButton" {"sceneobj", "buttonPressed", "deactivateStateOnPress"}: the same
+//       on the first button on or under the object, or under the speed-up guide's tile while
+//       that guide shows.
+//   "GetTroopButton" {"troopListing", "buttonPressed", "deactivateStateOnPress"}: waits for the
+//       list's first item and listens to its button as above; finishes once armed.
+//   "WidgetUIButtonOnClickEvent" {"sceneObject", "sendEvent"}: sends its event on every click
+//       while the state lasts; never finishes.
+//   "WidgetButtonCollectQuest" {"questsParent", "buttonPressed", "deactivateStateOnPress",
+//       "showCleanOnCollectQuest" (default true)}: looks each frame for the button of the list's
+//       second quest, then reports its press inside the click; never finishes.
 //   "WidgetPressButtonShowClean" {"sceneobj", "buttonPressed", "deactivateStateOnPress",
 //       "showClean"}: the same reported inside the click (after the clean main view when
 //       "showClean" is set); the listener goes at once.

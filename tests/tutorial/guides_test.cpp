@@ -322,6 +322,30 @@ TEST_F(GuidesTest, TheNameSearchStoresAPathFoundLaterAndMovesOn) {
     EXPECT_EQ(fsm::AsObject(graph.Variable("found")), item);
 }
 
+TEST_F(GuidesTest, AHighlightedFindSendsItsEventTwoSecondsAfterTheObjectIsFound) {
+    fsm::Graph graph;
+    tutorial::RegisterGuideActions(graph);
+    graph.LoadText(R"({"start": "Wait", "states": [
+        {"name": "Wait", "actions": [{"action": "WaitForSceneObject", "objectName": "Upgrade Button",
+                                      "highlightWhenFound": true, "finishEvent": "Found"}],
+         "on": {"Found": "Done"}},
+        {"name": "Done"}]})");
+    SceneObject* found = SceneObject::Create("Upgrade Button");
+    auto* rect = found->AddComponent<RectTransform>();
+    graph.Enable();
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Steps(1);
+            graph.Update();
+        }
+    };
+    frames(18);  // 1.8 s: the punch (0.5 s on, 0.5 s long) is over, the second's wait is not
+    EXPECT_EQ(graph.CurrentState(), "Wait");
+    EXPECT_EQ(rect->localScale.x, 1.f);
+    frames(4);
+    EXPECT_EQ(graph.CurrentState(), "Done");
+}
+
 TEST_F(GuidesTest, AGuidedPressReachesTheGraphAtTheEndOfItsFrameAfterTheButtonsOwnClick) {
     fsm::Graph graph;
     tutorial::RegisterGuideActions(graph);

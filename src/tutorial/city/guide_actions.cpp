@@ -16,6 +16,8 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tween.hpp"
+#include "platform/widgets/widget_tweens.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
 #include "ui/core/ui_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
@@ -310,12 +312,40 @@ class WaitForSceneObjectAction : public fsm::Action {
         if (found == nullptr) return;
         const std::string store = fsm::AsText(Param("store"));
         if (!store.empty()) Owner().SetVariable(store, Weak<SceneObject>(found));
-        Finish();
         const std::string event = fsm::AsText(Param("finishEvent"));
+        auto* rect = found->GetComponent<RectTransform>();
+        if (fsm::AsBool(Param("highlightWhenFound")) && rect != nullptr) {
+            Highlight(*rect, event);
+            return;
+        }
+        Finish();
         if (!event.empty()) SendEvent(event);
     }
 
   protected:
+    // Half a second on, a punch of the found object's scale (0.5 s); its scale then 1, and after
+    // "afterHighlightDelay" (1 s unless given) the event, unless the object is gone by then. A
+    // highlight under way goes on after the state is left.
+    void Highlight(RectTransform& rect, const std::string& event) {
+        timedOut_ = true;  // searched no more
+        const fsm::Value given = Param("afterHighlightDelay");
+        const float after =
+            std::holds_alternative<std::monostate>(given) ? 1.f : static_cast<float>(fsm::AsFloat(given));
+        fsm::Graph* graph = &Owner();
+        std::weak_ptr<const int> alive = Owner().Alive();
+        Weak<RectTransform> target(&rect);
+        PunchScale(rect, Vector3{0.2f, 0.2f, 0.2f}, 0.5f, 5, 0.5f)
+            ->SetDelay(0.5f)
+            .OnComplete([graph, alive, target, after, event] {
+                RectTransform* punched = target.Get();
+                if (punched == nullptr) return;
+                punched->localScale = Vector3::One();
+                Interval(after)->OnComplete([graph, alive, target, event] {
+                    if (target.Get() == nullptr || alive.expired() || event.empty()) return;
+                    graph->SendEvent(event);
+                });
+            });
+    }
     virtual std::string ObjectName() { return fsm::AsText(Param("objectName")); }
     virtual SceneObject* Search() const {
         const bool inactive = fsm::AsBool(Param("searchInactive"));

@@ -52,12 +52,12 @@ class QuestGuidesTapsTest : public GameRootTest {
         return current != nullptr ? current->Object().Name() : std::string();
     }
     // The loot-crate quest is the recommended one; a tap on it starts its guide.
-    bool TapRecommendedQuest() {
+    bool TapRecommendedQuest(std::int64_t id = 90) {
         SceneObject* widget = PlayerInput::Find("Interface/Main UI/Recommended Quest");
         if (widget == nullptr) return false;
         auto* quest = widget->GetComponent<UIComponentRecommendedQuest>();
         if (!Pump([&] {
-                return quest->_canvas->Enabled() && quest->_cityQuest && quest->_cityQuest->ID == 90;
+                return quest->_canvas->Enabled() && quest->_cityQuest && quest->_cityQuest->ID == id;
             }))
             return false;
         return PlayerInput::TapIfReached(quest->_button.Get()->Object());
@@ -79,7 +79,7 @@ class QuestGuidesTapsTest : public GameRootTest {
 };
 
 TEST_F(QuestGuidesTapsTest, TheTavernGuidesArrowLeadsToTheTavernAndTheTapClosesTheGuide) {
-    ScopedFixtureFile guideQuest{"scenarios/tavern-guide.json", "tavern-guide.json"};
+    ScopedFixtureFile guideQuest{"scenarios/tavern-guide.json", "guide-quest.json"};
     StartGame();
     ASSERT_TRUE(Loaded());
     UIOnboardingHolder* holder = UIOnboardingHolder::Instance();
@@ -102,7 +102,7 @@ TEST_F(QuestGuidesTapsTest, TheTavernGuidesArrowLeadsToTheTavernAndTheTapClosesT
 }
 
 TEST_F(QuestGuidesTapsTest, TheCloseControlEndsTheGuideAndItStartsAfreshNextTime) {
-    ScopedFixtureFile guideQuest{"scenarios/tavern-guide.json", "tavern-guide.json"};
+    ScopedFixtureFile guideQuest{"scenarios/tavern-guide.json", "guide-quest.json"};
     StartGame();
     ASSERT_TRUE(Loaded());
     UIQuestGuide* guide = UIOnboardingHolder::Instance()->tavernGuide.Get();
@@ -120,6 +120,28 @@ TEST_F(QuestGuidesTapsTest, TheCloseControlEndsTheGuideAndItStartsAfreshNextTime
     ASSERT_TRUE(TapRecommendedQuest());
     ASSERT_NE(GoWithArrow(*guide), nullptr);
     EXPECT_EQ(guide->fsm.CurrentState(), "PointAtGo");
+}
+
+TEST_F(QuestGuidesTapsTest, AQuestForABuildingUnderConstructionShowsTheSpeedUpGuideWhichTapsItsTile) {
+    ScopedFixtureFile guideQuest{"scenarios/speed-up-guide.json", "guide-quest.json"};
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    UIOnboardingHolder* holder = UIOnboardingHolder::Instance();
+    UIQuestGuide* guide = holder->speedUpGuide.Get();
+    ASSERT_NE(guide, nullptr);
+
+    // The fixture city upgrades its storehouse (type 4) on tile 3.
+    ASSERT_TRUE(TapRecommendedQuest(91));
+    SceneObject* go = GoWithArrow(*guide);
+    ASSERT_NE(go, nullptr) << "guide shown " << guide->Object().ActiveInHierarchy();
+    EXPECT_EQ(holder->currentGuide.Get(), guide);
+    ASSERT_GT(GameManager::cityTiles.size(), 3u);
+    EXPECT_EQ(guide->targetTile.Get(), GameManager::cityTiles[3].Get());
+    EXPECT_EQ(guide->buildingName, "STOREHOUSE");
+    EXPECT_EQ(SettledLayoutProblems(), "");
+
+    ASSERT_TRUE(PlayerInput::Tap(*go));
+    EXPECT_TRUE(Pump([&] { return !guide->Object().ActiveSelf() && !GameManager::isGuideActive; }));
 }
 
 }  // namespace

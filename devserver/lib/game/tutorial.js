@@ -19,15 +19,16 @@
 //   {"type": "monster", "onboarding": true, "x", "y", "k"} (once; later requests change nothing).
 // GET /state "tutorial": {"side", "monsterSpawned", "monster"}.
 //
-// The tavern-guide variant (fixtures/scenarios/tavern-guide.json under DIR/fixtures/tavern-guide.json)
-// makes its "recommendedQuest" (a loot-crate quest) the player's recommended quest, so that a tap on
-// the HUD's recommended quest leads to the tavern by the tavern guide.
+// A guide-quest variant (DIR/fixtures/guide-quest.json: fixtures/scenarios/tavern-guide.json, a
+// loot-crate quest, or fixtures/scenarios/speed-up-guide.json, a quest to build the storehouse that
+// the fixture city is upgrading) makes its "recommendedQuest" the player's recommended quest, so
+// that a tap on the HUD's recommended quest shows that quest's guide.
 const { OPTIONAL, anyOf, oneOf } = require('./bodies');
 const { refuse } = require('./economy');
 const replies = require('../replies');
 
 const NEW_PLAYER_FIXTURE = 'new-player.json';
-const TAVERN_GUIDE_FIXTURE = 'tavern-guide.json';
+const GUIDE_QUEST_FIXTURE = 'guide-quest.json';
 const MONSTER_OFFSET = [4, 4];
 
 function newPlayerVariant() {
@@ -51,7 +52,7 @@ function seed(player, world) {
     });
     player.city.buildings = buildings;
   }
-  const guide = replies.override(TAVERN_GUIDE_FIXTURE);
+  const guide = replies.override(GUIDE_QUEST_FIXTURE);
   if (guide && guide.recommendedQuest && player.quests) player.quests.recommendedQuest = guide.recommendedQuest;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/standins/device_figures.hpp"
 #include "platform/store/settings.hpp"
+#include "services/debug/debug_variables.hpp"
 
 namespace bluegray::services {
 
@@ -53,7 +54,8 @@ void PerformanceManager::Start() {
         crash.SetCustomKey("TotalScore", Text(_deviceRating.TotalScore));
         crash.SetCustomKey("AverageScore", Text(_deviceRating.AverageScore));
         crash.SetCustomKey("TotalRam", Text(_deviceRating.TotalRam));
-        _deviceRating.SetQualityLevel(0);
+        // A debug build's console may name the score (0: the rating's own).
+        _deviceRating.SetQualityLevel(DebugVariables::DeviceScoreOverride());
     } catch (const std::exception& e) {
         // A device whose figures cannot be read plays at the medium level rather than at none.
         log::Warn("[performance] the device could not be rated ({}); the medium level applies", e.what());
@@ -65,6 +67,8 @@ void PerformanceManager::Start() {
 }
 
 void PerformanceManager::ApplyQualityLevel() {
+    if (const std::int32_t forced = DebugVariables::DeviceScoreOverride(); forced > 0)
+        _deviceRating.CurrentQualityScore = forced;
     const std::int32_t score = _deviceRating.CurrentQualityScore;
     if (Settings::Instance().HasKey(kPowerSaving)) {
         CurrentQualityLevel = PowerSavingMode() ? QualityLevel::Low : QualityLevel::High;

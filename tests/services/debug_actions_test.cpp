@@ -10,12 +10,15 @@
 #include "platform/loop/engine.hpp"
 #include "platform/standins/developer_console.hpp"
 #include "platform/standins/device_info.hpp"
+#include "model/ports/trail_port.hpp"
 #include "platform/standins/native_popup.hpp"
+#include "platform/store/secure_preferences.hpp"
 #include "services/debug/debug_actions.hpp"
-#include "services/debug/debug_variables.hpp"
+#include "model/config/debug_variables.hpp"
 #include "services/device/performance_manager.hpp"
 #include "services/services_routines.hpp"
 #include "services_fixture.hpp"
+#include "support/scoped_port.hpp"
 
 namespace bluegray::services {
 namespace {
@@ -102,6 +105,25 @@ TEST_F(DebugActionsTest, ASetDeviceScoreAsksForARestartAndHoldsTheQualityScore) 
     performance.Start();
     EXPECT_EQ(performance.CurrentQualityScore(), 5) << "whatever the device";
     EXPECT_EQ(engine.TargetFrameRate(), 60);
+}
+
+class TrailCalls : public TrailPort {
+  public:
+    void ExitTrail(bool toMainGame) override { exits.push_back(toMainGame); }
+    std::vector<bool> exits;
+};
+
+TEST_F(DebugActionsTest, SkippingTheTrailUnlocksTheMainGameAndLeavesTheTrail) {
+    DeviceInfo::Instance().SetDebugBuild(true);
+    TrailCalls trail;
+    testing::ScopedPort<TrailPort> trailCalls{trail};
+    DebugActions actions(routines);
+    actions.Start();
+    DeveloperConsole::Instance().Show();
+    ASSERT_TRUE(DeveloperConsole::Instance().Run("Skip Veld Trail"));
+    EXPECT_TRUE(SecurePreferences::Instance().GetBool("VeldTransitionEnabled"));
+    EXPECT_EQ(trail.exits, std::vector<bool>{false});
+    EXPECT_FALSE(DeveloperConsole::Instance().Shown());
 }
 #endif
 

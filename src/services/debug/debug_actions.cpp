@@ -28,7 +28,7 @@
 #include "platform/standins/native_popup.hpp"
 #include "platform/store/secure_preferences.hpp"
 #include "platform/store/settings.hpp"
-#include "services/debug/debug_variables.hpp"
+#include "model/config/debug_variables.hpp"
 #include "ui/ports/web_shop_port.hpp"
 #include "ui/widgets/ui_notification.hpp"
 

@@ -13,7 +13,7 @@
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/standins/device_figures.hpp"
 #include "platform/store/settings.hpp"
-#include "services/debug/debug_variables.hpp"
+#include "model/config/debug_variables.hpp"
 
 namespace bluegray::services {
 

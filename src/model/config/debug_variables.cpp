@@ -1,9 +1,9 @@
-#include "services/debug/debug_variables.hpp"
+#include "model/config/debug_variables.hpp"
 
 #include "platform/standins/developer_console.hpp"
 #include "platform/standins/device_info.hpp"
 
-namespace bluegray::services {
+namespace bluegray {
 
 void DebugVariables::Define() {
     DeveloperConsole& console = DeveloperConsole::Instance();
@@ -41,4 +41,4 @@ std::int32_t DebugVariables::DeviceScoreOverride() {
     return static_cast<std::int32_t>(Number(DeviceScore));
 }
 
-}  // namespace bluegray::services
+}  // namespace bluegray

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace bluegray::services {
+namespace bluegray {
 
 struct DebugVariables {
     static constexpr const char* TestRoute = "Route";
@@ -32,4 +32,4 @@ struct DebugVariables {
     static std::int32_t DeviceScoreOverride();
 };
 
-}  // namespace bluegray::services
+}  // namespace bluegray

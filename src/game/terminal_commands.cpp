@@ -249,9 +249,11 @@ Routine TerminalCommands::Process() {
         } else if (verb == "help") {
             Say(fmt::format("[input] {}", Help()));
         } else {
-            Say(fmt::format(
-                "[input] unknown command \"{}\" (tap, type, drag, scroll, back, link, shortcut, console, dump, "
-                "help)", verb));
+            Say(
+                fmt::format("[input] unknown command \"{}\" (tap, type, drag, scroll, back, link, shortcut, "
+                            "console, dump, "
+                            "help)",
+                            verb));
         }
     }
     running_ = false;

@@ -25,11 +25,11 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/attribution_service.hpp"
 #include "platform/store/settings.hpp"
+#include "quests/ports/quests_windows.hpp"
 #include "services/metrics/metrics_manager_handler.hpp"
 #include "services/rate/rate_my_app.hpp"
 #include "services/rate/ui_modal_rate_app.hpp"
 #include "services/rate/ui_modal_rate_app_claim_reward.hpp"
-#include "quests/ports/quests_windows.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/ports/chat_port.hpp"
 #include "ui/ports/store_port.hpp"
@@ -155,9 +155,12 @@ QuickActionsHandler::Openers ShortcutOpeners() {
     };
     openers.quests = [] { quests_windows::OpenMissionsWindow(MissionsTab::None); };
     openers.chat = [] {
-        if (SceneObject* window = Ports::Get<ChatPort>().FullWindow()) UIWindow::ShowClean(window, false, true);
+        if (SceneObject* window = Ports::Get<ChatPort>().FullWindow())
+            UIWindow::ShowClean(window, false, true);
     };
-    openers.gameReady = [] { return GameManager::Instance() != nullptr && Game::Instance().m_User != nullptr; };
+    openers.gameReady = [] {
+        return GameManager::Instance() != nullptr && Game::Instance().m_User != nullptr;
+    };
     openers.dailyBonusAvailable = [] { return Game::Instance().isDailyBonusAvailable(); };
     openers.kingdomMapActive = [] { return !GameManager::inCityView; };
     openers.switchGameView = [] {

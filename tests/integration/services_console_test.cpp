@@ -51,14 +51,15 @@ class ServicesConsoleTest : public GameRootTest {
         Settings::Instance().SetString(services::CountryDetection::kEndpointSetting,
                                        LocalizationOrigin() + "/geo/country");
         MakeRoot();
-        commands = std::make_unique<TerminalCommands>(*root, [this](const std::string& line) { said.push_back(line); });
+        commands = std::make_unique<TerminalCommands>(
+            *root, [this](const std::string& line) { said.push_back(line); });
         root->Start();
     }
     bool Loaded() {
         return Pump([] {
             const MainUIView* hud = MainUIView::Find();
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive && hud != nullptr &&
-                   hud->InCityView();
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   hud != nullptr && hud->InCityView();
         });
     }
     // One command line, as typed on standard input, run to its end; what the terminal said.
@@ -80,7 +81,8 @@ class ServicesConsoleTest : public GameRootTest {
     }
     int GeolocationAsked() {
         const DevServer::Answer answer = dev.Call("GET", "/geo");
-        return answer.body.is_object() ? static_cast<int>(answer.body.at("requests").to_number<double>()) : -1;
+        return answer.body.is_object() ? static_cast<int>(answer.body.at("requests").to_number<double>())
+                                       : -1;
     }
     static bool Contains(const std::vector<std::string>& lines, const std::string& text) {
         for (const std::string& line : lines)
@@ -127,7 +129,8 @@ TEST_F(ServicesConsoleTest, ARunThatIsNoDebugBuildHasNoConsoleAndAShortcutOpensT
     EXPECT_TRUE(Contains(Do("console run Switch to Local"), "no developer console"));
     EXPECT_TRUE(DeveloperConsole::Instance().ActionLabels().empty());
     ASSERT_TRUE(Pump([] { return !Ports::Get<ServicesPort>().CountryDetectionInProgress(); }));
-    EXPECT_EQ(Ports::Get<ServicesPort>().DetectedCountry(), "XX") << "a failing service gives the unknown code";
+    EXPECT_EQ(Ports::Get<ServicesPort>().DetectedCountry(), "XX")
+        << "a failing service gives the unknown code";
 
     EXPECT_TRUE(Contains(Do("shortcut 1"), "shortcut 1 pressed"));
     ASSERT_TRUE(Pump([] { return Current() == items_screens::Boosters; }));

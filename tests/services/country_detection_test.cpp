@@ -45,8 +45,8 @@ TEST(CountryDataTest, TheTableHasItsRowsInOrderWithTheUnknownCountryLast) {
             previous = row.countryCode;
         }
     }
-    const std::map<std::string, int> expected{{"Africa", 58},        {"Europe", 53},        {"Asia", 52},
-                                              {"North America", 41}, {"Oceania", 27},       {"South America", 14},
+    const std::map<std::string, int> expected{{"Africa", 58},        {"Europe", 53},  {"Asia", 52},
+                                              {"North America", 41}, {"Oceania", 27}, {"South America", 14},
                                               {"Antarctica", 5},     {"Unknown", 1}};
     EXPECT_EQ(continents, expected);
 
@@ -68,7 +68,7 @@ TEST(CountryDetectionTest, TheReplyNamesTheCodeAfterItsFirstBalancedGroupsParent
     const Case cases[] = {
         {"Germany (DE) 192.0.2.1", "DE"},
         {"(DEU) three letters", "DE"},
-        {"x ((DE) y) (FR)", "XX"},   // the outer group comes first: "(D" is no code
+        {"x ((DE) y) (FR)", "XX"},     // the outer group comes first: "(D" is no code
         {"((DE) never closed", "DE"},  // the outer one never closes: the inner is the first group
         {"() empty, then (FR)", "FR"},
         {") stray (US)", "US"},

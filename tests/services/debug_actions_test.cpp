@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "model/config/debug_variables.hpp"
+#include "model/ports/trail_port.hpp"
 #include "platform/crypto/encoding.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/standins/developer_console.hpp"
 #include "platform/standins/device_info.hpp"
-#include "model/ports/trail_port.hpp"
 #include "platform/standins/native_popup.hpp"
 #include "platform/store/secure_preferences.hpp"
 #include "services/debug/debug_actions.hpp"
-#include "model/config/debug_variables.hpp"
 #include "services/device/performance_manager.hpp"
 #include "services/services_routines.hpp"
 #include "services_fixture.hpp"
@@ -56,18 +56,20 @@ TEST_F(DebugActionsTest, ADebugBuildRegistersTheActionsInOrderAndAnOtherBuildNon
         DebugActions actions(routines);
         actions.Start();
         EXPECT_TRUE(DeveloperConsole::Instance().ActionLabels().empty());
-        EXPECT_TRUE(DeveloperConsole::Instance().Has(DebugVariables::FPS)) << "the variables exist in every build";
+        EXPECT_TRUE(DeveloperConsole::Instance().Has(DebugVariables::FPS))
+            << "the variables exist in every build";
     }
 #ifndef NDEBUG
     DeviceInfo::Instance().SetDebugBuild(true);
     {
         DebugActions actions(routines);
         actions.Start();
-        EXPECT_EQ(DeveloperConsole::Instance().ActionLabels(),
-                  (std::vector<std::string>{"Skip Veld Trail", "Remote Inspector", "Clear Caches",
-                                            "Reset game from GPGS popup", "Copy webshop auto-login link", "Crash Game",
-                                            "Unload unused assets", "Test ANR", "Switch to Production",
-                                            "Switch to Staging", "Switch to Local", "Link GPGS", "Test Route"}));
+        EXPECT_EQ(
+            DeveloperConsole::Instance().ActionLabels(),
+            (std::vector<std::string>{
+                "Skip Veld Trail", "Remote Inspector", "Clear Caches", "Reset game from GPGS popup",
+                "Copy webshop auto-login link", "Crash Game", "Unload unused assets", "Test ANR",
+                "Switch to Production", "Switch to Staging", "Switch to Local", "Link GPGS", "Test Route"}));
     }
     EXPECT_TRUE(DeveloperConsole::Instance().ActionLabels().empty()) << "gone with their owner";
 #endif

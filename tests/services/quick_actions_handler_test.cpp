@@ -61,7 +61,8 @@ TEST_F(QuickActionsHandlerTest, TheOwnShortcutsAreRegisteredOncePerInstallationI
     handler.AddShortcutOnStartup();
     handler.AddShortcutOnStartup();
     std::vector<std::string> types;
-    for (const QuickActionItem& item : QuickActions::Instance().Shortcuts()) types.push_back(item.type + " " + item.title);
+    for (const QuickActionItem& item : QuickActions::Instance().Shortcuts())
+        types.push_back(item.type + " " + item.title);
     EXPECT_EQ(types, (std::vector<std::string>{"1 Open Boosters Menu", "3 Open Quests List", "2 Go To Map",
                                                "4 Open Chat"}));
 }

@@ -235,7 +235,8 @@ StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
         };
         // A debug build's console replaces four flags while its override switch is on.
         hooks.Override = []() -> std::optional<RemoteConfigManager::ConsoleOverride> {
-            if (!DeviceInfo::Instance().IsDebugBuild() || !DebugVariables::Flag(DebugVariables::OverwriteRemoteConfig))
+            if (!DeviceInfo::Instance().IsDebugBuild() ||
+                !DebugVariables::Flag(DebugVariables::OverwriteRemoteConfig))
                 return std::nullopt;
             RemoteConfigManager::ConsoleOverride values;
             values.WebShopEnabled = DebugVariables::Flag(DebugVariables::WebShopEnabled);

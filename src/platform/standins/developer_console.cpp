@@ -97,7 +97,8 @@ std::string DeveloperConsole::Set(const std::string& name, const std::string& te
     } else if (std::holds_alternative<std::int64_t>(variable->value)) {
         std::int64_t number = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (error != std::errc() || end != text.data() + text.size()) return "\"" + name + "\" takes a whole number";
+        if (error != std::errc() || end != text.data() + text.size())
+            return "\"" + name + "\" takes a whole number";
         value = number;
     } else {
         value = text;

@@ -49,6 +49,10 @@ class DeveloperConsole {
     void Show() { shown_ = true; }
     void Hide() { shown_ = false; }
 
+    // The frame-rate monitor's overlay (a tool this platform lacks: only its switch is kept).
+    bool FrameRateMonitor() const { return frameRateMonitor_; }
+    void SetFrameRateMonitor(bool on) { frameRateMonitor_ = on; }
+
     void Reset() { *this = DeveloperConsole(); }
     static std::string Text(const Value& value);
 
@@ -74,6 +78,7 @@ class DeveloperConsole {
     std::vector<Variable> variables_;
     std::vector<Handler> handlers_;
     bool shown_ = false;
+    bool frameRateMonitor_ = false;
 };
 
 }  // namespace bluegray

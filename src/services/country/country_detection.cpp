@@ -118,7 +118,8 @@ Routine CountryDetection::Locate(std::string useCountryCode, bool loadSavedData)
 Routine CountryDetection::GetCountryCodeViaIP() {
     HttpRequestOptions options;
     options.url = Endpoint();
-    if (const HTTPRequestManager* http = HTTPRequestManager::Instance()) options.extraCaFile = http->extraCaFile;
+    if (const HTTPRequestManager* http = HTTPRequestManager::Instance())
+        options.extraCaFile = http->extraCaFile;
     options.connectTimeout = std::chrono::milliseconds(static_cast<int>(kLimitSeconds * 1000));
     options.totalTimeout = options.connectTimeout;
     options.maxMemoryBody = std::size_t{4} << 20;
@@ -138,7 +139,8 @@ Routine CountryDetection::GetCountryCodeViaIP() {
         countryCode = kUnknownCode;
         co_return;
     }
-    countryCode = response.body.empty() ? std::string(kUnknownCode) : CountryCodeFromReply(response.body, countryData);
+    countryCode =
+        response.body.empty() ? std::string(kUnknownCode) : CountryCodeFromReply(response.body, countryData);
 }
 
 CountryDetectionHelper::CountryDetectionHelper() {

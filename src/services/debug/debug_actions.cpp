@@ -13,6 +13,7 @@
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
 #include "foundation/engine/ports.hpp"
+#include "model/config/debug_variables.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/ports/trail_port.hpp"
 #include "model/state/game.hpp"
@@ -28,7 +29,6 @@
 #include "platform/standins/native_popup.hpp"
 #include "platform/store/secure_preferences.hpp"
 #include "platform/store/settings.hpp"
-#include "model/config/debug_variables.hpp"
 #include "ui/ports/web_shop_port.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
@@ -202,7 +202,8 @@ Routine DebugActions::CopyWebShopLink() {
     const Game& game = Game::Instance();
     const std::string name = game.m_User ? game.m_User->Name : std::string();
     Clipboard::Instance().SetText(AutoLoginText(name, token->Token));
-    Notify(Localized("ConfirmationGetItemTitle"), Localized("CoordinatesCopiedConfirmationTitle"), "advisor_circle");
+    Notify(Localized("ConfirmationGetItemTitle"), Localized("CoordinatesCopiedConfirmationTitle"),
+           "advisor_circle");
 }
 
 Routine DebugActions::ForceCrash() {

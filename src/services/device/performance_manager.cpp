@@ -7,13 +7,13 @@
 #include <string>
 #include <utility>
 
+#include "model/config/debug_variables.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/standins/device_figures.hpp"
 #include "platform/store/settings.hpp"
-#include "model/config/debug_variables.hpp"
 
 namespace bluegray::services {
 

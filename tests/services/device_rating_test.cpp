@@ -49,6 +49,7 @@ class PerformanceManagerTest : public ServicesTest {
   protected:
     ~PerformanceManagerTest() override {
         DeviceFigures::SetForTests(std::nullopt);
+        MemoryFigures::SetForTests(std::nullopt);
         NotRespondingWatchdog::Instance().Reset();
     }
     std::optional<bool> flag;
@@ -80,6 +81,24 @@ TEST_F(PerformanceManagerTest, TheQualityScoreChoosesFrameRateParticlesAndTheOpt
         EXPECT_EQ(manager.CurrentQualityLevel, c.powerSaving ? PerformanceManager::QualityLevel::Low
                                                              : PerformanceManager::QualityLevel::High);
     }
+}
+
+TEST_F(PerformanceManagerTest, TheRatingAndTheMemoryFiguresGoToTheCrashReporterInOrder) {
+    DeviceFigures::SetForTests(DeviceFigures{2048, 50, "", 4096, 8, 2400});
+    constexpr std::int64_t kMb = 1'048'576;
+    MemoryFigures::SetForTests(MemoryFigures{300 * kMb + 5, 200 * kMb, 100 * kMb, 8192 * kMb, 2048 * kMb - 1});
+    PerformanceManager performance([this] { return flag; });
+    performance.Start();
+    std::vector<std::string> keys;
+    for (const CrashReporter::Record& record : CrashReporter::Instance().Records())
+        if (record.kind == CrashReporter::Kind::CustomKey) keys.push_back(record.text + "=" + record.value);
+    ASSERT_EQ(keys.size(), 10u);
+    EXPECT_EQ(keys[0].rfind("GraphicsScore=", 0), 0u);
+    EXPECT_EQ(keys[5].rfind("TotalRam=", 0), 0u);
+    EXPECT_EQ(std::vector<std::string>(keys.begin() + 6, keys.end()),
+              (std::vector<std::string>{"TotalReservedMemory=300", "TotalAllocatedMemory=200", "TotalMemory=8192",
+                                        "AvailableMemory=2047"}))
+        << "whole megabytes, rounded down";
 }
 
 TEST_F(PerformanceManagerTest, StoredOptionsStayAndTheWatchdogWaitsForTheRemoteFlag) {

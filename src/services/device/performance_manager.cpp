@@ -54,6 +54,12 @@ void PerformanceManager::Start() {
         crash.SetCustomKey("TotalScore", Text(_deviceRating.TotalScore));
         crash.SetCustomKey("AverageScore", Text(_deviceRating.AverageScore));
         crash.SetCustomKey("TotalRam", Text(_deviceRating.TotalRam));
+        MemoryInformation memory;
+        memory.DetectMemoryInformation();
+        crash.SetCustomKey("TotalReservedMemory", std::to_string(memory.TotalReservedMemory));
+        crash.SetCustomKey("TotalAllocatedMemory", std::to_string(memory.TotalAllocatedMemory));
+        crash.SetCustomKey("TotalMemory", std::to_string(memory.TotalMemory));
+        crash.SetCustomKey("AvailableMemory", std::to_string(memory.AvailableMemory));
         // A debug build's console may name the score (0: the rating's own).
         _deviceRating.SetQualityLevel(DebugVariables::DeviceScoreOverride());
     } catch (const std::exception& e) {

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "model/config/debug_variables.hpp"
+#include "foundation/engine/local_atlases.hpp"
+#include "foundation/engine/resources_helper.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/loop/routine.hpp"
@@ -42,7 +44,66 @@ std::string Text(float value) {
 
 }  // namespace
 
-PerformanceManager::PerformanceManager(WatchdogFlag watchdogFlag) : watchdogFlag_(std::move(watchdogFlag)) {}
+PerformanceManager::PerformanceManager(WatchdogFlag watchdogFlag) : watchdogFlag_(std::move(watchdogFlag)) {
+    local_atlases::SetLoader([this](const std::string& atlasName, std::function<void(std::shared_ptr<SpriteAtlas>)> loaded) {
+        LoadLocalAtlas(atlasName, std::move(loaded));
+    });
+}
+
+PerformanceManager::~PerformanceManager() {
+    local_atlases::SetLoader({});
+    // Loads still under way tell nobody: their callbacks went with the manager.
+    for (auto& [name, entry] : atlases_) {
+        if (entry.load) entry.load->RemoveCompleted(entry.handler);
+    }
+}
+
+void PerformanceManager::LoadLocalAtlas(const std::string& atlasName,
+                                        std::function<void(std::shared_ptr<SpriteAtlas>)> loaded) {
+    if (const auto found = atlases_.find(atlasName); found != atlases_.end()) {
+        if (found->second.done) {
+            if (loaded) loaded(found->second.atlas);
+        } else if (loaded) {
+            found->second.waiting.push_back(std::move(loaded));
+        }
+        return;
+    }
+    AtlasLoad& entry = atlases_[atlasName];
+    if (loaded) entry.waiting.push_back(std::move(loaded));
+    const std::string asset = CurrentQualityScore() < SDScore ? atlasName + " (SD)" : atlasName;
+    Addressables& catalogue = Addressables::Instance();
+    if (!catalogue.Has(asset)) {
+        CrashReporter::Instance().Log("[PerformanceManager] Failed to load local atlas: " + asset);
+        return FinishAtlas(atlasName, nullptr);
+    }
+    // Held here too: a load that has already ended answers inside AddCompleted, which drops the
+    // entry's handle.
+    const AssetLoadHandle load = catalogue.LoadAssetAsync<SpriteAtlas>(asset);
+    entry.load = load;
+    entry.handler = load->AddCompleted([this, atlasName](AssetLoad& done) {
+        const std::shared_ptr<SpriteAtlas> atlas = done.Result<SpriteAtlas>();
+        if (!atlas) {
+            // A failed load or an asset of another type: every waiting and later request ends,
+            // with no atlas.
+            log::Error("[PerformanceManager] atlas {} could not be loaded", done.Key());
+            CrashReporter::Instance().RecordException("LoadLocalAtlas: " + done.Key());
+        } else if (ResourcesHelper* resources = ResourcesHelper::Instance()) {
+            resources->HandOverAtlas(atlas);
+        }
+        FinishAtlas(atlasName, atlas);
+    });
+}
+
+void PerformanceManager::FinishAtlas(const std::string& atlasName, std::shared_ptr<SpriteAtlas> atlas) {
+    const auto found = atlases_.find(atlasName);
+    if (found == atlases_.end()) return;
+    found->second.done = true;
+    found->second.atlas = atlas;
+    found->second.load.reset();
+    // Taken first: a callback may ask for more atlases.
+    auto waiting = std::move(found->second.waiting);
+    for (auto& callback : waiting) callback(atlas);
+}
 
 void PerformanceManager::Start() {
     try {

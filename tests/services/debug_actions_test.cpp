@@ -3,6 +3,8 @@
 // device score's restart message and its hold on the quality score).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "platform/standins/device_info.hpp"
 #include "platform/standins/native_popup.hpp"
 #include "platform/store/secure_preferences.hpp"
+#include "platform/store/settings.hpp"
 #include "services/debug/debug_actions.hpp"
 #include "services/device/performance_manager.hpp"
 #include "services/services_routines.hpp"
@@ -107,6 +110,29 @@ TEST_F(DebugActionsTest, ASetDeviceScoreAsksForARestartAndHoldsTheQualityScore) 
     performance.Start();
     EXPECT_EQ(performance.CurrentQualityScore(), 5) << "whatever the device";
     EXPECT_EQ(engine.TargetFrameRate(), 60);
+}
+
+TEST_F(DebugActionsTest, ClearingTheCachesEmptiesTheGamesOwnFolderAndSettingsOnly) {
+    DeviceInfo::Instance().SetDebugBuild(true);
+    DebugActions actions(routines);
+    actions.Start();
+    Settings::Instance().SetString("ActiveServer", "10.0.0.9");
+    Settings::Instance().Save();
+    const std::filesystem::path folder = DataFolder();
+    std::filesystem::create_directories(folder / "cache" / "deep");
+    std::ofstream(folder / "cache" / "deep" / "table.json") << "{}";
+    std::ofstream(folder / "config.gz.json") << "{}";
+    const std::filesystem::path outside = folder.parent_path() / "beside-the-game.txt";
+    std::ofstream(outside) << "kept";
+
+    ASSERT_TRUE(DeveloperConsole::Instance().Run("Clear Caches"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "cache"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "config.gz.json"));
+    EXPECT_TRUE(std::filesystem::exists(outside)) << "nothing outside the game's folder";
+    EXPECT_FALSE(Settings::Instance().HasKey("ActiveServer"));
+    Settings::Instance().SetString("after", "1");
+    EXPECT_NO_THROW(Settings::Instance().Save()) << "the settings store still works";
+    std::filesystem::remove(outside);
 }
 
 class TrailCalls : public TrailPort {

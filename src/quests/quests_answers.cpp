@@ -32,6 +32,10 @@ void QuestsAnswers::SetEmptyTile(SceneObject* tile) {
     if (UIQuestHelperComponent* helper = UIQuestHelperComponent::Find()) helper->SetEmptyTile(tile);
 }
 
+void QuestsAnswers::CloseCurrentGuide() {
+    Ports::Get<TutorialPort>().CloseCurrentGuide();
+}
+
 bool QuestsAnswers::IsChapterBookActive() {
     // Outside the main scene (no controller) nothing happens.
     if (GameManager::Instance() == nullptr) return false;

@@ -28,6 +28,8 @@ class QuestsAnswers final : public QuestsPort, public CityQuestsPort {
     // UIQuestHelper::SetActiveTile and emptyTile.
     void SetActiveTile(SceneObject* tile) override;
     void SetEmptyTile(SceneObject* tile) override;
+    // The guide itself is the tutorial's (TutorialPort::CloseCurrentGuide).
+    void CloseCurrentGuide() override;
     // Game::IsChapterBookActive: false without chapters; switches the recommended-quest widget.
     static bool IsChapterBookActive();
 };

@@ -11,6 +11,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "items/ports/item_alliance_port.hpp"
 #include "model/config/queue_timer.hpp"
+#include "model/ports/tutorial_port.hpp"
 #include "model/state/building.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
@@ -175,6 +176,7 @@ bool UIQuestHelperComponent::FindBuilding(bool lookForUpgrade, std::int32_t buil
 void UIQuestHelperComponent::BuildTarget(std::int32_t type) {
     if (const auto running = RunningBuildTile(type)) {
         Ports::Get<CityPort>().HighlightTile(*running, false);
+        if (SceneObject* at = tile.Get()) Ports::Get<TutorialPort>().ShowSpeedUpGuide(at, type);
         return;
     }
     // The city points at a free tile for the kind (or at its building of that kind).

@@ -32,7 +32,8 @@
 namespace bluegray::integration {
 namespace {
 
-// The running game with the server's localisation table, as the program plays it.
+// The running game with the server's localisation table, as the program plays it, for a player
+// whose chapter book is done: the HUD shows the recommended quest in the book's place.
 class QuestsReachedTest : public GameRootTest {
   protected:
     QuestsReachedTest() {
@@ -49,6 +50,11 @@ class QuestsReachedTest : public GameRootTest {
                    (splash == nullptr || !splash->ActiveInHierarchy()) && TermsIn();
         });
     }
+
+  private:
+    ScopedFixtureFile finished_{"chapters-finished.json", "chapters-finished.json"};
+
+  protected:
     static std::vector<std::string> ToastTexts() {
         std::vector<std::string> texts;
         if (UINotification* toasts = UINotification::Instance()) {

@@ -41,6 +41,8 @@ using ChapterTooltips = TooltipTriggerItemsListingHelper::TooltipTypes;
 constexpr float kChapterRowHeight = 250;
 constexpr float kChapterListWidth = 960;
 constexpr std::int32_t kChapterWithSides = 2;
+const Color kChapterRowColour{0.97f, 0.95f, 0.9f, 1};
+const Color kChapterClaimedRowColour{0.75f, 0.75f, 0.75f, 1};
 
 Weak<UIModalChapterBook>& ModalLive() {
     static Weak<UIModalChapterBook> live;
@@ -100,7 +102,7 @@ UIChapterBookMissionRewardListing* UIChapterBookMissionRewardListing::Build(Scen
     SceneObject* object = MakeRect("Reward", &parent, {110, 100}, {x, 0});
     auto* cell = object->AddComponent<UIChapterBookMissionRewardListing>();
     cell->_image = Weak<Image>(Picture("Icon", object, {70, 70}, {0, 14}));
-    Text* amount = Label("Amount", object, {110, 32}, {0, -34}, 24);
+    Text* amount = Label("Amount", object, {110, 32}, {0, -34}, 24, Color{0.05f, 0.05f, 0.05f, 1});
     amount->alignment = Text::Alignment::Center;
     cell->_amount = Weak<Text>(amount);
     return cell;
@@ -133,7 +135,10 @@ void UIChapterBookMissionListing::Set(std::shared_ptr<ChapterBookTask> task, boo
     views::Show(_goButton, !t.TaskIsCompleted && !t.TaskIsClaimed);
     views::Show(_claimButton, t.TaskIsCompleted && !t.TaskIsClaimed);
     views::Show(_claimedStatus, t.TaskIsClaimed);
-    if (CanvasGroup* group = _taskCanvasGroup.Get()) group->alpha = t.TaskIsClaimed ? 0.6f : 1.0f;
+    // A claimed task steps back: its row greys (a faded row would leave its text unreadable).
+    if (CanvasGroup* group = _taskCanvasGroup.Get()) group->alpha = 1.0f;
+    if (Image* background = _background.Get())
+        background->color = t.TaskIsClaimed ? kChapterClaimedRowColour : kChapterRowColour;
     views::Show(_particlesAnimationHolder, hasAnimation);
     SceneObject* rewards = _rewardsContainer.Get();
     if (rewards == nullptr) return;
@@ -180,9 +185,11 @@ UIChapterBookMissionListing* UIChapterBookMissionListing::Build(SceneObject& par
     auto* rect = object->GetComponent<RectTransform>();
     rect->anchorMin = rect->anchorMax = Vector2{0.5f, 1};
     auto* group = object->AddComponent<CanvasGroup>();
-    object->AddComponent<Image>()->spriteName = "mission_row_background";
-    object->GetComponent<Image>()->color = Color{0.93f, 0.9f, 0.82f, 1};
     auto* row = object->AddComponent<UIChapterBookMissionListing>();
+    Image* background =
+        Picture("Background", object, {kChapterListWidth - 20, kChapterRowHeight - 20}, {}, "");
+    background->color = kChapterRowColour;
+    row->_background = Weak<Image>(background);
     row->_taskCanvasGroup = Weak<CanvasGroup>(group);
     SceneObject* particles =
         MakeRect("Particles", object, {kChapterListWidth - 20, kChapterRowHeight - 20}, {});
@@ -205,7 +212,7 @@ UIChapterBookMissionListing* UIChapterBookMissionListing::Build(SceneObject& par
         if (auto* live = self.Get()) live->OnClaimClick();
     });
     row->_claimButton = Weak<Button>(claim);
-    Text* claimed = Label("Claimed", object, {220, 90}, {330, 0}, 30, Color{0.1f, 0.45f, 0.1f, 1});
+    Text* claimed = Label("Claimed", object, {220, 90}, {330, 0}, 30, Color{0.05f, 0.3f, 0.05f, 1});
     claimed->alignment = Text::Alignment::Center;
     Localize(claimed, "ChapterBookTaskClaimed");
     row->_claimedStatus = Weak<SceneObject>(&claimed->Object());
@@ -383,8 +390,12 @@ SceneObject* UIModalChapterBook::Build(SceneObject& parent) {
     Image* particles = Picture("Particles", chestArea, {260, 260}, {-340, 0}, "chest_glow");
     particles->color = Color{1, 0.85f, 0.3f, 0.35f};
     modal->_rewardParticles = Weak<SceneObject>(&particles->Object());
-    Button* chest = MakeButton("Chest Button", chestArea, {220, 220}, {-340, 0}, "");
-    chest->Object().GetComponent<Image>()->spriteName = "chapter_chest";
+    SceneObject* chestObject = MakeRect("Chest Button", chestArea, {220, 220}, {-340, 0});
+    Image* chestImage = chestObject->AddComponent<Image>();
+    chestImage->spriteName = "chapter_chest";
+    chestImage->color = Color{0.55f, 0.35f, 0.15f, 1};
+    Button* chest = chestObject->AddComponent<Button>();
+    chest->targetGraphic = Weak<Graphic>(chestImage);
     chest->onClick.AddListener([self] {
         if (auto* live = self.Get()) live->OnChestClick();
     });

@@ -53,6 +53,7 @@ class UIChapterBookMissionListing final : public Component {
     Weak<Button> _goButton, _claimButton;
     Weak<SceneObject> _rewardsContainer, _particlesAnimationHolder, _claimedStatus;
     Weak<CanvasGroup> _taskCanvasGroup;
+    Weak<Image> _background;
     std::shared_ptr<quests::ChapterBookTask> _chapterBookTask;
 
     void Set(std::shared_ptr<quests::ChapterBookTask> task, bool hasAnimation);

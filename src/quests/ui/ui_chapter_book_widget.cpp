@@ -84,6 +84,8 @@ void UIChapterBookWidget::SetWidget() {
 Routine UIChapterBookWidget::SetWidgetRoutine() {
     while (!Game::Instance().GameLoaded) co_await NextFrame{};
     Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(true, false);
+    // Hidden by it (the book is done): nothing more to draw.
+    if (!Object().ActiveInHierarchy()) co_return;
     const quests::ChapterBook* chapter = quests::ChapterBooks::Current();
     if (chapter == nullptr) co_return;
     UpdateWidgetAdvisor();

@@ -1,11 +1,14 @@
 #include "quests/quests_module.hpp"
 
+#include <string_view>
+
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_data_readers.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "platform/log/log.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "quests/achievements/achievements_install.hpp"
 #include "quests/chapters/chapter_book.hpp"
 #include "quests/helper/ui_quest_helper.hpp"
@@ -14,6 +17,7 @@
 #include "quests/texts/city_quest_translations.hpp"
 #include "quests/ui/ui_chapter_book_widget.hpp"
 #include "quests/ui/ui_modal_chapter_book.hpp"
+#include "quests/ui/ui_recommended_quest.hpp"
 #include "quests/ui/ui_window_missions.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/ports/hud_port.hpp"
@@ -23,6 +27,8 @@ namespace {
 
 using quests::QuestPushes;
 using Kind = TimeBasedQuestType;
+
+constexpr std::string_view kOlderMainView = "Main Game View";
 
 std::vector<DomainContext::Push> Pushes() {
     const auto list = [](Kind kind) {
@@ -149,6 +155,11 @@ void QuestsModule::Install(DomainContext& context) {
     context.Keep(MainUIView::Created.Subscribe([](MainUIView& hud) {
         if (UIQuestHelperComponent::Find() == nullptr) UIQuestHelperComponent::Build(hud.Object());
         if (UIChapterBookWidget::Find() == nullptr) UIChapterBookWidget::Build(hud.Object());
+        // The adviser joins the older kit's main view, which the HUD built beside its container.
+        SceneObject* parent = hud.Object().Parent() != nullptr ? hud.Object().Parent() : &hud.Object();
+        if (SceneObject* older = parent->Find(kOlderMainView);
+            older != nullptr && older->Find("Recommended Quest Adviser") == nullptr)
+            UIRecommendedQuest::Build(*older);
     }));
 
     // The screens.

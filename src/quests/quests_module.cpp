@@ -15,6 +15,7 @@
 #include "quests/quest_pushes.hpp"
 #include "quests/quests_answers.hpp"
 #include "quests/texts/city_quest_translations.hpp"
+#include "quests/ui/older_quest_rows.hpp"
 #include "quests/ui/ui_chapter_book_widget.hpp"
 #include "quests/ui/ui_modal_chapter_book.hpp"
 #include "quests/ui/ui_recommended_quest.hpp"
@@ -158,8 +159,14 @@ void QuestsModule::Install(DomainContext& context) {
         // The adviser joins the older kit's main view, which the HUD built beside its container.
         SceneObject* parent = hud.Object().Parent() != nullptr ? hud.Object().Parent() : &hud.Object();
         if (SceneObject* older = parent->Find(kOlderMainView);
-            older != nullptr && older->Find("Recommended Quest Adviser") == nullptr)
-            UIRecommendedQuest::Build(*older);
+            older != nullptr && older->Find("Recommended Quest Adviser") == nullptr) {
+            UIRecommendedQuest* adviser = UIRecommendedQuest::Build(*older);
+            // The adviser's speech line is the recommended quest's row; the badge counts the quests
+            // ready to collect.
+            if (SceneObject* bubble = adviser->speechBubble.Get())
+                QuestDisplay::Build(*bubble, "Quest Line")->isAdvisorDisplay = true;
+            UICompletedQuestsNotify::Build(*older);
+        }
     }));
 
     // The screens.

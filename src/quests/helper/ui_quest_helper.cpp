@@ -7,6 +7,7 @@
 
 #include "city/ports/city_view_port.hpp"
 #include "core/game/game_manager.hpp"
+#include "core/start/ui_account_overlay.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "items/ports/item_alliance_port.hpp"
@@ -260,7 +261,15 @@ Routine UIQuestHelperComponent::QuestGuideIE(QuestRequirements requirements) {
         Guide("Veldtrek Building Guide");
     } else if (type == "miscellaneous") {
         if (_requirements.OwnerId == kSecureAccountOwner) {
-            log::Info("[quests] the guide to the secure-account view: the sign-in overlay offers no opener");
+            // The overlay is inactive until it opens a view; opened at the frame's end as the
+            // account window does.
+            co_await EndOfFrame{};
+            UIAccountOverlay* overlay = UIAccountOverlay::Current();
+            if (overlay != nullptr) {
+                overlay->OpenView(overlay->secureAccount.Get());
+            } else {
+                log::Warn("[quests] no sign-in overlay to secure the account with");
+            }
         } else if (_requirements.OwnerId != 0) {
             Ports::Get<ItemAlliancePort>().LaunchJoinAllianceOrAllianceWindow();
         }

@@ -5,15 +5,20 @@
 // refuses an unknown player, an avatar and a frame the player does not own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "integration/game_root_fixture.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
+#include "model/state/texts.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "profile/record/profile_operations.hpp"
 #include "profile/record/profile_requests.hpp"
@@ -23,6 +28,7 @@
 #include "ui/core/main_ui_view.hpp"
 #include "ui/ports/profile_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_notification.hpp"
 
 namespace bluegray::integration {
 namespace {
@@ -69,6 +75,29 @@ class ProfileReachedTest : public GameRootTest {
         return Pump([&] { return PlayerInput::Find(path) != nullptr && PlayerInput::TapIfReached(path); });
     }
     JsonNode Profile() const { return dev.State().at("publicProfile"); }
+    // The descriptions of the toasts waiting or on screen.
+    static std::vector<std::string> Toasts() {
+        std::vector<std::string> texts;
+        UINotification* toasts = UINotification::Instance();
+        if (toasts == nullptr) return texts;
+        for (SceneObject* toast : toasts->Queued()) {
+            const auto* item = toast ? toast->GetComponent<UIComponentNotification>() : nullptr;
+            if (item && item->_description) texts.push_back(item->_description->text);
+        }
+        return texts;
+    }
+    static bool ToastSays(const std::string& text) {
+        const auto texts = Toasts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    // Erases the rename input as a player does and types `name` into it.
+    static bool TypeName(const std::string& input, const std::string& name) {
+        SceneObject* object = PlayerInput::Find(input);
+        InputField* field = object != nullptr ? object->GetComponent<InputField>() : nullptr;
+        if (field == nullptr || !PlayerInput::Type(input, "", false)) return false;
+        while (!field->text().empty()) field->Backspace();
+        return PlayerInput::Type(input, name, true);
+    }
     bool OpenOwnProfileByTap() {
         return TapWhenReached("Interface/Main UI/User Header/Avatar") &&
                Pump([] { return Current() == UIWindowPlayerProfile::kScreenName; });
@@ -181,6 +210,66 @@ TEST_F(ProfileReachedTest, AFrameAndAnAvatarArePickedByTaps) {
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(picker + "/Close"); }, std::chrono::seconds(30)));
     EXPECT_TRUE(Pump([&] { return !Shown(picker); }));
     EXPECT_TRUE(Pump([] { return TextAt(std::string(kTab) + "/Name") == "Commander"; }));
+}
+
+// The fixture inventory holds one rename item and less than 1,000 gold; the store sells the item for
+// 500.
+TEST_F(ProfileReachedTest, TheNameIsChangedWithTheItemThenBoughtAndThenRefusedForGold) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenOwnProfileByTap()) << Current();
+    ASSERT_TRUE(TapWhenReached(std::string(kTab) + "/Change Name"));
+    const std::string modal = std::string(kWindow) + "/Sub Modals/PlayerName/Body";
+    ASSERT_TRUE(Pump([&] { return Shown(modal + "/Use"); }));
+    EXPECT_FALSE(Shown(modal + "/Get And Use"));
+    EXPECT_EQ(TextAt(modal + "/Length"), "9/12");
+    EXPECT_EQ(SettledLayoutProblemsUnder("/PlayerName"), "");
+    // The unchanged name sends nothing.
+    ASSERT_TRUE(TapWhenReached(modal + "/Use"));
+    EXPECT_TRUE(Pump([] { return ToastSays(texts::Term("ChangeNameErrorMessageDifferent")); }));
+
+    // Another player's name, in another letter case, is refused by the server; the item stays.
+    ASSERT_TRUE(TypeName(modal + "/Input", "rival"));
+    ASSERT_TRUE(TapWhenReached(modal + "/Use"));
+    ASSERT_TRUE(Pump([] { return ToastSays(texts::Term("NameTakenDescription")); }));
+    EXPECT_TRUE(Pump([] { return ToastSays(texts::Term("ChangeNameErrorMessage")); }));
+    EXPECT_TRUE(Shown(modal)) << "a refused name keeps the dialog open";
+    EXPECT_EQ(dev.State().at("items").at("1014"), JsonNode(1));
+
+    ASSERT_TRUE(TypeName(modal + "/Input", "Bluecoat"));
+    EXPECT_EQ(TextAt(modal + "/Length"), "8/12");
+    ASSERT_TRUE(TapWhenReached(modal + "/Use"));
+    EXPECT_TRUE(Pump([&] { return !Shown(modal); })) << "the rename closes the dialog";
+    EXPECT_TRUE(Pump([] { return Game::Instance().m_User->Name == "Bluecoat"; }));
+    EXPECT_TRUE(Pump([] { return TextAt(std::string(kTab) + "/Name") == "Bluecoat"; }));
+    EXPECT_EQ(Profile().at("name"), JsonNode("Bluecoat"));
+    const JsonArray uses = dev.Requests("city.cityHandler.useItem");
+    ASSERT_FALSE(uses.empty());
+    EXPECT_EQ(boost::json::serialize(uses.back()), R"({"id":"1014","amount":1,"name":"Bluecoat"})");
+
+    // Without the item the store's copy is bought and used in the same request.
+    ASSERT_TRUE(TapWhenReached(std::string(kTab) + "/Change Name"));
+    ASSERT_TRUE(Pump([&] { return Shown(modal + "/Get And Use"); }));
+    EXPECT_EQ(TextAt(modal + "/Get And Use/Price"), "500");
+    EXPECT_EQ(SettledLayoutProblemsUnder("/PlayerName"), "");
+    ASSERT_TRUE(TypeName(modal + "/Input", "Greycoat"));
+    const std::uint32_t gold = Game::Instance().m_GoldAmount;
+    ASSERT_TRUE(TapWhenReached(modal + "/Get And Use"));
+    EXPECT_TRUE(Pump([] { return Game::Instance().m_User->Name == "Greycoat"; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.cityHandler.useItem").back()),
+              R"({"id":"1014","amount":1,"name":"Greycoat","spendGold":true})");
+
+    // Less than the price left: the go-to-store offer opens and nothing is sent.
+    ASSERT_TRUE(Pump([&] { return Game::Instance().m_GoldAmount == gold - 500; }))
+        << Game::Instance().m_GoldAmount;
+    ASSERT_LT(Game::Instance().m_GoldAmount, 500u);
+    ASSERT_TRUE(TapWhenReached(std::string(kTab) + "/Change Name"));
+    ASSERT_TRUE(Pump([&] { return Shown(modal + "/Get And Use"); }));
+    ASSERT_TRUE(TypeName(modal + "/Input", "Redcoat"));
+    ASSERT_TRUE(TapWhenReached(modal + "/Get And Use"));
+    EXPECT_TRUE(Pump([] { return Current().rfind("General Popup", 0) == 0; })) << Current();
+    EXPECT_EQ(dev.Requests("city.cityHandler.useItem").size(), 3u) << "the refused name, the two renames";
+    EXPECT_EQ(Game::Instance().m_User->Name, "Greycoat");
 }
 
 TEST_F(ProfileReachedTest, TheQuickProfileOpensTheGuestsWindow) {

@@ -10,6 +10,8 @@
 // the player may not wear (avatars 1 to 19; 8, 9, 15, 16, 18 and 19 need the player's vanity avatar
 // item of that id; frames other than 0 need the vanity frame item). The avatar and the frame are
 // kept per player and sent in every later profile; the client sets its own record on the reply.
+// A rename (the rename item's use, or "changePlayerName") is refused for another player's name in
+// any letter case.
 const { refuse } = require('./economy');
 const replies = require('../replies');
 
@@ -122,9 +124,27 @@ function changeVanityFrame(player, body) {
   return { code: 200, msg: {} };
 }
 
+// Another player's name, in any letter case, is taken.
+function nameTaken(player, name) {
+  const wanted = name.toLowerCase();
+  return Object.values(player.publicProfile.others).some((other) => typeof other.name === 'string' && other.name.toLowerCase() === wanted);
+}
+
+// The older rename: the name itself, checked as the rename item's use checks it, without an item.
+function changePlayerName(player, body) {
+  const name = body.name.trim();
+  if (name.length < 3 || name.length > 12) refuse('A name of 3 to 12 characters is needed');
+  if (!/^[A-Za-z0-9 ]+$/.test(name)) refuse('The name holds characters other than letters, digits and blanks');
+  if (nameTaken(player, name)) refuse(`The name "${name}" is taken`);
+  player.profile.name = name;
+  require('./items').pushUser(player);
+  return { code: 200, msg: {} };
+}
+
 function snapshot(player) {
   return {
     publicProfile: {
+      name: player.profile ? player.profile.name : undefined,
       description: player.publicProfile.description,
       avatarId: player.publicProfile.avatarId,
       frameId: player.publicProfile.frameId,
@@ -138,6 +158,7 @@ const routes = {
   'city.profileHandler.getFavoriteAchievement': { body: [['userId', 'uint']], reply: getFavoriteAchievement },
   'city.cityHandler.changePlayerAvatar': { body: [['avatarId', 'int']], reply: changePlayerAvatar },
   'city.cityHandler.changeVanityFrame': { body: [['frameId', 'int']], reply: changeVanityFrame },
+  'city.cityHandler.changePlayerName': { body: [['name', 'string']], reply: changePlayerName },
 };
 
-module.exports = { name: 'profile', seed, initGame, snapshot, routes };
+module.exports = { name: 'profile', seed, initGame, snapshot, routes, nameTaken };

@@ -16,6 +16,7 @@
 #include "profile/record/profile_operations.hpp"
 #include "profile/vanity/ui_modal_player_avatar.hpp"
 #include "profile/vanity/ui_modal_player_avatars_and_frames.hpp"
+#include "profile/window/ui_modal_change_player_name.hpp"
 #include "profile/window/ui_player_profile_tab.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -253,6 +254,7 @@ SceneObject* UIWindowPlayerProfile::Build(SceneObject& parent) {
     auto* modals = host->AddComponent<UIModalsPlayerProfileWrapper>();
     modals->_templates[PlayerProfileModal::PlayerAvatar] = &UIModalPlayerAvatar::Build;
     modals->_templates[PlayerProfileModal::PlayerAvatarAndFrames] = &UIModalPlayerAvatarsAndFrames::Build;
+    modals->_templates[PlayerProfileModal::PlayerName] = &UIModalChangePlayerName::Build;
     window->_modals = Weak<UIModalsPlayerProfileWrapper>(modals);
     return root;
 }

@@ -20,6 +20,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/screen.hpp"
 #include "profile/record/profile_operations.hpp"
 #include "profile/record/profile_requests.hpp"
 #include "profile/window/ui_modal_player_profile.hpp"
@@ -290,6 +291,46 @@ TEST_F(ProfileReachedTest, TheQuickProfileOpensTheGuestsWindow) {
               R"({"userId":2})");
     EXPECT_FALSE(Shown(std::string(kWindow) + "/Account Tab")) << "a guest sees no account";
     EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Player Profile"), "");
+}
+
+// A chat sender's menu opens that player's quick profile, its button the guest's window, whose
+// block button blocks the player through the mail's confirmation and request.
+TEST_F(ProfileReachedTest, AChatSendersQuickProfileLeadsToTheWindowThatBlocksThem) {
+    Screen::SetSize(1080, 1920);
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    constexpr const char* kChat = "Interface/Canvas/Safe Area/Screens/Window - Chat";
+    ASSERT_TRUE(TapWhenReached("Interface/Main UI/Chat Preview"));
+    ASSERT_TRUE(TapWhenReached(std::string(kChat) + "/Tabs/Kingdom"));
+    ASSERT_TRUE(TapWhenReached(std::string(kChat) + "/Screens/Kingdom/Scroll View/Content/40001/Avatar"));
+    constexpr const char* kUserMenu = "Interface/Canvas/Safe Area/Screens/Modal - User Menu";
+    ASSERT_TRUE(Pump([] { return TextAt(std::string(kUserMenu) + "/Body/Name") == "Neighbour"; }));
+    ASSERT_TRUE(TapWhenReached(std::string(kUserMenu) + "/Body/Profile"));
+
+    ASSERT_TRUE(Pump([] { return Current() == UIModalPlayerProfile::kScreenName; })) << Current();
+    EXPECT_TRUE(Pump([] {
+        return TextAt(std::string(kQuick) + "/Body/Player Header/Name/Text") == "Neighbour";
+    })) << TextAt(std::string(kQuick) + "/Body/Player Header/Name/Text");
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Player Profile"), "");
+    ASSERT_TRUE(TapWhenReached(std::string(kQuick) + "/Body/Player Header/Player Options/Open Profile"));
+    ASSERT_TRUE(Pump([] { return Current() == UIWindowPlayerProfile::kScreenName; })) << Current();
+    ASSERT_TRUE(Pump([] { return TextAt(std::string(kTab) + "/Name") == "Neighbour"; }));
+    EXPECT_FALSE(Shown(std::string(kTab) + "/Change Name")) << "a guest's name is not the viewer's to change";
+
+    const std::string block = std::string(kTab) + "/Player Options/Block";
+    ASSERT_TRUE(Pump([&] { return Shown(block); }));
+    EXPECT_NE(TextAt(block + "/Text").find(texts::Term("BlockUser")), std::string::npos);
+    ASSERT_TRUE(TapWhenReached(block));
+    ASSERT_TRUE(Pump([] { return Current().rfind("General Popup", 0) == 0; })) << Current();
+    ASSERT_TRUE(TapWhenReached("Interface/Canvas/Safe Area/Screens/" + Current() + "/Body/Buttons/Ok"));
+    EXPECT_TRUE(Pump([&] {
+        const JsonNode mail = dev.State().at("mail");
+        const JsonNode* blocked = mail.as_object().if_contains("blockedUsers");
+        return blocked != nullptr && boost::json::serialize(*blocked).find("2002") != std::string::npos;
+    })) << boost::json::serialize(dev.State().at("mail"));
+    EXPECT_TRUE(Pump([&] {
+        return TextAt(block + "/Text").find(texts::Term("UnblockUser")) != std::string::npos;
+    })) << TextAt(block + "/Text");
 }
 
 TEST_F(ProfileReachedTest, TheServerRefusesAnUnknownPlayerAndUnownedLooks) {

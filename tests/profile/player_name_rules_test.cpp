@@ -27,7 +27,8 @@ TEST(PlayerNameRulesTest, EachTypedNameBreaksTheFirstRuleItMeets) {
         {"abcdefghijklm", "UserChangeNameDescription"},
         // Counted in characters, not bytes: two accented letters are too short, twelve fit.
         {"\xC3\xA9\xC3\xA9", "UserChangeNameDescription"},
-        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", ""},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9",
+         ""},
         {"Commander", "ChangeNameErrorMessageDifferent"},
         {"commander", ""},
         // A blank at an edge is reported before the sameness.

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "commanders/model/commander.hpp"
+#include "commanders/ui/commander_popup_button.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
@@ -271,6 +273,75 @@ TEST_F(ProfileReachedTest, TheNameIsChangedWithTheItemThenBoughtAndThenRefusedFo
     EXPECT_TRUE(Pump([] { return Current().rfind("General Popup", 0) == 0; })) << Current();
     EXPECT_EQ(dev.Requests("city.cityHandler.useItem").size(), 3u) << "the refused name, the two renames";
     EXPECT_EQ(Game::Instance().m_User->Name, "Greycoat");
+}
+
+// The picker button of a commander in the line-up tab, or none.
+SceneObject* LineUpPickerButton(std::uint32_t id) {
+    SceneObject* content =
+        PlayerInput::Find(std::string(kWindow) + "/LineUp/Commander Popup/Commanders/Content");
+    if (content == nullptr) return nullptr;
+    for (SceneObject* child : content->Children()) {
+        const auto* button = child->GetComponent<CommanderPopupButton>();
+        if (button != nullptr && button->AttachedCommander && button->AttachedCommander->CommanderID == id)
+            return child;
+    }
+    return nullptr;
+}
+
+// The fixture's own line-up: commanders 7 and 8 in slots 1 and 2; commander 12 is owned too.
+TEST_F(ProfileReachedTest, TheLineUpIsSetAndSavedByTapsAndAGuestsIsShown) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenOwnProfileByTap()) << Current();
+    const std::string tab = std::string(kWindow) + "/LineUp";
+    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/LineUp Tab"));
+    ASSERT_TRUE(Pump([&] { return Shown(tab + "/Slot 1/Info") && Shown(tab + "/Slot 2/Info"); }));
+    EXPECT_TRUE(Shown(tab + "/Slot 3/Empty"));
+    EXPECT_EQ(TextAt(tab + "/Action/Text"), "Set");
+    EXPECT_FALSE(Shown(tab + "/Commander Popup"));
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Player Profile"), "");
+
+    // Set, the third commander, Save: three need no question.
+    ASSERT_TRUE(TapWhenReached(tab + "/Action"));
+    ASSERT_TRUE(Pump([] { return LineUpPickerButton(12) != nullptr; }));
+    EXPECT_EQ(TextAt(tab + "/Action/Text"), "Save");
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Player Profile"), "");
+    ASSERT_TRUE(Pump([] { return PlayerInput::TapIfReached(*LineUpPickerButton(12)); }));
+    ASSERT_TRUE(Pump([&] { return Shown(tab + "/Slot 3/Info"); }));
+    ASSERT_TRUE(TapWhenReached(tab + "/Action"));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(ProfileRequests::ChangeCommanderLineUpRoute).size() == 1; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(ProfileRequests::ChangeCommanderLineUpRoute).back()),
+              R"({"commanders":{"1":7,"2":8,"3":12}})");
+    EXPECT_EQ(TextAt(tab + "/Action/Text"), "Set");
+
+    // Commander 7 let go: the save asks first and the others move up.
+    ASSERT_TRUE(TapWhenReached(tab + "/Action"));
+    ASSERT_TRUE(Pump([] { return LineUpPickerButton(7) != nullptr; }));
+    ASSERT_TRUE(Pump([] { return PlayerInput::TapIfReached(*LineUpPickerButton(7)); }));
+    ASSERT_TRUE(Pump([&] { return Shown(tab + "/Slot 1/Empty"); }));
+    ASSERT_TRUE(TapWhenReached(tab + "/Action"));
+    ASSERT_TRUE(Pump([] { return Current().rfind("General Popup", 0) == 0; })) << Current();
+    ASSERT_TRUE(TapWhenReached("Interface/Canvas/Safe Area/Screens/" + Current() + "/Body/Buttons/Ok"));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(ProfileRequests::ChangeCommanderLineUpRoute).size() == 2; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(ProfileRequests::ChangeCommanderLineUpRoute).back()),
+              R"({"commanders":{"1":8,"2":12}})");
+    EXPECT_EQ(
+        boost::json::serialize(Profile().at("lineUp")),
+        R"([{"commanderId":8,"level":3,"rank":1,"favorite":1},{"commanderId":12,"level":1,"rank":1,"favorite":2}])");
+
+    // Rival's line-up: slots 1 and 3, with the levels the server gives, and no button.
+    profile_windows::OpenWindowPlayerProfile(2, std::nullopt);
+    ASSERT_TRUE(Pump(
+        [] { return UIWindowPlayerProfile::IsGuest && TextAt(std::string(kTab) + "/Name") == "Rival"; }));
+    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/LineUp Tab"));
+    ASSERT_TRUE(Pump([&] { return Shown(tab + "/Slot 1/Info") && Shown(tab + "/Slot 3/Info"); }));
+    EXPECT_TRUE(Shown(tab + "/Slot 2/Empty"));
+    EXPECT_NE(TextAt(tab + "/Slot 1/Info/Level").find("20"), std::string::npos)
+        << TextAt(tab + "/Slot 1/Info/Level");
+    EXPECT_FALSE(Shown(tab + "/Action"));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(ProfileRequests::GetCommanderLineUpRoute).back()),
+              R"({"userId":2})");
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Player Profile"), "");
 }
 
 TEST_F(ProfileReachedTest, TheQuickProfileOpensTheGuestsWindow) {

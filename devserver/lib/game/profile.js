@@ -11,7 +11,8 @@
 // item of that id; frames other than 0 need the vanity frame item). The avatar and the frame are
 // kept per player and sent in every later profile; the client sets its own record on the reply.
 // A rename (the rename item's use, or "changePlayerName") is refused for another player's name in
-// any letter case.
+// any letter case. The commander line-up is the owned commanders' "favorite" positions; a save
+// naming a position outside 1 to 3, an unowned commander or one twice is refused.
 const { refuse } = require('./economy');
 const replies = require('../replies');
 
@@ -141,6 +142,44 @@ function changePlayerName(player, body) {
   return { code: 200, msg: {} };
 }
 
+// The line-up: the owned commanders' "favorite" positions (1 to 3, 0 for none); a guest's comes
+// from the fixture player's "lineUp".
+function lineUpOf(player) {
+  return (player.commanders || [])
+    .filter((c) => c && c.favorite > 0)
+    .sort((a, b) => a.favorite - b.favorite)
+    .map((c) => ({ commanderId: c.id, level: c.level, rank: c.rank, favorite: c.favorite }));
+}
+
+function getFavoritesCommanders(player, body) {
+  if (body.userId === Number(player.id)) return { code: 200, msg: lineUpOf(player) };
+  const other = player.publicProfile.others[String(body.userId)];
+  if (!other) refuse(`No player ${body.userId}`);
+  return { code: 200, msg: clone(other.lineUp || []) };
+}
+
+// {"commanders": {"<position>": id}}: positions 1 to 3 each once, owned commanders each once; the
+// commanders not named leave the line-up.
+function changeFavoritesCommanders(player, body) {
+  const entries = Object.entries(body.commanders);
+  if (entries.length > 3) refuse('A line-up holds at most 3 commanders');
+  const positions = new Map();
+  for (const [key, id] of entries) {
+    const position = Number(key);
+    if (!/^[1-3]$/.test(key)) refuse(`No line-up position "${key}"`);
+    if (!Number.isInteger(id)) refuse(`The commander of position ${key} is not a number`);
+    const owned = (player.commanders || []).find((c) => c && c.id === id && c.level > 0);
+    if (!owned) refuse(`Commander ${id} is not the player's`);
+    if ([...positions.values()].includes(id)) refuse(`Commander ${id} is named twice`);
+    positions.set(position, id);
+  }
+  for (const commander of player.commanders || []) {
+    const found = [...positions.entries()].find(([, id]) => id === commander.id);
+    commander.favorite = found ? found[0] : 0;
+  }
+  return { code: 200, msg: {} };
+}
+
 function snapshot(player) {
   return {
     publicProfile: {
@@ -148,6 +187,7 @@ function snapshot(player) {
       description: player.publicProfile.description,
       avatarId: player.publicProfile.avatarId,
       frameId: player.publicProfile.frameId,
+      lineUp: lineUpOf(player),
     },
   };
 }
@@ -159,6 +199,8 @@ const routes = {
   'city.cityHandler.changePlayerAvatar': { body: [['avatarId', 'int']], reply: changePlayerAvatar },
   'city.cityHandler.changeVanityFrame': { body: [['frameId', 'int']], reply: changeVanityFrame },
   'city.cityHandler.changePlayerName': { body: [['name', 'string']], reply: changePlayerName },
+  'city.profileHandler.getFavoritesCommanders': { body: [['userId', 'uint']], reply: getFavoritesCommanders },
+  'city.profileHandler.changeFavoritesCommanders': { body: [['commanders', 'object']], reply: changeFavoritesCommanders },
 };
 
 module.exports = { name: 'profile', seed, initGame, snapshot, routes, nameTaken };

@@ -1,6 +1,6 @@
 // The profile's tour stops: the own profile window as the HUD's avatar opens it, with its pickers,
-// the rename dialog and its account tab; the quick profile and the titles of the fixture's other player as a
-// ranking row and the profile tab open them.
+// the rename dialog, the line-up with its picker and the account tab; the quick profile and the titles of the
+// fixture's other player as a ranking row and the profile tab open them.
 #include <optional>
 #include <string>
 
@@ -80,6 +80,16 @@ std::vector<ScreenStops> ProfileStops() {
           {"the rename dialog",
            [] { return TapInCurrent("Profile/Change Name"); },
            [] { return SubModalShows("Sub Modals/PlayerName/Body/Input"); },
+           {},
+           {}},
+          {"the line-up tab",
+           [] { return TapInCurrent("LineUp Tab"); },
+           [] { return SubModalShows("LineUp/Slot 1"); },
+           {},
+           {}},
+          {"the line-up picker",
+           [] { return TapInCurrent("LineUp Tab") && TapInCurrent("LineUp/Action"); },
+           [] { return SubModalShows("LineUp/Commander Popup"); },
            {},
            {}},
           {"the account tab",

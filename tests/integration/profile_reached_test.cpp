@@ -7,14 +7,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "alliance/ports/alliance_neighbour_ports.hpp"
 #include "commanders/model/commander.hpp"
 #include "commanders/ui/commander_popup_button.hpp"
+#include "foundation/engine/ports.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "model/config/remote_config_manager.hpp"
+#include "model/state/alliance_records.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -23,6 +27,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
+#include "profile/country/ui_modal_set_country.hpp"
 #include "profile/record/profile_operations.hpp"
 #include "profile/record/profile_requests.hpp"
 #include "profile/window/ui_modal_player_profile.hpp"
@@ -342,6 +347,35 @@ TEST_F(ProfileReachedTest, TheLineUpIsSetAndSavedByTapsAndAGuestsIsShown) {
     EXPECT_EQ(boost::json::serialize(dev.Requests(ProfileRequests::GetCommanderLineUpRoute).back()),
               R"({"userId":2})");
     EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Player Profile"), "");
+}
+
+// The country flag beside the name opens the country choice; a row sets the player's country.
+TEST_F(ProfileReachedTest, TheCountryIsChosenFromTheProfilesFlag) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenOwnProfileByTap()) << Current();
+    ASSERT_TRUE(TapWhenReached(std::string(kTab) + "/Change Country"));
+    ASSERT_TRUE(Pump([] { return Current() == UIModalSetCountry::kScreenName; })) << Current();
+    constexpr const char* kList = "Interface/Canvas/Safe Area/Screens/Modal - Set Country/Body/Countries";
+    ASSERT_TRUE(Pump([&] { return Shown(std::string(kList) + "/Content/Cell 1"); }));
+    EXPECT_EQ(TextAt(std::string(kList) + "/Content/Cell 1/Name"), "United Arab Emirates");
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Set Country"), "");
+    // Only the rows on screen are made.
+    const SceneObject* content = PlayerInput::Find(std::string(kList) + "/Content");
+    ASSERT_NE(content, nullptr);
+    EXPECT_LT(content->Children().size(), 20u);
+
+    ASSERT_TRUE(TapWhenReached(std::string(kList) + "/Content/Cell 1"));
+    EXPECT_TRUE(Pump([&] { return Profile().at("countryCode") == JsonNode("AE"); }))
+        << boost::json::serialize(Profile());
+    EXPECT_TRUE(Pump([] { return Game::Instance().m_User->CountryCode == "AE"; }));
+    EXPECT_TRUE(Pump([] { return Current() == UIWindowPlayerProfile::kScreenName; })) << Current();
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.cityHandler.setCountryCode").back()),
+              R"({"code":"AE"})");
+
+    // Outside an alliance there is no alliance flag to choose.
+    Ports::Get<AllianceFlagPort>().ShowAllianceFlagSelector(std::make_shared<Alliance>());
+    EXPECT_TRUE(Pump([] { return Current() == UIWindowPlayerProfile::kScreenName; })) << Current();
 }
 
 TEST_F(ProfileReachedTest, TheQuickProfileOpensTheGuestsWindow) {

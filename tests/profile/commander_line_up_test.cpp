@@ -36,7 +36,8 @@ TEST(CommanderLineUpTest, AFetchedLineUpReadsEachEntryInArrayOrder) {
         // An entry that is not an object is left out.
         {R"([5,"x",{"commanderId":8,"favorite":3}])", "3:8/0/0 "},
     };
-    for (const Case& c : cases) EXPECT_EQ(Described(ReadLineUp(boost::json::parse(c.message))), c.read) << c.message;
+    for (const Case& c : cases)
+        EXPECT_EQ(Described(ReadLineUp(boost::json::parse(c.message))), c.read) << c.message;
 }
 
 TEST(CommanderLineUpTest, TheSaveBodyNamesEachPositionByTextInListOrder) {

@@ -12,7 +12,8 @@
 // kept per player and sent in every later profile; the client sets its own record on the reply.
 // A rename (the rename item's use, or "changePlayerName") is refused for another player's name in
 // any letter case. The commander line-up is the owned commanders' "favorite" positions; a save
-// naming a position outside 1 to 3, an unowned commander or one twice is refused.
+// naming a position outside 1 to 3, an unowned commander or one twice is refused. The player's
+// country flag is kept per player; the alliance's is set only by its leader (rank 5).
 const { refuse } = require('./economy');
 const replies = require('../replies');
 
@@ -37,6 +38,7 @@ function seed(player, world) {
     description: typeof own.description === 'string' ? own.description : '',
     avatarId: Number.isInteger(user.avatarId) ? user.avatarId : 0,
     frameId: Number.isInteger(user.frameId) ? user.frameId : 0,
+    countryCode: typeof user.countryCode === 'string' ? user.countryCode : 'XX',
     others: clone(document.players || {}),
   };
   if (Number.isInteger(own.castleLevel) && player.city) {
@@ -66,7 +68,7 @@ function ownProfile(player) {
     frameId: player.publicProfile.frameId,
     kingdomId: user.k,
     castleLevel: castleLevel(player),
-    countryCode: user.countryCode,
+    countryCode: player.publicProfile.countryCode,
     description: player.publicProfile.description,
     favoriteAchievements: (player.achievements && player.achievements.favoriteAchievements) || [],
   };
@@ -180,6 +182,27 @@ function changeFavoritesCommanders(player, body) {
   return { code: 200, msg: {} };
 }
 
+// The country flags: the player's own, and the alliance's, which only its leader (rank 5) sets.
+function countryCodeOf(body) {
+  if (!/^[A-Z]{2}$/.test(body.code)) refuse(`No country "${body.code}"`);
+  return body.code;
+}
+
+function setCountryCode(player, body) {
+  player.publicProfile.countryCode = countryCodeOf(body);
+  return { code: 200, msg: {} };
+}
+
+function setAllianceCountryCode(player, body) {
+  const code = countryCodeOf(body);
+  const membership = player.membership;
+  const alliance = membership && membership.id ? (player.alliances || {})[membership.id] : undefined;
+  if (!alliance) refuse('The player is in no alliance');
+  if (membership.rank < 5) refuse(`Rank ${membership.rank} may not set the alliance's flag`);
+  alliance.countryCode = code;
+  return { code: 200, msg: {} };
+}
+
 function snapshot(player) {
   return {
     publicProfile: {
@@ -188,6 +211,9 @@ function snapshot(player) {
       avatarId: player.publicProfile.avatarId,
       frameId: player.publicProfile.frameId,
       lineUp: lineUpOf(player),
+      countryCode: player.publicProfile.countryCode,
+      allianceCountryCode: player.membership && player.alliances && player.alliances[player.membership.id]
+        ? player.alliances[player.membership.id].countryCode : undefined,
     },
   };
 }
@@ -199,6 +225,8 @@ const routes = {
   'city.cityHandler.changePlayerAvatar': { body: [['avatarId', 'int']], reply: changePlayerAvatar },
   'city.cityHandler.changeVanityFrame': { body: [['frameId', 'int']], reply: changeVanityFrame },
   'city.cityHandler.changePlayerName': { body: [['name', 'string']], reply: changePlayerName },
+  'city.cityHandler.setCountryCode': { body: [['code', 'string']], reply: setCountryCode },
+  'city.allianceHandler.setCountryCode': { body: [['code', 'string']], reply: setAllianceCountryCode },
   'city.profileHandler.getFavoritesCommanders': { body: [['userId', 'uint']], reply: getFavoritesCommanders },
   'city.profileHandler.changeFavoritesCommanders': { body: [['commanders', 'object']], reply: changeFavoritesCommanders },
 };

@@ -39,8 +39,8 @@ class LineUpCommandersPort {
     virtual void SetOwnLineUp(const LineUp& /*lineUp*/) {}
     // The commander drawn for `side`; a level or rank of -1 takes the own commander's. None for an
     // id the configuration does not know.
-    virtual std::optional<Card> CommanderCard(std::uint32_t /*id*/, PlayerSide /*side*/, std::int32_t /*level*/,
-                                              std::int32_t /*rank*/) const {
+    virtual std::optional<Card> CommanderCard(std::uint32_t /*id*/, PlayerSide /*side*/,
+                                              std::int32_t /*level*/, std::int32_t /*rank*/) const {
         return std::nullopt;
     }
     // The picker under `parent` (made on first need, then reused), filled afresh; `onChosen` hears

@@ -28,15 +28,17 @@ LineUpCommandersPort::LineUp LineUpCommanders::OwnLineUp() const {
         if (commander && commander->playerData.LineUpPosition != 0)
             lineUp.emplace_back(commander->playerData.LineUpPosition, commander->CommanderID);
     }
-    std::stable_sort(lineUp.begin(), lineUp.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(lineUp.begin(), lineUp.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     return lineUp;
 }
 
 void LineUpCommanders::SetOwnLineUp(const LineUp& lineUp) {
     for (const auto& commander : CommandersHandler::Instance().commanders) {
         if (!commander) continue;
-        const auto found = std::find_if(lineUp.begin(), lineUp.end(),
-                                        [&](const auto& pair) { return pair.second == commander->CommanderID; });
+        const auto found = std::find_if(lineUp.begin(), lineUp.end(), [&](const auto& pair) {
+            return pair.second == commander->CommanderID;
+        });
         commander->SetLineUpPosition(found != lineUp.end() ? found->first : 0);
     }
 }

@@ -13,7 +13,8 @@ class LineUpCommanders final : public LineUpCommandersPort {
     void SetOwnLineUp(const LineUp& lineUp) override;
     std::optional<Card> CommanderCard(std::uint32_t id, PlayerSide side, std::int32_t level,
                                       std::int32_t rank) const override;
-    SceneObject* ShowLineUpPicker(SceneObject& parent, std::function<void(std::uint32_t, bool)> onChosen) override;
+    SceneObject* ShowLineUpPicker(SceneObject& parent,
+                                  std::function<void(std::uint32_t, bool)> onChosen) override;
     void HideLineUpPicker(SceneObject& parent) override;
 
   private:

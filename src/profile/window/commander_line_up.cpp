@@ -31,7 +31,8 @@ void StartLineUpRoutine(Routine routine, const char* what) {
     host->StartRoutine(std::move(routine));
 }
 
-Routine IGetCommanderLineUp(std::uint64_t userId, std::function<void(std::vector<LineUpCommander>)> callback) {
+Routine IGetCommanderLineUp(std::uint64_t userId,
+                            std::function<void(std::vector<LineUpCommander>)> callback) {
     Response response;
     co_await ProfileRequests::GetCommanderLineUp(userId, response);
     std::vector<LineUpCommander> lineUp;
@@ -88,7 +89,8 @@ void GetCommanderLineUp(std::uint64_t userId, std::function<void(std::vector<Lin
 }
 
 void ChangeCommanderLineUp(const CommanderLineUp& lineUp, std::function<void(bool)> callback) {
-    StartLineUpRoutine(IChangeCommanderLineUp(LineUpBody(lineUp), std::move(callback)), "ChangeCommanderLineUp");
+    StartLineUpRoutine(IChangeCommanderLineUp(LineUpBody(lineUp), std::move(callback)),
+                       "ChangeCommanderLineUp");
 }
 
 }  // namespace bluegray::profile

@@ -7,11 +7,13 @@
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
+#include "items/ports/attribution_port.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "profile/country/ui_modal_set_country.hpp"
 #include "profile/window/ui_modal_player_profile.hpp"
 #include "profile/window/ui_modal_player_titles.hpp"
 #include "profile/window/ui_player_profile_description.hpp"
@@ -50,6 +52,13 @@ void UIPlayerProfileTab::Awake() {
                 window->OpenModal(PlayerProfileModal::PlayerName);
         });
     }
+    if (Button* country = _changeCountryButton.Get()) {
+        country->onClick.AddListener([] {
+            if (UIWindowPlayerProfile::IsGuest) return;
+            Ports::Get<AttributionPort>().TrackEvent("changeCountryFlag");
+            UIModalSetCountry::OpenForPlayer();
+        });
+    }
     if (Button* titles = _titlesButton.Get()) {
         titles->onClick.AddListener([] {
             const auto& shown = UIWindowPlayerProfile::PlayerProfile;
@@ -84,6 +93,9 @@ void UIPlayerProfileTab::Fill() {
     if (Image* flag = _sideFlag.Get()) flag->spriteName = profile::SideFlagSprite(profile.PlayerSide);
     views::SetText(_name, Utils::EscapeRichText(profile.Name));
     views::Show(_changeNameButton, !UIWindowPlayerProfile::IsGuest);
+    if (Image* flag = _countryFlag.Get())
+        flag->spriteName = profile.PlayerCountryCode.empty() ? std::string("XX") : profile.PlayerCountryCode;
+    views::SetInteractable(_changeCountryButton, !UIWindowPlayerProfile::IsGuest);
     views::SetText(_power, texts::Term("Power") + ": " + Utils::FormatNumber(profile.Power));
     views::SetText(_kingdom,
                    texts::Term("Kingdom") + ": " +
@@ -123,6 +135,10 @@ UIPlayerProfileTab* UIPlayerProfileTab::Build(SceneObject& parent) {
     tab->_avatar = Weak<Image>(avatar->Object().GetComponent<Image>());
     tab->_frame = Weak<Image>(Picture("Frame", &avatar->Object(), {260, 260}, {}));
     tab->_sideFlag = Weak<Image>(Picture("Side Flag", root, {90, 60}, {-170, 650}));
+    Button* country = MakeButton("Change Country", root, {80, 56}, {-200, 580}, "");
+    Caption(country)->Object().SetActive(false);
+    tab->_changeCountryButton = Weak<Button>(country);
+    tab->_countryFlag = Weak<Image>(country->Object().GetComponent<Image>());
     Text* name = Label("Name", root, {380, 70}, {60, 650}, 38);
     name->enableAutoSizing = true;
     name->fontSizeMin = 20;

@@ -40,8 +40,8 @@ PlayerSide ShownSide() {
 
 // ---- one slot
 
-void UILineUpCommander::SetLineUpCommander(std::uint32_t id, bool filled, std::int32_t level, std::int32_t rank,
-                                           PlayerSide side) {
+void UILineUpCommander::SetLineUpCommander(std::uint32_t id, bool filled, std::int32_t level,
+                                           std::int32_t rank, PlayerSide side) {
     views::Show(_infoGroup, false);
     IsSelected = filled;
     CommanderId = filled ? id : 0;
@@ -72,7 +72,8 @@ UILineUpCommander* UILineUpCommander::Build(SceneObject& parent, const std::stri
     root->AddComponent<Image>()->spriteName = "card_background";
     auto* slot = root->AddComponent<UILineUpCommander>();
     slot->_picture = Weak<Image>(Picture("Picture", root, {260, 300}, {0, 100}));
-    slot->_emptySlot = Weak<SceneObject>(&Picture("Empty", root, {200, 200}, {0, 100}, "empty_slot")->Object());
+    slot->_emptySlot =
+        Weak<SceneObject>(&Picture("Empty", root, {200, 200}, {0, 100}, "empty_slot")->Object());
     SceneObject* info = MakeRect("Info", root, {320, 200}, {0, -170});
     slot->_infoGroup = Weak<SceneObject>(info);
     slot->_rarityText = Weak<Text>(Label("Rarity", info, {300, 40}, {0, 75}, 24));
@@ -131,7 +132,8 @@ void UITabContentCommandersLineUp::OnDisable() {
     ++generation_;
     ShowPicker(false);
     for (const auto& weak : _slots) {
-        if (UILineUpCommander* slot = weak.Get()) slot->SetLineUpCommander(0, false, -1, -1, PlayerSide::None);
+        if (UILineUpCommander* slot = weak.Get())
+            slot->SetLineUpCommander(0, false, -1, -1, PlayerSide::None);
     }
     lineUpCommandersCount = 0;
     _cachedCommandersList.clear();
@@ -166,8 +168,8 @@ void UITabContentCommandersLineUp::SetUserCommandersLineUp() {
         UILineUpCommander* slot = _slots[i].Get();
         if (slot == nullptr) continue;
         const auto position = static_cast<std::int32_t>(i + 1);
-        const auto found =
-            std::find_if(own.begin(), own.end(), [position](const auto& pair) { return pair.first == position; });
+        const auto found = std::find_if(own.begin(), own.end(),
+                                        [position](const auto& pair) { return pair.first == position; });
         if (found != own.end()) {
             slot->SetLineUpCommander(found->second, true, -1, -1, OwnSide());
             _cachedCommandersList.emplace_back(position, found->second);
@@ -178,13 +180,15 @@ void UITabContentCommandersLineUp::SetUserCommandersLineUp() {
     CountFilled();
 }
 
-void UITabContentCommandersLineUp::SetGuestCommandersLineUp(const std::vector<profile::LineUpCommander>& lineUp) {
+void UITabContentCommandersLineUp::SetGuestCommandersLineUp(
+    const std::vector<profile::LineUpCommander>& lineUp) {
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         UILineUpCommander* slot = _slots[i].Get();
         if (slot == nullptr) continue;
         const auto position = static_cast<std::int32_t>(i + 1);
-        const auto found = std::find_if(lineUp.begin(), lineUp.end(),
-                                        [position](const auto& entry) { return entry.LineUpPosition == position; });
+        const auto found = std::find_if(lineUp.begin(), lineUp.end(), [position](const auto& entry) {
+            return entry.LineUpPosition == position;
+        });
         if (found != lineUp.end()) {
             slot->SetLineUpCommander(found->CommanderId, true, found->Level, found->Rank, ShownSide());
         } else {
@@ -220,7 +224,8 @@ void UITabContentCommandersLineUp::OnActionButton() {
         [self] {
             if (UITabContentCommandersLineUp* tab = self.Get()) tab->Save();
         },
-        [] {}, texts::Term("UserProfileSaveLineUpIncompleteTitle"), texts::Term("UserProfileSaveLineUpIncomplete"));
+        [] {}, texts::Term("UserProfileSaveLineUpIncompleteTitle"),
+        texts::Term("UserProfileSaveLineUpIncomplete"));
 }
 
 void UITabContentCommandersLineUp::OnClosePicker() {
@@ -258,10 +263,11 @@ profile::CommanderLineUp UITabContentCommandersLineUp::CurrentLineUp() const {
 }
 
 void UITabContentCommandersLineUp::CountFilled() {
-    lineUpCommandersCount = static_cast<std::int32_t>(std::count_if(_slots.begin(), _slots.end(), [](const auto& weak) {
-        const UILineUpCommander* slot = weak.Get();
-        return slot != nullptr && slot->IsSelected;
-    }));
+    lineUpCommandersCount =
+        static_cast<std::int32_t>(std::count_if(_slots.begin(), _slots.end(), [](const auto& weak) {
+            const UILineUpCommander* slot = weak.Get();
+            return slot != nullptr && slot->IsSelected;
+        }));
 }
 
 UITabContentCommandersLineUp* UITabContentCommandersLineUp::Build(SceneObject& parent) {
@@ -271,7 +277,8 @@ UITabContentCommandersLineUp* UITabContentCommandersLineUp::Build(SceneObject& p
     tab->_sideFlag = Weak<Image>(Picture("Side Flag", root, {120, 80}, {0, 620}));
     for (std::size_t i = 0; i < profile::kLineUpSlots; ++i) {
         const float x = -345 + 345 * static_cast<float>(i);
-        tab->_slots[i] = Weak<UILineUpCommander>(UILineUpCommander::Build(*root, "Slot " + std::to_string(i + 1), x));
+        tab->_slots[i] =
+            Weak<UILineUpCommander>(UILineUpCommander::Build(*root, "Slot " + std::to_string(i + 1), x));
     }
     auto* action = MakeButton<ScaleButton>("Action", root, {300, 110}, {-170, -120}, std::string("Set"), 32);
     tab->_actionButton = Weak<Button>(action);

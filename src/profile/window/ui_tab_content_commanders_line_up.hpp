@@ -43,7 +43,8 @@ class UILineUpCommander : public Component {
     std::uint32_t CommanderId = 0;
 
     // Level or rank -1: the own commander's.
-    void SetLineUpCommander(std::uint32_t id, bool filled, std::int32_t level, std::int32_t rank, PlayerSide side);
+    void SetLineUpCommander(std::uint32_t id, bool filled, std::int32_t level, std::int32_t rank,
+                            PlayerSide side);
 
     static UILineUpCommander* Build(SceneObject& parent, const std::string& name, float x);
 };

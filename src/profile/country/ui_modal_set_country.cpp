@@ -45,7 +45,8 @@ Routine ISetCountryCode(std::string code, bool isAlliance) {
         co_return;
     }
     if (const auto& user = Game::Instance().m_User) user->SetCountryCode(code);
-    if (GameManagerEvents::UpdateUserCountry.HasSubscribers()) GameManagerEvents::UpdateUserCountry.Invoke(code);
+    if (GameManagerEvents::UpdateUserCountry.HasSubscribers())
+        GameManagerEvents::UpdateUserCountry.Invoke(code);
 }
 
 UIModalSetCountry* Registered() {
@@ -86,8 +87,8 @@ void UIPlayerCountryFlagListing::Set(const CountryInfo& countryInfo, bool isAlli
 }
 
 void UIPlayerCountryFlagListing::OnChangeCountry() {
-    if (_countryInfo.countryCode.empty()) return;
-    UIModalSetCountry::SetCountryCode(_countryInfo.countryCode, _isAllianceFlagSelector);
+    if (!_countryInfo || _countryInfo->countryCode.empty()) return;
+    UIModalSetCountry::SetCountryCode(_countryInfo->countryCode, _isAllianceFlagSelector);
     if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
 }
 
@@ -115,7 +116,8 @@ void UIModalSetCountry::Awake() {
     if (Button* close = _closeButton.Get()) {
         close->onClick.AddListener([self] {
             UIModalSetCountry* modal = self.Get();
-            if (ScreenManager* screens = modal != nullptr ? modal->screenManager.Get() : nullptr) screens->Hide();
+            if (ScreenManager* screens = modal != nullptr ? modal->screenManager.Get() : nullptr)
+                screens->Hide();
         });
     }
 }
@@ -135,7 +137,7 @@ std::vector<CountryInfo> UIModalSetCountry::FlaggedCountries() {
     ResourcesHelper* resources = ResourcesHelper::Instance();
     const bool atlas = resources != nullptr && resources->FlagsAtlas.HasAtlas();
     std::vector<CountryInfo> rows;
-    for (const CountryInfo& country : CountryData::Table()) {
+    for (const CountryInfo& country : CountryData::Shared().countryInfo()) {
         if (!atlas || resources->FlagsAtlas.GetSprite(country.countryCode)) rows.push_back(country);
     }
     return rows;

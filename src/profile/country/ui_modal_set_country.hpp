@@ -12,10 +12,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "model/state/country_table.hpp"
+#include "model/country/country_data.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/widgets/recycling_list.hpp"
 
@@ -32,7 +33,7 @@ class UIPlayerCountryFlagListing : public RecyclingCellView {
     Weak<Image> _selected;
     Weak<Button> _button;
     Weak<Text> _name;
-    CountryInfo _countryInfo;
+    std::optional<CountryInfo> _countryInfo;
     bool _isAllianceFlagSelector = false;
 
     void Set(const CountryInfo& countryInfo, bool isAllianceFlagSelector, const Alliance* currentAlliance);

@@ -109,6 +109,7 @@ void CommandersModule::Install(DomainContext& context) {
                     CommanderExperiencePort, MarchesCommandersPort, CommanderNamesPort>(answers_);
     context.Provide<SelectTroopsCommandersPort>(selectTroopsCommanders_);
     context.Provide<MarchCommanderButtonsPort>(marchCommanderButtons_);
+    context.Provide<LineUpCommandersPort>(lineUpCommanders_);
 
     // The commanders' share of the configuration, their pushes and their parts of the player data.
     context.ReadConfig(&ReadCommanders);

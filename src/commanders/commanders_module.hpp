@@ -9,6 +9,7 @@
 #pragma once
 
 #include "commanders/commanders_answers.hpp"
+#include "commanders/ui/line_up_commanders.hpp"
 #include "commanders/ui/march_commander_buttons.hpp"
 #include "commanders/ui/select_troops_commanders.hpp"
 #include "core/game/domain_module.hpp"
@@ -24,6 +25,7 @@ class CommandersModule final : public DomainModule {
     CommandersAnswers answers_;
     SelectTroopsCommanders selectTroopsCommanders_;
     MarchCommanderButtons marchCommanderButtons_;
+    LineUpCommanders lineUpCommanders_;
 };
 
 }  // namespace bluegray

@@ -2,6 +2,7 @@
 
 #include "model/config/convert_json.hpp"
 #include "model/state/game.hpp"
+#include "profile/country/ui_modal_set_country.hpp"
 #include "profile/window/ui_modal_player_profile.hpp"
 #include "profile/window/ui_modal_player_titles.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
@@ -26,7 +27,7 @@ void ReadTroopsKilled(const JsonNode& killed) {
 }  // namespace
 
 void ProfileModule::Install(DomainContext& context) {
-    context.Provide<ProfilePort>(answers_);
+    context.Provide<ProfilePort, AllianceFlagPort>(answers_);
 
     context.ReadGameData({{GameDataPart::ProfileCastleLevel, &ReadCastleLevel},
                           {GameDataPart::ProfileTroopsKilled, &ReadTroopsKilled}});
@@ -35,6 +36,7 @@ void ProfileModule::Install(DomainContext& context) {
         {UIWindowPlayerProfile::kScreenName, &UIWindowPlayerProfile::Build},
         {UIModalPlayerProfile::kScreenName, &UIModalPlayerProfile::Build},
         {UIModalPlayerTitles::kScreenName, &UIModalPlayerTitles::Build},
+        {UIModalSetCountry::kScreenName, &UIModalSetCountry::Build, ScreenPlacement::MainScene},
     });
 }
 

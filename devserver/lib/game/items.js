@@ -218,6 +218,8 @@ function effectOf(player, id, def, amount, body) {
       const name = typeof body.name === 'string' ? body.name.trim() : '';
       if (name === '') refuse('A name change needs a name');
       if (!/^[A-Za-z0-9 ]+$/.test(name)) refuse('The name holds characters other than letters, digits and blanks');
+      // The profiles' table knows the other players (required here, at the call).
+      if (require('./profile').nameTaken(player, name)) refuse(`The name "${name}" is taken`);
       return () => {
         player.profile.name = name;
         pushUser(player);
@@ -424,4 +426,4 @@ const routes = {
   },
 };
 
-module.exports = { name: 'items', seed, initGame, snapshot, routes, definition, storePrice };
+module.exports = { name: 'items', seed, initGame, snapshot, routes, definition, storePrice, pushUser };

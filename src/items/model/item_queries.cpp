@@ -446,6 +446,10 @@ std::shared_ptr<Item> ItemsHandler::GetChangeNameStoreItem() const {
     return FirstSold<ItemChangeName>(kAny, false, false, bluegray::ItemKind::StoreItem);
 }
 
+std::shared_ptr<Item> ItemsHandler::GetPlayerChangeNameItem() const {
+    return FirstOwned<ItemChangeName>(kAny, Carry::Nothing);
+}
+
 std::shared_ptr<Item> ItemsHandler::GetEquipHeroPresetItem() const {
     return FirstOwned<ItemEquipHeroPreset>(kAny, Carry::Nothing);
 }

@@ -211,6 +211,8 @@ class ItemsHandler {
     std::shared_ptr<Item> GetMarchRecallItem() const;
     std::shared_ptr<Item> GetMarchRecallStoreItem() const;
     std::shared_ptr<Item> GetChangeNameStoreItem() const;
+    // The first owned rename item, or none.
+    std::shared_ptr<Item> GetPlayerChangeNameItem() const;
     std::shared_ptr<Item> GetEquipHeroPresetItem() const;
     std::shared_ptr<Item> GetResetHeroPresetItem() const;
     std::shared_ptr<Item> GetStoreEquipHeroPresetItem() const;

@@ -1,8 +1,9 @@
-// What the commander upgrade window and the events' token feeds ask of the items: a list of the
-// player's usable items of one kind under its own view (used one or several at a time), the figures
-// of an item, the use of an item (for a commander, or an event's token), and the purchase and use
-// of a token in one request. Provided by the items subsystem; without it there is no list and
-// nothing is used. Main thread only.
+// What the commander upgrade window, the events' token feeds and the profile's name change ask of
+// the items: a list of the player's usable items of one kind under its own view (used one or
+// several at a time), the figures of an item, the use of an item (for a commander, or an event's
+// token), the purchase and use of a token in one request, and the rename item's use with a name.
+// Provided by the items subsystem; without it there is no list and nothing is used. Main thread
+// only.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +52,13 @@ class ItemUseListPort {
     virtual std::shared_ptr<Item> HeroPresetItem(bool /*reset*/, bool /*store*/) const { return nullptr; }
     // The first owned skill-reset item, or with `store` the store's one; none without one.
     virtual std::shared_ptr<Item> SkillResetItem(bool /*store*/) const { return nullptr; }
+    // The first owned rename item, or with `store` the store's one (its price in GoldCost); none
+    // without one.
+    virtual std::shared_ptr<Item> ChangeNameItem(bool /*store*/) const { return nullptr; }
+    // The rename: one rename item used (or with `buy` bought and used) with the new name; the
+    // outcome comes as GameManager::UpdateUserName. Nothing is sent without the items.
+    virtual void UseChangeNameItem(const std::shared_ptr<Item>& /*item*/, const std::string& /*name*/,
+                                   bool /*buy*/) {}
     // The use with its checks, the extra parameters added to the request.
     virtual void UseItem(const std::shared_ptr<Item>& /*item*/, std::int32_t /*count*/,
                          const JsonObject& /*extra*/) {}

@@ -1,11 +1,13 @@
 #include "items/ui/item_use_list_answers.hpp"
 
+#include <string>
 #include <utility>
 
 #include "items/model/items_handler.hpp"
 #include "items/ui/use_items_helper.hpp"
 #include "items/use/item_use.hpp"
 #include "model/items/item.hpp"
+#include "platform/json/json.hpp"
 #include "platform/scene/scene_object.hpp"
 
 namespace bluegray {
@@ -82,6 +84,23 @@ std::shared_ptr<Item> ItemUseListAnswers::HeroPresetItem(bool reset, bool store)
     const ItemsHandler& items = ItemsHandler::Instance();
     if (reset) return store ? items.GetStoreItemResetHeroPreset() : items.GetResetHeroPresetItem();
     return store ? items.GetStoreEquipHeroPresetItem() : items.GetEquipHeroPresetItem();
+}
+
+std::shared_ptr<Item> ItemUseListAnswers::ChangeNameItem(bool store) const {
+    const ItemsHandler& items = ItemsHandler::Instance();
+    return store ? items.GetChangeNameStoreItem() : items.GetPlayerChangeNameItem();
+}
+
+void ItemUseListAnswers::UseChangeNameItem(const std::shared_ptr<Item>& item, const std::string& name,
+                                           bool buy) {
+    if (!item) return;
+    // The name travels as the use's extra information, which puts it in the request's "name".
+    const JsonNode info(name);
+    if (buy) {
+        ItemUse::Instance().BuyAndUseItem(item, 1, nullptr, &info);
+    } else {
+        ItemUse::Instance().UseItem(item, 1, nullptr, &info);
+    }
 }
 
 std::shared_ptr<Item> ItemUseListAnswers::SkillResetItem(bool store) const {

@@ -20,6 +20,8 @@ class ItemUseListAnswers final : public ItemUseListPort {
                        std::function<void(bool)> onReply) override;
     std::shared_ptr<Item> HeroPresetItem(bool reset, bool store) const override;
     std::shared_ptr<Item> SkillResetItem(bool store) const override;
+    std::shared_ptr<Item> ChangeNameItem(bool store) const override;
+    void UseChangeNameItem(const std::shared_ptr<Item>& item, const std::string& name, bool buy) override;
 };
 
 }  // namespace bluegray

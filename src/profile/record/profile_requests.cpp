@@ -36,4 +36,13 @@ Routine ProfileRequests::ChangePlayerFrame(std::int32_t frameId, Response& respo
     return SendProfileRequest(ChangePlayerFrameRoute, "frameId", JsonNode(frameId), response);
 }
 
+Routine ProfileRequests::GetCommanderLineUp(std::uint64_t userId, Response& response) {
+    return SendProfileRequest(GetCommanderLineUpRoute, "userId", JsonNode(userId), response);
+}
+
+Routine ProfileRequests::ChangeCommanderLineUp(JsonObject commanders, Response& response) {
+    return SendProfileRequest(ChangeCommanderLineUpRoute, "commanders", JsonNode(std::move(commanders)),
+                              response);
+}
+
 }  // namespace bluegray::profile

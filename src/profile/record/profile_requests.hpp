@@ -4,6 +4,8 @@
 //   "city.profileHandler.getFavoriteAchievement" {"userId"}   (singular route; nothing calls it)
 //   "city.cityHandler.changePlayerAvatar"        {"avatarId"}
 //   "city.cityHandler.changeVanityFrame"         {"frameId"}
+//   "city.profileHandler.getFavoritesCommanders"    {"userId"}
+//   "city.profileHandler.changeFavoritesCommanders" {"commanders": {"<position>": id, ...}}
 // The favourite pin and unpin are the achievements' own requests. Each is a frame-stepped routine
 // that fills the caller's Response (which must outlive it) and ends when the reply has come, or
 // with code 0 when there is no connection or it ended first. Main thread only.
@@ -25,12 +27,17 @@ class ProfileRequests {
     static constexpr const char* GetFavoriteAchievementsRoute = "city.profileHandler.getFavoriteAchievement";
     static constexpr const char* ChangePlayerAvatarRoute = "city.cityHandler.changePlayerAvatar";
     static constexpr const char* ChangePlayerFrameRoute = "city.cityHandler.changeVanityFrame";
+    static constexpr const char* GetCommanderLineUpRoute = "city.profileHandler.getFavoritesCommanders";
+    static constexpr const char* ChangeCommanderLineUpRoute = "city.profileHandler.changeFavoritesCommanders";
 
     static Routine GetPublicProfile(std::uint64_t userId, Response& response);
     static Routine ChangePublicProfileDescription(std::string description, Response& response);
     static Routine GetFavoriteAchievements(std::uint64_t userId, Response& response);
     static Routine ChangePlayerAvatar(std::int32_t avatarId, Response& response);
     static Routine ChangePlayerFrame(std::int32_t frameId, Response& response);
+    static Routine GetCommanderLineUp(std::uint64_t userId, Response& response);
+    // `commanders`: the body's "commanders" object.
+    static Routine ChangeCommanderLineUp(JsonObject commanders, Response& response);
 };
 
 }  // namespace bluegray::profile

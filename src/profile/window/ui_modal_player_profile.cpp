@@ -8,6 +8,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
+#include "mail/ports/mail_blocking.hpp"
 #include "mail/ports/mail_windows.hpp"
 #include "map/ports/map_alliance_port.hpp"
 #include "model/config/remote_config_manager.hpp"
@@ -108,6 +109,17 @@ void UIPlayerProfilePlayerOptions::Awake() {
     OnClick(_sendMailButton, [self] {
         if (UIPlayerProfilePlayerOptions* options = self.Get())
             mail_windows::OpenComposeMail(DestinationUser(options->_profile.Id, options->_profile.Name));
+    });
+    // Both ask the player first; the mail's block events then turn the button.
+    OnClick(_blockButton, [self] {
+        UIPlayerProfilePlayerOptions* options = self.Get();
+        if (options == nullptr) return;
+        const PlayerProfile& shown = options->_profile;
+        if (options->_blocked) {
+            mail_blocking::UnblockUser(shown.Id);
+        } else {
+            mail_blocking::BlockUser(shown.AllianceAcronym, shown.Name, shown.Id);
+        }
     });
 }
 

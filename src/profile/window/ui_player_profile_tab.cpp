@@ -3,18 +3,22 @@
 #include <string>
 
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
+#include "items/ports/attribution_port.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "profile/country/ui_modal_set_country.hpp"
 #include "profile/window/ui_modal_player_profile.hpp"
 #include "profile/window/ui_modal_player_titles.hpp"
 #include "profile/window/ui_player_profile_description.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
+#include "ui/ports/game_controller_port.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -37,6 +41,22 @@ void UIPlayerProfileTab::Awake() {
             if (auto* window = tab->Object().GetComponentInParent<UIWindowPlayerProfile>())
                 window->OpenModal(profile::NewAvatarFramesOn() ? PlayerProfileModal::PlayerAvatarAndFrames
                                                                : PlayerProfileModal::PlayerAvatar);
+        });
+    }
+    if (Button* rename = _changeNameButton.Get()) {
+        rename->onClick.AddListener([self] {
+            UIPlayerProfileTab* tab = self.Get();
+            if (tab == nullptr || UIWindowPlayerProfile::IsGuest) return;
+            Ports::Get<GameControllerPort>().LogMetric("changePlayerName", {});
+            if (auto* window = tab->Object().GetComponentInParent<UIWindowPlayerProfile>())
+                window->OpenModal(PlayerProfileModal::PlayerName);
+        });
+    }
+    if (Button* country = _changeCountryButton.Get()) {
+        country->onClick.AddListener([] {
+            if (UIWindowPlayerProfile::IsGuest) return;
+            Ports::Get<AttributionPort>().TrackEvent("changeCountryFlag");
+            UIModalSetCountry::OpenForPlayer();
         });
     }
     if (Button* titles = _titlesButton.Get()) {
@@ -72,6 +92,10 @@ void UIPlayerProfileTab::Fill() {
                                                        static_cast<std::int32_t>(profile.Frame));
     if (Image* flag = _sideFlag.Get()) flag->spriteName = profile::SideFlagSprite(profile.PlayerSide);
     views::SetText(_name, Utils::EscapeRichText(profile.Name));
+    views::Show(_changeNameButton, !UIWindowPlayerProfile::IsGuest);
+    if (Image* flag = _countryFlag.Get())
+        flag->spriteName = profile.PlayerCountryCode.empty() ? std::string("XX") : profile.PlayerCountryCode;
+    views::SetInteractable(_changeCountryButton, !UIWindowPlayerProfile::IsGuest);
     views::SetText(_power, texts::Term("Power") + ": " + Utils::FormatNumber(profile.Power));
     views::SetText(_kingdom,
                    texts::Term("Kingdom") + ": " +
@@ -111,13 +135,19 @@ UIPlayerProfileTab* UIPlayerProfileTab::Build(SceneObject& parent) {
     tab->_avatar = Weak<Image>(avatar->Object().GetComponent<Image>());
     tab->_frame = Weak<Image>(Picture("Frame", &avatar->Object(), {260, 260}, {}));
     tab->_sideFlag = Weak<Image>(Picture("Side Flag", root, {90, 60}, {-170, 650}));
-    Text* name = Label("Name", root, {480, 70}, {110, 650}, 38);
+    Button* country = MakeButton("Change Country", root, {80, 56}, {-200, 580}, "");
+    Caption(country)->Object().SetActive(false);
+    tab->_changeCountryButton = Weak<Button>(country);
+    tab->_countryFlag = Weak<Image>(country->Object().GetComponent<Image>());
+    Text* name = Label("Name", root, {380, 70}, {60, 650}, 38);
     name->enableAutoSizing = true;
     name->fontSizeMin = 20;
     name->fontSizeMax = 38;
     tab->_name = Weak<Text>(name);
     tab->_copyNameButton =
-        Weak<Button>(MakeButton<ScaleButton>("Copy Name", root, {120, 70}, {430, 650}, TermKey{"Copy"}, 24));
+        Weak<Button>(MakeButton<ScaleButton>("Copy Name", root, {120, 70}, {450, 650}, TermKey{"Copy"}, 24));
+    tab->_changeNameButton = Weak<Button>(
+        MakeButton<ScaleButton>("Change Name", root, {110, 70}, {320, 650}, TermKey{"Edit"}, 24));
     tab->_power = Weak<Text>(Label("Power", root, {600, 50}, {170, 580}, 28));
     tab->_kingdom = Weak<Text>(Label("Kingdom", root, {600, 50}, {170, 525}, 28));
     tab->_troopsKilled = Weak<Text>(Label("Troops Killed", root, {600, 50}, {170, 470}, 28));

@@ -1,6 +1,8 @@
 // The profile window's first tab: the shown player's avatar in its frame, name (with copy-name),
 // power, kingdom, troops killed, alliance, wonder titles (a badge and the titles modal) and
-// self-description; in a guest view the player options (mail, block) beneath the name.
+// self-description; in a guest view the player options (mail, block) beneath the name. The own
+// view opens the avatar picker from the avatar, the rename dialog from the name's edit button and
+// the country choice from the country flag.
 //
 // Points of attention:
 // - It fills from the window's shown profile whenever it becomes active and whenever the window
@@ -30,6 +32,9 @@ class UIPlayerProfileTab : public Component {
     Weak<Button> _avatarButton;
     Weak<Text> _name;
     Weak<Button> _copyNameButton;
+    Weak<Button> _changeNameButton;
+    Weak<Button> _changeCountryButton;
+    Weak<Image> _countryFlag;
     Weak<Text> _power;
     Weak<Text> _kingdom;
     Weak<Text> _troopsKilled;

@@ -16,7 +16,9 @@
 #include "profile/record/profile_operations.hpp"
 #include "profile/vanity/ui_modal_player_avatar.hpp"
 #include "profile/vanity/ui_modal_player_avatars_and_frames.hpp"
+#include "profile/window/ui_modal_change_player_name.hpp"
 #include "profile/window/ui_player_profile_tab.hpp"
+#include "profile/window/ui_tab_content_commanders_line_up.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -51,6 +53,39 @@ void UIModalsPlayerProfileWrapper::OpenModal(PlayerProfileModal kind) {
     InstantiateOrEnable();
 }
 
+namespace {
+
+// On each sub-dialog: tells the host when it opens or closes (it closes by deactivating itself).
+class UIProfileSubModalWatch final : public Component {
+  public:
+    Weak<UIModalsPlayerProfileWrapper> host;
+
+  protected:
+    void OnEnable() override { Refresh(); }
+    void OnDisable() override { Refresh(); }
+
+  private:
+    void Refresh() {
+        if (UIModalsPlayerProfileWrapper* wrapper = host.Get()) wrapper->RefreshTabs();
+    }
+};
+
+}  // namespace
+
+void UIModalsPlayerProfileWrapper::RefreshTabs() {
+    bool open = false;
+    for (const auto& [kind, cached] : _cache) {
+        const SceneObject* object = cached.Get();
+        open = open || (object != nullptr && object->ActiveSelf());
+    }
+    // A dialog lies over the tabs: they take no tap until it closes.
+    if (auto* window = Object().GetComponentInParent<UIWindowPlayerProfile>()) {
+        for (const UIWindowPlayerProfile::PlayerProfileTabContent& tab : window->_tabs) {
+            if (bluegray::Toggle* toggle = tab.Toggle.Get()) toggle->interactable = !open;
+        }
+    }
+}
+
 void UIModalsPlayerProfileWrapper::InstantiateOrEnable() {
     if (SceneObject* cached = Cached(_currentKind)) {
         cached->SetActive(true);
@@ -62,7 +97,9 @@ void UIModalsPlayerProfileWrapper::InstantiateOrEnable() {
     if (made == nullptr) return;
     made->SetName(std::string(PlayerProfileModalName(_currentKind)));
     _cache[_currentKind] = Weak<SceneObject>(made);
+    made->AddComponent<UIProfileSubModalWatch>()->host = Weak<UIModalsPlayerProfileWrapper>(this);
     made->SetActive(true);
+    RefreshTabs();
 }
 
 void UIModalsPlayerProfileWrapper::DisableActiveWindow() {
@@ -151,7 +188,11 @@ void UIWindowPlayerProfile::ShowFetched(std::uint64_t generation,
 }
 
 void UIWindowPlayerProfile::LoadData() {
-    if (bluegray::Toggle* first = _tabs[0].Toggle.Get()) first->SetIsOnWithoutNotify(true);
+    // Every other tab off as well: while the window is still opening its group does not switch
+    // them off itself, and two tabs would read as chosen.
+    for (std::size_t key = 0; key < kTabs; ++key) {
+        if (bluegray::Toggle* toggle = _tabs[key].Toggle.Get()) toggle->SetIsOnWithoutNotify(key == 0);
+    }
     SetActiveTab(_tabs[0].Toggle.Get(), true);
     // The tab already showing fills again with the profile now shown.
     if (SceneObject* content = _tabs[0].TabContent.Get()) {
@@ -242,8 +283,9 @@ SceneObject* UIWindowPlayerProfile::Build(SceneObject& parent) {
     account->AddComponent<UIPlayerProfileAccountTab>();
     account->SetActive(false);
     window->_tabs[1].TabContent = Weak<SceneObject>(account);
-    // The line-up and the settings have no contents yet: their toggles stay hidden.
-    for (std::size_t key = 2; key < kTabs; ++key) window->_tabs[key].Toggle.Get()->Object().SetActive(false);
+    window->_tabs[2].TabContent = Weak<SceneObject>(&UITabContentCommandersLineUp::Build(*root)->Object());
+    // The settings have no contents yet: their toggle stays hidden.
+    window->_tabs[3].Toggle.Get()->Object().SetActive(false);
 
     Image* marker =
         Picture("Settings Marker", &window->_tabs[3].Toggle.Get()->Object(), {36, 36}, {100, 35}, "red_dot");
@@ -253,6 +295,7 @@ SceneObject* UIWindowPlayerProfile::Build(SceneObject& parent) {
     auto* modals = host->AddComponent<UIModalsPlayerProfileWrapper>();
     modals->_templates[PlayerProfileModal::PlayerAvatar] = &UIModalPlayerAvatar::Build;
     modals->_templates[PlayerProfileModal::PlayerAvatarAndFrames] = &UIModalPlayerAvatarsAndFrames::Build;
+    modals->_templates[PlayerProfileModal::PlayerName] = &UIModalChangePlayerName::Build;
     window->_modals = Weak<UIModalsPlayerProfileWrapper>(modals);
     return root;
 }

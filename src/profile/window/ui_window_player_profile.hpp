@@ -8,7 +8,8 @@
 //   replaces a newer player. The profile shown keeps its value until the fetch completes; the
 //   active tab is refilled with the new one. A refused fetch shows the error toast and closes.
 // - A guest sees only the tabs visible for guests.
-// - Sub-dialogs are made once per kind and reused; closing the window closes them.
+// - Sub-dialogs are made once per kind and reused; closing the window closes them. While one is
+//   open the tabs beneath it take no tap.
 // - A tab whose contents are not built has no toggle.
 // Main thread only.
 #pragma once
@@ -48,6 +49,8 @@ class UIModalsPlayerProfileWrapper : public Component {
     void DisableActiveWindow();
     // The cached dialog of a kind, or none.
     SceneObject* Cached(PlayerProfileModal kind) const;
+    // The window's tabs take taps exactly while no dialog is open.
+    void RefreshTabs();
 
   protected:
     void OnDisable() override;

@@ -1,6 +1,6 @@
-// The profile's tour stops: the own profile window as the HUD's avatar opens it, with its account
-// tab; the quick profile and the titles of the fixture's other player as a ranking row and the
-// profile tab open them.
+// The profile's tour stops: the own profile window as the HUD's avatar opens it, with its pickers,
+// the rename dialog, the line-up with its picker and the account tab; the quick profile and the titles of the
+// fixture's other player as a ranking row and the profile tab open them.
 #include <optional>
 #include <string>
 
@@ -37,6 +37,14 @@ bool PickerShows(const std::string& picker) {
     return entries != nullptr && entries->ActiveInHierarchy() && !entries->Children().empty();
 }
 
+// A part of a sub-dialog over the own profile, shown.
+bool SubModalShows(const std::string& part) {
+    const ScreenManager* screens = ScreenManager::Find();
+    const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+    const SceneObject* shown = current != nullptr ? current->Object().Find(part) : nullptr;
+    return shown != nullptr && shown->ActiveInHierarchy();
+}
+
 // The own avatar tapped with the remote flag of the new frames as it is fetched (on) or as it
 // stands while the remote configuration is out of reach (off).
 bool TapTheAvatar(bool newFrames) {
@@ -67,6 +75,21 @@ std::vector<ScreenStops> ProfileStops() {
           {"the picker's frames",
            [] { return TapTheAvatar(true) && TapInCurrent(kPicker + "/Body/Frames Tab"); },
            [] { return PickerShows(kPicker); },
+           {},
+           {}},
+          {"the rename dialog",
+           [] { return TapInCurrent("Profile/Change Name"); },
+           [] { return SubModalShows("Sub Modals/PlayerName/Body/Input"); },
+           {},
+           {}},
+          {"the line-up tab",
+           [] { return TapInCurrent("LineUp Tab"); },
+           [] { return SubModalShows("LineUp/Slot 1"); },
+           {},
+           {}},
+          {"the line-up picker",
+           [] { return TapInCurrent("LineUp Tab") && TapInCurrent("LineUp/Action"); },
+           [] { return SubModalShows("LineUp/Commander Popup"); },
            {},
            {}},
           {"the account tab",

@@ -51,6 +51,7 @@ void Show(const Weak<Button>& button, bool shown) {
 UserMenuData UserMenuData::FromMessage(const ChatMessage& message) {
     UserMenuData data;
     data.AvatarId = message.AvatarId;
+    data.FrameId = message.FrameId;
     // The message's tag is "<ABC>"; the menu keeps the bare tag.
     std::string tag = message.SenderAcronym;
     if (tag.size() >= 2 && tag.front() == '<' && tag.back() == '>') tag = tag.substr(1, tag.size() - 2);
@@ -106,7 +107,14 @@ void UIModalUserMenu::Awake() {
     Listen(_sendMail,
            [this] { mail_windows::OpenComposeMail(DestinationUser(_userData.UserId, _userData.UserName)); });
     Listen(_copy, [this] { CopyMessage(); });
-    Listen(_profile, [this] { profile_windows::OpenWindowPlayerProfile(_userData.UserId, std::nullopt); });
+    // The quick profile of the player, made of what the message carries.
+    Listen(_profile, [this] {
+        profile_windows::OpenModalPlayerProfile(
+            PlayerProfile(static_cast<User::FrameType>(_userData.FrameId),
+                          static_cast<User::AvatarType>(_userData.AvatarId), _userData.AllianceAcronym,
+                          _userData.UserName, _userData.UserId, _userData.PlayerSide,
+                          _userData.AllianceStatus, _userData.AllianceId, _userData.AllianceName));
+    });
     Listen(_blockButton, [this] {
         mail_blocking::BlockUser(_userData.AllianceAcronym, _userData.UserName, _userData.UserId);
     });

@@ -27,6 +27,7 @@ namespace chat {
 
 struct UserMenuData {
     std::int32_t AvatarId = 0;
+    std::int32_t FrameId = 0;
     std::string AllianceAcronym;
     std::string UserName;
     std::uint64_t UserId = 0;

@@ -278,6 +278,31 @@ TEST_F(MailTapsTest, TheNoticesOfTheSystemAndAllianceTabsOpenFromTheirRows) {
     }
 }
 
+TEST_F(MailTapsTest, AConversationDraggedDownAtItsTopLoadsItsOlderMessages) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    ASSERT_TRUE(TapTab(*mail, Category::Alliance));
+    UIMailListing* row = WaitForRowOnTop(*mail, 102);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tap(row->_button.Get()));
+    UIMailConversationView* conversation = mail->MailConversationView.Get();
+    ASSERT_TRUE(Pump([&] { return conversation->Object().ActiveInHierarchy(); }));
+    // The thread list brought its ten newest messages; a drag down at the top asks for the rest.
+    EXPECT_EQ(conversation->_countLabel.Get()->text, "10");
+    ScrollRect* scroll = conversation->_scrollRect.Get();
+    ASSERT_TRUE(PlayerInput::Drag(scroll->Object(), {0, -6000}));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(MailRequests::GetMessagesRoute).empty(); }));
+    EXPECT_EQ(Body(MailRequests::GetMessagesRoute), R"({"conversationId":502,"fromId":8003})");
+    EXPECT_TRUE(Pump([&] { return conversation->_countLabel.Get()->text == "12"; }))
+        << conversation->_countLabel.Get()->text;
+    EXPECT_EQ(LayoutProblems(), "");
+    // The next drag at the top asks from the new oldest message; nothing older is left.
+    ASSERT_TRUE(PlayerInput::Drag(scroll->Object(), {0, -6000}));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(MailRequests::GetMessagesRoute).size() == 2; }));
+    EXPECT_EQ(Body(MailRequests::GetMessagesRoute), R"({"conversationId":502,"fromId":8001})");
+    EXPECT_EQ(conversation->_countLabel.Get()->text, "12");
+}
+
 TEST_F(MailTapsTest, InSelectionModeTwoReportsAreDeleted) {
     UIWindowMail* mail = OpenMail();
     ASSERT_NE(mail, nullptr) << Current();

@@ -28,7 +28,8 @@ class FakeMonsters : public MapMonstersPort {
     MonsterType MonsterTypeOfLevel(std::int32_t level, bool) const override {
         return level < 10 ? MonsterType::Ogre : MonsterType::Dragon;
     }
-    std::string FortName(std::int32_t type, std::int32_t, EventTheme theme, std::int32_t typeId) const override {
+    std::string FortName(std::int32_t type, std::int32_t, EventTheme theme,
+                         std::int32_t typeId) const override {
         return "Fort" + std::to_string(type) + "/" + std::to_string(typeId) + "/" +
                std::to_string(static_cast<int>(theme));
     }
@@ -93,10 +94,12 @@ TEST_F(ReportFortTest, TheDefendersTypeIdGivesTheKindAndItsTexts) {
     };
     const std::vector<Case> cases = {
         {R"({"level": 3, "type": 1})", FortDetailsType::Normal, false, "Fort1/1/0 level 3", "Fort1/1/0 won"},
-        {R"({"level": 3, "type": 2})", FortDetailsType::SuperWonder, true, "Fort2/2/0 level 3", "Fort2/2/0 won"},
+        {R"({"level": 3, "type": 2})", FortDetailsType::SuperWonder, true, "Fort2/2/0 level 3",
+         "Fort2/2/0 won"},
         {R"({"level": 3, "type": 20})", FortDetailsType::FortsAssaultGeneric, false, "Fort20/20/0 level 3",
          "Fort20/20/0 won"},
-        {R"({"level": 3, "type": 7})", FortDetailsType::Guardian, false, "Guardian Fort4/7/0", "guardian won"},
+        {R"({"level": 3, "type": 7})", FortDetailsType::Guardian, false, "Guardian Fort4/7/0",
+         "guardian won"},
         {R"({"level": 3})", FortDetailsType::None, false, "Fort0/0/0 level 3", "Fort0/0/0 won"},
     };
     for (const Case& c : cases) {
@@ -138,9 +141,10 @@ TEST_F(ReportFortTest, TheRowsShowFullNumbersWithTheImprisonedApart) {
 }
 
 TEST_F(ReportFortTest, MembersCarryTheAttackersTagAndTheLeadersCommanderItsSide) {
-    const ReportFort fort(Json(Fort(R"({"level": 3, "type": 1})", "attacker",
-                                    R"(, "members": [{"player": {"id": 1001, "name": "Me"}},)"
-                                    R"( {"player": {"id": 2002, "name": "Ally"}}], "commander": {"id": 4, "level": 9})")));
+    const ReportFort fort(
+        Json(Fort(R"({"level": 3, "type": 1})", "attacker",
+                  R"(, "members": [{"player": {"id": 1001, "name": "Me"}},)"
+                  R"( {"player": {"id": 2002, "name": "Ally"}}], "commander": {"id": 4, "level": 9})")));
     ASSERT_EQ(fort.AttackerMembers.size(), 2u);
     EXPECT_EQ(fort.AttackerMembers.at(2002)->AllianceAcronym, "AB");
     EXPECT_EQ(fort.AttackerMembers.at(2002)->Name, "Ally");
@@ -152,7 +156,8 @@ TEST_F(ReportFortTest, MembersCarryTheAttackersTagAndTheLeadersCommanderItsSide)
 
 TEST_F(ReportFortTest, AMonsterAttackReadsItsFirstKillKingdomAndExperience) {
     const auto monster = [](const std::string& fields) {
-        return R"({"threadId": 6, "itemType": "Report", "type": "monsterAttack", "details": {)" + fields + "}}";
+        return R"({"threadId": 6, "itemType": "Report", "type": "monsterAttack", "details": {)" + fields +
+               "}}";
     };
     const ReportMonsterAttack first(Json(monster(
         R"("isFirstKill": true, "result": "defeat", "monster": {"level": 4, "type": 1}, "commander": {"xpEarned": 30},)"
@@ -180,7 +185,8 @@ TEST_F(ReportFortTest, AMonsterAttackReadsItsFirstKillKingdomAndExperience) {
     EXPECT_EQ(super.GetLightBattleStatus(), "<color=#CDEB8B>Victory!</color>");
     EXPECT_EQ(super.GetMonsterSprite(), "parrot_monster");
 
-    const ReportMonsterAttack lost(Json(monster(R"("result": "defeat", "monster": {"level": 12, "type": 1})")));
+    const ReportMonsterAttack lost(
+        Json(monster(R"("result": "defeat", "monster": {"level": 12, "type": 1})")));
     EXPECT_EQ(lost.GetBody(), "Monster 12 stood");
     EXPECT_EQ(lost.GetMonsterSprite(), "dragon_monster");
 }
@@ -191,7 +197,8 @@ TEST_F(ReportFortTest, AnEntryThatDoesNotReadMakesNoReportAndTheRestIsListed) {
         Fort(R"({"level": 99999999999})"),
         Fort(R"({"type": 1})", "attacker", R"(, "members": [{"player": {"id": 7}}, {"player": {"id": 7}}])"),
     };
-    for (const std::string& entry : brokenForts) EXPECT_THROW(ReportFort{Json(entry)}, ReportFormatError) << entry;
+    for (const std::string& entry : brokenForts)
+        EXPECT_THROW(ReportFort{Json(entry)}, ReportFormatError) << entry;
     const std::vector<std::string> brokenMonsters = {
         R"({"type": "monsterAttack"})",
         R"({"type": "monsterAttack", "details": {"result": "victory"}})",
@@ -201,9 +208,10 @@ TEST_F(ReportFortTest, AnEntryThatDoesNotReadMakesNoReportAndTheRestIsListed) {
         EXPECT_THROW(ReportMonsterAttack{Json(entry)}, ReportFormatError) << entry;
 
     Game game;
-    const JsonNode page = Json(R"([{"threadId": 1, "itemType": "Report", "type": "rally", "details": {"targetType": 3}},)"
-                               R"( {"threadId": 2, "itemType": "Report", "type": "monsterAttack", "details": {}},)" +
-                               Fort(R"({"level": 2, "type": 1})") + "]");
+    const JsonNode page =
+        Json(R"([{"threadId": 1, "itemType": "Report", "type": "rally", "details": {"targetType": 3}},)"
+             R"( {"threadId": 2, "itemType": "Report", "type": "monsterAttack", "details": {}},)" +
+             Fort(R"({"level": 2, "type": 1})") + "]");
     mail::GameMail::SetMailThreads(game, &page, false);
     ASSERT_EQ(game.MailThreads.size(), 1u);
     EXPECT_NE(dynamic_cast<const ReportFort*>(game.MailThreads.Get(5).get()), nullptr);

@@ -65,15 +65,20 @@ TEST_F(ReportNoticesTest, TheShieldsIconFollowsTheReasonAndTheBodyNamesTheTarget
         const char* icon;
     };
     const std::vector<Case> cases = {
-        {"rally", PlayerSide::North, "rally_icon"},      {"joinRally", PlayerSide::North, "rally_icon"},
-        {"attack", PlayerSide::North, "attack_icon"},    {"scout", PlayerSide::North, "scout_icon"},
-        {"reinforcements", PlayerSide::North, "reinforce_icon"}, {"replaced", PlayerSide::North, "peaceShield"},
-        {"warZone", PlayerSide::North, "peaceShield"},   {"other", PlayerSide::North, "1_advisor_circle"},
+        {"rally", PlayerSide::North, "rally_icon"},
+        {"joinRally", PlayerSide::North, "rally_icon"},
+        {"attack", PlayerSide::North, "attack_icon"},
+        {"scout", PlayerSide::North, "scout_icon"},
+        {"reinforcements", PlayerSide::North, "reinforce_icon"},
+        {"replaced", PlayerSide::North, "peaceShield"},
+        {"warZone", PlayerSide::North, "peaceShield"},
+        {"other", PlayerSide::North, "1_advisor_circle"},
         {"other", PlayerSide::South, "2_advisor_circle"},
     };
     for (const Case& c : cases) {
         testing::MailPlayer player(c.side);
-        const ReportShieldExpiration shield(Json(Notice("shieldDeactivated", std::string(R"({"reason": ")") + c.reason + "\"}")));
+        const ReportShieldExpiration shield(
+            Json(Notice("shieldDeactivated", std::string(R"({"reason": ")") + c.reason + "\"}")));
         EXPECT_EQ(shield.GetIconSprite(), c.icon) << c.reason;
     }
     testing::MailPlayer player;
@@ -81,8 +86,8 @@ TEST_F(ReportNoticesTest, TheShieldsIconFollowsTheReasonAndTheBodyNamesTheTarget
         Json(Notice("shieldDeactivated", R"({"reason": "scout", "seconds": 0, "wonderType": 3})")));
     EXPECT_TRUE(wonder.HasAttacked);
     EXPECT_EQ(wonder.GetBody(), "You scouted a wonder");
-    const ReportShieldExpiration both(Json(
-        Notice("shieldDeactivated", R"({"reason": "attack", "wonderType": 3, "playerName": "<i>Bo"})")));
+    const ReportShieldExpiration both(
+        Json(Notice("shieldDeactivated", R"({"reason": "attack", "wonderType": 3, "playerName": "<i>Bo"})")));
     EXPECT_EQ(both.GetBody(), "You attacked " + Utils::EscapeRichText("<i>Bo") + "; a new shield for {TIME}");
     EXPECT_EQ(both.ClientType, MailThreadReport::ReportType::ShieldDeactivated);
 }
@@ -100,8 +105,8 @@ TEST_F(ReportNoticesTest, TheStaminaRefundSharesItsTitleAndTellsTheReasonInTheSu
         {"timeout", "", ""},
     };
     for (const Case& c : cases) {
-        const ReportStaminaRefund refund(
-            Json(Notice("staminaRefund", std::string(R"({"amount": "1200", "reason": ")") + c.reason + "\"}")));
+        const ReportStaminaRefund refund(Json(
+            Notice("staminaRefund", std::string(R"({"amount": "1200", "reason": ")") + c.reason + "\"}")));
         EXPECT_EQ(refund.GetTitle(), c.title) << c.reason;
         EXPECT_EQ(refund.GetSubtitle(), c.subtitle) << c.reason;
     }
@@ -130,8 +135,9 @@ TEST_F(ReportNoticesTest, TheGiftReadsItsStatusAndExpiryAndEscapesItsMessage) {
         {"", BuyForAFriendReportStatus::accepted},
     };
     for (const Case& c : cases) {
-        const ReportPendingBuyForAFriend gift(Json(Notice(
-            "pendingBuyForAFriend", std::string("{") + c.status + R"( "senderName": "Ann", "items": [{"id": 9}]})")));
+        const ReportPendingBuyForAFriend gift(
+            Json(Notice("pendingBuyForAFriend",
+                        std::string("{") + c.status + R"( "senderName": "Ann", "items": [{"id": 9}]})")));
         EXPECT_EQ(gift.ReportStatus, c.expected) << c.status;
         EXPECT_FALSE(gift.GiftItem);  // the catalogue does not know it
         EXPECT_EQ(gift.GiftItemString(), "");
@@ -151,14 +157,16 @@ TEST_F(ReportNoticesTest, TheGiftReadsItsStatusAndExpiryAndEscapesItsMessage) {
             Json(Notice("buyForAFriendResult", std::string(R"({"status": ")") + status + "\"}")));
         EXPECT_EQ(result.GetSubtitle(), "declined") << status;
     }
-    EXPECT_EQ(ReportBuyForAFriendResult(Json(Notice("buyForAFriendResult", R"({"status": "accepted"})"))).GetSubtitle(),
+    EXPECT_EQ(ReportBuyForAFriendResult(Json(Notice("buyForAFriendResult", R"({"status": "accepted"})")))
+                  .GetSubtitle(),
               "accepted");
 }
 
 TEST_F(ReportNoticesTest, TheMatchmakingLinksTheOpponentByItsNumberAndTagsStayText) {
     const ReportAvAMatchmaking matched(Json(Notice(
-        "avaEvent", R"({"oppositeAllianceId": "42", "oppositeAllianceName": "Blue", "oppositeAllianceAcronym": "B<x",)"
-                    R"( "registeredMembers": ["Ann", "Bo"]})")));
+        "avaEvent",
+        R"({"oppositeAllianceId": "42", "oppositeAllianceName": "Blue", "oppositeAllianceAcronym": "B<x",)"
+        R"( "registeredMembers": ["Ann", "Bo"]})")));
     EXPECT_EQ(matched.GetTitle(), "Matched");
     EXPECT_EQ(matched.GetSubtitle(), "Your opponent");
     EXPECT_EQ(matched.GetBody(), "You face <link=Alliance Profile?allianceId=42><u><color=#1c11f0>" +
@@ -174,14 +182,16 @@ TEST_F(ReportNoticesTest, RankingsInvitationsAndTheFactoryPickTheirKind) {
     testing::MailPlayer player;
     const ReportAllianceResearchDonations daily(Json(
         R"({"type": "dailyAllianceResearch", "details": [{"points": 900, "name": "Ann", "rank": 1}, 7]})"));
-    EXPECT_EQ(daily.ResearchType, ReportAllianceResearchDonations::AllianceResearchDonationsReportType::DAILY);
+    EXPECT_EQ(daily.ResearchType,
+              ReportAllianceResearchDonations::AllianceResearchDonationsReportType::DAILY);
     EXPECT_EQ(daily.GetTitle(), "Daily");
     ASSERT_EQ(daily.DonationsDetails.size(), 1u);
     EXPECT_EQ(daily.DonationsDetails[0].Points, 900u);
-    EXPECT_EQ(ReportAllianceResearchDonations(Json(R"({"type": "weeklyAllianceResearch"})")).GetTitle(), "Weekly");
+    EXPECT_EQ(ReportAllianceResearchDonations(Json(R"({"type": "weeklyAllianceResearch"})")).GetTitle(),
+              "Weekly");
 
-    const ReportInvite sent(Json(Notice("acceptedInvite",
-                                        R"({"senderId": 1001, "receiverName": "Rob", "senderName": "Me", "gold": 2500})")));
+    const ReportInvite sent(Json(Notice(
+        "acceptedInvite", R"({"senderId": 1001, "receiverName": "Rob", "senderName": "Me", "gold": 2500})")));
     EXPECT_EQ(sent.GetBody(), "Rob joined: 2,500 gold");
     const ReportInvite received(Json(Notice("acceptedInvite", R"({"senderId": 7, "senderName": "Sue"})")));
     EXPECT_EQ(received.GetBody(), "you joined Sue");
@@ -191,19 +201,27 @@ TEST_F(ReportNoticesTest, RankingsInvitationsAndTheFactoryPickTheirKind) {
         bool (*is)(const MailThread*);
     };
     const std::vector<Kind> kinds = {
-        {"shieldDeactivated", [](const MailThread* t) { return dynamic_cast<const ReportShieldExpiration*>(t) != nullptr; }},
-        {"staminaRefund", [](const MailThread* t) { return dynamic_cast<const ReportStaminaRefund*>(t) != nullptr; }},
+        {"shieldDeactivated",
+         [](const MailThread* t) { return dynamic_cast<const ReportShieldExpiration*>(t) != nullptr; }},
+        {"staminaRefund",
+         [](const MailThread* t) { return dynamic_cast<const ReportStaminaRefund*>(t) != nullptr; }},
         {"kingTax", [](const MailThread* t) { return dynamic_cast<const ReportKingTax*>(t) != nullptr; }},
         {"pendingBuyForAFriend",
          [](const MailThread* t) { return dynamic_cast<const ReportPendingBuyForAFriend*>(t) != nullptr; }},
-        {"buyerBuyForAFriend", [](const MailThread* t) { return dynamic_cast<const ReportBuyForAFriendResult*>(t) != nullptr; }},
-        {"avaEvent", [](const MailThread* t) { return dynamic_cast<const ReportAvAMatchmaking*>(t) != nullptr; }},
-        {"allianceGiftLevel", [](const MailThread* t) { return dynamic_cast<const ReportAllianceGiftLevel*>(t) != nullptr; }},
-        {"supplyExpired", [](const MailThread* t) { return dynamic_cast<const ReportSupplyExpiration*>(t) != nullptr; }},
+        {"buyerBuyForAFriend",
+         [](const MailThread* t) { return dynamic_cast<const ReportBuyForAFriendResult*>(t) != nullptr; }},
+        {"avaEvent",
+         [](const MailThread* t) { return dynamic_cast<const ReportAvAMatchmaking*>(t) != nullptr; }},
+        {"allianceGiftLevel",
+         [](const MailThread* t) { return dynamic_cast<const ReportAllianceGiftLevel*>(t) != nullptr; }},
+        {"supplyExpired",
+         [](const MailThread* t) { return dynamic_cast<const ReportSupplyExpiration*>(t) != nullptr; }},
         {"kingdomPassExpired",
          [](const MailThread* t) { return dynamic_cast<const ReportKingdomPassExpired*>(t) != nullptr; }},
         {"activatedAllianceExpertise",
-         [](const MailThread* t) { return dynamic_cast<const ReportActivatedAllianceExpertise*>(t) != nullptr; }},
+         [](const MailThread* t) {
+             return dynamic_cast<const ReportActivatedAllianceExpertise*>(t) != nullptr;
+         }},
     };
     for (const Kind& kind : kinds) {
         Game game;

@@ -38,7 +38,8 @@ const std::map<std::string, std::string> kScoutTerms = {
 class ReportScoutTest : public ::testing::Test {
   protected:
     ReportScoutTest() {
-        Game::Instance().m_Kingdoms = std::make_shared<KingdomsHandler>(Json(R"({"0": {"displayedId": 1, "name": "Home"}})"));
+        Game::Instance().m_Kingdoms =
+            std::make_shared<KingdomsHandler>(Json(R"({"0": {"displayedId": 1, "name": "Home"}})"));
         Game::Instance().m_User->Name = "Me";
     }
     ~ReportScoutTest() override { Game::Instance().m_Kingdoms = nullptr; }
@@ -60,8 +61,10 @@ TEST_F(ReportScoutTest, TheMostDetailedTroopBreakdownWins) {
     const std::vector<Case> cases = {
         {R"({"count": {"estimated": 100}})", Kind::None},
         {R"({"details": {"estimated": {"types": {"1": 5}}}})", Kind::EstimatedTypes},
-        {R"({"details": {"estimated": {"types": {"1": 5}, "tiers": {"1": {"1": 5}}}}})", Kind::EstimatedTiers},
-        {R"({"details": {"estimated": {"tiers": {"1": {"1": 5}}}, "total": {"types": {"1": 5}}}})", Kind::TotalTypes},
+        {R"({"details": {"estimated": {"types": {"1": 5}, "tiers": {"1": {"1": 5}}}}})",
+         Kind::EstimatedTiers},
+        {R"({"details": {"estimated": {"tiers": {"1": {"1": 5}}}, "total": {"types": {"1": 5}}}})",
+         Kind::TotalTypes},
         {R"({"details": {"total": {"types": {"2": 5}, "tiers": {"1": {"2": 5}}}}})", Kind::TotalTiers},
         {R"({"details": {"estimated": {"types": {"1": 5}}, "names": {"1": 5}}})", Kind::TypeNames},
     };
@@ -70,7 +73,8 @@ TEST_F(ReportScoutTest, TheMostDetailedTroopBreakdownWins) {
         ASSERT_TRUE(scout.ScoutedTroops) << c.details;
         EXPECT_EQ(scout.TroopsTypes, c.kind) << c.details;
     }
-    const ReportScout tiers(Json(Scout(R"({"troops": {"details": {"total": {"tiers": {"2": {"3": 40}}}}}})")));
+    const ReportScout tiers(
+        Json(Scout(R"({"troops": {"details": {"total": {"tiers": {"2": {"3": 40}}}}}})")));
     ASSERT_TRUE(tiers.ScoutedTroops->Details.total);
     ASSERT_TRUE(tiers.ScoutedTroops->Details.total->TiersTroopsData);
     EXPECT_FALSE(ReportScout(Json(Scout("{}"))).ScoutedTroops);
@@ -104,8 +108,7 @@ TEST_F(ReportScoutTest, FurtherGroupsHoldTroopsOnlyWithACountAndTheBuildingsGoBy
 }
 
 TEST_F(ReportScoutTest, TheTitleAndSubtitleFollowWhoScoutedWhat) {
-    const std::string place =
-        KingdomsHandler::GetDisplayCoordinatesWithKingdomString(GridVector{10, 20});
+    const std::string place = KingdomsHandler::GetDisplayCoordinatesWithKingdomString(GridVector{10, 20});
     const std::string them = R"("id": 2002, "name": "Spy", "allianceAcronym": "S<")";
     struct Case {
         std::string entry;
@@ -113,9 +116,10 @@ TEST_F(ReportScoutTest, TheTitleAndSubtitleFollowWhoScoutedWhat) {
         std::string subtitle;
     };
     const std::vector<Case> cases = {
-        {Scout(R"({"id": 2002, "name": "Bob", "allianceAcronym": "BB"})"), "Scout at ", "You scouted " + Utils::EscapeRichText("<BB>Bob")},
-        {Scout(R"({"id": 2002, "name": "Bob"})", R"("targetType": "Player", "antiscout": true)"), "Scout failed at ",
-         "Bob kept you out"},
+        {Scout(R"({"id": 2002, "name": "Bob", "allianceAcronym": "BB"})"), "Scout at ",
+         "You scouted " + Utils::EscapeRichText("<BB>Bob")},
+        {Scout(R"({"id": 2002, "name": "Bob"})", R"("targetType": "Player", "antiscout": true)"),
+         "Scout failed at ", "Bob kept you out"},
         {Scout(R"({"id": 1001, "name": "Me"})", R"("targetType": "Player")", them), "Scout at ",
          Utils::EscapeRichText("<S<>Spy") + " scouted you"},
         {Scout(R"({"id": 1001, "name": "Me"})", R"("targetType": "Gathering")", them), "Scout at ",
@@ -138,7 +142,8 @@ TEST_F(ReportScoutTest, TheTitleAndSubtitleFollowWhoScoutedWhat) {
     EXPECT_EQ(wonder.GetSubtitle(), "You scouted Fort Sumter");
 
     // A kingdom the client does not know: no title and no target name, the subtitle still shows.
-    Game::Instance().m_Kingdoms = std::make_shared<KingdomsHandler>(Json(R"({"7": {"displayedId": 8, "name": "Far"}})"));
+    Game::Instance().m_Kingdoms =
+        std::make_shared<KingdomsHandler>(Json(R"({"7": {"displayedId": 8, "name": "Far"}})"));
     const ReportScout unknown(Json(Scout(R"({"id": 2002, "name": "Bob"})")));
     EXPECT_EQ(unknown.GetTitle(), "");
     EXPECT_EQ(unknown.ScoutTargetName, "");
@@ -154,8 +159,10 @@ TEST_F(ReportScoutTest, AnEntryThatDoesNotReadMakesNoReport) {
         Scout(R"({"id": 99999999999})"),
         Scout(R"({"reinforcements": {"players": {"details": "Ann"}}})"),
     };
-    for (const std::string& entry : broken) EXPECT_THROW(ReportScout{Json(entry)}, ReportFormatError) << entry;
-    EXPECT_EQ(ReportScout(Json(Scout("{}", R"("targetType": "Player")", R"("id": "2002")"))).ScouterUserId, 2002u);
+    for (const std::string& entry : broken)
+        EXPECT_THROW(ReportScout{Json(entry)}, ReportFormatError) << entry;
+    EXPECT_EQ(ReportScout(Json(Scout("{}", R"("targetType": "Player")", R"("id": "2002")"))).ScouterUserId,
+              2002u);
 }
 
 }  // namespace

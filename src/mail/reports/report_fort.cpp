@@ -3,9 +3,9 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/string_helpers.hpp"
+#include "mail/reports/report_reads.hpp"
 #include "map/ports/map_event_terms_port.hpp"
 #include "map/ports/map_monsters_port.hpp"
-#include "mail/reports/report_reads.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/event_themes.hpp"
 #include "model/state/grid_vector.hpp"
@@ -50,11 +50,13 @@ ReportFort::Rows FightRows(std::int32_t powerLost, std::int32_t troops, std::int
 }
 
 std::string DarkStatus(bool won) {
-    return won ? Colored("#008C00", texts::Term("Victory") + "!") : Colored("#CC0000", texts::Term("Defeat") + "!");
+    return won ? Colored("#008C00", texts::Term("Victory") + "!")
+               : Colored("#CC0000", texts::Term("Defeat") + "!");
 }
 
 std::string LightStatus(bool won) {
-    return won ? Colored("#CDEB8B", texts::Term("Victory") + "!") : Colored("#FFA8A8", texts::Term("Defeat") + "!");
+    return won ? Colored("#CDEB8B", texts::Term("Victory") + "!")
+               : Colored("#FFA8A8", texts::Term("Defeat") + "!");
 }
 
 std::string MonsterTypeName(MapMonstersPort::MonsterType type) {
@@ -136,7 +138,8 @@ ReportFort::ReportFort(const JsonNode& report) : MailThreadReport(report) {
     AttackData = FightRows(PowerLost, InitialTroopsAmount, AttackerTroopsKilledAmount,
                            AttackerTroopsImprisonedAmount, TroopsInjuredAmount, TroopsRemaining);
 
-    if (Member(&attacker, "allianceAcronym") != nullptr) m_AttackerAllianceAcronym = report_reads::Text(&attacker, "allianceAcronym");
+    if (Member(&attacker, "allianceAcronym") != nullptr)
+        m_AttackerAllianceAcronym = report_reads::Text(&attacker, "allianceAcronym");
     if (members != nullptr && members->is_array()) {
         for (const JsonNode& element : members->get_array()) {
             auto member = std::make_shared<RallyMemberReport>(element, m_AttackerAllianceAcronym);
@@ -146,8 +149,8 @@ ReportFort::ReportFort(const JsonNode& report) : MailThreadReport(report) {
     }
     IsWinner = Winner == "attacker";
     EventTheme = mail::ReportEventTheme(details);
-    FortName = Ports::Get<MapMonstersPort>().FortName(static_cast<std::int32_t>(FortType), FortLevel, EventTheme,
-                                                      FortTypeId);
+    FortName = Ports::Get<MapMonstersPort>().FortName(static_cast<std::int32_t>(FortType), FortLevel,
+                                                      EventTheme, FortTypeId);
 
     if (const JsonNode* commander = Member(&attacker, "commander")) {
         if (!commander->is_object()) throw ReportFormatError("\"commander\" is no object");
@@ -159,8 +162,9 @@ ReportFort::ReportFort(const JsonNode& report) : MailThreadReport(report) {
 std::string ReportFort::GetTitle() const {
     if (FortType == FortDetailsType::Guardian)
         return Utils::ReplaceAll(texts::Term("GuardianReportTitle"), "{GUARDIAN_NAME}", FortName);
-    return Utils::ReplaceAll(Utils::ReplaceAll(texts::Term("MonsterRallyReportTitleDynamic"), "{MONSTER_FORT}", FortName),
-                             "{LEVEL}", std::to_string(FortLevel));
+    return Utils::ReplaceAll(
+        Utils::ReplaceAll(texts::Term("MonsterRallyReportTitleDynamic"), "{MONSTER_FORT}", FortName),
+        "{LEVEL}", std::to_string(FortLevel));
 }
 
 std::string ReportFort::GetSubtitle() const {
@@ -170,9 +174,9 @@ std::string ReportFort::GetSubtitle() const {
 std::string ReportFort::GetBody() const {
     if (FortType == FortDetailsType::Guardian)
         return texts::Term(IsWinner ? "GuardianReportVictoryMessage" : "GuardianReportDefeatMessage");
-    return Utils::ReplaceAll(
-        texts::Term(IsWinner ? "MonsterRallyReportVictoryMessageDynamic" : "MonsterRallyReportDefeatMessageDynamic"),
-        "{MONSTER_FORT}", FortName);
+    return Utils::ReplaceAll(texts::Term(IsWinner ? "MonsterRallyReportVictoryMessageDynamic"
+                                                  : "MonsterRallyReportDefeatMessageDynamic"),
+                             "{MONSTER_FORT}", FortName);
 }
 
 std::string ReportFort::GetDarkBattleStatus() const {
@@ -184,7 +188,8 @@ std::string ReportFort::GetLightBattleStatus() const {
 }
 
 std::string ReportFort::GetMonsterSprite() const {
-    return Ports::Get<MapMonstersPort>().FortUISpriteName(static_cast<std::int32_t>(FortType), FortLevel, EventTheme);
+    return Ports::Get<MapMonstersPort>().FortUISpriteName(static_cast<std::int32_t>(FortType), FortLevel,
+                                                          EventTheme);
 }
 
 // ---- monster attack
@@ -219,13 +224,14 @@ ReportMonsterAttack::ReportMonsterAttack(const JsonNode& report) : MailThreadRep
         if (Member(commander, "xpBonus") != nullptr) XpBonus = Int(commander, "xpBonus");
         if (Member(commander, "xpEarned") != nullptr) XpEarned = Int(commander, "xpEarned");
     }
-    IsInSuperWonder = MonsterKingdomType == static_cast<std::int32_t>(KingdomsHandler::MonsterKingdomType::Super);
+    IsInSuperWonder =
+        MonsterKingdomType == static_cast<std::int32_t>(KingdomsHandler::MonsterKingdomType::Super);
 }
 
 std::string ReportMonsterAttack::MonsterName() const {
     const auto type = Ports::Get<MapMonstersPort>().MonsterTypeOfLevel(MonsterLevel, IsInSuperWonder);
-    return Ports::Get<MapEventTermsPort>().MonsterTermTranslation(MonsterTypeName(type),
-                                                                  static_cast<std::int32_t>(EventTheme), IsInSuperWonder);
+    return Ports::Get<MapEventTermsPort>().MonsterTermTranslation(
+        MonsterTypeName(type), static_cast<std::int32_t>(EventTheme), IsInSuperWonder);
 }
 
 std::string ReportMonsterAttack::GetTitle() const {
@@ -242,7 +248,8 @@ std::string ReportMonsterAttack::GetBody() const {
         texts::Term(IsFirstKill || HasWon ? "FirstKillMessageDynamic" : "MonsterReportDefeatMessageDynamic");
     const std::string monster = Ports::Get<MapEventTermsPort>().MonsterTermTranslation(
         "Monster", static_cast<std::int32_t>(EventTheme), IsInSuperWonder);
-    return Utils::ReplaceAll(Utils::ReplaceAll(term, "{MONSTER}", monster), "{LEVEL}", std::to_string(MonsterLevel));
+    return Utils::ReplaceAll(Utils::ReplaceAll(term, "{MONSTER}", monster), "{LEVEL}",
+                             std::to_string(MonsterLevel));
 }
 
 std::string ReportMonsterAttack::GetDarkBattleStatus() const {
@@ -256,8 +263,10 @@ std::string ReportMonsterAttack::GetLightBattleStatus() const {
 std::string ReportMonsterAttack::GetMonsterSprite() const {
     // The event theme dresses the normal kingdoms' monsters only, and not in every product.
     const auto type = Ports::Get<MapMonstersPort>().MonsterTypeOfLevel(MonsterLevel, IsInSuperWonder);
-    const bool normal = MonsterKingdomType == static_cast<std::int32_t>(KingdomsHandler::MonsterKingdomType::Normal);
-    const bool themed = !ZOLT::GameSwitcher::GameSwitcherSettings::IsBrv() && EventTheme != bluegray::EventTheme::Generic && normal;
+    const bool normal =
+        MonsterKingdomType == static_cast<std::int32_t>(KingdomsHandler::MonsterKingdomType::Normal);
+    const bool themed = !ZOLT::GameSwitcher::GameSwitcherSettings::IsBrv() &&
+                        EventTheme != bluegray::EventTheme::Generic && normal;
     const std::string prefix = themed ? LowerText(EventThemeName(EventTheme)) + "_" : std::string();
     switch (type) {
         case MapMonstersPort::MonsterType::Wraith:

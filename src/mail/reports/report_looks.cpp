@@ -15,14 +15,17 @@ std::string ReportDarkStatus(const MailThreadReport& report) {
         return battle->GetDarkBattleStatus();
     }
     if (const auto* fort = dynamic_cast<const ReportFort*>(&report)) return fort->GetDarkBattleStatus();
-    if (const auto* monster = dynamic_cast<const ReportMonsterAttack*>(&report)) return monster->GetDarkBattleStatus();
+    if (const auto* monster = dynamic_cast<const ReportMonsterAttack*>(&report))
+        return monster->GetDarkBattleStatus();
     return {};
 }
 
 std::string ReportLightStatus(const MailThreadReport& report) {
-    if (const auto* battle = dynamic_cast<const ReportBattle*>(&report)) return battle->GetLightBattleStatus();
+    if (const auto* battle = dynamic_cast<const ReportBattle*>(&report))
+        return battle->GetLightBattleStatus();
     if (const auto* fort = dynamic_cast<const ReportFort*>(&report)) return fort->GetLightBattleStatus();
-    if (const auto* monster = dynamic_cast<const ReportMonsterAttack*>(&report)) return monster->GetLightBattleStatus();
+    if (const auto* monster = dynamic_cast<const ReportMonsterAttack*>(&report))
+        return monster->GetLightBattleStatus();
     return {};
 }
 

@@ -76,7 +76,8 @@ constexpr std::int32_t kAllianceShieldExpertise = 52;
 
 // ---- activated alliance expertise
 
-ReportActivatedAllianceExpertise::ReportActivatedAllianceExpertise(const JsonNode& entry) : MailThreadReport(entry) {
+ReportActivatedAllianceExpertise::ReportActivatedAllianceExpertise(const JsonNode& entry)
+    : MailThreadReport(entry) {
     const JsonNode* details = Details(entry);
     if (details == nullptr) return;
     if (Member(*details, "type") != nullptr) {
@@ -116,12 +117,13 @@ std::string ReportActivatedAllianceExpertise::GetBody() const {
     }
     if (ResearchType == kResourcePointExpertise) {
         const std::string link = "<link=openMap?kingdom=" + std::to_string(Coordinates.DisplayedK) +
-                                 "&x=" + std::to_string(Coordinates.X) + "&y=" + std::to_string(Coordinates.Y) +
-                                 "><u><color=#1c11f0>" +
+                                 "&x=" + std::to_string(Coordinates.X) +
+                                 "&y=" + std::to_string(Coordinates.Y) + "><u><color=#1c11f0>" +
                                  KingdomsHandler::GetDisplayCoordinatesWithKingdomString(Coordinates) +
                                  "</color></u></link>";
         std::string text = texts::Term("ExpertiseActivatedResourcePointReportText1");
-        text = Replace(text, "{RESOURCE_BUILDING_NAME}", ResourcesTypes::GetLocalizedResourceName(ResourceId));
+        text =
+            Replace(text, "{RESOURCE_BUILDING_NAME}", ResourcesTypes::GetLocalizedResourceName(ResourceId));
         text = Replace(text, "{LEVEL}", level);
         text = Replace(text, "{DURATION}", duration);
         text = Replace(text, "{PLAYER_NAME}", player);
@@ -159,7 +161,8 @@ std::string ReportAllianceGiftLevel::GetSubtitle() const {
 
 // ---- alliance research donations
 
-ReportAllianceResearchDonations::ReportAllianceResearchDonations(const JsonNode& entry) : MailThreadReport(entry) {
+ReportAllianceResearchDonations::ReportAllianceResearchDonations(const JsonNode& entry)
+    : MailThreadReport(entry) {
     ResearchType = ServerType == std::optional<std::string>("dailyAllianceResearch")
                        ? AllianceResearchDonationsReportType::DAILY
                        : AllianceResearchDonationsReportType::WEEKLY;
@@ -191,7 +194,8 @@ const std::map<std::uint32_t, std::vector<std::string>>& ReportAllianceResearchD
     static const std::map<std::uint32_t, std::vector<std::string>> kNone;
     const auto& config = Game::Instance().DonationPrizesConfig;
     if (!config) return kNone;
-    return ResearchType == AllianceResearchDonationsReportType::DAILY ? config->DailyPrizes : config->WeeklyPrizes;
+    return ResearchType == AllianceResearchDonationsReportType::DAILY ? config->DailyPrizes
+                                                                      : config->WeeklyPrizes;
 }
 
 // ---- alliance matchmaking
@@ -203,7 +207,8 @@ ReportAvAMatchmaking::ReportAvAMatchmaking(const JsonNode& entry) : MailThreadRe
     AllianceName = mail_json::Text(*details, "oppositeAllianceName");
     AllianceAcronym = mail_json::Text(*details, "oppositeAllianceAcronym");
     Reason = mail_json::Text(*details, "reason");
-    if (const JsonNode* members = Member(*details, "registeredMembers"); members != nullptr && members->is_array())
+    if (const JsonNode* members = Member(*details, "registeredMembers");
+        members != nullptr && members->is_array())
         for (const JsonNode& member : members->get_array()) Members.push_back(tolerant_json::Text(&member));
 }
 
@@ -218,9 +223,9 @@ std::string ReportAvAMatchmaking::GetSubtitle() const {
 std::string ReportAvAMatchmaking::GetBody() const {
     if (!Reason.empty()) return texts::Term("AvaEventNotMatchedMessageText");
     // The link's target is ours and numeric; the shown tag and name are escaped.
-    const std::string link = "<link=Alliance Profile?allianceId=" + std::to_string(AllianceId) +
-                             "><u><color=#1c11f0>" + Utils::EscapeRichText("<" + AllianceAcronym + "> " + AllianceName) +
-                             "</color></u></link>";
+    const std::string link =
+        "<link=Alliance Profile?allianceId=" + std::to_string(AllianceId) + "><u><color=#1c11f0>" +
+        Utils::EscapeRichText("<" + AllianceAcronym + "> " + AllianceName) + "</color></u></link>";
     return Replace(texts::Term("AvaMatchmakingReportText"), "{OPPOSING_ALLIANCE_AND_LINK}", link);
 }
 
@@ -250,7 +255,8 @@ std::string ReportBuyForAFriendResult::GetSubtitle() const {
 std::string ReportBuyForAFriendResult::GetBody() const {
     const std::string text =
         texts::Term(Accepted() ? "GiftFriendAcceptedReportMessage" : "GiftFriendRejectedReportMessage");
-    return Replace(Replace(text, "{AMOUNT}", GiftItemString()), "{PLAYER_NAME}", Utils::EscapeRichText(_friendName));
+    return Replace(Replace(text, "{AMOUNT}", GiftItemString()), "{PLAYER_NAME}",
+                   Utils::EscapeRichText(_friendName));
 }
 
 // ---- invitation
@@ -264,7 +270,8 @@ ReportInvite::ReportInvite(const JsonNode& entry) : MailThreadReport(entry) {
     m_ReceiverUserName = mail_json::Text(*details, "receiverName");
     GoldAmount = mail_json::Int(*details, "gold");
     CastleLevel = mail_json::Int(*details, "castleLevel");
-    if (const JsonNode* items = Member(*details, "items"); items != nullptr && items->is_array()) RewardItems = *items;
+    if (const JsonNode* items = Member(*details, "items"); items != nullptr && items->is_array())
+        RewardItems = *items;
 }
 
 std::string ReportInvite::GetTitle() const {
@@ -279,8 +286,8 @@ std::string ReportInvite::GetBody() const {
     const bool sent = m_SenderId == mail_json::OwnPlayerId();
     const std::string text = sent ? Replace(texts::Term("InvitedFriendJoinReportBody"), "{FRIEND_NAME}",
                                             Utils::EscapeRichText(m_ReceiverUserName))
-                                  : Replace(texts::Term("InvitedFriendJoinReportBodyReffered"), "{FRIEND_NAME}",
-                                            Utils::EscapeRichText(m_SenderUserName));
+                                  : Replace(texts::Term("InvitedFriendJoinReportBodyReffered"),
+                                            "{FRIEND_NAME}", Utils::EscapeRichText(m_SenderUserName));
     // The referral table by castle level is not part of the client yet: the report's own gold stands in.
     return Replace(text, "{GOLD_AMOUNT}", Grouped(GoldAmount));
 }
@@ -404,9 +411,11 @@ std::string ReportShieldExpiration::GetSubtitle() const {
 }
 
 std::string ReportShieldExpiration::GetBody() const {
-    std::string text = texts::Term("ShieldDeactivatedReportReason" + StringExtensions::FirstCharToUpper(ReasonType));
+    std::string text =
+        texts::Term("ShieldDeactivatedReportReason" + StringExtensions::FirstCharToUpper(ReasonType));
     if (HasAttacked) text = Replace(text, "{PLAYER_NAME}", Utils::EscapeRichText(DefenderName));
-    if (NewShield) text = Replace(text, "{TIME}", Utils::FormatTimeFriendly(static_cast<float>(NewShieldDuration)));
+    if (NewShield)
+        text = Replace(text, "{TIME}", Utils::FormatTimeFriendly(static_cast<float>(NewShieldDuration)));
     return StringExtensions::FirstCharToUpper(text);
 }
 
@@ -431,7 +440,8 @@ ReportShopEventExchange::ReportShopEventExchange(const JsonNode& entry) : MailTh
     if (!items->is_array()) return;
     for (const JsonNode& element : items->get_array())
         if (element.is_object())
-            ExchangeItems.emplace_back(mail_json::Int(element, "removed"), mail_json::Int(element, "received"),
+            ExchangeItems.emplace_back(mail_json::Int(element, "removed"),
+                                       mail_json::Int(element, "received"),
                                        mail_json::Int(element, "amount"));
 }
 
@@ -497,7 +507,8 @@ std::string ReportSupplyExpiration::GetBody() const {
 
 // ---- unlocked alliance research
 
-ReportUnlockedAllianceResearch::ReportUnlockedAllianceResearch(const JsonNode& entry) : MailThreadReport(entry) {
+ReportUnlockedAllianceResearch::ReportUnlockedAllianceResearch(const JsonNode& entry)
+    : MailThreadReport(entry) {
     if (const JsonNode* details = Details(entry)) {
         for (const auto& member : details->get_object()) {
             const std::string_view key = member.key();
@@ -505,7 +516,8 @@ ReportUnlockedAllianceResearch::ReportUnlockedAllianceResearch(const JsonNode& e
             const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), type);
             if (error != std::errc{} || end != key.data() + key.size()) continue;
             ResearchType = type;
-            Level = static_cast<std::uint32_t>(std::max<std::int64_t>(0, tolerant_json::Int64(&member.value())));
+            Level =
+                static_cast<std::uint32_t>(std::max<std::int64_t>(0, tolerant_json::Int64(&member.value())));
         }
     }
     ResearchName = AllianceResearchName(ResearchType);
@@ -518,8 +530,9 @@ std::string ReportUnlockedAllianceResearch::GetTitle() const {
 }
 
 std::string ReportUnlockedAllianceResearch::GetSubtitle() const {
-    return Replace(Replace(texts::Term("AllianceResearchCompletedReportDescription"), "{Research}", ResearchName),
-                   "{Level}", std::to_string(Level));
+    return Replace(
+        Replace(texts::Term("AllianceResearchCompletedReportDescription"), "{Research}", ResearchName),
+        "{Level}", std::to_string(Level));
 }
 
 }  // namespace bluegray

@@ -81,7 +81,8 @@ std::string Text(const JsonNode* node, std::string_view key) {
 
 const JsonNode& RequireObject(const JsonNode* node, std::string_view key) {
     const JsonNode* value = Member(node, key);
-    if (value == nullptr || !value->is_object()) throw ReportFormatError("no \"" + std::string(key) + "\" object");
+    if (value == nullptr || !value->is_object())
+        throw ReportFormatError("no \"" + std::string(key) + "\" object");
     return *value;
 }
 

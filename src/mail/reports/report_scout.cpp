@@ -35,8 +35,11 @@ std::optional<JsonNode> Copy(const JsonNode* node) {
 std::uint64_t ScouterId(const JsonNode* attacker) {
     const JsonNode* id = Member(attacker, "id");
     if (id != nullptr && id->is_uint64()) return id->get_uint64();
-    if (id != nullptr && id->is_int64() && id->get_int64() >= 0) return static_cast<std::uint64_t>(id->get_int64());
-    std::string text = id == nullptr ? std::string() : id->is_string() ? std::string(id->get_string()) : serialize(*id);
+    if (id != nullptr && id->is_int64() && id->get_int64() >= 0)
+        return static_cast<std::uint64_t>(id->get_int64());
+    std::string text = id == nullptr     ? std::string()
+                       : id->is_string() ? std::string(id->get_string())
+                                         : serialize(*id);
     std::uint64_t parsed = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size())
@@ -115,7 +118,8 @@ ReportScout::ReportScout(const JsonNode& report) : MailThreadReport(report) {
     if (battleAt != nullptr) {
         ScoutCoordinates[0] = static_cast<float>(Int(battleAt, "x"));
         ScoutCoordinates[1] = static_cast<float>(Int(battleAt, "y"));
-        IsDefinedKingdom = KingdomsHandler::IsKingdomDefined(GridVector{ScoutCoordinates[0], ScoutCoordinates[1]});
+        IsDefinedKingdom =
+            KingdomsHandler::IsKingdomDefined(GridVector{ScoutCoordinates[0], ScoutCoordinates[1]});
     }
 
     IsAntiscout = report_reads::Bool(&details, "antiscout");
@@ -144,8 +148,9 @@ ReportScout::ReportScout(const JsonNode& report) : MailThreadReport(report) {
         ScoutedTroops->Number.secondNode = Copy(Member(count, "total"));
         if (const JsonNode* breakdown = Object(troops, "details")) {
             if (const JsonNode* estimated = Member(breakdown, "estimated"))
-                ScoutedTroops->Details.estimated = Breakdown(estimated, TroopsTypeDefinition::EstimatedTypes,
-                                                             TroopsTypeDefinition::EstimatedTiers, TroopsTypes);
+                ScoutedTroops->Details.estimated =
+                    Breakdown(estimated, TroopsTypeDefinition::EstimatedTypes,
+                              TroopsTypeDefinition::EstimatedTiers, TroopsTypes);
             if (const JsonNode* total = Member(breakdown, "total"))
                 ScoutedTroops->Details.total = Breakdown(total, TroopsTypeDefinition::TotalTypes,
                                                          TroopsTypeDefinition::TotalTiers, TroopsTypes);
@@ -161,7 +166,8 @@ ReportScout::ReportScout(const JsonNode& report) : MailThreadReport(report) {
         if (const JsonNode* players = Member(reinforcements, "players")) {
             ScoutedReinforcingPlayersCount = Int(players, "count");
             if (const JsonNode* names = Member(players, "details")) {
-                if (!names->is_array()) throw ReportFormatError("reinforcing players' \"details\" is no array");
+                if (!names->is_array())
+                    throw ReportFormatError("reinforcing players' \"details\" is no array");
                 for (const JsonNode& name : names->get_array())
                     ScoutedReinforcingPlayers.push_back(name.is_string() ? std::string(name.get_string())
                                                                          : serialize(name));
@@ -174,7 +180,8 @@ ReportScout::ReportScout(const JsonNode& report) : MailThreadReport(report) {
     ScoutedLiberatingTroops = FurtherGroup(Object(&defender, "liberating"));
     ScoutedHealingTroops = FurtherGroup(Object(&defender, "healing"));
 
-    if (const JsonNode* buildings = Member(&defender, "buildings"); buildings != nullptr && buildings->is_array())
+    if (const JsonNode* buildings = Member(&defender, "buildings");
+        buildings != nullptr && buildings->is_array())
         for (const JsonNode& building : buildings->get_array()) Buildings.emplace_back(building);
     std::stable_sort(Buildings.begin(), Buildings.end(),
                      [](const auto& a, const auto& b) { return a.Level > b.Level; });
@@ -207,7 +214,8 @@ void ReportScout::SetTitleAndSubtitle() {
     if (IScouted)
         term = IsAntiscout ? "AntiScoutHaveScouted" : "HaveScouted";
     else if (IsAntiscout)
-        term = IsOnTileScout ? "AntiScoutTileHaveBeenScoutedReportTitle" : "AntiScoutHaveBeenScoutedReportTitle";
+        term =
+            IsOnTileScout ? "AntiScoutTileHaveBeenScoutedReportTitle" : "AntiScoutHaveBeenScoutedReportTitle";
     else
         term = IsOnTileScout ? "TileHaveBeenScoutedReportTitle" : "HaveBeenScoutedReportTitle";
     const auto& user = Game::Instance().m_User;

@@ -299,7 +299,8 @@ TEST_F(MailTapsTest, AConversationDraggedDownAtItsTopLoadsItsOlderMessages) {
     // The next drag at the top asks from the new oldest message; nothing older is left.
     ASSERT_TRUE(PlayerInput::Drag(scroll->Object(), {0, -6000}));
     ASSERT_TRUE(Pump([&] { return dev.Requests(MailRequests::GetMessagesRoute).size() == 2; }));
-    EXPECT_EQ(Body(MailRequests::GetMessagesRoute), R"({"conversationId":502,"fromId":8001})");
+    EXPECT_EQ(dev.Requests(MailRequests::GetMessagesRoute).back(),
+              boost::json::parse(R"({"conversationId":502,"fromId":8001})"));
     EXPECT_EQ(conversation->_countLabel.Get()->text, "12");
 }
 

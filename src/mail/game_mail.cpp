@@ -13,6 +13,9 @@
 #include "mail/model/mail_thread_group.hpp"
 #include "mail/model/system_message.hpp"
 #include "mail/reports/report_battle.hpp"
+#include "mail/reports/report_fort.hpp"
+#include "mail/reports/report_notices.hpp"
+#include "mail/reports/report_scout.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
@@ -27,31 +30,48 @@ using ReportType = MailThreadReport::ReportType;
 // The report kind of a client type; none for the types that make no single thread.
 std::shared_ptr<MailThread> BuildReport(ReportType type, const JsonNode& entry) {
     switch (type) {
-        case ReportType::DailyAllianceResearch:
-        case ReportType::WeeklyAllianceResearch:
-        case ReportType::AllianceGiftLevel:
         case ReportType::RallyPlayer:
         case ReportType::Attack:
             return std::make_shared<ReportBattle>(entry);
         case ReportType::RallyFort:
-        case ReportType::Scout:
+            return std::make_shared<ReportFort>(entry);
         case ReportType::MonsterAttack:
+            return std::make_shared<ReportMonsterAttack>(entry);
+        case ReportType::Scout:
+            return std::make_shared<ReportScout>(entry);
+        case ReportType::DailyAllianceResearch:
+        case ReportType::WeeklyAllianceResearch:
+            return std::make_shared<ReportAllianceResearchDonations>(entry);
+        case ReportType::AllianceGiftLevel:
+            return std::make_shared<ReportAllianceGiftLevel>(entry);
         case ReportType::AcceptedInvite:
+            return std::make_shared<ReportInvite>(entry);
         case ReportType::KingTax:
+            return std::make_shared<ReportKingTax>(entry);
         case ReportType::KingdomPassExpired:
+            return std::make_shared<ReportKingdomPassExpired>(entry);
         case ReportType::ShieldDeactivated:
+            return std::make_shared<ReportShieldExpiration>(entry);
         case ReportType::ShopEventExchange:
-        case ReportType::ShopEventReward:
+            return std::make_shared<ReportShopEventExchange>(entry);
         case ReportType::StaminaRefund:
-        case ReportType::PurchasePack:
+            return std::make_shared<ReportStaminaRefund>(entry);
         case ReportType::SupplyExpired:
+            return std::make_shared<ReportSupplyExpiration>(entry);
         case ReportType::UnlockAllianceResearch:
+            return std::make_shared<ReportUnlockedAllianceResearch>(entry);
         case ReportType::AvAMatchmaking:
+            return std::make_shared<ReportAvAMatchmaking>(entry);
         case ReportType::ActivatedAllianceExpertise:
+            return std::make_shared<ReportActivatedAllianceExpertise>(entry);
         case ReportType::PendingBuyForAFriend:
+            return std::make_shared<ReportPendingBuyForAFriend>(entry);
         case ReportType::BuyForAFriendResult:
-            // Each kind reads its own details in its own record; until a kind has one, the report
-            // is kept as a report of its type.
+            return std::make_shared<ReportBuyForAFriendResult>(entry);
+        case ReportType::ShopEventReward:
+        case ReportType::PurchasePack:
+            // The event tokens' and the store packs' own records are not part of the client yet:
+            // the report is kept as a report of its type.
             return std::make_shared<MailThreadReport>(entry);
         case ReportType::None:
         case ReportType::Trade:

@@ -2,6 +2,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/pinch_zoom.hpp"
+#include "map/cache/map_cache_kinds.hpp"
 #include "map/cells/cell_subscription_manager.hpp"
 #include "map/definitions/monsters.hpp"
 #include "map/definitions/wonder_footprint.hpp"
@@ -81,6 +82,10 @@ std::string MapAnswers::FortName(std::int32_t type, std::int32_t level, EventThe
             return {};
     }
     return texts::Term(term);
+}
+
+std::string MapAnswers::FortUISpriteName(std::int32_t type, std::int32_t level, EventTheme theme) const {
+    return MonsterFortCacheResource::GetFortUISpriteName(type, level, theme);
 }
 
 bool MapAnswers::CalculatedWonderTiles() const {

@@ -66,6 +66,7 @@ class MapAnswers final : public MapPort,
     MonsterType MonsterTypeOfLevel(std::int32_t level, bool isSuperKingdom) const override;
     std::string FortName(std::int32_t type, std::int32_t level, EventTheme theme,
                          std::int32_t typeId) const override;
+    std::string FortUISpriteName(std::int32_t type, std::int32_t level, EventTheme theme) const override;
 
     // The controller the footprints were computed (or are being computed) for.
     bool CalculatedWonderTiles() const;

@@ -62,6 +62,33 @@ class MailTapsTest : public AllianceTapsTest {
         Pump([&] { return (row = RowOf(mail, threadId)) != nullptr; });
         return row;
     }
+    // The row of that thread once it shows, uncovered, in the listing's view.
+    UIMailListing* WaitForRowOnTop(UIWindowMail& mail, std::uint32_t threadId) {
+        UIMailListing* row = nullptr;
+        const bool shown = Pump([&] {
+            row = RowOf(mail, threadId);
+            return row != nullptr && OnTop(row->_button.Get()->Object());
+        });
+        return shown ? row : nullptr;
+    }
+    // The row of that thread after the listing is dragged to its bottom. A drag there also asks
+    // for older threads, and the reloaded listing may start again from its top: then it is
+    // dragged again.
+    UIMailListing* RowAtTheBottom(UIWindowMail& mail, std::uint32_t threadId) {
+        ScrollRect* scroll = mail.MailListingView.Get()->_scrollRect.Get();
+        UIMailListing* row = nullptr;
+        const auto shown = [&] {
+            row = RowOf(mail, threadId);
+            return row != nullptr && OnTop(row->_button.Get()->Object());
+        };
+        for (int drags = 0; drags < 3; ++drags) {
+            if (!PlayerInput::Drag(scroll->Object(), {0, 6000}) ||
+                !Pump([&] { return scroll->verticalNormalizedPosition() <= 0.05f; }))
+                return nullptr;
+            if (Pump(shown, std::chrono::seconds(3))) return row;
+        }
+        return nullptr;
+    }
     ::testing::AssertionResult TapTab(UIWindowMail& mail, Category category) {
         Toggle* tab = mail._tabs[static_cast<std::size_t>(category) - 1].Get();
         if (tab == nullptr || !OnTop(tab->Object()) || !PlayerInput::TapIfReached(tab->Object()))
@@ -151,6 +178,130 @@ TEST_F(MailTapsTest, TheMailBoxOpensFromTheHudAndAConversationIsReadAndAnswered)
     EXPECT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
     ASSERT_TRUE(Tap(mail->_backButton.Get()));
     EXPECT_TRUE(Pump([&] { return Current() != UIWindowMail::kScreenName; })) << Current();
+}
+
+TEST_F(MailTapsTest, TheFortMonsterAndScoutReportsShowTheirRowsAndTheHeaderStepsBetweenThem) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    ASSERT_TRUE(TapTab(*mail, Category::Reports));
+    struct Case {
+        std::uint32_t threadId;
+        const char* title;
+        const char* subtitle;
+        const char* icon;
+    };
+    // The scout is near the top; the fort and the monster attack at the bottom of the listing.
+    const std::vector<Case> cases = {
+        {202, "Scout at ", "You scouted <noparse><</noparse>RNG>Ranger", "scout_icon"},
+        {207, "<color=#008C00>Victory!</color> Rally on the Iron Guardian", "Your rally on the Iron Guardian",
+         "fort_icon_guardian"},
+        {208, "<color=#008C00>Victory!</color> Attack on the Ogre", "Ogre Level 2", "ogre_monster"},
+    };
+    ASSERT_NE(WaitForRow(*mail, 201), nullptr);
+    for (const Case& c : cases) {
+        UIMailListing* row =
+            c.threadId == 202 ? WaitForRowOnTop(*mail, c.threadId) : RowAtTheBottom(*mail, c.threadId);
+        ASSERT_NE(row, nullptr) << c.threadId;
+        EXPECT_EQ(row->_title.Get()->text.rfind(c.title, 0), 0u) << row->_title.Get()->text;
+        EXPECT_EQ(row->_subtitle.Get()->text, c.subtitle) << c.threadId;
+        ASSERT_TRUE(row->_mailIcon.Get()->ActiveInHierarchy()) << c.threadId;
+        EXPECT_EQ(row->_mailIcon.Get()->GetComponent<Image>()->spriteName, c.icon) << c.threadId;
+    }
+    EXPECT_EQ(LayoutProblems(), "");
+
+    // The fort report opens with its result on the dark header, its message and its rows; the
+    // header's next button steps to the monster attack below it, and back again.
+    UIMailListing* fortRow = RowAtTheBottom(*mail, 207);
+    ASSERT_NE(fortRow, nullptr);
+    ASSERT_TRUE(Tap(fortRow->_button.Get()));
+    UIMailReportsView* view = mail->MailReportView.Get();
+    ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::ReportView; }));
+    EXPECT_EQ(view->_title.Get()->text, "<color=#CDEB8B>Victory!</color> Rally on the Iron Guardian");
+    const std::string& body = view->_body.Get()->text;
+    EXPECT_EQ(body.rfind("The guardian has fallen.", 0), 0u) << body;
+    EXPECT_NE(body.find("Survived: <color=#008C00>1,900</color>"), std::string::npos) << body;
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(view->_nextButton.Get()));
+    EXPECT_TRUE(Pump([&] {
+        return view->_title.Get()->text == "<color=#CDEB8B>Victory!</color> Attack on the Ogre";
+    })) << view->_title.Get()->text;
+    EXPECT_EQ(view->_body.Get()->text.rfind("You defeated the Monster of level 2.", 0), 0u)
+        << view->_body.Get()->text;
+    EXPECT_TRUE(Pump([&] { return ServerThread(208) == "read"; })) << ServerThread(208);
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(view->_prevButton.Get()));
+    EXPECT_TRUE(Pump([&] { return view->_title.Get()->text.find("Iron Guardian") != std::string::npos; }))
+        << view->_title.Get()->text;
+}
+
+TEST_F(MailTapsTest, TheNoticesOfTheSystemAndAllianceTabsOpenFromTheirRows) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    struct Case {
+        Category tab;
+        std::uint32_t threadId;
+        const char* title;
+        const char* subtitle;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {Category::System, 305, "10 stamina refunded", "The monster was already defeated.", ""},
+        {Category::System, 303, "Your shield is down", "", "Your city moved."},
+        {Category::Alliance, 312, "Your alliance was matched", "The battle of the alliances begins",
+         "Your alliance will face <link=Alliance "
+         "Profile?allianceId=77><u><color=#1c11f0><noparse><</noparse>G"
+         "<noparse><</noparse>R> Grey Riders</color></u></link>."},
+        {Category::Alliance, 311, "A gift from a friend 5 M", "Open it before it expires",
+         "Ranger sent you a gift: <b><noparse><</noparse>b>for the long march<noparse><</noparse>/b></b>"},
+    };
+    for (const Case& c : cases) {
+        if (mail->SelectedCategory() != c.tab) {
+            ASSERT_TRUE(TapTab(*mail, c.tab));
+        }
+        // The system messages come first: the notices are at the bottom of the System tab.
+        UIMailListing* row = c.tab == Category::System ? RowAtTheBottom(*mail, c.threadId)
+                                                       : WaitForRowOnTop(*mail, c.threadId);
+        ASSERT_NE(row, nullptr) << c.threadId;
+        EXPECT_EQ(row->_title.Get()->text, c.title) << c.threadId;
+        if (*c.subtitle != '\0') {
+            EXPECT_EQ(row->_subtitle.Get()->text, c.subtitle) << c.threadId;
+        }
+        EXPECT_EQ(LayoutProblems(), "") << c.threadId;
+        ASSERT_TRUE(Tap(row->_button.Get())) << c.threadId;
+        ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::ReportView; }));
+        UIMailReportsView* view = mail->MailReportView.Get();
+        EXPECT_EQ(view->_title.Get()->text, c.title) << c.threadId;
+        EXPECT_EQ(view->_body.Get()->text, c.body) << c.threadId;
+        EXPECT_EQ(LayoutProblems(), "") << c.threadId;
+        ASSERT_TRUE(Tap(mail->_backButton.Get()));
+        ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
+    }
+}
+
+TEST_F(MailTapsTest, AConversationDraggedDownAtItsTopLoadsItsOlderMessages) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    ASSERT_TRUE(TapTab(*mail, Category::Alliance));
+    UIMailListing* row = WaitForRowOnTop(*mail, 102);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tap(row->_button.Get()));
+    UIMailConversationView* conversation = mail->MailConversationView.Get();
+    ASSERT_TRUE(Pump([&] { return conversation->Object().ActiveInHierarchy(); }));
+    // The thread list brought its ten newest messages; a drag down at the top asks for the rest.
+    EXPECT_EQ(conversation->_countLabel.Get()->text, "10");
+    ScrollRect* scroll = conversation->_scrollRect.Get();
+    ASSERT_TRUE(PlayerInput::Drag(scroll->Object(), {0, -6000}));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(MailRequests::GetMessagesRoute).empty(); }));
+    EXPECT_EQ(Body(MailRequests::GetMessagesRoute), R"({"conversationId":502,"fromId":8003})");
+    EXPECT_TRUE(Pump([&] { return conversation->_countLabel.Get()->text == "12"; }))
+        << conversation->_countLabel.Get()->text;
+    EXPECT_EQ(LayoutProblems(), "");
+    // The next drag at the top asks from the new oldest message; nothing older is left.
+    ASSERT_TRUE(PlayerInput::Drag(scroll->Object(), {0, -6000}));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(MailRequests::GetMessagesRoute).size() == 2; }));
+    EXPECT_EQ(dev.Requests(MailRequests::GetMessagesRoute).back(),
+              boost::json::parse(R"({"conversationId":502,"fromId":8001})"));
+    EXPECT_EQ(conversation->_countLabel.Get()->text, "12");
 }
 
 TEST_F(MailTapsTest, InSelectionModeTwoReportsAreDeleted) {

@@ -39,8 +39,11 @@ TEST(GameMailTest, TheFactoryKeepsOnlyEntriesThatMakeAThread) {
         {R"({"threadId": 1, "itemType": "Report", "type": "attack", "details": {"attacker": {}, "defender": {}}})",
          true},
         {R"({"threadId": 1, "itemType": "Report", "type": "attack"})", false},  // a battle without its sides
-        {R"({"threadId": 1, "itemType": "Report", "type": "rally", "details": {"targetType": "Fort"}})",
+        {R"({"threadId": 1, "itemType": "Report", "type": "rally", "details": {"targetType": "Fort",)"
+         R"( "attacker": {}, "defender": {}}})",
          true},
+        {R"({"threadId": 1, "itemType": "Report", "type": "rally", "details": {"targetType": "Fort"}})",
+         false},  // a fort rally without its sides
         {R"({"threadId": 1, "itemType": "Report", "type": "trade"})", false},          // 18
         {R"({"threadId": 1, "itemType": "Report", "type": "unknownKind"})", false},    // 0
         {R"({"threadId": 1, "itemType": "Report", "type": "systemMessage"})", false},  // no such text: 0
@@ -63,7 +66,8 @@ TEST(GameMailTest, AStoredThreadIsNeverReplacedAndPagesReplaceOrAddAndSort) {
     Game game;
     const JsonNode first = Json(R"([
         {"threadId": 1, "itemType": "Conversation", "subject": "a", "updatedAt": "2024-05-01T10:00:00.000Z"},
-        {"threadId": 2, "itemType": "Report", "type": "scout", "updatedAt": "2024-05-01T12:00:00.000Z"},
+        {"threadId": 2, "itemType": "Report", "type": "scout", "updatedAt": "2024-05-01T12:00:00.000Z",
+         "details": {"attacker": {"id": 1}, "defender": {}}},
         {"threadId": 1, "itemType": "Conversation", "subject": "again", "updatedAt": "2024-05-03T10:00:00.000Z"}])");
     GameMail::SetMailThreads(game, &first, false);
     GameMail::SortMailThreads(game);

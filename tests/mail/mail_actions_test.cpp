@@ -274,7 +274,8 @@ TEST_F(MailActionsTest, AReadSystemMessageLowersTheCountAndTheThreadsFollowAFram
 
 TEST_F(MailActionsTest, AThreadIsMarkedReadHalfASecondLaterAndLocallyEvenWhenTheServerRefuses) {
     Game& game = Game::Instance();
-    const JsonNode page = testing::Json(R"([{"threadId": 5, "itemType": "Report", "type": "scout"}])");
+    const JsonNode page = testing::Json(R"([{"threadId": 5, "itemType": "Report", "type": "scout",)"
+                                        R"( "details": {"attacker": {"id": 1}, "defender": {}}}])");
     GameMail::SetMailThreads(game, &page, false);
     const auto thread = *game.MailThreads.Find(5);
     GameMail::MarkThreadsAsRead(thread);

@@ -35,7 +35,8 @@ void AddThread(Game& game, const std::string& entryText) {
 std::string Report(std::uint32_t id, const char* type, const char* targetType = "Player") {
     return "{\"threadId\": " + std::to_string(id) + ", \"id\": " + std::to_string(id + 600) +
            ", \"itemType\": \"Report\", \"threadType\": \"Reports\", " + "\"type\": \"" + type +
-           "\", \"details\": {\"targetType\": \"" + targetType + "\", \"attacker\": {}, \"defender\": {}}}";
+           "\", \"details\": {\"targetType\": \"" + targetType +
+           "\", \"attacker\": {\"id\": 1}, \"defender\": {}, \"monster\": {}}}";
 }
 
 std::string Conversation(std::uint32_t id) {

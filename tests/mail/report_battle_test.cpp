@@ -134,7 +134,8 @@ TEST(ReportBattleTest, AnEntryThatDoesNotReadMakesNoReportAndTheRestIsListed) {
 
     Game game;
     const JsonNode page =
-        Json("[" + broken[0] + R"(, {"threadId": 10, "itemType": "Report", "type": "scout"}])");
+        Json("[" + broken[0] + R"(, {"threadId": 10, "itemType": "Report", "type": "scout",)" +
+             R"("details": {"attacker": {"id": 5}, "defender": {}}}])");
     mail::GameMail::SetMailThreads(game, &page, false);
     EXPECT_EQ(game.MailThreads.size(), 1u);
     EXPECT_TRUE(game.MailThreads.Contains(10));

@@ -44,8 +44,24 @@ function stampAgo(now, ago) {
 }
 
 // A thread entry of the fixture with its "ago" times made dates.
+// A conversation's run of older messages ("history": how many, the first id, the sender, how long
+// before its first written message they start and how far apart), put before its written ones.
+function historyOf(thread) {
+  const run = thread.history;
+  delete thread.history;
+  if (!run || !(run.count > 0) || !Array.isArray(thread.messages)) return;
+  const newest = thread.messages.reduce((most, message) => Math.max(most, message.ago), 0);
+  const older = Array.from({ length: run.count }, (_, i) => ({
+    id: run.firstId + i, ago: newest + run.agoFrom + (run.count - 1 - i) * run.every, read: true,
+    body: `Older word ${i + 1} on the supply lines.`, sender: clone(run.sender),
+  }));
+  thread.messages = older.concat(thread.messages);
+  thread.count = thread.messages.length;
+}
+
 function threadOf(now, entry) {
   const thread = clone(entry);
+  historyOf(thread);
   thread.updatedAt = stampAgo(now, thread.ago);
   delete thread.ago;
   if (Array.isArray(thread.messages)) {
@@ -160,9 +176,16 @@ function inTab(thread, tab) {
   return tab === 'Favorites' ? thread.favorite : thread.threadType === tab;
 }
 
+// A thread as the thread list gives it: a conversation with its newest messages only (older ones
+// come by "getMessages").
+const LISTED_MESSAGES = 10;
+
 function entryOf(thread) {
   const { favorite: _favorite, ...entry } = thread;
-  return clone(entry);
+  const listed = clone(entry);
+  if (Array.isArray(listed.messages) && listed.messages.length > LISTED_MESSAGES)
+    listed.messages = listed.messages.slice(-LISTED_MESSAGES);
+  return listed;
 }
 
 function getThreads(player, body) {

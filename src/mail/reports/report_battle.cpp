@@ -8,6 +8,7 @@
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
+#include "mail/reports/report_reads.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
@@ -16,76 +17,16 @@
 namespace bluegray {
 namespace {
 
-// A whole number of a report: a number, or a text of digits with a decimal point allowed; a sign,
-// an exponent or anything else reads as 0, and so does a negative number.
-double BattleNumber(const JsonNode* value) {
-    if (value == nullptr) return 0;
-    if (value->is_uint64()) return static_cast<double>(value->get_uint64());
-    if (value->is_int64()) return value->get_int64() < 0 ? 0 : static_cast<double>(value->get_int64());
-    if (value->is_double()) return value->get_double() < 0 ? 0 : std::floor(value->get_double());
-    if (value->is_string()) {
-        const std::string_view text = value->get_string();
-        const bool digits = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-            return (c >= '0' && c <= '9') || c == '.';
-        });
-        if (!digits) return 0;
-        double parsed = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-        return error == std::errc{} && end == text.data() + text.size() ? std::floor(parsed) : 0;
-    }
-    return 0;
-}
-
-const JsonNode* BattleMember(const JsonNode* node, std::string_view key) {
-    if (node == nullptr || !node->is_object()) return nullptr;
-    const JsonNode* found = node->get_object().if_contains(key);
-    return found != nullptr && !found->is_null() ? found : nullptr;
-}
-
-std::int32_t BattleInt(const JsonNode* node, std::string_view key) {
-    const double value = BattleNumber(BattleMember(node, key));
-    if (value > std::numeric_limits<std::int32_t>::max())
-        throw ReportFormatError("\"" + std::string(key) + "\" is too large");
-    return static_cast<std::int32_t>(value);
-}
-
-std::uint32_t BattleUInt(const JsonNode* node, std::string_view key) {
-    const double value = BattleNumber(BattleMember(node, key));
-    if (value > std::numeric_limits<std::uint32_t>::max())
-        throw ReportFormatError("\"" + std::string(key) + "\" is too large");
-    return static_cast<std::uint32_t>(value);
-}
-
-// The guarded reads: a value too large leaves 0.
-std::int32_t BattleIntOrZero(const JsonNode* node, std::string_view key) {
-    try {
-        return BattleInt(node, key);
-    } catch (const ReportFormatError&) {
-        return 0;
-    }
-}
-
-std::string BattleText(const JsonNode* node, std::string_view key) {
-    const JsonNode* value = BattleMember(node, key);
-    return value != nullptr && value->is_string() ? std::string(value->get_string()) : std::string();
-}
-
-const JsonNode& RequireObject(const JsonNode* node, std::string_view key) {
-    const JsonNode* value = BattleMember(node, key);
-    if (value == nullptr || !value->is_object())
-        throw ReportFormatError("no \"" + std::string(key) + "\" object");
-    return *value;
-}
-
-std::int32_t OwnSide() {
-    const auto& user = Game::Instance().m_User;
-    return user ? static_cast<std::int32_t>(user->GetPlayerSide()) : 0;
-}
-
-std::uint64_t OwnId() {
-    const auto& user = Game::Instance().m_User;
-    return user ? user->Id : 0;
-}
+using report_reads::Colored;
+using report_reads::OwnId;
+using report_reads::OwnSide;
+using report_reads::RequireObject;
+constexpr auto BattleNumber = report_reads::Number;
+constexpr auto BattleMember = report_reads::Member;
+constexpr auto BattleInt = report_reads::Int;
+constexpr auto BattleUInt = report_reads::UInt;
+constexpr auto BattleIntOrZero = report_reads::IntOrZero;
+constexpr auto BattleText = report_reads::Text;
 
 std::map<std::int32_t, float> BonusesOf(const JsonNode* side) {
     std::map<std::int32_t, float> bonuses;
@@ -113,10 +54,6 @@ ReportBattle::Members MembersOf(const JsonNode* side) {
             throw ReportFormatError("member " + std::to_string(member->ID) + " listed twice");
     }
     return members;
-}
-
-std::string Colored(const char* color, const std::string& text) {
-    return std::string("<color=") + color + ">" + text + "</color>";
 }
 
 std::string Kilo(std::int32_t value) {
@@ -266,7 +203,7 @@ ReportBattle::ReportBattle(const JsonNode& report) : MailThreadReport(report) {
     if (target == "Player") TargetType = ReportTargetType::Player;
     if (target == "Wonder") TargetType = ReportTargetType::Wonder;
     IsWonder = TargetType == ReportTargetType::Wonder;
-    TranslatedWonderName = texts::Term("WonderName") + std::to_string(DefenderWonderId);
+    TranslatedWonderName = texts::Term("WonderName" + std::to_string(DefenderWonderId));
     BattleDefenderName =
         DefenderName.empty() && IsWonder ? TranslatedWonderName : DefenderAllianceAcronym + DefenderName;
 

@@ -19,21 +19,16 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "mail/model/mail_thread.hpp"
 #include "mail/reports/report_battle_side.hpp"
+#include "mail/reports/report_reads.hpp"
 #include "platform/json/json.hpp"
 
 namespace bluegray {
-
-class ReportFormatError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 enum class ReportBattleResult : std::int32_t { Win = 0, Lose = 1, Draw = 2 };
 

@@ -11,6 +11,7 @@
 #include "mail/model/mail_thread_group.hpp"
 #include "mail/model/system_message.hpp"
 #include "mail/reports/report_battle.hpp"
+#include "mail/reports/report_looks.hpp"
 #include "mail/ui/ui_mail_conversation_view.hpp"
 #include "mail/ui/ui_mail_reports_view.hpp"
 #include "mail/ui/ui_window_mail.hpp"
@@ -119,14 +120,15 @@ void UIMailListing::Set(const std::shared_ptr<MailThreadData>& data, std::int32_
                            Utils::FormatNumber(static_cast<std::int64_t>(group->Reports.size())));
             views::Show(_mailIcon, true);
         } else if (auto* report = dynamic_cast<MailThreadReport*>(thread)) {
-            const auto* battle = dynamic_cast<const ReportBattle*>(report);
-            views::SetText(_title, battle ? battle->GetDarkBattleStatus() + " " + battle->GetTitle()
-                                          : ReportTitle(*report));
+            const std::string status = mail::ReportDarkStatus(*report);
+            views::SetText(_title, status.empty() ? ReportTitle(*report) : status + " " + report->GetTitle());
             views::SetText(_subtitle, report->GetSubtitle());
             views::Show(_subtitle, !report->GetSubtitle().empty());
             views::SetText(_dateLabel, report->UpdatedAtString);
-            const auto type = static_cast<std::int32_t>(report->ClientType);
-            views::Show(_mailIcon, type >= 4 && type <= 8);
+            const std::string icon = mail::ReportIcon(*report);
+            views::Show(_mailIcon, !icon.empty());
+            if (SceneObject* iconObject = _mailIcon.Get(); iconObject != nullptr && !icon.empty())
+                if (auto* image = iconObject->GetComponent<Image>()) image->spriteName = icon;
         }
     } else if (auto* message = dynamic_cast<MailThreadSystemMessage*>(data.get())) {
         SetAsSystemMessage(*message);
@@ -232,7 +234,11 @@ UIMailListing* UIMailListing::Build(SceneObject& parent) {
     title->fontSizeMax = 32;
     title->fontSizeMin = 18;
     row->_title = Weak<Text>(title);
-    row->_subtitle = Weak<Text>(Label("Subtitle", object, {600, 50}, {-20, -15}, 26, ink));
+    // Report subtitles run long: they shrink to stay on their line.
+    Text* subtitle = Label("Subtitle", object, {600, 50}, {-20, -15}, 26, ink);
+    subtitle->enableAutoSizing = true;
+    subtitle->fontSizeMax = 26;
+    row->_subtitle = Weak<Text>(subtitle);
     row->_dateLabel = Weak<Text>(Label("Date", object, {600, 40}, {-20, -65}, 22, ink));
     SceneObject* plate = MakeRect("Count", object, {150, 50}, {420, 45});
     plate->AddComponent<Image>()->color = Color::White();

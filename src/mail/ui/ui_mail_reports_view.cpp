@@ -10,6 +10,7 @@
 #include "mail/model/mail_thread_group.hpp"
 #include "mail/model/system_message.hpp"
 #include "mail/reports/report_battle.hpp"
+#include "mail/reports/report_looks.hpp"
 #include "mail/ui/ui_mail_listing_view.hpp"
 #include "mail/ui/ui_window_mail.hpp"
 #include "model/state/texts.hpp"
@@ -58,9 +59,16 @@ void UIMailReportsView::SetWindowContentType(std::shared_ptr<MailThreadData> thr
         subtitle = report->GetSubtitle();
         date = report->UpdatedAtString;
         body = report->GetBody();
+        if (const auto* typed = dynamic_cast<const MailThreadReport*>(report)) {
+            if (const std::string status = mail::ReportLightStatus(*typed); !status.empty())
+                title = status + " " + title;
+            std::string rows;
+            for (const auto& [label, value] : mail::ReportFightRows(*typed))
+                rows += label + ": " + value + "\n";
+            if (!rows.empty()) body += (body.empty() ? "" : "\n\n") + rows;
+        }
         if (const auto* battle = dynamic_cast<const ReportBattle*>(report)) {
-            // The result on the dark header, then each side's rows.
-            title = battle->GetLightBattleStatus() + " " + title;
+            // Each side's rows.
             const auto side = [](const std::string& name, const ReportBattle::Rows& rows) {
                 std::string text = Utils::EscapeRichText(name) + "\n";
                 for (const auto& [label, value] : rows) text += label + ": " + value + "\n";

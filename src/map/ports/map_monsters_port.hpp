@@ -1,6 +1,7 @@
-// What the events ask of the kingdom map's definitions: the kind of the monster of a level and the
-// localised name of a fort, for the themed monster and fort names of event texts and token reports.
-// Provided by the map; without it no level has a monster (the name is empty) and no fort a name.
+// What the events and the mail ask of the kingdom map's definitions: the kind of the monster of a
+// level, the localised name of a fort and its icon, for the themed monster and fort names of event
+// texts, token reports and the fort and monster reports. Provided by the map; without it no level
+// has a monster (the name is empty), no fort a name, and every fort draws the plain fort icon.
 // Main thread only.
 #pragma once
 
@@ -26,6 +27,11 @@ class MapMonstersPort {
     virtual std::string FortName(std::int32_t /*type*/, std::int32_t /*level*/, EventTheme /*theme*/,
                                  std::int32_t /*typeId*/) const {
         return {};
+    }
+    // The interface icon of a fort of the map's fort type `type` and `level`, dressed in `theme`.
+    virtual std::string FortUISpriteName(std::int32_t /*type*/, std::int32_t /*level*/,
+                                         EventTheme /*theme*/) const {
+        return "fort_icon";
     }
 };
 

@@ -1,0 +1,136 @@
+#include "trail/ui/ui_component_header.hpp"
+
+#include <algorithm>
+
+#include "foundation/engine/service_locator.hpp"
+#include "foundation/format/number_format.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "trail/model/active_trail.hpp"
+#include "trail/model/game_data.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray::ZOLT::Veldtrek {
+namespace {
+
+std::int32_t ItemCount(const ActiveTrail& trail, TrailItemDefinition item) {
+    const auto found = trail.TrailItems.find(item);
+    return found == trail.TrailItems.end() ? 0 : found->second;
+}
+
+}  // namespace
+
+float UIComponentHeader::PointerRotationEndPosition(std::int32_t dailyPace) {
+    switch (dailyPace) {
+        case static_cast<std::int32_t>(PaceTypeDefinition::Normal):
+            return 80;
+        case static_cast<std::int32_t>(PaceTypeDefinition::Fast):
+            return 133;
+        case static_cast<std::int32_t>(PaceTypeDefinition::Gruesome):
+            return 159;
+        default:
+            return 0;
+    }
+}
+
+float UIComponentHeader::DayShare(std::int32_t currentHour, std::int32_t dailyPace) {
+    if (dailyPace <= 0) return 0;
+    return std::clamp(static_cast<float>(currentHour) / static_cast<float>(dailyPace), 0.0f, 1.0f);
+}
+
+void UIComponentHeader::Awake() {
+    if (!ServiceLocator::Has<UIComponentHeader>()) ServiceLocator::Register<UIComponentHeader>(this);
+    dayChanged_ = GameData::Instance().IsDayChangedObservable().Subscribe([this](const bool& changed) {
+        if (!changed) return;
+        SetDate();
+        UpdateResourcesOnDayChange();
+    });
+}
+
+void UIComponentHeader::OnDestroy() {
+    dayChanged_.Dispose();
+    if (ServiceLocator::Has<UIComponentHeader>() && ServiceLocator::Get<UIComponentHeader>() == this)
+        ServiceLocator::Unregister<UIComponentHeader>();
+}
+
+void UIComponentHeader::OnEnable() {
+    enabled_.push_back(GameData::OnActiveEventUpdated.Subscribe([this] { SetResources(); }));
+    enabled_.push_back(GameData::OnActiveEventUpdated.Subscribe([this] { SetDate(); }));
+    enabled_.push_back(GameData::OnCurrentTrailUpdated.Subscribe([this] { Set(); }));
+    Set();
+}
+
+void UIComponentHeader::OnDisable() {
+    enabled_.clear();
+}
+
+void UIComponentHeader::Set() {
+    const bool hasTrail = GameData::Instance().HasActiveTrail();
+    views::Show(_currencyHolder, hasTrail);
+    views::Show(_journalHolder, hasTrail);
+    views::Show(_dateWidget, hasTrail);
+    if (!hasTrail) return;
+    SetDate();
+    SetResources();
+}
+
+void UIComponentHeader::SetDate() {
+    const GameData& data = GameData::Instance();
+    if (!data.ActiveTrail) return;
+    const ActiveTrail& trail = *data.ActiveTrail;
+    views::SetText(_dayLabel,
+                   Localization::Instance().CurrentCulture().FormatDate(trail.CurrentDate, "MMM d"));
+    const std::int32_t pace = static_cast<std::int32_t>(trail.DailyPace);
+    const std::int32_t hour = data.ActiveEvent ? data.ActiveEvent->CurrentHour() : 0;
+    _pointerAngle = DayShare(hour, pace) * PointerRotationEndPosition(pace);
+}
+
+void UIComponentHeader::SetResources() {
+    const GameData& data = GameData::Instance();
+    if (!data.ActiveTrail) return;
+    views::SetText(_foodLabel, Utils::FormatNumberKilo(
+                                   std::int64_t{ItemCount(*data.ActiveTrail, TrailItemDefinition::Food)}));
+    views::SetText(
+        _currencyLabel,
+        Utils::FormatNumberKilo(std::int64_t{ItemCount(*data.ActiveTrail, TrailItemDefinition::Currency)}));
+}
+
+void UIComponentHeader::UpdateResourcesOnDayChange() {
+    GameData& data = GameData::Instance();
+    const bool lostADay = data.ActiveEvent && data.ActiveEvent->CurrentChoice &&
+                          data.ActiveEvent->CurrentChoice->HasLostADayOption();
+    if (!lostADay) data.UpdateCurrentTrailItems();
+    SetResources();
+}
+
+SceneObject* UIComponentHeader::Build(SceneObject& parent) {
+    using namespace views;
+    SceneObject* root = MakeRect("Header", &parent, {1080, 200});
+    AnchorToTop(*root, 100);
+    auto* background = root->AddComponent<Image>();
+    background->spriteName = "vt_header_background";
+    background->color = Color{0.16f, 0.1f, 0.06f, 0.95f};
+    auto* header = root->AddComponent<UIComponentHeader>();
+
+    SceneObject* journal = MakeRect("Food", root, {300, 80}, {-360, 20});
+    Picture("Icon", journal, {70, 70}, {-110, 0}, "vt_icon_food");
+    Text* food = Label("Text", journal, {200, 70}, {40, 0}, 40);
+    header->_journalHolder = Weak<SceneObject>(journal);
+    header->_foodLabel = Weak<Text>(food);
+
+    SceneObject* currency = MakeRect("Currency", root, {300, 80}, {-30, 20});
+    Picture("Icon", currency, {70, 70}, {-110, 0}, "vt_icon_currency");
+    Text* money = Label("Text", currency, {200, 70}, {40, 0}, 40);
+    header->_currencyHolder = Weak<SceneObject>(currency);
+    header->_currencyLabel = Weak<Text>(money);
+
+    SceneObject* date = MakeRect("Date Widget", root, {300, 160}, {360, 0});
+    Picture("Path", date, {260, 100}, {0, 20}, "path_8h");
+    Text* day = Label("Day", date, {260, 50}, {0, -50}, 34);
+    day->alignment = Text::Alignment::Center;
+    header->_dateWidget = Weak<SceneObject>(date);
+    header->_dayLabel = Weak<Text>(day);
+    return root;
+}
+
+}  // namespace bluegray::ZOLT::Veldtrek

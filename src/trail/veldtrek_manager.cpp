@@ -70,6 +70,12 @@ bool IsOnboarding() {
 void VeldtrekManager::Awake() {
     if (ServiceLocator::Has<VeldtrekManager>()) ServiceLocator::Unregister<VeldtrekManager>();
     ServiceLocator::Register<VeldtrekManager>(this);
+    // A new trail scene starts from the server's trail: the trail and event of an earlier visit
+    // would otherwise be presented again by the screens as they come up.
+    GameData& data = GameData::Instance();
+    data.ActiveTrail.reset();
+    data.ActiveEvent.reset();
+    data.SetIsWalking(false);
 }
 
 void VeldtrekManager::OnEnable() {
@@ -388,9 +394,15 @@ void VeldtrekManager::ExitTrail(bool isTrailCompleted) {
 void VeldtrekManager::UnloadVeldtrekScene() {
     // The trail scene's objects go at the end of this frame (this one with them); the main scene's
     // objects come back on the next.
-    Scene* trail = Engine::Current().Scenes().GetSceneByName(Constants::VELDTREK_SCENE);
-    if (trail == nullptr) return;
-    for (SceneObject* root : trail->GetRootObjects()) Destroy(root);
+    // Every trail scene loaded: the engine keeps a scene whose objects have gone, so after a second
+    // visit the first one found by name is the emptied one of the first visit.
+    bool found = false;
+    for (Scene* scene : Engine::Current().Scenes().LoadedScenes()) {
+        if (scene->Name() != Constants::VELDTREK_SCENE) continue;
+        found = true;
+        for (SceneObject* root : scene->GetRootObjects()) Destroy(root);
+    }
+    if (!found) return;
     if (VeldtrekHelper::Instance() != nullptr) {
         Engine::Current().MainThread().Post([] {
             if (VeldtrekHelper* back = VeldtrekHelper::Instance()) back->EnableObjects();

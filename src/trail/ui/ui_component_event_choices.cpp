@@ -95,7 +95,8 @@ void UIComponentEventChoices::SetForCharacters(const EventChoice& choice) {
     }
     _buttonsCreated = false;
     ClearButtonHolder();
-    if (_activeEvent) {
+    // An event of a trail replaced meanwhile reads its trail no more.
+    if (_activeEvent && _activeEvent == GameData::Instance().ActiveEvent) {
         int number = 0;
         for (const auto& [id, member] : _activeEvent->Trail().Characters) {
             const int order = number++;

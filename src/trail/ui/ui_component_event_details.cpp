@@ -41,9 +41,10 @@ void UIComponentEventDetails::Show(float delay) {
     const Weak<UIComponentEventDetails> self(this);
     Fade(*group, 1, 0.5f)->SetDelay(delay + 1.0f).OnComplete([self] {
         UIComponentEventDetails* details = self.Get();
-        if (details == nullptr || !details->_activeEvent) return;
-        const ActiveEvent& event = *details->_activeEvent;
         const GameData& data = GameData::Instance();
+        // An event of a trail replaced meanwhile (a new start) reads its trail no more.
+        if (details == nullptr || !details->_activeEvent || details->_activeEvent != data.ActiveEvent) return;
+        const ActiveEvent& event = *details->_activeEvent;
         std::string text = event.Description;
         if (event.IsLandmarkEvent() && data.ActiveTrail && data.ActiveTrail->LandmarkEvent)
             text = data.ActiveTrail->LandmarkEvent->Description;

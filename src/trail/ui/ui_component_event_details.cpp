@@ -35,21 +35,22 @@ void UIComponentEventDetails::OnDestroy() {
 
 void UIComponentEventDetails::Show(float delay) {
     Object().SetActive(true);
-    CanvasGroup* group = _canvasGroup.Get();
-    if (group == nullptr) return;
-    TweenRunner::Instance().KillTweensOf(group);
-    const Weak<UIComponentEventDetails> self(this);
-    Fade(*group, 1, 0.5f)->SetDelay(delay + 1.0f).OnComplete([self] {
-        UIComponentEventDetails* details = self.Get();
-        const GameData& data = GameData::Instance();
-        // An event of a trail replaced meanwhile (a new start) reads its trail no more.
-        if (details == nullptr || !details->_activeEvent || details->_activeEvent != data.ActiveEvent) return;
-        const ActiveEvent& event = *details->_activeEvent;
-        std::string text = event.Description;
-        if (event.IsLandmarkEvent() && data.ActiveTrail && data.ActiveTrail->LandmarkEvent)
-            text = data.ActiveTrail->LandmarkEvent->Description;
-        details->SetDescription(std::move(text), false, true);
-    });
+    StartRoutine(RunShow(delay));
+}
+
+Routine UIComponentEventDetails::RunShow(float delay) {
+    if (delay > 0) co_await WaitSeconds{delay};
+    if (CanvasGroup* group = _canvasGroup.Get()) {
+        TweenRunner::Instance().KillTweensOf(group);
+        Fade(*group, 1, 0.5f);
+    }
+    const GameData& data = GameData::Instance();
+    // An event of a trail replaced meanwhile (a new start) reads its trail no more.
+    if (!_activeEvent || _activeEvent != data.ActiveEvent) co_return;
+    std::string text = _activeEvent->Description;
+    if (_activeEvent->IsLandmarkEvent() && data.ActiveTrail && data.ActiveTrail->LandmarkEvent)
+        text = data.ActiveTrail->LandmarkEvent->Description;
+    SetDescription(std::move(text), false, true);
 }
 
 void UIComponentEventDetails::SetDescription(std::string description, bool startDisappearingText,

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -31,7 +32,7 @@ class UIComponentEventDetails : public Component {
     bool _triggerStopTypeWritingEvent = true;
 
     void Set(std::shared_ptr<ActiveEvent> activeEvent) { _activeEvent = std::move(activeEvent); }
-    // Activates the panel; after `delay` + 1 s fades it in and types the event's description.
+    // Activates the panel; after `delay` fades it in and types the event's description.
     void Show(float delay);
     // Replaces the text: after the old one has gone letter by letter when `startDisappearingText`,
     // else at once; with `triggerEvent` the end of typing opens the choices.
@@ -46,6 +47,7 @@ class UIComponentEventDetails : public Component {
     void OnDestroy() override;
 
   private:
+    Routine RunShow(float delay);
     void OnTextShowed();
     Subscription shown_;
     Subscription disappeared_;

@@ -45,6 +45,8 @@ constexpr const char* kOffice =
 constexpr const char* kOverlay = "VT Canvas/VT - Outcome Overlay";
 constexpr const char* kDescription = "VT Canvas/VT - Outcome Overlay/Event Details/Description";
 constexpr const char* kFirstChoice = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Choice";
+constexpr const char* kSecondChoice = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Choice (2)";
+constexpr const char* kSecondMember = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Character (2)";
 constexpr const char* kContinue = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Continue";
 constexpr const char* kFort = "VT Canvas/VT - Trail View/Bottom Menu/Fort";
 
@@ -209,6 +211,46 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
     EXPECT_FALSE(Game::Instance().IsVeldtrekActive);
     EXPECT_TRUE(CityShown());
     EXPECT_FALSE(StartSceneManager::IsVeldtrekCompleted()) << "leaving over the main game marks nothing";
+}
+
+TEST_F(TrailReachedTest, AOneMemberChoiceListsThePartyAndTheTrailCanBeVisitedAndLeftTwice) {
+    StartGame(R"({"VeldtrekEnabled": true})");
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(PanToTheOffice());
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kOffice); }));
+    GameData& data = GameData::Instance();
+
+    // "Send someone to scout upstream" is one member's: the party is listed, Amos second.
+    ASSERT_TRUE(Wait([] { return Reachable(kSecondChoice) && PlayerInput::TapIfReached(kSecondChoice); }));
+    ASSERT_TRUE(Wait([] { return Reachable(kSecondMember); }));
+    EXPECT_EQ(TextAt(kOverlay + std::string("/Event Choices/Prompt/Text")), "Who scouts upstream?");
+    EXPECT_EQ(TextAt(kSecondMember + std::string("/Text")), "Amos");
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kSecondMember); }));
+    // The choice costs a day: it goes to the server once the lost day has passed.
+    ASSERT_TRUE(Wait([&] { return data.IsDayChanged(); }));
+    EXPECT_TRUE(dev.Requests(TrailRequests::ChooseOptionRoute).empty());
+    ASSERT_TRUE(Wait([] { return Reachable(kContinue); }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(TrailRequests::ChooseOptionRoute).back()),
+              R"({"trailType":1,"eventType":7,"option":2,"chosenCharacter":2})");
+    ASSERT_TRUE(
+        Wait([] { return TextAt(kDescription) == "<b>Amos</b> finds a safer crossing a day upstream."; }));
+    ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
+    ASSERT_TRUE(
+        Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 8 && data.IsWalking(); }));
+
+    // Out to the city and in again: the second visit walks to the server's next event and is left
+    // as the first was.
+    for (int visit = 1; visit <= 2; ++visit) {
+        ASSERT_TRUE(Wait([] { return Reachable(kFort) && PlayerInput::TapIfReached(kFort); })) << visit;
+        ASSERT_TRUE(Wait([] { return Manager() == nullptr && InterfaceShown(); })) << visit;
+        ASSERT_TRUE(CityShown()) << visit;
+        if (visit == 2) break;
+        ASSERT_TRUE(PanToTheOffice());
+        ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kOffice); }));
+        ASSERT_TRUE(Wait([&] {
+            return Manager() != nullptr && data.ActiveEvent != nullptr && data.ActiveEvent->Id == 8;
+        }));
+    }
 }
 
 TEST_F(TrailReachedTest, AFirstStartFromTheTrailsCampaignOpensTheTrailAloneAndLeavingItOpensTheCity) {

@@ -25,6 +25,7 @@
 #include "platform/store/secure_preferences.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/trail_requests.hpp"
@@ -49,6 +50,14 @@ constexpr const char* kSecondChoice = "VT Canvas/VT - Outcome Overlay/Event Choi
 constexpr const char* kSecondMember = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Character (2)";
 constexpr const char* kContinue = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Continue";
 constexpr const char* kFort = "VT Canvas/VT - Trail View/Bottom Menu/Fort";
+constexpr const char* kHourPointer = "VT Canvas/VT - Trail View/Header/Date Widget/Pointer";
+
+// How far the date dial's hour pointer stands turned (the z of its rotation), -1 when not there.
+float HourPointerTurn() {
+    const SceneObject* pointer = PlayerInput::Find(kHourPointer);
+    const RectTransform* rect = pointer != nullptr ? pointer->GetComponent<RectTransform>() : nullptr;
+    return rect != nullptr ? rect->localRotation.z : -1.0f;
+}
 
 // The text shown at `path`, or "" when nothing is there.
 std::string TextAt(const std::string& path) {
@@ -204,6 +213,10 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
     EXPECT_EQ(data.ActiveTrail->TrailItems.at(ZOLT::Veldtrek::TrailItemDefinition::Food), 111)
         << "120 - 6 - 3";
     ASSERT_TRUE(Wait([&] { return data.IsWalking() && data.ActiveEvent->MilesLeft() < 3; })) << "walking on";
+    // The date dial's hour pointer turns on while the party walks.
+    const float turned = HourPointerTurn();
+    ASSERT_GE(turned, 0.0f);
+    ASSERT_TRUE(Wait([&] { return HourPointerTurn() > turned + 1e-4f; }));
 
     // The fort button leaves the trail for the city.
     ASSERT_TRUE(Wait([] { return Reachable(kFort) && PlayerInput::TapIfReached(kFort); }));

@@ -4,6 +4,7 @@
 // with the small rules of the header and the destination card as tables.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "foundation/format/date_format.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "support/scene_fixture.hpp"
+#include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/trail_fixture.hpp"
 #include "trail/trail_requests.hpp"
@@ -115,6 +118,52 @@ class TrailEventScreensTest : public testing::SceneTest {
     PomeloManager* session = nullptr;
     VeldtrekManager* manager = nullptr;
 };
+
+// The date dial against the walking party: pace 8 at 1 mph and half a second an in-game hour is a
+// travel day of 4 s, over which the pointer turns from 0 to 80 degrees and the dial to 180.
+TEST_F(TrailEventScreensTest, ThePointerAndTheDialTurnThroughTheTravelDayAndStopForEachFlag) {
+    data.ClientConfig.InGameHourToSeconds = 0.5f;
+    data.ActiveTrail =
+        std::make_shared<ActiveTrail>(TrailJson(R"({"id": 5, "type": 1, "pace": 8, "miles": 0})"));
+    data.ActiveTrail->Mph = 1;
+    EXPECT_EQ(UIComponentHeader::TravelDaySeconds(1, 8, 0.5f), 4.0f);
+
+    SceneObject* canvas = SceneObject::Create("VT Canvas");
+    canvas->AddComponent<RectTransform>();
+    auto* header = UIComponentHeader::Build(*canvas)->GetComponent<UIComponentHeader>();
+    const auto seconds = [this](int whole) { Steps(whole * 10); };
+    const auto expectAngles = [header](float pointer, float dial, const char* when) {
+        EXPECT_NEAR(header->_pointerAngle, pointer, 1.0f) << when;
+        EXPECT_NEAR(header->_sunMoonAngle, dial, 1.5f) << when;
+        EXPECT_NEAR(header->_positionPointer.Get()->localRotation.z, Quaternion::AboutZ(pointer).z, 0.02f)
+            << when << ": the pointer is drawn turned";
+    };
+    expectAngles(0, 0, "at rest while the event is completed");
+    data.SetIsEventCompleted(false);
+    seconds(2);
+    expectAngles(40, 90, "half the travel day");
+    data.SetIsTrailPaused(true);
+    seconds(1);
+    expectAngles(40, 90, "paused: both stop where they stand");
+    data.SetIsTrailPaused(false);
+    seconds(1);
+    expectAngles(20, 45, "a full travel day again from the hour walked");
+    data.SetIsDayChanged(true);
+    seconds(1);
+    EXPECT_NEAR(header->_sunMoonAngle, 200, 0.01f) << "a new day sets the dial";
+    EXPECT_NEAR(header->_pointerAngle, 0, 0.01f) << "and stops the pointer";
+    data.SetIsDayChanged(false);
+    seconds(1);
+    expectAngles(20, 45, "the day-changed flag cleared: turning again from the hour walked");
+    data.SetIsEventCompleted(true);
+    seconds(1);
+    expectAngles(20, 45, "a completed event stops both");
+    data.SetIsEventCompleted(false);
+    seconds(5);
+    expectAngles(80, 180, "the day's end");
+    EXPECT_FALSE(header->_rotateTween.has_value()) << "an ended rotation ends both";
+    EXPECT_FALSE(header->_sunRotateTween.has_value());
+}
 
 TEST_F(TrailEventScreensTest, TheReachedEventTypesItsDescriptionThenItsChoicesEnterInTheirPlacesOfTheList) {
     ReachEvent(9);

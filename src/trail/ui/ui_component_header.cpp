@@ -5,7 +5,9 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
 #include "platform/localization/localization.hpp"
+#include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -38,6 +40,10 @@ float UIComponentHeader::DayShare(std::int32_t currentHour, std::int32_t dailyPa
     return std::clamp(static_cast<float>(currentHour) / static_cast<float>(dailyPace), 0.0f, 1.0f);
 }
 
+float UIComponentHeader::TravelDaySeconds(float mph, std::int32_t dailyPace, float inGameHourToSeconds) {
+    return std::max(0.0f, mph * static_cast<float>(dailyPace) * inGameHourToSeconds);
+}
+
 void UIComponentHeader::Awake() {
     if (!ServiceLocator::Has<UIComponentHeader>()) ServiceLocator::Register<UIComponentHeader>(this);
     dayChanged_ = GameData::Instance().IsDayChangedObservable().Subscribe([this](const bool& changed) {
@@ -57,11 +63,31 @@ void UIComponentHeader::OnEnable() {
     enabled_.push_back(GameData::OnActiveEventUpdated.Subscribe([this] { SetResources(); }));
     enabled_.push_back(GameData::OnActiveEventUpdated.Subscribe([this] { SetDate(); }));
     enabled_.push_back(GameData::OnCurrentTrailUpdated.Subscribe([this] { Set(); }));
+    GameData& data = GameData::Instance();
+    // Each flag answers with its value now and then on every change.
+    const auto stopOrTurn = [this](const bool& stop) {
+        if (stop) {
+            KillRotateTween();
+        } else {
+            RotatePositionPointer();
+        }
+    };
+    enabled_.push_back(data.IsEventCompletedObservable().Subscribe(stopOrTurn));
+    enabled_.push_back(data.IsTrailPausedObservable().Subscribe(stopOrTurn));
+    enabled_.push_back(data.IsDayChangedObservable().Subscribe([this](const bool& changed) {
+        if (!changed) {
+            RotatePositionPointer();
+            return;
+        }
+        KillRotateTween();
+        SetSunMoonAngle(kNewDayDialAngle);
+    }));
     Set();
 }
 
 void UIComponentHeader::OnDisable() {
     enabled_.clear();
+    KillRotateTween();
 }
 
 void UIComponentHeader::Set() {
@@ -80,9 +106,53 @@ void UIComponentHeader::SetDate() {
     const ActiveTrail& trail = *data.ActiveTrail;
     views::SetText(_dayLabel,
                    Localization::Instance().CurrentCulture().FormatDate(trail.CurrentDate, "MMM d"));
+    RotatePositionPointer();
+}
+
+void UIComponentHeader::SetPointerAngle(float degrees) {
+    _pointerAngle = degrees;
+    if (RectTransform* pointer = _positionPointer.Get()) pointer->localRotation = Quaternion::AboutZ(degrees);
+}
+
+void UIComponentHeader::SetSunMoonAngle(float degrees) {
+    _sunMoonAngle = degrees;
+    if (RectTransform* dial = _sunMoon.Get()) dial->localRotation = Quaternion::AboutZ(degrees);
+}
+
+void UIComponentHeader::KillRotateTween() {
+    _rotateTween.reset();
+    _sunRotateTween.reset();
+}
+
+void UIComponentHeader::RotatePositionPointer() {
+    const GameData& data = GameData::Instance();
+    if (!data.ActiveTrail) return;
+    const ActiveTrail& trail = *data.ActiveTrail;
     const std::int32_t pace = static_cast<std::int32_t>(trail.DailyPace);
     const std::int32_t hour = data.ActiveEvent ? data.ActiveEvent->CurrentHour() : 0;
-    _pointerAngle = DayShare(hour, pace) * PointerRotationEndPosition(pace);
+    const float share = DayShare(hour, pace);
+    const float end = PointerRotationEndPosition(pace);
+    KillRotateTween();
+    SetPointerAngle(share * end);
+    SetSunMoonAngle(share * kDialEndAngle);
+    if (data.IsEventCompleted() || data.IsTrailPaused() || data.IsDayChanged()) return;
+
+    const float seconds = TravelDaySeconds(trail.Mph, pace, data.ClientConfig.InGameHourToSeconds);
+    _rotateTween = Rotation{_pointerAngle, end, seconds, 0};
+    _sunRotateTween = Rotation{_sunMoonAngle, kDialEndAngle, seconds, 0};
+}
+
+void UIComponentHeader::Update() {
+    if (!_rotateTween || !_sunRotateTween) return;
+    const float dt = static_cast<float>(Engine::Current().DeltaTime());
+    _rotateTween->elapsed = std::min(_rotateTween->elapsed + dt, _rotateTween->seconds);
+    _sunRotateTween->elapsed = std::min(_sunRotateTween->elapsed + dt, _sunRotateTween->seconds);
+    SetPointerAngle(_rotateTween->AngleNow());
+    SetSunMoonAngle(_sunRotateTween->AngleNow());
+    // Either turn ending ends both.
+    if (_rotateTween->elapsed >= _rotateTween->seconds ||
+        _sunRotateTween->elapsed >= _sunRotateTween->seconds)
+        KillRotateTween();
 }
 
 void UIComponentHeader::SetResources() {
@@ -126,10 +196,14 @@ SceneObject* UIComponentHeader::Build(SceneObject& parent) {
 
     SceneObject* date = MakeRect("Date Widget", root, {300, 160}, {360, 0});
     Picture("Path", date, {260, 100}, {0, 20}, "path_8h");
+    Image* sunMoon = Picture("Sun Moon", date, {60, 60}, {0, 20}, "vt_sun_moon");
+    Image* pointer = Picture("Pointer", date, {12, 80}, {0, 20}, "vt_position_pointer");
     Text* day = Label("Day", date, {260, 50}, {0, -50}, 34);
     day->alignment = Text::Alignment::Center;
     header->_dateWidget = Weak<SceneObject>(date);
     header->_dayLabel = Weak<Text>(day);
+    header->_sunMoon = Weak<RectTransform>(sunMoon->rectTransform());
+    header->_positionPointer = Weak<RectTransform>(pointer->rectTransform());
     return root;
 }
 

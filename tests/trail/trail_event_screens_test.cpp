@@ -127,10 +127,15 @@ TEST_F(TrailEventScreensTest, ThePointerAndTheDialTurnThroughTheTravelDayAndStop
         std::make_shared<ActiveTrail>(TrailJson(R"({"id": 5, "type": 1, "pace": 8, "miles": 0})"));
     data.ActiveTrail->Mph = 1;
     EXPECT_EQ(UIComponentHeader::TravelDaySeconds(1, 8, 0.5f), 4.0f);
+    data.ActiveTrail->DailyPace = PaceTypeDefinition::Fast;
 
     SceneObject* canvas = SceneObject::Create("VT Canvas");
     canvas->AddComponent<RectTransform>();
+    canvas->SetActive(false);
     auto* header = UIComponentHeader::Build(*canvas)->GetComponent<UIComponentHeader>();
+    canvas->SetActive(true);
+    EXPECT_EQ(header->_pathImage.Get()->spriteName, "path_12h") << "the day's arc of the pace";
+    data.ActiveTrail->DailyPace = PaceTypeDefinition::Normal;
     const auto seconds = [this](int whole) { Steps(whole * 10); };
     const auto expectAngles = [header](float pointer, float dial, const char* when) {
         EXPECT_NEAR(header->_pointerAngle, pointer, 1.0f) << when;

@@ -1,6 +1,7 @@
 #include "trail/ui/ui_component_header.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
@@ -38,6 +39,10 @@ float UIComponentHeader::PointerRotationEndPosition(std::int32_t dailyPace) {
 float UIComponentHeader::DayShare(std::int32_t currentHour, std::int32_t dailyPace) {
     if (dailyPace <= 0) return 0;
     return std::clamp(static_cast<float>(currentHour) / static_cast<float>(dailyPace), 0.0f, 1.0f);
+}
+
+std::string UIComponentHeader::PathSprite(std::int32_t dailyPace) {
+    return "path_" + std::to_string(dailyPace) + "h";
 }
 
 float UIComponentHeader::TravelDaySeconds(float mph, std::int32_t dailyPace, float inGameHourToSeconds) {
@@ -104,6 +109,8 @@ void UIComponentHeader::SetDate() {
     const GameData& data = GameData::Instance();
     if (!data.ActiveTrail) return;
     const ActiveTrail& trail = *data.ActiveTrail;
+    if (Image* path = _pathImage.Get())
+        path->spriteName = PathSprite(static_cast<std::int32_t>(trail.DailyPace));
     views::SetText(_dayLabel,
                    Localization::Instance().CurrentCulture().FormatDate(trail.CurrentDate, "MMM d"));
     RotatePositionPointer();
@@ -195,13 +202,14 @@ SceneObject* UIComponentHeader::Build(SceneObject& parent) {
     header->_currencyLabel = Weak<Text>(money);
 
     SceneObject* date = MakeRect("Date Widget", root, {300, 160}, {360, 0});
-    Picture("Path", date, {260, 100}, {0, 20}, "path_8h");
+    Image* path = Picture("Path", date, {260, 100}, {0, 20}, PathSprite(8));
     Image* sunMoon = Picture("Sun Moon", date, {60, 60}, {0, 20}, "vt_sun_moon");
     Image* pointer = Picture("Pointer", date, {12, 80}, {0, 20}, "vt_position_pointer");
     Text* day = Label("Day", date, {260, 50}, {0, -50}, 34);
     day->alignment = Text::Alignment::Center;
     header->_dateWidget = Weak<SceneObject>(date);
     header->_dayLabel = Weak<Text>(day);
+    header->_pathImage = Weak<Image>(path);
     header->_sunMoon = Weak<RectTransform>(sunMoon->rectTransform());
     header->_positionPointer = Weak<RectTransform>(pointer->rectTransform());
     return root;

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/reactive/subscription.hpp"
@@ -32,6 +33,7 @@ class UIComponentHeader : public Component {
     Weak<SceneObject> _journalHolder;
     Weak<SceneObject> _dateWidget;
     Weak<Text> _dayLabel;
+    Weak<Image> _pathImage;  // the day's arc, by the daily pace
     Weak<RectTransform> _sunMoon;
     Weak<RectTransform> _positionPointer;
     // The hour pointer's angle now, in degrees (f x the end angle, f the share of the day walked).
@@ -57,6 +59,8 @@ class UIComponentHeader : public Component {
     // The share of the day walked, 0..1; 0 for a pace of 0 hours.
     static float DayShare(std::int32_t currentHour, std::int32_t dailyPace);
     // The real seconds of a full travel day: mph x daily pace x seconds per in-game hour.
+    // The sprite of the day's arc for a daily pace of `dailyPace` hours: "path_{pace}h".
+    static std::string PathSprite(std::int32_t dailyPace);
     static float TravelDaySeconds(float mph, std::int32_t dailyPace, float inGameHourToSeconds);
 
     void Set();

@@ -6,21 +6,62 @@
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/event_system.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/screen.hpp"
+#include "trail/ui/ui_component_outcome_overlay.hpp"
+#include "trail/ui/veld_ui_view.hpp"
 #include "trail/veldtrek_manager.hpp"
+#include "ui/screens/screen_builders.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
 namespace {
 
-// The trail scene: its controller (the trail's screens join it as they are built).
+using ZOLT::Veldtrek::UIComponentOutcomeOverlay;
+using ZOLT::Veldtrek::VeldUIView;
+
+// Where the trail's screens live: the trail scene, not the main scene's screen manager.
+constexpr const char* kTrailSceneHost = "Veldtrek Scene";
+
+// The trail scene's canvas, the size of the screen, with the scenery the party walks through
+// under the screens.
+SceneObject* TrailCanvas() {
+    SceneObject* root = SceneObject::Create("VT Canvas");
+    root->AddComponent<RectTransform>();
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->sortingOrder = 10;
+    canvas->FitScreen({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    root->AddComponent<GraphicRaycaster>();
+    Image* scenery = views::Stretched("Scenery", root)->AddComponent<Image>();
+    scenery->spriteName = "vt_scenery";
+    scenery->color = Color{0.30f, 0.38f, 0.22f, 1};
+    scenery->raycastTarget = false;
+    return root;
+}
+
+// The trail scene: its controller and its screens, the trail view under the event overlay.
 void BuildVeldtrekScene(Scene&) {
     SceneObject* manager = SceneObject::Create("VeldtrekManager");
     manager->AddComponent<ZOLT::Veldtrek::VeldtrekManager>();
+    // The trail's own event system: the main scene's goes off with the city under the trail.
+    SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+    SceneObject* canvas = TrailCanvas();
+    for (const char* name : {VeldUIView::kScreenName, UIComponentOutcomeOverlay::kScreenName}) {
+        if (SceneObject* screen = ScreenBuilders::Instance().Build(name, *canvas)) screen->SetActive(true);
+    }
 }
 
 }  // namespace
 
 void TrailModule::Install(DomainContext& context) {
     context.Provide<CityTrailPort, TrailPort>(answers_);
+    context.RegisterScreens({
+        {VeldUIView::kScreenName, &VeldUIView::Build, ScreenPlacement::LoadedOnDemand, kTrailSceneHost},
+        {UIComponentOutcomeOverlay::kScreenName, &UIComponentOutcomeOverlay::Build,
+         ScreenPlacement::LoadedOnDemand, kTrailSceneHost},
+    });
     // The engine keeps the scene's builder for its life; a later install registers it again.
     if (Engine* engine = Engine::TryCurrent())
         engine->Scenes().RegisterScene(std::string(Constants::VELDTREK_SCENE), &BuildVeldtrekScene);

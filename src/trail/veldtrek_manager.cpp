@@ -14,6 +14,8 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/engine/sound_manager.hpp"
 #include "foundation/text/constants.hpp"
+#include "foundation/text/rich_text.hpp"
+#include "foundation/text/string_helpers.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
@@ -26,6 +28,7 @@
 #include "trail/model/game_data.hpp"
 #include "trail/ntp_time.hpp"
 #include "trail/trail_requests.hpp"
+#include "trail/ui/ui_component_outcome_overlay.hpp"
 #include "trail/veldtrek_helper.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
@@ -48,6 +51,15 @@ bool LandmarkLocked() {
     return data.ActiveTrail && data.ActiveTrail->LandmarkEvent && data.ActiveTrail->LandmarkEvent->IsLocked();
 }
 
+UIComponentOutcomeOverlay* Overlay() {
+    return ServiceLocator::Has<UIComponentOutcomeOverlay>() ? ServiceLocator::Get<UIComponentOutcomeOverlay>()
+                                                            : nullptr;
+}
+
+void ShowRefusal() {
+    if (UIComponentOutcomeOverlay* overlay = Overlay()) overlay->OnChoiceRefused();
+}
+
 bool IsOnboarding() {
     const Trail* definition = GameData::Instance().GetCurrentTrail();
     return definition != nullptr && definition->Name.find("onboarding") != std::string::npos;
@@ -58,6 +70,12 @@ bool IsOnboarding() {
 void VeldtrekManager::Awake() {
     if (ServiceLocator::Has<VeldtrekManager>()) ServiceLocator::Unregister<VeldtrekManager>();
     ServiceLocator::Register<VeldtrekManager>(this);
+    // A new trail scene starts from the server's trail: the trail and event of an earlier visit
+    // would otherwise be presented again by the screens as they come up.
+    GameData& data = GameData::Instance();
+    data.ActiveTrail.reset();
+    data.ActiveEvent.reset();
+    data.SetIsWalking(false);
 }
 
 void VeldtrekManager::OnEnable() {
@@ -258,6 +276,7 @@ Routine VeldtrekManager::RunChooseEventOption(EventChoice choice,
                                                           choice.Id, memberId);
     } catch (const std::exception& e) {
         log::Error("[Veldtrek] ChooseEventOption: {}", e.what());
+        ShowRefusal();
         co_return;
     }
     lastChoiceCode_ = reply.Code();
@@ -271,6 +290,7 @@ Routine VeldtrekManager::RunChooseEventOption(EventChoice choice,
     }
     if (reply.Code() != Response::OK) {
         log::Warn("[Veldtrek] the choice was answered {}; nothing applied", ResponseCodeName(reply.Code()));
+        ShowRefusal();
         co_return;
     }
     const JsonNode& message = reply.Message();
@@ -311,7 +331,30 @@ Routine VeldtrekManager::RunChooseEventOption(EventChoice choice,
         if (!changes.empty()) data.ActiveEvent->TriggeredCharacter->OnDemandUpdateAttributesDict(changes);
     }
     co_await NextFrame{};
+    if (const auto event = GameData::Instance().ActiveEvent; event && !event->IsHiddenEvent) {
+        if (event->Id == NoOutcomeEventId) {
+            if (UIComponentOutcomeOverlay* overlay = Overlay()) overlay->CloseEventWithoutOutcome();
+        } else if (Overlay() != nullptr) {
+            const std::string text = OutcomeText(*event, choice, chosenCharacter.get());
+            co_await WaitSeconds{1.0};
+            if (UIComponentOutcomeOverlay* overlay = Overlay()) (void)co_await overlay->DisplayOutcome(text);
+        }
+    }
     GameData::Instance().SetCurrentTrail(message);
+}
+
+std::string VeldtrekManager::OutcomeText(const ActiveEvent& event, const EventChoice& choice,
+                                         const Character* chosenCharacter) {
+    std::string text = read::TermOrItalic(fmt::format("Event{}Choice{}Outcome", event.Id, choice.Id));
+    // Names come from the server: escaped before they go into the rich text.
+    const auto bold = [](const std::string& name) { return "<b>" + Utils::EscapeRichText(name) + "</b>"; };
+    if (chosenCharacter != nullptr) {
+        text = Utils::ReplaceAll(text, "{ACTOR_CHARACTER}", bold(chosenCharacter->Name));
+        text = Utils::ReplaceAll(text, "{TARGET_CHARACTER}", bold(chosenCharacter->Name));
+    } else if (event.TriggeredCharacter) {
+        text = Utils::ReplaceAll(text, "{TARGET_CHARACTER}", bold(event.TriggeredCharacter->Name));
+    }
+    return text;
 }
 
 // ---------------------------------------------------------------- music, background, leaving
@@ -351,9 +394,15 @@ void VeldtrekManager::ExitTrail(bool isTrailCompleted) {
 void VeldtrekManager::UnloadVeldtrekScene() {
     // The trail scene's objects go at the end of this frame (this one with them); the main scene's
     // objects come back on the next.
-    Scene* trail = Engine::Current().Scenes().GetSceneByName(Constants::VELDTREK_SCENE);
-    if (trail == nullptr) return;
-    for (SceneObject* root : trail->GetRootObjects()) Destroy(root);
+    // Every trail scene loaded: the engine keeps a scene whose objects have gone, so after a second
+    // visit the first one found by name is the emptied one of the first visit.
+    bool found = false;
+    for (Scene* scene : Engine::Current().Scenes().LoadedScenes()) {
+        if (scene->Name() != Constants::VELDTREK_SCENE) continue;
+        found = true;
+        for (SceneObject* root : scene->GetRootObjects()) Destroy(root);
+    }
+    if (!found) return;
     if (VeldtrekHelper::Instance() != nullptr) {
         Engine::Current().MainThread().Post([] {
             if (VeldtrekHelper* back = VeldtrekHelper::Instance()) back->EnableObjects();

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/net/response.hpp"
@@ -26,6 +27,7 @@
 #include "platform/loop/task.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
+#include "trail/model/active_trail.hpp"
 #include "trail/model/trail_records.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
@@ -61,6 +63,13 @@ class VeldtrekManager : public Component {
 
     // Starts the trail's network-time query without waiting (the trail's NTPTime); tests replace it.
     static inline std::function<void()> NetworkTimeQuery;
+
+    // The event whose choice shows no outcome: the event closes at once.
+    static constexpr std::int32_t NoOutcomeEventId = 11;
+    // The outcome text of a choice the server took: the member chosen (else the member the event
+    // happened to) named in bold.
+    static std::string OutcomeText(const ActiveEvent& event, const EventChoice& choice,
+                                   const Character* chosenCharacter);
 
     // The last choice's reply code (0 before any); the tests and the interface read it.
     std::int32_t LastChoiceCode() const { return lastChoiceCode_; }

@@ -16,11 +16,13 @@
 #include <vector>
 
 #include "foundation/engine/localization_helper.hpp"
+#include "foundation/engine/ports.hpp"
 #include "game/domain_modules.hpp"
 #include "game/game_root.hpp"
 #include "integration/devserver.hpp"
 #include "integration/hud_game_fixture.hpp"
 #include "integration/tour/tour_stops.hpp"
+#include "model/ports/trail_port.hpp"
 #include "platform/display/offscreen_renderer.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/loop/engine.hpp"
@@ -88,6 +90,14 @@ class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<
 
     // Every screen, window and modal closed, as the tour leaves the main scene between stops.
     bool CloseEverything() {
+        // The trail scene over the city goes first: the city's interface is off under it.
+        if (Ports::Get<TrailPort>().IsTrailLoaded()) {
+            Ports::Get<TrailPort>().ExitTrail(false);
+            if (!Pump([] {
+                    return !Ports::Get<TrailPort>().IsTrailLoaded() && MainInterface::Current() != nullptr;
+                }))
+                return false;
+        }
         UIWindow::CloseAll();
         if (UIModal* modals = UIModal::Instance()) modals->HideAll();
         Screens()->HideAll();

@@ -2,8 +2,9 @@
 // the main game and the remote flag on, the city's trail office, tapped, loads the trail over the
 // city with the city's interface switched off; the trail data come from the server, the trail
 // starts and the party walks to its first event, which the server then counts as reached; a
-// refused choice changes nothing on either side, a choice the server takes moves the trail on to
-// its next event; leaving the trail brings the city back.
+// refused choice (tapped) changes nothing on either side and offers the choices again, a choice the
+// server takes shows its outcome, and Continue moves the trail on to its next event; the fort
+// button leaves the trail and brings the city back.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,11 +18,14 @@
 #include "integration/game_root_fixture.hpp"
 #include "model/ports/trail_port.hpp"
 #include "model/state/game.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/device_info.hpp"
 #include "platform/standins/remote_config.hpp"
 #include "platform/store/secure_preferences.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/trail_requests.hpp"
@@ -38,6 +42,41 @@ using ZOLT::Veldtrek::VeldtrekManager;
 
 constexpr const char* kOffice =
     "Interface/Widget Layer/Windows/City View/Scroll View/Content/Veldtrek Office";
+
+constexpr const char* kOverlay = "VT Canvas/VT - Outcome Overlay";
+constexpr const char* kDescription = "VT Canvas/VT - Outcome Overlay/Event Details/Description";
+constexpr const char* kFirstChoice = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Choice";
+constexpr const char* kSecondChoice = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Choice (2)";
+constexpr const char* kSecondMember = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Character (2)";
+constexpr const char* kContinue = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Continue";
+constexpr const char* kFort = "VT Canvas/VT - Trail View/Bottom Menu/Fort";
+constexpr const char* kHourPointer = "VT Canvas/VT - Trail View/Header/Date Widget/Pointer";
+
+// How far the date dial's hour pointer stands turned (the z of its rotation), -1 when not there.
+float HourPointerTurn() {
+    const SceneObject* pointer = PlayerInput::Find(kHourPointer);
+    const RectTransform* rect = pointer != nullptr ? pointer->GetComponent<RectTransform>() : nullptr;
+    return rect != nullptr ? rect->localRotation.z : -1.0f;
+}
+
+// The text shown at `path`, or "" when nothing is there.
+std::string TextAt(const std::string& path) {
+    const SceneObject* object = PlayerInput::Find(path);
+    const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
+    return text != nullptr ? text->text : std::string();
+}
+
+// Whether the object shows on the screen, opaque, with a tap at it reaching it: its panel has
+// slid in and faded in.
+bool Reachable(const char* path) {
+    SceneObject* object = PlayerInput::Find(path);
+    if (object == nullptr || !object->ActiveInHierarchy() || CanvasGroup::For(*object).alpha < 0.99f)
+        return false;
+    const Vector2 at = PlayerInput::ScreenCenter(*object);
+    if (at.x < 0 || at.x > 1080 || at.y < 0 || at.y > 1920) return false;
+    const SceneObject* top = PlayerInput::TopmostAt(at);
+    return top != nullptr && (top == object || top->Path().rfind(object->Path(), 0) == 0);
+}
 
 class TrailReachedTest : public GameRootTest {
   protected:
@@ -65,18 +104,21 @@ class TrailReachedTest : public GameRootTest {
         std::ofstream(file) << flags;
         SecurePreferences::Instance().SetBool("VeldTransitionEnabled", true);
         SecurePreferences::Instance().Save();
-        MakeRoot([file](GameRootOptions& options) {
+        // The server's term table holds the trail's texts.
+        MakeRoot([this, file](GameRootOptions& options) {
             options.remoteConfig = [file] { return std::make_unique<LocalRemoteConfig>(file); };
+            options.localizationOrigin = LocalizationOrigin();
         });
         root->Start();
     }
     bool CityShown() {
-        return Wait([] {
+        return Wait([this] {
             const MainUIView* hud = MainUIView::Find();
             const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
             const SceneObject* office = PlayerInput::Find(kOffice);
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
+            // The server's term table (the trail's texts are in it) comes after the login.
+            return TermsIn() && Localization::Instance().Has("Event7Name") && Game::Instance().GameLoaded &&
+                   !InterfaceBlocking::Instance().BlockUIActive && hud != nullptr && hud->InCityView() &&
                    (splash == nullptr || !splash->ActiveInHierarchy()) && office != nullptr &&
                    office->ActiveInHierarchy();
         });
@@ -137,31 +179,91 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
     EXPECT_TRUE(data.IsTrailPaused());
     EXPECT_EQ(dev.Requests(TrailRequests::MarkAsReachedRoute).size(), 1u);
 
-    // A refused choice: nothing changes here or on the server.
+    // The event shows: its name over the top, its description typed out, then the choices.
+    ASSERT_TRUE(Wait([] { return PlayerInput::Find(kFirstChoice) != nullptr && Reachable(kFirstChoice); }));
+    EXPECT_EQ(TextAt(kOverlay + std::string("/Header/Title")), "River Crossing");
+    EXPECT_EQ(TextAt(kDescription),
+              "The river runs high after the spring rains. The wagon must cross before nightfall.");
+    EXPECT_EQ(TextAt(kFirstChoice + std::string("/Text")), "Ford the river together");
+
+    // A refused choice: nothing changes here or on the server, and the choices come back.
     const auto reached = data.ActiveEvent;
-    const auto choice = reached->Choices.at(0);
     dev.Reply(TrailRequests::ChooseOptionRoute, JsonObject{{"code", 500}});
-    Manager()->ChooseEventOption(choice, nullptr);
-    ASSERT_TRUE(Wait([&] { return Manager()->LastChoiceCode() == 500; }));
+    ASSERT_TRUE(Wait([] { return Reachable(kFirstChoice) && PlayerInput::TapIfReached(kFirstChoice); }));
+    ASSERT_TRUE(Wait([&] { return Manager()->LastChoiceCode() == 500 && Reachable(kFirstChoice); }));
     EXPECT_EQ(data.ActiveEvent, reached);
     EXPECT_EQ(Record().at("eventIndex").as_int64(), 0);
+    EXPECT_EQ(TextAt(kOverlay + std::string("/Refused")), "The trail could not take this choice. Try again.");
 
-    // The server takes the choice: the outcome's food comes off and the next event lies ahead.
-    Manager()->ChooseEventOption(choice, nullptr);
-    ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 8; }));
+    // The server takes the choice: the outcome is typed in the description's place.
+    ASSERT_TRUE(Wait([] { return Reachable(kFirstChoice) && PlayerInput::TapIfReached(kFirstChoice); }));
+    ASSERT_TRUE(Wait([] { return PlayerInput::Find(kContinue) != nullptr && Reachable(kContinue); }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(TrailRequests::ChooseOptionRoute).back()),
               R"({"trailType":1,"eventType":7,"option":1})");
     EXPECT_EQ(Record().at("eventIndex").as_int64(), 1);
+    ASSERT_TRUE(Wait([] {
+        return TextAt(kDescription) == "The party fords the river. Some food is lost to the current.";
+    }));
+    EXPECT_EQ(data.ActiveEvent, reached) << "the trail moves on once the player has read the outcome";
+
+    // Continue: the event closes, the next event lies ahead and the party walks on.
+    ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
+    ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 8; }));
     EXPECT_EQ(data.ActiveTrail->TotalMiles, 3);
     EXPECT_EQ(data.ActiveTrail->TrailItems.at(ZOLT::Veldtrek::TrailItemDefinition::Food), 111)
         << "120 - 6 - 3";
     ASSERT_TRUE(Wait([&] { return data.IsWalking() && data.ActiveEvent->MilesLeft() < 3; })) << "walking on";
+    // The date dial's hour pointer turns on while the party walks.
+    const float turned = HourPointerTurn();
+    ASSERT_GE(turned, 0.0f);
+    ASSERT_TRUE(Wait([&] { return HourPointerTurn() > turned + 1e-4f; }));
 
-    Ports::Get<TrailPort>().ExitTrail(false);
+    // The fort button leaves the trail for the city.
+    ASSERT_TRUE(Wait([] { return Reachable(kFort) && PlayerInput::TapIfReached(kFort); }));
     ASSERT_TRUE(Wait([] { return Manager() == nullptr && InterfaceShown(); }));
     EXPECT_FALSE(Game::Instance().IsVeldtrekActive);
     EXPECT_TRUE(CityShown());
     EXPECT_FALSE(StartSceneManager::IsVeldtrekCompleted()) << "leaving over the main game marks nothing";
+}
+
+TEST_F(TrailReachedTest, AOneMemberChoiceListsThePartyAndTheTrailCanBeVisitedAndLeftTwice) {
+    StartGame(R"({"VeldtrekEnabled": true})");
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(PanToTheOffice());
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kOffice); }));
+    GameData& data = GameData::Instance();
+
+    // "Send someone to scout upstream" is one member's: the party is listed, Amos second.
+    ASSERT_TRUE(Wait([] { return Reachable(kSecondChoice) && PlayerInput::TapIfReached(kSecondChoice); }));
+    ASSERT_TRUE(Wait([] { return Reachable(kSecondMember); }));
+    EXPECT_EQ(TextAt(kOverlay + std::string("/Event Choices/Prompt/Text")), "Who scouts upstream?");
+    EXPECT_EQ(TextAt(kSecondMember + std::string("/Text")), "Amos");
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kSecondMember); }));
+    // The choice costs a day: it goes to the server once the lost day has passed.
+    ASSERT_TRUE(Wait([&] { return data.IsDayChanged(); }));
+    EXPECT_TRUE(dev.Requests(TrailRequests::ChooseOptionRoute).empty());
+    ASSERT_TRUE(Wait([] { return Reachable(kContinue); }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(TrailRequests::ChooseOptionRoute).back()),
+              R"({"trailType":1,"eventType":7,"option":2,"chosenCharacter":2})");
+    ASSERT_TRUE(
+        Wait([] { return TextAt(kDescription) == "<b>Amos</b> finds a safer crossing a day upstream."; }));
+    ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
+    ASSERT_TRUE(
+        Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 8 && data.IsWalking(); }));
+
+    // Out to the city and in again: the second visit walks to the server's next event and is left
+    // as the first was.
+    for (int visit = 1; visit <= 2; ++visit) {
+        ASSERT_TRUE(Wait([] { return Reachable(kFort) && PlayerInput::TapIfReached(kFort); })) << visit;
+        ASSERT_TRUE(Wait([] { return Manager() == nullptr && InterfaceShown(); })) << visit;
+        ASSERT_TRUE(CityShown()) << visit;
+        if (visit == 2) break;
+        ASSERT_TRUE(PanToTheOffice());
+        ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kOffice); }));
+        ASSERT_TRUE(Wait([&] {
+            return Manager() != nullptr && data.ActiveEvent != nullptr && data.ActiveEvent->Id == 8;
+        }));
+    }
 }
 
 TEST_F(TrailReachedTest, AFirstStartFromTheTrailsCampaignOpensTheTrailAloneAndLeavingItOpensTheCity) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "foundation/engine/service_locator.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "platform/log/log.hpp"
 #include "platform/store/settings.hpp"
@@ -69,7 +70,7 @@ ActiveEvent::ActiveEvent(const JsonNode& json, ActiveTrail& trail) : trail_(&tra
             log::Error("[Veldtrek] event {}: the target {} is no member of the party", Id, target);
         } else {
             TriggeredCharacter = member->second;
-            const std::string name = "<b>" + TriggeredCharacter->Name + "</b>";
+            const std::string name = "<b>" + Utils::EscapeRichText(TriggeredCharacter->Name) + "</b>";
             ReplaceAll(Name, "{TARGET_CHARACTER}", name);
             ReplaceAll(Description, "{TARGET_CHARACTER}", name);
         }

@@ -1,0 +1,148 @@
+#include "trail/ui/ui_component_event_choice_button.hpp"
+
+#include <fmt/format.h>
+
+#include <string>
+#include <utility>
+
+#include "foundation/engine/service_locator.hpp"
+#include "platform/loop/routine.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/widget_tweens.hpp"
+#include "trail/model/active_trail.hpp"
+#include "trail/model/game_data.hpp"
+#include "trail/ui/ui_component_event_choices.hpp"
+#include "trail/ui/ui_component_outcome_overlay.hpp"
+#include "trail/ui/veld_ui_view.hpp"
+#include "trail/veldtrek_manager.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray::ZOLT::Veldtrek {
+
+std::string UIComponentEventChoiceButton::AvatarSprite(std::int32_t characterId) {
+    return fmt::format("character_{}_avatar", characterId);
+}
+
+void UIComponentEventChoiceButton::Awake() {
+    views::Show(_icon, false);
+}
+
+void UIComponentEventChoiceButton::Enter(int order) {
+    _entranceDelay = static_cast<float>(order) * 0.1f;
+    RectTransform* rect = GetComponent<RectTransform>();
+    if (rect == nullptr) return;
+    const Weak<RectTransform> target(rect);
+    PunchScale(*rect, {0.1f, 0.1f, 0.1f}, 0.2f, 10, 1)
+        ->SetEase(Ease::OutCirc)
+        .SetDelay(_entranceDelay)
+        .OnComplete([target] {
+            if (RectTransform* r = target.Get()) r->localScale = {1, 1, 1};
+        });
+}
+
+void UIComponentEventChoiceButton::Set(const EventChoice& choice, int order) {
+    _choice = choice;
+    ScaleButton* button = _button.Get();
+    if (button == nullptr) return;
+    views::SetText(button->Label, choice.Text);
+    Enter(order);
+    button->onClick.RemoveAllListeners();
+    if (choice.Actor == EventActor::Party)
+        button->onClick.AddListener([this] { OnPartyChoice(); });
+    else if (choice.Actor == EventActor::Character)
+        button->onClick.AddListener([this] { ListCharacters(); });
+}
+
+void UIComponentEventChoiceButton::SetAsCharacter(std::shared_ptr<Character> character, int order,
+                                                  const EventChoice& choice) {
+    _choice = choice;
+    _character = std::move(character);
+    ScaleButton* button = _button.Get();
+    if (button == nullptr || !_character) return;
+    views::SetText(button->Label, _character->Name);
+    if (Image* icon = _icon.Get()) {
+        icon->spriteName = AvatarSprite(_character->Id);
+        icon->Object().SetActive(true);
+    }
+    Enter(order);
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([this] { OnCharacterChoice(); });
+}
+
+void UIComponentEventChoiceButton::ListCharacters() {
+    if (!_choice || !ServiceLocator::Has<UIComponentOutcomeOverlay>()) return;
+    ServiceLocator::Get<UIComponentOutcomeOverlay>()->SetActiveEventChoicesCharacters(*_choice);
+}
+
+void UIComponentEventChoiceButton::OnPartyChoice() {
+    GameData& data = GameData::Instance();
+    if (!_choice || !data.ActiveEvent) return;
+    data.ActiveEvent->CurrentChoice = *_choice;
+    if (ServiceLocator::Has<UIComponentEventChoices>())
+        ServiceLocator::Get<UIComponentEventChoices>()->Hide(0);
+    // The routine runs on the panel: this button goes with the next build of the buttons.
+    if (ServiceLocator::Has<UIComponentEventChoices>())
+        ServiceLocator::Get<UIComponentEventChoices>()->StartRoutine(SendAfterAnimations(*_choice, nullptr));
+}
+
+void UIComponentEventChoiceButton::OnCharacterChoice() {
+    GameData& data = GameData::Instance();
+    if (!_choice || !data.ActiveEvent) return;
+    data.ActiveEvent->CurrentChoice = *_choice;
+    if (ServiceLocator::Has<UIComponentEventChoices>())
+        ServiceLocator::Get<UIComponentEventChoices>()->Hide(0);
+    if (ServiceLocator::Has<VeldUIView>())
+        ServiceLocator::Get<VeldUIView>()->SetSpeechBubbleForChosenCharacter(_character);
+    if (ServiceLocator::Has<UIComponentEventChoices>())
+        ServiceLocator::Get<UIComponentEventChoices>()->StartRoutine(
+            SendAfterAnimations(*_choice, _character));
+}
+
+Routine UIComponentEventChoiceButton::SendAfterAnimations(EventChoice choice,
+                                                          std::shared_ptr<Character> character) {
+    const GameData& data = GameData::Instance();
+    const bool landmark = data.ActiveEvent && data.ActiveEvent->IsLandmarkEvent();
+    if (!landmark) (void)co_await CheckForDayChangeChoiceAnimation();
+    if (ServiceLocator::Has<VeldtrekManager>())
+        ServiceLocator::Get<VeldtrekManager>()->ChooseEventOption(choice, std::move(character));
+}
+
+Task<bool> UIComponentEventChoiceButton::CheckForDayChangeChoiceAnimation() {
+    co_await NextFrame{};
+    GameData& data = GameData::Instance();
+    const auto event = data.ActiveEvent;
+    if (!event || event->IsLandmarkEvent() || !event->CurrentChoice) co_return true;
+    if (!data.EventChoiceHasLostADayOption(event->Id, event->CurrentChoice->Id)) co_return true;
+    data.SetIsDayChanged(true);
+    co_await WaitSeconds{2.0};
+    GameData::Instance().SetIsDayChanged(false);
+    co_return true;
+}
+
+UIComponentEventChoiceButton* UIComponentEventChoiceButton::Build(SceneObject& holder, bool withAvatar) {
+    using namespace views;
+    auto* scale =
+        MakeButton<ScaleButton>(withAvatar ? "Character" : "Choice", &holder, {860, 130}, {}, std::string());
+    Text* caption = Caption(scale);
+    caption->color = Color::White();
+    scale->Label = Weak<Text>(caption);
+    if (Image* image = scale->Object().GetComponent<Image>()) {
+        image->spriteName = "vt_choice_button";
+        image->color = Color{0.36f, 0.2f, 0.1f, 1};
+    }
+    auto* button = scale->Object().AddComponent<UIComponentEventChoiceButton>();
+    button->_button = Weak<ScaleButton>(scale);
+    if (withAvatar) {
+        Image* icon = Picture("Avatar", &scale->Object(), {110, 110}, {-360, 0});
+        button->_icon = Weak<Image>(icon);
+        icon->Object().SetActive(false);
+        if (RectTransform* rect = caption->Object().GetComponent<RectTransform>()) {
+            rect->sizeDelta = {680, 130};
+            rect->anchoredPosition = {60, 0};
+        }
+    }
+    return button;
+}
+
+}  // namespace bluegray::ZOLT::Veldtrek

@@ -1,0 +1,338 @@
+#include "trail/ui/ui_component_outcome_overlay.hpp"
+
+#include <memory>
+#include <utility>
+
+#include "foundation/engine/service_locator.hpp"
+#include "model/state/texts.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/log/log.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tween.hpp"
+#include "platform/widgets/widget_tweens.hpp"
+#include "trail/model/active_trail.hpp"
+#include "trail/model/game_data.hpp"
+#include "trail/ui/ui_component_event_choices.hpp"
+#include "trail/ui/ui_component_event_details.hpp"
+#include "trail/ui/veld_ui_view.hpp"
+#include "trail/veldtrek_manager.hpp"
+#include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray::ZOLT::Veldtrek {
+namespace {
+
+VeldUIView* View() {
+    return ServiceLocator::Has<VeldUIView>() ? ServiceLocator::Get<VeldUIView>() : nullptr;
+}
+
+void HideView() {
+    if (VeldUIView* view = View()) view->Hide(0);
+}
+
+void ShowView() {
+    if (VeldUIView* view = View()) view->Show(0.25f);
+}
+
+}  // namespace
+
+std::string UIComponentOutcomeOverlay::FormatDate(DateTime date) {
+    return Localization::Instance().CurrentCulture().FormatDate(date, "MMM dd, yyyy");
+}
+
+void UIComponentOutcomeOverlay::Awake() {
+    if (!ServiceLocator::Has<UIComponentOutcomeOverlay>())
+        ServiceLocator::Register<UIComponentOutcomeOverlay>(this);
+}
+
+void UIComponentOutcomeOverlay::OnDestroy() {
+    activeEventUpdated_.Dispose();
+    if (ServiceLocator::Has<UIComponentOutcomeOverlay>() &&
+        ServiceLocator::Get<UIComponentOutcomeOverlay>() == this)
+        ServiceLocator::Unregister<UIComponentOutcomeOverlay>();
+}
+
+void UIComponentOutcomeOverlay::OnEnable() {
+    activeEventUpdated_ = GameData::OnActiveEventUpdated.Subscribe([this] { SetActiveEventChoicesData(); });
+    for (const Weak<Image>& cover : {_topCover, _bottomCover}) {
+        if (Image* c = cover.Get()) {
+            if (RectTransform* rect = c->GetComponent<RectTransform>()) rect->sizeDelta = {0, 0};
+            c->Object().SetActive(false);
+        }
+    }
+    _topVisible = _bottomVisible = false;
+    if (CanvasGroup* group = _textsCanvasGroup.Get()) group->alpha = 0;
+    views::SetText(_title, "");
+    views::SetText(_date, "");
+    views::Show(_refusedNotice, false);
+    SetActiveEventChoicesData();
+}
+
+void UIComponentOutcomeOverlay::OnDisable() {
+    activeEventUpdated_.Dispose();
+}
+
+void UIComponentOutcomeOverlay::SetActiveEventChoicesData() {
+    log::Info("[VT] \u25B6 Set active event choices");
+    const GameData& data = GameData::Instance();
+    if (!data.HasActiveEvent() || !data.IsEventCompleted()) return;
+    if (data.ActiveEvent->IsLandmarkEvent() && data.ActiveEvent->Id != 1) return;
+    StartRoutine(SetActiveEventChoicesDataAsync());
+}
+
+Routine UIComponentOutcomeOverlay::SetActiveEventChoicesDataAsync() {
+    co_await NextFrame{};
+    const auto event = GameData::Instance().ActiveEvent;
+    if (!event) co_return;
+    if (event->IsHiddenEvent) {
+        if (!event->Choices.empty() && ServiceLocator::Has<VeldtrekManager>())
+            ServiceLocator::Get<VeldtrekManager>()->ChooseEventOption(event->Choices.front(), nullptr);
+        co_return;
+    }
+    views::Show(_refusedNotice, false);
+    if (UIComponentEventDetails* details = _eventDetails.Get()) details->Set(event);
+    if (UIComponentEventChoices* choices = _eventChoices.Get()) choices->Set(event);
+    Show(0, Section::Top);
+    if (UIComponentEventDetails* details = _eventDetails.Get()) details->Show(1);
+}
+
+void UIComponentOutcomeOverlay::OnDescriptionTyped() {
+    Show(0, Section::Bottom);
+    if (UIComponentEventChoices* choices = _eventChoices.Get()) choices->Show(0.25f);
+}
+
+void UIComponentOutcomeOverlay::OnChoiceRefused() {
+    const auto event = GameData::Instance().ActiveEvent;
+    UIComponentEventChoices* choices = _eventChoices.Get();
+    if (!event || choices == nullptr || IsOutcomeDisplayed) return;
+    event->CurrentChoice.reset();
+    views::SetText(_refusedNotice, texts::Term("VeldtrekChoiceRefused"));
+    views::Show(_refusedNotice, true);
+    choices->Set(event);
+    choices->Show(0);
+}
+
+void UIComponentOutcomeOverlay::SetActiveEventChoicesCharacters(const EventChoice& choice) {
+    if (UIComponentEventChoices* choices = _eventChoices.Get()) choices->SetForCharacters(choice);
+}
+
+void UIComponentOutcomeOverlay::Show(float delay, Section section) {
+    if (VeldUIView* view = View()) view->HideAllScreens();
+    StartRoutine(RunShow(delay, section));
+    UpdateHeader();
+}
+
+void UIComponentOutcomeOverlay::OpenCover(Image& cover, float height) {
+    cover.Object().SetActive(true);
+    RectTransform* rect = cover.GetComponent<RectTransform>();
+    const Weak<RectTransform> size(rect);
+    const Weak<Image> image(&cover);
+    TweenRunner::Instance().KillTweensOf(&cover);
+    TweenTo([size] { return size ? size.Get()->sizeDelta : Vector2{}; },
+            [size](Vector2 v) {
+                if (RectTransform* r = size.Get()) r->sizeDelta = v;
+            },
+            {0, height}, 0.8f)
+        ->SetEase(Ease::OutExpo)
+        .SetTarget(&cover)
+        .SetLink([image] { return static_cast<bool>(image); });
+    Color to = kCoverColor;
+    to.a = _overlayAlpha;
+    TweenTo([image] { return image ? image.Get()->color : Color{}; },
+            [image](Color c) {
+                if (Image* i = image.Get()) i->color = c;
+            },
+            to, 0.8f)
+        ->SetEase(Ease::Linear)
+        .SetTarget(&cover)
+        .SetLink([image] { return static_cast<bool>(image); });
+}
+
+Routine UIComponentOutcomeOverlay::RunShow(float delay, Section section) {
+    if (delay > 0) co_await WaitSeconds{delay};
+    if (section != Section::Bottom) {
+        if (_topVisible) co_return;
+        if (Image* top = _topCover.Get()) OpenCover(*top, kTopCoverHeight);
+        _topVisible = true;
+    }
+    if (section == Section::Top) {
+        HideView();
+        co_return;
+    }
+    if (_bottomVisible) co_return;
+    if (Image* bottom = _bottomCover.Get()) OpenCover(*bottom, kBottomCoverHeight);
+    _bottomVisible = true;
+    HideView();
+}
+
+void UIComponentOutcomeOverlay::Hide(float delay, Section section, bool includingHeader,
+                                     bool showCharacterCards) {
+    if (includingHeader) FadeOutHeader();
+    StartRoutine(RunHide(delay, section, showCharacterCards));
+}
+
+void UIComponentOutcomeOverlay::CloseCover(Image& cover) {
+    RectTransform* rect = cover.GetComponent<RectTransform>();
+    const Weak<RectTransform> size(rect);
+    const Weak<Image> image(&cover);
+    TweenRunner::Instance().KillTweensOf(&cover);
+    TweenTo([size] { return size ? size.Get()->sizeDelta : Vector2{}; },
+            [size](Vector2 v) {
+                if (RectTransform* r = size.Get()) r->sizeDelta = v;
+            },
+            {0, 0}, 0.5f)
+        ->SetEase(Ease::InBack)
+        .SetTarget(&cover)
+        .SetLink([image] { return static_cast<bool>(image); })
+        .OnComplete([image] {
+            if (Image* i = image.Get()) i->Object().SetActive(false);
+        });
+    TweenTo([image] { return image ? image.Get()->color : Color{}; },
+            [image](Color c) {
+                if (Image* i = image.Get()) i->color = c;
+            },
+            Color{0, 0, 0, 1}, 0.8f)
+        ->SetEase(Ease::Linear)
+        .SetTarget(&cover)
+        .SetLink([image] { return static_cast<bool>(image); });
+}
+
+Routine UIComponentOutcomeOverlay::RunHide(float delay, Section section, bool /*showCharacterCards*/) {
+    if (delay > 0) co_await WaitSeconds{delay};
+    if (section != Section::Bottom) {
+        if (!_topVisible) co_return;
+        if (Image* top = _topCover.Get()) CloseCover(*top);
+        _topVisible = false;
+    }
+    if (section == Section::Top) {
+        ShowView();
+        co_return;
+    }
+    if (!_bottomVisible) co_return;
+    if (Image* bottom = _bottomCover.Get()) CloseCover(*bottom);
+    _bottomVisible = false;
+    ShowView();
+}
+
+void UIComponentOutcomeOverlay::UpdateHeader() {
+    const GameData& data = GameData::Instance();
+    if (data.ActiveEvent) {
+        std::string title = data.ActiveEvent->Name;
+        if (data.ActiveEvent->IsLandmarkEvent() && data.ActiveTrail && data.ActiveTrail->LandmarkEvent)
+            title = data.ActiveTrail->LandmarkEvent->Name;
+        views::SetText(_title, std::move(title));
+    }
+    if (data.ActiveTrail) views::SetText(_date, FormatDate(data.ActiveTrail->CurrentDate));
+    FadeInHeader();
+}
+
+void UIComponentOutcomeOverlay::FadeInHeader() {
+    if (CanvasGroup* group = _textsCanvasGroup.Get()) {
+        TweenRunner::Instance().KillTweensOf(group);
+        Fade(*group, 1, 0.5f);
+    }
+}
+
+void UIComponentOutcomeOverlay::FadeOutHeader() {
+    if (CanvasGroup* group = _textsCanvasGroup.Get()) {
+        TweenRunner::Instance().KillTweensOf(group);
+        Fade(*group, 0, 0.5f);
+    }
+}
+
+Task<bool> UIComponentOutcomeOverlay::DisplayOutcome(std::string outcome) {
+    const Weak<UIComponentOutcomeOverlay> self(this);
+    if (UIComponentEventChoices* choices = _eventChoices.Get()) choices->Hide(0);
+    IsOutcomeDisplayed = true;
+    views::Show(_refusedNotice, false);
+    co_await NextFrame{};
+    if (!self) co_return false;
+    if (UIComponentEventDetails* details = _eventDetails.Get()) details->SetDescription(outcome, true, false);
+    co_await WaitSeconds{1.2};
+    if (!self) co_return false;
+    // The button may outlive this wait (it stays until the next build): it holds the flag.
+    const auto pressed = std::make_shared<bool>(false);
+    if (UIComponentEventChoices* choices = _eventChoices.Get()) {
+        if (ScaleButton* button = choices->SetContinueButton())
+            button->onClick.AddListener([pressed] { *pressed = true; });
+        else
+            *pressed = true;
+        choices->Show(0);
+    } else {
+        *pressed = true;
+    }
+    const auto event = GameData::Instance().ActiveEvent;
+    const bool landmark = event && event->IsLandmarkEvent();
+    if (landmark) Show(0, Section::Bottom);
+    const auto continued = [pressed, self] { return *pressed || !self; };
+    co_await WaitUntil{continued};
+    if (!self) co_return false;
+    CloseEvent(!landmark);
+    const auto closed = [self] {
+        const UIComponentOutcomeOverlay* overlay = self.Get();
+        if (overlay == nullptr) return true;
+        const UIComponentEventDetails* details = overlay->_eventDetails.Get();
+        const Image* top = overlay->_topCover.Get();
+        return (details == nullptr || !details->Object().ActiveInHierarchy()) &&
+               (top == nullptr || !top->Object().ActiveInHierarchy());
+    };
+    co_await WaitUntil{closed};
+    co_return true;
+}
+
+void UIComponentOutcomeOverlay::CloseEvent(bool showCharacterCards) {
+    if (UIComponentEventDetails* details = _eventDetails.Get()) details->Hide();
+    if (UIComponentEventChoices* choices = _eventChoices.Get()) choices->Hide(0);
+    Hide(0.3f, Section::Both, true, showCharacterCards);
+    IsOutcomeDisplayed = false;
+}
+
+void UIComponentOutcomeOverlay::CloseEventWithoutOutcome() {
+    CloseEvent(true);
+}
+
+SceneObject* UIComponentOutcomeOverlay::Build(SceneObject& parent) {
+    using namespace views;
+    SceneObject* root = Stretched(kScreenName, &parent);
+    auto* overlay = root->AddComponent<UIComponentOutcomeOverlay>();
+
+    const auto cover = [root](const char* name, float anchorY) {
+        SceneObject* object = MakeRect(name, root, {0, 0});
+        auto* rect = object->GetComponent<RectTransform>();
+        rect->anchorMin = {0, anchorY};
+        rect->anchorMax = {1, anchorY};
+        rect->pivot = {0.5f, anchorY};
+        rect->anchoredPosition = {0, 0};
+        auto* image = object->AddComponent<Image>();
+        image->color = Color{0, 0, 0, 1};
+        image->raycastTarget = false;
+        object->SetActive(false);
+        return image;
+    };
+    overlay->_topCover = Weak<Image>(cover("Top Cover", 1));
+    overlay->_bottomCover = Weak<Image>(cover("Bottom Cover", 0));
+
+    SceneObject* header = MakeRect("Header", root, {1000, 220}, {0, 0});
+    AnchorToTop(*header, 130);
+    overlay->_textsCanvasGroup = Weak<CanvasGroup>(header->AddComponent<CanvasGroup>());
+    Text* title = Label("Title", header, {1000, 90}, {0, 40}, 52);
+    title->alignment = Text::Alignment::Center;
+    overlay->_title = Weak<Text>(title);
+    Text* date = Label("Date", header, {1000, 60}, {0, -50}, 36);
+    date->alignment = Text::Alignment::Center;
+    overlay->_date = Weak<Text>(date);
+
+    SceneObject* details = UIComponentEventDetails::Build(*root);
+    overlay->_eventDetails = Weak<UIComponentEventDetails>(details->GetComponent<UIComponentEventDetails>());
+    SceneObject* choices = UIComponentEventChoices::Build(*root);
+    overlay->_eventChoices = Weak<UIComponentEventChoices>(choices->GetComponent<UIComponentEventChoices>());
+
+    Text* notice = Label("Refused", root, {960, 60}, {0, -100}, 32, Color{1, 0.85f, 0.6f, 1});
+    notice->alignment = Text::Alignment::Center;
+    overlay->_refusedNotice = Weak<Text>(notice);
+    notice->Object().SetActive(false);
+    return root;
+}
+
+}  // namespace bluegray::ZOLT::Veldtrek

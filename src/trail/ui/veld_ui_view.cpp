@@ -1,0 +1,109 @@
+#include "trail/ui/veld_ui_view.hpp"
+
+#include "foundation/engine/service_locator.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/store/settings.hpp"
+#include "platform/widgets/tween.hpp"
+#include "platform/widgets/widget_tweens.hpp"
+#include "trail/model/active_trail.hpp"
+#include "trail/model/game_data.hpp"
+#include "trail/ui/ui_component_bottom_menu.hpp"
+#include "trail/ui/ui_component_destination_card.hpp"
+#include "trail/ui/ui_component_header.hpp"
+#include "trail/veldtrek_manager.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray::ZOLT::Veldtrek {
+
+void VeldUIView::Awake() {
+    if (!ServiceLocator::Has<VeldUIView>()) ServiceLocator::Register<VeldUIView>(this);
+}
+
+void VeldUIView::OnDestroy() {
+    if (ServiceLocator::Has<VeldUIView>() && ServiceLocator::Get<VeldUIView>() == this)
+        ServiceLocator::Unregister<VeldUIView>();
+}
+
+void VeldUIView::OnEnable() {
+    trailUpdated_ = GameData::OnCurrentTrailUpdated.Subscribe([this] { SetCurrentTrail(); });
+    eventUpdated_ = GameData::OnActiveEventUpdated.Subscribe([this] { SetActiveEventOngoingData(); });
+    SetCurrentTrail();
+    SetActiveEventOngoingData();
+}
+
+void VeldUIView::OnDisable() {
+    trailUpdated_.Dispose();
+    eventUpdated_.Dispose();
+}
+
+void VeldUIView::SetCurrentTrail() {
+    if (UIComponentHeader* header = _header.Get()) header->Set();
+}
+
+void VeldUIView::SetActiveEventOngoingData() {
+    const GameData& data = GameData::Instance();
+    const bool locked =
+        data.ActiveTrail && data.ActiveTrail->LandmarkEvent && data.ActiveTrail->LandmarkEvent->IsLocked();
+    const bool canShow = data.HasActiveEvent() && !locked;
+    if (UIComponentDestinationCard* card = _destinationCard.Get()) {
+        card->Object().SetActive(canShow);
+        if (canShow) card->Set();
+    }
+}
+
+void VeldUIView::Show(float delay) {
+    if (CanvasGroup* group = _canvasGroup.Get()) {
+        TweenRunner::Instance().KillTweensOf(group);
+        Fade(*group, 1, 0.5f)->SetDelay(delay);
+        group->interactable = true;
+        group->blocksRaycasts = true;
+    }
+    if (CanvasGroup* widget = _destinationWidget.Get()) {
+        widget->Object().SetActive(true);
+        TweenRunner::Instance().KillTweensOf(widget);
+        Fade(*widget, 1, 0.5f)->SetDelay(delay);
+    }
+}
+
+void VeldUIView::Hide(float delay) {
+    if (CanvasGroup* group = _canvasGroup.Get()) {
+        TweenRunner::Instance().KillTweensOf(group);
+        Fade(*group, 0, 0.5f)->SetDelay(delay);
+        group->interactable = false;
+        group->blocksRaycasts = false;
+    }
+    if (CanvasGroup* widget = _destinationWidget.Get()) {
+        TweenRunner::Instance().KillTweensOf(widget);
+        const Weak<SceneObject> object(&widget->Object());
+        Fade(*widget, 0, 0.5f)->SetDelay(delay).OnComplete([object] {
+            if (SceneObject* o = object.Get()) o->SetActive(false);
+        });
+    }
+}
+
+void VeldUIView::SetSpeechBubbleForChosenCharacter(const std::shared_ptr<Character>& chosenCharacter) {
+    if (!chosenCharacter) return;
+    // The party's "me again" line joins with the speech bubbles; the choice is kept either way.
+    Settings& settings = Settings::Instance();
+    settings.SetInt("TrailChosenCharacterId", chosenCharacter->Id);
+    settings.TrySave();
+}
+
+SceneObject* VeldUIView::Build(SceneObject& parent) {
+    using namespace views;
+    SceneObject* root = Stretched(kScreenName, &parent);
+    auto* view = root->AddComponent<VeldUIView>();
+    view->_canvasGroup = Weak<CanvasGroup>(root->AddComponent<CanvasGroup>());
+    SceneObject* header = UIComponentHeader::Build(*root);
+    view->_header = Weak<UIComponentHeader>(header->GetComponent<UIComponentHeader>());
+    SceneObject* destination = Stretched("Destination Widget", root);
+    view->_destinationWidget = Weak<CanvasGroup>(destination->AddComponent<CanvasGroup>());
+    SceneObject* card = UIComponentDestinationCard::Build(*destination);
+    view->_destinationCard =
+        Weak<UIComponentDestinationCard>(card->GetComponent<UIComponentDestinationCard>());
+    SceneObject* menu = UIComponentBottomMenu::Build(*root);
+    view->_bottomMenu = Weak<UIComponentBottomMenu>(menu->GetComponent<UIComponentBottomMenu>());
+    return root;
+}
+
+}  // namespace bluegray::ZOLT::Veldtrek

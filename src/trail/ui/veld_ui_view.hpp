@@ -1,0 +1,58 @@
+// The trail screen: the interface over the walking party, with its header (food, money, date),
+// the destination card (the next landmark and the miles to it) and the bottom menu. It shows the
+// destination card only while the party walks towards an unlocked landmark, and fades the whole
+// layer out while an event is on screen and back in after it.
+//
+// Points of attention:
+// - Registered in the service locator while it exists; the trail's other parts reach it there.
+// - The last member chosen for a one-character choice is kept in the settings
+//   ("TrailChosenCharacterId").
+// Main thread only.
+#pragma once
+
+#include <memory>
+
+#include "platform/reactive/subscription.hpp"
+#include "platform/scene/component.hpp"
+#include "platform/scene/engine_object.hpp"
+#include "platform/widgets/canvas.hpp"
+
+namespace bluegray::ZOLT::Veldtrek {
+
+class Character;
+class UIComponentBottomMenu;
+class UIComponentDestinationCard;
+class UIComponentHeader;
+
+class VeldUIView : public Component {
+  public:
+    static constexpr const char* kScreenName = "VT - Trail View";
+
+    Weak<UIComponentHeader> _header;
+    Weak<UIComponentBottomMenu> _bottomMenu;
+    Weak<CanvasGroup> _canvasGroup;
+    Weak<CanvasGroup> _destinationWidget;
+    Weak<UIComponentDestinationCard> _destinationCard;
+
+    void Show(float delay);
+    void Hide(float delay);
+    // The journey and intro panels (none built yet).
+    void HideAllScreens() {}
+    void SetSpeechBubbleForChosenCharacter(const std::shared_ptr<Character>& chosenCharacter);
+    void SetCurrentTrail();
+    void SetActiveEventOngoingData();
+
+    static SceneObject* Build(SceneObject& parent);
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+  private:
+    Subscription trailUpdated_;
+    Subscription eventUpdated_;
+};
+
+}  // namespace bluegray::ZOLT::Veldtrek

@@ -1,0 +1,102 @@
+// The trail's tour stops: the trail loaded over the city as its office opens it (loaded afresh at
+// each stop, so that each starts from the party walking to the server's next event), its view
+// while the party walks, and its event overlay once the party has reached the event: the choices,
+// the member list of a one-member choice, and the outcome with its Continue button.
+#include <string>
+
+#include "city/ports/city_trail_port.hpp"
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "integration/tour/tour_stops.hpp"
+#include "platform/loop/routine.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "trail/model/active_trail.hpp"
+#include "trail/model/game_data.hpp"
+#include "trail/ui/ui_component_event_choice_button.hpp"
+#include "trail/ui/ui_component_event_choices.hpp"
+#include "trail/ui/ui_component_outcome_overlay.hpp"
+#include "trail/ui/veld_ui_view.hpp"
+#include "trail/veldtrek_manager.hpp"
+
+namespace bluegray::integration::tour {
+namespace {
+
+using ZOLT::Veldtrek::GameData;
+using ZOLT::Veldtrek::UIComponentEventChoiceButton;
+using ZOLT::Veldtrek::UIComponentEventChoices;
+using ZOLT::Veldtrek::UIComponentOutcomeOverlay;
+using ZOLT::Veldtrek::VeldtrekManager;
+using ZOLT::Veldtrek::VeldUIView;
+
+bool TrailLoaded() {
+    return ServiceLocator::Has<VeldtrekManager>();
+}
+
+// Leaves a trail loaded by an earlier stop, then loads it over the city as the office does.
+Routine LoadTheTrailAfresh() {
+    if (TrailLoaded()) {
+        ServiceLocator::Get<VeldtrekManager>()->ExitTrail(false);
+        const auto gone = [] { return !TrailLoaded(); };
+        co_await WaitUntil{gone};
+    }
+    co_await NextFrame{};
+    Ports::Get<CityTrailPort>().LoadVeldtrek();
+}
+
+bool ViewShown() {
+    const GameData& data = GameData::Instance();
+    if (!ServiceLocator::Has<VeldUIView>() || !data.HasActiveEvent() || !data.IsWalking()) return false;
+    const CanvasGroup* group = ServiceLocator::Get<VeldUIView>()->_canvasGroup.Get();
+    return group != nullptr && group->alpha >= 0.99f;
+}
+
+// The choice panel has slid in and faded in, holding buttons named `name`.
+bool ChoicesShownWith(const std::string& name) {
+    if (!ServiceLocator::Has<UIComponentEventChoices>()) return false;
+    const UIComponentEventChoices* choices = ServiceLocator::Get<UIComponentEventChoices>();
+    const CanvasGroup* group = choices->_canvasGroup.Get();
+    const RectTransform* rect = choices->_rectTransform.Get();
+    if (group == nullptr || rect == nullptr || group->alpha < 0.99f || rect->anchoredPosition.y < 99)
+        return false;
+    for (const UIComponentEventChoiceButton* button : choices->Buttons())
+        if (button->Object().Name().rfind(name, 0) == 0) return true;
+    return false;
+}
+
+// Taps the first button of the panel whose choice is carried out by `actor`.
+bool TapChoiceOf(ZOLT::Veldtrek::EventActor actor) {
+    if (!ServiceLocator::Has<UIComponentEventChoices>()) return false;
+    for (UIComponentEventChoiceButton* button : ServiceLocator::Get<UIComponentEventChoices>()->Buttons()) {
+        if (button->_choice && button->_choice->Actor == actor)
+            return PlayerInput::TapIfReached(button->Object());
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<ScreenStops> TrailStops() {
+    return {
+        {VeldUIView::kScreenName, RoutineStop(&LoadTheTrailAfresh, &ViewShown), {}},
+        {UIComponentOutcomeOverlay::kScreenName,
+         RoutineStop(&LoadTheTrailAfresh, [] { return ChoicesShownWith("Choice"); }),
+         {
+             {"member list",
+              [] { return TapChoiceOf(ZOLT::Veldtrek::EventActor::Character); },
+              [] { return ChoicesShownWith("Character"); },
+              {},
+              {}},
+             {"outcome",
+              [] { return TapChoiceOf(ZOLT::Veldtrek::EventActor::Party); },
+              [] { return ChoicesShownWith("Continue"); },
+              {},
+              {}},
+         }},
+    };
+}
+
+}  // namespace bluegray::integration::tour

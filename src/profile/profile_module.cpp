@@ -2,6 +2,7 @@
 
 #include "model/config/convert_json.hpp"
 #include "model/state/game.hpp"
+#include "profile/settings/profile_settings.hpp"
 #include "profile/window/ui_modal_player_profile.hpp"
 #include "profile/window/ui_modal_player_titles.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
@@ -36,6 +37,7 @@ void ProfileModule::Install(DomainContext& context) {
         {UIModalPlayerProfile::kScreenName, &UIModalPlayerProfile::Build},
         {UIModalPlayerTitles::kScreenName, &UIModalPlayerTitles::Build},
     });
+    profile_settings::Install(context);
 }
 
 }  // namespace bluegray

@@ -14,6 +14,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "profile/record/profile_operations.hpp"
+#include "profile/settings/profile_settings.hpp"
 #include "profile/vanity/ui_modal_player_avatar.hpp"
 #include "profile/vanity/ui_modal_player_avatars_and_frames.hpp"
 #include "profile/window/ui_player_profile_tab.hpp"
@@ -242,8 +243,9 @@ SceneObject* UIWindowPlayerProfile::Build(SceneObject& parent) {
     account->AddComponent<UIPlayerProfileAccountTab>();
     account->SetActive(false);
     window->_tabs[1].TabContent = Weak<SceneObject>(account);
-    // The line-up and the settings have no contents yet: their toggles stay hidden.
-    for (std::size_t key = 2; key < kTabs; ++key) window->_tabs[key].Toggle.Get()->Object().SetActive(false);
+    // The line-up has no contents yet: its toggle stays hidden.
+    window->_tabs[2].Toggle.Get()->Object().SetActive(false);
+    window->_tabs[3].TabContent = Weak<SceneObject>(profile_settings::BuildSettingsTab(*root));
 
     Image* marker =
         Picture("Settings Marker", &window->_tabs[3].Toggle.Get()->Object(), {36, 36}, {100, 35}, "red_dot");
@@ -253,6 +255,7 @@ SceneObject* UIWindowPlayerProfile::Build(SceneObject& parent) {
     auto* modals = host->AddComponent<UIModalsPlayerProfileWrapper>();
     modals->_templates[PlayerProfileModal::PlayerAvatar] = &UIModalPlayerAvatar::Build;
     modals->_templates[PlayerProfileModal::PlayerAvatarAndFrames] = &UIModalPlayerAvatarsAndFrames::Build;
+    profile_settings::AddProfileModals(modals->_templates);
     window->_modals = Weak<UIModalsPlayerProfileWrapper>(modals);
     return root;
 }

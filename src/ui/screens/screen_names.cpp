@@ -21,7 +21,6 @@ const std::vector<std::string>& LoadedOnDemand() {
 
 const std::vector<std::string>& PlacedInMainScene() {
     static const std::vector<std::string> names = {
-        "Drawer - Change Language",
         "Modal - Chapter Book",
         "Modal - Set Country",
         "Tavern Window",

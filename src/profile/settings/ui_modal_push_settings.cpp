@@ -17,8 +17,9 @@
 namespace bluegray::profile_settings {
 namespace {
 
-const Color kNormal{0.16f, 0.2f, 0.28f, 1};
-const Color kExpanded{0.22f, 0.3f, 0.42f, 1};
+// Tints of the header's button picture, closed and open.
+const Color kNormal{1, 1, 1, 1};
+const Color kExpanded{0.85f, 0.85f, 0.85f, 1};
 
 void PlaceFromTop(SceneObject& object, float y) {
     if (auto* rect = object.GetComponent<RectTransform>()) {
@@ -98,6 +99,7 @@ UIExpandablePushCategory* UIExpandablePushCategory::Build(SceneObject& parent, s
     SceneObject* header = MakeRect("Header", root, {960, kHeaderHeight});
     PlaceFromTop(*header, 0);
     Image* background = header->AddComponent<Image>();
+    background->spriteName = "button";
     background->color = kNormal;
     auto* button = header->AddComponent<Button>();
     button->targetGraphic = Weak<Graphic>(background);

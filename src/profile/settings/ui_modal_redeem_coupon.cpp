@@ -35,8 +35,10 @@ Routine EmptyCodeWhenRewardsClose(Weak<UIModalRedeemCoupon> modal) {
     BaseScreen* rewards = found != registered.end() ? found->second.Get() : nullptr;
     if (rewards == nullptr) co_return;
     rewards->onHide = [modal, rewards](BaseScreen*) {
+        // One shot: the listener is dropped, so what it needs is copied out first.
+        const Weak<UIModalRedeemCoupon> target = modal;
         rewards->onHide = nullptr;
-        UIModalRedeemCoupon* shown = modal.Get();
+        UIModalRedeemCoupon* shown = target.Get();
         InputField* input = shown != nullptr ? shown->_couponInputField.Get() : nullptr;
         if (input != nullptr) input->SetText("");
     };

@@ -104,6 +104,11 @@ void UIWindowPlayerProfile::Awake() {
 }
 
 void UIWindowPlayerProfile::OnEnable() {
+    // The window opens on its first tab: its toggle too, or the tab left on last time stays marked
+    // and takes no tap.
+    for (std::size_t key = 0; key < kTabs; ++key) {
+        if (bluegray::Toggle* toggle = _tabs[key].Toggle.Get()) toggle->SetIsOnWithoutNotify(key == 0);
+    }
     SetActiveTab(_tabs[0].Toggle.Get(), false);
 }
 
@@ -152,7 +157,9 @@ void UIWindowPlayerProfile::ShowFetched(std::uint64_t generation,
 }
 
 void UIWindowPlayerProfile::LoadData() {
-    if (bluegray::Toggle* first = _tabs[0].Toggle.Get()) first->SetIsOnWithoutNotify(true);
+    for (std::size_t key = 0; key < kTabs; ++key) {
+        if (bluegray::Toggle* toggle = _tabs[key].Toggle.Get()) toggle->SetIsOnWithoutNotify(key == 0);
+    }
     SetActiveTab(_tabs[0].Toggle.Get(), true);
     // The tab already showing fills again with the profile now shown.
     if (SceneObject* content = _tabs[0].TabContent.Get()) {

@@ -147,8 +147,10 @@ TEST_F(SettingsTapsTest, ACouponIsRedeemedOnceAndRefusedAfter) {
     ASSERT_TRUE(Pump([] { return Shown(kCoupon + "/Input"); }));
     EXPECT_EQ(SettledLayoutProblemsUnder("/RedeemCoupon"), "");
     ASSERT_TRUE(PlayerInput::Type(kCoupon + "/Input", "SPRING24", false)) << [] {
-        const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(PlayerInput::Get(kCoupon + "/Input")));
-        return top != nullptr ? top->Name() + " under " + (top->Parent() ? top->Parent()->Name() : "") : "none";
+        const SceneObject* top =
+            PlayerInput::TopmostAt(PlayerInput::ScreenCenter(PlayerInput::Get(kCoupon + "/Input")));
+        return top != nullptr ? top->Name() + " under " + (top->Parent() ? top->Parent()->Name() : "")
+                              : "none";
     }();
     ASSERT_TRUE(TapWhenReached(kCoupon + "/Validate"));
     EXPECT_TRUE(Pump([] { return Current() == UIWindowRewards::kScreenName; })) << Current();
@@ -180,8 +182,9 @@ TEST_F(SettingsTapsTest, TheChatLanguageChangesFromTheChatWindowAndItsRoomIsJoin
     const std::string drawer = std::string("Interface/Canvas/Safe Area/Screens/") +
                                profile_settings::UIDrawerChangeLanguage::kScreenName;
     ASSERT_TRUE(Pump([&] { return Shown(drawer + "/Chat Languages/Content/German"); })) << Current();
-    EXPECT_EQ(SettledLayoutProblemsUnder(std::string("/") + profile_settings::UIDrawerChangeLanguage::kScreenName),
-              "");
+    EXPECT_EQ(
+        SettledLayoutProblemsUnder(std::string("/") + profile_settings::UIDrawerChangeLanguage::kScreenName),
+        "");
     ASSERT_TRUE(TapWhenReached(drawer + "/Chat Languages/Content/German"));
     EXPECT_EQ(Settings::Instance().GetString("selectedLanguageChat"), "language_German");
     EXPECT_TRUE(Pump([&] {

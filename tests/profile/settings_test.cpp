@@ -32,10 +32,10 @@ TEST(CouponRulesTest, TheFormatTakesThreeToTenUnitsWithoutOuterSpaces) {
         const char* code;
         bool ok;
     } kCases[] = {
-        {"", false},          {"AB", false},          {"ABC", true},         {"ABCDEFGHIJ", true},
-        {"ABCDEFGHIJK", false}, {" ABC", false},      {"ABC ", false},       {"A B C", true},
-        {"   ", false},       {"\tABC", false},       {"日本語", true},      {"😀😀", true},  // two pairs: 4 units
-        {"😀😀😀😀😀😀", false},                                                                // 12 units
+        {"", false},       {"AB", false},   {"ABC", true},   {"ABCDEFGHIJ", true}, {"ABCDEFGHIJK", false},
+        {" ABC", false},   {"ABC ", false}, {"A B C", true}, {"   ", false},       {"\tABC", false},
+        {"日本語", true},  {"😀😀", true},  // two pairs: 4 units
+        {"😀😀😀😀😀😀", false},                // 12 units
     };
     for (const auto& c : kCases) EXPECT_EQ(IsCouponFormatOk(c.code), c.ok) << '"' << c.code << '"';
 }
@@ -47,7 +47,9 @@ TEST(CouponRulesTest, APasteKeepsTenCharactersWithoutControlCharacters) {
     } kCases[] = {
         {"ABCDEFGHIJKLMN", "ABCDEFGHIJ"},
         {"AB\nCD\tEF\x7f", "ABCDEF"},
-        {"AB\xc2\x85" "CD", "ABCD"},  // U+0085, a C1 control
+        {"AB\xc2\x85"
+         "CD",
+         "ABCD"},  // U+0085, a C1 control
         {"Größe", "Größe"},
         {"", ""},
     };
@@ -80,7 +82,8 @@ TEST(CouponRulesTest, RepliesReadAsRewardsOrAnError) {
         const CouponResult result = ReadCouponReply(code, boost::json::parse(message));
         std::string shown = result.rewards ? "rewards:" : "no rewards";
         if (result.rewards) {
-            for (const ItemModel& item : *result.rewards) shown += " " + item.Id + "x" + std::to_string(item.Amount);
+            for (const ItemModel& item : *result.rewards)
+                shown += " " + item.Id + "x" + std::to_string(item.Amount);
         }
         return shown + (result.error ? " / error " + *result.error : "");
     };
@@ -137,10 +140,12 @@ class PushSettingsViewTest : public testing::ProfileSceneTest {
         view = UIModalPushSettings::Build(*SceneObject::Create("Host"));
     }
     ~PushSettingsViewTest() override { Game::Instance().PushSettings.reset(); }
-    std::string Path(const std::string& rest) const { return "Host/Push Notifications/Scroll View/Content/" + rest; }
+    std::string Path(const std::string& rest) const {
+        return "Host/Push Notifications/Scroll View/Content/" + rest;
+    }
     UIComponentOptionsToggle* Switch(std::uint32_t group, std::uint32_t type) const {
-        SceneObject* object = PlayerInput::Find(Path("Group " + std::to_string(group) + "/Switches/PushTitle" +
-                                                     std::to_string(type)));
+        SceneObject* object = PlayerInput::Find(
+            Path("Group " + std::to_string(group) + "/Switches/PushTitle" + std::to_string(type)));
         return object != nullptr ? object->GetComponent<UIComponentOptionsToggle>() : nullptr;
     }
     void Expand(std::uint32_t group) {
@@ -235,7 +240,8 @@ class GameOptionsTest : public testing::ProfileSceneTest {
         modal = root->GetComponent<UIModalGameOptions>();
     }
     void Flip(const char* name, bool on) {
-        SceneObject* object = PlayerInput::Find(std::string("Host/Options/Body/Main/") + name + (on ? "/On" : "/Off"));
+        SceneObject* object =
+            PlayerInput::Find(std::string("Host/Options/Body/Main/") + name + (on ? "/On" : "/Off"));
         ASSERT_NE(object, nullptr) << name;
         object->GetComponent<Toggle>()->SetIsOn(true);
     }
@@ -327,7 +333,9 @@ class RedeemCouponTest : public testing::ProfileSceneTest {
         Steps(1);
     }
     void Type(const std::string& text) { modal->_couponInputField.Get()->SetText(text); }
-    bool CanValidate() const { return modal->_validateButton.Get()->State() == ScaleButton::ButtonState::Enabled; }
+    bool CanValidate() const {
+        return modal->_validateButton.Get()->State() == ScaleButton::ButtonState::Enabled;
+    }
     SceneObject* root = nullptr;
     UIModalRedeemCoupon* modal = nullptr;
 };

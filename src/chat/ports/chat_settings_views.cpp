@@ -31,7 +31,8 @@ bool ChangeChatLanguage(const std::string& languageName) {
 
 void ShowFullWindow() {
     UIWindow::ShowClean(nullptr, true, false);
-    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAllAndShow(chat::ChatFullWindow::kScreenName);
+    if (ScreenManager* screens = ScreenManager::Find())
+        screens->HideAllAndShow(chat::ChatFullWindow::kScreenName);
 }
 
 }  // namespace bluegray::chat_settings_views

@@ -247,7 +247,11 @@ struct PushSettingsItem {
     PushSettingsItem() = default;
     // "on" reads as 2, "off" as 0, any other text (also "textOnly") as 1.
     PushSettingsItem(std::uint32_t categoryId, std::string_view value, std::uint32_t itemId)
-        : CategoryId(categoryId), ItemId(itemId), Value(value == "on" ? 2 : value == "off" ? 0 : 1) {}
+        : CategoryId(categoryId),
+          ItemId(itemId),
+          Value(value == "on"    ? 2
+                : value == "off" ? 0
+                                 : 1) {}
 
     void UpdateValue(std::int32_t value) {
         Value = value;
@@ -256,9 +260,12 @@ struct PushSettingsItem {
     // "off", "textOnly" or "on"; a value out of range (taken as unsigned) reads as "on".
     std::string GetStringValue() const {
         switch (static_cast<std::uint32_t>(Value)) {
-            case 0: return "off";
-            case 1: return "textOnly";
-            default: return "on";
+            case 0:
+                return "off";
+            case 1:
+                return "textOnly";
+            default:
+                return "on";
         }
     }
 };

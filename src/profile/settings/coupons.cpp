@@ -98,9 +98,9 @@ CouponResult ReadCouponReply(std::int32_t code, const JsonNode& message) {
                 if (reward == nullptr) continue;
                 ItemModel item;
                 const JsonNode* id = reward->if_contains("id");
-                item.Id = id == nullptr          ? std::string()
-                          : id->is_string()      ? std::string(id->get_string())
-                                                 : boost::json::serialize(*id);
+                item.Id = id == nullptr     ? std::string()
+                          : id->is_string() ? std::string(id->get_string())
+                                            : boost::json::serialize(*id);
                 const JsonNode* amount = reward->if_contains("amount");
                 try {
                     item.Amount = static_cast<std::uint64_t>(

@@ -21,7 +21,8 @@ SceneObject* BuildSettingsTab(SceneObject& windowRoot) {
     return UITabContentSettings::Build(windowRoot);
 }
 
-void AddProfileModals(std::map<PlayerProfileModal, std::function<SceneObject*(SceneObject& parent)>>& templates) {
+void AddProfileModals(
+    std::map<PlayerProfileModal, std::function<SceneObject*(SceneObject& parent)>>& templates) {
     templates[PlayerProfileModal::Options] = &UIModalGameOptions::Build;
     templates[PlayerProfileModal::RedeemCoupon] = &UIModalRedeemCoupon::Build;
 }

@@ -20,7 +20,8 @@ void Install(DomainContext& context);
 // The settings tab under the profile window's root, inactive.
 SceneObject* BuildSettingsTab(SceneObject& windowRoot);
 // The settings' sub-dialogs of the profile window, by kind.
-void AddProfileModals(std::map<PlayerProfileModal, std::function<SceneObject*(SceneObject& parent)>>& templates);
+void AddProfileModals(
+    std::map<PlayerProfileModal, std::function<SceneObject*(SceneObject& parent)>>& templates);
 
 }  // namespace profile_settings
 }  // namespace bluegray

@@ -21,8 +21,13 @@ void UIComponentOptionsToggle::Awake() {
 }
 
 void UIComponentOptionsToggle::OnToggleChanged(const Toggle* /*toggle*/, bool on) {
-    // The group turns one toggle off as it turns the other on: the one turned on tells.
-    if (!on) return;
+    // The group turns one toggle off as it turns the other on: the one turned on tells. A tap on
+    // the half that is on leaves the group with none on: the switch shows its value again.
+    if (!on) {
+        const ToggleGroup* group = _togglesGroup.Get();
+        if (group != nullptr && !group->AnyTogglesOn()) Set();
+        return;
+    }
     OnSelectToggle(on);
     changed_.Invoke(_currentState);
 }
@@ -76,7 +81,9 @@ UIComponentOptionsToggle* UIComponentOptionsToggle::Build(SceneObject& parent, c
     Text* title = Label("Title", root, {520, 90}, {-180, 0}, 34);
     title->alignment = Text::Alignment::Left;
     if (!titleTerm.empty()) Localize(title, titleTerm);
+    // A switch, not a row of tabs: tapping the half that is on changes nothing.
     auto* group = root->AddComponent<ToggleGroup>();
+    group->allowSwitchOff = true;
     Toggle* on = MakeToggle("On", root, {160, 90}, {250, 0}, TermKey{"On"});
     Toggle* off = MakeToggle("Off", root, {160, 90}, {410, 0}, TermKey{"Off"});
     on->SetGroup(group);

@@ -54,13 +54,14 @@ std::string TermOr(const std::string& key, const std::string& fallback) {
 
 const std::vector<std::string>& GameLanguageDisplayNames() {
     static const std::vector<std::string> names = {
-        "English", "Español", "Português", "Ру\u0301сский\u0301", "Türkçe",
-        "Italiano", "Français", "Deutsch", "日本語", "中文",
+        "English", "Español", "Português", "Ру\u0301сский\u0301", "Türkçe", "Italiano", "Français",
+        "Deutsch", "日本語",  "中文",
     };
     return names;
 }
 
-std::vector<std::pair<std::string, std::string>> PairGameLanguages(const std::vector<std::string>& languages) {
+std::vector<std::pair<std::string, std::string>> PairGameLanguages(
+    const std::vector<std::string>& languages) {
     std::vector<std::string> named;
     std::copy_if(languages.begin(), languages.end(), std::back_inserter(named),
                  [](const std::string& name) { return !name.empty(); });
@@ -91,6 +92,8 @@ void UIDrawerChangeLanguage::ShowChatLanguages() {
 }
 
 void UIDrawerChangeLanguage::SetGameLanguages() {
+    // Filled when the options are made; again here for a drawer shown before them.
+    WarmUpLanguages();
     ClearButtons();
     views::Show(_gameLanguages, true);
     views::Show(_chatLanguages, false);
@@ -168,10 +171,10 @@ SceneObject* UIDrawerChangeLanguage::Build(SceneObject& parent) {
         Weak<SceneObject> UIDrawerChangeLanguage::*group;
         const char* name;
     };
-    for (const Panel& part : {Panel{&UIDrawerChangeLanguage::_gameLanguages, &UIDrawerChangeLanguage::_gameGroup,
-                                    "Game Languages"},
-                              Panel{&UIDrawerChangeLanguage::_chatLanguages, &UIDrawerChangeLanguage::_chatGroup,
-                                    "Chat Languages"}}) {
+    for (const Panel& part : {Panel{&UIDrawerChangeLanguage::_gameLanguages,
+                                    &UIDrawerChangeLanguage::_gameGroup, "Game Languages"},
+                              Panel{&UIDrawerChangeLanguage::_chatLanguages,
+                                    &UIDrawerChangeLanguage::_chatGroup, "Chat Languages"}}) {
         ScrollRect* scroll = MakeVerticalScroll(part.name, root, {800, 1600}, {0, -80});
         scroll->horizontal = false;
         drawer->*part.panel = Weak<SceneObject>(&scroll->Object());

@@ -80,7 +80,8 @@ const std::vector<Switch>& Switches() {
         {&UIModalGameOptions::_haptics, "Haptics", "Haptics", "ToggleHaptics", false,
          [] {
              const HapticsManager* haptics = HapticsManager::Instance();
-             return haptics != nullptr ? haptics->AreHapticsEnabled() : StoredSetting(HapticsManager::HapticsKey);
+             return haptics != nullptr ? haptics->AreHapticsEnabled()
+                                       : StoredSetting(HapticsManager::HapticsKey);
          },
          [](bool on) {
              if (HapticsManager* haptics = HapticsManager::Instance())
@@ -186,8 +187,8 @@ SceneObject* UIModalGameOptions::Build(SceneObject& parent) {
     modal->_mainView = Weak<SceneObject>(main);
     float y = 560;
     for (const Switch& row : Switches()) {
-        modal->*row.field =
-            Weak<UIComponentOptionsToggle>(UIComponentOptionsToggle::Build(*main, row.name, {0, y}, row.titleTerm));
+        modal->*row.field = Weak<UIComponentOptionsToggle>(
+            UIComponentOptionsToggle::Build(*main, row.name, {0, y}, row.titleTerm));
         y -= 120;
     }
     struct Entry {

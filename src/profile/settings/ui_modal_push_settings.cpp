@@ -59,7 +59,8 @@ void UIExpandablePushCategory::OnToggle() {
 
 void UIExpandablePushCategory::SetExpandedState() {
     if (SceneObject* icon = _toggleIcon.Get()) {
-        if (auto* rect = icon->GetComponent<RectTransform>()) rect->localRotation = Quaternion::AboutZ(_isExpanded ? -90.f : 0.f);
+        if (auto* rect = icon->GetComponent<RectTransform>())
+            rect->localRotation = Quaternion::AboutZ(_isExpanded ? -90.f : 0.f);
     }
     if (Image* background = _background.Get()) background->color = _isExpanded ? kExpanded : kNormal;
     SceneObject* view = _expandedView.Get();

@@ -56,7 +56,8 @@ void UIModalRedeemCoupon::Awake() {
     if (ScaleButton* validate = _validateButton.Get())
         validate->SetButtonActions(call(&UIModalRedeemCoupon::OnValidateCoupon),
                                    call(&UIModalRedeemCoupon::ShowValidationError));
-    if (ScaleButton* paste = _pasteButton.Get()) paste->SetButtonActions(call(&UIModalRedeemCoupon::OnPasteCode), [] {});
+    if (ScaleButton* paste = _pasteButton.Get())
+        paste->SetButtonActions(call(&UIModalRedeemCoupon::OnPasteCode), [] {});
     if (InputField* input = _couponInputField.Get()) {
         const auto edited = [self](const std::string& text) {
             UIModalRedeemCoupon* modal = self.Get();
@@ -71,9 +72,10 @@ void UIModalRedeemCoupon::Awake() {
         input->onValueChanged.AddListener(edited);
         input->onEndEdit.AddListener(edited);
     }
-    if (Button* close = _closeButton.Get()) close->onClick.AddListener([self] {
-        if (UIModalRedeemCoupon* modal = self.Get()) modal->Object().SetActive(false);
-    });
+    if (Button* close = _closeButton.Get())
+        close->onClick.AddListener([self] {
+            if (UIModalRedeemCoupon* modal = self.Get()) modal->Object().SetActive(false);
+        });
 }
 
 void UIModalRedeemCoupon::OnEnable() {

@@ -30,7 +30,8 @@ void UITabContentSettings::Awake() {
             });
         }
     };
-    on(_optionsButton, [](UITabContentSettings& tab) { tab.OpenModal(PlayerProfileModal::Options, "optionsButton"); });
+    on(_optionsButton,
+       [](UITabContentSettings& tab) { tab.OpenModal(PlayerProfileModal::Options, "optionsButton"); });
     on(_redeemCouponButton,
        [](UITabContentSettings& tab) { tab.OpenModal(PlayerProfileModal::RedeemCoupon, "redeemCoupon"); });
     on(_buffsButton, [](UITabContentSettings&) {

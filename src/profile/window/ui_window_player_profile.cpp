@@ -27,6 +27,9 @@
 namespace bluegray {
 namespace {
 
+// From the window's top to the bottom of its row of tabs.
+constexpr float kSubModalsTopMargin = 240;
+
 // The account tab shows the account window (the accounts' own) over the profile.
 class UIPlayerProfileAccountTab final : public Component {
   protected:
@@ -182,6 +185,8 @@ void UIWindowPlayerProfile::OnTabToggled() {
     const ToggleGroup* group = _tabGroup.Get();
     const bluegray::Toggle* active = group != nullptr ? group->ActiveToggle() : nullptr;
     if (active == nullptr) return;
+    // Another tab closes the sub-dialog open over the last one.
+    if (UIModalsPlayerProfileWrapper* modals = _modals.Get()) modals->DisableActiveWindow();
     SetActiveTab(active, false);
     Utils::ScaleTarget(active->graphic ? *active->graphic.Get()
                                        : const_cast<bluegray::Toggle*>(active)->Object());
@@ -258,7 +263,12 @@ SceneObject* UIWindowPlayerProfile::Build(SceneObject& parent) {
         Picture("Settings Marker", &window->_tabs[3].Toggle.Get()->Object(), {36, 36}, {100, 35}, "red_dot");
     marker->Object().SetActive(false);
     window->_settingsMarker = Weak<SceneObject>(&marker->Object());
+    // The sub-dialogs lie over the tabs' contents and leave the row of tabs free to tap.
     SceneObject* host = Stretched("Sub Modals", root);
+    if (auto* rect = host->GetComponent<RectTransform>()) {
+        rect->sizeDelta.y = -kSubModalsTopMargin;
+        rect->anchoredPosition.y = -kSubModalsTopMargin / 2;
+    }
     auto* modals = host->AddComponent<UIModalsPlayerProfileWrapper>();
     modals->_templates[PlayerProfileModal::PlayerAvatar] = &UIModalPlayerAvatar::Build;
     modals->_templates[PlayerProfileModal::PlayerAvatarAndFrames] = &UIModalPlayerAvatarsAndFrames::Build;

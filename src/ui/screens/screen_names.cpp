@@ -20,6 +20,8 @@ const std::vector<std::string>& LoadedOnDemand() {
 }
 
 const std::vector<std::string>& PlacedInMainScene() {
+    // One name a line, so that a domain taking its screen off the list changes its line alone.
+    // clang-format off
     static const std::vector<std::string> names = {
         "Modal - Chapter Book",
         "Modal - Set Country",
@@ -28,6 +30,7 @@ const std::vector<std::string>& PlacedInMainScene() {
         "VIP",
         "Vip Shop Inventory",
     };
+    // clang-format on
     return names;
 }
 

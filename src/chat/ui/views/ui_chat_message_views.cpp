@@ -153,7 +153,8 @@ void UITranslatableTextChatMessage::SetForDisplay(std::shared_ptr<ItemChatBubble
     // The sample line names its bubble; the default one, and one without a name, show a sample.
     const std::string title = _chatBubble != nullptr ? _chatBubble->GetTitle() : std::string();
     if (Text* b = body.Get())
-        b->text = title.empty() ? Localization::Instance().Get("ChatBubbleSample") : Utils::EscapeRichText(title);
+        b->text =
+            title.empty() ? Localization::Instance().Get("ChatBubbleSample") : Utils::EscapeRichText(title);
     // A sample row is no message: its avatar opens no sender's menu (the bubble's frame lies over it).
     if (Image* picture = avatar.Get()) {
         if (auto* button = picture->Object().GetComponent<Button>()) button->interactable = false;

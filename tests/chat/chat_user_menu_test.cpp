@@ -59,7 +59,8 @@ TEST_F(UserMenuInviteTest, AnOfficerInvitesAnUntaggedPlayerThroughTheAlliance) {
         ASSERT_NE(invite, nullptr);
         EXPECT_EQ(invite->interactable, c.invites) << c.rank << " " << c.tag;
         if (invite->interactable) invite->onClick.Invoke();
-        EXPECT_EQ(recorder.invited, c.invites ? std::vector<std::uint64_t>{2002} : std::vector<std::uint64_t>{})
+        EXPECT_EQ(recorder.invited,
+                  c.invites ? std::vector<std::uint64_t>{2002} : std::vector<std::uint64_t>{})
             << c.rank << " " << c.tag;
     }
 }

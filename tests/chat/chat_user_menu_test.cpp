@@ -30,8 +30,11 @@ class UserMenuInviteTest : public testing::SceneTest {
         user->AllianceId = 7;
         user->AllianceAcronym = "ABC";
         Game::Instance().m_User = user;
-        SceneObject* root = chat::UIModalUserMenu::Build(*SceneObject::Create("Host"));
-        root->SetActive(true);
+        // Built inactive, as the main scene builds its screens: the menu wakes with its parts.
+        SceneObject* host = SceneObject::Create("Host");
+        host->SetActive(false);
+        SceneObject* root = chat::UIModalUserMenu::Build(*host);
+        host->SetActive(true);
         menu = root->GetComponent<chat::UIModalUserMenu>();
     }
     ~UserMenuInviteTest() override { Game::Instance().m_User = nullptr; }

@@ -3,6 +3,7 @@
 #include "model/config/convert_json.hpp"
 #include "model/state/game.hpp"
 #include "profile/country/ui_modal_set_country.hpp"
+#include "profile/settings/profile_settings.hpp"
 #include "profile/window/ui_modal_player_profile.hpp"
 #include "profile/window/ui_modal_player_titles.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
@@ -38,6 +39,7 @@ void ProfileModule::Install(DomainContext& context) {
         {UIModalPlayerTitles::kScreenName, &UIModalPlayerTitles::Build},
         {UIModalSetCountry::kScreenName, &UIModalSetCountry::Build, ScreenPlacement::MainScene},
     });
+    profile_settings::Install(context);
 }
 
 }  // namespace bluegray

@@ -49,6 +49,7 @@ module.exports = [
   require('./mail'),
   require('./chat'),
   require('./profile'),
+  require('./settings'),
   require('./tutorial'),
   require('./trail'),
   require('./services'),

@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -235,6 +236,38 @@ struct Subscription {};
 }  // namespace store
 
 // ---- Player profile and settings
-struct PushSettingsItem {};
+// One kind of push notification as the player chose it: 0 off, 1 text only, 2 text and sound.
+struct PushSettingsItem {
+    std::uint32_t CategoryId = 0;
+    std::uint32_t ItemId = 0;
+    std::int32_t Value = 0;
+    // Set once the player changed the value; kept until the next login replaces the settings.
+    bool Modified = false;
+
+    PushSettingsItem() = default;
+    // "on" reads as 2, "off" as 0, any other text (also "textOnly") as 1.
+    PushSettingsItem(std::uint32_t categoryId, std::string_view value, std::uint32_t itemId)
+        : CategoryId(categoryId),
+          ItemId(itemId),
+          Value(value == "on"    ? 2
+                : value == "off" ? 0
+                                 : 1) {}
+
+    void UpdateValue(std::int32_t value) {
+        Value = value;
+        Modified = true;
+    }
+    // "off", "textOnly" or "on"; a value out of range (taken as unsigned) reads as "on".
+    std::string GetStringValue() const {
+        switch (static_cast<std::uint32_t>(Value)) {
+            case 0:
+                return "off";
+            case 1:
+                return "textOnly";
+            default:
+                return "on";
+        }
+    }
+};
 
 }  // namespace bluegray

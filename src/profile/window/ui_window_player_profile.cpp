@@ -14,6 +14,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "profile/record/profile_operations.hpp"
+#include "profile/settings/profile_settings.hpp"
 #include "profile/vanity/ui_modal_player_avatar.hpp"
 #include "profile/vanity/ui_modal_player_avatars_and_frames.hpp"
 #include "profile/window/ui_modal_change_player_name.hpp"
@@ -27,6 +28,9 @@
 
 namespace bluegray {
 namespace {
+
+// From the window's top to the bottom of its row of tabs.
+constexpr float kSubModalsTopMargin = 240;
 
 // The account tab shows the account window (the accounts' own) over the profile.
 class UIPlayerProfileAccountTab final : public Component {
@@ -140,6 +144,11 @@ void UIWindowPlayerProfile::Awake() {
 }
 
 void UIWindowPlayerProfile::OnEnable() {
+    // The window opens on its first tab: its toggle too, or the tab left on last time stays marked
+    // and takes no tap.
+    for (std::size_t key = 0; key < kTabs; ++key) {
+        if (bluegray::Toggle* toggle = _tabs[key].Toggle.Get()) toggle->SetIsOnWithoutNotify(key == 0);
+    }
     SetActiveTab(_tabs[0].Toggle.Get(), false);
 }
 
@@ -215,6 +224,8 @@ void UIWindowPlayerProfile::OnTabToggled() {
     const ToggleGroup* group = _tabGroup.Get();
     const bluegray::Toggle* active = group != nullptr ? group->ActiveToggle() : nullptr;
     if (active == nullptr) return;
+    // Another tab closes the sub-dialog open over the last one.
+    if (UIModalsPlayerProfileWrapper* modals = _modals.Get()) modals->DisableActiveWindow();
     SetActiveTab(active, false);
     Utils::ScaleTarget(active->graphic ? *active->graphic.Get()
                                        : const_cast<bluegray::Toggle*>(active)->Object());
@@ -284,18 +295,23 @@ SceneObject* UIWindowPlayerProfile::Build(SceneObject& parent) {
     account->SetActive(false);
     window->_tabs[1].TabContent = Weak<SceneObject>(account);
     window->_tabs[2].TabContent = Weak<SceneObject>(&UITabContentCommandersLineUp::Build(*root)->Object());
-    // The settings have no contents yet: their toggle stays hidden.
-    window->_tabs[3].Toggle.Get()->Object().SetActive(false);
+    window->_tabs[3].TabContent = Weak<SceneObject>(profile_settings::BuildSettingsTab(*root));
 
     Image* marker =
         Picture("Settings Marker", &window->_tabs[3].Toggle.Get()->Object(), {36, 36}, {100, 35}, "red_dot");
     marker->Object().SetActive(false);
     window->_settingsMarker = Weak<SceneObject>(&marker->Object());
+    // The sub-dialogs lie over the tabs' contents and leave the row of tabs free to tap.
     SceneObject* host = Stretched("Sub Modals", root);
+    if (auto* rect = host->GetComponent<RectTransform>()) {
+        rect->sizeDelta.y = -kSubModalsTopMargin;
+        rect->anchoredPosition.y = -kSubModalsTopMargin / 2;
+    }
     auto* modals = host->AddComponent<UIModalsPlayerProfileWrapper>();
     modals->_templates[PlayerProfileModal::PlayerAvatar] = &UIModalPlayerAvatar::Build;
     modals->_templates[PlayerProfileModal::PlayerAvatarAndFrames] = &UIModalPlayerAvatarsAndFrames::Build;
     modals->_templates[PlayerProfileModal::PlayerName] = &UIModalChangePlayerName::Build;
+    profile_settings::AddProfileModals(modals->_templates);
     window->_modals = Weak<UIModalsPlayerProfileWrapper>(modals);
     return root;
 }

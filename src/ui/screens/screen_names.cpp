@@ -20,10 +20,15 @@ const std::vector<std::string>& LoadedOnDemand() {
 }
 
 const std::vector<std::string>& PlacedInMainScene() {
+    // One name a line, so that a domain taking its screen off the list changes its line alone.
+    // clang-format off
     static const std::vector<std::string> names = {
-        "Drawer - Change Language", "Tavern Window", "Troop Details", "VIP",
+        "Tavern Window",
+        "Troop Details",
+        "VIP",
         "Vip Shop Inventory",
     };
+    // clang-format on
     return names;
 }
 

@@ -1,6 +1,7 @@
 // The profile's tour stops: the own profile window as the HUD's avatar opens it, with its pickers,
-// the rename dialog, the line-up with its picker and the account tab; the quick profile and the titles of the
-// fixture's other player as a ranking row and the profile tab open them.
+// the rename dialog, the line-up with its picker, the account tab and its settings (the game options
+// and their views, the coupons); the language drawer on its game and its chat languages; the quick
+// profile and the titles of the fixture's other player as a ranking row and the profile tab open them.
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "profile/settings/ui_drawer_change_language.hpp"
 #include "profile/window/ui_modal_player_profile.hpp"
 #include "profile/window/ui_modal_player_titles.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
@@ -26,6 +28,29 @@ PlayerProfile Rival() {
 }
 
 const std::string kClassic = "Sub Modals/PlayerAvatar";
+const std::string kOptions = "Sub Modals/Options/Body";
+
+bool ShownInCurrent(const std::string& path) {
+    const ScreenManager* screens = ScreenManager::Find();
+    const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+    const SceneObject* object = current != nullptr ? current->Object().Find(path) : nullptr;
+    return object != nullptr && object->ActiveInHierarchy();
+}
+
+// The settings tab's game options, as its button opens them.
+bool OpenTheOptions() {
+    return TapInCurrent("Settings Tab") && TapInCurrent("Settings/Options");
+}
+
+// The language drawer with its buttons made.
+bool DrawerShows(const char* panel) {
+    const ScreenManager* screens = ScreenManager::Find();
+    const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+    const SceneObject* content =
+        current != nullptr ? current->Object().Find(std::string(panel) + "/Content") : nullptr;
+    return CurrentIs(profile_settings::UIDrawerChangeLanguage::kScreenName) && content != nullptr &&
+           content->ActiveInHierarchy() && !content->Children().empty();
+}
 const std::string kPicker = "Sub Modals/PlayerAvatarAndFrames";
 
 // A picker over the own profile, its entries made.
@@ -100,6 +125,44 @@ std::vector<ScreenStops> ProfileStops() {
                return account != nullptr && account->ActiveInHierarchy();
            },
            {},
+           {}},
+          {"the settings tab",
+           [] { return TapInCurrent("Settings Tab"); },
+           [] { return ShownInCurrent("Settings/Options"); },
+           {},
+           {}},
+          {"the game options",
+           [] { return OpenTheOptions(); },
+           [] { return ShownInCurrent(kOptions + "/Main/Music"); },
+           {},
+           {}},
+          {"the options' push notifications",
+           [] {
+               return OpenTheOptions() && TapInCurrent(kOptions + "/Main/Push Notifications") &&
+                      TapInCurrent(kOptions + "/Push Notifications/Scroll View/Content/Group 1/Header");
+           },
+           [] {
+               return ShownInCurrent(kOptions + "/Push Notifications/Scroll View/Content/Group 1/Switches");
+           },
+           {},
+           {}},
+          {"the options' chat bubbles",
+           [] { return OpenTheOptions() && TapInCurrent(kOptions + "/Main/Personalize"); },
+           [] { return ShownInCurrent(kOptions + "/Chat Settings/Scroll View/Content/Default"); },
+           {},
+           {}},
+          {"the options' blocked players",
+           [] { return OpenTheOptions() && TapInCurrent(kOptions + "/Main/Blocked Users"); },
+           [] { return ShownInCurrent(kOptions + "/Blocked Users"); },
+           {},
+           {}},
+          {"the coupons",
+           [] {
+               if (auto* remote = FindObjectOfType<RemoteConfigManager>()) remote->RedeemCoupon = true;
+               return TapInCurrent("Settings Tab") && TapInCurrent("Settings/Redeem Coupon");
+           },
+           [] { return ShownInCurrent("Sub Modals/RedeemCoupon/Body/Input"); },
+           {},
            {}}}},
         {UIModalPlayerProfile::kScreenName,
          {[] {
@@ -108,6 +171,20 @@ std::vector<ScreenStops> ProfileStops() {
           },
           [] { return CurrentIs(UIModalPlayerProfile::kScreenName); }},
          {}},
+        {profile_settings::UIDrawerChangeLanguage::kScreenName,
+         {[] {
+              profile_settings::UIDrawerChangeLanguage::ShowGameLanguages();
+              return true;
+          },
+          [] { return DrawerShows("Game Languages"); }},
+         {{"the chat languages",
+           [] {
+               profile_settings::UIDrawerChangeLanguage::ShowChatLanguages();
+               return true;
+           },
+           [] { return DrawerShows("Chat Languages"); },
+           {},
+           {}}}},
         {UIModalPlayerTitles::kScreenName,
          {[] {
               const PlayerProfile rival = Rival();

@@ -9,6 +9,7 @@
 #include "foundation/text/rich_text.hpp"
 #include "mail/ports/mail_blocking.hpp"
 #include "mail/ports/mail_windows.hpp"
+#include "map/ports/map_alliance_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
@@ -119,6 +120,8 @@ void UIModalUserMenu::Awake() {
         mail_blocking::BlockUser(_userData.AllianceAcronym, _userData.UserName, _userData.UserId);
     });
     Listen(_unblockButton, [this] { mail_blocking::UnblockUser(_userData.UserId); });
+    // The alliance asks the server to invite the shown player and tells the player how it went.
+    Listen(_invite, [this] { Ports::Get<MapAlliancePort>().InviteToAlliance(_userData.UserId); });
     Listen(_close, [this] { Close(); });
 }
 

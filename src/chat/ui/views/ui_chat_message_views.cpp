@@ -150,8 +150,15 @@ void UITranslatableTextChatMessage::SetForDisplay(std::shared_ptr<ItemChatBubble
     if (Image* mark = _checkmark.Get()) mark->Object().SetActive(isSelected);
     if (Button* area = _actionArea.Get()) area->Object().SetActive(true);
     UITextChatMessage::SetForDisplay(std::move(chatBubble), showFrame, false);
-    // The sample line names its bubble.
-    if (Text* b = body.Get()) b->text = _chatBubble != nullptr ? _chatBubble->GetTitle() : std::string();
+    // The sample line names its bubble; the default one, and one without a name, show a sample.
+    const std::string title = _chatBubble != nullptr ? _chatBubble->GetTitle() : std::string();
+    if (Text* b = body.Get())
+        b->text =
+            title.empty() ? Localization::Instance().Get("ChatBubbleSample") : Utils::EscapeRichText(title);
+    // A sample row is no message: its avatar opens no sender's menu (the bubble's frame lies over it).
+    if (Image* picture = avatar.Get()) {
+        if (auto* button = picture->Object().GetComponent<Button>()) button->interactable = false;
+    }
 }
 
 void UITranslatableTextChatMessage::SelectBubble() {

@@ -6,6 +6,7 @@
 
 #include "chat/manager/chat_manager.hpp"
 #include "chat/model/chat_language.hpp"
+#include "chat/ports/chat_settings_views.hpp"
 #include "city/ports/city_marketplace_port.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
@@ -336,7 +337,8 @@ void ChatFullWindow::SubmitTextChatMessage() {
 }
 
 void ChatFullWindow::OpenChangeChatLanguage() {
-    if (ScreenManager* manager = screenManager.Get()) manager->Show("Drawer - Change Language");
+    // The drawer is the profile's: it opens on the chat languages through the hook it sets.
+    if (const auto& open = chat_settings_views::OpenChatLanguages.Get()) open();
 }
 
 UIBaseChatMessage* ChatFullWindow::GetObjectFromPool(const ChatMessage& msgToSet) {

@@ -1,0 +1,30 @@
+#include "profile/settings/profile_settings.hpp"
+
+#include "chat/ports/chat_settings_views.hpp"
+#include "core/game/domain_module.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "profile/settings/ui_drawer_change_language.hpp"
+#include "profile/settings/ui_modal_game_options.hpp"
+#include "profile/settings/ui_modal_redeem_coupon.hpp"
+#include "profile/settings/ui_tab_content_settings.hpp"
+
+namespace bluegray::profile_settings {
+
+void Install(DomainContext& context) {
+    context.RegisterScreens({
+        {UIDrawerChangeLanguage::kScreenName, &UIDrawerChangeLanguage::Build, ScreenPlacement::MainScene},
+    });
+    context.SetHook(chat_settings_views::OpenChatLanguages, &UIDrawerChangeLanguage::ShowChatLanguages);
+}
+
+SceneObject* BuildSettingsTab(SceneObject& windowRoot) {
+    return UITabContentSettings::Build(windowRoot);
+}
+
+void AddProfileModals(
+    std::map<PlayerProfileModal, std::function<SceneObject*(SceneObject& parent)>>& templates) {
+    templates[PlayerProfileModal::Options] = &UIModalGameOptions::Build;
+    templates[PlayerProfileModal::RedeemCoupon] = &UIModalRedeemCoupon::Build;
+}
+
+}  // namespace bluegray::profile_settings

@@ -1,0 +1,200 @@
+// The player's settings as a player meets them against the local server: from the own profile's
+// settings tab, the game options keep a switched-off music; a push group is turned off and closing
+// the options sends it to the server, which keeps it; a chat bubble is picked; a coupon is
+// redeemed and refused; the chat language changes from the chat window and its room is joined.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "integration/game_root_fixture.hpp"
+#include "model/config/remote_config_manager.hpp"
+#include "model/state/game.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/store/settings.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "profile/settings/coupons.hpp"
+#include "profile/settings/ui_drawer_change_language.hpp"
+#include "profile/window/ui_window_player_profile.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/toast_texts.hpp"
+#include "ui/widgets/ui_window_rewards.hpp"
+
+namespace bluegray::integration {
+namespace {
+
+constexpr const char* kWindow = "Interface/Canvas/Safe Area/Screens/Window - Player Profile";
+const std::string kOptions = std::string(kWindow) + "/Sub Modals/Options/Body";
+const std::string kCoupon = std::string(kWindow) + "/Sub Modals/RedeemCoupon/Body";
+
+class SettingsTapsTest : public GameRootTest {
+  protected:
+    void StartGame() {
+        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
+        root->Start();
+    }
+    bool Loaded() {
+        return Pump([] {
+            const MainUIView* hud = MainUIView::Find();
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   hud != nullptr && hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
+        });
+    }
+    static std::string Current() {
+        const ScreenManager* screens = ScreenManager::Find();
+        const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+        return current != nullptr && !current->IsTransitioning() && !screens->IsChangePending()
+                   ? current->Object().Name()
+                   : std::string();
+    }
+    static bool Shown(const std::string& path) {
+        const SceneObject* object = PlayerInput::Find(path);
+        return object != nullptr && object->ActiveInHierarchy();
+    }
+    static bool IsOn(const std::string& path) {
+        const SceneObject* object = PlayerInput::Find(path);
+        const Toggle* toggle = object != nullptr ? object->GetComponent<Toggle>() : nullptr;
+        return toggle != nullptr && toggle->isOn();
+    }
+    bool TapWhenReached(const std::string& path) {
+        return Pump([&] { return PlayerInput::Find(path) != nullptr && PlayerInput::TapIfReached(path); });
+    }
+    JsonNode SettingsState() const { return dev.State().at("settings"); }
+    // The own profile by the HUD's avatar, then its settings tab.
+    ::testing::AssertionResult OpenSettingsTab() {
+        if (!TapWhenReached("Interface/Main UI/User Header/Avatar"))
+            return ::testing::AssertionFailure() << "the avatar takes no tap";
+        if (!Pump([] { return Current() == UIWindowPlayerProfile::kScreenName; }))
+            return ::testing::AssertionFailure() << "no profile window: " << Current();
+        if (!TapWhenReached(std::string(kWindow) + "/Settings Tab"))
+            return ::testing::AssertionFailure() << "the settings tab takes no tap";
+        if (!Pump([] { return Shown(std::string(kWindow) + "/Settings/Options"); }))
+            return ::testing::AssertionFailure() << "no settings";
+        return ::testing::AssertionSuccess();
+    }
+    bool OpenOptions() {
+        return TapWhenReached(std::string(kWindow) + "/Settings/Options") &&
+               Pump([] { return Shown(kOptions + "/Main/Music/Off"); });
+    }
+};
+
+TEST_F(SettingsTapsTest, MusicSwitchedOffStaysOffAndAPushGroupTurnedOffReachesTheServer) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenSettingsTab());
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Player Profile"), "");
+    ASSERT_TRUE(OpenOptions());
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Options"), "");
+    EXPECT_TRUE(IsOn(kOptions + "/Main/Music/On"));
+    ASSERT_TRUE(TapWhenReached(kOptions + "/Main/Music/Off"));
+    EXPECT_EQ(Settings::Instance().GetString("isGameMusicOn"), "False");
+    ASSERT_TRUE(TapWhenReached(kOptions + "/Close"));
+    ASSERT_TRUE(Pump([] { return !Shown(kOptions); }));
+    ASSERT_TRUE(OpenOptions());
+    EXPECT_TRUE(IsOn(kOptions + "/Main/Music/Off")) << "the options show the kept value";
+
+    ASSERT_TRUE(TapWhenReached(kOptions + "/Main/Push Notifications"));
+    const std::string group = kOptions + "/Push Notifications/Scroll View/Content/Group 4";
+    ASSERT_TRUE(Pump([&] { return Shown(group + "/Header"); }));
+    ASSERT_TRUE(TapWhenReached(group + "/Header"));
+    ASSERT_TRUE(Pump([&] { return Shown(group + "/Switches/PushTitle42/Off"); }));
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Options"), "");
+    ASSERT_TRUE(TapWhenReached(group + "/Switches/PushTitle42/Off"));
+    ASSERT_TRUE(TapWhenReached(kOptions + "/Close"));
+    EXPECT_TRUE(Pump([&] {
+        return SettingsState().at("pushNotificationSettings") == boost::json::parse(R"({"42":"off"})");
+    })) << boost::json::serialize(SettingsState());
+    EXPECT_EQ(SettingsState().at("pushSettingsChanges"), JsonNode(1));
+}
+
+TEST_F(SettingsTapsTest, AChatBubbleIsPickedAndTheBlockedPlayersShow) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenSettingsTab());
+    ASSERT_TRUE(OpenOptions());
+    ASSERT_TRUE(TapWhenReached(kOptions + "/Main/Personalize"));
+    const std::string list = kOptions + "/Chat Settings/Scroll View/Content";
+    ASSERT_TRUE(Pump([&] { return Shown(list + "/1037/Use"); })) << [&] {
+        std::string names;
+        if (const SceneObject* content = PlayerInput::Find(list))
+            for (const SceneObject* child : content->Children()) names += child->Name() + " ";
+        return names;
+    }();
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Options"), "");
+    ASSERT_TRUE(TapWhenReached(list + "/1037/Use"));
+    EXPECT_TRUE(Pump([&] { return dev.State().at("chat").at("chatBubbleId") == JsonNode(1037); }))
+        << boost::json::serialize(dev.State().at("chat"));
+    EXPECT_TRUE(Pump([] { return Game::Instance().ActiveChatBubbleId == 1037; }));
+
+    ASSERT_TRUE(TapWhenReached(kOptions + "/Back"));
+    ASSERT_TRUE(TapWhenReached(kOptions + "/Main/Blocked Users"));
+    ASSERT_TRUE(Pump([&] { return Shown(kOptions + "/Blocked Users"); }));
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Options"), "");
+}
+
+TEST_F(SettingsTapsTest, ACouponIsRedeemedOnceAndRefusedAfter) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    // The remote configuration's flag as it stands once fetched.
+    if (auto* remote = FindObjectOfType<RemoteConfigManager>()) remote->RedeemCoupon = true;
+    ASSERT_TRUE(OpenSettingsTab());
+    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Settings/Redeem Coupon"));
+    ASSERT_TRUE(Pump([] { return Shown(kCoupon + "/Input"); }));
+    EXPECT_EQ(SettledLayoutProblemsUnder("/RedeemCoupon"), "");
+    ASSERT_TRUE(PlayerInput::Type(kCoupon + "/Input", "SPRING24", false)) << [] {
+        const SceneObject* top =
+            PlayerInput::TopmostAt(PlayerInput::ScreenCenter(PlayerInput::Get(kCoupon + "/Input")));
+        return top != nullptr ? top->Name() + " under " + (top->Parent() ? top->Parent()->Name() : "")
+                              : "none";
+    }();
+    ASSERT_TRUE(TapWhenReached(kCoupon + "/Validate"));
+    EXPECT_TRUE(Pump([] { return Current() == UIWindowRewards::kScreenName; })) << Current();
+    EXPECT_EQ(SettingsState().at("redeemedCoupons"), boost::json::parse(R"(["SPRING24"])"));
+
+    ASSERT_TRUE(TapWhenReached("Interface/Canvas/Safe Area/Screens/Modal - Rewards/Body/Close"));
+    ASSERT_TRUE(Pump([] { return Current() != UIWindowRewards::kScreenName; })) << Current();
+    // The rewards took the screen: the player comes back to the coupons through the profile.
+    ASSERT_TRUE(OpenSettingsTab());
+    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Settings/Redeem Coupon"));
+    ASSERT_TRUE(TapWhenReached(kCoupon + "/Input"));
+    ASSERT_TRUE(PlayerInput::Type(kCoupon + "/Input", "SPRING24", false));
+    ASSERT_TRUE(TapWhenReached(kCoupon + "/Validate"));
+    EXPECT_TRUE(Pump([] {
+        for (const std::string& toast : testing::QueuedToastTexts())
+            if (toast.find("You have already redeemed this code.") != std::string::npos) return true;
+        return false;
+    }));
+    EXPECT_EQ(dev.Requests(profile_settings::kValidateCouponRoute).size(), 2u);
+    EXPECT_EQ(SettingsState().at("redeemedCoupons"), boost::json::parse(R"(["SPRING24"])"));
+}
+
+TEST_F(SettingsTapsTest, TheChatLanguageChangesFromTheChatWindowAndItsRoomIsJoined) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(TapWhenReached("Interface/Main UI/Chat Preview"));
+    ASSERT_TRUE(Pump([] { return Current() == "Window - Chat"; })) << Current();
+    ASSERT_TRUE(TapWhenReached("Interface/Canvas/Safe Area/Screens/Window - Chat/Change Language"));
+    const std::string drawer = std::string("Interface/Canvas/Safe Area/Screens/") +
+                               profile_settings::UIDrawerChangeLanguage::kScreenName;
+    ASSERT_TRUE(Pump([&] { return Shown(drawer + "/Chat Languages/Content/German"); })) << Current();
+    EXPECT_EQ(
+        SettledLayoutProblemsUnder(std::string("/") + profile_settings::UIDrawerChangeLanguage::kScreenName),
+        "");
+    ASSERT_TRUE(TapWhenReached(drawer + "/Chat Languages/Content/German"));
+    EXPECT_EQ(Settings::Instance().GetString("selectedLanguageChat"), "language_German");
+    EXPECT_TRUE(Pump([&] {
+        const JsonNode state = dev.State();
+        for (const JsonNode& room : state.at("chat").at("joined").as_array())
+            if (room.is_string() && room.get_string().find("German") != std::string::npos) return true;
+        return false;
+    })) << boost::json::serialize(dev.State().at("chat").at("joined"));
+    EXPECT_TRUE(Pump([] { return Current() == "Window - Chat"; })) << Current();
+}
+
+}  // namespace
+}  // namespace bluegray::integration

@@ -229,10 +229,7 @@ struct TavernState {
 // The subscription perks: model/state/perks.hpp.
 struct CurrentConversionPathStep {};
 
-// The player's subscription packs (its name is the engine's disposable too, hence the namespace).
-namespace store {
-struct Subscription {};
-}  // namespace store
+// The player's subscription packs: model/state/subscription_record.hpp.
 
 // ---- Player profile and settings
 struct PushSettingsItem {};

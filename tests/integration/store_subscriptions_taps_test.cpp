@@ -4,7 +4,8 @@
 // subscriptions with their collect buttons; a tap collects the day's content (the server gives
 // the gold and pushes the record), and the button then reads collected; the server refuses a
 // second collection the same day. The more-information button opens the panel, which collects
-// too. The expired subscription grants nothing.
+// too. The expired subscription grants nothing. The server's kingdom pass push adds the pass's
+// boost and its end removes it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +16,9 @@
 #include "integration/devserver.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "model/ports/buildings_port.hpp"
+#include "model/state/booster.hpp"
 #include "model/state/game.hpp"
+#include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -149,6 +152,20 @@ TEST_F(StoreSubscriptionsTapsTest, AHeldSubscriptionIsCollectedOnceADayByTap) {
     EXPECT_EQ(code, Response::FAIL) << "once a server day";
     ASSERT_TRUE(PlayerInput::Tap(panel->_closeButton->Object()));
     EXPECT_TRUE(Pump([] { return !UISubscriptionInformation::Find()->IsShown(); }));
+}
+
+TEST_F(StoreSubscriptionsTapsTest, TheServersKingdomPassPushAddsAndEndsItsBoost) {
+    ASSERT_TRUE(Loaded());
+    const std::string pass(Booster::Name(Booster::CustomBoosters::kingdomPassBooster));
+    JsonObject active;
+    active["fromKingdomId"] = 3;
+    active["expireAt"] = "2099-01-01 00:00:00";
+    ASSERT_EQ(dev.Push("onRefreshKingdomPass", active), 1);
+    ASSERT_TRUE(Pump([&] { return Game::Instance().FindActiveBooster(pass) != nullptr; }));
+    EXPECT_TRUE(Game::Instance().m_User->KingdomPass.IsActive);
+    ASSERT_EQ(dev.Push("onRefreshKingdomPass", JsonObject()), 1);
+    ASSERT_TRUE(Pump([&] { return Game::Instance().FindActiveBooster(pass) == nullptr; }));
+    EXPECT_NE(Game::Instance().m_User->KingdomPass.ExpireAt, kMinDateTime) << "the expiry stays";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ const clock = require('./clock');
 const economy = require('./economy');
 const timers = require('./timers');
 const replies = require('../replies');
+const { OPTIONAL } = require('./bodies');
 
 const OFFERS_FILE = path.join(__dirname, '..', '..', 'fixtures', 'storeOffers.json');
 const ROUTE = 'onRefreshStorePacks';
@@ -31,6 +32,7 @@ function seed(player, world) {
   const packs = configuredPacks(player);
   player.store = {
     offers: [], intents: [], subscriptions: seedSubscriptions(player), funds: seedFunds(world),
+    daily: seedDailyBonus(world),
   };
   for (const entry of startOffers()) {
     if (!entry || !packs[String(entry.internalId)]) continue;
@@ -92,6 +94,7 @@ function snapshot(player) {
     storeOffers: offeredPacks(player),
     storeIntents: player.store.intents.slice(),
     growthFunds: JSON.parse(JSON.stringify(player.store.funds)),
+    dailyBonus: { ...player.store.daily, available: dailyAvailable(player.store.daily) },
     subscriptions: player.store.subscriptions.map((held) => ({
       packId: held.packId, collected: held.collected, streak: held.streak, active: held.endsAt > clock.now(),
     })),
@@ -184,11 +187,47 @@ function loginSubscription(subscription) {
 
 function initGame(player, msg) {
   if (!msg || !msg.player) return;
+  const daily = player.store.daily;
+  msg.player.dailyBonus = {
+    daysInARow: daily.daysInARow, available: dailyAvailable(daily), rewards: daily.rewards, rewardId: daily.rewardId,
+  };
   for (const fund of FUNDS) {
     msg.player[fund.owned] = player.store.funds[fund.key].owned;
     msg.player[fund.claimed] = player.store.funds[fund.key].claimed.slice();
   }
   if (player.store.subscriptions.length) msg.player.subscriptions = player.store.subscriptions.map(loginSubscription);
+}
+
+// ---- the daily login reward: one item a server day, the day's entry of the reward list by the
+// days in a row; a collection after a rewarded video is recorded as such.
+
+function seedDailyBonus(world) {
+  const player = (world && world.init && world.init.msg && world.init.msg.player) || {};
+  const bonus = player.dailyBonus || {};
+  return {
+    daysInARow: Number(bonus.daysInARow) || 1,
+    rewards: Array.isArray(bonus.rewards) ? bonus.rewards : [],
+    rewardId: Number(bonus.rewardId) || 1,
+    collectedDay: bonus.available === false ? serverDay(clock.now()) : null,
+    videoAd: null,
+  };
+}
+
+function dailyAvailable(daily) {
+  return daily.collectedDay !== serverDay(clock.now());
+}
+
+function collectDailyBonus(player, request) {
+  const daily = player.store.daily;
+  if (!dailyAvailable(daily)) economy.refuse('The daily reward was collected today');
+  const entry = daily.rewards.find((reward) => reward && Number(reward.day) === daily.rewardId);
+  if (!entry || entry.itemId === undefined) economy.refuse(`No reward for day ${daily.rewardId}`);
+  daily.collectedDay = serverDay(clock.now());
+  daily.videoAd = request.videoAd === true;
+  // A video doubles the reward.
+  economy.changeItems(player, { [String(entry.itemId)]: daily.videoAd ? 2 : 1 });
+  economy.pushResources(player);
+  return { code: 200 };
 }
 
 // ---- growth funds: a pack bought once that pays gold at each milestone of its table (the
@@ -381,6 +420,10 @@ const routes = {
     reply: validateTransaction,
   },
   'city.cityHandler.collectDailySubscription': { body: [['packId', 'uint']], reply: collectDailySubscription },
+  'city.cityHandler.collectDailyBonus': {
+    body: [['videoAd', 'bool', OPTIONAL], ['facebookLike', 'bool', OPTIONAL], ['autoClose', 'bool', OPTIONAL]],
+    reply: collectDailyBonus,
+  },
   'city.paymentsHandler.collectGrowthFund': { body: [['level', 'uint']], reply: collectFund(FUNDS[0]) },
   'city.paymentsHandler.collectMonsterGrowthFund': { body: [['level', 'uint']], reply: collectFund(FUNDS[1]) },
 };

@@ -16,6 +16,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "store/manager/store_pack_refresh.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
+#include "store/ui/daily/ui_daily_rewards.hpp"
 #include "store/ui/sections/subscription_sections.hpp"
 #include "store/ui/sections/ui_growth_fund_section.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
@@ -468,6 +469,8 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
             list.content = scroll->content;
             return list;
         };
+        // The daily login reward's panel below the daily deals (the tab shows while it is available).
+        if (entry.tab == StoreTab::DailyDeals) UIDailyRewards::Build(*content);
         if (subs.empty()) {
             SectionList list = makeList(entry.name);
             list.sections = SectionsOf(entry.tab);

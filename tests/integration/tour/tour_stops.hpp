@@ -74,6 +74,8 @@ std::vector<ScreenStops> QuestsStops();
 std::vector<ScreenStops> MailStops();
 std::vector<ScreenStops> ProfileStops();
 std::vector<ScreenStops> ChatStops();
+// The main scene's states of the tutorial (its quest guides over the city).
+std::vector<SubState> TutorialSceneStates();
 
 // ---- what the stops share ----
 

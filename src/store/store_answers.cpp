@@ -4,6 +4,7 @@
 #include "model/state/game.hpp"
 #include "store/manager/iap_store_manager.hpp"
 #include "store/purchase/pack_purchase.hpp"
+#include "store/ui/window/store_offer_rules.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 
 namespace bluegray::store {
@@ -48,8 +49,22 @@ bool StoreAnswers::IsPerkAvailable(std::string_view perk) const {
     return game.m_Perks != nullptr && game.m_Perks->IsPerkAvailable(perk);
 }
 
+bool StoreAnswers::IsGrowthEventActive() const {
+    return offers::IsGrowthEventActive(LiveOfferFacts());
+}
+
 void StoreAnswers::CheckForCastleWelcomePack(std::int32_t level) {
     if (IAPStoreManager* manager = IAPStoreManager::Ensure()) manager->CheckForCastleWelcomePack(level);
+}
+
+std::vector<SubscriptionsPort::PlayerSubscription> StoreAnswers::PlayerSubscriptions() const {
+    std::vector<PlayerSubscription> held;
+    for (const auto& [packId, record] : Game::Instance().PlayerSubscriptions) {
+        if (record)
+            held.push_back({record->IsAutoRenewableSubscription(), record->IsActive(), record->SpecialTitle,
+                            std::to_string(record->PackId)});
+    }
+    return held;
 }
 
 std::vector<std::string> StoreAnswers::GameStorePackIds() const {

@@ -4,8 +4,8 @@
 // castle's welcome pack: CityStorePort), research's perks (MilitaryStorePort), the account
 // window's store pack ids (SubscriptionsPort) and the item windows' packs on offer
 // (ItemStorePort), and the store window's tab and the purchase of a pack for all of them. The
-// questions of the store's later parts (the featured pack, VIP, growth funds, subscriptions, the
-// tavern) keep their ports' neutral answers until those parts are built. Main thread only.
+// questions of the store's later parts (the featured pack, VIP, growth funds, the tavern) keep their ports'
+// neutral answers until those parts are built. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -39,8 +39,12 @@ class StoreAnswers final : public StorePort,
     // ---- CityStorePort (IsPerkAvailable answers MilitaryStorePort too)
     bool IsPerkAvailable(std::string_view perk) const override;
     void CheckForCastleWelcomePack(std::int32_t level) override;
+    // The city growth fund runs: levels left to claim and its pack offered.
+    bool IsGrowthEventActive() const override;
 
-    // ---- SubscriptionsPort: the internal ids of the configuration's store packs, as text.
+    // ---- SubscriptionsPort: the player's subscriptions; the internal ids of the configuration's
+    // store packs, as text.
+    std::vector<PlayerSubscription> PlayerSubscriptions() const override;
     std::vector<std::string> GameStorePackIds() const override;
 
     // ---- ItemStorePort: the pack on offer of a product id.

@@ -6,6 +6,8 @@
 #include "store/manager/store_pack_refresh.hpp"
 #include "store/model/store_pack_config.hpp"
 #include "store/purchase/pack_purchase.hpp"
+#include "store/subscriptions/kingdom_pass.hpp"
+#include "store/subscriptions/player_subscriptions.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 
 namespace bluegray {
@@ -27,7 +29,13 @@ void StoreModule::Install(DomainContext& context) {
         answers_);
 
     // The packs on offer, and the store's share of the configuration.
-    context.HandlePushes({{"onRefreshStorePacks", &store::StorePackRefresh::OnRefreshStorePacks}});
+    context.HandlePushes({{"onRefreshStorePacks", &store::StorePackRefresh::OnRefreshStorePacks},
+                          {"onSubscriptionUpdated", &store::PlayerSubscriptions::OnSubscriptionUpdated},
+                          {"onRefreshKingdomPass", &store::KingdomPass::OnRefreshKingdomPass}});
+    // The player's subscriptions and the perks they grant, from the login's player object.
+    context.ReadGameData({{GameDataPart::ClearPerks, &store::PlayerSubscriptions::ReadClearPerks},
+                          {GameDataPart::Subscription, &store::PlayerSubscriptions::ReadSubscription},
+                          {GameDataPart::AddPerk, &store::PlayerSubscriptions::ReadAddPerk}});
     context.ReadConfig([](const ConfigDocument&) { ReadStorePackInfos(); });
     // The packs offered to the player logged in before are not the next login's: its own come with
     // the server's first push after it.

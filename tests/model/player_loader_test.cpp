@@ -175,7 +175,7 @@ TEST_F(PlayerLoaderTest, ABadValueIsReportedAndTheRestStillLoads) {
         {R"("activeSkin": [1])", "activeSkin"},
         {R"("counterCollection": {"x": 1})", "counterCollection"},
         {R"("chapters": {"tasksByChapter": {"one": []}})", "chapters"},
-        {R"("subscriptions": [{"packId": 1}])", "subscriptions"},
+        {R"("subscriptions": [5])", "subscriptions"},
         {R"("trainCapacity": {"a": 1})", "trainCapacity"},
         {R"("gold": {"amount": 99999999999})", "gold"},
         {R"("buildings": "many")", "buildings"},
@@ -196,6 +196,18 @@ TEST_F(PlayerLoaderTest, ABadValueIsReportedAndTheRestStillLoads) {
         EXPECT_EQ(fresh.m_User->OriginalKingdomId, 5);
         EXPECT_FALSE(CrashReporter::Instance().Exceptions().empty());
     }
+}
+
+// A subscription without "rewards" is still held: a record without content lines, no issue.
+TEST_F(PlayerLoaderTest, ASubscriptionWithoutRewardsIsStillHeld) {
+    Game fresh;
+    fresh.m_User = std::make_shared<User>();
+    PlayerLoginState freshState;
+    PlayerDataLoader loader(fresh, freshState);
+    const auto issues =
+        loader.LoadDataFromPlayer(boost::json::parse(R"({"subscriptions": [{"packId": 1}]})"));
+    EXPECT_TRUE(issues.empty());
+    EXPECT_TRUE(fresh.PlayerSubscriptions.contains(1));
 }
 
 TEST_F(PlayerLoaderTest, ReportsNameTheValueInsideTheirRow) {

@@ -41,7 +41,8 @@ function totalPower(config, type, level) {
 
 function builders(player) {
   const subscriptions = player.world.init.msg.player.subscriptions || [];
-  return JSON.stringify(subscriptions).includes('"secondBuilder"') ? 2 : 1;
+  return JSON.stringify(subscriptions).includes('"secondBuilder"') ||
+    require('./store').hasPerk(player, 'secondBuilder') ? 2 : 1;
 }
 
 function constructionOn(player, tile) {

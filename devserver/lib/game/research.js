@@ -30,7 +30,8 @@ function totalPower(config, type, level) {
 
 function queues(player) {
   const subscriptions = player.world.init.msg.player.subscriptions || [];
-  return JSON.stringify(subscriptions).includes('"secondResearch"') ? 2 : 1;
+  return JSON.stringify(subscriptions).includes('"secondResearch"') ||
+    require('./store').hasPerk(player, 'secondResearch') ? 2 : 1;
 }
 
 function current(player, type) {

@@ -11,6 +11,8 @@ const path = require('path');
 const clock = require('./clock');
 const economy = require('./economy');
 const timers = require('./timers');
+const replies = require('../replies');
+const { OPTIONAL } = require('./bodies');
 
 const OFFERS_FILE = path.join(__dirname, '..', '..', 'fixtures', 'storeOffers.json');
 const ROUTE = 'onRefreshStorePacks';
@@ -26,9 +28,12 @@ function startOffers() {
   return Array.isArray(document.offers) ? document.offers : [];
 }
 
-function seed(player) {
+function seed(player, world) {
   const packs = configuredPacks(player);
-  player.store = { offers: [], intents: [] };
+  player.store = {
+    offers: [], intents: [], subscriptions: seedSubscriptions(player), funds: seedFunds(world),
+    daily: seedDailyBonus(world),
+  };
   for (const entry of startOffers()) {
     if (!entry || !packs[String(entry.internalId)]) continue;
     const offer = {
@@ -57,8 +62,12 @@ function packObject(offer) {
   return pack;
 }
 
+// A subscription the player holds and that still runs is not offered again.
 function offeredPacks(player) {
-  return player.store.offers.map(packObject);
+  return player.store.offers.filter((offer) => {
+    const held = heldOf(player, offer.internalId);
+    return !held || !isActive(held);
+  }).map(packObject);
 }
 
 // The whole list again, as after every change of the offers. A variant world that brings its own
@@ -81,8 +90,260 @@ function afterLogin(player) {
 }
 
 function snapshot(player) {
-  return { storeOffers: offeredPacks(player), storeIntents: player.store.intents.slice() };
+  return {
+    storeOffers: offeredPacks(player),
+    storeIntents: player.store.intents.slice(),
+    growthFunds: JSON.parse(JSON.stringify(player.store.funds)),
+    dailyBonus: { ...player.store.daily, available: dailyAvailable(player.store.daily) },
+    subscriptions: player.store.subscriptions.map((held) => ({
+      packId: held.packId, collected: held.collected, streak: held.streak, active: held.endsAt > clock.now(),
+    })),
+  };
 }
+
+// ---- subscriptions: a pack bought for a period, whose daily content the player collects once a
+// server day; while it runs its perks hold (the second builder, the second research queue). The
+// end of a period is a timer of the game clock that pushes the record once more.
+
+const SUBSCRIPTIONS_FILE = 'subscriptions.json';
+const SUBSCRIPTION_ROUTE = 'onSubscriptionUpdated';
+const DAY_MS = 86400000;
+
+function serverDay(ms) {
+  return Math.floor(ms / DAY_MS);
+}
+
+function seedSubscriptions(player) {
+  const document = replies.fixture(SUBSCRIPTIONS_FILE) || {};
+  const held = [];
+  for (const entry of Array.isArray(document.held) ? document.held : []) {
+    if (!entry || !Number.isFinite(Number(entry.packId))) continue;
+    const subscription = {
+      packId: Number(entry.packId),
+      rewards: entry.rewards || {},
+      streak: Number(entry.streak) || 0,
+      specialTitle: String(entry.specialTitle || ''),
+      collected: entry.collected === true,
+      collectedDay: entry.collected === true ? serverDay(clock.now()) : null,
+      endsAt: clock.now() + Number(entry.finishInSeconds || 0) * 1000,
+      timer: null,
+    };
+    startSubscriptionTimer(player, subscription);
+    held.push(subscription);
+  }
+  return held;
+}
+
+function startSubscriptionTimer(player, subscription) {
+  const seconds = (subscription.endsAt - clock.now()) / 1000;
+  if (seconds <= 0) return;
+  // The period's end on the unscaled game clock: the record's expiry is a date the client reads.
+  subscription.timer = timers.start(player, 'subscriptionEnd', seconds / clock.scale(), { packId: subscription.packId });
+}
+
+function heldOf(player, packId) {
+  return player.store.subscriptions.find((held) => held.packId === Number(packId)) || null;
+}
+
+function isActive(subscription) {
+  return subscription.endsAt > clock.now();
+}
+
+// A running subscription grants this perk.
+function hasPerk(player, perk) {
+  if (!player.store) return false;
+  return player.store.subscriptions.some((held) => isActive(held) &&
+    Array.isArray(held.rewards.perks) && held.rewards.perks.includes(perk));
+}
+
+// Today's content is collected once a server day; a new day opens it again.
+function collectedToday(subscription) {
+  return subscription.collected && subscription.collectedDay === serverDay(clock.now());
+}
+
+// The record as the server pushes it.
+function subscriptionObject(subscription) {
+  return {
+    storePackId: subscription.packId,
+    rewards: subscription.rewards,
+    streak: subscription.streak,
+    expirationDate: clock.isoDate(subscription.endsAt),
+    specialTitle: subscription.specialTitle,
+    isCollected: collectedToday(subscription),
+  };
+}
+
+// The record in the login's player object.
+function loginSubscription(subscription) {
+  return {
+    packId: subscription.packId,
+    collected: collectedToday(subscription),
+    specialTitle: subscription.specialTitle,
+    finishAt: clock.serverDate(subscription.endsAt),
+    streak: subscription.streak,
+    rewards: subscription.rewards,
+  };
+}
+
+function initGame(player, msg) {
+  if (!msg || !msg.player) return;
+  const daily = player.store.daily;
+  msg.player.dailyBonus = {
+    daysInARow: daily.daysInARow, available: dailyAvailable(daily), rewards: daily.rewards, rewardId: daily.rewardId,
+  };
+  for (const fund of FUNDS) {
+    msg.player[fund.owned] = player.store.funds[fund.key].owned;
+    msg.player[fund.claimed] = player.store.funds[fund.key].claimed.slice();
+  }
+  if (player.store.subscriptions.length) msg.player.subscriptions = player.store.subscriptions.map(loginSubscription);
+}
+
+// ---- the daily login reward: one item a server day, the day's entry of the reward list by the
+// days in a row; a collection after a rewarded video is recorded as such.
+
+function seedDailyBonus(world) {
+  const player = (world && world.init && world.init.msg && world.init.msg.player) || {};
+  const bonus = player.dailyBonus || {};
+  return {
+    daysInARow: Number(bonus.daysInARow) || 1,
+    rewards: Array.isArray(bonus.rewards) ? bonus.rewards : [],
+    rewardId: Number(bonus.rewardId) || 1,
+    collectedDay: bonus.available === false ? serverDay(clock.now()) : null,
+    videoAd: null,
+  };
+}
+
+function dailyAvailable(daily) {
+  return daily.collectedDay !== serverDay(clock.now());
+}
+
+function collectDailyBonus(player, request) {
+  const daily = player.store.daily;
+  if (!dailyAvailable(daily)) economy.refuse('The daily reward was collected today');
+  const entry = daily.rewards.find((reward) => reward && Number(reward.day) === daily.rewardId);
+  if (!entry || entry.itemId === undefined) economy.refuse(`No reward for day ${daily.rewardId}`);
+  daily.collectedDay = serverDay(clock.now());
+  daily.videoAd = request.videoAd === true;
+  // A video doubles the reward.
+  economy.changeItems(player, { [String(entry.itemId)]: daily.videoAd ? 2 : 1 });
+  economy.pushResources(player);
+  return { code: 200 };
+}
+
+// ---- growth funds: a pack bought once that pays gold at each milestone of its table (the
+// configuration's "growthFund" and "monsterGrowthFund": the pack and the levels with their gold),
+// once each; the city fund's milestones are castle levels, the monster fund's monster levels
+// defeated.
+
+const FUNDS = [
+  { key: 'growthFund', owned: 'growthFund', claimed: 'growthFundPrizes', route: 'city.paymentsHandler.collectGrowthFund' },
+  { key: 'monsterGrowthFund', owned: 'monsterGrowthFund', claimed: 'monsterGrowthFundPrizes',
+    route: 'city.paymentsHandler.collectMonsterGrowthFund' },
+];
+
+function seedFunds(world) {
+  const player = (world && world.init && world.init.msg && world.init.msg.player) || {};
+  const funds = {};
+  for (const fund of FUNDS) {
+    funds[fund.key] = {
+      owned: player[fund.owned] === true,
+      claimed: Array.isArray(player[fund.claimed]) ? player[fund.claimed].map(Number) : [],
+      monsterLevel: 0,
+    };
+  }
+  return funds;
+}
+
+function fundConfig(player, key) {
+  const config = player.config && player.config[key];
+  return config !== null && typeof config === 'object' ? config : {};
+}
+
+function fundOfPack(player, internalId) {
+  return FUNDS.find((fund) => String(fundConfig(player, fund.key).storePackId) === String(internalId)) || null;
+}
+
+function fundProgress(player, fund) {
+  if (fund.key === 'growthFund') return require('./city').highestLevel(player, 1);
+  return player.store.funds[fund.key].monsterLevel;
+}
+
+function collectFund(fund) {
+  return (player, request) => {
+    const state = player.store.funds[fund.key];
+    const levels = fundConfig(player, fund.key).levels || {};
+    const level = Number(request.level);
+    if (!state.owned) economy.refuse(`The ${fund.key} was not bought`);
+    if (levels[String(level)] === undefined) economy.refuse(`The ${fund.key} has no level ${level}`);
+    if (state.claimed.includes(level)) economy.refuse(`Level ${level} of the ${fund.key} was claimed`);
+    if (fundProgress(player, fund) < level) economy.refuse(`Level ${level} of the ${fund.key} is not reached`);
+    state.claimed.push(level);
+    // A level's object holds its gold as its last member.
+    const reward = levels[String(level)];
+    const values = reward !== null && typeof reward === 'object' ? Object.values(reward) : [reward];
+    economy.addGold(player, economy.number(values[values.length - 1]));
+    return { code: 200 };
+  };
+}
+
+// The day's gold: the first month's, grown by the streak up to the cap.
+function dailyGold(rewards, streak) {
+  const gold = economy.number(rewards.gold);
+  if (rewards.increase === undefined) return gold;
+  return Math.min(gold + economy.number(rewards.increase) * Math.max(streak, 0), economy.number(rewards.cap));
+}
+
+function collectDailySubscription(player, request) {
+  const subscription = heldOf(player, request.packId);
+  if (!subscription || !isActive(subscription)) economy.refuse(`No running subscription ${request.packId}`);
+  if (collectedToday(subscription)) economy.refuse(`Subscription ${request.packId} was collected today`);
+  const gold = dailyGold(subscription.rewards, subscription.streak);
+  if (gold > 0) economy.addGold(player, gold);
+  const changes = {};
+  for (const item of Array.isArray(subscription.rewards.items) ? subscription.rewards.items : []) {
+    if (item && item.id !== undefined) changes[String(item.id)] = (changes[String(item.id)] || 0) + economy.number(item.amount);
+  }
+  economy.changeItems(player, changes);
+  subscription.collected = true;
+  subscription.collectedDay = serverDay(clock.now());
+  player.push(SUBSCRIPTION_ROUTE, subscriptionObject(subscription));
+  return { code: 200 };
+}
+
+// A bought subscription pack starts (or renews) the player's subscription for its days.
+function subscribe(player, internalId, pack) {
+  const daily = pack.dailyRewards || {};
+  let subscription = heldOf(player, internalId);
+  const days = economy.number(daily.days, 30);
+  if (!subscription) {
+    subscription = { packId: Number(internalId), streak: 0, collected: false, collectedDay: null, timer: null };
+    player.store.subscriptions.push(subscription);
+  } else if (isActive(subscription)) {
+    subscription.streak += 1;
+  }
+  const rewards = { gold: economy.number(daily.gold) };
+  for (const key of ['increase', 'cap', 'items']) if (daily[key] !== undefined) rewards[key] = daily[key];
+  if (pack.perks !== undefined) rewards.perks = pack.perks;
+  if (pack.bonuses !== undefined) rewards.bonuses = pack.bonuses;
+  subscription.rewards = rewards;
+  subscription.specialTitle = String(pack.specialTitle || '');
+  subscription.endsAt = Math.max(clock.now(), subscription.endsAt || 0) + days * DAY_MS;
+  if (subscription.timer) timers.cancel(subscription.timer);
+  startSubscriptionTimer(player, subscription);
+  player.push(SUBSCRIPTION_ROUTE, subscriptionObject(subscription));
+}
+
+timers.define('subscriptionEnd', {
+  finish(player, timer) {
+    const subscription = heldOf(player, timer.data.packId);
+    if (!subscription || subscription.timer !== timer) return;
+    subscription.timer = null;
+    player.push(SUBSCRIPTION_ROUTE, subscriptionObject(subscription));
+    refresh(player);
+  },
+  refresh() {},
+  speedUpTypes: [],
+});
 
 // ---- payments: the intent the client registers before every purchase, and the delivery of a
 // purchase the server has checked (a game-token payment here; a money purchase once the platform's
@@ -111,6 +372,9 @@ function deliver(player, offer) {
   }
   economy.changeItems(player, changes);
   offer.timesPurchased += 1;
+  if (pack.dailyRewards) subscribe(player, offer.internalId, pack);
+  const fund = fundOfPack(player, offer.internalId);
+  if (fund) player.store.funds[fund.key].owned = true;
   refresh(player);
 }
 
@@ -155,6 +419,13 @@ const routes = {
     body: [['productId', 'uint'], ['specialStore', { oneOf: ['packGameToken'] }]],
     reply: validateTransaction,
   },
+  'city.cityHandler.collectDailySubscription': { body: [['packId', 'uint']], reply: collectDailySubscription },
+  'city.cityHandler.collectDailyBonus': {
+    body: [['videoAd', 'bool', OPTIONAL], ['facebookLike', 'bool', OPTIONAL], ['autoClose', 'bool', OPTIONAL]],
+    reply: collectDailyBonus,
+  },
+  'city.paymentsHandler.collectGrowthFund': { body: [['level', 'uint']], reply: collectFund(FUNDS[0]) },
+  'city.paymentsHandler.collectMonsterGrowthFund': { body: [['level', 'uint']], reply: collectFund(FUNDS[1]) },
 };
 
-module.exports = { name: 'store', seed, afterLogin, snapshot, refresh, platformPurchase, routes };
+module.exports = { name: 'store', seed, initGame, afterLogin, snapshot, refresh, platformPurchase, hasPerk, routes };

@@ -30,6 +30,7 @@
 #include "model/state/grid_tile_set.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "model/state/resource.hpp"
+#include "model/state/subscription_record.hpp"
 #include "model/state/troops_data.hpp"
 #include "model/state/user.hpp"
 #include "platform/clock/clock.hpp"

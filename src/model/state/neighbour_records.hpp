@@ -230,10 +230,7 @@ struct TavernState {
 // The subscription perks: model/state/perks.hpp.
 struct CurrentConversionPathStep {};
 
-// The player's subscription packs (its name is the engine's disposable too, hence the namespace).
-namespace store {
-struct Subscription {};
-}  // namespace store
+// The player's subscription packs: model/state/subscription_record.hpp.
 
 // ---- Player profile and settings
 // One kind of push notification as the player chose it: 0 off, 1 text only, 2 text and sound.

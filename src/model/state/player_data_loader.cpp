@@ -746,8 +746,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
             const JsonNode* packIdNode = Field(&element, "packId");
             const std::int32_t packId = packIdNode ? Int32(*packIdNode, "packId") : 0;
             if (g.PlayerSubscriptions.contains(packId)) return;
-            if (!AsObject(Field(&element, "rewards")))
-                throw std::runtime_error("subscription without \"rewards\"");
+            // An element without "rewards" still holds the subscription, without content lines.
             g.PlayerSubscriptions[packId] = std::make_shared<store::Subscription>();
             Read(GameDataPart::Subscription, element);
             Read(GameDataPart::AddPerk, element);

@@ -11,8 +11,10 @@
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/standins/native_popup.hpp"
+#include "store/growth/growth_funds.hpp"
 #include "store/manager/iap_store_manager.hpp"
 #include "store/model/offered_pack.hpp"
+#include "store/ui/sections/ui_growth_fund_section.hpp"
 #include "store/ui/window/ui_drawer_use_game_tokens.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -184,6 +186,16 @@ void PackPurchase::CheckDeliveries() {
 void PackPurchase::PurchaseFinished(const std::shared_ptr<IAPStoreProduct>& pack) {
     if (!pack) return;
     Toast("PurchaseCompletedSubTitle", "PurchaseCompletedMessage", "advisor_circle");
+    // A growth fund is owned once the server delivered its pack.
+    for (const GrowthFunds::Fund fund : {GrowthFunds::Fund::City, GrowthFunds::Fund::Monster}) {
+        const std::string* fundPack = GrowthFunds::PackId(fund);
+        if (fundPack == nullptr || *fundPack != pack->ProductBackEndId) continue;
+        if (UIGrowthFundSection* section = UIGrowthFundSection::Find(fund)) {
+            section->AfterPackPurchase(true);
+        } else {
+            GrowthFunds::SetOwned(fund, true);
+        }
+    }
     for (const auto& event : Game::Instance().m_GameEvents) {
         if (!event || event->Type != GameEvent::EventServerType::BattlePass) continue;
         if (event->BattlePassPackId != pack->ProductBackEndId) continue;

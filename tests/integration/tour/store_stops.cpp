@@ -7,7 +7,12 @@
 
 #include "foundation/engine/service_locator.hpp"
 #include "integration/tour/tour_stops.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "store/ui/cards/ui_component_store_pack.hpp"
+#include "store/ui/subscriptions/ui_subscription_information.hpp"
 #include "store/ui/window/ui_window_store.hpp"
+#include "ui/widgets/scale_button.hpp"
 
 namespace bluegray::integration::tour {
 namespace {
@@ -32,6 +37,46 @@ SubState TabState(const std::string& name, StoreTab tab) {
     return state;
 }
 
+// A sub-tab of the resources and gold tab: the tab, then the sub-tab once its row shows.
+SubState SubTabState(const std::string& name) {
+    SubState state;
+    state.name = "tab Resources & Gold Packs, sub-tab " + name;
+    state.enter = [] { return TapInCurrent("Tabs/Tab - Resources & Gold Packs"); };
+    state.ready = [name] {
+        const UIWindowStore* store = Store();
+        if (store == nullptr || store->CurrentTab != StoreTab::ResourcesGoldPacks) return false;
+        const SceneObject* list = store->Object().Find("Sections/Content - Resources & Gold Packs/" + name);
+        if (list != nullptr && list->ActiveSelf()) return true;
+        TapInCurrent("Sub Tabs/Sub Tab - " + name);
+        return false;
+    };
+    state.when = [] { return TabShown(StoreTab::ResourcesGoldPacks); };
+    return state;
+}
+
+// The subscription information panel, from the first subscription card's more-information button.
+SubState InformationPanelState() {
+    SubState state;
+    state.name = "tab Subscriptions, subscription information";
+    state.enter = [] { return TapInCurrent("Tabs/Tab - Subscriptions"); };
+    state.ready = [] {
+        const UISubscriptionInformation* panel = UISubscriptionInformation::Find();
+        if (panel != nullptr && panel->IsShown()) return true;
+        const UIWindowStore* store = Store();
+        if (store == nullptr || store->CurrentTab != StoreTab::Subscriptions) return false;
+        for (UIComponentStorePack* card : store->Cards(StoreTab::Subscriptions)) {
+            ScaleButton* info = card->_moreInfoButton.Get();
+            if (info != nullptr && info->Object().ActiveInHierarchy()) {
+                PlayerInput::TapIfReached(info->Object());
+                break;
+            }
+        }
+        return false;
+    };
+    state.when = [] { return TabShown(StoreTab::Subscriptions); };
+    return state;
+}
+
 }  // namespace
 
 std::vector<ScreenStops> StoreStops() {
@@ -52,6 +97,9 @@ std::vector<ScreenStops> StoreStops() {
         {"Welcome Back Packs", StoreTab::WelcomeBackPacks},
     };
     for (const auto& [name, tab] : tabs) states.push_back(TabState(name, tab));
+    states.push_back(SubTabState("Resources"));
+    states.push_back(SubTabState("Subscriptions"));
+    states.push_back(InformationPanelState());
     return {{UIWindowStore::kScreenName, {}, std::move(states)}};
 }
 

@@ -4,13 +4,18 @@
 
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
+#include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "platform/loop/routine.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "store/manager/store_pack_refresh.hpp"
 #include "store/model/offered_pack.hpp"
 #include "store/purchase/pack_purchase.hpp"
+#include "store/subscriptions/player_subscriptions.hpp"
+#include "store/ui/subscriptions/ui_subscription_information.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -29,6 +34,9 @@ void UIComponentStorePack::ResetState() {
         views::SetText(*text, {});
     views::Show(_ribbonImage, false);
     views::Show(_bubbleImage, false);
+    views::Show(_collectButton, false);
+    views::Show(_moreInfoButton, false);
+    views::Show(_buyButton, true);
     timer_.Dispose();
     status_.Dispose();
 }
@@ -81,10 +89,58 @@ void UIComponentStorePack::SetProduct(std::shared_ptr<IAPStoreProduct> product) 
         });
     }
     FollowAvailability();
+    if (pack.ReadyToCollect) ShowCollectState();
+    const bool fixedRole = pack.ProductBackEndId == store::PlayerSubscriptions::kSecondBuilderPackId ||
+                           pack.ProductBackEndId == store::PlayerSubscriptions::kSecondResearchPackId;
+    views::Show(_moreInfoButton, fixedRole);
     status_ = IAPStoreProduct::offerStatusChanged.Subscribe([this](const std::string& productId) {
         if (_currentProduct && _currentProduct->ProductId == productId) FollowAvailability();
     });
     SetTimeLeftTimer();
+}
+
+void UIComponentStorePack::ShowCollectState() {
+    const IAPStoreProduct& pack = *_currentProduct;
+    views::Show(_buyButton, false);
+    views::Show(_subTitle, false);
+    ScaleButton* collect = _collectButton.Get();
+    if (collect == nullptr) return;
+    views::Show(_collectButton, true);
+    collect->interactable = !pack.IsCollected;
+    views::SetText(Weak<Text>(views::Caption(collect)),
+                   texts::Term(pack.IsCollected ? "MessageRewardCollectedButton" : "Collect"));
+    views::SetText(_remainingPacks, {});
+}
+
+void UIComponentStorePack::OnCollectButtonClicked() {
+    if (!_currentProduct || !_currentProduct->ReadyToCollect || _currentProduct->IsCollected) return;
+    std::int32_t packId = 0;
+    try {
+        packId = std::stoi(_currentProduct->ProductBackEndId);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (ScaleButton* collect = _collectButton.Get()) {
+        collect->ToggleLoadingIndicator(true);
+        collect->interactable = false;
+    }
+    const Weak<UIComponentStorePack> self(this);
+    const std::shared_ptr<IAPStoreProduct> pack = _currentProduct;
+    StartRoutine([](Weak<UIComponentStorePack> card, std::shared_ptr<IAPStoreProduct> shown,
+                    std::int32_t id) -> Routine {
+        const bool collected = co_await store::PlayerSubscriptions::Collect(id);
+        UIComponentStorePack* live = card.Get();
+        if (live == nullptr) co_return;
+        if (ScaleButton* button = live->_collectButton.Get()) button->ToggleLoadingIndicator(false);
+        if (collected) shown->IsCollected = true;
+        if (live->_currentProduct == shown) live->ShowCollectState();
+        if (collected) store::StorePackRefresh::FireUpdateStorePacks();
+    }(self, pack, packId));
+}
+
+void UIComponentStorePack::OnMoreInfoButtonClicked() {
+    if (!_currentProduct) return;
+    if (auto* panel = UISubscriptionInformation::Find()) panel->ShowFor(_currentProduct);
 }
 
 void UIComponentStorePack::FollowAvailability() {
@@ -149,6 +205,19 @@ UIComponentStorePack* UIComponentStorePack::Build(SceneObject& parent, const std
     card->_bubbleSecondary = Weak<Text>(Label("Secondary", &bubble->Object(), {140, 36}, {0, -24}, 18));
     card->_buyButton =
         Weak<ScaleButton>(MakeButton<ScaleButton>("Buy Button", root, {300, 100}, {320, -80}, ""));
+    auto* collect = MakeButton<ScaleButton>("Collect Button", root, {300, 100}, {320, -80}, "");
+    const Weak<UIComponentStorePack> self(card);
+    collect->onClick.AddPersistentListener([self] {
+        if (auto* c = self.Get()) c->OnCollectButtonClicked();
+    });
+    card->_collectButton = Weak<ScaleButton>(collect);
+    collect->Object().SetActive(false);
+    auto* moreInfo = MakeButton<ScaleButton>("More Info Button", root, {90, 90}, {120, -80}, "i");
+    moreInfo->onClick.AddPersistentListener([self] {
+        if (auto* c = self.Get()) c->OnMoreInfoButtonClicked();
+    });
+    card->_moreInfoButton = Weak<ScaleButton>(moreInfo);
+    moreInfo->Object().SetActive(false);
     bubble->Object().SetActive(false);
     ribbon->Object().SetActive(false);
     return card;

@@ -1,7 +1,10 @@
 // A store pack card: one offered pack inside a store section, with its title, gold lines, rarity
 // style, limit line and ribbon, bonus or discount bubble, countdown and buy button (which starts the
 // pack's purchase). It follows the pack's availability: an unavailable pack's buy button takes no
-// taps. Main thread only.
+// taps. A pack that stands for a held subscription (ReadyToCollect) shows its collect button
+// instead of the buy button, disabled once today's content is collected, and the time to the
+// subscription's end; the second builder's and second research's cards open the subscription
+// information panel from their more-information button. Main thread only.
 #pragma once
 
 #include <memory>
@@ -23,7 +26,7 @@ class Text;
 class UIComponentStorePack final : public Component {
   public:
     Weak<Text> _title, _description, _subTitle, _extraText, _timeLeft, _remainingPacks;
-    Weak<ScaleButton> _buyButton;
+    Weak<ScaleButton> _buyButton, _collectButton, _moreInfoButton;
     Weak<Image> _backgroundImage, _headerBackground;
     Weak<Text> _redRibbon, _bubbleMain, _bubbleSecondary;
     Weak<Image> _bubbleImage, _ribbonImage;
@@ -32,6 +35,9 @@ class UIComponentStorePack final : public Component {
 
     void SetProduct(std::shared_ptr<IAPStoreProduct> product);
     void BuyAction();
+    // Collects today's content of the held subscription the card shows.
+    void OnCollectButtonClicked();
+    void OnMoreInfoButtonClicked();
     const store::PackCardLook& Look() const { return look_; }
 
     // A card under `parent` at `at`.
@@ -45,6 +51,7 @@ class UIComponentStorePack final : public Component {
     void SetTimeLeftTimer();
     void Tick();
     void FollowAvailability();
+    void ShowCollectState();
     store::PackCardLook look_;
     Subscription status_;
     Subscription timer_;

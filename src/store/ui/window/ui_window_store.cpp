@@ -16,6 +16,10 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "store/manager/store_pack_refresh.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
+#include "store/ui/daily/ui_daily_rewards.hpp"
+#include "store/ui/sections/subscription_sections.hpp"
+#include "store/ui/sections/ui_growth_fund_section.hpp"
+#include "store/ui/subscriptions/ui_subscription_information.hpp"
 #include "store/ui/window/ui_drawer_use_game_tokens.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -59,15 +63,21 @@ struct SubSectionEntry {
     const char* caption;
     bool captionIsTerm;
     StoreSection section;
+    UIWindowStore::SectionList::Kind kind = UIWindowStore::SectionList::Kind::Plain;
 };
 
 std::vector<SubSectionEntry> SubSectionsOf(StoreTab tab) {
+    using Kind = UIWindowStore::SectionList::Kind;
     if (tab == StoreTab::ResourcesGoldPacks)
-        return {{"Gold Packs", "NewShopTabGoldPacks", true, StoreSection::GoldPacks},
-                {"Resources", "NewShopTabResources", true, StoreSection::Resources},
-                {"Subscriptions", "NewShopTabSubscriptions", true, StoreSection::Subscriptions}};
+        return {{"Gold Packs", "NewShopTabGoldPacks", true, StoreSection::GoldPacks, Kind::GoldPacks},
+                {"Resources", "NewShopTabResources", true, StoreSection::Resources, Kind::Resources},
+                {"Subscriptions", "NewShopTabSubscriptions", true, StoreSection::Subscriptions,
+                 Kind::SubscriptionsList}};
     if (tab == StoreTab::PermanentEvents)
-        return {{"Resource Trove", "Resource Trove", false, StoreSection::ResourceTrove}};
+        return {{"Growth Capital", "CityGrowthPack20Title", true, StoreSection::Promos, Kind::GrowthFund},
+                {"Monster Growth", "MonsterProgressPack20Title", true, StoreSection::Promos,
+                 Kind::MonsterGrowthFund},
+                {"Resource Trove", "Resource Trove", false, StoreSection::ResourceTrove}};
     return {};
 }
 
@@ -140,6 +150,7 @@ void UIWindowStore::OnShow() {
     }
     if (MainUIView* hud = MainUIView::Find()) hud->SoftHide();
     if (UIDrawerUseGameTokens* drawer = DrawerUseGameTokens.Get()) drawer->CloseDrawer();
+    if (UISubscriptionInformation* panel = SubscriptionInformation.Get()) panel->Hide();
     Setup();
     SetupTabs();
     packsUpdated_ = GameManager::UpdateStorePacks.Subscribe([this] {
@@ -156,6 +167,7 @@ void UIWindowStore::OnHide() {
     packsUpdated_.Dispose();
     tabChangeWait_.Dispose();
     if (UIDrawerUseGameTokens* drawer = DrawerUseGameTokens.Get()) drawer->CloseDrawer();
+    if (UISubscriptionInformation* panel = SubscriptionInformation.Get()) panel->Hide();
     _forcedPackId.clear();
     _forceTab = false;
 }
@@ -289,8 +301,11 @@ void UIWindowStore::ShowSection(StoreTab tab) {
     std::vector<SectionList>& lists = _sections[tab];
     const bool subTabs = lists.size() > 1 || (!lists.empty() && lists.front().subTab.Get() != nullptr);
     views::Show(_subTabsHolder, subTabs);
-    for (SectionList& list : lists) {
-        if (Toggle* sub = list.subTab.Get()) sub->Object().SetActive(true);
+    std::size_t first = lists.size();
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        const bool shown = ListShown(lists[i]);
+        if (Toggle* sub = lists[i].subTab.Get()) sub->Object().SetActive(shown);
+        if (shown && first == lists.size()) first = i;
     }
     if (RectTransform* sections = _storeSections.Get())
         sections->SetOffsetMax({0, -(subTabs ? kTopWithSubTabs : kTopWithoutSubTabs)});
@@ -299,7 +314,15 @@ void UIWindowStore::ShowSection(StoreTab tab) {
         if (other == tab) continue;
         for (SectionList& list : otherLists) views::Show(list.subTab, false);
     }
-    ShowSubSection(tab, 0);
+    ShowSubSection(tab, first < lists.size() ? first : 0);
+}
+
+bool UIWindowStore::ListShown(const SectionList& list) {
+    if (list.kind == SectionList::Kind::GrowthFund)
+        return store::offers::IsGrowthEventActive(store::LiveOfferFacts());
+    if (list.kind == SectionList::Kind::MonsterGrowthFund)
+        return store::offers::IsMonsterGrowthEventActive(store::LiveOfferFacts());
+    return true;
 }
 
 void UIWindowStore::ShowSubSection(StoreTab tab, std::size_t index) {
@@ -321,18 +344,36 @@ void UIWindowStore::RefillShown() {
 }
 
 void UIWindowStore::FillCards(SectionList& list) {
+    if (UIGrowthFundSection* fund = list.fund.Get()) {
+        fund->OnShown();
+        return;
+    }
     RectTransform* content = list.content.Get();
     if (content == nullptr) return;
     std::vector<std::shared_ptr<IAPStoreProduct>> packs;
     GameManager* controller = GameManager::Instance();
+    using Kind = SectionList::Kind;
+    using Sections = store::SubscriptionSections;
+    const auto sectionPacks = [&list] {
+        store::StorePackRefresh::Packs all;
+        for (StoreSection section : list.sections) {
+            for (auto& pack : store::StorePackRefresh::GetStorePacks(section)) all.push_back(std::move(pack));
+        }
+        return all;
+    };
     if (list.featured) {
         if (controller != nullptr && controller->FeaturedProduct)
             packs.push_back(controller->FeaturedProduct);
+    } else if (list.kind == Kind::AutoRenewable) {
+        packs = Sections::AutoRenewable(Game::Instance().m_InAppPurchaseStoreItems, Sections::HeldRecords());
+    } else if (list.kind == Kind::SubscriptionsList) {
+        packs = Sections::SubscriptionsList(sectionPacks(), Sections::HeldRecords());
+    } else if (list.kind == Kind::Resources) {
+        packs = Sections::Resources(sectionPacks(), Sections::HeldRecords());
+    } else if (list.kind == Kind::GoldPacks) {
+        packs = Sections::GoldPacks(sectionPacks());
     } else {
-        for (StoreSection section : list.sections) {
-            for (auto& pack : store::StorePackRefresh::GetStorePacks(section))
-                packs.push_back(std::move(pack));
-        }
+        packs = sectionPacks();
     }
     std::vector<SceneObject*> cards = content->Object().Children();
     for (std::size_t i = packs.size(); i < cards.size(); ++i) Destroy(cards[i]);
@@ -428,16 +469,29 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
             list.content = scroll->content;
             return list;
         };
+        // The daily login reward's panel below the daily deals (the tab shows while it is available).
+        if (entry.tab == StoreTab::DailyDeals) UIDailyRewards::Build(*content);
         if (subs.empty()) {
             SectionList list = makeList(entry.name);
             list.sections = SectionsOf(entry.tab);
             list.featured = entry.tab == StoreTab::Featured;
+            if (entry.tab == StoreTab::Subscriptions) list.kind = SectionList::Kind::AutoRenewable;
             lists.push_back(std::move(list));
             continue;
         }
         for (std::size_t i = 0; i < subs.size(); ++i) {
             SectionList list = makeList(subs[i].name);
             list.sections = {subs[i].section};
+            list.kind = subs[i].kind;
+            if (list.kind == SectionList::Kind::GrowthFund ||
+                list.kind == SectionList::Kind::MonsterGrowthFund) {
+                list.sections.clear();
+                SceneObject* holder = list.object.Get();
+                if (SceneObject* cards = holder->Find("List")) cards->SetActive(false);
+                list.fund = Weak<UIGrowthFundSection>(UIGrowthFundSection::Build(
+                    *holder, list.kind == SectionList::Kind::GrowthFund ? store::GrowthFunds::Fund::City
+                                                                        : store::GrowthFunds::Fund::Monster));
+            }
             const Vector2 at{-360 + static_cast<float>(i) * 360, 0};
             Toggle* sub = subs[i].captionIsTerm
                               ? MakeToggle(std::string("Sub Tab - ") + subs[i].name, subTabs, {340, 90}, at,
@@ -462,6 +516,8 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
         if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
     });
     window->DrawerUseGameTokens = Weak<UIDrawerUseGameTokens>(UIDrawerUseGameTokens::Build(*root));
+    window->SubscriptionInformation =
+        Weak<UISubscriptionInformation>(UISubscriptionInformation::Build(*root));
     return root;
 }
 

@@ -10,6 +10,7 @@
 // - While shown, each refresh of the packs on offer fills the cards again; the tab set is rebuilt
 //   only when the window shows.
 // - The sections area starts 280 below the top with a sub-tab row, 160 without.
+// - The subscription information panel is hidden whenever the window shows or hides.
 #pragma once
 
 #include <map>
@@ -31,6 +32,8 @@ class SceneObject;
 class Toggle;
 class ToggleGroup;
 class UIDrawerUseGameTokens;
+class UIGrowthFundSection;
+class UISubscriptionInformation;
 class UIComponentStorePack;
 
 class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup {
@@ -46,18 +49,33 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     };
     // A list of cards: one section or sub-section, with the store sections it lists.
     struct SectionList {
+        // How the list picks its packs: the section's packs, or one of the subscription-aware
+        // sections (store/ui/sections/subscription_sections.hpp).
+        enum class Kind {
+            Plain,
+            AutoRenewable,
+            SubscriptionsList,
+            Resources,
+            GoldPacks,
+            GrowthFund,
+            MonsterGrowthFund
+        };
         std::string name;
         std::vector<StoreSection> sections;
         bool featured = false;
+        Kind kind = Kind::Plain;
         Weak<SceneObject> object;
         Weak<RectTransform> content;
         Weak<Toggle> subTab;
+        // A growth fund's section, for the funds' lists.
+        Weak<UIGrowthFundSection> fund;
     };
 
     std::map<StoreTab, DisplayStoreSection> _storeTabs;
     std::map<StoreTab, std::vector<SectionList>> _sections;
     StoreTab CurrentTab = StoreTab::Featured;
     Weak<UIDrawerUseGameTokens> DrawerUseGameTokens;
+    Weak<UISubscriptionInformation> SubscriptionInformation;
     Weak<ToggleGroup> _toggleGroup, _subTabsToggleGroup;
     Weak<RectTransform> _storeSections;
     Weak<SceneObject> _subTabsHolder;
@@ -92,6 +110,8 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     void OnTabChanged();
     void ShowSection(StoreTab tab);
     void ShowSubSection(StoreTab tab, std::size_t index);
+    // Whether the list's sub-tab shows: a fund's only while the fund runs.
+    static bool ListShown(const SectionList& list);
     void FillCards(SectionList& list);
     void RefillShown();
     void PlaceTabs();

@@ -1,0 +1,156 @@
+#include "store/ui/daily/ui_daily_rewards.hpp"
+
+#include <string>
+
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/text/rich_text.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "platform/loop/routine.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/standins/rewarded_videos.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "store/daily/daily_bonus.hpp"
+#include "ui/ports/items_port.hpp"
+#include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray {
+namespace {
+
+UIDailyRewards* g_panel = nullptr;
+
+}  // namespace
+
+UIDailyRewards* UIDailyRewards::Find() {
+    return g_panel;
+}
+
+void UIDailyRewards::OnEnable() {
+    UpdateView();
+}
+
+void UIDailyRewards::OnDestroy() {
+    if (g_panel == this) g_panel = nullptr;
+}
+
+void UIDailyRewards::UpdateView() {
+    const Game& game = Game::Instance();
+    const JsonArray rewards = game.m_DailyReward.value_or(JsonArray());
+    const std::int32_t day = game.m_CurrentRewardIdToBeCollectedForDailyReward;
+    const bool available = game.m_IsDailyBonusAvailable;
+    views::SetText(_description,
+                   store::DailyBonus::Description(rewards, day, game.m_CurrentDayInARowForDailyReward));
+    std::string name, sprite;
+    if (const auto itemId = store::DailyBonus::TodaysItem(rewards, day)) {
+        if (const auto item = Ports::Get<ItemsPort>().DescribeItem(*itemId)) {
+            name = item->Title;
+            sprite = item->IconSpriteName;
+        }
+    }
+    if (Image* image = _itemDisplay.Get()) {
+        image->spriteName = sprite;
+        RectTransform* rect = image->Object().GetComponent<RectTransform>();
+        // Collected: the reward sits enlarged at the panel's right edge.
+        rect->anchoredPosition = available ? Vector2{-380, 0} : Vector2{330, 0};
+        rect->sizeDelta = available ? Vector2{110, 110} : Vector2{150, 150};
+    }
+    views::SetText(_itemName, Utils::EscapeRichText(name));
+    views::Show(_collectButton, available);
+    views::Show(_watchAdButton, available);
+    views::Show(_collectedLabel, !available);
+    views::Show(_redDot, available);
+    for (const Weak<ScaleButton>* button : {&_collectButton, &_watchAdButton}) {
+        if (ScaleButton* b = button->Get()) b->interactable = available;
+    }
+}
+
+void UIDailyRewards::CollectDailyReward() {
+    Collect(false);
+}
+
+void UIDailyRewards::CollectDailyRewardFromVideoAd() {
+    Collect(true);
+}
+
+void UIDailyRewards::ShowVideoAd() {
+    if (ScaleButton* collect = _collectButton.Get()) collect->interactable = false;
+    RewardedVideos& videos = RewardedVideos::Instance();
+    if (!videos.IsRewardedVideoAvailable()) {
+        CollectDailyRewardFromVideoAd();
+        return;
+    }
+    const Weak<UIDailyRewards> self(this);
+    videoRewarded_ = videos.OnRewarded.Subscribe([self](const std::string& placement) {
+        UIDailyRewards* panel = self.Get();
+        if (panel == nullptr || placement != kVideoPlacement) return;
+        panel->videoRewarded_.Dispose();
+        panel->CollectDailyRewardFromVideoAd();
+    });
+    videos.ShowRewardedVideo(kVideoPlacement);
+}
+
+void UIDailyRewards::Collect(bool videoAd) {
+    if (ScaleButton* collect = _collectButton.Get()) collect->ToggleLoadingIndicator(true);
+    if (ScaleButton* watch = _watchAdButton.Get()) watch->interactable = false;
+    const Weak<UIDailyRewards> self(this);
+    StartRoutine([](Weak<UIDailyRewards> panel, bool video) -> Routine {
+        const bool collected = co_await store::DailyBonus::CollectDailyBonus(video);
+        UIDailyRewards* live = panel.Get();
+        if (live == nullptr) co_return;
+        if (ScaleButton* collect = live->_collectButton.Get()) collect->ToggleLoadingIndicator(false);
+        if (collected) {
+            if (GameManager* controller = GameManager::Instance()) {
+                JsonObject parameters;
+                parameters["itemId"] = store::DailyBonus::TodaysItem(
+                                           Game::Instance().m_DailyReward.value_or(JsonArray()),
+                                           Game::Instance().m_CurrentRewardIdToBeCollectedForDailyReward)
+                                           .value_or(0);
+                controller->LogMetric(video ? "CollectDailyRewardFromVideoAd" : "CollectDailyReward",
+                                      parameters);
+            }
+            GameManager::UpdateStorePacks.Invoke();
+        }
+        live->UpdateView();
+    }(self, videoAd));
+}
+
+UIDailyRewards* UIDailyRewards::Build(SceneObject& parent) {
+    using namespace views;
+    SceneObject* root = MakeRect("Daily Rewards", &parent, {980, 180}, {});
+    RectTransform* rect = root->GetComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0.5f, 1};
+    rect->anchoredPosition = {0, -1530};
+    root->AddComponent<Image>()->color = Color{0.93f, 0.9f, 0.82f, 1};
+    auto* panel = root->AddComponent<UIDailyRewards>();
+    g_panel = panel;
+    const Color dark{0.12f, 0.1f, 0.08f, 1};
+    panel->_itemDisplay = Weak<Image>(Picture("Item", root, {110, 110}, {-380, 0}));
+    panel->_description = Weak<Text>(Label("Description", root, {480, 50}, {-60, 55}, 28, dark));
+    panel->_itemName = Weak<Text>(Label("Item Name", root, {480, 44}, {-60, 0}, 26, dark));
+    auto* collect =
+        MakeButton<ScaleButton>("Collect Button", root, {200, 70}, {110, -60}, TermKey{"Collect"});
+    auto* watch =
+        MakeButton<ScaleButton>("Watch Video Button", root, {200, 70}, {350, -60}, TermKey{"WatchVideo"});
+    const Weak<UIDailyRewards> self(panel);
+    collect->onClick.AddPersistentListener([self] {
+        if (auto* p = self.Get()) p->CollectDailyReward();
+    });
+    watch->onClick.AddPersistentListener([self] {
+        if (auto* p = self.Get()) p->ShowVideoAd();
+    });
+    panel->_collectButton = Weak<ScaleButton>(collect);
+    panel->_watchAdButton = Weak<ScaleButton>(watch);
+    Image* dot = Picture("Red Dot", root, {30, 30}, {470, 70});
+    dot->color = Color{0.85f, 0.1f, 0.1f, 1};
+    panel->_redDot = Weak<Image>(dot);
+    Text* collected = Label("Collected", root, {240, 50}, {110, -60}, 26, dark);
+    views::SetText(Weak<Text>(collected), texts::Term("MessageRewardCollectedButton"));
+    panel->_collectedLabel = Weak<Text>(collected);
+    return panel;
+}
+
+}  // namespace bluegray

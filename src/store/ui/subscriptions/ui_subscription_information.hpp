@@ -1,0 +1,104 @@
+// The subscription information panel of the store window: what an auto-renewing subscription
+// gives (base bonuses and perks, daily loot, the bonuses that grow monthly), the legal links and
+// the buttons of the player's state: subscribe to an offered pack; collect today's content or
+// unsubscribe while subscribed. The second builder's and second research's cards show it from
+// their more-information button; the store window hides it whenever it shows or hides. It covers
+// the window while shown (its parts under it are put away meanwhile). Main thread only.
+//
+// Points of attention:
+// - The panel shows one source per display: an offered pack (NotSubscribed) or a held
+//   subscription (Subscribed); hiding forgets both.
+// - The platform store is not asked whether a held subscription still renews: a held record
+//   shows as Subscribed.
+// - The rules of its texts are plain functions (SubscriptionPanelRules), tested without a scene.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/state/store_records.hpp"
+#include "model/state/subscription_record.hpp"
+#include "platform/clock/clock.hpp"
+#include "platform/scene/component.hpp"
+#include "platform/scene/engine_object.hpp"
+
+namespace bluegray {
+
+class SceneObject;
+class ScaleButton;
+class Text;
+
+enum class SubscriptionProductState : std::int32_t {
+    NotSubscribed = 0,
+    Subscribed = 1,
+    CanceledAndStillActive = 2,
+    CanceledAndExpired = 3
+};
+
+namespace store {
+
+struct SubscriptionPanelRules {
+    // The title term's text: for pack "52" "autoRenewableSubscriptionMoreTitle" with month + 1,
+    // else "autoRenewableSubscriptionBenefits"; empty for no pack.
+    static std::string Title(const std::string& packId, std::int32_t month);
+    static bool ShowsSubTitle(const std::string& packId) { return packId == "52"; }
+    // The subscribe button's term and price text of an offered pack: the second builder's pack,
+    // never subscribed, offers a free week and names the later price.
+    struct SubscribeLabels {
+        std::string buttonTerm;
+        std::string price;
+    };
+    static SubscribeLabels ForOffer(const IAPStoreProduct& pack);
+    // Whole days left to `expiry` on the server-corrected clock, rounded up.
+    static std::int32_t DaysLeft(Clock::TimePoint expiry);
+    // The information text's term for the pack on this platform.
+    static std::string InfoTerm(const std::string& packId, bool iPhone);
+    // The lines of the panel: the base lines (perks then permanent bonuses), the daily loot, and
+    // the monthly lines; each block's title first.
+    static std::vector<std::string> Lines(const std::vector<StoreProductDisplay>& perks,
+                                          const std::vector<StoreProductDisplay>& permanent,
+                                          const std::vector<StoreProductDisplay>& daily,
+                                          const std::vector<StoreProductDisplay>& monthly,
+                                          std::int32_t month);
+};
+
+}  // namespace store
+
+class UISubscriptionInformation final : public Component {
+  public:
+    static constexpr std::size_t kLineRows = 12;
+
+    Weak<Text> _title, _subTitle, _subscribeInformationText, _purchaseButtonPriceLabel;
+    std::vector<Weak<Text>> _lines;
+    Weak<ScaleButton> _purchaseButton, _subscribedCollectButton, _unsubscribeButton, _closeButton;
+    std::shared_ptr<IAPStoreProduct> _storeProduct;
+    std::shared_ptr<store::Subscription> _subscription;
+    std::int32_t _month = 0;
+    SubscriptionProductState _state = SubscriptionProductState::NotSubscribed;
+
+    static UISubscriptionInformation* Find();
+    // Shows the held subscription of the card's pack when it is running, else the offered pack.
+    void ShowFor(const std::shared_ptr<IAPStoreProduct>& cardPack);
+    void Set(std::shared_ptr<store::Subscription> subscription);
+    void Set(std::shared_ptr<IAPStoreProduct> storeProduct);
+    void Show();
+    void Hide();
+    bool IsShown() const;
+
+    static UISubscriptionInformation* Build(SceneObject& storeRoot);
+
+  protected:
+    void OnDestroy() override;
+
+  private:
+    void ChangeState(SubscriptionProductState state);
+    // The window's own parts that were shown, put away while the panel covers them.
+    std::vector<Weak<SceneObject>> covered_;
+    void OnPurchase();
+    void OnCollect();
+    void OnUnsubscribe();
+};
+
+}  // namespace bluegray

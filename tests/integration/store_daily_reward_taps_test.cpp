@@ -1,0 +1,105 @@
+// The daily login reward in the store, played by taps against the local server: the store's
+// daily deals tab shows the day's reward and its buttons; watching a video collects it with the video
+// flag (the server doubles it and pushes the items), and the panel then shows the reward collected
+// without buttons; the server refuses a second collection the same day.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/game/game_manager.hpp"
+#include "core/net/request_manager.hpp"
+#include "integration/game_root_fixture.hpp"
+#include "model/state/game.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/standins/rewarded_videos.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "store/daily/daily_bonus.hpp"
+#include "store/ui/daily/ui_daily_rewards.hpp"
+#include "store/ui/window/ui_window_store.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/scale_button.hpp"
+
+namespace bluegray::integration {
+namespace {
+
+constexpr const char* kDailyGoldButton = "Interface/Main UI/Main Gold Button";
+
+class StoreDailyRewardTapsTest : public GameRootTest {
+  protected:
+    StoreDailyRewardTapsTest() {
+        RewardedVideos::Instance().Reset();
+        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
+        root->Start();
+    }
+    ~StoreDailyRewardTapsTest() override { RewardedVideos::Instance().Reset(); }
+    bool Loaded() {
+        return Pump([this] {
+            if (!TermsIn()) return false;
+            const MainUIView* hud = MainUIView::Find();
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            const SceneObject* gold = PlayerInput::Find(kDailyGoldButton);
+            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   hud != nullptr && hud->InCityView() &&
+                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
+                   button != nullptr && button->interactable &&
+                   !Game::Instance().m_InAppPurchaseStoreItems.empty();
+        });
+    }
+    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
+    static bool PanelShown() {
+        const UIDailyRewards* panel = UIDailyRewards::Find();
+        return panel != nullptr && panel->Object().ActiveInHierarchy();
+    }
+    JsonObject Daily() const { return dev.State().at("dailyBonus").as_object(); }
+};
+
+TEST_F(StoreDailyRewardTapsTest, AVideoCollectsTheDaysRewardDoubled) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Game::Instance().m_IsDailyBonusAvailable);
+    ASSERT_TRUE(PlayerInput::TapIfReached(kDailyGoldButton));
+    ASSERT_TRUE(Pump([] {
+        const ScreenManager* screens = ScreenManager::Find();
+        const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+        if (current == nullptr || current->Object().Name() != UIWindowStore::kScreenName ||
+            current->IsTransitioning())
+            return false;
+        // The panel is the daily deals tab's.
+        if (!PanelShown()) PlayerInput::TapIfReached(Store()->Object().Path() + "/Tabs/Tab - Daily Deals");
+        return PanelShown();
+    }));
+    UIDailyRewards* panel = UIDailyRewards::Find();
+    EXPECT_TRUE(panel->_collectButton->Object().ActiveSelf());
+    EXPECT_TRUE(panel->_redDot->Object().ActiveSelf());
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+
+    RewardedVideos::Instance().SetAvailable(true);
+    ASSERT_TRUE(PlayerInput::Tap(panel->_watchAdButton->Object()));
+    ASSERT_TRUE(Pump([this] { return !Daily().at("available").as_bool(); })) << "the video played to its end";
+    EXPECT_TRUE(Daily().at("videoAd").as_bool());
+    EXPECT_EQ(RewardedVideos::Instance().Shown().back(), UIDailyRewards::kVideoPlacement);
+    EXPECT_EQ(boost::json::serialize(dev.Requests(store::DailyBonus::kCollectRoute).back()),
+              R"({"videoAd":true})");
+    ASSERT_TRUE(Pump([] {
+        const UIDailyRewards* shown = UIDailyRewards::Find();
+        return shown != nullptr && !shown->_collectButton->Object().ActiveSelf() &&
+               shown->_collectedLabel->Object().ActiveSelf() && !Game::Instance().m_IsDailyBonusAvailable;
+    }));
+    EXPECT_FALSE(panel->_redDot->Object().ActiveSelf());
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+
+    int code = -1;
+    RequestManager::Instance().Request(store::DailyBonus::kCollectRoute,
+                                       store::DailyBonus::Body(false, false, false),
+                                       [&code](Response response) { code = response.Code(); });
+    ASSERT_TRUE(Pump([&] { return code != -1; }));
+    EXPECT_EQ(code, Response::FAIL) << "once a server day";
+}
+
+}  // namespace
+}  // namespace bluegray::integration

@@ -1,0 +1,146 @@
+// The city growth fund in the store, played by taps against the local server: the permanent
+// events tab shows the fund's milestones locked until the fund's pack is bought; the purchase
+// goes through the server's check, and once the server has delivered the pack the reached
+// milestones are claimable; a claim gives the milestone's gold, a refused claim leaves the row
+// claimable with the failure toast, and an unreached milestone only explains itself.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/game/game_manager.hpp"
+#include "integration/game_root_fixture.hpp"
+#include "model/state/game.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "store/growth/growth_funds.hpp"
+#include "store/purchase/pack_purchase.hpp"
+#include "store/ui/sections/ui_growth_fund_section.hpp"
+#include "store/ui/window/ui_window_store.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/toast_texts.hpp"
+#include "ui/widgets/scale_button.hpp"
+
+namespace bluegray::integration {
+namespace {
+
+using store::ClaimedStatus;
+using store::GrowthFunds;
+
+constexpr const char* kFundGoldButton = "Interface/Main UI/Main Gold Button";
+
+class StoreGrowthFundTapsTest : public GameRootTest {
+  protected:
+    StoreGrowthFundTapsTest() {
+        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
+        root->Start();
+    }
+    bool Loaded() {
+        return Pump([this] {
+            if (!TermsIn()) return false;
+            const MainUIView* hud = MainUIView::Find();
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            const SceneObject* gold = PlayerInput::Find(kFundGoldButton);
+            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   hud != nullptr && hud->InCityView() &&
+                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
+                   button != nullptr && button->interactable &&
+                   !Game::Instance().m_InAppPurchaseStoreItems.empty() &&
+                   !Game::Instance().m_InAppPurchaseStoreItems.front()->Price().empty();
+        });
+    }
+    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
+    bool OpenPermanentEvents() {
+        if (!PlayerInput::TapIfReached(kFundGoldButton)) return false;
+        const bool shown = Pump([] {
+            const ScreenManager* screens = ScreenManager::Find();
+            const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+            return current != nullptr && current->Object().Name() == UIWindowStore::kScreenName &&
+                   !current->IsTransitioning() && Store() != nullptr && Store()->isVisible;
+        });
+        return shown && Pump([] {
+                   return Store()->CurrentTab == StoreTab::PermanentEvents ||
+                          !PlayerInput::TapIfReached(Store()->Object().Path() +
+                                                     "/Tabs/Tab - Permanent Events");
+               }) &&
+               Store()->CurrentTab == StoreTab::PermanentEvents;
+    }
+    static UIGrowthFundSection* Fund() { return UIGrowthFundSection::Find(GrowthFunds::Fund::City); }
+    static UIComponentPermanentEventRewardRow* Row(std::uint32_t level) {
+        UIGrowthFundSection* fund = Fund();
+        if (fund == nullptr) return nullptr;
+        for (const auto& row : fund->_rewardRows) {
+            if (row.Get() != nullptr && row->_currentLevel == level && row->Object().ActiveInHierarchy())
+                return row.Get();
+        }
+        return nullptr;
+    }
+    static bool RowIs(std::uint32_t level, ClaimedStatus status) {
+        const UIComponentPermanentEventRewardRow* row = Row(level);
+        return row != nullptr && row->RewardStatus == status;
+    }
+    JsonObject CityFund() const { return dev.State().at("growthFunds").at("growthFund").as_object(); }
+    static bool Toasted(const std::string& part) {
+        for (const std::string& toast : testing::QueuedToastTexts())
+            if (toast.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(StoreGrowthFundTapsTest, TheFundIsBoughtAndItsReachedMilestonesClaimed) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenPermanentEvents());
+    // Not bought: every milestone locked, the castle (level 8) has reached 5 and 8.
+    ASSERT_TRUE(
+        Pump([] { return RowIs(5, ClaimedStatus::Unavailable) && RowIs(10, ClaimedStatus::Unavailable); }));
+    EXPECT_TRUE(Row(5)->_lock.Get() != nullptr && !Row(5)->_lock->Object().ActiveSelf());
+    EXPECT_TRUE(Row(10)->_lock->Object().ActiveSelf());
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+
+    ASSERT_TRUE(PlayerInput::Tap(Fund()->_buyButton->Object()));
+    ASSERT_TRUE(Pump([] {
+        for (const auto& awaited : store::PackPurchase::AwaitingDelivery())
+            if (awaited.backEndId == "50") return true;
+        return false;
+    })) << "the platform's purchase went through";
+    EXPECT_FALSE(GameManager::playerHasGrowthFundPack) << "owned only once the server delivered";
+    JsonObject body;
+    body["packId"] = 50;
+    ASSERT_TRUE(dev.Call("POST", "/platform/purchase", &body).body.as_object().contains("delivered"));
+    ASSERT_TRUE(
+        Pump([] { return RowIs(5, ClaimedStatus::Available) && RowIs(8, ClaimedStatus::Available); }));
+    EXPECT_TRUE(RowIs(10, ClaimedStatus::Unavailable));
+    EXPECT_FALSE(Fund()->_buyButton->Object().ActiveSelf());
+
+    // A claim of a reached milestone: its gold, and the row claimed.
+    const std::int64_t gold = dev.State().at("gold").as_int64();
+    ASSERT_TRUE(PlayerInput::Tap(Row(5)->_claimButton->Object()));
+    ASSERT_TRUE(Pump([] { return RowIs(5, ClaimedStatus::Claimed); }));
+    EXPECT_EQ(dev.State().at("gold").as_int64(), gold + 500);
+    EXPECT_EQ(boost::json::serialize(dev.Requests(GrowthFunds::kCollectRoute).back()), R"({"level":5})");
+    EXPECT_TRUE(Row(5)->_claimedLabel->Object().ActiveSelf());
+
+    // A refused claim: the failure toast, the row still claimable, nothing claimed on the server.
+    JsonObject refusal;
+    refusal["code"] = 500;
+    dev.Reply(GrowthFunds::kCollectRoute, refusal);
+    ASSERT_TRUE(PlayerInput::Tap(Row(8)->_claimButton->Object()));
+    ASSERT_TRUE(Pump([] { return Toasted("Please try again later") || Toasted("PleaseTryAgainLater"); }));
+    EXPECT_TRUE(RowIs(8, ClaimedStatus::Available));
+    EXPECT_EQ(CityFund().at("claimed").as_array().size(), 1u);
+
+    // The unreached milestone explains itself and sends nothing.
+    const std::size_t sent = dev.Requests(GrowthFunds::kCollectRoute).size();
+    ASSERT_TRUE(PlayerInput::Tap(Row(10)->_claimButton->Object()));
+    ASSERT_TRUE(Pump([] { return Toasted("Not reached yet"); }));
+    EXPECT_EQ(dev.Requests(GrowthFunds::kCollectRoute).size(), sent);
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+}
+
+}  // namespace
+}  // namespace bluegray::integration

@@ -1,0 +1,172 @@
+// The player's subscriptions in the store, played by taps against the local server: a player who
+// holds the second builder's and the second research's subscriptions has both perks (two builder
+// slots, two research queues) from the login; the store's Subscriptions tab shows both held
+// subscriptions with their collect buttons; a tap collects the day's content (the server gives
+// the gold and pushes the record), and the button then reads collected; the server refuses a
+// second collection the same day. The more-information button opens the panel, which collects
+// too. The expired subscription grants nothing. The server's kingdom pass push adds the pass's
+// boost and its end removes it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/game/game_manager.hpp"
+#include "core/net/request_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "integration/devserver.hpp"
+#include "integration/game_root_fixture.hpp"
+#include "model/ports/buildings_port.hpp"
+#include "model/state/booster.hpp"
+#include "model/state/game.hpp"
+#include "model/state/user.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "store/subscriptions/player_subscriptions.hpp"
+#include "store/ui/cards/ui_component_store_pack.hpp"
+#include "store/ui/subscriptions/ui_subscription_information.hpp"
+#include "store/ui/window/ui_window_store.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/toast_texts.hpp"
+#include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray::integration {
+namespace {
+
+constexpr const char* kSubscriberGoldButton = "Interface/Main UI/Main Gold Button";
+
+class StoreSubscriptionsTapsTest : public GameRootTest {
+  protected:
+    StoreSubscriptionsTapsTest() {
+        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
+        root->Start();
+    }
+    bool Loaded() {
+        return Pump([this] {
+            if (!TermsIn()) return false;
+            const MainUIView* hud = MainUIView::Find();
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            const SceneObject* gold = PlayerInput::Find(kSubscriberGoldButton);
+            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   hud != nullptr && hud->InCityView() &&
+                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
+                   button != nullptr && button->interactable &&
+                   !Game::Instance().m_InAppPurchaseStoreItems.empty();
+        });
+    }
+    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
+    bool OpenOnTab(const std::string& tab) {
+        if (!PlayerInput::TapIfReached(kSubscriberGoldButton)) return false;
+        const bool shown = Pump([] {
+            const ScreenManager* screens = ScreenManager::Find();
+            const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+            return current != nullptr && current->Object().Name() == UIWindowStore::kScreenName &&
+                   !current->IsTransitioning() && Store() != nullptr && Store()->isVisible;
+        });
+        return shown && Pump([&] {
+                   return PlayerInput::TapIfReached(Store()->Object().Path() + "/Tabs/Tab - " + tab);
+               });
+    }
+    static UIComponentStorePack* Card(StoreTab tab, const std::string& id) {
+        if (Store() == nullptr) return nullptr;
+        for (UIComponentStorePack* card : Store()->Cards(tab)) {
+            if (card->_currentProduct && card->_currentProduct->ProductBackEndId == id &&
+                card->Object().ActiveInHierarchy())
+                return card;
+        }
+        return nullptr;
+    }
+    static std::string Caption(const Weak<ScaleButton>& button) {
+        const Text* text = button.Get() ? views::Caption(button.Get()) : nullptr;
+        return text != nullptr ? text->text : std::string();
+    }
+    JsonObject Held(std::int64_t packId) const {
+        const JsonObject state = dev.State();
+        for (const auto& held : state.at("subscriptions").as_array()) {
+            if (held.at("packId").as_int64() == packId) return held.as_object();
+        }
+        return {};
+    }
+
+    ScopedFixtureFile subscriber_{"scenarios/store-subscriber.json", "subscriptions.json"};
+};
+
+TEST_F(StoreSubscriptionsTapsTest, AHeldSubscriptionIsCollectedOnceADayByTap) {
+    ASSERT_TRUE(Loaded());
+    // The login's subscriptions: two running ones grant their perks, the expired one nothing.
+    EXPECT_EQ(Ports::Get<BuildingsPort>().NrOfBuilders(), 2);
+    EXPECT_EQ(dev.State().at("builders").at("available").as_int64(), 2);
+    EXPECT_EQ(Game::Instance().PlayerSubscriptions.size(), 3u);
+
+    ASSERT_TRUE(OpenOnTab("Subscriptions"));
+    ASSERT_TRUE(
+        Pump([] { return Card(StoreTab::Subscriptions, "52") && Card(StoreTab::Subscriptions, "812"); }));
+    UIComponentStorePack* builder = Card(StoreTab::Subscriptions, "52");
+    EXPECT_TRUE(builder->_currentProduct->ReadyToCollect) << "a held subscription is not offered again";
+    EXPECT_FALSE(builder->_buyButton->Object().ActiveSelf());
+    EXPECT_EQ(Caption(builder->_collectButton), "Collect");
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+
+    const std::int64_t gold = dev.State().at("gold").as_int64();
+    ASSERT_TRUE(PlayerInput::Tap(builder->_collectButton->Object()));
+    ASSERT_TRUE(Pump([&] {
+        UIComponentStorePack* shown = Card(StoreTab::Subscriptions, "52");
+        return shown != nullptr && Caption(shown->_collectButton) == "Collected" &&
+               !shown->_collectButton->interactable;
+    }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(store::PlayerSubscriptions::kCollectRoute).back()),
+              R"({"packId":52})");
+    // The fourth month's gold: 100 + 3 x 10, capped at 120.
+    EXPECT_EQ(dev.State().at("gold").as_int64(), gold + 120);
+    EXPECT_TRUE(Held(52).at("collected").as_bool());
+    ASSERT_TRUE(Pump([] { return static_cast<std::int64_t>(Game::Instance().m_GoldAmount) > 0; }));
+    EXPECT_TRUE(Pump([] { return store::PlayerSubscriptions::Find(52)->IsCollected; }));
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+
+    // The more-information button opens the panel on the held subscription.
+    UIComponentStorePack* research = Card(StoreTab::Subscriptions, "812");
+    ASSERT_TRUE(PlayerInput::Tap(research->_moreInfoButton->Object()));
+    ASSERT_TRUE(Pump([] {
+        const UISubscriptionInformation* panel = UISubscriptionInformation::Find();
+        return panel != nullptr && panel->IsShown() && panel->_subscription != nullptr;
+    }));
+    UISubscriptionInformation* panel = UISubscriptionInformation::Find();
+    EXPECT_EQ(panel->_state, SubscriptionProductState::Subscribed);
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+    // Collecting in the panel; a second collection the same day the server refuses.
+    ASSERT_TRUE(PlayerInput::Tap(panel->_subscribedCollectButton->Object()));
+    ASSERT_TRUE(Pump([this] { return Held(812).at("collected").as_bool(); }));
+    ASSERT_TRUE(
+        Pump([] { return !UISubscriptionInformation::Find()->_subscribedCollectButton->interactable; }));
+    int code = -1;
+    RequestManager::Instance().Request(store::PlayerSubscriptions::kCollectRoute,
+                                       store::PlayerSubscriptions::CollectBody(812),
+                                       [&code](Response response) { code = response.Code(); });
+    ASSERT_TRUE(Pump([&] { return code != -1; }));
+    EXPECT_EQ(code, Response::FAIL) << "once a server day";
+    ASSERT_TRUE(PlayerInput::Tap(panel->_closeButton->Object()));
+    EXPECT_TRUE(Pump([] { return !UISubscriptionInformation::Find()->IsShown(); }));
+}
+
+TEST_F(StoreSubscriptionsTapsTest, TheServersKingdomPassPushAddsAndEndsItsBoost) {
+    ASSERT_TRUE(Loaded());
+    const std::string pass(Booster::Name(Booster::CustomBoosters::kingdomPassBooster));
+    JsonObject active;
+    active["fromKingdomId"] = 3;
+    active["expireAt"] = "2099-01-01 00:00:00";
+    ASSERT_EQ(dev.Push("onRefreshKingdomPass", active), 1);
+    ASSERT_TRUE(Pump([&] { return Game::Instance().FindActiveBooster(pass) != nullptr; }));
+    EXPECT_TRUE(Game::Instance().m_User->KingdomPass.IsActive);
+    ASSERT_EQ(dev.Push("onRefreshKingdomPass", JsonObject()), 1);
+    ASSERT_TRUE(Pump([&] { return Game::Instance().FindActiveBooster(pass) == nullptr; }));
+    EXPECT_NE(Game::Instance().m_User->KingdomPass.ExpireAt, kMinDateTime) << "the expiry stays";
+}
+
+}  // namespace
+}  // namespace bluegray::integration

@@ -1,0 +1,262 @@
+// The player's subscriptions: records read from the login and from pushes with their content
+// lines, the perk set they grant, the collection's outcome by reply code, the kingdom pass's
+// boosts, the sections that list subscription and gold packs, and the information panel's texts.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game/game_manager_events.hpp"
+#include "model/state/booster.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "model/state/user.hpp"
+#include "platform/clock/clock.hpp"
+#include "store/subscriptions/kingdom_pass.hpp"
+#include "store/subscriptions/player_subscriptions.hpp"
+#include "store/ui/sections/subscription_sections.hpp"
+#include "store/ui/subscriptions/ui_subscription_information.hpp"
+
+namespace bluegray {
+namespace {
+
+using store::PlayerSubscriptions;
+
+// 2026-12-28 12:00:00 UTC.
+Clock::TimePoint Noon() {
+    return Clock::TimePoint(std::chrono::sys_days{std::chrono::year{2026} / 12 / 28}.time_since_epoch() +
+                            std::chrono::hours(12));
+}
+
+JsonNode Parse(const char* json) {
+    return boost::json::parse(json);
+}
+
+class PlayerSubscriptionsTest : public ::testing::Test {
+  protected:
+    PlayerSubscriptionsTest() {
+        texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
+        Game::Instance().PlayerSubscriptions.clear();
+        Game::Instance().m_Perks->Clear();
+    }
+    ~PlayerSubscriptionsTest() override {
+        Game::Instance().PlayerSubscriptions.clear();
+        Game::Instance().m_Perks->Clear();
+        Game::Instance().ActiveBoosts.clear();
+        Game::Instance().m_storePacksInfo.clear();
+        texts::SetTermLookup({});
+    }
+    ScopedTestClock clock{Noon()};
+};
+
+TEST_F(PlayerSubscriptionsTest, TheGoldLineFollowsTheIncreaseStreakAndCap) {
+    struct Case {
+        const char* rewards;
+        int streak;
+        std::vector<std::string> offering;  // texts of ProductOffering
+        std::size_t monthly;
+    };
+    const Case cases[] = {
+        {R"({"gold": 100, "increase": 50, "cap": 300})", 5, {"300 Gold"}, 1},
+        {R"({"gold": 100})", 5, {"100 Gold"}, 0},
+        {R"({"gold": 0})", 0, {}, 0},
+        {R"({"gold": 100, "increase": 0, "cap": 300})", 2, {"100 Gold"}, 1},
+        {R"({"gold": 100, "increase": 50, "cap": 300})", -4, {"100 Gold"}, 1},
+    };
+    for (const Case& c : cases) {
+        const std::string json = std::string(R"({"storePackId": 9, "streak": )") + std::to_string(c.streak) +
+                                 R"(, "rewards": )" + c.rewards + "}";
+        const auto record = PlayerSubscriptions::FromPush(Parse(json.c_str()));
+        std::vector<std::string> texts;
+        for (const auto& line : record->ProductOffering) texts.push_back(line.displayText);
+        EXPECT_EQ(texts, c.offering) << json;
+        EXPECT_EQ(record->MontlyDynamic.size(), c.monthly) << json;
+    }
+}
+
+TEST_F(PlayerSubscriptionsTest, BothShapesReadTheirOwnKeysAndDates) {
+    const auto login = PlayerSubscriptions::FromLoginElement(Parse(
+        R"({"packId": 52, "collected": true, "finishAt": "2026-12-29 12:00:00", "streak": 3, "specialTitle": "t",
+            "rewards": {"gold": 10, "perks": ["secondBuilder"]}})"));
+    EXPECT_EQ(login->PackId, 52);
+    EXPECT_TRUE(login->IsCollected);
+    EXPECT_EQ(login->Streak, 3);
+    EXPECT_TRUE(login->IsActive());
+    EXPECT_TRUE(login->IsAutoRenewableSubscription());
+
+    const auto pushed = PlayerSubscriptions::FromPush(Parse(
+        R"({"storePackId": 812, "isCollected": true, "expirationDate": "2026-12-28T11:00:00.000Z", "rewards": {}})"));
+    EXPECT_EQ(pushed->PackId, 812);
+    EXPECT_TRUE(pushed->IsCollected);
+    EXPECT_FALSE(pushed->IsActive());
+    EXPECT_FALSE(pushed->IsAutoRenewableSubscription());
+    // The login's keys mean nothing in a push.
+    const auto wrongKeys = PlayerSubscriptions::FromPush(Parse(R"({"packId": 5, "collected": true})"));
+    EXPECT_EQ(wrongKeys->PackId, 0);
+    EXPECT_FALSE(wrongKeys->IsCollected);
+}
+
+TEST_F(PlayerSubscriptionsTest, AtLoginOnlyRunningSubscriptionsGrantTheirPerks) {
+    const JsonNode running = Parse(
+        R"({"packId": 52, "finishAt": "2026-12-30 12:00:00", "rewards": {"perks": ["secondBuilder"]}})");
+    const JsonNode expired = Parse(
+        R"({"packId": 812, "finishAt": "2026-12-01 12:00:00", "rewards": {"perks": ["secondResearch"]}})");
+    const JsonNode before = Parse(R"(["secondResearch"])");
+    Game::Instance().m_Perks->Add(&before);
+    PlayerSubscriptions::ReadClearPerks(JsonNode());
+    for (const JsonNode* element : {&running, &expired}) {
+        PlayerSubscriptions::ReadSubscription(*element);
+        PlayerSubscriptions::ReadAddPerk(*element);
+    }
+    EXPECT_EQ(Game::Instance().PlayerSubscriptions.size(), 2u);
+    EXPECT_TRUE(Game::Instance().m_Perks->IsPerkAvailable("secondBuilder"));
+    EXPECT_FALSE(Game::Instance().m_Perks->IsPerkAvailable("secondResearch"));
+}
+
+TEST_F(PlayerSubscriptionsTest, APushStoresTheRecordMovesItsPerksAndRaisesTheEvents) {
+    int packsUpdates = 0, perksUpdates = 0;
+    const Subscription a = GameManager::UpdateStorePacks.Subscribe([&] { ++packsUpdates; });
+    const Subscription b = GameManager::UpdatePerks.Subscribe([&] { ++perksUpdates; });
+    PlayerSubscriptions::OnSubscriptionUpdated(Parse(
+        R"({"storePackId": 52, "expirationDate": "2026-12-30T12:00:00.000Z", "rewards": {"perks": ["secondBuilder"]}})"));
+    EXPECT_TRUE(Game::Instance().m_Perks->IsPerkAvailable("secondBuilder"));
+    // An expired record still is stored; its perks go.
+    PlayerSubscriptions::OnSubscriptionUpdated(Parse(
+        R"({"storePackId": 52, "expirationDate": "2026-12-01T12:00:00.000Z", "rewards": {"perks": ["secondBuilder"]}})"));
+    EXPECT_FALSE(Game::Instance().m_Perks->IsPerkAvailable("secondBuilder"));
+    ASSERT_NE(PlayerSubscriptions::Find(52), nullptr);
+    // An empty perks array still counts as perks; no array raises no perks update.
+    PlayerSubscriptions::OnSubscriptionUpdated(Parse(R"({"storePackId": 7, "rewards": {"perks": []}})"));
+    PlayerSubscriptions::OnSubscriptionUpdated(Parse(R"({"storePackId": 8, "rewards": {"gold": 5}})"));
+    EXPECT_TRUE(PlayerSubscriptions::Find(7)->IsAutoRenewableSubscription());
+    EXPECT_EQ(packsUpdates, 4);
+    EXPECT_EQ(perksUpdates, 3);
+}
+
+TEST_F(PlayerSubscriptionsTest, OnlyCode200CollectsAndTheBodyNamesThePackAsANumber) {
+    EXPECT_EQ(boost::json::serialize(PlayerSubscriptions::CollectBody(52)), R"({"packId":52})");
+    struct Case {
+        int code;
+        bool collected;
+    };
+    for (const Case c : {Case{200, true}, Case{500, false}, Case{0, false}, Case{409, false}}) {
+        PlayerSubscriptions::OnSubscriptionUpdated(Parse(R"({"storePackId": 52, "rewards": {}})"));
+        EXPECT_EQ(PlayerSubscriptions::ApplyCollectReply(52, c.code), c.collected) << c.code;
+        EXPECT_EQ(PlayerSubscriptions::Find(52)->IsCollected, c.collected) << c.code;
+    }
+}
+
+TEST_F(PlayerSubscriptionsTest, TheKingdomPassBoostAndTheSuperWondersBuffs) {
+    Game& game = Game::Instance();
+    game.m_User = std::make_shared<User>();
+    const std::string pass(Booster::Name(Booster::CustomBoosters::kingdomPassBooster));
+    game.AddActiveBoost(std::make_shared<Booster>(100u, 5u, "attackBuff", true));
+
+    game.m_User->SetKingdomPass(Parse(R"({"fromKingdomId": 3, "expireAt": "2026-12-28 13:00:00"})"));
+    store::KingdomPass::ApplyBoosts(game, {});
+    ASSERT_NE(game.FindActiveBooster(pass), nullptr);
+    EXPECT_NE(game.FindActiveBooster("attackBuff"), nullptr);  // no running event: untouched
+
+    // The pass ends: its boost goes, its expiry stays.
+    game.m_User->SetKingdomPass(Parse(R"({})"));
+    store::KingdomPass::ApplyBoosts(game, {});
+    EXPECT_EQ(game.FindActiveBooster(pass), nullptr);
+    EXPECT_NE(game.m_User->KingdomPass.ExpireAt, kMinDateTime);
+
+    store::KingdomPass::SuperWonder running{true, 600, {{"attackBuff", 7}, {"defenseBuff", 3}}, true};
+    store::KingdomPass::ApplyBoosts(game, running);
+    ASSERT_NE(game.FindActiveBooster("defenseBuff"), nullptr);
+    EXPECT_EQ(game.FindActiveBooster("attackBuff")->BonusValue, 7u);
+    EXPECT_TRUE(game.FindActiveBooster("defenseBuff")->IsGlobalBuff);
+    running.castleInSuperKingdom = false;
+    store::KingdomPass::ApplyBoosts(game, running);
+    EXPECT_EQ(game.FindActiveBooster("attackBuff"), nullptr);
+    EXPECT_EQ(game.FindActiveBooster("defenseBuff"), nullptr);
+    game.m_User.reset();
+}
+
+std::shared_ptr<IAPStoreProduct> Pack(const std::string& id, int position, int replaces = -1,
+                                      bool bundle = false) {
+    auto pack = bundle ? std::make_shared<IAPStoreProductAssetBundle>() : std::make_shared<IAPStoreProduct>();
+    pack->ProductBackEndId = id;
+    pack->Position = position;
+    pack->PackToReplace = replaces;
+    return pack;
+}
+
+std::vector<std::string> Ids(const store::SubscriptionSections::Packs& packs) {
+    std::vector<std::string> ids;
+    for (const auto& pack : packs) ids.push_back(pack->ProductBackEndId + (pack->ReadyToCollect ? "*" : ""));
+    return ids;
+}
+
+TEST_F(PlayerSubscriptionsTest, SectionsSplitHeldSubscriptionsByTheirDailyLines) {
+    Game& game = Game::Instance();
+    for (const char* id : {"52", "70", "71", "72"}) {
+        auto info = std::make_shared<StorePackInfo>();
+        info->ProductBackEndId = id;
+        game.m_storePacksInfo.push_back(info);
+    }
+    PlayerSubscriptions::OnSubscriptionUpdated(Parse(R"({"storePackId": 52, "rewards": {"gold": 10}})"));
+    PlayerSubscriptions::OnSubscriptionUpdated(Parse(R"({"storePackId": 70, "rewards": {"gold": 10}})"));
+    PlayerSubscriptions::OnSubscriptionUpdated(
+        Parse(R"({"storePackId": 71, "rewards": {"gold": 10, "increase": 1, "cap": 20, "perks": []}})"));
+    // 72 without gold: no daily line; 99 without a pack description: left out everywhere.
+    PlayerSubscriptions::OnSubscriptionUpdated(Parse(R"({"storePackId": 72, "rewards": {}})"));
+    PlayerSubscriptions::OnSubscriptionUpdated(Parse(R"({"storePackId": 99, "rewards": {"gold": 1}})"));
+    auto& records = game.PlayerSubscriptions;
+    records[71]->ProductOffering.push_back(records[71]->ProductOffering.front());  // two daily lines
+    const auto held = store::SubscriptionSections::HeldRecords();
+
+    using S = store::SubscriptionSections;
+    // The held "52" stands in for its offer (an offer that is no art-bundle pack does not count);
+    // "812" neither offered nor held.
+    EXPECT_EQ(Ids(S::AutoRenewable({Pack("52", 1)}, held)), (std::vector<std::string>{"52*"}));
+    EXPECT_EQ(Ids(S::AutoRenewable({Pack("812", 2, -1, true), Pack("52", 1, -1, true)}, held)),
+              (std::vector<std::string>{"52", "812"}));
+    // One daily line: resources (collectable first at equal positions, the fixed roles too); two:
+    // the subscriptions list, which leaves the fixed roles to their own section.
+    EXPECT_EQ(Ids(S::Resources({Pack("30", 0), Pack("31", -1)}, held)),
+              (std::vector<std::string>{"31", "52*", "70*", "30"}));
+    EXPECT_EQ(Ids(S::SubscriptionsList({Pack("52", 0), Pack("80", 0)}, held)),
+              (std::vector<std::string>{"71*", "80"}));
+}
+
+TEST_F(PlayerSubscriptionsTest, AGoldPackReplacesAnotherAndAnExpiredOneNone) {
+    using S = store::SubscriptionSections;
+    const auto a = Pack("10", 1), b = Pack("11", 2, 10), kept = Pack("12", 3, -1);
+    EXPECT_EQ(Ids(S::GoldPacks({a, b, kept})), (std::vector<std::string>{"11", "12"}));
+    auto expired = Pack("13", 0, 12);
+    expired->HasTimer = true;
+    expired->ExpireTime = Noon() - std::chrono::seconds(1);
+    EXPECT_EQ(Ids(S::GoldPacks({kept, expired})), (std::vector<std::string>{"12"}));
+}
+
+TEST_F(PlayerSubscriptionsTest, ThePanelsTitleOfferLabelsAndDaysLeft) {
+    using R = store::SubscriptionPanelRules;
+    EXPECT_EQ(R::Title("52", 3), "autoRenewableSubscriptionMoreTitle");  // terms are their keys here
+    EXPECT_TRUE(R::ShowsSubTitle("52"));
+    EXPECT_EQ(R::Title("812", 3), "autoRenewableSubscriptionBenefits");
+    EXPECT_FALSE(R::ShowsSubTitle("812"));
+    EXPECT_EQ(R::Title("", 3), "");
+    EXPECT_EQ(R::InfoTerm("52", false), "autoRenewableSubscriptionInfoTextAndroid");
+    EXPECT_EQ(R::InfoTerm("812", true), "autoRenewableSubscriptionResearchInfoTextiOS");
+
+    auto builder = Pack("52", 1);
+    builder->SetPrice("$4.99");
+    EXPECT_EQ(R::ForOffer(*builder).buttonTerm, "autoRenewableSubscriptionOneWeekFree");
+    builder->Streak = 2;
+    EXPECT_EQ(R::ForOffer(*builder).buttonTerm, "autoRenewableSubscriptionSubscribe");
+    EXPECT_EQ(R::ForOffer(*builder).price, "$4.99");
+    auto research = Pack("812", 1);
+    EXPECT_EQ(R::ForOffer(*research).buttonTerm, "autoRenewableSubscriptionSubscribe");
+
+    EXPECT_EQ(R::DaysLeft(Noon() + std::chrono::hours(36)), 2);
+    EXPECT_EQ(R::DaysLeft(Noon() + std::chrono::hours(48)), 2);
+    EXPECT_EQ(R::DaysLeft(Noon() - std::chrono::hours(1)), 0);
+}
+
+}  // namespace
+}  // namespace bluegray

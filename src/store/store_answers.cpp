@@ -5,6 +5,7 @@
 #include "store/manager/iap_store_manager.hpp"
 #include "store/purchase/pack_purchase.hpp"
 #include "store/ui/window/ui_window_store.hpp"
+#include "store/vip/vip_answers.hpp"
 
 namespace bluegray::store {
 
@@ -72,6 +73,14 @@ std::optional<ItemStorePack> StoreAnswers::FindStorePack(const std::string& prod
 
 void StoreAnswers::SetStoreTab(const ItemStorePack& pack) {
     SetStoreTabOnPack(static_cast<StoreSection>(pack.StoreSection), pack.ProductBackEndId, true);
+}
+
+bool StoreAnswers::VipHasNotification() const {
+    return vip::VipHasNotification();
+}
+
+std::optional<std::int32_t> StoreAnswers::VipFreeSpeedUpMinutes() const {
+    return vip::FreeSpeedUpMinutes();
 }
 
 }  // namespace bluegray::store

@@ -35,10 +35,12 @@ class StoreAnswers final : public StorePort,
     void BuyPackage(const IAPStoreProduct& product) override;
     void GetGameProducts() override;
     bool ProductsLoaded() const override;
+    bool VipHasNotification() const override;
 
     // ---- CityStorePort (IsPerkAvailable answers MilitaryStorePort too)
     bool IsPerkAvailable(std::string_view perk) const override;
     void CheckForCastleWelcomePack(std::int32_t level) override;
+    std::optional<std::int32_t> VipFreeSpeedUpMinutes() const override;
 
     // ---- SubscriptionsPort: the internal ids of the configuration's store packs, as text.
     std::vector<std::string> GameStorePackIds() const override;

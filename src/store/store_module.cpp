@@ -7,6 +7,7 @@
 #include "store/model/store_pack_config.hpp"
 #include "store/purchase/pack_purchase.hpp"
 #include "store/ui/window/ui_window_store.hpp"
+#include "store/vip/vip_module.hpp"
 
 namespace bluegray {
 namespace {
@@ -40,6 +41,9 @@ void StoreModule::Install(DomainContext& context) {
 
     // The store window.
     context.RegisterScreens({{UIWindowStore::kScreenName, &UIWindowStore::Build}});
+
+    // VIP: its levels, state, window and chests.
+    vip::Install(context, vip_);
 }
 
 }  // namespace bluegray

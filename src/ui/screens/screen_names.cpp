@@ -26,7 +26,6 @@ const std::vector<std::string>& PlacedInMainScene() {
         "Modal - Set Country",
         "Tavern Window",
         "Troop Details",
-        "VIP",
         "Vip Shop Inventory",
     };
     return names;

@@ -78,11 +78,20 @@ const std::map<std::string, ScreenStops, std::less<>>& All() {
     static const std::map<std::string, ScreenStops, std::less<>> all = [] {
         std::map<std::string, ScreenStops, std::less<>> stops;
         const std::pair<const char*, std::vector<ScreenStops> (*)()> domains[] = {
-            {"city", &CityStops},         {"military", &MilitaryStops},     {"items", &ItemsStops},
-            {"map", &MapStops},           {"commanders", &CommandersStops}, {"marches", &MarchesStops},
-            {"alliance", &AllianceStops}, {"events", &EventsStops},         {"quests", &QuestsStops},
-            {"mail", &MailStops},         {"store", &StoreStops},           {"profile", &ProfileStops},
+            {"city", &CityStops},
+            {"military", &MilitaryStops},
+            {"items", &ItemsStops},
+            {"map", &MapStops},
+            {"commanders", &CommandersStops},
+            {"marches", &MarchesStops},
+            {"alliance", &AllianceStops},
+            {"events", &EventsStops},
+            {"quests", &QuestsStops},
+            {"mail", &MailStops},
+            {"store", &StoreStops},
+            {"profile", &ProfileStops},
             {"chat", &ChatStops},
+            {"vip", &VipStops},
         };
         std::map<std::string, std::string, std::less<>> owners;
         for (const auto& [domain, list] : domains) {

@@ -74,6 +74,7 @@ std::vector<ScreenStops> QuestsStops();
 std::vector<ScreenStops> MailStops();
 std::vector<ScreenStops> ProfileStops();
 std::vector<ScreenStops> ChatStops();
+std::vector<ScreenStops> VipStops();
 
 // ---- what the stops share ----
 

@@ -29,6 +29,7 @@
 #include "platform/display/offscreen_renderer.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/standins/device_info.hpp"
 #include "platform/standins/play_games_service.hpp"
 #include "platform/store/secure_preferences.hpp"
 #include "platform/store/settings.hpp"
@@ -124,6 +125,7 @@ int main(int argc, char** argv) {
     std::string reason;
     {
         Engine engine;
+        DeviceInfo::Instance().SetDebugBuild(options.debug);
         GameRootOptions rootOptions;
         rootOptions.host = options.host;
         rootOptions.gatePort = options.port;

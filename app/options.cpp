@@ -52,6 +52,9 @@ std::string Usage() {
                "  --check-layout       when the run ends, check what the screen shows (controls a finger\n"
                "                       can reach, texts inside their frames, legible, not overlapping, no\n"
                "                       placeholder): one line per failure, exit status 1 if any\n"
+               "  --debug              a debug build's developer tools: the console's actions and\n"
+               "                       variables (the console commands below); refused by an\n"
+               "                       optimised build, which has none\n"
                "  --help               this text\n"
                "\n") +
            TerminalCommands::Help();
@@ -76,6 +79,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         if (flag == "--window") {
             options.window = true;
             continue;
+        }
+        if (flag == "--debug") {
+#ifdef NDEBUG
+            return {std::nullopt, "--debug: this optimised build has no developer tools"};
+#else
+            options.debug = true;
+            continue;
+#endif
         }
         if (flag == "--check-layout") {
             options.checkLayout = true;

@@ -23,6 +23,8 @@ struct Options {
     std::string screenshot;  // a PNG of the last frame, written when the run ends; empty: none
     // Run the interface's layout check when the run ends: one line per failure, exit status 1.
     bool checkLayout = false;
+    // A debug build's developer tools (refused by an optimised build).
+    bool debug = false;
     bool help = false;
 };
 

@@ -6,6 +6,7 @@ const replies = require('./replies');
 const requests = require('./requests');
 const storage = require('./storage');
 const faults = require('./faults');
+const geo = require('./geo');
 const violations = require('./violations');
 const settings = require('./settings');
 
@@ -198,6 +199,7 @@ async function handle(app, req) {
       violations.reset();
       storage.reset();
       faults.reset();
+      geo.reset();
       await game(app, 'reset');
       await serverGame(app, 'map', 'reset');
       return { reset: true };
@@ -218,6 +220,14 @@ async function handle(app, req) {
       } catch (err) {
         throw new BadRequest(err.message);
       }
+    case 'POST /geo':
+      try {
+        return geo.script(await readJson(req));
+      } catch (err) {
+        throw new BadRequest(err.message);
+      }
+    case 'GET /geo':
+      return { requests: geo.requests() };
     case 'GET /storage':
       return { requests: storage.requests.slice() };
     case 'POST /storage/fail':

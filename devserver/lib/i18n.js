@@ -7,6 +7,7 @@ const crypto = require('crypto');
 const fs = require('fs');
 const https = require('https');
 const path = require('path');
+const geo = require('./geo');
 const settings = require('./settings');
 
 function tablesDir() {
@@ -32,6 +33,16 @@ function tableFile(url) {
 }
 
 function handle(req, res) {
+  let pathname = '';
+  try {
+    pathname = new URL(req.url, 'https://localhost').pathname;
+  } catch (err) {
+    pathname = '';
+  }
+  if (geo.handles(pathname)) {
+    geo.handle(req, res);
+    return;
+  }
   if (req.method !== 'HEAD' && req.method !== 'GET') {
     sendText(req, res, 405, 'only HEAD and GET are served\n');
     return;

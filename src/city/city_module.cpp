@@ -164,7 +164,8 @@ void RegisterStandInFrameAtlases() {
             flags.push_back(std::string("flag_") + side + "_" + std::to_string(frame));
     standIn(CityView::kPlayerSideFlags, std::move(flags));
     // The sides' city pictures and foreground flag, which the city's background asks for by name.
-    for (const char* side : {"CityMap Union", "CityMap Confederate"}) {
+    // A device rated low asks for their reduced variants (" (SD)").
+    for (const char* side : {"CityMap Union", "CityMap Confederate", "CityMap Union (SD)", "CityMap Confederate (SD)"}) {
         if (Addressables::Instance().Has(side)) continue;
         std::vector<std::string> sprites{"city_bg", "city_fg_left", "city_fg_right", "city_mg_left",
                                          "city_mg_right"};

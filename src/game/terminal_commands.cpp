@@ -13,6 +13,9 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/app_links.hpp"
+#include "platform/standins/developer_console.hpp"
+#include "platform/standins/device_info.hpp"
+#include "platform/standins/quick_actions.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -128,6 +131,11 @@ std::string TerminalCommands::Help() {
            "  back                 press the back key\n"
            "  link URL             open an app link, as the platform hands one to the running game\n"
            "  dump                 print the scene and widget tree, marking what the layout check fails\n"
+           "  shortcut TYPE        press the home screen's quick action of that type (1 boosters, 2 map,\n"
+           "                       3 quests, 4 chat) on a device that has them\n"
+           "  console list         (--debug) the developer console's actions and variables\n"
+           "  console run LABEL    (--debug) run the console's action of that label\n"
+           "  console set NAME = VALUE  (--debug) set the console's variable\n"
            "  help                 list these commands\n";
 }
 
@@ -218,6 +226,19 @@ Routine TerminalCommands::Process() {
                 Say("[input] link opened");
                 co_await NextFrame{};
             }
+        } else if (verb == "shortcut") {
+            if (argument.empty()) {
+                Say("[input] shortcut TYPE (1 boosters, 2 map, 3 quests, 4 chat)");
+            } else {
+                QuickActions& actions = QuickActions::Instance();
+                actions.SetSupported(true);
+                actions.Press(argument, true);
+                Say(fmt::format("[input] shortcut {} pressed", argument));
+                co_await NextFrame{};
+            }
+        } else if (verb == "console") {
+            Console(argument);
+            co_await NextFrame{};
         } else if (verb == "back") {
             InterfaceInput::Back();
             Say("[input] back");
@@ -228,8 +249,11 @@ Routine TerminalCommands::Process() {
         } else if (verb == "help") {
             Say(fmt::format("[input] {}", Help()));
         } else {
-            Say(fmt::format(
-                "[input] unknown command \"{}\" (tap, type, drag, scroll, back, link, dump, help)", verb));
+            Say(
+                fmt::format("[input] unknown command \"{}\" (tap, type, drag, scroll, back, link, shortcut, "
+                            "console, dump, "
+                            "help)",
+                            verb));
         }
     }
     running_ = false;
@@ -325,6 +349,36 @@ void TerminalCommands::Scroll(const std::string& what, float dy) {
         Say(fmt::format("[input] scroll {}: {} by {}", what, target->Path(), dy));
     } catch (const std::exception& e) {
         Say(fmt::format("[input] scroll {}: {}", what, e.what()));
+    }
+}
+
+void TerminalCommands::Console(const std::string& argument) {
+    DeveloperConsole& console = DeveloperConsole::Instance();
+    if (!DeviceInfo::Instance().IsDebugBuild()) {
+        Say("[console] no developer console in this run (start a debug build with --debug)");
+        return;
+    }
+    const auto space = argument.find(' ');
+    const std::string verb = argument.substr(0, space);
+    const std::string rest = space == std::string::npos ? std::string() : Trim(argument.substr(space + 1));
+    if (verb == "list") {
+        for (const std::string& label : console.ActionLabels()) Say("[console] action: " + label);
+        for (const std::string& line : console.VariableLines()) Say("[console] variable: " + line);
+    } else if (verb == "run") {
+        Say(console.Run(rest) ? fmt::format("[console] ran \"{}\"", rest)
+                              : fmt::format("[console] no action \"{}\"", rest));
+    } else if (verb == "set") {
+        const auto equals = rest.find('=');
+        if (equals == std::string::npos) {
+            Say("[console] set NAME = VALUE");
+            return;
+        }
+        const std::string name = Trim(rest.substr(0, equals));
+        const std::string value = Trim(rest.substr(equals + 1));
+        const std::string error = console.Set(name, value);
+        Say(error.empty() ? fmt::format("[console] {} = {}", name, value) : "[console] " + error);
+    } else {
+        Say("[console] console list | console run LABEL | console set NAME = VALUE");
     }
 }
 

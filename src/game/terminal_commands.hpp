@@ -12,6 +12,10 @@
 //   scroll <path> DY      turns the wheel over the object: DY pixels towards what lies further
 //                         down (negative: up)
 //   back                  presses the back key
+//   shortcut TYPE         presses the home screen's quick action of that type, the quick actions
+//                         turned on as on a device that has them
+//   console list|run LABEL|set NAME = VALUE
+//                         the developer console of a run with --debug: its actions and variables
 //   dump                  prints the scene and widget tree, each object the layout check
 //                         fails marked with "!! layout: RULE"
 //   help                  lists the commands
@@ -65,6 +69,7 @@ class TerminalCommands {
     Routine Drag(std::string what, Vector2 delta, double seconds = 0);
     void Scroll(const std::string& what, float dy);
     void Type(const std::string& text);
+    void Console(const std::string& argument);
     void Say(const std::string& text) const;
 
     GameRoot& root_;

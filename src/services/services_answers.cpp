@@ -11,6 +11,8 @@
 #include "core/start/start_scene_manager.hpp"
 #include "events/ports/events_windows.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "items/ports/items_windows.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
@@ -20,13 +22,16 @@
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "platform/standins/attribution_service.hpp"
 #include "platform/store/settings.hpp"
+#include "quests/ports/quests_windows.hpp"
 #include "services/metrics/metrics_manager_handler.hpp"
 #include "services/rate/rate_my_app.hpp"
 #include "services/rate/ui_modal_rate_app.hpp"
 #include "services/rate/ui_modal_rate_app_claim_reward.hpp"
 #include "ui/core/interface_blocking.hpp"
+#include "ui/ports/chat_port.hpp"
 #include "ui/ports/store_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
@@ -142,6 +147,28 @@ bool GameReady() {
     return start == nullptr || start->IsInMainScene;
 }
 
+// The screens of the home screen's shortcuts, each through its domain.
+QuickActionsHandler::Openers ShortcutOpeners() {
+    QuickActionsHandler::Openers openers;
+    openers.boosters = [] {
+        if (ServiceLocator::Has<ScreenManager>()) items_windows::OpenWindowBoosters(0);
+    };
+    openers.quests = [] { quests_windows::OpenMissionsWindow(MissionsTab::None); };
+    openers.chat = [] {
+        if (SceneObject* window = Ports::Get<ChatPort>().FullWindow())
+            UIWindow::ShowClean(window, false, true);
+    };
+    openers.gameReady = [] {
+        return GameManager::Instance() != nullptr && Game::Instance().m_User != nullptr;
+    };
+    openers.dailyBonusAvailable = [] { return Game::Instance().isDailyBonusAvailable(); };
+    openers.kingdomMapActive = [] { return !GameManager::inCityView; };
+    openers.switchGameView = [] {
+        if (GameManager* game = GameManager::Instance()) game->SwitchGameView();
+    };
+    return openers;
+}
+
 }  // namespace
 
 ServicesAnswers::ServicesAnswers() = default;
@@ -197,10 +224,19 @@ void ServicesAnswers::Start() {
     push_->Start();
     attribution_->Start();
     links_->Awake();
+
+    country_ = std::make_unique<CountryDetectionHelper>();
+    country_->Start(routines_);
+    shortcuts_ = std::make_unique<QuickActionsHandler>(ShortcutOpeners(), routines_);
+    debug_ = std::make_unique<DebugActions>(routines_);
+    debug_->Start();
 }
 
 void ServicesAnswers::Stop() {
     routines_.StopAll();
+    debug_.reset();
+    shortcuts_.reset();
+    country_.reset();
     ads_.reset();
     performance_.reset();
     links_.reset();
@@ -219,6 +255,16 @@ void ServicesAnswers::CheckDay() {
 }
 
 // ---- ServicesPort
+
+bool ServicesAnswers::CountryDetectionInProgress() const {
+    return country_ && country_->InProgress();
+}
+std::string ServicesAnswers::DetectedCountry() const {
+    return country_ ? country_->DetectedCountry() : std::string("XX");
+}
+void ServicesAnswers::HandleShortcut() {
+    if (shortcuts_) shortcuts_->HandleShortcut();
+}
 
 float ServicesAnswers::DeviceScore() const {
     return performance_ ? static_cast<float>(performance_->AverageScore()) : 0.0f;

@@ -14,11 +14,14 @@
 #include "military/ports/military_services_port.hpp"
 #include "services/ads/video_ads_handler.hpp"
 #include "services/attribution/attribution_manager.hpp"
+#include "services/country/country_detection.hpp"
+#include "services/debug/debug_actions.hpp"
 #include "services/device/performance_manager.hpp"
 #include "services/links/deep_link_manager.hpp"
 #include "services/metrics/metrics_manager.hpp"
 #include "services/push/push_messaging_manager.hpp"
 #include "services/services_routines.hpp"
+#include "services/shortcuts/quick_actions_handler.hpp"
 #include "store/ports/store_services_port.hpp"
 #include "ui/ports/analytics_port.hpp"
 
@@ -43,6 +46,8 @@ class ServicesAnswers final : public ServicesPort,
     DeepLinkManager* Links() { return links_.get(); }
     PerformanceManager* Performance() { return performance_.get(); }
     VideoAdsHandler* Ads() { return ads_.get(); }
+    CountryDetectionHelper* Country() { return country_.get(); }
+    QuickActionsHandler* Shortcuts() { return shortcuts_.get(); }
 
     // The attribution's retention days, when the player's creation date has been read.
     void CheckDay();
@@ -66,6 +71,9 @@ class ServicesAnswers final : public ServicesPort,
     void LogQuestDismissed(const std::string& where, std::int32_t questId) override;
     void ShowRateMyApp(const std::string& trigger, std::int32_t level) override;
     void TryShowRateMyAppForce() override;
+    bool CountryDetectionInProgress() const override;
+    std::string DetectedCountry() const override;
+    void HandleShortcut() override;
 
     // ---- AnalyticsPort
     void LogEvent(const std::string& name, const MetricParameters& parameters) override;
@@ -98,6 +106,9 @@ class ServicesAnswers final : public ServicesPort,
     std::unique_ptr<DeepLinkManager> links_;
     std::unique_ptr<PerformanceManager> performance_;
     std::unique_ptr<VideoAdsHandler> ads_;
+    std::unique_ptr<CountryDetectionHelper> country_;
+    std::unique_ptr<QuickActionsHandler> shortcuts_;
+    std::unique_ptr<DebugActions> debug_;
     Routines routines_;
 };
 

@@ -395,6 +395,20 @@ TEST_F(AccountsTest, AchievementsAreReportedOnceAndOnlyWhenSignedIn) {
 
 // ---------------------------------------------------------------- Apple
 
+TEST_F(AccountsTest, ThePlayerStatisticsCarryTheServicesIdAndWhatItKnowsCountsAsWholeNumbers) {
+    playGames.available = true;
+    playGames.userId = "g-9";
+    playGames.statsStatus = 1;  // the service fails: the id alone, and no report
+    GooglePlayGames::GetGooglePlayerStats();
+    EXPECT_EQ(boost::json::serialize(GooglePlayGames::Stats()), R"({"googlePlayId":"g-9"})");
+
+    playGames.statsStatus = 0;
+    playGames.stats.values = {{"numberOfSessions", 7.0}, {"averageSessionLength", 12.5}, {"churnProbability", 0.25}};
+    GooglePlayGames::GetGooglePlayerStats();
+    EXPECT_EQ(boost::json::serialize(GooglePlayGames::Stats()),
+              R"({"googlePlayId":"g-9","averageSessionLength":1.25E1,"churnProbability":2.5E-1,"numberOfSessions":7})");
+}
+
 class AppleTest : public AccountsTest {
   protected:
     void SetUp() override {

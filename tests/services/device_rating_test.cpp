@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/engine/local_atlases.hpp"
+#include "foundation/engine/resources_helper.hpp"
+#include "platform/assets/assets.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "platform/standins/device_figures.hpp"
 #include "services/device/device_rating.hpp"
 #include "services/device/performance_manager.hpp"
@@ -49,6 +53,7 @@ class PerformanceManagerTest : public ServicesTest {
   protected:
     ~PerformanceManagerTest() override {
         DeviceFigures::SetForTests(std::nullopt);
+        MemoryFigures::SetForTests(std::nullopt);
         NotRespondingWatchdog::Instance().Reset();
     }
     std::optional<bool> flag;
@@ -82,6 +87,24 @@ TEST_F(PerformanceManagerTest, TheQualityScoreChoosesFrameRateParticlesAndTheOpt
     }
 }
 
+TEST_F(PerformanceManagerTest, TheRatingAndTheMemoryFiguresGoToTheCrashReporterInOrder) {
+    DeviceFigures::SetForTests(DeviceFigures{2048, 50, "", 4096, 8, 2400});
+    constexpr std::int64_t kMb = 1'048'576;
+    MemoryFigures::SetForTests(MemoryFigures{300 * kMb + 5, 200 * kMb, 100 * kMb, 8192 * kMb, 2048 * kMb - 1});
+    PerformanceManager performance([this] { return flag; });
+    performance.Start();
+    std::vector<std::string> keys;
+    for (const CrashReporter::Record& record : CrashReporter::Instance().Records())
+        if (record.kind == CrashReporter::Kind::CustomKey) keys.push_back(record.text + "=" + record.value);
+    ASSERT_EQ(keys.size(), 10u);
+    EXPECT_EQ(keys[0].rfind("GraphicsScore=", 0), 0u);
+    EXPECT_EQ(keys[5].rfind("TotalRam=", 0), 0u);
+    EXPECT_EQ(std::vector<std::string>(keys.begin() + 6, keys.end()),
+              (std::vector<std::string>{"TotalReservedMemory=300", "TotalAllocatedMemory=200", "TotalMemory=8192",
+                                        "AvailableMemory=2047"}))
+        << "whole megabytes, rounded down";
+}
+
 TEST_F(PerformanceManagerTest, StoredOptionsStayAndTheWatchdogWaitsForTheRemoteFlag) {
     Settings::Instance().SetString("powerSavingMode", "False");
     Settings::Instance().SetString("cityAnimationsEnabled", "False");
@@ -96,6 +119,82 @@ TEST_F(PerformanceManagerTest, StoredOptionsStayAndTheWatchdogWaitsForTheRemoteF
     flag = true;
     Steps(2);
     EXPECT_EQ(NotRespondingWatchdog::Instance().Calls(), std::vector<std::string>{"create"});
+}
+
+class PerformanceAtlasTest : public PerformanceManagerTest {
+  protected:
+    PerformanceAtlasTest() {
+        for (const char* name : {"CityMap Union", "CityMap Union (SD)", "Commanders"}) {
+            Addressables::Instance().Register<SpriteAtlas>(
+                name, [name] { return std::make_shared<SpriteAtlas>(name, std::vector<std::string>{"city_bg"}); }, 2);
+        }
+        SceneObject::Create("ResourcesHelper")->AddComponent<ResourcesHelper>();
+    }
+    ~PerformanceAtlasTest() override {
+        for (const char* name : {"CityMap Union", "CityMap Union (SD)", "Commanders"})
+            Addressables::Instance().Unregister(name);
+    }
+    std::vector<std::string> heard;
+    std::function<void(std::shared_ptr<SpriteAtlas>)> Record() {
+        return [this](std::shared_ptr<SpriteAtlas> atlas) { heard.push_back(atlas ? atlas->Name() : "none"); };
+    }
+};
+
+TEST_F(PerformanceAtlasTest, ALowRatedDeviceLoadsTheReducedVariantsAndEveryNameLoadsOnce) {
+    struct Case {
+        DeviceFigures figures;
+        const char* loaded;
+    };
+    const Case cases[] = {{{1024, 35, "", 2048, 4, 1400}, "CityMap Union (SD)"},  // score 2
+                          {{2048, 50, "", 4096, 8, 2400}, "CityMap Union"},       // score 3
+                          {{4096, 50, "", 8192, 8, 3000}, "CityMap Union"}};      // score 5
+    for (const Case& c : cases) {
+        heard.clear();
+        DeviceFigures::SetForTests(c.figures);
+        PerformanceManager performance([this] { return flag; });
+        performance.Start();
+        int arrived = 0;
+        const Subscription arrival =
+            ResourcesHelper::Instance()->AtlasLoaded(SpriteAtlasSource::CityMapUnionAtlas).Subscribe([&arrived] {
+                ++arrived;
+            });
+        for (int i = 0; i < 3; ++i) local_atlases::LoadLocalAtlas("CityMap Union", Record());
+        EXPECT_EQ(performance.AtlasLoads(), 1u);
+        Steps(3);
+        EXPECT_EQ(heard, std::vector<std::string>(3, c.loaded));
+        EXPECT_EQ(arrived, 1) << "handed to the side's cache once";
+        local_atlases::LoadLocalAtlas("CityMap Union", Record());
+        EXPECT_EQ(heard.size(), 4u) << "a loaded atlas answers at once";
+    }
+}
+
+TEST_F(PerformanceAtlasTest, AMissingAtlasIsLoggedAndAnsweredWithNoneAndAnUnknownNameUpdatesNoCache) {
+    DeviceFigures::SetForTests(DeviceFigures{4096, 50, "", 8192, 8, 3000});
+    PerformanceManager performance([this] { return flag; });
+    performance.Start();
+    local_atlases::LoadLocalAtlas("CityMap Confederate", Record());
+    EXPECT_EQ(heard, std::vector<std::string>{"none"});
+    bool logged = false;
+    for (const CrashReporter::Record& record : CrashReporter::Instance().Records())
+        logged = logged || record.text == "[PerformanceManager] Failed to load local atlas: CityMap Confederate";
+    EXPECT_TRUE(logged);
+    local_atlases::LoadLocalAtlas("Commanders", Record());
+    Steps(3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"none", "Commanders"})) << "delivered, though no cache takes it";
+}
+
+TEST_F(PerformanceAtlasTest, ALoadStillUnderWayWhenTheManagerGoesTellsNobody) {
+    DeviceFigures::SetForTests(DeviceFigures{4096, 50, "", 8192, 8, 3000});
+    {
+        PerformanceManager performance([this] { return flag; });
+        performance.Start();
+        local_atlases::LoadLocalAtlas("CityMap Union", Record());
+    }
+    Steps(3);
+    EXPECT_TRUE(heard.empty());
+    local_atlases::LoadLocalAtlas("CityMap Union", Record());  // the catalogue's own load again
+    Steps(3);
+    EXPECT_EQ(heard, std::vector<std::string>{"CityMap Union"});
 }
 
 }  // namespace

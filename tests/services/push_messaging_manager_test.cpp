@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "model/config/debug_variables.hpp"
+#include "platform/standins/developer_console.hpp"
+#include "platform/standins/device_info.hpp"
 #include "services/push/push_messaging_manager.hpp"
 #include "services_fixture.hpp"
 
@@ -104,6 +107,27 @@ TEST_F(PushMessagingManagerTest, ThePermissionIsAskedForUnlessGrantedAndItsStatu
         Steps(2);
         EXPECT_EQ(metrics, c.metrics);
     }
+}
+
+TEST_F(PushMessagingManagerTest, ADebugBuildSetsTheServicesLogLevelFromTheConsole) {
+    struct Case {
+        bool debug;
+        const char* verbose;
+        PushMessaging::LogLevel level;
+    };
+    using L = PushMessaging::LogLevel;
+    const Case cases[] = {{false, "true", L::Unset}, {true, "false", L::Debug}, {true, "true", L::Verbose}};
+    for (const Case& c : cases) {
+        PushMessaging::Instance().Reset();
+        DeviceInfo::Instance().SetDebugBuild(c.debug);
+        DebugVariables::Define();
+        DeveloperConsole::Instance().Set(DebugVariables::VerboseLogs, c.verbose);
+        PushMessagingManager manager(Metric());
+        manager.Start();
+        EXPECT_EQ(PushMessaging::Instance().GetLogLevel(), c.level) << c.debug << " " << c.verbose;
+    }
+    DeviceInfo::Instance().SetDebugBuild(false);
+    DeveloperConsole::Instance().Reset();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 //   'int'         a whole JSON number
 //   'uint'        a whole JSON number of at least 0
 //   'string'      a JSON string
+//   'number'      any finite JSON number
 //   'digits'      a JSON string of decimal digits (a number sent as its text)
 //   'bool'        true or false
 //   'true'        true (a flag that is only ever sent set)
@@ -106,6 +107,9 @@ function checkValue(type, value, where, problems) {
       if (!isObject(value) || !Object.entries(value).every(([k, v]) => /^[0-9]+$/.test(k) && typeof v === 'string' && /^[0-9]+$/.test(v))) {
         fail('an object of decimal texts to decimal texts');
       }
+      break;
+    case 'number':
+      if (typeof value !== 'number' || !Number.isFinite(value)) fail('a number');
       break;
     case 'decimal':
       if (typeof value !== 'string' || !/^-?[0-9]+(\.[0-9]+)?$/.test(value)) fail('a text of a decimal number');

@@ -1,4 +1,6 @@
 #include "core/accounts/google_play_games.hpp"
+
+#include <cstdint>
 #include "foundation/text/string_helpers.hpp"
 
 #include "core/accounts/account_manager.hpp"
@@ -303,10 +305,18 @@ void GooglePlayGames::GetGooglePlayerStats() {
     stats["googlePlayId"] = Service().GetUserId();
     Service().GetPlayerStats([](int status, const PlayerStats& values) {
         if (status > 0) return;
-        for (const auto& [name, value] : values.values) stats[name] = value;
+        for (const auto& [name, value] : values.values) {
+            // Counts go as whole numbers; lengths and probabilities as they are.
+            const bool count = name == "daysSinceLastPlayed" || name == "numberOfPurchases" || name == "numberOfSessions";
+            if (count) {
+                stats[name] = static_cast<std::int64_t>(value);
+            } else {
+                stats[name] = value;
+            }
+        }
+        // The statistics are the metric's body on the tracking route.
         GameManager::ScheduleTask([] {
-            if (GameManager* controller = GameManager::Instance())
-                controller->LogMetric("logGooglePlayServices", JsonObject());
+            if (GameManager* controller = GameManager::Instance()) controller->LogMetric("logGooglePlayServices", stats);
         });
     });
 }

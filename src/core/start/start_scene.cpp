@@ -1,5 +1,7 @@
 #include "core/start/start_scene.hpp"
 
+#include <optional>
+
 #include "core/net/pomelo_manager.hpp"
 #include "core/start/start_scene_manager.hpp"
 #include "core/start/ui_account_overlay.hpp"
@@ -7,10 +9,12 @@
 #include "core/start/ui_kicked_from_server.hpp"
 #include "core/start/ui_user_banned.hpp"
 #include "foundation/engine/ports.hpp"
+#include "model/config/debug_variables.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/device_info.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/event_system.hpp"
@@ -228,6 +232,19 @@ StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
         hooks.UserId = [] {
             PomeloManager* session = PomeloManager::Instance();
             return session != nullptr ? session->UserId : std::string();
+        };
+        // A debug build's console replaces four flags while its override switch is on.
+        hooks.Override = []() -> std::optional<RemoteConfigManager::ConsoleOverride> {
+            if (!DeviceInfo::Instance().IsDebugBuild() ||
+                !DebugVariables::Flag(DebugVariables::OverwriteRemoteConfig))
+                return std::nullopt;
+            RemoteConfigManager::ConsoleOverride values;
+            values.WebShopEnabled = DebugVariables::Flag(DebugVariables::WebShopEnabled);
+            values.RedeemCoupon = DebugVariables::Flag(DebugVariables::RedeemCoupon);
+            values.VeldtrekEnabled = DebugVariables::Flag(DebugVariables::VeldtrekEnabled);
+            values.ParallelMapSubscribeRequests =
+                static_cast<float>(DebugVariables::Number(DebugVariables::ParallelMapSubscribeRequests));
+            return values;
         };
         SceneObject* flags = SceneObject::Create("RemoteConfigManager", root);
         built.remoteConfig = flags->AddComponent<RemoteConfigManager>(*setup.remoteConfig, std::move(hooks));

@@ -17,9 +17,19 @@ std::map<std::string, std::weak_ptr<AssetLoad>, std::less<>>& UnderWay() {
     return loads;
 }
 
+Loader& Installed() {
+    static Loader loader;
+    return loader;
+}
+
 }  // namespace
 
+void SetLoader(Loader loader) {
+    Installed() = std::move(loader);
+}
+
 void LoadLocalAtlas(const std::string& atlasName, std::function<void(std::shared_ptr<SpriteAtlas>)> loaded) {
+    if (const Loader& loader = Installed()) return loader(atlasName, std::move(loaded));
     auto& loads = UnderWay();
     // A load that has ended (or was dropped) is forgotten: the next request loads again.
     std::erase_if(loads, [](const auto& entry) {

@@ -19,5 +19,10 @@ void LoadLocalAtlas(const std::string& atlasName, std::function<void(std::shared
 // Loads under way (tests).
 std::size_t LoadsUnderWay();
 
+// Who answers LoadLocalAtlas instead of the catalogue's own load (the run's quality settings pick
+// an atlas's variant and keep what they loaded); empty: the load above.
+using Loader = std::function<void(const std::string& atlasName, std::function<void(std::shared_ptr<SpriteAtlas>)>)>;
+void SetLoader(Loader loader);
+
 }  // namespace local_atlases
 }  // namespace bluegray

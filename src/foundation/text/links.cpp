@@ -29,14 +29,6 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
     }
 }
 
-std::string Base64UrlNoPadding(std::string_view bytes) {
-    std::string text = crypto::Base64Encode(bytes);
-    while (!text.empty() && text.back() == '=') text.pop_back();
-    std::replace(text.begin(), text.end(), '+', '-');
-    std::replace(text.begin(), text.end(), '/', '_');
-    return text;
-}
-
 int RandomThreeDigits() {
     static std::mt19937 generator{std::random_device{}()};
     return std::uniform_int_distribution<int>(100, 999)(generator);
@@ -102,7 +94,7 @@ std::string CleanURL(std::string_view cleanString) {
 }
 
 std::string GetUsernameAutocompleteQuery() {
-    return "u=" + Base64UrlNoPadding(ClientContext::Player().Name);
+    return "u=" + crypto::Base64UrlNoPadding(ClientContext::Player().Name);
 }
 
 std::string UrlEncode(std::string_view data, bool isPath) {

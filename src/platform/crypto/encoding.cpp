@@ -25,6 +25,16 @@ int HexDigit(char c) {
 
 }  // namespace
 
+std::string Base64UrlNoPadding(std::string_view text) {
+    std::string out = Base64Encode(text);
+    while (!out.empty() && out.back() == '=') out.pop_back();
+    for (char& c : out) {
+        if (c == '+') c = '-';
+        if (c == '/') c = '_';
+    }
+    return out;
+}
+
 std::string Base64Encode(ByteView data) {
     std::string out;
     out.reserve((data.size() + 2) / 3 * 4);

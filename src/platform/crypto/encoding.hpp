@@ -12,6 +12,9 @@ std::string Base64Encode(ByteView data);
 inline std::string Base64Encode(std::string_view text) {
     return Base64Encode(AsBytes(text));
 }
+// Base64 with the URL- and file-name-safe alphabet ("-" and "_" for "+" and "/"), without the
+// trailing "=".
+std::string Base64UrlNoPadding(std::string_view text);
 // Throws FormatError for a length that is not a multiple of 4, a character outside the alphabet (white
 // space included), or misplaced padding.
 Bytes Base64Decode(std::string_view text);

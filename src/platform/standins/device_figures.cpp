@@ -1,5 +1,7 @@
 #include "platform/standins/device_figures.hpp"
 
+#include <malloc.h>
+#include <sys/sysinfo.h>
 #include <unistd.h>
 
 #include <stdexcept>
@@ -12,6 +14,7 @@ namespace bluegray {
 namespace {
 
 std::optional<DeviceFigures> g_testFigures;
+std::optional<MemoryFigures> g_testMemory;
 bool g_fail = false;
 
 }  // namespace
@@ -32,6 +35,26 @@ DeviceFigures DeviceFigures::Read() {
 void DeviceFigures::SetForTests(std::optional<DeviceFigures> figures, bool fail) {
     g_testFigures = std::move(figures);
     g_fail = fail;
+}
+
+MemoryFigures MemoryFigures::Read() {
+    if (g_fail) throw std::runtime_error("the device's figures cannot be read");
+    if (g_testMemory) return *g_testMemory;
+    MemoryFigures figures;
+    const struct mallinfo2 heap = mallinfo2();
+    figures.reservedBytes = static_cast<std::int64_t>(heap.arena + heap.hblkhd);
+    figures.allocatedBytes = static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
+    figures.unusedReservedBytes = static_cast<std::int64_t>(heap.fordblks);
+    struct sysinfo system {};
+    if (sysinfo(&system) == 0) {
+        figures.totalBytes = static_cast<std::int64_t>(system.totalram) * system.mem_unit;
+        figures.availableBytes = static_cast<std::int64_t>(system.freeram + system.bufferram) * system.mem_unit;
+    }
+    return figures;
+}
+
+void MemoryFigures::SetForTests(std::optional<MemoryFigures> figures) {
+    g_testMemory = std::move(figures);
 }
 
 NotRespondingWatchdog& NotRespondingWatchdog::Instance() {

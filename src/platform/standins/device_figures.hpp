@@ -6,6 +6,7 @@
 // the native watchdog behind NotRespondingWatchdog. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,21 @@ struct DeviceFigures {
     // std::runtime_error when a test asked the read to fail.
     static DeviceFigures Read();
     static void SetForTests(std::optional<DeviceFigures> figures, bool fail = false);
+};
+
+// The memory figures of the process and the device, in bytes: what the process's allocator holds
+// from the system (reserved), what of it is in use (allocated) and the rest (unused reserved);
+// the device's total and available memory. The host's on Linux; tests set fixed figures.
+struct MemoryFigures {
+    std::int64_t reservedBytes = 0;
+    std::int64_t allocatedBytes = 0;
+    std::int64_t unusedReservedBytes = 0;
+    std::int64_t totalBytes = 0;
+    std::int64_t availableBytes = 0;
+
+    // Throws std::runtime_error when a test asked DeviceFigures' read to fail.
+    static MemoryFigures Read();
+    static void SetForTests(std::optional<MemoryFigures> figures);
 };
 
 class NotRespondingWatchdog {

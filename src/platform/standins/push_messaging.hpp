@@ -56,6 +56,11 @@ class PushMessaging {
     PermissionStatus RequestStatus() const { return permission_; }
     std::size_t PermissionAsks() const { return asks_; }
 
+    // How much the service logs (a debug build sets it; none is set otherwise).
+    enum class LogLevel { Unset, Debug, Verbose };
+    void SetLogLevel(LogLevel level) { logLevel_ = level; }
+    LogLevel GetLogLevel() const { return logLevel_; }
+
     // ---- scripting another device (tests, the terminal)
     void SetDependencyStatus(DependencyStatus status) { status_ = status; }
     void SetToken(std::string token) { token_ = std::move(token); }
@@ -74,6 +79,7 @@ class PushMessaging {
     PermissionStatus permission_ = PermissionStatus::NotRequested;
     std::optional<PermissionStatus> answer_;
     std::size_t asks_ = 0;
+    LogLevel logLevel_ = LogLevel::Unset;
     std::uint64_t nextId_ = 1;
     std::map<std::uint64_t, std::pair<TokenHandler, MessageHandler>> handlers_;
 };

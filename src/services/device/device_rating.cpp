@@ -37,4 +37,14 @@ void DeviceRating::SetQualityLevel(std::int32_t deviceScore) {
         log::Debug("[DeviceRating] Setting Quality score to: {}", deviceScore);
 }
 
+void MemoryInformation::DetectMemoryInformation() {
+    constexpr std::int64_t kMb = 1'048'576;
+    const MemoryFigures figures = MemoryFigures::Read();
+    TotalReservedMemory = figures.reservedBytes / kMb;
+    TotalAllocatedMemory = figures.allocatedBytes / kMb;
+    TotalUnusedReservedMemory = figures.unusedReservedBytes / kMb;
+    TotalMemory = figures.totalBytes / kMb;
+    AvailableMemory = figures.availableBytes / kMb;
+}
+
 }  // namespace bluegray::services

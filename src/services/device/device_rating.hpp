@@ -41,4 +41,16 @@ class DeviceRating {
     std::string _gfxN;
 };
 
+// The process's and the device's memory in whole megabytes, read once for the crash reporter.
+struct MemoryInformation {
+    std::int64_t TotalReservedMemory = 0;
+    std::int64_t TotalAllocatedMemory = 0;
+    std::int64_t TotalUnusedReservedMemory = 0;
+    std::int64_t TotalMemory = 0;
+    std::int64_t AvailableMemory = 0;
+
+    // Throws std::runtime_error when the figures cannot be read.
+    void DetectMemoryInformation();
+};
+
 }  // namespace bluegray::services

@@ -7,6 +7,9 @@
 #include <string>
 #include <utility>
 
+#include "model/config/debug_variables.hpp"
+#include "foundation/engine/local_atlases.hpp"
+#include "foundation/engine/resources_helper.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/loop/routine.hpp"
@@ -41,7 +44,66 @@ std::string Text(float value) {
 
 }  // namespace
 
-PerformanceManager::PerformanceManager(WatchdogFlag watchdogFlag) : watchdogFlag_(std::move(watchdogFlag)) {}
+PerformanceManager::PerformanceManager(WatchdogFlag watchdogFlag) : watchdogFlag_(std::move(watchdogFlag)) {
+    local_atlases::SetLoader([this](const std::string& atlasName, std::function<void(std::shared_ptr<SpriteAtlas>)> loaded) {
+        LoadLocalAtlas(atlasName, std::move(loaded));
+    });
+}
+
+PerformanceManager::~PerformanceManager() {
+    local_atlases::SetLoader({});
+    // Loads still under way tell nobody: their callbacks went with the manager.
+    for (auto& [name, entry] : atlases_) {
+        if (entry.load) entry.load->RemoveCompleted(entry.handler);
+    }
+}
+
+void PerformanceManager::LoadLocalAtlas(const std::string& atlasName,
+                                        std::function<void(std::shared_ptr<SpriteAtlas>)> loaded) {
+    if (const auto found = atlases_.find(atlasName); found != atlases_.end()) {
+        if (found->second.done) {
+            if (loaded) loaded(found->second.atlas);
+        } else if (loaded) {
+            found->second.waiting.push_back(std::move(loaded));
+        }
+        return;
+    }
+    AtlasLoad& entry = atlases_[atlasName];
+    if (loaded) entry.waiting.push_back(std::move(loaded));
+    const std::string asset = CurrentQualityScore() < SDScore ? atlasName + " (SD)" : atlasName;
+    Addressables& catalogue = Addressables::Instance();
+    if (!catalogue.Has(asset)) {
+        CrashReporter::Instance().Log("[PerformanceManager] Failed to load local atlas: " + asset);
+        return FinishAtlas(atlasName, nullptr);
+    }
+    // Held here too: a load that has already ended answers inside AddCompleted, which drops the
+    // entry's handle.
+    const AssetLoadHandle load = catalogue.LoadAssetAsync<SpriteAtlas>(asset);
+    entry.load = load;
+    entry.handler = load->AddCompleted([this, atlasName](AssetLoad& done) {
+        const std::shared_ptr<SpriteAtlas> atlas = done.Result<SpriteAtlas>();
+        if (!atlas) {
+            // A failed load or an asset of another type: every waiting and later request ends,
+            // with no atlas.
+            log::Error("[PerformanceManager] atlas {} could not be loaded", done.Key());
+            CrashReporter::Instance().RecordException("LoadLocalAtlas: " + done.Key());
+        } else if (ResourcesHelper* resources = ResourcesHelper::Instance()) {
+            resources->HandOverAtlas(atlas);
+        }
+        FinishAtlas(atlasName, atlas);
+    });
+}
+
+void PerformanceManager::FinishAtlas(const std::string& atlasName, std::shared_ptr<SpriteAtlas> atlas) {
+    const auto found = atlases_.find(atlasName);
+    if (found == atlases_.end()) return;
+    found->second.done = true;
+    found->second.atlas = atlas;
+    found->second.load.reset();
+    // Taken first: a callback may ask for more atlases.
+    auto waiting = std::move(found->second.waiting);
+    for (auto& callback : waiting) callback(atlas);
+}
 
 void PerformanceManager::Start() {
     try {
@@ -53,7 +115,14 @@ void PerformanceManager::Start() {
         crash.SetCustomKey("TotalScore", Text(_deviceRating.TotalScore));
         crash.SetCustomKey("AverageScore", Text(_deviceRating.AverageScore));
         crash.SetCustomKey("TotalRam", Text(_deviceRating.TotalRam));
-        _deviceRating.SetQualityLevel(0);
+        MemoryInformation memory;
+        memory.DetectMemoryInformation();
+        crash.SetCustomKey("TotalReservedMemory", std::to_string(memory.TotalReservedMemory));
+        crash.SetCustomKey("TotalAllocatedMemory", std::to_string(memory.TotalAllocatedMemory));
+        crash.SetCustomKey("TotalMemory", std::to_string(memory.TotalMemory));
+        crash.SetCustomKey("AvailableMemory", std::to_string(memory.AvailableMemory));
+        // A debug build's console may name the score (0: the rating's own).
+        _deviceRating.SetQualityLevel(DebugVariables::DeviceScoreOverride());
     } catch (const std::exception& e) {
         // A device whose figures cannot be read plays at the medium level rather than at none.
         log::Warn("[performance] the device could not be rated ({}); the medium level applies", e.what());
@@ -65,6 +134,8 @@ void PerformanceManager::Start() {
 }
 
 void PerformanceManager::ApplyQualityLevel() {
+    if (const std::int32_t forced = DebugVariables::DeviceScoreOverride(); forced > 0)
+        _deviceRating.CurrentQualityScore = forced;
     const std::int32_t score = _deviceRating.CurrentQualityScore;
     if (Settings::Instance().HasKey(kPowerSaving)) {
         CurrentQualityLevel = PowerSavingMode() ? QualityLevel::Low : QualityLevel::High;

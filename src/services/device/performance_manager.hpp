@@ -11,8 +11,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 #include <optional>
 
+#include "platform/assets/assets.hpp"
 #include "services/device/device_rating.hpp"
 #include "services/services_routines.hpp"
 
@@ -28,6 +33,9 @@ class PerformanceManager {
     using WatchdogFlag = std::function<std::optional<bool>()>;
 
     explicit PerformanceManager(WatchdogFlag watchdogFlag);
+    ~PerformanceManager();
+    PerformanceManager(const PerformanceManager&) = delete;
+    PerformanceManager& operator=(const PerformanceManager&) = delete;
 
     // Rates the device, records the figures and applies the quality; then waits for the remote
     // values to start the watchdog.
@@ -47,13 +55,30 @@ class PerformanceManager {
     static void StartANRSupervisor();
     static void StopANRSupervisor();
 
+    // The late atlases by name: the " (SD)" variant below SDScore, each loaded once for the life of
+    // the manager and handed to the shared atlas caches; a request for one loading or loaded is
+    // answered by that load. A name the catalogue lacks is logged and answered with none.
+    // The manager answers the game's atlas requests (local_atlases) while it lives.
+    void LoadLocalAtlas(const std::string& atlasName, std::function<void(std::shared_ptr<SpriteAtlas>)> loaded);
+    // Loads the manager started (each name once).
+    std::size_t AtlasLoads() const { return atlases_.size(); }
+
   private:
     Routine IStartWatchdog();
+    struct AtlasLoad {
+        bool done = false;
+        std::shared_ptr<SpriteAtlas> atlas;
+        std::vector<std::function<void(std::shared_ptr<SpriteAtlas>)>> waiting;
+        AssetLoadHandle load;
+        int handler = 0;
+    };
+    void FinishAtlas(const std::string& atlasName, std::shared_ptr<SpriteAtlas> atlas);
 
     WatchdogFlag watchdogFlag_;
     DeviceRating _deviceRating;
     bool _canUseParticles = false;
     Routines routines_;
+    std::map<std::string, AtlasLoad, std::less<>> atlases_;
 };
 
 }  // namespace bluegray::services

@@ -3,12 +3,15 @@
 #include <utility>
 #include <vector>
 
+#include "model/config/debug_variables.hpp"
 #include "platform/json/json.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/standins/analytics_service.hpp"
 #include "platform/standins/attribution_service.hpp"
 #include "platform/standins/crash_reporter.hpp"
+#include "platform/standins/device_info.hpp"
+#include "platform/standins/push_messaging.hpp"
 #include "platform/store/secure_preferences.hpp"
 
 namespace bluegray::services {
@@ -48,6 +51,11 @@ Routine PushMessagingManager::IDoAwake(bool forceToken) {
 }
 
 void PushMessagingManager::Start() {
+    if (DeviceInfo::Instance().IsDebugBuild()) {
+        PushMessaging::Instance().SetLogLevel(DebugVariables::Flag(DebugVariables::VerboseLogs)
+                                                  ? PushMessaging::LogLevel::Verbose
+                                                  : PushMessaging::LogLevel::Debug);
+    }
     RegisterHandlers();
     // The platform's question comes before the request's status is read, so that the status
     // reported is the player's answer.

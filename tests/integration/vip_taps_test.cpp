@@ -194,7 +194,8 @@ TEST_F(VipTapsTest, TheActivationButtonLeadsToTheVipTimeThatTheServerMakesActive
     ASSERT_TRUE(TapWhenReady(menu->_useButton));
     ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.useItem").size() == 1; })) << Current();
     ASSERT_TRUE(Pump([&] { return Vip().at("active").as_bool(); }))
-        << boost::json::serialize(dev.Requests("city.cityHandler.useItem")) << " " << boost::json::serialize(Vip());
+        << boost::json::serialize(dev.Requests("city.cityHandler.useItem")) << " "
+        << boost::json::serialize(Vip());
     ASSERT_TRUE(Pump([] { return Game::Instance().VipState && Game::Instance().VipState->IsActive; }));
     // The window, shown again, counts the day's VIP time down.
     // The used time opens the missions on their VIP tab; the player closes every screen, and the

@@ -165,7 +165,8 @@ void RegisterStandInFrameAtlases() {
     standIn(CityView::kPlayerSideFlags, std::move(flags));
     // The sides' city pictures and foreground flag, which the city's background asks for by name.
     // A device rated low asks for their reduced variants (" (SD)").
-    for (const char* side : {"CityMap Union", "CityMap Confederate", "CityMap Union (SD)", "CityMap Confederate (SD)"}) {
+    for (const char* side :
+         {"CityMap Union", "CityMap Confederate", "CityMap Union (SD)", "CityMap Confederate (SD)"}) {
         if (Addressables::Instance().Has(side)) continue;
         std::vector<std::string> sprites{"city_bg", "city_fg_left", "city_fg_right", "city_mg_left",
                                          "city_mg_right"};

@@ -5,9 +5,11 @@
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "quests/achievements/achievement_operations.hpp"
+#include "quests/chapters/chapter_book.hpp"
 #include "quests/collection/quest_collection.hpp"
 #include "quests/helper/ui_quest_helper.hpp"
 #include "quests/ports/quests_windows.hpp"
+#include "quests/ui/ui_chapter_book_widget.hpp"
 #include "ui/ports/hud_port.hpp"
 
 namespace bluegray {
@@ -32,20 +34,36 @@ void QuestsAnswers::SetEmptyTile(SceneObject* tile) {
     if (UIQuestHelperComponent* helper = UIQuestHelperComponent::Find()) helper->SetEmptyTile(tile);
 }
 
+void QuestsAnswers::CloseCurrentGuide() {
+    Ports::Get<TutorialPort>().CloseCurrentGuide();
+}
+
 bool QuestsAnswers::IsChapterBookActive() {
     // Outside the main scene (no controller) nothing happens.
     if (GameManager::Instance() == nullptr) return false;
     Ports::Get<HudPort>().ToggleRecommendedQuest(!Ports::Get<TutorialPort>().IsTutorialActive());
-    // The chapters and their chests belong to the chapter book; without chapters there is no book.
-    return !Game::Instance().ChapterBookDefinitions.empty();
+    if (quests::ChapterBooks::Definitions().empty() || quests::ChapterBooks::Current() == nullptr)
+        return false;
+    // The book stays active until the last chapter's chest is claimed.
+    const bool active = quests::ChapterBooks::BookActive();
+    Ports::Get<HudPort>().ToggleRecommendedQuest(!active);
+    return active;
 }
 
-void QuestsAnswers::UpdateChapterBookWidgetVisibility(bool /*isActive*/, bool forceHide) {
+void QuestsAnswers::UpdateChapterBookWidgetVisibility(bool isActive, bool forceHide) {
+    UIChapterBookWidget* widget = UIChapterBookWidget::Find();
     if (forceHide) {
+        if (widget != nullptr) widget->Object().SetActive(false);
         Ports::Get<HudPort>().ToggleRecommendedQuest(true);
         return;
     }
-    IsChapterBookActive();
+    const bool active = IsChapterBookActive();
+    if (widget != nullptr) widget->Object().SetActive(isActive && active);
+}
+
+void QuestsAnswers::SetChapterBookWidgetArrow(bool active) {
+    UIChapterBookWidget* widget = UIChapterBookWidget::Find();
+    if (widget != nullptr && widget->Object().ActiveInHierarchy()) widget->SetWidgetArrow(active);
 }
 
 void QuestsAnswers::OnHideChapterRewardPopup() {

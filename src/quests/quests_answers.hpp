@@ -1,7 +1,7 @@
 // The quests' answers to the ports they provide, in one object their module provides in one block:
-// the interface's and the controller's quest questions (QuestsPort). Until the chapter book is
-// built there is no book: its widget visibility only switches the HUD's recommended-quest widget
-// (shown, but hidden while the new-player tutorial runs). The achievements load and the platform
+// the interface's and the controller's quest questions (QuestsPort). The chapter book's widget
+// shows while the book is active, the HUD's recommended quest otherwise (and never while the
+// new-player tutorial runs). The achievements load and the platform
 // achievement check are the achievements'. The city's tile reports (CityQuestsPort) and the
 // highlight go to the quest helper while it lives; closing the current guide belongs to the quest
 // guides of the tutorial and keeps its neutral answer here.
@@ -17,6 +17,8 @@ class QuestsAnswers final : public QuestsPort, public CityQuestsPort {
   public:
     // Game::UpdateChapterBookWidgetVisibility(isActive, forceHide).
     void UpdateChapterBookWidgetVisibility(bool isActive, bool forceHide) override;
+    // UIChapterBookWidget::SetWidgetArrow, while the widget shows.
+    void SetChapterBookWidgetArrow(bool active) override;
     // The chapter book moves on once the player closed a chapter's rewards.
     void OnHideChapterRewardPopup() override;
     // GameManager::LoadAchievements and CheckCompletedAchievments (quests/achievements/).
@@ -28,7 +30,10 @@ class QuestsAnswers final : public QuestsPort, public CityQuestsPort {
     // UIQuestHelper::SetActiveTile and emptyTile.
     void SetActiveTile(SceneObject* tile) override;
     void SetEmptyTile(SceneObject* tile) override;
-    // Game::IsChapterBookActive: false without chapters; switches the recommended-quest widget.
+    // The guide itself is the tutorial's (TutorialPort::CloseCurrentGuide).
+    void CloseCurrentGuide() override;
+    // Game::IsChapterBookActive: false without a current chapter or once the last chest is claimed;
+    // switches the recommended-quest widget.
     static bool IsChapterBookActive();
 };
 

@@ -1,15 +1,24 @@
 #include "quests/quests_module.hpp"
 
+#include <string_view>
+
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/state/game.hpp"
+#include "model/state/game_data_readers.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "platform/log/log.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "quests/achievements/achievements_install.hpp"
+#include "quests/chapters/chapter_book.hpp"
 #include "quests/helper/ui_quest_helper.hpp"
 #include "quests/quest_pushes.hpp"
 #include "quests/quests_answers.hpp"
 #include "quests/texts/city_quest_translations.hpp"
+#include "quests/ui/older_quest_rows.hpp"
+#include "quests/ui/ui_chapter_book_widget.hpp"
+#include "quests/ui/ui_modal_chapter_book.hpp"
+#include "quests/ui/ui_recommended_quest.hpp"
 #include "quests/ui/ui_window_missions.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/ports/hud_port.hpp"
@@ -19,6 +28,8 @@ namespace {
 
 using quests::QuestPushes;
 using Kind = TimeBasedQuestType;
+
+constexpr std::string_view kOlderMainView = "Main Game View";
 
 std::vector<DomainContext::Push> Pushes() {
     const auto list = [](Kind kind) {
@@ -93,6 +104,24 @@ std::vector<LoginDataReader> LoginReaders() {
     };
 }
 
+// The player data's chapter parts: each chapter's task updates, then the chests' flags and the
+// current chapter's counters.
+std::vector<DomainContext::Part> ChapterReaders() {
+    using quests::ChapterBooks;
+    return {
+        {GameDataPart::UpdateChapterBookTasks,
+         [](const JsonNode& node) {
+             const JsonNode* chapter = node.is_object() ? node.as_object().if_contains("chapter") : nullptr;
+             const JsonNode* tasks = node.is_object() ? node.as_object().if_contains("tasks") : nullptr;
+             if (chapter != nullptr && tasks != nullptr && chapter->is_int64())
+                 ChapterBooks::UpdateChapterBookTasks(static_cast<std::int32_t>(chapter->as_int64()), *tasks);
+         }},
+        {GameDataPart::UpdateChapters, [](const JsonNode&) { ChapterBooks::UpdateChapters(); }},
+        {GameDataPart::UpdateCurrentChapterAllTasksCounters,
+         [](const JsonNode&) { ChapterBooks::UpdateCurrentChapterAllTasksCounters(); }},
+    };
+}
+
 // Every login starts from empty quest lists.
 void ResetQuests() {
     GameManager* found = GameManager::Instance();
@@ -120,15 +149,29 @@ void QuestsModule::Install(DomainContext& context) {
     // The pushes and the parts of the login data.
     context.HandlePushes(Pushes());
     context.ReadLoginData(LoginReaders());
+    context.ReadGameData(ChapterReaders());
     context.Keep(context.Lifecycle().Reset.Subscribe([] { ResetQuests(); }));
 
     // The quest guide lives with the main scene's interface.
     context.Keep(MainUIView::Created.Subscribe([](MainUIView& hud) {
         if (UIQuestHelperComponent::Find() == nullptr) UIQuestHelperComponent::Build(hud.Object());
+        if (UIChapterBookWidget::Find() == nullptr) UIChapterBookWidget::Build(hud.Object());
+        // The adviser joins the older kit's main view, which the HUD built beside its container.
+        SceneObject* parent = hud.Object().Parent() != nullptr ? hud.Object().Parent() : &hud.Object();
+        if (SceneObject* older = parent->Find(kOlderMainView);
+            older != nullptr && older->Find("Recommended Quest Adviser") == nullptr) {
+            UIRecommendedQuest* adviser = UIRecommendedQuest::Build(*older);
+            // The adviser's speech line is the recommended quest's row; the badge counts the quests
+            // ready to collect.
+            if (SceneObject* bubble = adviser->speechBubble.Get())
+                QuestDisplay::Build(*bubble, "Quest Line")->isAdvisorDisplay = true;
+            UICompletedQuestsNotify::Build(*older);
+        }
     }));
 
     // The screens.
-    context.RegisterScreens({{UIWindowMissions::kScreenName, &UIWindowMissions::Build}});
+    context.RegisterScreens({{UIWindowMissions::kScreenName, &UIWindowMissions::Build},
+                             {UIModalChapterBook::kScreenName, &UIModalChapterBook::Build}});
 
     // The achievements: their texts, pushes, platform check and reset.
     quests::InstallAchievements(context);

@@ -6,6 +6,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "platform/log/log.hpp"
 #include "tutorial/city/game_tutorial.hpp"
+#include "tutorial/guides/ui_onboarding_holder.hpp"
 #include "tutorial/side/player_side_choice.hpp"
 #include "tutorial/side/ui_modal_choose_player_side_fullscreen.hpp"
 
@@ -49,6 +50,24 @@ void TutorialAnswers::StartTutorial() {
         startPending_ = true;
     }
     GameManager::isOnboardingActive = true;
+}
+
+bool TutorialAnswers::IsOnboardingShowing() const {
+    const UIOnboardingHolder* holder = UIOnboardingHolder::Instance();
+    return holder != nullptr && holder->IsOnboardingShowing();
+}
+
+void TutorialAnswers::DeactivateOnboardingPanels() {
+    if (UIOnboardingHolder* holder = UIOnboardingHolder::Instance()) holder->DeactivateOnboardingPanels();
+}
+
+void TutorialAnswers::CloseCurrentGuide() {
+    if (UIOnboardingHolder* holder = UIOnboardingHolder::Instance()) holder->CloseCurrentGuide();
+}
+
+void TutorialAnswers::ShowSpeedUpGuide(SceneObject* tile, std::int32_t buildingType) {
+    if (UIOnboardingHolder* holder = UIOnboardingHolder::Instance())
+        holder->SetQuestGuide(UIQuestGuide::GuideType::SpeedUp, tile, buildingType);
 }
 
 bool TutorialAnswers::TakePendingStart() {

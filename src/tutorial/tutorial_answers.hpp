@@ -27,6 +27,11 @@ class TutorialAnswers final : public TutorialPort, public military::MilitaryTuto
     Subscription ObserveActive(std::function<void(bool)> onActive) override;
     bool IsTutorialCompleted() const override;
     void StartTutorial() override;
+    // The older onboarding panel and the quest guides of the onboarding holder.
+    bool IsOnboardingShowing() const override;
+    void DeactivateOnboardingPanels() override;
+    void CloseCurrentGuide() override;
+    void ShowSpeedUpGuide(SceneObject* tile, std::int32_t buildingType) override;
     void SetTutorialType(std::int32_t type) override;
     void MonsterAttackStepDone() override;
     void ShowPlayerSideSelector() override;

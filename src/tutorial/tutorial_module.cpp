@@ -6,6 +6,8 @@
 #include "model/state/login_data_readers.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "tutorial/city/game_tutorial.hpp"
+#include "tutorial/guides/interface_guide.hpp"
+#include "tutorial/guides/ui_onboarding_holder.hpp"
 #include "tutorial/side/player_side_choice.hpp"
 #include "tutorial/side/ui_modal_choose_player_side.hpp"
 #include "tutorial/side/ui_modal_choose_player_side_fullscreen.hpp"
@@ -38,6 +40,14 @@ void PlaceGameTutorial(MainUIView& hud, tutorial::TutorialAnswers& answers) {
     if (answers.TakePendingStart()) facade->StartGameTutorial();
 }
 
+// The onboarding holder with its quest guides, and the interface manager's guide graph beside it.
+void PlaceOnboardingHolder(MainUIView& hud) {
+    SceneObject* root = hud.Object().Parent();
+    if (root == nullptr || root->Find(tutorial::UIOnboardingHolder::kObjectName) != nullptr) return;
+    tutorial::UIOnboardingHolder* holder = tutorial::UIOnboardingHolder::Build(*root);
+    holder->Object().AddComponent<tutorial::InterfaceGuide>();
+}
+
 }  // namespace
 
 void TutorialModule::Install(DomainContext& context) {
@@ -52,8 +62,10 @@ void TutorialModule::Install(DomainContext& context) {
         {tutorial::UIModalChoosePlayerSideFullscreen::kScreenName,
          &tutorial::UIModalChoosePlayerSideFullscreen::Build, ScreenPlacement::MainScene},
     });
-    context.Keep(
-        MainUIView::Created.Subscribe([answers](MainUIView& hud) { PlaceGameTutorial(hud, *answers); }));
+    context.Keep(MainUIView::Created.Subscribe([answers](MainUIView& hud) {
+        PlaceGameTutorial(hud, *answers);
+        PlaceOnboardingHolder(hud);
+    }));
     // The game treats an advanced player's tutorial as over from the start (TutorialAnswers), so the
     // start routine that finishes it and writes its key runs here.
     context.Keep(context.Lifecycle().GameStarted.Subscribe([] {

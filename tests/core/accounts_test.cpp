@@ -403,10 +403,12 @@ TEST_F(AccountsTest, ThePlayerStatisticsCarryTheServicesIdAndWhatItKnowsCountsAs
     EXPECT_EQ(boost::json::serialize(GooglePlayGames::Stats()), R"({"googlePlayId":"g-9"})");
 
     playGames.statsStatus = 0;
-    playGames.stats.values = {{"numberOfSessions", 7.0}, {"averageSessionLength", 12.5}, {"churnProbability", 0.25}};
+    playGames.stats.values = {
+        {"numberOfSessions", 7.0}, {"averageSessionLength", 12.5}, {"churnProbability", 0.25}};
     GooglePlayGames::GetGooglePlayerStats();
-    EXPECT_EQ(boost::json::serialize(GooglePlayGames::Stats()),
-              R"({"googlePlayId":"g-9","averageSessionLength":1.25E1,"churnProbability":2.5E-1,"numberOfSessions":7})");
+    EXPECT_EQ(
+        boost::json::serialize(GooglePlayGames::Stats()),
+        R"({"googlePlayId":"g-9","averageSessionLength":1.25E1,"churnProbability":2.5E-1,"numberOfSessions":7})");
 }
 
 class AppleTest : public AccountsTest {

@@ -165,8 +165,8 @@ TEST_F(TerminalCommandsTest, DumpListsTheShownScreensWithPathsTextsAndFlags) {
         << "the template, not shown";
     EXPECT_TRUE(has("Loading Screen  [off]"));
     EXPECT_EQ(Run("fly away"),
-              std::vector<std::string>{
-                  "[input] unknown command \"fly\" (tap, type, drag, scroll, back, link, shortcut, console, dump, help)"});
+              std::vector<std::string>{"[input] unknown command \"fly\" (tap, type, drag, scroll, back, "
+                                       "link, shortcut, console, dump, help)"});
 }
 
 TEST_F(TerminalCommandsTest, DragMovesASliderAndPansAListAndScrollTurnsTheWheelOverIt) {

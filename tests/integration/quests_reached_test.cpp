@@ -11,6 +11,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "events/loading/event_loading.hpp"
+#include "foundation/engine/ports.hpp"
 #include "hud/quests/recommended_quest.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "model/state/quest_records.hpp"
@@ -20,10 +21,12 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "quests/collection/quest_collection.hpp"
+#include "quests/helper/ui_quest_helper.hpp"
 #include "quests/ports/quests_windows.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/core/main_ui_view.hpp"
+#include "ui/ports/sign_in_overlay_port.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
@@ -32,7 +35,8 @@
 namespace bluegray::integration {
 namespace {
 
-// The running game with the server's localisation table, as the program plays it.
+// The running game with the server's localisation table, as the program plays it, for a player
+// whose chapter book is done: the HUD shows the recommended quest in the book's place.
 class QuestsReachedTest : public GameRootTest {
   protected:
     QuestsReachedTest() {
@@ -49,6 +53,11 @@ class QuestsReachedTest : public GameRootTest {
                    (splash == nullptr || !splash->ActiveInHierarchy()) && TermsIn();
         });
     }
+
+  private:
+    ScopedFixtureFile finished_{"chapters-finished.json", "chapters-finished.json"};
+
+  protected:
     static std::vector<std::string> ToastTexts() {
         std::vector<std::string> texts;
         if (UINotification* toasts = UINotification::Instance()) {
@@ -210,6 +219,20 @@ TEST_F(QuestsReachedTest, QuestClaimsChangeTheServersQuestState) {
     EXPECT_EQ(boost::json::serialize(dev.State().at("quests").at("dailyTasksCollected")), "[1]");
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.cityHandler.collectDailyTask")), "[{}]");
     EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
+}
+
+// The guide of the secure-account quest (910) opens the sign-in overlay's secure-account view.
+TEST_F(QuestsReachedTest, TheSecureAccountQuestsGuideOpensTheSecureAccountView) {
+    ASSERT_TRUE(Loaded());
+    UIQuestHelperComponent* helper = UIQuestHelperComponent::Find();
+    GameManager* controller = GameManager::Instance();
+    ASSERT_NE(helper, nullptr);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_FALSE(Ports::Get<SignInOverlayPort>().IsSecureAccountShowing());
+    QuestRequirements requirements(boost::json::parse(R"({"type":"miscellaneous"})"));
+    requirements.OwnerId = UIQuestHelperComponent::kSecureAccountOwner;
+    controller->StartRoutine(helper->QuestGuideIE(std::move(requirements)));
+    ASSERT_TRUE(Pump([] { return Ports::Get<SignInOverlayPort>().IsSecureAccountShowing(); }));
 }
 
 }  // namespace

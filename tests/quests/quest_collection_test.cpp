@@ -12,7 +12,9 @@
 #include "foundation/engine/service_locator.hpp"
 #include "hud/ports/quest_helper.hpp"
 #include "model/state/game.hpp"
+#include "platform/json/json_ref.hpp"
 #include "platform/widgets/controls.hpp"
+#include "quests/chapters/chapter_book.hpp"
 #include "quests/collection/quest_requests.hpp"
 #include "quests/quest_fixture.hpp"
 #include "quests/quest_pushes.hpp"
@@ -338,6 +340,11 @@ TEST_F(QuestCollectionTest, DailyTasksCollectSumsTheRewardsAndCountsOnlySuccess)
 }
 
 TEST_F(QuestCollectionTest, ChapterClaimsSendTheirIdsAndTheLastChapterKeepsItsIndex) {
+    Game& game = Game::Instance();
+    game.ChapterBookDefinitions[1] =
+        std::make_shared<bluegray::ChapterBook>(JsonRef::FromText(R"({"id":1,"tasks":[]})"));
+    game.ChapterBookDefinitions[2] = std::make_shared<ChapterBook>(
+        JsonRef::FromText(R"({"id":2,"rewards":{"gold":5},"tasks":[{"id":1},{"id":2},{"id":3}]})"));
     QuestCollection::ChapterBookClaimTask(2, 3);
     QuestCollection::ChapterBookClaimChestReward(2);
     Steps(1);
@@ -346,10 +353,15 @@ TEST_F(QuestCollectionTest, ChapterClaimsSendTheirIdsAndTheLastChapterKeepsItsIn
     Answer(QuestRequests::CollectChapterTaskRoute, R"({"code":500})");
     Answer(QuestRequests::CollectChapterRoute, R"({"code":200})");
     EXPECT_EQ(services.tracked, (std::vector<std::string>{"collectChapter"}));
+    EXPECT_TRUE(quests::ChapterBooks::Find(2)->IsChapterCompletedAndClaimed);
+    EXPECT_FALSE(quests::ChapterBooks::Find(2)->Task(3)->TaskIsClaimed) << "the refused task claim";
 
-    Game& game = Game::Instance();
-    game.ChapterBookDefinitions[1] = std::make_shared<ChapterBook>();
-    game.ChapterBookDefinitions[2] = std::make_shared<ChapterBook>();
+    // A chest the book does not hold is neither marked nor counted.
+    QuestCollection::ChapterBookClaimChestReward(7);
+    Steps(1);
+    Answer(QuestRequests::CollectChapterRoute, R"({"code":200})");
+    EXPECT_EQ(services.tracked, (std::vector<std::string>{"collectChapter"}));
+
     game.CurrentChapterBookIndex = 1;
     QuestCollection::OnHideChapterRewardPopup();
     EXPECT_EQ(game.CurrentChapterBookIndex, 2);

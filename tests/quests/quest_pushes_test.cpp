@@ -7,12 +7,15 @@
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
 #include "core/ports/services_port.hpp"
+#include "model/config/config_tables.hpp"
 #include "model/config/game_centers_data.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/ports/play_games_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_event.hpp"
 #include "model/state/tasks_event_task.hpp"
+#include "platform/json/json_ref.hpp"
+#include "quests/chapters/chapter_book.hpp"
 #include "quests/quest_fixture.hpp"
 #include "quests/quests_module.hpp"
 #include "support/push_recorder.hpp"
@@ -288,6 +291,26 @@ TEST(QuestNoticesTest, ACollectNoticeRaisesExperienceByTheBonusAndAddsEqualIcons
     ASSERT_EQ(sums.size(), 5u);
     EXPECT_EQ(sums[1], (std::pair<std::string, std::int64_t>{"xp_s", 2000})) << "no bonus in the collect-all";
     EXPECT_EQ(sums[2], (std::pair<std::string, std::int64_t>{"item_77", 2000}));
+}
+
+// The chapters' refresh is applied on the main thread, then the book redraws.
+TEST_F(QuestPushesTest, TheChaptersRefreshUpdatesTheTasksOnTheMainThread) {
+    Game::Instance().ChapterBookDefinitions[1] =
+        std::make_shared<bluegray::ChapterBook>(JsonRef::FromText(R"({"id":1,"tasks":[{"id":1},{"id":2}]})"));
+    int redraws = 0;
+    Subscription s = GameManager::UpdateChapterBookData.Subscribe([&] { ++redraws; });
+    Arrive("onRefreshChapters", R"({"1":{"1":{"status":1},"2":{"status":0,"counter":7}}})");
+    const quests::ChapterBook* chapter = quests::ChapterBooks::Find(1);
+    ASSERT_NE(chapter, nullptr);
+    EXPECT_FALSE(chapter->Task(1)->TaskIsClaimed) << "nothing before the push runs";
+    EXPECT_EQ(redraws, 0);
+    Run();
+    EXPECT_TRUE(chapter->Task(1)->TaskIsClaimed);
+    EXPECT_TRUE(chapter->Task(2)->TaskIsCompleted);
+    EXPECT_EQ(chapter->Task(2)->TaskCounterValue, 7u);
+    EXPECT_EQ(redraws, 1);
+    Game::Instance().ChapterBookDefinitions.clear();
+    quests::ChapterBooks::Forget();
 }
 
 }  // namespace

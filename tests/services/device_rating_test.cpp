@@ -90,7 +90,8 @@ TEST_F(PerformanceManagerTest, TheQualityScoreChoosesFrameRateParticlesAndTheOpt
 TEST_F(PerformanceManagerTest, TheRatingAndTheMemoryFiguresGoToTheCrashReporterInOrder) {
     DeviceFigures::SetForTests(DeviceFigures{2048, 50, "", 4096, 8, 2400});
     constexpr std::int64_t kMb = 1'048'576;
-    MemoryFigures::SetForTests(MemoryFigures{300 * kMb + 5, 200 * kMb, 100 * kMb, 8192 * kMb, 2048 * kMb - 1});
+    MemoryFigures::SetForTests(
+        MemoryFigures{300 * kMb + 5, 200 * kMb, 100 * kMb, 8192 * kMb, 2048 * kMb - 1});
     PerformanceManager performance([this] { return flag; });
     performance.Start();
     std::vector<std::string> keys;
@@ -100,8 +101,8 @@ TEST_F(PerformanceManagerTest, TheRatingAndTheMemoryFiguresGoToTheCrashReporterI
     EXPECT_EQ(keys[0].rfind("GraphicsScore=", 0), 0u);
     EXPECT_EQ(keys[5].rfind("TotalRam=", 0), 0u);
     EXPECT_EQ(std::vector<std::string>(keys.begin() + 6, keys.end()),
-              (std::vector<std::string>{"TotalReservedMemory=300", "TotalAllocatedMemory=200", "TotalMemory=8192",
-                                        "AvailableMemory=2047"}))
+              (std::vector<std::string>{"TotalReservedMemory=300", "TotalAllocatedMemory=200",
+                                        "TotalMemory=8192", "AvailableMemory=2047"}))
         << "whole megabytes, rounded down";
 }
 
@@ -126,7 +127,9 @@ class PerformanceAtlasTest : public PerformanceManagerTest {
     PerformanceAtlasTest() {
         for (const char* name : {"CityMap Union", "CityMap Union (SD)", "Commanders"}) {
             Addressables::Instance().Register<SpriteAtlas>(
-                name, [name] { return std::make_shared<SpriteAtlas>(name, std::vector<std::string>{"city_bg"}); }, 2);
+                name,
+                [name] { return std::make_shared<SpriteAtlas>(name, std::vector<std::string>{"city_bg"}); },
+                2);
         }
         SceneObject::Create("ResourcesHelper")->AddComponent<ResourcesHelper>();
     }
@@ -136,7 +139,8 @@ class PerformanceAtlasTest : public PerformanceManagerTest {
     }
     std::vector<std::string> heard;
     std::function<void(std::shared_ptr<SpriteAtlas>)> Record() {
-        return [this](std::shared_ptr<SpriteAtlas> atlas) { heard.push_back(atlas ? atlas->Name() : "none"); };
+        return
+            [this](std::shared_ptr<SpriteAtlas> atlas) { heard.push_back(atlas ? atlas->Name() : "none"); };
     }
 };
 
@@ -154,10 +158,9 @@ TEST_F(PerformanceAtlasTest, ALowRatedDeviceLoadsTheReducedVariantsAndEveryNameL
         PerformanceManager performance([this] { return flag; });
         performance.Start();
         int arrived = 0;
-        const Subscription arrival =
-            ResourcesHelper::Instance()->AtlasLoaded(SpriteAtlasSource::CityMapUnionAtlas).Subscribe([&arrived] {
-                ++arrived;
-            });
+        const Subscription arrival = ResourcesHelper::Instance()
+                                         ->AtlasLoaded(SpriteAtlasSource::CityMapUnionAtlas)
+                                         .Subscribe([&arrived] { ++arrived; });
         for (int i = 0; i < 3; ++i) local_atlases::LoadLocalAtlas("CityMap Union", Record());
         EXPECT_EQ(performance.AtlasLoads(), 1u);
         Steps(3);
@@ -176,11 +179,13 @@ TEST_F(PerformanceAtlasTest, AMissingAtlasIsLoggedAndAnsweredWithNoneAndAnUnknow
     EXPECT_EQ(heard, std::vector<std::string>{"none"});
     bool logged = false;
     for (const CrashReporter::Record& record : CrashReporter::Instance().Records())
-        logged = logged || record.text == "[PerformanceManager] Failed to load local atlas: CityMap Confederate";
+        logged =
+            logged || record.text == "[PerformanceManager] Failed to load local atlas: CityMap Confederate";
     EXPECT_TRUE(logged);
     local_atlases::LoadLocalAtlas("Commanders", Record());
     Steps(3);
-    EXPECT_EQ(heard, (std::vector<std::string>{"none", "Commanders"})) << "delivered, though no cache takes it";
+    EXPECT_EQ(heard, (std::vector<std::string>{"none", "Commanders"}))
+        << "delivered, though no cache takes it";
 }
 
 TEST_F(PerformanceAtlasTest, ALoadStillUnderWayWhenTheManagerGoesTellsNobody) {

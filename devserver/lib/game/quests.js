@@ -9,12 +9,18 @@
 // collected once, and only while it is in the completed list (the ids collected and skipped are
 // kept); a mission starts while available and is collected once completed; a daily task is
 // collected once completed (the rest is pushed back, "onRefreshDailyTasks"); a chapter's task (its
-// number in the chapter, from 1) and its chest are claimed once; a daily-task chest opens once its
+// number in the chapter, from 1) and its chest are claimed once (a task claim pushes
+// "onRefreshChapters", the login's progress is pushed after each login); a daily-task chest opens once its
 // threshold (20 to 100) is reached. A collect pushes the list it changed ("onRefreshQuests",
 // "onRefresh<Kind>Quests"); a mission's start pushes its timer. The platform quests' start and
 // collect are recorded.
 const { OPTIONAL } = require('./bodies');
 const { refuse } = require('./economy');
+const replies = require('../replies');
+
+// A variant a test switches on (fixtures/chapters-finished.json under the state folder): the
+// player's chapter book is done, {"current": <a number past the last chapter>}.
+const CHAPTERS_FINISHED = 'chapters-finished.json';
 
 const TOWN_LISTS = ['completed', 'build', 'train', 'research', 'miscellaneous'];
 const KINDS = { Daily: 'dailyQuests', Alliance: 'allianceQuests', Vip: 'vipQuests' };
@@ -39,6 +45,36 @@ function openedChests(thresholds) {
   return opened;
 }
 
+// The chapter book: the configuration's chapters (their task counts) and the login's progress, a
+// task-update object per chapter ({"<task number>": {"status": 0 completed, 1 claimed, "counter"}}).
+function seedChapters(world, chapters) {
+  const configured = (world.config && world.config.chapters) || {};
+  const sizes = {};
+  for (const [id, chapter] of Object.entries(configured)) {
+    sizes[id] = Array.isArray(chapter && chapter.tasks) ? chapter.tasks.length : 0;
+  }
+  const tasks = {};
+  for (const [id, update] of Object.entries(chapters.tasksByChapter || {})) {
+    if (update && typeof update === 'object' && !Array.isArray(update)) tasks[id] = clone(update);
+  }
+  const claimedTasks = [];
+  for (const [id, update] of Object.entries(tasks)) {
+    for (const [number, task] of Object.entries(update)) {
+      if (task && task.status === 1) claimedTasks.push(`${id}:${number}`);
+    }
+  }
+  const finished = replies.override(CHAPTERS_FINISHED);
+  const current = Number((finished && finished.current) ?? chapters.current) || 1;
+  return { current, sizes, tasks, claimedTasks, collected: [] };
+}
+
+// The login carries the player's chapter and progress as they stand.
+function initGame(player, msg) {
+  if (!msg || !msg.player) return;
+  const state = player.quests.chapters;
+  msg.player.chapters = { current: state.current, tasksByChapter: clone(state.tasks) };
+}
+
 function seed(player, world) {
   const pushed = pushedBody(world, 'onRefreshQuests');
   const quests = (pushed && pushed.quests) || {};
@@ -54,7 +90,7 @@ function seed(player, world) {
     missions: Object.fromEntries(Object.values(KINDS).map((key) => [key, Array.isArray(record[key]) ? clone(record[key]) : []])),
     dailyTasks: clone(pushedBody(world, 'onRefreshDailyTasks')) || [],
     dailyTasksCollected: [],
-    chapters: { tasksByChapter: clone(chapters.tasksByChapter) || {}, claimedTasks: [], collected: [] },
+    chapters: seedChapters(world, chapters),
     points: Number((pushedBody(world, 'onRefreshPoints') || {}).points ?? record.points) || 0,
     chestsOpened: openedChests(pushedBody(world, 'onRefreshThreshold')),
     platformQuests: [],
@@ -70,6 +106,7 @@ function townMessage(player) {
 
 function afterLogin(player) {
   player.push('onRefreshQuests', townMessage(player));
+  if (Object.keys(player.quests.chapters.tasks).length > 0) player.push('onRefreshChapters', clone(player.quests.chapters.tasks));
   player.push('onRefreshDailyTasks', player.quests.dailyTasks);
 }
 
@@ -159,27 +196,38 @@ function collectDailyTask(player, body) {
   return { code: 200, msg: {} };
 }
 
-function chapterTasks(player, chapterId) {
-  const tasks = player.quests.chapters.tasksByChapter[String(chapterId)];
-  if (!Array.isArray(tasks)) refuse(`no chapter ${chapterId}`);
-  return tasks;
+// The number of tasks of a configured chapter; refused when the configuration has no such chapter.
+function chapterSize(player, chapterId) {
+  const size = player.quests.chapters.sizes[String(chapterId)];
+  if (size === undefined) refuse(`no chapter ${chapterId}`);
+  return size;
 }
 
+// A task is claimed once; the claim is pushed back as the task's new status.
 function collectTask(player, body) {
-  const tasks = chapterTasks(player, body.chapterId);
-  if (body.taskId < 1 || body.taskId > tasks.length) refuse(`chapter ${body.chapterId} has no task ${body.taskId}`);
+  const size = chapterSize(player, body.chapterId);
+  if (body.taskId < 1 || body.taskId > size) refuse(`chapter ${body.chapterId} has no task ${body.taskId}`);
   const key = `${body.chapterId}:${body.taskId}`;
-  const claimed = player.quests.chapters.claimedTasks;
-  if (claimed.includes(key)) refuse(`task ${body.taskId} of chapter ${body.chapterId} is already claimed`);
-  claimed.push(key);
+  const state = player.quests.chapters;
+  if (state.claimedTasks.includes(key)) refuse(`task ${body.taskId} of chapter ${body.chapterId} is already claimed`);
+  state.claimedTasks.push(key);
+  const chapter = String(body.chapterId);
+  state.tasks[chapter] = state.tasks[chapter] || {};
+  const task = state.tasks[chapter][String(body.taskId)] || {};
+  task.status = 1;
+  state.tasks[chapter][String(body.taskId)] = task;
+  player.push('onRefreshChapters', { [chapter]: { [String(body.taskId)]: clone(task) } });
   return { code: 200, msg: {} };
 }
 
+// A chest is claimed once; the player then moves on to the next chapter.
 function collectChapter(player, body) {
-  chapterTasks(player, body.chapterId);
-  const collected = player.quests.chapters.collected;
-  if (collected.includes(body.chapterId)) refuse(`chapter ${body.chapterId} is already collected`);
-  collected.push(body.chapterId);
+  chapterSize(player, body.chapterId);
+  const state = player.quests.chapters;
+  if (state.collected.includes(body.chapterId)) refuse(`chapter ${body.chapterId} is already collected`);
+  state.collected.push(body.chapterId);
+  const count = Object.keys(state.sizes).length;
+  if (body.chapterId === state.current && state.current < count) state.current += 1;
   return { code: 200, msg: {} };
 }
 
@@ -218,7 +266,11 @@ function snapshot(player) {
         .map(([key, list]) => [key, list.map((m) => ({ id: Number(m.id), status: m.status }))])),
       dailyTasks: ids(state.dailyTasks),
       dailyTasksCollected: state.dailyTasksCollected.slice(),
-      chapters: { claimedTasks: state.chapters.claimedTasks.slice(), collected: state.chapters.collected.slice() },
+      chapters: {
+        current: state.chapters.current,
+        claimedTasks: state.chapters.claimedTasks.slice(),
+        collected: state.chapters.collected.slice(),
+      },
       points: state.points,
       chestsOpened: state.chestsOpened.slice(),
       platformQuests: clone(state.platformQuests),
@@ -247,4 +299,4 @@ for (const kind of Object.keys(KINDS)) {
   routes[`city.cityHandler.collectAll${kind}Quests`] = { body: [], reply: collectAllMissions(kind) };
 }
 
-module.exports = { name: 'quests', seed, afterLogin, snapshot, routes };
+module.exports = { name: 'quests', seed, initGame, afterLogin, snapshot, routes };

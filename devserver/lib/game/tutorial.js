@@ -18,11 +18,17 @@
 //   "spawnMonster": true places the tutorial monster beside the castle and pushes "onRefreshTile"
 //   {"type": "monster", "onboarding": true, "x", "y", "k"} (once; later requests change nothing).
 // GET /state "tutorial": {"side", "monsterSpawned", "monster"}.
+//
+// A guide-quest variant (DIR/fixtures/guide-quest.json: fixtures/scenarios/tavern-guide.json, a
+// loot-crate quest, or fixtures/scenarios/speed-up-guide.json, a quest to build the storehouse that
+// the fixture city is upgrading) makes its "recommendedQuest" the player's recommended quest, so
+// that a tap on the HUD's recommended quest shows that quest's guide.
 const { OPTIONAL, anyOf, oneOf } = require('./bodies');
 const { refuse } = require('./economy');
 const replies = require('../replies');
 
 const NEW_PLAYER_FIXTURE = 'new-player.json';
+const GUIDE_QUEST_FIXTURE = 'guide-quest.json';
 const MONSTER_OFFSET = [4, 4];
 
 function newPlayerVariant() {
@@ -46,6 +52,8 @@ function seed(player, world) {
     });
     player.city.buildings = buildings;
   }
+  const guide = replies.override(GUIDE_QUEST_FIXTURE);
+  if (guide && guide.recommendedQuest && player.quests) player.quests.recommendedQuest = guide.recommendedQuest;
 }
 
 function initGame(player, msg) {

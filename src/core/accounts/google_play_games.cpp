@@ -307,7 +307,8 @@ void GooglePlayGames::GetGooglePlayerStats() {
         if (status > 0) return;
         for (const auto& [name, value] : values.values) {
             // Counts go as whole numbers; lengths and probabilities as they are.
-            const bool count = name == "daysSinceLastPlayed" || name == "numberOfPurchases" || name == "numberOfSessions";
+            const bool count =
+                name == "daysSinceLastPlayed" || name == "numberOfPurchases" || name == "numberOfSessions";
             if (count) {
                 stats[name] = static_cast<std::int64_t>(value);
             } else {
@@ -316,7 +317,8 @@ void GooglePlayGames::GetGooglePlayerStats() {
         }
         // The statistics are the metric's body on the tracking route.
         GameManager::ScheduleTask([] {
-            if (GameManager* controller = GameManager::Instance()) controller->LogMetric("logGooglePlayServices", stats);
+            if (GameManager* controller = GameManager::Instance())
+                controller->LogMetric("logGooglePlayServices", stats);
         });
     });
 }

@@ -21,7 +21,8 @@ std::size_t LoadsUnderWay();
 
 // Who answers LoadLocalAtlas instead of the catalogue's own load (the run's quality settings pick
 // an atlas's variant and keep what they loaded); empty: the load above.
-using Loader = std::function<void(const std::string& atlasName, std::function<void(std::shared_ptr<SpriteAtlas>)>)>;
+using Loader =
+    std::function<void(const std::string& atlasName, std::function<void(std::shared_ptr<SpriteAtlas>)>)>;
 void SetLoader(Loader loader);
 
 }  // namespace local_atlases

@@ -12,6 +12,8 @@
 
 namespace bluegray {
 
+class SceneObject;
+
 class TutorialPort {
   public:
     virtual ~TutorialPort() = default;
@@ -32,6 +34,11 @@ class TutorialPort {
     virtual void StartTutorial() {}
     // Deactivates the current onboarding and guide panels when they are shown.
     virtual void DeactivateOnboardingPanels() {}
+    // Closes the quest guide shown last (the onboarding holder's current guide), when there is one.
+    virtual void CloseCurrentGuide() {}
+    // Shows the speed-up quest guide over a city tile whose building of `buildingType` is being
+    // built or upgraded (nothing while the kingdom map shows).
+    virtual void ShowSpeedUpGuide(SceneObject* /*tile*/, std::int32_t /*buildingType*/) {}
     // Skips the older step tutorial that runs now (the tutorial manager's active tutorial, logging
     // the skip to the server); nothing when none runs.
     virtual void SkipActiveTutorial() {}

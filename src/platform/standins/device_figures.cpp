@@ -48,7 +48,8 @@ MemoryFigures MemoryFigures::Read() {
     struct sysinfo system {};
     if (sysinfo(&system) == 0) {
         figures.totalBytes = static_cast<std::int64_t>(system.totalram) * system.mem_unit;
-        figures.availableBytes = static_cast<std::int64_t>(system.freeram + system.bufferram) * system.mem_unit;
+        figures.availableBytes =
+            static_cast<std::int64_t>(system.freeram + system.bufferram) * system.mem_unit;
     }
     return figures;
 }

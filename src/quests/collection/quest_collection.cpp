@@ -1,7 +1,13 @@
 #include "quests/collection/quest_collection.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <map>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/game/game_manager.hpp"
 #include "core/net/response.hpp"
@@ -10,10 +16,13 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
 #include "hud/ports/quest_helper.hpp"
+#include "model/ports/quest_items_port.hpp"
 #include "model/state/game.hpp"
+#include "model/state/item_model.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/widgets/controls.hpp"
+#include "quests/chapters/chapter_book.hpp"
 #include "quests/collection/quest_requests.hpp"
 #include "quests/quest_pushes.hpp"
 #include "ui/core/interface_blocking.hpp"
@@ -21,6 +30,7 @@
 #include "ui/ports/quests_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
+#include "ui/widgets/rewards_modal_screen.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
 namespace bluegray::quests {
@@ -232,15 +242,48 @@ Routine ICollectDailyTask(std::optional<std::int32_t> taskId) {
     GameManager::UpdateDailyTasks.Invoke();
 }
 
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The task claim's toast: the resources of at least 1 ("<name>_s"), then the items by their icon;
+// an icon met twice keeps its first entry.
+std::map<std::string, std::string> ChapterTaskRewards(const ChapterBookTask& task) {
+    std::map<std::string, std::string> rewards;
+    for (const auto& [resource, amount] : task.ChapterBookTaskRewardResources)
+        if (amount >= 1)
+            rewards.emplace(Lower(resource) + "_s", Utils::FormatNumberKilo(std::int64_t{amount}));
+    const QuestItemsPort& catalogue = Ports::Get<QuestItemsPort>();
+    for (const ItemModel& model : task.ChapterBookTaskRewardItems) {
+        std::int32_t id = 0;
+        std::from_chars(model.Id.data(), model.Id.data() + model.Id.size(), id);
+        const auto item = catalogue.RewardItem(id, 1);
+        if (!item) {
+            log::Warn("[quests] the chapter reward item {} is not in the catalogue", model.Id);
+            continue;
+        }
+        rewards.emplace(item->IconSpriteName, Utils::FormatNumberKilo(static_cast<std::int64_t>(
+                                                  std::min<std::uint64_t>(model.Amount, INT64_MAX))));
+    }
+    return rewards;
+}
+
 Routine IChapterBookClaimTask(std::int32_t chapterId, std::int32_t taskId) {
     Response response;
     co_await QuestRequests::ChapterBookCollectTask(response, chapterId, taskId);
     if (!Confirmed(response)) co_return;
-    // The chapters' definitions hold no task records yet: there is no task to mark claimed and no
-    // reward to show, so the book only refreshes.
-    if (!Game::Instance().ChapterBookDefinitions.contains(chapterId))
-        log::Warn("[quests] chapter {} is not among the chapter definitions", chapterId);
-    GameManager::ScheduleTask([] { GameManager::UpdateChapterBookData.Invoke(); });
+    ChapterBook* chapter = ChapterBooks::Find(chapterId);
+    if (ChapterBookTask* task = chapter ? chapter->Task(taskId) : nullptr) {
+        task->TaskIsCompleted = false;
+        task->TaskIsClaimed = true;
+        GameManager::ScheduleTask([] { GameManager::UpdateChapterBookData.Invoke(); });
+        if (UINotification* toasts = UINotification::Instance())
+            toasts->ShowWithRewards(texts::Term("Rewards"), ChapterTaskRewards(*task), kQuestsIconName);
+    } else {
+        log::Warn("[quests] the claimed task {} of chapter {} is not in the chapter book", taskId, chapterId);
+    }
     Track("chapterCollectTask");
 }
 
@@ -248,6 +291,16 @@ Routine IChapterBookClaimChestReward(std::int32_t chapterId) {
     Response response;
     co_await QuestRequests::ChapterBookCollectChapter(response, chapterId);
     if (!Confirmed(response)) co_return;
+    ChapterBook* chapter = ChapterBooks::Find(chapterId);
+    if (chapter == nullptr) {
+        log::Warn("[quests] the claimed chest of chapter {} is not in the chapter book", chapterId);
+        co_return;
+    }
+    chapter->IsChapterCompletedAndClaimed = true;
+    std::vector<ItemModel> items;
+    if (chapter->ChapterBookRewards) items = chapter->ChapterBookRewards->ChapterBookRewardItems;
+    // Shown now and filled 0.01 s later, as the rewards modal does it.
+    RewardsModalScreen::ShowRewards(std::move(items), false, false);
     Track("collectChapter");
     Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(true, false);
 }
@@ -431,7 +484,7 @@ void QuestCollection::ChapterBookClaimChestReward(std::int32_t chapterId) {
 
 void QuestCollection::OnHideChapterRewardPopup() {
     Game& game = Game::Instance();
-    const auto chapters = static_cast<std::int32_t>(game.ChapterBookDefinitions.size());
+    const auto chapters = static_cast<std::int32_t>(ChapterBooks::Definitions().size());
     const bool wasLast = game.CurrentChapterBookIndex >= chapters;
     if (!wasLast) {
         ++game.CurrentChapterBookIndex;
@@ -439,6 +492,7 @@ void QuestCollection::OnHideChapterRewardPopup() {
         game.CurrentChapterBookIndex = chapters;
         if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
     }
+    ChapterBooks::UpdateCurrentChapterAllTasksCounters();
     GameManager::ScheduleTask([] { GameManager::UpdateChapterBookData.Invoke(); });
     Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(true, wasLast);
 }

@@ -7,10 +7,12 @@
 
 #include "city/ports/city_view_port.hpp"
 #include "core/game/game_manager.hpp"
+#include "core/start/ui_account_overlay.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "items/ports/item_alliance_port.hpp"
 #include "model/config/queue_timer.hpp"
+#include "model/ports/tutorial_port.hpp"
 #include "model/state/building.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
@@ -175,6 +177,7 @@ bool UIQuestHelperComponent::FindBuilding(bool lookForUpgrade, std::int32_t buil
 void UIQuestHelperComponent::BuildTarget(std::int32_t type) {
     if (const auto running = RunningBuildTile(type)) {
         Ports::Get<CityPort>().HighlightTile(*running, false);
+        if (SceneObject* at = tile.Get()) Ports::Get<TutorialPort>().ShowSpeedUpGuide(at, type);
         return;
     }
     // The city points at a free tile for the kind (or at its building of that kind).
@@ -258,7 +261,15 @@ Routine UIQuestHelperComponent::QuestGuideIE(QuestRequirements requirements) {
         Guide("Veldtrek Building Guide");
     } else if (type == "miscellaneous") {
         if (_requirements.OwnerId == kSecureAccountOwner) {
-            log::Info("[quests] the guide to the secure-account view: the sign-in overlay offers no opener");
+            // The overlay is inactive until it opens a view; opened at the frame's end as the
+            // account window does.
+            co_await EndOfFrame{};
+            UIAccountOverlay* overlay = UIAccountOverlay::Current();
+            if (overlay != nullptr) {
+                overlay->OpenView(overlay->secureAccount.Get());
+            } else {
+                log::Warn("[quests] no sign-in overlay to secure the account with");
+            }
         } else if (_requirements.OwnerId != 0) {
             Ports::Get<ItemAlliancePort>().LaunchJoinAllianceOrAllianceWindow();
         }

@@ -10,6 +10,7 @@ namespace bluegray {
 namespace quests_screens {
 
 inline constexpr const char* Missions = "Window - Missions";
+inline constexpr const char* ChapterBook = "Modal - Chapter Book";
 
 }  // namespace quests_screens
 

@@ -88,13 +88,15 @@ std::vector<SceneObject*> AutoClicker::Candidates() const {
 }
 
 void AutoClicker::Search() {
-    if (const SceneObject* loading = LoadingOverlay.Get(); loading != nullptr && loading->ActiveInHierarchy()) return;
+    if (const SceneObject* loading = LoadingOverlay.Get(); loading != nullptr && loading->ActiveInHierarchy())
+        return;
     std::vector<SceneObject*> candidates = Candidates();
     static std::mt19937 generator{std::random_device{}()};
     // Drawn at random until one answers a click (each draw leaves the pool).
     SceneObject* chosen = nullptr;
     while (!candidates.empty() && chosen == nullptr) {
-        const std::size_t at = std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(generator);
+        const std::size_t at =
+            std::uniform_int_distribution<std::size_t>(0, candidates.size() - 1)(generator);
         if (AnswersAClick(*candidates[at])) chosen = candidates[at];
         candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(at));
     }
@@ -179,7 +181,8 @@ std::string DumpObject::_Dump(const DumpValue& value, int level, bool displayTyp
     const std::string label = labelled ? value.typeName : std::string();
     const std::string prefix = labelled ? "(" + label + ")" + SPACE : std::string();
     if (const bool* flag = std::get_if<bool>(&value.value)) return prefix + (*flag ? "True" : "False");
-    if (const std::int64_t* number = std::get_if<std::int64_t>(&value.value)) return prefix + std::to_string(*number);
+    if (const std::int64_t* number = std::get_if<std::int64_t>(&value.value))
+        return prefix + std::to_string(*number);
     if (const double* number = std::get_if<double>(&value.value)) return prefix + fmt::format("{}", *number);
     if (const std::string* text = std::get_if<std::string>(&value.value)) return prefix + "\"" + *text + "\"";
     if (level > maxDepth_) return label + " ...";
@@ -187,7 +190,8 @@ std::string DumpObject::_Dump(const DumpValue& value, int level, bool displayTyp
     if (const DumpDictionary* dictionary = std::get_if<DumpDictionary>(&value.value)) {
         out = label + " {" + CRLF;
         for (const auto& [key, item] : *dictionary)
-            out += Spaces(level + 1) + key + " : " + _Dump(item, level + 1, !value.plainElements) + "," + CRLF;
+            out +=
+                Spaces(level + 1) + key + " : " + _Dump(item, level + 1, !value.plainElements) + "," + CRLF;
         return out + Spaces(level) + "}";
     }
     if (const DumpList* list = std::get_if<DumpList>(&value.value)) {
@@ -201,8 +205,8 @@ std::string DumpObject::_Dump(const DumpValue& value, int level, bool displayTyp
     for (const DumpObjectValue::Member& member : object.members) {
         const DumpValue null;
         const DumpValue& memberValue = member.value ? *member.value : null;
-        out += Spaces(level + 1) + (verbose_ ? "(" + member.typeName + ")" + SPACE : std::string()) + member.name +
-               " = " + _Dump(memberValue, level + 1, !memberValue.IsPlain()) + ";" + CRLF;
+        out += Spaces(level + 1) + (verbose_ ? "(" + member.typeName + ")" + SPACE : std::string()) +
+               member.name + " = " + _Dump(memberValue, level + 1, !memberValue.IsPlain()) + ";" + CRLF;
     }
     return out + Spaces(level) + ")";
 }

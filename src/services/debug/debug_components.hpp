@@ -120,7 +120,8 @@ struct DumpObjectValue {
 struct DumpValue {
     // The type's name as a label shows it ("Int32", "String", "List<Int32>").
     std::string typeName;
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, DumpList, DumpDictionary, DumpObjectValue>
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, DumpList, DumpDictionary,
+                 DumpObjectValue>
         value;
     // The element type of a list or the value type of a dictionary is primitive, text or boolean.
     bool plainElements = true;

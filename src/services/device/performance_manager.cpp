@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "model/config/debug_variables.hpp"
 #include "foundation/engine/local_atlases.hpp"
 #include "foundation/engine/resources_helper.hpp"
+#include "model/config/debug_variables.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/loop/routine.hpp"
@@ -45,9 +45,10 @@ std::string Text(float value) {
 }  // namespace
 
 PerformanceManager::PerformanceManager(WatchdogFlag watchdogFlag) : watchdogFlag_(std::move(watchdogFlag)) {
-    local_atlases::SetLoader([this](const std::string& atlasName, std::function<void(std::shared_ptr<SpriteAtlas>)> loaded) {
-        LoadLocalAtlas(atlasName, std::move(loaded));
-    });
+    local_atlases::SetLoader(
+        [this](const std::string& atlasName, std::function<void(std::shared_ptr<SpriteAtlas>)> loaded) {
+            LoadLocalAtlas(atlasName, std::move(loaded));
+        });
 }
 
 PerformanceManager::~PerformanceManager() {

@@ -13,9 +13,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
-#include <optional>
 
 #include "platform/assets/assets.hpp"
 #include "services/device/device_rating.hpp"
@@ -59,7 +59,8 @@ class PerformanceManager {
     // the manager and handed to the shared atlas caches; a request for one loading or loaded is
     // answered by that load. A name the catalogue lacks is logged and answered with none.
     // The manager answers the game's atlas requests (local_atlases) while it lives.
-    void LoadLocalAtlas(const std::string& atlasName, std::function<void(std::shared_ptr<SpriteAtlas>)> loaded);
+    void LoadLocalAtlas(const std::string& atlasName,
+                        std::function<void(std::shared_ptr<SpriteAtlas>)> loaded);
     // Loads the manager started (each name once).
     std::size_t AtlasLoads() const { return atlases_.size(); }
 

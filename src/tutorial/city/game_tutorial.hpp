@@ -46,6 +46,9 @@ class Text;
 
 namespace tutorial {
 
+// The layer of a lifted object and of its children (the lift's layer change and its undoing).
+void SetLayerWithChildren(SceneObject& obj, int layer);
+
 class GameTutorial final : public bluegray::Singleton<GameTutorial> {
   public:
     enum class UIElements : std::int32_t {

@@ -74,12 +74,12 @@ std::string AdviserNameTerm() {
     return IsSouth() ? "SouthSideAdviserName" : "NorthSideAdviserName";
 }
 
+}  // namespace
+
 void SetLayerWithChildren(SceneObject& obj, int layer) {
     obj.SetLayer(layer);
     for (SceneObject* child : obj.Children()) child->SetLayer(layer);
 }
-
-}  // namespace
 
 CanvasGroup* GameTutorial::HudPart(UIElements element) const {
     const auto index = static_cast<std::size_t>(element);

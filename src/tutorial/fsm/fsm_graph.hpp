@@ -120,6 +120,8 @@ class Graph {
     Value Variable(std::string_view name) const;
     // A JSON value of an action: a text "$name" reads that variable, others are taken as they are.
     Value Resolve(const JsonNode& node) const;
+    // Expires with the graph: what outlives an action (a press reported a frame later) checks it.
+    std::weak_ptr<const int> Alive() const { return alive_; }
 
   private:
     struct StateDef {
@@ -146,6 +148,7 @@ class Graph {
     bool enabled_ = false;
     bool draining_ = false;
     bool finishedSent_ = false;
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
 }  // namespace bluegray::fsm

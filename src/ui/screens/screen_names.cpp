@@ -21,11 +21,7 @@ const std::vector<std::string>& LoadedOnDemand() {
 
 const std::vector<std::string>& PlacedInMainScene() {
     static const std::vector<std::string> names = {
-        "Drawer - Change Language",
-        "Modal - Chapter Book",
-        "Modal - Set Country",
-        "Tavern Window",
-        "Troop Details",
+        "Drawer - Change Language", "Modal - Set Country", "Tavern Window", "Troop Details",
         "Vip Shop Inventory",
     };
     return names;

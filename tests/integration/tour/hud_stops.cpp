@@ -134,7 +134,9 @@ std::vector<SubState> MainSceneStates() {
              &TheMapWithTheMarchAndHospitalButtons,
              "",
              {}},
-            {"back in the city", &TapTheSwitchButton, &BackInTheCity, "", {}}};
+            {"back in the city", &TapTheSwitchButton, &BackInTheCity, "", {}},
+            TutorialSceneStates()[0],
+            TutorialSceneStates()[1]};
 }
 
 }  // namespace bluegray::integration::tour

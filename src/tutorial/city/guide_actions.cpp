@@ -1,0 +1,502 @@
+#include "tutorial/city/guide_actions.hpp"
+
+#include <memory>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "core/game/game_manager.hpp"
+#include "model/config/game_switcher_settings.hpp"
+#include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/loop/routine.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/standins/crash_reporter.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tween.hpp"
+#include "platform/widgets/widget_tweens.hpp"
+#include "tutorial/guides/ui_onboarding_holder.hpp"
+#include "ui/core/ui_manager.hpp"
+#include "ui/widget_layer/ui_window.hpp"
+
+namespace bluegray::tutorial {
+namespace {
+
+double Now() {
+    Engine* engine = Engine::TryCurrent();
+    return engine != nullptr ? engine->Time() : 0.0;
+}
+
+template <typename Visit>
+bool VisitTree(SceneObject& object, bool includeInactive, Visit& visit) {
+    if (!includeInactive && !object.ActiveSelf()) return false;
+    if (visit(object)) return true;
+    for (SceneObject* child : object.Children())
+        if (VisitTree(*child, includeInactive, visit)) return true;
+    return false;
+}
+
+// Depth first over every root of the loaded scenes (and of the kept objects); stops at the first
+// object `visit` accepts.
+template <typename Visit>
+SceneObject* FindInScenes(bool includeInactive, Visit visit) {
+    Engine* engine = Engine::TryCurrent();
+    if (engine == nullptr) return nullptr;
+    SceneObject* found = nullptr;
+    auto keep = [&](SceneObject& object) {
+        if (!visit(object)) return false;
+        found = &object;
+        return true;
+    };
+    SceneManager& scenes = engine->Scenes();
+    std::vector<Scene*> all = scenes.LoadedScenes();
+    all.push_back(&scenes.DontDestroyOnLoadScene());
+    for (Scene* scene : all)
+        for (SceneObject* root : scene->GetRootObjects())
+            if (VisitTree(*root, includeInactive, keep)) return found;
+    return nullptr;
+}
+
+void ReportTimeout(const std::string& objectName) {
+    const std::string message = TimeoutMessage(objectName);
+    log::Error("{}", message);
+    CrashReporter::Instance().RecordException(message);
+}
+
+// The guide's own arrow beside its target (both children of one parent): above or below it by
+// the target's height in that parent, as wide as the arrow's sprite and centred on the target.
+class PointArrowAction final : public fsm::Action {
+  public:
+    void OnEnter() override {
+        Finish();
+        SceneObject* target = fsm::AsObject(Param("target"));
+        SceneObject* arrow = fsm::AsObject(Param("arrow"));
+        auto* t = target != nullptr ? target->GetComponent<RectTransform>() : nullptr;
+        auto* a = arrow != nullptr ? arrow->GetComponent<RectTransform>() : nullptr;
+        if (t == nullptr || a == nullptr || target->Parent() != arrow->Parent()) {
+            log::Error("[tutorial] PointArrow needs a target and an arrow side by side");
+            return;
+        }
+        const TroopArrowPlacement placed =
+            PlaceTroopArrow(t->anchoredPosition.y, t->sizeDelta.x, static_cast<int>(a->sizeDelta.x));
+        if (auto* image = arrow->GetComponent<Image>()) image->spriteName = placed.sprite;
+        const float side = placed.above ? 1.f : -1.f;
+        a->sizeDelta = {t->sizeDelta.x - 2.f * static_cast<float>(placed.offset), kTroopArrowHeight};
+        a->anchoredPosition = {t->anchoredPosition.x,
+                               t->anchoredPosition.y + side * (t->sizeDelta.y + kTroopArrowHeight) / 2};
+        arrow->SetActive(true);
+    }
+};
+
+// What a press listener keeps beyond its action: the graph it reports to, the event, the object to
+// hide, and its registration on the button.
+struct PressReport {
+    fsm::Graph* graph = nullptr;
+    std::weak_ptr<const int> graphAlive;
+    std::string event;
+    Weak<SceneObject> deactivateOnPress;
+    Weak<Button> button;
+    UiEvent<>::Id listener = 0;
+    bool reported = false;
+};
+
+Routine DeferredReport(std::shared_ptr<PressReport> report) {
+    co_await EndOfFrame{};
+    if (!report->graphAlive.expired()) report->graph->SendEvent(report->event);
+    if (SceneObject* hide = report->deactivateOnPress.Get()) hide->SetActive(false);
+    co_await NextFrame{};
+    co_await EndOfFrame{};
+    if (Button* button = report->button.Get(); button != nullptr && report->listener != 0)
+        button->onClick.RemoveListener(report->listener);
+    report->listener = 0;
+}
+
+// Arms the deferred report of `action` on `button`: the press reaches the graph at the end of its
+// frame, and the listener goes a frame later.
+void ArmDeferredReport(fsm::Graph& graph, Button& button, std::string event, SceneObject* deactivateOnPress) {
+    auto report = std::make_shared<PressReport>();
+    report->graph = &graph;
+    report->graphAlive = graph.Alive();
+    report->event = std::move(event);
+    report->deactivateOnPress = Weak<SceneObject>(deactivateOnPress);
+    report->button = Weak<Button>(&button);
+    report->listener = button.onClick.AddListener([report] {
+        if (report->reported) return;
+        report->reported = true;
+        Component* host = GameManager::Instance();
+        if (host == nullptr) {
+            log::Error("[tutorial] a guided press with no main-scene controller to report it");
+            return;
+        }
+        host->StartRoutine(DeferredReport(report));
+    });
+}
+
+class WidgetPressButtonAction final : public fsm::Action {
+  public:
+    void OnEnter() override {
+        SceneObject* target = fsm::AsObject(Param("sceneobj"));
+        Button* button = target != nullptr ? target->GetComponent<Button>() : nullptr;
+        if (button == nullptr) {
+            // Nothing to listen to: nothing armed, and the state waits (the graph names its controls).
+            log::Error("[tutorial] WidgetPressButton: no button on {}",
+                       target ? target->Name() : "no object");
+            return;
+        }
+        ArmDeferredReport(Owner(), *button, fsm::AsText(Param("buttonPressed")),
+                          fsm::AsObject(Param("deactivateStateOnPress")));
+        Finish();
+    }
+};
+
+// The press of the first button on the object or under it; while the speed-up guide shows, the
+// press of its target tile instead.
+class WidgetPressDynamicButtonAction final : public fsm::Action {
+  public:
+    void OnEnter() override {
+        SceneObject* target = fsm::AsObject(Param("sceneobj"));
+        if (UIOnboardingHolder* holder = UIOnboardingHolder::Instance()) {
+            UIQuestGuide* guide = holder->speedUpGuide.Get();
+            if (guide != nullptr && guide->Object().ActiveSelf()) target = guide->targetTile.Get();
+        }
+        Button* button = target != nullptr ? target->GetComponentInChildren<Button>() : nullptr;
+        if (button == nullptr) {
+            log::Error("[tutorial] WidgetPressDynamicButton: no button on {}",
+                       target ? target->Name() : "no object");
+            return;
+        }
+        ArmDeferredReport(Owner(), *button, fsm::AsText(Param("buttonPressed")),
+                          fsm::AsObject(Param("deactivateStateOnPress")));
+        Finish();
+    }
+};
+
+// Waits until the troop list has a first item, then listens to its button; finishes once armed.
+class GetTroopButtonAction final : public fsm::Action {
+  public:
+    void OnEnter() override { OnUpdate(); }
+    void OnUpdate() override {
+        if (Finished()) return;
+        SceneObject* listing = fsm::AsObject(Param("troopListing"));
+        if (listing == nullptr || listing->ChildCount() == 0) return;
+        Button* button = listing->GetChild(0)->GetComponent<Button>();
+        if (button == nullptr) return;
+        ArmDeferredReport(Owner(), *button, fsm::AsText(Param("buttonPressed")),
+                          fsm::AsObject(Param("deactivateStateOnPress")));
+        Finish();
+    }
+};
+
+// Sends its event while the state lasts, each time the button is clicked.
+class WidgetUIButtonOnClickEventAction final : public fsm::Action {
+  public:
+    void OnEnter() override {
+        SceneObject* target = fsm::AsObject(Param("sceneObject"));
+        if (target == nullptr) {
+            log::Error("[tutorial] Missing the object of WidgetUIButtonOnClickEvent");
+            return;
+        }
+        Button* button = target->GetComponent<Button>();
+        if (button == nullptr) {
+            log::Error("[tutorial] Missing the button on {}", target->Name());
+            return;
+        }
+        button_ = Weak<Button>(button);
+        const std::string event = fsm::AsText(Param("sendEvent"));
+        listener_ = button->onClick.AddListener([this, event] { SendEvent(event); });
+    }
+    void OnExit() override {
+        if (Button* button = button_.Get(); button != nullptr && listener_ != 0)
+            button->onClick.RemoveListener(listener_);
+        listener_ = 0;
+    }
+
+  private:
+    Weak<Button> button_;
+    UiEvent<>::Id listener_ = 0;
+};
+
+// The immediate report: inside the click, the clean main view first (when asked), then the event,
+// then the object hidden, then the listener removes itself.
+void ArmImmediateReport(fsm::Graph& graph, Button& button, std::string event, SceneObject* deactivateOnPress,
+                        bool showClean) {
+    auto report = std::make_shared<PressReport>();
+    report->graph = &graph;
+    report->graphAlive = graph.Alive();
+    report->event = std::move(event);
+    report->deactivateOnPress = Weak<SceneObject>(deactivateOnPress);
+    report->button = Weak<Button>(&button);
+    report->listener = button.onClick.AddListener([report, showClean] {
+        if (report->reported) return;
+        report->reported = true;
+        if (showClean) UIWindow::ShowClean(nullptr, true, true);
+        if (!report->graphAlive.expired()) report->graph->SendEvent(report->event);
+        if (SceneObject* hide = report->deactivateOnPress.Get()) hide->SetActive(false);
+        // The event runs a copy of its listeners: removing this one here is safe.
+        if (Button* pressed = report->button.Get()) pressed->onClick.RemoveListener(report->listener);
+    });
+}
+
+class WidgetPressButtonShowCleanAction final : public fsm::Action {
+  public:
+    void OnEnter() override {
+        SceneObject* target = fsm::AsObject(Param("sceneobj"));
+        Button* button = target != nullptr ? target->GetComponent<Button>() : nullptr;
+        if (button == nullptr) {
+            log::Error("[tutorial] WidgetPressButtonShowClean: no button on {}",
+                       target ? target->Name() : "no object");
+            return;
+        }
+        ArmImmediateReport(Owner(), *button, fsm::AsText(Param("buttonPressed")),
+                           fsm::AsObject(Param("deactivateStateOnPress")), fsm::AsBool(Param("showClean")));
+        Finish();
+    }
+};
+
+// Looks each frame for the quest list's second quest's button until there is one, then reports its
+// press inside the click (after the clean main view, unless "showCleanOnCollectQuest" is false).
+class WidgetButtonCollectQuestAction final : public fsm::Action {
+  public:
+    void OnEnter() override { OnUpdate(); }
+    void OnUpdate() override {
+        if (armed_) return;
+        log::Info("Button is null");
+        SceneObject* list = fsm::AsObject(Param("questsParent"));
+        if (list == nullptr) return;
+        if (list->ChildCount() <= 1) {
+            log::Error("not enough children: {} quest parent name: {}", list->ChildCount(), list->Name());
+            return;
+        }
+        Button* button = list->GetChild(1)->GetComponentInChildren<Button>();
+        if (button == nullptr) {
+            log::Error("uib is null");
+            return;
+        }
+        log::Info("uib is not null {}", button->Object().Name());
+        armed_ = true;
+        const Value flag = Param("showCleanOnCollectQuest");
+        const bool showClean = std::holds_alternative<std::monostate>(flag) || fsm::AsBool(flag);
+        ArmImmediateReport(Owner(), *button, fsm::AsText(Param("buttonPressed")),
+                           fsm::AsObject(Param("deactivateStateOnPress")), showClean);
+    }
+
+  private:
+    using Value = fsm::Value;
+    bool armed_ = false;
+};
+
+// The search of WaitForSceneObject; the path waits search with a path they build on entering.
+class WaitForSceneObjectAction : public fsm::Action {
+  public:
+    void OnEnter() override {
+        objectName_ = ObjectName();
+        if (objectName_.empty()) {
+            log::Error("objectName is not specified.");
+            Finish();
+            return;
+        }
+        start_ = Now();
+        OnUpdate();
+    }
+    void OnUpdate() override {
+        if (Finished() || timedOut_) return;
+        if (Now() - start_ > kSceneObjectWaitSeconds) {
+            timedOut_ = true;
+            ReportTimeout(objectName_);
+            return;
+        }
+        SceneObject* found = Search();
+        if (found == nullptr) return;
+        const std::string store = fsm::AsText(Param("store"));
+        if (!store.empty()) Owner().SetVariable(store, Weak<SceneObject>(found));
+        const std::string event = fsm::AsText(Param("finishEvent"));
+        auto* rect = found->GetComponent<RectTransform>();
+        if (fsm::AsBool(Param("highlightWhenFound")) && rect != nullptr) {
+            Highlight(*rect, event);
+            return;
+        }
+        Finish();
+        if (!event.empty()) SendEvent(event);
+    }
+
+  protected:
+    // Half a second on, a punch of the found object's scale (0.5 s); its scale then 1, and after
+    // "afterHighlightDelay" (1 s unless given) the event, unless the object is gone by then. A
+    // highlight under way goes on after the state is left.
+    void Highlight(RectTransform& rect, const std::string& event) {
+        timedOut_ = true;  // searched no more
+        const fsm::Value given = Param("afterHighlightDelay");
+        const float after =
+            std::holds_alternative<std::monostate>(given) ? 1.f : static_cast<float>(fsm::AsFloat(given));
+        fsm::Graph* graph = &Owner();
+        std::weak_ptr<const int> alive = Owner().Alive();
+        Weak<RectTransform> target(&rect);
+        PunchScale(rect, Vector3{0.2f, 0.2f, 0.2f}, 0.5f, 5, 0.5f)
+            ->SetDelay(0.5f)
+            .OnComplete([graph, alive, target, after, event] {
+                RectTransform* punched = target.Get();
+                if (punched == nullptr) return;
+                punched->localScale = Vector3::One();
+                Interval(after)->OnComplete([graph, alive, target, event] {
+                    if (target.Get() == nullptr || alive.expired() || event.empty()) return;
+                    graph->SendEvent(event);
+                });
+            });
+    }
+    virtual std::string ObjectName() { return fsm::AsText(Param("objectName")); }
+    virtual SceneObject* Search() const {
+        const bool inactive = fsm::AsBool(Param("searchInactive"));
+        const bool fuzzy = fsm::AsBool(Param("useFuzzySearch"));
+        if (inactive || fuzzy) return FindByName(objectName_, fuzzy, inactive);
+        return FindActiveByPath(objectName_);
+    }
+    const std::string& Name() const { return objectName_; }
+
+  private:
+    std::string objectName_;
+    double start_ = 0;
+    bool timedOut_ = false;
+};
+
+// The path waits: a path built on entering (and written into "objectName"), looked for each frame
+// by find by path (or, with "searchInactive", among every object by its whole name).
+class PathWaitAction : public WaitForSceneObjectAction {
+  protected:
+    std::string ObjectName() override {
+        std::string path = BuildPath();
+        Owner().SetVariable("objectName", path);
+        return path;
+    }
+    SceneObject* Search() const override {
+        if (fsm::AsBool(Param("searchInactive"))) return FindByName(Name(), false, true);
+        return FindActiveByPath(Name());
+    }
+    virtual std::string BuildPath() = 0;
+};
+
+class WaitForSceneObjectTroopAction final : public PathWaitAction {
+  protected:
+    std::string BuildPath() override {
+        UIManager* manager = UIManager::Instance();
+        return manager != nullptr ? TroopItemPath(manager->TrainGuideTroopTier, manager->TrainGuideTroopType)
+                                  : TroopItemPath(0, "");
+    }
+};
+
+// Stores the build-menu item's button.
+class WaitForBuildMenuItemAction final : public PathWaitAction {
+  protected:
+    std::string BuildPath() override {
+        UIManager* manager = UIManager::Instance();
+        return BuildMenuItemPath(manager != nullptr ? manager->BuildGuideBuildingName : std::string());
+    }
+    SceneObject* Search() const override {
+        SceneObject* item = PathWaitAction::Search();
+        if (item == nullptr) return nullptr;
+        Button* button = item->GetComponentInChildren<Button>();
+        return button != nullptr ? &button->Object() : item;
+    }
+};
+
+// The upgrade button; when it is there but switched off, the free-action button instead.
+class WaitForUpgradeSceneObjectAction final : public PathWaitAction {
+  protected:
+    std::string BuildPath() override { return kUpgradeActionButtonPath; }
+    SceneObject* Search() const override {
+        if (fsm::AsBool(Param("searchInactive"))) return FindByName(Name(), false, true);
+        if (SceneObject* action = FindActiveByPath(kUpgradeActionButtonPath)) return action;
+        return FindActiveByPath(kUpgradeFreeActionButtonPath);
+    }
+};
+
+// The name search with the name this product's build uses.
+class WaitForGameSpecificObjectAction final : public WaitForSceneObjectAction {
+  protected:
+    std::string ObjectName() override {
+        const char* key = ZOLT::GameSwitcher::GameSwitcherSettings::IsBrv()   ? "brvObjectName"
+                          : ZOLT::GameSwitcher::GameSwitcherSettings::IsEbf() ? "ebfObjectName"
+                                                                              : "dskObjectName";
+        return fsm::AsText(Param(key));
+    }
+};
+
+}  // namespace
+
+std::string TroopItemPath(int tier, std::string_view type) {
+    const char* suffix = "";
+    if (type == "ranged") {
+        suffix = " (1)";
+    } else if (type == "cavalry") {
+        suffix = " (2)";
+    } else if (type == "siege") {
+        suffix = " (3)";
+    }
+    return "Container/Cell " + std::to_string(tier - 1) + "/Troop Item" + suffix;
+}
+
+TroopArrowPlacement PlaceTroopArrow(float targetLocalY, float targetWidth, int spriteWidth) {
+    TroopArrowPlacement placement;
+    placement.above = targetLocalY < -350;
+    placement.sprite = placement.above ? "arrow_down" : "arrow_up";
+    placement.offset = static_cast<int>(targetWidth / 2 - static_cast<float>(spriteWidth / 2));
+    return placement;
+}
+
+std::string BuildMenuItemPath(std::string_view buildingName) {
+    return "Drawer - Build Menu/Content/Drawer/Scroll View/Viewport/Content/" + std::string(buildingName);
+}
+
+std::string TimeoutMessage(std::string_view objectName) {
+    return "Timeout reached. Object " + std::string(objectName) + " not found within " +
+           std::to_string(static_cast<int>(kSceneObjectWaitSeconds)) + " seconds.";
+}
+
+SceneObject* FindActiveByPath(std::string_view path) {
+    if (path.empty()) return nullptr;
+    const std::size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    SceneObject* found = nullptr;
+    FindInScenes(false, [&](SceneObject& object) {
+        if (object.Name() != first) return false;
+        SceneObject* candidate =
+            slash == std::string_view::npos ? &object : object.Find(path.substr(slash + 1));
+        if (candidate == nullptr || !candidate->ActiveInHierarchy()) return false;
+        found = candidate;
+        return true;
+    });
+    return found;
+}
+
+SceneObject* FindByName(std::string_view name, bool fuzzy, bool includeInactive) {
+    return FindInScenes(includeInactive, [&](SceneObject& object) {
+        return fuzzy ? object.Name().find(name) != std::string::npos : object.Name() == name;
+    });
+}
+
+void RegisterGuideActions(fsm::Graph& graph) {
+    graph.RegisterAction("PointArrow", [] { return std::make_unique<PointArrowAction>(); });
+    graph.RegisterAction("WidgetPressButton", [] { return std::make_unique<WidgetPressButtonAction>(); });
+    graph.RegisterAction("WidgetPressDynamicButton",
+                         [] { return std::make_unique<WidgetPressDynamicButtonAction>(); });
+    graph.RegisterAction("GetTroopButton", [] { return std::make_unique<GetTroopButtonAction>(); });
+    graph.RegisterAction("WidgetUIButtonOnClickEvent",
+                         [] { return std::make_unique<WidgetUIButtonOnClickEventAction>(); });
+    graph.RegisterAction("WidgetButtonCollectQuest",
+                         [] { return std::make_unique<WidgetButtonCollectQuestAction>(); });
+    graph.RegisterAction("WidgetPressButtonShowClean",
+                         [] { return std::make_unique<WidgetPressButtonShowCleanAction>(); });
+    graph.RegisterAction("WaitForSceneObject", [] { return std::make_unique<WaitForSceneObjectAction>(); });
+    graph.RegisterAction("WaitForSceneObjectTroop",
+                         [] { return std::make_unique<WaitForSceneObjectTroopAction>(); });
+    graph.RegisterAction("WaitForBuildMenuItem",
+                         [] { return std::make_unique<WaitForBuildMenuItemAction>(); });
+    graph.RegisterAction("WaitForUpgradeSceneObject",
+                         [] { return std::make_unique<WaitForUpgradeSceneObjectAction>(); });
+    graph.RegisterAction("WaitForGameSpecificObject",
+                         [] { return std::make_unique<WaitForGameSpecificObjectAction>(); });
+}
+
+}  // namespace bluegray::tutorial

@@ -1,0 +1,83 @@
+// The guides' graph actions, registered by name with a graph (RegisterGuideActions), and the pure
+// rules they follow:
+//   "PointArrow" {"target", "arrow"}: shows the arrow (a sibling of the target) above or below the
+//       target as PlaceTroopArrow places it, centred on it; finishes.
+//   "WidgetPressButton" {"sceneobj", "buttonPressed", "deactivateStateOnPress"}: listens to the
+//       target's button beside its own click handling; the press reaches the graph at the end of
+//       the frame of the press (then the object in "deactivateStateOnPress" is hidden) and the
+//       listener goes a frame later. Finishes on entering, so the state's other actions go on.
+//   "WidgetPressDynamicButton" {"sceneobj", "buttonPressed", "deactivateStateOnPress"}: the same
+//       on the first button on or under the object, or under the speed-up guide's tile while
+//       that guide shows.
+//   "GetTroopButton" {"troopListing", "buttonPressed", "deactivateStateOnPress"}: waits for the
+//       list's first item and listens to its button as above; finishes once armed.
+//   "WidgetUIButtonOnClickEvent" {"sceneObject", "sendEvent"}: sends its event on every click
+//       while the state lasts; never finishes.
+//   "WidgetButtonCollectQuest" {"questsParent", "buttonPressed", "deactivateStateOnPress",
+//       "showCleanOnCollectQuest" (default true)}: looks each frame for the button of the list's
+//       second quest, then reports its press inside the click; never finishes.
+//   "WidgetPressButtonShowClean" {"sceneobj", "buttonPressed", "deactivateStateOnPress",
+//       "showClean"}: the same reported inside the click (after the clean main view when
+//       "showClean" is set); the listener goes at once.
+//   "WaitForSceneObject" {"objectName", "finishEvent", "searchInactive", "useFuzzySearch", "store"}:
+//       searches each frame for up to 5 s of game time; found: "store" gets the object and
+//       "finishEvent" is sent; not found: an error and a non-fatal report, the graph stays.
+//   "WaitForGameSpecificObject" {"brvObjectName", "ebfObjectName", "dskObjectName", ...}: the
+//       same with the name this product's build uses.
+//   "WaitForSceneObjectTroop", "WaitForBuildMenuItem", "WaitForUpgradeSceneObject" {"finishEvent",
+//       "store", "searchInactive"}: the same for a path built on entering, written into the
+//       variable "objectName": the troop item of the training list (the interface manager's troop
+//       guide tier and type), the build menu's item of the guide's building (its button stored),
+//       the upgrade requirements' action button (or the free-action button when that one is off).
+// Main thread only.
+//
+// Points of attention:
+// - The path waits re-check each frame with the same time limit and report as the name search
+//   does, so a screen that never comes does not hold the graph without a word.
+// - A press that outlives its graph (the guide gone) reports nothing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tutorial/fsm/fsm_graph.hpp"
+
+namespace bluegray::tutorial {
+
+inline constexpr double kSceneObjectWaitSeconds = 5;
+
+void RegisterGuideActions(fsm::Graph& graph);
+
+// "Container/Cell {tier - 1}/Troop Item{suffix}": " (1)" ranged, " (2)" cavalry, " (3)" siege, none
+// for infantry or any other text.
+std::string TroopItemPath(int tier, std::string_view type);
+
+// The troop arrow beside its target: below ("arrow_up") unless the target lies lower than -350,
+// then above ("arrow_down"); the left and right offsets are +/- d, d = width / 2 - spriteWidth / 2
+// (whole numbers).
+inline constexpr float kTroopArrowHeight = 126;
+struct TroopArrowPlacement {
+    std::string sprite;
+    bool above = false;
+    int offset = 0;
+};
+TroopArrowPlacement PlaceTroopArrow(float targetLocalY, float targetWidth, int spriteWidth);
+
+// The build menu's item of a building type's enumeration name.
+std::string BuildMenuItemPath(std::string_view buildingName);
+inline constexpr const char* kUpgradeActionButtonPath =
+    "Upgrade Requirements/Content/Info/Top/Upgrade Status/Action Button";
+inline constexpr const char* kUpgradeFreeActionButtonPath =
+    "Upgrade Requirements/Content/Info/Top/Upgrade Status/Free Action Button";
+
+// The timeout report of a search: "Timeout reached. Object X not found within 5 seconds."
+std::string TimeoutMessage(std::string_view objectName);
+
+// An active object by its name or by a "/"-path of names starting at any object, in the loaded
+// scenes; none when it is missing or inactive.
+SceneObject* FindActiveByPath(std::string_view path);
+// The first object whose name equals (or, fuzzy, contains) `name`: among the active ones, or among
+// every loaded one with `includeInactive`.
+SceneObject* FindByName(std::string_view name, bool fuzzy, bool includeInactive);
+
+}  // namespace bluegray::tutorial

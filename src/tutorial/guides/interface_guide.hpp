@@ -1,0 +1,35 @@
+// The graph of the interface manager's guide: UIManager::Guide names a state ("Tavern Guide", ...)
+// and this graph, run beside the onboarding holder, enters it; a state it has no entry for leaves
+// the guide idle. The tavern guide's state shows the holder's tavern quest guide. Main thread only.
+#pragma once
+
+#include <string>
+
+#include "platform/reactive/subscription.hpp"
+#include "platform/scene/component.hpp"
+#include "tutorial/fsm/fsm_graph.hpp"
+
+namespace bluegray::tutorial {
+
+class InterfaceGuide final : public Component {
+  public:
+    static constexpr const char* kIdleState = "Idle";
+
+    fsm::Graph& Graph() { return graph_; }
+    // Enters the named guide state (the idle state for one the graph does not know).
+    void Guide(const std::string& state);
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+  private:
+    void Listen();
+
+    fsm::Graph graph_;
+    Subscription onGuideState_;
+};
+
+}  // namespace bluegray::tutorial

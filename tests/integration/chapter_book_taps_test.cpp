@@ -1,0 +1,177 @@
+// The chapter book played by taps against the local server: the HUD's chapter widget opens the
+// chapter modal, a completed task is claimed (and a refused claim leaves it ready), and once every
+// task is claimed the chest's rewards open and the player moves on to the next chapter.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/game/game_manager.hpp"
+#include "integration/game_root_fixture.hpp"
+#include "model/state/game.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "platform/widgets/tooltip.hpp"
+#include "quests/ui/ui_chapter_book_widget.hpp"
+#include "quests/ui/ui_modal_chapter_book.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_window_rewards.hpp"
+
+namespace bluegray::integration {
+namespace {
+
+const std::string kModal = "Interface/Canvas/Safe Area/Screens/Modal - Chapter Book";
+const std::string kWidget = "Interface/Main UI/Chapter Book";
+
+class ChapterBookTapsTest : public GameRootTest {
+  protected:
+    ChapterBookTapsTest() {
+        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
+        root->Start();
+    }
+    bool Loaded() {
+        return Pump([this] {
+            const MainUIView* hud = MainUIView::Find();
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            const UIChapterBookWidget* widget = UIChapterBookWidget::Find();
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   hud != nullptr && hud->InCityView() &&
+                   (splash == nullptr || !splash->ActiveInHierarchy()) && TermsIn() && widget != nullptr &&
+                   widget->Object().ActiveInHierarchy() && WidgetTitle().find('[') != std::string::npos;
+        });
+    }
+    static std::string WidgetTitle() {
+        const UIChapterBookWidget* widget = UIChapterBookWidget::Find();
+        const Text* title = widget ? widget->_chapterTitleLabel.Get() : nullptr;
+        return title ? title->text : std::string();
+    }
+    static std::string CurrentScreen() {
+        const ScreenManager* screens = ScreenManager::Find();
+        const BaseScreen* current = screens ? screens->Current.Get() : nullptr;
+        return current != nullptr && !current->IsTransitioning() ? current->Object().Name() : std::string();
+    }
+    bool OpenFromTheWidget() {
+        return Pump([] { return PlayerInput::TapIfReached(kWidget) && true; }) &&
+               Pump([] { return CurrentScreen() == UIModalChapterBook::kScreenName; });
+    }
+    static UIChapterBookMissionListing* Row(int chapter, int position) {
+        SceneObject* row = PlayerInput::Find(kModal + "/Body/Tasks/Content/ChapterBook-" +
+                                             std::to_string(chapter) + "-Task-" + std::to_string(position));
+        return row != nullptr && !row->IsDestroyQueued() ? row->GetComponent<UIChapterBookMissionListing>()
+                                                         : nullptr;
+    }
+    static bool Shows(int chapter, int position, const char* part) {
+        UIChapterBookMissionListing* row = Row(chapter, position);
+        SceneObject* target = row ? row->Object().Find(part) : nullptr;
+        return target != nullptr && target->ActiveInHierarchy();
+    }
+    static bool TapRow(int chapter, int position, const char* part) {
+        UIChapterBookMissionListing* row = Row(chapter, position);
+        SceneObject* target = row ? row->Object().Find(part) : nullptr;
+        return target != nullptr && PlayerInput::TapIfReached(*target);
+    }
+    std::string Chapters(const char* key) const {
+        return boost::json::serialize(dev.State().at("quests").at("chapters").at(key));
+    }
+    // The server reports the player's progress on chapter 1's tasks.
+    void Completes(std::initializer_list<const char*> tasks) {
+        JsonObject update;
+        for (const char* task : tasks) update[task] = JsonObject{{"status", 0}};
+        ASSERT_GE(dev.Push("onRefreshChapters", JsonObject{{"1", update}}), 1);
+    }
+};
+
+TEST_F(ChapterBookTapsTest, ATaskIsClaimedFromTheWidgetsModalAndARefusedOneStaysReady) {
+    ASSERT_TRUE(Loaded());
+    // Two tasks claimed and one completed of six; a claim is waiting, so the arrow points.
+    EXPECT_EQ(WidgetTitle(), "First Steps [3/6]");
+    EXPECT_EQ(UIChapterBookWidget::Find()->_chapterNoLabel.Get()->text, "Chapter 1");
+    EXPECT_TRUE(UIChapterBookWidget::Find()->IsArrowActive());
+
+    ASSERT_TRUE(OpenFromTheWidget());
+    EXPECT_FALSE(UIChapterBookWidget::Find()->IsArrowActive()) << "the tap hides the arrow";
+    ASSERT_TRUE(Pump([] { return Row(1, 6) != nullptr; }));
+    // The training task counts towards 20,000 in red; the research task waits to be claimed.
+    EXPECT_EQ(Row(1, 2)->_title.Get()->text, "Train 20,000 troops [<color=#FF0000>12.5k/20k</color>]");
+    EXPECT_TRUE(Shows(1, 2, "Go"));
+    EXPECT_TRUE(Shows(1, 1, "Claimed"));
+    EXPECT_TRUE(Shows(1, 3, "Claim"));
+    EXPECT_TRUE(Shows(1, 3, "Particles")) << "the first task ready to claim is highlighted";
+    EXPECT_FALSE(Shows(1, 2, "Particles"));
+
+    ASSERT_TRUE(Pump([] { return TapRow(1, 3, "Claim"); }));
+    ASSERT_TRUE(Pump([&] { return Chapters("claimedTasks") == R"(["1:1","1:4","1:3"])"; }));
+    ASSERT_TRUE(Pump([] { return Shows(1, 3, "Claimed") && !Shows(1, 3, "Claim"); }));
+    EXPECT_EQ(WidgetTitle(), "First Steps [3/6]");
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.chaptersHandler.collectTask")),
+              R"([{"chapterId":1,"taskId":3}])");
+
+    // A refused claim, and one without a code, change nothing: the task stays ready.
+    Completes({"5"});
+    ASSERT_TRUE(Pump([] { return Shows(1, 5, "Claim"); }));
+    dev.Reply("city.chaptersHandler.collectTask", JsonObject{{"code", 500}, {"msg", "not now"}});
+    ASSERT_TRUE(Pump([] { return TapRow(1, 5, "Claim"); }));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.chaptersHandler.collectTask").size() == 2; }));
+    dev.Reply("city.chaptersHandler.collectTask", JsonObject{{"msg", JsonObject{}}});
+    ASSERT_TRUE(Pump([] { return TapRow(1, 5, "Claim"); }));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.chaptersHandler.collectTask").size() == 3; }));
+    engine->Step(10);
+    EXPECT_TRUE(Shows(1, 5, "Claim"));
+    EXPECT_EQ(Chapters("claimedTasks"), R"(["1:1","1:4","1:3"])");
+    EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
+}
+
+TEST_F(ChapterBookTapsTest, TheChestOfAFinishedChapterOpensItsRewardsAndTheNextChapterFollows) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenFromTheWidget());
+    ASSERT_TRUE(Pump([] { return Row(1, 6) != nullptr; }));
+    const std::string chest = kModal + "/Body/Chest/Chest Button";
+    // An unfinished chapter's chest only shows what it holds.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(chest); }));
+    ASSERT_TRUE(Pump([] {
+        const TooltipManager* tooltips = TooltipManager::Instance();
+        return tooltips != nullptr && tooltips->Shown().size() == 1;
+    }));
+    EXPECT_TRUE(dev.Requests("city.chaptersHandler.collectChapter").empty());
+    EXPECT_EQ(UIModalChapterBook::Find()->_rewardTitleLabel.Get()->text, "Recruit's Chest");
+
+    Completes({"2", "5", "6"});
+    for (int task : {3, 2, 5, 6}) {
+        ASSERT_TRUE(Pump([task] { return TapRow(1, task, "Claim"); })) << task;
+        ASSERT_TRUE(Pump([task] { return Shows(1, task, "Claimed"); })) << task;
+    }
+    EXPECT_EQ(WidgetTitle(), "First Steps [6/6]");
+    ASSERT_TRUE(UIModalChapterBook::Find()->_chestAnimation.Get()->ActiveSelf()) << "the chest is ready";
+
+    // A refused chest claim shows nothing and leaves the chest ready.
+    dev.Reply("city.chaptersHandler.collectChapter", JsonObject{{"code", 500}, {"msg", "not now"}});
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(chest); }));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.chaptersHandler.collectChapter").size() == 1; }));
+    engine->Step(10);
+    EXPECT_EQ(CurrentScreen(), UIModalChapterBook::kScreenName);
+    EXPECT_EQ(Chapters("collected"), "[]");
+
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(chest); }));
+    ASSERT_TRUE(Pump([&] { return Chapters("collected") == "[1]"; }));
+    EXPECT_TRUE(TooltipManager::Instance()->Shown().empty()) << "the claim closes the chest's tooltip";
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIWindowRewards::kScreenName; }));
+    ASSERT_TRUE(Pump([] {
+        SceneObject* content =
+            PlayerInput::Find("Interface/Canvas/Safe Area/Screens/Modal - Rewards/Body/Frame/Content");
+        return content != nullptr && content->Children().size() == 2;
+    })) << "the gold and the chest's item";
+    ASSERT_TRUE(Pump([] {
+        return PlayerInput::TapIfReached(
+            std::string_view("Interface/Canvas/Safe Area/Screens/Modal - Rewards/Body/Close"));
+    }));
+    // Closing the rewards moves the book on to chapter 2, whose trail task stays hidden.
+    ASSERT_TRUE(Pump([] { return Game::Instance().CurrentChapterBookIndex == 2; }));
+    ASSERT_TRUE(Pump([] { return WidgetTitle() == "Taking Sides [0/2]"; })) << WidgetTitle();
+    EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
+}
+
+}  // namespace
+}  // namespace bluegray::integration

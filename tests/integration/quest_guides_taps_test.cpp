@@ -1,0 +1,148 @@
+// The tavern quest guide as a player meets it against the local server: a tap on the HUD's
+// recommended quest (a loot-crate quest) shows the tavern guide with the guide arrow over its go
+// control (passing the layout check); a tap where the arrow points opens the tavern and the press,
+// reported to the guide's graph at the end of that frame, closes the guide. The close control ends
+// a guide without going anywhere.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "hud/quests/recommended_quest.hpp"
+#include "integration/game_root_fixture.hpp"
+#include "model/ports/tutorial_port.hpp"
+#include "model/state/game.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "platform/widgets/screen.hpp"
+#include "tutorial/guides/ui_onboarding_holder.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/layout_check.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/ports/store_windows.hpp"
+#include "ui/screens/screen_manager.hpp"
+
+namespace bluegray::integration {
+namespace {
+
+using tutorial::UIOnboardingHolder;
+using tutorial::UIQuestGuide;
+
+class QuestGuidesTapsTest : public GameRootTest {
+  protected:
+    void StartGame() {
+        Screen::SetSize(1080, 1920);
+        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
+        root->Start();
+    }
+    bool Loaded() {
+        return Pump([] {
+            const MainUIView* hud = MainUIView::Find();
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   hud != nullptr && (splash == nullptr || !splash->ActiveInHierarchy());
+        });
+    }
+    static std::string Current() {
+        const ScreenManager* screens = ScreenManager::Find();
+        const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+        return current != nullptr ? current->Object().Name() : std::string();
+    }
+    // The loot-crate quest is the recommended one; a tap on it starts its guide.
+    bool TapRecommendedQuest(std::int64_t id = 90) {
+        SceneObject* widget = PlayerInput::Find("Interface/Main UI/Recommended Quest");
+        if (widget == nullptr) return false;
+        auto* quest = widget->GetComponent<UIComponentRecommendedQuest>();
+        if (!Pump([&] {
+                return quest->_canvas->Enabled() && quest->_cityQuest && quest->_cityQuest->ID == id;
+            }))
+            return false;
+        return PlayerInput::TapIfReached(quest->_button.Get()->Object());
+    }
+    // The guide shows, its arrow pointing up at the go control from just below it.
+    SceneObject* GoWithArrow(UIQuestGuide& guide) {
+        SceneObject* go = guide.Object().Find("Panel/Go Button");
+        SceneObject* arrow = guide.Object().Find("Panel/Arrow");
+        if (go == nullptr || arrow == nullptr) return nullptr;
+        const bool placed = Pump([&] { return guide.Object().ActiveInHierarchy() && arrow->ActiveSelf(); });
+        if (!placed) return nullptr;
+        const Vector2 goAt = PlayerInput::ScreenCenter(*go);
+        const Vector2 arrowAt = PlayerInput::ScreenCenter(*arrow);
+        EXPECT_EQ(arrow->GetComponent<Image>()->spriteName, "arrow_up");
+        EXPECT_NEAR(arrowAt.x, goAt.x, 1.f);
+        EXPECT_LT(arrowAt.y, goAt.y);
+        return go;
+    }
+};
+
+TEST_F(QuestGuidesTapsTest, TheTavernGuidesArrowLeadsToTheTavernAndTheTapClosesTheGuide) {
+    ScopedFixtureFile guideQuest{"scenarios/tavern-guide.json", "guide-quest.json"};
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    UIOnboardingHolder* holder = UIOnboardingHolder::Instance();
+    ASSERT_NE(holder, nullptr);
+    UIQuestGuide* guide = holder->tavernGuide.Get();
+    ASSERT_NE(guide, nullptr);
+
+    ASSERT_TRUE(TapRecommendedQuest());
+    SceneObject* go = GoWithArrow(*guide);
+    ASSERT_NE(go, nullptr) << "guide shown " << guide->Object().ActiveInHierarchy() << ", state "
+                           << guide->fsm.CurrentState();
+    EXPECT_EQ(holder->currentGuide.Get(), guide);
+    EXPECT_TRUE(GameManager::isGuideActive);
+    EXPECT_EQ(SettledLayoutProblems(), "");
+
+    ASSERT_TRUE(PlayerInput::Tap(*go));
+    EXPECT_TRUE(Pump([] { return Current() == store_screens::Tavern; })) << "current: " << Current();
+    EXPECT_TRUE(Pump([&] { return !guide->Object().ActiveSelf() && !GameManager::isGuideActive; }));
+    EXPECT_EQ(guide->fsm.CurrentState(), "");
+}
+
+TEST_F(QuestGuidesTapsTest, TheCloseControlEndsTheGuideAndItStartsAfreshNextTime) {
+    ScopedFixtureFile guideQuest{"scenarios/tavern-guide.json", "guide-quest.json"};
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    UIQuestGuide* guide = UIOnboardingHolder::Instance()->tavernGuide.Get();
+    ASSERT_TRUE(TapRecommendedQuest());
+    ASSERT_NE(GoWithArrow(*guide), nullptr);
+
+    SceneObject* close = guide->Object().Find("Panel/Close Button");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(*close));
+    EXPECT_FALSE(guide->Object().ActiveSelf());
+    EXPECT_FALSE(GameManager::isGuideActive);
+    EXPECT_NE(Current(), store_screens::Tavern);
+
+    // Shown again, the guide points afresh.
+    ASSERT_TRUE(TapRecommendedQuest());
+    ASSERT_NE(GoWithArrow(*guide), nullptr);
+    EXPECT_EQ(guide->fsm.CurrentState(), "PointAtGo");
+}
+
+TEST_F(QuestGuidesTapsTest, AQuestForABuildingUnderConstructionShowsTheSpeedUpGuideWhichTapsItsTile) {
+    ScopedFixtureFile guideQuest{"scenarios/speed-up-guide.json", "guide-quest.json"};
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    UIOnboardingHolder* holder = UIOnboardingHolder::Instance();
+    UIQuestGuide* guide = holder->speedUpGuide.Get();
+    ASSERT_NE(guide, nullptr);
+
+    // The fixture city upgrades its storehouse (type 4) on tile 3.
+    ASSERT_TRUE(TapRecommendedQuest(91));
+    SceneObject* go = GoWithArrow(*guide);
+    ASSERT_NE(go, nullptr) << "guide shown " << guide->Object().ActiveInHierarchy();
+    EXPECT_EQ(holder->currentGuide.Get(), guide);
+    ASSERT_GT(GameManager::cityTiles.size(), 3u);
+    EXPECT_EQ(guide->targetTile.Get(), GameManager::cityTiles[3].Get());
+    EXPECT_EQ(guide->buildingName, "STOREHOUSE");
+    EXPECT_EQ(SettledLayoutProblems(), "");
+
+    ASSERT_TRUE(PlayerInput::Tap(*go));
+    EXPECT_TRUE(Pump([&] { return !guide->Object().ActiveSelf() && !GameManager::isGuideActive; }));
+}
+
+}  // namespace
+}  // namespace bluegray::integration

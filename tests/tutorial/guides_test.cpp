@@ -1,0 +1,593 @@
+// The quest guides, the older onboarding panel and the guides' graph actions, in the tutorial's
+// test scene (the holder placed beside the HUD): the triple tap's timing, the panels' keys by name,
+// the resource thresholds, the guides' Set and close, the troop paths and arrow placement, the
+// name search's time limit on the game clock, and a guided press reaching the graph at frame end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "model/ports/tutorial_port.hpp"
+#include "model/state/game.hpp"
+#include "model/state/resource.hpp"
+#include "platform/standins/crash_reporter.hpp"
+#include "platform/store/settings.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_button.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "tutorial/city/guide_actions.hpp"
+#include "tutorial/guides/ui_onboarding.hpp"
+#include "tutorial/guides/ui_onboarding_holder.hpp"
+#include "tutorial/tutorial_fixture.hpp"
+#include "ui/core/ui_manager.hpp"
+
+namespace bluegray::testing {
+namespace {
+
+using tutorial::SkipOnboarding;
+using tutorial::UIOnboarding;
+using tutorial::UIOnboardingHolder;
+using tutorial::UIQuestGuide;
+
+class GuidesTest : public TutorialTest {
+  protected:
+    GuidesTest() {
+        GameManager::isGuideActive = false;
+        CrashReporter::Instance().Clear();
+    }
+    ~GuidesTest() override {
+        GameManager::isGuideActive = false;
+        for (std::int32_t type :
+             {ResourcesTypes::WOOD, ResourcesTypes::IRON, ResourcesTypes::FOOD, ResourcesTypes::SILVER})
+            SetAmount(type, 0);
+    }
+    static UIOnboardingHolder& Holder() {
+        UIOnboardingHolder* holder = UIOnboardingHolder::Instance();
+        if (holder == nullptr) throw std::runtime_error("no onboarding holder in the scene");
+        return *holder;
+    }
+    static void SetAmount(std::int32_t type, std::uint64_t amount) {
+        boost::json::object json{{"type", type},          {"amount", amount},     {"updated_at", 0},
+                                 {"production", 0},       {"productionBonus", 0}, {"capacityBonus", 0},
+                                 {"capacity", 1000000000}};
+        Game::Instance().setResource(std::make_shared<Resource>(JsonNode(json)));
+    }
+};
+
+TEST_F(GuidesTest, ThreePressesEachWithinHalfASecondCloseThePanel) {
+    struct Case {
+        std::vector<float> presses;
+        bool closes;
+    };
+    const Case cases[] = {
+        {{0.0f, 0.4f, 0.8f}, true},
+        {{0.0f, 0.6f, 1.2f}, false},
+        {{0.0f, 0.5f, 1.0f}, true},  // exactly the tap speed apart still counts
+        {{0.0f, 0.1f}, false},
+    };
+    for (const Case& c : cases) {
+        UIOnboarding* panel = Holder().currentOnboarding.Get();
+        panel->Object().SetActive(true);
+        ASSERT_TRUE(Ports::Get<TutorialPort>().IsOnboardingShowing());
+        auto* skip = panel->Object().GetComponent<SkipOnboarding>();
+        skip->clickCount = 0;
+        skip->lastTapTime = -10;
+        // Frames of 1/30 s from 0 to 1.5 s, a press in the frames the case names.
+        const float base = 100;
+        for (int frame = 0; frame <= 45; ++frame) {
+            bool pressed = false;
+            for (float at : c.presses) pressed = pressed || static_cast<int>(std::lround(at * 30)) == frame;
+            skip->Frame(base + static_cast<float>(frame) / 30, pressed);
+        }
+        EXPECT_EQ(!panel->Object().ActiveSelf(), c.closes) << "presses from " << c.presses.front();
+        EXPECT_EQ(Ports::Get<TutorialPort>().IsOnboardingShowing(), !c.closes);
+        panel->Object().SetActive(false);
+    }
+}
+
+TEST_F(GuidesTest, APanelsNameSetsItsCompletionKeyAndTheTutorialType) {
+    struct Case {
+        const char* name;
+        const char* key;
+        const char* type;
+    };
+    const Case cases[] = {
+        {"Train", "onboardingTrainCompleted", "Train"},
+        {"Research", "onboardingResearchCompleted", "Research"},
+        {"Onboarding Tutorial", "onboardingCompleted", "Research"},  // the type stays as it was
+        {"Something Else", "onboardingNoNameCompleted", "Research"},
+    };
+    UIOnboarding::TutorialType.clear();
+    SceneObject* parent = &Holder().Object();
+    for (const Case& c : cases) {
+        SceneObject* panel = SceneObject::Create(c.name, parent);
+        panel->AddComponent<UIOnboarding>();
+        EXPECT_EQ(UIOnboarding::onboardingCompletedText, c.key) << c.name;
+        EXPECT_EQ(UIOnboarding::TutorialType, c.type) << c.name;
+        EXPECT_TRUE(GameManager::isOnboardingActive);
+        Destroy(panel);
+    }
+}
+
+TEST_F(GuidesTest, TheFirstOnboardingPanelCreatesItsStepOnceAndKeepsAnExistingOne) {
+    Settings::Instance().DeleteKey(UIOnboarding::kStepKey);
+    SceneObject* panel = SceneObject::Create("Onboarding Tutorial", &Holder().Object());
+    panel->AddComponent<UIOnboarding>();
+    EXPECT_EQ(Settings::Instance().GetInt(UIOnboarding::kStepKey, -1), 0);
+    Settings::Instance().SetInt(UIOnboarding::kStepKey, 4);
+    panel->SetActive(false);
+    panel->SetActive(true);
+    EXPECT_EQ(Settings::Instance().GetInt(UIOnboarding::kStepKey, -1), 4);
+    Settings::Instance().DeleteKey(UIOnboarding::kStepKey);
+}
+
+TEST_F(GuidesTest, TheResourceThresholdsAreStrictlyAbove) {
+    struct Case {
+        std::uint64_t wood, iron, food, silver;
+        bool train, research;
+    };
+    const Case cases[] = {
+        {101, 77, 101, 451, true, true},
+        {100, 77, 101, 450, false, false},
+        {101, 76, 101, 0, false, false},
+        {101, 77, 100, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SetAmount(ResourcesTypes::WOOD, c.wood);
+        SetAmount(ResourcesTypes::IRON, c.iron);
+        SetAmount(ResourcesTypes::FOOD, c.food);
+        SetAmount(ResourcesTypes::SILVER, c.silver);
+        EXPECT_EQ(UIOnboarding::HasResourcesTrain(), c.train) << c.wood << "/" << c.iron << "/" << c.food;
+        EXPECT_EQ(UIOnboarding::HasResourcesResearch(), c.research) << c.silver;
+    }
+}
+
+TEST_F(GuidesTest, SetKeepsWhatAnUnknownWordOrBuildingZeroDoesNotName) {
+    UIQuestGuide& guide = *Holder().speedUpGuide.Get();
+    SceneObject* tile = SceneObject::Create("Tile");
+    guide.Set(tile, "cavalry", 1);
+    guide.Set(tile, "dragons", 2);
+    EXPECT_EQ(guide.troopTier, 2);
+    EXPECT_EQ(guide.troopType, 3);
+    guide.Set(tile, 10);
+    guide.Set(tile, 0);
+    EXPECT_EQ(guide.buildingId, 10);
+    EXPECT_EQ(guide.buildingName, "BARRACKS");
+    EXPECT_EQ(guide.targetTile.Get(), tile);
+    EXPECT_TRUE(guide.Object().ActiveSelf());
+    EXPECT_TRUE(GameManager::isGuideActive);
+    guide.CloseGuide();
+}
+
+TEST_F(GuidesTest, TheTavernGuideIgnoresTheTileAndBuildingItIsGiven) {
+    SceneObject* tile = SceneObject::Create("Tile");
+    Holder().SetQuestGuide(UIQuestGuide::GuideType::Tavern, tile, 7);
+    UIQuestGuide& tavern = *Holder().tavernGuide.Get();
+    EXPECT_EQ(Holder().currentGuide.Get(), &tavern);
+    EXPECT_EQ(tavern.targetTile.Get(), nullptr);
+    EXPECT_EQ(tavern.buildingId, 0);
+    EXPECT_TRUE(tavern.Object().ActiveSelf());
+    Holder().SetQuestGuide(UIQuestGuide::GuideType::None, tile, 7);
+    EXPECT_EQ(Holder().currentGuide.Get(), &tavern) << "no guide type leaves the current guide";
+}
+
+TEST_F(GuidesTest, TheSpeedUpGuidePointsAtItsGoControlWhichTapsTheTileThenCloses) {
+    SceneObject* tile = SceneObject::Create("Tile 3");
+    int tileTaps = 0;
+    tile->AddComponent<WidgetButton>()->onClick.push_back([&] { ++tileTaps; });
+    Ports::Get<TutorialPort>().ShowSpeedUpGuide(tile, 6);
+    UIQuestGuide& guide = *Holder().speedUpGuide.Get();
+    EXPECT_EQ(Holder().currentGuide.Get(), &guide);
+    EXPECT_EQ(guide.targetTile.Get(), tile);
+    EXPECT_EQ(guide.buildingName, "FARM");
+    Steps(1);
+    SceneObject* arrow = guide.Object().Find("Panel/Arrow");
+    ASSERT_TRUE(arrow->ActiveSelf());
+    EXPECT_EQ(arrow->GetComponent<Image>()->spriteName, "arrow_up");
+
+    guide.Object().Find("Panel/Go Button")->GetComponent<Button>()->Press();
+    EXPECT_EQ(tileTaps, 1);
+    EXPECT_TRUE(guide.Object().ActiveSelf()) << "the guide closes at the end of the frame";
+    Steps(1);
+    EXPECT_FALSE(guide.Object().ActiveSelf());
+    EXPECT_FALSE(GameManager::isGuideActive);
+}
+
+TEST_F(GuidesTest, TheCloseControlClosesTheCurrentGuideAndTheBackgroundOnlyHidesIt) {
+    UIQuestGuide& tavern = *Holder().tavernGuide.Get();
+    Button* close = tavern.Object().Find("Panel/Close Button")->GetComponent<Button>();
+    close->Press();  // no guide is current yet: nothing happens
+    EXPECT_FALSE(tavern.Object().ActiveSelf());
+
+    Holder().SetQuestGuide(UIQuestGuide::GuideType::Tavern, nullptr, -1);
+    Steps(1);
+    close->Press();
+    EXPECT_FALSE(tavern.Object().ActiveSelf());
+    EXPECT_FALSE(GameManager::isGuideActive);
+
+    // Going to the background switches the guide off without closing it: the flag stays.
+    Holder().SetQuestGuide(UIQuestGuide::GuideType::Tavern, nullptr, -1);
+    Ports::Get<TutorialPort>().DeactivateOnboardingPanels();
+    EXPECT_FALSE(tavern.Object().ActiveSelf());
+    EXPECT_TRUE(GameManager::isGuideActive);
+    // The quests' and the building requirements' close reaches it through the port.
+    Ports::Get<TutorialPort>().CloseCurrentGuide();
+    EXPECT_FALSE(GameManager::isGuideActive);
+}
+
+TEST_F(GuidesTest, TroopItemPathsByTierAndType) {
+    struct Case {
+        int tier;
+        const char* type;
+        const char* path;
+    };
+    const Case cases[] = {
+        {3, "cavalry", "Container/Cell 2/Troop Item (2)"}, {1, "infantry", "Container/Cell 0/Troop Item"},
+        {2, "ranged", "Container/Cell 1/Troop Item (1)"},  {4, "siege", "Container/Cell 3/Troop Item (3)"},
+        {2, "3", "Container/Cell 1/Troop Item"},  // the city tutorial writes the type as digits
+    };
+    for (const Case& c : cases) EXPECT_EQ(tutorial::TroopItemPath(c.tier, c.type), c.path);
+}
+
+TEST_F(GuidesTest, TheTroopArrowGoesAboveALowTargetAndIsCentredOnIt) {
+    struct Case {
+        float y, width;
+        int sprite;
+        const char* spriteName;
+        bool above;
+        int offset;
+    };
+    const Case cases[] = {
+        {-351, 200, 41, "arrow_down", true, 80},
+        {-350, 200, 41, "arrow_up", false, 80},
+        {0, 151, 40, "arrow_up", false, 55},
+    };
+    for (const Case& c : cases) {
+        const auto placed = tutorial::PlaceTroopArrow(c.y, c.width, c.sprite);
+        EXPECT_EQ(placed.sprite, c.spriteName) << c.y;
+        EXPECT_EQ(placed.above, c.above) << c.y;
+        EXPECT_EQ(placed.offset, c.offset) << c.width;
+    }
+}
+
+constexpr const char* kWaitGraph = R"({
+  "start": "Wait",
+  "variables": {"found": null},
+  "states": [
+    {"name": "Wait",
+     "actions": [{"action": "WaitForSceneObject", "objectName": "$name", "finishEvent": "Found",
+                  "store": "found"}],
+     "on": {"Found": "Done"}},
+    {"name": "Done"}
+  ]
+})";
+
+TEST_F(GuidesTest, TheNameSearchGivesUpAfterFiveSecondsOfGameTimeWithAReport) {
+    fsm::Graph graph;
+    tutorial::RegisterGuideActions(graph);
+    graph.LoadText(kWaitGraph);
+    graph.SetVariable("name", std::string("Never There"));
+    graph.Enable();
+    graph.SetVariable("name", std::string("Never There"));
+    graph.SetState("Wait");
+    const auto reported = [] {
+        for (const std::string& e : CrashReporter::Instance().Exceptions())
+            if (e.find("Never There") != std::string::npos) return true;
+        return false;
+    };
+    for (int frame = 0; frame < 49; ++frame) {
+        Steps(1);
+        graph.Update();
+    }
+    EXPECT_FALSE(reported()) << "4.9 s is within the limit";
+    for (int frame = 0; frame < 3; ++frame) {
+        Steps(1);
+        graph.Update();
+    }
+    EXPECT_TRUE(reported());
+    const std::vector<std::string> exceptions = CrashReporter::Instance().Exceptions();
+    ASSERT_FALSE(exceptions.empty());
+    EXPECT_NE(exceptions.back().find("Timeout reached. Object Never There not found within 5 seconds."),
+              std::string::npos)
+        << exceptions.back();
+    EXPECT_EQ(graph.CurrentState(), "Wait");
+    // An object coming after the time limit is not picked up any more.
+    SceneObject::Create("Never There");
+    Steps(1);
+    graph.Update();
+    EXPECT_EQ(graph.CurrentState(), "Wait");
+}
+
+TEST_F(GuidesTest, TheNameSearchStoresAPathFoundLaterAndMovesOn) {
+    fsm::Graph graph;
+    tutorial::RegisterGuideActions(graph);
+    graph.LoadText(kWaitGraph);
+    graph.Enable();
+    graph.SetVariable("name", std::string("Drawer/Content/Item"));
+    graph.SetState("Wait");
+    Steps(1);
+    graph.Update();
+    EXPECT_EQ(graph.CurrentState(), "Wait");
+    SceneObject* drawer = SceneObject::Create("Drawer");
+    SceneObject* item = SceneObject::Create("Item", SceneObject::Create("Content", drawer));
+    Steps(1);
+    graph.Update();
+    EXPECT_EQ(graph.CurrentState(), "Done");
+    EXPECT_EQ(fsm::AsObject(graph.Variable("found")), item);
+}
+
+TEST_F(GuidesTest, AHighlightedFindSendsItsEventTwoSecondsAfterTheObjectIsFound) {
+    fsm::Graph graph;
+    tutorial::RegisterGuideActions(graph);
+    graph.LoadText(R"({"start": "Wait", "states": [
+        {"name": "Wait", "actions": [{"action": "WaitForSceneObject", "objectName": "Upgrade Button",
+                                      "highlightWhenFound": true, "finishEvent": "Found"}],
+         "on": {"Found": "Done"}},
+        {"name": "Done"}]})");
+    SceneObject* found = SceneObject::Create("Upgrade Button");
+    auto* rect = found->AddComponent<RectTransform>();
+    graph.Enable();
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Steps(1);
+            graph.Update();
+        }
+    };
+    frames(18);  // 1.8 s: the punch (0.5 s on, 0.5 s long) is over, the second's wait is not
+    EXPECT_EQ(graph.CurrentState(), "Wait");
+    EXPECT_EQ(rect->localScale.x, 1.f);
+    frames(4);
+    EXPECT_EQ(graph.CurrentState(), "Done");
+}
+
+TEST_F(GuidesTest, AGuidedPressReachesTheGraphAtTheEndOfItsFrameAfterTheButtonsOwnClick) {
+    fsm::Graph graph;
+    tutorial::RegisterGuideActions(graph);
+    graph.LoadText(R"({"start": "Armed", "variables": {"target": null, "hide": null}, "states": [
+        {"name": "Armed", "actions": [{"action": "WidgetPressButton", "sceneobj": "$target",
+                                       "buttonPressed": "Pressed", "deactivateStateOnPress": "$hide"}],
+         "on": {"Pressed": "Done"}},
+        {"name": "Done"}]})");
+    SceneObject* target = SceneObject::Create("Target");
+    auto* button = target->AddComponent<Button>();
+    std::vector<std::string> order;
+    button->onClick.AddPersistentListener([&] { order.push_back("own click in " + graph.CurrentState()); });
+    SceneObject* hide = SceneObject::Create("Step Marker");
+    graph.SetVariable("target", Weak<SceneObject>(target));
+    graph.SetVariable("hide", Weak<SceneObject>(hide));
+    graph.Enable();
+    graph.SetVariable("target", Weak<SceneObject>(target));
+    graph.SetVariable("hide", Weak<SceneObject>(hide));
+    graph.SetState("Armed");
+
+    button->Press();
+    EXPECT_EQ(graph.CurrentState(), "Armed") << "not before the frame ends";
+    EXPECT_EQ(order, std::vector<std::string>{"own click in Armed"});
+    EXPECT_TRUE(hide->ActiveSelf());
+    Steps(1);
+    EXPECT_EQ(graph.CurrentState(), "Done");
+    EXPECT_FALSE(hide->ActiveSelf());
+    EXPECT_EQ(button->onClick.RuntimeCount(), 1u) << "the listener stays for one more frame";
+    Steps(1);
+    EXPECT_EQ(button->onClick.RuntimeCount(), 0u);
+    EXPECT_EQ(button->onClick.PersistentCount(), 1u) << "the button's own click stays";
+}
+
+TEST_F(GuidesTest, TheShowCleanPressReportsInsideTheClickAndLetsGoAtOnce) {
+    fsm::Graph graph;
+    tutorial::RegisterGuideActions(graph);
+    graph.LoadText(R"({"start": "Armed", "variables": {"target": null, "hide": null}, "states": [
+        {"name": "Armed", "actions": [{"action": "WidgetPressButtonShowClean", "sceneobj": "$target",
+                                       "buttonPressed": "Pressed", "deactivateStateOnPress": "$hide"}],
+         "on": {"Pressed": "Done"}},
+        {"name": "Done"}]})");
+    SceneObject* target = SceneObject::Create("Target");
+    auto* button = target->AddComponent<Button>();
+    SceneObject* hide = SceneObject::Create("Step Marker");
+    graph.Enable();
+    graph.SetVariable("target", Weak<SceneObject>(target));
+    graph.SetVariable("hide", Weak<SceneObject>(hide));
+    graph.SetState("Armed");
+    ASSERT_EQ(button->onClick.RuntimeCount(), 1u);
+    button->Press();
+    EXPECT_EQ(graph.CurrentState(), "Done");
+    EXPECT_FALSE(hide->ActiveSelf());
+    EXPECT_EQ(button->onClick.RuntimeCount(), 0u);
+}
+
+// One action in the state "Armed", its event leading to "Done"; "target" and "hide" variables.
+std::unique_ptr<fsm::Graph> ArmedGraph(const std::string& action) {
+    auto graph = std::make_unique<fsm::Graph>();
+    tutorial::RegisterGuideActions(*graph);
+    graph->LoadText(R"({"start": "Armed", "variables": {"target": null}, "states": [
+        {"name": "Armed", "actions": [)" +
+                    action + R"(], "on": {"Pressed": "Done"}},
+        {"name": "Done", "on": {"Pressed": "Armed"}}]})");
+    graph->Enable();
+    return graph;
+}
+
+Button* AddButton(const char* name, SceneObject* parent) {
+    return SceneObject::Create(name, parent)->AddComponent<Button>();
+}
+
+TEST_F(GuidesTest, TheDynamicPressListensUnderTheObjectOrToTheSpeedUpGuidesTile) {
+    SceneObject* holderOfButton = SceneObject::Create("Building Card");
+    Button* inner = AddButton("Inner", holderOfButton);
+    auto graph = ArmedGraph(
+        R"({"action": "WidgetPressDynamicButton", "sceneobj": "$target", "buttonPressed": "Pressed"})");
+    graph->SetVariable("target", Weak<SceneObject>(holderOfButton));
+    graph->SetState("Armed");
+    inner->Press();
+    Steps(1);
+    EXPECT_EQ(graph->CurrentState(), "Done");
+
+    // While the speed-up guide shows, its tile's button is the one listened to.
+    SceneObject* tile = SceneObject::Create("Tile 5");
+    Button* tileButton = AddButton("Tile Button", tile);
+    Ports::Get<TutorialPort>().ShowSpeedUpGuide(tile, 6);
+    graph->SetState("Armed");
+    inner->Press();
+    Steps(1);
+    EXPECT_EQ(graph->CurrentState(), "Armed");
+    tileButton->Press();
+    Steps(1);
+    EXPECT_EQ(graph->CurrentState(), "Done");
+    Holder().CloseCurrentGuide();
+}
+
+TEST_F(GuidesTest, TheTroopButtonIsArmedOnceTheListHasAnItem) {
+    SceneObject* listing = SceneObject::Create("Troop Listing");
+    auto graph =
+        ArmedGraph(R"({"action": "GetTroopButton", "troopListing": "$target", "buttonPressed": "Pressed"},
+                               {"action": "Wait", "seconds": 100})");
+    graph->SetVariable("target", Weak<SceneObject>(listing));
+    graph->SetState("Armed");
+    Steps(2);
+    graph->Update();
+    Button* first = AddButton("Troop 1", listing);
+    AddButton("Troop 2", listing);
+    graph->Update();
+    EXPECT_EQ(first->onClick.RuntimeCount(), 1u);
+    first->Press();
+    Steps(1);
+    EXPECT_EQ(graph->CurrentState(), "Done");
+}
+
+TEST_F(GuidesTest, TheCollectQuestPressWaitsForASecondQuestAndReportsInsideTheClick) {
+    SceneObject* list = SceneObject::Create("Quest List");
+    AddButton("Quest 1", list);
+    auto graph = ArmedGraph(
+        R"({"action": "WidgetButtonCollectQuest", "questsParent": "$target", "buttonPressed": "Pressed", "showCleanOnCollectQuest": false})");
+    graph->SetVariable("target", Weak<SceneObject>(list));
+    graph->SetState("Armed");
+    graph->Update();
+    Button* second = AddButton("Collect", SceneObject::Create("Quest 2", list));
+    graph->Update();
+    second->Press();
+    EXPECT_EQ(graph->CurrentState(), "Done");
+    EXPECT_EQ(second->onClick.RuntimeCount(), 0u);
+}
+
+TEST_F(GuidesTest, TheClickEventMemberSendsOnEveryClickUntilTheStateIsLeft) {
+    Button* button = AddButton("Tab", nullptr);
+    auto graph = std::make_unique<fsm::Graph>();
+    tutorial::RegisterGuideActions(*graph);
+    graph->LoadText(R"({"start": "Listen", "variables": {"target": null, "clicks": 0}, "states": [
+        {"name": "Listen", "actions": [{"action": "WidgetUIButtonOnClickEvent", "sceneObject": "$target",
+                                        "sendEvent": "Clicked"}], "on": {"Clicked": "Count"}},
+        {"name": "Count", "on": {"Back": "Listen"}}]})");
+    graph->Enable();
+    graph->SetVariable("target", Weak<SceneObject>(&button->Object()));
+    graph->SetState("Listen");
+    button->Press();
+    EXPECT_EQ(graph->CurrentState(), "Count");
+    EXPECT_EQ(button->onClick.RuntimeCount(), 0u) << "leaving the state removes the listener";
+    graph->SendEvent("Back");
+    button->Press();
+    EXPECT_EQ(graph->CurrentState(), "Count");
+}
+
+TEST_F(GuidesTest, TheAdvisersGreetingNamesTheSidesAdviser) {
+    texts::SetTermLookup([](std::string_view key, bool) -> std::string {
+        if (key == "OnboardingStep1Text2_2019") return "I am {NAME}.";
+        return std::string(key);
+    });
+    struct Case {
+        PlayerSide side;
+        const char* shown;
+    };
+    const Case cases[] = {{PlayerSide::South, "I am SouthSideAdviserName."},
+                          {PlayerSide::North, "I am NorthSideAdviserName."},
+                          {PlayerSide::None, "I am NorthSideAdviserName."}};
+    for (const Case& c : cases) {
+        Game::Instance().m_User->PlayerSide = c.side;
+        SceneObject* object = SceneObject::Create("Adviser Name");
+        object->SetActive(false);
+        auto* label = object->AddComponent<WidgetLabel>();
+        object->AddComponent<tutorial::UIOnboardingAdviserName>()->label = Weak<WidgetLabel>(label);
+        object->SetActive(true);
+        EXPECT_EQ(label->text, c.shown);
+        Destroy(object);
+    }
+    Game::Instance().m_User->PlayerSide = PlayerSide::North;
+}
+
+TEST_F(GuidesTest, TwoArrowPlacementsWithinTheirDelayBothRunAndTheLaterWins) {
+    UIManager* manager = UIManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->GuideArrow.Get(), nullptr) << "the interface has the arrow's template";
+    SceneObject* root = &Holder().Object();
+    SceneObject* first = SceneObject::Create("First", root);
+    first->AddComponent<RectTransform>();
+    SceneObject* second = SceneObject::Create("Second", root);
+    second->AddComponent<RectTransform>();
+    manager->AddGuideArrow(first);
+    Steps(1);  // 0.1 s: the first placement is still waiting
+    manager->AddGuideArrow(second);
+    Steps(4);
+    ASSERT_NE(manager->ActiveGuideArrow(), nullptr);
+    EXPECT_EQ(manager->ActiveGuideArrow()->Parent(), second);
+    EXPECT_EQ(first->Find("Guide Arrow"), nullptr) << "the first arrow is gone";
+}
+
+// Builds the objects of a path under a new root; the last one gets a button in a child.
+SceneObject* MakePath(const std::string& path) {
+    SceneObject* at = nullptr;
+    std::size_t from = 0;
+    while (from <= path.size()) {
+        const std::size_t slash = path.find('/', from);
+        const std::string name =
+            path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        at = SceneObject::Create(name, at);
+        if (slash == std::string::npos) break;
+        from = slash + 1;
+    }
+    return at;
+}
+
+TEST_F(GuidesTest, ThePathWaitsBuildTheirPathAndStoreWhatTheGraphPressesNext) {
+    UIManager* manager = UIManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    manager->BuildGuideBuildingName = "FARM";
+    SceneObject* item = MakePath(tutorial::BuildMenuItemPath("FARM"));
+    SceneObject* itemButton = SceneObject::Create("Button", item);
+    itemButton->AddComponent<Button>();
+    SceneObject* action = MakePath(tutorial::kUpgradeActionButtonPath);
+    action->SetActive(false);
+    SceneObject* freeAction = SceneObject::Create("Free Action Button", action->Parent());
+
+    struct Case {
+        const char* action;
+        std::string path;
+        SceneObject* stored;
+    };
+    const Case cases[] = {
+        {"WaitForBuildMenuItem", "Drawer - Build Menu/Content/Drawer/Scroll View/Viewport/Content/FARM",
+         itemButton},
+        {"WaitForUpgradeSceneObject", tutorial::kUpgradeActionButtonPath, freeAction},
+    };
+    for (const Case& c : cases) {
+        fsm::Graph graph;
+        tutorial::RegisterGuideActions(graph);
+        graph.LoadText(std::string(R"({"start": "Wait", "variables": {"found": null, "objectName": ""},
+            "states": [{"name": "Wait", "actions": [{"action": ")") +
+                       c.action + R"(", "finishEvent": "Found", "store": "found"}], "on": {"Found": "Done"}},
+                       {"name": "Done"}]})");
+        graph.Enable();
+        Steps(1);
+        graph.Update();
+        EXPECT_EQ(graph.CurrentState(), "Done") << c.action;
+        EXPECT_EQ(fsm::AsText(graph.Variable("objectName")), c.path) << c.action;
+        EXPECT_EQ(fsm::AsObject(graph.Variable("found")), c.stored) << c.action;
+    }
+}
+
+}  // namespace
+}  // namespace bluegray::testing

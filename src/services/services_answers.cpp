@@ -388,4 +388,18 @@ void ServicesAnswers::SetCurrencyCode(const std::string& code) {
     AttributionService::Instance().SetCurrencyCode(code);
 }
 
+// ---- DeviceOptionsPort
+
+bool ServicesAnswers::PowerSavingMode() const {
+    return performance_ ? performance_->PowerSavingMode() : DeviceOptionsPort::PowerSavingMode();
+}
+void ServicesAnswers::SetPowerSavingMode(bool on) {
+    if (performance_) return performance_->SetPowerSavingMode(on);
+    DeviceOptionsPort::SetPowerSavingMode(on);
+}
+void ServicesAnswers::SetCityAnimationsEnabled(bool on) {
+    if (performance_) return performance_->SetCityAnimationsEnabled(on);
+    DeviceOptionsPort::SetCityAnimationsEnabled(on);
+}
+
 }  // namespace bluegray::services

@@ -12,6 +12,7 @@
 #include "core/ports/services_port.hpp"
 #include "items/ports/attribution_port.hpp"
 #include "military/ports/military_services_port.hpp"
+#include "profile/ports/device_options_port.hpp"
 #include "services/ads/video_ads_handler.hpp"
 #include "services/attribution/attribution_manager.hpp"
 #include "services/country/country_detection.hpp"
@@ -32,7 +33,8 @@ class ServicesAnswers final : public ServicesPort,
                               public AttributionPort,
                               public CityServicesPort,
                               public military::MilitaryServicesPort,
-                              public store::StoreServicesPort {
+                              public store::StoreServicesPort,
+                              public DeviceOptionsPort {
   public:
     ServicesAnswers();
     ~ServicesAnswers() override;
@@ -98,6 +100,11 @@ class ServicesAnswers final : public ServicesPort,
 
     // ---- StoreServicesPort
     void SetCurrencyCode(const std::string& code) override;
+
+    // ---- DeviceOptionsPort: the two options the quality depends on, applied again when set.
+    bool PowerSavingMode() const override;
+    void SetPowerSavingMode(bool on) override;
+    void SetCityAnimationsEnabled(bool on) override;
 
   private:
     std::unique_ptr<MetricsManager> metrics_;

@@ -7,7 +7,7 @@ namespace bluegray {
 
 void ServicesModule::Install(DomainContext& context) {
     context.Provide<ServicesPort, AnalyticsPort, AttributionPort, CityServicesPort,
-                    military::MilitaryServicesPort, store::StoreServicesPort>(answers_);
+                    military::MilitaryServicesPort, store::StoreServicesPort, DeviceOptionsPort>(answers_);
     services::ServicesAnswers* answers = &answers_;
     context.ReadGameData(GameDataPart::AttributionCheckDay,
                          [answers](const JsonNode&) { answers->CheckDay(); });

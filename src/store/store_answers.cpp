@@ -6,6 +6,7 @@
 #include "store/purchase/pack_purchase.hpp"
 #include "store/ui/window/store_offer_rules.hpp"
 #include "store/ui/window/ui_window_store.hpp"
+#include "store/vip/vip_answers.hpp"
 
 namespace bluegray::store {
 
@@ -87,6 +88,14 @@ std::optional<ItemStorePack> StoreAnswers::FindStorePack(const std::string& prod
 
 void StoreAnswers::SetStoreTab(const ItemStorePack& pack) {
     SetStoreTabOnPack(static_cast<StoreSection>(pack.StoreSection), pack.ProductBackEndId, true);
+}
+
+bool StoreAnswers::VipHasNotification() const {
+    return vip::VipHasNotification();
+}
+
+std::optional<std::int32_t> StoreAnswers::VipFreeSpeedUpMinutes() const {
+    return vip::FreeSpeedUpMinutes();
 }
 
 }  // namespace bluegray::store

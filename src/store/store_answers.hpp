@@ -35,12 +35,14 @@ class StoreAnswers final : public StorePort,
     void BuyPackage(const IAPStoreProduct& product) override;
     void GetGameProducts() override;
     bool ProductsLoaded() const override;
+    bool VipHasNotification() const override;
 
     // ---- CityStorePort (IsPerkAvailable answers MilitaryStorePort too)
     bool IsPerkAvailable(std::string_view perk) const override;
     void CheckForCastleWelcomePack(std::int32_t level) override;
     // The city growth fund runs: levels left to claim and its pack offered.
     bool IsGrowthEventActive() const override;
+    std::optional<std::int32_t> VipFreeSpeedUpMinutes() const override;
 
     // ---- SubscriptionsPort: the player's subscriptions; the internal ids of the configuration's
     // store packs, as text.

@@ -9,6 +9,7 @@
 #include "store/subscriptions/kingdom_pass.hpp"
 #include "store/subscriptions/player_subscriptions.hpp"
 #include "store/ui/window/ui_window_store.hpp"
+#include "store/vip/vip_module.hpp"
 
 namespace bluegray {
 namespace {
@@ -48,6 +49,9 @@ void StoreModule::Install(DomainContext& context) {
 
     // The store window.
     context.RegisterScreens({{UIWindowStore::kScreenName, &UIWindowStore::Build}});
+
+    // VIP: its levels, state, window and chests.
+    vip::Install(context, vip_);
 }
 
 }  // namespace bluegray

@@ -5,6 +5,7 @@
 
 #include "core/game/domain_module.hpp"
 #include "store/store_answers.hpp"
+#include "store/vip/vip_answers.hpp"
 
 namespace bluegray {
 
@@ -15,6 +16,7 @@ class StoreModule final : public DomainModule {
 
   private:
     store::StoreAnswers answers_;
+    vip::VipAnswers vip_;
 };
 
 }  // namespace bluegray

@@ -149,6 +149,7 @@ TEST(DomainModuleTest, ThePortListingNamesTheAnsweringDomainOrNeutral) {
         EXPECT_EQ(PortLine("QuestsPort").rfind("QuestsPort  quests (", 0), 0u) << PortLine("QuestsPort");
         EXPECT_EQ(PortLine("MailPort").rfind("MailPort  mail (", 0), 0u) << PortLine("MailPort");
         EXPECT_EQ(PortLine("StorePort").rfind("StorePort  store (", 0), 0u) << PortLine("StorePort");
+        EXPECT_EQ(PortLine("ItemVipPort").rfind("ItemVipPort  store (", 0), 0u) << PortLine("ItemVipPort");
         for (const char* port : {"ServicesPort", "AnalyticsPort", "AttributionPort", "CityServicesPort",
                                  "military::MilitaryServicesPort", "store::StoreServicesPort"}) {
             EXPECT_NE(PortLine(port).find("  services ("), std::string::npos)

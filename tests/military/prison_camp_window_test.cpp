@@ -28,6 +28,7 @@ struct RecordingSpecificInventory : Component, UIWindowSpecificInventorySetup {
     void SetAsSpecialItems(std::uint32_t itemsNeeded, std::shared_ptr<Item> item) override {
         offers.push_back(std::to_string(itemsNeeded) + " of " + (item ? item->Id() : std::string("none")));
     }
+    void SetAsVipItems(const std::string& vipItemType) override { offers.push_back("VIP " + vipItemType); }
 };
 
 class PrisonCampWindowTest : public testing::TroopWindowsTest {

@@ -46,6 +46,7 @@ module.exports = [
   require('./quests'),
   require('./achievements'),
   require('./store'),
+  require('./vip'),
   require('./mail'),
   require('./chat'),
   require('./profile'),

@@ -228,9 +228,9 @@ function effectOf(player, id, def, amount, body) {
     case 'bookmarkSlots':
       return () => { player.profile.bookmarkCapacity += number(def.amount) * amount; };
     case 'vipPoints':
-      return () => { player.profile.vip.points = number(player.profile.vip.points) + number(def.amount) * amount; };
+      return () => require('./vip').addPoints(player, number(def.amount) * amount);
     case 'vipTime':
-      return () => { player.profile.vip.secondsBought = number(player.profile.vip.secondsBought) + number(def.seconds) * amount; };
+      return () => require('./vip').addTime(player, number(def.seconds) * amount);
     case 'instantUpgrade':
       return applyCastleUpgrade(player, def);
     case 'instantResearch':

@@ -80,6 +80,8 @@ struct GameManagerEvents {
     static inline Event<> UpdateAllianceGifts;
     static inline Event<> UpdateAllianceGiftLevel;
     static inline Event<> UpdateVipData;
+    // GameManager::UpdateVIPInterface: the header's VIP badge refreshes from the VIP state.
+    static inline Event<> UpdateVIPInterface;
     static inline Event<> UpdateWonderTitles;
     static inline Event<> UpdateSpeedupWindow;
     static inline Event<> UpdateResearchTree;

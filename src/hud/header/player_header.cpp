@@ -75,7 +75,9 @@ void UIComponentUserHeader::OnEnable() {
     whileShown_.push_back(Response::UpdatePower().Subscribe([this] { UpdatePower(); }));
     whileShown_.push_back(GameManager::InitUser.Subscribe([this](const User& user) { UpdatePower(user); }));
     whileShown_.push_back(GameManager::OnRefreshUser.Subscribe([this] { UpdateAvatar(); }));
+    whileShown_.push_back(GameManager::UpdateVIPInterface.Subscribe([this] { UpdateVIPStatus(); }));
     if (Game::Instance().m_User) UpdatePower();
+    UpdateVIPStatus();
 }
 
 void UIComponentUserHeader::OnDisable() {

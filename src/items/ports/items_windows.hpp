@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "model/items/item_types.hpp"
 #include "ui/ports/items_screens.hpp"
@@ -42,6 +43,8 @@ class UIWindowSpecificInventorySetup {
     virtual ~UIWindowSpecificInventorySetup() = default;
     // The items of `item`'s family, with the count the player needs of it.
     virtual void SetAsSpecialItems(std::uint32_t itemsNeeded, std::shared_ptr<Item> item) = 0;
+    // The VIP items of one kind ("vipTime" or "vipPoints").
+    virtual void SetAsVipItems(const std::string& vipItemType) = 0;
 };
 
 class UIWindowBlackMarketSetup {
@@ -65,6 +68,8 @@ void OpenBlackMarketWindow();
 // The specific inventory on the items of `item`'s family, for `itemsNeeded` of it (a requirement's
 // item, the prison camp's passes).
 void OpenSpecificInventory(std::uint32_t itemsNeeded, std::shared_ptr<Item> item);
+// The specific inventory on the VIP items of one kind ("vipTime" to activate VIP, "vipPoints").
+void OpenSpecificInventoryVipItems(const std::string& vipItemType);
 
 }  // namespace items_windows
 }  // namespace bluegray

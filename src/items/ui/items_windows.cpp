@@ -52,4 +52,10 @@ void OpenSpecificInventory(std::uint32_t itemsNeeded, std::shared_ptr<Item> item
             [itemsNeeded, item](S& s) { s.SetAsSpecialItems(itemsNeeded, item); });
 }
 
+void OpenSpecificInventoryVipItems(const std::string& vipItemType) {
+    using S = UIWindowSpecificInventorySetup;
+    Open<S>(items_screens::SpecificInventory, false, StepText("SetAsVipItems", vipItemType),
+            [vipItemType](S& s) { s.SetAsVipItems(vipItemType); });
+}
+
 }  // namespace bluegray::items_windows

@@ -104,7 +104,7 @@ class UIWindowSpecificInventory : public BaseScreen,
 
     void SetAsBoosterItems(const std::string& boosterName);
     void SetAsSpecialItems(std::uint32_t itemsNeeded, std::shared_ptr<Item> item) override;
-    void SetAsVipItems(const std::string& vipItemType);
+    void SetAsVipItems(const std::string& vipItemType) override;
     void SetAsRefreshQuestsItem(std::uint32_t itemsNeeded, std::shared_ptr<Item> item);
     void LoadView();
     void ReloadView();

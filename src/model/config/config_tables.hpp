@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "model/config/commander_item_definitions.hpp"
+#include "model/state/item_model.hpp"
 #include "platform/json/json.hpp"
 #include "platform/json/json_ref.hpp"
 
@@ -117,10 +118,33 @@ struct StorePackInfo {
     std::string PackName;
     std::string BundleName;
 };
+// One VIP level of the configuration's "vipLevels" (model/config/vip_level.cpp reads it): its
+// bonuses by bonus type, the daily chest's and the VIP chest's contents (the chest's gold first, as
+// item "61"), the points that reach it from the level below, its privileges and the store pack
+// that sells its VIP chest. A flag is set by its value being true (a key holding false sets
+// nothing). Json keeps the entry for readers of keys not listed here.
 struct VipLevel {
     VipLevel() = default;
-    explicit VipLevel(JsonRef obj) : Json(std::move(obj)) {}
+    explicit VipLevel(JsonRef obj);
     JsonRef Json;
+    std::map<std::uint32_t, std::string> Bonuses;
+    std::vector<ItemModel> DailyChestItems;
+    std::vector<ItemModel> VipChestItems;
+    std::uint32_t PointsNedeed = 0;
+    std::uint32_t FreeSpeedUp = 0;
+    std::uint32_t DailyQuestsBonus = 0;
+    std::uint32_t AllianceQuestsBonus = 0;
+    std::uint32_t VipQuestsBonus = 0;
+    std::uint32_t SilverChestsBonus = 0;
+    std::uint32_t MaxStaminaBonus = 0;
+    std::uint32_t GoldChestTimeReductionBonus = 0;
+    std::uint32_t MarchSlot = 0;
+    std::uint32_t StorePackId = 0;
+    bool AutoCompleteDailyQuests = false;
+    bool AutoCompleteAllianceQuests = false;
+    bool AutoCompleteVipQuests = false;
+    bool CompleteAllQuests = false;
+    bool CollectAllGifts = false;
 };
 struct ConversionPathStep {
     ConversionPathStep() = default;

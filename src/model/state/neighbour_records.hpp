@@ -33,6 +33,7 @@
 #include "model/state/reinforcement_records.hpp"
 #include "model/state/shop_event.hpp"
 #include "model/state/store_records.hpp"
+#include "model/state/vip_state.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
 #include "platform/json/json_ref.hpp"
@@ -219,10 +220,7 @@ class MailThread;
 class MailThreadSystemMessage;
 
 // ---- Store, VIP and tavern
-struct VIPState {
-    std::int32_t Level = 0;
-    bool IsActive = false;
-};
+// The VIP state: model/state/vip_state.hpp.
 // The store's packs and the platform catalogue's products: model/state/store_records.hpp.
 struct TavernState {
     enum class ChestKind : std::int32_t { Secret = 1, Mystery = 2 };

@@ -75,6 +75,7 @@ std::vector<ScreenStops> MailStops();
 std::vector<ScreenStops> ProfileStops();
 std::vector<ScreenStops> ChatStops();
 std::vector<ScreenStops> TrailStops();
+std::vector<ScreenStops> VipStops();
 // The main scene's states of the tutorial (its quest guides over the city).
 std::vector<SubState> TutorialSceneStates();
 

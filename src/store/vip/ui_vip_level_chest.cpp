@@ -1,0 +1,204 @@
+#include "store/vip/ui_vip_level_chest.hpp"
+
+#include <chrono>
+#include <map>
+#include <string>
+
+#include "core/game/game_manager_events.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/format/duration_format.hpp"
+#include "foundation/format/number_format.hpp"
+#include "model/config/tolerant_json.hpp"
+#include "model/items/item.hpp"
+#include "model/ports/item_catalogue_port.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "platform/reactive/interval.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "store/vip/vip_requests.hpp"
+#include "store/vip/vip_rules.hpp"
+#include "ui/ports/store_port.hpp"
+#include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray {
+namespace {
+
+namespace tj = tolerant_json;
+
+std::string WithLevel(const std::string& term, std::uint32_t level) {
+    std::string text = texts::Term(term);
+    const std::string mark = "{VIP_LEVEL}";
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+        text.replace(at, mark.size(), std::to_string(level));
+    return text;
+}
+
+std::int32_t PlayerLevel() {
+    const auto& state = Game::Instance().VipState;
+    return state ? state->Level : 0;
+}
+
+}  // namespace
+
+void UIVipLevelChest::Awake() {
+    _todayCollectDay = vip::Today();
+}
+
+void UIVipLevelChest::Start() {
+    const Weak<UIVipLevelChest> self(this);
+    if (Button* button = _collectButton.Get())
+        button->onClick.AddListener([self] {
+            if (UIVipLevelChest* chest = self.Get()) chest->OnCollectChests();
+        });
+}
+
+void UIVipLevelChest::OnDisable() {
+    repeat_.Dispose();
+}
+
+std::uint32_t UIVipLevelChest::ShownLevel() const {
+    return shownLevel ? shownLevel() : static_cast<std::uint32_t>(PlayerLevel());
+}
+
+bool UIVipLevelChest::CanCollectPoints() const {
+    const auto& state = Game::Instance().VipState;
+    return state != nullptr && vip::CanCollect(_todayCollectDay, state->LastChestCollectDay) &&
+           static_cast<std::int64_t>(ShownLevel()) == state->Level;
+}
+
+bool UIVipLevelChest::NotNextLevels() const {
+    return PlayerLevel() >= static_cast<std::int64_t>(ShownLevel());
+}
+
+bool UIVipLevelChest::HasNotification() const {
+    return CanCollectPoints() || !vip::LevelPackSeen(PlayerLevel());
+}
+
+std::string UIVipLevelChest::GetChestName(ChestType type) const {
+    switch (type) {
+        case ChestType::Daily:
+            return WithLevel("VipFreeChest", ShownLevel());
+        case ChestType::Vip:
+            return WithLevel("VipIAPChest", ShownLevel());
+    }
+    return {};
+}
+
+void UIVipLevelChest::SetArrow(bool on) {
+    views::Show(_arrow, on);
+}
+
+void UIVipLevelChest::SetVipChests() {
+    const std::uint32_t shown = ShownLevel();
+    const std::int64_t player = PlayerLevel();
+    if (const VipLevel* level = vip::FindLevel(Game::VIPLevels, shown)) _selectedVipLevel = *level;
+    views::SetText(_title, GetChestName(_chestType));
+    views::SetText(_label, WithLevel("VipXOnly", shown));
+    if (_chestType == ChestType::Vip) {
+        views::Show(_label, player < static_cast<std::int64_t>(shown));
+        views::Show(_collectButton, player >= static_cast<std::int64_t>(shown));
+        _product.reset();
+        const std::string packId = std::to_string(_selectedVipLevel.StorePackId);
+        for (const auto& pack : Game::Instance().m_InAppPurchaseStoreItems) {
+            if (pack && pack->ProductBackEndId == packId) {
+                _product = pack;
+                break;
+            }
+        }
+        views::SetText(_priceLabel, _product ? _product->price : texts::Term("NewShopSoldOut"));
+        views::SetInteractable(_collectButton, _product != nullptr);
+        views::Show(_notification, false);
+    } else {
+        views::Show(_label, player != static_cast<std::int64_t>(shown));
+        views::Show(_collectButton, player == static_cast<std::int64_t>(shown));
+        const bool collectable = CanCollectPoints();
+        views::Show(_notification, collectable);
+        views::SetInteractable(_collectButton, collectable && !collecting_);
+        repeat_.Dispose();
+        if (collectable) {
+            views::SetText(_priceLabel, texts::Term("Free"));
+        } else {
+            UpdateCollectButton();
+            const Weak<UIVipLevelChest> self(this);
+            TimerOptions options;
+            options.owner = &Object();
+            options.stopOnDisable = true;
+            repeat_ = Interval(
+                1.0,
+                [self](std::int64_t) {
+                    if (UIVipLevelChest* chest = self.Get()) chest->UpdateCollectButton();
+                },
+                options);
+        }
+    }
+    // The VIP chest of a level the player has reached counts as seen once shown.
+    if (_chestType == ChestType::Vip && player >= static_cast<std::int64_t>(shown)) {
+        vip::MarkLevelPackSeen(static_cast<std::int32_t>(shown));
+        views::Show(_notification, false);
+    }
+    GameManagerEvents::UpdateVIPInterface.Invoke();
+}
+
+void UIVipLevelChest::UpdateCollectButton() {
+    const Clock::TimePoint now = Clock::ServerNow();
+    const Clock::TimePoint next = _todayCollectDay + std::chrono::days(1);
+    if (now > next) {
+        _todayCollectDay = vip::Today();
+        repeat_.Dispose();
+        SetVipChests();
+        return;
+    }
+    views::SetText(_priceLabel, Utils::FormatTime(std::chrono::duration<double>(next - now).count()));
+}
+
+void UIVipLevelChest::OnCollectChests() {
+    if (_chestType == ChestType::Daily) {
+        CollectDaily();
+        return;
+    }
+    OnBuyClick();
+    SetArrow(false);
+    if (onBought) onBought();
+}
+
+void UIVipLevelChest::OnBuyClick() {
+    views::SetInteractable(_collectButton, false);
+    if (_product) Ports::Get<StorePort>().BuyPackage(*_product);
+}
+
+void UIVipLevelChest::CollectDaily() {
+    if (collecting_) return;
+    collecting_ = true;
+    views::SetInteractable(_collectButton, false);
+    const Weak<UIVipLevelChest> self(this);
+    vip::CollectVipChest([self](Response response) {
+        UIVipLevelChest* chest = self.Get();
+        if (chest == nullptr) return;
+        chest->collecting_ = false;
+        if (response.Code() != Response::OK) {
+            vip::ShowRefusal(response);
+            chest->SetVipChests();
+            return;
+        }
+        const JsonNode* loot = tj::Member(response.Message(), "loot");
+        if (loot == nullptr || !loot->is_array()) return;
+        // One line per icon: a later entry of the same icon replaces the earlier one.
+        std::map<std::string, std::string> rewards;
+        for (const JsonNode& entry : loot->get_array()) {
+            const std::shared_ptr<Item> item =
+                Ports::Get<ItemCataloguePort>().GetItem(tj::Text(tj::Member(entry, "id")));
+            if (!item) continue;
+            std::string text = tj::Text(tj::Member(entry, "amount"));
+            if (item->Quantity() != 0)
+                text += "x" + Utils::FormatNumber(static_cast<std::uint64_t>(item->Quantity()));
+            rewards.insert_or_assign(item->GetIconSpriteName(), text);
+        }
+        if (UINotification* toasts = UINotification::Instance(); toasts != nullptr && !rewards.empty())
+            toasts->ShowWithRewards(texts::Term("Rewards"), rewards, "_empty");
+    });
+}
+
+}  // namespace bluegray

@@ -1,0 +1,34 @@
+// The VIP's answers to the item windows (ItemVipPort: the VIP points and level table, whether VIP
+// is active, the activation prompt, the free speed-up minutes), and the VIP questions of the
+// store's own ports that the store's answers hand on (the header badge's news, the free speed-up
+// of the city). The VIP shop's questions keep their neutral answers until the shop is built.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "items/ports/item_vip_port.hpp"
+
+namespace bluegray::vip {
+
+class VipAnswers final : public ItemVipPort {
+  public:
+    bool IsVipActive() const override;
+    std::int64_t VipPoints() const override;
+    std::int64_t VipPointsNeeded(std::int32_t level) const override;
+    void OpenActivateVip() override;
+    std::optional<std::int32_t> VipFreeSpeedUpMinutes() const override;
+};
+
+// The `FreeSpeedUp` minutes of the player's level while VIP is active.
+std::optional<std::int32_t> FreeSpeedUpMinutes();
+// The VIP window has something to collect or an unseen pack at the player's level.
+bool VipHasNotification();
+// GameManager::OpenActivateVip: the prompt to activate VIP, at the end of the frame; its confirm
+// opens the VIP-time items, its cancel runs `onCancel` (when given).
+void OpenActivateVip(std::function<void()> onCancel = {});
+
+}  // namespace bluegray::vip

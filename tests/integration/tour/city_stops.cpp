@@ -82,7 +82,7 @@ const std::map<std::string, ScreenStops, std::less<>>& All() {
             {"map", &MapStops},           {"commanders", &CommandersStops}, {"marches", &MarchesStops},
             {"alliance", &AllianceStops}, {"events", &EventsStops},         {"quests", &QuestsStops},
             {"mail", &MailStops},         {"store", &StoreStops},           {"profile", &ProfileStops},
-            {"chat", &ChatStops},         {"trail", &TrailStops},  {"vip", &VipStops},
+            {"chat", &ChatStops},         {"trail", &TrailStops},           {"vip", &VipStops},
         };
         std::map<std::string, std::string, std::less<>> owners;
         for (const auto& [domain, list] : domains) {

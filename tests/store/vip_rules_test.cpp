@@ -31,7 +31,7 @@ VipLevel Level(std::string_view json) {
     return VipLevel(JsonRef(boost::json::parse(json)));
 }
 
-Clock::TimePoint Noon() {
+Clock::TimePoint VipNoon() {
     return Clock::TimePoint(std::chrono::sys_days{std::chrono::year{2026} / 12 / 30}.time_since_epoch()) +
            hours(12);
 }
@@ -102,7 +102,7 @@ TEST_F(VipRulesTest, ALevelEntryReadsItsChestsPrivilegesAndBonuses) {
 }
 
 TEST_F(VipRulesTest, TheStateIsActiveOnlyUntilItsExpiryOnTheServerClock) {
-    ScopedTestClock clock{Noon()};
+    ScopedTestClock clock{VipNoon()};
     struct Case {
         const char* json;
         bool active;
@@ -123,7 +123,7 @@ TEST_F(VipRulesTest, TheStateIsActiveOnlyUntilItsExpiryOnTheServerClock) {
     EXPECT_EQ(state.Points, 1500u);
     EXPECT_EQ(state.DaysInARow, 7u);
     EXPECT_TRUE(state.NineDaysBonus);
-    EXPECT_EQ(state.LastCollectDay, DatePart(Noon()) - days(1));
+    EXPECT_EQ(state.LastCollectDay, DatePart(VipNoon()) - days(1));
     EXPECT_EQ(state.LastChestCollectDay, kMinDateTime);
 }
 
@@ -168,7 +168,7 @@ TEST_F(VipRulesTest, TheBadgeCountsTodaysPointsTheDailyChestAndAnUnseenPack) {
     std::filesystem::remove_all(folder);
     SetDataFolder(folder);
     Settings::ResetInstance();
-    const Clock::TimePoint today = DatePart(Noon());
+    const Clock::TimePoint today = DatePart(VipNoon());
     VIPState state;
     state.Level = 3;
     state.LastCollectDay = today;

@@ -227,18 +227,18 @@ TEST_F(AllianceTapsTest, TheGiftsPageCollectsAGiftAndClearsTheUsedOnes) {
     // The level push of the collect reaches the bar (1500 + 400 points).
     ASSERT_TRUE(Pump([] { return Game::Instance().AllianceGiftPointsCurrent == 1900u; }));
 
-    // Collect-all needs the VIP privilege: the player has none, so nothing is sent.
-    ASSERT_TRUE(Tap(page->_collectAll.Get()));
-    ASSERT_NE(CurrentAs<UIWindowGeneralPopup>(), nullptr) << Current();
-    EXPECT_TRUE(dev.Requests("city.allianceHandler.collectAllGifts").empty());
-    Screens()->Hide();
-    ASSERT_TRUE(Pump([&] { return window_->Object().ActiveInHierarchy() && !Screens()->IsChangePending(); }));
-
     // Clear-all takes the collected gifts away on both sides.
     ASSERT_TRUE(Tap(page->_clearAll.Get()));
     ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.clearExpiredGifts").empty(); }));
     ASSERT_TRUE(Pump([&] { return StateAt({"gifts"}).as_array().size() == 1; }));
     EXPECT_TRUE(Pump([&] { return page->_data.size() == 1; }));
+
+    // Collect-all needs the VIP privilege while VIP is active: the player's level 3 has it but their
+    // VIP is not active, so the VIP window opens to activate it and nothing is sent.
+    ASSERT_TRUE(Pump([&] { return !Screens()->IsChangePending(); }));
+    ASSERT_TRUE(Tap(page->_collectAll.Get()));
+    ASSERT_TRUE(Pump([] { return Current() == "VIP"; })) << Current();
+    EXPECT_TRUE(dev.Requests("city.allianceHandler.collectAllGifts").empty());
 }
 
 // The menu's profile entry shows the player's alliance as the server holds it; its officer edits the

@@ -334,10 +334,17 @@ TEST_F(ProfileReachedTest, TheLineUpIsSetAndSavedByTapsAndAGuestsIsShown) {
         boost::json::serialize(Profile().at("lineUp")),
         R"([{"commanderId":8,"level":3,"rank":1,"favorite":1},{"commanderId":12,"level":1,"rank":1,"favorite":2}])");
 
-    // Rival's line-up: slots 1 and 3, with the levels the server gives, and no button.
+    // Rival's line-up: slots 1 and 3, with the levels the server gives, and no button. Opened once
+    // the own window has closed.
+    ASSERT_TRUE(Pump([] { return Current() == UIWindowPlayerProfile::kScreenName; })) << Current();
+    ScreenManager::Find()->HideAll();
+    ASSERT_TRUE(Pump([] { return ScreenManager::Find()->Current.Get() == nullptr; }));
     profile_windows::OpenWindowPlayerProfile(2, std::nullopt);
-    ASSERT_TRUE(Pump(
-        [] { return UIWindowPlayerProfile::IsGuest && TextAt(std::string(kTab) + "/Name") == "Rival"; }));
+    ASSERT_TRUE(Pump([] {
+        return UIWindowPlayerProfile::IsGuest && TextAt(std::string(kTab) + "/Name") == "Rival";
+    })) << UIWindowPlayerProfile::IsGuest
+        << " " << TextAt(std::string(kTab) + "/Name") << " " << Current() << " "
+        << boost::json::serialize(dev.Requests("city.profileHandler.getPublicProfile"));
     ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/LineUp Tab"));
     ASSERT_TRUE(Pump([&] { return Shown(tab + "/Slot 1/Info") && Shown(tab + "/Slot 3/Info"); }));
     EXPECT_TRUE(Shown(tab + "/Slot 2/Empty"));

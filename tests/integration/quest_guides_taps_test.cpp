@@ -51,6 +51,9 @@ class QuestGuidesTapsTest : public GameRootTest {
         const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
         return current != nullptr ? current->Object().Name() : std::string();
     }
+    // A world whose chapter book is done: the HUD shows the recommended quest in its place.
+    ScopedFixtureFile finishedChapters{"chapters-finished.json", "chapters-finished.json"};
+
     // The loot-crate quest is the recommended one; a tap on it starts its guide.
     bool TapRecommendedQuest(std::int64_t id = 90) {
         SceneObject* widget = PlayerInput::Find("Interface/Main UI/Recommended Quest");

@@ -67,8 +67,14 @@ class SettingsTapsTest : public GameRootTest {
     JsonNode SettingsState() const { return dev.State().at("settings"); }
     // The own profile by the HUD's avatar, then its settings tab.
     ::testing::AssertionResult OpenSettingsTab() {
-        if (!TapWhenReached("Interface/Main UI/User Header/Avatar"))
-            return ::testing::AssertionFailure() << "the avatar takes no tap";
+        if (!TapWhenReached("Interface/Main UI/User Header/Avatar")) {
+            const SceneObject* avatar = PlayerInput::Find("Interface/Main UI/User Header/Avatar");
+            const SceneObject* top =
+                avatar != nullptr ? PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*avatar)) : nullptr;
+            return ::testing::AssertionFailure()
+                   << "the avatar takes no tap (on top: " << (top != nullptr ? top->Path() : "nothing")
+                   << ")";
+        }
         if (!Pump([] { return Current() == UIWindowPlayerProfile::kScreenName; }))
             return ::testing::AssertionFailure() << "no profile window: " << Current();
         if (!TapWhenReached(std::string(kWindow) + "/Settings Tab"))
@@ -157,9 +163,12 @@ TEST_F(SettingsTapsTest, ACouponIsRedeemedOnceAndRefusedAfter) {
     EXPECT_EQ(SettingsState().at("redeemedCoupons"), boost::json::parse(R"(["SPRING24"])"));
 
     ASSERT_TRUE(TapWhenReached("Interface/Canvas/Safe Area/Screens/Modal - Rewards/Body/Close"));
-    ASSERT_TRUE(Pump([] { return Current() != UIWindowRewards::kScreenName; })) << Current();
-    // The rewards took the screen: the player comes back to the coupons through the profile.
-    ASSERT_TRUE(OpenSettingsTab());
+    // Closing the rewards goes back to the profile window with the coupon dialog still open.
+    ASSERT_TRUE(Pump([] { return Current() == UIWindowPlayerProfile::kScreenName; })) << Current();
+    ASSERT_TRUE(Pump([] { return Shown(kCoupon + "/Input"); }));
+    // Closed and opened again, the dialog starts empty.
+    ASSERT_TRUE(TapWhenReached(kCoupon + "/Close"));
+    ASSERT_TRUE(Pump([] { return !Shown(kCoupon + "/Input"); }));
     ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Settings/Redeem Coupon"));
     ASSERT_TRUE(TapWhenReached(kCoupon + "/Input"));
     ASSERT_TRUE(PlayerInput::Type(kCoupon + "/Input", "SPRING24", false));

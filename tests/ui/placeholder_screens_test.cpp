@@ -46,12 +46,12 @@ TEST_F(PlaceholderScreensTest, EveryNameOfTheGameOpensSomething) {
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(ScreenNames::Placeholders(), listed) << "nothing builds a listed name here";
 
-    ui->screenManager->Show("Modal - Set Country");
+    ui->screenManager->Show("Troop Details");
     Steps(3);
-    ASSERT_EQ(CurrentName(), "Modal - Set Country");
+    ASSERT_EQ(CurrentName(), "Troop Details");
     auto* placeholder = dynamic_cast<PlaceholderScreen*>(ui->screenManager->Current.Get());
     ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->screenName, "Modal - Set Country");
+    EXPECT_EQ(placeholder->screenName, "Troop Details");
     EXPECT_TRUE(PlayerInput::Tap(*placeholder->Object().Find("Body/Close")));
     Steps(4);
     EXPECT_EQ(CurrentName(), "<none>");
@@ -112,10 +112,9 @@ TEST_F(PlaceholderScreensPlacementTest, ADomainsMainSceneScreensArePlacedInOrder
     const auto index = [&](const std::string& name) {
         return ui->screenManager->Screens().at(name).Get()->Object().SiblingIndex();
     };
-    EXPECT_LT(index("Drawer - Change Language"), index("Modal - Bookmark Details"));
-    EXPECT_LT(index("Modal - Bookmark Details"), index("Modal - Chapter Book"));
-    EXPECT_LT(index("Modal - Set Country"), index("Bookmarks Popup"));
+    EXPECT_LT(index("Modal - Bookmark Details"), index("Bookmarks Popup"));
     EXPECT_LT(index("Bookmarks Popup"), index("Tavern Window"));
+    EXPECT_LT(index("Tavern Window"), index("Troop Details"));
 }
 
 }  // namespace

@@ -251,12 +251,7 @@ ReportBattle::Rows ReportBattle::SideRows(bool playersSide, const mail::ScoutRep
     const std::int32_t shownImprisoned = playersSide ? imprisoned : 0;
     Rows rows;
     const auto put = [&rows](std::string label, std::string value) {
-        for (auto& row : rows)
-            if (row.first == label) {
-                row.second = std::move(value);
-                return;
-            }
-        rows.emplace_back(std::move(label), std::move(value));
+        report_reads::PutRow(rows, std::move(label), std::move(value));
     };
     const std::string bullet = "\u2022 ";
     if (commander != nullptr) put(texts::Term("LordXP"), Kilo(commander->XpEarned));

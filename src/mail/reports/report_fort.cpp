@@ -31,12 +31,7 @@ ReportFort::Rows FightRows(std::int32_t powerLost, std::int32_t troops, std::int
                            std::int32_t imprisoned, std::int32_t wounded, std::int32_t remaining) {
     ReportFort::Rows rows;
     const auto put = [&rows](std::string label, std::string value) {
-        for (auto& row : rows)
-            if (row.first == label) {
-                row.second = std::move(value);
-                return;
-            }
-        rows.emplace_back(std::move(label), std::move(value));
+        report_reads::PutRow(rows, std::move(label), std::move(value));
     };
     const std::string bullet = "\u2022 ";
     put(texts::Term("Power"), Colored("#CC0000", ReportFort::ShouldUseMinus(powerLost) + Full(powerLost)));

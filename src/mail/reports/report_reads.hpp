@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/json/json.hpp"
 
@@ -51,6 +53,9 @@ std::uint64_t OwnId();
 
 // `text` in the colour `color` ("#CC0000"), as rich text.
 std::string Colored(const char* color, const std::string& text);
+
+// A report's rows of label and value: a label already listed takes the new value in its place.
+void PutRow(std::vector<std::pair<std::string, std::string>>& rows, std::string label, std::string value);
 
 }  // namespace report_reads
 }  // namespace bluegray

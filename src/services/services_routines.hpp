@@ -34,6 +34,13 @@ class Routines {
     std::vector<RoutineHandle> handles_;
 };
 
+// The current engine's unscaled time in seconds (0 without an engine), for waits and taps measured
+// in real time.
+inline double UnscaledNow() {
+    const Engine* engine = Engine::TryCurrent();
+    return engine != nullptr ? engine->UnscaledTime() : 0.0;
+}
+
 // Runs `then` after that many seconds of real time (unless the routine is stopped first).
 inline Routine AfterSeconds(double seconds, std::function<void()> then) {
     co_await WaitRealtime{seconds};

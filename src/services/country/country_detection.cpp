@@ -6,7 +6,6 @@
 
 #include "foundation/engine/http_request_manager.hpp"
 #include "platform/log/log.hpp"
-#include "platform/loop/engine.hpp"
 #include "platform/net/http_client.hpp"
 #include "platform/store/settings.hpp"
 
@@ -21,11 +20,6 @@ bool KnownCode(std::string_view code, const CountryData& table) {
         if (c < 'A' || c > 'Z') return false;
     }
     return code != kUnknownCode && table.GetCountryID(code) >= 0;
-}
-
-double Now() {
-    const Engine* engine = Engine::TryCurrent();
-    return engine != nullptr ? engine->UnscaledTime() : 0.0;
 }
 
 }  // namespace
@@ -123,9 +117,10 @@ Routine CountryDetection::GetCountryCodeViaIP() {
     options.connectTimeout = std::chrono::milliseconds(static_cast<int>(kLimitSeconds * 1000));
     options.totalTimeout = options.connectTimeout;
     options.maxMemoryBody = std::size_t{4} << 20;
-    const double started = Now();
+    const double started = UnscaledNow();
     auto request = std::make_unique<HttpRequest>(std::move(options));
-    while (!request->IsDone() && Now() - started <= kLimitSeconds) co_await WaitRealtime{kPollSeconds};
+    while (!request->IsDone() && UnscaledNow() - started <= kLimitSeconds)
+        co_await WaitRealtime{kPollSeconds};
     if (!request->IsDone()) {
         // Abandoned: the request ends on its own thread once it notices.
         request->Abort();

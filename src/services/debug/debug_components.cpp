@@ -10,21 +10,16 @@
 #include "platform/input/input.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
-#include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/developer_console.hpp"
 #include "platform/standins/device_info.hpp"
 #include "platform/widgetkit/widget_camera_input.hpp"
 #include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "services/services_routines.hpp"
 
 namespace bluegray::services {
 namespace {
-
-double Now() {
-    const Engine* engine = Engine::TryCurrent();
-    return engine != nullptr ? engine->UnscaledTime() : 0.0;
-}
 
 bool PrimaryPointerWentDown() {
     return Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began;
@@ -44,7 +39,7 @@ bool AnswersAClick(const SceneObject& object) {
 }  // namespace
 
 void TripleClickAction::Update() {
-    const double now = Now();
+    const double now = UnscaledNow();
     if (PrimaryPointerWentDown()) {
         lastTapTime = now;
         if (++clickCount >= 3) {

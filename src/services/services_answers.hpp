@@ -5,6 +5,7 @@
 // messaging, attribution, and app links with the install referrer. Main thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -101,6 +102,7 @@ class ServicesAnswers final : public ServicesPort,
 
     // ---- StoreServicesPort
     void SetCurrencyCode(const std::string& code) override;
+    bool ShowDailyRewardAd(std::function<void()> collect) override;
 
     // ---- DeviceOptionsPort: the two options the quality depends on, applied again when set.
     bool PowerSavingMode() const override;

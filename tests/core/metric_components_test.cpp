@@ -6,8 +6,8 @@
 #include "platform/widgets/controls.hpp"
 #include "ui/ports/analytics_port.hpp"
 
-#include <boost/json/serialize.hpp>
 #include <gtest/gtest.h>
+#include <boost/json/serialize.hpp>
 
 #include <string>
 #include <vector>
@@ -20,7 +20,9 @@ class RecordingViewHooks : public AnalyticsPort {
   public:
     RecordingViewHooks() { Ports::Provide<AnalyticsPort>(*this); }
     ~RecordingViewHooks() override { Ports::Withdraw<AnalyticsPort>(*this); }
-    void LogActionCityView(const std::vector<std::string>& parameters) override { city.push_back(parameters); }
+    void LogActionCityView(const std::vector<std::string>& parameters) override {
+        city.push_back(parameters);
+    }
     void LogActionKingdomView(const std::vector<std::string>& parameters) override {
         kingdom.push_back(parameters);
     }

@@ -65,7 +65,8 @@ void MetricsButton::Start() {
     button_ = GetComponent<Button>();
     if (button_ == nullptr) return;
     listener_ = button_->onClick.AddListener([this] {
-        if (m_Type == MetricActionType::CityView) Ports::Get<AnalyticsPort>().LogActionCityView(ClickParameters());
+        if (m_Type == MetricActionType::CityView)
+            Ports::Get<AnalyticsPort>().LogActionCityView(ClickParameters());
     });
 }
 

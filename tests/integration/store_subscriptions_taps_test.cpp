@@ -3,12 +3,14 @@
 // slots, two research queues) from the login; the store's Subscriptions tab shows both held
 // subscriptions with their collect buttons; a tap collects the day's content (the server gives
 // the gold and pushes the record), and the button then reads collected; the server refuses a
-// second collection the same day. The more-information button opens the panel, which collects
-// too. The expired subscription grants nothing. The server's kingdom pass push adds the pass's
-// boost and its end removes it.
+// second collection the same day. The more-information button opens the panel, which asks the
+// platform store whether the subscription still renews: the second research's was cancelled there,
+// so the panel shows its days left, collects, and subscribing again opens the store's page. The expired
+// subscription grants nothing. The server's kingdom pass push adds the pass's boost and its end removes it.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
@@ -20,6 +22,7 @@
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/url_opener.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -137,13 +140,25 @@ TEST_F(StoreSubscriptionsTapsTest, AHeldSubscriptionIsCollectedOnceADayByTap) {
         return panel != nullptr && panel->IsShown() && panel->_subscription != nullptr;
     }));
     UISubscriptionInformation* panel = UISubscriptionInformation::Find();
-    EXPECT_EQ(panel->_state, SubscriptionProductState::Subscribed);
+    // Cancelled at the platform store with 36 hours left: two days, collect and subscribe again.
+    EXPECT_EQ(panel->_state, SubscriptionProductState::CanceledAndStillActive);
+    EXPECT_FALSE(panel->_unsubscribeButton->Object().ActiveSelf());
+    EXPECT_TRUE(panel->_resubscribeButton->Object().ActiveSelf());
+    EXPECT_NE(panel->_subscribeInformationText->text.find("ends in 2 days"), std::string::npos)
+        << panel->_subscribeInformationText->text;
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+    UrlOpener::Instance().Clear();
+    ASSERT_TRUE(PlayerInput::Tap(panel->_resubscribeButton->Object()));
+    EXPECT_EQ(UrlOpener::Instance().Opened(),
+              std::vector<std::string>{"https://store.example/subscriptions/bg.sub.research"});
     // Collecting in the panel; a second collection the same day the server refuses.
-    ASSERT_TRUE(PlayerInput::Tap(panel->_subscribedCollectButton->Object()));
+    ASSERT_TRUE(PlayerInput::Tap(panel->_cancelledCollectButton->Object()));
     ASSERT_TRUE(Pump([this] { return Held(812).at("collected").as_bool(); }));
-    ASSERT_TRUE(
-        Pump([] { return !UISubscriptionInformation::Find()->_subscribedCollectButton->interactable; }));
+    ASSERT_TRUE(Pump([] {
+        const UISubscriptionInformation* shown = UISubscriptionInformation::Find();
+        return !shown->_cancelledCollectButton->interactable &&
+               shown->_state == SubscriptionProductState::CanceledAndStillActive;
+    }));
     int code = -1;
     RequestManager::Instance().Request(store::PlayerSubscriptions::kCollectRoute,
                                        store::PlayerSubscriptions::CollectBody(812),

@@ -130,7 +130,25 @@ TEST_F(StoreSubscriptionsTapsTest, AHeldSubscriptionIsCollectedOnceADayByTap) {
     EXPECT_TRUE(Held(52).at("collected").as_bool());
     ASSERT_TRUE(Pump([] { return static_cast<std::int64_t>(Game::Instance().m_GoldAmount) > 0; }));
     EXPECT_TRUE(Pump([] { return store::PlayerSubscriptions::Find(52)->IsCollected; }));
+    // Collected: the large more-information button takes the collect button's place and opens the
+    // panel on the held subscription, which the platform store reports as renewing.
+    ASSERT_TRUE(Pump([] {
+        const UIComponentStorePack* shown = Card(StoreTab::Subscriptions, "52");
+        return shown != nullptr && shown->_moreInfoButtonLarge->Object().ActiveSelf() &&
+               !shown->_collectButton->Object().ActiveSelf();
+    }));
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+    ASSERT_TRUE(PlayerInput::Tap(Card(StoreTab::Subscriptions, "52")->_moreInfoButtonLarge->Object()));
+    ASSERT_TRUE(Pump([] {
+        const UISubscriptionInformation* panel = UISubscriptionInformation::Find();
+        return panel != nullptr && panel->IsShown() && panel->_subscription != nullptr &&
+               panel->_subscription->PackId == 52;
+    }));
+    EXPECT_EQ(UISubscriptionInformation::Find()->_state, SubscriptionProductState::Subscribed);
+    EXPECT_TRUE(UISubscriptionInformation::Find()->_unsubscribeButton->Object().ActiveSelf());
+    EXPECT_FALSE(UISubscriptionInformation::Find()->_subscribedCollectButton->interactable) << "collected";
+    ASSERT_TRUE(PlayerInput::Tap(UISubscriptionInformation::Find()->_closeButton->Object()));
+    ASSERT_TRUE(Pump([] { return !UISubscriptionInformation::Find()->IsShown(); }));
 
     // The more-information button opens the panel on the held subscription.
     UIComponentStorePack* research = Card(StoreTab::Subscriptions, "812");

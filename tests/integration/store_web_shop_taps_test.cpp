@@ -99,7 +99,7 @@ TEST_F(StoreWebShopTapsTest, TheTokenPanelShowsCopiesAndRefreshesTheServersToken
     ASSERT_TRUE(expiry.has_value());
     EXPECT_NEAR(std::chrono::duration<double>(*expiry - Clock::ServerNow()).count(), 1800, 60);
     // A fresh token: the bar is near empty and green.
-    ASSERT_TRUE(Pump([] { return !Panel()->_progressBarTween || !Panel()->_progressBarTween->IsPlaying(); }));
+    ASSERT_TRUE(Pump([] { return Panel()->_progressBarTween != nullptr; })) << "the bar's timer ticks";
     EXPECT_LT(Panel()->_tokenProgressBar->anchorMax.x, 0.05f);
     EXPECT_GT(Panel()->_tokenProgressBarImage->color.g, 0.95f);
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");

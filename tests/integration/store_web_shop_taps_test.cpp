@@ -131,6 +131,23 @@ TEST_F(StoreWebShopTapsTest, TheTokenPanelShowsCopiesAndRefreshesTheServersToken
     EXPECT_EQ(WebShopTokens::Instance().StoredToken(), Shown());
     ASSERT_TRUE(Pump([] { return Panel()->_refreshButton->interactable; }));
     EXPECT_EQ(TokenRequests(), 2u);
+
+    // Closed while a refresh is under way: the next showing asks afresh and can refresh again.
+    const std::string second = Shown();
+    dev.DelayReplies(WebShopTokens::kRoute, 800);
+    ASSERT_TRUE(PlayerInput::Tap(Panel()->_refreshButton->Object()));
+    ASSERT_TRUE(Pump([&] { return TokenRequests() == 3u; }));
+    ASSERT_TRUE(PlayerInput::Tap(Panel()->_closeButton->Object()));
+    ASSERT_TRUE(Pump([] { return !Panel()->IsShown(); }));
+    ASSERT_TRUE(Pump([] {
+        if (Panel()->IsShown()) return true;
+        PlayerInput::TapIfReached(Store()->Object().Path() + "/Web Shop Button");
+        return false;
+    }));
+    ASSERT_TRUE(Pump([&] {
+        return TokenRequests() == 4u && Panel()->_refreshButton->interactable && Shown() != second &&
+               Shown() == WebShopTokens::Instance().StoredToken();
+    }));
 }
 
 TEST_F(StoreWebShopTapsTest, WhileTheServerRefusesThePanelAsksAgainAfterAGrowingPause) {

@@ -80,6 +80,9 @@ void UIComponentWebShopAuthToken::OnEnable() {
 }
 
 void UIComponentWebShopAuthToken::OnDisable() {
+    // The request's routine ends with the panel: the next showing asks afresh.
+    fetching_ = false;
+    if (ScaleButton* refresh = _refreshButton.Get()) refresh->interactable = true;
     _timerSubscription.Dispose();
     if (_progressBarTween) _progressBarTween->Kill();
     _progressBarTween.reset();

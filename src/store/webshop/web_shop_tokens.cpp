@@ -136,19 +136,22 @@ Task<std::optional<WebShopAuthToken>> WebShopTokens::Fetch() {
     }
     if (!backoff_.MayStart(RequestBackoff::Now())) co_return std::nullopt;
     backoff_.Started();
-    // Ends the request's turn also when the task is dropped mid-wait or the request throws.
+    // Ends the request's turn also when the task is dropped mid-wait or the request throws; a
+    // task dropped before the answer (its panel closed) is no failure of the server's.
     struct Turn {
         WebShopTokens& tokens;
         bool ok = false;
+        bool answered = false;
         std::optional<WebShopAuthToken> answer;
         ~Turn() {
-            tokens.backoff_.Finished(ok, RequestBackoff::Now());
+            tokens.backoff_.Finished(ok || !answered, RequestBackoff::Now());
             tokens.lastAnswer_ = answer;
             ++tokens.answers_;
         }
-    } turn{*this, false, std::nullopt};
+    } turn{*this, false, false, std::nullopt};
     try {
         const Response response = co_await RequestManager::Instance().Request(kRoute, JsonObject{});
+        turn.answered = true;
         if (response.Code() == Response::OK) {
             const JsonNode& message = response.Message();
             const JsonNode* object =
@@ -166,6 +169,7 @@ Task<std::optional<WebShopAuthToken>> WebShopTokens::Fetch() {
             log::Warn("[WebShop] the token request was refused (code {})", response.Code());
         }
     } catch (const std::exception& e) {
+        turn.answered = true;
         log::Warn("[WebShop] the token request failed: {}", e.what());
     }
     co_return turn.answer;

@@ -59,6 +59,10 @@ void HudAnswers::CollapseQueueDisplay() {
     if (UIComponentNewQueueDisplay* panel = UIComponentNewQueueDisplay::Find()) panel->ToggleOff();
 }
 
+void HudAnswers::OpenQueueDisplay() {
+    if (UIComponentNewQueueDisplay* panel = UIComponentNewQueueDisplay::Find()) panel->ToggleOn();
+}
+
 void HudAnswers::DisplayTimer(const std::shared_ptr<QueueTimer>& timer) {
     if (UIComponentNewQueueDisplay* panel = UIComponentNewQueueDisplay::Find()) panel->DisplayTimer(timer);
 }
@@ -93,6 +97,10 @@ void HudAnswers::SetRecommendedQuest(std::shared_ptr<CityQuest> quest) {
 void HudAnswers::ToggleRecommendedQuest(bool visible) {
     if (UIComponentRecommendedQuest* widget = UIComponentRecommendedQuest::Find())
         widget->ToggleVisibility(visible);
+}
+
+void HudAnswers::UpdateRecommendedQuestAdvisor() {
+    if (UIComponentRecommendedQuest* widget = UIComponentRecommendedQuest::Find()) widget->UpdateAdvisor();
 }
 
 void HudAnswers::EventsButtonCheckRunningEvents() {

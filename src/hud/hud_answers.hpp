@@ -25,11 +25,13 @@ class HudAnswers final : public HudPort, public CityHudPort {
     void ResetQueueDisplay() override;
     void ReloadQueueDisplay() override;
     void CollapseQueueDisplay() override;
+    void OpenQueueDisplay() override;
     void DisplayTimer(const std::shared_ptr<QueueTimer>& timer) override;
     void ShowIncomingMarchesButton() override;
     void UpdateMarchMenuButton(int activeMarches) override;
     void SetRecommendedQuest(std::shared_ptr<CityQuest> quest) override;
     void ToggleRecommendedQuest(bool visible) override;
+    void UpdateRecommendedQuestAdvisor() override;
     void SetHelpAllButtonVisible(bool visible) override;
     void HideMainGoldButton() override;
     void EventsButtonCheckRunningEvents() override;

@@ -53,6 +53,11 @@ bool FortHasTheme(EventTheme theme) {
 
 }  // namespace
 
+std::int32_t MapAnswers::LastKilledNormalMonsterLevel() const {
+    const auto& monsters = Game::Instance().Monsters;
+    return monsters ? monsters->GetLastKilledMonsterLevel(1) : 0;
+}
+
 MapMonstersPort::MonsterType MapAnswers::MonsterTypeOfLevel(std::int32_t level, bool isSuperKingdom) const {
     const auto& monsters = Game::Instance().Monsters;
     if (!monsters) return MonsterType::None;
@@ -217,6 +222,13 @@ SceneObject* MapAnswers::KingdomContainer() const {
 
 Vector2 MapAnswers::ScreenSize() const {
     return GridHelperClass::Instance().ScreenSize();
+}
+
+void MapAnswers::SetPlayerSideFlag(int side) {
+    const auto& user = Game::Instance().m_User;
+    if (!user || KingdomGridHandler::Instance.Get() == nullptr) return;
+    const GridVector home{static_cast<float>(user->X), static_cast<float>(user->Y)};
+    if (WorldTile* tile = KingdomGridHandler::GetWorldTile(home)) tile->SetPlayerSideFlag(side, true);
 }
 
 bool MapAnswers::IsGridLive() const {

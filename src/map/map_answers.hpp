@@ -36,6 +36,7 @@ class MapAnswers final : public MapPort,
     void SetKingdomGridRefreshOnEnable(bool value) override;
     // The jump to a displayed position (map_go_to).
     void GoToMapCoordinates(int displayX, int displayY, int displayK) override;
+    void SetPlayerSideFlag(int side) override;
     // HudMapPort: the camera controller, its size, the centrings and the grid's reference point.
     void SetCameraControllerEnabled(bool enabled) override;
     void SetKingdomCameraOrthographicSize(float size) override;
@@ -64,6 +65,7 @@ class MapAnswers final : public MapPort,
     // The cell subscription's re-subscribe flag (CellSubscriptionManager::unsubscribeOnEnableOrDisable).
     void SetUnsubscribeOnEnableOrDisable(bool value) override;
     MonsterType MonsterTypeOfLevel(std::int32_t level, bool isSuperKingdom) const override;
+    std::int32_t LastKilledNormalMonsterLevel() const override;
     std::string FortName(std::int32_t type, std::int32_t level, EventTheme theme,
                          std::int32_t typeId) const override;
     std::string FortUISpriteName(std::int32_t type, std::int32_t level, EventTheme theme) const override;

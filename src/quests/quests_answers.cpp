@@ -61,6 +61,11 @@ void QuestsAnswers::UpdateChapterBookWidgetVisibility(bool isActive, bool forceH
     if (widget != nullptr) widget->Object().SetActive(isActive && active);
 }
 
+void QuestsAnswers::UpdateChapterBookWidgetAdvisor() {
+    if (!IsChapterBookActive()) return;
+    if (UIChapterBookWidget* widget = UIChapterBookWidget::Find()) widget->UpdateWidgetAdvisor();
+}
+
 void QuestsAnswers::SetChapterBookWidgetArrow(bool active) {
     UIChapterBookWidget* widget = UIChapterBookWidget::Find();
     if (widget != nullptr && widget->Object().ActiveInHierarchy()) widget->SetWidgetArrow(active);

@@ -12,6 +12,8 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/constants.hpp"
+#include "hud/quests/recommended_quest.hpp"
+#include "hud/queues/ui_component_new_queue_display.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
@@ -146,6 +148,13 @@ TEST_F(TutorialReachedTest, ANewPlayerChoosesASideAndIsLedThroughTheTutorialToIt
     EXPECT_EQ(Alpha("Bottom Menu"), 0.f);
     EXPECT_TRUE(Pump([&] { return tutorial->Graph().CurrentState() == "AdvisorFirstMessage"; }))
         << tutorial->Graph().CurrentState();
+    // The HUD's advisers follow the side chosen; the queue display is unfolded for the steps.
+    const UIComponentRecommendedQuest* recommended = UIComponentRecommendedQuest::Find();
+    ASSERT_TRUE(recommended != nullptr && recommended->_advisor.Get() != nullptr);
+    EXPECT_EQ(recommended->_advisor.Get()->spriteName, "1_advisor_circle");
+    const UIComponentNewQueueDisplay* queues = UIComponentNewQueueDisplay::Find();
+    ASSERT_NE(queues, nullptr);
+    EXPECT_FALSE(queues->IsCollapsed());
     ASSERT_TRUE(BubbleWaitsForTap(*tutorial));
     EXPECT_EQ(TutorialLayoutProblems(), "");
 

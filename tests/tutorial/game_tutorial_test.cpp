@@ -4,16 +4,23 @@
 // bubble's end places, the overlay's blocker reports, and the monster flag of the step reports.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game/game_manager.hpp"
 #include "foundation/text/constants.hpp"
+#include "map/ports/map_monsters_port.hpp"
+#include "marches/ports/march_slots_port.hpp"
+#include "military/ports/marches_troops_port.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "tutorial/city/game_tutorial_steps.hpp"
 #include "tutorial/onboarding/onboarding_requests.hpp"
 #include "tutorial/tutorial_fixture.hpp"
+#include "ui/ports/hud_port.hpp"
 
 namespace bluegray {
 namespace {
@@ -159,6 +166,79 @@ TEST_F(GameTutorialTest, TheStartFinishesAnAdvancedPlayerAtOnceAndLeadsANewOne) 
         } else {
             EXPECT_EQ(Facade().Graph().CurrentState(), "Disabled") << c.player;
         }
+    }
+}
+
+// The HUD's queue display as the tutorial asks it to unfold.
+struct QueueDisplayOpenings : HudPort {
+    int openings = 0;
+    void OpenQueueDisplay() override { ++openings; }
+};
+
+TEST_F(GameTutorialTest, TheQueueDisplayUnfoldsOnceTheGameHasLoadedAndTheFirstStepFollowsHalfASecondLater) {
+    QueueDisplayOpenings hud;
+    testing::ScopedPort<HudPort> hudPort{hud};
+    Settings::Instance().DeleteAll();
+    Game::Instance().GameLoaded = false;
+    Facade().StartGameTutorial();
+    Steps(2);
+    EXPECT_EQ(hud.openings, 0) << "the game has not loaded";
+    Game::Instance().GameLoaded = true;
+    Steps(3);
+    EXPECT_EQ(hud.openings, 1);
+    EXPECT_EQ(Facade().Graph().CurrentState(), "NewGameTutorial") << "half a second has not passed";
+    Steps(6);
+    EXPECT_EQ(hud.openings, 1);
+    EXPECT_EQ(Facade().Graph().CurrentState(), "AdvisorFirstMessage");
+}
+
+// The troops the player owns by tier and type, the marches out and the last normal monster killed.
+struct OwnTroops : military::MarchesTroopsPort {
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::int64_t> owned;
+    std::int64_t TotalTroops(std::uint32_t tier, std::uint32_t type) const override {
+        const auto found = owned.find({tier, type});
+        return found != owned.end() ? found->second : 0;
+    }
+};
+struct Marches : MarchSlotsPort {
+    bool out = false;
+    bool HasActiveMarches() const override { return out; }
+};
+struct KilledMonsters : MapMonstersPort {
+    std::int32_t level = 0;
+    std::int32_t LastKilledNormalMonsterLevel() const override { return level; }
+};
+
+TEST_F(GameTutorialTest, TheTrainingStepCountsTheTroopsOfItsTierAndTypeAndTheMarchStepAMarchOrAKill) {
+    OwnTroops troops;
+    troops.owned = {{{1, 2}, 10}, {{1, 1}, 50}, {{2, 2}, 50}};
+    testing::ScopedPort<military::MarchesTroopsPort> troopsPort{troops};
+    const struct {
+        std::int32_t tier, type, needed;
+        bool enough;
+    } goals[] = {
+        {1, 2, 10, true}, {1, 2, 11, false},
+        {1, 2, 9, true},  {1, 3, 1, false},  // other troops of the tier do not count
+        {0, 0, 0, true},                     // no goal set
+    };
+    for (const auto& g : goals) {
+        Facade().SetTroopsTierAndTypeForTutorial(g.tier, g.type, g.needed);
+        EXPECT_EQ(Facade().HasMinTroopsAmount(), g.enough) << g.tier << "/" << g.type << " x" << g.needed;
+    }
+
+    Marches marches;
+    KilledMonsters monsters;
+    testing::ScopedPort<MarchSlotsPort> marchesPort{marches};
+    testing::ScopedPort<MapMonstersPort> monstersPort{monsters};
+    const struct {
+        bool out;
+        std::int32_t killed;
+        bool sent;
+    } marchCases[] = {{false, 0, false}, {true, 0, true}, {false, 3, true}, {true, 1, true}};
+    for (const auto& c : marchCases) {
+        marches.out = c.out;
+        monsters.level = c.killed;
+        EXPECT_EQ(Facade().MarchSent(), c.sent) << "out " << c.out << ", killed " << c.killed;
     }
 }
 

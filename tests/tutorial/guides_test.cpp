@@ -494,6 +494,128 @@ TEST_F(GuidesTest, TheClickEventMemberSendsOnEveryClickUntilTheStateIsLeft) {
     EXPECT_EQ(graph->CurrentState(), "Count");
 }
 
+// A list of two cells in a toggle group, as the training list holds its troops.
+struct ToggleList {
+    SceneObject* holder = nullptr;
+    Toggle* first = nullptr;
+    Toggle* second = nullptr;
+};
+ToggleList MakeToggleList() {
+    ToggleList list;
+    list.holder = SceneObject::Create("Rows");
+    list.holder->AddComponent<RectTransform>();
+    auto* group = list.holder->AddComponent<ToggleGroup>();
+    group->allowSwitchOff = true;
+    SceneObject* row = SceneObject::Create("Cell 0", list.holder);
+    row->AddComponent<RectTransform>();
+    for (const char* name : {"Troop 1", "Troop 2"}) {
+        SceneObject* cell = SceneObject::Create(name, row);
+        auto* rect = cell->AddComponent<RectTransform>();
+        rect->sizeDelta = {200, 200};
+        rect->anchoredPosition = {name[6] == '1' ? -120.f : 120.f, -400};
+        auto* toggle = cell->AddComponent<Toggle>();
+        toggle->SetGroup(group);
+        (name[6] == '1' ? list.first : list.second) = toggle;
+    }
+    return list;
+}
+
+TEST_F(GuidesTest, TheToggleGroupMemberSendsEachChangeWithItsValueUntilTheStateIsLeft) {
+    const ToggleList list = MakeToggleList();
+    auto graph = std::make_unique<fsm::Graph>();
+    tutorial::RegisterGuideActions(*graph);
+    graph->LoadText(R"({"start": "Listen", "variables": {"group": null, "on": false}, "states": [
+        {"name": "Listen", "actions": [{"action": "UIToggleGroupOnValueChangedEvent",
+                                        "sceneObject": "$group", "sendEvent": "Changed", "value": "on"}],
+         "on": {"Changed": "Seen"}},
+        {"name": "Seen", "on": {"Back": "Listen"}}]})");
+    graph->Enable();
+    graph->SetVariable("group", Weak<SceneObject>(list.holder));
+    graph->SetState("Listen");
+    list.second->SetIsOn(true);
+    EXPECT_EQ(graph->CurrentState(), "Seen");
+    EXPECT_TRUE(fsm::AsBool(graph->Variable("on")));
+    EXPECT_EQ(list.first->onValueChanged.RuntimeCount(), 0u) << "leaving the state stops the listening";
+
+    graph->SendEvent("Back");
+    list.second->SetIsOn(false);
+    EXPECT_EQ(graph->CurrentState(), "Seen");
+    EXPECT_FALSE(fsm::AsBool(graph->Variable("on"))) << "a change to off is sent too";
+    graph->SetVariable("on", true);
+    list.first->SetIsOn(true);
+    EXPECT_EQ(graph->CurrentState(), "Seen") << "left again: nothing heard";
+    EXPECT_TRUE(fsm::AsBool(graph->Variable("on")));
+}
+
+TEST_F(GuidesTest, LocateTroopWaitsForTheItemPointsAtItAndReportsItsChoiceAtFrameEnd) {
+    const ToggleList list = MakeToggleList();
+    SceneObject* guide = SceneObject::Create("Guide");
+    guide->AddComponent<RectTransform>();
+    SceneObject* arrow = SceneObject::Create("Arrow", guide);
+    arrow->AddComponent<RectTransform>()->sizeDelta = {41, 126};
+    arrow->AddComponent<Image>();
+    std::vector<SceneObject*> blockers;
+    for (const char* name : {"Left", "Right", "Bottom", "Top"}) {
+        blockers.push_back(SceneObject::Create(name, guide));
+        blockers.back()->AddComponent<RectTransform>();
+        blockers.back()->SetActive(false);
+    }
+    SceneObject* hide = SceneObject::Create("Step Marker");
+    fsm::Graph graph;
+    tutorial::RegisterGuideActions(graph);
+    graph.LoadText(R"({"start": "Locate", "variables": {"holder": null, "arrow": null, "hide": null,
+                       "l": null, "r": null, "b": null, "t": null}, "states": [
+        {"name": "Locate", "actions": [{"action": "LocateTroop", "_parentHolder": "$holder",
+           "_itemName": "Cell 0/Troop 2", "_arrow": "$arrow", "_leftCollider": "$l", "_rightCollider": "$r",
+           "_bottomCollider": "$b", "_topCollider": "$t", "_deactivateStateOnPress": "$hide",
+           "_buttonPressedEvent": "Chosen"}],
+         "on": {"Chosen": "Done"}},
+        {"name": "Done"}]})");
+    graph.Enable();
+    graph.SetVariable("holder", Weak<SceneObject>(list.holder));
+    graph.SetVariable("arrow", Weak<SceneObject>(arrow));
+    graph.SetVariable("hide", Weak<SceneObject>(hide));
+    for (std::size_t i = 0; i < blockers.size(); ++i)
+        graph.SetVariable(std::string(1, "lrbt"[i]), Weak<SceneObject>(blockers[i]));
+    SceneObject* item = list.holder->Find("Cell 0/Troop 2");
+    item->SetActive(false);  // the list is not shown yet
+    graph.SetState("Locate");
+    graph.Update();
+    Steps(1);
+    EXPECT_FALSE(arrow->ActiveSelf());
+    EXPECT_EQ(list.second->onValueChanged.RuntimeCount(), 0u);
+
+    item->SetActive(true);
+    graph.Update();
+    EXPECT_FALSE(arrow->ActiveSelf()) << "shown at the end of the frame";
+    Steps(1);
+    ASSERT_TRUE(arrow->ActiveSelf());
+    EXPECT_EQ(arrow->Parent(), item->Parent());
+    // A target at y -400 (lower than -350) has the arrow above it, centred, 200 - 2 * 80 wide.
+    const auto* a = arrow->GetComponent<RectTransform>();
+    EXPECT_EQ(arrow->GetComponent<Image>()->spriteName, "arrow_down");
+    EXPECT_EQ(a->anchoredPosition.x, 120.f);
+    EXPECT_GT(a->anchoredPosition.y, -400.f);
+    EXPECT_EQ(a->sizeDelta.x, 40.f);
+    const auto* left = blockers[0]->GetComponent<RectTransform>();
+    const auto* top = blockers[3]->GetComponent<RectTransform>();
+    EXPECT_TRUE(blockers[0]->ActiveSelf());
+    EXPECT_EQ(left->anchoredPosition.x + left->sizeDelta.x / 2, 20.f)
+        << "the left blocker ends at the target";
+    EXPECT_EQ(top->anchoredPosition.y - top->sizeDelta.y / 2, -300.f) << "the top blocker starts above it";
+
+    list.first->SetIsOn(false);  // an item turned off is no choice
+    Steps(1);
+    EXPECT_EQ(graph.CurrentState(), "Locate");
+    list.second->SetIsOn(true);
+    EXPECT_EQ(graph.CurrentState(), "Locate") << "not before the frame ends";
+    EXPECT_TRUE(hide->ActiveSelf());
+    Steps(1);
+    EXPECT_EQ(graph.CurrentState(), "Done");
+    EXPECT_FALSE(hide->ActiveSelf());
+    EXPECT_EQ(list.second->onValueChanged.RuntimeCount(), 0u);
+}
+
 TEST_F(GuidesTest, TheAdvisersGreetingNamesTheSidesAdviser) {
     texts::SetTermLookup([](std::string_view key, bool) -> std::string {
         if (key == "OnboardingStep1Text2_2019") return "I am {NAME}.";

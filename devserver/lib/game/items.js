@@ -256,6 +256,9 @@ function effectOf(player, id, def, amount, body) {
     // An event token feeds the events that count it (events.js, required here, at the call).
     case 'token':
       return () => require('./events').feedTokens(player, id, amount);
+    // The side change is the tutorial's (tutorial.js, required here, at the call).
+    case 'changeSide':
+      return require('./tutorial').changeSide(player);
     default:
       if (isBoost(def)) return applyBoost(player, def, amount);
       return () => {};

@@ -17,6 +17,8 @@
 //   "blocker": "blocker"), kept for GET /requests and answered 200; the first report with
 //   "spawnMonster": true places the tutorial monster beside the castle and pushes "onRefreshTile"
 //   {"type": "monster", "onboarding": true, "x", "y", "k"} (once; later requests change nothing).
+// - The change-side item's use (items.js) turns the side to the other one and pushes
+//   "onRefreshUser" with it; a player without a side is refused (500).
 // GET /state "tutorial": {"side", "monsterSpawned", "monster"}.
 //
 // A guide-quest variant (DIR/fixtures/guide-quest.json: fixtures/scenarios/tavern-guide.json, a
@@ -80,6 +82,25 @@ function onboarding(player, body) {
   return { code: 200, msg: {} };
 }
 
+// The change-side item (items.js, category "changeSide"), checked before the item is spent: a
+// player without a side is refused; otherwise the side turns to the other one, the own castle on
+// the map takes it, and "onRefreshUser" carries the record with the new "side".
+function changeSide(player) {
+  const side = player.tutorial.side;
+  if (side !== 1 && side !== 2) refuse('No side to change yet');
+  return () => {
+    player.tutorial.side = side === 1 ? 2 : 1;
+    const items = player.map ? player.map.items : [];
+    const own = items.find((entry) => entry.type === 'castle' && String(entry.item.id) === String(player.id));
+    if (own) own.item.side = player.tutorial.side;
+    const entry = player.world.entry && player.world.entry.msg && player.world.entry.msg.user;
+    const profile = player.profile || {};
+    player.push('onRefreshUser', {
+      user: { ...(entry || { id: Number(player.id) }), name: profile.name, power: player.power, side: player.tutorial.side },
+    });
+  };
+}
+
 // The player's side as the login names it.
 function sideOf(player) {
   return player.tutorial ? player.tutorial.side : 1;
@@ -103,4 +124,4 @@ const routes = {
   },
 };
 
-module.exports = { name: 'tutorial', seed, initGame, snapshot, routes, sideOf };
+module.exports = { name: 'tutorial', seed, initGame, snapshot, routes, sideOf, changeSide };

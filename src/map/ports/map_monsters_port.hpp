@@ -28,6 +28,8 @@ class MapMonstersPort {
                                  std::int32_t /*typeId*/) const {
         return {};
     }
+    // The level of the last monster the player killed in the normal kingdoms (0: none yet).
+    virtual std::int32_t LastKilledNormalMonsterLevel() const { return 0; }
     // The interface icon of a fort of the map's fort type `type` and `level`, dressed in `theme`.
     virtual std::string FortUISpriteName(std::int32_t /*type*/, std::int32_t /*level*/,
                                          EventTheme /*theme*/) const {

@@ -8,6 +8,9 @@
 #include "core/ports/services_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "map/ports/map_monsters_port.hpp"
+#include "marches/ports/march_slots_port.hpp"
+#include "military/ports/marches_troops_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
@@ -200,6 +203,8 @@ Routine GameTutorial::IWaitForGameLoaded() {
         }
         co_await NextFrame{};
     }
+    // The queue display unfolds for the steps that point into it.
+    Ports::Get<HudPort>().OpenQueueDisplay();
     co_await WaitSeconds(0.5);
     SendGraphEvent("GameLoadedEvent");
 }
@@ -268,6 +273,18 @@ void GameTutorial::SetTroopsTierAndTypeForTutorial(std::int32_t tier, std::int32
 
 bool GameTutorial::TroopTrainingInProgress() const {
     return GameManager::isTrainingTroopsInProgress;
+}
+
+bool GameTutorial::HasMinTroopsAmount() const {
+    if (_tutorialTroopTier <= 0 || _tutorialTroopType <= 0) return _tutorialTroopsNeeded <= 0;
+    return Ports::Get<military::MarchesTroopsPort>().TotalTroops(
+               static_cast<std::uint32_t>(_tutorialTroopTier),
+               static_cast<std::uint32_t>(_tutorialTroopType)) >= _tutorialTroopsNeeded;
+}
+
+bool GameTutorial::MarchSent() const {
+    return Ports::Get<MarchSlotsPort>().HasActiveMarches() ||
+           Ports::Get<MapMonstersPort>().LastKilledNormalMonsterLevel() != 0;
 }
 
 void GameTutorial::ScreenManagerHideAll() {
@@ -358,6 +375,8 @@ void GameTutorial::RegisterOperations() {
         return Value{};
     };
     ops["TroopTrainingInProgress"] = [this](const Args&) { return Value{TroopTrainingInProgress()}; };
+    ops["HasMinTroopsAmount"] = [this](const Args&) { return Value{HasMinTroopsAmount()}; };
+    ops["MarchSent"] = [this](const Args&) { return Value{MarchSent()}; };
     ops["ScreenManagerHideAll"] = [this](const Args&) {
         ScreenManagerHideAll();
         return Value{};

@@ -113,6 +113,10 @@ class GameTutorial final : public bluegray::Singleton<GameTutorial> {
     void SetBuildMenuForTutorial(std::int32_t building);
     void SetTroopsTierAndTypeForTutorial(std::int32_t tier, std::int32_t type, std::int32_t troopsNeeded);
     bool TroopTrainingInProgress() const;
+    // The player owns at least the troops the training step asked for, of its tier and type.
+    bool HasMinTroopsAmount() const;
+    // A march of the player's is out, or a monster of the normal kingdoms has been killed.
+    bool MarchSent() const;
     void ScreenManagerHideAll();
 
     // ---- onboarding reports

@@ -1,6 +1,9 @@
 #include "tutorial/city/guide_actions.hpp"
 
+#include <array>
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -437,6 +440,186 @@ std::string TroopItemPath(int tier, std::string_view type) {
     return "Container/Cell " + std::to_string(tier - 1) + "/Troop Item" + suffix;
 }
 
+namespace {
+
+// The toggles of a group: those on or under the group's object that belong to it.
+std::vector<Toggle*> GroupToggles(ToggleGroup& group) {
+    std::vector<Toggle*> members;
+    for (Toggle* toggle : group.Object().GetComponentsInChildren<Toggle>(true))
+        if (toggle->group.Get() == &group) members.push_back(toggle);
+    return members;
+}
+
+// Listens to every toggle of a group (the group's change), until Clear.
+class GroupListener {
+  public:
+    void Arm(ToggleGroup& group, std::function<void(bool)> onChange) {
+        Clear();
+        for (Toggle* toggle : GroupToggles(group))
+            armed_.emplace_back(Weak<Toggle>(toggle), toggle->onValueChanged.AddListener(onChange));
+    }
+    void Clear() {
+        for (auto& [toggle, id] : armed_)
+            if (Toggle* t = toggle.Get()) t->onValueChanged.RemoveListener(id);
+        armed_.clear();
+    }
+    bool Armed() const { return !armed_.empty(); }
+
+  private:
+    std::vector<std::pair<Weak<Toggle>, UiEvent<bool>::Id>> armed_;
+};
+
+// Sends its event, with the new value in its flag variable, each time a toggle of the group
+// changes while the state lasts; never finishes.
+class UIToggleGroupOnValueChangedEventAction final : public fsm::Action {
+  public:
+    void OnEnter() override {
+        listener_.Clear();
+        SceneObject* target = fsm::AsObject(Param("sceneObject"));
+        ToggleGroup* group = target != nullptr ? target->GetComponent<ToggleGroup>() : nullptr;
+        if (group == nullptr) {
+            log::Error("[tutorial] UIToggleGroupOnValueChangedEvent: no toggle group on {}",
+                       target != nullptr ? target->Name() : "no object");
+            return;
+        }
+        std::weak_ptr<const int> alive = Owner().Alive();
+        fsm::Graph* graph = &Owner();
+        const std::string variable = fsm::AsText(Param("value"));
+        const std::string event = fsm::AsText(Param("sendEvent"));
+        listener_.Arm(*group, [graph, alive, variable, event](bool value) {
+            if (alive.expired()) return;
+            if (!variable.empty()) graph->SetVariable(variable, value);
+            graph->SendEvent(event);
+        });
+    }
+    void OnExit() override { listener_.Clear(); }
+    ~UIToggleGroupOnValueChangedEventAction() override { listener_.Clear(); }
+
+  private:
+    GroupListener listener_;
+};
+
+// Four input blockers around a target that shares their parent: each reaches from the target's
+// edge far out on its side (left and right the whole height, below and above the target's width).
+void PlaceBlockers(RectTransform& target, const std::array<RectTransform*, 4>& blockers) {
+    constexpr float far = 8000;
+    const Vector2 at = target.anchoredPosition;
+    const Vector2 size = target.sizeDelta;
+    const float left = at.x - size.x / 2, right = at.x + size.x / 2;
+    const float bottom = at.y - size.y / 2, top = at.y + size.y / 2;
+    const std::array<std::pair<Vector2, Vector2>, 4> places{{
+        {{left - far / 2, at.y}, {far, 2 * far}},   // left
+        {{right + far / 2, at.y}, {far, 2 * far}},  // right
+        {{at.x, bottom - far / 2}, {size.x, far}},  // bottom
+        {{at.x, top + far / 2}, {size.x, far}},     // top
+    }};
+    for (std::size_t i = 0; i < blockers.size(); ++i) {
+        RectTransform* blocker = blockers[i];
+        if (blocker == nullptr) continue;
+        if (blocker->Object().Parent() != target.Object().Parent())
+            blocker->Object().SetParent(target.Object().Parent());
+        blocker->anchorMin = blocker->anchorMax = {0.5f, 0.5f};
+        blocker->anchoredPosition = places[i].first;
+        blocker->sizeDelta = places[i].second;
+        blocker->Object().SetActive(true);
+    }
+}
+
+// Points at the troop item of the training list and waits until it is chosen: the item at
+// "_itemName" under "_parentHolder" is looked for each frame; once there, the arrow (placed beside
+// it as the troop arrow goes, shown at the end of the frame) and the blockers come around it, and
+// the first toggle of the list's group that turns on reports "_buttonPressedEvent" at the end of
+// that frame (then "_deactivateStateOnPress" is hidden). Never finishes; leaving the state stops
+// the search and the listening.
+class LocateTroopAction final : public fsm::Action {
+  public:
+    void OnEnter() override {
+        if (SceneObject* arrow = fsm::AsObject(Param("_arrow"))) arrow->SetActive(false);
+        OnUpdate();
+    }
+    void OnUpdate() override {
+        if (located_) return;
+        SceneObject* holder = fsm::AsObject(Param("_parentHolder"));
+        if (holder == nullptr) return;
+        const fsm::Value given = Param("_itemName");
+        const std::string item =
+            std::holds_alternative<std::monostate>(given) ? std::string(kDefaultItem) : fsm::AsText(given);
+        SceneObject* target = holder->Find(item);
+        if (target == nullptr || !target->ActiveInHierarchy()) return;
+        located_ = true;
+        if (ToggleGroup* group = holder->GetComponent<ToggleGroup>()) {
+            auto report = std::make_shared<PressReport>();
+            report->graph = &Owner();
+            report->graphAlive = Owner().Alive();
+            report->event = fsm::AsText(Param("_buttonPressedEvent"));
+            report->deactivateOnPress = Weak<SceneObject>(fsm::AsObject(Param("_deactivateStateOnPress")));
+            listener_->Arm(*group, [this, report](bool isOn) { ToggleChanged(report, isOn); });
+        } else {
+            log::Error("[tutorial] LocateTroop: no toggle group on {}", holder->Name());
+        }
+        ShowArrow(*target);
+    }
+    void OnExit() override { listener_->Clear(); }
+    ~LocateTroopAction() override { listener_->Clear(); }
+
+  private:
+    static constexpr const char* kDefaultItem = "Container/Cell 0/Troop Item";
+
+    void ToggleChanged(const std::shared_ptr<PressReport>& report, bool isOn) {
+        if (!isOn || report->reported) return;
+        report->reported = true;
+        if (Component* host = GameManager::Instance()) {
+            host->StartRoutine(ReportAtFrameEnd(report, listener_));
+        } else {
+            log::Error("[tutorial] a guided choice with no main-scene controller to report it");
+        }
+    }
+    // Outlives the action when the state is left before the frame ends (then nothing is sent).
+    static Routine ReportAtFrameEnd(std::shared_ptr<PressReport> report,
+                                    std::shared_ptr<GroupListener> listener) {
+        co_await EndOfFrame{};
+        if (!listener->Armed() || report->graphAlive.expired()) co_return;
+        listener->Clear();
+        report->graph->SendEvent(report->event);
+        if (SceneObject* hide = report->deactivateOnPress.Get()) hide->SetActive(false);
+    }
+    void ShowArrow(SceneObject& target) {
+        SceneObject* arrow = fsm::AsObject(Param("_arrow"));
+        auto* t = target.GetComponent<RectTransform>();
+        auto* a = arrow != nullptr ? arrow->GetComponent<RectTransform>() : nullptr;
+        if (a == nullptr || t == nullptr) return;
+        const auto rect = [this](const char* key) {
+            SceneObject* o = fsm::AsObject(Param(key));
+            return o != nullptr ? o->GetComponent<RectTransform>() : nullptr;
+        };
+        PlaceBlockers(*t, {rect("_leftCollider"), rect("_rightCollider"), rect("_bottomCollider"),
+                           rect("_topCollider")});
+        if (arrow->Parent() != target.Parent()) arrow->SetParent(target.Parent());
+        const TroopArrowPlacement placed =
+            PlaceTroopArrow(t->anchoredPosition.y, t->sizeDelta.x, static_cast<int>(a->sizeDelta.x));
+        if (auto* image = arrow->GetComponent<Image>()) image->spriteName = placed.sprite;
+        const float side = placed.above ? 1.f : -1.f;
+        a->anchorMin = a->anchorMax = t->anchorMin;
+        a->sizeDelta = {t->sizeDelta.x - 2.f * static_cast<float>(placed.offset), kTroopArrowHeight};
+        a->anchoredPosition = {t->anchoredPosition.x,
+                               t->anchoredPosition.y + side * (t->sizeDelta.y + kTroopArrowHeight) / 2};
+        if (Component* host = GameManager::Instance()) {
+            host->StartRoutine(ShowAtFrameEnd(Weak<SceneObject>(arrow)));
+        } else {
+            arrow->SetActive(true);
+        }
+    }
+    static Routine ShowAtFrameEnd(Weak<SceneObject> arrow) {
+        co_await EndOfFrame{};
+        if (SceneObject* shown = arrow.Get()) shown->SetActive(true);
+    }
+
+    std::shared_ptr<GroupListener> listener_ = std::make_shared<GroupListener>();
+    bool located_ = false;
+};
+
+}  // namespace
+
 TroopArrowPlacement PlaceTroopArrow(float targetLocalY, float targetWidth, int spriteWidth) {
     TroopArrowPlacement placement;
     placement.above = targetLocalY < -350;
@@ -497,6 +680,9 @@ void RegisterGuideActions(fsm::Graph& graph) {
                          [] { return std::make_unique<WaitForUpgradeSceneObjectAction>(); });
     graph.RegisterAction("WaitForGameSpecificObject",
                          [] { return std::make_unique<WaitForGameSpecificObjectAction>(); });
+    graph.RegisterAction("UIToggleGroupOnValueChangedEvent",
+                         [] { return std::make_unique<UIToggleGroupOnValueChangedEventAction>(); });
+    graph.RegisterAction("LocateTroop", [] { return std::make_unique<LocateTroopAction>(); });
 }
 
 }  // namespace bluegray::tutorial

@@ -29,9 +29,21 @@
 //       variable "objectName": the troop item of the training list (the interface manager's troop
 //       guide tier and type), the build menu's item of the guide's building (its button stored),
 //       the upgrade requirements' action button (or the free-action button when that one is off).
+//   "UIToggleGroupOnValueChangedEvent" {"sceneObject", "sendEvent", "value"}: while the state
+//       lasts, each change of a toggle of the object's group writes the new value into the flag
+//       variable "value" and sends the event; never finishes.
+//   "LocateTroop" {"_parentHolder", "_itemName" (default "Container/Cell 0/Troop Item"), "_arrow",
+//       "_leftCollider", "_rightCollider", "_bottomCollider", "_topCollider",
+//       "_deactivateStateOnPress", "_buttonPressedEvent"}: waits each frame for the item under the
+//       holder, then places the arrow beside it (as PlaceTroopArrow places it, shown at the end of
+//       the frame) and the four blockers around it, and reports the first toggle of the holder's
+//       group that turns on at the end of that frame; never finishes.
 // Main thread only.
 //
 // Points of attention:
+// - The group actions listen to the toggles the group holds when they arm (a toggle added to the
+//   group later is not heard).
+// - LocateTroop's choice made in the frame the state is left reports nothing.
 // - The path waits re-check each frame with the same time limit and report as the name search
 //   does, so a screen that never comes does not hold the graph without a word.
 // - A press that outlives its graph (the guide gone) reports nothing.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
@@ -19,6 +20,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "tutorial/side/player_side_choice.hpp"
 #include "tutorial/side/ui_modal_choose_player_side_fullscreen.hpp"
+#include "ui/ports/map_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/localized_text.hpp"
@@ -182,6 +184,11 @@ void UIModalChoosePlayerSide::ShowConfirmation() {
 }
 
 void UIModalChoosePlayerSide::SetPlayerFortFlag() {
+    // On the kingdom map the own city's tile takes the new side's flag at once.
+    const GameManager* controller = GameManager::Instance();
+    const auto& user = Game::Instance().m_User;
+    if (controller != nullptr && !controller->IsCityViewActive() && user)
+        Ports::Get<MapPort>().SetPlayerSideFlag(static_cast<int>(user->PlayerSide));
     // The side changed on the server's word: the item's use is confirmed now.
     if (awaitingSideChange_) {
         awaitingSideChange_ = false;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "model/state/texts.hpp"
@@ -15,6 +16,8 @@
 #include "tutorial/side/player_side_choice.hpp"
 #include "ui/core/interface_hooks.hpp"
 #include "ui/ports/game_controller_port.hpp"
+#include "ui/ports/hud_port.hpp"
+#include "ui/ports/quests_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/localized_text.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -106,6 +109,11 @@ void UIModalChoosePlayerSideFullscreen::OnTapOutside() {
 }
 
 void UIModalChoosePlayerSideFullscreen::UpdateGraphics() {
+    // The HUD's adviser portraits follow the side chosen (the chapter book's only while it shows).
+    if (GameManager::Instance() != nullptr) {
+        Ports::Get<HudPort>().UpdateRecommendedQuestAdvisor();
+        Ports::Get<QuestsPort>().UpdateChapterBookWidgetAdvisor();
+    }
     // The tutorial's adviser follows the side chosen; it is loaded again when the tutorial starts.
     if (GameTutorial* tutorial = GameTutorial::Instance(); tutorial != nullptr && tutorial->IsActive())
         tutorial->InitAdvisor();

@@ -34,6 +34,8 @@ class HudPort {
     // holds, the city's idle queues with them now.
     virtual void ReloadQueueDisplay() {}
     virtual void CollapseQueueDisplay() {}
+    // UIComponentNewQueueDisplay::ToggleOn: the queue display unfolds.
+    virtual void OpenQueueDisplay() {}
     // Shows a running timer in the queue display.
     virtual void DisplayTimer(const std::shared_ptr<QueueTimer>& /*timer*/) {}
     virtual void SetHelpAllButtonVisible(bool /*visible*/) {}
@@ -54,6 +56,8 @@ class HudPort {
     virtual void SetRecommendedQuest(std::shared_ptr<CityQuest> /*quest*/) {}
     // UIComponentRecommendedQuest::ToggleVisibility: shows or hides the widget's canvas.
     virtual void ToggleRecommendedQuest(bool /*visible*/) {}
+    // UIComponentRecommendedQuest::UpdateAdvisor: the widget's adviser portrait follows the side.
+    virtual void UpdateRecommendedQuestAdvisor() {}
 };
 
 }  // namespace bluegray

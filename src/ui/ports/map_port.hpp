@@ -30,6 +30,9 @@ class MapPort {
     // Switches to the map at the shown position (x and y inside kingdom `displayK`), or explains
     // that the kingdom does not exist.
     virtual void GoToMapCoordinates(int /*displayX*/, int /*displayY*/, int /*displayK*/) {}
+    // While the kingdom grid exists, the tile of the player's own city shows the flag of `side`
+    // (1 north, 2 south) at once, before the map next refreshes the tile.
+    virtual void SetPlayerSideFlag(int /*side*/) {}
 };
 
 }  // namespace bluegray

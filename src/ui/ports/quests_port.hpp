@@ -26,6 +26,9 @@ class QuestsPort {
     virtual void UpdateChapterBookWidgetVisibility(bool /*visible*/, bool /*animate*/) {}
     // Shows or hides the chapter-book widget's arrow (UIChapterBookWidget::SetWidgetArrow).
     virtual void SetChapterBookWidgetArrow(bool /*active*/) {}
+    // UIChapterBookWidget::UpdateWidgetAdvisor, while the chapter book is active: the widget's
+    // adviser portrait follows the player's side.
+    virtual void UpdateChapterBookWidgetAdvisor() {}
     virtual void HideQuestHelperHighlight() {}
     // Loads the achievements; completes at once without the subsystem.
     virtual Task<> LoadAchievements();

@@ -57,7 +57,8 @@ TEST(IntroRandomTest, TheSubtractiveGeneratorKeepsItsSequenceForSeedZero) {
     for (int i = 0; i < 8; ++i) flips.push_back(coin.Next(2));
     EXPECT_EQ(flips, (std::vector<int>{1, 1, 1, 1, 0, 1, 1, 0}));
     // Any seed is reproducible, the most negative one included.
-    SubtractiveRandom a(std::numeric_limits<std::int32_t>::min()), b(std::numeric_limits<std::int32_t>::max());
+    SubtractiveRandom a(std::numeric_limits<std::int32_t>::min()),
+        b(std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(a.InternalSample(), b.InternalSample());
 }
 
@@ -98,9 +99,11 @@ TEST(IntroFormationTest, RowsFollowTheTroopTypesFrontToBack) {
     }
     // Row 0 in front (largest z), the block centred on the origin; W = 0.2 spreads five figures.
     float xs[5];
-    for (int i = 0; i < 5; ++i) xs[i] = b.creator.troopsGrid.at(0).rowObjects[static_cast<size_t>(i)].obj->localPosition.x;
+    for (int i = 0; i < 5; ++i)
+        xs[i] = b.creator.troopsGrid.at(0).rowObjects[static_cast<size_t>(i)].obj->localPosition.x;
     const float centres[] = {-0.4f, -0.2f, 0, 0.2f, 0.4f};
-    for (int i = 0; i < 5; ++i) EXPECT_NEAR(xs[i], centres[i], 1e-5f) << "the jitter is 0 with the fixed source";
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NEAR(xs[i], centres[i], 1e-5f) << "the jitter is 0 with the fixed source";
     EXPECT_NEAR(b.creator.troopsGrid.at(0).rowObjects[0].obj->localPosition.z, 0.3f, 1e-5f);
     EXPECT_NEAR(b.creator.troopsGrid.at(3).rowObjects[0].obj->localPosition.z, -0.3f, 1e-5f);
 }
@@ -245,8 +248,8 @@ struct Battle {
 };
 
 TEST(IntroMarchTest, ArmiesTakeTheSidesTiersAndMoveAtSpeedSquaredUntilUnpaused) {
-    for (const auto& [side, tier] : std::map<PlayerSide, int>{{PlayerSide::North, 1}, {PlayerSide::South, 2},
-                                                               {PlayerSide::None, 2}}) {
+    for (const auto& [side, tier] :
+         std::map<PlayerSide, int>{{PlayerSide::North, 1}, {PlayerSide::South, 2}, {PlayerSide::None, 2}}) {
         Battle b;
         b.manager.GenerateMarches(side);
         ASSERT_EQ(b.manager.Marches().size(), 2u);
@@ -305,8 +308,10 @@ TEST(IntroMarchTest, OnlyArmiesWithoutTargetEnterBattleAndStandingFiguresFight) 
 }
 
 TEST(IntroSlotsTest, NearestSlotByAngle) {
-    const std::pair<int, int> cases[] = {{0, 0}, {22, 0}, {23, 1}, {45, 1}, {180, 4}, {337, 7}, {338, 0}, {359, 0}};
-    for (const auto& [angle, slot] : cases) EXPECT_EQ(MapObjectCollisionHelper::NearestSlot(angle), slot) << angle;
+    const std::pair<int, int> cases[] = {{0, 0},   {22, 0},  {23, 1},  {45, 1},
+                                         {180, 4}, {337, 7}, {338, 0}, {359, 0}};
+    for (const auto& [angle, slot] : cases)
+        EXPECT_EQ(MapObjectCollisionHelper::NearestSlot(angle), slot) << angle;
 }
 
 TEST(IntroSlotsTest, MutualRegistrationFallbackOrderAndFullRing) {

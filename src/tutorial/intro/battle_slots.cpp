@@ -136,7 +136,8 @@ Vector3 MapObjectCollisionHelper::GetPointInRangeFromPosition(Vector3 crtPos, Ve
 
 // ---- MapObjectProjectileHelper ----
 
-MapObjectProjectileHelper::MapObjectProjectileHelper(MapObject& parent, IntroRandom& random, ShotListener onShot)
+MapObjectProjectileHelper::MapObjectProjectileHelper(MapObject& parent, IntroRandom& random,
+                                                     ShotListener onShot)
     : parentObj(&parent), random_(&random), onShot_(std::move(onShot)) {
     StopProjectile();
 }

@@ -19,7 +19,8 @@ std::int32_t WrapAdd(std::int32_t a, std::int32_t b) {
 }  // namespace
 
 SubtractiveRandom::SubtractiveRandom(std::int32_t seed) {
-    const std::int32_t subtraction = seed == std::numeric_limits<std::int32_t>::min() ? kMBig : std::abs(seed);
+    const std::int32_t subtraction =
+        seed == std::numeric_limits<std::int32_t>::min() ? kMBig : std::abs(seed);
     std::int32_t mj = kMSeed - subtraction;
     seedArray_[55] = mj;
     std::int32_t mk = 1;

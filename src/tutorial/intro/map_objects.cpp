@@ -191,8 +191,9 @@ std::vector<MapObject*> MapObjectsGroupCreator::Figures() const {
 MapObjectsGroupCreator::Factors MapObjectsGroupCreator::FactorsOf(const MapObjectWithType& entry) const {
     const MapObjectsData::ObjectSizeData* size = data->FindSize(entry.type);
     if (size == nullptr) return {};
-    const float tierFactor =
-        size->hasIncreasedScaleByTier ? 1 + size->addScaleFactorForTier * static_cast<float>(entry.tier) : 1.0f;
+    const float tierFactor = size->hasIncreasedScaleByTier
+                                 ? 1 + size->addScaleFactorForTier * static_cast<float>(entry.tier)
+                                 : 1.0f;
     return {size->scale.x * tierFactor, size->scale.y * tierFactor, size->extraGraphicScale * tierFactor};
 }
 
@@ -200,7 +201,8 @@ float MapObjectsGroupCreator::GetRowMaxHeightScale(int row) const {
     const auto it = troopsGrid.find(row);
     if (it == troopsGrid.end()) return 0;
     float largest = 0;
-    for (const MapObjectWithType& entry : it->second.rowObjects) largest = std::max(largest, FactorsOf(entry).height);
+    for (const MapObjectWithType& entry : it->second.rowObjects)
+        largest = std::max(largest, FactorsOf(entry).height);
     return largest;
 }
 
@@ -244,7 +246,8 @@ void MapObjectsGroupCreatorWithSeed::ConstructImpl() {
     if (randomSeed != -1) randomGenerator = SubtractiveRandom(randomSeed);
     const auto* composition = dynamic_cast<const CompositionWithTroops*>(compData);
     if (composition == nullptr || composition->troops == nullptr) return;
-    WeightList rowsPerType = TroopsData::GetNewListWithCount(composition->troops->troopsPerType, composition->rows);
+    WeightList rowsPerType =
+        TroopsData::GetNewListWithCount(composition->troops->troopsPerType, composition->rows);
     std::stable_sort(rowsPerType.begin(), rowsPerType.end(),
                      [](const auto& a, const auto& b) { return a->id < b->id; });
     int next = 0;
@@ -266,7 +269,9 @@ void MapObjectsGroupCreatorWithSeed::AddRowToGrid(int row, std::uint32_t troopTy
     int graphicsTier = -1;
     for (int i = 0; i < troopsCount && !weightList.empty(); ++i) {
         const std::size_t index =
-            weightList.size() == 1 ? 0 : static_cast<std::size_t>(randomGenerator.Next(static_cast<int>(weightList.size())));
+            weightList.size() == 1
+                ? 0
+                : static_cast<std::size_t>(randomGenerator.Next(static_cast<int>(weightList.size())));
         TroopsData::ToupleHelper& entry = *weightList[index];
         entry.count -= 1;
         const int tier = static_cast<int>(entry.id);
@@ -284,7 +289,8 @@ void MapObjectsGroupCreatorWithSeed::AddRowToGrid(int row, std::uint32_t troopTy
             figure->IsFar = graphics->isFar;
         }
         definition.rowObjects.push_back({type, tier, figure});
-        if (entry.count == 0 && weightList.size() > 1) weightList.erase(weightList.begin() + static_cast<long>(index));
+        if (entry.count == 0 && weightList.size() > 1)
+            weightList.erase(weightList.begin() + static_cast<long>(index));
     }
 }
 

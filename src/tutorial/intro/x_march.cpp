@@ -111,7 +111,8 @@ void XMarch::MarchPathHelper::ConstructPathSegments(XMarch& monster) {
 const TroopsData& MarchData::TroopData() {
     if (!troopsData_) {
         troopsData_ = std::make_shared<TroopsData>();
-        for (const TroopsData::TroopData& entry : troops) troopsData_->AddTroop(entry.tier, entry.type, entry.count);
+        for (const TroopsData::TroopData& entry : troops)
+            troopsData_->AddTroop(entry.tier, entry.type, entry.count);
     }
     return *troopsData_;
 }
@@ -119,7 +120,8 @@ const TroopsData& MarchData::TroopData() {
 // ---- MarchController ----
 
 MapObjectsGroupController::State MarchController::CurrentState() const {
-    return LinkedMarch != nullptr ? static_cast<State>(static_cast<int>(LinkedMarch->MarchState)) : State::None;
+    return LinkedMarch != nullptr ? static_cast<State>(static_cast<int>(LinkedMarch->MarchState))
+                                  : State::None;
 }
 
 Vector3 MarchController::CurrentPosition() const {

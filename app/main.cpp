@@ -34,6 +34,7 @@
 #include "platform/store/secure_preferences.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgets/tree_dump.hpp"
+#include "tutorial/intro/intro_scene.hpp"
 #include "ui/core/layout_check.hpp"
 
 namespace {
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
         rootOptions.host = options.host;
         rootOptions.gatePort = options.port;
         rootOptions.caFile = options.caFile;
+        if (options.intro) rootOptions.firstScene = tutorial::intro::kIntroSceneName;
         std::unique_ptr<GameRoot> made;
         try {
             made = std::make_unique<GameRoot>(engine, std::move(rootOptions));

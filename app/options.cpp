@@ -55,6 +55,8 @@ std::string Usage() {
                "  --debug              a debug build's developer tools: the console's actions and\n"
                "                       variables (the console commands below); refused by an\n"
                "                       optimised build, which has none\n"
+               "  --intro              start with the intro battle (side choice, march, castle) and go on\n"
+               "                       to the main scene when it ends\n"
                "  --help               this text\n"
                "\n") +
            TerminalCommands::Help();
@@ -90,6 +92,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
         if (flag == "--check-layout") {
             options.checkLayout = true;
+            continue;
+        }
+        if (flag == "--intro") {
+            options.intro = true;
             continue;
         }
         const bool known = flag == "--host" || flag == "--port" || flag == "--data-dir" ||

@@ -25,6 +25,8 @@ struct Options {
     bool checkLayout = false;
     // A debug build's developer tools (refused by an optimised build).
     bool debug = false;
+    // Start with the intro battle in place of the main scene (a new player's first scene).
+    bool intro = false;
     bool help = false;
 };
 

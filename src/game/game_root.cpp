@@ -260,6 +260,7 @@ void GameRoot::BuildStartScene() {
     setup.remoteConfig = remoteConfig_.get();
     setup.startClockOffsetQuery =
         options_.clockOffsetQuery ? options_.clockOffsetQuery : [] { (void)NTPTime::GetOffset(); };
+    setup.firstScene = options_.firstScene;
     const StartSceneObjects start = bluegray::BuildStartScene(setup);
     if (start.manager != nullptr) {
         startScene_ = &start.manager->Object();

@@ -73,6 +73,9 @@ struct GameRootOptions {
     // The platform store's product catalogue (platform/standins/in_app_store.hpp); empty: the file
     // the stand-in finds itself.
     std::string platformStoreCatalogue;
+    // A scene the start-up flow loads once in place of the main scene (the intro battle of --intro);
+    // empty: the usual choice.
+    std::string firstScene;
 };
 
 class GameRoot final : public ApplicationPort {

@@ -8,6 +8,7 @@
 #include "tutorial/city/game_tutorial.hpp"
 #include "tutorial/guides/interface_guide.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
+#include "tutorial/intro/intro_scene.hpp"
 #include "tutorial/side/player_side_choice.hpp"
 #include "tutorial/side/ui_modal_choose_player_side.hpp"
 #include "tutorial/side/ui_modal_choose_player_side_fullscreen.hpp"
@@ -74,6 +75,7 @@ void TutorialModule::Install(DomainContext& context) {
             GameTutorial::IsAdvancedPlayer(false))
             facade->StartGameTutorial();
     }));
+    tutorial::intro::InstallIntro(context);
     context.Keep(context.Lifecycle().Reset.Subscribe([answers] {
         tutorial::PlayerSideChoice::Reset();
         answers->TakePendingStart();

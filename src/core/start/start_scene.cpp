@@ -334,6 +334,7 @@ StartSceneObjects BuildStartScene(const StartSceneSetup& setup) {
     manager->userBanned = bannedOverlay;
     manager->remoteConfig = built.remoteConfig;
     manager->hooks.StartClockOffsetQuery = setup.startClockOffsetQuery;
+    manager->hooks.FirstScene = setup.firstScene;
     root->SetActive(true);
     built.manager = manager;
     return built;

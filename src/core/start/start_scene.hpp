@@ -18,6 +18,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace bluegray {
 
@@ -30,6 +31,8 @@ struct StartSceneSetup {
     RemoteConfigService* remoteConfig = nullptr;
     // Starts the clock-offset query without waiting (none: nothing is queried).
     std::function<void()> startClockOffsetQuery;
+    // A scene loaded once in place of the main scene; empty: none.
+    std::string firstScene;
 };
 
 struct StartSceneObjects {

@@ -2,6 +2,7 @@
 // release of a load held at 90 % until the gate has answered.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/net/pomelo_manager.hpp"
 #include "core/ports/services_port.hpp"
@@ -110,6 +111,8 @@ Routine StartSceneManager::LoadScene(GameScene /*scene*/) {
                 MarkIntroVideoChosen();
                 co_await DownloadIntroVideoAsync();
                 StartRoutine(LoadingSceneRealProgress(std::string(Constants::INTRO_VIDEO_SCENE)));
+            } else if (!hooks.FirstScene.empty()) {
+                StartRoutine(LoadingSceneRealProgress(std::exchange(hooks.FirstScene, std::string())));
             } else {
                 StartRoutine(LoadingSceneRealProgress(std::string(Constants::MAIN_SCENE)));
             }

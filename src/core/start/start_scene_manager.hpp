@@ -66,6 +66,9 @@ class StartSceneManager : public ZOLT::Singleton<StartSceneManager>, public Star
     struct Hooks {
         // Starts the network-time offset query without waiting for it (NTPTime::GetOffset).
         std::function<void()> StartClockOffsetQuery;
+        // A scene to load once in place of the main scene (the intro battle the executable's --intro
+        // asks for); the next choice is the usual one. Empty: always the usual choice.
+        std::string FirstScene;
     };
 
     // --- set with the scene

@@ -1,0 +1,187 @@
+// The intro scene: a short scripted battle a new player watches and steers before the main game.
+// The player picks a side, the side's armies march towards an enemy castle while the field zooms
+// out and they halt, the player taps the castle, reads its details and presses Attack; the armies
+// close in and fire until the castle's health is 0, and the game hands over to the main scene.
+//
+// Classes: the scene controller (GameIntroManager), the intro tutorial's handler (IntroTutorial:
+// its three modules of one step each, its settings keys), the step action that waits for the
+// castle's fall (WaitDieFlag), and the castle's details window (KingdomTileDetailsWindow).
+// Main thread only; everything steps on the scene's frame time.
+//
+// Points of attention:
+// - Without the start-up controller (the scene run alone) the splash, the next scene's loading and
+//   the hand-over are skipped; the intro still plays.
+// - A player whose intro is completed already ("finished_tutorial_intro" or "onboardingCompleted")
+//   has nothing to do here: the scene hands over to the main scene at once.
+// - Waits that could last for ever (the marches' halt, the castle's fall) end after a time-out with
+//   a non-fatal report, so the player is never stuck in the scene.
+// - Every scheduled damage applies, each after its shot's lifetime; the health never goes below 0.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/engine/singleton.hpp"
+#include "foundation/text/player_side.hpp"
+#include "platform/loop/routine.hpp"
+#include "platform/scene/engine_object.hpp"
+#include "platform/widgets/geometry.hpp"
+#include "tutorial/intro/battle_slots.hpp"
+#include "tutorial/intro/intro_random.hpp"
+#include "tutorial/intro/intro_sequence.hpp"
+#include "tutorial/intro/map_objects.hpp"
+#include "tutorial/intro/x_march.hpp"
+
+namespace bluegray {
+
+class Button;
+class CanvasGroup;
+class Image;
+class RectTransform;
+class SceneObject;
+class Text;
+
+namespace tutorial::intro {
+
+class GameIntroManager;
+class UIModalChoosePlayerSideFullscreenIntro;
+
+// The step action of the last module: waits for the castle's fall, and 3.5 s after its step began
+// starts the background loading of the main scene (held until the hand-over).
+class WaitDieFlag {
+  public:
+    static constexpr double kLoadDelay = 3.5;
+    static constexpr double kTimeout = 120.0;
+    bool HasTarget() const { return true; }
+    void Execute(GameIntroManager& manager);
+    void ResetExitState();
+    // Forgets the health wait without stopping it (it is ending by itself).
+    void Release() { healthWait_ = RoutineHandle(); }
+
+  private:
+    RoutineHandle healthWait_;
+};
+
+class IntroTutorial {
+  public:
+    static constexpr const char* StepKey = "tutorial_intro_completedStep";
+    static constexpr const char* ModuleKey = "tutorial_intro_completedModule";
+    static constexpr const char* FinishedTutorialKey = "finished_tutorial_intro";
+    // The modules: the march until the armies halt, the castle until Attack, the castle's fall.
+    enum Module { March = 0, Castle = 1, Fall = 2 };
+
+    explicit IntroTutorial(GameIntroManager& manager) : manager_(&manager) {}
+
+    static bool IsTutorialCompleted();
+    bool TutorialActive() const { return active_; }
+    int CurrentModule() const { return module_; }
+    void PlayTutorial();
+    // The step's id in the whole sequence (from 1) plus 100: the first step of module 0 is 101.
+    int GetCurrentStepId() const { return 100 + module_ + 1; }
+    // The running step is done: the module completes, the next one starts, the last finishes.
+    void CallStepValidate();
+    void HandleStepCompleted(int finishedModuleStep);
+    void FinishTutorial(bool safeMode);
+    void DeleteTutorialPrefKeys();
+
+    const std::array<int, 3> SequenceA{0, 1, 2};
+
+  private:
+    void StartModule(int module);
+    GameIntroManager* manager_;
+    bool active_ = false;
+    int module_ = -1;
+    WaitDieFlag dieFlag_;
+};
+
+// The castle's details with the Attack button.
+class KingdomTileDetailsWindow : public Component {
+  public:
+    Weak<Text> titleLabel;
+    Weak<Text> powerLabel;
+    Weak<Text> kingdomLabel;
+    Weak<Button> attackButton;
+
+    void ShowModal();
+    void UpdateVisuals();
+    void OnAttackClick();
+
+  protected:
+    void Awake() override;
+    void OnEnable() override { UpdateVisuals(); }
+};
+
+class GameIntroManager : public bluegray::Singleton<GameIntroManager> {
+  public:
+    static constexpr const char* kObjectName = "GameIntroManager";
+    static constexpr double kHaltTimeout = 60.0;
+
+    // The orthographic camera as the intro reads it: a position and a size.
+    struct SceneCamera {
+        Vector3 position;
+        float orthographicSize = 1;
+    };
+
+    GameIntroManager();
+    ~GameIntroManager() override;
+
+    // --- scene references
+    Weak<Button> CastleTile;
+    Weak<Image> healthProgress;
+    Weak<Text> castleOwnerLabel;
+    Weak<KingdomTileDetailsWindow> tileDetails;
+    Weak<UIModalChoosePlayerSideFullscreenIntro> _chooseSideWindow;
+    // The drawn field: scaled with the manager and moved with the camera; each army one marker.
+    Weak<RectTransform> field;
+    // Out of reach while a window is over it.
+    Weak<CanvasGroup> fieldGroup;
+    std::vector<Weak<RectTransform>> marchMarkers;
+
+    // --- state
+    PlayerSide SelectedPlayerSide = PlayerSide::None;
+    float CastleHealth = 100;
+    bool CanSkipIntro = false;
+    SceneCamera camera;
+    Vector3 cameraInitialPivot{0, 0, -2};
+    Vector3 cameraFinalPivot{0, 0, 0};
+    float scale = 1;
+    const std::array<float, 3> _cameraSizes{0.7f, 1.1f, 1.42f};
+
+    XMarchManager& marchManager() { return *marchManager_; }
+    IntroTutorial& tutorial() { return *tutorial_; }
+    // The random source of the scene (tests put a fixed one in before the scene starts).
+    void SetRandom(std::unique_ptr<IntroRandom> random);
+    IntroRandom& Random() { return *random_; }
+
+    void ShowSelectSide();
+    void PlayIntro();
+    void OnCastleClick();
+    void ContinueTutorial();
+    void OnProjectileStarted(float sistemStartLifetime);
+    void ShowMainScene();
+    // The designs of the scene's armies (scene data).
+    static std::vector<MarchData> Designs();
+    static MapObjectsData Asset();
+
+  protected:
+    void Start() override;
+    void Update() override;
+
+  private:
+    Routine OnCastleTakeDamage(float amount, float time);
+    Routine WaitForTheHalt();
+    void AttachShooters();
+    void Draw();
+
+    MapObjectsData data_;
+    std::unique_ptr<IntroRandom> random_;
+    std::unique_ptr<XMarchManager> marchManager_;
+    std::unique_ptr<IntroTutorial> tutorial_;
+    std::vector<std::unique_ptr<MapObjectProjectileHelper>> shooters_;
+    IntroSequence _seq;
+};
+
+}  // namespace tutorial::intro
+}  // namespace bluegray

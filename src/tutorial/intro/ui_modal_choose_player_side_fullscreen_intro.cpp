@@ -1,0 +1,165 @@
+#include "tutorial/intro/ui_modal_choose_player_side_fullscreen_intro.hpp"
+
+#include <memory>
+#include <string>
+
+#include "core/net/response.hpp"
+#include "foundation/engine/local_atlases.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/engine/resources_helper.hpp"
+#include "foundation/text/constants.hpp"
+#include "foundation/text/player_side.hpp"
+#include "model/state/game.hpp"
+#include "platform/log/log.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/store/settings.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/widget_tweens.hpp"
+#include "tutorial/intro/game_intro_manager.hpp"
+#include "tutorial/onboarding/onboarding_requests.hpp"
+#include "ui/core/interface_hooks.hpp"
+#include "ui/ports/analytics_port.hpp"
+#include "ui/widgets/localized_text.hpp"
+#include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray::tutorial::intro {
+namespace {
+
+void LogMetric(const std::string& name, MetricParameters parameters) {
+    Ports::Get<AnalyticsPort>().LogEvent(name, parameters);
+}
+
+}  // namespace
+
+void UIModalChoosePlayerSideFullscreenIntro::Start() {
+    if (bound_) return;
+    bound_ = true;
+    if (Button* b = _northSideButton.Get()) b->onClick.AddListener([this] { SetPlayerSideNorth(); });
+    if (Button* b = _southSideButton.Get()) b->onClick.AddListener([this] { SetPlayerSideSouth(); });
+    if (Button* b = _outsideButton.Get()) b->onClick.AddListener([this] { OnTapOutside(); });
+}
+
+void UIModalChoosePlayerSideFullscreenIntro::OnEnable() {
+    LogMetric("showChooseSide", {{"location", "tutorialAnimation"}});
+    log::Info("[intro] tutorial step 0 start");
+    views::Show(_northSideButton, true);
+    views::Show(_southSideButton, true);
+    SetSideButtonsInteractable(!pending_);
+}
+
+void UIModalChoosePlayerSideFullscreenIntro::OnDisable() {
+    log::Info("[intro] tutorial step 0 stop");
+}
+
+void UIModalChoosePlayerSideFullscreenIntro::SetPlayerSideNorth() {
+    OnSetPlayerSide(static_cast<std::int32_t>(PlayerSide::North));
+}
+
+void UIModalChoosePlayerSideFullscreenIntro::SetPlayerSideSouth() {
+    OnSetPlayerSide(static_cast<std::int32_t>(PlayerSide::South));
+}
+
+void UIModalChoosePlayerSideFullscreenIntro::OnSetPlayerSide(std::int32_t side) {
+    if (pending_) return;
+    const bool north = side == static_cast<std::int32_t>(PlayerSide::North);
+    LogMetric("showChooseSide", {{"location", "intro"},
+                                 {"state", north ? "TapOnSetPlayerSideNorth" : "TapOnSetPlayerSideSouth"}});
+    GameIntroManager* manager = GameIntroManager::Instance();
+    if (manager != nullptr) manager->SelectedPlayerSide = static_cast<PlayerSide>(side);
+    InterfaceHooks::Instance().Haptics(HapticKind::Selection);
+    pending_ = true;
+    SetSideButtonsInteractable(false);
+    StartRoutine(
+        ISetPlayerSide(manager != nullptr ? static_cast<std::int32_t>(manager->SelectedPlayerSide) : side));
+}
+
+Routine UIModalChoosePlayerSideFullscreenIntro::ISetPlayerSide(std::int32_t side) {
+    Response response;
+    co_await OnboardingRequests::SetPlayerSide(side, response);
+    pending_ = false;
+    SetSideButtonsInteractable(true);
+    if (response.Code() != Response::OK) {
+        log::Warn("[intro] the side {} was refused (code {})", side, response.Code());
+        co_return;
+    }
+    IntroPlayerSide = static_cast<PlayerSide>(side);
+    Game& game = Game::Instance();
+    if (game.m_User) game.m_User->PlayerSide = IntroPlayerSide;
+    LoadCityAssets(side);
+    Settings& settings = Settings::Instance();
+    settings.SetString(kDisplayedSetting, "true");
+    settings.TrySave();
+    Object().SetActive(false);
+    if (GameIntroManager* manager = GameIntroManager::Instance()) manager->PlayIntro();
+    LogMetric("showChooseSide", {{"state", "Successfully changed player side to: " + std::to_string(side)}});
+}
+
+void UIModalChoosePlayerSideFullscreenIntro::LoadCityAssets(std::int32_t side) {
+    const bool north = side == static_cast<std::int32_t>(PlayerSide::North);
+    const std::string atlas(north ? Constants::CITY_MAP_UNION_ATLAS : Constants::CITY_MAP_CONFEDERATE_ATLAS);
+    local_atlases::LoadLocalAtlas(atlas, [north](std::shared_ptr<SpriteAtlas> loaded) {
+        if (!loaded) return;
+        ResourcesHelper* resources = FindObjectOfType<ResourcesHelper>(true);
+        if (resources == nullptr) return;
+        (north ? resources->CityMapUnionAtlas : resources->CityMapConfederateAtlas).UpdateAtlas(loaded);
+    });
+}
+
+void UIModalChoosePlayerSideFullscreenIntro::OnTapOutside() {
+    LogMetric("chooseSideAction", {{"location", "tutorialAnimation"}, {"action", "outside"}});
+    for (const Weak<Button>& button : {_northSideButton, _southSideButton}) {
+        Button* b = button.Get();
+        auto* rect = b != nullptr ? b->Object().GetComponent<RectTransform>() : nullptr;
+        if (rect == nullptr) continue;
+        TweenRunner::Instance().KillTweensOf(rect);
+        rect->localScale = Vector3::One();
+        PunchScale(*rect, Vector3{0.08f, 0.08f, 0.08f}, 0.6f, 4, 0.5f)->SetTarget(rect);
+    }
+}
+
+void UIModalChoosePlayerSideFullscreenIntro::SetSideButtonsInteractable(bool interactable) {
+    views::SetInteractable(_northSideButton, interactable);
+    views::SetInteractable(_southSideButton, interactable);
+}
+
+SceneObject* UIModalChoosePlayerSideFullscreenIntro::Build(SceneObject& parent) {
+    using namespace views;
+    SceneObject* root = SceneObject::Create(kObjectName, &parent);
+    root->AddComponent<RectTransform>()->Stretch();
+    root->AddComponent<CanvasGroup>();
+    auto* window = root->AddComponent<UIModalChoosePlayerSideFullscreenIntro>();
+    SceneObject* outside = Stretched("Outside", root);
+    outside->AddComponent<Image>()->color = Color{0.08f, 0.09f, 0.12f, 1};
+    window->_outsideButton = Weak<Button>(outside->AddComponent<Button>());
+
+    Text* title = Label("Title", root, {960, 120}, {0, 760}, 52);
+    title->alignment = Text::Alignment::Center;
+    Localize(title, "ChooseSideTitle");
+    Text* hint = Label("Hint", root, {960, 120}, {0, 620}, 32);
+    hint->alignment = Text::Alignment::Center;
+    hint->enableAutoSizing = true;
+    hint->fontSizeMin = 20;
+    hint->fontSizeMax = 32;
+    Localize(hint, "ChooseSideDescription");
+
+    const auto side = [root](const char* name, float x, const char* flag, const char* caption) {
+        auto* button = MakeButton<ScaleButton>(name, root, {480, 900}, {x, -40}, std::string());
+        if (auto* image = button->Object().GetComponent<Image>()) image->spriteName = "choose_side_panel";
+        Text* text = Caption(button);
+        if (auto* rect = text->Object().GetComponent<RectTransform>()) {
+            rect->sizeDelta = {440, 90};
+            rect->anchoredPosition = {0, -370};
+        }
+        Localize(text, caption);
+        Picture("Flag", &button->Object(), {360, 500}, {0, 80}, flag)->raycastTarget = false;
+        return Weak<Button>(button);
+    };
+    window->_northSideButton = side("North", -260, "flag_north", "ChooseSideNorth");
+    window->_southSideButton = side("South", 260, "flag_south", "ChooseSideSouth");
+    return root;
+}
+
+}  // namespace bluegray::tutorial::intro

@@ -1,0 +1,152 @@
+// The intro battle as a new player plays it against the local server, started the way --intro
+// starts the program: the side window (passing the layout check) sends the tapped side once, the
+// armies of that side march and halt, a tap on the castle before that opens nothing, then the
+// castle's details (passing the layout check) offer Attack; the armies close in and fire until the
+// castle has fallen, and the main scene follows with the chosen side. A refused side keeps the
+// window; a player whose intro is done goes straight on to the main scene.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/text/player_side.hpp"
+#include "integration/game_root_fixture.hpp"
+#include "model/state/game.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/store/settings.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "platform/widgets/screen.hpp"
+#include "tutorial/intro/game_intro_manager.hpp"
+#include "tutorial/intro/intro_scene.hpp"
+#include "tutorial/intro/ui_modal_choose_player_side_fullscreen_intro.hpp"
+#include "tutorial/onboarding/onboarding_requests.hpp"
+#include "ui/core/main_ui_view.hpp"
+
+namespace bluegray::integration {
+namespace {
+
+using tutorial::OnboardingRequests;
+using tutorial::intro::GameIntroManager;
+using tutorial::intro::IntroTutorial;
+using tutorial::intro::UIModalChoosePlayerSideFullscreenIntro;
+
+constexpr const char* kSideWindow = "Intro Canvas/Choose Player Side Fullscreen Intro";
+constexpr const char* kDetails = "Intro Canvas/Tile Details";
+constexpr const char* kCastle = "Intro Canvas/Field/Castle";
+constexpr auto kBattle = std::chrono::seconds(90);
+
+class IntroBattleTapsTest : public GameRootTest {
+  protected:
+    void StartIntro() {
+        Screen::SetSize(1080, 1920);
+        MakeRoot([this](GameRootOptions& options) {
+            options.localizationOrigin = LocalizationOrigin();
+            options.firstScene = tutorial::intro::kIntroSceneName;
+        });
+        root->Start();
+    }
+    static bool Shown(const char* path) {
+        const SceneObject* object = PlayerInput::Find(path);
+        return object != nullptr && object->ActiveInHierarchy();
+    }
+    static SceneObject& Find(const std::string& path) {
+        SceneObject* object = PlayerInput::Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        return *object;
+    }
+    bool MainSceneLoaded() {
+        return Pump(
+            [] {
+                const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+                return Game::Instance().GameLoaded && MainUIView::Find() != nullptr &&
+                       (splash == nullptr || !splash->ActiveInHierarchy());
+            },
+            std::chrono::seconds(40));
+    }
+    std::int64_t ServerSide() {
+        const auto& state = dev.State();
+        const auto* tutorial = state.if_contains("tutorial");
+        const auto* side = tutorial != nullptr && tutorial->is_object()
+                               ? tutorial->as_object().if_contains("side")
+                               : nullptr;
+        return side != nullptr && side->is_int64() ? side->as_int64() : 0;
+    }
+};
+
+TEST_F(IntroBattleTapsTest, ANewPlayerPlaysTheIntroBattleByTapsOnToTheMainScene) {
+    ScopedFixtureFile newPlayer{"scenarios/new-player.json", "new-player.json"};
+    StartIntro();
+    ASSERT_TRUE(Pump([] { return Shown(kSideWindow); }, std::chrono::seconds(30)));
+    ASSERT_TRUE(Pump([this] { return TermsIn(); }));
+    EXPECT_EQ(SettledLayoutProblemsUnder(kSideWindow), "");
+
+    // A double tap sends one choice; the window goes and the south's armies march.
+    SceneObject& south = Find(std::string(kSideWindow) + "/South");
+    ASSERT_TRUE(PlayerInput::Tap(south));
+    PlayerInput::Tap(south);
+    ASSERT_TRUE(Pump([this] { return ServerSide() == 2; }));
+    ASSERT_TRUE(Pump([] { return !Shown(kSideWindow); }));
+    EXPECT_EQ(dev.Requests(OnboardingRequests::SetSideRoute).size(), 1u);
+    EXPECT_EQ(Settings::Instance().GetString(UIModalChoosePlayerSideFullscreenIntro::kDisplayedSetting),
+              "true");
+    GameIntroManager* manager = GameIntroManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->SelectedPlayerSide, PlayerSide::South);
+    ASSERT_EQ(manager->marchManager().Marches().size(), 3u);
+    EXPECT_EQ(manager->tutorial().GetCurrentStepId(), 101);
+
+    // The castle opens nothing while the armies march.
+    ASSERT_TRUE(Pump([] { return PlayerInput::TapIfReached(Find(kCastle)); }));
+    int frames = 0;
+    Pump([&frames] { return ++frames > 5; });
+    EXPECT_FALSE(Shown(kDetails));
+
+    // Halted: the castle's details show the south's owner and offer Attack.
+    ASSERT_TRUE(
+        Pump([manager] { return manager->tutorial().CurrentModule() == IntroTutorial::Castle; }, kBattle));
+    ASSERT_TRUE(Pump([] { return Shown(kDetails) || (PlayerInput::TapIfReached(Find(kCastle)), false); }));
+    const auto* title = Find(std::string(kDetails) + "/Title").GetComponent<Text>();
+    EXPECT_EQ(title->text, "General Ambrose Pell");
+    EXPECT_EQ(SettledLayoutProblemsUnder(kDetails), "");
+    ASSERT_TRUE(PlayerInput::Tap(Find(std::string(kDetails) + "/Attack")));
+    EXPECT_FALSE(Shown(kDetails));
+
+    // The armies fire until the castle falls; the main scene follows with the chosen side.
+    ASSERT_TRUE(Pump([manager] { return manager->CastleHealth < 100; }, kBattle)) << "no shot hit the castle";
+    ASSERT_TRUE(MainSceneLoaded());
+    EXPECT_TRUE(Settings::Instance().HasKey(IntroTutorial::FinishedTutorialKey));
+    ASSERT_TRUE(Game::Instance().m_User);
+    EXPECT_EQ(Game::Instance().m_User->PlayerSide, PlayerSide::South);
+    EXPECT_EQ(ServerSide(), 2);
+}
+
+TEST_F(IntroBattleTapsTest, ARefusedSideKeepsTheWindow) {
+    ScopedFixtureFile newPlayer{"scenarios/new-player.json", "new-player.json"};
+    dev.Reply(OnboardingRequests::SetSideRoute, JsonObject{{"code", 500}, {"msg", JsonObject{}}});
+    StartIntro();
+    ASSERT_TRUE(Pump([] { return Shown(kSideWindow); }, std::chrono::seconds(30)));
+    SceneObject& north = Find(std::string(kSideWindow) + "/North");
+    ASSERT_TRUE(Pump([&] {
+        PlayerInput::TapIfReached(north);
+        return dev.Requests(OnboardingRequests::SetSideRoute).size() == 1;
+    }));
+    ASSERT_TRUE(Pump([] {
+        const auto* window = FindObjectOfType<UIModalChoosePlayerSideFullscreenIntro>(true);
+        return window != nullptr && !window->IsPending();
+    }));
+    EXPECT_TRUE(Shown(kSideWindow));
+    EXPECT_TRUE(GameIntroManager::Instance()->marchManager().Marches().empty());
+    EXPECT_FALSE(Settings::Instance().HasKey(UIModalChoosePlayerSideFullscreenIntro::kDisplayedSetting));
+    EXPECT_TRUE(north.GetComponent<Button>()->interactable) << "the player can tap again";
+    EXPECT_EQ(ServerSide(), 0);
+}
+
+TEST_F(IntroBattleTapsTest, APlayerWhoseIntroIsDoneGoesStraightOnToTheMainScene) {
+    Settings::Instance().SetInt(IntroTutorial::FinishedTutorialKey, 1);
+    StartIntro();
+    ASSERT_TRUE(MainSceneLoaded());
+    EXPECT_TRUE(dev.Requests(OnboardingRequests::SetSideRoute).empty());
+}
+
+}  // namespace
+}  // namespace bluegray::integration

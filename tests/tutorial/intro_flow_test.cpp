@@ -1,0 +1,122 @@
+// The intro scene's flow without a server, on fixed frames: a side chosen before skips the window
+// and starts the march at once (module key deleted, first step 101), the camera travels and the
+// field shrinks on their times, the castle opens its details only in the castle step, with the
+// side's texts; shots take 0.5 or 8 off the castle by their lifetime after that lifetime, never
+// below 0; the castle's fall finishes the tutorial and writes its key.
+#include <gtest/gtest.h>
+
+#include "foundation/text/player_side.hpp"
+#include "model/state/texts.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/store/settings.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "platform/widgets/screen.hpp"
+#include "support/scene_fixture.hpp"
+#include "tutorial/intro/game_intro_manager.hpp"
+#include "tutorial/intro/intro_scene.hpp"
+#include "tutorial/intro/ui_modal_choose_player_side_fullscreen_intro.hpp"
+
+namespace bluegray::tutorial::intro {
+namespace {
+
+class IntroFlowTest : public bluegray::testing::SceneTest {
+  protected:
+    IntroFlowTest() {
+        Screen::SetSize(1080, 1920);
+        texts::SetTermLookup([](std::string_view key, bool) { return "<" + std::string(key) + ">"; });
+    }
+    ~IntroFlowTest() override { texts::SetTermLookup({}); }
+    GameIntroManager& Build() {
+        BuildIntroScene(*engine.Scenes().ActiveScene());
+        Steps(1, 0.02);
+        GameIntroManager* manager = GameIntroManager::Instance();
+        if (manager == nullptr) throw std::runtime_error("no intro manager");
+        return *manager;
+    }
+    static bool DetailsShown() {
+        const SceneObject* details = PlayerInput::Find("Intro Canvas/Tile Details");
+        return details != nullptr && details->ActiveInHierarchy();
+    }
+};
+
+TEST_F(IntroFlowTest, ASideChosenBeforeStartsTheMarchAndTheCameraOnTheirTimes) {
+    Settings::Instance().SetString(UIModalChoosePlayerSideFullscreenIntro::kDisplayedSetting, "true");
+    Settings::Instance().SetInt(IntroTutorial::ModuleKey, 1);
+    GameIntroManager& manager = Build();
+    EXPECT_FALSE(PlayerInput::Find("Intro Canvas/Choose Player Side Fullscreen Intro")->ActiveSelf());
+    EXPECT_TRUE(manager.CanSkipIntro);
+    EXPECT_FALSE(Settings::Instance().HasKey(IntroTutorial::ModuleKey)) << "every intro starts with module 0";
+    EXPECT_EQ(manager.tutorial().GetCurrentStepId(), 101);
+    ASSERT_EQ(manager.marchManager().Marches().size(), 3u);
+    EXPECT_EQ(manager.marchManager().Marches()[0]->groupCreator.troopsGrid.at(0).rowObjects[0].tier, 2)
+        << "no side known: the south's graphics";
+
+    Steps(250, 0.02);  // 5 s
+    EXPECT_GT(manager.scale, 0.65f);
+    EXPECT_LT(manager.camera.position.z, 0);
+    Steps(250, 0.02);  // 10 s
+    EXPECT_NEAR(manager.scale, 0.65f, 1e-4f);
+    EXPECT_NEAR(manager.camera.position.z, manager.cameraFinalPivot.z, 1e-4f);
+    EXPECT_EQ(manager.tutorial().CurrentModule(), IntroTutorial::Castle) << "every army halted";
+    EXPECT_TRUE(manager.marchManager().AllHalted());
+
+    PlayerInput::Tap(*PlayerInput::Find("Intro Canvas/Field/Castle"));
+    ASSERT_TRUE(DetailsShown());
+    EXPECT_EQ(PlayerInput::Find("Intro Canvas/Tile Details/Title")->GetComponent<Text>()->text,
+              "<OwnerTutorialNorth>");
+    EXPECT_EQ(PlayerInput::Find("Intro Canvas/Tile Details/Alliance")->GetComponent<Text>()->text,
+              "[b]<Alliance>: [/b][121212]<AllianceTutorialNorth>[-]");
+    PlayerInput::Tap(*PlayerInput::Find("Intro Canvas/Tile Details/Attack"));
+    EXPECT_FALSE(DetailsShown());
+    EXPECT_EQ(manager.tutorial().CurrentModule(), IntroTutorial::Fall);
+    Steps(600, 0.02);  // 12 s: zoomed back, the armies in battle
+    EXPECT_NEAR(manager.camera.orthographicSize, 1.1f, 1e-4f);
+    EXPECT_NEAR(manager.scale, 1.0f, 1e-4f);
+    for (const auto& march : manager.marchManager().Marches())
+        EXPECT_EQ(march->MarchState, XMarch::State::Battle);
+}
+
+TEST_F(IntroFlowTest, ShotsDamageTheCastleByLifetimeAndItsFallFinishesTheIntro) {
+    Settings::Instance().SetString(UIModalChoosePlayerSideFullscreenIntro::kDisplayedSetting, "true");
+    GameIntroManager& manager = Build();
+    manager.SelectedPlayerSide = PlayerSide::South;
+    PlayerInput::Tap(*PlayerInput::Find("Intro Canvas/Field/Castle"));
+    EXPECT_FALSE(DetailsShown()) << "no castle before the armies halt";
+
+    const struct {
+        float lifetime;
+        float health;
+    } shots[] = {{0.5f, 99.5f}, {0.51f, 91.5f}};
+    for (const auto& shot : shots) {
+        const float before = manager.CastleHealth;
+        manager.OnProjectileStarted(shot.lifetime);
+        Steps(1, shot.lifetime * 0.5);
+        EXPECT_FLOAT_EQ(manager.CastleHealth, before) << "the damage waits for the shot's lifetime";
+        Steps(1, shot.lifetime);
+        EXPECT_FLOAT_EQ(manager.CastleHealth, shot.health) << shot.lifetime;
+    }
+    manager.CastleHealth = 100;
+    for (int i = 0; i < 13; ++i) manager.OnProjectileStarted(1.0f);
+    Steps(2, 1.0);
+    EXPECT_FLOAT_EQ(manager.CastleHealth, 0) << "thirteen cannon hits: 96, then clamped";
+    manager.OnProjectileStarted(1.0f);
+    Steps(2, 1.0);
+    EXPECT_FLOAT_EQ(manager.CastleHealth, 0);
+
+    // Attack with the castle down: the fall step validates and the intro is finished.
+    Steps(500, 0.02);
+    PlayerInput::Tap(*PlayerInput::Find("Intro Canvas/Field/Castle"));
+    ASSERT_TRUE(DetailsShown());
+    EXPECT_EQ(PlayerInput::Find("Intro Canvas/Tile Details/Title")->GetComponent<Text>()->text,
+              "<OwnerTutorialSouth>");
+    PlayerInput::Tap(*PlayerInput::Find("Intro Canvas/Tile Details/Attack"));
+    Steps(3, 0.02);
+    EXPECT_FALSE(manager.tutorial().TutorialActive());
+    EXPECT_EQ(Settings::Instance().GetInt(IntroTutorial::FinishedTutorialKey), 1);
+    EXPECT_TRUE(IntroTutorial::IsTutorialCompleted());
+}
+
+}  // namespace
+}  // namespace bluegray::tutorial::intro

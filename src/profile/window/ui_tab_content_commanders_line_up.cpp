@@ -284,8 +284,8 @@ UITabContentCommandersLineUp* UITabContentCommandersLineUp::Build(SceneObject& p
     SceneObject* root = MakeRect("LineUp", &parent, {1080, 1500}, {0, -110});
     auto* tab = root->AddComponent<UITabContentCommandersLineUp>();
     tab->_sideFlag = Weak<Image>(Picture("Side Flag", root, {120, 80}, {0, 620}));
-    tab->_infoButton =
-        Weak<Button>(MakeButton<ScaleButton>("How It Works", root, {100, 100}, {440, 620}, std::string("?"), 44));
+    tab->_infoButton = Weak<Button>(
+        MakeButton<ScaleButton>("How It Works", root, {100, 100}, {440, 620}, std::string("?"), 44));
     for (std::size_t i = 0; i < profile::kLineUpSlots; ++i) {
         const float x = -345 + 345 * static_cast<float>(i);
         tab->_slots[i] =

@@ -133,6 +133,14 @@ TEST_F(ProfileReachedTest, TheHudsAvatarOpensTheOwnProfileWithoutAnEditBelowCast
     EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Player Profile"), "");
     ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Close"));
     EXPECT_TRUE(Pump([] { return Current() != UIWindowPlayerProfile::kScreenName; }));
+
+    // The server's kill totals replace the game's; the profile's troops killed stays as loaded.
+    const std::uint32_t shownKilled = Game::Instance().m_User->PlayerProfile->TroopsKilled;
+    ASSERT_GE(dev.Push("onRefreshCounters", JsonObject{{"troopsKilled", 4321}, {"monstersKilled", 12}}), 1);
+    EXPECT_TRUE(Pump([] {
+        return Game::Instance().m_TotalTroopsKilled == 4321 && Game::Instance().m_TotalMonstersKilled == 12;
+    })) << Game::Instance().m_TotalTroopsKilled;
+    EXPECT_EQ(Game::Instance().m_User->PlayerProfile->TroopsKilled, shownKilled);
 }
 
 class VeteranProfileReachedTest : public ProfileReachedTest {

@@ -116,6 +116,12 @@ TEST_F(SettingsTapsTest, MusicSwitchedOffStaysOffAndAPushGroupTurnedOffReachesTh
         return SettingsState().at("pushNotificationSettings") == boost::json::parse(R"({"42":"off"})");
     })) << boost::json::serialize(SettingsState());
     EXPECT_EQ(SettingsState().at("pushSettingsChanges"), JsonNode(1));
+
+    // The march presets open the marches' panel over the window.
+    ASSERT_TRUE(Pump([] { return !Shown(kOptions); }));
+    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Settings/March Presets"));
+    EXPECT_TRUE(Pump([] { return Current() == "March Presets"; })) << Current();
+    EXPECT_EQ(SettledLayoutProblemsUnder("/March Presets"), "");
 }
 
 TEST_F(SettingsTapsTest, AChatBubbleIsPickedAndTheBlockedPlayersShow) {

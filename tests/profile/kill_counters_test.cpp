@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/net/request_manager.hpp"
 #include "model/config/game_centers_data.hpp"
 #include "model/ports/play_games_port.hpp"
 #include "model/state/game.hpp"
-#include "core/net/request_manager.hpp"
 #include "profile/profile_fixture.hpp"
 #include "support/push_recorder.hpp"
 #include "support/scoped_port.hpp"
@@ -49,7 +49,8 @@ class KillCountersTest : public testing::ProfileSceneTest {
 };
 
 TEST_F(KillCountersTest, ThePushReplacesTheTotalsItCarriesAndPostsBoth) {
-    const std::string troops = GameCentersData::ForActiveProduct(GameCentersData::Leaderboards::TotalTroopsKilled);
+    const std::string troops =
+        GameCentersData::ForActiveProduct(GameCentersData::Leaderboards::TotalTroopsKilled);
     const std::string monsters =
         GameCentersData::ForActiveProduct(GameCentersData::Leaderboards::TotalMonstersKilled);
     struct Case {
@@ -71,7 +72,8 @@ TEST_F(KillCountersTest, ThePushReplacesTheTotalsItCarriesAndPostsBoth) {
         EXPECT_EQ(Game::Instance().m_TotalTroopsKilled, c.troops) << c.body;
         EXPECT_EQ(Game::Instance().m_TotalMonstersKilled, c.monsters) << c.body;
         const std::vector<std::pair<std::string, std::uint64_t>> expected =
-            c.posted ? std::vector<std::pair<std::string, std::uint64_t>>{{troops, c.troops}, {monsters, c.monsters}}
+            c.posted ? std::vector<std::pair<std::string, std::uint64_t>>{{troops, c.troops},
+                                                                          {monsters, c.monsters}}
                      : std::vector<std::pair<std::string, std::uint64_t>>{};
         EXPECT_EQ(games.posts, expected) << c.body;
     }

@@ -17,8 +17,9 @@ void OnRefreshCounters(const JsonNode& body) {
     if (troops != nullptr) game.m_TotalTroopsKilled = ConvertJson::ToUInt32(troops);
     if (monsters != nullptr) game.m_TotalMonstersKilled = ConvertJson::ToUInt32(monsters);
     PlayGamesPort& games = Ports::Get<PlayGamesPort>();
-    games.PostToLeaderboard(GameCentersData::ForActiveProduct(GameCentersData::Leaderboards::TotalTroopsKilled),
-                            game.m_TotalTroopsKilled);
+    games.PostToLeaderboard(
+        GameCentersData::ForActiveProduct(GameCentersData::Leaderboards::TotalTroopsKilled),
+        game.m_TotalTroopsKilled);
     games.PostToLeaderboard(
         GameCentersData::ForActiveProduct(GameCentersData::Leaderboards::TotalMonstersKilled),
         game.m_TotalMonstersKilled);

@@ -3,6 +3,7 @@
 #include "model/config/convert_json.hpp"
 #include "model/state/game.hpp"
 #include "profile/country/ui_modal_set_country.hpp"
+#include "profile/record/kill_counters.hpp"
 #include "profile/settings/profile_settings.hpp"
 #include "profile/window/ui_modal_player_profile.hpp"
 #include "profile/window/ui_modal_player_titles.hpp"
@@ -30,6 +31,7 @@ void ReadTroopsKilled(const JsonNode& killed) {
 void ProfileModule::Install(DomainContext& context) {
     context.Provide<ProfilePort, AllianceFlagPort>(answers_);
 
+    context.HandlePushes({{profile::RefreshCountersRoute, &profile::OnRefreshCounters}});
     context.ReadGameData({{GameDataPart::ProfileCastleLevel, &ReadCastleLevel},
                           {GameDataPart::ProfileTroopsKilled, &ReadTroopsKilled}});
 

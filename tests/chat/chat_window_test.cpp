@@ -11,6 +11,7 @@
 #include "chat/ui/preview/ui_chat_preview.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/event_system.hpp"
 #include "ui/ports/chat_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 
@@ -114,6 +115,56 @@ TEST_F(ChatWindowSceneTest, TheStripShowsTheActiveRoomAndFollowsTheBottomArea) {
     EXPECT_TRUE(strip->Object().GetComponent<Canvas>()->Enabled());
     Ports::Get<ChatPort>().HidePreview();
     EXPECT_FALSE(strip->Object().ActiveSelf());
+}
+
+// A drag moves the page's text with the finger; on release it slides on to the neighbour, which
+// becomes the active room only when the slide ends, or back when the drag was short or no page
+// lies that way. Pages: alliance, kingdom (shown), language.
+TEST_F(ChatWindowSceneTest, TheStripsPageSlidesWithTheDragAndSwitchesWhenTheSlideEnds) {
+    chat::ChatPreviewWindow* strip = chat::ChatPreviewWindow::Instance();
+    ASSERT_NE(strip, nullptr);
+    Ports::Get<ChatPort>().ShowPreview();
+    Steps(1);
+    ASSERT_EQ(strip->CurrentType(), ChatChannel::Type::Kingdom);
+    auto drag = [&](float dx) {
+        PointerEventData e;
+        e.position = {500, 300};
+        strip->OnBeginDrag(e);
+        for (int i = 1; i <= 5; ++i) {
+            e.position.x = 500 + dx * static_cast<float>(i) / 5;
+            strip->OnDrag(e);
+        }
+        strip->OnEndDrag(e);
+    };
+    struct Case {
+        float dx;
+        ChatChannel::Type during, after;
+    };
+    const Case cases[] = {
+        {-100, ChatChannel::Type::Kingdom, ChatChannel::Type::Kingdom},    // short: back
+        {-400, ChatChannel::Type::Kingdom, ChatChannel::Type::Language},   // left: the next page
+        {-400, ChatChannel::Type::Language, ChatChannel::Type::Language},  // no page beyond: back
+        {400, ChatChannel::Type::Language, ChatChannel::Type::Kingdom},    // right: the previous
+    };
+    for (const Case& c : cases) {
+        drag(c.dx);
+        EXPECT_TRUE(strip->Switching()) << c.dx;
+        EXPECT_EQ(strip->CurrentType(), c.during) << c.dx;
+        const float released = strip->PageOffset();
+        EXPECT_FLOAT_EQ(released, c.dx);
+        Steps(2);  // 0.2 s of a slide of at least 0.3 s
+        EXPECT_TRUE(strip->Switching()) << c.dx;
+        EXPECT_EQ(strip->CurrentType(), c.during) << c.dx;
+        EXPECT_NE(strip->PageOffset(), released) << "the page moves on its own";
+        // A drag while the page slides changes nothing.
+        drag(300);
+        EXPECT_EQ(strip->CurrentType(), c.during) << c.dx;
+        Steps(10);
+        EXPECT_FALSE(strip->Switching()) << c.dx;
+        EXPECT_EQ(strip->CurrentType(), c.after) << c.dx;
+        EXPECT_EQ(strip->PageOffset(), 0) << c.dx;
+        EXPECT_EQ(manager->CurrentActiveChatChannel(), c.after) << c.dx;
+    }
 }
 
 }  // namespace

@@ -184,6 +184,9 @@ TEST_F(ChatTapsTest, TheStripOpensTheChatWhereMessagesAreSentReceivedAndRoomsSwi
         return top != nullptr && top->Path().rfind(kChatStrip, 0) == 0;
     })) << "the window's fade still covers the strip";
     ASSERT_TRUE(PlayerInput::Drag(kChatStrip, {600, 0}));
+    // The page slides first; its room changes when the slide ends.
+    EXPECT_TRUE(chat::ChatPreviewWindow::Instance()->Switching());
+    EXPECT_NE(chat::ChatPreviewWindow::Instance()->CurrentType(), ChatChannel::Type::Alliance);
     ASSERT_TRUE(Pump([] {
         return chat::ChatPreviewWindow::Instance()->CurrentType() == ChatChannel::Type::Alliance;
     })) << static_cast<int>(chat::ChatPreviewWindow::Instance()->CurrentType())

@@ -133,6 +133,14 @@ TEST_F(ProfileReachedTest, TheHudsAvatarOpensTheOwnProfileWithoutAnEditBelowCast
     EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Player Profile"), "");
     ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Close"));
     EXPECT_TRUE(Pump([] { return Current() != UIWindowPlayerProfile::kScreenName; }));
+
+    // The server's kill totals replace the game's; the profile's troops killed stays as loaded.
+    const std::uint32_t shownKilled = Game::Instance().m_User->PlayerProfile->TroopsKilled;
+    ASSERT_GE(dev.Push("onRefreshCounters", JsonObject{{"troopsKilled", 4321}, {"monstersKilled", 12}}), 1);
+    EXPECT_TRUE(Pump([] {
+        return Game::Instance().m_TotalTroopsKilled == 4321 && Game::Instance().m_TotalMonstersKilled == 12;
+    })) << Game::Instance().m_TotalTroopsKilled;
+    EXPECT_EQ(Game::Instance().m_User->PlayerProfile->TroopsKilled, shownKilled);
 }
 
 class VeteranProfileReachedTest : public ProfileReachedTest {
@@ -334,11 +342,9 @@ TEST_F(ProfileReachedTest, TheLineUpIsSetAndSavedByTapsAndAGuestsIsShown) {
         boost::json::serialize(Profile().at("lineUp")),
         R"([{"commanderId":8,"level":3,"rank":1,"favorite":1},{"commanderId":12,"level":1,"rank":1,"favorite":2}])");
 
-    // Rival's line-up: slots 1 and 3, with the levels the server gives, and no button. Opened once
-    // the own window has closed.
+    // Rival's line-up: slots 1 and 3, with the levels the server gives, and no button. Opened while
+    // the own window is still the current screen.
     ASSERT_TRUE(Pump([] { return Current() == UIWindowPlayerProfile::kScreenName; })) << Current();
-    ScreenManager::Find()->HideAll();
-    ASSERT_TRUE(Pump([] { return ScreenManager::Find()->Current.Get() == nullptr; }));
     profile_windows::OpenWindowPlayerProfile(2, std::nullopt);
     ASSERT_TRUE(Pump([] {
         return UIWindowPlayerProfile::IsGuest && TextAt(std::string(kTab) + "/Name") == "Rival";
@@ -354,6 +360,15 @@ TEST_F(ProfileReachedTest, TheLineUpIsSetAndSavedByTapsAndAGuestsIsShown) {
     EXPECT_EQ(boost::json::serialize(dev.Requests(ProfileRequests::GetCommanderLineUpRoute).back()),
               R"({"userId":2})");
     EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Player Profile"), "");
+
+    // The line-up's help page, and back to Rival's line-up.
+    ASSERT_TRUE(TapWhenReached(tab + "/How It Works"));
+    ASSERT_TRUE(Pump([] { return Current() == "Modal - How It Works"; })) << Current();
+    constexpr const char* kHelp = "Interface/Canvas/Safe Area/Screens/Modal - How It Works/Body";
+    EXPECT_EQ(TextAt(std::string(kHelp) + "/Title"), texts::Term("UserProfileLineUp"));
+    ASSERT_TRUE(TapWhenReached(std::string(kHelp) + "/Close"));
+    ASSERT_TRUE(Pump([] { return Current() == UIWindowPlayerProfile::kScreenName; })) << Current();
+    EXPECT_TRUE(Shown(tab + "/Slot 3/Info"));
 }
 
 // The country flag beside the name opens the country choice; a row sets the player's country.

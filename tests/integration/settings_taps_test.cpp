@@ -6,9 +6,12 @@
 
 #include <string>
 
+#include "core/game/game_manager.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/reactive/subscription.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
@@ -51,6 +54,11 @@ class SettingsTapsTest : public GameRootTest {
         return current != nullptr && !current->IsTransitioning() && !screens->IsChangePending()
                    ? current->Object().Name()
                    : std::string();
+    }
+    static std::string TextAt(const std::string& path) {
+        const SceneObject* object = PlayerInput::Find(path);
+        const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
+        return text != nullptr ? text->text : std::string("(no text at " + path + ")");
     }
     static bool Shown(const std::string& path) {
         const SceneObject* object = PlayerInput::Find(path);
@@ -116,6 +124,12 @@ TEST_F(SettingsTapsTest, MusicSwitchedOffStaysOffAndAPushGroupTurnedOffReachesTh
         return SettingsState().at("pushNotificationSettings") == boost::json::parse(R"({"42":"off"})");
     })) << boost::json::serialize(SettingsState());
     EXPECT_EQ(SettingsState().at("pushSettingsChanges"), JsonNode(1));
+
+    // The march presets open the marches' panel over the window.
+    ASSERT_TRUE(Pump([] { return !Shown(kOptions); }));
+    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Settings/March Presets"));
+    EXPECT_TRUE(Pump([] { return Current() == "March Presets"; })) << Current();
+    EXPECT_EQ(SettledLayoutProblemsUnder("/March Presets"), "");
 }
 
 TEST_F(SettingsTapsTest, AChatBubbleIsPickedAndTheBlockedPlayersShow) {
@@ -180,6 +194,31 @@ TEST_F(SettingsTapsTest, ACouponIsRedeemedOnceAndRefusedAfter) {
     }));
     EXPECT_EQ(dev.Requests(profile_settings::kValidateCouponRoute).size(), 2u);
     EXPECT_EQ(SettingsState().at("redeemedCoupons"), boost::json::parse(R"(["SPRING24"])"));
+}
+
+// A game language picked in the options logs in again and the game comes back in that language.
+TEST_F(SettingsTapsTest, TheGameLanguageChangesFromTheOptionsAndTheGameLogsInAgain) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    int logins = 0;
+    const Subscription counted =
+        GameManager::Lifecycle.LoginAccepted.Subscribe([&](const JsonNode&, User*) { ++logins; });
+    ASSERT_TRUE(OpenSettingsTab());
+    EXPECT_EQ(TextAt(std::string(kWindow) + "/Settings/Options/Text"), "Game Options");
+    ASSERT_TRUE(OpenOptions());
+    ASSERT_TRUE(TapWhenReached(kOptions + "/Main/Change Language"));
+    const std::string drawer = std::string("Interface/Canvas/Safe Area/Screens/") +
+                               profile_settings::UIDrawerChangeLanguage::kScreenName;
+    ASSERT_TRUE(Pump([&] { return Shown(drawer + "/Game Languages/Content/German"); })) << Current();
+    EXPECT_EQ(
+        SettledLayoutProblemsUnder(std::string("/") + profile_settings::UIDrawerChangeLanguage::kScreenName),
+        "");
+    ASSERT_TRUE(TapWhenReached(drawer + "/Game Languages/Content/German"));
+    EXPECT_EQ(Localization::Instance().CurrentLanguage(), "German");
+    ASSERT_TRUE(Pump([&] { return logins == 1; })) << "no new login";
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenSettingsTab());
+    EXPECT_EQ(TextAt(std::string(kWindow) + "/Settings/Options/Text"), "Spieloptionen");
 }
 
 TEST_F(SettingsTapsTest, TheChatLanguageChangesFromTheChatWindowAndItsRoomIsJoined) {

@@ -24,7 +24,8 @@ class MapEventTermsPort {
     virtual bool IsMonsterGrowthEventActive() const { return false; }
     virtual bool IsOutlander(std::int32_t /*realKingdomId*/) const { return false; }
     // ScreenManager::OpenModalHowItWorks with a fixed help page (1 the monument gathering, 3 the
-    // mini wonder, with its name as the parameter); without the events nothing opens.
+    // mini wonder, with its name as the parameter, 7 the profile's commander line-up); without the
+    // events nothing opens.
     virtual void OpenModalHowItWorks(std::int32_t /*page*/, const std::string& /*param*/) {}
 };
 

@@ -1,6 +1,7 @@
 #include "profile/settings/ui_tab_content_settings.hpp"
 
 #include "foundation/engine/ports.hpp"
+#include "marches/ports/march_presets_window.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -38,6 +39,11 @@ void UITabContentSettings::Awake() {
         Ports::Get<GameControllerPort>().LogMetric("buffsButton", {});
         if (ScreenManager* screens = ScreenManager::Find()) screens->Show(items_screens::PlayerBuffs);
     });
+    // The marches' own panel, over the profile window.
+    on(_marchPresetsButton, [](UITabContentSettings&) {
+        Ports::Get<GameControllerPort>().LogMetric("marchPresetsButton", {});
+        marches_windows::OpenMarchPresets();
+    });
 }
 
 void UITabContentSettings::OnEnable() {
@@ -62,6 +68,7 @@ SceneObject* UITabContentSettings::Build(SceneObject& parent) {
     static const Entry kEntries[] = {
         {&UITabContentSettings::_optionsButton, "Options", "GameOptionsMenu"},
         {&UITabContentSettings::_buffsButton, "Buffs", "PlayerBuffs"},
+        {&UITabContentSettings::_marchPresetsButton, "March Presets", "MarchPresets"},
         {&UITabContentSettings::_redeemCouponButton, "Redeem Coupon", "RedeemCode"},
     };
     float y = 600;

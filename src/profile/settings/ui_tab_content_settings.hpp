@@ -29,6 +29,7 @@ class UITabContentSettings : public Component {
   public:
     Weak<Button> _optionsButton;
     Weak<Button> _buffsButton;
+    Weak<Button> _marchPresetsButton;
     Weak<Button> _redeemCouponButton;
 
     void OpenModal(PlayerProfileModal modal, const std::string& metric);

@@ -8,6 +8,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
+#include "map/ports/map_event_terms_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -21,6 +22,9 @@
 
 namespace bluegray {
 namespace {
+
+// The help page of the commander line-up.
+constexpr std::int32_t kLineUpHelpPage = 7;
 
 LineUpCommandersPort& Commanders() {
     return Ports::Get<LineUpCommandersPort>();
@@ -105,6 +109,11 @@ void UITabContentCommandersLineUp::Awake() {
         close->onClick.AddListener([self] {
             if (UITabContentCommandersLineUp* tab = self.Get()) tab->OnClosePicker();
         });
+    }
+    // The line-up's help page, for the owner and a guest alike.
+    if (Button* info = _infoButton.Get()) {
+        info->onClick.AddListener(
+            [] { Ports::Get<MapEventTermsPort>().OpenModalHowItWorks(kLineUpHelpPage, ""); });
     }
 }
 
@@ -275,6 +284,8 @@ UITabContentCommandersLineUp* UITabContentCommandersLineUp::Build(SceneObject& p
     SceneObject* root = MakeRect("LineUp", &parent, {1080, 1500}, {0, -110});
     auto* tab = root->AddComponent<UITabContentCommandersLineUp>();
     tab->_sideFlag = Weak<Image>(Picture("Side Flag", root, {120, 80}, {0, 620}));
+    tab->_infoButton = Weak<Button>(
+        MakeButton<ScaleButton>("How It Works", root, {100, 100}, {440, 620}, std::string("?"), 44));
     for (std::size_t i = 0; i < profile::kLineUpSlots; ++i) {
         const float x = -345 + 345 * static_cast<float>(i);
         tab->_slots[i] =

@@ -56,6 +56,7 @@ class UITabContentCommandersLineUp : public Component {
     Weak<Button> _actionButton;
     Weak<Text> _actionCaption;
     Weak<Button> _closePickerButton;
+    Weak<Button> _infoButton;
     Weak<Image> _sideFlag;
     std::array<Weak<UILineUpCommander>, profile::kLineUpSlots> _slots;
     ViewType _viewType = ViewType::Idle;

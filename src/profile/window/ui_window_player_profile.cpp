@@ -161,6 +161,8 @@ void UIWindowPlayerProfile::OnDisable() {
 
 void UIWindowPlayerProfile::Set(std::uint64_t userId) {
     ++generation_;
+    // A sub-dialog open for the player shown before closes (the window may already be open).
+    if (UIModalsPlayerProfileWrapper* modals = _modals.Get()) modals->DisableActiveWindow();
     const auto& user = Game::Instance().m_User;
     if (userId == 0 || (user && userId == user->Id)) {
         PlayerProfile = OwnProfile();

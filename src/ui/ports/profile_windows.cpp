@@ -1,5 +1,6 @@
 #include "ui/ports/profile_windows.hpp"
 
+#include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
 
@@ -24,7 +25,15 @@ Task<> PlayerProfileTask(std::uint64_t userId, std::optional<PlayerProfileModal>
 }  // namespace
 
 void OpenWindowPlayerProfile(std::uint64_t userId, std::optional<PlayerProfileModal> modal) {
-    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
+    if (ScreenManager* screens = ScreenManager::Find()) {
+        // Opened from the window itself (a guest from the own profile): every other screen closes
+        // and the window stays, or the hide would close it right after it was set to the new player.
+        BaseScreen* current = screens->Current.Get();
+        if (dynamic_cast<UIWindowPlayerProfileSetup*>(current) != nullptr)
+            screens->HideAllAndShow(current);
+        else
+            screens->HideAll();
+    }
     screen_opener::Start(PlayerProfileTask(userId, modal));
 }
 

@@ -18,6 +18,7 @@
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "platform/widgets/mask.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -28,6 +29,9 @@ namespace bluegray::chat {
 namespace {
 
 ChatPreviewWindow* instance = nullptr;
+
+// Where the page's text rests on the strip.
+constexpr Vector2 kTextHome{0, -18};
 
 int BodyLength(const ChatMessage& message) {
     return message.Body ? Utf16Length(*message.Body) : 0;
@@ -120,6 +124,11 @@ void ChatPreviewWindow::Show() {
 
 void ChatPreviewWindow::Hide() {
     Object().SetActive(false);
+    // A slide cut short by the hide leaves the page where it was.
+    lerp_ = false;
+    dragging_ = false;
+    offset_ = 0;
+    PlaceText();
 }
 
 void ChatPreviewWindow::HideBubble() {
@@ -166,9 +175,21 @@ void ChatPreviewWindow::Refresh() {
 }
 
 void ChatPreviewWindow::Update() {
-    if (switchLeft_ > 0) {
+    if (lerp_) {
         const Engine* engine = Engine::TryCurrent();
-        switchLeft_ -= engine != nullptr ? engine->DeltaTime() : 0.0;
+        progress_ += duration_ > 0 && engine != nullptr ? engine->DeltaTime() / duration_ : 1.0;
+        const auto t = static_cast<float>(std::clamp(progress_, 0.0, 1.0));
+        offset_ = animStart_ + (targetOffset_ - animStart_) * t;
+        if (progress_ >= 1) {
+            lerp_ = false;
+            offset_ = 0;
+            dragVelocity_ = 0;
+            if (targetScreen_ != currentScreen) {
+                currentScreen = targetScreen_;
+                LaunchScreenActiveEvent();
+            }
+        }
+        PlaceText();
     }
     // The page follows the active room when the full window's tabs changed it.
     const ChatManager* manager = ChatManager::Current();
@@ -196,35 +217,66 @@ void ChatPreviewWindow::Update() {
 }
 
 void ChatPreviewWindow::NextScreen() {
-    if (switchLeft_ > 0 || currentScreen + 1 >= static_cast<std::int32_t>(pages.size())) return;
-    ++currentScreen;
-    LaunchScreenActiveEvent();
+    if (lerp_ || currentScreen + 1 >= static_cast<std::int32_t>(pages.size())) return;
+    const std::int32_t target = currentScreen + 1;
+    StartSwitch(target,
+                SwitchDuration(std::abs(-childSize - offset_), dragVelocity_, minDuration, maxDuration));
 }
 
 void ChatPreviewWindow::PreviousScreen() {
-    if (switchLeft_ > 0 || currentScreen <= 0) return;
-    --currentScreen;
-    LaunchScreenActiveEvent();
+    if (lerp_ || currentScreen <= 0) return;
+    const std::int32_t target = currentScreen - 1;
+    StartSwitch(target,
+                SwitchDuration(std::abs(childSize - offset_), dragVelocity_, minDuration, maxDuration));
+}
+
+void ChatPreviewWindow::GoToCurrentScreen() {
+    if (lerp_) return;
+    StartSwitch(currentScreen, returnDuration);
+}
+
+void ChatPreviewWindow::StartSwitch(std::int32_t target, double duration) {
+    targetScreen_ = target;
+    targetOffset_ = -childSize * static_cast<float>(target - currentScreen);
+    animStart_ = offset_;
+    progress_ = 0;
+    duration_ = duration;
+    lerp_ = true;
+}
+
+void ChatPreviewWindow::PlaceText() {
+    if (Text* text = textDisplay.Get()) {
+        if (auto* rect = text->Object().GetComponent<RectTransform>())
+            rect->anchoredPosition = {kTextHome.x + offset_, kTextHome.y};
+    }
 }
 
 void ChatPreviewWindow::OnBeginDrag(PointerEventData& e) {
+    if (lerp_) return;
     dragging_ = true;
     dragStartX_ = e.position.x;
-    dragX_ = e.position.x;
+    lastDragX_ = e.position.x;
+    dragVelocity_ = 0;
 }
 
 void ChatPreviewWindow::OnDrag(PointerEventData& e) {
-    dragX_ = e.position.x;
+    if (lerp_ || !dragging_) return;
+    const Engine* engine = Engine::TryCurrent();
+    const double dt = engine != nullptr ? engine->DeltaTime() : 0.0;
+    if (dt > 0) dragVelocity_ = std::abs(e.position.x - lastDragX_) / dt;
+    lastDragX_ = e.position.x;
+    offset_ = e.position.x - dragStartX_;
+    PlaceText();
 }
 
 void ChatPreviewWindow::OnEndDrag(PointerEventData& e) {
-    if (!dragging_ || switchLeft_ > 0) return;
+    if (!dragging_ || lerp_) return;
     dragging_ = false;
-    dragX_ = e.position.x;
-    const float moved = dragStartX_ - dragX_;
+    offset_ = e.position.x - dragStartX_;
+    PlaceText();
+    const float moved = -offset_;
     if (std::abs(moved) < childSize * 0.25f) {
-        // Back to the page it left.
-        switchLeft_ = returnDuration;
+        GoToCurrentScreen();
         return;
     }
     const std::int32_t asked = moved > 0 ? currentScreen + 1 : currentScreen - 1;
@@ -233,6 +285,8 @@ void ChatPreviewWindow::OnEndDrag(PointerEventData& e) {
     } else {
         PreviousScreen();
     }
+    // Refused at the first or last page, the text slides back.
+    if (!lerp_) GoToCurrentScreen();
     Ports::Get<GameControllerPort>().LogMetric("onSwipeToChangeChat", {{"chat", std::to_string(asked)}});
 }
 
@@ -272,7 +326,9 @@ ChatPreviewWindow* ChatPreviewWindow::Build(SceneObject& mainUi) {
     name->enableAutoSizing = true;
     name->fontSizeMax = 26;
     strip->channelName = Weak<Text>(name);
-    Text* text = Label("Text", root, {580, 90}, {0, -18}, 26);
+    // The text slides beyond the strip's edges while the pages change: the strip clips it.
+    root->AddComponent<RectMask2D>();
+    Text* text = Label("Text", root, {580, 90}, kTextHome, 26);
     text->enableAutoSizing = true;
     text->fontSizeMax = 26;
     text->fontSizeMin = 12;

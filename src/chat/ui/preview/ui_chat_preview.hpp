@@ -7,6 +7,9 @@
 // - The strip is built once the HUD's main view exists and stays hidden until the game start
 //   shows it; a re-login hides it.
 // - A page shows a loading text while its channel is joining.
+// - The page's text follows the finger; on release it slides on to the neighbouring page (which
+//   becomes the active one once the slide ends) or back to its place. The handlers and the page
+//   switches do nothing while a slide runs.
 #pragma once
 
 #include <cstdint>
@@ -53,8 +56,14 @@ class ChatPreviewWindow final : public Component,
     void Show();
     void Hide();
     void HideBubble();
+    // Slide to the neighbouring page (refused during a slide and at the last or first page), or
+    // back to the current one.
     void NextScreen();
     void PreviousScreen();
+    void GoToCurrentScreen();
+    bool Switching() const { return lerp_; }
+    // How far the current page's text lies from its place (negative: to the left).
+    float PageOffset() const { return offset_; }
     // The page's tap: the full chat window.
     void OnClick();
 
@@ -72,6 +81,8 @@ class ChatPreviewWindow final : public Component,
     std::int32_t messageMaxCharacterLimit = 40;
     float childSize = 620;
     double returnDuration = 0.5;
+    double minDuration = 0.3;
+    double maxDuration = 1.0;
     Weak<Text> textDisplay;
     Weak<Text> channelName;
     Weak<Image> notificationBubble;
@@ -82,10 +93,20 @@ class ChatPreviewWindow final : public Component,
     void Refresh();
     void UpdateNotificationBubble(std::int32_t count);
     void Subscribe();
+    void StartSwitch(std::int32_t target, double duration);
+    void PlaceText();
     float dragStartX_ = 0;
-    float dragX_ = 0;
+    float lastDragX_ = 0;
+    double dragVelocity_ = 0;
     bool dragging_ = false;
-    double switchLeft_ = 0;
+    // The running slide: from animStart_ to targetOffset_ (relative to the current page).
+    bool lerp_ = false;
+    double progress_ = 0;
+    double duration_ = 0;
+    float offset_ = 0;
+    float animStart_ = 0;
+    float targetOffset_ = 0;
+    std::int32_t targetScreen_ = 0;
     bool dirty_ = true;
     std::string shownKey_;
     // Not copied with the strip (a held subscription belongs to one object).

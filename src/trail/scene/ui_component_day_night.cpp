@@ -1,7 +1,5 @@
 #include "trail/scene/ui_component_day_night.hpp"
 
-#include <utility>
-
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -21,9 +19,8 @@ Vector4 AsVector(Color c) {
 
 void UIComponentDayNight::Awake() {
     GameData& data = GameData::Instance();
-    // Both flags answer with their value now: only a change moves the grade.
-    subscriptions_.push_back(data.IsDayChangedObservable().Subscribe([this, first = true](const bool& changed) mutable {
-        if (std::exchange(first, false)) return;
+    // Both flags answer with their value now too: a clear one fades a grade of none to none.
+    subscriptions_.push_back(data.IsDayChangedObservable().Subscribe([this](const bool& changed) {
         if (GameData::Instance().IsStormyWeather()) return;
         if (changed) {
             Darken(false);
@@ -31,8 +28,7 @@ void UIComponentDayNight::Awake() {
             Lighten();
         }
     }));
-    subscriptions_.push_back(data.IsStormyWeatherObservable().Subscribe([this, first = true](const bool& stormy) mutable {
-        if (std::exchange(first, false)) return;
+    subscriptions_.push_back(data.IsStormyWeatherObservable().Subscribe([this](const bool& stormy) {
         if (stormy) {
             StormyDarken();
         } else {
@@ -105,6 +101,7 @@ std::shared_ptr<Sequence> UIComponentDayNight::ColorsTo(Color highlights, Color 
 void UIComponentDayNight::DarkenTo(Color firstHighlights, Color firstShadows, Color thenHighlights,
                                    Color thenShadows, float fadeSeconds, float colourSeconds) {
     if (_lightenTween) _lightenTween->Kill();
+    if (_darkenTween) _darkenTween->Kill();
     if (_sequence) _sequence->Kill();
     SetColors(firstHighlights, firstShadows);
     _darkenTween = FadeTo(kDarkFade, fadeSeconds);

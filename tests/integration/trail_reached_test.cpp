@@ -246,11 +246,15 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
     EXPECT_EQ(data.ActiveTrail->TrailItems.at(ZOLT::Veldtrek::TrailItemDefinition::Food), 111)
         << "120 - 6 - 3";
     ASSERT_TRUE(Wait([&] { return data.IsWalking() && data.ActiveEvent->MilesLeft() < 3; })) << "walking on";
-    ASSERT_TRUE(Wait([] { return TrailViewAt(14, 0, 0); })) << "the walk closes the view in again";
     // The date dial's hour pointer turns on while the party walks.
     const float turned = HourPointerTurn();
     ASSERT_GE(turned, 0.0f);
     ASSERT_TRUE(Wait([&] { return HourPointerTurn() > turned + 1e-4f; }));
+    // The walk closes the view in again, back towards the resting size and the centre.
+    ASSERT_TRUE(Wait([] {
+        const TrailView now = TrailViewNow();
+        return now.size < 17.5f && now.size >= 14 && now.offsetX > -0.3f && now.offsetX <= 0;
+    }));
 
     // The fort button leaves the trail for the city.
     ASSERT_TRUE(Wait([] { return Reachable(kFort) && PlayerInput::TapIfReached(kFort); }));

@@ -11,6 +11,7 @@
 #include "platform/widgets/tween.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/scene/parallax_layer.hpp"
+#include "trail/scene/sprite_scroller.hpp"
 #include "trail/scene/ui_component_day_night.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
 #include "trail/ui/ui_component_grave.hpp"
@@ -160,6 +161,16 @@ TrailEnvironment* TrailEnvironment::Build() {
         layer->_parallaxEffect = strip.parallax;
         layer->_spriteRenderer = Weak<SpriteRenderer>(renderer);
     }
+    // Drifting clouds: scrolled by the trail view's position, so they stand while it stands.
+    SceneObject* clouds = SceneObject::Create("Clouds", root);
+    WidgetTransform::Of(*clouds).localPosition = {0, 10, 0};
+    auto* cloudRenderer = clouds->AddComponent<SpriteRenderer>();
+    cloudRenderer->spriteName = "vt_clouds";
+    cloudRenderer->spriteSize = {32, 4};
+    auto* scroller = clouds->AddComponent<SpriteScroller>();
+    scroller->_spriteRenderer = Weak<SpriteRenderer>(cloudRenderer);
+    scroller->_speed = {4, 0};
+    scroller->animator = Weak<SceneObject>(camera);
     // The graves' templates, switched off: the proper grave of the first death option and the
     // plain one of the second.
     SceneObject* graves = SceneObject::Create("Graves", root);

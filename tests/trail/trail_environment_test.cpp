@@ -186,7 +186,8 @@ TEST_F(TrailEnvironmentTest, ANewDayDarkensRedThenBlueAStormGreysAndEitherClears
     EXPECT_TRUE(same(grade->Shadows(), grade->_stormyShadow1));
     data.SetIsDayChanged(true);
     Seconds(4.1f);
-    EXPECT_TRUE(same(grade->Highlights(), grade->_stormyHighlight1)) << "a new day in the storm changes nothing";
+    EXPECT_TRUE(same(grade->Highlights(), grade->_stormyHighlight1))
+        << "a new day in the storm changes nothing";
     // The storm leaves with its event's scene object.
     SceneObject::Create("Environment")->AddComponent<TrailEnvironment>()->DestroyLastEventAsset();
     EXPECT_FALSE(data.IsStormyWeather());

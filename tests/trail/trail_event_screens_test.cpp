@@ -187,7 +187,8 @@ TEST_F(TrailEventScreensTest, TheDayLabelFlashesThreeTimesOnANewDay) {
 
     data.SetIsDayChanged(true);
     // Tenths of a second from the new day, and the alpha then: down, up, down, up to stay.
-    const std::vector<std::pair<int, float>> cases = {{4, 0.1f}, {8, 1.0f}, {12, 0.1f}, {16, 1.0f}, {30, 1.0f}};
+    const std::vector<std::pair<int, float>> cases = {
+        {4, 0.1f}, {8, 1.0f}, {12, 0.1f}, {16, 1.0f}, {30, 1.0f}};
     int at = 0;
     for (const auto& [tenths, alpha] : cases) {
         Steps(tenths - at);

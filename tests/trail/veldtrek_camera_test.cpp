@@ -99,7 +99,6 @@ TEST_F(VeldtrekCameraTest, AZoomInDuringAZoomOutStopsItAndTweensBackFromWhereItS
     Seconds(3);
     EXPECT_NEAR(Trail().orthographicSize, 14, 1e-4f) << "the zoom-out did not take over again";
     EXPECT_NEAR(TrailRig().horizontalFollowOffset, 0, 1e-4f);
-
 }
 
 TEST_F(VeldtrekCameraTest, TheLandmarkViewFollowsItsFigureAndItsZoomOutClearsTheTrailOffsets) {

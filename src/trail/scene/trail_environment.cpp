@@ -40,7 +40,7 @@ void TrailEnvironment::UpdateMilesLeft(std::int32_t milesLeft) {
 }
 
 std::pair<std::string, std::int32_t> TrailEnvironment::GetLayerSpriteData(std::int32_t layerIndex,
-                                                                           std::int32_t spriteIndex) const {
+                                                                          std::int32_t spriteIndex) const {
     const auto found = _environmentSprites.find(layerIndex);
     if (found == _environmentSprites.end() || found->second.Sprites.empty()) return {std::string(), 0};
     const auto& sprites = found->second.Sprites;
@@ -175,7 +175,7 @@ TrailEnvironment* TrailEnvironment::Build() {
     // plain one of the second.
     SceneObject* graves = SceneObject::Create("Graves", root);
     for (const auto& [name, type] : {std::pair{"Grave Proper", GraveTypeDefinition::Proper},
-                                    std::pair{"Grave Regular", GraveTypeDefinition::Regular}}) {
+                                     std::pair{"Grave Regular", GraveTypeDefinition::Regular}}) {
         SceneObject* object = SceneObject::Create(name, graves);
         object->SetActive(false);
         auto* renderer = object->AddComponent<SpriteRenderer>();

@@ -64,7 +64,7 @@ class TrailEnvironment : public Component {
 
     // The next picture of a strip's cycle after `spriteIndex`, and its index (wrapping to 0).
     std::pair<std::string, std::int32_t> GetLayerSpriteData(std::int32_t layerIndex,
-                                                             std::int32_t spriteIndex) const;
+                                                            std::int32_t spriteIndex) const;
     // A new copy of the picture's collider object under `parent`; none without one.
     SceneObject* GetRoadCollider(const std::string& picture, SceneObject& parent) const;
     void AddParallaxLayer(ParallaxLayer& layer);

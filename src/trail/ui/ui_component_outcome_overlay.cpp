@@ -297,7 +297,8 @@ void UIComponentOutcomeOverlay::CloseEvent(bool showCharacterCards) {
 }
 
 void UIComponentOutcomeOverlay::CloseEventWithoutOutcome() {
-    if (ServiceLocator::Has<TrailEnvironment>()) ServiceLocator::Get<TrailEnvironment>()->DestroyLastEventAsset();
+    if (ServiceLocator::Has<TrailEnvironment>())
+        ServiceLocator::Get<TrailEnvironment>()->DestroyLastEventAsset();
     CloseEvent(true);
 }
 

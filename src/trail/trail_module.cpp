@@ -10,6 +10,9 @@
 #include "platform/widgets/event_system.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
+#include "trail/scene/trail_environment.hpp"
+#include "trail/scene/ui_component_day_night.hpp"
+#include "trail/scene/veldtrek_camera_manager.hpp"
 #include "trail/ui/ui_component_outcome_overlay.hpp"
 #include "trail/ui/veld_ui_view.hpp"
 #include "trail/veldtrek_manager.hpp"
@@ -38,11 +41,14 @@ SceneObject* TrailCanvas() {
     scenery->spriteName = "vt_scenery";
     scenery->color = Color{0.30f, 0.38f, 0.22f, 1};
     scenery->raycastTarget = false;
+    scenery->Object().AddComponent<ZOLT::Veldtrek::EnvironmentScroller>();
     return root;
 }
 
 // The trail scene: its controller and its screens, the trail view under the event overlay.
 void BuildVeldtrekScene(Scene&) {
+    ZOLT::Veldtrek::VeldtrekCameraManager::Build();
+    ZOLT::Veldtrek::TrailEnvironment::Build();
     SceneObject* manager = SceneObject::Create("VeldtrekManager");
     manager->AddComponent<ZOLT::Veldtrek::VeldtrekManager>();
     // The trail's own event system: the main scene's goes off with the city under the trail.

@@ -27,6 +27,8 @@
 #include "platform/store/secure_preferences.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/ntp_time.hpp"
+#include "trail/scene/trail_environment.hpp"
+#include "trail/scene/veldtrek_camera_manager.hpp"
 #include "trail/trail_requests.hpp"
 #include "trail/ui/ui_component_outcome_overlay.hpp"
 #include "trail/veldtrek_helper.hpp"
@@ -88,6 +90,12 @@ void VeldtrekManager::Start() {
     if (StartSceneManager* start = StartScene()) start->IsInMainScene = true;
     Game::Instance().IsVeldtrekActive = true;
     GameData& data = GameData::Instance();
+    // The walk starting again brings the trail view back to its resting size, centred.
+    subscriptions_.push_back(data.IsWalkingObservable().Subscribe([](const bool& walking) {
+        if (!walking) return;
+        if (VeldtrekCameraManager* cameras = VeldtrekCameraManager::Existing())
+            cameras->ZoomInTrailCamera(VeldtrekCameraManager::kTrailRestingSize, 1.5f, 0, 0);
+    }));
     subscriptions_.push_back(data.IsEventCompletedObservable().Subscribe(
         [](const bool& completed) { GameData::Instance().SetIsTrailPaused(completed); }));
     // Until the trail view refreshes the walk itself, a new event with miles to go restarts it here.
@@ -196,6 +204,10 @@ Task<bool> VeldtrekManager::StartTrail() {
         co_await NextFrame{};
     }
     GameData::Instance().SetCurrentTrail(reply.Message());
+    if (VeldtrekCameraManager* cameras = VeldtrekCameraManager::Existing()) {
+        cameras->SetTrailCameraSize(VeldtrekCameraManager::kTrailRestingSize);
+        cameras->EnterTransitionTrailCamera();
+    }
     co_await WaitSeconds(0.2);
     if (!LandmarkLocked()) ResumeTrail();
     co_return true;
@@ -340,6 +352,10 @@ Routine VeldtrekManager::RunChooseEventOption(EventChoice choice,
             if (UIComponentOutcomeOverlay* overlay = Overlay()) (void)co_await overlay->DisplayOutcome(text);
         }
     }
+    // A death on the trail leaves a grave of the option's kind.
+    if (const auto event = GameData::Instance().ActiveEvent;
+        event && event->IsDeathEvent() && ServiceLocator::Has<TrailEnvironment>())
+        ServiceLocator::Get<TrailEnvironment>()->ShowGrave(choice.Id);
     GameData::Instance().SetCurrentTrail(message);
 }
 

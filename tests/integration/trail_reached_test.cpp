@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@
 #include "model/ports/trail_port.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/camera_rig.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/device_info.hpp"
 #include "platform/standins/remote_config.hpp"
@@ -51,6 +54,34 @@ constexpr const char* kSecondMember = "VT Canvas/VT - Outcome Overlay/Event Choi
 constexpr const char* kContinue = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Continue";
 constexpr const char* kFort = "VT Canvas/VT - Trail View/Bottom Menu/Fort";
 constexpr const char* kHourPointer = "VT Canvas/VT - Trail View/Header/Date Widget/Pointer";
+constexpr const char* kDayLabel = "VT Canvas/VT - Trail View/Header/Date Widget/Day";
+constexpr const char* kTrailCamera = "VT Cameras/Trail Camera";
+
+// The trail view's size and its rig's follow offsets, or -1s when it is not there.
+struct TrailView {
+    float size = -1;
+    float offsetX = -1;
+    float offsetY = -1;
+};
+TrailView TrailViewNow() {
+    const SceneObject* object = PlayerInput::Find(kTrailCamera);
+    const Camera* camera = object != nullptr ? object->GetComponent<Camera>() : nullptr;
+    const CameraRig* rig = object != nullptr ? object->GetComponent<CameraRig>() : nullptr;
+    if (camera == nullptr || rig == nullptr) return {};
+    return {camera->orthographicSize, rig->horizontalFollowOffset, rig->verticalFollowOffset};
+}
+bool TrailViewAt(float size, float offsetX, float offsetY) {
+    const TrailView now = TrailViewNow();
+    return std::abs(now.size - size) < 1e-3f && std::abs(now.offsetX - offsetX) < 1e-3f &&
+           std::abs(now.offsetY - offsetY) < 1e-3f;
+}
+
+// The day label's alpha, -1 when it is not there.
+float DayLabelAlpha() {
+    const SceneObject* object = PlayerInput::Find(kDayLabel);
+    const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
+    return text != nullptr ? text->color.a : -1.0f;
+}
 
 // How far the date dial's hour pointer stands turned (the z of its rotation), -1 when not there.
 float HourPointerTurn() {
@@ -205,6 +236,8 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
         return TextAt(kDescription) == "The party fords the river. Some food is lost to the current.";
     }));
     EXPECT_EQ(data.ActiveEvent, reached) << "the trail moves on once the player has read the outcome";
+    // The view widens over the event while its outcome is read.
+    ASSERT_TRUE(Wait([] { return TrailViewAt(18, -0.339f, 0); }));
 
     // Continue: the event closes, the next event lies ahead and the party walks on.
     ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
@@ -217,6 +250,11 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
     const float turned = HourPointerTurn();
     ASSERT_GE(turned, 0.0f);
     ASSERT_TRUE(Wait([&] { return HourPointerTurn() > turned + 1e-4f; }));
+    // The walk closes the view in again, back towards the resting size and the centre.
+    ASSERT_TRUE(Wait([] {
+        const TrailView now = TrailViewNow();
+        return now.size < 17.5f && now.size >= 14 && now.offsetX > -0.3f && now.offsetX <= 0;
+    }));
 
     // The fort button leaves the trail for the city.
     ASSERT_TRUE(Wait([] { return Reachable(kFort) && PlayerInput::TapIfReached(kFort); }));
@@ -236,12 +274,16 @@ TEST_F(TrailReachedTest, AOneMemberChoiceListsThePartyAndTheTrailCanBeVisitedAnd
     // "Send someone to scout upstream" is one member's: the party is listed, Amos second.
     ASSERT_TRUE(Wait([] { return Reachable(kSecondChoice) && PlayerInput::TapIfReached(kSecondChoice); }));
     ASSERT_TRUE(Wait([] { return Reachable(kSecondMember); }));
+    ASSERT_TRUE(Wait([] { return TrailViewAt(14, -0.28f, -0.331f); })) << "the view closes in on the party";
     EXPECT_EQ(TextAt(kOverlay + std::string("/Event Choices/Prompt/Text")), "Who scouts upstream?");
     EXPECT_EQ(TextAt(kSecondMember + std::string("/Text")), "Amos");
     ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kSecondMember); }));
     // The choice costs a day: it goes to the server once the lost day has passed.
     ASSERT_TRUE(Wait([&] { return data.IsDayChanged(); }));
     EXPECT_TRUE(dev.Requests(TrailRequests::ChooseOptionRoute).empty());
+    // The new day's date flashes and stays.
+    ASSERT_TRUE(Wait([] { return DayLabelAlpha() >= 0 && DayLabelAlpha() < 0.5f; }));
+    ASSERT_TRUE(Wait([] { return DayLabelAlpha() == 1; }));
     ASSERT_TRUE(Wait([] { return Reachable(kContinue); }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(TrailRequests::ChooseOptionRoute).back()),
               R"({"trailType":1,"eventType":7,"option":2,"chosenCharacter":2})");

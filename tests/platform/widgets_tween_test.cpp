@@ -60,6 +60,21 @@ TEST_F(TweenTest, StartsNextFrameReadsStartAfterDelayAndCompletesOnTime) {
     EXPECT_EQ(completions, 1);
 }
 
+// Five frames of 0.02 s sum to a hair under 0.1: the first played frame shows the start, not the
+// end of the tween.
+TEST_F(TweenTest, ADelayEndingAHairShortStartsTheTweenAtItsStart) {
+    float value = 0;
+    TweenTo([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 1.5f)
+        ->SetDelay(0.1f)
+        .SetEase(Ease::Linear);
+    std::vector<float> seen;
+    for (int i = 0; i < 7; ++i) {
+        Step(1, 0.02f);
+        seen.push_back(value);
+    }
+    for (float v : seen) EXPECT_LT(v, 0.1f);
+}
+
 TEST_F(TweenTest, RealTimeTweensIgnoreTheTimeScale) {
     float game = 0;
     float real = 0;

@@ -170,6 +170,33 @@ TEST_F(TrailEventScreensTest, ThePointerAndTheDialTurnThroughTheTravelDayAndStop
     EXPECT_FALSE(header->_sunRotateTween.has_value());
 }
 
+// A new day makes the day label flash three times and come back to full; a date set on any
+// other day leaves it alone.
+TEST_F(TrailEventScreensTest, TheDayLabelFlashesThreeTimesOnANewDay) {
+    data.ActiveTrail =
+        std::make_shared<ActiveTrail>(TrailJson(R"({"id": 5, "type": 1, "pace": 8, "miles": 0})"));
+    SceneObject* canvas = SceneObject::Create("VT Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->SetActive(false);
+    auto* header = UIComponentHeader::Build(*canvas)->GetComponent<UIComponentHeader>();
+    canvas->SetActive(true);
+    const Text& day = *header->_dayLabel.Get();
+    header->SetDate();
+    Steps(5);
+    EXPECT_EQ(day.color.a, 1) << "no new day, no flash";
+
+    data.SetIsDayChanged(true);
+    // Tenths of a second from the new day, and the alpha then: down, up, down, up to stay.
+    const std::vector<std::pair<int, float>> cases = {
+        {4, 0.1f}, {8, 1.0f}, {12, 0.1f}, {16, 1.0f}, {30, 1.0f}};
+    int at = 0;
+    for (const auto& [tenths, alpha] : cases) {
+        Steps(tenths - at);
+        at = tenths;
+        EXPECT_NEAR(day.color.a, alpha, 0.06f) << tenths;
+    }
+}
+
 TEST_F(TrailEventScreensTest, TheReachedEventTypesItsDescriptionThenItsChoicesEnterInTheirPlacesOfTheList) {
     ReachEvent(9);
     ASSERT_TRUE(ChoicesIn());

@@ -29,7 +29,9 @@ bool Tween::Advance(double dt) {
     if (waited_ < delay_) {
         waited_ += dt;
         if (waited_ < delay_ - kEpsilon) return true;
-        dt = waited_ - delay_;
+        // A delay summed from frames may end a hair short of its length: the tween then starts
+        // at 0, never a hair before it (which would read as the end of a loop).
+        dt = std::max(0.0, waited_ - delay_);
         waited_ = delay_;
     }
     if (!begun_) {

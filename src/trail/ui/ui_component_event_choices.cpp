@@ -9,6 +9,7 @@
 #include "platform/widgets/widget_tweens.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
+#include "trail/scene/veldtrek_camera_manager.hpp"
 #include "trail/ui/ui_component_event_choice_button.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -83,6 +84,9 @@ void UIComponentEventChoices::Set(std::shared_ptr<ActiveEvent> activeEvent) {
 }
 
 void UIComponentEventChoices::SetForCharacters(const EventChoice& choice) {
+    // The view closes in on the party, a little left and down, while a member is picked.
+    if (VeldtrekCameraManager* cameras = VeldtrekCameraManager::Existing())
+        cameras->ZoomInTrailCamera(VeldtrekCameraManager::kTrailRestingSize, 1.5f, -0.28f, -0.331f);
     views::SetText(_characterDescriptionLabel, choice.ActorBrief);
     if (SceneObject* prompt = _characterDescriptionHolder.Get()) {
         prompt->SetActive(true);

@@ -103,6 +103,9 @@ SceneObject* UIComponentEventDetails::Build(SceneObject& parent) {
     auto* details = root->AddComponent<UIComponentEventDetails>();
     details->_eventDescription = Weak<Typewriter>(typewriter);
     details->_canvasGroup = Weak<CanvasGroup>(root->GetComponent<CanvasGroup>());
+    auto* close = MakeButton<VTScaleButton>("Close", root, {90, 90}, {445, 215}, std::string());
+    close->Object().SetActive(false);
+    details->_closeButton = Weak<VTScaleButton>(close);
     return root;
 }
 

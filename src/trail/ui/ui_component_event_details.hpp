@@ -18,6 +18,7 @@
 #include "platform/scene/engine_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/typewriter.hpp"
+#include "trail/ui/vt_scale_button.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
 
@@ -28,6 +29,8 @@ class UIComponentEventDetails : public Component {
     float _typeSpeed = 5;
     Weak<Typewriter> _eventDescription;
     Weak<CanvasGroup> _canvasGroup;
+    // The panel's close button: kept switched off, as the panel offers no way out of an event.
+    Weak<VTScaleButton> _closeButton;
     std::shared_ptr<ActiveEvent> _activeEvent;
     bool _triggerStopTypeWritingEvent = true;
 

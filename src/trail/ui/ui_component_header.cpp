@@ -8,7 +8,10 @@
 #include "platform/localization/localization.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/ease.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tween.hpp"
+#include "platform/widgets/widget_tweens.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -113,7 +116,25 @@ void UIComponentHeader::SetDate() {
         path->spriteName = PathSprite(static_cast<std::int32_t>(trail.DailyPace));
     views::SetText(_dayLabel,
                    Localization::Instance().CurrentCulture().FormatDate(trail.CurrentDate, "MMM d"));
+    if (data.IsDayChanged()) BlinkDayLabel();
     RotatePositionPointer();
+}
+
+void UIComponentHeader::BlinkDayLabel() {
+    Text* label = _dayLabel.Get();
+    if (label == nullptr) return;
+    if (_dayBlink) _dayBlink->Kill();
+    // Three flashes down to a trace and back, ending dim; then up to full. The engine's curves with
+    // a single flash are the quadratic ones.
+    auto dim = Fade(*label, kDayBlinkAlpha, kDayBlinkSeconds);
+    dim->SetEase(Ease::InQuad).SetLoops(3, LoopType::Yoyo);
+    auto back = Fade(*label, 1, kDayBlinkSeconds);
+    back->SetEase(Ease::OutQuad);
+    _dayBlink = MakeSequence();
+    _dayBlink->Append(dim);
+    _dayBlink->Append(back);
+    const Weak<Text> target(label);
+    _dayBlink->SetLink([target] { return target.Get() != nullptr; });
 }
 
 void UIComponentHeader::SetPointerAngle(float degrees) {

@@ -13,6 +13,7 @@
 // Main thread only.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "platform/widgets/tween.hpp"
 #include "trail/model/trail_records.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
@@ -51,6 +53,11 @@ class UIComponentHeader : public Component {
     std::optional<Rotation> _rotateTween;
     std::optional<Rotation> _sunRotateTween;
 
+    // The day label's blink on a new day: its alpha dips to this and back.
+    static constexpr float kDayBlinkAlpha = 0.1f;
+    static constexpr float kDayBlinkSeconds = 0.4f;
+    std::shared_ptr<Sequence> _dayBlink;
+
     static constexpr float kDialEndAngle = 180;
     static constexpr float kNewDayDialAngle = 200;
 
@@ -66,6 +73,8 @@ class UIComponentHeader : public Component {
     void Set();
     void SetDate();
     void SetResources();
+    // The day label flashes three times (a new day has begun).
+    void BlinkDayLabel();
     void UpdateResourcesOnDayChange();
     // Places the pointer and the dial at the hour walked and, while the party walks on, turns both
     // towards the day's end.

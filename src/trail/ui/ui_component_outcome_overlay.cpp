@@ -13,6 +13,8 @@
 #include "platform/widgets/widget_tweens.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
+#include "trail/scene/trail_environment.hpp"
+#include "trail/scene/veldtrek_camera_manager.hpp"
 #include "trail/ui/ui_component_event_choices.hpp"
 #include "trail/ui/ui_component_event_details.hpp"
 #include "trail/ui/veld_ui_view.hpp"
@@ -265,9 +267,15 @@ Task<bool> UIComponentOutcomeOverlay::DisplayOutcome(std::string outcome) {
     const auto event = GameData::Instance().ActiveEvent;
     const bool landmark = event && event->IsLandmarkEvent();
     if (landmark) Show(0, Section::Bottom);
+    // The wide view of the event while its outcome is read.
+    if (VeldtrekCameraManager* cameras = VeldtrekCameraManager::Existing())
+        cameras->ZoomOutTrailCamera(VeldtrekCameraManager::kTrailEventSize, 3, -0.339f, 0);
     const auto continued = [pressed, self] { return *pressed || !self; };
     co_await WaitUntil{continued};
     if (!self) co_return false;
+    // The landmark's own scene leaves with the landmarks; every other event's scene object goes.
+    if (!landmark && ServiceLocator::Has<TrailEnvironment>())
+        ServiceLocator::Get<TrailEnvironment>()->DestroyLastEventAsset();
     CloseEvent(!landmark);
     const auto closed = [self] {
         const UIComponentOutcomeOverlay* overlay = self.Get();
@@ -289,6 +297,8 @@ void UIComponentOutcomeOverlay::CloseEvent(bool showCharacterCards) {
 }
 
 void UIComponentOutcomeOverlay::CloseEventWithoutOutcome() {
+    if (ServiceLocator::Has<TrailEnvironment>())
+        ServiceLocator::Get<TrailEnvironment>()->DestroyLastEventAsset();
     CloseEvent(true);
 }
 

@@ -1,0 +1,200 @@
+#include "trail/scene/trail_environment.hpp"
+
+#include <algorithm>
+#include <memory>
+
+#include "foundation/engine/service_locator.hpp"
+#include "platform/loop/routine.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget_transform.hpp"
+#include "platform/widgets/tween.hpp"
+#include "trail/model/game_data.hpp"
+#include "trail/scene/parallax_layer.hpp"
+#include "trail/scene/sprite_scroller.hpp"
+#include "trail/scene/ui_component_day_night.hpp"
+#include "trail/scene/veldtrek_camera_manager.hpp"
+#include "trail/ui/ui_component_grave.hpp"
+
+namespace bluegray::ZOLT::Veldtrek {
+
+void TrailEnvironment::Awake() {
+    if (ServiceLocator::Has<TrailEnvironment>()) ServiceLocator::Unregister<TrailEnvironment>();
+    ServiceLocator::Register<TrailEnvironment>(this);
+    const Weak<TrailEnvironment> self(this);
+    GameData::Instance().views.UpdateMilesLeft = [self](std::int32_t milesLeft) {
+        if (TrailEnvironment* environment = self.Get()) environment->UpdateMilesLeft(milesLeft);
+    };
+}
+
+void TrailEnvironment::OnDestroy() {
+    GameData& data = GameData::Instance();
+    data.ActiveEvent.reset();
+    data.views.UpdateMilesLeft = nullptr;
+    if (ServiceLocator::Has<TrailEnvironment>() && ServiceLocator::Get<TrailEnvironment>() == this)
+        ServiceLocator::Unregister<TrailEnvironment>();
+}
+
+void TrailEnvironment::UpdateMilesLeft(std::int32_t milesLeft) {
+    _milesLeft.SetValueAndForceNotify(milesLeft);
+}
+
+std::pair<std::string, std::int32_t> TrailEnvironment::GetLayerSpriteData(std::int32_t layerIndex,
+                                                                          std::int32_t spriteIndex) const {
+    const auto found = _environmentSprites.find(layerIndex);
+    if (found == _environmentSprites.end() || found->second.Sprites.empty()) return {std::string(), 0};
+    const auto& sprites = found->second.Sprites;
+    const auto n = static_cast<std::int32_t>(sprites.size());
+    const std::int32_t next = spriteIndex >= 0 && spriteIndex < n - 1 ? spriteIndex + 1 : 0;
+    return {sprites[static_cast<std::size_t>(next)], next};
+}
+
+SceneObject* TrailEnvironment::GetRoadCollider(const std::string& picture, SceneObject& parent) const {
+    const auto found = _roadColliders.find(picture);
+    const SceneObject* original = found != _roadColliders.end() ? found->second.Get() : nullptr;
+    return original != nullptr ? Instantiate(*original, &parent) : nullptr;
+}
+
+void TrailEnvironment::AddParallaxLayer(ParallaxLayer& layer) {
+    _parallaxLayers.emplace_back(&layer);
+    // Ordinal comparison of the names; a strip gone meanwhile sorts last.
+    std::stable_sort(_parallaxLayers.begin(), _parallaxLayers.end(),
+                     [](const Weak<ParallaxLayer>& a, const Weak<ParallaxLayer>& b) {
+                         const ParallaxLayer* x = a.Get();
+                         const ParallaxLayer* y = b.Get();
+                         if (x == nullptr || y == nullptr) return x != nullptr;
+                         return x->Object().Name() < y->Object().Name();
+                     });
+}
+
+SceneObject* TrailEnvironment::GetEnvironmentLayer(std::size_t layer) const {
+    if (layer >= _parallaxLayers.size()) return nullptr;
+    const ParallaxLayer* strip = _parallaxLayers[layer].Get();
+    return strip != nullptr ? strip->LeftNeighbour() : nullptr;
+}
+
+void TrailEnvironment::DestroyLastEventAsset() {
+    // No event scene object stands on the strips yet: only the storm it brought is cleared.
+    GameData& data = GameData::Instance();
+    if (data.IsStormyWeather()) data.SetIsStormyWeather(false);
+}
+
+void TrailEnvironment::ShowGrave(std::int32_t choiceId) {
+    StartRoutine(RunShowGrave(choiceId));
+}
+
+Routine TrailEnvironment::RunShowGrave(std::int32_t choiceId) {
+    co_await WaitSeconds{1.0};
+    const UIComponentGrave* original = nullptr;
+    for (const Weak<UIComponentGrave>& grave : _graves) {
+        const UIComponentGrave* g = grave.Get();
+        if (g != nullptr && static_cast<std::int32_t>(g->GraveType()) == choiceId) {
+            original = g;
+            break;
+        }
+    }
+    if (original == nullptr || _parallaxLayers.size() <= kRoadLayerPosition) co_return;
+    ParallaxLayer* road = _parallaxLayers[kRoadLayerPosition].Get();
+    if (road == nullptr) co_return;
+    SceneObject* copy = Instantiate(original->Object(), &road->Object());
+    copy->SetActive(true);
+    UIComponentGrave* grave = copy->GetComponent<UIComponentGrave>();
+    SceneObject* figure = LastActiveFigure ? LastActiveFigure() : nullptr;
+    if (grave == nullptr || figure == nullptr) co_return;  // stays transparent where the template is
+    const Vector3 at = WidgetTransform::WorldPosition(*figure);
+    const Vector3 origin = WidgetTransform::WorldPosition(road->Object());
+    const Vector3 scale = WidgetTransform::WorldScale(road->Object());
+    const auto local = [](float v, float s) { return s == 0 ? 0.0f : v / s; };
+    WidgetTransform::Of(*copy).localPosition = {local(at.x - origin.x, scale.x),
+                                                local(at.y - 2 - origin.y, scale.y), 0};
+    grave->FadeIn();
+}
+
+void TrailEnvironment::RemoveGraves() {
+    if (_parallaxLayers.size() <= kRoadLayerPosition) return;
+    ParallaxLayer* road = _parallaxLayers[kRoadLayerPosition].Get();
+    if (road == nullptr) return;
+    for (UIComponentGrave* grave : road->Object().GetComponentsInChildren<UIComponentGrave>(true)) {
+        const Weak<SceneObject> object(&grave->Object());
+        Interval(5)->OnComplete([object] {
+            if (SceneObject* o = object.Get()) Destroy(o);
+        });
+    }
+}
+
+TrailEnvironment* TrailEnvironment::Build() {
+    SceneObject* root = SceneObject::Create("Environment");
+    root->SetActive(false);
+    auto* environment = root->AddComponent<TrailEnvironment>();
+    // The strips, back to front; each picture cycle is three pictures, the road's its own.
+    struct Strip {
+        const char* name;
+        std::int32_t layer;
+        float parallax;
+        float y;
+        Color color;
+    };
+    const Strip strips[] = {
+        {"Layer 0 Sky", 0, 0.95f, 8, {0.55f, 0.70f, 0.85f, 1}},
+        {"Layer 1 Mountains", 1, 0.8f, 4, {0.42f, 0.48f, 0.56f, 1}},
+        {"Layer 2 Hills", 2, 0.6f, 1, {0.36f, 0.50f, 0.28f, 1}},
+        {"Layer 3 Trees", 3, 0.35f, -1, {0.24f, 0.38f, 0.20f, 1}},
+        {"Layer 4 Road", kRoadLayerIndex, 0, -4, {0.52f, 0.40f, 0.26f, 1}},
+        {"Layer 5 Grass", 5, -0.2f, -7, {0.30f, 0.45f, 0.22f, 1}},
+    };
+    SceneObject* camera = nullptr;
+    if (VeldtrekCameraManager* cameras = VeldtrekCameraManager::Existing())
+        if (Camera* trail = cameras->TrailCamera.Get()) camera = &trail->Object();
+    for (const Strip& strip : strips) {
+        const std::string base = std::string("vt_env_") + std::to_string(strip.layer) + "_";
+        environment->_environmentSprites[strip.layer].Sprites = {base + "a", base + "b", base + "c"};
+        SceneObject* object = SceneObject::Create(strip.name, root);
+        WidgetTransform::Of(*object).localPosition = {0, strip.y, 0};
+        auto* renderer = object->AddComponent<SpriteRenderer>();
+        renderer->spriteSize = {32, 6};
+        renderer->spriteName = base + "a";
+        renderer->color = strip.color;
+        renderer->sortingOrder = strip.layer;
+        auto* layer = object->AddComponent<ParallaxLayer>();
+        layer->_layerIndex = strip.layer;
+        layer->_camera = Weak<SceneObject>(camera);
+        layer->_parallaxEffect = strip.parallax;
+        layer->_spriteRenderer = Weak<SpriteRenderer>(renderer);
+    }
+    // Drifting clouds: scrolled by the trail view's position, so they stand while it stands.
+    SceneObject* clouds = SceneObject::Create("Clouds", root);
+    WidgetTransform::Of(*clouds).localPosition = {0, 10, 0};
+    auto* cloudRenderer = clouds->AddComponent<SpriteRenderer>();
+    cloudRenderer->spriteName = "vt_clouds";
+    cloudRenderer->spriteSize = {32, 4};
+    auto* scroller = clouds->AddComponent<SpriteScroller>();
+    scroller->_spriteRenderer = Weak<SpriteRenderer>(cloudRenderer);
+    scroller->_speed = {4, 0};
+    scroller->animator = Weak<SceneObject>(camera);
+    // The graves' templates, switched off: the proper grave of the first death option and the
+    // plain one of the second.
+    SceneObject* graves = SceneObject::Create("Graves", root);
+    for (const auto& [name, type] : {std::pair{"Grave Proper", GraveTypeDefinition::Proper},
+                                     std::pair{"Grave Regular", GraveTypeDefinition::Regular}}) {
+        SceneObject* object = SceneObject::Create(name, graves);
+        object->SetActive(false);
+        auto* renderer = object->AddComponent<SpriteRenderer>();
+        renderer->spriteName = type == GraveTypeDefinition::Proper ? "vt_grave_proper" : "vt_grave_regular";
+        renderer->sortingOrder = 10;
+        auto* grave = object->AddComponent<UIComponentGrave>();
+        grave->_graveType = type;
+        grave->_spriteRenderer = Weak<SpriteRenderer>(renderer);
+        environment->_graves.emplace_back(grave);
+    }
+    // The world's grade over everything.
+    SceneObject* grade = SceneObject::Create("Day Night", root);
+    auto* gradeRenderer = grade->AddComponent<SpriteRenderer>();
+    gradeRenderer->spriteName = "vt_split_toning";
+    gradeRenderer->sortingOrder = 100;
+    gradeRenderer->color = Color{1, 1, 1, 0};  // the grade is its material's, not a picture
+    grade->AddComponent<UIComponentDayNight>()->_spriteRenderer = Weak<SpriteRenderer>(gradeRenderer);
+    root->SetActive(true);
+    return environment;
+}
+
+}  // namespace bluegray::ZOLT::Veldtrek

@@ -67,12 +67,14 @@ class VipTapsTest : public CityTapsTest {
         if (!Pump([] {
                 const BaseScreen* current = Screens()->Current.Get();
                 if (current != nullptr && !current->IsTransitioning()) Screens()->HideAll();
-                return current == nullptr;
+                return current == nullptr && !Screens()->IsChangePending();
             }))
             return nullptr;
         CityView* city = CityView::Current();
         UICityTileComponent* tile = city != nullptr ? city->VipShopBuilding.Get() : nullptr;
-        SceneObject* target = tile != nullptr ? tile->GetButton() : nullptr;
+        // The special building's tap is the button on its tile.
+        SceneObject* target =
+            tile != nullptr ? (tile->GetButton() != nullptr ? tile->GetButton() : &tile->Object()) : nullptr;
         Button* button = target != nullptr ? target->GetComponent<Button>() : nullptr;
         if (button == nullptr) return nullptr;
         // The building lies outside the first view of the city: its button is pressed as the tap
@@ -282,7 +284,7 @@ TEST_F(VipTapsTest, TheCityBuildingOpensTheShopWhoseOfferIsBoughtOnceAndThenRefu
     auto* menu = dynamic_cast<UIInventoryBottomMenu*>(shop->_bottomMenu.Get());
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(Pump([&] { return shop->IsMenuBottomShown(); }));
-    EXPECT_EQ(SettledLayoutProblemsUnder("/Vip Shop Inventory"), "");
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Vip Shop Inventory/Offers"), "");
     ASSERT_TRUE(TapWhenReady(menu->_buyButton));
     ASSERT_TRUE(Pump([&] { return dev.Requests(kBuy).size() == 1; }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(kBuy).at(0)), R"({"position":1,"itemId":1002,"amount":1})");

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "foundation/engine/resources_helper.hpp"
-#include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "items/ports/items_windows.hpp"
@@ -38,8 +37,7 @@ std::int64_t CurrencyHeld(BlackMarketDetail::CurrencyType currency) {
 }
 
 UIWindowVipShopInventory* Window() {
-    return ServiceLocator::Has<UIWindowVipShopInventory>() ? ServiceLocator::Get<UIWindowVipShopInventory>()
-                                                           : nullptr;
+    return UIWindowVipShopInventory::Find();
 }
 
 void HideCurrent() {

@@ -6,7 +6,6 @@
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
-#include "foundation/engine/service_locator.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "items/ports/inventory_grid_port.hpp"
 #include "model/items/item.hpp"
@@ -57,14 +56,12 @@ Routine ICenterAndHighlight(Weak<UIWindowVipShopInventory> window, Weak<UIVipSho
 
 }  // namespace
 
-void UIWindowVipShopInventory::Awake() {
-    ServiceLocator::Register<UIWindowVipShopInventory>(this);
-}
-
-void UIWindowVipShopInventory::OnDestroy() {
-    if (ServiceLocator::Has<UIWindowVipShopInventory>() &&
-        ServiceLocator::Get<UIWindowVipShopInventory>() == this)
-        ServiceLocator::Unregister<UIWindowVipShopInventory>();
+UIWindowVipShopInventory* UIWindowVipShopInventory::Find() {
+    const ScreenManager* screens = ScreenManager::Find();
+    if (screens == nullptr) return nullptr;
+    const auto found = screens->Screens().find(kScreenName);
+    return found != screens->Screens().end() ? dynamic_cast<UIWindowVipShopInventory*>(found->second.Get())
+                                             : nullptr;
 }
 
 void UIWindowVipShopInventory::TakeOffers() {
@@ -231,8 +228,7 @@ namespace {
 // The player's level panel without its claim part.
 UIVipMyLevelHelper* BuildLevelPanel(SceneObject* root) {
     using namespace views;
-    SceneObject* panel = MakeRect("My Level", root, {1000, 200}, {});
-    AnchorToTop(*panel, 270);
+    SceneObject* panel = MakeRect("My Level", root, {1000, 200}, {0, 690});
     panel->AddComponent<Image>()->color = Color{0.22f, 0.18f, 0.14f, 1};
     auto* helper = panel->AddComponent<UIVipMyLevelHelper>();
     Localize(Label("Level Caption", panel, {200, 50}, {-380, 50}, 28), "VIP");

@@ -1,7 +1,6 @@
 // The VIP shop "Vip Shop Inventory" (UIWindowVipShopInventory): the current offers, one row each in
 // the order of their positions, the player's VIP level on top, the countdown to the weekly refresh,
-// and the inventory's bottom panel that buys an offer. It registers itself in the service locator
-// while it exists. Main thread only.
+// and the inventory's bottom panel that buys an offer. Main thread only.
 //
 // Points of attention:
 // - The offers are taken when an opener sets the window up and again on each change of the VIP
@@ -63,14 +62,12 @@ class UIWindowVipShopInventory final : public SimpleTweenScreen {
     // The row of the item with that id; none when it is not listed.
     UIVipShopInventoryItem* RowOf(std::int32_t itemId) const;
 
+    // The screen registered as "Vip Shop Inventory" when it is this window; none otherwise.
+    static UIWindowVipShopInventory* Find();
     static SceneObject* Build(SceneObject& parent);
 
     void OnShow() override;
     void OnHide() override;
-
-  protected:
-    void Awake() override;
-    void OnDestroy() override;
 
   private:
     void TakeOffers();

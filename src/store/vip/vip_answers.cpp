@@ -4,7 +4,6 @@
 
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
-#include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "items/ports/attribution_port.hpp"
@@ -47,8 +46,7 @@ Routine IOpenActivateVip(std::function<void()> onCancel) {
 }
 
 UIWindowVipShopInventory* ShopWindow() {
-    return ServiceLocator::Has<UIWindowVipShopInventory>() ? ServiceLocator::Get<UIWindowVipShopInventory>()
-                                                           : nullptr;
+    return UIWindowVipShopInventory::Find();
 }
 
 // GameManager::IPurchaseVipShopItem's reply: only 200 is a purchase. A refusal that says the offer

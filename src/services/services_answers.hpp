@@ -82,8 +82,9 @@ class ServicesAnswers final : public ServicesPort,
     void StartTrackEvent(const std::string& name) override;
     void StopTrackEvent(const std::string& name) override;
     void LogScreen(const std::string& name) override;
+    // (The view hooks are answered below, with the attribution and military ports of the same name.)
 
-    // ---- AttributionPort
+    // ---- AttributionPort (its kingdom-view hook is AnalyticsPort's too)
     void TrackEvent(const std::string& name) override;
     void LogActionKingdomView(const std::vector<std::string>& parameters) override;
 

@@ -27,6 +27,16 @@ const UIWindowVipShopInventory* Shop() {
     return UIWindowVipShopInventory::Find();
 }
 
+// As the city's building opens it, once the screens the tour closed are gone.
+Routine OpenTheShop() {
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
+    co_await WaitUntil{[] {
+        const ScreenManager* screens = ScreenManager::Find();
+        return screens != nullptr && screens->Current.Get() == nullptr && !screens->IsChangePending();
+    }};
+    vip::ShowVipShopInventory();
+}
+
 bool ShopShown() {
     const UIWindowVipShopInventory* shop = Shop();
     return CurrentIs(UIWindowVipShopInventory::kScreenName) && shop != nullptr && !shop->_cells.empty();
@@ -69,13 +79,7 @@ std::vector<ScreenStops> VipStops() {
         "the amount field of the items' buy panel is dark text on a dark field (contrast 2.4:1)",
         {}};
     return {{UIWindowVip::kScreenName, {}, {points, next}},
-            {UIWindowVipShopInventory::kScreenName,
-             {[] {
-                  if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
-                  return vip::ShowVipShopInventory();
-              },
-              &ShopShown},
-             {buyPanel}}};
+            {UIWindowVipShopInventory::kScreenName, RoutineStop(&OpenTheShop, &ShopShown), {buyPanel}}};
 }
 
 }  // namespace bluegray::integration::tour

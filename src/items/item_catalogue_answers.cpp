@@ -67,6 +67,14 @@ ItemCataloguePort::ItemList ItemCatalogueAnswers::GetVipShopItems() {
     return ItemsHandler::Instance().GetVipShopItems();
 }
 
+std::string ItemCatalogueAnswers::VipShopListKey() const {
+    return ItemsHandler::Instance().VipShopListKey;
+}
+
+void ItemCatalogueAnswers::UpdatePlayerVipShopItemsDict(std::uint32_t position, std::uint32_t count) {
+    ItemsHandler::Instance().UpdatePlayerVipShopItemsDict(position, count);
+}
+
 void ItemCatalogueAnswers::UpdateVipShopEventItemList() {
     ItemsHandler::Instance().UpdateVipShopEventItemList();
 }
@@ -171,6 +179,25 @@ void InventoryGridAnswers::SetupAllianceStoreBottomMenu(Component& menu, const s
     if (auto* bottomMenu = dynamic_cast<UIInventoryBottomMenu*>(&menu))
         bottomMenu->Setup(
             InventoryBottomMenuData{item, InventoryWindowType::AllianceStore, false, std::nullopt, false});
+}
+
+void InventoryGridAnswers::SetupVipShopBottomMenu(Component& menu, const std::shared_ptr<Item>& item,
+                                                  const VipShopDetails& offer, std::int32_t amount) {
+    auto* bottomMenu = dynamic_cast<UIInventoryBottomMenu*>(&menu);
+    if (bottomMenu == nullptr || !item) return;
+    bottomMenu->Show();
+    bottomMenu->Setup(InventoryBottomMenuData{item, InventoryWindowType::GoldShop, true, offer, false});
+    if (amount != 1) bottomMenu->ForceSetSelectedAmount(static_cast<float>(amount));
+}
+
+bool InventoryGridAnswers::IsBottomMenuShown(const Component& menu) const {
+    return dynamic_cast<const UIInventoryBottomMenu*>(&menu) != nullptr && menu.Object().ActiveInHierarchy();
+}
+
+std::optional<std::uint32_t> InventoryGridAnswers::BottomMenuOfferPosition(const Component& menu) const {
+    const auto* bottomMenu = dynamic_cast<const UIInventoryBottomMenu*>(&menu);
+    if (bottomMenu == nullptr || !bottomMenu->Data().vipShopDetails) return std::nullopt;
+    return bottomMenu->Data().vipShopDetails->Position;
 }
 
 }  // namespace bluegray

@@ -27,6 +27,8 @@ class ItemCatalogueAnswers final : public ItemCataloguePort {
     ItemList GetAllianceStoreItems() const override;
     ItemList GetCastleSkinItems() const override;
     ItemList GetVipShopItems() override;
+    std::string VipShopListKey() const override;
+    void UpdatePlayerVipShopItemsDict(std::uint32_t position, std::uint32_t count) override;
     void UpdateVipShopEventItemList() override;
     void UpdateTemporaryItems() override;
     std::shared_ptr<Item> GetItemLiberationPass() const override;
@@ -61,6 +63,10 @@ class InventoryGridAnswers final : public InventoryGridPort {
     Component* BuildBottomMenu(SceneObject& parent, const std::string& name) override;
     void ShowBottomMenu(Component& menu, bool shown) override;
     void SetupAllianceStoreBottomMenu(Component& menu, const std::shared_ptr<Item>& item) override;
+    void SetupVipShopBottomMenu(Component& menu, const std::shared_ptr<Item>& item,
+                                const VipShopDetails& offer, std::int32_t amount) override;
+    bool IsBottomMenuShown(const Component& menu) const override;
+    std::optional<std::uint32_t> BottomMenuOfferPosition(const Component& menu) const override;
 };
 
 }  // namespace bluegray

@@ -98,4 +98,8 @@ std::optional<std::int32_t> StoreAnswers::VipFreeSpeedUpMinutes() const {
     return vip::FreeSpeedUpMinutes();
 }
 
+bool StoreAnswers::ShowVipShopInventory() {
+    return vip::ShowVipShopInventory();
+}
+
 }  // namespace bluegray::store

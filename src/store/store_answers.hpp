@@ -43,6 +43,7 @@ class StoreAnswers final : public StorePort,
     // The city growth fund runs: levels left to claim and its pack offered.
     bool IsGrowthEventActive() const override;
     std::optional<std::int32_t> VipFreeSpeedUpMinutes() const override;
+    bool ShowVipShopInventory() override;
 
     // ---- SubscriptionsPort: the player's subscriptions; the internal ids of the configuration's
     // store packs, as text.

@@ -3,7 +3,10 @@
 // the rule's figure and pushes the new state), whose daily chest is collected once (a refusal
 // shows the server's message and leaves the chest collectable), whose level buttons browse the
 // levels above with the points still missing, and whose activation button leads to the VIP time
-// items, one of which the server turns into an active period.
+// items, one of which the server turns into an active period. The city's VIP-shop building opens
+// "Vip Shop Inventory", whose offers are bought through the buy panel (the server counts them
+// against their limits and spends the price; a refusal leaves the count as it was), and whose
+// locked offer asks for VIP points.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,16 +19,20 @@
 #include "items/ui/ui_window_specific_inventory.hpp"
 #include "model/items/item.hpp"
 #include "model/state/game.hpp"
+#include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "store/vip/ui_vip_level_chest.hpp"
 #include "store/vip/ui_vip_my_level_helper.hpp"
+#include "store/vip/ui_vip_shop_inventory_item.hpp"
 #include "store/vip/ui_vip_todays_points.hpp"
 #include "store/vip/ui_window_vip.hpp"
+#include "store/vip/ui_window_vip_shop_inventory.hpp"
 #include "store/vip/vip_requests.hpp"
 #include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
 
 namespace bluegray::integration {
 namespace {
@@ -33,6 +40,7 @@ namespace {
 constexpr const char* kVipButton = "Interface/Main UI/User Header/VIP";
 constexpr const char* kCollectPoints = "city.cityHandler.collectVipPoints";
 constexpr const char* kCollectChest = "city.cityHandler.collectVipChest";
+constexpr const char* kBuy = "city.vipShopHandler.buy";
 
 class VipTapsTest : public CityTapsTest {
   protected:
@@ -52,6 +60,34 @@ class VipTapsTest : public CityTapsTest {
     }
     static std::string TextOf(const Weak<Text>& text) {
         return text.Get() != nullptr ? text->text : "(none)";
+    }
+    // The player closes every screen and taps the city's VIP-shop building.
+    UIWindowVipShopInventory* OpenShopFromTheCity() {
+        Screens()->HideAll();
+        if (!Pump([] {
+                const BaseScreen* current = Screens()->Current.Get();
+                if (current != nullptr && !current->IsTransitioning()) Screens()->HideAll();
+                return current == nullptr && !Screens()->IsChangePending();
+            }))
+            return nullptr;
+        CityView* city = CityView::Current();
+        UICityTileComponent* tile = city != nullptr ? city->VipShopBuilding.Get() : nullptr;
+        // The special building's tap is the button on its tile.
+        SceneObject* target =
+            tile != nullptr ? (tile->GetButton() != nullptr ? tile->GetButton() : &tile->Object()) : nullptr;
+        Button* button = target != nullptr ? target->GetComponent<Button>() : nullptr;
+        if (button == nullptr) return nullptr;
+        // The building lies outside the first view of the city: its button is pressed as the tap
+        // there after panning would.
+        if (!PlayerInput::TapIfReached(button->Object())) button->Press();
+        return CurrentAs<UIWindowVipShopInventory>();
+    }
+    static UIVipShopInventoryItem* Row(const UIWindowVipShopInventory& shop, std::size_t index) {
+        return index < shop._cells.size() ? shop._cells[index].first.Get() : nullptr;
+    }
+    std::int64_t Bought(const char* position) {
+        const JsonObject bought = dev.State().at("vipShop").as_object();
+        return bought.contains(position) ? bought.at(position).to_number<std::int64_t>() : 0;
     }
     // A toast queued or on screen shows `part`.
     static bool ToastShows(const std::string& part) {
@@ -154,6 +190,13 @@ TEST_F(VipTapsTest, TheLevelsAboveShowThePointsMissingAndTheirChestsLocked) {
     ASSERT_FALSE(window->_data.empty());
     EXPECT_NE(window->_data[0].BenefitValue.find("7,500"), std::string::npos)
         << window->_data[0].BenefitValue;
+    // Each row shows its own benefit.
+    ASSERT_TRUE(Pump([&] { return window->_rows->Children().size() == window->_data.size(); }));
+    for (std::size_t i = 0; i < window->_data.size(); ++i) {
+        const auto* row = window->_rows->Children()[i]->GetComponent<UIVipBonusRowListing>();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(TextOf(row->_bonusValue), window->_data[i].BenefitValue) << i;
+    }
     EXPECT_FALSE(window->_nextVipButton->interactable) << "5 is the top level";
     UIVipLevelChest* daily = window->_dailyChest.Get();
     UIVipLevelChest* chest = window->_vipChest.Get();
@@ -213,6 +256,80 @@ TEST_F(VipTapsTest, TheActivationButtonLeadsToTheVipTimeThatTheServerMakesActive
                TextOf(window->_activeVipLabel).find("23:59") != std::string::npos;
     })) << TextOf(window->_activeVipLabel);
     EXPECT_EQ(SettledLayoutProblemsUnder("/VIP"), "");
+}
+
+TEST_F(VipTapsTest, TheCityBuildingOpensTheShopWhoseOfferIsBoughtOnceAndThenRefused) {
+    ASSERT_TRUE(CityShown());
+    UIWindowVipShopInventory* shop = OpenShopFromTheCity();
+    ASSERT_NE(shop, nullptr) << Current();
+    // The offers in the order of their positions: 1 of the first 5 bought, the third above the
+    // player's VIP 3.
+    ASSERT_TRUE(Pump([&] { return shop->_cells.size() == 3; }));
+    UIVipShopInventoryItem* first = Row(*shop, 0);
+    EXPECT_EQ(first->Object().Name(), "VipShopItem_1002");
+    EXPECT_EQ(Row(*shop, 1)->Object().Name(), "VipShopItem_1012");
+    EXPECT_EQ(TextOf(first->_itemsOwned), "4 left");
+    EXPECT_EQ(TextOf(first->_vipShopInventoryTag._purpleTagText), "30%");
+    EXPECT_TRUE(first->_vipShopInventoryTag._purpleTag->ActiveSelf());
+    EXPECT_TRUE(Row(*shop, 1)->_vipShopInventoryTag._orangeTag->ActiveSelf());
+    EXPECT_EQ(TextOf(Row(*shop, 2)->_itemsOwned), "VIP 5 only");
+    EXPECT_EQ(TextOf(first->_actionButtonText), "100");
+    EXPECT_TRUE(Pump([&] { return TextOf(shop->_timerLabel).rfind("New offers in ", 0) == 0; }))
+        << TextOf(shop->_timerLabel);
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Vip Shop Inventory"), "");
+
+    // The first offer's button opens the buy panel on it; its buy button buys one for 100 gold.
+    const std::int64_t gold = dev.State().at("gold").to_number<std::int64_t>();
+    ASSERT_TRUE(TapWhenReady(first->_actionButton));
+    auto* menu = dynamic_cast<UIInventoryBottomMenu*>(shop->_bottomMenu.Get());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Pump([&] { return shop->IsMenuBottomShown(); }));
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Vip Shop Inventory/Offers"), "");
+    ASSERT_TRUE(TapWhenReady(menu->_buyButton));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(kBuy).size() == 1; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(kBuy).at(0)), R"({"position":1,"itemId":1002,"amount":1})");
+    ASSERT_TRUE(Pump([&] { return Bought("1") == 2; }));
+    EXPECT_EQ(dev.State().at("gold").to_number<std::int64_t>(), gold - 100);
+    // The row counts the purchase at once, and the toast names it.
+    EXPECT_TRUE(Pump([&] { return TextOf(first->_itemsOwned) == "3 left"; })) << TextOf(first->_itemsOwned);
+    EXPECT_TRUE(Pump([] { return ToastShows(texts::Term("ConfirmationGetItemTitle")); }));
+
+    // The server refuses the next purchase: the popup says so and the count stays.
+    JsonObject refusal;
+    refusal["code"] = 500;
+    refusal["msg"] = JsonObject{{"errorMessage", "The shop is closing"}};
+    dev.Reply(kBuy, refusal);
+    ASSERT_TRUE(Pump([&] { return shop->IsMenuBottomShown() && menu->_buyButton->interactable; }));
+    ASSERT_TRUE(TapWhenReady(menu->_buyButton));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(kBuy).size() == 2; }));
+    UIWindowGeneralPopup* popup = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(popup, nullptr) << Current();
+    EXPECT_EQ(TextOf(popup->header), texts::Term("ActionNotCompleted"));
+    EXPECT_EQ(Bought("1"), 2);
+    EXPECT_EQ(TextOf(first->_itemsOwned), "3 left");
+}
+
+TEST_F(VipTapsTest, ALockedOfferAsksForVipPointsAndTheServerRefusesOffersAboveTheLevel) {
+    ASSERT_TRUE(CityShown());
+    UIWindowVipShopInventory* shop = OpenShopFromTheCity();
+    ASSERT_NE(shop, nullptr) << Current();
+    ASSERT_TRUE(Pump([&] { return shop->_cells.size() == 3; }));
+    UIVipShopInventoryItem* locked = Row(*shop, 2);
+    ASSERT_FALSE(locked->IsUnlocked());
+    ASSERT_TRUE(TapWhenReady(locked->_actionButton));
+    UIWindowGeneralPopup* popup = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(popup, nullptr) << Current();
+    EXPECT_NE(TextOf(popup->content).find("VIP 5"), std::string::npos) << TextOf(popup->content);
+    EXPECT_FALSE(shop->IsMenuBottomShown());
+    // Its confirm opens the VIP-point items.
+    ASSERT_TRUE(TapWhenReady(popup->okButton));
+    EXPECT_NE(CurrentAs<UIWindowSpecificInventory>(), nullptr) << Current();
+    // Asked for the locked offer all the same, the server refuses it.
+    std::optional<std::int32_t> code;
+    vip::PurchaseVipShopItem(3, 1019, 1, "default", [&code](Response response) { code = response.Code(); });
+    ASSERT_TRUE(Pump([&] { return code.has_value(); }));
+    EXPECT_EQ(*code, Response::FAIL);
+    EXPECT_EQ(Bought("3"), 0);
 }
 
 }  // namespace

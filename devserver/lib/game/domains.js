@@ -47,6 +47,7 @@ module.exports = [
   require('./achievements'),
   require('./store'),
   require('./vip'),
+  require('./vip_shop'),
   require('./mail'),
   require('./chat'),
   require('./profile'),

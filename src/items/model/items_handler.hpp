@@ -122,6 +122,8 @@ class ItemsHandler {
     void PlayerVipShopItems(const JsonNode& node) {
         PopulateDictionaryFromJSON(_playerVipShopItemsDict, node);
     }
+    // The bought count of the offer at `position`, as the server now counts it.
+    void UpdatePlayerVipShopItemsDict(std::uint32_t position, std::uint32_t count);
     // Offer lists: an array of offer objects (anything else leaves the list empty).
     void VipShopItems(const JsonNode& node) { PopulateListFromJSON(_vipShopItemsList, node); }
     void VipShopEventItems(const JsonNode& node) { PopulateListFromJSON(_vipShopEventItemsList, node); }

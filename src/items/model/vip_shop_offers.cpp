@@ -42,6 +42,12 @@ ItemsHandler::ItemList ItemsHandler::GetVipShopItems() {
     return list;
 }
 
+void ItemsHandler::UpdatePlayerVipShopItemsDict(std::uint32_t position, std::uint32_t count) {
+    constexpr auto kMax = static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max());
+    _playerVipShopItemsDict.Set(static_cast<std::int32_t>(std::min(position, kMax)),
+                                static_cast<std::int32_t>(std::min(count, kMax)));
+}
+
 void ItemsHandler::UpdateVipShopEventItemList() {
     const GameEvent* event = FirstVipShopEvent();
     if (event == nullptr) return;

@@ -1,16 +1,19 @@
 // What the alliance store window asks of the items' inventory grid and bottom menu: a row of
 // inventory cells for its recycling list (each cell's toggle reported through a callback), the
 // store's items shown in a row, the item and data index of a selected cell, and the bottom menu
-// built under the window, shown or hidden, and set up in its alliance-points mode. Provided by the
-// items subsystem; without it no row or menu is built, no cell holds an item and the store shows
-// only its balance and its empty state. Main thread only.
+// built under the window, shown or hidden, and set up in its alliance-points mode (or, for the VIP
+// shop, on an offer). Provided by the items subsystem; without it no row or menu is built, no cell
+// holds an item and the store shows only its balance and its empty state. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "model/items/vip_shop_details.hpp"
 
 namespace bluegray {
 
@@ -56,6 +59,15 @@ class InventoryGridPort {
     virtual void ShowBottomMenu(Component& /*menu*/, bool /*shown*/) {}
     // The menu set up for buying `item` with alliance points.
     virtual void SetupAllianceStoreBottomMenu(Component& /*menu*/, const std::shared_ptr<Item>& /*item*/) {}
+    // The menu set up for buying `item` under its VIP-shop offer (paid in the offer's currency, at
+    // most the offer's purchases left), `amount` chosen.
+    virtual void SetupVipShopBottomMenu(Component& /*menu*/, const std::shared_ptr<Item>& /*item*/,
+                                        const VipShopDetails& /*offer*/, std::int32_t /*amount*/) {}
+    // Whether the menu is shown, and the position of the offer it is set up for (none otherwise).
+    virtual bool IsBottomMenuShown(const Component& /*menu*/) const { return false; }
+    virtual std::optional<std::uint32_t> BottomMenuOfferPosition(const Component& /*menu*/) const {
+        return std::nullopt;
+    }
 };
 
 }  // namespace bluegray

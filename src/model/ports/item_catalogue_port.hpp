@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -59,6 +60,10 @@ class ItemCataloguePort {
     virtual ItemList GetCastleSkinItems() const { return {}; }
     // The current VIP-shop offers, each a copy carrying its offer and the bought count.
     virtual ItemList GetVipShopItems() { return {}; }
+    // The name of the offer list GetVipShopItems took last ("default" for the default offers).
+    virtual std::string VipShopListKey() const { return "default"; }
+    // Records the player's bought count of the offer at `position`.
+    virtual void UpdatePlayerVipShopItemsDict(std::uint32_t /*position*/, std::uint32_t /*count*/) {}
     virtual void UpdateVipShopEventItemList() {}
 
     // The liberation passes the player owns and the store's packs of them; none without one.

@@ -50,6 +50,13 @@ void UIVipBonusRowListing::SetData(const VipLevelBenefit& benefit, std::int32_t 
     views::Show(_newBadge, benefit.IsNew);
 }
 
+void UIVipBonusRowListing::RetargetCopiedReferences(const SceneObject& originalRoot,
+                                                    const SceneObject& copyRoot) {
+    RetargetToCopy(_bonusName, originalRoot, copyRoot);
+    RetargetToCopy(_bonusValue, originalRoot, copyRoot);
+    RetargetToCopy(_newBadge, originalRoot, copyRoot);
+}
+
 void UIWindowVip::Awake() {
     ServiceLocator::Register<UIWindowVip>(this);
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/reactive/subscription.hpp"
+#include "platform/widgets/copy_references.hpp"
 #include "store/vip/vip_rules.hpp"
 #include "ui/ports/store_windows.hpp"
 #include "ui/screens/base_screen.hpp"
@@ -27,12 +28,13 @@ class UIVipLevelChest;
 class UIVipMyLevelHelper;
 class UIVipTodaysPoints;
 
-// A row of the benefits list.
-class UIVipBonusRowListing final : public Component {
+// A row of the benefits list; its copies point at their own texts.
+class UIVipBonusRowListing final : public Component, public ICopyRetargetable {
   public:
     Weak<Text> _bonusName, _bonusValue;
     Weak<SceneObject> _newBadge;
     void SetData(const VipLevelBenefit& benefit, std::int32_t index);
+    void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) override;
 };
 
 class UIWindowVip final : public SimpleTweenScreen {

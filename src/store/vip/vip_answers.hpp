@@ -1,8 +1,7 @@
 // The VIP's answers to the item windows (ItemVipPort: the VIP points and level table, whether VIP
 // is active, the activation prompt, the free speed-up minutes), and the VIP questions of the
 // store's own ports that the store's answers hand on (the header badge's news, the free speed-up
-// of the city). The VIP shop's questions keep their neutral answers until the shop is built.
-// Main thread only.
+// of the city), and the VIP shop's purchase and openers. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +20,13 @@ class VipAnswers final : public ItemVipPort {
     std::int64_t VipPointsNeeded(std::int32_t level) const override;
     void OpenActivateVip() override;
     std::optional<std::int32_t> VipFreeSpeedUpMinutes() const override;
+    void PurchaseVipShopItem(std::int32_t itemId, std::uint32_t price, std::uint32_t position,
+                             std::int32_t amount, const std::string& listKey) override;
+    bool ScrollVipShopTo(std::int32_t itemId) override;
 };
+
+// UIWindowVipShopInventory::SetData, then the window shown; false when there is no such window.
+bool ShowVipShopInventory();
 
 // The `FreeSpeedUp` minutes of the player's level while VIP is active.
 std::optional<std::int32_t> FreeSpeedUpMinutes();

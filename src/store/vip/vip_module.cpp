@@ -9,6 +9,7 @@
 #include "model/state/user.hpp"
 #include "model/state/vip_state.hpp"
 #include "store/vip/ui_window_vip.hpp"
+#include "store/vip/ui_window_vip_shop_inventory.hpp"
 
 namespace bluegray::vip {
 namespace {
@@ -43,7 +44,10 @@ void Install(DomainContext& context, VipAnswers& answers) {
          {GameDataPart::UpdateVipInterface,
           [](const JsonNode&) { GameManagerEvents::UpdateVIPInterface.Invoke(); }}});
     // The main scene holds the window: the header and the profile show it by its name.
-    context.RegisterScreens({{UIWindowVip::kScreenName, &UIWindowVip::Build, ScreenPlacement::MainScene}});
+    // The main scene holds the VIP shop too: the city's building and the VIP items open it at once.
+    context.RegisterScreens({{UIWindowVip::kScreenName, &UIWindowVip::Build, ScreenPlacement::MainScene},
+                             {UIWindowVipShopInventory::kScreenName, &UIWindowVipShopInventory::Build,
+                              ScreenPlacement::MainScene}});
 }
 
 }  // namespace bluegray::vip

@@ -39,6 +39,22 @@ void CollectVipChest(std::function<void(Response)> done) {
     Send("city.cityHandler.collectVipChest", JsonObject(), std::move(done));
 }
 
+JsonObject PurchaseVipShopItemBody(std::uint32_t position, std::uint32_t itemId, std::int32_t amount,
+                                   const std::string& listKey) {
+    JsonObject body;
+    body["position"] = position;
+    body["itemId"] = itemId;
+    if (amount > 0) body["amount"] = static_cast<std::uint32_t>(amount);
+    if (listKey != "default") body["list"] = listKey;
+    return body;
+}
+
+void PurchaseVipShopItem(std::uint32_t position, std::uint32_t itemId, std::int32_t amount,
+                         const std::string& listKey, std::function<void(Response)> done) {
+    Send("city.vipShopHandler.buy", PurchaseVipShopItemBody(position, itemId, amount, listKey),
+         std::move(done));
+}
+
 void ShowRefusal(const Response& response) {
     const JsonNode* message = tolerant_json::Member(response.Message(), "errorMessage");
     if (message == nullptr) return;

@@ -1,4 +1,5 @@
-// The VIP's server requests: collecting today's VIP points and the daily VIP chest. Each answers
+// The VIP's server requests: collecting today's VIP points and the daily VIP chest, and buying a
+// VIP-shop offer. Each answers
 // once on the main thread with the reply (code 0 when the connection ended first); only 200 is
 // success. Main thread only.
 #pragma once
@@ -6,7 +7,10 @@
 #include <cstdint>
 #include <functional>
 
+#include <string>
+
 #include "core/net/response.hpp"
+#include "platform/json/json.hpp"
 
 namespace bluegray::vip {
 
@@ -15,6 +19,12 @@ void CollectVipPoints(std::uint32_t todaysPoints, std::uint32_t daysInARow,
                       std::function<void(Response)> done);
 // "city.cityHandler.collectVipChest" {}.
 void CollectVipChest(std::function<void(Response)> done);
+// "city.vipShopHandler.buy" {"position", "itemId"}, "amount" when above 0, "list" when the offer
+// list is not "default"; the body carries no price.
+JsonObject PurchaseVipShopItemBody(std::uint32_t position, std::uint32_t itemId, std::int32_t amount,
+                                   const std::string& listKey);
+void PurchaseVipShopItem(std::uint32_t position, std::uint32_t itemId, std::int32_t amount,
+                         const std::string& listKey, std::function<void(Response)> done);
 // The toast of a refused request: the server's "errorMessage" under the term "Error", nothing
 // when the reply has none.
 void ShowRefusal(const Response& response);

@@ -25,7 +25,6 @@ const std::vector<std::string>& PlacedInMainScene() {
     static const std::vector<std::string> names = {
         "Tavern Window",
         "Troop Details",
-        "Vip Shop Inventory",
     };
     // clang-format on
     return names;

@@ -1,5 +1,7 @@
 // The VIP's tour stops: "VIP" opens by its name on the player's level; the tour then taps its
-// points panel open and browses to the level above (its locked chests and missing points).
+// points panel open and browses to the level above (its locked chests and missing points). The VIP
+// shop opens as the city's building opens it, filled with the offers; the tour then taps the first
+// offer's buy button, which opens the buy panel.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,14 +10,36 @@
 #include "integration/tour/tour_stops.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "store/vip/ui_vip_shop_inventory_item.hpp"
 #include "store/vip/ui_vip_todays_points.hpp"
 #include "store/vip/ui_window_vip.hpp"
+#include "store/vip/ui_window_vip_shop_inventory.hpp"
+#include "store/vip/vip_answers.hpp"
 
 namespace bluegray::integration::tour {
 namespace {
 
 const UIWindowVip* Window() {
     return ServiceLocator::Get<UIWindowVip>();
+}
+
+const UIWindowVipShopInventory* Shop() {
+    return UIWindowVipShopInventory::Find();
+}
+
+// As the city's building opens it, once the screens the tour closed are gone.
+Routine OpenTheShop() {
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
+    co_await WaitUntil{[] {
+        const ScreenManager* screens = ScreenManager::Find();
+        return screens != nullptr && screens->Current.Get() == nullptr && !screens->IsChangePending();
+    }};
+    vip::ShowVipShopInventory();
+}
+
+bool ShopShown() {
+    const UIWindowVipShopInventory* shop = Shop();
+    return CurrentIs(UIWindowVipShopInventory::kScreenName) && shop != nullptr && !shop->_cells.empty();
 }
 
 }  // namespace
@@ -40,7 +64,22 @@ std::vector<ScreenStops> VipStops() {
                   },
                   {},
                   {}};
-    return {{UIWindowVip::kScreenName, {}, {points, next}}};
+    SubState buyPanel{
+        "buy panel",
+        [] {
+            const UIWindowVipShopInventory* shop = Shop();
+            if (shop == nullptr || shop->_cells.empty()) return false;
+            const UIVipShopInventoryItem* row = shop->_cells.front().first.Get();
+            return row != nullptr && TapInCurrent("Offers/Content/" + row->Object().Name() + "/Buy");
+        },
+        [] {
+            const UIWindowVipShopInventory* shop = Shop();
+            return shop != nullptr && shop->IsMenuBottomShown();
+        },
+        "the amount field of the items' buy panel is dark text on a dark field (contrast 2.4:1)",
+        {}};
+    return {{UIWindowVip::kScreenName, {}, {points, next}},
+            {UIWindowVipShopInventory::kScreenName, RoutineStop(&OpenTheShop, &ShopShown), {buyPanel}}};
 }
 
 }  // namespace bluegray::integration::tour

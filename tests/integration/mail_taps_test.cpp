@@ -283,11 +283,16 @@ TEST_F(MailTapsTest, TheNoticesOfTheSystemAndAllianceTabsOpenFromTheirRows) {
 }
 
 TEST_F(MailTapsTest, PurchaseAndEventTokenReportsListAndTheServersNewReportsArePushedIn) {
-    // The bundle's art-and-text asset, as the store's asset catalogue delivers it.
-    auto bundle = std::make_shared<PromoPackConfig>();
-    bundle->specialTitle = {{Localization::Instance().CurrentLanguage(), "Civil War Chest"}};
+    // The bundle's art-and-text asset, as the store's asset catalogue delivers it, with its title in
+    // the language of the moment it loads.
     Addressables::Instance().Register<PromoPackConfig>(
-        "civilwar/config.asset", [bundle] { return bundle; }, 3);
+        "civilwar/config.asset",
+        [] {
+            auto bundle = std::make_shared<PromoPackConfig>();
+            bundle->specialTitle = {{Localization::Instance().CurrentLanguage(), "Civil War Chest"}};
+            return bundle;
+        },
+        3);
     Addressables::Instance().Register<Sprite>("civilwar/image.png", [] {
         return std::make_shared<Sprite>(Sprite{"civilwar", "civilwar"});
     });
@@ -303,20 +308,24 @@ TEST_F(MailTapsTest, PurchaseAndEventTokenReportsListAndTheServersNewReportsAreP
     if (mail->SelectedCategory() != Category::System) {
         ASSERT_TRUE(TapTab(*mail, Category::System));
     }
-    // The fixture's purchase of 500 one-time gold, its event tokens and a bundle whose asset name
-    // is refused ("../x": listed without a title), at the bottom of the tab.
-    UIMailListing* gold = RowAtTheBottom(*mail, 321);
+    // The fixture's purchase of 500 one-time gold and its event tokens lead the tab's reports, under
+    // the system messages; a bundle whose asset name is refused ("../x") is listed without a title
+    // at the bottom.
+    UIMailListing* refused = RowAtTheBottom(*mail, 323);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->_title.Get()->text, "");
+    EXPECT_EQ(LayoutProblems(), "");
+    ScrollRect* scroll = mail->MailListingView.Get()->_scrollRect.Get();
+    ASSERT_TRUE(PlayerInput::Drag(scroll->Object(), {0, -6000}));
+    UIMailListing* gold = WaitForRowOnTop(*mail, 321);
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->_title.Get()->text, "Purchased: 500 Gold");
-    UIMailListing* tokens = RowOf(*mail, 322);
+    UIMailListing* tokens = WaitForRow(*mail, 322);
     ASSERT_NE(tokens, nullptr);
     EXPECT_NE(tokens->_title.Get()->text.find("25 Common token"), std::string::npos)
         << tokens->_title.Get()->text;
     EXPECT_NE(tokens->_subtitle.Get()->text.find("Earned by gathering"), std::string::npos)
         << tokens->_subtitle.Get()->text;
-    UIMailListing* refused = RowOf(*mail, 323);
-    ASSERT_NE(refused, nullptr);
-    EXPECT_EQ(refused->_title.Get()->text, "");
     EXPECT_EQ(LayoutProblems(), "");
     ASSERT_TRUE(Tap(gold->_button.Get()));
     ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::ReportView; }));
@@ -348,7 +357,6 @@ TEST_F(MailTapsTest, PurchaseAndEventTokenReportsListAndTheServersNewReportsAreP
         const auto threadId =
             static_cast<std::uint32_t>(answer.body.at("threadId").to_number<std::int64_t>());
         // The newest report leads the reports, under the system messages at the top of the tab.
-        ScrollRect* scroll = mail->MailListingView.Get()->_scrollRect.Get();
         ASSERT_TRUE(PlayerInput::Drag(scroll->Object(), {0, -6000}));
         UIMailListing* row = nullptr;
         ASSERT_TRUE(Pump([&] {

@@ -33,7 +33,7 @@ std::shared_ptr<Item> CatalogueCopy(std::int32_t id) {
 
 // The shared interface atlas's sprite; headless builds without the atlas keep its record.
 SpritePtr InterfaceSprite(std::string_view name) {
-    if (FindObjectOfType<ResourcesHelper>() != nullptr)
+    if (FindObjectOfType<ResourcesHelper>() != nullptr && ResourcesHelper::Instance()->UIAtlas.HasAtlas())
         if (SpritePtr sprite = ResourcesHelper::Instance()->UIAtlas.GetSprite(name)) return sprite;
     return std::make_shared<Sprite>(Sprite{std::string(name), "UIAtlas", false});
 }

@@ -9,6 +9,7 @@
 // event tokens, and the reports the server files later are pushed into the open tab.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -356,15 +357,23 @@ TEST_F(MailTapsTest, PurchaseAndEventTokenReportsListAndTheServersNewReportsAreP
         ASSERT_EQ(answer.status, 200u) << f.kind;
         const auto threadId =
             static_cast<std::uint32_t>(answer.body.at("threadId").to_number<std::int64_t>());
-        // The newest report leads the reports, under the system messages at the top of the tab.
-        ASSERT_TRUE(PlayerInput::Drag(scroll->Object(), {0, -6000}));
+        // The pushed report reaches the model first, then the listing reloads; the newest report
+        // leads the reports, under the system messages at the top of the tab, where a drag shows it
+        // (again when a reload came after the drag).
+        ASSERT_TRUE(Pump([&] { return Game::Instance().MailThreads.Find(threadId) != nullptr; })) << f.kind;
         UIMailListing* row = nullptr;
-        ASSERT_TRUE(Pump([&] {
+        const auto shown = [&] {
             row = RowOf(*mail, threadId);
             return row != nullptr && row->_title.Get()->text.find(f.title) != std::string::npos &&
                    row->_subtitle.Get()->text.find(f.subtitle) != std::string::npos;
-        })) << f.kind
-            << ": " << (row ? row->_title.Get()->text + " / " + row->_subtitle.Get()->text : "no row");
+        };
+        bool found = false;
+        for (int drags = 0; drags < 3 && !found; ++drags) {
+            ASSERT_TRUE(PlayerInput::Drag(scroll->Object(), {0, -6000}));
+            found = Pump(shown, std::chrono::seconds(5));
+        }
+        ASSERT_TRUE(found) << f.kind << ": "
+                           << (row ? row->_title.Get()->text + " / " + row->_subtitle.Get()->text : "no row");
         EXPECT_EQ(ServerThread(threadId), "new") << f.kind;
         EXPECT_EQ(LayoutProblems(), "") << f.kind;
         if (std::string_view(f.kind) != "bundle") continue;

@@ -173,6 +173,17 @@ function platformPurchase(app, body) {
   return game(app, 'platformPurchase', body.player === undefined ? null : String(body.player), body.packId);
 }
 
+// A new mail report filed by the game: {"kind": a kind of the mail fixture's "newReports", "player"}.
+function mailReport(app, body) {
+  if (!isObject(body) || typeof body.kind !== 'string' || !/^[A-Za-z]{1,40}$/.test(body.kind)) {
+    throw new BadRequest('"kind" must be a report kind of the mail fixture');
+  }
+  if (body.player !== undefined && !/^[0-9]{1,20}$/.test(String(body.player))) {
+    throw new BadRequest('"player" must be a player id');
+  }
+  return game(app, 'fileReport', body.player === undefined ? null : String(body.player), body.kind);
+}
+
 async function handle(app, req) {
   const url = new URL(req.url, 'http://localhost');
   const key = `${req.method} ${url.pathname}`;
@@ -212,6 +223,8 @@ async function handle(app, req) {
       return { violations: violations.list() };
     case 'POST /clock':
       return advanceClock(app, await readJson(req));
+    case 'POST /mail/report':
+      return mailReport(app, await readJson(req));
     case 'POST /platform/purchase':
       return platformPurchase(app, await readJson(req));
     case 'POST /faults':

@@ -166,4 +166,24 @@ void EventsAnswers::OpenEventRankingsModal(GameEvent::EventScope eventScope,
     events_screens::OpenEventRankingsModal(eventScope, std::move(gameEvent));
 }
 
+std::string EventsAnswers::ShopEventReportTitle(const std::optional<ReportToken>& common,
+                                                const std::optional<ReportToken>& rare) const {
+    auto token =
+        [](const std::optional<ReportToken>& held) -> std::optional<SpecialEventHandler::TokenAmount> {
+        if (!held) return std::nullopt;
+        return SpecialEventHandler::TokenAmount{held->item, held->amount};
+    };
+    return SpecialEventHandler::GetShopEventReportTitle(token(common), token(rare));
+}
+
+std::string EventsAnswers::ShopEventReportSubtitle(std::string_view source, std::int32_t eventTheme,
+                                                   std::string_view itemTitle, bool isSuperKingdom) const {
+    return SpecialEventHandler::GetShopEventReportSubtitle(source, static_cast<EventTheme>(eventTheme),
+                                                           itemTitle, isSuperKingdom);
+}
+
+bool EventsAnswers::ShopEventSourceHasSpecialSuffix(std::string_view source) const {
+    return SpecialEventHandler::HasSpecialSuffix(source);
+}
+
 }  // namespace bluegray

@@ -1,7 +1,8 @@
 // What the events domain answers: the event list's load and the main screens' event refresh, and
 // the event-wide buffs of the event in force (Game::EventGlobalBuff), and the themed monster names
 // of the map's battle reports, whether the battle-pass details are open, and the ranking rows'
-// leaderboard claim, and the kingdom tests of the super wonder and kingdom-versus-kingdom events.
+// leaderboard claim, and the kingdom tests of the super wonder and kingdom-versus-kingdom events,
+// and the texts of the mail's report of event tokens received.
 // Provided by EventsModule.
 // Main thread only.
 #pragma once
@@ -61,6 +62,13 @@ class EventsAnswers final : public EventsPort,
                                   std::function<void()> action, std::string buttonLabel) override;
     void OpenEventRankingsModal(GameEvent::EventScope eventScope,
                                 std::shared_ptr<GameEvent> gameEvent) override;
+
+    // The mail's token report: SpecialEventHandler's texts of the same names.
+    std::string ShopEventReportTitle(const std::optional<ReportToken>& common,
+                                     const std::optional<ReportToken>& rare) const override;
+    std::string ShopEventReportSubtitle(std::string_view source, std::int32_t eventTheme,
+                                        std::string_view itemTitle, bool isSuperKingdom) const override;
+    bool ShopEventSourceHasSpecialSuffix(std::string_view source) const override;
 };
 
 }  // namespace bluegray

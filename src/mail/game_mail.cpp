@@ -16,6 +16,7 @@
 #include "mail/reports/report_fort.hpp"
 #include "mail/reports/report_notices.hpp"
 #include "mail/reports/report_scout.hpp"
+#include "mail/reports/report_store_pack.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
@@ -69,10 +70,9 @@ std::shared_ptr<MailThread> BuildReport(ReportType type, const JsonNode& entry) 
         case ReportType::BuyForAFriendResult:
             return std::make_shared<ReportBuyForAFriendResult>(entry);
         case ReportType::ShopEventReward:
+            return std::make_shared<ReportShopEventReward>(entry);
         case ReportType::PurchasePack:
-            // The event tokens' and the store packs' own records are not part of the client yet:
-            // the report is kept as a report of its type.
-            return std::make_shared<MailThreadReport>(entry);
+            return std::make_shared<ReportStorePack>(entry);
         case ReportType::None:
         case ReportType::Trade:
         case ReportType::SystemMessage:

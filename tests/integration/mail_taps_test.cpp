@@ -5,9 +5,11 @@
 // with the result, and a report the client cannot read is left out); in selection mode two
 // reports are deleted and a conversation is added to the favourites. A member writes to another
 // member from the alliance's member list: the letter reaches the server and the popup closes, and a
-// letter the server refuses keeps the popup open with its text.
+// letter the server refuses keeps the popup open with its text. The System tab lists purchases and
+// event tokens, and the reports the server files later are pushed into the open tab.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,10 @@
 #include "mail/ui/ui_mail_reports_view.hpp"
 #include "mail/ui/ui_modal_compose_mail.hpp"
 #include "mail/ui/ui_window_mail.hpp"
+#include "model/items/promo_pack_config.hpp"
 #include "model/state/game.hpp"
+#include "platform/assets/assets.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -276,6 +281,117 @@ TEST_F(MailTapsTest, TheNoticesOfTheSystemAndAllianceTabsOpenFromTheirRows) {
         ASSERT_TRUE(Tap(mail->_backButton.Get()));
         ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
     }
+}
+
+TEST_F(MailTapsTest, PurchaseAndEventTokenReportsListAndTheServersNewReportsArePushedIn) {
+    // The bundle's art-and-text asset, as the store's asset catalogue delivers it, with its title in
+    // the language of the moment it loads.
+    Addressables::Instance().Register<PromoPackConfig>(
+        "civilwar/config.asset",
+        [] {
+            auto bundle = std::make_shared<PromoPackConfig>();
+            bundle->specialTitle = {{Localization::Instance().CurrentLanguage(), "Civil War Chest"}};
+            return bundle;
+        },
+        3);
+    Addressables::Instance().Register<Sprite>("civilwar/image.png", [] {
+        return std::make_shared<Sprite>(Sprite{"civilwar", "civilwar"});
+    });
+    struct Unregister {
+        ~Unregister() {
+            Addressables::Instance().Unregister("civilwar/config.asset");
+            Addressables::Instance().Unregister("civilwar/image.png");
+        }
+    } unregister;
+
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    if (mail->SelectedCategory() != Category::System) {
+        ASSERT_TRUE(TapTab(*mail, Category::System));
+    }
+    // The fixture's purchase of 500 one-time gold and its event tokens lead the tab's reports, under
+    // the system messages; a bundle whose asset name is refused ("../x") is listed without a title
+    // at the bottom.
+    UIMailListing* refused = RowAtTheBottom(*mail, 323);
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->_title.Get()->text, "");
+    EXPECT_EQ(LayoutProblems(), "");
+    ScrollRect* scroll = mail->MailListingView.Get()->_scrollRect.Get();
+    ASSERT_TRUE(PlayerInput::Drag(scroll->Object(), {0, -6000}));
+    UIMailListing* gold = WaitForRowOnTop(*mail, 321);
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->_title.Get()->text, "Purchased: 500 Gold");
+    UIMailListing* tokens = WaitForRow(*mail, 322);
+    ASSERT_NE(tokens, nullptr);
+    EXPECT_NE(tokens->_title.Get()->text.find("25 Common token"), std::string::npos)
+        << tokens->_title.Get()->text;
+    EXPECT_NE(tokens->_subtitle.Get()->text.find("Earned by gathering"), std::string::npos)
+        << tokens->_subtitle.Get()->text;
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(gold->_button.Get()));
+    ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::ReportView; }));
+    UIMailReportsView* view = mail->MailReportView.Get();
+    EXPECT_EQ(view->_title.Get()->text, "Purchased: 500 Gold");
+    EXPECT_EQ(view->_body.Get()->text, "Thank you for your purchase. Its contents are in your inventory.");
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(mail->_backButton.Get()));
+    ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
+
+    // The game files new reports and pushes each: the bundle's row gains its texts when its asset
+    // arrives; a token purchase and event tokens come in the same way.
+    struct Filed {
+        const char* kind;
+        const char* title;     // a part of the row's title
+        const char* subtitle;  // a part of the row's subtitle
+    };
+    const std::vector<Filed> filed = {
+        {"bundle", "Purchased: Civil War Chest", "Worth 4,000 gold"},
+        {"token", "Pack token received", ""},
+        {"eventTokens", "40 Common token", "Earned by gathering"},
+        {"shield", "Your shield is down", ""},
+    };
+    for (const Filed& f : filed) {
+        JsonObject body;
+        body["kind"] = f.kind;
+        const DevServer::Answer answer = dev.Call("POST", "/mail/report", &body);
+        ASSERT_EQ(answer.status, 200u) << f.kind;
+        const auto threadId =
+            static_cast<std::uint32_t>(answer.body.at("threadId").to_number<std::int64_t>());
+        // The pushed report reaches the model first, then the listing reloads; the newest report
+        // leads the reports, under the system messages at the top of the tab, where a drag shows it
+        // (again when a reload came after the drag).
+        ASSERT_TRUE(Pump([&] { return Game::Instance().MailThreads.Find(threadId) != nullptr; })) << f.kind;
+        UIMailListing* row = nullptr;
+        const auto shown = [&] {
+            row = RowOf(*mail, threadId);
+            return row != nullptr && row->_title.Get()->text.find(f.title) != std::string::npos &&
+                   row->_subtitle.Get()->text.find(f.subtitle) != std::string::npos;
+        };
+        bool found = false;
+        for (int drags = 0; drags < 3 && !found; ++drags) {
+            ASSERT_TRUE(PlayerInput::Drag(scroll->Object(), {0, -6000}));
+            found = Pump(shown, std::chrono::seconds(5));
+        }
+        ASSERT_TRUE(found) << f.kind << ": "
+                           << (row ? row->_title.Get()->text + " / " + row->_subtitle.Get()->text : "no row");
+        EXPECT_EQ(ServerThread(threadId), "new") << f.kind;
+        EXPECT_EQ(LayoutProblems(), "") << f.kind;
+        if (std::string_view(f.kind) != "bundle") continue;
+        // The bundle's report opens from its row and is marked read on the server.
+        ASSERT_TRUE(WaitForRowOnTop(*mail, threadId));
+        ASSERT_TRUE(Tap(row->_button.Get()));
+        ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::ReportView; }));
+        EXPECT_EQ(view->_title.Get()->text, "Purchased: Civil War Chest");
+        EXPECT_EQ(view->_subtitle.Get()->text, "Worth 4,000 gold");
+        EXPECT_TRUE(Pump([&] { return ServerThread(threadId) == "read"; })) << ServerThread(threadId);
+        EXPECT_EQ(LayoutProblems(), "");
+        ASSERT_TRUE(Tap(mail->_backButton.Get()));
+        ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
+    }
+    // A kind the game does not file is refused by the server.
+    JsonObject unknown;
+    unknown["kind"] = "nothing";
+    EXPECT_TRUE(dev.Call("POST", "/mail/report", &unknown).body.as_object().contains("refused"));
 }
 
 TEST_F(MailTapsTest, AConversationDraggedDownAtItsTopLoadsItsOlderMessages) {

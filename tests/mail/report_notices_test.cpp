@@ -11,11 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "events/ports/event_kinds_port.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "mail/game_mail.hpp"
 #include "mail/mail_fixture.hpp"
+#include "model/items/base_item.hpp"
+#include "model/items/item.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
+#include "model/state/referral_gold.hpp"
 #include "model/state/user.hpp"
+#include "support/scoped_port.hpp"
 
 namespace bluegray {
 namespace {
@@ -190,9 +196,12 @@ TEST_F(ReportNoticesTest, RankingsInvitationsAndTheFactoryPickTheirKind) {
     EXPECT_EQ(ReportAllianceResearchDonations(Json(R"({"type": "weeklyAllianceResearch"})")).GetTitle(),
               "Weekly");
 
-    const ReportInvite sent(Json(Notice(
-        "acceptedInvite", R"({"senderId": 1001, "receiverName": "Rob", "senderName": "Me", "gold": 2500})")));
+    // The gold comes from the referral table by castle level, not from the report's own gold.
+    Game::Instance().ReferralRewards = {{5, std::make_shared<JsonNode>(Json(R"({"gold": 2500})"))}};
+    const ReportInvite sent(Json(Notice("acceptedInvite", R"({"senderId": 1001, "receiverName": "Rob",
+        "senderName": "Me", "gold": 10, "castleLevel": 5})")));
     EXPECT_EQ(sent.GetBody(), "Rob joined: 2,500 gold");
+    Game::Instance().ReferralRewards = {};
     const ReportInvite received(Json(Notice("acceptedInvite", R"({"senderId": 7, "senderName": "Sue"})")));
     EXPECT_EQ(received.GetBody(), "you joined Sue");
 
@@ -229,6 +238,100 @@ TEST_F(ReportNoticesTest, RankingsInvitationsAndTheFactoryPickTheirKind) {
         const auto built = mail::GameMail::CreateNewMailThread(game, MailThread(entry), entry);
         EXPECT_TRUE(kind.is(built.get())) << kind.type;
     }
+}
+
+TEST_F(ReportNoticesTest, TheReferralGoldIsThatOfTheNearestLevelOfTheTable) {
+    Game& game = Game::Instance();
+    game.ReferralRewards = {
+        {1, std::make_shared<JsonNode>(Json(R"({"gold": 500})"))},
+        {5, std::make_shared<JsonNode>(Json(R"({"gold": "2500"})"))},
+        {7, std::make_shared<JsonNode>(Json(R"({"gold": 3000})"))},
+        {9, std::make_shared<JsonNode>(Json(R"({"items": []})"))},
+    };
+    struct Case {
+        std::int32_t castleLevel;
+        std::uint32_t gold;
+    };
+    // An exact level, a tie between two levels (the lower wins), beyond the table's last level
+    // (whose entry has no gold), below the first.
+    for (const Case& c : std::vector<Case>{{1, 500}, {6, 2500}, {8, 3000}, {30, 0}, {0, 500}})
+        EXPECT_EQ(GetReferalGoldForLevel(game, c.castleLevel), c.gold) << "level " << c.castleLevel;
+    game.ReferralRewards = {};
+    EXPECT_EQ(GetReferalGoldForLevel(game, 3), 0u);
+}
+
+// Event tokens of both rarities and an item that is no token; the texts come from the events.
+class TokenCatalogue : public ItemCataloguePort {
+  public:
+    std::shared_ptr<Item> GetItem(std::int32_t id) const override {
+        if (id == 3) return std::make_shared<Item>();  // not a token
+        if (id != 1 && id != 2 && id != 4) return nullptr;
+        auto data = std::make_shared<BaseItemToken>();
+        data->SetId(std::to_string(id));
+        data->TokenRarity = id == 2 ? TokenRarity::Rare : TokenRarity::Common;
+        return std::make_shared<TitledToken>(data);
+    }
+    class TitledToken : public Item {
+      public:
+        using Item::Item;
+        std::string GetTitle() const override { return "token " + Id(); }
+    };
+};
+
+class EventTexts : public EventKindsPort {
+  public:
+    std::string ShopEventReportTitle(const std::optional<ReportToken>& common,
+                                     const std::optional<ReportToken>& rare) const override {
+        const auto part = [](const std::optional<ReportToken>& t) {
+            return t ? std::to_string(t->amount) + " " + t->item->GetTitle() : std::string("-");
+        };
+        return part(common) + " / " + part(rare);
+    }
+    std::string ShopEventReportSubtitle(std::string_view source, std::int32_t theme,
+                                        std::string_view itemTitle, bool isSuperKingdom) const override {
+        return std::string(source) + " " + std::to_string(theme) + " " + std::string(itemTitle) +
+               (isSuperKingdom ? " super" : "");
+    }
+    bool ShopEventSourceHasSpecialSuffix(std::string_view source) const override {
+        return source == "defeatFort";
+    }
+};
+
+TEST_F(ReportNoticesTest, TheEventTokenReportFixesItsTextsFromTheTokensItHolds) {
+    TokenCatalogue catalogue;
+    EventTexts events;
+    testing::ScopedPort<ItemCataloguePort> catalogueCalls{catalogue};
+    testing::ScopedPort<EventKindsPort> eventCalls{events};
+    struct Case {
+        const char* details;
+        std::size_t tokens;
+        const char* title;
+        const char* subtitle;
+    };
+    const std::vector<Case> cases = {
+        // The first common and the first rare count; unknown ids and items that are no token are
+        // left out; the theme counts only for a source with its own texts.
+        {R"({"source": "defeatFort", "specialEvent": 3, "type": 2, "items": [{"id": 2, "amount": 5},)"
+         R"( {"id": 1, "amount": 40}, {"id": 4, "amount": 9}, {"id": 3, "amount": 1}, {"id": 99, "amount": 1}]})",
+         3, "40 token 1 / 5 token 2", "DefeatFort 3 token 1 super"},
+        {R"({"source": "gatherResources", "specialEvent": 3, "type": 1, "items": [{"id": 2, "amount": 7}]})",
+         1, "- / 7 token 2", "GatherResources 0 token 2"},
+        {R"({"source": "gatherResources", "items": [{"id": 99, "amount": 7}]})", 0, "- / -", ""},
+        {R"({"source": "gatherResources", "items": {"id": 1}})", 0, "- / -", ""},
+    };
+    for (const Case& c : cases) {
+        const ReportShopEventReward report(Json(Notice("shopEventRewards", c.details)));
+        EXPECT_EQ(report.Tokens.size(), c.tokens) << c.details;
+        EXPECT_EQ(report.GetTitle(), c.title) << c.details;
+        EXPECT_EQ(report.GetSubtitle(), c.subtitle) << c.details;
+    }
+    const JsonNode threads = Json("[" + Notice("shopEventRewards", R"({"items": []})") + "]");
+    Game::Instance().MailThreads.Clear();
+    mail::GameMail::SetMailThreads(Game::Instance(), &threads, false);
+    const auto* built = Game::Instance().MailThreads.Find(3);
+    ASSERT_NE(built, nullptr);
+    EXPECT_NE(dynamic_cast<const ReportShopEventReward*>(built->get()), nullptr);
+    Game::Instance().MailThreads.Clear();
 }
 
 }  // namespace

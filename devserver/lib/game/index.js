@@ -267,6 +267,18 @@ function platformPurchase(id, internalId) {
   }
 }
 
+// A new mail report of `kind` filed for the player (the fixture's player by default) and pushed;
+// an unknown kind answers {refused: reason}.
+function fileReport(id, kind) {
+  const player = playerById(id === undefined || id === null || id === '' ? fixturePlayerId() : id);
+  try {
+    return require('./mail').fileReport(player, kind);
+  } catch (err) {
+    if (err instanceof economy.Refusal) return { refused: err.message };
+    throw err;
+  }
+}
+
 // The side a login names for the player of `id` (the tutorial's state: 0 for a new player who
 // has not chosen yet).
 function side(id) {
@@ -284,4 +296,5 @@ module.exports = {
   advance,
   platformPurchase,
   side,
+  fileReport,
 };

@@ -18,7 +18,9 @@
 // neighbour pushes "onNewMessage" to the player and keeps the recipient's copy (GET /state "mail"
 // "delivered"; an unknown recipient is answered 403, a blocked one refused); a reply
 // pushes "onNewMessage" to the player. Threads load by tab, 20 to a page, older pages by the oldest
-// loaded thread's time ("MM/dd/yyyy HH:mm:ss +00:00") and the ids loaded at that time.
+// loaded thread's time ("MM/dd/yyyy HH:mm:ss +00:00") and the ids loaded at that time. The control
+// channel's POST /mail/report {"kind"} files a new report of one of the fixture's "newReports"
+// kinds (new, unread) and pushes "onNewReport" with it.
 const { OPTIONAL, anyOf, arrayOf, oneOf } = require('./bodies');
 const { refuse } = require('./economy');
 const clock = require('./clock');
@@ -238,6 +240,20 @@ function getReports(player, body) {
   return { code: 200, msg: clone(reports.slice(at + 1)) };
 }
 
+// Files a new report of `kind` (one of the fixture's "newReports") in the player's box, as the
+// game files one after a battle, a purchase or an event, and pushes "onNewReport" with it.
+function fileReport(player, kind) {
+  const world = replies.fixture('mail.json') || {};
+  const template = (world.newReports || {})[kind];
+  if (!template) refuse(`no new report of kind ${kind}`);
+  const threadId = player.mail.nextThreadId++;
+  const thread = threadOf(clock.now(), { ...clone(template), threadId, id: threadId + 500, ago: 0, status: 'new' });
+  player.mail.threads.push(thread);
+  const { details, ...listed } = entryOf(thread);
+  player.push('onNewReport', { report: { thread: listed, details: clone(details) } });
+  return { threadId, kind };
+}
+
 function own(player) {
   return { id: Number(player.id), name: 'Commander', allianceId: 0, side: 1 };
 }
@@ -415,4 +431,4 @@ const routes = {
   'city.messagesHandler.unblockUser': { body: [['userId', 'uint']], reply: unblockUser },
 };
 
-module.exports = { name: 'mail', seed, initGame, afterLogin, snapshot, routes };
+module.exports = { name: 'mail', seed, initGame, afterLogin, snapshot, fileReport, routes };

@@ -1,13 +1,15 @@
 // What a domain with an event kind of its own asks of the events: the kind's record built for its
 // scope from the event list, the leaderboard prize marks of that scope, the prize parts the event
 // rows show for it, the base event read from an entry, the prize claims its screens make and the
-// event modals they open. Provided by the events subsystem; without it no hook is kept, an entry
-// reads nothing, a claim is refused and no modal opens. Main thread only.
+// event modals they open, and the texts of the mail's report of event tokens received. Provided by
+// the events subsystem; without it no hook is kept, an entry reads nothing, a claim is refused, no
+// modal opens and the token report's texts are empty. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,7 @@
 namespace bluegray {
 
 class GameEventComponent;
+class Item;
 
 // The participation parts of an event of a scope whose kind lives elsewhere.
 struct EventRowParts {
@@ -62,6 +65,24 @@ class EventKindsPort {
                                           std::function<void()> /*action*/, std::string /*buttonLabel*/) {}
     virtual void OpenEventRankingsModal(GameEvent::EventScope /*eventScope*/,
                                         std::shared_ptr<GameEvent> /*gameEvent*/) {}
+
+    // The token report's texts: the title with the common and rare tokens' amounts and names, the
+    // subtitle of a source (first letter upper-cased) in an event theme with a token's title, and
+    // whether a source's subtitle takes the event's theme.
+    struct ReportToken {
+        std::shared_ptr<Item> item;
+        std::uint64_t amount = 0;
+    };
+    virtual std::string ShopEventReportTitle(const std::optional<ReportToken>& /*common*/,
+                                             const std::optional<ReportToken>& /*rare*/) const {
+        return {};
+    }
+    virtual std::string ShopEventReportSubtitle(std::string_view /*source*/, std::int32_t /*eventTheme*/,
+                                                std::string_view /*itemTitle*/,
+                                                bool /*isSuperKingdom*/) const {
+        return {};
+    }
+    virtual bool ShopEventSourceHasSpecialSuffix(std::string_view /*source*/) const { return false; }
 };
 
 }  // namespace bluegray

@@ -1,9 +1,11 @@
 #include "mail/reports/report_notices.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 #include <utility>
 
+#include "events/ports/event_kinds_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/date_format.hpp"
 #include "foundation/format/duration_format.hpp"
@@ -11,10 +13,12 @@
 #include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/items/base_item.hpp"
 #include "model/items/item.hpp"
 #include "model/ports/item_catalogue_port.hpp"
 #include "model/state/alliance_research_records.hpp"
 #include "model/state/game.hpp"
+#include "model/state/referral_gold.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
@@ -288,8 +292,7 @@ std::string ReportInvite::GetBody() const {
                                             Utils::EscapeRichText(m_ReceiverUserName))
                                   : Replace(texts::Term("InvitedFriendJoinReportBodyReffered"),
                                             "{FRIEND_NAME}", Utils::EscapeRichText(m_SenderUserName));
-    // The referral table by castle level is not part of the client yet: the report's own gold stands in.
-    return Replace(text, "{GOLD_AMOUNT}", Grouped(GoldAmount));
+    return Replace(text, "{GOLD_AMOUNT}", Grouped(GetReferalGoldForLevel(Game::Instance(), CastleLevel)));
 }
 
 // ---- kingdom pass
@@ -451,6 +454,44 @@ std::string ReportShopEventExchange::GetTitle() const {
 
 std::string ReportShopEventExchange::GetSubtitle() const {
     return texts::Term("ShopEventCurrencyUnusedReportSubtitle");
+}
+
+// ---- shop event reward
+
+ReportShopEventReward::ReportShopEventReward(const JsonNode& entry) : MailThreadReport(entry) {
+    const JsonNode* details = Details(entry);
+    if (details == nullptr) return;
+    if (const JsonNode* items = Member(*details, "items")) ItemsObject = *items;
+    Source = mail_json::Text(*details, "source");
+    // Both kinds are read as 16-bit values.
+    EventTheme = static_cast<std::int16_t>(mail_json::Int(*details, "specialEvent"));
+    MonsterKingdomType = static_cast<std::int16_t>(mail_json::Int(*details, "type"));
+    if (ItemsObject && ItemsObject->is_array()) {
+        for (const JsonNode& element : ItemsObject->get_array()) {
+            if (!element.is_object()) continue;
+            auto item = Ports::Get<ItemCataloguePort>().GetItem(mail_json::Int(element, "id"));
+            if (!item || DefinitionOf<BaseItemToken>(item.get()) == nullptr) continue;
+            item->Amount = mail_json::Int(element, "amount");
+            Tokens.push_back(std::move(item));
+        }
+    }
+    using Token = EventKindsPort::ReportToken;
+    std::optional<Token> common;
+    std::optional<Token> rare;
+    for (const auto& token : Tokens) {
+        const TokenRarity rarity = DefinitionOf<BaseItemToken>(token.get())->TokenRarity;
+        const auto amount = static_cast<std::uint64_t>(std::max<std::int64_t>(token->Amount, 0));
+        if (rarity == TokenRarity::Common && !common) common = Token{token, amount};
+        if (rarity == TokenRarity::Rare && !rare) rare = Token{token, amount};
+    }
+    const EventKindsPort& events = Ports::Get<EventKindsPort>();
+    std::string source = Source;
+    if (!source.empty()) source[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(source[0])));
+    _reportTitle = events.ShopEventReportTitle(common, rare);
+    if (!common && !rare) return;
+    const std::int32_t theme = events.ShopEventSourceHasSpecialSuffix(Source) ? EventTheme : 0;
+    const std::string tokenTitle = common ? common->item->GetTitle() : rare->item->GetTitle();
+    _reportSubtitle = events.ShopEventReportSubtitle(source, theme, tokenTitle, MonsterKingdomType == 2);
 }
 
 // ---- stamina refund

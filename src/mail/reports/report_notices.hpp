@@ -1,9 +1,9 @@
 // The mail box's short report kinds: each tells the player of one event in a few lines (an alliance
 // expertise activated, the alliance gift level raised, the alliance research rankings, the alliance
 // matchmaking, a gift bought by or for a friend, an invited friend joined, a kingdom pass expired,
-// the king's tax, a shield lost, leftover event currency exchanged, stamina refunded, a commander
-// supply expired, an alliance research unlocked). Each reads its entry's "details" and composes the
-// title, subtitle and body the listing and the report view show; three kinds also name an icon.
+// the king's tax, a shield lost, leftover event currency exchanged, event tokens received, stamina refunded,
+// a commander supply expired, an alliance research unlocked). Each reads its entry's "details" and composes
+// the title, subtitle and body the listing and the report view show; three kinds also name an icon.
 //
 // Points of attention:
 // - The kinds report nothing: a missing or mistyped key leaves its default, and the texts still
@@ -195,6 +195,26 @@ class ReportShopEventExchange : public MailThreadReport {
     std::string GetSubtitle() const override;
     std::optional<JsonNode> ItemsObject;
     std::vector<ItemsExchangeInfo> ExchangeItems;
+};
+
+// The event tokens a march earned. Its title and subtitle are fixed at construction, in the language
+// of that moment; a token id the catalogue does not know, or an item that is no event token, is
+// left out.
+class ReportShopEventReward : public MailThreadReport {
+  public:
+    explicit ReportShopEventReward(const JsonNode& entry);
+    std::string GetTitle() const override { return _reportTitle; }
+    std::string GetSubtitle() const override { return _reportSubtitle; }
+
+    std::optional<JsonNode> ItemsObject;
+    std::string Source;
+    std::int32_t EventTheme = 0;
+    std::int32_t MonsterKingdomType = 0;  // 1 normal, 2 super
+    std::vector<std::shared_ptr<Item>> Tokens;
+
+  private:
+    std::string _reportTitle;
+    std::string _reportSubtitle;
 };
 
 class ReportStaminaRefund : public MailThreadReport {

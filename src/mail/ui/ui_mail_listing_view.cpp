@@ -12,6 +12,7 @@
 #include "mail/model/system_message.hpp"
 #include "mail/reports/report_battle.hpp"
 #include "mail/reports/report_looks.hpp"
+#include "mail/reports/report_store_pack.hpp"
 #include "mail/ui/ui_mail_conversation_view.hpp"
 #include "mail/ui/ui_mail_reports_view.hpp"
 #include "mail/ui/ui_window_mail.hpp"
@@ -96,6 +97,7 @@ void UIMailListing::SetDefaults(const MailThread& thread) {
 }
 
 void UIMailListing::Set(const std::shared_ptr<MailThreadData>& data, std::int32_t index) {
+    _packWatch.list.clear();
     _currentThreadIndex = index;
     _currentMailThread = data;
     if (auto* thread = dynamic_cast<MailThread*>(data.get())) {
@@ -119,6 +121,9 @@ void UIMailListing::Set(const std::shared_ptr<MailThreadData>& data, std::int32_
             views::SetText(_countLabel,
                            Utils::FormatNumber(static_cast<std::int64_t>(group->Reports.size())));
             views::Show(_mailIcon, true);
+        } else if (auto* pack = dynamic_cast<ReportStorePack*>(thread)) {
+            views::SetText(_dateLabel, pack->UpdatedAtString);
+            WatchStorePack(*pack);
         } else if (auto* report = dynamic_cast<MailThreadReport*>(thread)) {
             const std::string status = mail::ReportDarkStatus(*report);
             views::SetText(_title, status.empty() ? ReportTitle(*report) : status + " " + report->GetTitle());
@@ -134,6 +139,21 @@ void UIMailListing::Set(const std::shared_ptr<MailThreadData>& data, std::int32_
         SetAsSystemMessage(*message);
     }
     OpenSpecificThread(data);
+}
+
+void UIMailListing::WatchStorePack(ReportStorePack& pack) {
+    const Weak<UIMailListing> self(this);
+    const auto show = [self, &pack](const ReportStorePack::OptionalText&) {
+        UIMailListing* row = self.Get();
+        if (row == nullptr) return;
+        views::SetText(row->_title, pack.ListingTitle());
+        const std::string subtitle = pack.ListingSubtitle();
+        views::SetText(row->_subtitle, subtitle);
+        views::Show(row->_subtitle, !subtitle.empty());
+    };
+    // Each subscriber receives the current value at once: the row shows what is known now.
+    _packWatch.list.push_back(pack.ReportTitle().Subscribe(show));
+    _packWatch.list.push_back(pack.ReportDescription().Subscribe(show));
 }
 
 void UIMailListing::SetAsSystemMessage(const MailThreadSystemMessage& message) {

@@ -67,6 +67,18 @@ class UIMailListing final : public UIMailListingData {
     void SetDefaults(const MailThread& thread);
     void SetAsSystemMessage(const class MailThreadSystemMessage& message);
     void OpenSpecificThread(const std::shared_ptr<MailThreadData>& data);
+    // A purchase report's row follows its title and description, which a bundle's asset brings.
+    void WatchStorePack(class ReportStorePack& pack);
+    // A row's copy watches nothing until it is set.
+    struct PackWatch {
+        PackWatch() = default;
+        PackWatch(const PackWatch&) {}
+        PackWatch& operator=(const PackWatch&) {
+            list.clear();
+            return *this;
+        }
+        std::vector<Subscription> list;
+    } _packWatch;
 };
 
 class UIMailListingHeader final : public UIMailListingData {

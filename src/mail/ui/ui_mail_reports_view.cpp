@@ -11,6 +11,7 @@
 #include "mail/model/system_message.hpp"
 #include "mail/reports/report_battle.hpp"
 #include "mail/reports/report_looks.hpp"
+#include "mail/reports/report_store_pack.hpp"
 #include "mail/ui/ui_mail_listing_view.hpp"
 #include "mail/ui/ui_window_mail.hpp"
 #include "model/state/texts.hpp"
@@ -57,6 +58,11 @@ void UIMailReportsView::SetWindowContentType(std::shared_ptr<MailThreadData> thr
                                                                      : std::string("Report"));
         }
         subtitle = report->GetSubtitle();
+        // A purchase composes its title and subtitle from its kind and its pack's texts.
+        if (const auto* pack = dynamic_cast<const ReportStorePack*>(report)) {
+            title = pack->ListingTitle();
+            subtitle = pack->ListingSubtitle();
+        }
         date = report->UpdatedAtString;
         body = report->GetBody();
         if (const auto* typed = dynamic_cast<const MailThreadReport*>(report)) {

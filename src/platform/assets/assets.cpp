@@ -30,9 +30,16 @@ std::vector<SpritePtr> SpriteAtlas::GetSprites() const {
 }
 
 bool IsSafeName(std::string_view name, std::string_view what) {
-    if (name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
+    const bool control = std::any_of(
+        name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    if (!control && name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
         name.find("..") == std::string_view::npos) {
         return true;
+    }
+    // A control character is not echoed into the log.
+    if (control) {
+        log::Warn("{}: a name with a control character is refused", what);
+        return false;
     }
     log::Warn("{}: the name \"{}\" is refused (no \"/\", \"\\\" or \"..\" in asset names)", what, name);
     return false;

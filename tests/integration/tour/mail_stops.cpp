@@ -1,7 +1,7 @@
 // The mail's tour stops: the mail box in its thread views (a conversation, a report, a system
-// message), as the window opens a given thread once its row shows, in selection mode and with the
-// reports grouped; and the compose popup addressed to a neighbour of the fixture world, as a
-// member's "message" button opens it.
+// message, a purchase and an event-token report), as the window opens a given thread once its row shows, in
+// selection mode and with the reports grouped; and the compose popup addressed to a neighbour of the fixture
+// world, as a member's "message" button opens it.
 #include <optional>
 #include <string>
 
@@ -61,6 +61,8 @@ std::vector<ScreenStops> MailStops() {
              OpenThread("conversation", Category::Personal, 501, View::ConversationView),
              OpenThread("report", Category::Reports, 601, View::ReportView),
              OpenThread("system message", Category::System, 801, View::ReportView),
+             OpenThread("purchase report", Category::System, 721, View::ReportView),
+             OpenThread("event tokens report", Category::System, 722, View::ReportView),
              {"selection",
               [] { return ListingHasRows() || ShownMail() != nullptr; },
               [] {

@@ -1,8 +1,9 @@
 'use strict';
 // The control channel's way to the game state, which lives in the city server: the state of a
 // player (GET /state), the reset of every player (POST /reset), the game clock (POST /clock), the
-// platform store's purchase notifications (POST /platform/purchase) and the side a login names (the
-// connector's entry handler, for the new-player variant).
+// platform store's purchase notifications (POST /platform/purchase), the mail's new reports (POST
+// /mail/report) and the side a login names (the connector's entry handler, for the new-player
+// variant).
 const game = require('../../../../lib/game');
 
 module.exports = function () {
@@ -31,6 +32,13 @@ module.exports = function () {
     platformPurchase(player, internalId, cb) {
       try {
         cb(null, game.platformPurchase(player, internalId));
+      } catch (err) {
+        cb(err.message || String(err));
+      }
+    },
+    fileReport(player, kind, cb) {
+      try {
+        cb(null, game.fileReport(player, kind));
       } catch (err) {
         cb(err.message || String(err));
       }

@@ -26,6 +26,8 @@ class QuestsPort {
     virtual void UpdateChapterBookWidgetVisibility(bool /*visible*/, bool /*animate*/) {}
     // Shows or hides the chapter-book widget's arrow (UIChapterBookWidget::SetWidgetArrow).
     virtual void SetChapterBookWidgetArrow(bool /*active*/) {}
+    // Whether the chapter-book widget is shown with its arrow (UIChapterBookWidget::IsArrowActive).
+    virtual bool IsChapterBookWidgetArrowActive() const { return false; }
     virtual void HideQuestHelperHighlight() {}
     // Loads the achievements; completes at once without the subsystem.
     virtual Task<> LoadAchievements();

@@ -226,8 +226,10 @@ TEST_F(MissionsTapsTest, TheRefreshButtonOffersTheTabsRefreshItem) {
         inventory = dynamic_cast<UIWindowSpecificInventory*>(screens ? screens->Current.Get() : nullptr);
         return inventory != nullptr && !inventory->IsTransitioning();
     }));
-    ASSERT_EQ(inventory->_data.size(), 1U) << "the daily missions' refresh item the store sells";
-    EXPECT_EQ(inventory->_data[0]->IntegerId(), 1030);
+    // The player's own daily refresh item and the one the store sells.
+    ASSERT_EQ(inventory->_data.size(), 2U);
+    for (const auto& item : inventory->_data) EXPECT_EQ(item->IntegerId(), 1030);
+    EXPECT_NE(inventory->_data[0]->ItemKind, inventory->_data[1]->ItemKind);
     EXPECT_EQ(inventory->_windowType, UIWindowSpecificInventory::WindowType::RefreshQuestsItems);
     EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
 }

@@ -140,6 +140,7 @@ UIChapterBookMissionRewardListing* UIChapterBookMissionRewardListing::Build(Scen
     SceneObject* object = MakeRect("Reward", &parent, {110, 100}, {x, 0});
     auto* cell = object->AddComponent<UIChapterBookMissionRewardListing>();
     Image* icon = Picture("Icon", object, {70, 70}, {0, 14});
+    icon->raycastTarget = true;  // the cell's button
     cell->_image = Weak<Image>(icon);
     Button* button = icon->Object().AddComponent<Button>();
     button->targetGraphic = Weak<Graphic>(icon);

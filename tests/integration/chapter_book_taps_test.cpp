@@ -132,7 +132,8 @@ TEST_F(ChapterBookTapsTest, ATaskIsClaimedFromTheWidgetsModalAndARefusedOneStays
     ASSERT_TRUE(Pump([] { return TooltipTexts() == "10,000 |Items resource description 10,000 "; }))
         << TooltipTexts();
     ASSERT_TRUE(Pump([] { return TapReward(1, 2, 1); }));
-    ASSERT_TRUE(Pump([] { return TooltipTexts() == "Wood|Packs receive gold 1,000 Wood"; })) << TooltipTexts();
+    ASSERT_TRUE(Pump([] { return TooltipTexts() == "Wood|Packs receive gold 1,000 Wood"; }))
+        << TooltipTexts();
     EXPECT_EQ(TooltipManager::Instance()->Shown().size(), 1U) << "one reward's tooltip at a time";
     EXPECT_TRUE(dev.Requests("city.chaptersHandler.collectTask").empty());
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/game/metric_components.hpp"
 #include "hud/gold/gold_buttons.hpp"
 #include "hud/header/player_header.hpp"
 #include "hud/hud_view_builders.hpp"
@@ -133,6 +134,9 @@ void BuildBottomMenu(SceneObject& hud) {
     static constexpr std::array<const char*, 5> kNames{"Missions", "Commanders", "Items", "Mail", "Alliance"};
     static constexpr std::array<const char*, 5> kIcons{"menu_missions", "menu_commanders", "menu_items",
                                                        "menu_mail", "menu_alliance"};
+    static constexpr std::array<const char*, 5> kMetrics{"tapOnMissionsButton", "tapOnCommandersButton",
+                                                         "tapOnItemsButton", "tapOnMessagesButton",
+                                                         "tapOnAllianceButton"};
     std::array<Weak<UIComponentRedDot>*, 5> badges{
         &menu->_menuButton1Notification, &menu->_menuButton2Notification, &menu->_menuButton3Notification,
         &menu->_menuButton4Notification, &menu->_menuButton5Notification};
@@ -152,6 +156,9 @@ void BuildBottomMenu(SceneObject& hud) {
             (i == 3 ? menu->_menuButton4 : menu->_menuButton5) = Weak<ScaleButton>(scale);
         }
         *badges[i] = Weak<UIComponentRedDot>(RedDot(&button->Object(), {55, 55}));
+        auto* metric = button->Object().AddComponent<LogMetricButton>();
+        metric->_route = kMetrics[i];
+        metric->_useLocation = true;
     }
     object->SetActive(true);
 }

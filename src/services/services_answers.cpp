@@ -387,6 +387,9 @@ void ServicesAnswers::SendAttributionEvent(const std::string& name,
 void ServicesAnswers::SetCurrencyCode(const std::string& code) {
     AttributionService::Instance().SetCurrencyCode(code);
 }
+bool ServicesAnswers::ShowDailyRewardAd(std::function<void()> collect) {
+    return ads_ ? ads_->ShowDailyRewardAd(std::move(collect)) : StoreServicesPort::ShowDailyRewardAd({});
+}
 
 // ---- DeviceOptionsPort
 

@@ -5,6 +5,7 @@
 // messaging, attribution, and app links with the install referrer. Main thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -82,8 +83,9 @@ class ServicesAnswers final : public ServicesPort,
     void StartTrackEvent(const std::string& name) override;
     void StopTrackEvent(const std::string& name) override;
     void LogScreen(const std::string& name) override;
+    // (The view hooks are answered below, with the attribution and military ports of the same name.)
 
-    // ---- AttributionPort
+    // ---- AttributionPort (its kingdom-view hook is AnalyticsPort's too)
     void TrackEvent(const std::string& name) override;
     void LogActionKingdomView(const std::vector<std::string>& parameters) override;
 
@@ -100,6 +102,7 @@ class ServicesAnswers final : public ServicesPort,
 
     // ---- StoreServicesPort
     void SetCurrencyCode(const std::string& code) override;
+    bool ShowDailyRewardAd(std::function<void()> collect) override;
 
     // ---- DeviceOptionsPort: the two options the quality depends on, applied again when set.
     bool PowerSavingMode() const override;

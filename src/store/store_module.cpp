@@ -10,6 +10,7 @@
 #include "store/subscriptions/player_subscriptions.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 #include "store/vip/vip_module.hpp"
+#include "store/webshop/web_shop_tokens.hpp"
 
 namespace bluegray {
 namespace {
@@ -28,6 +29,8 @@ void StoreModule::Install(DomainContext& context) {
     // The ports the store answers.
     context.Provide<StorePort, CityStorePort, military::MilitaryStorePort, SubscriptionsPort, ItemStorePort>(
         answers_);
+    // The web shop's sign-in token for the screens that open the web shop.
+    context.Provide<WebShopPort>(webShop_);
 
     // The packs on offer, and the store's share of the configuration.
     context.HandlePushes({{"onRefreshStorePacks", &store::StorePackRefresh::OnRefreshStorePacks},
@@ -43,6 +46,7 @@ void StoreModule::Install(DomainContext& context) {
     context.Keep(context.Lifecycle().Reset.Subscribe([] {
         Game::Instance().m_InAppPurchaseStoreItems.clear();
         store::PackPurchase::Reset();
+        store::WebShopTokens::Instance().Reset();
     }));
     // A purchase the platform reported is complete once the server's packs show it delivered.
     context.Keep(GameManager::UpdateStorePacks.Subscribe([] { store::PackPurchase::CheckDeliveries(); }));

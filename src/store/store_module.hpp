@@ -6,6 +6,7 @@
 #include "core/game/domain_module.hpp"
 #include "store/store_answers.hpp"
 #include "store/vip/vip_answers.hpp"
+#include "store/webshop/web_shop_tokens.hpp"
 
 namespace bluegray {
 
@@ -17,6 +18,7 @@ class StoreModule final : public DomainModule {
   private:
     store::StoreAnswers answers_;
     vip::VipAnswers vip_;
+    store::WebShopTokenAnswer webShop_;
 };
 
 }  // namespace bluegray

@@ -150,6 +150,7 @@ TEST(DomainModuleTest, ThePortListingNamesTheAnsweringDomainOrNeutral) {
         EXPECT_EQ(PortLine("MailPort").rfind("MailPort  mail (", 0), 0u) << PortLine("MailPort");
         EXPECT_EQ(PortLine("StorePort").rfind("StorePort  store (", 0), 0u) << PortLine("StorePort");
         EXPECT_EQ(PortLine("ItemVipPort").rfind("ItemVipPort  store (", 0), 0u) << PortLine("ItemVipPort");
+        EXPECT_EQ(PortLine("WebShopPort").rfind("WebShopPort  store (", 0), 0u) << PortLine("WebShopPort");
         for (const char* port : {"ServicesPort", "AnalyticsPort", "AttributionPort", "CityServicesPort",
                                  "military::MilitaryServicesPort", "store::StoreServicesPort"}) {
             EXPECT_NE(PortLine(port).find("  services ("), std::string::npos)

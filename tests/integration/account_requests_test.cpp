@@ -143,12 +143,17 @@ TEST_F(AccountRequestsTest, ALogOutAndADeletionLeaveNoSecretOfTheAccountInTheSet
         Settings::Instance().SetString("WebShopTokenExpiration", "2030-01-01");
         Settings::Instance().SetString("playerSideSelectionDisplayed", "true");
         SecurePreferences::Instance().SetString("AppleUserIdKey", "apple-7");
+        SecurePreferences::Instance().SetString("WebShopToken", "shop-token");
+        SecurePreferences::Instance().SetString("WebShopTokenExpiration", "01/01/2030 00:00:00");
         Settings::Instance().Save();
     };
     const std::filesystem::path file = Settings::Instance().File();
-    const std::vector<std::string> secrets = {"WebShopToken", "WebShopTokenExpiration",
+    const std::vector<std::string> secrets = {"WebShopToken",
+                                              "WebShopTokenExpiration",
                                               "playerSideSelectionDisplayed",
-                                              SecurePreferences::StoredKey("AppleUserIdKey")};
+                                              SecurePreferences::StoredKey("AppleUserIdKey"),
+                                              SecurePreferences::StoredKey("WebShopToken"),
+                                              SecurePreferences::StoredKey("WebShopTokenExpiration")};
 
     for (bool deletion : {false, true}) {
         plant();

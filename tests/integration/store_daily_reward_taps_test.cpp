@@ -4,6 +4,7 @@
 // without buttons; the server refuses a second collection the same day.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "core/game/game_manager.hpp"
@@ -77,6 +78,13 @@ TEST_F(StoreDailyRewardTapsTest, AVideoCollectsTheDaysRewardDoubled) {
     EXPECT_TRUE(panel->_collectButton->Object().ActiveSelf());
     EXPECT_TRUE(panel->_redDot->Object().ActiveSelf());
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+
+    // No video ready: nothing is shown or claimed, and the plain collection stays possible.
+    ASSERT_TRUE(PlayerInput::Tap(panel->_watchAdButton->Object()));
+    Pump([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_TRUE(RewardedVideos::Instance().Shown().empty());
+    EXPECT_TRUE(dev.Requests(store::DailyBonus::kCollectRoute).empty());
+    EXPECT_TRUE(panel->_collectButton->interactable);
 
     RewardedVideos::Instance().SetAvailable(true);
     ASSERT_TRUE(PlayerInput::Tap(panel->_watchAdButton->Object()));

@@ -3,12 +3,14 @@
 // slots, two research queues) from the login; the store's Subscriptions tab shows both held
 // subscriptions with their collect buttons; a tap collects the day's content (the server gives
 // the gold and pushes the record), and the button then reads collected; the server refuses a
-// second collection the same day. The more-information button opens the panel, which collects
-// too. The expired subscription grants nothing. The server's kingdom pass push adds the pass's
-// boost and its end removes it.
+// second collection the same day. The more-information button opens the panel, which asks the
+// platform store whether the subscription still renews: the second research's was cancelled there,
+// so the panel shows its days left, collects, and subscribing again opens the store's page. The expired
+// subscription grants nothing. The server's kingdom pass push adds the pass's boost and its end removes it.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
@@ -20,6 +22,7 @@
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/url_opener.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -127,7 +130,25 @@ TEST_F(StoreSubscriptionsTapsTest, AHeldSubscriptionIsCollectedOnceADayByTap) {
     EXPECT_TRUE(Held(52).at("collected").as_bool());
     ASSERT_TRUE(Pump([] { return static_cast<std::int64_t>(Game::Instance().m_GoldAmount) > 0; }));
     EXPECT_TRUE(Pump([] { return store::PlayerSubscriptions::Find(52)->IsCollected; }));
+    // Collected: the large more-information button takes the collect button's place and opens the
+    // panel on the held subscription, which the platform store reports as renewing.
+    ASSERT_TRUE(Pump([] {
+        const UIComponentStorePack* shown = Card(StoreTab::Subscriptions, "52");
+        return shown != nullptr && shown->_moreInfoButtonLarge->Object().ActiveSelf() &&
+               !shown->_collectButton->Object().ActiveSelf();
+    }));
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+    ASSERT_TRUE(PlayerInput::Tap(Card(StoreTab::Subscriptions, "52")->_moreInfoButtonLarge->Object()));
+    ASSERT_TRUE(Pump([] {
+        const UISubscriptionInformation* panel = UISubscriptionInformation::Find();
+        return panel != nullptr && panel->IsShown() && panel->_subscription != nullptr &&
+               panel->_subscription->PackId == 52;
+    }));
+    EXPECT_EQ(UISubscriptionInformation::Find()->_state, SubscriptionProductState::Subscribed);
+    EXPECT_TRUE(UISubscriptionInformation::Find()->_unsubscribeButton->Object().ActiveSelf());
+    EXPECT_FALSE(UISubscriptionInformation::Find()->_subscribedCollectButton->interactable) << "collected";
+    ASSERT_TRUE(PlayerInput::Tap(UISubscriptionInformation::Find()->_closeButton->Object()));
+    ASSERT_TRUE(Pump([] { return !UISubscriptionInformation::Find()->IsShown(); }));
 
     // The more-information button opens the panel on the held subscription.
     UIComponentStorePack* research = Card(StoreTab::Subscriptions, "812");
@@ -137,13 +158,25 @@ TEST_F(StoreSubscriptionsTapsTest, AHeldSubscriptionIsCollectedOnceADayByTap) {
         return panel != nullptr && panel->IsShown() && panel->_subscription != nullptr;
     }));
     UISubscriptionInformation* panel = UISubscriptionInformation::Find();
-    EXPECT_EQ(panel->_state, SubscriptionProductState::Subscribed);
+    // Cancelled at the platform store with 36 hours left: two days, collect and subscribe again.
+    EXPECT_EQ(panel->_state, SubscriptionProductState::CanceledAndStillActive);
+    EXPECT_FALSE(panel->_unsubscribeButton->Object().ActiveSelf());
+    EXPECT_TRUE(panel->_resubscribeButton->Object().ActiveSelf());
+    EXPECT_NE(panel->_subscribeInformationText->text.find("ends in 2 days"), std::string::npos)
+        << panel->_subscribeInformationText->text;
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+    UrlOpener::Instance().Clear();
+    ASSERT_TRUE(PlayerInput::Tap(panel->_resubscribeButton->Object()));
+    EXPECT_EQ(UrlOpener::Instance().Opened(),
+              std::vector<std::string>{"https://store.example/subscriptions/bg.sub.research"});
     // Collecting in the panel; a second collection the same day the server refuses.
-    ASSERT_TRUE(PlayerInput::Tap(panel->_subscribedCollectButton->Object()));
+    ASSERT_TRUE(PlayerInput::Tap(panel->_cancelledCollectButton->Object()));
     ASSERT_TRUE(Pump([this] { return Held(812).at("collected").as_bool(); }));
-    ASSERT_TRUE(
-        Pump([] { return !UISubscriptionInformation::Find()->_subscribedCollectButton->interactable; }));
+    ASSERT_TRUE(Pump([] {
+        const UISubscriptionInformation* shown = UISubscriptionInformation::Find();
+        return !shown->_cancelledCollectButton->interactable &&
+               shown->_state == SubscriptionProductState::CanceledAndStillActive;
+    }));
     int code = -1;
     RequestManager::Instance().Request(store::PlayerSubscriptions::kCollectRoute,
                                        store::PlayerSubscriptions::CollectBody(812),

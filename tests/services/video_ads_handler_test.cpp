@@ -1,6 +1,6 @@
-// Rewarded speed-up videos: a video is shown only when one is ready, under its placement; a reward
-// is claimed only from the network's rewarded report for that placement, once within 1.5 s; a
-// closed or failed video claims nothing.
+// Rewarded speed-up and daily-reward videos: a video is shown only when one is ready, under its
+// placement; a reward is claimed only from the network's rewarded report for that placement, once
+// within 1.5 s; a closed or failed video claims nothing.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -77,6 +77,27 @@ TEST_F(VideoAdsHandlerTest, AVideoIsShownUnderItsPlacementAndOnlyAWatchedOneClai
     EXPECT_EQ(tracked, 1);
     EXPECT_EQ(NotRespondingWatchdog::Instance().Calls(),
               (std::vector<std::string>{"create", "create", "stop"}));
+}
+
+TEST_F(VideoAdsHandlerTest, TheDailyRewardIsCollectedOnlyAfterItsVideoWasWatched) {
+    VideoAdsHandler handler(Hooks());
+    int collected = 0;
+    EXPECT_FALSE(handler.ShowDailyRewardAd([&] { ++collected; })) << "no video ready";
+    EXPECT_TRUE(RewardedVideos::Instance().Shown().empty());
+
+    RewardedVideos::Instance().SetAvailable(true);
+    RewardedVideos::Instance().SetOutcome(RewardedVideos::Outcome::Skipped);
+    EXPECT_TRUE(handler.ShowDailyRewardAd([&] { ++collected; }));
+    Steps(15);
+    EXPECT_EQ(collected, 0) << "closed without a reward";
+
+    RewardedVideos::Instance().SetOutcome(RewardedVideos::Outcome::Completed);
+    EXPECT_TRUE(handler.ShowDailyRewardAd([&] { ++collected; }));
+    Steps(15);
+    EXPECT_EQ(RewardedVideos::Instance().Shown(), (std::vector<std::string>{"DailyReward", "DailyReward"}));
+    EXPECT_EQ(collected, 1);
+    EXPECT_TRUE(claims.empty()) << "the daily reward is not a speed-up claim";
+    EXPECT_EQ(tracked, 1);
 }
 
 }  // namespace

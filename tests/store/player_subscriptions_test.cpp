@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/clock/clock.hpp"
 #include "store/subscriptions/kingdom_pass.hpp"
 #include "store/subscriptions/player_subscriptions.hpp"
+#include "store/ui/cards/subscription_card_labels.hpp"
 #include "store/ui/sections/subscription_sections.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
 
@@ -256,6 +258,81 @@ TEST_F(PlayerSubscriptionsTest, ThePanelsTitleOfferLabelsAndDaysLeft) {
     EXPECT_EQ(R::DaysLeft(Noon() + std::chrono::hours(36)), 2);
     EXPECT_EQ(R::DaysLeft(Noon() + std::chrono::hours(48)), 2);
     EXPECT_EQ(R::DaysLeft(Noon() - std::chrono::hours(1)), 0);
+}
+
+TEST_F(PlayerSubscriptionsTest, ThePlatformStoresAnswerGivesTheHeldSubscriptionsState) {
+    using R = store::SubscriptionPanelRules;
+    using State = SubscriptionProductState;
+    struct Case {
+        bool ready, active, autoRenewing;
+        std::optional<State> state;
+    };
+    const Case cases[] = {
+        {false, true, false, std::nullopt},  // a store that does not know it changes nothing
+        {true, true, true, State::Subscribed},   {true, true, false, State::CanceledAndStillActive},
+        {true, false, false, State::Subscribed},  // lapsed at the store: the server's record decides
+        {true, false, true, State::Subscribed},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(R::StateFromPlatform(c.ready, c.active, c.autoRenewing), c.state)
+            << c.ready << c.active << c.autoRenewing;
+    }
+    EXPECT_EQ(R::CancellationNotice(2),
+              "autoRenewableSubscriptionCollectCancellationNotice1\n\nautoRenewableSubscriptionCollectCancell"
+              "ationNotice2");
+}
+
+TEST_F(PlayerSubscriptionsTest, TheFixedSubscriptionCardsLabelsFollowThePacksHistory) {
+    struct Case {
+        const char* name;
+        std::string id;
+        std::int32_t streak;
+        std::optional<Clock::TimePoint> last;  // the last subscription date
+        bool ready, collected;
+        bool free, price;
+        std::string priceText, monthly, buy;
+        bool collect, largeInfo;
+    };
+    const std::string sub = "autoRenewableSubscriptionSubscribe",
+                      again = "autoRenewableSubscriptionReSubscribe";
+    const std::string first = "autoRenewableSubscription1stMonthBenefits";
+    const Case cases[] = {
+        {"builder never subscribed", "52", 0, std::nullopt, false, false, true, true,
+         "autoRenewableSubscriptionLaterPrice", first, sub, false, false},
+        {"builder lapsed within its extension", "52", 3, Noon() - std::chrono::hours(1), false, false, false,
+         true, "autoRenewableSubscriptionBenefitsInformation", "autoRenewableSubscriptionCustomBenefits",
+         again, false, false},
+        {"builder lapsed past its extension", "52", 3, Noon() - std::chrono::hours(3), false, false, false,
+         false, "", first, sub, false, false},
+        {"builder held", "52", 0, std::nullopt, true, false, false, false,
+         "autoRenewableSubscriptionLaterPrice", first, sub, true, false},
+        {"builder held and collected", "52", 0, std::nullopt, true, true, false, false,
+         "autoRenewableSubscriptionLaterPrice", first, sub, false, true},
+        {"research never subscribed", "812", 0, std::nullopt, false, false, false, true,
+         "autoRenewableSubscriptionPrice", "", sub, false, false},
+        {"research within its extension", "812", 1, Noon() - std::chrono::hours(1), false, false, false, true,
+         "autoRenewableSubscriptionPrice", "", again, false, false},
+        {"research held", "812", 0, std::nullopt, true, false, false, false, "autoRenewableSubscriptionPrice",
+         "", sub, true, false},
+    };
+    for (const Case& c : cases) {
+        auto pack = Pack(c.id, 1);
+        pack->Streak = c.streak;
+        if (c.last) pack->LastSubscriptionDate = *c.last;
+        pack->StreakExtension = 2 * 3600;
+        pack->ReadyToCollect = c.ready;
+        pack->IsCollected = c.collected;
+        const auto labels = store::SubscriptionCardLabelsOf(*pack, Noon(), "Bob");
+        ASSERT_TRUE(labels.has_value()) << c.name;
+        EXPECT_EQ(labels->freeShown, c.free) << c.name;
+        EXPECT_EQ(labels->priceShown, c.price) << c.name;
+        EXPECT_EQ(labels->priceText, c.priceText) << c.name;
+        EXPECT_EQ(labels->monthlyBenefitsText, c.monthly) << c.name;
+        EXPECT_EQ(labels->buyTerm, c.buy) << c.name;
+        EXPECT_EQ(labels->collectShown, c.collect) << c.name;
+        EXPECT_EQ(labels->largeMoreInfoShown, c.largeInfo) << c.name;
+    }
+    EXPECT_FALSE(store::SubscriptionCardLabelsOf(*Pack("53", 1), Noon(), "Bob").has_value());
 }
 
 }  // namespace

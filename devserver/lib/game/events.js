@@ -222,14 +222,6 @@ function eventMembers(player, body) {
   return { code: 200, msg: { eventId: body.eventId, members } };
 }
 
-// The store's web-shop sign-in token, valid for ten minutes.
-function refreshWebShopToken(player) {
-  return {
-    code: 200,
-    msg: { zoltToken: { token: `token-${player.id}+/=&`, expireAt: replies.resolveTimes('{{now+600s}}') } },
-  };
-}
-
 function collectShopItems(player, body) {
   const event = shopEventsOf(replies.resolveTimes(replies.fixture('events.json'))).find((e) => e && Number(e.id) === body.eventId);
   if (!event) economy.refuse(`no shop event ${body.eventId}`);
@@ -370,7 +362,6 @@ const routes = {
   'city.eventHandler.chainPromoVideoAdReward': { body: [], reply: chainPromoVideoAdReward },
   'city.eventHandler.startQuest': { body: TASK_BODY, reply: startQuest },
   'city.eventHandler.claimQuest': { body: TASK_BODY, reply: claimQuest },
-  'city.zoltTokenHandler.refresh': { body: [], reply: refreshWebShopToken },
 };
 
 module.exports = { name: 'events', seed, snapshot, routes, feedTokens };

@@ -412,6 +412,22 @@ function platformPurchase(player, internalId) {
   return { delivered: offer.internalId, timesPurchased: offer.timesPurchased };
 }
 
+// ---- the web shop's sign-in token: a fresh one at each request, valid for thirty minutes.
+const WEB_SHOP_TOKEN_SECONDS = 1800;
+
+function refreshWebShopToken(player) {
+  player.store.webShopTokens = (player.store.webShopTokens || 0) + 1;
+  return {
+    code: 200,
+    msg: {
+      zoltToken: {
+        token: `token-${player.id}-${player.store.webShopTokens}+/=&`,
+        expireAt: clock.isoDate(clock.now() + WEB_SHOP_TOKEN_SECONDS * 1000),
+      },
+    },
+  };
+}
+
 const routes = {
   // A back-end id is text: the event packs' ids ("piggy2") are not numbers.
   'city.paymentsHandler.addIntent': { body: [['packId', 'string']], reply: addIntent },
@@ -426,6 +442,7 @@ const routes = {
   },
   'city.paymentsHandler.collectGrowthFund': { body: [['level', 'uint']], reply: collectFund(FUNDS[0]) },
   'city.paymentsHandler.collectMonsterGrowthFund': { body: [['level', 'uint']], reply: collectFund(FUNDS[1]) },
+  'city.zoltTokenHandler.refresh': { body: [], reply: refreshWebShopToken },
 };
 
 module.exports = { name: 'store', seed, initGame, afterLogin, snapshot, refresh, platformPurchase, hasPerk, routes };

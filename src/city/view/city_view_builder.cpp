@@ -14,8 +14,11 @@
 #include "city/view/city_view.hpp"
 #include "city/view/scaffolding.hpp"
 #include "city/view/ui_city_background.hpp"
+#include "city/view/ui_city_tile_component.hpp"
 #include "city/view/ui_city_view_helper.hpp"
+#include "core/game/metric_components.hpp"
 #include "foundation/engine/pinch_zoom.hpp"
+#include "model/state/building.hpp"
 #include "platform/input/pinch_recognizer.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/particle_system.hpp"
@@ -131,6 +134,12 @@ void BuildTile(std::int32_t number, SceneObject* tileGroup, CityView& view) {
     tile->_button = button;
     tile->_tileType = layout.type;
     tile->_cityTilePriority = layout.priority;
+    auto* metrics = object->AddComponent<MetricsButton>();
+    metrics->actionName = layout.type == TileType::Rural ? "Tile Pressed Rural" : "Tile Pressed Urban";
+    metrics->buildingType = [tile = Weak<UICityTileComponent>(tile)] {
+        const UICityTileComponent* on = tile.Get();
+        return on != nullptr && on->ActiveBuilding() ? on->ActiveBuilding()->StringId() : std::string();
+    };
     // The picture, its animation and the scaffold over the plot; the flag, the name, the level
     // badge and the indicator around them, clear of the picture's middle.
     const Vector2 picture{kTileWidth - 20, kTileHeight - 20};

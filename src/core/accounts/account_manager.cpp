@@ -184,7 +184,7 @@ const std::vector<std::string>& AccountManager::PerAccountSettings() {
 }
 
 const std::vector<std::string>& AccountManager::PerAccountSecurePreferences() {
-    static const std::vector<std::string> keys = {"AppleUserIdKey"};
+    static const std::vector<std::string> keys = {"AppleUserIdKey", "WebShopToken", "WebShopTokenExpiration"};
     return keys;
 }
 
@@ -199,6 +199,9 @@ void AccountManager::ClearPrefs() {
     DeleteSetting("battleRoyaleTroops");
     DeleteSetting("WebShopTokenExpiration");
     DeleteSetting("WebShopToken");
+    // The store keeps the web-shop token in the secure preferences.
+    DeleteSecure("WebShopTokenExpiration");
+    DeleteSecure("WebShopToken");
     DeleteSetting("DeniedGooglePlayLoadGame");
     SaveSettings();
 }
@@ -211,6 +214,9 @@ void AccountManager::ClearAccountSecrets(bool withGooglePlayAnswer) {
     DeleteSecure("AppleUserIdKey");
     DeleteSetting("WebShopTokenExpiration");
     DeleteSetting("WebShopToken");
+    // The store keeps the web-shop token in the secure preferences.
+    DeleteSecure("WebShopTokenExpiration");
+    DeleteSecure("WebShopToken");
     if (withGooglePlayAnswer) DeleteSetting("DeniedGooglePlayLoadGame");
     SaveSettings();
 }

@@ -258,16 +258,9 @@ void UIComponentBottomMenu::OnAccountLoggedIn() {
     OnUpdateItems();
 }
 
-void UIComponentBottomMenu::LogMetric(const std::string& route) {
-    if (GameManager* controller = MenuController()) {
-        controller->LogMetric(route, {{"location", controller->IsCityViewActive() ? "city" : "map"}});
-    }
-}
-
 void UIComponentBottomMenu::OpenMissions() {
     CloseEverything();
     if (ScreenManager::Find() != nullptr) Ports::Get<QuestsPort>().OpenMissionsWindow(MissionsTab::None);
-    LogMetric("tapOnMissionsButton");
 }
 
 void UIComponentBottomMenu::OpenCommanders() {
@@ -275,14 +268,12 @@ void UIComponentBottomMenu::OpenCommanders() {
     if (ScreenManager::Find() != nullptr)
         Ports::Get<CommandersPort>().OpenCommandersWindow(static_cast<ItemRarity>(99), nullptr);
     Ports::Get<ServicesPort>().TrackAttributionEvent("tapCommandersButton");
-    LogMetric("tapOnCommandersButton");
 }
 
 void UIComponentBottomMenu::OpenItems() {
     CloseEverything();
     if (ScreenManager::Find() != nullptr)
         items_windows::OpenInventoryWindow(UIWindowInventorySetup::kNoWindow);
-    LogMetric("tapOnItemsButton");
 }
 
 void UIComponentBottomMenu::OpenMail() {
@@ -294,12 +285,10 @@ void UIComponentBottomMenu::OpenMail() {
             }(GameManager::MailWindow);
         },
         _menuButton4));
-    LogMetric("tapOnMessagesButton");
 }
 
 void UIComponentBottomMenu::OpenAlliance() {
     StartRoutine(IOpenLoading([] { return Ports::Get<AlliancePort>().ShowAllianceWindow(); }, _menuButton5));
-    LogMetric("tapOnAllianceButton");
 }
 
 Routine UIComponentBottomMenu::IOpenLoading(std::function<Task<>()> open, Weak<ScaleButton> button) {

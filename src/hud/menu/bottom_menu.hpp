@@ -86,7 +86,6 @@ class UIComponentBottomMenu final : public Component {
     void UpdateVisual();
     void OnUpdatePlayerSide();
     void OnAccountLoggedIn();
-    void LogMetric(const std::string& route);
     void OpenMissions();
     void OpenCommanders();
     void OpenItems();

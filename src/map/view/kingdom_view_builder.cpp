@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/game/game_manager.hpp"
+#include "core/game/metric_components.hpp"
 #include "foundation/engine/pinch_zoom.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/kingdom_view_parts.hpp"
@@ -222,6 +224,16 @@ KingdomGridHandler* Build(SceneObject& kingdomView) {
     pan->worldPerViewUnit = scale;
     pan->viewport = viewport->GetComponent<RectTransform>();
     pan->screenViewUnits = screen;
+    const KingdomViewShown kingdomShown = [] {
+        const GameManager* game = GameManager::Instance();
+        return game != nullptr && !game->IsCityViewActive();
+    };
+    auto* dragMetrics = container->AddComponent<MetricsDrag>();
+    dragMetrics->m_Type = DragView::Kingdom;
+    dragMetrics->kingdomShown = kingdomShown;
+    auto* pinchMetrics = container->AddComponent<MetricsPinch>();
+    pinchMetrics->m_Type = PinchView::Kingdom;
+    pinchMetrics->kingdomShown = kingdomShown;
     // The drag surface under the tiles takes the drags and taps between them.
     Image* surface = MapImage("Drag Surface", container, {kContainerExtent, kContainerExtent}, {}, true);
     surface->raycastTarget = true;

@@ -1,5 +1,7 @@
 #include "map/view/map_pan_controller.hpp"
 
+#include "core/game/metric_components.hpp"
+
 #include "platform/render/camera.hpp"
 #include "platform/widgets/rect_transform.hpp"
 
@@ -7,6 +9,7 @@ namespace bluegray {
 
 void MapPanController::OnBeginDrag(PointerEventData& /*e*/) {
     dragging_ = enabledByMap;
+    if (MetricsDrag* metrics = GetComponent<MetricsDrag>()) metrics->OnDragBegan();
 }
 
 void MapPanController::OnDrag(PointerEventData& e) {

@@ -42,6 +42,22 @@ void VideoAdsHandler::ShowSpeedUpAd(const std::string& videoAdType) {
     videos.ShowRewardedVideo(pendingPlacement_);
 }
 
+bool VideoAdsHandler::ShowDailyRewardAd(std::function<void()> collect) {
+    _videoAdType = AdType::DailyReward;
+    collectDaily_ = std::move(collect);
+    RewardedVideos& videos = RewardedVideos::Instance();
+    if (!videos.IsRewardedVideoAvailable()) {
+        log::Info("[ads] no rewarded video is ready for the daily reward; nothing is claimed");
+        collectDaily_ = nullptr;
+        return false;
+    }
+    if (hooks_.watchdogEnabled && hooks_.watchdogEnabled())
+        NotRespondingWatchdog::Instance().Invoke("create");
+    pendingPlacement_ = "DailyReward";
+    videos.ShowRewardedVideo(pendingPlacement_);
+    return true;
+}
+
 void VideoAdsHandler::OnRewarded(const std::string& placement) {
     if (placement.empty() || placement != pendingPlacement_) return;
     CollectVideoAdReward();
@@ -54,6 +70,12 @@ void VideoAdsHandler::CollectVideoAdReward() {
     collected_ = true;
     _adRunTime = now;
     if (_videoAdType == AdType::SpeedUp && hooks_.claimSpeedUp) hooks_.claimSpeedUp(_speedUpTimerType);
+    if (_videoAdType == AdType::DailyReward && collectDaily_) {
+        // Claimed once: a later report for the same video is not a second reward.
+        const std::function<void()> collect = std::move(collectDaily_);
+        collectDaily_ = nullptr;
+        collect();
+    }
     if (hooks_.trackVideoAd) hooks_.trackVideoAd();
 }
 

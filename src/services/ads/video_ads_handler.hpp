@@ -1,6 +1,7 @@
-// Rewarded videos for the speed-up of a running timer: the video of placement "SpeedUp" + the
-// timer's video-ad type is shown only when one is ready, and the reward is claimed from the game
-// server only when the ad network reports the video watched to the end. The not-responding
+// Rewarded videos for the speed-up of a running timer and for the daily reward: the video of
+// placement "SpeedUp" + the timer's video-ad type (or "DailyReward") is shown only when one is ready,
+// and the reward is claimed (from the game server, or by the daily rewards panel) only when the ad
+// network reports the video watched to the end. The not-responding
 // watchdog runs while a video plays (when the remote flag allows it). Owned by the services'
 // module. Main thread only.
 //
@@ -43,6 +44,9 @@ class VideoAdsHandler final : public ItemAdsPort {
     ~VideoAdsHandler() override;
 
     void ShowSpeedUpAd(const std::string& videoAdType);
+    // The daily reward's video; `collect` claims the reward once the video was watched. False when
+    // no video is ready (nothing is shown, nothing will be claimed).
+    bool ShowDailyRewardAd(std::function<void()> collect);
     // The network's report that a video was watched to the end.
     void OnRewarded(const std::string& placement);
     void CollectVideoAdReward();
@@ -55,6 +59,7 @@ class VideoAdsHandler final : public ItemAdsPort {
     Hooks hooks_;
     AdType _videoAdType = AdType::SpeedUp;
     std::string _speedUpTimerType;
+    std::function<void()> collectDaily_;
     std::string pendingPlacement_;
     Clock::TimePoint _adRunTime{};
     bool collected_ = false;

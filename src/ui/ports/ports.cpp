@@ -5,6 +5,9 @@
 #include "ui/ports/popup_port.hpp"
 #include "ui/ports/quests_port.hpp"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 namespace bluegray {
 
 namespace {
@@ -35,6 +38,12 @@ void AnalyticsPort::StopTrackEvent(const std::string& name) {
 }
 void AnalyticsPort::LogScreen(const std::string& name) {
     log::Debug("screen shown: {}", name);
+}
+void AnalyticsPort::LogActionCityView(const std::vector<std::string>& parameters) {
+    log::Debug("city view action: {}", fmt::join(parameters, ", "));
+}
+void AnalyticsPort::LogActionKingdomView(const std::vector<std::string>& parameters) {
+    log::Debug("kingdom view action: {}", fmt::join(parameters, ", "));
 }
 
 void PopupPort::ShowGeneralPopup(std::function<void()>, std::function<void()>, const std::string& header,

@@ -8,10 +8,12 @@
 #include "foundation/engine/service_locator.hpp"
 #include "integration/tour/tour_stops.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
 #include "store/ui/window/ui_window_store.hpp"
+#include "store/webshop/ui_component_web_shop_auth_token.hpp"
 #include "ui/widgets/scale_button.hpp"
 
 namespace bluegray::integration::tour {
@@ -77,6 +79,23 @@ SubState InformationPanelState() {
     return state;
 }
 
+// The web shop's token panel, from the window's web-shop button, once it shows a token.
+SubState WebShopTokenState() {
+    SubState state;
+    state.name = "web shop token";
+    state.enter = [] { return TapInCurrent("Web Shop Button"); };
+    state.ready = [] {
+        const UIComponentWebShopAuthToken* panel = UIComponentWebShopAuthToken::Find();
+        if (panel == nullptr || !panel->IsShown()) {
+            TapInCurrent("Web Shop Button");
+            return false;
+        }
+        const Text* token = panel->_token.Get();
+        return token != nullptr && !token->text.empty();
+    };
+    return state;
+}
+
 }  // namespace
 
 std::vector<ScreenStops> StoreStops() {
@@ -100,6 +119,7 @@ std::vector<ScreenStops> StoreStops() {
     states.push_back(SubTabState("Resources"));
     states.push_back(SubTabState("Subscriptions"));
     states.push_back(InformationPanelState());
+    states.push_back(WebShopTokenState());
     return {{UIWindowStore::kScreenName, {}, std::move(states)}};
 }
 

@@ -1,11 +1,14 @@
 #include "store/ui/cards/ui_component_store_pack.hpp"
 
+#include <optional>
 #include <utility>
 
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "model/state/user.hpp"
+#include "platform/clock/clock.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -15,6 +18,7 @@
 #include "store/model/offered_pack.hpp"
 #include "store/purchase/pack_purchase.hpp"
 #include "store/subscriptions/player_subscriptions.hpp"
+#include "store/ui/cards/subscription_card_labels.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -36,6 +40,12 @@ void UIComponentStorePack::ResetState() {
     views::Show(_bubbleImage, false);
     views::Show(_collectButton, false);
     views::Show(_moreInfoButton, false);
+    views::Show(_moreInfoButtonLarge, false);
+    for (const Weak<Text>* text : {&_freeLabel, &_priceLabel, &_monthlyBenefitsLabel}) {
+        views::SetText(*text, {});
+        views::Show(*text, false);
+    }
+    views::Show(_subTitle, true);
     views::Show(_buyButton, true);
     timer_.Dispose();
     status_.Dispose();
@@ -93,6 +103,7 @@ void UIComponentStorePack::SetProduct(std::shared_ptr<IAPStoreProduct> product) 
     const bool fixedRole = pack.ProductBackEndId == store::PlayerSubscriptions::kSecondBuilderPackId ||
                            pack.ProductBackEndId == store::PlayerSubscriptions::kSecondResearchPackId;
     views::Show(_moreInfoButton, fixedRole);
+    ShowSubscriptionLabels();
     status_ = IAPStoreProduct::offerStatusChanged.Subscribe([this](const std::string& productId) {
         if (_currentProduct && _currentProduct->ProductId == productId) FollowAvailability();
     });
@@ -110,6 +121,29 @@ void UIComponentStorePack::ShowCollectState() {
     views::SetText(Weak<Text>(views::Caption(collect)),
                    texts::Term(pack.IsCollected ? "MessageRewardCollectedButton" : "Collect"));
     views::SetText(_remainingPacks, {});
+}
+
+void UIComponentStorePack::ShowSubscriptionLabels() {
+    if (!_currentProduct) return;
+    const Game& game = Game::Instance();
+    const std::optional<store::SubscriptionCardLabels> labels = store::SubscriptionCardLabelsOf(
+        *_currentProduct, Clock::ServerNow(), game.m_User ? game.m_User->Name : std::string());
+    if (!labels) return;
+    views::Show(_subTitle, false);
+    views::SetText(_extraText, {});
+    views::SetText(_freeLabel, labels->freeText);
+    views::Show(_freeLabel, labels->freeShown);
+    views::SetText(_priceLabel, labels->priceText);
+    views::Show(_priceLabel, labels->priceShown);
+    views::SetText(_monthlyBenefitsLabel, labels->monthlyBenefitsText);
+    views::Show(_monthlyBenefitsLabel, !labels->monthlyBenefitsText.empty());
+    if (ScaleButton* buy = _buyButton.Get())
+        views::SetText(Weak<Text>(views::Caption(buy)), texts::Term(labels->buyTerm));
+    if (labels->active) {
+        views::Show(_buyButton, false);
+        views::Show(_collectButton, labels->collectShown);
+    }
+    views::Show(_moreInfoButtonLarge, labels->largeMoreInfoShown);
 }
 
 void UIComponentStorePack::OnCollectButtonClicked() {
@@ -133,7 +167,10 @@ void UIComponentStorePack::OnCollectButtonClicked() {
         if (live == nullptr) co_return;
         if (ScaleButton* button = live->_collectButton.Get()) button->ToggleLoadingIndicator(false);
         if (collected) shown->IsCollected = true;
-        if (live->_currentProduct == shown) live->ShowCollectState();
+        if (live->_currentProduct == shown) {
+            live->ShowCollectState();
+            live->ShowSubscriptionLabels();
+        }
         if (collected) store::StorePackRefresh::FireUpdateStorePacks();
     }(self, pack, packId));
 }
@@ -218,6 +255,20 @@ UIComponentStorePack* UIComponentStorePack::Build(SceneObject& parent, const std
     });
     card->_moreInfoButton = Weak<ScaleButton>(moreInfo);
     moreInfo->Object().SetActive(false);
+    auto* moreInfoLarge = MakeButton<ScaleButton>("More Info Large Button", root, {300, 100}, {320, -80},
+                                                  TermKey{"MoreInformation"}, 26);
+    moreInfoLarge->onClick.AddPersistentListener([self] {
+        if (auto* c = self.Get()) c->OnMoreInfoButtonClicked();
+    });
+    card->_moreInfoButtonLarge = Weak<ScaleButton>(moreInfoLarge);
+    moreInfoLarge->Object().SetActive(false);
+    card->_freeLabel = Weak<Text>(Label("Free Label", root, {480, 50}, {-220, 30}, 28, dark));
+    card->_priceLabel = Weak<Text>(Label("Price Label", root, {480, 50}, {-220, -25}, 24, dark));
+    Text* monthly = Label("Monthly Benefits Label", root, {300, 44}, {320, 30}, 22, dark);
+    FitCaption(*monthly);
+    card->_monthlyBenefitsLabel = Weak<Text>(monthly);
+    for (Text* label : {card->_freeLabel.Get(), card->_priceLabel.Get(), monthly})
+        label->Object().SetActive(false);
     bubble->Object().SetActive(false);
     ribbon->Object().SetActive(false);
     return card;

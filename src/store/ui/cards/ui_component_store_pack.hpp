@@ -4,7 +4,9 @@
 // taps. A pack that stands for a held subscription (ReadyToCollect) shows its collect button
 // instead of the buy button, disabled once today's content is collected, and the time to the
 // subscription's end; the second builder's and second research's cards open the subscription
-// information panel from their more-information button. Main thread only.
+// information panel from their more-information buttons and show their free-week, price and
+// monthly-benefits lines (store/ui/cards/subscription_card_labels.hpp); once today's content is
+// collected, the large more-information button takes the collect button's place. Main thread only.
 #pragma once
 
 #include <memory>
@@ -26,7 +28,9 @@ class Text;
 class UIComponentStorePack final : public Component {
   public:
     Weak<Text> _title, _description, _subTitle, _extraText, _timeLeft, _remainingPacks;
-    Weak<ScaleButton> _buyButton, _collectButton, _moreInfoButton;
+    Weak<ScaleButton> _buyButton, _collectButton, _moreInfoButton, _moreInfoButtonLarge;
+    // The fixed subscriptions' lines.
+    Weak<Text> _freeLabel, _priceLabel, _monthlyBenefitsLabel;
     Weak<Image> _backgroundImage, _headerBackground;
     Weak<Text> _redRibbon, _bubbleMain, _bubbleSecondary;
     Weak<Image> _bubbleImage, _ribbonImage;
@@ -52,6 +56,8 @@ class UIComponentStorePack final : public Component {
     void Tick();
     void FollowAvailability();
     void ShowCollectState();
+    // The second builder's and second research's lines and buttons; hidden for any other pack.
+    void ShowSubscriptionLabels();
     store::PackCardLook look_;
     Subscription status_;
     Subscription timer_;

@@ -9,11 +9,11 @@
 #include "model/state/texts.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/scene_object.hpp"
-#include "platform/standins/rewarded_videos.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "store/daily/daily_bonus.hpp"
+#include "store/ports/store_services_port.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -78,19 +78,15 @@ void UIDailyRewards::CollectDailyRewardFromVideoAd() {
 
 void UIDailyRewards::ShowVideoAd() {
     if (ScaleButton* collect = _collectButton.Get()) collect->interactable = false;
-    RewardedVideos& videos = RewardedVideos::Instance();
-    if (!videos.IsRewardedVideoAvailable()) {
-        CollectDailyRewardFromVideoAd();
-        return;
-    }
     const Weak<UIDailyRewards> self(this);
-    videoRewarded_ = videos.OnRewarded.Subscribe([self](const std::string& placement) {
-        UIDailyRewards* panel = self.Get();
-        if (panel == nullptr || placement != kVideoPlacement) return;
-        panel->videoRewarded_.Dispose();
-        panel->CollectDailyRewardFromVideoAd();
+    // The doubled reward is claimed only for a video watched to the end: with none to show, the
+    // plain collection stays the player's choice.
+    const bool shown = Ports::Get<store::StoreServicesPort>().ShowDailyRewardAd([self] {
+        if (UIDailyRewards* panel = self.Get()) panel->CollectDailyRewardFromVideoAd();
     });
-    videos.ShowRewardedVideo(kVideoPlacement);
+    if (!shown) {
+        if (ScaleButton* collect = _collectButton.Get()) collect->interactable = true;
+    }
 }
 
 void UIDailyRewards::Collect(bool videoAd) {

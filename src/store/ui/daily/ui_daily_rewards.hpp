@@ -1,10 +1,10 @@
 // The daily login reward's panel in the store window: the day's reward item with its collect and
 // watch-video buttons and a red dot while it can be collected; once collected, the reward at the
-// panel's right edge and no buttons. Watching a video collects with the video flag (when no video
-// is ready the reward is collected at once with it). Main thread only.
+// panel's right edge and no buttons. Watching a video (the outside services' rewarded video of
+// placement "DailyReward") collects with the video flag once it was watched to the end; with no
+// video ready nothing is claimed. Main thread only.
 #pragma once
 
-#include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 
@@ -37,7 +37,6 @@ class UIDailyRewards final : public Component {
 
   private:
     void Collect(bool videoAd);
-    Subscription videoRewarded_;
 };
 
 }  // namespace bluegray

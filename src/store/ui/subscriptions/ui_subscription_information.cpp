@@ -13,6 +13,7 @@
 #include "model/state/texts.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/in_app_store.hpp"
 #include "platform/standins/native_popup.hpp"
 #include "platform/standins/url_opener.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -49,6 +50,19 @@ SubscriptionPanelRules::SubscribeLabels SubscriptionPanelRules::ForOffer(const I
 std::int32_t SubscriptionPanelRules::DaysLeft(Clock::TimePoint expiry) {
     const double seconds = static_cast<double>(Utils::GetTimeLeft(expiry));
     return static_cast<std::int32_t>(std::ceil(seconds / 86400.0));
+}
+
+std::optional<SubscriptionProductState> SubscriptionPanelRules::StateFromPlatform(bool ready, bool active,
+                                                                                  bool autoRenewing) {
+    if (!ready) return std::nullopt;
+    if (active && !autoRenewing) return SubscriptionProductState::CanceledAndStillActive;
+    return SubscriptionProductState::Subscribed;
+}
+
+std::string SubscriptionPanelRules::CancellationNotice(std::int32_t days) {
+    return Utils::ReplaceAll(texts::Term("autoRenewableSubscriptionCollectCancellationNotice1"), "{DAYS}",
+                             std::to_string(days)) +
+           "\n\n" + texts::Term("autoRenewableSubscriptionCollectCancellationNotice2");
 }
 
 std::string SubscriptionPanelRules::InfoTerm(const std::string& packId, bool iPhone) {
@@ -180,8 +194,31 @@ void UISubscriptionInformation::Show() {
         }
     }
     Object().SetActive(true);
-    ChangeState(_subscription ? SubscriptionProductState::Subscribed
-                              : SubscriptionProductState::NotSubscribed);
+    if (_subscription) {
+        // Shown as subscribed until the platform store tells otherwise.
+        ChangeState(SubscriptionProductState::Subscribed);
+        CheckSubscriptionStatus();
+    } else {
+        ChangeState(SubscriptionProductState::NotSubscribed);
+    }
+}
+
+std::string UISubscriptionInformation::SubscriptionProductId() const {
+    if (!_subscription) return {};
+    for (const auto& pack : Game::Instance().GameStorePacks) {
+        if (pack && pack->InternalId == _subscription->PackId) return pack->ExternalId;
+    }
+    return {};
+}
+
+void UISubscriptionInformation::CheckSubscriptionStatus() {
+    if (!_subscription) return;
+    const std::string productId = SubscriptionProductId();
+    if (productId.empty()) return;
+    const InAppStore::SubscriptionInfo info = InAppStore::Instance().SubscriptionState(productId);
+    if (const auto state =
+            store::SubscriptionPanelRules::StateFromPlatform(info.ready, info.active, info.autoRenewing))
+        ChangeState(*state);
 }
 
 void UISubscriptionInformation::ChangeState(SubscriptionProductState state) {
@@ -189,13 +226,22 @@ void UISubscriptionInformation::ChangeState(SubscriptionProductState state) {
     const bool subscribed = state == SubscriptionProductState::Subscribed;
     views::Show(_purchaseButton, state == SubscriptionProductState::NotSubscribed);
     views::Show(_purchaseButtonPriceLabel, state == SubscriptionProductState::NotSubscribed);
+    const bool cancelled = state == SubscriptionProductState::CanceledAndStillActive;
     views::Show(_subscribedCollectButton, subscribed);
     views::Show(_unsubscribeButton, subscribed);
-    if (ScaleButton* collect = _subscribedCollectButton.Get()) {
-        const bool collected = _subscription && _subscription->IsCollected;
+    views::Show(_cancelledCollectButton, cancelled);
+    views::Show(_resubscribeButton, cancelled);
+    const bool collected = _subscription && _subscription->IsCollected;
+    for (const Weak<ScaleButton>& button : {_subscribedCollectButton, _cancelledCollectButton}) {
+        ScaleButton* collect = button.Get();
+        if (collect == nullptr) continue;
         collect->interactable = !collected;
         views::SetText(Weak<Text>(views::Caption(collect)),
                        texts::Term(collected ? "MessageRewardCollectedButton" : "Collect"));
+    }
+    if (cancelled && _subscription) {
+        const std::int32_t days = store::SubscriptionPanelRules::DaysLeft(_subscription->ExpireDate);
+        views::SetText(_subscribeInformationText, store::SubscriptionPanelRules::CancellationNotice(days));
     }
 }
 
@@ -223,15 +269,21 @@ void UISubscriptionInformation::OnPurchase() {
 
 void UISubscriptionInformation::OnCollect() {
     if (!_subscription || _subscription->IsCollected) return;
-    if (ScaleButton* collect = _subscribedCollectButton.Get()) collect->ToggleLoadingIndicator(true);
+    for (const Weak<ScaleButton>& button : {_subscribedCollectButton, _cancelledCollectButton})
+        if (ScaleButton* collect = button.Get()) collect->ToggleLoadingIndicator(true);
     const Weak<UISubscriptionInformation> self(this);
     StartRoutine([](Weak<UISubscriptionInformation> panel, std::int32_t packId) -> Routine {
         const bool collected = co_await store::PlayerSubscriptions::Collect(packId);
         UISubscriptionInformation* live = panel.Get();
         if (live == nullptr) co_return;
-        if (ScaleButton* collect = live->_subscribedCollectButton.Get())
-            collect->ToggleLoadingIndicator(false);
-        if (live->_subscription) live->ChangeState(SubscriptionProductState::Subscribed);
+        for (const Weak<ScaleButton>& button :
+             {live->_subscribedCollectButton, live->_cancelledCollectButton})
+            if (ScaleButton* collect = button.Get()) collect->ToggleLoadingIndicator(false);
+        // The collect button follows the record: the state's entry runs again.
+        if (live->_subscription) {
+            live->ChangeState(live->_state);
+            live->CheckSubscriptionStatus();
+        }
         if (collected) GameManager::UpdateStorePacks.Invoke();
     }(self, _subscription->PackId));
 }
@@ -239,10 +291,7 @@ void UISubscriptionInformation::OnCollect() {
 void UISubscriptionInformation::OnUnsubscribe() {
     if (!_subscription) return;
     // The shown subscription's own product page.
-    std::string productId;
-    for (const auto& pack : Game::Instance().GameStorePacks) {
-        if (pack && pack->InternalId == _subscription->PackId) productId = pack->ExternalId;
-    }
+    const std::string productId = SubscriptionProductId();
     std::string bundle;
     try {
         bundle = ZOLT::GameSwitcher::GameSwitcherSettings::Instance().ActiveGameData().BundleId;
@@ -257,6 +306,12 @@ void UISubscriptionInformation::OnUnsubscribe() {
             UrlOpener::Instance().Open("https://play.google.com/store/account/subscriptions?sku=" +
                                        productId + "&package=" + bundle);
         });
+}
+
+void UISubscriptionInformation::OnResubscribe() {
+    if (!_subscription) return;
+    const std::string url = InAppStore::Instance().ManagementUrl(SubscriptionProductId());
+    if (!url.empty()) UrlOpener::Instance().Open(url);
 }
 
 UISubscriptionInformation* UISubscriptionInformation::Build(SceneObject& storeRoot) {
@@ -304,6 +359,20 @@ UISubscriptionInformation* UISubscriptionInformation::Build(SceneObject& storeRo
         if (auto* p = self.Get()) p->OnUnsubscribe();
     });
     panel->_unsubscribeButton = Weak<ScaleButton>(unsubscribe);
+    auto* cancelledCollect =
+        MakeButton<ScaleButton>("Cancelled Collect Button", root, {420, 110}, {-230, 0}, "");
+    AnchorToBottom(cancelledCollect->Object(), 360);
+    cancelledCollect->onClick.AddPersistentListener([self] {
+        if (auto* p = self.Get()) p->OnCollect();
+    });
+    panel->_cancelledCollectButton = Weak<ScaleButton>(cancelledCollect);
+    auto* resubscribe = MakeButton<ScaleButton>("Resubscribe Button", root, {420, 110}, {230, 0},
+                                                TermKey{"autoRenewableSubscriptionSubscribe"});
+    AnchorToBottom(resubscribe->Object(), 360);
+    resubscribe->onClick.AddPersistentListener([self] {
+        if (auto* p = self.Get()) p->OnResubscribe();
+    });
+    panel->_resubscribeButton = Weak<ScaleButton>(resubscribe);
     auto* close = MakeButton<ScaleButton>("Close Button", root, {110, 110}, {}, "X");
     AnchorToBottom(close->Object(), 80);
     close->onClick.AddPersistentListener([self] {

@@ -1,20 +1,24 @@
 // The subscription information panel of the store window: what an auto-renewing subscription
 // gives (base bonuses and perks, daily loot, the bonuses that grow monthly), the legal links and
 // the buttons of the player's state: subscribe to an offered pack; collect today's content or
-// unsubscribe while subscribed. The second builder's and second research's cards show it from
-// their more-information button; the store window hides it whenever it shows or hides. It covers
-// the window while shown (its parts under it are put away meanwhile). Main thread only.
+// unsubscribe while subscribed; collect or subscribe again once cancelled (still running). The second
+// builder's and second research's cards show it from their more-information button; the store window hides it
+// whenever it shows or hides. It covers the window while shown (its parts under it are put away meanwhile).
+// Main thread only.
 //
 // Points of attention:
 // - The panel shows one source per display: an offered pack (NotSubscribed) or a held
-//   subscription (Subscribed); hiding forgets both.
-// - The platform store is not asked whether a held subscription still renews: a held record
-//   shows as Subscribed.
+//   subscription; hiding forgets both.
+// - A held subscription's state comes from the platform store (InAppStore::SubscriptionState of
+//   its product): still running and not renewing is CanceledAndStillActive, any other answer
+//   Subscribed, a store that does not know the product leaves the state as it is. It is asked
+//   when the panel shows and again after each collection.
 // - The rules of its texts are plain functions (SubscriptionPanelRules), tested without a scene.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +57,12 @@ struct SubscriptionPanelRules {
     static SubscribeLabels ForOffer(const IAPStoreProduct& pack);
     // Whole days left to `expiry` on the server-corrected clock, rounded up.
     static std::int32_t DaysLeft(Clock::TimePoint expiry);
+    // The state the platform store's answer gives a held subscription; none when the store does
+    // not know the product (the state stays).
+    static std::optional<SubscriptionProductState> StateFromPlatform(bool ready, bool active,
+                                                                     bool autoRenewing);
+    // The cancelled subscription's notice: the days left, then the second notice.
+    static std::string CancellationNotice(std::int32_t days);
     // The information text's term for the pack on this platform.
     static std::string InfoTerm(const std::string& packId, bool iPhone);
     // The lines of the panel: the base lines (perks then permanent bonuses), the daily loot, and
@@ -73,6 +83,7 @@ class UISubscriptionInformation final : public Component {
     Weak<Text> _title, _subTitle, _subscribeInformationText, _purchaseButtonPriceLabel;
     std::vector<Weak<Text>> _lines;
     Weak<ScaleButton> _purchaseButton, _subscribedCollectButton, _unsubscribeButton, _closeButton;
+    Weak<ScaleButton> _cancelledCollectButton, _resubscribeButton;
     std::shared_ptr<IAPStoreProduct> _storeProduct;
     std::shared_ptr<store::Subscription> _subscription;
     std::int32_t _month = 0;
@@ -86,6 +97,8 @@ class UISubscriptionInformation final : public Component {
     void Show();
     void Hide();
     bool IsShown() const;
+    // Asks the platform store about the shown subscription and enters the state it gives.
+    void CheckSubscriptionStatus();
 
     static UISubscriptionInformation* Build(SceneObject& storeRoot);
 
@@ -99,6 +112,9 @@ class UISubscriptionInformation final : public Component {
     void OnPurchase();
     void OnCollect();
     void OnUnsubscribe();
+    void OnResubscribe();
+    // The platform product id of the shown subscription's pack; empty when the packs lack it.
+    std::string SubscriptionProductId() const;
 };
 
 }  // namespace bluegray

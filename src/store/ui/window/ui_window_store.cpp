@@ -6,9 +6,11 @@
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/interval.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -21,9 +23,11 @@
 #include "store/ui/sections/ui_growth_fund_section.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
 #include "store/ui/window/ui_drawer_use_game_tokens.hpp"
+#include "store/webshop/ui_component_web_shop_auth_token.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/localized_text.hpp"
+#include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -151,6 +155,9 @@ void UIWindowStore::OnShow() {
     if (MainUIView* hud = MainUIView::Find()) hud->SoftHide();
     if (UIDrawerUseGameTokens* drawer = DrawerUseGameTokens.Get()) drawer->CloseDrawer();
     if (UISubscriptionInformation* panel = SubscriptionInformation.Get()) panel->Hide();
+    if (UIComponentWebShopAuthToken* panel = WebShopTokenPanel.Get()) panel->Hide();
+    // The web shop's token panel opens while the remote flag "webShop" is on.
+    views::Show(WebShopButton, UIComponentWebShopAuthToken::WebShopEnabled());
     Setup();
     SetupTabs();
     packsUpdated_ = GameManager::UpdateStorePacks.Subscribe([this] {
@@ -168,6 +175,7 @@ void UIWindowStore::OnHide() {
     tabChangeWait_.Dispose();
     if (UIDrawerUseGameTokens* drawer = DrawerUseGameTokens.Get()) drawer->CloseDrawer();
     if (UISubscriptionInformation* panel = SubscriptionInformation.Get()) panel->Hide();
+    if (UIComponentWebShopAuthToken* panel = WebShopTokenPanel.Get()) panel->Hide();
     _forcedPackId.clear();
     _forceTab = false;
 }
@@ -515,9 +523,18 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
     close->onClick.AddPersistentListener([] {
         if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
     });
+    auto* webShop =
+        MakeButton<ScaleButton>("Web Shop Button", root, {300, 110}, {-330, 0}, TermKey{"WebShopToken"}, 28);
+    AnchorToBottom(webShop->Object(), 80);
+    window->WebShopButton = Weak<ScaleButton>(webShop);
     window->DrawerUseGameTokens = Weak<UIDrawerUseGameTokens>(UIDrawerUseGameTokens::Build(*root));
     window->SubscriptionInformation =
         Weak<UISubscriptionInformation>(UISubscriptionInformation::Build(*root));
+    window->WebShopTokenPanel = Weak<UIComponentWebShopAuthToken>(UIComponentWebShopAuthToken::Build(*root));
+    webShop->onClick.AddPersistentListener([self] {
+        if (auto* w = self.Get())
+            if (UIComponentWebShopAuthToken* panel = w->WebShopTokenPanel.Get()) panel->Show();
+    });
     return root;
 }
 

@@ -10,7 +10,8 @@
 // - While shown, each refresh of the packs on offer fills the cards again; the tab set is rebuilt
 //   only when the window shows.
 // - The sections area starts 280 below the top with a sub-tab row, 160 without.
-// - The subscription information panel is hidden whenever the window shows or hides.
+// - The subscription information and web-shop token panels are hidden whenever the window shows
+//   or hides.
 #pragma once
 
 #include <map>
@@ -34,6 +35,8 @@ class ToggleGroup;
 class UIDrawerUseGameTokens;
 class UIGrowthFundSection;
 class UISubscriptionInformation;
+class UIComponentWebShopAuthToken;
+class ScaleButton;
 class UIComponentStorePack;
 
 class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup {
@@ -76,6 +79,9 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     StoreTab CurrentTab = StoreTab::Featured;
     Weak<UIDrawerUseGameTokens> DrawerUseGameTokens;
     Weak<UISubscriptionInformation> SubscriptionInformation;
+    // The web shop's sign-in token panel and its opening button.
+    Weak<UIComponentWebShopAuthToken> WebShopTokenPanel;
+    Weak<ScaleButton> WebShopButton;
     Weak<ToggleGroup> _toggleGroup, _subTabsToggleGroup;
     Weak<RectTransform> _storeSections;
     Weak<SceneObject> _subTabsHolder;

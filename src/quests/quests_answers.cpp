@@ -71,6 +71,11 @@ void QuestsAnswers::SetChapterBookWidgetArrow(bool active) {
     if (widget != nullptr && widget->Object().ActiveInHierarchy()) widget->SetWidgetArrow(active);
 }
 
+bool QuestsAnswers::IsChapterBookWidgetArrowActive() const {
+    const UIChapterBookWidget* widget = UIChapterBookWidget::Find();
+    return widget != nullptr && widget->Object().ActiveInHierarchy() && widget->IsArrowActive();
+}
+
 void QuestsAnswers::OnHideChapterRewardPopup() {
     quests::QuestCollection::OnHideChapterRewardPopup();
 }

@@ -20,6 +20,7 @@ class QuestsAnswers final : public QuestsPort, public CityQuestsPort {
     // UIChapterBookWidget::SetWidgetArrow, while the widget shows.
     void SetChapterBookWidgetArrow(bool active) override;
     void UpdateChapterBookWidgetAdvisor() override;
+    bool IsChapterBookWidgetArrowActive() const override;
     // The chapter book moves on once the player closed a chapter's rewards.
     void OnHideChapterRewardPopup() override;
     // GameManager::LoadAchievements and CheckCompletedAchievments (quests/achievements/).

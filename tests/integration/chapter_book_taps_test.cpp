@@ -8,9 +8,11 @@
 #include "core/game/game_manager.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "model/state/game.hpp"
+#include "platform/render/particle_system.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "quests/ui/ui_chapter_book_widget.hpp"
@@ -73,6 +75,27 @@ class ChapterBookTapsTest : public GameRootTest {
         SceneObject* target = row ? row->Object().Find(part) : nullptr;
         return target != nullptr && PlayerInput::TapIfReached(*target);
     }
+    // Taps the icon of a row's reward cell (counted from 0).
+    static bool TapReward(int chapter, int position, std::size_t cell) {
+        UIChapterBookMissionListing* row = Row(chapter, position);
+        SceneObject* rewards = row ? row->_rewardsContainer.Get() : nullptr;
+        if (rewards == nullptr || rewards->Children().size() <= cell) return false;
+        SceneObject* icon = rewards->Children()[cell]->Find("Icon");
+        return icon != nullptr && PlayerInput::TapIfReached(*icon);
+    }
+    // The texts of the tooltip shown last, joined by "|" (none: empty).
+    static std::string TooltipTexts() {
+        const TooltipManager* tooltips = TooltipManager::Instance();
+        const DisplayedTooltip* shown = tooltips ? tooltips->Current() : nullptr;
+        if (shown == nullptr) return {};
+        std::string joined;
+        for (const DisplayedTooltip::Field& field : shown->textFields) {
+            const Text* label = field.label.Get();
+            if (label == nullptr || label->text.empty()) continue;
+            joined += (joined.empty() ? "" : "|") + label->text;
+        }
+        return joined;
+    }
     std::string Chapters(const char* key) const {
         return boost::json::serialize(dev.State().at("quests").at("chapters").at(key));
     }
@@ -101,6 +124,17 @@ TEST_F(ChapterBookTapsTest, ATaskIsClaimedFromTheWidgetsModalAndARefusedOneStays
     EXPECT_TRUE(Shows(1, 3, "Claim"));
     EXPECT_TRUE(Shows(1, 3, "Particles")) << "the first task ready to claim is highlighted";
     EXPECT_FALSE(Shows(1, 2, "Particles"));
+    EXPECT_TRUE(Row(1, 3)->Object().Find("Particles")->GetComponent<ParticleSystem>()->isPlaying());
+
+    // A reward cell's tap tells what it gives: the training task's item, then its wood.
+    ASSERT_TRUE(Pump([] { return TapReward(1, 2, 0); }));
+    ASSERT_TRUE(Pump([] { return TooltipTexts() == "10,000 Food|Items resource description 10,000 Food"; }))
+        << TooltipTexts();
+    ASSERT_TRUE(Pump([] { return TapReward(1, 2, 1); }));
+    ASSERT_TRUE(Pump([] { return TooltipTexts() == "Wood|Packs receive gold 1,000 Wood"; }))
+        << TooltipTexts();
+    EXPECT_EQ(TooltipManager::Instance()->Shown().size(), 1U) << "one reward's tooltip at a time";
+    EXPECT_TRUE(dev.Requests("city.chaptersHandler.collectTask").empty());
 
     ASSERT_TRUE(Pump([] { return TapRow(1, 3, "Claim"); }));
     ASSERT_TRUE(Pump([&] { return Chapters("claimedTasks") == R"(["1:1","1:4","1:3"])"; }));
@@ -121,6 +155,20 @@ TEST_F(ChapterBookTapsTest, ATaskIsClaimedFromTheWidgetsModalAndARefusedOneStays
     engine->Step(10);
     EXPECT_TRUE(Shows(1, 5, "Claim"));
     EXPECT_EQ(Chapters("claimedTasks"), R"(["1:1","1:4","1:3"])");
+    EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
+}
+
+TEST_F(ChapterBookTapsTest, ATouchOnTheMapHidesTheWidgetsArrow) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(UIChapterBookWidget::Find()->IsArrowActive()) << "a claim is waiting";
+    ASSERT_TRUE(Pump([] { return PlayerInput::TapIfReached("Interface/Main UI/Switch View Button"); }));
+    ASSERT_TRUE(Pump([] {
+        SceneObject* view = GameManager::Instance()->uiWindows.kingdomView.Get();
+        return view != nullptr && GameManager::ActiveView.Get() == view && view->ActiveInHierarchy();
+    }));
+    ASSERT_TRUE(UIChapterBookWidget::Find()->IsArrowActive()) << "switching views leaves the nudge";
+    InterfaceInput::Tap(PlayerInput::ScreenCenter(PlayerInput::Get("Interface/Main UI")));
+    ASSERT_TRUE(Pump([] { return !UIChapterBookWidget::Find()->IsArrowActive(); }));
     EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
 }
 
@@ -145,6 +193,8 @@ TEST_F(ChapterBookTapsTest, TheChestOfAFinishedChapterOpensItsRewardsAndTheNextC
     }
     EXPECT_EQ(WidgetTitle(), "First Steps [6/6]");
     ASSERT_TRUE(UIModalChapterBook::Find()->_chestAnimation.Get()->ActiveSelf()) << "the chest is ready";
+    EXPECT_TRUE(
+        UIModalChapterBook::Find()->_rewardParticles.Get()->GetComponent<ParticleSystem>()->isPlaying());
 
     // A refused chest claim shows nothing and leaves the chest ready.
     dev.Reply("city.chaptersHandler.collectChapter", JsonObject{{"code", 500}, {"msg", "not now"}});

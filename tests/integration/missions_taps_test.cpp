@@ -9,6 +9,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "items/ui/ui_window_specific_inventory.hpp"
 #include "model/state/building.hpp"
 #include "model/state/game.hpp"
 #include "model/state/quest_records.hpp"
@@ -212,6 +213,27 @@ TEST_F(MissionsTapsTest, DailyMissionsAreCollectedAndStartedByTaps) {
     EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
 }
 
+// The refresh button of a timed tab offers the store's refresh item of that kind of missions.
+TEST_F(MissionsTapsTest, TheRefreshButtonOffersTheTabsRefreshItem) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenFromTheHud());
+    ASSERT_FALSE(PlayerInput::Find(kWindow + "/Refresh")->ActiveInHierarchy()) << "not on the town tab";
+    ASSERT_TRUE(TapTab("Commander"));
+    ASSERT_TRUE(Pump([] { return PlayerInput::TapIfReached(kWindow + "/Refresh"); }));
+    UIWindowSpecificInventory* inventory = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        const ScreenManager* screens = ScreenManager::Find();
+        inventory = dynamic_cast<UIWindowSpecificInventory*>(screens ? screens->Current.Get() : nullptr);
+        return inventory != nullptr && !inventory->IsTransitioning();
+    }));
+    // The player's own daily refresh item and the one the store sells.
+    ASSERT_EQ(inventory->_data.size(), 2U);
+    for (const auto& item : inventory->_data) EXPECT_EQ(item->IntegerId(), 1030);
+    EXPECT_NE(inventory->_data[0]->ItemKind, inventory->_data[1]->ItemKind);
+    EXPECT_EQ(inventory->_windowType, UIWindowSpecificInventory::WindowType::RefreshQuestsItems);
+    EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
+}
+
 // The alliance tab of a player in no alliance offers joining one; a cancel leaves the tab unchosen.
 TEST_F(MissionsTapsTest, TheAllianceTabWithoutAnAllianceOffersJoining) {
     ASSERT_TRUE(Loaded());
@@ -253,6 +275,26 @@ TEST_F(MissionsTapsTest, AGuideButtonLeadsToTheQuestsBuilding) {
     }));
     EXPECT_EQ(UIManager::Instance()->TrainGuideTroopType, "cavalry");
     EXPECT_EQ(helper->GetActiveTile(), Ports::Get<CityPort>().CityTiles().at(8)) << "the barracks' tile";
+}
+
+// A research quest's guide leads to the college, on the research's category and the research.
+TEST_F(MissionsTapsTest, AResearchQuestsGuideOpensTheCollegeOnItsResearch) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenFromTheHud());
+    ASSERT_TRUE(Pump([] { return Row(31) != nullptr; }));
+    // The research quests sit below the building and training ones: the list is dragged up to them.
+    ASSERT_TRUE(Pump([] {
+        if (TapButtonOf(31, "Action")) return true;
+        PlayerInput::Drag(kWindow + "/Scroll", {0, 400});
+        return false;
+    }));
+    ASSERT_TRUE(Pump([] {
+        const UIManager* manager = UIManager::Instance();
+        return Window() == nullptr && manager != nullptr &&
+               manager->GuideState() == "Research Guide New City";
+    }));
+    EXPECT_EQ(UIManager::Instance()->ResearchType, 10) << "scouting";
+    EXPECT_EQ(UIManager::Instance()->ResearchCategoryTab, 2) << "a military research";
 }
 
 }  // namespace

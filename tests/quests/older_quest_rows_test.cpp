@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/game/game_manager.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -62,6 +63,22 @@ TEST_F(OlderQuestRowsTest, TheRowShowsTheQuestOrSaysItIsNotLocalised) {
     row->OnClick();
     EXPECT_NE(QuestDisplay::activeQuest, row->GetQuest());
     QuestDisplay::activeQuest.reset();
+}
+
+TEST_F(OlderQuestRowsTest, TheTypingEffectWaitsThenTypesWithACursorAfterEverySecondCharacter) {
+    QuestDisplay* row = QuestDisplay::Build(*SceneObject::Create("Rows"), "Row");
+    WidgetLabel* label = row->shortDescription.Get();
+    label->text = "> ";
+    row->typeMessage = "Fort";
+    row->StartRoutine(row->TypeText());
+    Steps(19);
+    EXPECT_EQ(label->text, "> ") << "nothing before 2 seconds";
+    std::vector<std::string> seen{label->text};
+    for (int frame = 0; frame < 40; ++frame) {
+        Steps(1);
+        if (label->text != seen.back()) seen.push_back(label->text);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"> ", "> F", "> Fo_", "> For", "> Fort_"}));
 }
 
 TEST_F(OlderQuestRowsTest, TheBadgePulsesWhenTheCountRisesAndFadesAtZero) {

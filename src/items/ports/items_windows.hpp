@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "model/items/base_item.hpp"
 #include "model/items/item_types.hpp"
 #include "ui/ports/items_screens.hpp"
 
@@ -45,6 +46,9 @@ class UIWindowSpecificInventorySetup {
     virtual void SetAsSpecialItems(std::uint32_t itemsNeeded, std::shared_ptr<Item> item) = 0;
     // The VIP items of one kind ("vipTime" or "vipPoints").
     virtual void SetAsVipItems(const std::string& vipItemType) = 0;
+    // The quest-refresh items of one missions kind, for none needed (a window that offers none
+    // ignores it).
+    virtual void SetAsRefreshQuestsItems(ItemRefreshQuestsType /*type*/) {}
 };
 
 class UIWindowBlackMarketSetup {
@@ -70,6 +74,9 @@ void OpenBlackMarketWindow();
 void OpenSpecificInventory(std::uint32_t itemsNeeded, std::shared_ptr<Item> item);
 // The specific inventory on the VIP items of one kind ("vipTime" to activate VIP, "vipPoints").
 void OpenSpecificInventoryVipItems(const std::string& vipItemType);
+// The specific inventory on the items that refresh one kind of timed missions (the missions
+// window's refresh button).
+void OpenSpecificInventoryRefreshQuests(ItemRefreshQuestsType type);
 
 }  // namespace items_windows
 }  // namespace bluegray

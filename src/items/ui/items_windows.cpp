@@ -58,4 +58,10 @@ void OpenSpecificInventoryVipItems(const std::string& vipItemType) {
             [vipItemType](S& s) { s.SetAsVipItems(vipItemType); });
 }
 
+void OpenSpecificInventoryRefreshQuests(ItemRefreshQuestsType type) {
+    using S = UIWindowSpecificInventorySetup;
+    Open<S>(items_screens::SpecificInventory, false, StepText("SetAsRefreshQuestsItems", type),
+            [type](S& s) { s.SetAsRefreshQuestsItems(type); });
+}
+
 }  // namespace bluegray::items_windows

@@ -440,6 +440,10 @@ void UIWindowSpecificInventory::SetAsRefreshQuestsItem(std::uint32_t, std::share
     }
 }
 
+void UIWindowSpecificInventory::SetAsRefreshQuestsItems(ItemRefreshQuestsType type) {
+    SetAsRefreshQuestsItem(0, ItemsHandler::Instance().GetRefreshQuestsStoreItem(type));
+}
+
 void UIWindowSpecificInventory::LoadView() {
     if (RecyclingList* list = _scroller.Get()) list->ReloadData(0);
     std::stable_sort(_data.begin(), _data.end(),

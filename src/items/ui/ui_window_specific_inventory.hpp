@@ -106,6 +106,8 @@ class UIWindowSpecificInventory : public BaseScreen,
     void SetAsSpecialItems(std::uint32_t itemsNeeded, std::shared_ptr<Item> item) override;
     void SetAsVipItems(const std::string& vipItemType) override;
     void SetAsRefreshQuestsItem(std::uint32_t itemsNeeded, std::shared_ptr<Item> item);
+    // The refresh item the store sells for that kind of missions, for none needed.
+    void SetAsRefreshQuestsItems(ItemRefreshQuestsType type) override;
     void LoadView();
     void ReloadView();
     void SetMenuBottom(const std::shared_ptr<Item>& item, InventoryWindowType windowType);

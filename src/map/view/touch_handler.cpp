@@ -10,9 +10,11 @@
 #include "map/ports/map_targets_port.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/world_tile.hpp"
+#include "model/state/game.hpp"
 #include "platform/input/finger_events.hpp"
 #include "platform/scene/layers.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "ui/ports/quests_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widget_layer/ui_modal_button.hpp"
@@ -57,11 +59,16 @@ void TouchHandler::OnFingerDown(Vector2 position) {
     down_ = true;
     _startTouchPosition = position;
     KingdomGridHandler* handler = grid.Get();
-    if (!ViewActive() || handler == nullptr) return;
-    SceneObject* hit = handler->CheckForKingdomCollision(position);
-    if (!OnInterfaceLayer(hit, &handler->Object())) {
-        if (UIModal* modals = UIModal::Instance()) modals->HideAll();
+    if (ViewActive() && handler != nullptr) {
+        SceneObject* hit = handler->CheckForKingdomCollision(position);
+        if (!OnInterfaceLayer(hit, &handler->Object())) {
+            if (UIModal* modals = UIModal::Instance()) modals->HideAll();
+        }
     }
+    // A touch on the map answers the chapter book's nudge: its arrow goes (and its reminder starts).
+    QuestsPort& quests = Ports::Get<QuestsPort>();
+    if (Game::Instance().GameLoaded && quests.IsChapterBookWidgetArrowActive())
+        quests.SetChapterBookWidgetArrow(false);
 }
 
 void TouchHandler::OnFingerMove(Vector2 position) {

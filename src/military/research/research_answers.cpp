@@ -54,6 +54,11 @@ std::string ResearchAnswers::ResearchNameByStringId(const std::string& stringId)
     return {};
 }
 
+ResearchNamesPort::TypeAndCategory ResearchAnswers::ResearchTypeOfKey(const std::string& key) const {
+    const ResearchTypes::Type type = ResearchTypes::GetResearchType(key);
+    return {static_cast<std::int32_t>(type), static_cast<std::int32_t>(ResearchTypes::GetCategory(type))};
+}
+
 std::optional<CityResearchPort::IntMap> ResearchAnswers::GetResourcesNeeded(std::int32_t type,
                                                                             std::int32_t level) const {
     return Copy(Table().GetResourcesNeeded(type, level));

@@ -23,6 +23,7 @@ class ResearchAnswers : public ResearchPort,
     std::string ResearchName(std::int32_t researchType) const override;
     // ResearchNamesPort
     std::string ResearchNameByStringId(const std::string& stringId) const override;
+    TypeAndCategory ResearchTypeOfKey(const std::string& key) const override;
 
     // CityResearchPort: the level table
     std::optional<IntMap> GetResourcesNeeded(std::int32_t type, std::int32_t level) const override;

@@ -12,6 +12,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "items/ports/item_alliance_port.hpp"
 #include "model/config/queue_timer.hpp"
+#include "model/ports/research_names_port.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/building.hpp"
 #include "model/state/game.hpp"
@@ -243,6 +244,12 @@ Routine UIQuestHelperComponent::QuestGuideIE(QuestRequirements requirements) {
         if (!FindBuilding(false, 11)) {
             MissingBuilding(11);
         } else {
+            // The college opens on the research's category, at the research.
+            const auto research = Ports::Get<ResearchNamesPort>().ResearchTypeOfKey(_requirements.WhatText());
+            if (UIManager* manager = Manager(); manager != nullptr && research.type > 0) {
+                manager->ResearchCategoryTab = research.category;
+                manager->ResearchType = research.type;
+            }
             Guide("Research Guide New City");
         }
     } else if (type == "train") {

@@ -154,16 +154,20 @@ void BuildTimedMissionParts(UITimedMissionItem& row) {
     row.questTypeLabel =
         Weak<WidgetLabel>(SceneObject::Create("Title", &object)->AddComponent<WidgetLabel>());
     SceneObject* start = SceneObject::Create("Start", &object);
-    start->AddComponent<WidgetButton>();
+    Weak<UITimedMissionItem> self(&row);
+    start->AddComponent<WidgetButton>()->onClick.push_back([self] {
+        if (UITimedMissionItem* live = self.Get()) live->StartQuest();
+    });
     row.startQuestButton = Weak<SceneObject>(start);
     row.startQuestButtonLabel =
         Weak<WidgetLabel>(SceneObject::Create("Label", start)->AddComponent<WidgetLabel>());
     SceneObject* collect = SceneObject::Create("Collect", &object);
-    collect->AddComponent<WidgetButton>();
+    collect->AddComponent<WidgetButton>()->onClick.push_back([self] {
+        if (UITimedMissionItem* live = self.Get()) live->CollectQuest();
+    });
     collect->SetActive(false);
     row.collectQuestButton = Weak<SceneObject>(collect);
     row.rewardsGrid = Weak<SceneObject>(SceneObject::Create("Rewards", &object));
-    Weak<UITimedMissionItem> self(&row);
     object.AddComponent<WidgetButton>()->onClick.push_back([self] {
         if (UITimedMissionItem* live = self.Get()) live->Toggle();
     });

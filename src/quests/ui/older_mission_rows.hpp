@@ -41,6 +41,11 @@ class UITimedMissionItem : public Component {
     const std::shared_ptr<TimeBasedQuest>& Record() const { return record_; }
     void Toggle();
     SceneObject* AddRewardRow(const std::string& iconName, const std::string& text);
+    // The start and collect buttons' operations: the rows only show a mission (the missions window
+    // starts and collects), so both do nothing, as do the collect replies.
+    void StartQuest() {}
+    void CollectQuest() {}
+    void CollectResponse(bool /*ok*/, const std::shared_ptr<TimeBasedQuest>& /*record*/) {}
     // A confirmed start: the mission runs.
     void StartResponse(bool ok);
     TimeBasedQuestType Kind() const { return kind_; }

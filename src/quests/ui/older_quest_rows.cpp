@@ -1,5 +1,7 @@
 #include "quests/ui/older_quest_rows.hpp"
 
+#include <cstddef>
+#include <string>
 #include <utility>
 
 #include "core/game/game_manager.hpp"
@@ -92,6 +94,26 @@ void QuestDisplay::LogTapAdviserAvatar() const {
 
 void QuestDisplay::LogTapRecommendedQuest() const {
     OlderRowMetric("tapRecommendedQuest", quest);
+}
+
+Routine QuestDisplay::TypeText() {
+    co_await WaitSeconds{2.0};
+    for (std::size_t at = 0; at < typeMessage.size(); ++at) {
+        if (at > 0) {
+            co_await NextFrame{};
+            co_await WaitSeconds{0.03};
+        }
+        WidgetLabel* label = shortDescription.Get();
+        if (label == nullptr) co_return;
+        // Every other character the cursor goes, then comes back after the next one.
+        if (at % 2 == 0) {
+            std::erase(label->text, '_');
+            label->text += typeMessage[at];
+        } else {
+            label->text += typeMessage[at];
+            label->text += '_';
+        }
+    }
 }
 
 QuestDisplay* QuestDisplay::Build(SceneObject& parent, const std::string& name) {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "model/state/quest_records.hpp"
+#include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -52,6 +53,9 @@ class QuestDisplay final : public Component {
     void DissmisQuest();
     void LogTapAdviserAvatar() const;
     void LogTapRecommendedQuest() const;
+    // Types `typeMessage` into the description after 2 seconds, a character a frame and 0.03 s
+    // apart, with a "_" cursor after every second character. Run on the row (StartRoutine).
+    Routine TypeText();
     // The quest's short description, or the not-localised text.
     std::string DescriptionText() const;
 

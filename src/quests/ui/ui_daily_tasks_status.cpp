@@ -1,5 +1,8 @@
 #include "quests/ui/ui_daily_tasks_status.hpp"
 
+#include <algorithm>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "core/game/game_manager.hpp"
@@ -49,6 +52,19 @@ const JsonArray* RewardsOf(std::int32_t threshold) {
     if (found == rewards.end()) found = rewards.find(threshold);
     return found == rewards.end() ? nullptr : &found->second;
 }
+
+// A chest's reward as the tooltip's reward list reads it.
+class ChestTooltipReward final : public IThresholdReward {
+  public:
+    explicit ChestTooltipReward(DailyTaskThresholdReward reward) : reward_(std::move(reward)) {}
+    int Id() const override { return reward_.Id; }
+    int Amount() const override { return reward_.GetAmount(); }
+    std::string GetRewardName() const override { return reward_.GetRewardName(); }
+    std::string GetRewardSprite() const override { return reward_.GetRewardSprite(); }
+
+  private:
+    DailyTaskThresholdReward reward_;
+};
 
 // The first event-pass event, when it runs.
 const GameEvent* ActiveEventPass() {
@@ -129,6 +145,16 @@ void UIDailyTaskChest::ShowTooltip(bool showTooltip) {
                                                 items ? *items : JsonArray{}, TooltipTitle());
     trigger.SetText("TitleText", TooltipTitle());
     trigger.SetText("BodyText", " ");
+    // With the event pass running, its points lead the list: the list then reads every reward.
+    if (auto* source = button->Object().GetComponent<TooltipRewardItems>()) {
+        source->rewards.clear();
+        const bool withPoints = std::any_of(_rewards.begin(), _rewards.end(), [](const auto& reward) {
+            return reward._thresholdRewardType == DailyTaskThresholdReward::ThresholdRewardType::Points;
+        });
+        if (withPoints)
+            for (const DailyTaskThresholdReward& reward : _rewards)
+                source->rewards.push_back(std::make_shared<ChestTooltipReward>(reward));
+    }
     trigger.options.blocking = false;
     trigger.options.position = TooltipPosition::Below;
     trigger.options.alignment = TooltipAlignment::Middle;

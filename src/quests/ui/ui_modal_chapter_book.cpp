@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,12 +12,13 @@
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "model/items/item.hpp"
-#include "model/ports/item_catalogue_port.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/item_model.hpp"
+#include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
 #include "platform/localization/localization.hpp"
+#include "platform/render/particle_system.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -27,6 +29,7 @@
 #include "quests/helper/ui_quest_helper.hpp"
 #include "quests/ui/ui_chapter_book_widget.hpp"
 #include "ui/ports/game_controller_port.hpp"
+#include "ui/ports/items_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -87,23 +90,68 @@ void ChapterMetric(JsonObject parameters) {
 // ---- reward cell
 
 void UIChapterBookMissionRewardListing::Set(const ItemModel& model) {
-    std::shared_ptr<Item> item = Ports::Get<ItemCataloguePort>().GetItem(std::string_view(model.Id));
+    ItemsPort& items = Ports::Get<ItemsPort>();
+    std::shared_ptr<Item> item = items.GetItem(model.Id);
+    // Gold shows as a gold item of the catalogue item's own quantity.
+    if (item)
+        if (std::shared_ptr<Item> gold = items.AsGoldItem(*item, std::nullopt)) item = std::move(gold);
     views::SetText(_amount, ChapterKilo(model.Amount));
     if (Image* image = _image.Get()) image->spriteName = item ? item->GetIconSpriteName() : std::string();
+    if (Button* button = _itemButton.Get(); button != nullptr && item)
+        SetTooltip(button->Object(), item->GetTitle(), item->GetDescription());
 }
 
 void UIChapterBookMissionRewardListing::Set(const std::string& resId, std::int32_t resAmount) {
-    views::SetText(_amount, Utils::FormatNumberKilo(std::int64_t{resAmount}));
+    const std::string amount = Utils::FormatNumberKilo(std::int64_t{resAmount});
+    views::SetText(_amount, amount);
     if (Image* image = _image.Get()) image->spriteName = resId + "_l";
+    const std::string name = ResourcesTypes::GetLocalizedResourceName(std::string_view(resId));
+    if (Button* button = _itemButton.Get())
+        SetTooltip(button->Object(), name, texts::Term("PacksReceiveGold") + " " + amount + " " + name);
+}
+
+void UIChapterBookMissionRewardListing::SetTooltip(SceneObject& object, const std::string& title,
+                                                   const std::string& description) {
+    TooltipTrigger* trigger = object.GetComponent<TooltipTrigger>();
+    if (trigger == nullptr) trigger = object.AddComponent<TooltipTrigger>();
+    trigger->SetText("TitleText", title);
+    trigger->SetText("BodyText", description);
+    TooltipOptions& options = trigger->options;
+    options.styleName = "CleanSimpleTitle";
+    options.blocking = false;
+    options.position = TooltipPosition::Above;
+    options.alignment = TooltipAlignment::End;
+    options.maxTextWidth = 300;
+    options.staysOpen = true;
+    options.openedByCode = true;
+}
+
+void UIChapterBookMissionRewardListing::ShowTooltip() {
+    Button* button = _itemButton.Get();
+    TooltipTrigger* trigger = button ? button->Object().GetComponent<TooltipTrigger>() : nullptr;
+    if (trigger == nullptr) return;
+    // One cell's tooltip at a time: the one shown before (they stay open) gives way.
+    if (TooltipManager* tooltips = TooltipManager::Instance()) tooltips->HideAll();
+    trigger->ShowTooltip();
 }
 
 UIChapterBookMissionRewardListing* UIChapterBookMissionRewardListing::Build(SceneObject& parent, float x) {
     using namespace views;
     SceneObject* object = MakeRect("Reward", &parent, {110, 100}, {x, 0});
     auto* cell = object->AddComponent<UIChapterBookMissionRewardListing>();
-    cell->_image = Weak<Image>(Picture("Icon", object, {70, 70}, {0, 14}));
+    Image* icon = Picture("Icon", object, {70, 70}, {0, 14});
+    icon->raycastTarget = true;  // the cell's button
+    cell->_image = Weak<Image>(icon);
+    Button* button = icon->Object().AddComponent<Button>();
+    button->targetGraphic = Weak<Graphic>(icon);
+    cell->_itemButton = Weak<Button>(button);
+    Weak<UIChapterBookMissionRewardListing> self(cell);
+    button->onClick.AddListener([self] {
+        if (auto* live = self.Get()) live->ShowTooltip();
+    });
     Text* amount = Label("Amount", object, {110, 32}, {0, -34}, 24, Color{0.05f, 0.05f, 0.05f, 1});
     amount->alignment = Text::Alignment::Center;
+    amount->raycastTarget = false;
     cell->_amount = Weak<Text>(amount);
     return cell;
 }
@@ -196,6 +244,8 @@ UIChapterBookMissionListing* UIChapterBookMissionListing::Build(SceneObject& par
     particles->AddComponent<Image>()->spriteName = "chapter_task_glow";
     particles->GetComponent<Image>()->raycastTarget = false;
     particles->GetComponent<Image>()->color = Color{1, 0.85f, 0.3f, 0.25f};
+    // The sparkle over the task to claim first: plays whenever its holder shows.
+    particles->AddComponent<ParticleSystem>();
     row->_particlesAnimationHolder = Weak<SceneObject>(particles);
     Text* title = Label("Title", object, {640, 90}, {-130, 60}, 30, Color{0.05f, 0.05f, 0.05f, 1});
     title->alignment = Text::Alignment::Left;
@@ -389,6 +439,8 @@ SceneObject* UIModalChapterBook::Build(SceneObject& parent) {
     SceneObject* chestArea = MakeRect("Chest", body, {1000, 300}, {0, -680});
     Image* particles = Picture("Particles", chestArea, {260, 260}, {-340, 0}, "chest_glow");
     particles->color = Color{1, 0.85f, 0.3f, 0.35f};
+    // The chest sparkles while it waits to be claimed (shown exactly then).
+    particles->Object().AddComponent<ParticleSystem>();
     modal->_rewardParticles = Weak<SceneObject>(&particles->Object());
     SceneObject* chestObject = MakeRect("Chest Button", chestArea, {220, 220}, {-340, 0});
     Image* chestImage = chestObject->AddComponent<Image>();

@@ -36,13 +36,19 @@ class ChapterBook;
 class ChapterBookTask;
 }  // namespace quests
 
-// One reward cell of a task row: the icon and the amount.
+// One reward cell of a task row: the icon and the amount; a tap tells what it is (a tooltip with
+// the item's or resource's name and what it gives).
 class UIChapterBookMissionRewardListing final : public Component {
   public:
     Weak<Text> _amount;
     Weak<Image> _image;
+    Weak<Button> _itemButton;
     void Set(const ItemModel& item);
     void Set(const std::string& resId, std::int32_t resAmount);
+    // The cell's tooltip: a clean card with a title, at the cell's top-right corner, opened by code
+    // and left open until another one or the modal closes it.
+    void SetTooltip(SceneObject& object, const std::string& title, const std::string& description);
+    void ShowTooltip();
     static UIChapterBookMissionRewardListing* Build(SceneObject& parent, float x);
 };
 

@@ -9,9 +9,10 @@
 #include "foundation/text/interface_utils.hpp"
 #include "items/ports/item_alliance_port.hpp"
 #include "items/ports/item_vip_port.hpp"
+#include "items/ports/items_windows.hpp"
+#include "model/items/base_item.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
-#include "platform/log/log.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -401,10 +402,9 @@ void UIWindowMissions::CollectAllMissions() {
 }
 
 void UIWindowMissions::RefreshMissions() {
-    // The quest-refresh item of the tab's kind is offered by the items' refresh window, which the
-    // items do not open for other domains yet.
-    log::Info("[quests] the refresh item of missions kind {} is not offered: no opener",
-              static_cast<int>(_timeBasedQuestType) + 1);
+    // The refresh items count their kinds from 1 (daily 1, alliance 2, VIP 3).
+    items_windows::OpenSpecificInventoryRefreshQuests(
+        static_cast<ItemRefreshQuestsType>(static_cast<int>(_timeBasedQuestType) + 1));
     quests::QuestPushes::UpdateAllAvailableQuests();
     quests::QuestPushes::UpdateAllCompletedQuests();
 }

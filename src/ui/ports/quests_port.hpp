@@ -29,6 +29,8 @@ class QuestsPort {
     // UIChapterBookWidget::UpdateWidgetAdvisor, while the chapter book is active: the widget's
     // adviser portrait follows the player's side.
     virtual void UpdateChapterBookWidgetAdvisor() {}
+    // Whether the chapter-book widget is shown with its arrow (UIChapterBookWidget::IsArrowActive).
+    virtual bool IsChapterBookWidgetArrowActive() const { return false; }
     virtual void HideQuestHelperHighlight() {}
     // Loads the achievements; completes at once without the subsystem.
     virtual Task<> LoadAchievements();

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
@@ -288,7 +289,13 @@ void FillTooltipRewardItems(DisplayedTooltip& tooltip) {
     if (source == nullptr || root == nullptr) return;
     if (TooltipTriggerItemsListingHelper* list =
             TooltipTriggerItemsListingHelper::Find(*root, source->type)) {
-        list->SetData(source->items);
+        if (source->rewards.empty()) {
+            list->SetData(source->items);
+        } else {
+            std::vector<const IThresholdReward*> rewards;
+            for (const auto& reward : source->rewards) rewards.push_back(reward.get());
+            list->SetData(rewards);
+        }
     } else {
         log::Warn("a rewards tooltip's style has no item list of its kind: {}", control->Path());
     }

@@ -109,6 +109,9 @@ class TooltipRewardItems : public Component {
     TooltipTriggerItemsListingHelper::TooltipTypes type =
         TooltipTriggerItemsListingHelper::TooltipTypes::TasksEvent;
     JsonArray items;
+    // Rewards that are not all items (a threshold's event-pass points among its items): when there
+    // are any, the list shows these, in order, instead of `items`.
+    std::vector<std::shared_ptr<const IThresholdReward>> rewards;
 };
 
 // The show step: fills the shown tooltip's list from the asking control's TooltipRewardItems.

@@ -19,6 +19,7 @@
 #include "platform/widgets/widget_tweens.hpp"
 #include "tutorial/intro/game_intro_manager.hpp"
 #include "tutorial/onboarding/onboarding_requests.hpp"
+#include "tutorial/side/ui_modal_choose_player_side_fullscreen.hpp"
 #include "ui/core/interface_hooks.hpp"
 #include "ui/ports/analytics_port.hpp"
 #include "ui/widgets/localized_text.hpp"
@@ -126,39 +127,14 @@ void UIModalChoosePlayerSideFullscreenIntro::SetSideButtonsInteractable(bool int
 }
 
 SceneObject* UIModalChoosePlayerSideFullscreenIntro::Build(SceneObject& parent) {
-    using namespace views;
     SceneObject* root = SceneObject::Create(kObjectName, &parent);
     root->AddComponent<RectTransform>()->Stretch();
     root->AddComponent<CanvasGroup>();
     auto* window = root->AddComponent<UIModalChoosePlayerSideFullscreenIntro>();
-    SceneObject* outside = Stretched("Outside", root);
-    outside->AddComponent<Image>()->color = Color{0.08f, 0.09f, 0.12f, 1};
-    window->_outsideButton = Weak<Button>(outside->AddComponent<Button>());
-
-    Text* title = Label("Title", root, {960, 120}, {0, 760}, 52);
-    title->alignment = Text::Alignment::Center;
-    Localize(title, "ChooseSideTitle");
-    Text* hint = Label("Hint", root, {960, 120}, {0, 620}, 32);
-    hint->alignment = Text::Alignment::Center;
-    hint->enableAutoSizing = true;
-    hint->fontSizeMin = 20;
-    hint->fontSizeMax = 32;
-    Localize(hint, "ChooseSideDescription");
-
-    const auto side = [root](const char* name, float x, const char* flag, const char* caption) {
-        auto* button = MakeButton<ScaleButton>(name, root, {480, 900}, {x, -40}, std::string());
-        if (auto* image = button->Object().GetComponent<Image>()) image->spriteName = "choose_side_panel";
-        Text* text = Caption(button);
-        if (auto* rect = text->Object().GetComponent<RectTransform>()) {
-            rect->sizeDelta = {440, 90};
-            rect->anchoredPosition = {0, -370};
-        }
-        Localize(text, caption);
-        Picture("Flag", &button->Object(), {360, 500}, {0, 80}, flag)->raycastTarget = false;
-        return Weak<Button>(button);
-    };
-    window->_northSideButton = side("North", -260, "flag_north", "ChooseSideNorth");
-    window->_southSideButton = side("South", 260, "flag_south", "ChooseSideSouth");
+    const SideChoiceButtons buttons = BuildSideChoiceContent(*root);
+    window->_outsideButton = buttons.outside;
+    window->_northSideButton = buttons.north;
+    window->_southSideButton = buttons.south;
     return root;
 }
 

@@ -135,17 +135,14 @@ void UIModalChoosePlayerSideFullscreen::Highlight() {
     }
 }
 
-SceneObject* UIModalChoosePlayerSideFullscreen::Build(SceneObject& parent) {
+SideChoiceButtons BuildSideChoiceContent(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<UIModalChoosePlayerSideFullscreen>();
-    modal->layerPriority = LayerPriority::Popup;
+    SceneObject* root = &parent;
+    SideChoiceButtons buttons;
     // The whole screen outside the two sides is the outside button.
     SceneObject* outside = Stretched("Outside", root);
     outside->AddComponent<Image>()->color = Color{0.08f, 0.09f, 0.12f, 1};
-    modal->_outsideButton = Weak<Button>(outside->AddComponent<Button>());
+    buttons.outside = Weak<Button>(outside->AddComponent<Button>());
 
     Text* title = Label("Title", root, {960, 120}, {0, 760}, 52);
     title->alignment = Text::Alignment::Center;
@@ -169,8 +166,21 @@ SceneObject* UIModalChoosePlayerSideFullscreen::Build(SceneObject& parent) {
         Picture("Flag", &button->Object(), {360, 500}, {0, 80}, flag)->raycastTarget = false;
         return Weak<Button>(button);
     };
-    modal->_northSideButton = side("North", -260, "flag_north", "ChooseSideNorth");
-    modal->_southSideButton = side("South", 260, "flag_south", "ChooseSideSouth");
+    buttons.north = side("North", -260, "flag_north", "ChooseSideNorth");
+    buttons.south = side("South", 260, "flag_south", "ChooseSideSouth");
+    return buttons;
+}
+
+SceneObject* UIModalChoosePlayerSideFullscreen::Build(SceneObject& parent) {
+    SceneObject* root = SceneObject::Create(kScreenName, &parent);
+    root->AddComponent<RectTransform>()->Stretch();
+    root->AddComponent<CanvasGroup>();
+    auto* modal = root->AddComponent<UIModalChoosePlayerSideFullscreen>();
+    modal->layerPriority = LayerPriority::Popup;
+    const SideChoiceButtons buttons = BuildSideChoiceContent(*root);
+    modal->_outsideButton = buttons.outside;
+    modal->_northSideButton = buttons.north;
+    modal->_southSideButton = buttons.south;
     return root;
 }
 

@@ -22,6 +22,16 @@ class SceneObject;
 
 namespace tutorial {
 
+// The side choice's full-screen content under `parent` (the main scene's selector and the intro's
+// share it): the outside button over the whole screen, the title and hint, and the two sides'
+// panels with their flags and captions.
+struct SideChoiceButtons {
+    Weak<Button> outside;
+    Weak<Button> north;
+    Weak<Button> south;
+};
+SideChoiceButtons BuildSideChoiceContent(SceneObject& parent);
+
 class UIModalChoosePlayerSideFullscreen : public SimpleTweenScreen {
   public:
     static constexpr const char* kScreenName = "Choose Player Side Fullscreen - Modal";

@@ -64,20 +64,20 @@ std::vector<ScreenStops> VipStops() {
                   },
                   {},
                   {}};
-    SubState buyPanel{"buy panel",
-                      [] {
-                          const UIWindowVipShopInventory* shop = Shop();
-                          if (shop == nullptr || shop->_cells.empty()) return false;
-                          const UIVipShopInventoryItem* row = shop->_cells.front().first.Get();
-                          return row != nullptr &&
-                                 TapInCurrent("Offers/Content/" + row->Object().Name() + "/Buy");
-                      },
-                      [] {
-                          const UIWindowVipShopInventory* shop = Shop();
-                          return shop != nullptr && shop->IsMenuBottomShown();
-                      },
-                      {},
-                      {}};
+    SubState buyPanel{
+        "buy panel",
+        [] {
+            const UIWindowVipShopInventory* shop = Shop();
+            if (shop == nullptr || shop->_cells.empty()) return false;
+            const UIVipShopInventoryItem* row = shop->_cells.front().first.Get();
+            return row != nullptr && TapInCurrent("Offers/Content/" + row->Object().Name() + "/Buy");
+        },
+        [] {
+            const UIWindowVipShopInventory* shop = Shop();
+            return shop != nullptr && shop->IsMenuBottomShown();
+        },
+        "the amount field of the items' buy panel is dark text on a dark field (contrast 2.4:1)",
+        {}};
     return {{UIWindowVip::kScreenName, {}, {points, next}},
             {UIWindowVipShopInventory::kScreenName, RoutineStop(&OpenTheShop, &ShopShown), {buyPanel}}};
 }

@@ -18,6 +18,19 @@ bool NothingPressed() {
 
 }  // namespace metric_components
 
+// ---- ButtonClickComponent
+
+void ButtonClickComponent::Start() {
+    button_ = GetComponent<Button>();
+    if (button_ == nullptr) return;
+    listener_ = button_->onClick.AddListener([this] { OnClick(); });
+}
+
+void ButtonClickComponent::OnDestroy() {
+    if (button_ != nullptr) button_->onClick.RemoveListener(listener_);
+    button_ = nullptr;
+}
+
 // ---- LogMetricButton
 
 std::optional<boost::json::object> LogMetricButton::Parameters() const {
@@ -31,18 +44,7 @@ std::optional<boost::json::object> LogMetricButton::Parameters() const {
     return parameters;
 }
 
-void LogMetricButton::Start() {
-    button_ = GetComponent<Button>();
-    if (button_ == nullptr) return;
-    listener_ = button_->onClick.AddListener([this] { OnClick(); });
-}
-
-void LogMetricButton::OnDestroy() {
-    if (button_ != nullptr) button_->onClick.RemoveListener(listener_);
-    button_ = nullptr;
-}
-
-void LogMetricButton::OnClick() const {
+void LogMetricButton::OnClick() {
     GameManager* game = GameManager::Instance();
     if (game == nullptr) return;
     game->LogMetric(_route, Parameters().value_or(boost::json::object{}));
@@ -61,18 +63,9 @@ std::vector<std::string> MetricsButton::ClickParameters() const {
     return parameters;
 }
 
-void MetricsButton::Start() {
-    button_ = GetComponent<Button>();
-    if (button_ == nullptr) return;
-    listener_ = button_->onClick.AddListener([this] {
-        if (m_Type == MetricActionType::CityView)
-            Ports::Get<AnalyticsPort>().LogActionCityView(ClickParameters());
-    });
-}
-
-void MetricsButton::OnDestroy() {
-    if (button_ != nullptr) button_->onClick.RemoveListener(listener_);
-    button_ = nullptr;
+void MetricsButton::OnClick() {
+    if (m_Type == MetricActionType::CityView)
+        Ports::Get<AnalyticsPort>().LogActionCityView(ClickParameters());
 }
 
 // ---- MetricsDrag and MetricsPinch

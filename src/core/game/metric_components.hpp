@@ -28,7 +28,20 @@ namespace bluegray {
 
 class Button;
 
-class LogMetricButton final : public Component {
+// A component that answers clicks of the button on its object, found when it starts (an object
+// without a button gives none) and let go when it is destroyed.
+class ButtonClickComponent : public Component {
+  protected:
+    void Start() override;
+    void OnDestroy() override;
+    virtual void OnClick() = 0;
+
+  private:
+    Button* button_ = nullptr;
+    std::uint64_t listener_ = 0;
+};
+
+class LogMetricButton final : public ButtonClickComponent {
   public:
     std::string _route;  // the metric's name
     bool _useLocation = false;
@@ -39,21 +52,14 @@ class LogMetricButton final : public Component {
     std::optional<boost::json::object> Parameters() const;
 
   protected:
-    void Start() override;
-    void OnDestroy() override;
-
-  private:
-    void OnClick() const;
-
-    Button* button_ = nullptr;
-    std::uint64_t listener_ = 0;
+    void OnClick() override;
 };
 
 enum class MetricActionType : std::int32_t { None = 0, CityView = 1, KingdomView = 2 };
 
 // On a city tile's button: "Tile Pressed Rural" / "Tile Pressed Urban" with the tile's building type
 // name (or "empty") as the second parameter.
-class MetricsButton final : public Component {
+class MetricsButton final : public ButtonClickComponent {
   public:
     MetricActionType m_Type = MetricActionType::CityView;
     std::string actionName;
@@ -66,12 +72,7 @@ class MetricsButton final : public Component {
     std::vector<std::string> ClickParameters() const;
 
   protected:
-    void Start() override;
-    void OnDestroy() override;
-
-  private:
-    Button* button_ = nullptr;
-    std::uint64_t listener_ = 0;
+    void OnClick() override;
 };
 
 enum class DragView : std::int32_t { None = 0, City = 1, Kingdom = 2 };

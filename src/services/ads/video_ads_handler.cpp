@@ -31,29 +31,25 @@ void VideoAdsHandler::ShowSpeedUpVideoAd(const std::shared_ptr<QueueTimer>& time
 void VideoAdsHandler::ShowSpeedUpAd(const std::string& videoAdType) {
     _videoAdType = AdType::SpeedUp;
     _speedUpTimerType = videoAdType;
-    RewardedVideos& videos = RewardedVideos::Instance();
-    if (!videos.IsRewardedVideoAvailable()) {
+    if (!ShowVideo("SpeedUp" + videoAdType))
         log::Info("[ads] no rewarded video is ready; nothing is claimed");
-        return;
-    }
-    if (hooks_.watchdogEnabled && hooks_.watchdogEnabled())
-        NotRespondingWatchdog::Instance().Invoke("create");
-    pendingPlacement_ = "SpeedUp" + videoAdType;
-    videos.ShowRewardedVideo(pendingPlacement_);
 }
 
 bool VideoAdsHandler::ShowDailyRewardAd(std::function<void()> collect) {
     _videoAdType = AdType::DailyReward;
     collectDaily_ = std::move(collect);
+    if (ShowVideo("DailyReward")) return true;
+    log::Info("[ads] no rewarded video is ready for the daily reward; nothing is claimed");
+    collectDaily_ = nullptr;
+    return false;
+}
+
+bool VideoAdsHandler::ShowVideo(std::string placement) {
     RewardedVideos& videos = RewardedVideos::Instance();
-    if (!videos.IsRewardedVideoAvailable()) {
-        log::Info("[ads] no rewarded video is ready for the daily reward; nothing is claimed");
-        collectDaily_ = nullptr;
-        return false;
-    }
+    if (!videos.IsRewardedVideoAvailable()) return false;
     if (hooks_.watchdogEnabled && hooks_.watchdogEnabled())
         NotRespondingWatchdog::Instance().Invoke("create");
-    pendingPlacement_ = "DailyReward";
+    pendingPlacement_ = std::move(placement);
     videos.ShowRewardedVideo(pendingPlacement_);
     return true;
 }

@@ -56,6 +56,10 @@ class VideoAdsHandler final : public ItemAdsPort {
     void ShowSpeedUpVideoAd(const std::shared_ptr<QueueTimer>& timer) override;
 
   private:
+    // Shows the video of `placement` when one is ready (the watchdog running while it plays); false
+    // when none is.
+    bool ShowVideo(std::string placement);
+
     Hooks hooks_;
     AdType _videoAdType = AdType::SpeedUp;
     std::string _speedUpTimerType;

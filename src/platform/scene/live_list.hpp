@@ -17,8 +17,9 @@ class LiveList {
   public:
     void Add(T& component) { list_.emplace_back(&component); }
     void Remove(const T& component) {
-        const auto at = std::find_if(list_.begin(), list_.end(),
-                                     [&component](const Weak<T>& listed) { return listed.Get() == &component; });
+        const auto at = std::find_if(list_.begin(), list_.end(), [&component](const Weak<T>& listed) {
+            return listed.Get() == &component;
+        });
         if (at == list_.end()) return;
         *at = std::move(list_.back());
         list_.pop_back();

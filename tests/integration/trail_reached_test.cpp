@@ -359,7 +359,8 @@ TEST_F(TrailReachedTest, AOneMemberChoiceListsThePartyAndTheTrailCanBeVisitedAnd
     }
 }
 
-TEST_F(TrailReachedTest, AMemberChosenToNurseTheSickWalksToThemTendsThemAndWalksBackBeforeTheChoiceIsSent) {
+TEST_F(TrailReachedTest,
+       AMemberChosenToNurseTheSickWalksToThemAndBackBeforeTheChoiceIsSentAndADeserterWalksOff) {
     StartGame(R"({"VeldtrekEnabled": true})");
     ASSERT_TRUE(CityShown());
     ASSERT_TRUE(PanToTheOffice());
@@ -401,6 +402,23 @@ TEST_F(TrailReachedTest, AMemberChosenToNurseTheSickWalksToThemTendsThemAndWalks
         return Reachable(kContinue) &&
                TextAt(kDescription) == "<b>Eliza</b> nurses the sick back on their feet.";
     })) << TextAt(kDescription);
+
+    // On to the next event: Amos has had enough and walks off the back of the screen, gone.
+    ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
+    ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 6; }));
+    const float amos = FigureX("Character 2");
+    ASSERT_TRUE(Wait([&] { return FigureX("Character 2") > amos + 1; })) << FigureLine("Character 2");
+    EXPECT_NE(FigureLine("Character 2").find("flipped"), std::string::npos) << "walking away from the trail";
+    ASSERT_TRUE(Wait([] { return FigureLine("Character 2").empty(); })) << "hidden once off the screen";
+    EXPECT_FLOAT_EQ(FigureX("Character 2"), amos) << "put back in his place, hidden";
+    // The server takes his leave: he stays away at the next event.
+    ASSERT_TRUE(Wait([] { return Reachable(kFirstChoice) && PlayerInput::TapIfReached(kFirstChoice); }));
+    ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
+    ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 9; }));
+    EXPECT_TRUE(data.ActiveTrail->Characters.at(2)->HasDeserted());
+    for (int frame = 0; frame < 20; ++frame) engine->Step(0.02);
+    EXPECT_TRUE(FigureLine("Character 2").empty());
+    EXPECT_FALSE(FigureLine("Character 1").empty());
 }
 
 TEST_F(TrailReachedTest, AFirstStartFromTheTrailsCampaignOpensTheTrailAloneAndLeavingItOpensTheCity) {

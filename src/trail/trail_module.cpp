@@ -10,6 +10,7 @@
 #include "platform/widgets/event_system.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
+#include "trail/party/party_and_wagon.hpp"
 #include "trail/scene/trail_environment.hpp"
 #include "trail/scene/ui_component_day_night.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
@@ -49,6 +50,7 @@ SceneObject* TrailCanvas() {
 void BuildVeldtrekScene(Scene&) {
     ZOLT::Veldtrek::VeldtrekCameraManager::Build();
     ZOLT::Veldtrek::TrailEnvironment::Build();
+    ZOLT::Veldtrek::PartyAndWagon::Build();
     SceneObject* manager = SceneObject::Create("VeldtrekManager");
     manager->AddComponent<ZOLT::Veldtrek::VeldtrekManager>();
     // The trail's own event system: the main scene's goes off with the city under the trail.

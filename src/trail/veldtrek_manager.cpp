@@ -90,12 +90,6 @@ void VeldtrekManager::Start() {
     if (StartSceneManager* start = StartScene()) start->IsInMainScene = true;
     Game::Instance().IsVeldtrekActive = true;
     GameData& data = GameData::Instance();
-    // The walk starting again brings the trail view back to its resting size, centred.
-    subscriptions_.push_back(data.IsWalkingObservable().Subscribe([](const bool& walking) {
-        if (!walking) return;
-        if (VeldtrekCameraManager* cameras = VeldtrekCameraManager::Existing())
-            cameras->ZoomInTrailCamera(VeldtrekCameraManager::kTrailRestingSize, 1.5f, 0, 0);
-    }));
     subscriptions_.push_back(data.IsEventCompletedObservable().Subscribe(
         [](const bool& completed) { GameData::Instance().SetIsTrailPaused(completed); }));
     // Until the trail view refreshes the walk itself, a new event with miles to go restarts it here.

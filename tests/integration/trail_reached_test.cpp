@@ -26,11 +26,15 @@
 #include "platform/standins/device_info.hpp"
 #include "platform/standins/remote_config.hpp"
 #include "platform/store/secure_preferences.hpp"
+#include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
+#include "platform/widgets/tree_dump.hpp"
 #include "trail/model/game_data.hpp"
+#include "trail/party/party_and_wagon.hpp"
+#include "trail/scene/trail_environment.hpp"
 #include "trail/trail_requests.hpp"
 #include "trail/veldtrek_manager.hpp"
 #include "ui/core/interface_blocking.hpp"
@@ -51,6 +55,7 @@ constexpr const char* kDescription = "VT Canvas/VT - Outcome Overlay/Event Detai
 constexpr const char* kFirstChoice = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Choice";
 constexpr const char* kSecondChoice = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Choice (2)";
 constexpr const char* kSecondMember = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Character (2)";
+constexpr const char* kFirstMember = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Character";
 constexpr const char* kContinue = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Continue";
 constexpr const char* kFort = "VT Canvas/VT - Trail View/Bottom Menu/Fort";
 constexpr const char* kHourPointer = "VT Canvas/VT - Trail View/Header/Date Widget/Pointer";
@@ -74,6 +79,24 @@ bool TrailViewAt(float size, float offsetX, float offsetY) {
     const TrailView now = TrailViewNow();
     return std::abs(now.size - size) < 1e-3f && std::abs(now.offsetX - offsetX) < 1e-3f &&
            std::abs(now.offsetY - offsetY) < 1e-3f;
+}
+
+// The dump's line of the group's figure `name`, "" when it is not shown.
+std::string FigureLine(const std::string& name) {
+    const std::string path = "Party And Wagon/" + name + "  [on]";
+    for (const std::string& line : TreeDump::Lines())
+        if (line.find(path) != std::string::npos) return line;
+    return std::string();
+}
+// Whether the figure shows a frame of `category` (its dump line names the frame).
+bool FigurePlays(const std::string& name, const std::string& category) {
+    return FigureLine(name).find(" " + category + " ") != std::string::npos;
+}
+
+// The local x of the group's figure `name`, or a large number when it is not there.
+float FigureX(const std::string& name) {
+    SceneObject* figure = PlayerInput::Find("Party And Wagon/" + name);
+    return figure != nullptr ? WidgetTransform::Of(*figure).localPosition.x : 1e9f;
 }
 
 // The day label's alpha, -1 when it is not there.
@@ -204,8 +227,22 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
     EXPECT_FLOAT_EQ(data.ClientConfig.InGameHourToSeconds, 0.5f);
     EXPECT_EQ(data.CastleLevel, 5);
 
+    // The group walks: the wagon, the oxen and the four members step through their walk, and the
+    // landscape moves with them.
+    using ZOLT::Veldtrek::PartyAndWagon;
+    ASSERT_TRUE(Wait([] { return PartyAndWagon::IsMoving() && FigurePlays("Character 1", "Walk"); }))
+        << FigureLine("Character 1");
+    EXPECT_TRUE(ZOLT::Veldtrek::PartyMotion::IsMoving);
+    for (const char* figure : {"Character 2", "Character 3", "Character 4", "Oxen", "Wagon"})
+        EXPECT_NE(FigureLine(figure).find("world sprite "), std::string::npos) << figure;
+    EXPECT_NE(FigureLine("Wagon").find("order 6"), std::string::npos) << FigureLine("Wagon");
+
     // Three miles at two a second, then the server hears of it.
     ASSERT_TRUE(Wait([&] { return data.IsEventCompleted() && Record().at("reached").as_bool(); }));
+    // At the event the group slows down and stands, its members idle.
+    ASSERT_TRUE(Wait([] { return !PartyAndWagon::IsMoving() && FigurePlays("Character 1", "Idle"); }))
+        << FigureLine("Character 1");
+    EXPECT_FALSE(ZOLT::Veldtrek::PartyMotion::IsMoving);
     EXPECT_EQ(data.ActiveEvent->MilesLeft(), 0);
     EXPECT_TRUE(data.IsTrailPaused());
     EXPECT_EQ(dev.Requests(TrailRequests::MarkAsReachedRoute).size(), 1u);
@@ -218,13 +255,27 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
     EXPECT_EQ(TextAt(kFirstChoice + std::string("/Text")), "Ford the river together");
 
     // A refused choice: nothing changes here or on the server, and the choices come back.
-    const auto reached = data.ActiveEvent;
+    auto reached = data.ActiveEvent;
     dev.Reply(TrailRequests::ChooseOptionRoute, JsonObject{{"code", 500}});
     ASSERT_TRUE(Wait([] { return Reachable(kFirstChoice) && PlayerInput::TapIfReached(kFirstChoice); }));
     ASSERT_TRUE(Wait([&] { return Manager()->LastChoiceCode() == 500 && Reachable(kFirstChoice); }));
     EXPECT_EQ(data.ActiveEvent, reached);
     EXPECT_EQ(Record().at("eventIndex").as_int64(), 0);
     EXPECT_EQ(TextAt(kOverlay + std::string("/Refused")), "The trail could not take this choice. Try again.");
+
+    // A choice answered 409 (the trail moved on over there): nothing applies, the trail is asked
+    // for again and the same event offers its choices again.
+    const std::size_t starts = dev.Requests(TrailRequests::StartTrailRoute).size();
+    dev.Reply(TrailRequests::ChooseOptionRoute, JsonObject{{"code", 409}});
+    ASSERT_TRUE(Wait([] { return Reachable(kFirstChoice) && PlayerInput::TapIfReached(kFirstChoice); }));
+    ASSERT_TRUE(Wait([&] {
+        return Manager()->LastChoiceCode() == 409 &&
+               dev.Requests(TrailRequests::StartTrailRoute).size() == starts + 1;
+    }));
+    ASSERT_TRUE(Wait(
+        [&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 7 && Reachable(kFirstChoice); }));
+    EXPECT_EQ(Record().at("eventIndex").as_int64(), 0);
+    reached = data.ActiveEvent;
 
     // The server takes the choice: the outcome is typed in the description's place.
     ASSERT_TRUE(Wait([] { return Reachable(kFirstChoice) && PlayerInput::TapIfReached(kFirstChoice); }));
@@ -306,6 +357,68 @@ TEST_F(TrailReachedTest, AOneMemberChoiceListsThePartyAndTheTrailCanBeVisitedAnd
             return Manager() != nullptr && data.ActiveEvent != nullptr && data.ActiveEvent->Id == 8;
         }));
     }
+}
+
+TEST_F(TrailReachedTest,
+       AMemberChosenToNurseTheSickWalksToThemAndBackBeforeTheChoiceIsSentAndADeserterWalksOff) {
+    StartGame(R"({"VeldtrekEnabled": true})");
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(PanToTheOffice());
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kOffice); }));
+    GameData& data = GameData::Instance();
+    // The river (ford together) and the sick child (press on) first.
+    for (const int event : {7, 8}) {
+        ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == event; }))
+            << event;
+        const char* choice = event == 7 ? kFirstChoice : kSecondChoice;
+        ASSERT_TRUE(Wait([&] { return Reachable(choice) && PlayerInput::TapIfReached(choice); })) << event;
+        ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }))
+            << event;
+    }
+    // The sickly trail lays Silas low; Eliza is chosen to nurse him.
+    ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 104; }));
+    ASSERT_TRUE(Wait([] { return Reachable(kFirstChoice) && PlayerInput::TapIfReached(kFirstChoice); }));
+    ASSERT_TRUE(Wait(
+        [] { return Reachable(kFirstMember) && TextAt(kFirstMember + std::string("/Text")) == "Eliza"; }));
+    const float home = FigureX("Character 1");
+    const float patient = FigureX("Character 4");
+    ASSERT_LT(home, patient);
+    const std::size_t sent = dev.Requests(TrailRequests::ChooseOptionRoute).size();
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kFirstMember); }));
+    // Out of the line, facing the patient (towards the back of the line), to the patient's place.
+    ASSERT_TRUE(Wait([&] { return FigureX("Character 1") > home + 0.5f; }));
+    EXPECT_NE(FigureLine("Character 1").find("flipped"), std::string::npos) << FigureLine("Character 1");
+    ASSERT_TRUE(Wait([&] { return std::abs(FigureX("Character 1") - patient) < 1e-3f; }));
+    ASSERT_TRUE(Wait([] { return FigurePlays("Character 1", "Use"); })) << FigureLine("Character 1");
+    EXPECT_EQ(dev.Requests(TrailRequests::ChooseOptionRoute).size(), sent) << "not sent while she tends him";
+    // And back to her place, facing the travel direction again, then the choice goes out.
+    ASSERT_TRUE(Wait([&] { return FigureX("Character 1") < patient - 0.5f; }));
+    EXPECT_EQ(FigureLine("Character 1").find("flipped"), std::string::npos) << FigureLine("Character 1");
+    ASSERT_TRUE(Wait([&] { return dev.Requests(TrailRequests::ChooseOptionRoute).size() == sent + 1; }));
+    EXPECT_FLOAT_EQ(FigureX("Character 1"), home);
+    EXPECT_EQ(boost::json::serialize(dev.Requests(TrailRequests::ChooseOptionRoute).back()),
+              R"({"trailType":1,"eventType":104,"option":1,"chosenCharacter":1})");
+    ASSERT_TRUE(Wait([] {
+        return Reachable(kContinue) &&
+               TextAt(kDescription) == "<b>Eliza</b> nurses the sick back on their feet.";
+    })) << TextAt(kDescription);
+
+    // On to the next event: Amos has had enough and walks off the back of the screen, gone.
+    ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
+    ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 6; }));
+    const float amos = FigureX("Character 2");
+    ASSERT_TRUE(Wait([&] { return FigureX("Character 2") > amos + 1; })) << FigureLine("Character 2");
+    EXPECT_NE(FigureLine("Character 2").find("flipped"), std::string::npos) << "walking away from the trail";
+    ASSERT_TRUE(Wait([] { return FigureLine("Character 2").empty(); })) << "hidden once off the screen";
+    EXPECT_FLOAT_EQ(FigureX("Character 2"), amos) << "put back in his place, hidden";
+    // The server takes his leave: he stays away at the next event.
+    ASSERT_TRUE(Wait([] { return Reachable(kFirstChoice) && PlayerInput::TapIfReached(kFirstChoice); }));
+    ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
+    ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 9; }));
+    EXPECT_TRUE(data.ActiveTrail->Characters.at(2)->HasDeserted());
+    for (int frame = 0; frame < 20; ++frame) engine->Step(0.02);
+    EXPECT_TRUE(FigureLine("Character 2").empty());
+    EXPECT_FALSE(FigureLine("Character 1").empty());
 }
 
 TEST_F(TrailReachedTest, AFirstStartFromTheTrailsCampaignOpensTheTrailAloneAndLeavingItOpensTheCity) {

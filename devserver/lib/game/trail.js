@@ -10,7 +10,8 @@
 // "markAsReached" {"trailType"} marks the event the party reached. "chooseOption" answers a
 // reached event's choice with the fixture's outcome ("outcome": entity -> result) and moves the
 // trail on to its next event (the onboarding's last choices carry "TransitionVeldBrv" or
-// "gameOver" and end it). "changePaceAndRations" keeps the new pace or rations. "collectReward"
+// "gameOver" and end it; a trigger character's "state" marks that member dead or deserted).
+// "changePaceAndRations" keeps the new pace or rations. "collectReward"
 // adds the landmark's index to "claimedRewardsLandmarkIndexes". Requests for another trail, an
 // event the party has not reached, an unknown option, a locked, unreached or claimed landmark are
 // refused with code 500 and change nothing.
@@ -150,6 +151,11 @@ function chooseOption(player, body) {
   for (const result of Object.values(outcome)) {
     record.hours += Number(result.hours) || 0;
     applyChanges(record.items, result.items);
+  }
+  // The member the event happened to may die or desert ("state" of the trigger character).
+  const triggered = outcome['3'];
+  if (triggered && triggered.state !== undefined && record.characters[String(event.targetId)]) {
+    record.characters[String(event.targetId)].state = Number(triggered.state);
   }
   const ends = Object.values(outcome).some((result) => result.TransitionVeldBrv || result.gameOver);
   record.eventIndex += 1;

@@ -82,6 +82,8 @@ class SpriteRenderer : public Renderer {
     Vector2 spriteSize{1, 1};
     std::string spriteName;
     Color color = Color::White();
+    // Drawn mirrored left to right (a figure facing the other way).
+    bool flipX = false;
     // The sprite's extent in world units under its object's own scale.
     Vector2 BoundsSize() const;
 };

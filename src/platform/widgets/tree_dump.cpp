@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/loop/engine.hpp"
+#include "platform/render/renderer.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
@@ -107,6 +108,12 @@ std::string TreeDump::Describe(const SceneObject& object) {
     if (const WidgetSprite* sprite = object.GetComponent<WidgetSprite>();
         sprite != nullptr && !sprite->spriteName.empty()) {
         parts.push_back("sprite " + (sprite->atlas.empty() ? "" : sprite->atlas + "/") + sprite->spriteName);
+    }
+    // A world sprite: its picture, drawing order and facing (figures on the trail are read so).
+    if (const SpriteRenderer* sprite = object.GetComponent<SpriteRenderer>();
+        sprite != nullptr && !sprite->spriteName.empty()) {
+        parts.push_back(fmt::format("world sprite {}  order {}{}", sprite->spriteName, sprite->sortingOrder,
+                                    sprite->flipX ? "  flipped" : ""));
     }
     std::string line;
     for (const std::string& part : parts) {

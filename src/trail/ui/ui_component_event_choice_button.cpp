@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "foundation/engine/service_locator.hpp"
 #include "platform/loop/routine.hpp"
@@ -12,6 +14,8 @@
 #include "platform/widgets/widget_tweens.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
+#include "trail/party/party_and_wagon.hpp"
+#include "trail/party/ui_component_character.hpp"
 #include "trail/ui/ui_component_event_choices.hpp"
 #include "trail/ui/ui_component_outcome_overlay.hpp"
 #include "trail/ui/veld_ui_view.hpp"
@@ -103,9 +107,45 @@ Routine UIComponentEventChoiceButton::SendAfterAnimations(EventChoice choice,
                                                           std::shared_ptr<Character> character) {
     const GameData& data = GameData::Instance();
     const bool landmark = data.ActiveEvent && data.ActiveEvent->IsLandmarkEvent();
-    if (!landmark) (void)co_await CheckForDayChangeChoiceAnimation();
+    if (!landmark) {
+        PlayChoiceAnimation(choice, character.get());
+        // The members act the choice out before it goes to the server (an action starts at once).
+        if (UIComponentCharacter::IsPlayingCustomAnimation()) {
+            auto acted = [] { return !UIComponentCharacter::IsPlayingCustomAnimation(); };
+            co_await WaitUntil(acted);
+        }
+        (void)co_await CheckForDayChangeChoiceAnimation();
+    }
     if (ServiceLocator::Has<VeldtrekManager>())
         ServiceLocator::Get<VeldtrekManager>()->ChooseEventOption(choice, std::move(character));
+}
+
+void UIComponentEventChoiceButton::PlayChoiceAnimation(const EventChoice& choice,
+                                                       const Character* character) {
+    const GameData& data = GameData::Instance();
+    const auto event = data.ActiveEvent;
+    if (!event || !event->TriggeredCharacter || !ServiceLocator::Has<PartyAndWagon>()) return;
+    PartyAndWagon* party = ServiceLocator::Get<PartyAndWagon>();
+    const std::int32_t memberId = event->TriggeredCharacter->Id;
+    if (character == nullptr) {
+        // A party choice on a sleeper: another member, picked at random, wakes it, unless the
+        // choice spends the day on it.
+        if (!event->IsSleepyCharacterEvent() || data.EventChoiceHasLostADayOption(event->Id, choice.Id))
+            return;
+        const std::vector<UIComponentCharacter*> figures = party->GetAllActiveCharacters();
+        if (figures.size() <= 1) {
+            party->ResetCharacterToIdle(memberId);
+            return;
+        }
+        static std::minstd_rand generator(20119);
+        std::size_t pick = std::uniform_int_distribution<std::size_t>(0, figures.size() - 1)(generator);
+        if (figures[pick]->CharacterId == memberId) pick = (pick + 1) % figures.size();
+        figures[pick]->StartWakingUp();
+        return;
+    }
+    // A member chosen for the injured or the sick one heals them.
+    if (event->IsBrokenLegEvent() || event->IsSicklyTrailEvent())
+        if (UIComponentCharacter* healer = party->GetCharacterById(character->Id)) healer->StartHealing();
 }
 
 Task<bool> UIComponentEventChoiceButton::CheckForDayChangeChoiceAnimation() {
@@ -117,6 +157,9 @@ Task<bool> UIComponentEventChoiceButton::CheckForDayChangeChoiceAnimation() {
     data.SetIsDayChanged(true);
     co_await WaitSeconds{2.0};
     GameData::Instance().SetIsDayChanged(false);
+    // The sleeper the lost day was spent on wakes by itself.
+    if (event->IsSleepyCharacterEvent() && event->TriggeredCharacter && ServiceLocator::Has<PartyAndWagon>())
+        ServiceLocator::Get<PartyAndWagon>()->ResetCharacterToIdle(event->TriggeredCharacter->Id);
     co_return true;
 }
 

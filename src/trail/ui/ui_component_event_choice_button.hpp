@@ -42,6 +42,9 @@ class UIComponentEventChoiceButton : public Component {
     void ListCharacters();
     // The lost day of the pressed choice, when it costs one: the day-changed flag for 2 s.
     static Task<bool> CheckForDayChangeChoiceAnimation();
+    // What the members act out for a choice before it is sent (without an event object on the
+    // road): a waker for a sleeper, a healer for the injured or the sick member.
+    static void PlayChoiceAnimation(const EventChoice& choice, const Character* character);
 
     // A button under `holder`: with an avatar picture when `withAvatar`.
     static UIComponentEventChoiceButton* Build(SceneObject& holder, bool withAvatar);

@@ -13,6 +13,8 @@
 #include "platform/widgets/widget_tweens.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
+#include "trail/party/party_and_wagon.hpp"
+#include "trail/party/ui_component_character.hpp"
 #include "trail/scene/trail_environment.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
 #include "trail/ui/ui_component_event_choices.hpp"
@@ -92,11 +94,33 @@ Routine UIComponentOutcomeOverlay::SetActiveEventChoicesDataAsync() {
             ServiceLocator::Get<VeldtrekManager>()->ChooseEventOption(event->Choices.front(), nullptr);
         co_return;
     }
+    if (event->TriggeredCharacter) StartRoutine(PlayTriggeredCharacterReaction(event));
     views::Show(_refusedNotice, false);
     if (UIComponentEventDetails* details = _eventDetails.Get()) details->Set(event);
     if (UIComponentEventChoices* choices = _eventChoices.Get()) choices->Set(event);
     Show(0, Section::Top);
     if (UIComponentEventDetails* details = _eventDetails.Get()) details->Show(1);
+}
+
+Routine UIComponentOutcomeOverlay::PlayTriggeredCharacterReaction(std::shared_ptr<ActiveEvent> event) {
+    // The member the event happened to reacts once the group stands.
+    auto standing = [] { return !PartyAndWagon::IsMoving(); };
+    co_await WaitUntil(standing);
+    co_await WaitSeconds{1.0};
+    if (!event->TriggeredCharacter || !ServiceLocator::Has<PartyAndWagon>()) co_return;
+    UIComponentCharacter* figure =
+        ServiceLocator::Get<PartyAndWagon>()->GetCharacterById(event->TriggeredCharacter->Id);
+    if (figure == nullptr) co_return;
+    if (event->IsDeathEvent())
+        figure->SetDead();
+    else if (event->IsDesertionEvent())
+        figure->StartDeserting();
+    else if (event->IsSleepyCharacterEvent())
+        figure->SetSleepy();
+    else if (event->IsSicklyTrailEvent())
+        figure->SetSick();
+    else if (event->IsBrokenLegEvent())
+        figure->SetInjured();
 }
 
 void UIComponentOutcomeOverlay::OnDescriptionTyped() {

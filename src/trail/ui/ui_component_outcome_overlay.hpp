@@ -14,6 +14,7 @@
 // Main thread only.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/loop/routine.hpp"
@@ -25,6 +26,8 @@
 #include "trail/model/trail_records.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
+
+class ActiveEvent;
 
 class UIComponentEventChoices;
 class UIComponentEventDetails;
@@ -58,6 +61,7 @@ class UIComponentOutcomeOverlay : public Component {
 
     void SetActiveEventChoicesData();
     Routine SetActiveEventChoicesDataAsync();
+    Routine PlayTriggeredCharacterReaction(std::shared_ptr<ActiveEvent> event);
     void SetActiveEventChoicesCharacters(const EventChoice& choice);
     void Show(float delay, Section section);
     void Hide(float delay, Section section, bool includingHeader, bool showCharacterCards);

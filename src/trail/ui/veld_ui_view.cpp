@@ -7,6 +7,7 @@
 #include "platform/widgets/widget_tweens.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
+#include "trail/party/party_and_wagon.hpp"
 #include "trail/ui/ui_component_bottom_menu.hpp"
 #include "trail/ui/ui_component_destination_card.hpp"
 #include "trail/ui/ui_component_header.hpp"
@@ -38,6 +39,12 @@ void VeldUIView::OnDisable() {
 
 void VeldUIView::SetCurrentTrail() {
     if (UIComponentHeader* header = _header.Get()) header->Set();
+    // The group walks on the road once there is a trail to walk.
+    if (GameData::Instance().HasActiveTrail() && ServiceLocator::Has<PartyAndWagon>()) {
+        PartyAndWagon* party = ServiceLocator::Get<PartyAndWagon>();
+        party->Object().SetActive(true);
+        party->DisplayCharacters();
+    }
 }
 
 void VeldUIView::SetActiveEventOngoingData() {

@@ -1,0 +1,350 @@
+#include "trail/party/ui_component_character.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <random>
+#include <stdexcept>
+#include <utility>
+
+#include "foundation/engine/service_locator.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget_transform.hpp"
+#include "trail/model/active_trail.hpp"
+#include "trail/model/game_data.hpp"
+#include "trail/model/trail_records.hpp"
+#include "trail/party/party_and_wagon.hpp"
+#include "trail/party/sprite_library.hpp"
+#include "trail/ui/ui_component_character_fx.hpp"
+
+namespace bluegray::ZOLT::Veldtrek {
+namespace {
+
+// The start of a loop is staggered so that the figures do not step in unison.
+double RandomStartWait(double upTo) {
+    static std::minstd_rand generator(20111);
+    return std::uniform_real_distribution<double>(0.0, upTo)(generator);
+}
+
+// Waits `seconds` of game time or until `token` is cancelled, whichever comes first.
+Routine WaitCancellable(double seconds, CancellationToken token) {
+    Engine& engine = Engine::Current();
+    const double until = engine.Time() + seconds;
+    auto done = [&engine, until, &token] {
+        return token.IsCancellationRequested() || engine.Time() >= until;
+    };
+    co_await WaitUntil(done);
+}
+
+bool IsWalk(CharacterAnimation animation) {
+    return animation == CharacterAnimation::Walk || animation == CharacterAnimation::WalkAfflicted;
+}
+
+}  // namespace
+
+std::string UIComponentCharacter::GetLabel(CharacterAnimation animationState) {
+    static constexpr std::array<const char*, 16> kLabels = {
+        "Idle",
+        "Start Walking",
+        "Start Walking Afflicted",
+        "Stop Walking",
+        "Stop Walking Afflicted",
+        "Walk",
+        "Walk Afflicted",
+        "Shoot",
+        "Start Use",
+        "Use",
+        "Stop Use",
+        "Start Injury",
+        "Injury",
+        "Die",
+        "Sad",
+        "Cheer",
+    };
+    const auto index = static_cast<std::int32_t>(animationState);
+    if (index < 0 || index >= static_cast<std::int32_t>(kLabels.size()))
+        throw std::out_of_range("animationState: " + std::to_string(index) + " is not an animation");
+    return kLabels[static_cast<std::size_t>(index)];
+}
+
+float UIComponentCharacter::GetCharacterMoveSpeed(float endPosX, float startPosX) {
+    return std::abs(endPosX - startPosX) * 0.5f;
+}
+
+void UIComponentCharacter::Set(std::shared_ptr<Character> character) {
+    _character = std::move(character);
+    CharacterId = _character ? _character->Id : -1;
+    if (const SpriteRenderer* renderer = _spriteRenderer.Get())
+        _originalSortingOrder = renderer->sortingOrder;
+}
+
+void UIComponentCharacter::Start() {
+    // The oxen and the wagon always walk the plain way.
+    if (!_isCharacter) _character = std::make_shared<Character>();
+    if (SceneObject* dust = _dustParticles.Get()) {
+        dust->SetActive(false);
+        dayChanged_ = GameData::Instance().IsDayChangedObservable().Subscribe([this](const bool& night) {
+            if (night) {
+                if (SceneObject* d = _dustParticles.Get()) d->SetActive(false);
+            } else {
+                ToggleDustParticles();
+            }
+        });
+    }
+}
+
+void UIComponentCharacter::OnDisable() {
+    dayChanged_.Dispose();
+}
+
+void UIComponentCharacter::OnDestroy() {
+    if (_cts) _cts->Cancel();
+    _cts.reset();
+}
+
+bool UIComponentCharacter::Afflicted() const {
+    return _character && _character->IsAfflicted();
+}
+
+void UIComponentCharacter::StartAnimation(CharacterAnimation animationState, int loopCount) {
+    if (_spriteResolver.Get() == nullptr || !Object().ActiveInHierarchy()) return;
+    StartRoutine(StartAnimationAsync(animationState, loopCount));
+}
+
+Routine UIComponentCharacter::StartAnimationAsync(CharacterAnimation animationState, int loopCount) {
+    _characterAnimation = animationState;
+    if (_cts) _cts->Cancel();
+    _cts = std::make_shared<CancellationTokenSource>();
+    ToggleDustParticles();
+    ToggleGunShotParticles();
+    co_await LoopThroughSprites(_cts->Token(), loopCount);
+}
+
+Routine UIComponentCharacter::LoopThroughSprites(CancellationToken token, int loopCount) {
+    const std::string category = GetLabel(_characterAnimation);
+    if (_spriteResolver.Get() == nullptr) co_return;
+    co_await WaitCancellable(RandomStartWait(0.15), token);
+    if (token.IsCancellationRequested()) co_return;
+    for (int counter = 0; loopCount < 0 || counter < loopCount; ++counter) {
+        float frameTime = _framerate;
+        if (IsWalk(_characterAnimation)) {
+            if (_isPlayingCustomAnimation) {
+                frameTime = 0.1f;
+            } else {
+                frameTime = std::min(_framerate + 1 - 0.5f * PartyAndWagon::MovingSpeed(), 2 * _framerate);
+                if (frameTime < 0) frameTime = 0.05f;
+            }
+        }
+        _variableFrameRate = frameTime;
+        if (frameTime <= 0) co_return;
+        SpriteResolver* resolver = _spriteResolver.Get();
+        if (resolver == nullptr) co_return;
+        const SpriteLibrary* library = resolver->library.Get();
+        // The labels are copied: the library may change while the pass waits.
+        const std::vector<std::string> labels =
+            library != nullptr ? library->GetCategoryLabelNames(category) : std::vector<std::string>();
+        if (labels.empty()) co_return;
+        for (const std::string& label : labels) {
+            if (SpriteResolver* r = _spriteResolver.Get()) {
+                r->SetCategoryAndLabel(category, label);
+                r->ResolveSpriteToSpriteRenderer();
+            }
+            co_await WaitCancellable(frameTime, token);
+            if (token.IsCancellationRequested()) co_return;
+        }
+    }
+}
+
+Routine UIComponentCharacter::RunStartWalking() {
+    const bool afflicted = Afflicted();
+    co_await StartAnimationAsync(
+        afflicted ? CharacterAnimation::StartWalkingAfflicted : CharacterAnimation::StartWalking, 1);
+    co_await StartAnimationAsync(afflicted ? CharacterAnimation::WalkAfflicted : CharacterAnimation::Walk,
+                                 -1);
+}
+
+Routine UIComponentCharacter::RunStopWalking() {
+    co_await StartAnimationAsync(
+        Afflicted() ? CharacterAnimation::StopWalkingAfflicted : CharacterAnimation::StopWalking, 1);
+    co_await StartAnimationAsync(CharacterAnimation::Idle, -1);
+}
+
+Routine UIComponentCharacter::RunInjury(bool sick) {
+    co_await StartAnimationAsync(CharacterAnimation::StartInjury, 1);
+    if (UIComponentCharacterFX* fx = _characterFx.Get()) {
+        if (sick)
+            fx->PlaySickFx(true);
+        else
+            fx->PlayPainFx(true);
+    }
+    co_await StartAnimationAsync(CharacterAnimation::Injury, -1);
+}
+
+Routine UIComponentCharacter::RunSleepy() {
+    auto standing = [] { return !PartyAndWagon::IsMoving(); };
+    co_await WaitUntil(standing);
+    co_await StartAnimationAsync(CharacterAnimation::Die, 1);
+    if (UIComponentCharacterFX* fx = _characterFx.Get()) fx->PlaySleepFx(true);
+}
+
+void UIComponentCharacter::StartWalking() {
+    if (Object().ActiveInHierarchy()) StartRoutine(RunStartWalking());
+}
+
+void UIComponentCharacter::StopWalking() {
+    if (Object().ActiveInHierarchy()) StartRoutine(RunStopWalking());
+}
+
+void UIComponentCharacter::ResetToIdle() {
+    if (UIComponentCharacterFX* fx = _characterFx.Get()) fx->HideAllFx();
+    StartAnimation(CharacterAnimation::Idle, -1);
+}
+
+void UIComponentCharacter::SetInjured() {
+    if (Object().ActiveInHierarchy()) StartRoutine(RunInjury(false));
+}
+
+void UIComponentCharacter::SetSick() {
+    if (Object().ActiveInHierarchy()) StartRoutine(RunInjury(true));
+}
+
+void UIComponentCharacter::SetDead() {
+    StartAnimation(CharacterAnimation::Die, 1);
+}
+
+void UIComponentCharacter::SetSleepy() {
+    if (Object().ActiveInHierarchy()) StartRoutine(RunSleepy());
+}
+
+void UIComponentCharacter::ToggleDustParticles() {
+    if (IsWalk(_characterAnimation)) {
+        if (SceneObject* dust = _dustParticles.Get()) dust->SetActive(true);
+        if (UIComponentCharacterFX* fx = _characterFx.Get()) fx->HideAllFx();
+    } else if (SceneObject* dust = _dustParticles.Get()) {
+        dust->SetActive(false);
+    }
+}
+
+void UIComponentCharacter::ToggleGunShotParticles() {
+    if (_gunShotParticles.Get() == nullptr || _characterAnimation != CharacterAnimation::Shoot) return;
+    if (Object().ActiveInHierarchy()) StartRoutine(RunGunShot());
+}
+
+Routine UIComponentCharacter::RunGunShot() {
+    co_await WaitSeconds{_gunShotParticlesDelay};
+    if (SceneObject* flash = _gunShotParticles.Get()) flash->SetActive(true);
+    co_await WaitSeconds{0.5};
+    if (SceneObject* flash = _gunShotParticles.Get()) flash->SetActive(false);
+}
+
+Routine UIComponentCharacter::WalkIn() {
+    const bool afflicted = Afflicted();
+    co_await StartAnimationAsync(
+        afflicted ? CharacterAnimation::StartWalkingAfflicted : CharacterAnimation::StartWalking, 1);
+    StartRoutine(
+        StartAnimationAsync(afflicted ? CharacterAnimation::WalkAfflicted : CharacterAnimation::Walk, -1));
+}
+
+Routine UIComponentCharacter::WalkLeg(float targetX) {
+    WidgetTransform& transform = WidgetTransform::Of(Object());
+    const float startX = transform.localPosition.x;
+    const double duration = _animationDuration;
+    double elapsed = 0;
+    while (elapsed < duration) {
+        co_await NextFrame{};
+        elapsed += Engine::Current().DeltaTime();
+        const float share = static_cast<float>(std::min(elapsed / duration, 1.0));
+        transform.localPosition.x = startX + (targetX - startX) * share;
+    }
+    transform.localPosition.x = targetX;
+}
+
+void UIComponentCharacter::StartWakingUp() {
+    if (Object().ActiveInHierarchy()) StartRoutine(RunVisit(false));
+}
+
+void UIComponentCharacter::StartHealing() {
+    if (Object().ActiveInHierarchy()) StartRoutine(RunVisit(true));
+}
+
+Routine UIComponentCharacter::RunVisit(bool healing) {
+    const auto event = GameData::Instance().ActiveEvent;
+    if (!event || !event->TriggeredCharacter) co_return;
+    const std::int32_t memberId = event->TriggeredCharacter->Id;
+    _originalX = WidgetTransform::Of(Object()).localPosition.x;
+    _isPlayingCustomAnimation = true;
+    PartyAndWagon* party =
+        ServiceLocator::Has<PartyAndWagon>() ? ServiceLocator::Get<PartyAndWagon>() : nullptr;
+    UIComponentCharacter* member = party != nullptr ? party->GetCharacterById(memberId) : nullptr;
+    const Weak<UIComponentCharacter> visited(member);
+    ChangeSortingOrder(false);
+    co_await WalkIn();
+    RotateCharacter(CharacterId < memberId);
+    const float targetX =
+        member != nullptr ? WidgetTransform::Of(member->Object()).localPosition.x : _originalX;
+    _animationDuration = GetCharacterMoveSpeed(targetX, _originalX);
+    co_await WalkLeg(targetX);
+    const bool afflicted = Afflicted();
+    co_await StartAnimationAsync(
+        afflicted ? CharacterAnimation::StopWalkingAfflicted : CharacterAnimation::StopWalking, 1);
+    co_await StartAnimationAsync(CharacterAnimation::StartUse, 1);
+    const auto effect = [this, healing](bool on) {
+        if (UIComponentCharacterFX* fx = _characterFx.Get()) {
+            if (healing)
+                fx->PlayHealFx(on);
+            else
+                fx->PlayWakeUpFx(on);
+        }
+    };
+    effect(true);
+    co_await StartAnimationAsync(CharacterAnimation::Use, 1);
+    effect(false);
+    co_await StartAnimationAsync(CharacterAnimation::StopUse, 1);
+    co_await StartAnimationAsync(
+        afflicted ? CharacterAnimation::StartWalkingAfflicted : CharacterAnimation::StartWalking, 1);
+    RotateCharacter(memberId < CharacterId);
+    StartRoutine(
+        StartAnimationAsync(afflicted ? CharacterAnimation::WalkAfflicted : CharacterAnimation::Walk, -1));
+    co_await WalkLeg(_originalX);
+    StopWalking();
+    RotateCharacter(false);
+    ChangeSortingOrder(true);
+    _isPlayingCustomAnimation = false;
+    if (UIComponentCharacter* m = visited.Get()) m->StartAnimation(CharacterAnimation::Idle, -1);
+}
+
+void UIComponentCharacter::StartDeserting() {
+    if (Object().ActiveInHierarchy()) StartRoutine(RunDeserting());
+}
+
+Routine UIComponentCharacter::RunDeserting() {
+    // The figure walks off the far side of the screen, away from the travel direction.
+    constexpr float kOffScreenX = 10;
+    _isPlayingCustomAnimation = true;
+    _originalX = WidgetTransform::Of(Object()).localPosition.x;
+    _animationDuration = GetCharacterMoveSpeed(kOffScreenX, _originalX);
+    ChangeSortingOrder(false);
+    co_await StartAnimationAsync(CharacterAnimation::Sad, 1);
+    co_await WalkIn();
+    RotateCharacter(true);
+    co_await WalkLeg(kOffScreenX);
+    StopWalking();
+    RotateCharacter(false);
+    ChangeSortingOrder(true);
+    _isPlayingCustomAnimation = false;
+    WidgetTransform::Of(Object()).localPosition.x = _originalX;
+    Object().SetActive(false);
+}
+
+void UIComponentCharacter::ChangeSortingOrder(bool resetToDefault) {
+    if (SpriteRenderer* renderer = _spriteRenderer.Get())
+        renderer->sortingOrder = resetToDefault ? _originalSortingOrder : _originalSortingOrder + 1;
+}
+
+void UIComponentCharacter::RotateCharacter(bool isRotated) {
+    if (SpriteRenderer* renderer = _spriteRenderer.Get()) renderer->flipX = isRotated;
+}
+
+}  // namespace bluegray::ZOLT::Veldtrek

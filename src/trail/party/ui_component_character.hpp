@@ -1,0 +1,143 @@
+// One figure of the travelling group: a party character, the oxen or the wagon. It animates by
+// stepping through the frame labels of one sprite-library category at a time, a number of passes
+// or endlessly, and offers the figure's reactions on top (walking, stopping, idling, injury,
+// sickness, death, sleep), the dust under a walking figure, a delayed gunshot flash, and the
+// facing and drawing order the event actions use.
+//
+// Points of attention:
+// - Starting an animation cancels the one playing; a reaction that was waiting for the cancelled
+//   one goes on with its next step as if it had ended.
+// - The walk's frame time follows the group's speed, once per pass: 0.15 s at full speed, 0.3 s
+//   standing, 0.1 s while any figure plays an event action.
+// - A loop whose figure is destroyed ends with it (its routines belong to the figure).
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/loop/cancellation.hpp"
+#include "platform/loop/routine.hpp"
+#include "platform/reactive/subscription.hpp"
+#include "platform/scene/component.hpp"
+#include "platform/scene/engine_object.hpp"
+
+namespace bluegray {
+class SpriteRenderer;
+}
+
+namespace bluegray::ZOLT::Veldtrek {
+
+class Character;
+class SpriteResolver;
+class UIComponentCharacterFX;
+
+enum class CharacterAnimation : std::int32_t {
+    Idle = 0,
+    StartWalking = 1,
+    StartWalkingAfflicted = 2,
+    StopWalking = 3,
+    StopWalkingAfflicted = 4,
+    Walk = 5,
+    WalkAfflicted = 6,
+    Shoot = 7,
+    StartUse = 8,
+    Use = 9,
+    StopUse = 10,
+    StartInjury = 11,
+    Injury = 12,
+    Die = 13,
+    Sad = 14,
+    Cheer = 15,
+};
+
+enum class PartyMemberType : std::int32_t { Character = 0, Oxen = 1, Wagon = 2 };
+
+class UIComponentCharacter : public Component {
+  public:
+    float _framerate = 0.15f;
+    float _variableFrameRate = 0;
+    CharacterAnimation _characterAnimation = CharacterAnimation::Idle;
+    PartyMemberType _partyMemberType = PartyMemberType::Character;
+    Weak<UIComponentCharacterFX> _characterFx;
+    Weak<SpriteRenderer> _spriteRenderer;
+    Weak<SpriteResolver> _spriteResolver;
+    Weak<SpriteRenderer> _shadow;
+    Weak<SceneObject> _dustParticles;
+    bool _isCharacter = true;
+    Weak<SceneObject> _gunShotParticles;
+    float _gunShotParticlesDelay = 1.1f;
+    std::int32_t CharacterId = -1;
+    float AnimationDuration() const { return _animationDuration; }
+
+    PartyMemberType MemberType() const { return _partyMemberType; }
+    bool IsCharacter() const { return _isCharacter; }
+    UIComponentCharacterFX* CharacterFx() const { return _characterFx.Get(); }
+    const std::shared_ptr<Character>& BoundCharacter() const { return _character; }
+    static bool IsPlayingCustomAnimation() { return _isPlayingCustomAnimation; }
+    static void SetIsPlayingCustomAnimation(bool playing) { _isPlayingCustomAnimation = playing; }
+
+    // The sprite-library category that `animationState` plays; any value outside the enumeration
+    // throws std::out_of_range naming "animationState".
+    static std::string GetLabel(CharacterAnimation animationState);
+    // The walk time between two x positions at 2 units a second.
+    static float GetCharacterMoveSpeed(float endPosX, float startPosX);
+
+    void Set(std::shared_ptr<Character> character);
+    // Fire and forget; nothing without a resolver.
+    void StartAnimation(CharacterAnimation animationState, int loopCount);
+    // Ends when the loop has played `loopCount` passes (endless when negative) or was cancelled.
+    Routine StartAnimationAsync(CharacterAnimation animationState, int loopCount);
+
+    void StartWalking();
+    void StopWalking();
+    void ResetToIdle();
+    void SetInjured();
+    void SetSick();
+    void SetDead();
+    void SetSleepy();
+
+    void ToggleDustParticles();
+    void ToggleGunShotParticles();
+    // The event actions: a visit to the active event's triggered member (walk to it, act, walk
+    // back; the member then idles) and the desertion (walk off to x 10, then hidden and put back).
+    void StartWakingUp();
+    void StartHealing();
+    void StartDeserting();
+
+    // In front of the line (one above its own order), or back.
+    void ChangeSortingOrder(bool resetToDefault);
+    // Faces the other way (the sprite drawn mirrored).
+    void RotateCharacter(bool isRotated);
+
+  protected:
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+  private:
+    Routine LoopThroughSprites(CancellationToken token, int loopCount);
+    Routine RunStartWalking();
+    Routine RunStopWalking();
+    Routine RunInjury(bool sick);
+    Routine RunSleepy();
+    Routine RunGunShot();
+    Routine RunVisit(bool healing);
+    Routine RunDeserting();
+    // Starts the walk (its first steps awaited, then the loop) and walks the figure to local x
+    // `targetX` in `_animationDuration` seconds.
+    Routine WalkIn();
+    Routine WalkLeg(float targetX);
+    bool Afflicted() const;
+
+    static inline bool _isPlayingCustomAnimation = false;
+    std::shared_ptr<Character> _character;
+    std::int32_t _originalSortingOrder = 0;
+    float _animationDuration = 0;
+    float _originalX = 0;
+    std::shared_ptr<CancellationTokenSource> _cts;
+    Subscription dayChanged_;
+};
+
+}  // namespace bluegray::ZOLT::Veldtrek

@@ -186,6 +186,36 @@ TEST_F(ClientFixture, HandlersAddedBetweenPushesGetTheNextOnesOnPlainAndCompress
                                                R"(second {"n":1})"}));
 }
 
+TEST_F(ClientFixture, PushesOnRoutesInTurnReachTheHandlersOfTheMomentAfterEachAddition) {
+    // The receive thread keeps every route it resolved; an added handler on a route it resolved
+    // earlier (not the last one), or on one that had none, must be reached by the next push there.
+    Make();
+    std::vector<std::string> calls;
+    const auto record = [&](const std::string& name) {
+        return [&calls, name](const JsonNode& d) { calls.push_back(name + " " + boost::json::serialize(d)); };
+    };
+    const Bytes tick = Data({0x07, 0, 5}, R"({"n":1})");
+    const Bytes other = Data({0x06, 7}, R"(onOther{"n":2})");
+    const Bytes third = Data({0x06, 7}, R"(onThird{"n":3})");
+    client->on("onTick", record("tick"));
+    client->on("onOther", record("other"));
+    for (int i = 0; i < 2; ++i) {
+        Deliver(*socket, tick);
+        Deliver(*socket, other);
+        Deliver(*socket, third);  // no handler yet
+    }
+    client->on("onTick", record("tick2"));
+    Deliver(*socket, other);
+    Deliver(*socket, tick);
+    client->on("onThird", record("third"));
+    Deliver(*socket, tick);
+    Deliver(*socket, third);
+    EXPECT_EQ(calls, (std::vector<std::string>{R"(tick {"n":1})", R"(other {"n":2})", R"(tick {"n":1})",
+                                               R"(other {"n":2})", R"(other {"n":2})", R"(tick {"n":1})",
+                                               R"(tick2 {"n":1})", R"(tick {"n":1})", R"(tick2 {"n":1})",
+                                               R"(third {"n":3})"}));
+}
+
 TEST_F(ClientFixture, ARelayedReplyIsTakenOnce) {
     Make();
     JsonNode reply;

@@ -187,7 +187,8 @@ void BM_PushesThroughTheMainThread(benchmark::State& state) {
         for (std::size_t i = 0; i < count; ++i) {
             worstDelayFrames = std::max(worstDelayFrames, appliedFrame[i] - postedFrame[i]);
             const auto step = static_cast<std::size_t>(appliedFrame[i] - firstFrame);
-            worstDelayNs = std::max(worstDelayNs, stepEndNs[std::min(step, stepEndNs.size() - 1)] - postedNs[i]);
+            worstDelayNs =
+                std::max(worstDelayNs, stepEndNs[std::min(step, stepEndNs.size() - 1)] - postedNs[i]);
         }
         seconds += static_cast<double>(lastHandledNs - firstArrivalNs) / 1e9;
     }
@@ -240,9 +241,9 @@ BENCHMARK(BM_PushesDecodedOnly)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::
 // when the route changes from one push to the next (in processor time, which a busy machine
 // inflates less).
 void BM_PushesOnRoutesInTurn(benchmark::State& state) {
-    const std::vector<std::string> routes = {"onRefreshGold",  "onRefreshPower", "onRefreshUser",
-                                             "onRefreshResources", "onMarchUpdate", "onChatMessage",
-                                             "onMailArrived",  "onEventRankings"};
+    const std::vector<std::string> routes = {"onRefreshGold",      "onRefreshPower", "onRefreshUser",
+                                             "onRefreshResources", "onMarchUpdate",  "onChatMessage",
+                                             "onMailArrived",      "onEventRankings"};
     Bytes reads;
     std::vector<std::size_t> offsets;
     constexpr std::size_t kPushes = 100'000;

@@ -7,6 +7,12 @@
 // and the worst delay from a push's arrival (before its decoding) to its event on the main thread, in
 // frames and in real time. The baseline decodes the same pushes into a handler that does
 // nothing, so the difference is the cost of the hop.
+//
+// The marks cost little, so that they weigh little beside a push: a read's arrival is marked with
+// the coarse clock (which lags the precise one by at most a tick, so a delay is never shown shorter
+// than it was), and a push's handling with the end of the frame step that handled it (so a delay
+// counts the rest of that step too). The first arrival and the last handling, which the rate is
+// taken from, are marked with the precise clock.
 #include "core/game/game_manager.hpp"
 #include "core/game/push_registry.hpp"
 #include "core/net/net_clock.hpp"
@@ -39,6 +45,14 @@ constexpr std::chrono::microseconds kFrame{16'667};
 std::int64_t NowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now().time_since_epoch())
         .count();
+}
+
+// The same clock read coarsely: at most a tick (a few milliseconds) behind NowNs, at a fraction of
+// its cost.
+std::int64_t CoarseNowNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
 // The calling thread's processor time, which a busy machine's other work does not inflate.
@@ -130,19 +144,22 @@ void BM_PushesThroughTheMainThread(benchmark::State& state) {
         std::vector<std::int64_t> postedFrame(count, 0);
         std::vector<std::int64_t> appliedFrame(count, -1);
         std::vector<std::int64_t> postedNs(count, 0);
-        std::vector<std::int64_t> appliedNs(count, 0);
+        // The end of each frame step, by the frame counted before it.
+        std::vector<std::int64_t> stepEndNs;
+        std::int64_t firstFrame = frame.load();
+        std::int64_t firstArrivalNs = 0;
+        std::int64_t lastHandledNs = 0;
         std::size_t seen = 0;
         Subscription watch = GameManager::UpdateGoldAmount.Subscribe([&](std::uint32_t amount) {
             appliedFrame[amount] = frame.load(std::memory_order_relaxed);
-            appliedNs[amount] = NowNs();
-            ++seen;
+            if (++seen == count) lastHandledNs = NowNs();
         });
         std::atomic<bool> done{false};
         std::thread receiver([&] {
             const std::int64_t cpuStart = ThreadCpuNs();
             for (std::size_t i = 0; i < count; i += perRead) {
                 const std::int64_t arrivedFrame = frame.load(std::memory_order_relaxed);
-                const std::int64_t arrivedNs = NowNs();
+                const std::int64_t arrivedNs = i == 0 ? (firstArrivalNs = NowNs()) : CoarseNowNs();
                 for (std::size_t k = i; k < std::min(i + perRead, count); ++k) {
                     postedFrame[k] = arrivedFrame;
                     postedNs[k] = arrivedNs;
@@ -163,14 +180,17 @@ void BM_PushesThroughTheMainThread(benchmark::State& state) {
             slowestStepNs = std::max<std::int64_t>(
                 slowestStepNs,
                 std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now() - stepStart).count());
+            stepEndNs.push_back(NowNs());
             frame.store(engine.FrameCount(), std::memory_order_relaxed);
         }
         receiver.join();
         for (std::size_t i = 0; i < count; ++i) {
             worstDelayFrames = std::max(worstDelayFrames, appliedFrame[i] - postedFrame[i]);
-            worstDelayNs = std::max(worstDelayNs, appliedNs[i] - postedNs[i]);
+            const auto step = static_cast<std::size_t>(appliedFrame[i] - firstFrame);
+            worstDelayNs =
+                std::max(worstDelayNs, stepEndNs[std::min(step, stepEndNs.size() - 1)] - postedNs[i]);
         }
-        seconds += static_cast<double>(appliedNs[count - 1] - postedNs[0]) / 1e9;
+        seconds += static_cast<double>(lastHandledNs - firstArrivalNs) / 1e9;
     }
     GameManager::SetScheduler(nullptr);
     const double iterations = static_cast<double>(state.iterations());
@@ -215,6 +235,62 @@ void BM_PushesDecodedOnly(benchmark::State& state) {
         static_cast<double>(state.iterations() * pushes.size()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PushesDecodedOnly)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Pushes on eight routes in turn (plain and compressed, as a busy session brings them), decoded and
+// dispatched to a handler that counts them, on one thread: the cost of finding each push's handlers
+// when the route changes from one push to the next (in processor time, which a busy machine
+// inflates less).
+void BM_PushesOnRoutesInTurn(benchmark::State& state) {
+    const std::vector<std::string> routes = {"onRefreshGold",      "onRefreshPower", "onRefreshUser",
+                                             "onRefreshResources", "onMarchUpdate",  "onChatMessage",
+                                             "onMailArrived",      "onEventRankings"};
+    Bytes reads;
+    std::vector<std::size_t> offsets;
+    constexpr std::size_t kPushes = 100'000;
+    for (std::size_t i = 0; i < kPushes; ++i) {
+        const std::size_t r = i % routes.size();
+        const std::string body = R"({"n":)" + std::to_string(i) + "}";
+        Bytes message;
+        if (r % 2 == 0) {
+            // The dictionary's code of route r (see the handshake below).
+            message = {0x07, 0, static_cast<std::uint8_t>(r + 1)};
+        } else {
+            message = {0x06, static_cast<std::uint8_t>(routes[r].size())};
+            message.insert(message.end(), routes[r].begin(), routes[r].end());
+        }
+        message.insert(message.end(), body.begin(), body.end());
+        const Bytes package = PackageProtocol::encode(PackageType::PKG_DATA, message);
+        offsets.push_back(reads.size());
+        reads.insert(reads.end(), package.begin(), package.end());
+    }
+    offsets.push_back(reads.size());
+    JsonObject dict;
+    for (std::size_t r = 0; r < routes.size(); ++r) dict[routes[r]] = r + 1;
+    JsonObject sys;
+    sys["heartbeat"] = 0;
+    sys["dict"] = std::move(dict);
+    JsonObject handshake;
+    handshake["code"] = 200;
+    handshake["sys"] = std::move(sys);
+    std::size_t handled = 0;
+    for (auto _ : state) {
+        BinarySocket::MessageHandler deliver;
+        auto client = std::make_shared<PomeloClient>(
+            std::make_unique<BenchSocket>(&deliver), [](bool) {}, NetClock::System());
+        client->Connect([](const JsonNode&) {});
+        deliver(Package(PackageType::PKG_HANDSHAKE, boost::json::serialize(handshake)));
+        for (const std::string& route : routes) client->on(route, [&](const JsonNode&) { ++handled; });
+        const ByteView all(reads);
+        for (std::size_t i = 0; i < kPushes; ++i)
+            deliver(all.subspan(offsets[i], offsets[i + 1] - offsets[i]));
+    }
+    benchmark::DoNotOptimize(handled);
+    state.counters["ns/push"] = benchmark::Counter(static_cast<double>(state.iterations() * kPushes),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["handled/push"] =
+        static_cast<double>(handled) / static_cast<double>(state.iterations() * kPushes);
+}
+BENCHMARK(BM_PushesOnRoutesInTurn)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bluegray

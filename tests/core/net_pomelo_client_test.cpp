@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
 namespace bluegray {
 namespace {
 
@@ -184,6 +189,69 @@ TEST_F(ClientFixture, HandlersAddedBetweenPushesGetTheNextOnesOnPlainAndCompress
     EXPECT_EQ(calls, (std::vector<std::string>{R"(first {"n":1})", R"(first {"n":2})", R"(first {"n":2})",
                                                R"(second {"n":2})", R"(other {"n":3})", R"(first {"n":1})",
                                                R"(second {"n":1})"}));
+}
+
+TEST_F(ClientFixture, PushesOnRoutesInTurnReachTheHandlersOfTheMomentAfterEachAddition) {
+    // The receive thread keeps every route it resolved; an added handler on a route it resolved
+    // earlier (not the last one), or on one that had none, must be reached by the next push there.
+    Make();
+    std::vector<std::string> calls;
+    const auto record = [&](const std::string& name) {
+        return [&calls, name](const JsonNode& d) { calls.push_back(name + " " + boost::json::serialize(d)); };
+    };
+    const Bytes tick = Data({0x07, 0, 5}, R"({"n":1})");
+    const Bytes other = Data({0x06, 7}, R"(onOther{"n":2})");
+    const Bytes third = Data({0x06, 7}, R"(onThird{"n":3})");
+    client->on("onTick", record("tick"));
+    client->on("onOther", record("other"));
+    for (int i = 0; i < 2; ++i) {
+        Deliver(*socket, tick);
+        Deliver(*socket, other);
+        Deliver(*socket, third);  // no handler yet
+    }
+    client->on("onTick", record("tick2"));
+    Deliver(*socket, other);
+    Deliver(*socket, tick);
+    client->on("onThird", record("third"));
+    Deliver(*socket, tick);
+    Deliver(*socket, third);
+    EXPECT_EQ(calls, (std::vector<std::string>{R"(tick {"n":1})", R"(other {"n":2})", R"(tick {"n":1})",
+                                               R"(other {"n":2})", R"(other {"n":2})", R"(tick {"n":1})",
+                                               R"(tick2 {"n":1})", R"(tick {"n":1})", R"(tick2 {"n":1})",
+                                               R"(third {"n":3})"}));
+}
+
+TEST_F(ClientFixture, HandlersAddedWhileTheReceiveThreadDispatchesRoutesInTurnMissNoLaterPush) {
+    // The receive thread dispatches pushes on two routes in turn while this thread adds handlers to
+    // one of them. A handler added later never sees more pushes than one added before it, the first
+    // sees them all, and once the additions are over the next push reaches every one.
+    Make();
+    constexpr int kPushes = 4000;
+    constexpr int kAdded = 20;
+    std::vector<std::atomic<int>> seen(kAdded + 1);
+    std::atomic<int> others{0};
+    client->on("onTick", [&](const JsonNode&) { ++seen[0]; });
+    client->on("onOther", [&](const JsonNode&) { ++others; });
+    const Bytes tick = Data({0x07, 0, 5}, R"({"n":1})");
+    const Bytes other = Data({0x06, 7}, R"(onOther{"n":2})");
+    std::thread receiver([&] {
+        for (int i = 0; i < kPushes; ++i) Deliver(*socket, i % 2 == 0 ? tick : other);
+    });
+    // Each addition waits until the receive thread is further into its pushes, so the additions
+    // fall among the dispatches.
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    for (int k = 1; k <= kAdded; ++k) {
+        while (seen[0] < k * kPushes / (2 * (kAdded + 2)) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        client->on("onTick", [&seen, k](const JsonNode&) { ++seen[k]; });
+    }
+    receiver.join();
+    EXPECT_EQ(seen[0], kPushes / 2);
+    EXPECT_EQ(others, kPushes / 2);
+    for (int k = 1; k <= kAdded; ++k) EXPECT_LE(seen[k], seen[k - 1]) << "handler " << k;
+    Deliver(*socket, tick);
+    EXPECT_EQ(seen[0], kPushes / 2 + 1);
+    for (int k = 1; k <= kAdded; ++k) EXPECT_GE(seen[k], 1) << "handler " << k;
 }
 
 TEST_F(ClientFixture, ARelayedReplyIsTakenOnce) {

@@ -104,14 +104,31 @@ void EventManager::InvokeOnEvent(std::string_view route, TransientTree&& data) {
 }
 
 void EventManager::InvokeOnEvent(Cursor& cursor, std::string_view route, TransientTree&& data) {
-    if (cursor.version_ != version_.load(std::memory_order_acquire) || cursor.route_ != route) {
-        std::lock_guard lock(mutex_);
-        const auto it = eventMap_.find(route);
-        cursor.handlers_ = it == eventMap_.end() ? nullptr : it->second;
-        cursor.route_.assign(route);
-        cursor.version_ = version_.load(std::memory_order_relaxed);
+    if (const auto version = version_.load(std::memory_order_acquire); cursor.version_ != version) {
+        // A handler was added: every route is resolved again.
+        cursor.resolved_.clear();
+        cursor.lastRoute_ = {};
+        cursor.last_ = nullptr;
+        cursor.version_ = version;
     }
-    if (cursor.handlers_) Dispatch(*cursor.handlers_, route, std::move(data));
+    if (cursor.last_ == nullptr || route != cursor.lastRoute_) {
+        auto found = cursor.resolved_.find(route);
+        if (found == cursor.resolved_.end()) {
+            std::shared_ptr<const Handlers> handlers;
+            {
+                std::lock_guard lock(mutex_);
+                const auto it = eventMap_.find(route);
+                if (it != eventMap_.end()) handlers = it->second;
+                // A handler added after the version was read leaves the cursor's version behind,
+                // so the next push resolves again.
+            }
+            if (!handlers) return;
+            found = cursor.resolved_.emplace(std::string(route), std::move(handlers)).first;
+        }
+        cursor.lastRoute_ = found->first;
+        cursor.last_ = found->second.get();
+    }
+    Dispatch(*cursor.last_, route, std::move(data));
 }
 
 void EventManager::Dispatch(const Handlers& handlers, std::string_view route, TransientTree&& data) {

@@ -11,8 +11,10 @@
 //   log and the crash reporter. A push handler's error ends that push's dispatch.
 // - ClearCallBacks destroys every recorded reply callback without calling it: whatever a waiting
 //   caller captured in it is released, which is how a caller learns that no reply will come.
-// - A thread that dispatches many pushes (the receive thread) passes its own Cursor: the handlers
-//   of the route it dispatched last are then found without the lock while none has been added.
+// - A thread that dispatches many pushes (the receive thread) passes its own Cursor: each route it
+//   dispatched is resolved to its handlers once, and found again without the lock (the route it
+//   dispatched last without even a lookup) while no handler has been added. Only routes that have
+//   handlers are kept, so routes the server makes up cannot grow it.
 #pragma once
 
 #include "platform/json/json.hpp"
@@ -45,9 +47,20 @@ class EventManager {
     class Cursor {
       private:
         friend class EventManager;
+        struct RouteHash {
+            using is_transparent = void;
+            std::size_t operator()(std::string_view s) const noexcept {
+                return std::hash<std::string_view>{}(s);
+            }
+        };
         std::uint64_t version_ = 0;
-        std::string route_;
-        std::shared_ptr<const std::vector<EventHandler>> handlers_;
+        // The routes resolved since the last change of the handlers.
+        std::unordered_map<std::string, std::shared_ptr<const std::vector<EventHandler>>, RouteHash,
+                           std::equal_to<>>
+            resolved_;
+        // The route dispatched last (a key of resolved_) and its handlers.
+        std::string_view lastRoute_;
+        const std::vector<EventHandler>* last_ = nullptr;
     };
 
     void AddCallBack(std::uint32_t id, Callback callback);

@@ -30,9 +30,9 @@
 namespace bluegray::integration {
 namespace {
 
-using Category = AchievementCategoryData::Category;
-const std::string kModal = "Interface/Canvas/Safe Area/Screens/Modal - Achievements/Body";
-const std::string kProfile = "Interface/Canvas/Safe Area/Screens/Window - Player Profile";
+using AchievementKind = AchievementCategoryData::Category;
+const std::string kAchievementsModal = "Interface/Canvas/Safe Area/Screens/Modal - Achievements/Body";
+const std::string kAchievementsProfileWindow = "Interface/Canvas/Safe Area/Screens/Window - Player Profile";
 
 class AchievementsTapsTest : public GameRootTest {
   protected:
@@ -66,12 +66,12 @@ class AchievementsTapsTest : public GameRootTest {
     }
     bool OpenWallFromTheProfile() {
         if (!TapWhenReached("Interface/Main UI/User Header/Avatar")) return false;
-        if (!TapWhenReached(kProfile + "/Profile/Achievements")) return false;
+        if (!TapWhenReached(kAchievementsProfileWindow + "/Profile/Achievements")) return false;
         return Pump([] {
             return Modal() != nullptr && Modal()->CurrentActiveScreenTypeSection == AchievementsScreen::Wall;
         });
     }
-    static UIAchievementListing* Row(Category category, int id) {
+    static UIAchievementListing* Row(AchievementKind category, int id) {
         UIModalAchievements* modal = Modal();
         UIAchievementsListSection* list = modal ? modal->AchievementsListSection.Get() : nullptr;
         RecyclingList* rows = list ? list->_list.Get() : nullptr;
@@ -121,30 +121,34 @@ TEST_F(AchievementsTapsTest, TheWallPinsAndUnpinsFavouritesByTaps) {
     // The login's favourites: 14 (warfare) in slot 1, 3 (administration) in slot 2, slot 3 empty.
     ASSERT_TRUE(Pump([] { return Slots() == "14 3 -"; })) << Slots();
     // The first tab's list shows without a tap, in the wall's order: collected, completed, the rest.
-    ASSERT_TRUE(Pump([] { return Row(Category::Warfare, 13) != nullptr; }));
-    EXPECT_TRUE(Row(Category::Warfare, 14)->_selectedCheckmarkObject.Get()->ActiveSelf()) << "pinned";
-    EXPECT_FALSE(Row(Category::Warfare, 12)->_toggle.Get()->ActiveSelf()) << "an active one cannot be chosen";
+    ASSERT_TRUE(Pump([] { return Row(AchievementKind::Warfare, 13) != nullptr; }));
+    EXPECT_TRUE(Row(AchievementKind::Warfare, 14)->_selectedCheckmarkObject.Get()->ActiveSelf()) << "pinned";
+    EXPECT_FALSE(Row(AchievementKind::Warfare, 12)->_toggle.Get()->ActiveSelf())
+        << "an active one cannot be chosen";
     EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Achievements"), "");
 
     // Achievement 13 goes into the free slot 3.
-    ASSERT_TRUE(TapWhenReached(Row(Category::Warfare, 13)->_selectAsFavoriteButton.Get()->Object().Path()));
+    ASSERT_TRUE(
+        TapWhenReached(Row(AchievementKind::Warfare, 13)->_selectAsFavoriteButton.Get()->Object().Path()));
     ASSERT_TRUE(Pump([] { return Slots() == "14 3 13"; })) << Slots();
     EXPECT_EQ(
         boost::json::serialize(dev.State().at("achievementFavourites")),
         R"([{"taskId":14,"type":1,"slot":1},{"taskId":3,"type":3,"slot":2},{"taskId":13,"type":1,"slot":3}])");
     ASSERT_TRUE(
-        Pump([] { return Row(Category::Warfare, 13)->_selectedCheckmarkObject.Get()->ActiveSelf(); }));
+        Pump([] { return Row(AchievementKind::Warfare, 13)->_selectedCheckmarkObject.Get()->ActiveSelf(); }));
 
     // A tap on a pinned one takes it out again.
-    ASSERT_TRUE(TapWhenReached(Row(Category::Warfare, 14)->_selectAsFavoriteButton.Get()->Object().Path()));
-    ASSERT_TRUE(Pump([] { return Slots() == "- 3 13"; })) << Slots();
     ASSERT_TRUE(
-        Pump([] { return !Row(Category::Warfare, 14)->_selectedCheckmarkObject.Get()->ActiveSelf(); }));
+        TapWhenReached(Row(AchievementKind::Warfare, 14)->_selectAsFavoriteButton.Get()->Object().Path()));
+    ASSERT_TRUE(Pump([] { return Slots() == "- 3 13"; })) << Slots();
+    ASSERT_TRUE(Pump(
+        [] { return !Row(AchievementKind::Warfare, 14)->_selectedCheckmarkObject.Get()->ActiveSelf(); }));
     EXPECT_EQ(dev.Requests("city.profileHandler.removeFavoriteAchievement").size(), 1u);
 
     // A refused choice leaves the slot empty and says so.
     dev.Reply("city.profileHandler.setFavoriteAchievement", JsonObject{{"code", 500}, {"msg", "no"}});
-    ASSERT_TRUE(TapWhenReached(Row(Category::Warfare, 14)->_selectAsFavoriteButton.Get()->Object().Path()));
+    ASSERT_TRUE(
+        TapWhenReached(Row(AchievementKind::Warfare, 14)->_selectAsFavoriteButton.Get()->Object().Path()));
     ASSERT_TRUE(Pump([] { return ToastSays("The achievement could not be pinned."); }));
     EXPECT_EQ(Slots(), "- 3 13");
 
@@ -159,13 +163,13 @@ TEST_F(AchievementsTapsTest, ChestsAndAchievementsAreClaimedByTaps) {
     // The profile's settings tab opens the default screen: the overall strip (620 points: 500 open,
     // 600 ready, 1000 locked) and the category tiles.
     ASSERT_TRUE(TapWhenReached("Interface/Main UI/User Header/Avatar"));
-    ASSERT_TRUE(TapWhenReached(kProfile + "/Settings Tab"));
-    ASSERT_TRUE(TapWhenReached(kProfile + "/Settings/Achievements"));
+    ASSERT_TRUE(TapWhenReached(kAchievementsProfileWindow + "/Settings Tab"));
+    ASSERT_TRUE(TapWhenReached(kAchievementsProfileWindow + "/Settings/Achievements"));
     ASSERT_TRUE(Pump([] {
         return Modal() != nullptr && Modal()->CurrentActiveScreenTypeSection == AchievementsScreen::Default;
     }));
     UIModalAchievements* modal = Modal();
-    const std::string strip = kModal + "/Milestones/Chests/Content";
+    const std::string strip = kAchievementsModal + "/Milestones/Chests/Content";
     ASSERT_TRUE(Pump([&] { return PlayerInput::Find(strip + "/Chest 600") != nullptr; }));
     const auto chest = [&](int points) {
         SceneObject* object = PlayerInput::Find(strip + "/Chest " + std::to_string(points));
@@ -191,37 +195,37 @@ TEST_F(AchievementsTapsTest, ChestsAndAchievementsAreClaimedByTaps) {
     EXPECT_FALSE(chest(600)->_glow.Get()->ActiveSelf());
 
     // The warfare tile opens its details: its claim list with 13 ready to claim.
-    ASSERT_TRUE(TapWhenReached(kModal + "/Categories/Category Warfare"));
+    ASSERT_TRUE(TapWhenReached(kAchievementsModal + "/Categories/Category Warfare"));
     ASSERT_TRUE(Pump([] {
         return Modal() != nullptr &&
                Modal()->CurrentActiveScreenTypeSection == AchievementsScreen::DefaultDetails &&
-               Row(Category::Warfare, 13) != nullptr;
+               Row(AchievementKind::Warfare, 13) != nullptr;
     }));
     EXPECT_TRUE(Modal()->_backButton.Get()->Object().ActiveSelf());
-    EXPECT_EQ(Row(Category::Warfare, 12)->_progress.Get()->text, "3 / 5");
+    EXPECT_EQ(Row(AchievementKind::Warfare, 12)->_progress.Get()->text, "3 / 5");
     EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Achievements"), "");
     // A refused claim puts the button back.
     dev.Reply("city.cityHandler.collectAchievement", JsonObject{{"code", 500}, {"msg", "not now"}});
-    ASSERT_TRUE(TapWhenReached(Row(Category::Warfare, 13)->_claimButton.Get()->Object().Path()));
+    ASSERT_TRUE(TapWhenReached(Row(AchievementKind::Warfare, 13)->_claimButton.Get()->Object().Path()));
     ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.collectAchievement").size() == 1; }));
     ASSERT_TRUE(Pump([] {
-        UIAchievementListing* row = Row(Category::Warfare, 13);
+        UIAchievementListing* row = Row(AchievementKind::Warfare, 13);
         return row != nullptr && row->_claimButton.Get()->interactable &&
                row->_claimButton.Get()->Object().ActiveSelf();
     }));
     EXPECT_EQ(Status(1, 13), R"("completed")");
     // Claimed: collected on both sides, the points pushed.
-    ASSERT_TRUE(TapWhenReached(Row(Category::Warfare, 13)->_claimButton.Get()->Object().Path()));
+    ASSERT_TRUE(TapWhenReached(Row(AchievementKind::Warfare, 13)->_claimButton.Get()->Object().Path()));
     ASSERT_TRUE(Pump([&] { return Status(1, 13) == R"("collected")"; }));
     ASSERT_TRUE(Pump([] {
-        const auto* warfare = Game::Instance().m_AchievementsData->FindCategory(Category::Warfare);
-        UIAchievementListing* row = Row(Category::Warfare, 13);
+        const auto* warfare = Game::Instance().m_AchievementsData->FindCategory(AchievementKind::Warfare);
+        UIAchievementListing* row = Row(AchievementKind::Warfare, 13);
         return warfare->Points == 350 && row != nullptr && row->_claimedStatusObject.Get()->ActiveSelf();
     }));
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.cityHandler.collectAchievement").back()),
               R"({"taskId":13,"type":1})");
     // The category's chest at 200 is open already; back to the default screen.
-    ASSERT_TRUE(TapWhenReached(kModal + "/Header/Back"));
+    ASSERT_TRUE(TapWhenReached(kAchievementsModal + "/Header/Back"));
     ASSERT_TRUE(Pump([] {
         return Modal() != nullptr && Modal()->CurrentActiveScreenTypeSection == AchievementsScreen::Default;
     }));
@@ -245,7 +249,7 @@ TEST_F(AchievementsTapsTest, AnotherPlayersProfileShowsTheirAchievementsAsAGuest
         return UIWindowPlayerProfile::IsGuest && shown && shown->Name == "Rival" &&
                !shown->FavouriteAchievements.empty();
     }));
-    ASSERT_TRUE(TapWhenReached(kProfile + "/Profile/Achievements"));
+    ASSERT_TRUE(TapWhenReached(kAchievementsProfileWindow + "/Profile/Achievements"));
     ASSERT_TRUE(Pump([] {
         return Modal() != nullptr && UIModalAchievements::IsGuest &&
                Modal()->CurrentActiveScreenTypeSection == AchievementsScreen::Default;
@@ -253,14 +257,15 @@ TEST_F(AchievementsTapsTest, AnotherPlayersProfileShowsTheirAchievementsAsAGuest
     // Rival's 13 (warfare) in slot 1 and 12 (coalition) in slot 3, looked up in the own records.
     ASSERT_TRUE(Pump([] { return Slots() == "13 - 12"; })) << Slots();
     EXPECT_FALSE(Slot(2)->_plusImage.Get()->ActiveSelf()) << "nothing to add to another's wall";
-    SceneObject* warfare = PlayerInput::Find(kModal + "/Categories/Category Warfare");
+    SceneObject* warfare = PlayerInput::Find(kAchievementsModal + "/Categories/Category Warfare");
     ASSERT_NE(warfare, nullptr);
     EXPECT_FALSE(warfare->GetComponent<UIAchievementBigCategory>()->_button.Get()->interactable);
-    EXPECT_EQ(PlayerInput::Find(kModal + "/Categories/Category Warfare/Category Item/Progress")
+    EXPECT_EQ(PlayerInput::Find(kAchievementsModal + "/Categories/Category Warfare/Category Item/Progress")
                   ->GetComponent<Text>()
                   ->text,
               "3/3");
-    EXPECT_FALSE(PlayerInput::Find(kModal + "/Milestones")->ActiveSelf()) << "no strip for a guest";
+    EXPECT_FALSE(PlayerInput::Find(kAchievementsModal + "/Milestones")->ActiveSelf())
+        << "no strip for a guest";
     EXPECT_FALSE(Modal()->_backButton.Get()->Object().ActiveSelf());
     // The wall cannot be asked for in guest mode.
     Modal()->EnableSections(AchievementsScreen::Wall);

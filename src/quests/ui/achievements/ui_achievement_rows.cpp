@@ -56,22 +56,22 @@ void Metric(const std::string& name, JsonObject parameters) {
 
 namespace {
 
-const std::shared_ptr<AchievementsData>& Data() {
+const std::shared_ptr<AchievementsData>& RowsAchievements() {
     return Game::Instance().m_AchievementsData;
 }
 
-AchievementCategoryData* CategoryOf(AchievementCategory category) {
-    const auto& data = Data();
+AchievementCategoryData* RowsCategoryOf(AchievementCategory category) {
+    const auto& data = RowsAchievements();
     return data ? data->FindCategory(category) : nullptr;
 }
 
-UIAchievementsSelectorSection* Selector() {
+UIAchievementsSelectorSection* RowsSelector() {
     UIModalAchievements* modal = UIModalAchievements::Find();
     return modal != nullptr ? modal->SelectorSection.Get() : nullptr;
 }
 
-UIAchievementItem* SlotHolding(const Achievement& achievement) {
-    UIAchievementsSelectorSection* selector = Selector();
+UIAchievementItem* RowsSlotHolding(const Achievement& achievement) {
+    UIAchievementsSelectorSection* selector = RowsSelector();
     if (selector == nullptr) return nullptr;
     for (const auto& weak : selector->_achievementsSelected) {
         UIAchievementItem* item = weak.Get();
@@ -82,16 +82,16 @@ UIAchievementItem* SlotHolding(const Achievement& achievement) {
     return nullptr;
 }
 
-JsonObject CategoryAndId(const Achievement& achievement) {
+JsonObject RowsMetricOf(const Achievement& achievement) {
     return JsonObject{{"category", achievements::LowerName(achievement.AchievementCategory())},
                       {"achievementId", achievement.Id}};
 }
 
-void ShowRewards(const std::optional<JsonArray>& items) {
+void RowsShowRewards(const std::optional<JsonArray>& items) {
     if (items) Utils::ShowRewardsInNotification(*items);
 }
 
-Image* Frame(SceneObject& parent, const std::string& name, float size, Color color) {
+Image* RowsFrame(SceneObject& parent, const std::string& name, float size, Color color) {
     Image* image = views::Picture(name, &parent, {size, size}, {}, "achievement_frame");
     image->color = color;
     return image;
@@ -127,7 +127,7 @@ void UIAchievementCategoryItem::SetCategoryTabInfoForGuest(AchievementCategory c
     if (Image* icon = _categoryIcon.Get())
         icon->spriteName = "achievement_category_" + achievements::LowerName(category);
     // The total is the viewer's own: without that category the bar stays as it was.
-    if (const AchievementCategoryData* own = CategoryOf(category))
+    if (const AchievementCategoryData* own = RowsCategoryOf(category))
         SetProgressBar(completedAchievements, own->TotalAmountOfAchievements());
 }
 
@@ -144,7 +144,7 @@ void UIAchievementCategoryItem::SetProgressBar(std::int32_t completedAchievement
 
 void UIAchievementCategoryItem::UpdateCategoryPoints(AchievementCategory category) {
     if (UIModalAchievements::IsGuest || category != _category) return;
-    if (AchievementCategoryData* data = CategoryOf(category)) SetCategoryTabInfo(*data);
+    if (AchievementCategoryData* data = RowsCategoryOf(category)) SetCategoryTabInfo(*data);
 }
 
 UIAchievementCategoryItem* UIAchievementCategoryItem::Build(SceneObject& parent, float width, float x,
@@ -408,7 +408,7 @@ void UIAchievementItem::OnShowTooltip(bool showTooltip, bool showTooltipAtBottom
 
 void UIAchievementItem::RemoveAchievements() {
     if (_isEmpty || !_achievement) return;
-    achievements::Metric("tapOnRemoveAchievementAsFavoriteRedButton", CategoryAndId(*_achievement));
+    achievements::Metric("tapOnRemoveAchievementAsFavoriteRedButton", RowsMetricOf(*_achievement));
     achievements::Start(IRemove(Weak<UIAchievementItem>(this)), "the favourite removal");
 }
 
@@ -422,8 +422,8 @@ Routine UIAchievementItem::IRemove(Weak<UIAchievementItem> self) {
         achievements::Toast("AchievementsDeselectError");
         co_return;
     }
-    if (const auto& data = Data()) data->RemoveFavoriteAchievement(slot);
-    if (UIAchievementsSelectorSection* selector = Selector())
+    if (const auto& data = RowsAchievements()) data->RemoveFavoriteAchievement(slot);
+    if (UIAchievementsSelectorSection* selector = RowsSelector())
         selector->RemoveSelectedAchievement(achievement);
     quests::AchievementOperations::FireOnRemoveAchievement(achievement);
 }
@@ -443,8 +443,8 @@ UIAchievementItem* UIAchievementItem::Build(SceneObject& parent, const std::stri
                                     {AchievementCategory::Coalition, "achievement_frame_coalition"},
                                     {AchievementCategory::Administration, "achievement_frame_administration"},
                                     {AchievementCategory::Community, "achievement_frame_community"}};
-    item->_emptyFrame = Weak<Image>(Frame(*root, "Empty Frame", size, Color{0.4f, 0.4f, 0.45f, 1}));
-    item->_selectedFrame = Weak<Image>(Frame(*root, "Frame", size, Color{0.75f, 0.6f, 0.3f, 1}));
+    item->_emptyFrame = Weak<Image>(RowsFrame(*root, "Empty Frame", size, Color{0.4f, 0.4f, 0.45f, 1}));
+    item->_selectedFrame = Weak<Image>(RowsFrame(*root, "Frame", size, Color{0.75f, 0.6f, 0.3f, 1}));
     item->_achievementImage = Weak<Image>(Picture("Icon", root, {size * 0.75f, size * 0.75f}, {}));
     Image* plus = Picture("Plus", root, {size * 0.4f, size * 0.4f}, {}, "plus_icon");
     item->_plusImage = Weak<SceneObject>(&plus->Object());
@@ -504,7 +504,7 @@ void UIAchievementListing::Set(std::shared_ptr<Achievement> achievement, Listing
             UIAchievementListing* row = self.Get();
             if (row == nullptr || !row->_achievement) return;
             if (ScaleButton* button = row->_claimButton.Get()) button->interactable = false;
-            achievements::Metric("tapClaimAchievementTaskReward", CategoryAndId(*row->_achievement));
+            achievements::Metric("tapClaimAchievementTaskReward", RowsMetricOf(*row->_achievement));
             achievements::Start(IClaim(self, row->_achievement), "the achievement claim");
         });
     }
@@ -553,7 +553,7 @@ void UIAchievementListing::ChangeAchievementsPrizeClaimedStatus() {
 }
 
 bool UIAchievementListing::IsSelected() const {
-    return _achievement && SlotHolding(*_achievement) != nullptr;
+    return _achievement && RowsSlotHolding(*_achievement) != nullptr;
 }
 
 void UIAchievementListing::SetCompleted() {
@@ -586,18 +586,18 @@ Routine UIAchievementListing::IClaim(Weak<UIAchievementListing> self,
         co_return;
     }
     achievement->UpdateStatus(Achievement::Status::Collected);
-    ShowRewards(achievement->Items);
+    RowsShowRewards(achievement->Items);
     if (same) row->SetCollected();
-    if (const auto& data = Data())
+    if (const auto& data = RowsAchievements())
         data->OrderAchievementsListForCategory(static_cast<std::int32_t>(achievement->AchievementCategory()));
     GameManagerEvents::OnRefreshAchievementNotifications.Invoke();
 }
 
 void UIAchievementListing::OnSelectAsFavorite() {
     if (!_achievement) return;
-    UIAchievementsSelectorSection* selector = Selector();
+    UIAchievementsSelectorSection* selector = RowsSelector();
     if (selector == nullptr) return;
-    if (SlotHolding(*_achievement) != nullptr) {
+    if (RowsSlotHolding(*_achievement) != nullptr) {
         RemoveAchievements();
         return;
     }
@@ -608,7 +608,7 @@ void UIAchievementListing::OnSelectAsFavorite() {
         achievements::Toast("AchievementsWallFullMessage");
         return;
     }
-    achievements::Metric("tapOnSelectAchievementAsFavorite", CategoryAndId(*_achievement));
+    achievements::Metric("tapOnSelectAchievementAsFavorite", RowsMetricOf(*_achievement));
     achievements::Start(ISelect(Weak<UIAchievementListing>(this), _achievement, *slot),
                         "the favourite choice");
 }
@@ -622,8 +622,9 @@ Routine UIAchievementListing::ISelect(Weak<UIAchievementListing> self,
         achievements::Toast("AchievementsSelectError");
         co_return;
     }
-    if (const auto& data = Data()) data->UpdateOrAddFavoriteAchievement(achievement->Id, category, slot);
-    if (UIAchievementsSelectorSection* selector = Selector())
+    if (const auto& data = RowsAchievements())
+        data->UpdateOrAddFavoriteAchievement(achievement->Id, category, slot);
+    if (UIAchievementsSelectorSection* selector = RowsSelector())
         selector->UpdateSelectedAchievements(achievement);
     if (UIAchievementListing* row = self.Get(); row != nullptr && row->_achievement == achievement)
         row->Set(achievement, ListingType::Edit);
@@ -632,8 +633,8 @@ Routine UIAchievementListing::ISelect(Weak<UIAchievementListing> self,
 
 void UIAchievementListing::RemoveAchievements() {
     if (!_achievement) return;
-    achievements::Metric("tapOnRemoveAchievementAsFavoriteListingButton", CategoryAndId(*_achievement));
-    UIAchievementItem* slot = SlotHolding(*_achievement);
+    achievements::Metric("tapOnRemoveAchievementAsFavoriteListingButton", RowsMetricOf(*_achievement));
+    UIAchievementItem* slot = RowsSlotHolding(*_achievement);
     if (slot == nullptr) {
         achievements::Toast("AchievementsDeselectError");
         return;
@@ -649,8 +650,8 @@ Routine UIAchievementListing::IRemove(Weak<UIAchievementListing> /*self*/,
         achievements::Toast("AchievementsDeselectError");
         co_return;
     }
-    if (const auto& data = Data()) data->RemoveFavoriteAchievement(slot);
-    if (UIAchievementsSelectorSection* selector = Selector())
+    if (const auto& data = RowsAchievements()) data->RemoveFavoriteAchievement(slot);
+    if (UIAchievementsSelectorSection* selector = RowsSelector())
         selector->RemoveSelectedAchievement(achievement);
     quests::AchievementOperations::FireOnRemoveAchievement(achievement);
 }

@@ -28,30 +28,29 @@
 namespace bluegray {
 namespace {
 
-using Screen = AchievementsScreen;
-using Section = achievements::AchievementSection;
+using ModalScreen = AchievementsScreen;
 
-constexpr float kRowHeight = 200;
-constexpr float kChestPitch = 190;
-constexpr int kSlots = 3;
+constexpr float kAchievementRowHeight = 200;
+constexpr float kMilestoneChestPitch = 190;
+constexpr int kFavouriteSlots = 3;
 // Frames a modal is waited for after its show was asked.
-constexpr int kRegisterFrames = 600;
+constexpr int kModalWaitFrames = 600;
 
-const std::shared_ptr<AchievementsData>& Data() {
+const std::shared_ptr<AchievementsData>& ModalAchievements() {
     return Game::Instance().m_AchievementsData;
 }
 
-UIModalAchievements* Modal() {
+UIModalAchievements* ShownAchievementsModal() {
     return UIModalAchievements::Find();
 }
 
-Screen CurrentScreen() {
-    const UIModalAchievements* modal = Modal();
-    return modal != nullptr ? modal->CurrentActiveScreenTypeSection : Screen::Default;
+ModalScreen ModalCurrentScreen() {
+    const UIModalAchievements* modal = ShownAchievementsModal();
+    return modal != nullptr ? modal->CurrentActiveScreenTypeSection : ModalScreen::Default;
 }
 
-std::shared_ptr<Achievement> FindAchievement(AchievementCategory category, std::int32_t id) {
-    const auto& data = Data();
+std::shared_ptr<Achievement> ModalFindAchievement(AchievementCategory category, std::int32_t id) {
+    const auto& data = ModalAchievements();
     const AchievementCategoryData* categoryData = data ? data->FindCategory(category) : nullptr;
     if (categoryData == nullptr) return nullptr;
     for (const auto& achievement : categoryData->CategoryAchievementsList)
@@ -59,7 +58,7 @@ std::shared_ptr<Achievement> FindAchievement(AchievementCategory category, std::
     return nullptr;
 }
 
-std::string MessageText(const Response& response) {
+std::string ModalReplyText(const Response& response) {
     const JsonNode& message = response.Message();
     if (const auto* text = message.if_string()) return std::string(text->c_str());
     if (message.is_object())
@@ -171,10 +170,10 @@ Routine UIAchievementsChestProgress::ICollect(Weak<UIAchievementsChestProgress> 
     chest = self.Get();
     if (response.Code() == 500) {
         if (UINotification* toasts = UINotification::Instance())
-            toasts->Show(texts::Term("Error"), MessageText(response), "error_icon");
+            toasts->Show(texts::Term("Error"), ModalReplyText(response), "error_icon");
     } else if (response.Code() == Response::OK) {
         // The model's chest of those points (the category's, or the overall ones) is collected.
-        const auto& data = Data();
+        const auto& data = ModalAchievements();
         const AchievementCategoryData* categoryData = data ? data->FindCategory(category) : nullptr;
         std::vector<std::shared_ptr<AchievementThreshold>> list;
         if (data)
@@ -244,10 +243,10 @@ void UIAchievementsMilestonesSection::AddChests(
     AchievementCategory category) {
     SceneObject* holder = _milestonesHolder.Get();
     if (holder == nullptr) return;
-    const float width = std::max(960.0f, kChestPitch * static_cast<float>(thresholds.size()));
+    const float width = std::max(960.0f, kMilestoneChestPitch * static_cast<float>(thresholds.size()));
     if (auto* rect = holder->GetComponent<RectTransform>()) rect->sizeDelta = {width, 220};
     std::int64_t previous = 0;
-    float x = -width / 2 + kChestPitch / 2;
+    float x = -width / 2 + kMilestoneChestPitch / 2;
     for (const auto& threshold : thresholds) {
         if (!threshold) continue;
         UIAchievementsChestProgress* chest = UIAchievementsChestProgress::Build(
@@ -258,15 +257,15 @@ void UIAchievementsMilestonesSection::AddChests(
         chest->Set(threshold, previous, points, category);
         _achievementsMilestones.emplace_back(Weak<UIAchievementsChestProgress>(chest), threshold);
         previous = threshold->ThresholdPoints;
-        x += kChestPitch;
+        x += kMilestoneChestPitch;
     }
 }
 
 void UIAchievementsMilestonesSection::Set(AchievementCategory category) {
-    const auto& data = Data();
-    const Screen screen = CurrentScreen();
+    const auto& data = ModalAchievements();
+    const ModalScreen screen = ModalCurrentScreen();
     std::int32_t points = 0;
-    if (screen == Screen::Default && category == AchievementCategory::None) {
+    if (screen == ModalScreen::Default && category == AchievementCategory::None) {
         Clear();
         if (!data) return;
         points = data->TotalPoints;
@@ -276,7 +275,7 @@ void UIAchievementsMilestonesSection::Set(AchievementCategory category) {
                            texts::Term("AchievementsOverallThresholdProgress"), points,
                            chests.empty() || !chests.back() ? 0 : chests.back()->ThresholdPoints));
         AddChests(chests, points, AchievementCategory::None);
-    } else if (screen == Screen::DefaultDetails && category == AchievementCategory::None) {
+    } else if (screen == ModalScreen::DefaultDetails && category == AchievementCategory::None) {
         return;
     } else {
         Clear();
@@ -324,7 +323,7 @@ void UIAchievementsBigCategorySection::Clear() {
 void UIAchievementsBigCategorySection::Set() {
     Clear();
     SceneObject* holder = _categoriesHolder.Get();
-    const auto& data = Data();
+    const auto& data = ModalAchievements();
     if (holder == nullptr || !data) return;
     float y = 360;
     for (const auto& category : data->AchievementCategoriesData) {
@@ -359,12 +358,12 @@ void UIAchievementsCategoryDescriptionSection::Set(AchievementCategoryData& cate
 
 void UIAchievementsListSection::OnEnable() {
     Weak<UIAchievementsListSection> self(this);
-    if (CurrentScreen() == Screen::Wall) {
+    if (ModalCurrentScreen() == ModalScreen::Wall) {
         removals_ =
             GameManagerEvents::OnRemoveFavoriteAchievement.Subscribe([self](std::shared_ptr<Achievement> a) {
                 if (auto* section = self.Get()) section->OnRemoveAchievement(a);
             });
-    } else if (CurrentScreen() == Screen::DefaultDetails) {
+    } else if (ModalCurrentScreen() == ModalScreen::DefaultDetails) {
         updates_ = GameManagerEvents::OnUpdateAchievements.Subscribe(
             [self](AchievementCategory category, std::int32_t id, bool reload) {
                 if (auto* section = self.Get()) section->OnUpdateAchievement(category, id, reload);
@@ -379,7 +378,7 @@ void UIAchievementsListSection::OnDisable() {
 
 void UIAchievementsListSection::Set(AchievementCategoryData& categoryData) {
     _categoryData = &categoryData;
-    const bool wall = CurrentScreen() == Screen::Wall;
+    const bool wall = ModalCurrentScreen() == ModalScreen::Wall;
     _listingType = wall ? UIAchievementListing::ListingType::Edit : UIAchievementListing::ListingType::Claim;
     categoryData.OrderAchievementsList(wall);
     _data = categoryData.CategoryAchievementsList;
@@ -394,7 +393,7 @@ std::int32_t UIAchievementsListSection::GetNumberOfCells(RecyclingList& /*list*/
 }
 
 float UIAchievementsListSection::GetCellViewSize(RecyclingList& /*list*/, std::int32_t /*dataIndex*/) {
-    return kRowHeight;
+    return kAchievementRowHeight;
 }
 
 RecyclingCellView* UIAchievementsListSection::GetCellView(RecyclingList& list, std::int32_t dataIndex) {
@@ -434,14 +433,14 @@ void UIAchievementsListSection::OnUpdateAchievement(AchievementCategory category
     }
     if (_categoryData == nullptr || category != _categoryData->AchievementCategory) return;
     if (UIAchievementListing* row = VisibleRowOf(category, achievementId))
-        if (auto achievement = FindAchievement(category, achievementId))
+        if (auto achievement = ModalFindAchievement(category, achievementId))
             row->Set(achievement, UIAchievementListing::ListingType::Claim);
 }
 
 // ---- the favourite slots
 
 void UIAchievementsSelectorSection::Set() {
-    const auto& data = Data();
+    const auto& data = ModalAchievements();
     for (std::size_t i = 0; i < _achievementsSelected.size(); ++i) {
         UIAchievementItem* item = _achievementsSelected[i].Get();
         if (item == nullptr) continue;
@@ -450,8 +449,8 @@ void UIAchievementsSelectorSection::Set() {
         if (data) {
             for (const auto& favourite : data->FavouriteAchievements) {
                 if (favourite.Slot != slot) continue;
-                shown = FindAchievement(static_cast<AchievementCategory>(favourite.CategoryId),
-                                        favourite.AchievementId);
+                shown = ModalFindAchievement(static_cast<AchievementCategory>(favourite.CategoryId),
+                                             favourite.AchievementId);
                 break;
             }
         }
@@ -471,7 +470,8 @@ void UIAchievementsSelectorSection::SetForGuest(const PlayerProfile& playerProfi
         std::shared_ptr<Achievement> shown;
         for (const auto& favourite : playerProfile.FavouriteAchievements) {
             if (favourite.Slot != slot) continue;
-            shown = FindAchievement(static_cast<AchievementCategory>(favourite.CategoryId), favourite.TaskId);
+            shown = ModalFindAchievement(static_cast<AchievementCategory>(favourite.CategoryId),
+                                         favourite.TaskId);
             break;
         }
         if (shown) {
@@ -535,7 +535,7 @@ void UIAchievementsTabCategorySection::OnEnable() {
 void UIAchievementsTabCategorySection::Set() {
     _toggleList.clear();
     SelectedCategory = AchievementCategory::Warfare;
-    const auto& data = Data();
+    const auto& data = ModalAchievements();
     if (!data) return;
     for (std::size_t i = 0; i < data->AchievementCategoriesData.size() && i < _tabCategories.size(); ++i) {
         AchievementCategoryData* category = data->AchievementCategoriesData[i].get();
@@ -556,7 +556,7 @@ void UIAchievementsTabCategorySection::SetTabs() {
 
 Routine UIAchievementsTabCategorySection::ITabs(Weak<UIAchievementsTabCategorySection> self) {
     if (auto* section = self.Get()) section->SetTabs();
-    for (int frame = 0; frame < kRegisterFrames; ++frame) {
+    for (int frame = 0; frame < kModalWaitFrames; ++frame) {
         auto* section = self.Get();
         if (section == nullptr) co_return;
         const bool anyOn =
@@ -586,7 +586,7 @@ void UIAchievementsTabCategorySection::OnSelectToggle(bool isOn) {
     if (Toggle* t = std::get<2>(*on).Get()) Utils::ScaleTarget(t->Object());
     if (category == nullptr) return;
     SelectedCategory = category->AchievementCategory;
-    if (UIModalAchievements* modal = Modal())
+    if (UIModalAchievements* modal = ShownAchievementsModal())
         if (UIAchievementsListSection* list = modal->AchievementsListSection.Get()) list->Set(*category);
 }
 
@@ -599,7 +599,7 @@ void UIModalAchievements::Awake() {
     if (ScaleButton* back = _backButton.Get())
         back->onClick.AddListener([self] {
             if (auto* modal = self.Get()) {
-                modal->EnableSections(Screen::Default);
+                modal->EnableSections(ModalScreen::Default);
                 modal->SetDefaultScreen();
             }
         });
@@ -619,22 +619,23 @@ void UIModalAchievements::Set(bool isGuest, ScreenTypeSection screen,
                               std::shared_ptr<PlayerProfile> playerProfile) {
     IsGuest = isGuest;
     if (isGuest) {
-        EnableSections(Screen::Default);
+        EnableSections(ModalScreen::Default);
         if (playerProfile) SetDefaultScreenForGuest(*playerProfile);
         return;
     }
     EnableSections(screen);
-    if (screen == Screen::Wall) {
+    if (screen == ModalScreen::Wall) {
         SetAchievementWallScreen();
-    } else if (screen == Screen::Default) {
+    } else if (screen == ModalScreen::Default) {
         SetDefaultScreen();
     }
 }
 
 void UIModalAchievements::EnableSections(ScreenTypeSection section) {
-    if (section == Screen::Wall && IsGuest) return;
+    if (section == ModalScreen::Wall && IsGuest) return;
     CurrentActiveScreenTypeSection = section;
-    views::SetText(_screenTitle, texts::Term(section == Screen::Wall ? "AchievementsWall" : "Achievements"));
+    views::SetText(_screenTitle,
+                   texts::Term(section == ModalScreen::Wall ? "AchievementsWall" : "Achievements"));
     for (const auto& [key, entry] : _achievementsScreenSection)
         for (const auto& object : entry.ScreenContent)
             if (SceneObject* o = object.Get()) o->SetActive(false);
@@ -662,7 +663,7 @@ void UIModalAchievements::SetDefaultScreenForGuest(const PlayerProfile& playerPr
 void UIModalAchievements::SetDefaultDetailsScreen(AchievementCategory category) {
     CurrentActiveCategory = category;
     if (UIAchievementsMilestonesSection* strip = MilestonesSection.Get()) strip->Set(category);
-    const auto& data = Data();
+    const auto& data = ModalAchievements();
     if (AchievementCategoryData* categoryData = data ? data->FindCategory(category) : nullptr) {
         if (auto* header = CategoryDescriptionSection.Get()) header->Set(*categoryData);
         if (auto* list = AchievementsListSection.Get()) list->Set(*categoryData);
@@ -676,12 +677,12 @@ void UIModalAchievements::SetAchievementWallScreen() {
 }
 
 void UIModalAchievements::ShowBackButton() {
-    views::Show(_backButton, !IsGuest && CurrentActiveScreenTypeSection == Screen::DefaultDetails);
+    views::Show(_backButton, !IsGuest && CurrentActiveScreenTypeSection == ModalScreen::DefaultDetails);
 }
 
 void UIModalAchievements::SetBackground() {
     if (Image* header = _headerBackground.Get())
-        header->spriteName = CurrentActiveScreenTypeSection == Screen::Wall
+        header->spriteName = CurrentActiveScreenTypeSection == ModalScreen::Wall
                                  ? "achievement_background_wall"
                                  : "achievement_background_default";
 }
@@ -720,7 +721,7 @@ SceneObject* UIModalAchievements::Build(SceneObject& parent) {
     // The favourite slots.
     SceneObject* slots = MakeRect("Favourites", body, {1000, 200}, {0, 600});
     auto* selector = slots->AddComponent<UIAchievementsSelectorSection>();
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i = 0; i < kFavouriteSlots; ++i) {
         UIAchievementItem* item = UIAchievementItem::Build(
             *slots, "Slot " + std::to_string(i + 1), {-260.0f + 260.0f * static_cast<float>(i), 0}, 160);
         item->SlotNumber = i + 1;
@@ -783,27 +784,29 @@ SceneObject* UIModalAchievements::Build(SceneObject& parent) {
     modal->AchievementsListSection = Weak<UIAchievementsListSection>(listSection);
 
     using achievements::AchievementsScreenContent;
-    const auto on = [](std::initializer_list<std::pair<Screen, bool>> screens) {
+    const auto on = [](std::initializer_list<std::pair<ModalScreen, bool>> screens) {
         std::vector<achievements::ScreenTypeSectionContent> contents;
         for (const auto& [screen, guestOnly] : screens) contents.push_back({screen, guestOnly});
         return contents;
     };
     modal->_achievementsScreenSection = {
-        {Section::ChosenAchievementsSection,
-         {AchievementsScreenContent{true, on({{Screen::Wall, false}, {Screen::Default, true}})},
+        {UIModalAchievements::Section::ChosenAchievementsSection,
+         {AchievementsScreenContent{true, on({{ModalScreen::Wall, false}, {ModalScreen::Default, true}})},
           {Weak<SceneObject>(slots)}}},
-        {Section::MilestonesSection,
-         {AchievementsScreenContent{false, on({{Screen::Default, false}, {Screen::DefaultDetails, false}})},
+        {UIModalAchievements::Section::MilestonesSection,
+         {AchievementsScreenContent{
+              false, on({{ModalScreen::Default, false}, {ModalScreen::DefaultDetails, false}})},
           {Weak<SceneObject>(strip)}}},
-        {Section::BigCategorySection,
-         {AchievementsScreenContent{true, on({{Screen::Default, false}})}, {Weak<SceneObject>(tiles)}}},
-        {Section::SmallCategorySection,
-         {AchievementsScreenContent{false, on({{Screen::Wall, false}})}, {Weak<SceneObject>(tabs)}}},
-        {Section::CategoryDescriptionSection,
-         {AchievementsScreenContent{false, on({{Screen::DefaultDetails, false}})},
+        {UIModalAchievements::Section::BigCategorySection,
+         {AchievementsScreenContent{true, on({{ModalScreen::Default, false}})}, {Weak<SceneObject>(tiles)}}},
+        {UIModalAchievements::Section::SmallCategorySection,
+         {AchievementsScreenContent{false, on({{ModalScreen::Wall, false}})}, {Weak<SceneObject>(tabs)}}},
+        {UIModalAchievements::Section::CategoryDescriptionSection,
+         {AchievementsScreenContent{false, on({{ModalScreen::DefaultDetails, false}})},
           {Weak<SceneObject>(description)}}},
-        {Section::AchievementsListSection,
-         {AchievementsScreenContent{false, on({{Screen::DefaultDetails, false}, {Screen::Wall, false}})},
+        {UIModalAchievements::Section::AchievementsListSection,
+         {AchievementsScreenContent{false,
+                                    on({{ModalScreen::DefaultDetails, false}, {ModalScreen::Wall, false}})},
           {Weak<SceneObject>(listArea)}}},
     };
     for (SceneObject* part : {slots, strip, tiles, tabs, description, listArea}) part->SetActive(false);
@@ -815,8 +818,8 @@ SceneObject* UIModalAchievements::Build(SceneObject& parent) {
 namespace achievements {
 namespace {
 
-Routine IOpen(bool guest, AchievementsScreen screen, std::shared_ptr<PlayerProfile> profile,
-              std::string metric, JsonObject metricParameters) {
+Routine IOpenAchievements(bool guest, AchievementsScreen screen, std::shared_ptr<PlayerProfile> profile,
+                          std::string metric, JsonObject metricParameters) {
     ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr) {
         log::Warn("[quests] no screen manager to open the achievements on");
@@ -824,7 +827,7 @@ Routine IOpen(bool guest, AchievementsScreen screen, std::shared_ptr<PlayerProfi
     }
     co_await screens->LoadAndShowScreen<BaseScreen>(UIModalAchievements::kScreenName, false);
     UIModalAchievements* modal = nullptr;
-    for (int frame = 0; frame < kRegisterFrames && (modal = UIModalAchievements::Find()) == nullptr; ++frame)
+    for (int frame = 0; frame < kModalWaitFrames && (modal = UIModalAchievements::Find()) == nullptr; ++frame)
         co_await NextFrame{};
     if (modal == nullptr) {
         log::Error("[quests] the achievements modal did not register itself");
@@ -838,7 +841,7 @@ Routine IOpen(bool guest, AchievementsScreen screen, std::shared_ptr<PlayerProfi
 
 void Open(bool guest, AchievementsScreen screen, std::shared_ptr<PlayerProfile> profile,
           const std::string& metric, JsonObject metricParameters) {
-    Start(IOpen(guest, screen, std::move(profile), metric, std::move(metricParameters)),
+    Start(IOpenAchievements(guest, screen, std::move(profile), metric, std::move(metricParameters)),
           "opening the achievements");
 }
 

@@ -90,7 +90,11 @@ std::vector<ScreenStops> QuestsStops() {
            [] { return TapInCurrent("Body/Categories/Category Warfare"); },
            [] { return AchievementsOn(AchievementsScreen::DefaultDetails, false); },
            {},
-           {}},
+           // The tiles are the player's categories: the state exists once the achievements loaded.
+           [] {
+               const auto& data = Game::Instance().m_AchievementsData;
+               return data != nullptr && !data->AchievementCategoriesData.empty();
+           }},
           {"wall",
            [] {
                Ports::Get<QuestsPort>().OpenAchievements(false, AchievementsScreen::Wall, nullptr);

@@ -535,6 +535,8 @@ void UIAchievementsTabCategorySection::OnEnable() {
 void UIAchievementsTabCategorySection::Set() {
     _toggleList.clear();
     SelectedCategory = AchievementCategory::Warfare;
+    // A tab shows only with a category of the player's to list.
+    for (const auto& tab : _tabCategories) views::Show(tab, false);
     const auto& data = ModalAchievements();
     if (!data) return;
     for (std::size_t i = 0; i < data->AchievementCategoriesData.size() && i < _tabCategories.size(); ++i) {
@@ -542,6 +544,7 @@ void UIAchievementsTabCategorySection::Set() {
         UIAchievementTabCategory* tab = _tabCategories[i].Get();
         if (category == nullptr || tab == nullptr) continue;
         tab->SetCategoryInfo(*category);
+        tab->Object().SetActive(true);
         _toggleList.emplace_back(category, _tabCategories[i], tab->_toggle);
     }
 }

@@ -103,4 +103,12 @@ void CityAnswers::HighlightBuilding(std::int32_t buildingType, std::int32_t maxL
     building_indicators::HighlightBuilding(buildingType, maxLevel);
 }
 
+void CityAnswers::HighlightAndCenterOnVeldtrek() {
+    if (CityView* view = CityView::Current()) view->HighlightAndCenterOnVeldtrek();
+}
+
+void CityAnswers::FindEmptyTile(std::int32_t buildingType) {
+    if (CityView* view = CityView::Current()) view->FindEmptyTile(buildingType);
+}
+
 }  // namespace bluegray

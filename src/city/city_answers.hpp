@@ -52,6 +52,8 @@ class CityAnswers final : public CityModelPort,
     void SetCityViewVisible(bool visible) override;
     bool BuildingsMaxLevelReached() const override;
     void HighlightBuilding(std::int32_t buildingType, std::int32_t maxLevel) override;
+    void HighlightAndCenterOnVeldtrek() override;
+    void FindEmptyTile(std::int32_t buildingType) override;
 };
 
 }  // namespace bluegray

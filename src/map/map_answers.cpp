@@ -10,6 +10,7 @@
 #include "map/geometry/map_go_to.hpp"
 #include "map/popups/map_teleport.hpp"
 #include "map/ports/map_windows.hpp"
+#include "map/tools/map_search.hpp"
 #include "map/view/grid_helper_class.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/kingdom_view_builder.hpp"
@@ -56,6 +57,11 @@ bool FortHasTheme(EventTheme theme) {
 std::int32_t MapAnswers::LastKilledNormalMonsterLevel() const {
     const auto& monsters = Game::Instance().Monsters;
     return monsters ? monsters->GetLastKilledMonsterLevel(1) : 0;
+}
+
+std::int32_t MapAnswers::LastKilledMonsterLevelHere() const {
+    const auto& monsters = Game::Instance().Monsters;
+    return monsters ? monsters->GetLastKilledMonsterLevel(map_search::MonsterKingdomType()) : 0;
 }
 
 MapMonstersPort::MonsterType MapAnswers::MonsterTypeOfLevel(std::int32_t level, bool isSuperKingdom) const {

@@ -66,6 +66,7 @@ class MapAnswers final : public MapPort,
     void SetUnsubscribeOnEnableOrDisable(bool value) override;
     MonsterType MonsterTypeOfLevel(std::int32_t level, bool isSuperKingdom) const override;
     std::int32_t LastKilledNormalMonsterLevel() const override;
+    std::int32_t LastKilledMonsterLevelHere() const override;
     std::string FortName(std::int32_t type, std::int32_t level, EventTheme theme,
                          std::int32_t typeId) const override;
     std::string FortUISpriteName(std::int32_t type, std::int32_t level, EventTheme theme) const override;

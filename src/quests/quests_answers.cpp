@@ -1,5 +1,7 @@
 #include "quests/quests_answers.hpp"
 
+#include <utility>
+
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/ports/tutorial_port.hpp"
@@ -9,6 +11,7 @@
 #include "quests/collection/quest_collection.hpp"
 #include "quests/helper/ui_quest_helper.hpp"
 #include "quests/ports/quests_windows.hpp"
+#include "quests/ui/achievements/ui_modal_achievements.hpp"
 #include "quests/ui/ui_chapter_book_widget.hpp"
 #include "ui/ports/hud_port.hpp"
 
@@ -24,6 +27,11 @@ bool QuestsAnswers::IsMissionsWindowShown() const {
 
 void QuestsAnswers::HideQuestHelperHighlight() {
     if (UIQuestHelperComponent* helper = UIQuestHelperComponent::Find()) helper->HideCurrentHighlight();
+}
+
+void QuestsAnswers::OpenAchievements(bool guest, AchievementsScreen screen,
+                                     std::shared_ptr<PlayerProfile> profile) {
+    achievements::Open(guest, screen, std::move(profile));
 }
 
 void QuestsAnswers::SetActiveTile(SceneObject* tile) {

@@ -8,6 +8,8 @@
 // Main thread only.
 #pragma once
 
+#include <memory>
+
 #include "city/ports/city_quests_port.hpp"
 #include "ui/ports/quests_port.hpp"
 
@@ -28,6 +30,8 @@ class QuestsAnswers final : public QuestsPort, public CityQuestsPort {
     void CheckCompletedAchievements() override;
     void OpenMissionsWindow(MissionsTab tab) override;
     bool IsMissionsWindowShown() const override;
+    void OpenAchievements(bool guest, AchievementsScreen screen,
+                          std::shared_ptr<PlayerProfile> profile) override;
     void HideQuestHelperHighlight() override;
     // UIQuestHelper::SetActiveTile and emptyTile.
     void SetActiveTile(SceneObject* tile) override;

@@ -15,6 +15,7 @@
 #include "quests/quest_pushes.hpp"
 #include "quests/quests_answers.hpp"
 #include "quests/texts/city_quest_translations.hpp"
+#include "quests/ui/achievements/ui_modal_achievements.hpp"
 #include "quests/ui/older_quest_rows.hpp"
 #include "quests/ui/ui_chapter_book_widget.hpp"
 #include "quests/ui/ui_modal_chapter_book.hpp"
@@ -171,7 +172,8 @@ void QuestsModule::Install(DomainContext& context) {
 
     // The screens.
     context.RegisterScreens({{UIWindowMissions::kScreenName, &UIWindowMissions::Build},
-                             {UIModalChapterBook::kScreenName, &UIModalChapterBook::Build}});
+                             {UIModalChapterBook::kScreenName, &UIModalChapterBook::Build},
+                             {UIModalAchievements::kScreenName, &UIModalAchievements::Build}});
 
     // The achievements: their texts, pushes, platform check and reset.
     quests::InstallAchievements(context);

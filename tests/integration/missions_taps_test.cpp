@@ -6,25 +6,33 @@
 #include <memory>
 #include <string>
 
+#include "city/view/ui_city_tile_component.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "items/ui/ui_window_specific_inventory.hpp"
+#include "model/config/queue_timer.hpp"
+#include "model/ports/tutorial_port.hpp"
 #include "model/state/building.hpp"
 #include "model/state/game.hpp"
+#include "model/state/game_event.hpp"
 #include "model/state/quest_records.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "quests/helper/ui_quest_helper.hpp"
 #include "quests/ui/ui_component_expandable_mission.hpp"
 #include "quests/ui/ui_daily_tasks_status.hpp"
 #include "quests/ui/ui_window_missions.hpp"
+#include "tutorial/guides/ui_onboarding_holder.hpp"
+#include "tutorial/guides/ui_quest_guide.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/core/ui_manager.hpp"
 #include "ui/ports/city_port.hpp"
+#include "ui/ports/quests_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -95,6 +103,29 @@ class MissionsTapsTest : public GameRootTest {
         SceneObject* object =
             PlayerInput::Find(kWindow + "/Daily Tasks Status/Chests/Chest " + std::to_string(threshold));
         return object ? object->GetComponent<UIDailyTaskChest>() : nullptr;
+    }
+    static UIWindowGeneralPopup* Popup() {
+        const ScreenManager* screens = ScreenManager::Find();
+        auto* popup = dynamic_cast<UIWindowGeneralPopup*>(screens ? screens->Current.Get() : nullptr);
+        return popup != nullptr && !popup->IsTransitioning() ? popup : nullptr;
+    }
+    static bool TabOn(const std::string& name) {
+        const SceneObject* tab = PlayerInput::Find(kWindow + "/Tabs/" + name);
+        return tab != nullptr && tab->GetComponent<Toggle>()->isOn();
+    }
+    // The texts of the tooltip shown last, joined by "|" (none: empty).
+    static std::string TooltipTexts() {
+        const TooltipManager* tooltips = TooltipManager::Instance();
+        const DisplayedTooltip* shown = tooltips ? tooltips->Current() : nullptr;
+        SceneObject* root = shown ? shown->root.Get() : nullptr;
+        if (root == nullptr || !root->ActiveInHierarchy()) return {};
+        std::string all;
+        for (const Text* text : root->GetComponentsInChildren<Text>(false)) {
+            if (text->text.empty()) continue;
+            if (!all.empty()) all += "|";
+            all += text->text;
+        }
+        return all;
     }
     static bool ToastTitled(const std::string& title) {
         UINotification* toasts = UINotification::Instance();
@@ -172,8 +203,17 @@ TEST_F(MissionsTapsTest, DailyTasksAndTheirChestsAreClaimedByTaps) {
     EXPECT_TRUE(Chest(60)->_glow.Get()->ActiveSelf());
     EXPECT_EQ(Quests("chestsOpened"), "[20,40]");
 
-    // A locked chest only explains itself: no request.
+    // A locked chest only explains itself: no request. The running event pass's points for the
+    // chest's place (its fourth way to earn points) lead its rewards.
+    ASSERT_TRUE(Pump([] {
+        for (const auto& event : Game::Instance().m_GameEvents)
+            if (event && event->Type == "battlePass" && event->State() == BasicEvent::EventState::Active)
+                return true;
+        return false;
+    }));
     ASSERT_TRUE(PlayerInput::Tap(Chest(80)->Object()));
+    ASSERT_TRUE(Pump([] { return TooltipTexts().find("Points") != std::string::npos; })) << TooltipTexts();
+    EXPECT_NE(TooltipTexts().find("20"), std::string::npos) << TooltipTexts();
     EXPECT_EQ(dev.Requests("city.cityHandler.collectThresholdChest").size(), 3u);
     EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
 }
@@ -232,6 +272,24 @@ TEST_F(MissionsTapsTest, TheRefreshButtonOffersTheTabsRefreshItem) {
     EXPECT_NE(inventory->_data[0]->ItemKind, inventory->_data[1]->ItemKind);
     EXPECT_EQ(inventory->_windowType, UIWindowSpecificInventory::WindowType::RefreshQuestsItems);
     EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
+}
+
+// The VIP tab of a player without active VIP offers the activation; a cancel brings the previous
+// tab back.
+TEST_F(MissionsTapsTest, TheVipTabWithoutVipOffersTheActivationAndACancelKeepsThePreviousTab) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenFromTheHud());
+    ASSERT_TRUE(TapTab("Commander"));
+    ASSERT_TRUE(PlayerInput::Tap(kWindow + "/Tabs/Vip"));
+    UIWindowGeneralPopup* popup = nullptr;
+    ASSERT_TRUE(Pump([&] { return (popup = Popup()) != nullptr; }));
+    EXPECT_FALSE(TabOn("Vip"));
+    EXPECT_FALSE(TabOn("Commander")) << "every tab is off while the activation asks";
+    ASSERT_TRUE(PlayerInput::Tap(popup->cancelButton.Get()->Object()));
+    ASSERT_TRUE(Pump([] { return Popup() == nullptr && TabOn("Commander"); }));
+    EXPECT_FALSE(TabOn("Vip"));
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Window()->_selectedTab, MissionsTab::Commander);
 }
 
 // The alliance tab of a player in no alliance offers joining one; a cancel leaves the tab unchosen.
@@ -295,6 +353,89 @@ TEST_F(MissionsTapsTest, AResearchQuestsGuideOpensTheCollegeOnItsResearch) {
     }));
     EXPECT_EQ(UIManager::Instance()->ResearchType, 10) << "scouting";
     EXPECT_EQ(UIManager::Instance()->ResearchCategoryTab, 2) << "a military research";
+}
+
+// The guides of the other quest kinds, each from its row's guide button: a build of the kind whose
+// construction runs offers its speed-up on that tile, a build of another kind points at a free
+// tile, the trail's landmark centres the city on its office, and a monster hunt asks for the level
+// after the last one killed.
+TEST_F(MissionsTapsTest, EachQuestKindsGuideLeadsToItsTarget) {
+    ASSERT_TRUE(Loaded());
+    // The world's storehouse (tile 3) is being raised when the player logs in.
+    ASSERT_TRUE(Pump([] {
+        for (const auto& [slot, timer] : Game::Instance().m_buildingTimers)
+            if (timer && timer->m_TypeId == 4 && timer->TimeLeft() > 0) return true;
+        return false;
+    }));
+    ASSERT_GE(dev.Push("onRefreshQuests", boost::json::parse(R"({"quests":{"questsLists":{
+        "build":[
+          {"id":61,"category":"build","requirement":{"type":"build","what":"storehouse","level":1},"rewards":{"power":10}},
+          {"id":62,"category":"build","requirement":{"type":"build","what":"house","level":1},"rewards":{"power":10}}],
+        "miscellaneous":[
+          {"id":63,"category":"miscellaneous","requirement":{"type":"reachLandmark","what":"trail","level":1},"rewards":{"power":10}},
+          {"id":64,"category":"miscellaneous","requirement":{"type":"destroy","what":"monster","level":12},"rewards":{"power":10}}]}}})")
+                                              .as_object()),
+              1);
+    ASSERT_GE(dev.Push("onRefreshKilledMonster", JsonObject{{"level", 7}}), 1);
+    ASSERT_TRUE(Pump([] { return GameManager::Instance()->cityQuests.size() == 4; }));
+    UIQuestHelperComponent* helper = UIQuestHelperComponent::Find();
+    ASSERT_NE(helper, nullptr);
+    const auto tileNumber = [helper] {
+        const auto tiles = Ports::Get<CityPort>().CityTiles();
+        for (std::size_t i = 0; i < tiles.size(); ++i)
+            if (tiles[i] == helper->GetActiveTile()) return static_cast<int>(i);
+        return -1;
+    };
+    const auto guide = [&](int id) {
+        UIManager::Instance()->Guide("");
+        EXPECT_TRUE(OpenFromTheHud()) << id;
+        EXPECT_TRUE(Pump([id] {
+            if (TapButtonOf(id, "Action")) return true;
+            PlayerInput::Drag(kWindow + "/Scroll", {0, 400});
+            return false;
+        })) << id;
+        return Pump([] { return Window() == nullptr; });
+    };
+
+    // The running construction: its tile, and the speed-up guide on it.
+    ASSERT_TRUE(guide(61));
+    ASSERT_TRUE(Pump([] {
+        const tutorial::UIOnboardingHolder* holder = tutorial::UIOnboardingHolder::Instance();
+        const tutorial::UIQuestGuide* shown = holder ? holder->currentGuide.Get() : nullptr;
+        return shown != nullptr && shown == holder->speedUpGuide.Get() && shown->Object().ActiveInHierarchy();
+    }));
+    EXPECT_EQ(tileNumber(), 3);
+    EXPECT_EQ(tutorial::UIOnboardingHolder::Instance()->speedUpGuide.Get()->buildingId, 4);
+    EXPECT_EQ(UIManager::Instance()->GuideState(), "") << "no build guide while it runs";
+    Ports::Get<TutorialPort>().CloseCurrentGuide();
+
+    // Another kind: a free tile, with the build guide for it.
+    ASSERT_TRUE(guide(62));
+    ASSERT_TRUE(Pump([] { return UIManager::Instance()->GuideState() == "Build Guide New City"; }));
+    EXPECT_EQ(UIManager::Instance()->BuildGuideBuildingName, "HOUSE");
+    const int freeTile = tileNumber();
+    ASSERT_GE(freeTile, 0);
+    EXPECT_EQ(GameManager::buildingTiles.at(static_cast<std::size_t>(freeTile)), nullptr) << freeTile;
+
+    // The landmark: the city centred on the trail's office, highlighted.
+    ASSERT_TRUE(guide(63));
+    ASSERT_TRUE(Pump([] { return UIManager::Instance()->GuideState() == "Veldtrek Building Guide"; }))
+        << UIManager::Instance()->GuideState();
+    const SceneObject* office =
+        PlayerInput::Find("Interface/Widget Layer/Windows/City View/Scroll View/Content/Veldtrek Office");
+    ASSERT_NE(office, nullptr);
+    ASSERT_TRUE(Pump([office] {
+        const SceneObject* highlight =
+            office->GetComponent<UICityTileComponent>()->_highlightTileHolder.Get();
+        return highlight != nullptr && highlight->ActiveSelf();
+    }));
+
+    // The monster hunt: level 8 after a level-7 kill, below the quest's 12.
+    ASSERT_TRUE(guide(64));
+    ASSERT_TRUE(Pump([] { return UIManager::Instance()->GuideState() == "Map Guide NEW UI"; }));
+    EXPECT_EQ(UIManager::Instance()->MapGuideReqLevel, 8);
+    EXPECT_EQ(UIManager::Instance()->MapGuideResourceType, 8) << "monsters";
+    EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "items/ports/item_alliance_port.hpp"
+#include "map/ports/map_monsters_port.hpp"
 #include "model/state/building.hpp"
 #include "platform/loop/engine.hpp"
 #include "quests/quests_module.hpp"
@@ -67,15 +68,18 @@ TEST(QuestHelperRulesTest, MapTargetsReadTheirLevelAndResource) {
     EXPECT_EQ(quest_helper::BuildingEnumName(40), "NONE");
 }
 
-struct FakeCity : CityPort, CityViewPort, ItemAlliancePort {
+struct FakeCity : CityPort, CityViewPort, ItemAlliancePort, MapMonstersPort {
+    std::int32_t lastKilled = 0;
+    std::int32_t LastKilledMonsterLevelHere() const override { return lastKilled; }
     std::vector<std::shared_ptr<Building>>& buildings = GameManager::buildingTiles;
     std::vector<std::string> calls;
     void HighlightTile(std::int32_t tileId, bool scale) override {
         calls.push_back("tile " + std::to_string(tileId) + (scale ? " scaled" : ""));
     }
-    void HighlightBuilding(std::int32_t type, std::int32_t) override {
+    void FindEmptyTile(std::int32_t type) override {
         calls.push_back("free tile for " + std::to_string(type));
     }
+    void HighlightAndCenterOnVeldtrek() override { calls.push_back("trail office"); }
     void LaunchJoinAllianceOrAllianceWindow() override { calls.push_back("alliance"); }
 };
 
@@ -105,6 +109,7 @@ class QuestHelperTest : public testing::SceneTest {
     ScopedPort<CityPort> cityCalls{city};
     ScopedPort<CityViewPort> viewCalls{city};
     ScopedPort<ItemAlliancePort> allianceCalls{city};
+    ScopedPort<MapMonstersPort> monsterLevels{city};
     GameManager* controller = nullptr;
     UIQuestHelperComponent* helper = nullptr;
 };
@@ -133,6 +138,17 @@ TEST_F(QuestHelperTest, EachRequirementSetsItsGuideAndParameters) {
     EXPECT_EQ(manager.MapGuideResourceType, 2);
     EXPECT_EQ(manager.MapGuideReqLevel, 4);
     EXPECT_EQ(Guide(R"({"type":"lootCrate"})"), "Tavern Guide");
+    // The next monster level is one above the last killed; a "destroy" asks no higher than its level.
+    city.lastKilled = 7;
+    EXPECT_EQ(Guide(R"({"type":"destroy","what":"monster","level":12})"), "Map Guide NEW UI");
+    EXPECT_EQ(manager.MapGuideReqLevel, 8);
+    EXPECT_EQ(Guide(R"({"type":"destroy","what":"monster","level":5})"), "Map Guide NEW UI");
+    EXPECT_EQ(manager.MapGuideReqLevel, 5);
+    EXPECT_EQ(Guide(R"({"type":"useStamina","level":30})"), "Map Guide NEW UI");
+    EXPECT_EQ(manager.MapGuideReqLevel, 8);
+    EXPECT_EQ(manager.MapGuideResourceType, 8);
+    EXPECT_EQ(Guide(R"({"type":"reachLandmark"})"), "Veldtrek Building Guide");
+    EXPECT_EQ(city.calls.back(), "trail office");
 
     // The secure account (quest 910) is no alliance matter; another quest opens the alliance, none
     // does nothing.

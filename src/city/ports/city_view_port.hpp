@@ -29,6 +29,12 @@ class CityViewPort {
     // GameManager::HighlightBuilding: highlights the building of the kind that the level rule
     // chooses, or points to a free tile for one when the city has none.
     virtual void HighlightBuilding(std::int32_t /*buildingType*/, std::int32_t /*maxLevel*/) {}
+    // CityView::HighlightAndCenterOnVeldtrek: shows the city centred on the trail-journey building,
+    // highlighted; nothing when the city has no such building.
+    virtual void HighlightAndCenterOnVeldtrek() {}
+    // CityView::FindEmptyTile: highlights the first free tile a building of the kind may go on
+    // (reported through CityQuestsPort::SetActiveTile); nothing when none is free.
+    virtual void FindEmptyTile(std::int32_t /*buildingType*/) {}
 };
 
 }  // namespace bluegray

@@ -400,6 +400,8 @@ UICityTileComponent* BuildSpecialTile(const std::string& name, Vector2 at, Scene
     Image* badge = ImageChild("Notification", object, false);
     Place(badge->Object(), {64, 64}, {kTileWidth / 2 - 36, kTileHeight / 2 - 36});
     tile->_notification = badge;
+    // The frame a quest guide shows over the building it leads to.
+    tile->_highlightTileHolder = Child("Highlight", object, false);
     return tile;
 }
 

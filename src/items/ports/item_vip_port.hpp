@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,7 +27,11 @@ class ItemVipPort {
     virtual std::int64_t VipPoints() const { return 0; }
     // The points that reach `level`; 0 when the table has no such level.
     virtual std::int64_t VipPointsNeeded(std::int32_t /*level*/) const { return 0; }
-    virtual void OpenActivateVip() { log::Info("[items] the VIP activation is not installed"); }
+    // The prompt to activate VIP; `onCancel` (may be empty) runs when the player cancels it.
+    virtual void OpenActivateVip(std::function<void()> /*onCancel*/) {
+        log::Info("[items] the VIP activation is not installed");
+    }
+    void OpenActivateVip() { OpenActivateVip(std::function<void()>{}); }
     // Scrolls the VIP-shop inventory to the item; false when that screen is not there.
     virtual bool ScrollVipShopTo(std::int32_t /*itemId*/) { return false; }
     // The `FreeSpeedUp` minutes of the player's VIP level while VIP is active; none otherwise.

@@ -30,6 +30,9 @@ class MapMonstersPort {
     }
     // The level of the last monster the player killed in the normal kingdoms (0: none yet).
     virtual std::int32_t LastKilledNormalMonsterLevel() const { return 0; }
+    // The level of the last monster the player killed in the monster set of the kingdom the player
+    // is in: the super kingdom's set there, else the normal one (0: none yet).
+    virtual std::int32_t LastKilledMonsterLevelHere() const { return 0; }
     // The interface icon of a fort of the map's fort type `type` and `level`, dressed in `theme`.
     virtual std::string FortUISpriteName(std::int32_t /*type*/, std::int32_t /*level*/,
                                          EventTheme /*theme*/) const {

@@ -11,6 +11,7 @@
 #include "profile/window/ui_window_player_profile.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/items_screens.hpp"
+#include "ui/ports/quests_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -44,6 +45,11 @@ void UITabContentSettings::Awake() {
         Ports::Get<GameControllerPort>().LogMetric("marchPresetsButton", {});
         marches_windows::OpenMarchPresets();
     });
+    on(_achievementsButton, [](UITabContentSettings&) {
+        Ports::Get<GameControllerPort>().LogMetric("gameAchievements", {});
+        Ports::Get<GameControllerPort>().LogMetric("tapOnAchievementWindowButton", {});
+        Ports::Get<QuestsPort>().OpenAchievements(false, AchievementsScreen::Default, nullptr);
+    });
 }
 
 void UITabContentSettings::OnEnable() {
@@ -70,6 +76,7 @@ SceneObject* UITabContentSettings::Build(SceneObject& parent) {
         {&UITabContentSettings::_buffsButton, "Buffs", "PlayerBuffs"},
         {&UITabContentSettings::_marchPresetsButton, "March Presets", "MarchPresets"},
         {&UITabContentSettings::_redeemCouponButton, "Redeem Coupon", "RedeemCode"},
+        {&UITabContentSettings::_achievementsButton, "Achievements", "Achievements"},
     };
     float y = 600;
     for (const Entry& entry : kEntries) {

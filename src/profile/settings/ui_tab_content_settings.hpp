@@ -31,6 +31,8 @@ class UITabContentSettings : public Component {
     Weak<Button> _buffsButton;
     Weak<Button> _marchPresetsButton;
     Weak<Button> _redeemCouponButton;
+    // Opens the own achievements on their default screen.
+    Weak<Button> _achievementsButton;
 
     void OpenModal(PlayerProfileModal modal, const std::string& metric);
 

@@ -19,6 +19,7 @@
 #include "profile/window/ui_player_profile_description.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
 #include "ui/ports/game_controller_port.hpp"
+#include "ui/ports/quests_port.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -57,6 +58,21 @@ void UIPlayerProfileTab::Awake() {
             if (UIWindowPlayerProfile::IsGuest) return;
             Ports::Get<AttributionPort>().TrackEvent("changeCountryFlag");
             UIModalSetCountry::OpenForPlayer();
+        });
+    }
+    if (Button* achievements = _achievementsButton.Get()) {
+        achievements->onClick.AddListener([] {
+            const auto& shown = UIWindowPlayerProfile::PlayerProfile;
+            if (UIWindowPlayerProfile::IsGuest) {
+                if (!shown) return;
+                if (GameManager* controller = GameManager::Instance())
+                    controller->LogMetric("tapOnAchievementWallGuestButton",
+                                          JsonObject{{"guestPlayerId", shown->Id}});
+                Ports::Get<QuestsPort>().OpenAchievements(true, AchievementsScreen::Default, shown);
+            } else {
+                Ports::Get<GameControllerPort>().LogMetric("tapOnAchievementWallOwnerButton", {});
+                Ports::Get<QuestsPort>().OpenAchievements(false, AchievementsScreen::Wall, nullptr);
+            }
         });
     }
     if (Button* titles = _titlesButton.Get()) {
@@ -157,6 +173,8 @@ UIPlayerProfileTab* UIPlayerProfileTab::Build(SceneObject& parent) {
     tab->_moreTitles = Weak<Text>(Label("More Titles", root, {90, 60}, {0, 290}, 28));
     tab->_titlesButton =
         Weak<Button>(MakeButton("Titles Button", root, {260, 80}, {250, 290}, TermKey{"PlayerTitles"}, 26));
+    tab->_achievementsButton = Weak<Button>(
+        MakeButton<ScaleButton>("Achievements", root, {360, 80}, {0, -560}, TermKey{"Achievements"}, 28));
     tab->_options = Weak<UIPlayerProfilePlayerOptions>(UIPlayerProfilePlayerOptions::Build(*root, 180));
 
     UIPlayerProfileDescription* description = UIPlayerProfileDescription::Build(*root, 960, 560);

@@ -42,6 +42,8 @@ class UIPlayerProfileTab : public Component {
     Weak<Image> _sideFlag;
     Weak<UIPlayerProfileTitle> _title;
     Weak<Button> _titlesButton;
+    // Opens the achievements: the own wall, or the shown player's achievements.
+    Weak<Button> _achievementsButton;
     Weak<Text> _moreTitles;
     Weak<UIPlayerProfileDescription> _description;
     Weak<UIPlayerProfilePlayerOptions> _options;

@@ -11,6 +11,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "items/ports/item_alliance_port.hpp"
+#include "map/ports/map_monsters_port.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/ports/research_names_port.hpp"
 #include "model/ports/tutorial_port.hpp"
@@ -181,8 +182,8 @@ void UIQuestHelperComponent::BuildTarget(std::int32_t type) {
         if (SceneObject* at = tile.Get()) Ports::Get<TutorialPort>().ShowSpeedUpGuide(at, type);
         return;
     }
-    // The city points at a free tile for the kind (or at its building of that kind).
-    Ports::Get<CityViewPort>().HighlightBuilding(type, 0);
+    // The city points at a free tile for the kind.
+    Ports::Get<CityViewPort>().FindEmptyTile(type);
     if (UIManager* manager = Manager(); manager != nullptr && type > 0)
         manager->BuildGuideBuildingName = quest_helper::BuildingEnumName(type);
     Guide("Build Guide New City");
@@ -190,7 +191,7 @@ void UIQuestHelperComponent::BuildTarget(std::int32_t type) {
 
 void UIQuestHelperComponent::MissingBuilding(std::int32_t type) {
     emptyTile.Reset();
-    Ports::Get<CityViewPort>().HighlightBuilding(type, 0);
+    Ports::Get<CityViewPort>().FindEmptyTile(type);
     if (emptyTile.Get() == nullptr && tile.Get() == nullptr) return;
     if (UIManager* manager = Manager())
         manager->BuildGuideBuildingName = quest_helper::BuildingEnumName(type);
@@ -199,8 +200,8 @@ void UIQuestHelperComponent::MissingBuilding(std::int32_t type) {
 
 void UIQuestHelperComponent::MapTarget() {
     const std::string& type = _requirements.TypeText();
-    // The map's last killed monster is not offered to the quests: the guide asks from level 1.
-    const std::int32_t next = 1;
+    // The next monster level to fight: one above the last killed in the player's kingdom's set.
+    const std::int32_t next = Ports::Get<MapMonstersPort>().LastKilledMonsterLevelHere() + 1;
     UIManager* manager = Manager();
     if (manager == nullptr) return;
     manager->MapGuideReqLevel = quest_helper::MapGuideLevel(type, next, _requirements.Level);
@@ -265,6 +266,7 @@ Routine UIQuestHelperComponent::QuestGuideIE(QuestRequirements requirements) {
     } else if (type == "lootCrate") {
         Guide("Tavern Guide");
     } else if (type == "reachLandmark") {
+        Ports::Get<CityViewPort>().HighlightAndCenterOnVeldtrek();
         Guide("Veldtrek Building Guide");
     } else if (type == "miscellaneous") {
         if (_requirements.OwnerId == kSecureAccountOwner) {

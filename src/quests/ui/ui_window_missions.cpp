@@ -310,9 +310,10 @@ void UIWindowMissions::OnSelectTab(bool isOn) {
     };
     if (tab == MissionsTab::Vip && !VipActive()) {
         allOff();
-        Ports::Get<ItemVipPort>().OpenActivateVip();
-        // The activation has no cancel to report here: the previous tab comes back at once under it.
-        SetTabs();
+        // A cancelled activation switches the previous tab back on.
+        Ports::Get<ItemVipPort>().OpenActivateVip([self] {
+            if (auto* window = self.Get()) window->SetTabs();
+        });
         return;
     }
     if (tab == MissionsTab::Alliance && !InAlliance()) {
@@ -388,8 +389,10 @@ void UIWindowMissions::CollectAllMissions() {
             if (VipActive()) {
                 QuestCollection::CollectAllTimeBasedQuests(_timeBasedQuestType, true);
             } else {
-                Ports::Get<ItemVipPort>().OpenActivateVip();
-                SetTabs();
+                Weak<UIWindowMissions> self(this);
+                Ports::Get<ItemVipPort>().OpenActivateVip([self] {
+                    if (auto* window = self.Get()) window->SetTabs();
+                });
             }
         } else {
             InterfaceBlocking::Instance().ShowGeneralModal(

@@ -127,8 +127,8 @@ std::int64_t VipAnswers::VipPointsNeeded(std::int32_t level) const {
     return entry != nullptr ? entry->PointsNedeed : 0;
 }
 
-void VipAnswers::OpenActivateVip() {
-    vip::OpenActivateVip();
+void VipAnswers::OpenActivateVip(std::function<void()> onCancel) {
+    vip::OpenActivateVip(std::move(onCancel));
 }
 
 std::optional<std::int32_t> VipAnswers::VipFreeSpeedUpMinutes() const {

@@ -18,7 +18,7 @@ class VipAnswers final : public ItemVipPort {
     bool IsVipActive() const override;
     std::int64_t VipPoints() const override;
     std::int64_t VipPointsNeeded(std::int32_t level) const override;
-    void OpenActivateVip() override;
+    void OpenActivateVip(std::function<void()> onCancel) override;
     std::optional<std::int32_t> VipFreeSpeedUpMinutes() const override;
     void PurchaseVipShopItem(std::int32_t itemId, std::uint32_t price, std::uint32_t position,
                              std::int32_t amount, const std::string& listKey) override;

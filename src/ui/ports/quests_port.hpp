@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/loop/task.hpp"
 
@@ -19,6 +20,12 @@ enum class MissionsTab : std::int32_t {
     Alliance = 4,
     Vip = 5
 };
+
+// The achievements modal's screens (UIModalAchievements::ScreenTypeSection): the overall points
+// and the category tiles, one category's details, and the favourites wall.
+enum class AchievementsScreen : std::int32_t { Default = 0, DefaultDetails = 1, Wall = 2 };
+
+class PlayerProfile;
 
 class QuestsPort {
   public:
@@ -43,6 +50,10 @@ class QuestsPort {
     virtual void OpenMissionsWindow(MissionsTab /*tab*/) {}
     // Whether the missions window is in the scene and shown.
     virtual bool IsMissionsWindowShown() const { return false; }
+    // Opens "Modal - Achievements" over the current screen on `screen`: the player's own
+    // achievements, or (guest) the favourites and completed counts of `profile`.
+    virtual void OpenAchievements(bool /*guest*/, AchievementsScreen /*screen*/,
+                                  std::shared_ptr<PlayerProfile> /*profile*/) {}
 };
 
 }  // namespace bluegray

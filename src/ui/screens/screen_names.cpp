@@ -8,13 +8,9 @@ namespace bluegray::ScreenNames {
 
 const std::vector<std::string>& LoadedOnDemand() {
     static const std::vector<std::string> names = {
-        "Modal - Achievements",
-        "Modal - Rankings",
-        "Modal - Rankings List",
-        "Modal - Report Troop Buffs",
-        "Modal - Report Troop Details",
-        "Modal - Tavern Gifts",
-        "Window - Tavern",
+        "Modal - Rankings",           "Modal - Rankings List",
+        "Modal - Report Troop Buffs", "Modal - Report Troop Details",
+        "Modal - Tavern Gifts",       "Window - Tavern",
     };
     return names;
 }

@@ -1,0 +1,277 @@
+// The achievements modal played by taps against the local server: the own profile's achievements
+// button opens the wall (the first tab's list without a tap, a favourite chosen and taken out
+// again), the default screen's overall chest claimed, a category's details with its claim (and a
+// refused one restored), and another player's achievements in guest mode.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/game/game_manager.hpp"
+#include "integration/game_root_fixture.hpp"
+#include "model/state/achievement_records.hpp"
+#include "model/state/game.hpp"
+#include "model/state/user.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/standins/remote_config.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "profile/window/ui_window_player_profile.hpp"
+#include "quests/ui/achievements/ui_modal_achievements.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/ports/profile_windows.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_notification.hpp"
+
+namespace bluegray::integration {
+namespace {
+
+using AchievementKind = AchievementCategoryData::Category;
+const std::string kAchievementsModal = "Interface/Canvas/Safe Area/Screens/Modal - Achievements/Body";
+const std::string kAchievementsProfileWindow = "Interface/Canvas/Safe Area/Screens/Window - Player Profile";
+
+class AchievementsTapsTest : public GameRootTest {
+  protected:
+    AchievementsTapsTest() {
+        // The remote flags arrive with "achievements" on, as a device that has fetched them once.
+        const std::string flags = (dir.path() / "remote_flags.json").string();
+        std::ofstream(flags) << R"({"achievements": true})";
+        MakeRoot([this, flags](GameRootOptions& options) {
+            options.localizationOrigin = LocalizationOrigin();
+            options.remoteConfig = [flags] { return std::make_unique<LocalRemoteConfig>(flags); };
+        });
+        root->Start();
+    }
+    bool Loaded() {
+        return Pump([this] {
+            const MainUIView* hud = MainUIView::Find();
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   hud != nullptr && hud->InCityView() &&
+                   (splash == nullptr || !splash->ActiveInHierarchy()) &&
+                   Game::Instance().m_AchievementsData != nullptr && TermsIn();
+        });
+    }
+    static UIModalAchievements* Modal() {
+        UIModalAchievements* modal = UIModalAchievements::Find();
+        return modal != nullptr && modal->Object().ActiveInHierarchy() && !modal->IsTransitioning() ? modal
+                                                                                                    : nullptr;
+    }
+    bool TapWhenReached(const std::string& path) {
+        return Pump([&] { return PlayerInput::Find(path) != nullptr && PlayerInput::TapIfReached(path); });
+    }
+    bool OpenWallFromTheProfile() {
+        if (!TapWhenReached("Interface/Main UI/User Header/Avatar")) return false;
+        if (!TapWhenReached(kAchievementsProfileWindow + "/Profile/Achievements")) return false;
+        return Pump([] {
+            return Modal() != nullptr && Modal()->CurrentActiveScreenTypeSection == AchievementsScreen::Wall;
+        });
+    }
+    static UIAchievementListing* Row(AchievementKind category, int id) {
+        UIModalAchievements* modal = Modal();
+        UIAchievementsListSection* list = modal ? modal->AchievementsListSection.Get() : nullptr;
+        RecyclingList* rows = list ? list->_list.Get() : nullptr;
+        if (rows == nullptr) return nullptr;
+        for (RecyclingCellView* view : rows->ActiveCellViews()) {
+            auto* row = dynamic_cast<UIAchievementListing*>(view);
+            if (row != nullptr && row->AchievementId() == id && row->GetAchievementCategory() == category)
+                return row;
+        }
+        return nullptr;
+    }
+    static UIAchievementItem* Slot(int number) {
+        UIModalAchievements* modal = Modal();
+        UIAchievementsSelectorSection* slots = modal ? modal->SelectorSection.Get() : nullptr;
+        if (slots == nullptr || number < 1 ||
+            static_cast<std::size_t>(number) > slots->_achievementsSelected.size())
+            return nullptr;
+        return slots->_achievementsSelected[static_cast<std::size_t>(number - 1)].Get();
+    }
+    static std::string Slots() {
+        std::string all;
+        for (int i = 1; i <= 3; ++i) {
+            const UIAchievementItem* item = Slot(i);
+            all += item == nullptr ? "?" : item->IsEmpty() ? "-" : std::to_string(item->AchievementId());
+            all += i < 3 ? " " : "";
+        }
+        return all;
+    }
+    static bool ToastSays(const std::string& text) {
+        UINotification* toasts = UINotification::Instance();
+        if (toasts == nullptr) return false;
+        for (SceneObject* toast : toasts->Queued()) {
+            const auto* item = toast ? toast->GetComponent<UIComponentNotification>() : nullptr;
+            if (item && item->_description && item->_description->text == text) return true;
+        }
+        return false;
+    }
+    std::string Status(int type, int id) const {
+        return boost::json::serialize(
+            dev.State().at("achievementStatuses").at(std::to_string(type) + ":" + std::to_string(id)));
+    }
+};
+
+TEST_F(AchievementsTapsTest, TheWallPinsAndUnpinsFavouritesByTaps) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenWallFromTheProfile());
+    // The login's favourites: 14 (warfare) in slot 1, 3 (administration) in slot 2, slot 3 empty.
+    ASSERT_TRUE(Pump([] { return Slots() == "14 3 -"; })) << Slots();
+    // The first tab's list shows without a tap, in the wall's order: collected, completed, the rest.
+    ASSERT_TRUE(Pump([] { return Row(AchievementKind::Warfare, 13) != nullptr; }));
+    EXPECT_TRUE(Row(AchievementKind::Warfare, 14)->_selectedCheckmarkObject.Get()->ActiveSelf()) << "pinned";
+    EXPECT_FALSE(Row(AchievementKind::Warfare, 12)->_toggle.Get()->ActiveSelf())
+        << "an active one cannot be chosen";
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Achievements"), "");
+
+    // Achievement 13 goes into the free slot 3.
+    ASSERT_TRUE(
+        TapWhenReached(Row(AchievementKind::Warfare, 13)->_selectAsFavoriteButton.Get()->Object().Path()));
+    ASSERT_TRUE(Pump([] { return Slots() == "14 3 13"; })) << Slots();
+    EXPECT_EQ(
+        boost::json::serialize(dev.State().at("achievementFavourites")),
+        R"([{"taskId":14,"type":1,"slot":1},{"taskId":3,"type":3,"slot":2},{"taskId":13,"type":1,"slot":3}])");
+    ASSERT_TRUE(
+        Pump([] { return Row(AchievementKind::Warfare, 13)->_selectedCheckmarkObject.Get()->ActiveSelf(); }));
+
+    // A tap on a pinned one takes it out again.
+    ASSERT_TRUE(
+        TapWhenReached(Row(AchievementKind::Warfare, 14)->_selectAsFavoriteButton.Get()->Object().Path()));
+    ASSERT_TRUE(Pump([] { return Slots() == "- 3 13"; })) << Slots();
+    ASSERT_TRUE(Pump(
+        [] { return !Row(AchievementKind::Warfare, 14)->_selectedCheckmarkObject.Get()->ActiveSelf(); }));
+    EXPECT_EQ(dev.Requests("city.profileHandler.removeFavoriteAchievement").size(), 1u);
+
+    // A refused choice leaves the slot empty and says so.
+    dev.Reply("city.profileHandler.setFavoriteAchievement", JsonObject{{"code", 500}, {"msg", "no"}});
+    ASSERT_TRUE(
+        TapWhenReached(Row(AchievementKind::Warfare, 14)->_selectAsFavoriteButton.Get()->Object().Path()));
+    ASSERT_TRUE(Pump([] { return ToastSays("The achievement could not be pinned."); }));
+    EXPECT_EQ(Slots(), "- 3 13");
+
+    // The slot's own remove button empties it; with a full wall nothing is sent.
+    ASSERT_TRUE(TapWhenReached(Slot(2)->_removeButton.Get()->Object().Path()));
+    ASSERT_TRUE(Pump([] { return Slots() == "- - 13"; })) << Slots();
+    EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
+}
+
+TEST_F(AchievementsTapsTest, ChestsAndAchievementsAreClaimedByTaps) {
+    ASSERT_TRUE(Loaded());
+    // The profile's settings tab opens the default screen: the overall strip (620 points: 500 open,
+    // 600 ready, 1000 locked) and the category tiles.
+    ASSERT_TRUE(TapWhenReached("Interface/Main UI/User Header/Avatar"));
+    ASSERT_TRUE(TapWhenReached(kAchievementsProfileWindow + "/Settings Tab"));
+    ASSERT_TRUE(TapWhenReached(kAchievementsProfileWindow + "/Settings/Achievements"));
+    ASSERT_TRUE(Pump([] {
+        return Modal() != nullptr && Modal()->CurrentActiveScreenTypeSection == AchievementsScreen::Default;
+    }));
+    UIModalAchievements* modal = Modal();
+    const std::string strip = kAchievementsModal + "/Milestones/Chests/Content";
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Find(strip + "/Chest 600") != nullptr; }));
+    const auto chest = [&](int points) {
+        SceneObject* object = PlayerInput::Find(strip + "/Chest " + std::to_string(points));
+        return object ? object->GetComponent<UIAchievementsChestProgress>() : nullptr;
+    };
+    EXPECT_TRUE(chest(600)->_canCollect);
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Achievements"), "");
+    EXPECT_FALSE(chest(1000)->_canCollect);
+    EXPECT_EQ(modal->MilestonesSection.Get()->_milestonePointsText.Get()->text.find(": <b>620/1000</b>") !=
+                  std::string::npos,
+              true)
+        << modal->MilestonesSection.Get()->_milestonePointsText.Get()->text;
+    // A locked chest only explains itself.
+    ASSERT_TRUE(TapWhenReached(strip + "/Chest 1000/Chest"));
+    EXPECT_TRUE(dev.Requests("city.cityHandler.collectAchievementsOverallThreshold").empty());
+    // The ready one is claimed: open, no glow.
+    ASSERT_TRUE(TapWhenReached(strip + "/Chest 600/Chest"));
+    ASSERT_TRUE(Pump([&] {
+        return chest(600) != nullptr &&
+               chest(600)->_chestImage.Get()->spriteName == "achievement_threshold_chest_open";
+    }));
+    EXPECT_EQ(boost::json::serialize(dev.State().at("achievementChests").at("overall")), "[500,600]");
+    EXPECT_FALSE(chest(600)->_glow.Get()->ActiveSelf());
+
+    // The warfare tile opens its details: its claim list with 13 ready to claim.
+    ASSERT_TRUE(TapWhenReached(kAchievementsModal + "/Categories/Category Warfare"));
+    ASSERT_TRUE(Pump([] {
+        return Modal() != nullptr &&
+               Modal()->CurrentActiveScreenTypeSection == AchievementsScreen::DefaultDetails &&
+               Row(AchievementKind::Warfare, 13) != nullptr;
+    }));
+    EXPECT_TRUE(Modal()->_backButton.Get()->Object().ActiveSelf());
+    EXPECT_EQ(Row(AchievementKind::Warfare, 12)->_progress.Get()->text, "3 / 5");
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Achievements"), "");
+    // A refused claim puts the button back.
+    dev.Reply("city.cityHandler.collectAchievement", JsonObject{{"code", 500}, {"msg", "not now"}});
+    ASSERT_TRUE(TapWhenReached(Row(AchievementKind::Warfare, 13)->_claimButton.Get()->Object().Path()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.collectAchievement").size() == 1; }));
+    ASSERT_TRUE(Pump([] {
+        UIAchievementListing* row = Row(AchievementKind::Warfare, 13);
+        return row != nullptr && row->_claimButton.Get()->interactable &&
+               row->_claimButton.Get()->Object().ActiveSelf();
+    }));
+    EXPECT_EQ(Status(1, 13), R"("completed")");
+    // Claimed: collected on both sides, the points pushed.
+    ASSERT_TRUE(TapWhenReached(Row(AchievementKind::Warfare, 13)->_claimButton.Get()->Object().Path()));
+    ASSERT_TRUE(Pump([&] { return Status(1, 13) == R"("collected")"; }));
+    ASSERT_TRUE(Pump([] {
+        const auto* warfare = Game::Instance().m_AchievementsData->FindCategory(AchievementKind::Warfare);
+        UIAchievementListing* row = Row(AchievementKind::Warfare, 13);
+        return warfare->Points == 350 && row != nullptr && row->_claimedStatusObject.Get()->ActiveSelf();
+    }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.cityHandler.collectAchievement").back()),
+              R"({"taskId":13,"type":1})");
+    // The category's chest at 200 is open already; back to the default screen.
+    ASSERT_TRUE(TapWhenReached(kAchievementsModal + "/Header/Back"));
+    ASSERT_TRUE(Pump([] {
+        return Modal() != nullptr && Modal()->CurrentActiveScreenTypeSection == AchievementsScreen::Default;
+    }));
+    EXPECT_EQ(Modal()->AchievementsListSection.Get()->Subscriptions(), 0);
+    EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
+}
+
+// Another player's profile opens that player's achievements: the favourites and completed counts,
+// on the default screen, with tiles that open nothing.
+TEST_F(AchievementsTapsTest, AnotherPlayersProfileShowsTheirAchievementsAsAGuest) {
+    ASSERT_TRUE(Loaded());
+    // The values a ranking row carries.
+    profile_windows::OpenModalPlayerProfile(PlayerProfile(User::FrameType::Type2, User::AvatarType::Type4,
+                                                          "RV", "Rival", 2, PlayerSide::South, "open", 2,
+                                                          "Rivals"));
+    ASSERT_TRUE(
+        TapWhenReached("Interface/Canvas/Safe Area/Screens/Modal - Player Profile/Body/Player "
+                       "Header/Player Options/Open Profile"));
+    ASSERT_TRUE(Pump([] {
+        const auto& shown = UIWindowPlayerProfile::PlayerProfile;
+        return UIWindowPlayerProfile::IsGuest && shown && shown->Name == "Rival" &&
+               !shown->FavouriteAchievements.empty();
+    }));
+    ASSERT_TRUE(TapWhenReached(kAchievementsProfileWindow + "/Profile/Achievements"));
+    ASSERT_TRUE(Pump([] {
+        return Modal() != nullptr && UIModalAchievements::IsGuest &&
+               Modal()->CurrentActiveScreenTypeSection == AchievementsScreen::Default;
+    }));
+    // Rival's 13 (warfare) in slot 1 and 12 (coalition) in slot 3, looked up in the own records.
+    ASSERT_TRUE(Pump([] { return Slots() == "13 - 12"; })) << Slots();
+    EXPECT_FALSE(Slot(2)->_plusImage.Get()->ActiveSelf()) << "nothing to add to another's wall";
+    SceneObject* warfare = PlayerInput::Find(kAchievementsModal + "/Categories/Category Warfare");
+    ASSERT_NE(warfare, nullptr);
+    EXPECT_FALSE(warfare->GetComponent<UIAchievementBigCategory>()->_button.Get()->interactable);
+    EXPECT_EQ(PlayerInput::Find(kAchievementsModal + "/Categories/Category Warfare/Category Item/Progress")
+                  ->GetComponent<Text>()
+                  ->text,
+              "3/3");
+    EXPECT_FALSE(PlayerInput::Find(kAchievementsModal + "/Milestones")->ActiveSelf())
+        << "no strip for a guest";
+    EXPECT_FALSE(Modal()->_backButton.Get()->Object().ActiveSelf());
+    // The wall cannot be asked for in guest mode.
+    Modal()->EnableSections(AchievementsScreen::Wall);
+    EXPECT_EQ(Modal()->CurrentActiveScreenTypeSection, AchievementsScreen::Default);
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Achievements"), "");
+}
+
+}  // namespace
+}  // namespace bluegray::integration

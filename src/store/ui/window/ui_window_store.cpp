@@ -19,6 +19,7 @@
 #include "store/manager/store_pack_refresh.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
 #include "store/ui/daily/ui_daily_rewards.hpp"
+#include "store/ui/sections/ui_chain_promos_store_section.hpp"
 #include "store/ui/sections/subscription_sections.hpp"
 #include "store/ui/sections/ui_growth_fund_section.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
@@ -323,6 +324,8 @@ void UIWindowStore::ShowSection(StoreTab tab) {
         for (SectionList& list : otherLists) views::Show(list.subTab, false);
     }
     ShowSubSection(tab, first < lists.size() ? first : 0);
+    if (tab == StoreTab::ChainPromo)
+        if (UIChainPromosStoreSection* chain = ChainPromos.Get()) chain->OnShown();
 }
 
 bool UIWindowStore::ListShown(const SectionList& list) {
@@ -481,6 +484,12 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
         if (entry.tab == StoreTab::DailyDeals) UIDailyRewards::Build(*content);
         if (subs.empty()) {
             SectionList list = makeList(entry.name);
+            // The chain promotion's links take the place of the card list.
+            if (entry.tab == StoreTab::ChainPromo) {
+                SceneObject* holder = list.object.Get();
+                if (SceneObject* cards = holder->Find("List")) cards->SetActive(false);
+                window->ChainPromos = Weak<UIChainPromosStoreSection>(UIChainPromosStoreSection::Build(*holder));
+            }
             list.sections = SectionsOf(entry.tab);
             list.featured = entry.tab == StoreTab::Featured;
             if (entry.tab == StoreTab::Subscriptions) list.kind = SectionList::Kind::AutoRenewable;

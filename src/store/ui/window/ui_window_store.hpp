@@ -33,6 +33,7 @@ class SceneObject;
 class Toggle;
 class ToggleGroup;
 class UIDrawerUseGameTokens;
+class UIChainPromosStoreSection;
 class UIGrowthFundSection;
 class UISubscriptionInformation;
 class UIComponentWebShopAuthToken;
@@ -82,6 +83,8 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     // The web shop's sign-in token panel and its opening button.
     Weak<UIComponentWebShopAuthToken> WebShopTokenPanel;
     Weak<ScaleButton> WebShopButton;
+    // The chain promotion tab's links.
+    Weak<UIChainPromosStoreSection> ChainPromos;
     Weak<ToggleGroup> _toggleGroup, _subTabsToggleGroup;
     Weak<RectTransform> _storeSections;
     Weak<SceneObject> _subTabsHolder;

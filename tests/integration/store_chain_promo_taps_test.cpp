@@ -131,14 +131,16 @@ class StoreChainPromoTapsTest : public GameRootTest {
 TEST_F(StoreChainPromoTapsTest, TheChainsFreeBoughtAndVideoLinksAreTakenInOrder) {
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(OpenChainPromo());
-    EXPECT_EQ(Links(), (std::vector<std::string>{"Link Free 1", "Link Purchase 2", "Link Video 3", "Link Free 4"}));
+    EXPECT_EQ(Links(),
+              (std::vector<std::string>{"Link Free 1", "Link Purchase 2", "Link Video 3", "Link Free 4"}));
     EXPECT_EQ(Caption(0), texts::Term("EventClaimButton"));
     EXPECT_EQ(Row(0)->_ribbon->text, texts::Term("Free"));
     EXPECT_FALSE(Row(1)->_actionButton->interactable) << "locked until reached";
     EXPECT_TRUE(Row(1)->_lock->Object().ActiveSelf());
     EXPECT_EQ(Caption(1), "$1.99") << "the price of pack 22 from the platform store";
     EXPECT_EQ(Row(1)->_ribbon->text, "300% " + texts::Term("More"));
-    ASSERT_TRUE(Pump([] { return Section()->_timeLeft->text.rfind(texts::Term("TimeLeft") + ": ", 0) == 0; }));
+    ASSERT_TRUE(
+        Pump([] { return Section()->_timeLeft->text.rfind(texts::Term("TimeLeft") + ": ", 0) == 0; }));
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
 
     // A refused claim leaves the chain as it was, says so, and the section takes taps again.
@@ -151,15 +153,18 @@ TEST_F(StoreChainPromoTapsTest, TheChainsFreeBoughtAndVideoLinksAreTakenInOrder)
 
     // Accepted: the server moves the chain on and gives the link's items.
     ASSERT_TRUE(Pump([] { return TapAction(0); }));
-    ASSERT_TRUE(Pump([] { return Links().front() == "Link Claimed 1" && Row(1)->_actionButton->interactable; }));
-    EXPECT_EQ(boost::json::serialize(dev.Requests(kChainClaimRoute).back()), R"({"prizeId":1,"eventId":"160"})");
+    ASSERT_TRUE(
+        Pump([] { return Links().front() == "Link Claimed 1" && Row(1)->_actionButton->interactable; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(kChainClaimRoute).back()),
+              R"({"prizeId":1,"eventId":"160"})");
     EXPECT_EQ(ChainPoints(), 2);
     EXPECT_FALSE(Row(0)->_actionButton->Object().ActiveSelf()) << "a taken link has no action";
 
     // The bought link: the store's purchase; the server takes the link once the pack is delivered.
     ASSERT_TRUE(Pump([] { return TapAction(1); }));
     ASSERT_TRUE(Pump([this] { return !dev.Requests("city.paymentsHandler.addIntent").empty(); }));
-    EXPECT_EQ(boost::json::serialize(dev.Requests("city.paymentsHandler.addIntent").back()), R"({"packId":"22"})");
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.paymentsHandler.addIntent").back()),
+              R"({"packId":"22"})");
     ASSERT_TRUE(Pump([] { return Awaiting("22"); }, std::chrono::seconds(20)));
     EXPECT_TRUE(PlatformPurchase(22).as_object().contains("delivered"));
     ASSERT_TRUE(Pump([] { return Links().size() == 4 && Links()[1] == "Link Claimed 2"; }));

@@ -1,9 +1,10 @@
 // What a domain with an event kind of its own asks of the events: the kind's record built for its
 // scope from the event list, the leaderboard prize marks of that scope, the prize parts the event
 // rows show for it, the base event read from an entry, the prize claims its screens make and the
-// event modals they open, a player event's own part and rewarded video, and the texts of the mail's report of event tokens received. Provided by
-// the events subsystem; without it no hook is kept, an entry reads nothing, a claim is refused, no
-// modal opens, no part or video is known and the token report's texts are empty. Main thread only.
+// event modals they open, a player event's own part and rewarded video, and the texts of the mail's report of
+// event tokens received. Provided by the events subsystem; without it no hook is kept, an entry reads
+// nothing, a claim is refused, no modal opens, no part or video is known and the token report's texts are
+// empty. Main thread only.
 #pragma once
 
 #include <cstdint>

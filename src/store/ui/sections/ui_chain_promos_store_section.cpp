@@ -34,12 +34,12 @@
 namespace bluegray {
 namespace {
 
-namespace rules = store::chain_promo;
+namespace chain_rules = store::chain_promo;
 
-UIChainPromosStoreSection* g_section = nullptr;
+UIChainPromosStoreSection* g_chainSection = nullptr;
 
-constexpr int kAdPollAttempts = 4;
-constexpr double kAdPollSeconds = 2;
+constexpr int kChainAdPollAttempts = 4;
+constexpr double kChainAdPollSeconds = 2;
 
 // The first "chainPromo" event of the list, when it is a player's own event.
 std::shared_ptr<GameEvent> ChainPromoEvent() {
@@ -51,16 +51,16 @@ std::shared_ptr<GameEvent> ChainPromoEvent() {
     return nullptr;
 }
 
-const GameEventComponent* DetailsOf(const std::shared_ptr<GameEvent>& event) {
+const GameEventComponent* ChainDetailsOf(const std::shared_ptr<GameEvent>& event) {
     return event ? Ports::Get<EventKindsPort>().UserEventDetails(*event) : nullptr;
 }
 
-void Toast(const std::string& titleTerm, const std::string& textTerm, const std::string& icon) {
+void ChainToast(const std::string& titleTerm, const std::string& textTerm, const std::string& icon) {
     if (UINotification* toasts = UINotification::Instance())
         toasts->Show(texts::Term(titleTerm), texts::Term(textTerm), icon);
 }
 
-std::shared_ptr<IAPStoreProduct> OfferedPack(const std::string& id) {
+std::shared_ptr<IAPStoreProduct> ChainOfferedPack(const std::string& id) {
     for (const auto& pack : Game::Instance().m_InAppPurchaseStoreItems) {
         if (pack && pack->ProductBackEndId == id) return pack;
     }
@@ -76,8 +76,8 @@ void UIComponentChainPromoListing::Set(std::shared_ptr<GameEvent> event, const G
     _userGameEvent = std::move(event);
     Prize = link;
     adPoll_.Dispose();
-    const rules::LinkLook look =
-        rules::LookOf(link, points,
+    const chain_rules::LinkLook look =
+        chain_rules::LookOf(link, points,
                       link.UnlockedByType == GameEventPrize::UnlockedBy::Purchase ? GetPackPrice(link.PackId)
                                                                                   : std::string());
     locked_ = look.locked;
@@ -89,21 +89,21 @@ void UIComponentChainPromoListing::Set(std::shared_ptr<GameEvent> event, const G
     if (CanvasGroup* group = _canvasGroup.Get()) group->alpha = look.alpha;
     views::Show(_lock, look.locked);
     FillItems();
-    views::Show(_actionButton, look.action != rules::Action::None);
+    views::Show(_actionButton, look.action != chain_rules::Action::None);
     views::Show(_ribbon, look.ribbonShown);
     if (look.ribbonShown) views::SetText(_ribbon, look.ribbonPrefix + texts::Term(look.ribbonTerm));
-    if (button == nullptr || look.action == rules::Action::None) return;
+    if (button == nullptr || look.action == chain_rules::Action::None) return;
     if (Text* caption = views::Caption(button))
         caption->text = look.labelTerm.empty() ? look.labelText : texts::Term(look.labelTerm);
     const Weak<UIComponentChainPromoListing> self(this);
     button->onClick.AddListener([self, action = look.action] {
         UIComponentChainPromoListing* row = self.Get();
         if (row == nullptr) return;
-        if (action == rules::Action::Claim) row->ClaimAction();
-        if (action == rules::Action::Buy) row->BuyAction();
-        if (action == rules::Action::WatchVideo) row->ShowAd();
+        if (action == chain_rules::Action::Claim) row->ClaimAction();
+        if (action == chain_rules::Action::Buy) row->BuyAction();
+        if (action == chain_rules::Action::WatchVideo) row->ShowAd();
     });
-    if (look.action == rules::Action::WatchVideo) ToggleWatchAdButtStateAsync(0);
+    if (look.action == chain_rules::Action::WatchVideo) ToggleWatchAdButtStateAsync(0);
 }
 
 void UIComponentChainPromoListing::FillItems() {
@@ -148,7 +148,7 @@ void UIComponentChainPromoListing::FillItems() {
 }
 
 std::string UIComponentChainPromoListing::GetPackPrice(const std::string& id) {
-    const auto pack = OfferedPack(id);
+    const auto pack = ChainOfferedPack(id);
     return pack ? pack->price : std::string();
 }
 
@@ -159,10 +159,10 @@ void UIComponentChainPromoListing::ToggleWatchAdButtStateAsync(int attempt) {
         // A locked link's button stays off whatever the videos do.
         button->interactable = available && !locked_;
     }
-    if (available || attempt > kAdPollAttempts) return;
+    if (available || attempt > kChainAdPollAttempts) return;
     const Weak<UIComponentChainPromoListing> self(this);
     adPoll_ = After(
-        kAdPollSeconds,
+        kChainAdPollSeconds,
         [self, attempt] {
             if (UIComponentChainPromoListing* row = self.Get()) row->ToggleWatchAdButtStateAsync(attempt + 1);
         },
@@ -171,38 +171,40 @@ void UIComponentChainPromoListing::ToggleWatchAdButtStateAsync(int attempt) {
 
 void UIComponentChainPromoListing::ShowAd() {
     if (!_userGameEvent) return;
-    Ports::Get<EventKindsPort>().ShowEventVideoAd(_userGameEvent->Id, Utils::UppercaseFirst(_userGameEvent->Type));
+    Ports::Get<EventKindsPort>().ShowEventVideoAd(_userGameEvent->Id,
+                                                  Utils::UppercaseFirst(_userGameEvent->Type));
 }
 
 void UIComponentChainPromoListing::BuyAction() {
-    if (auto pack = OfferedPack(Prize.PackId)) {
+    if (auto pack = ChainOfferedPack(Prize.PackId)) {
         store::PackPurchase::BuyPackage(std::move(pack), _actionButton);
         return;
     }
-    Toast("PurchaseNotCompletedTitle", "PurchaseNotCompletedMessage", "_empty");
+    ChainToast("PurchaseNotCompletedTitle", "PurchaseNotCompletedMessage", "_empty");
 }
 
 void UIComponentChainPromoListing::ClaimAction() {
     if (!_userGameEvent) return;
     if (ScaleButton* button = _actionButton.Get()) button->ToggleLoadingIndicator(true);
-    if (UIChainPromosStoreSection* section = g_section) section->ToggleInteraction(false);
-    StartRoutine([](Weak<UIComponentChainPromoListing> row, std::int32_t eventId, std::int32_t prizeId) -> Routine {
-        const bool claimed = co_await Ports::Get<EventKindsPort>().ClaimEventReward(eventId, prizeId, "");
-        if (UIComponentChainPromoListing* live = row.Get()) {
-            if (ScaleButton* button = live->_actionButton.Get()) button->ToggleLoadingIndicator(false);
-            live->Prize.Claimed = claimed ? GameEventPrize::ClaimedStatus::Claimed
-                                          : GameEventPrize::ClaimedStatus::Available;
-        }
-        if (!claimed) Toast("ActionNotCompleted", "PleaseTryAgainLater", "error_icon");
-        if (UIChainPromosStoreSection* section = g_section) {
-            if (claimed) section->RefreshEvent();
-            section->ToggleInteraction(true);
-        }
-    }(Weak<UIComponentChainPromoListing>(this), _userGameEvent->Id, Prize.Id));
+    if (UIChainPromosStoreSection* section = g_chainSection) section->ToggleInteraction(false);
+    StartRoutine(
+        [](Weak<UIComponentChainPromoListing> row, std::int32_t eventId, std::int32_t prizeId) -> Routine {
+            const bool claimed = co_await Ports::Get<EventKindsPort>().ClaimEventReward(eventId, prizeId, "");
+            if (UIComponentChainPromoListing* live = row.Get()) {
+                if (ScaleButton* button = live->_actionButton.Get()) button->ToggleLoadingIndicator(false);
+                live->Prize.Claimed = claimed ? GameEventPrize::ClaimedStatus::Claimed
+                                              : GameEventPrize::ClaimedStatus::Available;
+            }
+            if (!claimed) ChainToast("ActionNotCompleted", "PleaseTryAgainLater", "error_icon");
+            if (UIChainPromosStoreSection* section = g_chainSection) {
+                if (claimed) section->RefreshEvent();
+                section->ToggleInteraction(true);
+            }
+        }(Weak<UIComponentChainPromoListing>(this), _userGameEvent->Id, Prize.Id));
 }
 
-UIComponentChainPromoListing* UIComponentChainPromoListing::Build(SceneObject& parent, const std::string& name,
-                                                                  float y) {
+UIComponentChainPromoListing* UIComponentChainPromoListing::Build(SceneObject& parent,
+                                                                  const std::string& name, float y) {
     using namespace views;
     SceneObject* root = MakeRect(name, &parent, {980, 280}, {0, y});
     RectTransform* rect = root->GetComponent<RectTransform>();
@@ -223,12 +225,12 @@ UIComponentChainPromoListing* UIComponentChainPromoListing::Build(SceneObject& p
 // ---- the section
 
 void UIChainPromosStoreSection::Awake() {
-    g_section = this;
+    g_chainSection = this;
     ServiceLocator::Register<UIChainPromosStoreSection>(this);
 }
 
 void UIChainPromosStoreSection::OnDestroy() {
-    if (g_section == this) g_section = nullptr;
+    if (g_chainSection == this) g_chainSection = nullptr;
 }
 
 void UIChainPromosStoreSection::OnShown() {
@@ -254,28 +256,28 @@ void UIChainPromosStoreSection::RefreshEvent() {
     if (content == nullptr) return;
     for (SceneObject* child : content->Object().Children()) Destroy(child);
     _userGameEvent = ChainPromoEvent();
-    const GameEventComponent* details = DetailsOf(_userGameEvent);
+    const GameEventComponent* details = ChainDetailsOf(_userGameEvent);
     std::size_t count = 0;
     if (details != nullptr) {
         const std::int64_t points = details->Points();
         float y = -kRowStep * 0.5f;
         for (const GameEventPrize& link : details->Rewards) {
             const char* name = "Link Free";
-            switch (rules::TemplateOf(link, points)) {
-                case rules::Template::Claimed:
+            switch (chain_rules::TemplateOf(link, points)) {
+                case chain_rules::Template::Claimed:
                     name = "Link Claimed";
                     break;
-                case rules::Template::Purchase:
+                case chain_rules::Template::Purchase:
                     name = "Link Purchase";
                     break;
-                case rules::Template::VideoAd:
+                case chain_rules::Template::VideoAd:
                     name = "Link Video";
                     break;
-                case rules::Template::Free:
+                case chain_rules::Template::Free:
                     break;
             }
-            UIComponentChainPromoListing* row =
-                UIComponentChainPromoListing::Build(content->Object(), std::string(name) + " " + std::to_string(link.Id), y);
+            UIComponentChainPromoListing* row = UIComponentChainPromoListing::Build(
+                content->Object(), std::string(name) + " " + std::to_string(link.Id), y);
             row->Set(_userGameEvent, link, points);
             _chainPromoListings.emplace_back(row);
             y -= kRowStep;
@@ -322,7 +324,7 @@ void UIChainPromosStoreSection::ScrollToFirstUnclaimedReward() {
         [self] {
             UIChainPromosStoreSection* section = self.Get();
             if (section == nullptr) return;
-            const GameEventComponent* details = DetailsOf(section->_userGameEvent);
+            const GameEventComponent* details = ChainDetailsOf(section->_userGameEvent);
             if (details == nullptr) return;
             const std::int64_t points = details->Points();
             for (const auto& weak : section->_chainPromoListings) {

@@ -53,8 +53,9 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     };
     // A list of cards: one section or sub-section, with the store sections it lists.
     struct SectionList {
-        // How the list picks its packs: the section's packs, or one of the subscription-aware
-        // sections (store/ui/sections/subscription_sections.hpp).
+        // How the list picks its packs: the section's packs, one of the subscription-aware
+        // sections (store/ui/sections/subscription_sections.hpp), or the VIP tab's one pack
+        // (store/ui/sections/vip_store_section.hpp).
         enum class Kind {
             Plain,
             AutoRenewable,
@@ -62,7 +63,8 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
             Resources,
             GoldPacks,
             GrowthFund,
-            MonsterGrowthFund
+            MonsterGrowthFund,
+            Vip
         };
         std::string name;
         std::vector<StoreSection> sections;

@@ -191,7 +191,8 @@ TEST_F(StorePurchaseTapsTest, TheVipTabShowsTheOnePackOfThePlayersLevelAndBuysIt
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
     ASSERT_TRUE(PlayerInput::Tap(Card(StoreTab::VIP, "40")->_buyButton->Object()));
     ASSERT_TRUE(Pump([this] { return !dev.Requests("city.paymentsHandler.addIntent").empty(); }));
-    EXPECT_EQ(boost::json::serialize(dev.Requests("city.paymentsHandler.addIntent").back()), R"({"packId":"40"})");
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.paymentsHandler.addIntent").back()),
+              R"({"packId":"40"})");
 }
 
 TEST_F(StorePurchaseTapsTest, ThePromotionButtonOpensTheStoreOnItsPacksTab) {

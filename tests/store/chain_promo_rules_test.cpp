@@ -17,7 +17,7 @@ namespace chain_rules = store::chain_promo;
 using Unlock = GameEventPrize::UnlockedBy;
 
 GameEventPrize ChainLink(std::int64_t pointsNeeded, Unlock unlock, std::string packId = {},
-                    std::string bonus = {}) {
+                         std::string bonus = {}) {
     GameEventPrize link;
     link.PointsNeeded = pointsNeeded;
     link.UnlockedByType = unlock;
@@ -41,20 +41,21 @@ TEST(ChainPromoRules, EachLinkLooksByItsPlaceAndUnlockKind) {
     const std::vector<Case> cases = {
         {"taken: no action", ChainLink(0, Unlock::Free), 1, "", chain_rules::Template::Claimed, false,
          chain_rules::Action::None, "", "", "", "", false},
-        {"current free", ChainLink(1, Unlock::Free), 1, "", chain_rules::Template::Free, false, chain_rules::Action::Claim,
-         "EventClaimButton", "", "", "Free", true},
+        {"current free", ChainLink(1, Unlock::Free), 1, "", chain_rules::Template::Free, false,
+         chain_rules::Action::Claim, "EventClaimButton", "", "", "Free", true},
         {"locked free still labelled", ChainLink(2, Unlock::Free), 1, "", chain_rules::Template::Free, true,
          chain_rules::Action::Claim, "EventClaimButton", "", "", "Free", true},
-        {"bought link priced", ChainLink(1, Unlock::Purchase, "22", "300%"), 1, "$1.99", chain_rules::Template::Purchase,
-         false, chain_rules::Action::Buy, "", "$1.99", "300% ", "More", true},
-        {"bought link not offered", ChainLink(1, Unlock::Purchase, "99", "50%"), 1, "", chain_rules::Template::Purchase,
-         false, chain_rules::Action::Buy, "", "", "50% ", "More", true},
+        {"bought link priced", ChainLink(1, Unlock::Purchase, "22", "300%"), 1, "$1.99",
+         chain_rules::Template::Purchase, false, chain_rules::Action::Buy, "", "$1.99", "300% ", "More",
+         true},
+        {"bought link not offered", ChainLink(1, Unlock::Purchase, "99", "50%"), 1, "",
+         chain_rules::Template::Purchase, false, chain_rules::Action::Buy, "", "", "50% ", "More", true},
         {"video link", ChainLink(3, Unlock::VideoAd), 3, "", chain_rules::Template::VideoAd, false,
          chain_rules::Action::WatchVideo, "WatchAdButton", "", "", "", false},
         {"taken video link", ChainLink(3, Unlock::VideoAd), 4, "", chain_rules::Template::Claimed, false,
          chain_rules::Action::None, "", "", "", "", false},
-        {"unknown unlock kind", ChainLink(1, static_cast<Unlock>(7)), 1, "", chain_rules::Template::Free, false,
-         chain_rules::Action::None, "", "", "", "", false},
+        {"unknown unlock kind", ChainLink(1, static_cast<Unlock>(7)), 1, "", chain_rules::Template::Free,
+         false, chain_rules::Action::None, "", "", "", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -36,7 +36,9 @@ TEST(VipStoreSection, TheLowestTierAllowedComesFirstAndWithinItTheHighestLevel) 
     };
     const std::vector<Case> cases = {
         {"level 5", {VipPack(3, 2), VipPack(5, 2), VipPack(4, 1), VipPack(6, 1)}, 5, {"4/1", "5/2", "3/2"}},
-        {"a pack no longer on sale is left out", {VipPack(4, 1, false), VipPack(2, 1), VipPack(5, 2)}, 5,
+        {"a pack no longer on sale is left out",
+         {VipPack(4, 1, false), VipPack(2, 1), VipPack(5, 2)},
+         5,
          {"2/1", "5/2"}},
         {"every allowed pack sold", {VipPack(1, 1, false), VipPack(7, 1)}, 5, {}},
         {"no packs", {}, 5, {}},

@@ -76,10 +76,10 @@ void UIComponentChainPromoListing::Set(std::shared_ptr<GameEvent> event, const G
     _userGameEvent = std::move(event);
     Prize = link;
     adPoll_.Dispose();
-    const chain_rules::LinkLook look =
-        chain_rules::LookOf(link, points,
-                      link.UnlockedByType == GameEventPrize::UnlockedBy::Purchase ? GetPackPrice(link.PackId)
-                                                                                  : std::string());
+    const chain_rules::LinkLook look = chain_rules::LookOf(
+        link, points,
+        link.UnlockedByType == GameEventPrize::UnlockedBy::Purchase ? GetPackPrice(link.PackId)
+                                                                    : std::string());
     locked_ = look.locked;
     ScaleButton* button = _actionButton.Get();
     if (button != nullptr) {

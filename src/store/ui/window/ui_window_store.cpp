@@ -392,9 +392,7 @@ void UIWindowStore::FillCards(SectionList& list) {
         // the tab when the offers agree that no VIP pack is on sale.
         if (packs.empty() && !store::TabShown(StoreTab::VIP, store::LiveOfferFacts())) {
             tabChangeWait_ = After(
-                0,
-                [this] { SetupTabs(); },
-                TimerOptions{TimeMode::Unscaled, false, &Object(), true});
+                0, [this] { SetupTabs(); }, TimerOptions{TimeMode::Unscaled, false, &Object(), true});
         }
         if (packs.size() > 1) packs.resize(1);
     } else {

@@ -113,8 +113,8 @@ class StoreChainPromoTapsTest : public GameRootTest {
         const JsonObject state = dev.State();
         const auto& events = state.at("events").as_object();
         const auto* points = events.if_contains("points");
-        if (points == nullptr || !points->as_object().contains("160")) return 1;
-        return points->as_object().at("160").as_int64();
+        if (points == nullptr || !points->as_object().contains("170")) return 1;
+        return points->as_object().at("170").as_int64();
     }
     JsonNode PlatformPurchase(std::int64_t packId) const {
         JsonObject body;
@@ -156,7 +156,7 @@ TEST_F(StoreChainPromoTapsTest, TheChainsFreeBoughtAndVideoLinksAreTakenInOrder)
     ASSERT_TRUE(
         Pump([] { return Links().front() == "Link Claimed 1" && Row(1)->_actionButton->interactable; }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(kChainClaimRoute).back()),
-              R"({"prizeId":1,"eventId":"160"})");
+              R"({"prizeId":1,"eventId":"170"})");
     EXPECT_EQ(ChainPoints(), 2);
     EXPECT_FALSE(Row(0)->_actionButton->Object().ActiveSelf()) << "a taken link has no action";
 

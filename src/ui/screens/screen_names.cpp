@@ -13,8 +13,6 @@ const std::vector<std::string>& LoadedOnDemand() {
         "Modal - Rankings List",
         "Modal - Report Troop Buffs",
         "Modal - Report Troop Details",
-        "Modal - Tavern Gifts",
-        "Window - Tavern",
     };
     return names;
 }
@@ -23,7 +21,6 @@ const std::vector<std::string>& PlacedInMainScene() {
     // One name a line, so that a domain taking its screen off the list changes its line alone.
     // clang-format off
     static const std::vector<std::string> names = {
-        "Tavern Window",
         "Troop Details",
     };
     // clang-format on

@@ -4,9 +4,9 @@
 #include "model/state/game.hpp"
 #include "store/manager/iap_store_manager.hpp"
 #include "store/purchase/pack_purchase.hpp"
+#include "store/tavern/tavern_answers.hpp"
 #include "store/ui/window/store_offer_rules.hpp"
 #include "store/ui/window/ui_window_store.hpp"
-#include "store/tavern/tavern_answers.hpp"
 #include "store/vip/vip_answers.hpp"
 
 namespace bluegray::store {

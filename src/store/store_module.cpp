@@ -8,8 +8,8 @@
 #include "store/purchase/pack_purchase.hpp"
 #include "store/subscriptions/kingdom_pass.hpp"
 #include "store/subscriptions/player_subscriptions.hpp"
-#include "store/ui/window/ui_window_store.hpp"
 #include "store/tavern/tavern_module.hpp"
+#include "store/ui/window/ui_window_store.hpp"
 #include "store/vip/vip_module.hpp"
 #include "store/webshop/web_shop_tokens.hpp"
 

@@ -47,7 +47,9 @@ class TavernTapsTest : public CityTapsTest {
         const JsonObject items = dev.State().at("items").as_object();
         return items.contains(id) ? items.at(id).to_number<std::int64_t>() : 0;
     }
-    static std::string TextOf(const Weak<Text>& text) { return text.Get() != nullptr ? text->text : "(none)"; }
+    static std::string TextOf(const Weak<Text>& text) {
+        return text.Get() != nullptr ? text->text : "(none)";
+    }
     static bool Shown(const Weak<Button>& button) {
         return button.Get() != nullptr && button->Object().ActiveInHierarchy();
     }
@@ -137,7 +139,8 @@ TEST_F(TavernTapsTest, TheFreeChestThenAKeyThenTwoKeysOpenInTheNewerWindow) {
 
     // The close button closes the reveal and the window.
     ASSERT_TRUE(TapWhenReady(window->_closeButton));
-    EXPECT_TRUE(Pump([&] { return !window->Object().ActiveInHierarchy() && !reveal->Object().ActiveSelf(); }));
+    EXPECT_TRUE(
+        Pump([&] { return !window->Object().ActiveInHierarchy() && !reveal->Object().ActiveSelf(); }));
 }
 
 TEST_F(TavernTapsTest, ARefusedFreeOpeningLetsThePlayerTapAgain) {
@@ -189,10 +192,11 @@ TEST_F(TavernTapsTest, TheQueueDisplaysFreeChestRowOpensTheTavern) {
     ASSERT_TRUE(Pump([&] {
         chestRow = nullptr;
         for (UIComponentNewQueueDisplayItem* row : panel->RowsInOrder()) {
-            if (row->QueueTimer() && row->QueueTimer()->GetStringType() == "tavernSilverChest") chestRow = row;
+            if (row->QueueTimer() && row->QueueTimer()->GetStringType() == "tavernSilverChest")
+                chestRow = row;
         }
-        return !panel->IsCollapsed() && panel->_contentCanvasGroup.Get()->interactable && chestRow != nullptr &&
-               chestRow->_actionButton->Object().ActiveInHierarchy();
+        return !panel->IsCollapsed() && panel->_contentCanvasGroup.Get()->interactable &&
+               chestRow != nullptr && chestRow->_actionButton->Object().ActiveInHierarchy();
     }));
     ASSERT_TRUE(TapWhenReady(chestRow->_actionButton));
     EXPECT_NE(CurrentAs<UIWindowTavernNew>(), nullptr) << Current();

@@ -55,7 +55,8 @@ TEST_F(TavernRulesTest, AChestObjectReadsItsKindDateAndCounts) {
              {R"({"type": "2"})", 2, 0, 0, 0},
              {R"({"type": 2, "claimed": 1, "dailyCount": 3})", 2, 0, 1, 3},
              {R"({"type": "mystery"})", 0, 0, 0, 0},
-             {R"({"type": "Secret", "availableAt": )" + At(-50) + R"(, "claimed": "2", "dailyCount": 5})", 1, 0, 2, 5},
+             {R"({"type": "Secret", "availableAt": )" + At(-50) + R"(, "claimed": "2", "dailyCount": 5})", 1,
+              0, 2, 5},
              {R"({"type": "1", "availableAt": "bad", "claimed": [], "dailyCount": {}})", 1, 0, 0, 0},
          }) {
         const TavernChestState chest = Chest(c.json);
@@ -90,7 +91,8 @@ TEST_F(TavernRulesTest, AChestIsFreeOnceItsWaitIsOverWhileFreeOpeningsRemain) {
 
 TEST_F(TavernRulesTest, TheLaterRecordOfAKindReplacesTheEarlierAndAnArrayFillsBothKinds) {
     TavernState state(boost::json::parse(R"([{"type": "Secret", "dailyCount": 1},
-                                              {"type": "Mystery", "availableAt": )" + At(60) + "}]"));
+                                              {"type": "Mystery", "availableAt": )" +
+                                         At(60) + "}]"));
     ASSERT_NE(state.Chest(Kind::Secret), nullptr);
     ASSERT_NE(state.Chest(Kind::Mystery), nullptr);
     EXPECT_EQ(state.Chest(Kind::Mystery)->TimeLeft, 60);

@@ -24,7 +24,8 @@ std::string ItemLootCrateKey::GetTitle() const {
 }
 
 std::string ItemLootCrateKey::GetDescription() const {
-    return texts::Term(KeyType() == Type::Gold ? "LootCrateKeyGoldDescription" : "LootCrateKeySilverDescription");
+    return texts::Term(KeyType() == Type::Gold ? "LootCrateKeyGoldDescription"
+                                               : "LootCrateKeySilverDescription");
 }
 
 void ItemLootCrateKey::AfterUseItem(const std::shared_ptr<Item>& /*item*/, std::uint32_t /*amount*/,

@@ -23,7 +23,8 @@ class ItemLootCrateKey final : public ItemKindOf<ItemLootCrateKey, BaseItemLootC
     std::string GetTitle() const override;
     std::string GetDescription() const override;
     // The reply's "loot" goes to the tavern window that waits for it.
-    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount, const Response& response) override;
+    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
+                      const Response& response) override;
 };
 
 }  // namespace bluegray

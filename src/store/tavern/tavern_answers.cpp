@@ -11,7 +11,8 @@ namespace bluegray::tavern {
 
 void TavernAnswers::SetupTavernGifts(BaseScreen& modal, const std::vector<ItemModel>& rewards,
                                      bool showTavernWhenHidden) {
-    if (auto* gifts = dynamic_cast<UIWindowTavernGifts*>(&modal)) gifts->SetupRewards(rewards, showTavernWhenHidden);
+    if (auto* gifts = dynamic_cast<UIWindowTavernGifts*>(&modal))
+        gifts->SetupRewards(rewards, showTavernWhenHidden);
 }
 
 void TavernAnswers::StartOpenChest(const std::shared_ptr<Item>& key) {

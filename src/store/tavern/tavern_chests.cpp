@@ -25,8 +25,8 @@ namespace {
 
 void ShowWait(const TavernChestState& chest) {
     if (chest.TimeLeft <= 0) return;
-    Ports::Get<HudPort>().DisplayTimer(
-        std::make_shared<TavernChestTimer>(chest.Kind, chest.IsAvailableFree(), chest.TimeLeft, chest.FullWait()));
+    Ports::Get<HudPort>().DisplayTimer(std::make_shared<TavernChestTimer>(chest.Kind, chest.IsAvailableFree(),
+                                                                          chest.TimeLeft, chest.FullWait()));
 }
 
 }  // namespace
@@ -64,7 +64,8 @@ void CollectTavernChest(TavernState::ChestKind kind, bool /*isMultiple*/) {
             OpeningFailed.Invoke();
             return;
         }
-        if (const JsonNode* crate = tolerant_json::Member(response.Message(), "lootCrate")) UpdateChest(*crate);
+        if (const JsonNode* crate = tolerant_json::Member(response.Message(), "lootCrate"))
+            UpdateChest(*crate);
         if (const JsonNode* loot = tolerant_json::Member(response.Message(), "loot")) HandOverLoot(*loot);
     });
 }

@@ -15,9 +15,10 @@ void Install(DomainContext& context, TavernAnswers& answers) {
     context.ReadGameData({{GameDataPart::TavernState, &ReadTavernState}});
     // The newer window and the gifts modal load when first opened; the main scene holds the older
     // window, which the items' bottom panel and the rewards modal find by its name.
-    context.RegisterScreens({{UIWindowTavernNew::kScreenName, &UIWindowTavernNew::Build},
-                             {UIWindowTavern::kScreenName, &UIWindowTavern::Build, ScreenPlacement::MainScene},
-                             {UIWindowTavernGifts::kScreenName, &UIWindowTavernGifts::Build}});
+    context.RegisterScreens(
+        {{UIWindowTavernNew::kScreenName, &UIWindowTavernNew::Build},
+         {UIWindowTavern::kScreenName, &UIWindowTavern::Build, ScreenPlacement::MainScene},
+         {UIWindowTavernGifts::kScreenName, &UIWindowTavernGifts::Build}});
 }
 
 }  // namespace bluegray::tavern

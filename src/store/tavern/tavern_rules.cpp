@@ -30,7 +30,8 @@ std::vector<ItemModel> LootLines(const JsonNode& loot) {
         if (value == 0) continue;
         ItemModel line;
         line.Id = std::to_string(value);
-        line.Amount = static_cast<std::uint64_t>(std::max<std::int64_t>(0, tj::Int64(tj::Member(entry, "amount"), "loot amount")));
+        line.Amount = static_cast<std::uint64_t>(
+            std::max<std::int64_t>(0, tj::Int64(tj::Member(entry, "amount"), "loot amount")));
         lines.push_back(std::move(line));
     }
     return lines;
@@ -47,15 +48,17 @@ ChestLine ChestStateLine(const TavernChestState& chest) {
     const std::int32_t left = chest.SecondsLeft();
     const bool usedUp = chest.OpenedCount >= chest.DailyCount;
     if (left > 0 && !(chest.Kind == TavernState::ChestKind::Secret && usedUp))
-        return {Replace(texts::Term("TavernFreeChestsTimer"), "{TIME}", Utils::FormatTime(static_cast<double>(left))),
+        return {Replace(texts::Term("TavernFreeChestsTimer"), "{TIME}",
+                        Utils::FormatTime(static_cast<double>(left))),
                 false};
     return {texts::Term("TavernMaxFreeChests"), false};
 }
 
 ChestLine OlderChestStateLine(const TavernChestState& chest) {
     if (!chest.IsAvailableFree()) return ChestStateLine(chest);
-    return {texts::Term("TavernFreeChestsAmount") + " \n " + std::to_string(chest.DailyCount - chest.OpenedCount) +
-                " / " + std::to_string(chest.DailyCount),
+    return {texts::Term("TavernFreeChestsAmount") + " \n " +
+                std::to_string(chest.DailyCount - chest.OpenedCount) + " / " +
+                std::to_string(chest.DailyCount),
             true};
 }
 
@@ -68,7 +71,8 @@ std::string ChestClipName(TavernState::ChestKind kind, bool more) {
 }
 
 std::string KeySprite(TavernState::ChestKind kind, bool several) {
-    return std::string(kind == TavernState::ChestKind::Secret ? "key-silver" : "key-gold") + (several ? "x2" : "");
+    return std::string(kind == TavernState::ChestKind::Secret ? "key-silver" : "key-gold") +
+           (several ? "x2" : "");
 }
 
 }  // namespace bluegray::tavern

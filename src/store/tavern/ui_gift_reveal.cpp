@@ -28,12 +28,14 @@ void MakeTile(SceneObject& content, std::size_t index, const ItemModel& line) {
     SceneObject* tile = MakeRect("Reward_" + line.Id, &content, {kTile, kTile});
     if (auto* rect = tile->GetComponent<RectTransform>()) {
         rect->anchorMin = rect->anchorMax = {0.5f, 1};
-        rect->anchoredPosition = {(column - 2) * tavern::kRewardRowHeight, -tavern::kRewardRowHeight * (row + 0.5f)};
+        rect->anchoredPosition = {(column - 2) * tavern::kRewardRowHeight,
+                                  -tavern::kRewardRowHeight * (row + 0.5f)};
     }
     tile->AddComponent<Image>()->color = Color{0.3f, 0.25f, 0.2f, 1};
     const std::shared_ptr<Item> item = Ports::Get<ItemCataloguePort>().GetItem(line.Id);
     Picture("Icon", tile, {110, 110}, {0, 10}, item ? item->GetIconSpriteName() : std::string());
-    Label("Amount", tile, {kTile - 10, 40}, {0, -50}, 26)->text = Utils::FormatNumber(static_cast<std::uint64_t>(line.Amount));
+    Label("Amount", tile, {kTile - 10, 40}, {0, -50}, 26)->text =
+        Utils::FormatNumber(static_cast<std::uint64_t>(line.Amount));
 }
 
 }  // namespace
@@ -52,7 +54,8 @@ void UIGiftReveal::SetupRewards(const std::vector<ItemModel>& lines) {
     if (content == nullptr) return;
     for (SceneObject* child : content->Children()) DestroyImmediate(child);
     const float height = tavern::RewardContainerHeight(lines.size(), _rewardContainerInitialHeight);
-    if (RectTransform* container = _rewardContainer.Get()) container->sizeDelta = {container->sizeDelta.x, height};
+    if (RectTransform* container = _rewardContainer.Get())
+        container->sizeDelta = {container->sizeDelta.x, height};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i < tavern::kShownRewards) {
             MakeTile(*content, i, lines[i]);
@@ -107,7 +110,8 @@ UIGiftReveal* UIGiftReveal::Build(SceneObject& parent) {
     reveal->_rewardContainer = Weak<RectTransform>(container->GetComponent<RectTransform>());
     ScrollRect* scroll = MakeVerticalScroll("Rewards", container, {900, 1000}, {});
     reveal->_rewardsScrollRect = Weak<ScrollRect>(scroll);
-    if (RectTransform* content = scroll->content.Get()) reveal->_rewardsContent = Weak<SceneObject>(&content->Object());
+    if (RectTransform* content = scroll->content.Get())
+        reveal->_rewardsContent = Weak<SceneObject>(&content->Object());
     Button* open = MakeButton("Open Again", panel, {380, 110}, {-220, 0}, TermKey{"TavernOpenAgain"}, 30);
     AnchorToBottom(open->Object(), 330);
     reveal->_openChestButton = Weak<Button>(open);

@@ -48,7 +48,8 @@ void UITavernButton::SetTavernTimer() {
     std::vector<TavernChestState> waiting = GetTimers(now);
     std::stable_sort(waiting.begin(), waiting.end(),
                      [](const auto& a, const auto& b) { return a.AvailableDate < b.AvailableDate; });
-    if (!waiting.empty()) _timeLeft = std::chrono::duration<double>(waiting.front().AvailableDate - now).count();
+    if (!waiting.empty())
+        _timeLeft = std::chrono::duration<double>(waiting.front().AvailableDate - now).count();
     countdown_.Dispose();
     views::Show(timerHolder, false);
     if (_timeLeft > 0) {
@@ -86,7 +87,8 @@ void UITavernButton::CheckForFreeChest() {
     if (!game.GameLoaded || Ports::Get<TutorialPort>().IsTutorialActive()) return;
     bool anyFree = false;
     if (game.TavernState) {
-        for (const auto& [kind, chest] : game.TavernState->Chests) anyFree = anyFree || (chest && chest->IsAvailableFree());
+        for (const auto& [kind, chest] : game.TavernState->Chests)
+            anyFree = anyFree || (chest && chest->IsAvailableFree());
     }
     if (anyFree) {
         if (seq && seq->IsActive()) return;

@@ -179,7 +179,8 @@ void UIWindowTavern::OnOpenChestClick(Kind kind, bool isMultiple) {
     const std::int32_t keys = kind == Kind::Mystery ? _goldKeys : _silverKeys;
     const std::shared_ptr<Item> keyItem = kind == Kind::Mystery ? _goldKeyItem : _silverKeyItem;
     if (isMultiple && keys > 1) {
-        if (Component* menu = _bottomMenu.Get()) Ports::Get<InventoryGridPort>().SetupTavernKeyBottomMenu(*menu, keyItem);
+        if (Component* menu = _bottomMenu.Get())
+            Ports::Get<InventoryGridPort>().SetupTavernKeyBottomMenu(*menu, keyItem);
         return;
     }
     LogCollectChestMetric(*chest);
@@ -222,7 +223,8 @@ void UIWindowTavern::StartOpenChest(Kind /*kind*/) {
 
 void UIWindowTavern::StartOpenChest(const std::shared_ptr<Item>& keyItem) {
     const BaseItemLootCrateKey* key = KeyData(keyItem);
-    StartOpenChest(key != nullptr && key->KeyType == ItemLootCrateKeyType::Gold ? Kind::Mystery : Kind::Secret);
+    StartOpenChest(key != nullptr && key->KeyType == ItemLootCrateKeyType::Gold ? Kind::Mystery
+                                                                                : Kind::Secret);
     StartRoutine(ShowRewards());
 }
 
@@ -253,8 +255,8 @@ Routine UIWindowTavern::ShowRewards() {
 
 namespace {
 
-UIWindowTavern::ChestControls BuildChest(SceneObject* root, const std::string& name, float y, const char* title,
-                                         const char* art) {
+UIWindowTavern::ChestControls BuildChest(SceneObject* root, const std::string& name, float y,
+                                         const char* title, const char* art) {
     using namespace views;
     UIWindowTavern::ChestControls controls;
     SceneObject* panel = MakeRect(name, root, {1000, 560}, {0, y});
@@ -265,11 +267,12 @@ UIWindowTavern::ChestControls BuildChest(SceneObject* root, const std::string& n
     controls.ChestButton = Weak<Button>(chest);
     Text* label = Label("State", panel, {900, 90}, {0, -60}, 28);
     controls.Label = Weak<Text>(label);
-    controls.OpenFree = Weak<Button>(MakeButton("Open Free", panel, {400, 110}, {-230, -195}, TermKey{"ClaimFree"}, 30));
-    controls.OpenKey =
-        Weak<Button>(MakeButton("Open Key", panel, {400, 110}, {-230, -195}, TermKey{"TavernOpenWithKey"}, 30));
-    controls.OpenMultiple =
-        Weak<Button>(MakeButton("Open Multiple", panel, {400, 110}, {230, -195}, TermKey{"TavernOpenMore"}, 30));
+    controls.OpenFree =
+        Weak<Button>(MakeButton("Open Free", panel, {400, 110}, {-230, -195}, TermKey{"ClaimFree"}, 30));
+    controls.OpenKey = Weak<Button>(
+        MakeButton("Open Key", panel, {400, 110}, {-230, -195}, TermKey{"TavernOpenWithKey"}, 30));
+    controls.OpenMultiple = Weak<Button>(
+        MakeButton("Open Multiple", panel, {400, 110}, {230, -195}, TermKey{"TavernOpenMore"}, 30));
     SceneObject* buttonKeys = MakeRect("Button Keys", panel, {120, 50}, {-230, -120});
     controls.ButtonKeys = Weak<SceneObject>(buttonKeys);
     controls.ButtonKeysText = Weak<Text>(Label("Text", buttonKeys, {120, 50}, {}, 26));

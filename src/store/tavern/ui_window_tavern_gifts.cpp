@@ -51,7 +51,8 @@ void UIWindowTavernGifts::OnShow() {
 
 Routine UIWindowTavernGifts::IScrollToStart() {
     co_await NextFrame{};
-    if (ScrollRect* scroll = _rewardsScrollRect.Get()) scroll->SetNormalizedPosition({0, scroll->normalizedPosition().y});
+    if (ScrollRect* scroll = _rewardsScrollRect.Get())
+        scroll->SetNormalizedPosition({0, scroll->normalizedPosition().y});
 }
 
 void UIWindowTavernGifts::OnHide() {

@@ -88,7 +88,8 @@ UIWindowTavernNew* UIWindowTavernNew::Find() {
     const ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr) return nullptr;
     const auto found = screens->Screens().find(kScreenName);
-    return found != screens->Screens().end() ? dynamic_cast<UIWindowTavernNew*>(found->second.Get()) : nullptr;
+    return found != screens->Screens().end() ? dynamic_cast<UIWindowTavernNew*>(found->second.Get())
+                                             : nullptr;
 }
 
 const UIWindowTavernNew::ChestControls& UIWindowTavernNew::Controls(Kind kind) const {
@@ -258,8 +259,9 @@ void UIWindowTavernNew::StartOpenChest(Kind kind, bool isMultiple) {
 
 void UIWindowTavernNew::StartOpenChest(const std::shared_ptr<Item>& keyItem, bool isMultiple) {
     const BaseItemLootCrateKey* key = KeyData(keyItem);
-    StartOpenChest(key != nullptr && key->KeyType == ItemLootCrateKeyType::Gold ? Kind::Mystery : Kind::Secret,
-                   isMultiple);
+    StartOpenChest(
+        key != nullptr && key->KeyType == ItemLootCrateKeyType::Gold ? Kind::Mystery : Kind::Secret,
+        isMultiple);
 }
 
 Routine UIWindowTavernNew::ShowRewards(Kind kind, bool isMultiple) {
@@ -324,10 +326,12 @@ UIWindowTavernNew::ChestControls BuildChest(SceneObject* root, const std::string
     if (auto* image = chest->Object().GetComponent<Image>()) image->spriteName = art;
     controls.ChestButton = Weak<Button>(chest);
     controls.Label = Weak<Text>(Label("State", panel, {900, 50}, {0, -80}, 30));
-    controls.OpenFree = Weak<Button>(MakeButton("Open Free", panel, {400, 110}, {-230, -190}, TermKey{"ClaimFree"}, 30));
+    controls.OpenFree =
+        Weak<Button>(MakeButton("Open Free", panel, {400, 110}, {-230, -190}, TermKey{"ClaimFree"}, 30));
     Button* key = MakeButton("Open Key", panel, {400, 110}, {-230, -190}, TermKey{"TavernOpenWithKey"}, 30);
     controls.OpenKey = Weak<Button>(key);
-    controls.OpenMore = Weak<Button>(MakeButton("Open More", panel, {400, 110}, {230, -190}, TermKey{"TavernOpenMore"}, 30));
+    controls.OpenMore =
+        Weak<Button>(MakeButton("Open More", panel, {400, 110}, {230, -190}, TermKey{"TavernOpenMore"}, 30));
     return controls;
 }
 
@@ -356,7 +360,8 @@ SceneObject* UIWindowTavernNew::Build(SceneObject& parent) {
     window->_misteryKeysText = Weak<Text>(Label("Gold Keys", keys, {160, 50}, {330, 0}, 34));
 
     window->_secret = BuildChest(root, "Secret Chest", 320, "TavernSecretChestTitle", "silver_chest_closed");
-    window->_mystery = BuildChest(root, "Mystery Chest", -280, "TavernMysteryChestTitle", "gold_chest_closed");
+    window->_mystery =
+        BuildChest(root, "Mystery Chest", -280, "TavernMysteryChestTitle", "gold_chest_closed");
     const Weak<UIWindowTavernNew> self(window);
     for (const Kind kind : {Kind::Secret, Kind::Mystery}) {
         const ChestControls& controls = window->Controls(kind);
@@ -374,13 +379,9 @@ SceneObject* UIWindowTavernNew::Build(SceneObject& parent) {
         }
     }
 
-    Button* close = MakeButton("Close", root, {110, 110}, {}, "X");
-    AnchorToBottom(close->Object(), 80);
-    window->_closeButton = Weak<Button>(close);
-
+    // The reveal and the slider lie over the chests; the close button over them all.
     window->_rewardReveal = Weak<UIGiftReveal>(UIGiftReveal::Build(*root));
-    Button* closeReveal = MakeButton("Close Reward Reveal", root, {110, 110}, {}, "X");
-    AnchorToBottom(closeReveal->Object(), 80);
+    Button* closeReveal = MakeButton("Close Reward Reveal", root, {110, 110}, {440, 840}, "X");
     closeReveal->Object().SetActive(false);
     window->_closeRewardRevealButton = Weak<Button>(closeReveal);
     closeReveal->onClick.AddPersistentListener([self] {
@@ -396,6 +397,9 @@ SceneObject* UIWindowTavernNew::Build(SceneObject& parent) {
         Ports::Get<ItemUseListPort>().UseItem(key, count, JsonObject());
     };
 
+    Button* close = MakeButton("Close", root, {110, 110}, {}, "X");
+    AnchorToBottom(close->Object(), 80);
+    window->_closeButton = Weak<Button>(close);
     // The close button hides the panels first, then the window.
     close->onClick.AddPersistentListener([self] {
         if (UIWindowTavernNew* w = self.Get()) {

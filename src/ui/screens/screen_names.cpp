@@ -7,6 +7,7 @@
 namespace bluegray::ScreenNames {
 
 const std::vector<std::string>& LoadedOnDemand() {
+    // clang-format off
     static const std::vector<std::string> names = {
         "Modal - Achievements",
         "Modal - Rankings",
@@ -14,6 +15,7 @@ const std::vector<std::string>& LoadedOnDemand() {
         "Modal - Report Troop Buffs",
         "Modal - Report Troop Details",
     };
+    // clang-format on
     return names;
 }
 

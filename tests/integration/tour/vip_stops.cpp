@@ -69,20 +69,20 @@ std::vector<ScreenStops> VipStops() {
                   },
                   {},
                   {}};
-    SubState buyPanel{
-        "buy panel",
-        [] {
-            const UIWindowVipShopInventory* shop = Shop();
-            if (shop == nullptr || shop->_cells.empty()) return false;
-            const UIVipShopInventoryItem* row = shop->_cells.front().first.Get();
-            return row != nullptr && TapInCurrent("Offers/Content/" + row->Object().Name() + "/Buy");
-        },
-        [] {
-            const UIWindowVipShopInventory* shop = Shop();
-            return shop != nullptr && shop->IsMenuBottomShown();
-        },
-        {},
-        {}};
+    SubState buyPanel{"buy panel",
+                      [] {
+                          const UIWindowVipShopInventory* shop = Shop();
+                          if (shop == nullptr || shop->_cells.empty()) return false;
+                          const UIVipShopInventoryItem* row = shop->_cells.front().first.Get();
+                          return row != nullptr &&
+                                 TapInCurrent("Offers/Content/" + row->Object().Name() + "/Buy");
+                      },
+                      [] {
+                          const UIWindowVipShopInventory* shop = Shop();
+                          return shop != nullptr && shop->IsMenuBottomShown();
+                      },
+                      {},
+                      {}};
     SubState slider{"chest slider",
                     [] { return TapInCurrent("Mystery Chest/Open More"); },
                     [] {

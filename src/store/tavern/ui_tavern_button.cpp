@@ -35,6 +35,24 @@ std::vector<TavernChestState> UITavernButton::GetTimers(Clock::TimePoint current
 
 void UITavernButton::OnEnable() {
     SetTavernTimer();
+    // One ticker while the button is shown: the countdown while a chest waits, else a look at the
+    // chests (a chest the push or an opening changed, the game finishing its load).
+    const Weak<UITavernButton> self(this);
+    TimerOptions options;
+    options.owner = &Object();
+    options.stopOnDisable = true;
+    countdown_ = Interval(
+        1.0,
+        [self](std::int64_t) {
+            UITavernButton* button = self.Get();
+            if (button == nullptr) return;
+            if (button->_timeLeft > 0) {
+                button->UpdateTimer();
+            } else {
+                button->SetTavernTimer();
+            }
+        },
+        options);
 }
 
 void UITavernButton::OnDisable() {
@@ -50,32 +68,17 @@ void UITavernButton::SetTavernTimer() {
                      [](const auto& a, const auto& b) { return a.AvailableDate < b.AvailableDate; });
     if (!waiting.empty())
         _timeLeft = std::chrono::duration<double>(waiting.front().AvailableDate - now).count();
-    countdown_.Dispose();
-    views::Show(timerHolder, false);
-    if (_timeLeft > 0) {
-        views::Show(timerHolder, true);
-        const Weak<UITavernButton> self(this);
-        TimerOptions options;
-        options.owner = &Object();
-        options.stopOnDisable = true;
-        options.tickAtStart = true;
-        countdown_ = Interval(
-            1.0,
-            [self](std::int64_t) {
-                if (UITavernButton* button = self.Get()) button->UpdateTimer();
-            },
-            options);
-    } else {
-        CheckForFreeChest();
-    }
+    views::Show(timerHolder, _timeLeft > 0);
+    if (_timeLeft > 0) views::SetText(timer, Utils::FormatTime(_timeLeft));
+    CheckForFreeChest();
 }
 
 void UITavernButton::UpdateTimer() {
     _timeLeft -= 1;
     if (_timeLeft <= 0) {
         _timeLeft = 0;
-        countdown_.Dispose();
         SetTavernTimer();
+        return;
     }
     CheckForFreeChest();
     views::SetText(timer, Utils::FormatTime(_timeLeft));

@@ -45,6 +45,7 @@ class UITavernButton final : public Component {
 
   private:
     void StopIndicator();
+    // The one-second ticker, and the indicator's shake every 5 seconds.
     Subscription countdown_, shaking_;
 };
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "items/ports/item_use_list_port.hpp"
@@ -107,6 +108,8 @@ std::shared_ptr<Item> UIWindowTavernNew::KeyItem(Kind kind) const {
 void UIWindowTavernNew::OnShow() {
     if (MainUIView* hud = MainUIView::Find()) hud->SoftHide();
     failed_ = tavern::OpeningFailed.Subscribe([this] { failed_flag_ = true; });
+    // The key counts follow the items the server pushes (a key used, bought or won).
+    items_ = GameManagerEvents::OnRefreshPlayerItems.Subscribe([this] { SetKeyNumber(); });
     ShowUIData();
     SimpleTweenScreen::OnShow();
 }
@@ -115,6 +118,7 @@ void UIWindowTavernNew::OnHide() {
     if (MainUIView* hud = MainUIView::Find()) hud->SoftShow();
     timer_.Dispose();
     failed_.Dispose();
+    items_.Dispose();
     SetOpening(false);
     keyButtonsLocked_ = false;
     if (UIModalChestSlider* slider = _chestSliderModal.Get()) slider->Object().SetActive(false);

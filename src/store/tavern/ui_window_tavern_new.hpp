@@ -88,7 +88,7 @@ class UIWindowTavernNew final : public SimpleTweenScreen {
     const ChestControls& Controls(TavernState::ChestKind kind) const;
     std::int32_t Keys(TavernState::ChestKind kind) const;
     std::shared_ptr<Item> KeyItem(TavernState::ChestKind kind) const;
-    Subscription timer_, failed_;
+    Subscription timer_, failed_, items_;
     bool opening_ = false;
     bool failed_flag_ = false;
     bool keyButtonsLocked_ = false;

@@ -134,8 +134,8 @@ TEST_F(TavernTapsTest, TheFreeChestThenAKeyThenTwoKeysOpenInTheNewerWindow) {
     EXPECT_EQ(boost::json::serialize(dev.Requests(kUseItem).at(1)), R"({"id":"2901","amount":2})");
     ASSERT_TRUE(Pump([&] { return reveal->Object().ActiveInHierarchy() && reveal->TileCount() == 6; }));
     EXPECT_EQ(reveal->ChestClip, "Gold_Chest_Open_More");
-    EXPECT_FALSE(Shown(reveal->_openMoreChestButton));
     EXPECT_EQ(Held("2901"), 0);
+    EXPECT_TRUE(Pump([&] { return TextOf(window->_misteryKeysText) == "0"; }));
 
     // The close button closes the reveal and the window.
     ASSERT_TRUE(TapWhenReady(window->_closeButton));

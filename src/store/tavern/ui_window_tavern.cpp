@@ -28,8 +28,8 @@
 #include "store/tavern/tavern_rules.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/rewards_modal_screen.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
-#include "ui/widgets/ui_window_rewards.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -243,12 +243,10 @@ Routine UIWindowTavern::ShowRewards() {
         UpdateTimers();
         co_return;
     }
-    const std::vector<ItemModel> models = tavern::LootLines(JsonNode(*_pendingRewardsToShow));
-    ScreenManager* screens = ScreenManager::Find();
-    if (screens == nullptr) co_return;
-    BaseScreen* shown = screens->Show(UIWindowRewards::kScreenName);
+    // The rewards modal fills itself a frame after it shows; as the tavern's it refreshes this
+    // window when it hides.
+    RewardsModalScreen::ShowRewards(tavern::LootLines(JsonNode(*_pendingRewardsToShow)), true, false);
     co_await NextFrame{};
-    if (auto* rewards = dynamic_cast<UIWindowRewards*>(shown)) rewards->SetupRewards(models, true, false);
     _waitOpenAnimation = false;
     co_await EndOfFrame{};
 }

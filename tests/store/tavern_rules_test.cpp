@@ -134,11 +134,11 @@ TEST_F(TavernRulesTest, TheLineUnderAChestSaysFreeTheWaitOrThatTodaysChestsAreUs
     for (const Case& c : std::vector<Case>{
              {R"({"type": "Secret", "dailyCount": 2, "claimed": 1})", "ClaimFree", true},
              {R"({"type": "Secret", "availableAt": )" + At(90) + R"(, "dailyCount": 2, "claimed": 1})",
-              "Free in 00:01:30", false},
+              "Free in 01:30", false},
              {R"({"type": "Secret", "availableAt": )" + At(90) + R"(, "dailyCount": 2, "claimed": 2})",
               "TavernMaxFreeChests", false},
              {R"({"type": "Mystery", "availableAt": )" + At(90) + R"(, "dailyCount": 1, "claimed": 1})",
-              "Free in 00:01:30", false},
+              "Free in 01:30", false},
              {R"({"type": "Mystery", "dailyCount": 1, "claimed": 1})", "TavernMaxFreeChests", false},
          }) {
         const tavern::ChestLine line = tavern::ChestStateLine(Chest(c.json));

@@ -41,7 +41,8 @@ function seed(player, world) {
     const kind = kindOf(crate.type);
     if (!kind) continue;
     player.tavern[kind] = {
-      availableAt: clock.now() + number(crate.availableIn) * 1000,
+      // Whole seconds, as the client reads them: a chest free at the login is free at once.
+      availableAt: Math.floor(clock.now() / 1000 + number(crate.availableIn)) * 1000,
       claimed: number(crate.claimed),
       dailyCount: number(crate.dailyCount),
       day: day(clock.now()),
@@ -56,7 +57,7 @@ function chest(player, kind) {
     state.day = day(clock.now());
     state.claimed = 0;
   }
-  return { type: String(kind), availableAt: Math.ceil(state.availableAt / 1000), claimed: state.claimed, dailyCount: state.dailyCount };
+  return { type: String(kind), availableAt: state.availableAt / 1000, claimed: state.claimed, dailyCount: state.dailyCount };
 }
 
 function push(player, kind) {
@@ -103,7 +104,7 @@ function collect(player, request) {
   if (current.claimed >= current.dailyCount) refuse("Today's free chests are opened already");
   state.claimed += 1;
   const wait = KINDS[kind].wait;
-  state.availableAt = clock.now() + wait * clock.scale() * 1000;
+  state.availableAt = Math.ceil(clock.now() / 1000 + wait * clock.scale()) * 1000;
   const running = timers.ofPlayer(player).find((timer) => timer.kind === 'tavernChest' && timer.data.kind === kind);
   if (running) timers.cancel(running);
   timers.start(player, 'tavernChest', wait, { kind });

@@ -82,7 +82,7 @@ UIModalChestSlider* UIModalChestSlider::Build(SceneObject& parent) {
     SceneObject* box = MakeRect("Box", shade, {900, 760}, {0, 0});
     box->AddComponent<Image>()->color = Color{0.22f, 0.18f, 0.14f, 1};
     auto* modal = shade->AddComponent<UIModalChestSlider>();
-    modal->_title = Weak<Text>(Label("Title", box, {800, 60}, {0, 320}, 36));
+    modal->_title = Weak<Text>(Label("Title", box, {640, 60}, {0, 320}, 36));
     Image* keyBack = Picture("Key Background", box, {120, 120}, {-300, 190});
     keyBack->color = Color{0.3f, 0.3f, 0.3f, 1};
     modal->_keyBackgroundImage = Weak<Image>(keyBack);

@@ -263,7 +263,7 @@ UIWindowTavern::ChestControls BuildChest(SceneObject* root, const std::string& n
     Button* chest = MakeButton("Chest", panel, {320, 200}, {0, 80}, std::string());
     if (auto* image = chest->Object().GetComponent<Image>()) image->spriteName = art;
     controls.ChestButton = Weak<Button>(chest);
-    Text* label = Label("State", panel, {900, 90}, {0, -60}, 28);
+    Text* label = Label("State", panel, {900, 80}, {0, -75}, 28);
     controls.Label = Weak<Text>(label);
     controls.OpenFree =
         Weak<Button>(MakeButton("Open Free", panel, {400, 110}, {-230, -195}, TermKey{"ClaimFree"}, 30));

@@ -23,7 +23,7 @@
 namespace bluegray::tavern {
 namespace {
 
-void ShowWait(const TavernChestState& chest) {
+void ShowChestWait(const TavernChestState& chest) {
     if (chest.TimeLeft <= 0) return;
     Ports::Get<HudPort>().DisplayTimer(std::make_shared<TavernChestTimer>(chest.Kind, chest.IsAvailableFree(),
                                                                           chest.TimeLeft, chest.FullWait()));
@@ -42,7 +42,7 @@ void ReadTavernState(const JsonNode& chests) {
 void UpdateChest(const JsonNode& crate) {
     Game& game = Game::Instance();
     if (!game.TavernState) game.TavernState = std::make_shared<TavernState>();
-    ShowWait(game.TavernState->UpdateChest(crate));
+    ShowChestWait(game.TavernState->UpdateChest(crate));
 }
 
 void RequestCollectTavernChest(TavernState::ChestKind kind, std::function<void(Response)> done) {

@@ -11,7 +11,7 @@ namespace {
 
 namespace tj = tolerant_json;
 
-std::string Replace(std::string text, const std::string& what, const std::string& with) {
+std::string ReplaceFirst(std::string text, const std::string& what, const std::string& with) {
     const auto at = text.find(what);
     if (at != std::string::npos) text.replace(at, what.size(), with);
     return text;
@@ -48,8 +48,8 @@ ChestLine ChestStateLine(const TavernChestState& chest) {
     const std::int32_t left = chest.SecondsLeft();
     const bool usedUp = chest.OpenedCount >= chest.DailyCount;
     if (left > 0 && !(chest.Kind == TavernState::ChestKind::Secret && usedUp))
-        return {Replace(texts::Term("TavernFreeChestsTimer"), "{TIME}",
-                        Utils::FormatTime(static_cast<double>(left))),
+        return {ReplaceFirst(texts::Term("TavernFreeChestsTimer"), "{TIME}",
+                             Utils::FormatTime(static_cast<double>(left))),
                 false};
     return {texts::Term("TavernMaxFreeChests"), false};
 }

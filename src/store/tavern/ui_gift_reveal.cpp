@@ -17,15 +17,15 @@
 namespace bluegray {
 namespace {
 
-constexpr float kTile = 150;
-constexpr std::size_t kPerRow = 5;
+constexpr float kRewardTile = 150;
+constexpr std::size_t kRewardsPerRow = 5;
 
 // One reward: the item's icon and its amount.
-void MakeTile(SceneObject& content, std::size_t index, const ItemModel& line) {
+void MakeRewardTile(SceneObject& content, std::size_t index, const ItemModel& line) {
     using namespace views;
-    const float column = static_cast<float>(index % kPerRow);
-    const float row = static_cast<float>(index / kPerRow);
-    SceneObject* tile = MakeRect("Reward_" + line.Id, &content, {kTile, kTile});
+    const float column = static_cast<float>(index % kRewardsPerRow);
+    const float row = static_cast<float>(index / kRewardsPerRow);
+    SceneObject* tile = MakeRect("Reward_" + line.Id, &content, {kRewardTile, kRewardTile});
     if (auto* rect = tile->GetComponent<RectTransform>()) {
         rect->anchorMin = rect->anchorMax = {0.5f, 1};
         rect->anchoredPosition = {(column - 2) * tavern::kRewardRowHeight,
@@ -34,7 +34,7 @@ void MakeTile(SceneObject& content, std::size_t index, const ItemModel& line) {
     tile->AddComponent<Image>()->color = Color{0.3f, 0.25f, 0.2f, 1};
     const std::shared_ptr<Item> item = Ports::Get<ItemCataloguePort>().GetItem(line.Id);
     Picture("Icon", tile, {110, 110}, {0, 10}, item ? item->GetIconSpriteName() : std::string());
-    Label("Amount", tile, {kTile - 10, 40}, {0, -50}, 26)->text =
+    Label("Amount", tile, {kRewardTile - 10, 40}, {0, -50}, 26)->text =
         Utils::FormatNumber(static_cast<std::uint64_t>(line.Amount));
 }
 
@@ -58,12 +58,13 @@ void UIGiftReveal::SetupRewards(const std::vector<ItemModel>& lines) {
         container->sizeDelta = {container->sizeDelta.x, height};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i < tavern::kShownRewards) {
-            MakeTile(*content, i, lines[i]);
+            MakeRewardTile(*content, i, lines[i]);
         } else {
             _nextUpItems.push_back(lines[i]);
         }
     }
-    const std::size_t rows = (std::min(lines.size(), tavern::kShownRewards) + kPerRow - 1) / kPerRow;
+    const std::size_t rows =
+        (std::min(lines.size(), tavern::kShownRewards) + kRewardsPerRow - 1) / kRewardsPerRow;
     if (auto* rect = content->GetComponent<RectTransform>())
         rect->sizeDelta = {rect->sizeDelta.x, tavern::kRewardRowHeight * static_cast<float>(rows)};
 }

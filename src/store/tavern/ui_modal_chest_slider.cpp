@@ -13,14 +13,14 @@
 namespace bluegray {
 namespace {
 
-std::string AmountText(std::int32_t amount) {
+std::string OpenAmountText(std::int32_t amount) {
     std::string text = texts::Term("OpenAmount");
     const auto at = text.find("{AMOUNT}");
     if (at != std::string::npos) text.replace(at, 8, std::to_string(amount));
     return text;
 }
 
-std::string Lower(std::string text) {
+std::string LowerCase(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
@@ -41,8 +41,8 @@ void UIModalChestSlider::Set(const std::string& title, const std::string& kind, 
     _item = std::move(item);
     views::SetText(_title, title);
     if (Slider* slider = _slider.Get()) slider->maxValue = static_cast<float>(keyNumber);
-    views::SetText(_openMoreButtonText, AmountText(Value()));
-    SetIcons(Lower(kind));
+    views::SetText(_openMoreButtonText, OpenAmountText(Value()));
+    SetIcons(LowerCase(kind));
     views::SetText(_keyAmount, std::to_string(keyNumber));
     Object().SetActive(true);
 }
@@ -59,7 +59,7 @@ void UIModalChestSlider::SetIcons(const std::string& kind) {
 void UIModalChestSlider::OnSliderValueChanged(float value) {
     const std::int32_t amount = static_cast<std::int32_t>(std::lround(value));
     views::SetText(_sliderValue, std::to_string(amount));
-    views::SetText(_openMoreButtonText, AmountText(amount));
+    views::SetText(_openMoreButtonText, OpenAmountText(amount));
 }
 
 void UIModalChestSlider::Open() {

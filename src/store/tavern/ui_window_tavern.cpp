@@ -25,6 +25,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "store/tavern/tavern_chests.hpp"
+#include "store/tavern/tavern_keys.hpp"
 #include "store/tavern/tavern_rules.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -36,35 +37,6 @@ namespace bluegray {
 namespace {
 
 using Kind = TavernState::ChestKind;
-
-constexpr Color kFreeGreen{0, 1, 0, 1};
-
-ItemLootCrateKeyType KeyTypeOf(Kind kind) {
-    return kind == Kind::Mystery ? ItemLootCrateKeyType::Gold : ItemLootCrateKeyType::Silver;
-}
-
-const BaseItemLootCrateKey* KeyData(const std::shared_ptr<Item>& item) {
-    return item ? dynamic_cast<const BaseItemLootCrateKey*>(item->itemData.get()) : nullptr;
-}
-
-std::shared_ptr<Item> StoreKey(Kind kind) {
-    ItemCataloguePort& catalogue = Ports::Get<ItemCataloguePort>();
-    for (const auto& [id, item] : catalogue.AllItemsDict()) {
-        const BaseItemLootCrateKey* key = KeyData(item);
-        if (key == nullptr || key->KeyType != KeyTypeOf(kind)) continue;
-        const std::int32_t price = catalogue.GetItemCost(id);
-        if (price <= 0) continue;
-        auto offer = item->CopyKind();
-        offer->GoldCost = price;
-        return offer;
-    }
-    return nullptr;
-}
-
-const TavernChestState* ChestOf(Kind kind) {
-    const Game& game = Game::Instance();
-    return game.TavernState ? game.TavernState->Chest(kind) : nullptr;
-}
 
 }  // namespace
 
@@ -118,7 +90,7 @@ void UIWindowTavern::ShowUIData() {
     _silverKeyItem.reset();
     _goldKeyItem.reset();
     for (const auto& item : Ports::Get<ItemCataloguePort>().GetMyItems("lootCrateKey", false)) {
-        const BaseItemLootCrateKey* key = KeyData(item);
+        const BaseItemLootCrateKey* key = tavern::KeyData(item);
         if (key == nullptr || item->Amount <= 0) continue;
         if (key->KeyType == ItemLootCrateKeyType::Silver && !_silverKeyItem) {
             _silverKeyItem = item;
@@ -144,7 +116,7 @@ void UIWindowTavern::UpdateTimers() {
 
 void UIWindowTavern::CheckChestTimer(Kind kind) {
     try {
-        const TavernChestState* chest = ChestOf(kind);
+        const TavernChestState* chest = tavern::ChestOf(kind);
         if (chest == nullptr) return;
         const ChestControls& controls = kind == Kind::Mystery ? _mystery : _secret;
         const std::int32_t keys = kind == Kind::Mystery ? _goldKeys : _silverKeys;
@@ -157,7 +129,7 @@ void UIWindowTavern::CheckChestTimer(Kind kind) {
         const tavern::ChestLine line = tavern::OlderChestStateLine(*chest);
         if (Text* label = controls.Label.Get()) {
             label->text = line.Text;
-            label->color = line.Free ? kFreeGreen : Color::White();
+            label->color = line.Free ? tavern::kFreeGreen : Color::White();
         }
     } catch (const std::exception& error) {
         log::Error("[tavern] the chest state check failed: {}", error.what());
@@ -174,7 +146,7 @@ void UIWindowTavern::LogCollectChestMetric(const TavernChestState& chestState) {
 }
 
 void UIWindowTavern::OnOpenChestClick(Kind kind, bool isMultiple) {
-    const TavernChestState* chest = ChestOf(kind);
+    const TavernChestState* chest = tavern::ChestOf(kind);
     if (chest == nullptr || _waitOpenAnimation) return;
     const std::int32_t keys = kind == Kind::Mystery ? _goldKeys : _silverKeys;
     const std::shared_ptr<Item> keyItem = kind == Kind::Mystery ? _goldKeyItem : _silverKeyItem;
@@ -190,7 +162,7 @@ void UIWindowTavern::OnOpenChestClick(Kind kind, bool isMultiple) {
         return;
     }
     if (keys == 0) {
-        std::shared_ptr<Item> key = StoreKey(kind);
+        std::shared_ptr<Item> key = tavern::StoreKey(kind);
         if (!key) return;
         const Weak<UIWindowTavern> self(this);
         Ports::Get<MarchItemsPort>().ShowItemNeededOnTop(
@@ -222,7 +194,7 @@ void UIWindowTavern::StartOpenChest(Kind /*kind*/) {
 }
 
 void UIWindowTavern::StartOpenChest(const std::shared_ptr<Item>& keyItem) {
-    const BaseItemLootCrateKey* key = KeyData(keyItem);
+    const BaseItemLootCrateKey* key = tavern::KeyData(keyItem);
     StartOpenChest(key != nullptr && key->KeyType == ItemLootCrateKeyType::Gold ? Kind::Mystery
                                                                                 : Kind::Secret);
     StartRoutine(ShowRewards());
@@ -253,8 +225,8 @@ Routine UIWindowTavern::ShowRewards() {
 
 namespace {
 
-UIWindowTavern::ChestControls BuildChest(SceneObject* root, const std::string& name, float y,
-                                         const char* title, const char* art) {
+UIWindowTavern::ChestControls BuildOlderChestPanel(SceneObject* root, const std::string& name, float y,
+                                                   const char* title, const char* art) {
     using namespace views;
     UIWindowTavern::ChestControls controls;
     SceneObject* panel = MakeRect(name, root, {1000, 560}, {0, y});
@@ -301,8 +273,10 @@ SceneObject* UIWindowTavern::Build(SceneObject& parent) {
     window->_misteryKeyButton = Weak<Button>(gold);
     window->_misteryKeysText = Weak<Text>(Label("Gold Keys", keys, {160, 50}, {330, 0}, 34));
 
-    window->_secret = BuildChest(root, "Secret Chest", 320, "TavernSecretChestTitle", "silver_crate_icon");
-    window->_mystery = BuildChest(root, "Mystery Chest", -280, "TavernMysteryChestTitle", "gold_crate_icon");
+    window->_secret =
+        BuildOlderChestPanel(root, "Secret Chest", 320, "TavernSecretChestTitle", "silver_crate_icon");
+    window->_mystery =
+        BuildOlderChestPanel(root, "Mystery Chest", -280, "TavernMysteryChestTitle", "gold_crate_icon");
     const Weak<UIWindowTavern> self(window);
     for (const Kind kind : {Kind::Secret, Kind::Mystery}) {
         const ChestControls& controls = kind == Kind::Mystery ? window->_mystery : window->_secret;

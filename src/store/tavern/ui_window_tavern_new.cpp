@@ -22,6 +22,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "store/tavern/tavern_chests.hpp"
+#include "store/tavern/tavern_keys.hpp"
 #include "store/tavern/tavern_rules.hpp"
 #include "store/tavern/ui_gift_reveal.hpp"
 #include "store/tavern/ui_modal_chest_slider.hpp"
@@ -36,38 +37,7 @@ namespace {
 
 using Kind = TavernState::ChestKind;
 
-constexpr Color kFreeGreen{0, 1, 0, 1};
-
-// The key kind that opens the chest kind.
-ItemLootCrateKeyType KeyTypeOf(Kind kind) {
-    return kind == Kind::Mystery ? ItemLootCrateKeyType::Gold : ItemLootCrateKeyType::Silver;
-}
-
-const BaseItemLootCrateKey* KeyData(const std::shared_ptr<Item>& item) {
-    return item ? dynamic_cast<const BaseItemLootCrateKey*>(item->itemData.get()) : nullptr;
-}
-
-// The store's key of the kind, its gold price in GoldCost; none when the store sells none.
-std::shared_ptr<Item> StoreKey(Kind kind) {
-    ItemCataloguePort& catalogue = Ports::Get<ItemCataloguePort>();
-    for (const auto& [id, item] : catalogue.AllItemsDict()) {
-        const BaseItemLootCrateKey* key = KeyData(item);
-        if (key == nullptr || key->KeyType != KeyTypeOf(kind)) continue;
-        const std::int32_t price = catalogue.GetItemCost(id);
-        if (price <= 0) continue;
-        auto offer = item->CopyKind();
-        offer->GoldCost = price;
-        return offer;
-    }
-    return nullptr;
-}
-
-const TavernChestState* ChestOf(Kind kind) {
-    const Game& game = Game::Instance();
-    return game.TavernState ? game.TavernState->Chest(kind) : nullptr;
-}
-
-bool IsShown(const char* screen) {
+bool IsScreenShown(const char* screen) {
     const ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr) return false;
     const auto found = screens->Screens().find(screen);
@@ -147,7 +117,7 @@ void UIWindowTavernNew::SetKeyNumber() {
     _silverKeyItem.reset();
     _goldKeyItem.reset();
     for (const auto& item : Ports::Get<ItemCataloguePort>().GetMyItems("lootCrateKey", false)) {
-        const BaseItemLootCrateKey* key = KeyData(item);
+        const BaseItemLootCrateKey* key = tavern::KeyData(item);
         if (key == nullptr || item->Amount <= 0) continue;
         if (key->KeyType == ItemLootCrateKeyType::Silver && !_silverKeyItem) {
             _silverKeyItem = item;
@@ -163,14 +133,15 @@ void UIWindowTavernNew::SetKeyNumber() {
 
 void UIWindowTavernNew::UpdateTimers() {
     // The item-needed prompt has closed: its key buttons take taps again.
-    if (keyButtonsLocked_ && !IsShown(items_screens::GetUseItemNeeded)) EnableOpenButtonsAfterSeconds(0.1);
+    if (keyButtonsLocked_ && !IsScreenShown(items_screens::GetUseItemNeeded))
+        EnableOpenButtonsAfterSeconds(0.1);
     CheckChestTimer(Kind::Secret);
     CheckChestTimer(Kind::Mystery);
 }
 
 void UIWindowTavernNew::CheckChestTimer(Kind kind) {
     try {
-        const TavernChestState* chest = ChestOf(kind);
+        const TavernChestState* chest = tavern::ChestOf(kind);
         if (chest == nullptr) return;
         const ChestControls& controls = Controls(kind);
         const bool free = chest->IsAvailableFree();
@@ -180,7 +151,7 @@ void UIWindowTavernNew::CheckChestTimer(Kind kind) {
         const tavern::ChestLine line = tavern::ChestStateLine(*chest);
         if (Text* label = controls.Label.Get()) {
             label->text = line.Text;
-            label->color = line.Free ? kFreeGreen : Color::White();
+            label->color = line.Free ? tavern::kFreeGreen : Color::White();
         }
     } catch (const std::exception& error) {
         log::Error("[tavern] the chest state check failed: {}", error.what());
@@ -210,7 +181,7 @@ void UIWindowTavernNew::EnableOpenButtonsAfterSeconds(double seconds) {
 }
 
 void UIWindowTavernNew::OnOpenChestClick(Kind kind, bool isMultiple) {
-    const TavernChestState* chest = ChestOf(kind);
+    const TavernChestState* chest = tavern::ChestOf(kind);
     if (chest == nullptr || opening_) return;
     const std::int32_t keys = Keys(kind);
     if (keys >= 2 && isMultiple) {
@@ -228,7 +199,7 @@ void UIWindowTavernNew::OnOpenChestClick(Kind kind, bool isMultiple) {
         return;
     }
     if (keys == 0) {
-        std::shared_ptr<Item> key = StoreKey(kind);
+        std::shared_ptr<Item> key = tavern::StoreKey(kind);
         if (!key) return;
         keyButtonsLocked_ = true;
         SetOpening(opening_);
@@ -262,7 +233,7 @@ void UIWindowTavernNew::StartOpenChest(Kind kind, bool isMultiple) {
 }
 
 void UIWindowTavernNew::StartOpenChest(const std::shared_ptr<Item>& keyItem, bool isMultiple) {
-    const BaseItemLootCrateKey* key = KeyData(keyItem);
+    const BaseItemLootCrateKey* key = tavern::KeyData(keyItem);
     StartOpenChest(
         key != nullptr && key->KeyType == ItemLootCrateKeyType::Gold ? Kind::Mystery : Kind::Secret,
         isMultiple);
@@ -317,8 +288,8 @@ void UIWindowTavernNew::HideRewardReveal() {
 namespace {
 
 // One chest's panel: title, the chest art, the state line and the three opening buttons.
-UIWindowTavernNew::ChestControls BuildChest(SceneObject* root, const std::string& name, float y,
-                                            const char* title, const char* art) {
+UIWindowTavernNew::ChestControls BuildNewChestPanel(SceneObject* root, const std::string& name, float y,
+                                                    const char* title, const char* art) {
     using namespace views;
     UIWindowTavernNew::ChestControls controls;
     SceneObject* panel = MakeRect(name, root, {1000, 560}, {0, y});
@@ -363,9 +334,10 @@ SceneObject* UIWindowTavernNew::Build(SceneObject& parent) {
     window->_misteryKeyButton = Weak<Button>(gold);
     window->_misteryKeysText = Weak<Text>(Label("Gold Keys", keys, {160, 50}, {330, 0}, 34));
 
-    window->_secret = BuildChest(root, "Secret Chest", 320, "TavernSecretChestTitle", "silver_chest_closed");
+    window->_secret =
+        BuildNewChestPanel(root, "Secret Chest", 320, "TavernSecretChestTitle", "silver_chest_closed");
     window->_mystery =
-        BuildChest(root, "Mystery Chest", -280, "TavernMysteryChestTitle", "gold_chest_closed");
+        BuildNewChestPanel(root, "Mystery Chest", -280, "TavernMysteryChestTitle", "gold_chest_closed");
     const Weak<UIWindowTavernNew> self(window);
     for (const Kind kind : {Kind::Secret, Kind::Mystery}) {
         const ChestControls& controls = window->Controls(kind);

@@ -30,8 +30,8 @@
 namespace bluegray::integration {
 namespace {
 
-constexpr const char* kCollect = "city.lootCratesHandler.collect";
-constexpr const char* kUseItem = "city.cityHandler.useItem";
+constexpr const char* kTavernCollect = "city.lootCratesHandler.collect";
+constexpr const char* kTavernUseItem = "city.cityHandler.useItem";
 
 class TavernTapsTest : public CityTapsTest {
   protected:
@@ -95,8 +95,8 @@ TEST_F(TavernTapsTest, TheFreeChestThenAKeyThenTwoKeysOpenInTheNewerWindow) {
     // The free opening: the server counts it and starts the wait; the loot shows in the reveal.
     const std::int64_t speedUps = Held("1001");
     ASSERT_TRUE(TapWhenReady(window->_secret.OpenFree));
-    ASSERT_TRUE(Pump([&] { return dev.Requests(kCollect).size() == 1; }));
-    EXPECT_EQ(boost::json::serialize(dev.Requests(kCollect).at(0)), R"({"type":1})");
+    ASSERT_TRUE(Pump([&] { return dev.Requests(kTavernCollect).size() == 1; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(kTavernCollect).at(0)), R"({"type":1})");
     UIGiftReveal* reveal = window->_rewardReveal.Get();
     ASSERT_NE(reveal, nullptr);
     ASSERT_TRUE(Pump([&] { return reveal->Object().ActiveInHierarchy() && reveal->TileCount() == 2; }));
@@ -111,8 +111,8 @@ TEST_F(TavernTapsTest, TheFreeChestThenAKeyThenTwoKeysOpenInTheNewerWindow) {
 
     // Opened again from the reveal, the chest waits: the one silver key opens it.
     ASSERT_TRUE(TapWhenReady(reveal->_openChestButton));
-    ASSERT_TRUE(Pump([&] { return dev.Requests(kUseItem).size() == 1; }));
-    EXPECT_EQ(boost::json::serialize(dev.Requests(kUseItem).at(0)), R"({"id":"1043","amount":1})");
+    ASSERT_TRUE(Pump([&] { return dev.Requests(kTavernUseItem).size() == 1; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(kTavernUseItem).at(0)), R"({"id":"1043","amount":1})");
     ASSERT_TRUE(Pump([&] { return reveal->Object().ActiveInHierarchy() && reveal->TileCount() == 2; }));
     EXPECT_EQ(Held("1043"), 0);
     ASSERT_TRUE(Pump([&] { return TextOf(window->_secretKeysText) == "0"; }));
@@ -130,8 +130,8 @@ TEST_F(TavernTapsTest, TheFreeChestThenAKeyThenTwoKeysOpenInTheNewerWindow) {
     EXPECT_EQ(slider->_chestImage->spriteName, "gold_chest_closed");
     EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Tavern"), "");
     ASSERT_TRUE(TapWhenReady(slider->_openAllButton));
-    ASSERT_TRUE(Pump([&] { return dev.Requests(kUseItem).size() == 2; }));
-    EXPECT_EQ(boost::json::serialize(dev.Requests(kUseItem).at(1)), R"({"id":"2901","amount":2})");
+    ASSERT_TRUE(Pump([&] { return dev.Requests(kTavernUseItem).size() == 2; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(kTavernUseItem).at(1)), R"({"id":"2901","amount":2})");
     ASSERT_TRUE(Pump([&] { return reveal->Object().ActiveInHierarchy() && reveal->TileCount() == 6; }));
     EXPECT_EQ(reveal->ChestClip, "Gold_Chest_Open_More");
     EXPECT_EQ(Held("2901"), 0);
@@ -151,9 +151,9 @@ TEST_F(TavernTapsTest, ARefusedFreeOpeningLetsThePlayerTapAgain) {
     JsonObject refusal;
     refusal["code"] = 500;
     refusal["msg"] = JsonObject{{"errorMessage", "The tavern is closed"}};
-    dev.Reply(kCollect, refusal);
+    dev.Reply(kTavernCollect, refusal);
     ASSERT_TRUE(TapWhenReady(window->_secret.OpenFree));
-    ASSERT_TRUE(Pump([&] { return dev.Requests(kCollect).size() == 1; }));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(kTavernCollect).size() == 1; }));
     // The refusal ends the wait for the loot: nothing changed, and the chest opens at the next tap.
     ASSERT_TRUE(Pump([&] { return !window->IsOpening() && window->_secret.OpenFree->interactable; }));
     EXPECT_FALSE(window->_rewardReveal->Object().ActiveSelf());

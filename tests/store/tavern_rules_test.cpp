@@ -18,7 +18,7 @@
 namespace bluegray {
 namespace {
 
-using Kind = TavernState::ChestKind;
+using TavernKind = TavernState::ChestKind;
 
 constexpr std::int64_t kNow = 1'798'632'000;  // 2026-12-30 12:00:00 UTC
 
@@ -93,15 +93,15 @@ TEST_F(TavernRulesTest, TheLaterRecordOfAKindReplacesTheEarlierAndAnArrayFillsBo
     TavernState state(boost::json::parse(R"([{"type": "Secret", "dailyCount": 1},
                                               {"type": "Mystery", "availableAt": )" +
                                          At(60) + "}]"));
-    ASSERT_NE(state.Chest(Kind::Secret), nullptr);
-    ASSERT_NE(state.Chest(Kind::Mystery), nullptr);
-    EXPECT_EQ(state.Chest(Kind::Mystery)->TimeLeft, 60);
-    EXPECT_EQ(state.Chest(Kind::Mystery)->FullWait(), 86400);
-    EXPECT_EQ(state.Chest(Kind::Secret)->FullWait(), 300);
+    ASSERT_NE(state.Chest(TavernKind::Secret), nullptr);
+    ASSERT_NE(state.Chest(TavernKind::Mystery), nullptr);
+    EXPECT_EQ(state.Chest(TavernKind::Mystery)->TimeLeft, 60);
+    EXPECT_EQ(state.Chest(TavernKind::Mystery)->FullWait(), 86400);
+    EXPECT_EQ(state.Chest(TavernKind::Secret)->FullWait(), 300);
     state.UpdateChest(boost::json::parse(R"({"type": "Secret", "claimed": 1, "dailyCount": 1})"));
-    EXPECT_EQ(state.Chest(Kind::Secret)->OpenedCount, 1);
-    EXPECT_EQ(TavernState().Chest(Kind::Secret), nullptr);
-    EXPECT_EQ(TavernState(boost::json::parse(R"({"type": "Secret"})")).Chest(Kind::Secret), nullptr);
+    EXPECT_EQ(state.Chest(TavernKind::Secret)->OpenedCount, 1);
+    EXPECT_EQ(TavernState().Chest(TavernKind::Secret), nullptr);
+    EXPECT_EQ(TavernState(boost::json::parse(R"({"type": "Secret"})")).Chest(TavernKind::Secret), nullptr);
 }
 
 TEST_F(TavernRulesTest, LootLinesSkipEntriesWithoutANonZeroId) {
@@ -150,10 +150,10 @@ TEST_F(TavernRulesTest, TheLineUnderAChestSaysFreeTheWaitOrThatTodaysChestsAreUs
 }
 
 TEST_F(TavernRulesTest, ClipsAndKeySpritesFollowTheChestKind) {
-    EXPECT_EQ(tavern::ChestClipName(Kind::Secret, false), "Silver_Chest_Open");
-    EXPECT_EQ(tavern::ChestClipName(Kind::Mystery, true), "Gold_Chest_Open_More");
-    EXPECT_EQ(tavern::KeySprite(Kind::Secret, false), "key-silver");
-    EXPECT_EQ(tavern::KeySprite(Kind::Mystery, true), "key-goldx2");
+    EXPECT_EQ(tavern::ChestClipName(TavernKind::Secret, false), "Silver_Chest_Open");
+    EXPECT_EQ(tavern::ChestClipName(TavernKind::Mystery, true), "Gold_Chest_Open_More");
+    EXPECT_EQ(tavern::KeySprite(TavernKind::Secret, false), "key-silver");
+    EXPECT_EQ(tavern::KeySprite(TavernKind::Mystery, true), "key-goldx2");
 }
 
 }  // namespace

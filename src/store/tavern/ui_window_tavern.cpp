@@ -36,7 +36,7 @@
 namespace bluegray {
 namespace {
 
-using Kind = TavernState::ChestKind;
+using TavernKind = TavernState::ChestKind;
 
 }  // namespace
 
@@ -110,16 +110,16 @@ void UIWindowTavern::SetMultipleButtons() {
 }
 
 void UIWindowTavern::UpdateTimers() {
-    CheckChestTimer(Kind::Secret);
-    CheckChestTimer(Kind::Mystery);
+    CheckChestTimer(TavernKind::Secret);
+    CheckChestTimer(TavernKind::Mystery);
 }
 
-void UIWindowTavern::CheckChestTimer(Kind kind) {
+void UIWindowTavern::CheckChestTimer(TavernKind kind) {
     try {
         const TavernChestState* chest = tavern::ChestOf(kind);
         if (chest == nullptr) return;
-        const ChestControls& controls = kind == Kind::Mystery ? _mystery : _secret;
-        const std::int32_t keys = kind == Kind::Mystery ? _goldKeys : _silverKeys;
+        const ChestControls& controls = kind == TavernKind::Mystery ? _mystery : _secret;
+        const std::int32_t keys = kind == TavernKind::Mystery ? _goldKeys : _silverKeys;
         const bool free = chest->IsAvailableFree();
         views::Show(controls.OpenFree, free);
         views::Show(controls.OpenKey, !free);
@@ -145,11 +145,11 @@ void UIWindowTavern::LogCollectChestMetric(const TavernChestState& chestState) {
     }
 }
 
-void UIWindowTavern::OnOpenChestClick(Kind kind, bool isMultiple) {
+void UIWindowTavern::OnOpenChestClick(TavernKind kind, bool isMultiple) {
     const TavernChestState* chest = tavern::ChestOf(kind);
     if (chest == nullptr || _waitOpenAnimation) return;
-    const std::int32_t keys = kind == Kind::Mystery ? _goldKeys : _silverKeys;
-    const std::shared_ptr<Item> keyItem = kind == Kind::Mystery ? _goldKeyItem : _silverKeyItem;
+    const std::int32_t keys = kind == TavernKind::Mystery ? _goldKeys : _silverKeys;
+    const std::shared_ptr<Item> keyItem = kind == TavernKind::Mystery ? _goldKeyItem : _silverKeyItem;
     if (isMultiple && keys > 1) {
         if (Component* menu = _bottomMenu.Get())
             Ports::Get<InventoryGridPort>().SetupTavernKeyBottomMenu(*menu, keyItem);
@@ -186,7 +186,7 @@ void UIWindowTavern::OnOpenChestClick(Kind kind, bool isMultiple) {
     if (Component* menu = _bottomMenu.Get()) Ports::Get<InventoryGridPort>().ShowBottomMenu(*menu, false);
 }
 
-void UIWindowTavern::StartOpenChest(Kind /*kind*/) {
+void UIWindowTavern::StartOpenChest(TavernKind /*kind*/) {
     failed_flag_ = false;
     StartRoutine(ShowRewards());
     _waitOpenAnimation = true;
@@ -195,8 +195,8 @@ void UIWindowTavern::StartOpenChest(Kind /*kind*/) {
 
 void UIWindowTavern::StartOpenChest(const std::shared_ptr<Item>& keyItem) {
     const BaseItemLootCrateKey* key = tavern::KeyData(keyItem);
-    StartOpenChest(key != nullptr && key->KeyType == ItemLootCrateKeyType::Gold ? Kind::Mystery
-                                                                                : Kind::Secret);
+    StartOpenChest(key != nullptr && key->KeyType == ItemLootCrateKeyType::Gold ? TavernKind::Mystery
+                                                                                : TavernKind::Secret);
     StartRoutine(ShowRewards());
 }
 
@@ -278,8 +278,8 @@ SceneObject* UIWindowTavern::Build(SceneObject& parent) {
     window->_mystery =
         BuildOlderChestPanel(root, "Mystery Chest", -280, "TavernMysteryChestTitle", "gold_crate_icon");
     const Weak<UIWindowTavern> self(window);
-    for (const Kind kind : {Kind::Secret, Kind::Mystery}) {
-        const ChestControls& controls = kind == Kind::Mystery ? window->_mystery : window->_secret;
+    for (const TavernKind kind : {TavernKind::Secret, TavernKind::Mystery}) {
+        const ChestControls& controls = kind == TavernKind::Mystery ? window->_mystery : window->_secret;
         for (const Weak<Button>* button : {&controls.OpenFree, &controls.OpenKey}) {
             if (Button* b = button->Get()) {
                 b->onClick.AddPersistentListener([self, kind] {

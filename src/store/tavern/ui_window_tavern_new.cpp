@@ -35,7 +35,7 @@
 namespace bluegray {
 namespace {
 
-using Kind = TavernState::ChestKind;
+using TavernKind = TavernState::ChestKind;
 
 bool IsScreenShown(const char* screen) {
     const ScreenManager* screens = ScreenManager::Find();
@@ -63,16 +63,16 @@ UIWindowTavernNew* UIWindowTavernNew::Find() {
                                              : nullptr;
 }
 
-const UIWindowTavernNew::ChestControls& UIWindowTavernNew::Controls(Kind kind) const {
-    return kind == Kind::Mystery ? _mystery : _secret;
+const UIWindowTavernNew::ChestControls& UIWindowTavernNew::Controls(TavernKind kind) const {
+    return kind == TavernKind::Mystery ? _mystery : _secret;
 }
 
-std::int32_t UIWindowTavernNew::Keys(Kind kind) const {
-    return kind == Kind::Mystery ? _goldKeys : _silverKeys;
+std::int32_t UIWindowTavernNew::Keys(TavernKind kind) const {
+    return kind == TavernKind::Mystery ? _goldKeys : _silverKeys;
 }
 
-std::shared_ptr<Item> UIWindowTavernNew::KeyItem(Kind kind) const {
-    return kind == Kind::Mystery ? _goldKeyItem : _silverKeyItem;
+std::shared_ptr<Item> UIWindowTavernNew::KeyItem(TavernKind kind) const {
+    return kind == TavernKind::Mystery ? _goldKeyItem : _silverKeyItem;
 }
 
 void UIWindowTavernNew::OnShow() {
@@ -135,11 +135,11 @@ void UIWindowTavernNew::UpdateTimers() {
     // The item-needed prompt has closed: its key buttons take taps again.
     if (keyButtonsLocked_ && !IsScreenShown(items_screens::GetUseItemNeeded))
         EnableOpenButtonsAfterSeconds(0.1);
-    CheckChestTimer(Kind::Secret);
-    CheckChestTimer(Kind::Mystery);
+    CheckChestTimer(TavernKind::Secret);
+    CheckChestTimer(TavernKind::Mystery);
 }
 
-void UIWindowTavernNew::CheckChestTimer(Kind kind) {
+void UIWindowTavernNew::CheckChestTimer(TavernKind kind) {
     try {
         const TavernChestState* chest = tavern::ChestOf(kind);
         if (chest == nullptr) return;
@@ -180,13 +180,13 @@ void UIWindowTavernNew::EnableOpenButtonsAfterSeconds(double seconds) {
         .AddTo(Object());
 }
 
-void UIWindowTavernNew::OnOpenChestClick(Kind kind, bool isMultiple) {
+void UIWindowTavernNew::OnOpenChestClick(TavernKind kind, bool isMultiple) {
     const TavernChestState* chest = tavern::ChestOf(kind);
     if (chest == nullptr || opening_) return;
     const std::int32_t keys = Keys(kind);
     if (keys >= 2 && isMultiple) {
         if (UIModalChestSlider* slider = _chestSliderModal.Get()) {
-            const bool mystery = kind == Kind::Mystery;
+            const bool mystery = kind == TavernKind::Mystery;
             slider->Set(texts::Term(mystery ? "TavernMysteryChestTitle" : "TavernSecretChestTitle"),
                         mystery ? "Gold" : "Silver", keys, KeyItem(kind));
         }
@@ -225,7 +225,7 @@ void UIWindowTavernNew::OnOpenChestClick(Kind kind, bool isMultiple) {
     Ports::Get<ItemUseListPort>().UseItem(KeyItem(kind), 1, JsonObject());
 }
 
-void UIWindowTavernNew::StartOpenChest(Kind kind, bool isMultiple) {
+void UIWindowTavernNew::StartOpenChest(TavernKind kind, bool isMultiple) {
     failed_flag_ = false;
     SetOpening(true);
     StartRoutine(ShowRewards(kind, isMultiple));
@@ -234,12 +234,12 @@ void UIWindowTavernNew::StartOpenChest(Kind kind, bool isMultiple) {
 
 void UIWindowTavernNew::StartOpenChest(const std::shared_ptr<Item>& keyItem, bool isMultiple) {
     const BaseItemLootCrateKey* key = tavern::KeyData(keyItem);
-    StartOpenChest(
-        key != nullptr && key->KeyType == ItemLootCrateKeyType::Gold ? Kind::Mystery : Kind::Secret,
-        isMultiple);
+    StartOpenChest(key != nullptr && key->KeyType == ItemLootCrateKeyType::Gold ? TavernKind::Mystery
+                                                                                : TavernKind::Secret,
+                   isMultiple);
 }
 
-Routine UIWindowTavernNew::ShowRewards(Kind kind, bool isMultiple) {
+Routine UIWindowTavernNew::ShowRewards(TavernKind kind, bool isMultiple) {
     const std::uint64_t serial = ++openingSerial_;
     const double deadline = Engine::Current().UnscaledTime() + kLootWaitSeconds;
     while (!_pendingRewardsToShow && !failed_flag_ && Engine::Current().UnscaledTime() < deadline) {
@@ -339,7 +339,7 @@ SceneObject* UIWindowTavernNew::Build(SceneObject& parent) {
     window->_mystery =
         BuildNewChestPanel(root, "Mystery Chest", -280, "TavernMysteryChestTitle", "gold_chest_closed");
     const Weak<UIWindowTavernNew> self(window);
-    for (const Kind kind : {Kind::Secret, Kind::Mystery}) {
+    for (const TavernKind kind : {TavernKind::Secret, TavernKind::Mystery}) {
         const ChestControls& controls = window->Controls(kind);
         for (const Weak<Button>* button : {&controls.OpenFree, &controls.OpenKey}) {
             if (Button* b = button->Get()) {

@@ -89,10 +89,7 @@ void OpenTavernWindow() {
         store_windows::OpenTavernWindow();
         return;
     }
-    if (ScreenManager* screens = ScreenManager::Find()) {
-        screens->HideAll();
-        screens->Show(store_screens::TavernWindow);
-    }
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAllAndShow(store_screens::TavernWindow);
 }
 
 }  // namespace bluegray::tavern

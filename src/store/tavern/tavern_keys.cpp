@@ -5,6 +5,10 @@
 #include "model/items/item_catalogue.hpp"
 #include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::tavern {
 
@@ -40,6 +44,16 @@ std::shared_ptr<Item> StoreKey(TavernState::ChestKind kind) {
 const TavernChestState* ChestOf(TavernState::ChestKind kind) {
     const Game& game = Game::Instance();
     return game.TavernState ? game.TavernState->Chest(kind) : nullptr;
+}
+
+Button* PictureButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+                      const std::string& sprite) {
+    SceneObject* object = views::MakeRect(name, parent, size, at);
+    auto* image = object->AddComponent<Image>();
+    image->spriteName = sprite;
+    auto* button = object->AddComponent<Button>();
+    button->targetGraphic = Weak<Graphic>(image);
+    return button;
 }
 
 }  // namespace bluegray::tavern

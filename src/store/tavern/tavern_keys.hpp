@@ -1,17 +1,21 @@
 // The tavern windows' look-ups of keys and chests: the key kind that opens a chest kind, a key
-// item's kind, the store's key of a kind with its gold price, and the game's record of a chest.
+// item's kind, the store's key of a kind with its gold price, and the game's record of a chest;
+// and their picture buttons.
 // Main thread only.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "model/items/base_item.hpp"
 #include "model/state/tavern_state.hpp"
 #include "platform/widgets/geometry.hpp"
 
 namespace bluegray {
+class Button;
 class Item;
-}
+class SceneObject;
+}  // namespace bluegray
 
 namespace bluegray::tavern {
 
@@ -28,5 +32,8 @@ TavernState::ChestKind ChestKindOf(const std::shared_ptr<Item>& key);
 std::shared_ptr<Item> StoreKey(TavernState::ChestKind kind);
 // The game's record of the chest; none before one arrived.
 const TavernChestState* ChestOf(TavernState::ChestKind kind);
+// A button that is a picture (a key, a chest): no caption.
+Button* PictureButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+                      const std::string& sprite);
 
 }  // namespace bluegray::tavern

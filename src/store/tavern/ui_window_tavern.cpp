@@ -232,8 +232,7 @@ UIWindowTavern::ChestControls BuildOlderChestPanel(SceneObject* root, const std:
     SceneObject* panel = MakeRect(name, root, {1000, 560}, {0, y});
     panel->AddComponent<Image>()->color = Color{0.22f, 0.18f, 0.14f, 1};
     Localize(Label("Title", panel, {900, 60}, {0, 230}, 36), title);
-    Button* chest = MakeButton("Chest", panel, {320, 200}, {0, 80}, std::string());
-    if (auto* image = chest->Object().GetComponent<Image>()) image->spriteName = art;
+    Button* chest = tavern::PictureButton("Chest", panel, {320, 200}, {0, 80}, art);
     controls.ChestButton = Weak<Button>(chest);
     Text* label = Label("State", panel, {900, 80}, {0, -75}, 28);
     controls.Label = Weak<Text>(label);
@@ -264,12 +263,10 @@ SceneObject* UIWindowTavern::Build(SceneObject& parent) {
     Localize(title, "TavernBuildingName");
     AnchorToTop(title->Object(), 70);
     SceneObject* keys = MakeRect("Keys", root, {1000, 120}, {0, 700});
-    Button* silver = MakeButton("Silver Key", keys, {100, 100}, {-330, 0}, std::string());
-    if (auto* image = silver->Object().GetComponent<Image>()) image->spriteName = "key-silver";
+    Button* silver = tavern::PictureButton("Silver Key", keys, {100, 100}, {-330, 0}, "key-silver");
     window->_secretKeyButton = Weak<Button>(silver);
     window->_secretKeysText = Weak<Text>(Label("Silver Keys", keys, {160, 50}, {-200, 0}, 34));
-    Button* gold = MakeButton("Gold Key", keys, {100, 100}, {200, 0}, std::string());
-    if (auto* image = gold->Object().GetComponent<Image>()) image->spriteName = "key-gold";
+    Button* gold = tavern::PictureButton("Gold Key", keys, {100, 100}, {200, 0}, "key-gold");
     window->_misteryKeyButton = Weak<Button>(gold);
     window->_misteryKeysText = Weak<Text>(Label("Gold Keys", keys, {160, 50}, {330, 0}, 34));
 

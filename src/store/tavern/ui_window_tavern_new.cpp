@@ -297,8 +297,7 @@ UIWindowTavernNew::ChestControls BuildNewChestPanel(SceneObject* root, const std
     Text* caption = Label("Title", panel, {900, 60}, {0, 230}, 36);
     Localize(caption, title);
     controls.Title = Weak<Text>(caption);
-    Button* chest = MakeButton("Chest", panel, {320, 220}, {0, 70}, std::string());
-    if (auto* image = chest->Object().GetComponent<Image>()) image->spriteName = art;
+    Button* chest = tavern::PictureButton("Chest", panel, {320, 220}, {0, 70}, art);
     controls.ChestButton = Weak<Button>(chest);
     controls.Label = Weak<Text>(Label("State", panel, {900, 50}, {0, -80}, 30));
     controls.OpenFree =
@@ -325,12 +324,10 @@ SceneObject* UIWindowTavernNew::Build(SceneObject& parent) {
     AnchorToTop(title->Object(), 70);
 
     SceneObject* keys = MakeRect("Keys", root, {1000, 120}, {0, 700});
-    Button* silver = MakeButton("Silver Key", keys, {100, 100}, {-330, 0}, std::string());
-    if (auto* image = silver->Object().GetComponent<Image>()) image->spriteName = "key-silver";
+    Button* silver = tavern::PictureButton("Silver Key", keys, {100, 100}, {-330, 0}, "key-silver");
     window->_secretKeyButton = Weak<Button>(silver);
     window->_secretKeysText = Weak<Text>(Label("Silver Keys", keys, {160, 50}, {-200, 0}, 34));
-    Button* gold = MakeButton("Gold Key", keys, {100, 100}, {200, 0}, std::string());
-    if (auto* image = gold->Object().GetComponent<Image>()) image->spriteName = "key-gold";
+    Button* gold = tavern::PictureButton("Gold Key", keys, {100, 100}, {200, 0}, "key-gold");
     window->_misteryKeyButton = Weak<Button>(gold);
     window->_misteryKeysText = Weak<Text>(Label("Gold Keys", keys, {160, 50}, {330, 0}, 34));
 

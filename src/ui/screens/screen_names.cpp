@@ -7,11 +7,17 @@
 namespace bluegray::ScreenNames {
 
 const std::vector<std::string>& LoadedOnDemand() {
+    // clang-format off
     static const std::vector<std::string> names = {
-        "Modal - Rankings",           "Modal - Rankings List",
-        "Modal - Report Troop Buffs", "Modal - Report Troop Details",
-        "Modal - Tavern Gifts",       "Window - Tavern",
+        "Modal - Achievements",
+        "Modal - Rankings",
+        "Modal - Rankings List",
+        "Modal - Report Troop Buffs",
+        "Modal - Report Troop Details",
+        "Modal - Tavern Gifts",
+        "Window - Tavern",
     };
+    // clang-format on
     return names;
 }
 
@@ -19,7 +25,6 @@ const std::vector<std::string>& PlacedInMainScene() {
     // One name a line, so that a domain taking its screen off the list changes its line alone.
     // clang-format off
     static const std::vector<std::string> names = {
-        "Tavern Window",
         "Troop Details",
     };
     // clang-format on

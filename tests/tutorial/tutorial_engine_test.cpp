@@ -9,13 +9,17 @@
 #include <vector>
 
 #include "platform/scene/layers.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgetkit/widget_camera_input.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "tutorial/modules/start_conditions.hpp"
 #include "tutorial/modules/tutorial_manager.hpp"
 #include "tutorial/modules/validate_actions.hpp"
+#include "tutorial/modules/widget_validate_actions.hpp"
 #include "tutorial_fixture.hpp"
+#include "ui/widget_layer/ui_modal_button.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::testing {
@@ -93,7 +97,8 @@ class TutorialEngineTest : public TutorialTest {
     }
     std::vector<std::string> Reports() { return Bodies(OnboardingRequests::OnboardingRoute); }
     static std::string StepReport(int id, const char* state, bool skip = false) {
-        return boost::json::serialize(OnboardingRequests::StepBody(id, TutorialABTest::NewTutorial, skip, state, false));
+        return boost::json::serialize(
+            OnboardingRequests::StepBody(id, TutorialABTest::NewTutorial, skip, state, false));
     }
     SceneObject& Overlay() { return *manager->maskHandler->overlayImageRef.Get(); }
 
@@ -110,8 +115,9 @@ TEST_F(TutorialEngineTest, TheSequenceFollowsTheProductAndTheChapterBook) {
         bool dsk, book;
         std::vector<int> sequence;
     };
-    for (const Case& c : {Case{false, false, {0, 1, 2, 3, 4, 5, 6, 7}}, Case{true, false, {0, 1, 2, 10, 4, 5, 6, 7}},
-                          Case{false, true, {0, 1, 2, 3, 4, 5, 8, 9}}, Case{true, true, {0, 1, 2, 10, 4, 5, 8, 9}}})
+    for (const Case& c :
+         {Case{false, false, {0, 1, 2, 3, 4, 5, 6, 7}}, Case{true, false, {0, 1, 2, 10, 4, 5, 6, 7}},
+          Case{false, true, {0, 1, 2, 3, 4, 5, 8, 9}}, Case{true, true, {0, 1, 2, 10, 4, 5, 8, 9}}})
         EXPECT_EQ(MainTutorial::BuildTutorialSequence(c.dsk, c.book), c.sequence) << c.dsk << c.book;
 }
 
@@ -260,7 +266,8 @@ TEST_F(TutorialEngineTest, AContinueTapOnTheOverlayCompletesABubbleStepWithoutAF
     EXPECT_EQ(main->Module(0)->CurrentStepIndex, 1);
     EXPECT_EQ(manager->maskHandler->FlashAlpha(), 0.0f);
     EXPECT_EQ(Settings::Instance().GetInt(MainTutorial::kStepKey), 0);
-    EXPECT_EQ(Reports(), (std::vector<std::string>{StepReport(1, "start"), StepReport(1, "stop"), StepReport(2, "start")}));
+    EXPECT_EQ(Reports(), (std::vector<std::string>{StepReport(1, "start"), StepReport(1, "stop"),
+                                                   StepReport(2, "start")}));
 }
 
 TEST_F(TutorialEngineTest, APressedCanvasTargetCompletesItsStepOnceAndReturnsAsItWas) {
@@ -298,9 +305,11 @@ TEST_F(TutorialEngineTest, APressedCanvasTargetCompletesItsStepOnceAndReturnsAsI
 }
 
 TEST_F(TutorialEngineTest, TheLiftReturnsAnEarlierStepsLeftoversToTheirParent) {
-    SceneObject* leftover = views::MakeRect("Leftover", manager->uiIneractiblesParentRef.Get(), {50, 50}, {0, 0});
+    SceneObject* leftover =
+        views::MakeRect("Leftover", manager->uiIneractiblesParentRef.Get(), {50, 50}, {0, 0});
     leftover->AddComponent<TutorialLiftedObject>()->savedParent = Weak<SceneObject>(panel);
-    const Weak<SceneObject> stray(views::MakeRect("Stray", manager->uiIneractiblesParentRef.Get(), {50, 50}, {0, 0}));
+    const Weak<SceneObject> stray(
+        views::MakeRect("Stray", manager->uiIneractiblesParentRef.Get(), {50, 50}, {0, 0}));
     auto& action = Arm<SetCanvasUIButtonValidateAction>(0, 0);
     action.targetObject = Weak<SceneObject>(target);
     main->PlayTutorial();
@@ -410,6 +419,68 @@ TEST_F(TutorialEngineTest, ThePlayedMainTutorialRunsToItsFinishThroughItsSequenc
         expected.push_back(StepReport(id, "stop"));
     }
     EXPECT_EQ(Reports(), expected);
+}
+
+TEST_F(TutorialEngineTest, TheOffsetFromAWidgetsPivotToItsCentreFollowsThePivot) {
+    using tutorial::WidgetPivot;
+    struct Case {
+        WidgetPivot pivot;
+        Vector3 offset;
+    };
+    const Case cases[] = {{WidgetPivot::TopLeft, {0.5f, -0.2f, 0}},
+                          {WidgetPivot::Top, {0, -0.2f, 0}},
+                          {WidgetPivot::TopRight, {-0.5f, -0.2f, 0}},
+                          {WidgetPivot::Left, {0.5f, 0, 0}},
+                          {WidgetPivot::Center, {0, 0, 0}},
+                          {WidgetPivot::Right, {-0.5f, 0, 0}},
+                          {WidgetPivot::BottomLeft, {0.5f, 0.2f, 0}},
+                          {WidgetPivot::Bottom, {0, 0.2f, 0}},
+                          {WidgetPivot::BottomRight, {-0.5f, 0.2f, 0}}};
+    for (const Case& c : cases) {
+        const Vector3 offset = tutorial::GetOffset(c.pivot, 100, 40, 0.01f);
+        EXPECT_NEAR(offset.x, c.offset.x, 1e-5f);
+        EXPECT_NEAR(offset.y, c.offset.y, 1e-5f);
+    }
+}
+
+TEST_F(TutorialEngineTest, WidgetTargetsMoveToTheTutorialLayerAndCompleteOncePerArming) {
+    SceneObject* kitButton = SceneObject::Create("Kit Button");
+    kitButton->AddComponent<Widget>()->SetDimensions(160, 60);
+    auto* press = kitButton->AddComponent<WidgetButton>();
+    SceneObject* label = SceneObject::Create("Label", kitButton);
+    kitButton->SetLayer(Layers::MainUI);
+    label->SetLayer(Layers::MainUI);
+    SceneObject* modalTarget = SceneObject::Create("Modal Button");
+    modalTarget->AddComponent<Widget>();
+    auto* modal = modalTarget->AddComponent<UIModalButton>();
+    modalTarget->SetLayer(Layers::MainUI);
+
+    auto& plain = Arm<tutorial::SetWidgetButtonValidateAction>(0, 0);
+    plain.targetElement = Weak<SceneObject>(kitButton);
+    auto& opener = Arm<tutorial::SetUIModalValidateAction>(0, 1);
+    opener.targetObject = Weak<SceneObject>(modalTarget);
+    for (int round = 0; round < 2; ++round) {
+        main->TutorialActive = false;
+        main->DeleteTutorialPrefKeys();
+        main->PlayTutorial();
+        Steps(3);
+        EXPECT_EQ(label->Layer(), Layers::TutorialLayer) << round;
+        ASSERT_EQ(press->onClick.size(), 1u) << round;
+        SendWidgetClick(*kitButton);
+        SendWidgetClick(*kitButton);
+        Steps(2);
+        EXPECT_EQ(main->Module(0)->CurrentStepIndex, 1) << round;
+        EXPECT_EQ(label->Layer(), Layers::MainUI);
+        EXPECT_TRUE(press->onClick.empty());
+        EXPECT_EQ(modalTarget->Layer(), Layers::TutorialLayer) << round;
+        EXPECT_EQ(modal->onClick.size(), 1u) << "armed once, hooked once";
+        RunWidgetCallbacks(modal->onClick);
+        Steps(2);
+        EXPECT_EQ(main->CurrentModuleIndex, 1) << round;
+        EXPECT_EQ(modalTarget->Layer(), Layers::MainUI);
+        EXPECT_TRUE(modal->onClick.empty());
+        main->FinishTutorial(true);
+    }
 }
 
 }  // namespace

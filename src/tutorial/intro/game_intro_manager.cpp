@@ -159,7 +159,8 @@ void IntroTutorial::HandleStepCompleted(int finishedModuleStep) {
 
 void IntroTutorial::FinishTutorial(bool safeMode) {
     dieFlag_.ResetExitState();
-    if (TutorialStep* step = manager_->castleStep.Get(); step != nullptr && step->IsPlaying()) step->ResetExitState();
+    if (TutorialStep* step = manager_->castleStep.Get(); step != nullptr && step->IsPlaying())
+        step->ResetExitState();
     HideOverlay();
     active_ = false;
     if (!safeMode) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/text/constants.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
@@ -15,7 +16,6 @@
 #include "platform/store/settings.hpp"
 #include "tutorial/modules/tutorial_manager.hpp"
 #include "ui/ports/quests_port.hpp"
-#include "foundation/engine/ports.hpp"
 
 namespace bluegray::tutorial {
 
@@ -59,9 +59,10 @@ void TutorialStep::SetAppearance() {
     resolve(a.chatBubbleInfoKey, a.ChatBubbleInfo);
     if (TutorialManager* manager = TutorialManager::Instance()) {
         std::function<void()> onContinue;
-        if (a.showContinueButton) onContinue = [self = Weak<TutorialStep>(this)] {
-            if (TutorialStep* step = self.Get()) step->ValidateStep();
-        };
+        if (a.showContinueButton)
+            onContinue = [self = Weak<TutorialStep>(this)] {
+                if (TutorialStep* step = self.Get()) step->ValidateStep();
+            };
         manager->SetStepDetails(a, std::move(onContinue));
     }
 }
@@ -190,13 +191,15 @@ void TutorialModule::StartModule(int startStepIndex, std::function<void()> onCom
 
 void TutorialModule::PlayStep(int stepNumber, std::function<void(int)> onCompletion) {
     if (stepNumber < 0 || stepNumber >= StepCount()) return;
-    if (TutorialStep* step = steps[static_cast<std::size_t>(stepNumber)].Get()) step->PlayStep(std::move(onCompletion));
+    if (TutorialStep* step = steps[static_cast<std::size_t>(stepNumber)].Get())
+        step->PlayStep(std::move(onCompletion));
 }
 
 void TutorialModule::handleStepCompleted(int stepIndex) {
     TutorialManager* manager = TutorialManager::Instance();
     if (manager != nullptr)
-        if (TutorialHandler* active = manager->ActiveTutorial.Get()) active->HandleStepCompleted(CurrentStepIndex);
+        if (TutorialHandler* active = manager->ActiveTutorial.Get())
+            active->HandleStepCompleted(CurrentStepIndex);
     CurrentStepIndex = stepIndex == -1 ? CurrentStepIndex + 1 : stepIndex;
     if (manager != nullptr) manager->HideHandIndicator();
     if (CurrentStepIndex >= 0 && CurrentStepIndex < StepCount()) {
@@ -313,7 +316,8 @@ int TutorialHandler::GetCurrentStepId() const {
 
 void TutorialHandler::SkipTutorial() {
     if (IsTutorialCompleted()) return;
-    if (TutorialManager* manager = TutorialManager::Instance()) manager->LogTutorialStep(false, -1, true, false);
+    if (TutorialManager* manager = TutorialManager::Instance())
+        manager->LogTutorialStep(false, -1, true, false);
     FinishTutorial(false);
 }
 

@@ -182,7 +182,8 @@ void MaskHandler::HighlightImage() {
         },
         [weak](Vector3 scale) {
             Image* image = weak.Get();
-            if (RectTransform* rect = image != nullptr ? image->rectTransform() : nullptr) rect->localScale = scale;
+            if (RectTransform* rect = image != nullptr ? image->rectTransform() : nullptr)
+                rect->localScale = scale;
         },
         Vector3{0.2f, 0.2f, 0.2f}, 2.0f, 5, 0.5f);
     seq2_ = MakeSequence();
@@ -221,7 +222,8 @@ void ChatBubbleManager::Show(const std::string& title, const std::string& subtit
     if (bubble == nullptr) return;
     CanvasGroup* group = canvasGroup.Get();
     if (group != nullptr) group->alpha = 0;
-    if (auto* rect = bubble->GetComponent<RectTransform>()) rect->anchoredPosition = {localPosition.x, localPosition.y};
+    if (auto* rect = bubble->GetComponent<RectTransform>())
+        rect->anchoredPosition = {localPosition.x, localPosition.y};
     buttonActionCallback = std::move(buttonAction);
     if (Text* label = continueText.Get()) {
         label->Object().SetActive(static_cast<bool>(buttonActionCallback));
@@ -326,7 +328,8 @@ void TutorialManager::Init(PlayerSide playerSide) {
     picture->raycastTarget = false;
 }
 
-void TutorialManager::SetStepDetails(const TutorialStepAppearance& details, std::function<void()> stepValidateAction) {
+void TutorialManager::SetStepDetails(const TutorialStepAppearance& details,
+                                     std::function<void()> stepValidateAction) {
     MaskHandler* mask = maskHandler.Get();
     if (mask != nullptr) {
         mask->Reset();
@@ -342,9 +345,9 @@ void TutorialManager::SetStepDetails(const TutorialStepAppearance& details, std:
     }
 }
 
-void TutorialManager::SetMask(MaskShape shape, std::optional<Vector2> position, std::optional<Vector3> rotation,
-                              std::optional<float> width, std::optional<float> height,
-                              std::optional<Vector2> handIconOffset) {
+void TutorialManager::SetMask(MaskShape shape, std::optional<Vector2> position,
+                              std::optional<Vector3> rotation, std::optional<float> width,
+                              std::optional<float> height, std::optional<Vector2> handIconOffset) {
     if (shape == MaskShape::None) return;
     const Vector2 at = position.value_or(Vector2{0, 0});
     const Vector3 turn = rotation.value_or(Vector3{0, 0, 0});
@@ -389,18 +392,20 @@ void TutorialManager::AnimateHand() {
     const Weak<Image> weakPicture(picture);
     const Vector2 target{_targetPosition.x, _targetPosition.y};
     seq_ = MakeSequence();
-    auto glide = TweenTo([weakRect] { return weakRect.Get() != nullptr ? weakRect->anchoredPosition : Vector2{}; },
-                         [weakRect](Vector2 p) {
-                             if (RectTransform* r = weakRect.Get()) r->anchoredPosition = p;
-                         },
-                         target, 1.0f);
+    auto glide =
+        TweenTo([weakRect] { return weakRect.Get() != nullptr ? weakRect->anchoredPosition : Vector2{}; },
+                [weakRect](Vector2 p) {
+                    if (RectTransform* r = weakRect.Get()) r->anchoredPosition = p;
+                },
+                target, 1.0f);
     glide->SetEase(Ease::OutQuart);
     seq_->Insert(0, glide);
-    seq_->Insert(0, TweenTo([weakPicture] { return weakPicture.Get() != nullptr ? weakPicture->color.a : 1.0f; },
-                            [weakPicture](float a) {
-                                if (Image* image = weakPicture.Get()) image->color.a = a;
-                            },
-                            1.0f, 0.5f));
+    seq_->Insert(0,
+                 TweenTo([weakPicture] { return weakPicture.Get() != nullptr ? weakPicture->color.a : 1.0f; },
+                         [weakPicture](float a) {
+                             if (Image* image = weakPicture.Get()) image->color.a = a;
+                         },
+                         1.0f, 0.5f));
     seq_->SetLink([weakRect] { return weakRect.Get() != nullptr; });
 }
 
@@ -426,7 +431,8 @@ std::optional<float> TutorialManager::RootScale() {
 
 Vector2 TutorialManager::HalfScreenSize() {
     if (!halfScreenSize_)
-        halfScreenSize_ = Vector2{static_cast<float>(Screen::width()) / 2, static_cast<float>(Screen::height()) / 2};
+        halfScreenSize_ =
+            Vector2{static_cast<float>(Screen::width()) / 2, static_cast<float>(Screen::height()) / 2};
     return *halfScreenSize_;
 }
 
@@ -461,7 +467,8 @@ void TutorialManager::LogShowChooseSide(const JsonObject& extra) {
 
 void TutorialManager::LogChooseSideAction(const std::string& action) {
     if (GameManager* game = GameManager::Instance())
-        game->LogMetric("chooseSideAction", JsonObject{{"location", "tutorialAnimation"}, {"action", action}});
+        game->LogMetric("chooseSideAction",
+                        JsonObject{{"location", "tutorialAnimation"}, {"action", action}});
 }
 
 // ---- TutorialManagerGame
@@ -477,8 +484,10 @@ void TutorialManagerGame::Init(PlayerSide playerSide) {
         defaultCullingMasks.clear();
         for (const auto& camera : eventCameras) {
             const WidgetCameraInput* input = camera.Get();
-            defaultEventLayers.push_back(input != nullptr ? input->eventReceiverMask : WidgetCameraInput::kAllLayers);
-            defaultCullingMasks.push_back(input != nullptr ? input->cullingMask : WidgetCameraInput::kAllLayers);
+            defaultEventLayers.push_back(input != nullptr ? input->eventReceiverMask
+                                                          : WidgetCameraInput::kAllLayers);
+            defaultCullingMasks.push_back(input != nullptr ? input->cullingMask
+                                                           : WidgetCameraInput::kAllLayers);
         }
         saved_ = true;
     }
@@ -583,8 +592,9 @@ SceneObject* BuildTutorialOverlay(TutorialManager& manager, SceneObject* parent)
     maskHandler->maskImageRef = Weak<SceneObject>(mask);
     maskHandler->maskImageHighlightRef = Weak<SceneObject>(highlight);
     maskHandler->maskImageBlockerRef = Weak<SceneObject>(blocker);
-    maskHandler->maskShapes = {{MaskShape::Circle, "tutorial_mask_circle", "tutorial_mask_circle_glow", Image::Type::Simple},
-                               {MaskShape::Rectangle, "tutorial_mask_rect", "tutorial_mask_rect_glow", Image::Type::Sliced}};
+    maskHandler->maskShapes = {
+        {MaskShape::Circle, "tutorial_mask_circle", "tutorial_mask_circle_glow", Image::Type::Simple},
+        {MaskShape::Rectangle, "tutorial_mask_rect", "tutorial_mask_rect_glow", Image::Type::Sliced}};
     root->SetActive(false);
     // The handler takes its images when it wakes: with the canvas hidden, that is now.
     maskHandler->WakeImages();

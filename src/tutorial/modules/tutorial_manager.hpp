@@ -152,7 +152,8 @@ class TutorialManager : public Singleton<TutorialManager> {
     // --- presentation
     void SetStepDetails(const TutorialStepAppearance& details, std::function<void()> stepValidateAction);
     void SetMask(MaskShape shape, std::optional<Vector2> position, std::optional<Vector3> rotation,
-                 std::optional<float> width, std::optional<float> height, std::optional<Vector2> handIconOffset);
+                 std::optional<float> width, std::optional<float> height,
+                 std::optional<Vector2> handIconOffset);
     void SetHandIndicator(Vector3 localPosition);
     void AnimateHand();
     void HideHandIndicator();

@@ -22,7 +22,8 @@ void MoveKeepingWorld(SceneObject& object, SceneObject& parent) {
     const auto* above = parent.GetComponent<RectTransform>();
     const Vector3 parentScale = above != nullptr ? above->lossyScale() : Vector3::One();
     const auto ratio = [](float a, float b) { return b != 0 ? a / b : a; };
-    rect->localScale = Vector3{ratio(scale.x, parentScale.x), ratio(scale.y, parentScale.y), ratio(scale.z, parentScale.z)};
+    rect->localScale =
+        Vector3{ratio(scale.x, parentScale.x), ratio(scale.y, parentScale.y), ratio(scale.z, parentScale.z)};
     rect->SetPosition(world);
 }
 
@@ -210,7 +211,8 @@ void WaitToValidateAction::Execute() {
 
 Routine WaitToValidateAction::IWait() {
     const TutorialManager* manager = TutorialManager::Instance();
-    const double seconds = useFixedTime ? waitSeconds : (manager != nullptr ? manager->NextStepWaitTime : 0.0f);
+    const double seconds =
+        useFixedTime ? waitSeconds : (manager != nullptr ? manager->NextStepWaitTime : 0.0f);
     co_await WaitSeconds(seconds);
     TutorialAction::CallStepValidate();
 }

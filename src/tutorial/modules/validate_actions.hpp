@@ -16,9 +16,9 @@
 #include <optional>
 #include <string>
 
+#include <cstdint>
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
-#include <cstdint>
 #include "tutorial/modules/tutorial_engine.hpp"
 
 namespace bluegray {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/game/game_manager.hpp"
+#include "core/ports/services_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/constants.hpp"
 #include "model/config/game_switcher_settings.hpp"
@@ -376,6 +377,7 @@ void MainTutorial::FinishTutorial(bool safeMode) {
         settings.SetInt(kFinishedKey, 1);
         settings.SetInt(onboardingCompletedText, 1);
         settings.TrySave();
+        Ports::Get<ServicesPort>().TrackAttributionEvent("onboardingCompleted");
         GameManager::isOnboardingActive = false;
     }
     Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(true, false);

@@ -1,6 +1,7 @@
 // The city tutorial's lift of a control above its overlay: the layer change of the control and its
-// children on a control with 2,000 children, beside the same change walked recursively through
-// 2,000 descendants (20 rows of 100) and beside a flat list of them collected once.
+// children on a control with 2,000 children, beside the module tutorial's recursive change of its
+// lifted targets walked through 2,000 descendants (20 rows of 100) and beside a flat list of them
+// collected once.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "tutorial/city/game_tutorial.hpp"
+#include "tutorial/modules/validate_actions.hpp"
 
 namespace bluegray {
 namespace {
@@ -34,11 +36,6 @@ LiftScene& Scene() {
     return scene;
 }
 
-void SetLayerRecursively(SceneObject& object, int layer) {
-    object.SetLayer(layer);
-    for (SceneObject* child : object.Children()) SetLayerRecursively(*child, layer);
-}
-
 void BM_LiftWithChildren(benchmark::State& state) {
     LiftScene& scene = Scene();
     int layer = 0;
@@ -53,7 +50,7 @@ void BM_LiftRecursive(benchmark::State& state) {
     LiftScene& scene = Scene();
     int layer = 0;
     for (auto _ : state) {
-        SetLayerRecursively(*scene.deep, layer ^= 1);
+        tutorial::SetLayerRecursively(*scene.deep, layer ^= 1);
         benchmark::ClobberMemory();
     }
 }

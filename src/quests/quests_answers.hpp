@@ -23,6 +23,7 @@ class QuestsAnswers final : public QuestsPort, public CityQuestsPort {
     void SetChapterBookWidgetArrow(bool active) override;
     void UpdateChapterBookWidgetAdvisor() override;
     bool IsChapterBookWidgetArrowActive() const override;
+    bool ChapterBookActive() const override { return IsChapterBookActive(); }
     // The chapter book moves on once the player closed a chapter's rewards.
     void OnHideChapterRewardPopup() override;
     // GameManager::LoadAchievements and CheckCompletedAchievments (quests/achievements/).

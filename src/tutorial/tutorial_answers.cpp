@@ -7,6 +7,7 @@
 #include "platform/log/log.hpp"
 #include "tutorial/city/game_tutorial.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
+#include "tutorial/modules/tutorial_manager.hpp"
 #include "tutorial/side/player_side_choice.hpp"
 #include "tutorial/side/ui_modal_choose_player_side_fullscreen.hpp"
 
@@ -59,6 +60,12 @@ bool TutorialAnswers::IsOnboardingShowing() const {
 
 void TutorialAnswers::DeactivateOnboardingPanels() {
     if (UIOnboardingHolder* holder = UIOnboardingHolder::Instance()) holder->DeactivateOnboardingPanels();
+}
+
+void TutorialAnswers::SkipActiveTutorial() {
+    TutorialManager* manager = TutorialManager::Instance();
+    if (TutorialHandler* active = manager != nullptr ? manager->ActiveTutorial.Get() : nullptr)
+        active->SkipTutorial();
 }
 
 void TutorialAnswers::CloseCurrentGuide() {

@@ -30,6 +30,8 @@ class TutorialAnswers final : public TutorialPort, public military::MilitaryTuto
     // The older onboarding panel and the quest guides of the onboarding holder.
     bool IsOnboardingShowing() const override;
     void DeactivateOnboardingPanels() override;
+    // Skips the module tutorial that runs (or ran last) in the scene, when it is not completed.
+    void SkipActiveTutorial() override;
     void CloseCurrentGuide() override;
     void ShowSpeedUpGuide(SceneObject* tile, std::int32_t buildingType) override;
     void SetTutorialType(std::int32_t type) override;

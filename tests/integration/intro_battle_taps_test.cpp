@@ -33,6 +33,10 @@ using tutorial::intro::UIModalChoosePlayerSideFullscreenIntro;
 constexpr const char* kSideWindow = "Intro Canvas/Choose Player Side Fullscreen Intro";
 constexpr const char* kDetails = "Intro Canvas/Tile Details";
 constexpr const char* kCastle = "Intro Canvas/Field/Castle";
+constexpr const char* kOverlay = "Tutorial Canvas";
+constexpr const char* kMask = "Tutorial Canvas/Mask";
+constexpr const char* kHand = "Tutorial Canvas/Hand";
+constexpr const char* kInteractables = "Tutorial Canvas/Interactables";
 constexpr auto kBattle = std::chrono::seconds(90);
 
 class IntroBattleTapsTest : public GameRootTest {
@@ -62,6 +66,19 @@ class IntroBattleTapsTest : public GameRootTest {
                        (splash == nullptr || !splash->ActiveInHierarchy());
             },
             std::chrono::seconds(40));
+    }
+    // A field of the server's tutorial progress (null when absent).
+    JsonNode ServerTutorial(const char* key) {
+        const auto& state = dev.State();
+        const auto* tutorial = state.if_contains("tutorial");
+        const auto* value =
+            tutorial != nullptr && tutorial->is_object() ? tutorial->as_object().if_contains(key) : nullptr;
+        return value != nullptr ? *value : JsonNode();
+    }
+    // The step ids the server stored, each with its last state.
+    JsonObject ServerSteps() {
+        const JsonNode steps = ServerTutorial("steps");
+        return steps.is_object() ? steps.as_object() : JsonObject{};
     }
     std::int64_t ServerSide() {
         const auto& state = dev.State();
@@ -101,15 +118,36 @@ TEST_F(IntroBattleTapsTest, ANewPlayerPlaysTheIntroBattleByTapsOnToTheMainScene)
     Pump([&frames] { return ++frames > 5; });
     EXPECT_FALSE(Shown(kDetails));
 
-    // Halted: the castle's details show the south's owner and offer Attack.
+    // Halted: the tutorial overlay dims the field, lifts the castle above it with a circle around
+    // it, points the hand at it and shows the south's adviser with the step's bubble.
+    SceneObject& castle = Find(kCastle);
     ASSERT_TRUE(
         Pump([manager] { return manager->tutorial().CurrentModule() == IntroTutorial::Castle; }, kBattle));
-    ASSERT_TRUE(Pump([] { return Shown(kDetails) || (PlayerInput::TapIfReached(Find(kCastle)), false); }));
+    ASSERT_TRUE(Pump([] { return Shown(kMask) && Shown(kHand); }));
+    EXPECT_EQ(castle.Parent(), PlayerInput::Find(kInteractables));
+    EXPECT_EQ(Find(std::string(kOverlay) + "/Chat Bubble/Title").GetComponent<Text>()->text,
+              "General Pell: the fort ahead");
+    EXPECT_EQ(SettledLayoutProblemsUnder(kOverlay), "");
+    EXPECT_EQ(ServerSteps(), (JsonObject{{"101", "stop"}, {"102", "start"}}));
+
+    // A tap beside the castle is blocked: the overlay flashes, the server counts one blocked tap,
+    // the castle stays shut.
+    PlayerInput::Tap(Find(std::string(kOverlay) + "/Chat Bubble"));
+    ASSERT_TRUE(Pump([this] { return ServerTutorial("blockers") == JsonNode(1); }));
+    EXPECT_FALSE(Shown(kDetails));
+
+    // The castle's tap ends the overlay and opens its details, which show the south's owner and
+    // offer Attack; the castle is back on the field.
+    ASSERT_TRUE(Pump([&castle] { return Shown(kDetails) || (PlayerInput::TapIfReached(castle), false); }));
+    EXPECT_FALSE(Shown(kOverlay));
+    EXPECT_EQ(castle.Parent(), PlayerInput::Find("Intro Canvas/Field"));
     const auto* title = Find(std::string(kDetails) + "/Title").GetComponent<Text>();
     EXPECT_EQ(title->text, "General Ambrose Pell");
     EXPECT_EQ(SettledLayoutProblemsUnder(kDetails), "");
     ASSERT_TRUE(PlayerInput::Tap(Find(std::string(kDetails) + "/Attack")));
     EXPECT_FALSE(Shown(kDetails));
+    ASSERT_TRUE(Pump([this] { return ServerSteps().contains("103"); }));
+    EXPECT_EQ(ServerSteps(), (JsonObject{{"101", "stop"}, {"102", "stop"}, {"103", "start"}}));
 
     // The armies fire until the castle falls; the main scene follows with the chosen side.
     ASSERT_TRUE(Pump([manager] { return manager->CastleHealth < 100; }, kBattle)) << "no shot hit the castle";

@@ -1,8 +1,9 @@
 // The intro scene's flow without a server, on fixed frames: a side chosen before skips the window
 // and starts the march at once (module key deleted, first step 101), the camera travels and the
-// field shrinks on their times, the castle opens its details only in the castle step, with the
-// side's texts; shots take 0.5 or 8 off the castle by their lifetime after that lifetime, never
-// below 0; the castle's fall finishes the tutorial and writes its key.
+// field shrinks on their times, the castle opens its details only in the castle step (lifted above
+// the tutorial overlay, which points at it), with the side's texts; shots take 0.5 or 8 off the castle by
+// their lifetime after that lifetime, never below 0; the castle's fall finishes the tutorial and writes its
+// key.
 #include <gtest/gtest.h>
 
 #include "foundation/text/player_side.hpp"
@@ -62,8 +63,17 @@ TEST_F(IntroFlowTest, ASideChosenBeforeStartsTheMarchAndTheCameraOnTheirTimes) {
     EXPECT_EQ(manager.tutorial().CurrentModule(), IntroTutorial::Castle) << "every army halted";
     EXPECT_TRUE(manager.marchManager().AllHalted());
 
-    PlayerInput::Tap(*PlayerInput::Find("Intro Canvas/Field/Castle"));
+    // The castle's step lifts it above the tutorial overlay, whose circle and hand point at it.
+    Steps(40, 0.02);
+    SceneObject& castle = manager.CastleTile->Object();
+    EXPECT_EQ(castle.Parent(), PlayerInput::Find("Tutorial Canvas/Interactables"));
+    EXPECT_TRUE(PlayerInput::Find("Tutorial Canvas/Mask")->ActiveSelf());
+    EXPECT_EQ(PlayerInput::Find("Tutorial Canvas/Chat Bubble/Info")->GetComponent<Text>()->text,
+              "<IntroCastleStepInfo_North>");
+    ASSERT_TRUE(PlayerInput::Tap(castle));
     ASSERT_TRUE(DetailsShown());
+    EXPECT_FALSE(PlayerInput::Find("Tutorial Canvas")->ActiveSelf());
+    EXPECT_EQ(castle.Parent(), PlayerInput::Find("Intro Canvas/Field"));
     EXPECT_EQ(PlayerInput::Find("Intro Canvas/Tile Details/Title")->GetComponent<Text>()->text,
               "<OwnerTutorialNorth>");
     EXPECT_EQ(PlayerInput::Find("Intro Canvas/Tile Details/Alliance")->GetComponent<Text>()->text,
@@ -82,7 +92,7 @@ TEST_F(IntroFlowTest, ShotsDamageTheCastleByLifetimeAndItsFallFinishesTheIntro) 
     Settings::Instance().SetString(UIModalChoosePlayerSideFullscreenIntro::kDisplayedSetting, "true");
     GameIntroManager& manager = Build();
     manager.SelectedPlayerSide = PlayerSide::South;
-    PlayerInput::Tap(*PlayerInput::Find("Intro Canvas/Field/Castle"));
+    PlayerInput::Tap(manager.CastleTile->Object());
     EXPECT_FALSE(DetailsShown()) << "no castle before the armies halt";
 
     const struct {
@@ -107,7 +117,7 @@ TEST_F(IntroFlowTest, ShotsDamageTheCastleByLifetimeAndItsFallFinishesTheIntro) 
 
     // Attack with the castle down: the fall step validates and the intro is finished.
     Steps(500, 0.02);
-    PlayerInput::Tap(*PlayerInput::Find("Intro Canvas/Field/Castle"));
+    PlayerInput::Tap(manager.CastleTile->Object());
     ASSERT_TRUE(DetailsShown());
     EXPECT_EQ(PlayerInput::Find("Intro Canvas/Tile Details/Title")->GetComponent<Text>()->text,
               "<OwnerTutorialSouth>");

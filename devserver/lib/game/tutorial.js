@@ -17,9 +17,11 @@
 //   "blocker": "blocker"), kept for GET /requests and answered 200; the first report with
 //   "spawnMonster": true places the tutorial monster beside the castle and pushes "onRefreshTile"
 //   {"type": "monster", "onboarding": true, "x", "y", "k"} (once; later requests change nothing).
+//   The progress is stored: "steps" holds each step id's last state ("start" or "stop"),
+//   "skipped" the step id of a skip, "blockers" the count of blocked-tap reports.
 // - The change-side item's use (items.js) turns the side to the other one and pushes
 //   "onRefreshUser" with it; a player without a side is refused (500).
-// GET /state "tutorial": {"side", "monsterSpawned", "monster"}.
+// GET /state "tutorial": {"side", "monsterSpawned", "monster", "steps", "skipped", "blockers"}.
 //
 // A guide-quest variant (DIR/fixtures/guide-quest.json: fixtures/scenarios/tavern-guide.json, a
 // loot-crate quest, or fixtures/scenarios/speed-up-guide.json, a quest to build the storehouse that
@@ -46,7 +48,9 @@ function entrySide(world) {
 function seed(player, world) {
   const variant = newPlayerVariant();
   const variantSide = variant && Number.isInteger(variant.side) ? variant.side : 0;
-  player.tutorial = { side: variant ? variantSide : entrySide(world), monster: null };
+  player.tutorial = {
+    side: variant ? variantSide : entrySide(world), monster: null, steps: {}, skipped: null, blockers: 0,
+  };
   if (variant && Array.isArray(variant.buildings) && player.city) {
     const buildings = player.city.buildings.map(() => null);
     variant.buildings.slice(0, buildings.length).forEach((b, tile) => {
@@ -71,6 +75,10 @@ function setSide(player, body) {
 }
 
 function onboarding(player, body) {
+  const progress = player.tutorial;
+  if (body.blocker === 'blocker') progress.blockers += 1;
+  else if (body.skip === 'True') progress.skipped = body.onboardingStep;
+  else progress.steps[String(body.onboardingStep)] = body.state;
   if (body.spawnMonster === true && !player.tutorial.monster) {
     const castle = player.castle || { x: 0, y: 0, k: 0 };
     const monster = {
@@ -107,7 +115,12 @@ function sideOf(player) {
 }
 
 function snapshot(player) {
-  return { tutorial: { side: player.tutorial.side, monsterSpawned: !!player.tutorial.monster, monster: player.tutorial.monster } };
+  const t = player.tutorial;
+  return {
+    tutorial: {
+      side: t.side, monsterSpawned: !!t.monster, monster: t.monster, steps: t.steps, skipped: t.skipped, blockers: t.blockers,
+    },
+  };
 }
 
 const HEAD = [['onboardingType', 'int'], ['onboardingStep', 'int']];

@@ -21,6 +21,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "tutorial/intro/ui_modal_choose_player_side_fullscreen_intro.hpp"
+#include "tutorial/modules/tutorial_manager.hpp"
 #include "ui/ports/analytics_port.hpp"
 
 namespace bluegray::tutorial::intro {
@@ -109,7 +110,31 @@ void IntroTutorial::PlayTutorial() {
 void IntroTutorial::StartModule(int module) {
     module_ = module;
     log::Info("[intro] tutorial step {} starts", GetCurrentStepId());
+    if (module_ == Castle) {
+        // The step reports its own start.
+        PlayCastleStep();
+        return;
+    }
+    if (TutorialManagerIntro* overlay = manager_->tutorialManager.Get())
+        overlay->LogTutorialStep(true, GetCurrentStepId(), false, false);
     if (module_ == Fall) dieFlag_.Execute(*manager_);
+}
+
+void IntroTutorial::PlayCastleStep() {
+    TutorialManagerIntro* overlay = manager_->tutorialManager.Get();
+    TutorialStep* step = manager_->castleStep.Get();
+    if (overlay == nullptr || step == nullptr) return;
+    overlay->Init(manager_->SelectedPlayerSide);
+    overlay->playingStep = Weak<TutorialStep>(step);
+    // The castle's tap ends the overlay; its details then lead on to Attack, which ends the module.
+    step->PlayStep([this](int) { HideOverlay(); });
+}
+
+void IntroTutorial::HideOverlay() {
+    TutorialManagerIntro* overlay = manager_->tutorialManager.Get();
+    if (overlay == nullptr) return;
+    overlay->HideHandIndicator();
+    if (SceneObject* canvas = overlay->tutorialCanvasRef.Get()) canvas->SetActive(false);
 }
 
 void IntroTutorial::CallStepValidate() {
@@ -128,10 +153,15 @@ void IntroTutorial::CallStepValidate() {
 void IntroTutorial::HandleStepCompleted(int finishedModuleStep) {
     Settings::Instance().SetInt(StepKey, finishedModuleStep);
     log::Info("[intro] tutorial step {} ends", GetCurrentStepId());
+    if (TutorialManagerIntro* overlay = manager_->tutorialManager.Get())
+        overlay->LogTutorialStep(false, GetCurrentStepId(), false, false);
 }
 
 void IntroTutorial::FinishTutorial(bool safeMode) {
     dieFlag_.ResetExitState();
+    if (TutorialStep* step = manager_->castleStep.Get(); step != nullptr && step->IsPlaying())
+        step->ResetExitState();
+    HideOverlay();
     active_ = false;
     if (!safeMode) {
         Settings& settings = Settings::Instance();

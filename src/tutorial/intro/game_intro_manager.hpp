@@ -43,6 +43,11 @@ class RectTransform;
 class SceneObject;
 class Text;
 
+namespace tutorial {
+class TutorialManagerIntro;
+class TutorialStep;
+}  // namespace tutorial
+
 namespace tutorial::intro {
 
 class GameIntroManager;
@@ -90,6 +95,9 @@ class IntroTutorial {
 
   private:
     void StartModule(int module);
+    // The castle's step through the tutorial overlay: the castle is highlighted and alone takes taps.
+    void PlayCastleStep();
+    void HideOverlay();
     GameIntroManager* manager_;
     bool active_ = false;
     int module_ = -1;
@@ -138,6 +146,9 @@ class GameIntroManager : public bluegray::Singleton<GameIntroManager> {
     // Out of reach while a window is over it.
     Weak<CanvasGroup> fieldGroup;
     std::vector<Weak<RectTransform>> marchMarkers;
+    // The tutorial overlay's manager and the castle's step it shows.
+    Weak<tutorial::TutorialManagerIntro> tutorialManager;
+    Weak<tutorial::TutorialStep> castleStep;
 
     // --- state
     PlayerSide SelectedPlayerSide = PlayerSide::None;

@@ -14,6 +14,8 @@
 #include "platform/widgets/screen.hpp"
 #include "tutorial/intro/game_intro_manager.hpp"
 #include "tutorial/intro/ui_modal_choose_player_side_fullscreen_intro.hpp"
+#include "tutorial/modules/tutorial_manager.hpp"
+#include "tutorial/modules/validate_actions.hpp"
 #include "ui/widgets/localized_text.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -72,6 +74,35 @@ KingdomTileDetailsWindow* DetailsWindow(SceneObject* canvas) {
     return window;
 }
 
+// The tutorial overlay over the intro, and the castle's step it shows once the armies halt: the
+// castle is lifted above the dimmed field with a circle around it, the hand points at it and the
+// adviser's bubble asks for the tap.
+void TutorialOverlay(GameIntroManager& manager, Button& castle) {
+    SceneObject* object = SceneObject::Create(TutorialManager::kObjectName);
+    auto* overlay = object->AddComponent<TutorialManagerIntro>();
+    BuildTutorialOverlay(*overlay);
+    overlay->stepId = [weak = Weak<GameIntroManager>(&manager)] {
+        GameIntroManager* intro = weak.Get();
+        return intro != nullptr ? intro->tutorial().GetCurrentStepId() : 0;
+    };
+    SceneObject* stepObject = SceneObject::Create("Castle Step", object);
+    auto* action = stepObject->AddComponent<SetCanvasUIButtonValidateAction>();
+    action->targetObject = Weak<SceneObject>(&castle.Object());
+    auto* step = stepObject->AddComponent<TutorialStep>();
+    step->StepIndex = 0;
+    step->validateAction = Weak<TutorialAction>(action);
+    TutorialStepAppearance& look = step->stepAppearance;
+    look.maskShape = MaskShape::Circle;
+    look.showAdvisor = true;
+    look.showChatBubble = true;
+    look.bubbleLocalPosition = {160, 560, 0};
+    look.chatBubbleTitleKey = "IntroCastleStepTitle";
+    look.chatBubbleInfoKey = "IntroCastleStepInfo";
+    look.AddAdvisorSideSuffix = true;
+    manager.tutorialManager = Weak<TutorialManagerIntro>(overlay);
+    manager.castleStep = Weak<TutorialStep>(step);
+}
+
 }  // namespace
 
 void BuildIntroScene(Scene&) {
@@ -91,6 +122,7 @@ void BuildIntroScene(Scene&) {
         manager->marchMarkers.emplace_back(marker->Object().GetComponent<RectTransform>());
     }
     manager->CastleTile = Weak<Button>(CastleTile(field, *manager));
+    TutorialOverlay(*manager, *manager->CastleTile.Get());
     manager->tileDetails = Weak<KingdomTileDetailsWindow>(DetailsWindow(canvas));
     SceneObject* side = UIModalChoosePlayerSideFullscreenIntro::Build(*canvas);
     side->SetActive(false);

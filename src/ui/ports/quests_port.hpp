@@ -38,6 +38,8 @@ class QuestsPort {
     virtual void UpdateChapterBookWidgetAdvisor() {}
     // Whether the chapter-book widget is shown with its arrow (UIChapterBookWidget::IsArrowActive).
     virtual bool IsChapterBookWidgetArrowActive() const { return false; }
+    // Game::IsChapterBookActive: whether the chapter book runs (the main tutorial's sequence).
+    virtual bool ChapterBookActive() const { return false; }
     virtual void HideQuestHelperHighlight() {}
     // Loads the achievements; completes at once without the subsystem.
     virtual Task<> LoadAchievements();

@@ -1,0 +1,229 @@
+// The module tutorial's hub and its overlay. TutorialManager (one per scene) holds the active
+// tutorial, the player's side and the overlay: a canvas over the whole screen with a dark overlay
+// image, a mask hole with a pulsing highlight over the step's target (MaskHandler), a pointing hand
+// that glides to the target, the adviser's picture and a speech bubble with up to three texts
+// (ChatBubbleManager). A tap on the overlay outside the target either continues the step (when the
+// bubble offers that) or flashes the overlay and is reported as a blocked tap. Targets are lifted
+// above the overlay, under its interactables parent, by the validate actions.
+//
+// TutorialManagerGame is the main scene's variant (the interface cameras listen only to the
+// tutorial's layers while it runs); TutorialManagerIntro the intro scene's. Reports go through the
+// onboarding route; the replies are not looked at.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/engine/singleton.hpp"
+#include "foundation/text/player_side.hpp"
+#include "platform/json/json.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/geometry.hpp"
+#include "tutorial/modules/tutorial_engine.hpp"
+#include "tutorial/onboarding/onboarding_requests.hpp"
+
+namespace bluegray {
+
+class Sequence;
+class Tween;
+class WidgetCameraInput;
+
+namespace tutorial {
+
+// One mask shape's pictures.
+struct MaskShapeImages {
+    MaskShape shape = MaskShape::None;
+    std::string image;           // the hole (mask and blocker images)
+    std::string imageHighlight;  // the pulsing highlight
+    Image::Type imageType = Image::Type::Simple;
+};
+
+class MaskHandler : public Component {
+  public:
+    static constexpr float kFlashUp = 0.3f;
+    static constexpr float kFlashDown = 0.8f;
+    static constexpr float kFlashAlpha = 0.8f;
+    static constexpr float kOverlayAlpha = 0.6f;
+
+    Weak<SceneObject> tutorialCanvasRef;
+    Weak<SceneObject> overlayImageRef;
+    Weak<SceneObject> maskImageRef;
+    Weak<SceneObject> maskImageHighlightRef;
+    Weak<SceneObject> maskImageBlockerRef;
+    std::vector<MaskShapeImages> maskShapes;
+    Weak<Image> overlayImage;
+    Weak<Image> maskImage;
+    Weak<Image> maskImageHighlight;
+    Weak<Image> maskImageBlocker;
+    Vector2 offScreenPosition{-10000, -10000};
+
+    // Takes the four images from their objects and hooks the overlay's taps (once).
+    void WakeImages();
+    void Reset();
+    void ShowMask(bool showOverlay);
+    void ShowMask(MaskShape shape, Vector2 position, Vector3 rotation, float size);
+    void ShowMask(MaskShape shape, Vector2 position, Vector3 rotation, float width, float height);
+    void setMaskImage(MaskShape shape);
+    void HighlightImage();
+    void HightlightBlocker();
+    // A tap on the overlay outside the target (end of the tap's frame).
+    void OnBlockerClick();
+    Vector3 MaskPosition() const;
+    // The flash's opacity of the overlay (0 when it has ended).
+    float FlashAlpha() const { return flashAlpha_; }
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    Routine IBlockerClick();
+    std::shared_ptr<Sequence> seq_;
+    std::shared_ptr<Sequence> seq2_;
+    float flashAlpha_ = 0;
+    bool hooked_ = false;
+};
+
+class ChatBubbleManager : public Component {
+  public:
+    static constexpr const char* kContinueTerm = "OnboardingTapAnywhere";
+
+    Weak<SceneObject> objectRef;
+    Weak<Text> titleText;
+    Weak<Text> subtitleText;
+    Weak<Text> infoText;
+    Weak<Text> continueText;
+    Weak<CanvasGroup> canvasGroup;
+    std::function<void()> buttonActionCallback;
+
+    void Show(const std::string& title, const std::string& subtitle, const std::string& info,
+              Vector3 localPosition, std::function<void()> buttonAction);
+    void Hide();
+    // Continues a step whose bubble offers the tap; false when there is none.
+    bool HandleButtonClick();
+
+  protected:
+    void OnDestroy() override;
+
+  private:
+    std::shared_ptr<Tween> fade_;
+};
+
+class TutorialManager : public Singleton<TutorialManager> {
+  public:
+    static constexpr const char* kObjectName = "Tutorial Manager";
+    static constexpr double kHandRepeat = 5.0;
+
+    Weak<MaskHandler> maskHandler;
+    Weak<ChatBubbleManager> chatBubbleManager;
+    int tutorialLayerMask = 0;
+    Weak<TutorialHandler> tutorial;
+    Weak<SceneObject> tutorialCanvasRef;
+    Weak<Image> advisorImage;
+    Weak<SceneObject> handIndicatorRef;
+    Weak<Image> handIndicatorImage;
+    // The parent under which canvas targets are lifted above the overlay.
+    Weak<SceneObject> uiIneractiblesParentRef;
+    TutorialABTest ABTestType = TutorialABTest::Intro;
+    Weak<TutorialHandler> ActiveTutorial;
+    PlayerSide Side = PlayerSide::None;
+    Vector3 _targetPosition{};
+    float NextStepWaitTime = 0;
+
+    void SetTutorialType(TutorialABTest type) { ABTestType = type; }
+    bool IsTutorialActive() const;
+    void FinishActiveTutorial(bool safeMode);
+    int TutorialLayer();
+
+    virtual void Init(PlayerSide playerSide);
+    virtual void ResetCameraLayers() = 0;
+    // The step that plays now (the active tutorial's), and the id its reports carry.
+    virtual TutorialStep* ActiveStep() const;
+    virtual int ActiveStepId() const;
+    // A tap on the overlay outside the target that continued nothing.
+    virtual void OnBlockedTap();
+
+    // --- presentation
+    void SetStepDetails(const TutorialStepAppearance& details, std::function<void()> stepValidateAction);
+    void SetMask(MaskShape shape, std::optional<Vector2> position, std::optional<Vector3> rotation,
+                 std::optional<float> width, std::optional<float> height,
+                 std::optional<Vector2> handIconOffset);
+    void SetHandIndicator(Vector3 localPosition);
+    void AnimateHand();
+    void HideHandIndicator();
+    // A world position of the scene's interface in overlay canvas units.
+    Vector2 WidgetToCanvasCameraUIPosition(Vector3 position) const;
+    std::optional<float> RootScale();
+    Vector2 HalfScreenSize();
+
+    // --- reports (each a routine on the manager; replies are not looked at)
+    void LogTutorialStep(bool isStart, int stepId, bool skip, bool spawnMonster);
+    void LogOnboardingBlocker(std::uint64_t userId);
+    void LogTutorialAnimationState(const JsonObject& extra);
+    void LogShowChooseSide(const JsonObject& extra);
+    void LogChooseSideAction(const std::string& action);
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+    TutorialManager() = default;
+
+  private:
+    Routine ISend(const char* route, JsonObject body);
+    Routine IAnimateHand();
+    std::shared_ptr<Sequence> seq_;
+    RoutineHandle hand_;
+    int tutorialLayer_ = -1;
+    std::optional<float> rootScale_;
+    std::optional<Vector2> halfScreenSize_;
+};
+
+// The main scene's manager: while a tutorial runs, the interface cameras take touches only on the
+// tutorial's layers, and the city's scroll and zoom are held.
+class TutorialManagerGame : public TutorialManager {
+  public:
+    std::vector<Weak<WidgetCameraInput>> eventCameras;
+    std::vector<int> defaultEventLayers;
+    std::vector<int> defaultCullingMasks;
+    Weak<SceneObject> TutorialCameraRef;
+
+    static TutorialManagerGame* Game();
+    void Init(PlayerSide playerSide) override;
+    void ResetCameraLayers() override;
+    // The main tutorial's entry: left for a binding in the main scene (no tap reaches it today).
+    void PlayMainTutorial();
+
+  private:
+    bool saved_ = false;
+};
+
+// The intro scene's manager: no cameras to switch; the intro's own tutorial names the step that
+// plays and its id, and a blocked tap is reported at most once per half second.
+class TutorialManagerIntro : public TutorialManager {
+  public:
+    static constexpr double kBlockerInterval = 0.5;
+    std::function<int()> stepId;
+    Weak<TutorialStep> playingStep;
+
+    void ResetCameraLayers() override {}
+    TutorialStep* ActiveStep() const override;
+    int ActiveStepId() const override { return stepId ? stepId() : 0; }
+    void OnBlockedTap() override;
+
+  private:
+    double lastBlockerAt_ = -1e9;
+};
+
+// Builds the overlay canvas under `parent` (or at the scene root) and wires it to `manager`:
+// "Tutorial Canvas" with "Overlay", "Mask", "Highlight", "Blocker", "Interactables", "Advisor",
+// "Hand" and "Chat Bubble" (Title, Subtitle, Info, Continue). The canvas starts hidden.
+SceneObject* BuildTutorialOverlay(TutorialManager& manager, SceneObject* parent = nullptr);
+
+}  // namespace tutorial
+}  // namespace bluegray

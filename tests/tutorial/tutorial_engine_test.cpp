@@ -1,0 +1,487 @@
+// The module tutorial engine on a fixture tutorial of eleven modules in the composed main scene:
+// the sequence, resuming from the stored keys, step ids, the start and step conditions, the
+// overlay's mask, hand, bubble and blocked-tap flash, the validate actions (each completes once,
+// and again after a reset) with the lift that keeps an earlier step's leftovers, the skip and the
+// finishes, and the cameras' masks restored.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/layers.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_button.hpp"
+#include "platform/widgetkit/widget_camera_input.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "tutorial/modules/start_conditions.hpp"
+#include "tutorial/modules/tutorial_manager.hpp"
+#include "tutorial/modules/validate_actions.hpp"
+#include "tutorial/modules/widget_validate_actions.hpp"
+#include "tutorial_fixture.hpp"
+#include "ui/widget_layer/ui_modal_button.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray::testing {
+namespace {
+
+using tutorial::MainTutorial;
+using tutorial::MaskShape;
+using tutorial::OnboardingRequests;
+using tutorial::PassedStepCondition;
+using tutorial::SetCanvasExtensionsToggleValidateAction;
+using tutorial::SetCanvasUIButtonValidateAction;
+using tutorial::TutorialABTest;
+using tutorial::TutorialAction;
+using tutorial::TutorialLiftedObject;
+using tutorial::TutorialManager;
+using tutorial::TutorialManagerGame;
+using tutorial::TutorialModule;
+using tutorial::TutorialStep;
+using tutorial::TutorialStepCondition;
+using tutorial::WaitToValidateAction;
+
+struct FlagCondition : TutorialStepCondition {
+    bool holds = false;
+    bool TestCondition() override { return holds; }
+};
+
+struct FixedStart : tutorial::TutorialCondition {
+    int result = 0;
+    int TestStartCondition(int) override { return result; }
+};
+
+class TutorialEngineTest : public TutorialTest {
+  protected:
+    TutorialEngineTest() {
+        SceneObject* object = SceneObject::Create(TutorialManager::kObjectName);
+        manager = object->AddComponent<TutorialManagerGame>();
+        tutorial::BuildTutorialOverlay(*manager);
+        main = SceneObject::Create("Main Tutorial", object)->AddComponent<MainTutorial>();
+        manager->tutorial = Weak<tutorial::TutorialHandler>(main);
+        manager->ActiveTutorial = manager->tutorial;
+        camera = SceneObject::Create("City Camera")->AddComponent<WidgetCameraInput>();
+        camera->eventReceiverMask = Layers::Mask({Layers::CityView, Layers::MainUI});
+        manager->eventCameras = {Weak<WidgetCameraInput>(camera)};
+        // Eleven modules of two steps each; module m's steps wait for nothing until a test arms them.
+        for (int m = 0; m < 11; ++m) {
+            auto* module = SceneObject::Create("Module " + std::to_string(m), &main->Object())
+                               ->AddComponent<TutorialModule>();
+            for (int s = 0; s < 2; ++s) {
+                auto* step = SceneObject::Create("Step " + std::to_string(s), &module->Object())
+                                 ->AddComponent<TutorialStep>();
+                step->StepIndex = s;
+                module->steps.emplace_back(step);
+            }
+            main->tutorialModules.emplace_back(module);
+        }
+        // The targets: a button and a toggle on a panel of an interface canvas.
+        SceneObject* canvas = SceneObject::Create("Targets");
+        canvas->AddComponent<RectTransform>();
+        canvas->AddComponent<Canvas>()->FitScreen({1080, 1920});
+        canvas->AddComponent<GraphicRaycaster>();
+        panel = views::MakeRect("Panel", canvas, {1080, 1920}, {0, 0});
+        target = &views::MakeButton("Target", panel, {200, 80}, {100, -300}, std::string("Go"))->Object();
+        toggle = views::MakeToggle("Switch", panel, {120, 60}, {-200, -500}, std::string("On"));
+        Steps(1);
+    }
+
+    TutorialStep& StepOf(int module, int step) {
+        return *main->Module(module)->steps[static_cast<std::size_t>(step)].Get();
+    }
+    template <typename A>
+    A& Arm(int module, int step) {
+        auto* action = StepOf(module, step).Object().AddComponent<A>();
+        StepOf(module, step).validateAction = Weak<TutorialAction>(action);
+        return *action;
+    }
+    std::vector<std::string> Reports() { return Bodies(OnboardingRequests::OnboardingRoute); }
+    static std::string StepReport(int id, const char* state, bool skip = false) {
+        return boost::json::serialize(
+            OnboardingRequests::StepBody(id, TutorialABTest::NewTutorial, skip, state, false));
+    }
+    SceneObject& Overlay() { return *manager->maskHandler->overlayImageRef.Get(); }
+
+    TutorialManagerGame* manager = nullptr;
+    MainTutorial* main = nullptr;
+    WidgetCameraInput* camera = nullptr;
+    SceneObject* panel = nullptr;
+    SceneObject* target = nullptr;
+    Toggle* toggle = nullptr;
+};
+
+TEST_F(TutorialEngineTest, TheSequenceFollowsTheProductAndTheChapterBook) {
+    struct Case {
+        bool dsk, book;
+        std::vector<int> sequence;
+    };
+    for (const Case& c :
+         {Case{false, false, {0, 1, 2, 3, 4, 5, 6, 7}}, Case{true, false, {0, 1, 2, 10, 4, 5, 6, 7}},
+          Case{false, true, {0, 1, 2, 3, 4, 5, 8, 9}}, Case{true, true, {0, 1, 2, 10, 4, 5, 8, 9}}})
+        EXPECT_EQ(MainTutorial::BuildTutorialSequence(c.dsk, c.book), c.sequence) << c.dsk << c.book;
+}
+
+TEST_F(TutorialEngineTest, ATutorialResumesFromItsStoredKeys) {
+    struct Case {
+        const char* name;
+        int module, step;  // -1: no key
+        int startResult;   // -1: the module has no start condition
+        int playsModule, playsStep;
+    };
+    const Case cases[] = {
+        {"no settings", -1, -1, -1, 0, 0},
+        {"module 2 step 1, through a condition", 2, 1, 1, 3, 1},
+        {"module 2 step 1, no condition", 2, 1, -1, 3, 0},
+        {"a module the sequence does not hold", 8, -1, -1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Settings& settings = Settings::Instance();
+        main->DeleteTutorialPrefKeys();
+        main->TutorialActive = false;
+        if (c.module >= 0) settings.SetInt(MainTutorial::kModuleKey, c.module);
+        if (c.step >= 0) settings.SetInt(MainTutorial::kStepKey, c.step);
+        TutorialModule* module = main->Module(c.playsModule);
+        module->moduleCondition = nullptr;
+        if (c.startResult >= 0) {
+            auto* condition = module->Object().AddComponent<PassedStepCondition>();
+            // The recorded step 2 (the stored step plus 1) has passed step 0: resume at step 1.
+            condition->passedSteps = {Weak<TutorialStep>(), Weak<TutorialStep>(), module->steps[0]};
+            module->moduleCondition = Weak<tutorial::TutorialCondition>(condition);
+        }
+        main->PlayTutorial();
+        EXPECT_EQ(main->CurrentModuleIndex, c.playsModule) << c.name;
+        EXPECT_EQ(module->CurrentStepIndex, c.playsStep) << c.name;
+        main->FinishTutorial(true);
+    }
+}
+
+TEST_F(TutorialEngineTest, StepIdsCountFromOneAndCountSkippedModules) {
+    EXPECT_EQ(main->GetCurrentStepId(), 1);
+    main->CurrentModuleIndex = 4;
+    main->Module(4)->CurrentStepIndex = 1;
+    // Modules 0 to 3 hold two steps each: 8 before, then the second step of module 4.
+    EXPECT_EQ(main->GetCurrentStepId(), 10);
+    main->CurrentModuleIndex = 10;  // not in this sequence: only the modules below count
+    EXPECT_EQ(main->GetCurrentStepId(), 20);
+}
+
+TEST_F(TutorialEngineTest, PassedStepConditionFindsTheLastPassedStepAtOrBelowTheRecordedOne) {
+    auto* condition = main->Object().AddComponent<PassedStepCondition>();
+    std::vector<Weak<TutorialStep>> passed(8);
+    StepOf(0, 0).StepIndex = 4;
+    StepOf(0, 1).StepIndex = 6;
+    StepOf(1, 0).StepIndex = 9;
+    passed[0] = Weak<TutorialStep>(&StepOf(0, 0));
+    passed[3] = Weak<TutorialStep>(&StepOf(0, 1));
+    passed[7] = Weak<TutorialStep>(&StepOf(1, 0));
+    condition->passedSteps = passed;
+    struct Case {
+        int current, start;
+    };
+    for (const Case c : {Case{5, 7}, Case{7, 10}, Case{0, 5}, Case{2, 5}, Case{99, 10}})
+        EXPECT_EQ(condition->TestStartCondition(c.current), c.start) << c.current;
+    condition->passedSteps[0] = Weak<TutorialStep>();
+    EXPECT_EQ(condition->TestStartCondition(0), 0);
+}
+
+TEST_F(TutorialEngineTest, TermKeysTakeTheAdvisersSideSuffix) {
+    struct Case {
+        bool flag;
+        PlayerSide side;
+        const char* suffix;
+    };
+    TutorialStep& step = StepOf(0, 0);
+    for (const Case c : {Case{true, PlayerSide::South, "_South"}, Case{true, PlayerSide::North, "_North"},
+                         Case{true, PlayerSide::None, "_North"}, Case{false, PlayerSide::South, ""}}) {
+        step.stepAppearance.AddAdvisorSideSuffix = c.flag;
+        manager->Side = c.side;
+        EXPECT_EQ(step.SideSuffix(), c.suffix);
+    }
+    step.stepAppearance.AddAdvisorSideSuffix = true;
+    step.stepAppearance.showChatBubble = true;
+    step.stepAppearance.chatBubbleInfoKey = "GoTerm";
+    manager->Init(PlayerSide::South);
+    step.PlayStep([](int) {});
+    Steps(2);
+    EXPECT_EQ(step.stepAppearance.ChatBubbleInfo, "[GoTerm_South]");
+    EXPECT_EQ(manager->chatBubbleManager->infoText->text, "[GoTerm_South]");
+}
+
+TEST_F(TutorialEngineTest, TheMaskTakesItsShapeSizeAndPlaceAndTheHandFollowsAGivenPosition) {
+    struct Case {
+        MaskShape shape;
+        std::optional<Vector2> at;
+        std::optional<float> width, height;
+        Vector2 size, place;
+        bool hand;
+    };
+    const Case cases[] = {
+        {MaskShape::Circle, Vector2{300, 400}, 120.0f, std::nullopt, {120, 120}, {300, 400}, true},
+        {MaskShape::Rectangle, Vector2{300, 400}, 200.0f, 0.0f, {200, 200}, {300, 400}, true},
+        {MaskShape::Rectangle, Vector2{300, 400}, 200.0f, 60.0f, {200, 60}, {300, 400}, true},
+        {MaskShape::Circle, std::nullopt, 100.0f, std::nullopt, {100, 100}, {0, 0}, false},
+    };
+    manager->Init(PlayerSide::North);
+    for (const Case& c : cases) {
+        manager->HideHandIndicator();
+        manager->SetMask(c.shape, c.at, std::nullopt, c.width, c.height, Vector2{10, -20});
+        const RectTransform* mask = manager->maskHandler->maskImage->rectTransform();
+        EXPECT_EQ(mask->sizeDelta, c.size);
+        EXPECT_EQ(mask->anchoredPosition, c.place);
+        EXPECT_TRUE(mask->Object().ActiveSelf());
+        EXPECT_EQ(manager->handIndicatorRef->ActiveSelf(), c.hand);
+        if (c.hand) {
+            EXPECT_EQ(manager->_targetPosition, (Vector3{c.place.x + 10, c.place.y - 20, 0}));
+        }
+    }
+}
+
+TEST_F(TutorialEngineTest, ABlockedTapFlashesTheOverlayAndIsReportedOncePerHalfSecond) {
+    Arm<WaitToValidateAction>(0, 0).useFixedTime = true;
+    StepOf(0, 0).validateAction->Object().GetComponent<WaitToValidateAction>()->waitSeconds = 60;
+    main->PlayTutorial();
+    Steps(2, 0.05);
+    ASSERT_TRUE(PlayerInput::Tap(Overlay()));
+    ASSERT_TRUE(PlayerInput::Tap(Overlay()));
+    Steps(1, 0.0);
+    Steps(6, 0.05);  // 0.3 s into the flash: at its top
+    EXPECT_NEAR(manager->maskHandler->FlashAlpha(), 0.8f, 0.03f);
+    Steps(17, 0.05);  // past 1.1 s: faded out
+    EXPECT_NEAR(manager->maskHandler->FlashAlpha(), 0.0f, 0.01f);
+    const auto blockers = Bodies(OnboardingRequests::OnboardingRoute);
+    const std::string blocker =
+        boost::json::serialize(OnboardingRequests::BlockerBody(1001, 1, TutorialABTest::NewTutorial));
+    EXPECT_EQ(std::count(blockers.begin(), blockers.end(), blocker), 1);
+}
+
+TEST_F(TutorialEngineTest, AContinueTapOnTheOverlayCompletesABubbleStepWithoutAFlash) {
+    TutorialStep& step = StepOf(0, 0);
+    step.stepAppearance.showChatBubble = true;
+    step.stepAppearance.showContinueButton = true;
+    main->PlayTutorial();
+    Steps(2);
+    EXPECT_TRUE(manager->chatBubbleManager->continueText->Object().ActiveSelf());
+    ASSERT_TRUE(PlayerInput::Tap(Overlay()));
+    Steps(2);
+    EXPECT_EQ(main->Module(0)->CurrentStepIndex, 1);
+    EXPECT_EQ(manager->maskHandler->FlashAlpha(), 0.0f);
+    EXPECT_EQ(Settings::Instance().GetInt(MainTutorial::kStepKey), 0);
+    EXPECT_EQ(Reports(), (std::vector<std::string>{StepReport(1, "start"), StepReport(1, "stop"),
+                                                   StepReport(2, "start")}));
+}
+
+TEST_F(TutorialEngineTest, APressedCanvasTargetCompletesItsStepOnceAndReturnsAsItWas) {
+    auto& action = Arm<SetCanvasUIButtonValidateAction>(0, 0);
+    action.targetObject = Weak<SceneObject>(target);
+    StepOf(0, 0).stepAppearance.maskShape = MaskShape::Rectangle;
+    auto* rect = target->GetComponent<RectTransform>();
+    rect->pivot = {0, 1};
+    const Vector2 anchored = rect->anchoredPosition;
+    const Vector3 world = rect->position();
+    target->SetLayer(Layers::MainUI);
+    target->SetSiblingIndex(0);
+    for (int round = 0; round < 2; ++round) {
+        main->TutorialActive = false;
+        main->DeleteTutorialPrefKeys();
+        main->PlayTutorial();
+        Steps(9);  // past the lift (0.5 s) and the mask (0.7 s)
+        EXPECT_EQ(target->Parent(), manager->uiIneractiblesParentRef.Get()) << round;
+        EXPECT_EQ(target->Layer(), Layers::TutorialLayer) << round;
+        EXPECT_EQ(rect->position(), world) << "lifted where it was drawn";
+        EXPECT_EQ(manager->maskHandler->maskImage->rectTransform()->sizeDelta, (Vector2{200, 80}));
+        EXPECT_EQ(manager->maskHandler->maskImage->rectTransform()->anchoredPosition, (Vector2{740, 620}));
+        ASSERT_TRUE(PlayerInput::Tap(*target)) << round;
+        PlayerInput::Tap(*target);  // a second press completes nothing more
+        Steps(2);
+        EXPECT_EQ(main->Module(0)->CurrentStepIndex, 1) << round;
+        EXPECT_EQ(target->Parent(), panel);
+        EXPECT_EQ(target->Layer(), Layers::MainUI);
+        EXPECT_EQ(rect->anchoredPosition, anchored);
+        EXPECT_EQ(rect->pivot, (Vector2{0, 1}));
+        EXPECT_EQ(target->GetComponent<tutorial::ChangeLayerOnEnableHelper>(), nullptr);
+        EXPECT_EQ(target->GetComponent<Button>()->onClick.RuntimeCount(), 0u);
+        main->FinishTutorial(true);
+    }
+}
+
+TEST_F(TutorialEngineTest, TheLiftReturnsAnEarlierStepsLeftoversToTheirParent) {
+    SceneObject* leftover =
+        views::MakeRect("Leftover", manager->uiIneractiblesParentRef.Get(), {50, 50}, {0, 0});
+    leftover->AddComponent<TutorialLiftedObject>()->savedParent = Weak<SceneObject>(panel);
+    const Weak<SceneObject> stray(
+        views::MakeRect("Stray", manager->uiIneractiblesParentRef.Get(), {50, 50}, {0, 0}));
+    auto& action = Arm<SetCanvasUIButtonValidateAction>(0, 0);
+    action.targetObject = Weak<SceneObject>(target);
+    main->PlayTutorial();
+    Steps(2);
+    EXPECT_EQ(leftover->Parent(), panel);
+    EXPECT_EQ(stray.Get(), nullptr) << "what no step lifted is destroyed";
+}
+
+TEST_F(TutorialEngineTest, AToggleCompletesItsStepOnlyWhenSwitchedOnAndReturnsToItsPlace) {
+    toggle->SetIsOn(false);
+    auto& action = Arm<SetCanvasExtensionsToggleValidateAction>(0, 0);
+    action.targetObject = Weak<SceneObject>(&toggle->Object());
+    const std::size_t place = toggle->Object().SiblingIndex();
+    main->PlayTutorial();
+    Steps(9);
+    toggle->SetIsOn(true);
+    toggle->SetIsOn(false);
+    Steps(1);
+    EXPECT_EQ(main->Module(0)->CurrentStepIndex, 1) << "the switch on completed it, the switch off nothing";
+    EXPECT_EQ(toggle->Object().Parent(), panel);
+    EXPECT_EQ(toggle->Object().SiblingIndex(), place);
+}
+
+TEST_F(TutorialEngineTest, AWaitWithTheManagersDefaultCompletesInTheNextFrames) {
+    Arm<WaitToValidateAction>(0, 0);
+    main->PlayTutorial();
+    Steps(3);
+    EXPECT_EQ(main->Module(0)->CurrentStepIndex, 1);
+}
+
+TEST_F(TutorialEngineTest, AStepConditionCompletesAtThePollAndContinuesAtItsStep) {
+    auto* condition = StepOf(0, 0).Object().AddComponent<FlagCondition>();
+    condition->holds = true;
+    condition->ContinueWithStepIndex = 5;
+    StepOf(0, 0).stepCondition = Weak<TutorialStepCondition>(condition);
+    main->PlayTutorial();
+    Steps(2);
+    // Step 5 is past module 0's two steps: the module completes and module 1 starts.
+    EXPECT_EQ(main->CurrentModuleIndex, 1);
+    EXPECT_EQ(Settings::Instance().GetInt(MainTutorial::kModuleKey), 0);
+    // Played again, the flag no longer holds: the step waits.
+    condition->holds = false;
+    main->FinishTutorial(true);
+    main->DeleteTutorialPrefKeys();
+    main->PlayTutorial();
+    Steps(15);
+    EXPECT_EQ(main->CurrentModuleIndex, 0);
+    EXPECT_FALSE(StepOf(0, 0)._isConditionTrue);
+}
+
+TEST_F(TutorialEngineTest, AModuleWhoseStartIsPastItsStepsIsSkipped) {
+    auto* start = main->Module(0)->Object().AddComponent<FixedStart>();
+    start->result = 2;
+    main->Module(0)->moduleCondition = Weak<tutorial::TutorialCondition>(start);
+    main->PlayTutorial();
+    EXPECT_EQ(main->CurrentModuleIndex, 1);
+}
+
+TEST_F(TutorialEngineTest, SkipAndFinishesKeepTheirKeysAndRestoreTheCameras) {
+    const int masks = camera->eventReceiverMask;
+    main->PlayTutorial();
+    Steps(2);
+    EXPECT_EQ(camera->eventReceiverMask, Layers::Mask({Layers::TutorialLayer}));
+    EXPECT_TRUE(manager->tutorialCanvasRef->ActiveSelf());
+
+    // Safe mode: no key, the onboarding flag stays.
+    main->FinishTutorial(true);
+    EXPECT_EQ(camera->eventReceiverMask, masks);
+    EXPECT_FALSE(Settings::Instance().HasKey(MainTutorial::kFinishedKey));
+    EXPECT_TRUE(GameManager::isOnboardingActive);
+
+    main->PlayTutorial();
+    Steps(2);
+    main->SkipTutorial();
+    EXPECT_EQ(camera->eventReceiverMask, masks);
+    EXPECT_FALSE(manager->tutorialCanvasRef->ActiveSelf());
+    EXPECT_TRUE(Settings::Instance().HasKey(MainTutorial::kFinishedKey));
+    EXPECT_TRUE(Settings::Instance().HasKey("onboardingCompleted"));
+    EXPECT_FALSE(GameManager::isOnboardingActive);
+    const std::size_t sent = Reports().size();
+    EXPECT_EQ(Reports().back(), StepReport(1, "stop", true));
+    main->SkipTutorial();  // completed: nothing more
+    main->PlayTutorial();
+    Steps(2);
+    EXPECT_EQ(Reports().size(), sent);
+    EXPECT_FALSE(main->TutorialActive);
+}
+
+TEST_F(TutorialEngineTest, OnboardingCompletedAloneCompletesTheTutorial) {
+    Settings::Instance().SetInt("onboardingCompleted", 1);
+    main->PlayTutorial();
+    EXPECT_FALSE(main->TutorialActive);
+    EXPECT_FALSE(manager->tutorialCanvasRef->ActiveSelf());
+}
+
+TEST_F(TutorialEngineTest, ThePlayedMainTutorialRunsToItsFinishThroughItsSequence) {
+    for (int m = 0; m < 11; ++m)
+        for (int s = 0; s < 2; ++s) Arm<WaitToValidateAction>(m, s);
+    manager->PlayMainTutorial();
+    Steps(60);
+    EXPECT_FALSE(main->TutorialActive);
+    EXPECT_TRUE(Settings::Instance().HasKey(MainTutorial::kFinishedKey));
+    // The sequence's eight modules (0 to 7), two steps each, each step started and stopped.
+    std::vector<std::string> expected;
+    for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}) {
+        expected.push_back(StepReport(id, "start"));
+        expected.push_back(StepReport(id, "stop"));
+    }
+    EXPECT_EQ(Reports(), expected);
+}
+
+TEST_F(TutorialEngineTest, TheOffsetFromAWidgetsPivotToItsCentreFollowsThePivot) {
+    using tutorial::WidgetPivot;
+    struct Case {
+        WidgetPivot pivot;
+        Vector3 offset;
+    };
+    const Case cases[] = {{WidgetPivot::TopLeft, {0.5f, -0.2f, 0}},
+                          {WidgetPivot::Top, {0, -0.2f, 0}},
+                          {WidgetPivot::TopRight, {-0.5f, -0.2f, 0}},
+                          {WidgetPivot::Left, {0.5f, 0, 0}},
+                          {WidgetPivot::Center, {0, 0, 0}},
+                          {WidgetPivot::Right, {-0.5f, 0, 0}},
+                          {WidgetPivot::BottomLeft, {0.5f, 0.2f, 0}},
+                          {WidgetPivot::Bottom, {0, 0.2f, 0}},
+                          {WidgetPivot::BottomRight, {-0.5f, 0.2f, 0}}};
+    for (const Case& c : cases) {
+        const Vector3 offset = tutorial::GetOffset(c.pivot, 100, 40, 0.01f);
+        EXPECT_NEAR(offset.x, c.offset.x, 1e-5f);
+        EXPECT_NEAR(offset.y, c.offset.y, 1e-5f);
+    }
+}
+
+TEST_F(TutorialEngineTest, WidgetTargetsMoveToTheTutorialLayerAndCompleteOncePerArming) {
+    SceneObject* kitButton = SceneObject::Create("Kit Button");
+    kitButton->AddComponent<Widget>()->SetDimensions(160, 60);
+    auto* press = kitButton->AddComponent<WidgetButton>();
+    SceneObject* label = SceneObject::Create("Label", kitButton);
+    kitButton->SetLayer(Layers::MainUI);
+    label->SetLayer(Layers::MainUI);
+    SceneObject* modalTarget = SceneObject::Create("Modal Button");
+    modalTarget->AddComponent<Widget>();
+    auto* modal = modalTarget->AddComponent<UIModalButton>();
+    modalTarget->SetLayer(Layers::MainUI);
+
+    auto& plain = Arm<tutorial::SetWidgetButtonValidateAction>(0, 0);
+    plain.targetElement = Weak<SceneObject>(kitButton);
+    auto& opener = Arm<tutorial::SetUIModalValidateAction>(0, 1);
+    opener.targetObject = Weak<SceneObject>(modalTarget);
+    for (int round = 0; round < 2; ++round) {
+        main->TutorialActive = false;
+        main->DeleteTutorialPrefKeys();
+        main->PlayTutorial();
+        Steps(3);
+        EXPECT_EQ(label->Layer(), Layers::TutorialLayer) << round;
+        ASSERT_EQ(press->onClick.size(), 1u) << round;
+        SendWidgetClick(*kitButton);
+        SendWidgetClick(*kitButton);
+        Steps(2);
+        EXPECT_EQ(main->Module(0)->CurrentStepIndex, 1) << round;
+        EXPECT_EQ(label->Layer(), Layers::MainUI);
+        EXPECT_TRUE(press->onClick.empty());
+        EXPECT_EQ(modalTarget->Layer(), Layers::TutorialLayer) << round;
+        EXPECT_EQ(modal->onClick.size(), 1u) << "armed once, hooked once";
+        RunWidgetCallbacks(modal->onClick);
+        Steps(2);
+        EXPECT_EQ(main->CurrentModuleIndex, 1) << round;
+        EXPECT_EQ(modalTarget->Layer(), Layers::MainUI);
+        EXPECT_TRUE(modal->onClick.empty());
+        main->FinishTutorial(true);
+    }
+}
+
+}  // namespace
+}  // namespace bluegray::testing

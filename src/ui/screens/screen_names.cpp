@@ -11,8 +11,6 @@ const std::vector<std::string>& LoadedOnDemand() {
         "Modal - Achievements",
         "Modal - Rankings",
         "Modal - Rankings List",
-        "Modal - Report Troop Buffs",
-        "Modal - Report Troop Details",
         "Modal - Tavern Gifts",
         "Window - Tavern",
     };

@@ -1,13 +1,18 @@
 // The mail's tour stops: the mail box in its thread views (a conversation, a report, a system
 // message, a purchase and an event-token report), as the window opens a given thread once its row shows, in
 // selection mode and with the reports grouped; and the compose popup addressed to a neighbour of the fixture
-// world, as a member's "message" button opens it.
+// world, as a member's "message" button opens it; the troop details and combat buffs popups of a rally, as
+// the battle view opens them.
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "integration/tour/tour_stops.hpp"
 #include "mail/model/mail_thread.hpp"
 #include "mail/ports/mail_windows.hpp"
+#include "mail/reports/report_battle.hpp"
+#include "mail/ui/reports/ui_modal_report_troop_buffs.hpp"
+#include "mail/ui/reports/ui_modal_report_troop_details.hpp"
 #include "mail/ui/ui_mail_conversation_view.hpp"
 #include "mail/ui/ui_mail_listing_view.hpp"
 #include "mail/ui/ui_mail_reports_view.hpp"
@@ -42,6 +47,26 @@ SubState OpenThread(const char* name, Category tab, std::uint32_t id, View view)
             },
             {},
             {}};
+}
+
+// A rally of the fixture world's player with a neighbour, both sides with combat bonuses: what the
+// battle view hands the troop details and combat buffs popups.
+std::shared_ptr<ReportBattle> RallyReport() {
+    return std::make_shared<ReportBattle>(boost::json::parse(R"({"threadId": 205, "itemType": "Report",
+        "type": "rally", "details": {"winner": "none", "targetType": "Player", "battleAt": {"x": 6470, "y": 510},
+        "attacker": {"id": 1001, "name": "Commander", "initialTroopsAmount": 900, "troopsKilledAmount": 100,
+          "members": [{"player": {"id": 2002, "name": "Neighbour"}, "troopsCount": 400, "troopsKilledBy": 40},
+                      {"player": {"id": 1001, "name": "Commander"}, "troopsCount": 500, "troopsKilledBy": 110,
+                       "troopsInjuredBy": 70}],
+          "bonuses": {"13": 0.1, "40": 0.05}},
+        "defender": {"id": 3003, "name": "Ranger", "allianceAcronym": "RNG", "initialTroopsAmount": 800,
+          "members": [{"player": {"id": 3003, "name": "Ranger"}}], "bonuses": {"14": 0.2, "41": 0.1}}}})"));
+}
+
+template <typename T>
+T* ShowOverCurrent(const char* name) {
+    ScreenManager* screens = ScreenManager::Find();
+    return screens != nullptr ? dynamic_cast<T*>(screens->ShowScreen(name, false)) : nullptr;
 }
 
 bool ListingHasRows() {
@@ -94,6 +119,25 @@ std::vector<ScreenStops> MailStops() {
               {},
               {}},
          }},
+        {UIModalReportTroopDetails::kScreenName,
+         {[] {
+              auto* modal =
+                  ShowOverCurrent<UIModalReportTroopDetails>(UIModalReportTroopDetails::kScreenName);
+              if (modal == nullptr) return false;
+              modal->SetAsBattleReport(RallyReport());
+              return true;
+          },
+          {}},
+         {}},
+        {UIModalReportTroopBuffs::kScreenName,
+         {[] {
+              auto* modal = ShowOverCurrent<UIModalReportTroopBuffs>(UIModalReportTroopBuffs::kScreenName);
+              if (modal == nullptr) return false;
+              modal->Set(RallyReport());
+              return true;
+          },
+          {}},
+         {}},
         {UIModalComposeMail::kScreenName,
          {[] {
               mail_windows::OpenComposeMail(DestinationUser(2002, "Neighbour"));

@@ -61,8 +61,7 @@ TEST(OwnershipClashTest, EachKindOfSecondClaimStopsTheStartNamingBothOwners) {
          [](DomainContext& c) {
              c.RegisterScreens({{"Window - Test Map", &Plain}});
          }},
-        {"screen", "Modal - Rankings List",
-         "the list of screens not built yet (ui/screens/screen_names.cpp)",
+        {"screen", "Modal - Rankings List", "the list of screens not built yet (ui/screens/screen_names.cpp)",
          [](DomainContext& c) {
              c.RegisterScreens({{"Modal - Rankings List", &Plain}});
          }},

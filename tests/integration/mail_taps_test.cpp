@@ -19,6 +19,8 @@
 #include "integration/alliance_taps_fixture.hpp"
 #include "mail/mail_requests.hpp"
 #include "mail/model/mail_thread.hpp"
+#include "mail/model/system_message.hpp"
+#include "mail/reports/report_battle.hpp"
 #include "mail/ui/reports/ui_mail_group_view.hpp"
 #include "mail/ui/reports/ui_mail_report_header.hpp"
 #include "mail/ui/reports/ui_modal_report_troop_buffs.hpp"
@@ -38,6 +40,8 @@
 #include "platform/widgets/player_input.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
+#include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::integration {
 namespace {
@@ -531,7 +535,7 @@ TEST_F(MailTapsTest, ABattleReportShowsItsSidesAndOpensItsTroopDetailsAndCombatB
     const std::vector<std::string> attackerRows = battle->_attacker.Get()->Rows();
     EXPECT_NE(std::find(attackerRows.begin(), attackerRows.end(), "Troops: 400"), attackerRows.end())
         << ::testing::PrintToString(attackerRows);
-    EXPECT_EQ(battle->_componentResources.Get()->Cells(), (std::vector<std::string>{"800", "1.5K"}));
+    EXPECT_EQ(battle->_componentResources.Get()->Cells(), (std::vector<std::string>{"800", "1,500"}));
     const std::vector<std::string> loot = battle->_lootItemsTemplate.Get()->Cells();
     ASSERT_EQ(loot.size(), 1u);
     EXPECT_NE(loot[0].find(" x2"), std::string::npos) << loot[0];
@@ -574,16 +578,21 @@ TEST_F(MailTapsTest, ABattleReportShowsItsSidesAndOpensItsTroopDetailsAndCombatB
     ASSERT_TRUE(Tap(buffs->_closeButton.Get()));
     ASSERT_NE(CurrentAs<UIWindowMail>(), nullptr) << Current();
 
-    // The header's next button opens the scout below in its own view on the plain gradient, and
-    // the previous one brings the same battle view back.
-    ASSERT_TRUE(Tap(header->_nextButton.Get()));
-    EXPECT_TRUE(Pump([&] {
+    // The header's next button steps to the gathering group below, then to the scout in its own
+    // view on the plain gradient; the previous button steps back to the same battle view.
+    const auto shownName = [&] {
         const UIMailReportView* shown = host->ShownView();
-        return shown != nullptr && shown->Object().Name() == "ThreadReport-Scout";
-    }));
+        return shown != nullptr ? shown->Object().Name() : std::string("(none)");
+    };
+    ASSERT_TRUE(Tap(header->_nextButton.Get()));
+    EXPECT_TRUE(Pump([&] { return shownName() == "ThreadGroup-Gather"; })) << shownName();
+    ASSERT_TRUE(Tap(header->_nextButton.Get()));
+    EXPECT_TRUE(Pump([&] { return shownName() == "ThreadReport-Scout"; })) << shownName();
     EXPECT_EQ(header->gradient, UIMailReportHeader::GradientType::Default);
     ASSERT_TRUE(Tap(header->_prevButton.Get()));
-    EXPECT_TRUE(Pump([&] { return host->ShownView() == battle; }));
+    EXPECT_TRUE(Pump([&] { return shownName() == "ThreadGroup-Gather"; })) << shownName();
+    ASSERT_TRUE(Tap(header->_prevButton.Get()));
+    EXPECT_TRUE(Pump([&] { return host->ShownView() == battle; })) << shownName();
     EXPECT_EQ(header->gradient, UIMailReportHeader::GradientType::Victory);
 }
 
@@ -657,6 +666,72 @@ TEST_F(MailTapsTest, TheGatheringAndTradeGroupsShowTheirDaysAndADragAtTheBottomL
         }
     EXPECT_EQ(rows, 15u);
     EXPECT_EQ(LayoutProblems(), "");
+}
+
+TEST_F(MailTapsTest, ASystemMessagesRewardsAreCollectedFromItsView) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    ASSERT_EQ(mail->SelectedCategory(), Category::System);
+    // The row of a system message, once it shows uncovered.
+    const auto messageRow = [&](std::uint32_t id) {
+        UIMailListing* found = nullptr;
+        Pump([&] {
+            for (RecyclingCellView* view : mail->MailListingView.Get()->_scroller.Get()->ActiveCellViews()) {
+                auto* cell = dynamic_cast<UIMailListingCell*>(view);
+                UIMailListing* row = cell ? cell->thread.Get() : nullptr;
+                const auto* message =
+                    row ? dynamic_cast<const MailThreadSystemMessage*>(row->_currentMailThread.get())
+                        : nullptr;
+                if (message != nullptr && message->Id == id && row->Object().ActiveInHierarchy() &&
+                    OnTop(row->_button.Get()->Object()))
+                    found = row;
+            }
+            return found != nullptr;
+        });
+        return found;
+    };
+    const auto shownText = [&] {
+        return dynamic_cast<UIMailReportText*>(mail->MailReportView.Get()->ShownView());
+    };
+    UIMailListing* row = messageRow(801);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tap(row->_button.Get()));
+    UIMailReportText* view = nullptr;
+    ASSERT_TRUE(
+        Pump([&] { return (view = shownText()) != nullptr && view->_lootItems.Get()->ActiveSelf(); }));
+    EXPECT_EQ(view->Object().Name(), "ThreadReport-SystemMessage");
+    ScaleButton* collect = view->_collectButton.Get();
+    EXPECT_EQ(views::Caption(collect)->text, "Collect");
+    EXPECT_EQ(collect->State(), ScaleButton::ButtonState::Enabled);
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(collect));
+    EXPECT_TRUE(Pump([&] { return collect->State() == ScaleButton::ButtonState::Disabled; }));
+    EXPECT_EQ(views::Caption(collect)->text, "Your rewards were collected.");
+    EXPECT_EQ(Body(MailRequests::ClaimItemsRoute), R"({"messageId":801})");
+
+    // A reward this client may not claim: its button stays disabled and asks the server nothing.
+    ASSERT_TRUE(Tap(mail->_backButton.Get()));
+    ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
+    row = messageRow(805);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tap(row->_button.Get()));
+    ASSERT_TRUE(Pump([&] {
+        view = shownText();
+        return view != nullptr && view->_lootItems.Get()->ActiveSelf() &&
+               view->_componentDescription.Get()->text == "Update to claim.";
+    }));
+    collect = view->_collectButton.Get();
+    EXPECT_EQ(collect->State(), ScaleButton::ButtonState::Disabled);
+    ASSERT_TRUE(Tap(collect));
+    // The notice toast instead of a claim.
+    EXPECT_TRUE(Pump([] {
+        for (SceneObject* toast : UINotification::Instance()->Queued()) {
+            const auto* notice = toast ? toast->GetComponent<UIComponentNotification>() : nullptr;
+            if (notice != nullptr && notice->_title && notice->_title->text == "Notice") return true;
+        }
+        return false;
+    }));
+    EXPECT_EQ(dev.Requests(MailRequests::ClaimItemsRoute).size(), 1u);
 }
 
 TEST_F(MailMemberTapsTest, AMemberWritesToAnotherMemberAndARefusedLetterKeepsThePopupOpen) {

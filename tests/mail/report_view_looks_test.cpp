@@ -70,8 +70,12 @@ TEST(ReportViewLooksTest, TheHeaderTakesItsBannerAndGradientFromTheResultAndTheK
         SCOPED_TRACE(i);
         const auto look = HeaderLookOf(*cases[i].thread);
         ASSERT_TRUE(look.has_value());
-        if (cases[i].image) EXPECT_EQ(look->image, cases[i].image);
-        if (i < 5) EXPECT_EQ(look->gradient, cases[i].gradient);
+        if (cases[i].image) {
+            EXPECT_EQ(look->image, cases[i].image);
+        }
+        if (i < 5) {
+            EXPECT_EQ(look->gradient, cases[i].gradient);
+        }
         EXPECT_EQ(look->showSubtitle, cases[i].subtitle);
     }
     // The battle's title leads with its result.
@@ -109,13 +113,14 @@ TEST(ReportViewLooksTest, ADefenderReadsTheResourcesAsLostAndSeesItsLootOnlyAsAM
     // Food before stone, whatever the table's order.
     EXPECT_EQ(gained[0].id, 4);
     EXPECT_EQ(gained[0].text, "800");
-    EXPECT_EQ(gained[1].text, "1.5K");
+    EXPECT_EQ(gained[1].text, "1,500");
     const auto defended = Battle("attacker", false);
     for (const ResourceCell& cell : ResourceCells(defended->ResourcesList, true))
         EXPECT_EQ(cell.text[0], '-');
 
     // The attacker's gains for the attacker, the defender's for a defender among its members.
-    const JsonNode* attackerLoot = BattleLoot(*Battle("attacker", true), 1001);
+    const auto attacked = Battle("attacker", true);
+    const JsonNode* attackerLoot = BattleLoot(*attacked, 1001);
     ASSERT_NE(attackerLoot, nullptr);
     EXPECT_EQ(attackerLoot->at(0).at("id").to_number<int>(), 7);
     const JsonNode* defenderLoot = BattleLoot(*defended, 1001);

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "core/game/game_manager_events.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "mail/game_mail.hpp"
 #include "mail/mail_actions.hpp"
@@ -19,8 +22,14 @@
 #include "mail/ui/reports/ui_modal_report_troop_details.hpp"
 #include "mail/ui/reports/ui_report_components.hpp"
 #include "mail/ui/ui_window_mail.hpp"
+#include "model/items/item.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
+#include "model/state/item_model.hpp"
 #include "model/state/texts.hpp"
+#include "platform/log/log.hpp"
+#include "platform/loop/routine.hpp"
+#include "platform/loop/task.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -130,6 +139,11 @@ void UIMailReportText::Open() {
     _current = stored;
     Set();
     if (auto message = std::dynamic_pointer_cast<MailThreadSystemMessage>(_current)) {
+        // While shown, a claim that went through refills the view.
+        const Weak<UIMailReportText> self(this);
+        claimed_ = GameManagerEvents::UpdateSystemMessage.Subscribe([self] {
+            if (UIMailReportText* view = self.Get()) view->Set();
+        });
         if (!message->IsRead)
             mail::MailActions::MarkSystemMessageAsRead(message->Id, message->IsWelcomeBack,
                                                        [message](bool ok) {
@@ -140,11 +154,61 @@ void UIMailReportText::Open() {
     }
 }
 
+void UIMailReportText::OnDisable() {
+    claimed_.Dispose();
+}
+
 void UIMailReportText::Set() {
     if (!_current) return;
     const std::string body = ReportText(*_current);
     views::SetText(_componentDescription, body);
     views::Show(_componentDescription, !body.empty());
+    const auto* message = dynamic_cast<const MailThreadSystemMessage*>(_current.get());
+    const bool rewards = message != nullptr && message->HasRewards;
+    views::Show(_lootItems, rewards);
+    // The text leaves the page's foot to the rewards.
+    if (Text* description = _componentDescription.Get()) {
+        auto* rect = description->Object().GetComponent<RectTransform>();
+        const auto* page = description->Object().Parent()->GetComponent<RectTransform>();
+        const float full = page->sizeDelta.y;
+        rect->sizeDelta.y = rewards ? full - 400 : full;
+        rect->anchoredPosition.y = (full - rect->sizeDelta.y) / 2;
+    }
+    if (!rewards) return;
+    std::string items = texts::Term("Items") + ":";
+    const ItemCataloguePort& catalogue = Ports::Get<ItemCataloguePort>();
+    for (const ItemModel& entry : message->Items) {
+        const std::shared_ptr<Item> item = catalogue.GetItem(std::string_view(entry.Id));
+        items += "\n" + Utils::EscapeRichText(item ? item->GetTitle() : entry.Id) + " x" +
+                 Utils::FormatNumber(static_cast<std::uint64_t>(entry.Amount));
+    }
+    views::SetText(_lootLabel, items);
+    ScaleButton* collect = _collectButton.Get();
+    if (collect == nullptr) return;
+    const Weak<UIMailReportText> self(this);
+    collect->SetButtonActions(
+        [self] {
+            if (UIMailReportText* view = self.Get()) view->SystemMessageCollectSuccess();
+        },
+        [self] {
+            if (UIMailReportText* view = self.Get()) view->SystemMessageCollectError();
+        });
+    if (Text* label = views::Caption(collect))
+        label->text = texts::Term(message->IsRewardClaimed ? "AdminMessageRewardsCollected"
+                                                           : "AdminMessageType1Button");
+    collect->SetState(!message->IsRewardClaimed && message->CanClaimReward, false);
+}
+
+void UIMailReportText::SystemMessageCollectSuccess() {
+    if (auto message = std::dynamic_pointer_cast<MailThreadSystemMessage>(_current))
+        mail::GameMail::ClaimSystemMessageRewards(message);
+}
+
+void UIMailReportText::SystemMessageCollectError() {
+    const auto* message = dynamic_cast<const MailThreadSystemMessage*>(_current.get());
+    if (message == nullptr || message->IsRewardClaimed || message->CanClaimReward) return;
+    mail::MailActions::Toast(texts::Term("Notice"), texts::Term("AdminMessageUpdateGameErrorTitle"),
+                             "_empty");
 }
 
 UIMailReportText* UIMailReportText::Build(SceneObject& parent, Vector2 size, const std::string& name) {
@@ -154,16 +218,25 @@ UIMailReportText* UIMailReportText::Build(SceneObject& parent, Vector2 size, con
     view->_scrollRect = Weak<ScrollRect>(scroll);
     SceneObject* content = &scroll->content.Get()->Object();
     scroll->content.Get()->sizeDelta.y = size.y - 60;
-    Text* body = views::Label("Description", content, {size.x - 80, size.y - 60}, {0, -(size.y - 60) / 2}, 30,
-                              kViewInk);
+    Text* body = views::Label("Description", content, {size.x - 80, size.y - 60}, {}, 30, kViewInk);
     body->alignment = Text::Alignment::TopLeft;
     view->_componentDescription = Weak<Text>(body);
+    // The rewards of a system message, at the page's foot.
+    SceneObject* loot = views::MakeRect("Items", root, {size.x - 80, 360}, {0, -size.y / 2 + 200});
+    loot->AddComponent<Image>()->color = Color{0.93f, 0.9f, 0.82f, 1};
+    Text* lootLabel = views::Label("List", loot, {size.x - 420, 340}, {-160, 0}, 26, kViewInk);
+    lootLabel->alignment = Text::Alignment::TopLeft;
+    view->_lootLabel = Weak<Text>(lootLabel);
+    view->_collectButton = Weak<ScaleButton>(
+        views::MakeButton<ScaleButton>("Collect", loot, {280, 100}, {(size.x - 80) / 2 - 160, -100}, ""));
+    view->_lootItems = Weak<SceneObject>(loot);
+    loot->SetActive(false);
     return view;
 }
 
 // Battle view.
 
-void UIMailReportBattle::Awake() {
+void UIMailReportBattle::BindParts() {
     const Weak<UIMailReportBattle> self(this);
     if (ScaleButton* details = _troopDetailsButton.Get())
         details->onClick.AddListener([self] {
@@ -221,20 +294,34 @@ void UIMailReportBattle::Layout() {
     if (SceneObject* content = _content.Get()) mail::report_views::StackChildren(*content, 20);
 }
 
-void UIMailReportBattle::OnTroopDetails() {
+namespace {
+
+// Loads the popup over the mail window and hands it the report; a popup that does not load ends
+// the step without a word to the player (the log tells why).
+Routine OpenBattlePopup(std::string name, std::shared_ptr<ReportBattle> report) {
     ScreenManager* screens = ScreenManager::Find();
-    if (screens == nullptr || !_currentReport) return;
-    auto* modal =
-        dynamic_cast<UIModalReportTroopDetails*>(screens->ShowScreen(mail_screens::TroopDetails, false));
-    if (modal != nullptr) modal->SetAsBattleReport(_currentReport);
+    if (screens == nullptr || !report) co_return;
+    BaseScreen* shown = nullptr;
+    try {
+        shown = co_await screens->LoadAndShowScreen<BaseScreen>(name, false);
+    } catch (const std::exception& e) {
+        log::Warn("[mail] \"{}\" did not open: {}", name, e.what());
+        co_return;
+    }
+    if (auto* details = dynamic_cast<UIModalReportTroopDetails*>(shown))
+        details->SetAsBattleReport(report);
+    else if (auto* buffs = dynamic_cast<UIModalReportTroopBuffs*>(shown))
+        buffs->Set(report);
+}
+
+}  // namespace
+
+void UIMailReportBattle::OnTroopDetails() {
+    StartRoutine(OpenBattlePopup(mail_screens::TroopDetails, _currentReport));
 }
 
 void UIMailReportBattle::OnCombatBuffs() {
-    ScreenManager* screens = ScreenManager::Find();
-    if (screens == nullptr || !_currentReport) return;
-    auto* modal =
-        dynamic_cast<UIModalReportTroopBuffs*>(screens->ShowScreen(mail_screens::TroopBuffs, false));
-    if (modal != nullptr) modal->Set(_currentReport);
+    StartRoutine(OpenBattlePopup(mail_screens::TroopBuffs, _currentReport));
 }
 
 UIMailReportBattle* UIMailReportBattle::Build(SceneObject& parent, Vector2 size, const std::string& name) {
@@ -284,6 +371,7 @@ UIMailReportBattle* UIMailReportBattle::Build(SceneObject& parent, Vector2 size,
     view->_troopBuffsButton = Weak<ScaleButton>(views::MakeButton<ScaleButton>(
         "Combat Buffs", buttons, {half - 40, 100}, {half / 2, 0}, views::TermKey{"BattleReportHeaderBuffs"}));
     view->_lootItemsTemplate = Weak<UIReportComponentItems>(UIReportComponentItems::Build(*content, width));
+    view->BindParts();
     return view;
 }
 

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "mail/model/mail_thread.hpp"
+#include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "platform/widgets/geometry.hpp"
@@ -55,16 +56,29 @@ class UIMailReportView : public Component {
     void ScrollToTop();
 };
 
-// The views whose report is told by its text: the description (with the report's rows of numbers
-// and the sides of a fight), for every type but the battles.
+// The views whose report is told by its text: the description (with the report's rows of numbers),
+// for every type but the battles. A system message with rewards lists them under its text with the
+// collect button: "collect" while it may be claimed, "collected" once claimed; pressed while this
+// client may not claim it, the notice toast. A claim that goes through refills the view.
 class UIMailReportText final : public UIMailReportView {
   public:
     std::shared_ptr<MailThreadData> _current;
+    Weak<SceneObject> _lootItems;
+    Weak<Text> _lootLabel;
+    Weak<ScaleButton> _collectButton;
 
     void Open() override;
     void Set() override;
+    void SystemMessageCollectSuccess();
+    void SystemMessageCollectError();
 
     static UIMailReportText* Build(SceneObject& parent, Vector2 size, const std::string& name);
+
+  protected:
+    void OnDisable() override;
+
+  private:
+    Subscription claimed_;
 };
 
 // A battle between players: the description (when the player lost every troop), the resources,
@@ -88,7 +102,8 @@ class UIMailReportBattle final : public UIMailReportView {
     static UIMailReportBattle* Build(SceneObject& parent, Vector2 size, const std::string& name);
 
   protected:
-    void Awake() override;
+    // Binds the parts' events; Build calls it once they are set.
+    void BindParts();
 
   private:
     void Layout();

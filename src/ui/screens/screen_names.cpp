@@ -7,6 +7,8 @@
 namespace bluegray::ScreenNames {
 
 const std::vector<std::string>& LoadedOnDemand() {
+    // One name a line, as below.
+    // clang-format off
     static const std::vector<std::string> names = {
         "Modal - Achievements",
         "Modal - Rankings",
@@ -14,6 +16,7 @@ const std::vector<std::string>& LoadedOnDemand() {
         "Modal - Tavern Gifts",
         "Window - Tavern",
     };
+    // clang-format on
     return names;
 }
 

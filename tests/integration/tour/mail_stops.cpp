@@ -1,8 +1,9 @@
-// The mail's tour stops: the mail box in its thread views (a conversation, a report, a system
-// message, a purchase and an event-token report), as the window opens a given thread once its row shows, in
-// selection mode and with the reports grouped; and the compose popup addressed to a neighbour of the fixture
-// world, as a member's "message" button opens it; the troop details and combat buffs popups of a rally, as
-// the battle view opens them.
+// The mail's tour stops: the mail box in its thread views (a conversation, a battle and a scout
+// report, the gathering and trade groups, a system message, a purchase and an event-token report),
+// as the window opens a given thread once its row shows, in selection mode and with the reports
+// grouped; the compose popup addressed to a neighbour of the fixture world, as a member's "message"
+// button opens it; and the troop details and combat buffs popups of a rally, as the battle view
+// opens them.
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@
 #include "mail/ui/ui_mail_reports_view.hpp"
 #include "mail/ui/ui_modal_compose_mail.hpp"
 #include "mail/ui/ui_window_mail.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/loop/routine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "ui/widgets/recycling_list.hpp"
 
@@ -63,10 +66,17 @@ std::shared_ptr<ReportBattle> RallyReport() {
           "members": [{"player": {"id": 3003, "name": "Ranger"}}], "bonuses": {"14": 0.2, "41": 0.1}}}})"));
 }
 
+// Loads the popup over the current screen, as the battle view does, and hands it the rally.
 template <typename T>
-T* ShowOverCurrent(const char* name) {
+bool LoadOverCurrent(const char* name, void (*fill)(T&)) {
     ScreenManager* screens = ScreenManager::Find();
-    return screens != nullptr ? dynamic_cast<T*>(screens->ShowScreen(name, false)) : nullptr;
+    if (screens == nullptr) return false;
+    Engine::Current().StartRoutine(
+        [](ScreenManager* manager, std::string screen, void (*set)(T&)) -> Routine {
+            if (T* modal = co_await manager->LoadAndShowScreen<T>(std::move(screen), false)) set(*modal);
+        }(screens, name, fill),
+        {});
+    return true;
 }
 
 bool ListingHasRows() {
@@ -85,6 +95,9 @@ std::vector<ScreenStops> MailStops() {
          {
              OpenThread("conversation", Category::Personal, 501, View::ConversationView),
              OpenThread("report", Category::Reports, 601, View::ReportView),
+             OpenThread("scout report", Category::Reports, 602, View::ReportView),
+             OpenThread("gathering group", Category::Reports, 709, View::ReportView),
+             OpenThread("trade group", Category::Reports, 710, View::ReportView),
              OpenThread("system message", Category::System, 801, View::ReportView),
              OpenThread("purchase report", Category::System, 721, View::ReportView),
              OpenThread("event tokens report", Category::System, 722, View::ReportView),
@@ -121,20 +134,17 @@ std::vector<ScreenStops> MailStops() {
          }},
         {UIModalReportTroopDetails::kScreenName,
          {[] {
-              auto* modal =
-                  ShowOverCurrent<UIModalReportTroopDetails>(UIModalReportTroopDetails::kScreenName);
-              if (modal == nullptr) return false;
-              modal->SetAsBattleReport(RallyReport());
-              return true;
+              return LoadOverCurrent<UIModalReportTroopDetails>(
+                  UIModalReportTroopDetails::kScreenName,
+                  [](UIModalReportTroopDetails& modal) { modal.SetAsBattleReport(RallyReport()); });
           },
           {}},
          {}},
         {UIModalReportTroopBuffs::kScreenName,
          {[] {
-              auto* modal = ShowOverCurrent<UIModalReportTroopBuffs>(UIModalReportTroopBuffs::kScreenName);
-              if (modal == nullptr) return false;
-              modal->Set(RallyReport());
-              return true;
+              return LoadOverCurrent<UIModalReportTroopBuffs>(
+                  UIModalReportTroopBuffs::kScreenName,
+                  [](UIModalReportTroopBuffs& modal) { modal.Set(RallyReport()); });
           },
           {}},
          {}},

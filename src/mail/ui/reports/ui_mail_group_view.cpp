@@ -77,7 +77,7 @@ std::string TradeRowText(const ReportGroupTrade& report) {
 
 }  // namespace mail::report_views
 
-void UIMailGroupView::Awake() {
+void UIMailGroupView::BindParts() {
     const Weak<UIMailGroupView> self(this);
     if (ScrollRect* scroll = _scrollRect.Get()) {
         scroll->onBeginDrag.AddListener([self] {
@@ -97,16 +97,12 @@ void UIMailGroupView::Open() {
     auto stored = std::dynamic_pointer_cast<MailThreadGroup>(
         Game::Instance().MailThreads.Get(reports->CurrentGroup->ThreadId));
     if (!stored) return;
-    if (stored != CurrentGroup) loadingFrom_ = 0;
     CurrentGroup = stored;
     if (CurrentGroup->GroupType == type) Set();
     mail::GameMail::MarkThreadsAsRead(CurrentGroup);
     const Weak<UIMailGroupView> self(this);
     updates_ = GameManagerEvents::UpdateGroupReports.Subscribe([self] {
-        if (UIMailGroupView* view = self.Get()) {
-            view->loadingFrom_ = 0;
-            view->Set();
-        }
+        if (UIMailGroupView* view = self.Get()) view->Set();
     });
 }
 
@@ -126,6 +122,8 @@ void UIMailGroupView::Set() {
     Clear();
     SceneObject* root = _root.Get();
     if (!CurrentGroup || CurrentGroup->GroupType != type || root == nullptr) return;
+    // A rebuild shows what arrived: a page asked for before is no longer on its way.
+    loadingFrom_ = 0;
     loadedCount_ = CurrentGroup->Reports.size();
     if (!CurrentGroup->ReportsByDate) return;
     // The days, newest on top.
@@ -189,8 +187,9 @@ void UIMailGroupView::OnEndDragLoadMore() {
     if (!CurrentGroup || CurrentGroup->Reports.size() < 10) return;
     views::Show(_showLoadMoreIndicator, false);
     if (!AtBottom() || !CurrentGroup->LastReport) return;
-    // One page at a time: the oldest id of a page on its way is not asked for twice.
-    if (loadingFrom_ != 0) return;
+    // One page at a time: the oldest id of a page on its way is not asked for twice (a page that
+    // has arrived, its rebuild still to come, is no longer on its way).
+    if (loadingFrom_ != 0 && CurrentGroup->Reports.size() == loadedCount_) return;
     loadingFrom_ = CurrentGroup->LastReport->Id;
     mail::MailActions::ThreadGroupGetMoreReports(CurrentGroup->ThreadId, loadingFrom_);
 }
@@ -228,7 +227,7 @@ UIMailGroupView* UIMailGroupView::Build(SceneObject& parent, Vector2 size, const
     more->text = "...";
     more->Object().SetActive(false);
     view->_showLoadMoreIndicator = Weak<SceneObject>(&more->Object());
-    // An empty description: a group has none.
+    view->BindParts();
     return view;
 }
 

@@ -47,7 +47,8 @@ class UIMailGroupView final : public UIMailReportView {
     static UIMailGroupView* Build(SceneObject& parent, Vector2 size, const std::string& name, GroupType type);
 
   protected:
-    void Awake() override;
+    // Binds the parts' events; Build calls it once they are set.
+    void BindParts();
     void OnDisable() override;
 
   private:

@@ -18,7 +18,7 @@
 
 namespace bluegray {
 
-void UIMailReportHeader::Awake() {
+void UIMailReportHeader::BindParts() {
     const Weak<UIMailReportHeader> self(this);
     if (ScaleButton* prev = _prevButton.Get())
         prev->onClick.AddListener([self] {
@@ -99,6 +99,7 @@ UIMailReportHeader* UIMailReportHeader::Build(SceneObject& parent, Vector2 size,
     header->_title = Weak<Text>(Label("Title", root, {textWidth, 60}, {60, 45}, 32));
     header->_subtitle = Weak<Text>(Label("Subtitle", root, {textWidth, 50}, {60, -10}, 26));
     header->_date = Weak<Text>(Label("Date", root, {textWidth, 40}, {60, -60}, 22));
+    header->BindParts();
     return header;
 }
 

@@ -41,7 +41,8 @@ class UIMailReportHeader final : public Component {
     static UIMailReportHeader* Build(SceneObject& parent, Vector2 size, Vector2 at);
 
   protected:
-    void Awake() override;
+    // Binds the parts' events; Build calls it once they are set.
+    void BindParts();
 
   private:
     void Step(std::int32_t by);

@@ -18,6 +18,8 @@ namespace {
 
 constexpr Color kBuffsInk{0.1f, 0.08f, 0.06f, 1};
 constexpr float kBuffRowHeight = 70;
+// Dark enough that the result colours (green, red, orange) all stand out from it.
+constexpr Color kBuffsChip{0.02f, 0.02f, 0.02f, 1};
 
 }  // namespace
 
@@ -33,26 +35,29 @@ UIReportTroopBuffRowListing* UIReportTroopBuffRowListing::Build(SceneObject& par
     using namespace views;
     SceneObject* root = MakeRect("Bonus", &parent, {width, kBuffRowHeight});
     auto* row = root->AddComponent<UIReportTroopBuffRowListing>();
-    Text* attacker = Label("Attacker Value", root, {180, 60}, {-width / 2 + 100, 0}, 28, kBuffsInk);
-    attacker->alignment = Text::Alignment::Center;
-    row->_attackerValue = Weak<Text>(attacker);
+    // The values stand on dark chips: their green, red and orange all read there.
+    const auto value = [root, width](const char* name, float x) {
+        SceneObject* chip = MakeRect(std::string(name) + " Chip", root, {180, 56}, {x, 0});
+        chip->AddComponent<Image>()->color = kBuffsChip;
+        Text* text = Label(name, chip, {170, 50}, {}, 28);
+        text->alignment = Text::Alignment::Center;
+        return Weak<Text>(text);
+    };
+    row->_attackerValue = value("Attacker Value", -width / 2 + 100);
     Text* name = Label("Name", root, {width - 420, 60}, {}, 26, kBuffsInk);
     name->alignment = Text::Alignment::Center;
     name->enableAutoSizing = true;
     name->fontSizeMax = 26;
     name->fontSizeMin = 16;
     row->_buffName = Weak<Text>(name);
-    Text* defender = Label("Defender Value", root, {180, 60}, {width / 2 - 100, 0}, 28, kBuffsInk);
-    defender->alignment = Text::Alignment::Center;
-    row->_defenderValue = Weak<Text>(defender);
+    row->_defenderValue = value("Defender Value", width / 2 - 100);
     SceneObject* separator = MakeRect("Separator", root, {width - 40, 2}, {0, -kBuffRowHeight / 2 + 1});
     separator->AddComponent<Image>()->color = Color{0.6f, 0.55f, 0.45f, 1};
     row->_separator = Weak<SceneObject>(separator);
     return row;
 }
 
-void UIModalReportTroopBuffs::Awake() {
-    SimpleTweenScreen::Awake();
+void UIModalReportTroopBuffs::BindParts() {
     const Weak<UIModalReportTroopBuffs> self(this);
     if (ScaleButton* close = _closeButton.Get())
         close->onClick.AddListener([self] {
@@ -127,12 +132,12 @@ SceneObject* UIModalReportTroopBuffs::Build(SceneObject& parent) {
         Weak<ScaleButton>(MakeButton<ScaleButton>("Close", body, {100, 100}, {430, 680}, "X"));
 
     SceneObject* sides = MakeRect("Sides", body, {940, 240}, {0, 500});
-    sides->AddComponent<Image>()->color = Color{0.97f, 0.95f, 0.88f, 1};
+    sides->AddComponent<Image>()->color = kBuffsChip;
     const auto side = [sides, modal](const char* name, float x, Weak<Text>& heading, Weak<Text>& player,
                                      Weak<Text>& commander) {
         SceneObject* column = MakeRect(name, sides, {450, 230}, {x, 0});
         const auto line = [column](const char* label, float y, float size) {
-            Text* text = Label(label, column, {440, 60}, {0, y}, size, kBuffsInk);
+            Text* text = Label(label, column, {440, 60}, {0, y}, size);
             text->alignment = Text::Alignment::Center;
             text->enableAutoSizing = true;
             text->fontSizeMax = size;
@@ -151,6 +156,7 @@ SceneObject* UIModalReportTroopBuffs::Build(SceneObject& parent) {
     SceneObject* page = MakeRect("Page", body, {940, 1000}, {0, -240});
     page->AddComponent<Image>()->color = Color{0.97f, 0.95f, 0.88f, 1};
     modal->_scrollRect = Weak<ScrollRect>(MakeVerticalScroll("Bonuses", page, {920, 980}, {}));
+    modal->BindParts();
     return root;
 }
 

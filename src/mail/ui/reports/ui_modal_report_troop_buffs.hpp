@@ -51,7 +51,8 @@ class UIModalReportTroopBuffs final : public SimpleTweenScreen {
     static SceneObject* Build(SceneObject& parent);
 
   protected:
-    void Awake() override;
+    // Binds the parts' events; Build calls it once they are set.
+    void BindParts();
 };
 
 }  // namespace bluegray

@@ -32,7 +32,7 @@ void ToTop(SceneObject& part, float y) {
 
 // Member row.
 
-void UIReportTroopDetailsInfoListing::Awake() {
+void UIReportTroopDetailsInfoListing::BindParts() {
     const Weak<UIReportTroopDetailsInfoListing> self(this);
     if (ScaleButton* toggle = _toggleButton.Get())
         toggle->onClick.AddListener([self] {
@@ -114,13 +114,13 @@ UIReportTroopDetailsInfoListing* UIReportTroopDetailsInfoListing::Build(SceneObj
     commanderName->alignment = Text::Alignment::Left;
     row->_commanderName = Weak<Text>(commanderName);
     folded->SetActive(false);
+    row->BindParts();
     return row;
 }
 
 // Modal.
 
-void UIModalReportTroopDetails::Awake() {
-    SimpleTweenScreen::Awake();
+void UIModalReportTroopDetails::BindParts() {
     const Weak<UIModalReportTroopDetails> self(this);
     for (const auto& tab : {_attackerTabButton, _defenderTabButton})
         if (Toggle* toggle = tab.Get())
@@ -276,6 +276,7 @@ SceneObject* UIModalReportTroopDetails::Build(SceneObject& parent) {
     SceneObject* page = MakeRect("Page", body, {940, 1180}, {0, -110});
     page->AddComponent<Image>()->color = Color{0.97f, 0.95f, 0.88f, 1};
     modal->_scrollRect = Weak<ScrollRect>(MakeVerticalScroll("Members", page, {920, 1160}, {}));
+    modal->BindParts();
     return root;
 }
 

@@ -42,7 +42,8 @@ class UIReportTroopDetailsInfoListing final : public Component {
     static UIReportTroopDetailsInfoListing* Build(SceneObject& parent, float width);
 
   protected:
-    void Awake() override;
+    // Binds the parts' events; Build calls it once they are set.
+    void BindParts();
     void OnDisable() override;
 };
 
@@ -71,7 +72,8 @@ class UIModalReportTroopDetails final : public SimpleTweenScreen {
     static SceneObject* Build(SceneObject& parent);
 
   protected:
-    void Awake() override;
+    // Binds the parts' events; Build calls it once they are set.
+    void BindParts();
 
   private:
     void OnSelectTab(bool isOn);

@@ -184,7 +184,7 @@ UIReportComponentResources* UIReportComponentResources::Build(SceneObject& paren
 
 // Battle side header.
 
-void UIReportComponentBattlePlayerHeader::Awake() {
+void UIReportComponentBattlePlayerHeader::BindParts() {
     const Weak<UIReportComponentBattlePlayerHeader> self(this);
     if (ScaleButton* button = _coordsButton.Get())
         button->onClick.AddListener([self] {
@@ -210,13 +210,16 @@ void UIReportComponentBattlePlayerHeader::GoToMap() {
 UIReportComponentBattlePlayerHeader* UIReportComponentBattlePlayerHeader::Build(SceneObject& parent,
                                                                                 Vector2 size, Vector2 at) {
     SceneObject* root = views::MakeRect("Header", &parent, size, at);
+    // A dark band: the side's result colour (green, red or orange) reads on it.
+    root->AddComponent<Image>()->color = Color{0.02f, 0.02f, 0.02f, 1};
     auto* header = root->AddComponent<UIReportComponentBattlePlayerHeader>();
-    Text* name = views::Label("Name", root, {size.x, 46}, {0, 22}, 30, kComponentInk);
+    Text* name = views::Label("Name", root, {size.x - 20, 46}, {0, 22}, 30);
     name->alignment = Text::Alignment::Center;
     header->_nameLabel = Weak<Text>(name);
     auto* button = views::MakeButton<ScaleButton>("Coordinates", root, {size.x - 20, 44}, {0, -26}, "", 24);
     header->_coordsButton = Weak<ScaleButton>(button);
     header->_coordsLabel = Weak<Text>(views::Caption(button));
+    header->BindParts();
     return header;
 }
 
@@ -262,9 +265,12 @@ UIReportComponentBattlePlayer* UIReportComponentBattlePlayer::Build(SceneObject&
         r->anchorMin = r->anchorMax = r->pivot = {0.5f, 1};
         r->anchoredPosition = {0, y};
     };
-    Text* heading = views::Label("Heading", root, {size.x, 44}, {}, 28, kComponentInk);
+    // The heading in the side's result colour, on a dark band where each of them reads.
+    SceneObject* band = views::MakeRect("Heading", root, {size.x, 44});
+    band->AddComponent<Image>()->color = Color{0.02f, 0.02f, 0.02f, 1};
+    top(*band, 0);
+    Text* heading = views::Label("Text", band, {size.x - 20, 44}, {}, 28);
     heading->alignment = Text::Alignment::Center;
-    top(heading->Object(), 0);
     side->_heading = Weak<Text>(heading);
     Text* commander = views::Label("Commander", root, {size.x, 50}, {}, 24, kComponentInk);
     commander->alignment = Text::Alignment::Center;

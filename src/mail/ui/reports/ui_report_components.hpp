@@ -76,7 +76,8 @@ class UIReportComponentBattlePlayerHeader final : public Component {
     static UIReportComponentBattlePlayerHeader* Build(SceneObject& parent, Vector2 size, Vector2 at);
 
   protected:
-    void Awake() override;
+    // Binds the parts' events; Build calls it once they are set.
+    void BindParts();
 
   private:
     float x_ = 0, y_ = 0;

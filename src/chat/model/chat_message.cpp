@@ -46,7 +46,11 @@ std::string Trimmed(std::string text) {
 // "d MMM - HH:mm" of the announcement's time, after a line break.
 std::string TimeText(const std::optional<DateTime>& time) {
     const DateTime at = time.value_or(DateTime{});
-    return "\n" + Utils::FormatTimestamp(static_cast<double>(Extensions::TotalSeconds(at)));
+    // Appended rather than "\n" + text: the optimiser of the compiler in use warns of a copy of
+    // impossible length in that operator's inlined code once the file shares a unit with others.
+    std::string text = "\n";
+    text += Utils::FormatTimestamp(static_cast<double>(Extensions::TotalSeconds(at)));
+    return text;
 }
 
 std::string ExpertiseTitle(std::int32_t expertiseId) {

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <utility>
 #include <vector>
+#include "core/game/game_manager_events.hpp"
 
 #include "core/game/game_manager.hpp"
+#include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "mail/mail_actions.hpp"
 #include "mail/model/mail_conversation.hpp"
@@ -262,6 +264,8 @@ void GameMail::ClaimSystemMessageRewards(const std::shared_ptr<MailThreadSystemM
             return;
         }
         message->IsRewardClaimed = true;
+        // The shown message's view turns its button to "collected".
+        MailActions::RaiseLater(GameManagerEvents::UpdateSystemMessage);
     });
 }
 

@@ -9,6 +9,8 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "mail/mail_pushes.hpp"
+#include "mail/ui/reports/ui_modal_report_troop_buffs.hpp"
+#include "mail/ui/reports/ui_modal_report_troop_details.hpp"
 #include "mail/ui/ui_modal_compose_mail.hpp"
 #include "mail/ui/ui_modal_welcome_back.hpp"
 #include "mail/ui/ui_window_mail.hpp"
@@ -112,6 +114,8 @@ void MailModule::Install(DomainContext& context) {
         {UIModalWelcomeBack::kScreenName, &UIModalWelcomeBack::Build, ScreenPlacement::MainScene},
         {UIWindowMail::kScreenName, &UIWindowMail::Build},
         {UIModalComposeMail::kScreenName, &UIModalComposeMail::Build},
+        {UIModalReportTroopDetails::kScreenName, &UIModalReportTroopDetails::Build},
+        {UIModalReportTroopBuffs::kScreenName, &UIModalReportTroopBuffs::Build},
     });
     context.Keep(context.Lifecycle().Reset.Subscribe([] { ResetMail(); }));
 }

@@ -9,6 +9,7 @@
 // event tokens, and the reports the server files later are pushed into the open tab.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -18,6 +19,13 @@
 #include "integration/alliance_taps_fixture.hpp"
 #include "mail/mail_requests.hpp"
 #include "mail/model/mail_thread.hpp"
+#include "mail/model/system_message.hpp"
+#include "mail/reports/report_battle.hpp"
+#include "mail/ui/reports/ui_mail_group_view.hpp"
+#include "mail/ui/reports/ui_mail_report_header.hpp"
+#include "mail/ui/reports/ui_modal_report_troop_buffs.hpp"
+#include "mail/ui/reports/ui_modal_report_troop_details.hpp"
+#include "mail/ui/reports/ui_report_components.hpp"
 #include "mail/ui/ui_mail_conversation_view.hpp"
 #include "mail/ui/ui_mail_listing_view.hpp"
 #include "mail/ui/ui_mail_reports_view.hpp"
@@ -32,6 +40,8 @@
 #include "platform/widgets/player_input.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
+#include "ui/widgets/ui_notification.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::integration {
 namespace {
@@ -221,22 +231,25 @@ TEST_F(MailTapsTest, TheFortMonsterAndScoutReportsShowTheirRowsAndTheHeaderSteps
     ASSERT_TRUE(Tap(fortRow->_button.Get()));
     UIMailReportsView* view = mail->MailReportView.Get();
     ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::ReportView; }));
-    EXPECT_EQ(view->_title.Get()->text, "<color=#CDEB8B>Victory!</color> Rally on the Iron Guardian");
-    const std::string& body = view->_body.Get()->text;
+    EXPECT_EQ(view->_header.Get()->_title.Get()->text,
+              "<color=#CDEB8B>Victory!</color> Rally on the Iron Guardian");
+    const std::string body = view->ShownDescription();
     EXPECT_EQ(body.rfind("The guardian has fallen.", 0), 0u) << body;
     EXPECT_NE(body.find("Survived: <color=#008C00>1,900</color>"), std::string::npos) << body;
     EXPECT_EQ(LayoutProblems(), "");
-    ASSERT_TRUE(Tap(view->_nextButton.Get()));
+    ASSERT_TRUE(Tap(view->_header.Get()->_nextButton.Get()));
     EXPECT_TRUE(Pump([&] {
-        return view->_title.Get()->text == "<color=#CDEB8B>Victory!</color> Attack on the Ogre";
-    })) << view->_title.Get()->text;
-    EXPECT_EQ(view->_body.Get()->text.rfind("You defeated the Monster of level 2.", 0), 0u)
-        << view->_body.Get()->text;
+        return view->_header.Get()->_title.Get()->text ==
+               "<color=#CDEB8B>Victory!</color> Attack on the Ogre";
+    })) << view->_header.Get()->_title.Get()->text;
+    EXPECT_EQ(view->ShownDescription().rfind("You defeated the Monster of level 2.", 0), 0u)
+        << view->ShownDescription();
     EXPECT_TRUE(Pump([&] { return ServerThread(208) == "read"; })) << ServerThread(208);
     EXPECT_EQ(LayoutProblems(), "");
-    ASSERT_TRUE(Tap(view->_prevButton.Get()));
-    EXPECT_TRUE(Pump([&] { return view->_title.Get()->text.find("Iron Guardian") != std::string::npos; }))
-        << view->_title.Get()->text;
+    ASSERT_TRUE(Tap(view->_header.Get()->_prevButton.Get()));
+    EXPECT_TRUE(Pump([&] {
+        return view->_header.Get()->_title.Get()->text.find("Iron Guardian") != std::string::npos;
+    })) << view->_header.Get()->_title.Get()->text;
 }
 
 TEST_F(MailTapsTest, TheNoticesOfTheSystemAndAllianceTabsOpenFromTheirRows) {
@@ -275,8 +288,8 @@ TEST_F(MailTapsTest, TheNoticesOfTheSystemAndAllianceTabsOpenFromTheirRows) {
         ASSERT_TRUE(Tap(row->_button.Get())) << c.threadId;
         ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::ReportView; }));
         UIMailReportsView* view = mail->MailReportView.Get();
-        EXPECT_EQ(view->_title.Get()->text, c.title) << c.threadId;
-        EXPECT_EQ(view->_body.Get()->text, c.body) << c.threadId;
+        EXPECT_EQ(view->_header.Get()->_title.Get()->text, c.title) << c.threadId;
+        EXPECT_EQ(view->ShownDescription(), c.body) << c.threadId;
         EXPECT_EQ(LayoutProblems(), "") << c.threadId;
         ASSERT_TRUE(Tap(mail->_backButton.Get()));
         ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
@@ -331,8 +344,8 @@ TEST_F(MailTapsTest, PurchaseAndEventTokenReportsListAndTheServersNewReportsAreP
     ASSERT_TRUE(Tap(gold->_button.Get()));
     ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::ReportView; }));
     UIMailReportsView* view = mail->MailReportView.Get();
-    EXPECT_EQ(view->_title.Get()->text, "Purchased: 500 Gold");
-    EXPECT_EQ(view->_body.Get()->text, "Thank you for your purchase. Its contents are in your inventory.");
+    EXPECT_EQ(view->_header.Get()->_title.Get()->text, "Purchased: 500 Gold");
+    EXPECT_EQ(view->ShownDescription(), "Thank you for your purchase. Its contents are in your inventory.");
     EXPECT_EQ(LayoutProblems(), "");
     ASSERT_TRUE(Tap(mail->_backButton.Get()));
     ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
@@ -381,8 +394,8 @@ TEST_F(MailTapsTest, PurchaseAndEventTokenReportsListAndTheServersNewReportsAreP
         ASSERT_TRUE(WaitForRowOnTop(*mail, threadId));
         ASSERT_TRUE(Tap(row->_button.Get()));
         ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::ReportView; }));
-        EXPECT_EQ(view->_title.Get()->text, "Purchased: Civil War Chest");
-        EXPECT_EQ(view->_subtitle.Get()->text, "Worth 4,000 gold");
+        EXPECT_EQ(view->_header.Get()->_title.Get()->text, "Purchased: Civil War Chest");
+        EXPECT_EQ(view->_header.Get()->_subtitle.Get()->text, "Worth 4,000 gold");
         EXPECT_TRUE(Pump([&] { return ServerThread(threadId) == "read"; })) << ServerThread(threadId);
         EXPECT_EQ(LayoutProblems(), "");
         ASSERT_TRUE(Tap(mail->_backButton.Get()));
@@ -498,6 +511,228 @@ class MailMemberTapsTest : public MailTapsTest {
         return CurrentAs<UIModalComposeMail>();
     }
 };
+
+TEST_F(MailTapsTest, ABattleReportShowsItsSidesAndOpensItsTroopDetailsAndCombatBuffs) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    ASSERT_TRUE(TapTab(*mail, Category::Reports));
+    UIMailListing* row = WaitForRowOnTop(*mail, 201);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tap(row->_button.Get()));
+    UIMailReportsView* host = mail->MailReportView.Get();
+    UIMailReportBattle* battle = nullptr;
+    ASSERT_TRUE(
+        Pump([&] { return (battle = dynamic_cast<UIMailReportBattle*>(host->ShownView())) != nullptr; }));
+    EXPECT_EQ(battle->Object().Name(), "ThreadReport-Attack");
+    UIMailReportHeader* header = host->_header.Get();
+    EXPECT_EQ(header->gradient, UIMailReportHeader::GradientType::Victory);
+    EXPECT_EQ(header->_title.Get()->text.rfind("<color=#CDEB8B>Victory!</color> ", 0), 0u)
+        << header->_title.Get()->text;
+    // The attacker won: green, the defender red; the player lost no troops, so no description.
+    EXPECT_EQ(battle->_attackerHeader.Get()->_nameLabel.Get()->text, "<color=#008C00>Commander</color>");
+    EXPECT_EQ(battle->_defenderHeader.Get()->_nameLabel.Get()->text, "<color=#CC0000>Neighbour</color>");
+    EXPECT_FALSE(battle->_componentDescription.Get()->Object().ActiveSelf());
+    const std::vector<std::string> attackerRows = battle->_attacker.Get()->Rows();
+    EXPECT_NE(std::find(attackerRows.begin(), attackerRows.end(), "Troops: 400"), attackerRows.end())
+        << ::testing::PrintToString(attackerRows);
+    EXPECT_EQ(battle->_componentResources.Get()->Cells(), (std::vector<std::string>{"800", "1,500"}));
+    const std::vector<std::string> loot = battle->_lootItemsTemplate.Get()->Cells();
+    ASSERT_EQ(loot.size(), 1u);
+    EXPECT_NE(loot[0].find(" x2"), std::string::npos) << loot[0];
+    EXPECT_EQ(LayoutProblems(), "");
+
+    // Troop details: the attacker's tab (the player attacked) with the player's row expanded; the
+    // defender's tab lists the neighbour.
+    ASSERT_TRUE(Tap(battle->_troopDetailsButton.Get()));
+    auto* details = CurrentAs<UIModalReportTroopDetails>();
+    ASSERT_NE(details, nullptr) << Current();
+    EXPECT_TRUE(details->_attackerTabButton.Get()->isOn());
+    std::vector<UIReportTroopDetailsInfoListing*> members = details->ShownRows();
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0]->_name.Get()->text, "<color=#008C00>Commander</color>");
+    EXPECT_EQ(members[0]->_troopsCounter.Get()->text, "Troops: 400");
+    EXPECT_TRUE(members[0]->_isExpanded);
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(details->_defenderTabButton.Get()));
+    EXPECT_TRUE(Pump([&] {
+        members = details->ShownRows();
+        return members.size() == 1 && members[0]->_name.Get()->text == "<color=#3A3A3A>Neighbour</color>";
+    }));
+    ASSERT_TRUE(Tap(members[0]->_toggleButton.Get()));
+    EXPECT_TRUE(Pump([&] { return !members[0]->_isExpanded; }));
+    ASSERT_TRUE(Tap(details->_closeButton.Get()));
+    ASSERT_NE(CurrentAs<UIWindowMail>(), nullptr) << Current();
+
+    // Combat buffs: one row per bonus type of the report; the attacker's 15.7 % of type 13 shows
+    // as a green +15 %.
+    ASSERT_TRUE(Tap(battle->_troopBuffsButton.Get()));
+    auto* buffs = CurrentAs<UIModalReportTroopBuffs>();
+    ASSERT_NE(buffs, nullptr) << Current();
+    EXPECT_EQ(buffs->Rows().size(), buffs->_reportBattle->AppliedBonuses.size());
+    EXPECT_EQ(buffs->_attackerPlayerLabel.Get()->text, "<color=#008C00>Commander</color>");
+    bool green = false;
+    for (UIReportTroopBuffRowListing* bonus : buffs->Rows())
+        green = green || bonus->_attackerValue.Get()->text == "<color=#008C00>+15%</color>";
+    EXPECT_TRUE(green);
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(buffs->_closeButton.Get()));
+    ASSERT_NE(CurrentAs<UIWindowMail>(), nullptr) << Current();
+
+    // The header's next button steps to the gathering group below, then to the scout in its own
+    // view on the plain gradient; the previous button steps back to the same battle view.
+    const auto shownName = [&] {
+        const UIMailReportView* shown = host->ShownView();
+        return shown != nullptr ? shown->Object().Name() : std::string("(none)");
+    };
+    ASSERT_TRUE(Tap(header->_nextButton.Get()));
+    EXPECT_TRUE(Pump([&] { return shownName() == "ThreadGroup-Gather"; })) << shownName();
+    ASSERT_TRUE(Tap(header->_nextButton.Get()));
+    EXPECT_TRUE(Pump([&] { return shownName() == "ThreadReport-Scout"; })) << shownName();
+    EXPECT_EQ(header->gradient, UIMailReportHeader::GradientType::Default);
+    ASSERT_TRUE(Tap(header->_prevButton.Get()));
+    EXPECT_TRUE(Pump([&] { return shownName() == "ThreadGroup-Gather"; })) << shownName();
+    ASSERT_TRUE(Tap(header->_prevButton.Get()));
+    EXPECT_TRUE(Pump([&] { return host->ShownView() == battle; })) << shownName();
+    EXPECT_EQ(header->gradient, UIMailReportHeader::GradientType::Victory);
+}
+
+TEST_F(MailTapsTest, TheGatheringAndTradeGroupsShowTheirDaysAndADragAtTheBottomLoadsOlderReports) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    ASSERT_TRUE(TapTab(*mail, Category::Reports));
+    ASSERT_NE(WaitForRow(*mail, 201), nullptr);
+    UIMailListing* row = WaitForRowOnTop(*mail, 209);
+    if (row == nullptr) row = RowAtTheBottom(*mail, 209);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tap(row->_button.Get()));
+    UIMailReportsView* host = mail->MailReportView.Get();
+    UIMailGroupView* gather = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        gather = dynamic_cast<UIMailGroupView*>(host->ShownView());
+        return gather != nullptr && !gather->Days().empty();
+    }));
+    EXPECT_EQ(gather->Object().Name(), "ThreadGroup-Gather");
+    // The thread came with its newest 15 reports, three hours apart: the newest day on top, each
+    // day's rows newest first, a loot row under a return that brought items.
+    ASSERT_EQ(gather->CurrentGroup->Reports.size(), 15u);
+    std::vector<UIMailGroupView::Day> days = gather->Days();
+    ASSERT_GE(days.size(), 2u);
+    std::size_t rows = 0, loot = 0;
+    for (const auto& day : days)
+        for (const std::string& text : day.rows) {
+            ++rows;
+            if (text.find(" x1") != std::string::npos) ++loot;
+        }
+    EXPECT_EQ(rows - loot, 15u);
+    EXPECT_EQ(loot, 3u);  // every fifth return
+    EXPECT_NE(days.front().rows.front().find("<color=#3f9117>"), std::string::npos)
+        << days.front().rows.front();
+    EXPECT_EQ(LayoutProblems(), "");
+
+    // A drag released at the bottom asks for the 15 before the oldest; the view rebuilds with them.
+    ScrollRect* scroll = gather->_scrollRect.Get();
+    const auto dragToTheBottom = [&] {
+        return PlayerInput::Drag(scroll->Object(), {0, 20000}) &&
+               Pump([&] { return scroll->verticalNormalizedPosition() <= 0.05f; });
+    };
+    ASSERT_TRUE(dragToTheBottom()) << scroll->verticalNormalizedPosition();
+    EXPECT_TRUE(Pump([&] { return gather->CurrentGroup->Reports.size() == 30u; }))
+        << gather->CurrentGroup->Reports.size();
+    EXPECT_EQ(Body(MailRequests::GetReportsRoute), R"({"threadId":209,"fromId":7115})");
+    ASSERT_TRUE(dragToTheBottom()) << scroll->verticalNormalizedPosition();
+    EXPECT_TRUE(Pump([&] { return gather->CurrentGroup->Reports.size() == 45u; }))
+        << gather->CurrentGroup->Reports.size();
+    EXPECT_EQ(Body(MailRequests::GetReportsRoute, 1), R"({"threadId":209,"fromId":7130})");
+    EXPECT_EQ(dev.Requests(MailRequests::GetReportsRoute).size(), 2u);
+
+    // The trade group opens in its own view: one row per delivery with its resources.
+    ASSERT_TRUE(Tap(mail->_backButton.Get()));
+    ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
+    row = WaitForRowOnTop(*mail, 210);
+    if (row == nullptr) row = RowAtTheBottom(*mail, 210);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tap(row->_button.Get()));
+    UIMailGroupView* trade = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        trade = dynamic_cast<UIMailGroupView*>(host->ShownView());
+        return trade != nullptr && trade != gather && !trade->Days().empty();
+    }));
+    EXPECT_EQ(trade->Object().Name(), "ThreadGroup-Trade");
+    rows = 0;
+    for (const auto& day : trade->Days())
+        for (const std::string& text : day.rows) {
+            ++rows;
+            EXPECT_NE(text.find('\n'), std::string::npos) << text;  // the resources under the text
+        }
+    EXPECT_EQ(rows, 15u);
+    EXPECT_EQ(LayoutProblems(), "");
+}
+
+TEST_F(MailTapsTest, ASystemMessagesRewardsAreCollectedFromItsView) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    ASSERT_EQ(mail->SelectedCategory(), Category::System);
+    // The row of a system message, once it shows uncovered.
+    const auto messageRow = [&](std::uint32_t id) {
+        UIMailListing* found = nullptr;
+        Pump([&] {
+            for (RecyclingCellView* view : mail->MailListingView.Get()->_scroller.Get()->ActiveCellViews()) {
+                auto* cell = dynamic_cast<UIMailListingCell*>(view);
+                UIMailListing* row = cell ? cell->thread.Get() : nullptr;
+                const auto* message =
+                    row ? dynamic_cast<const MailThreadSystemMessage*>(row->_currentMailThread.get())
+                        : nullptr;
+                if (message != nullptr && message->Id == id && row->Object().ActiveInHierarchy() &&
+                    OnTop(row->_button.Get()->Object()))
+                    found = row;
+            }
+            return found != nullptr;
+        });
+        return found;
+    };
+    const auto shownText = [&] {
+        return dynamic_cast<UIMailReportText*>(mail->MailReportView.Get()->ShownView());
+    };
+    UIMailListing* row = messageRow(801);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tap(row->_button.Get()));
+    UIMailReportText* view = nullptr;
+    ASSERT_TRUE(
+        Pump([&] { return (view = shownText()) != nullptr && view->_lootItems.Get()->ActiveSelf(); }));
+    EXPECT_EQ(view->Object().Name(), "ThreadReport-SystemMessage");
+    ScaleButton* collect = view->_collectButton.Get();
+    EXPECT_EQ(views::Caption(collect)->text, "Collect");
+    EXPECT_EQ(collect->State(), ScaleButton::ButtonState::Enabled);
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(collect));
+    EXPECT_TRUE(Pump([&] { return collect->State() == ScaleButton::ButtonState::Disabled; }));
+    EXPECT_EQ(views::Caption(collect)->text, "Your rewards were collected.");
+    EXPECT_EQ(Body(MailRequests::ClaimItemsRoute), R"({"messageId":801})");
+
+    // A reward this client may not claim: its button stays disabled and asks the server nothing.
+    ASSERT_TRUE(Tap(mail->_backButton.Get()));
+    ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
+    row = messageRow(805);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tap(row->_button.Get()));
+    ASSERT_TRUE(Pump([&] {
+        view = shownText();
+        return view != nullptr && view->_lootItems.Get()->ActiveSelf() &&
+               view->_componentDescription.Get()->text == "Update to claim.";
+    }));
+    collect = view->_collectButton.Get();
+    EXPECT_EQ(collect->State(), ScaleButton::ButtonState::Disabled);
+    ASSERT_TRUE(Tap(collect));
+    // The notice toast instead of a claim.
+    EXPECT_TRUE(Pump([] {
+        for (SceneObject* toast : UINotification::Instance()->Queued()) {
+            const auto* notice = toast ? toast->GetComponent<UIComponentNotification>() : nullptr;
+            if (notice != nullptr && notice->_title && notice->_title->text == "Notice") return true;
+        }
+        return false;
+    }));
+    EXPECT_EQ(dev.Requests(MailRequests::ClaimItemsRoute).size(), 1u);
+}
 
 TEST_F(MailMemberTapsTest, AMemberWritesToAnotherMemberAndARefusedLetterKeepsThePopupOpen) {
     UIModalComposeMail* compose = ComposeTo(2002);

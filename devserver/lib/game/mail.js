@@ -27,6 +27,8 @@ const clock = require('./clock');
 const replies = require('../replies');
 
 const PAGE = 20;
+// The reports of a group in one page.
+const GROUP_PAGE = 15;
 // The client version of the development build (config/product_settings.json).
 const CLIENT_VERSION = '0.1.0';
 const CATEGORIES = { Personal: 1, Reports: 2, Alliance: 3, System: 4, Favorites: 5 };
@@ -187,7 +189,14 @@ function entryOf(thread) {
   const listed = clone(entry);
   if (Array.isArray(listed.messages) && listed.messages.length > LISTED_MESSAGES)
     listed.messages = listed.messages.slice(-LISTED_MESSAGES);
+  // A group comes with its newest page of reports; getReports gives the older ones.
+  if (listed.itemType === 'Group' && Array.isArray(listed.details))
+    listed.details = newestFirst(listed.details).slice(0, GROUP_PAGE);
   return listed;
+}
+
+function newestFirst(reports) {
+  return reports.slice().sort((a, b) => Date.parse(b.timestamp) - Date.parse(a.timestamp));
 }
 
 function getThreads(player, body) {
@@ -230,14 +239,14 @@ function getMessages(player, body) {
   return { code: 200, msg: clone(older) };
 }
 
-// The group's entries after the one named (newest first), as the next page.
+// The group's next page: the entries after the one named (newest first), 15 at most.
 function getReports(player, body) {
   const thread = threadById(player, body.threadId);
   if (thread.itemType !== 'Group') refuse(`thread ${body.threadId} is not a group`);
-  const reports = thread.details.slice().sort((a, b) => Date.parse(b.timestamp) - Date.parse(a.timestamp));
+  const reports = newestFirst(thread.details);
   const at = reports.findIndex((report) => report.id === body.fromId);
   if (at < 0) refuse(`group ${body.threadId} has no report ${body.fromId}`);
-  return { code: 200, msg: clone(reports.slice(at + 1)) };
+  return { code: 200, msg: clone(reports.slice(at + 1, at + 1 + GROUP_PAGE)) };
 }
 
 // Files a new report of `kind` (one of the fixture's "newReports") in the player's box, as the

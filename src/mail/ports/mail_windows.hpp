@@ -16,6 +16,8 @@ namespace mail_screens {
 inline constexpr const char* Mail = "Window - Mail";
 inline constexpr const char* ComposeMail = "Modal - Compose Mail";
 inline constexpr const char* WelcomeBack = "Modal - Welcome Back";
+inline constexpr const char* TroopDetails = "Modal - Report Troop Details";
+inline constexpr const char* TroopBuffs = "Modal - Report Troop Buffs";
 
 }  // namespace mail_screens
 

@@ -50,10 +50,17 @@ ReportBattle::Members MembersOf(const JsonNode* side) {
     for (const JsonNode& element : list->get_array()) {
         // Members get no alliance tag here: the side's tags are read after them.
         auto member = std::make_shared<RallyMemberReport>(element, std::string());
+        member->Order = static_cast<std::uint32_t>(members.size());
         if (!members.emplace(member->ID, member).second)
             throw ReportFormatError("member " + std::to_string(member->ID) + " listed twice");
     }
     return members;
+}
+
+// A side's "itemsGained" array, kept for the loot list; none without one.
+std::shared_ptr<JsonNode> ItemsGainedOf(const JsonNode* side) {
+    const JsonNode* items = BattleMember(side, "itemsGained");
+    return items != nullptr && items->is_array() ? std::make_shared<JsonNode>(*items) : nullptr;
 }
 
 std::string Kilo(std::int32_t value) {
@@ -174,6 +181,7 @@ ReportBattle::ReportBattle(const JsonNode& report) : MailThreadReport(report) {
                  AttackerTroopsWoundedAmount);
     const JsonNode* gained = BattleMember(&attacker, "resourcesGained");
     CheckItemsGained(&attacker);
+    AttackerItemsGained = ItemsGainedOf(&attacker);
     AttackerBonuses = BonusesOf(&attacker);
 
     DefenderId = BattleMember(&defender, "id") != nullptr ? BattleInt(&defender, "id") : 0;
@@ -194,6 +202,7 @@ ReportBattle::ReportBattle(const JsonNode& report) : MailThreadReport(report) {
                  DefenderTroopsLostAmount, DefenderTroopsKilledAmount, DefenderTroopsImprisonedAmount,
                  DefenderTroopsWoundedAmount);
     CheckItemsGained(&defender);
+    DefenderItemsGained = ItemsGainedOf(&defender);
     const JsonNode* lost = BattleMember(&defender, "resourcesLost");
     DefenderBonuses = BonusesOf(&defender);
 

@@ -68,6 +68,8 @@ class RallyMemberReport {
     std::string Name;
     std::string AllianceAcronym;
     std::uint32_t ID = 0;
+    // The member's place in its side's "members" array.
+    std::uint32_t Order = 0;
     std::vector<FortRallyMemberReward> LootItems;
     std::uint32_t XpEarned = 0;
     std::uint32_t XpBonus = 0;
@@ -114,6 +116,7 @@ class ReportBattle : public MailThreadReport {
     Members AttackerMembers;
     std::shared_ptr<mail::ScoutReportCommander> AttackerCommander;
     Rows AttackerBattleData;
+    std::shared_ptr<JsonNode> AttackerItemsGained;  // none without "itemsGained"
 
     std::int32_t DefenderId = 0;
     std::string DefenderName, BattleDefenderName, DefenderAllianceAcronym;
@@ -124,6 +127,7 @@ class ReportBattle : public MailThreadReport {
     Members DefenderMembers;
     std::shared_ptr<mail::ScoutReportCommander> DefenderCommander;
     Rows DefenderBattleData;
+    std::shared_ptr<JsonNode> DefenderItemsGained;
 
     // The combat bonus types the buffs comparison lists, in its order.
     static const std::vector<std::vector<std::int32_t>>& GeneralBonuses();

@@ -15,7 +15,15 @@
 namespace bluegray {
 namespace {
 
-using namespace report_reads;
+using report_reads::Bool;
+using report_reads::Colored;
+using report_reads::Int;
+using report_reads::IntOrZero;
+using report_reads::Member;
+using report_reads::Number;
+using report_reads::Object;
+using report_reads::OwnSide;
+using report_reads::RequireObject;
 
 std::string Full(std::int32_t value) {
     return Utils::FormatNumber(static_cast<std::int64_t>(value));
@@ -138,6 +146,7 @@ ReportFort::ReportFort(const JsonNode& report) : MailThreadReport(report) {
     if (members != nullptr && members->is_array()) {
         for (const JsonNode& element : members->get_array()) {
             auto member = std::make_shared<RallyMemberReport>(element, m_AttackerAllianceAcronym);
+            member->Order = static_cast<std::uint32_t>(AttackerMembers.size());
             if (!AttackerMembers.emplace(member->ID, member).second)
                 throw ReportFormatError("fort member " + std::to_string(member->ID) + " listed twice");
         }

@@ -2,151 +2,478 @@
 
 #include <string>
 
+#include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "mail/game_mail.hpp"
 #include "mail/mail_actions.hpp"
 #include "mail/model/mail_thread.hpp"
 #include "mail/model/mail_thread_group.hpp"
 #include "mail/model/system_message.hpp"
+#include "mail/ports/mail_windows.hpp"
 #include "mail/reports/report_battle.hpp"
 #include "mail/reports/report_looks.hpp"
-#include "mail/reports/report_store_pack.hpp"
-#include "mail/ui/ui_mail_listing_view.hpp"
+#include "mail/reports/report_reads.hpp"
+#include "mail/ui/reports/report_view_looks.hpp"
+#include "mail/ui/reports/ui_mail_group_view.hpp"
+#include "mail/ui/reports/ui_mail_report_header.hpp"
+#include "mail/ui/reports/ui_modal_report_troop_buffs.hpp"
+#include "mail/ui/reports/ui_modal_report_troop_details.hpp"
+#include "mail/ui/reports/ui_report_components.hpp"
 #include "mail/ui/ui_window_mail.hpp"
+#include "model/items/item.hpp"
+#include "model/ports/item_catalogue_port.hpp"
+#include "model/state/game.hpp"
+#include "model/state/item_model.hpp"
 #include "model/state/texts.hpp"
+#include "platform/log/log.hpp"
+#include "platform/loop/routine.hpp"
+#include "platform/loop/task.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "ui/ports/game_controller_port.hpp"
+#include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
+namespace {
 
-void UIMailReportsView::Awake() {
-    const Weak<UIMailReportsView> self(this);
-    if (ScaleButton* prev = _prevButton.Get())
-        prev->onClick.AddListener([self] {
-            if (UIMailReportsView* view = self.Get()) view->TapOnLeft();
+using ReportType = MailThreadReport::ReportType;
+
+// The types that have a view: the battles have their own, every other a text view.
+bool HasView(ReportType type) {
+    const auto value = static_cast<std::int32_t>(type);
+    return value >= 1 && value <= 25 && type != ReportType::Trade;
+}
+
+bool IsBattle(std::int32_t type) {
+    return type == static_cast<std::int32_t>(ReportType::RallyPlayer) ||
+           type == static_cast<std::int32_t>(ReportType::Attack);
+}
+
+// The thread as the game model holds it now: a report by its thread id, a system message by its
+// id; none when it is gone.
+std::shared_ptr<MailThreadData> Stored(const std::shared_ptr<MailThreadData>& thread) {
+    const Game& game = Game::Instance();
+    if (const auto* message = dynamic_cast<const MailThreadSystemMessage*>(thread.get()))
+        return game.MailThreadSystemMessages.Get(message->Id);
+    if (const auto* report = dynamic_cast<const MailThread*>(thread.get()))
+        return game.MailThreads.Get(report->ThreadId);
+    return nullptr;
+}
+
+// The text of a report as the text views show it: its body, then its rows of numbers.
+std::string ReportText(const MailThreadData& thread) {
+    if (const auto* message = dynamic_cast<const MailThreadSystemMessage*>(&thread))
+        return Utils::EscapeRichText(message->Body);
+    const auto* report = dynamic_cast<const MailThread*>(&thread);
+    if (report == nullptr) return {};
+    std::string body = report->GetBody();
+    if (const auto* typed = dynamic_cast<const MailThreadReport*>(report)) {
+        std::string rows;
+        for (const auto& [label, value] : mail::ReportFightRows(*typed)) rows += label + ": " + value + "\n";
+        if (!rows.empty()) body += (body.empty() ? "" : "\n\n") + rows;
+    }
+    return body;
+}
+
+constexpr Color kPage{0.97f, 0.95f, 0.88f, 1};
+constexpr Color kViewInk{0.1f, 0.08f, 0.06f, 1};
+
+// The view's frame under the holder: a light page with a scroll view over it.
+ScrollRect* ViewFrame(SceneObject& parent, Vector2 size, const std::string& name, SceneObject*& root) {
+    root = views::MakeRect(name, &parent, size);
+    root->AddComponent<Image>()->color = kPage;
+    return views::MakeVerticalScroll("Scroll", root, {size.x, size.y - 20}, {});
+}
+
+}  // namespace
+
+std::string ReportTypeName(ReportType type) {
+    static const char* const names[] = {"None",
+                                        "DailyAllianceResearch",
+                                        "WeeklyAllianceResearch",
+                                        "AllianceGiftLevel",
+                                        "RallyPlayer",
+                                        "RallyFort",
+                                        "Attack",
+                                        "Scout",
+                                        "MonsterAttack",
+                                        "AcceptedInvite",
+                                        "KingTax",
+                                        "KingdomPassExpired",
+                                        "ShieldDeactivated",
+                                        "ShopEventExchange",
+                                        "ShopEventReward",
+                                        "StaminaRefund",
+                                        "PurchasePack",
+                                        "SupplyExpired",
+                                        "Trade",
+                                        "UnlockAllianceResearch",
+                                        "SystemMessage",
+                                        "AvAMatchmaking",
+                                        "SystemWelcomeBackMessage",
+                                        "ActivatedAllianceExpertise",
+                                        "PendingBuyForAFriend",
+                                        "BuyForAFriendResult"};
+    const auto value = static_cast<std::size_t>(type);
+    return value < std::size(names) ? names[value] : std::to_string(static_cast<std::int32_t>(type));
+}
+
+// Base.
+
+void UIMailReportView::ScrollToTop() {
+    if (ScrollRect* scroll = _scrollRect.Get()) scroll->SetVerticalNormalizedPosition(1);
+}
+
+// Text views.
+
+void UIMailReportText::Open() {
+    ScrollToTop();
+    UIMailReportsView* reports = host.Get();
+    if (reports == nullptr || !reports->CurrentThread) return;
+    auto stored = Stored(reports->CurrentThread);
+    if (!stored) return;
+    _current = stored;
+    Set();
+    if (auto message = std::dynamic_pointer_cast<MailThreadSystemMessage>(_current)) {
+        // While shown, a claim that went through refills the view.
+        const Weak<UIMailReportText> self(this);
+        claimed_ = GameManagerEvents::UpdateSystemMessage.Subscribe([self] {
+            if (UIMailReportText* view = self.Get()) view->Set();
         });
-    if (ScaleButton* next = _nextButton.Get())
-        next->onClick.AddListener([self] {
-            if (UIMailReportsView* view = self.Get()) view->TapOnRight();
+        if (!message->IsRead)
+            mail::MailActions::MarkSystemMessageAsRead(message->Id, message->IsWelcomeBack,
+                                                       [message](bool ok) {
+                                                           if (ok) message->IsRead = true;
+                                                       });
+    } else if (auto report = std::dynamic_pointer_cast<MailThread>(_current); report && !report->IsRead) {
+        mail::GameMail::MarkThreadsAsRead(report);
+    }
+}
+
+void UIMailReportText::OnDisable() {
+    claimed_.Dispose();
+}
+
+void UIMailReportText::Set() {
+    if (!_current) return;
+    const std::string body = ReportText(*_current);
+    views::SetText(_componentDescription, body);
+    views::Show(_componentDescription, !body.empty());
+    const auto* message = dynamic_cast<const MailThreadSystemMessage*>(_current.get());
+    const bool rewards = message != nullptr && message->HasRewards;
+    views::Show(_lootItems, rewards);
+    // The text leaves the page's foot to the rewards.
+    if (Text* description = _componentDescription.Get()) {
+        auto* rect = description->Object().GetComponent<RectTransform>();
+        const auto* page = description->Object().Parent()->GetComponent<RectTransform>();
+        const float full = page->sizeDelta.y;
+        rect->sizeDelta.y = rewards ? full - 400 : full;
+        rect->anchoredPosition.y = (full - rect->sizeDelta.y) / 2;
+    }
+    if (!rewards) return;
+    std::string items = texts::Term("Items") + ":";
+    const ItemCataloguePort& catalogue = Ports::Get<ItemCataloguePort>();
+    for (const ItemModel& entry : message->Items) {
+        const std::shared_ptr<Item> item = catalogue.GetItem(std::string_view(entry.Id));
+        items += "\n" + Utils::EscapeRichText(item ? item->GetTitle() : entry.Id) + " x" +
+                 Utils::FormatNumber(static_cast<std::uint64_t>(entry.Amount));
+    }
+    views::SetText(_lootLabel, items);
+    ScaleButton* collect = _collectButton.Get();
+    if (collect == nullptr) return;
+    const Weak<UIMailReportText> self(this);
+    collect->SetButtonActions(
+        [self] {
+            if (UIMailReportText* view = self.Get()) view->SystemMessageCollectSuccess();
+        },
+        [self] {
+            if (UIMailReportText* view = self.Get()) view->SystemMessageCollectError();
+        });
+    if (Text* label = views::Caption(collect))
+        label->text = texts::Term(message->IsRewardClaimed ? "AdminMessageRewardsCollected"
+                                                           : "AdminMessageType1Button");
+    collect->SetState(!message->IsRewardClaimed && message->CanClaimReward, false);
+}
+
+void UIMailReportText::SystemMessageCollectSuccess() {
+    if (auto message = std::dynamic_pointer_cast<MailThreadSystemMessage>(_current))
+        mail::GameMail::ClaimSystemMessageRewards(message);
+}
+
+void UIMailReportText::SystemMessageCollectError() {
+    const auto* message = dynamic_cast<const MailThreadSystemMessage*>(_current.get());
+    if (message == nullptr || message->IsRewardClaimed || message->CanClaimReward) return;
+    mail::MailActions::Toast(texts::Term("Notice"), texts::Term("AdminMessageUpdateGameErrorTitle"),
+                             "_empty");
+}
+
+UIMailReportText* UIMailReportText::Build(SceneObject& parent, Vector2 size, const std::string& name) {
+    SceneObject* root = nullptr;
+    ScrollRect* scroll = ViewFrame(parent, size, name, root);
+    auto* view = root->AddComponent<UIMailReportText>();
+    view->_scrollRect = Weak<ScrollRect>(scroll);
+    SceneObject* content = &scroll->content.Get()->Object();
+    scroll->content.Get()->sizeDelta.y = size.y - 60;
+    Text* body = views::Label("Description", content, {size.x - 80, size.y - 60}, {}, 30, kViewInk);
+    body->alignment = Text::Alignment::TopLeft;
+    view->_componentDescription = Weak<Text>(body);
+    // The rewards of a system message, at the page's foot.
+    SceneObject* loot = views::MakeRect("Items", root, {size.x - 80, 360}, {0, -size.y / 2 + 200});
+    loot->AddComponent<Image>()->color = Color{0.93f, 0.9f, 0.82f, 1};
+    Text* lootLabel = views::Label("List", loot, {size.x - 420, 340}, {-160, 0}, 26, kViewInk);
+    lootLabel->alignment = Text::Alignment::TopLeft;
+    view->_lootLabel = Weak<Text>(lootLabel);
+    view->_collectButton = Weak<ScaleButton>(
+        views::MakeButton<ScaleButton>("Collect", loot, {280, 100}, {(size.x - 80) / 2 - 160, -100}, ""));
+    view->_lootItems = Weak<SceneObject>(loot);
+    loot->SetActive(false);
+    return view;
+}
+
+// Battle view.
+
+void UIMailReportBattle::BindParts() {
+    const Weak<UIMailReportBattle> self(this);
+    if (ScaleButton* details = _troopDetailsButton.Get())
+        details->onClick.AddListener([self] {
+            if (UIMailReportBattle* view = self.Get()) view->OnTroopDetails();
+        });
+    if (ScaleButton* buffs = _troopBuffsButton.Get())
+        buffs->onClick.AddListener([self] {
+            if (UIMailReportBattle* view = self.Get()) view->OnCombatBuffs();
         });
 }
+
+void UIMailReportBattle::Open() {
+    ScrollToTop();
+    UIMailReportsView* reports = host.Get();
+    if (reports == nullptr || !reports->CurrentReport) return;
+    auto stored = std::dynamic_pointer_cast<ReportBattle>(Stored(reports->CurrentReport));
+    if (!stored) return;
+    _currentReport = stored;
+    Set();
+    mail::GameMail::MarkThreadsAsRead(_currentReport);
+}
+
+void UIMailReportBattle::Set() {
+    const ReportBattle* report = _currentReport.get();
+    if (report == nullptr) return;
+    const bool resourcesMayShow = !report->LostAllTroops && !report->IsWonder && !report->IsAttackOnTile;
+    views::Show(_componentDescription, report->LostAllTroops);
+    if (report->LostAllTroops) views::SetText(_componentDescription, report->GetBody());
+    const bool resources = resourcesMayShow && !report->ResourcesList.empty();
+    views::Show(_componentResources, resources);
+    if (resources) _componentResources.Get()->SetAsBattle(*report);
+    views::Show(_battleInfo, !report->LostAllTroops);
+    if (!report->LostAllTroops) {
+        if (auto* header = _attackerHeader.Get()) header->Set(*report, true);
+        if (auto* header = _defenderHeader.Get()) header->Set(*report, false);
+        if (auto* side = _attacker.Get()) side->SetAsAttacker(*report);
+        if (auto* side = _defender.Get()) side->SetAsDefender(*report);
+    }
+    const JsonNode* loot = mail::report_views::BattleLoot(*report, report_reads::OwnId());
+    views::Show(_lootItemsTemplate, loot != nullptr);
+    if (loot != nullptr) _lootItemsTemplate.Get()->SetAsBattleReport(loot);
+    Layout();
+}
+
+void UIMailReportBattle::Layout() {
+    // The two sides stand side by side: the section is as tall as the taller one.
+    if (SceneObject* info = _battleInfo.Get()) {
+        float tallest = 0;
+        for (const auto& side : {_attacker, _defender})
+            if (auto* component = side.Get())
+                if (auto* rect = component->GetComponent<RectTransform>())
+                    tallest = std::max(tallest, rect->sizeDelta.y);
+        if (auto* rect = info->GetComponent<RectTransform>()) rect->sizeDelta.y = 110 + tallest;
+    }
+    if (SceneObject* content = _content.Get()) mail::report_views::StackChildren(*content, 20);
+}
+
+namespace {
+
+// Loads the popup over the mail window and hands it the report; a popup that does not load ends
+// the step without a word to the player (the log tells why).
+Routine OpenBattlePopup(std::string name, std::shared_ptr<ReportBattle> report) {
+    ScreenManager* screens = ScreenManager::Find();
+    if (screens == nullptr || !report) co_return;
+    BaseScreen* shown = nullptr;
+    try {
+        shown = co_await screens->LoadAndShowScreen<BaseScreen>(name, false);
+    } catch (const std::exception& e) {
+        log::Warn("[mail] \"{}\" did not open: {}", name, e.what());
+        co_return;
+    }
+    if (auto* details = dynamic_cast<UIModalReportTroopDetails*>(shown))
+        details->SetAsBattleReport(report);
+    else if (auto* buffs = dynamic_cast<UIModalReportTroopBuffs*>(shown))
+        buffs->Set(report);
+}
+
+}  // namespace
+
+void UIMailReportBattle::OnTroopDetails() {
+    StartRoutine(OpenBattlePopup(mail_screens::TroopDetails, _currentReport));
+}
+
+void UIMailReportBattle::OnCombatBuffs() {
+    StartRoutine(OpenBattlePopup(mail_screens::TroopBuffs, _currentReport));
+}
+
+UIMailReportBattle* UIMailReportBattle::Build(SceneObject& parent, Vector2 size, const std::string& name) {
+    SceneObject* root = nullptr;
+    ScrollRect* scroll = ViewFrame(parent, size, name, root);
+    auto* view = root->AddComponent<UIMailReportBattle>();
+    view->_scrollRect = Weak<ScrollRect>(scroll);
+    SceneObject* content = &scroll->content.Get()->Object();
+    view->_content = Weak<SceneObject>(content);
+    const float width = size.x - 40;
+
+    Text* description = views::Label("Description", content, {width - 40, 300}, {}, 30, kViewInk);
+    description->alignment = Text::Alignment::TopLeft;
+    view->_componentDescription = Weak<Text>(description);
+    view->_componentResources =
+        Weak<UIReportComponentResources>(UIReportComponentResources::Build(*content, width));
+
+    SceneObject* info = views::MakeRect("Battle Info", content, {width, 600});
+    view->_battleInfo = Weak<SceneObject>(info);
+    auto* infoRect = info->GetComponent<RectTransform>();
+    infoRect->anchorMin = infoRect->anchorMax = {0.5f, 1};
+    const auto topOf = [](SceneObject& part, Vector2 at) {
+        auto* rect = part.GetComponent<RectTransform>();
+        rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1};
+        rect->anchoredPosition = at;
+    };
+    const float half = width / 2;
+    auto* attackerHeader = UIReportComponentBattlePlayerHeader::Build(*info, {half - 10, 100}, {});
+    attackerHeader->Object().SetName("Attacker Header");
+    topOf(attackerHeader->Object(), {-half / 2, 0});
+    auto* defenderHeader = UIReportComponentBattlePlayerHeader::Build(*info, {half - 10, 100}, {});
+    defenderHeader->Object().SetName("Defender Header");
+    topOf(defenderHeader->Object(), {half / 2, 0});
+    view->_attackerHeader = Weak<UIReportComponentBattlePlayerHeader>(attackerHeader);
+    view->_defenderHeader = Weak<UIReportComponentBattlePlayerHeader>(defenderHeader);
+    auto* attacker = UIReportComponentBattlePlayer::Build(*info, {half - 10, 400}, {-half / 2, -110});
+    attacker->Object().SetName("Attacker");
+    auto* defender = UIReportComponentBattlePlayer::Build(*info, {half - 10, 400}, {half / 2, -110});
+    defender->Object().SetName("Defender");
+    view->_attacker = Weak<UIReportComponentBattlePlayer>(attacker);
+    view->_defender = Weak<UIReportComponentBattlePlayer>(defender);
+
+    SceneObject* buttons = views::MakeRect("Buttons", content, {width, 110});
+    view->_troopDetailsButton = Weak<ScaleButton>(
+        views::MakeButton<ScaleButton>("Troop Details", buttons, {half - 40, 100}, {-half / 2, 0},
+                                       views::TermKey{"BattleDetailsMessageButton"}));
+    view->_troopBuffsButton = Weak<ScaleButton>(views::MakeButton<ScaleButton>(
+        "Combat Buffs", buttons, {half - 40, 100}, {half / 2, 0}, views::TermKey{"BattleReportHeaderBuffs"}));
+    view->_lootItemsTemplate = Weak<UIReportComponentItems>(UIReportComponentItems::Build(*content, width));
+    view->BindParts();
+    return view;
+}
+
+// Host.
 
 void UIMailReportsView::SetWindowContentType(std::shared_ptr<MailThreadData> thread, std::int32_t index) {
-    CurrentThread = std::move(thread);
-    CurrentThreadIdx = index;
-    std::string title, subtitle, date, body;
-    if (auto* message = dynamic_cast<MailThreadSystemMessage*>(CurrentThread.get())) {
-        title = message->IsWelcomeBack ? texts::Term("WelcomeBackLetterMessageTitle")
-                                       : Utils::EscapeRichText(message->Subject);
-        date = message->TimestampString;
-        body = Utils::EscapeRichText(message->Body);
-        if (!message->IsRead) {
-            const auto shown = std::static_pointer_cast<MailThreadSystemMessage>(CurrentThread);
-            mail::MailActions::MarkSystemMessageAsRead(message->Id, message->IsWelcomeBack, [shown](bool ok) {
-                if (ok) shown->IsRead = true;
-            });
-        }
-    } else if (auto* report = dynamic_cast<MailThread*>(CurrentThread.get())) {
-        title = report->GetTitle();
-        if (title.empty()) {
-            const auto* typed = dynamic_cast<MailThreadReport*>(report);
-            title = Utils::EscapeRichText(typed && typed->ServerType ? *typed->ServerType
-                                                                     : std::string("Report"));
-        }
-        subtitle = report->GetSubtitle();
-        // A purchase composes its title and subtitle from its kind and its pack's texts.
-        if (const auto* pack = dynamic_cast<const ReportStorePack*>(report)) {
-            title = pack->ListingTitle();
-            subtitle = pack->ListingSubtitle();
-        }
-        date = report->UpdatedAtString;
-        body = report->GetBody();
-        if (const auto* typed = dynamic_cast<const MailThreadReport*>(report)) {
-            if (const std::string status = mail::ReportLightStatus(*typed); !status.empty())
-                title = status + " " + title;
-            std::string rows;
-            for (const auto& [label, value] : mail::ReportFightRows(*typed))
-                rows += label + ": " + value + "\n";
-            if (!rows.empty()) body += (body.empty() ? "" : "\n\n") + rows;
-        }
-        if (const auto* battle = dynamic_cast<const ReportBattle*>(report)) {
-            // Each side's rows.
-            const auto side = [](const std::string& name, const ReportBattle::Rows& rows) {
-                std::string text = Utils::EscapeRichText(name) + "\n";
-                for (const auto& [label, value] : rows) text += label + ": " + value + "\n";
-                return text;
-            };
-            body += (body.empty() ? "" : "\n\n") +
-                    side(battle->AttackerAllianceAcronym + battle->AttackerName, battle->AttackerBattleData) +
-                    "\n" + side(battle->BattleDefenderName, battle->DefenderBattleData);
-        }
-        if (!report->IsRead)
-            mail::GameMail::MarkThreadsAsRead(std::static_pointer_cast<MailThread>(CurrentThread));
+    CurrentIdx = index;
+    std::int32_t type = 0;
+    if (auto report = std::dynamic_pointer_cast<MailThreadReport>(thread)) {
+        CurrentReport = report;
+        type = static_cast<std::int32_t>(report->ClientType);
+    } else if (auto message = std::dynamic_pointer_cast<MailThreadSystemMessage>(thread)) {
+        CurrentSystemMessage = message;
+        type = static_cast<std::int32_t>(message->IsWelcomeBack ? ReportType::SystemWelcomeBackMessage
+                                                                : ReportType::SystemMessage);
+    } else if (auto group = std::dynamic_pointer_cast<MailThreadGroup>(thread)) {
+        CurrentGroup = group;
+        type = kGroupKey + static_cast<std::int32_t>(group->GroupType);
+    } else {
+        return;
     }
-    views::SetText(_title, title);
-    views::SetText(_subtitle, subtitle);
-    views::Show(_subtitle, !subtitle.empty());
-    views::SetText(_dateLabel, date);
-    views::SetText(_body, body);
-    views::Show(_body, !body.empty());
-}
-
-void UIMailReportsView::Step(std::int32_t by) {
-    UIWindowMail* mail = window.Get();
-    const UIMailListingView* listing = mail ? mail->MailListingView.Get() : nullptr;
-    if (listing == nullptr) return;
-    const auto& rows = listing->ThreadListData;
-    const auto count = static_cast<std::int32_t>(rows.size());
-    // Headers and hints are stepped over; the ends wrap.
-    for (std::int32_t tried = 0; tried < count; ++tried) {
-        CurrentThreadIdx = ((CurrentThreadIdx + by) % count + count) % count;
-        const auto& row = rows[static_cast<std::size_t>(CurrentThreadIdx)];
-        if (dynamic_cast<MailThread*>(row.get()) || dynamic_cast<MailThreadSystemMessage*>(row.get())) {
-            mail->SetCurrentThreadData(row);
-            mail->LoadThread(row, CurrentThreadIdx);
-            return;
-        }
+    if (type == 0) return;
+    CurrentThread = thread;
+    _reportType = type;
+    if (UIMailReportHeader* header = _header.Get()) {
+        header->window = window;
+        header->Show(*thread, index);
     }
+    InstantiateOrEnable();
 }
 
-void UIMailReportsView::TapOnLeft() {
-    const UIWindowMail* mail = window.Get();
-    if (mail != nullptr)
-        Ports::Get<GameControllerPort>().LogMetric(
-            "TapOnLeft", {{"tab", std::string(ThreadCategoryName(mail->SelectedCategory()))}});
-    Step(-1);
+void UIMailReportsView::InstantiateOrEnable() {
+    for (auto& [type, view] : _reportTypes)
+        if (UIMailReportView* shown = view.Get()) shown->Object().SetActive(false);
+    UIMailReportView* view = nullptr;
+    if (const auto found = _reportTypes.find(_reportType); found != _reportTypes.end())
+        view = found->second.Get();
+    if (view == nullptr) view = Create(_reportType);
+    if (view == nullptr) return;
+    view->Object().SetActive(true);
+    view->Open();
 }
 
-void UIMailReportsView::TapOnRight() {
-    const UIWindowMail* mail = window.Get();
-    if (mail != nullptr)
-        Ports::Get<GameControllerPort>().LogMetric(
-            "TapOnRight", {{"tab", std::string(ThreadCategoryName(mail->SelectedCategory()))}});
-    Step(1);
+UIMailReportView* UIMailReportsView::Create(std::int32_t type) {
+    SceneObject* holder = _windowHolder.Get();
+    if (holder == nullptr) return nullptr;
+    const auto* rect = holder->GetComponent<RectTransform>();
+    const Vector2 size = rect != nullptr ? rect->sizeDelta : Vector2{1000, 1200};
+    UIMailReportView* view = nullptr;
+    if (type == kGroupKey + static_cast<std::int32_t>(MailThreadGroup::GroupTypeDefinition::Gather)) {
+        view = UIMailGroupView::Build(*holder, size, "ThreadGroup-Gather",
+                                      MailThreadGroup::GroupTypeDefinition::Gather);
+    } else if (type == kGroupKey + static_cast<std::int32_t>(MailThreadGroup::GroupTypeDefinition::Trade)) {
+        view = UIMailGroupView::Build(*holder, size, "ThreadGroup-Trade",
+                                      MailThreadGroup::GroupTypeDefinition::Trade);
+    } else if (type >= kGroupKey) {
+        return nullptr;
+    } else {
+        const auto reportType = static_cast<ReportType>(type);
+        if (!HasView(reportType)) return nullptr;
+        const std::string name = "ThreadReport-" + ReportTypeName(reportType);
+        if (IsBattle(type))
+            view = UIMailReportBattle::Build(*holder, size, name);
+        else
+            view = UIMailReportText::Build(*holder, size, name);
+    }
+    view->host = Weak<UIMailReportsView>(this);
+    view->Object().SetSiblingIndex(0);
+    _reportTypes[type] = Weak<UIMailReportView>(view);
+    return view;
+}
+
+void UIMailReportsView::DisableActiveWindow() {
+    if (const auto found = _reportTypes.find(_reportType); found != _reportTypes.end())
+        if (UIMailReportView* view = found->second.Get()) view->Object().SetActive(false);
+    _reportType = 0;
+}
+
+void UIMailReportsView::OnDisable() {
+    DisableActiveWindow();
+}
+
+UIMailReportView* UIMailReportsView::ShownView() const {
+    const auto found = _reportTypes.find(_reportType);
+    if (found == _reportTypes.end()) return nullptr;
+    UIMailReportView* view = found->second.Get();
+    return view != nullptr && view->Object().ActiveSelf() ? view : nullptr;
+}
+
+std::string UIMailReportsView::ShownDescription() const {
+    const UIMailReportView* view = ShownView();
+    const Text* text = view != nullptr ? view->_componentDescription.Get() : nullptr;
+    return text != nullptr && text->Object().ActiveSelf() ? text->text : std::string();
 }
 
 UIMailReportsView* UIMailReportsView::Build(SceneObject& parent, Vector2 size, Vector2 at) {
     using namespace views;
     SceneObject* root = MakeRect("Report", &parent, size, at);
     auto* view = root->AddComponent<UIMailReportsView>();
-    SceneObject* header = MakeRect("Header", root, {size.x, 190}, {0, size.y / 2 - 100});
-    header->AddComponent<Image>()->spriteName = "list_header";
-    view->_prevButton =
-        Weak<ScaleButton>(MakeButton<ScaleButton>("Prev", header, {100, 100}, {-460, 0}, "<"));
-    view->_nextButton = Weak<ScaleButton>(MakeButton<ScaleButton>("Next", header, {100, 100}, {460, 0}, ">"));
-    view->_title = Weak<Text>(Label("Title", header, {760, 60}, {0, 45}, 32));
-    view->_subtitle = Weak<Text>(Label("Subtitle", header, {760, 50}, {0, -10}, 26));
-    view->_dateLabel = Weak<Text>(Label("Date", header, {760, 40}, {0, -60}, 22));
-    SceneObject* page = MakeRect("Page", root, {size.x, size.y - 210}, {0, -105});
-    // A light page under dark text: the rows' red and green are coloured for it.
-    page->AddComponent<Image>()->color = Color{0.97f, 0.95f, 0.88f, 1};
-    Text* body = Label("Body", page, {size.x - 80, size.y - 260}, {}, 30, Color{0.1f, 0.08f, 0.06f, 1});
-    body->alignment = Text::Alignment::TopLeft;
-    view->_body = Weak<Text>(body);
+    view->_header =
+        Weak<UIMailReportHeader>(UIMailReportHeader::Build(*root, {size.x, 190}, {0, size.y / 2 - 100}));
+    view->_windowHolder = Weak<SceneObject>(MakeRect("Views", root, {size.x, size.y - 210}, {0, -105}));
     return view;
 }
 

@@ -646,7 +646,7 @@ void UIWindowMail::LoadThread(const std::shared_ptr<MailThreadData>& thread, std
         if (UIMailConversationView* view = MailConversationView.Get())
             view->SetConversation(conversation, index);
     } else if (std::dynamic_pointer_cast<MailThreadGroup>(thread)) {
-        // The group views open in the report view until they are built: the group's title and days.
+        // A group opens under the report header, in its group view.
         SetView(MailViewType::ReportView);
         if (UIMailReportsView* view = MailReportView.Get()) view->SetWindowContentType(thread, index);
     } else if (std::dynamic_pointer_cast<MailThreadReport>(thread) ||

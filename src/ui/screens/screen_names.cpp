@@ -7,13 +7,12 @@
 namespace bluegray::ScreenNames {
 
 const std::vector<std::string>& LoadedOnDemand() {
+    // One name a line, as below.
     // clang-format off
     static const std::vector<std::string> names = {
         "Modal - Achievements",
         "Modal - Rankings",
         "Modal - Rankings List",
-        "Modal - Report Troop Buffs",
-        "Modal - Report Troop Details",
         "Modal - Tavern Gifts",
         "Window - Tavern",
     };

@@ -1,18 +1,26 @@
-// The mail's tour stops: the mail box in its thread views (a conversation, a report, a system
-// message, a purchase and an event-token report), as the window opens a given thread once its row shows, in
-// selection mode and with the reports grouped; and the compose popup addressed to a neighbour of the fixture
-// world, as a member's "message" button opens it.
+// The mail's tour stops: the mail box in its thread views (a conversation, a battle and a scout
+// report, the gathering and trade groups, a system message, a purchase and an event-token report),
+// as the window opens a given thread once its row shows, in selection mode and with the reports
+// grouped; the compose popup addressed to a neighbour of the fixture world, as a member's "message"
+// button opens it; and the troop details and combat buffs popups of a rally, as the battle view
+// opens them.
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "integration/tour/tour_stops.hpp"
 #include "mail/model/mail_thread.hpp"
 #include "mail/ports/mail_windows.hpp"
+#include "mail/reports/report_battle.hpp"
+#include "mail/ui/reports/ui_modal_report_troop_buffs.hpp"
+#include "mail/ui/reports/ui_modal_report_troop_details.hpp"
 #include "mail/ui/ui_mail_conversation_view.hpp"
 #include "mail/ui/ui_mail_listing_view.hpp"
 #include "mail/ui/ui_mail_reports_view.hpp"
 #include "mail/ui/ui_modal_compose_mail.hpp"
 #include "mail/ui/ui_window_mail.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/loop/routine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "ui/widgets/recycling_list.hpp"
 
@@ -44,6 +52,33 @@ SubState OpenThread(const char* name, Category tab, std::uint32_t id, View view)
             {}};
 }
 
+// A rally of the fixture world's player with a neighbour, both sides with combat bonuses: what the
+// battle view hands the troop details and combat buffs popups.
+std::shared_ptr<ReportBattle> RallyReport() {
+    return std::make_shared<ReportBattle>(boost::json::parse(R"({"threadId": 205, "itemType": "Report",
+        "type": "rally", "details": {"winner": "none", "targetType": "Player", "battleAt": {"x": 6470, "y": 510},
+        "attacker": {"id": 1001, "name": "Commander", "initialTroopsAmount": 900, "troopsKilledAmount": 100,
+          "members": [{"player": {"id": 2002, "name": "Neighbour"}, "troopsCount": 400, "troopsKilledBy": 40},
+                      {"player": {"id": 1001, "name": "Commander"}, "troopsCount": 500, "troopsKilledBy": 110,
+                       "troopsInjuredBy": 70}],
+          "bonuses": {"13": 0.1, "40": 0.05}},
+        "defender": {"id": 3003, "name": "Ranger", "allianceAcronym": "RNG", "initialTroopsAmount": 800,
+          "members": [{"player": {"id": 3003, "name": "Ranger"}}], "bonuses": {"14": 0.2, "41": 0.1}}}})"));
+}
+
+// Loads the popup over the current screen, as the battle view does, and hands it the rally.
+template <typename T>
+bool LoadOverCurrent(const char* name, void (*fill)(T&)) {
+    ScreenManager* screens = ScreenManager::Find();
+    if (screens == nullptr) return false;
+    Engine::Current().StartRoutine(
+        [](ScreenManager* manager, std::string screen, void (*set)(T&)) -> Routine {
+            if (T* modal = co_await manager->LoadAndShowScreen<T>(std::move(screen), false)) set(*modal);
+        }(screens, name, fill),
+        {});
+    return true;
+}
+
 bool ListingHasRows() {
     const UIWindowMail* mail = ShownMail();
     const UIMailListingView* listing = mail ? mail->MailListingView.Get() : nullptr;
@@ -60,6 +95,9 @@ std::vector<ScreenStops> MailStops() {
          {
              OpenThread("conversation", Category::Personal, 501, View::ConversationView),
              OpenThread("report", Category::Reports, 601, View::ReportView),
+             OpenThread("scout report", Category::Reports, 602, View::ReportView),
+             OpenThread("gathering group", Category::Reports, 709, View::ReportView),
+             OpenThread("trade group", Category::Reports, 710, View::ReportView),
              OpenThread("system message", Category::System, 801, View::ReportView),
              OpenThread("purchase report", Category::System, 721, View::ReportView),
              OpenThread("event tokens report", Category::System, 722, View::ReportView),
@@ -94,6 +132,22 @@ std::vector<ScreenStops> MailStops() {
               {},
               {}},
          }},
+        {UIModalReportTroopDetails::kScreenName,
+         {[] {
+              return LoadOverCurrent<UIModalReportTroopDetails>(
+                  UIModalReportTroopDetails::kScreenName,
+                  [](UIModalReportTroopDetails& modal) { modal.SetAsBattleReport(RallyReport()); });
+          },
+          {}},
+         {}},
+        {UIModalReportTroopBuffs::kScreenName,
+         {[] {
+              return LoadOverCurrent<UIModalReportTroopBuffs>(
+                  UIModalReportTroopBuffs::kScreenName,
+                  [](UIModalReportTroopBuffs& modal) { modal.Set(RallyReport()); });
+          },
+          {}},
+         {}},
         {UIModalComposeMail::kScreenName,
          {[] {
               mail_windows::OpenComposeMail(DestinationUser(2002, "Neighbour"));

@@ -1,0 +1,72 @@
+// The views of an opened report group: gathering returns or resource deliveries, in day sections
+// (newest day on top), one row per report (newest first) with its hour and a "new" mark the first
+// time it shows, a gathering report's loot row (its items and tile bonus) right under it, and a
+// trade's resources. A drag released at the bottom of a group of 10 reports or more asks the server
+// for the reports older than the oldest one; the view rebuilds when they arrive.
+//
+// Points of attention:
+// - One page at a time per group: a drag while a page is on its way asks for nothing more.
+// - Rows mark their reports read in memory once built, so a rebuild shows them as read.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mail/model/mail_thread_group.hpp"
+#include "mail/ui/ui_mail_reports_view.hpp"
+#include "platform/reactive/subscription.hpp"
+
+namespace bluegray {
+
+class UIMailGroupView final : public UIMailReportView {
+  public:
+    using GroupType = MailThreadGroup::GroupTypeDefinition;
+    static constexpr float _verticalScroll = 0.05f;
+
+    Weak<SceneObject> _showLoadMoreIndicator;
+    Weak<SceneObject> _root;
+    std::shared_ptr<MailThreadGroup> CurrentGroup;
+    GroupType type = GroupType::Gather;
+
+    void Open() override;
+    void Set() override;
+    void OnStartDragShowLoadMoreIndicator();
+    void OnEndDragLoadMore();
+    // The day titles and each day's row texts, top to bottom.
+    struct Day {
+        std::string title;
+        std::vector<std::string> rows;
+    };
+    std::vector<Day> Days() const;
+    // Whether a page of older reports is on its way.
+    bool LoadingMore() const { return loadingFrom_ != 0; }
+
+    static UIMailGroupView* Build(SceneObject& parent, Vector2 size, const std::string& name, GroupType type);
+
+  protected:
+    // Binds the parts' events; Build calls it once they are set.
+    void BindParts();
+    void OnDisable() override;
+
+  private:
+    bool AtBottom() const;
+    void Clear();
+    Subscription updates_;
+    std::size_t loadedCount_ = 0;
+    std::uint32_t loadingFrom_ = 0;
+};
+
+namespace mail::report_views {
+
+// The texts of a gathering report's row and loot row (empty without items and tile bonus), and of
+// a trade's row.
+std::string GatherRowText(const ReportGroupGather& report);
+std::string GatherLootText(const ReportGroupGather& report);
+std::string TradeRowText(const ReportGroupTrade& report);
+
+}  // namespace mail::report_views
+
+}  // namespace bluegray

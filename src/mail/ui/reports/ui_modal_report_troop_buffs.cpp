@@ -1,0 +1,163 @@
+#include "mail/ui/reports/ui_modal_report_troop_buffs.hpp"
+
+#include "foundation/text/rich_text.hpp"
+#include "mail/reports/report_battle.hpp"
+#include "mail/ui/reports/report_view_looks.hpp"
+#include "mail/ui/reports/ui_report_components.hpp"
+#include "model/items/bonus_types.hpp"
+#include "model/state/texts.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray {
+namespace {
+
+constexpr Color kBuffsInk{0.1f, 0.08f, 0.06f, 1};
+constexpr float kBuffRowHeight = 70;
+// Dark enough that the result colours (green, red, orange) all stand out from it.
+constexpr Color kBuffsChip{0.02f, 0.02f, 0.02f, 1};
+
+}  // namespace
+
+void UIReportTroopBuffRowListing::Set(const std::string& bonusName, std::uint32_t attackerValue,
+                                      std::uint32_t defenderValue, const std::string& suffix, bool isLast) {
+    views::SetText(_buffName, Utils::EscapeRichText(bonusName));
+    views::SetText(_attackerValue, mail::report_views::BuffValueText(attackerValue, defenderValue, suffix));
+    views::SetText(_defenderValue, mail::report_views::BuffValueText(defenderValue, attackerValue, suffix));
+    views::Show(_separator, !isLast);
+}
+
+UIReportTroopBuffRowListing* UIReportTroopBuffRowListing::Build(SceneObject& parent, float width) {
+    using namespace views;
+    SceneObject* root = MakeRect("Bonus", &parent, {width, kBuffRowHeight});
+    auto* row = root->AddComponent<UIReportTroopBuffRowListing>();
+    // The values stand on dark chips: their green, red and orange all read there.
+    const auto value = [root, width](const char* name, float x) {
+        SceneObject* chip = MakeRect(std::string(name) + " Chip", root, {180, 56}, {x, 0});
+        chip->AddComponent<Image>()->color = kBuffsChip;
+        Text* text = Label(name, chip, {170, 50}, {}, 28);
+        text->alignment = Text::Alignment::Center;
+        return Weak<Text>(text);
+    };
+    row->_attackerValue = value("Attacker Value", -width / 2 + 100);
+    Text* name = Label("Name", root, {width - 420, 60}, {}, 26, kBuffsInk);
+    name->alignment = Text::Alignment::Center;
+    name->enableAutoSizing = true;
+    name->fontSizeMax = 26;
+    name->fontSizeMin = 16;
+    row->_buffName = Weak<Text>(name);
+    row->_defenderValue = value("Defender Value", width / 2 - 100);
+    SceneObject* separator = MakeRect("Separator", root, {width - 40, 2}, {0, -kBuffRowHeight / 2 + 1});
+    separator->AddComponent<Image>()->color = Color{0.6f, 0.55f, 0.45f, 1};
+    row->_separator = Weak<SceneObject>(separator);
+    return row;
+}
+
+void UIModalReportTroopBuffs::BindParts() {
+    const Weak<UIModalReportTroopBuffs> self(this);
+    if (ScaleButton* close = _closeButton.Get())
+        close->onClick.AddListener([self] {
+            UIModalReportTroopBuffs* modal = self.Get();
+            ScreenManager* screens = modal ? modal->screenManager.Get() : nullptr;
+            if (screens != nullptr) screens->Hide(modal);
+        });
+}
+
+void UIModalReportTroopBuffs::OnShow() {
+    SimpleTweenScreen::OnShow();
+    views::SetText(_title, texts::Term("BattleReportHeaderBuffs"));
+    if (ScrollRect* scroll = _scrollRect.Get()) scroll->SetVerticalNormalizedPosition(1);
+}
+
+void UIModalReportTroopBuffs::Set(std::shared_ptr<ReportBattle> report) {
+    if (!report) return;
+    _reportBattle = std::move(report);
+    const ReportBattle& battle = *_reportBattle;
+    namespace looks = mail::report_views;
+    views::SetText(_attackerPlayerLabel, looks::BattleSideName(battle, true));
+    views::SetText(_defenderPlayerLabel, looks::BattleSideName(battle, false));
+    views::SetText(_attackerHeaderLabel, looks::BattleSideHeading(battle, true));
+    views::SetText(_defenderHeaderLabel, looks::BattleSideHeading(battle, false));
+    const auto commander = [](const std::shared_ptr<mail::ScoutReportCommander>& snapshot) {
+        return looks::CommanderLine(snapshot.get(), snapshot ? snapshot->Side : 0);
+    };
+    views::SetText(_attackerCommanderLabel, commander(battle.AttackerCommander));
+    views::SetText(_defenderCommanderLabel, commander(battle.DefenderCommander));
+
+    ScrollRect* scroll = _scrollRect.Get();
+    RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
+    if (content == nullptr) return;
+    auto children = content->Object().Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyImmediate(*it);
+    for (std::size_t i = 0; i < battle.AppliedBonuses.size(); ++i) {
+        const std::int32_t type = battle.AppliedBonuses[i];
+        const looks::AttackDefenderBuffs value = looks::GetBonusValue(battle, type);
+        auto* row = UIReportTroopBuffRowListing::Build(content->Object(), content->sizeDelta.x);
+        row->Set(BonusTypes::GetBonusLocalizedName(type), value.AttackerValue, value.DefenderValue,
+                 value.Suffix, i + 1 == battle.AppliedBonuses.size());
+    }
+    mail::report_views::StackChildren(content->Object(), 0);
+    scroll->SetVerticalNormalizedPosition(1);
+}
+
+std::vector<UIReportTroopBuffRowListing*> UIModalReportTroopBuffs::Rows() const {
+    std::vector<UIReportTroopBuffRowListing*> rows;
+    ScrollRect* scroll = _scrollRect.Get();
+    RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
+    if (content == nullptr) return rows;
+    for (SceneObject* child : content->Object().Children())
+        if (auto* row = child->GetComponent<UIReportTroopBuffRowListing>()) rows.push_back(row);
+    return rows;
+}
+
+SceneObject* UIModalReportTroopBuffs::Build(SceneObject& parent) {
+    using namespace views;
+    SceneObject* root = SceneObject::Create(kScreenName, &parent);
+    root->AddComponent<RectTransform>()->Stretch();
+    root->AddComponent<CanvasGroup>();
+    auto* modal = root->AddComponent<UIModalReportTroopBuffs>();
+    modal->layerPriority = LayerPriority::Popup;
+    modal->hideCurrent = false;
+    Stretched("Background", root)->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
+    SceneObject* body = MakeRect("Body", root, {1000, 1500});
+    body->AddComponent<Image>()->spriteName = "popup_background";
+    Text* title = Label("Title", body, {760, 90}, {0, 680}, 44);
+    title->alignment = Text::Alignment::Center;
+    modal->_title = Weak<Text>(title);
+    modal->_closeButton =
+        Weak<ScaleButton>(MakeButton<ScaleButton>("Close", body, {100, 100}, {430, 680}, "X"));
+
+    SceneObject* sides = MakeRect("Sides", body, {940, 240}, {0, 500});
+    sides->AddComponent<Image>()->color = kBuffsChip;
+    const auto side = [sides, modal](const char* name, float x, Weak<Text>& heading, Weak<Text>& player,
+                                     Weak<Text>& commander) {
+        SceneObject* column = MakeRect(name, sides, {450, 230}, {x, 0});
+        const auto line = [column](const char* label, float y, float size) {
+            Text* text = Label(label, column, {440, 60}, {0, y}, size);
+            text->alignment = Text::Alignment::Center;
+            text->enableAutoSizing = true;
+            text->fontSizeMax = size;
+            text->fontSizeMin = 16;
+            return Weak<Text>(text);
+        };
+        heading = line("Heading", 75, 32);
+        player = line("Player", 10, 28);
+        commander = line("Commander", -60, 24);
+        (void)modal;
+    };
+    side("Attacker", -235, modal->_attackerHeaderLabel, modal->_attackerPlayerLabel,
+         modal->_attackerCommanderLabel);
+    side("Defender", 235, modal->_defenderHeaderLabel, modal->_defenderPlayerLabel,
+         modal->_defenderCommanderLabel);
+    SceneObject* page = MakeRect("Page", body, {940, 1000}, {0, -240});
+    page->AddComponent<Image>()->color = Color{0.97f, 0.95f, 0.88f, 1};
+    modal->_scrollRect = Weak<ScrollRect>(MakeVerticalScroll("Bonuses", page, {920, 980}, {}));
+    modal->BindParts();
+    return root;
+}
+
+}  // namespace bluegray

@@ -1,0 +1,288 @@
+#include "mail/ui/reports/ui_report_components.hpp"
+
+#include <memory>
+
+#include "foundation/engine/ports.hpp"
+#include "foundation/format/number_format.hpp"
+#include "foundation/text/rich_text.hpp"
+#include "mail/reports/report_battle.hpp"
+#include "mail/ui/reports/report_view_looks.hpp"
+#include "model/items/item.hpp"
+#include "model/ports/item_catalogue_port.hpp"
+#include "model/state/game.hpp"
+#include "model/state/kingdoms_handler.hpp"
+#include "model/state/texts.hpp"
+#include "model/state/user.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "ui/ports/map_port.hpp"
+#include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray {
+namespace {
+
+constexpr float kItemRowHeight = 44;
+constexpr Color kComponentInk{0.1f, 0.08f, 0.06f, 1};
+
+void ClearChildren(const Weak<SceneObject>& parent) {
+    SceneObject* object = parent.Get();
+    if (object == nullptr) return;
+    // Last child first.
+    auto children = object->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyImmediate(*it);
+}
+
+std::vector<std::string> ChildTexts(const Weak<SceneObject>& parent) {
+    std::vector<std::string> texts;
+    if (SceneObject* object = parent.Get())
+        for (SceneObject* child : object->Children())
+            if (const Text* text = child->GetComponent<Text>(); text != nullptr && child->ActiveSelf())
+                texts.push_back(text->text);
+    return texts;
+}
+
+float WidthOf(const SceneObject& object) {
+    const auto* rect = object.GetComponent<RectTransform>();
+    return rect != nullptr ? rect->sizeDelta.x : 0;
+}
+
+}  // namespace
+
+namespace mail::report_views {
+
+float StackChildren(SceneObject& content, float gap) {
+    float y = 0;
+    for (SceneObject* child : content.Children()) {
+        if (!child->ActiveSelf()) continue;
+        auto* rect = child->GetComponent<RectTransform>();
+        if (rect == nullptr) continue;
+        rect->anchorMin = rect->anchorMax = {0.5f, 1};
+        rect->pivot = {0.5f, 1};
+        rect->anchoredPosition = {rect->anchoredPosition.x, -y};
+        y += rect->sizeDelta.y + gap;
+    }
+    if (y > 0) y -= gap;
+    if (auto* rect = content.GetComponent<RectTransform>()) rect->sizeDelta.y = y;
+    return y;
+}
+
+Text* RowLabel(const std::string& name, SceneObject& parent, float width, float height, float fontSize) {
+    Text* label = views::Label(name, &parent, {width, height}, {}, fontSize, kComponentInk);
+    label->alignment = Text::Alignment::Left;
+    return label;
+}
+
+}  // namespace mail::report_views
+
+using mail::report_views::RowLabel;
+using mail::report_views::StackChildren;
+
+// Items.
+
+void UIReportComponentItems::Clear() {
+    ClearChildren(_content);
+}
+
+void UIReportComponentItems::OnDisable() {
+    Clear();
+}
+
+void UIReportComponentItems::SetAsBattleReport(const JsonNode* items) {
+    Clear();
+    views::SetText(_name, texts::Term("Items"));
+    SceneObject* content = _content.Get();
+    if (items == nullptr || !items->is_array() || content == nullptr) return;
+    const ItemCataloguePort& catalogue = Ports::Get<ItemCataloguePort>();
+    std::size_t index = 0;
+    for (const JsonNode& element : items->get_array()) {
+        if (!element.is_object()) continue;
+        const JsonObject& object = element.get_object();
+        const JsonNode* id = object.if_contains("id");
+        const JsonNode* amount = object.if_contains("amount");
+        std::int64_t count = amount != nullptr && amount->is_int64() ? amount->get_int64()
+                             : amount != nullptr && amount->is_uint64()
+                                 ? static_cast<std::int64_t>(amount->get_uint64())
+                                 : 1;
+        std::string name;
+        std::shared_ptr<Item> item;
+        if (id != nullptr && id->is_int64())
+            item = catalogue.GetItem(static_cast<std::int32_t>(id->get_int64()));
+        else if (id != nullptr && id->is_string())
+            item = catalogue.GetItem(std::string_view(id->get_string()));
+        if (item != nullptr)
+            name = item->GetTitle();
+        else if (id != nullptr && (id->is_int64() || id->is_string()))
+            name = id->is_int64() ? std::to_string(id->get_int64()) : std::string(id->get_string());
+        else
+            continue;
+        Text* cell = RowLabel("Item " + std::to_string(index++), *content, WidthOf(*content), kItemRowHeight);
+        cell->text = Utils::EscapeRichText(name) + " x" + Utils::FormatNumber(count);
+    }
+    StackChildren(*content, 4);
+    if (auto* rect = GetComponent<RectTransform>())
+        if (const auto* inner = content->GetComponent<RectTransform>())
+            rect->sizeDelta.y = inner->sizeDelta.y + 60;
+}
+
+std::vector<std::string> UIReportComponentItems::Cells() const {
+    return ChildTexts(_content);
+}
+
+UIReportComponentItems* UIReportComponentItems::Build(SceneObject& parent, float width) {
+    SceneObject* root = views::MakeRect("Items", &parent, {width, 60});
+    auto* items = root->AddComponent<UIReportComponentItems>();
+    Text* title = RowLabel("Title", *root, width, 50, 30);
+    auto* titleRect = title->Object().GetComponent<RectTransform>();
+    titleRect->anchorMin = titleRect->anchorMax = titleRect->pivot = {0.5f, 1};
+    items->_name = Weak<Text>(title);
+    SceneObject* content = views::MakeRect("Content", root, {width - 40, 0});
+    auto* rect = content->GetComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1};
+    rect->anchoredPosition = {0, -56};
+    items->_content = Weak<SceneObject>(content);
+    return items;
+}
+
+// Resources.
+
+void UIReportComponentResources::SetAsBattle(const ReportBattle& report) {
+    ClearChildren(_content);
+    SceneObject* content = _content.Get();
+    if (content == nullptr) return;
+    const bool lost = report.BattlePlayerSide == ReportBattleSide::Defender;
+    const auto cells = mail::report_views::ResourceCells(report.ResourcesList, lost);
+    const float width = WidthOf(*content) / 5;
+    float x = -WidthOf(*content) / 2 + width / 2;
+    for (const auto& cell : cells) {
+        SceneObject* holder =
+            views::MakeRect("Resource " + std::to_string(cell.id), content, {width, 70}, {x, 0});
+        views::Picture("Icon", holder, {50, 50}, {-width / 2 + 30, 0}, cell.sprite);
+        Text* text = views::Label("Amount", holder, {width - 70, 60}, {30, 0}, 28, kComponentInk);
+        text->alignment = Text::Alignment::Left;
+        text->text = cell.text;
+        x += width;
+    }
+}
+
+std::vector<std::string> UIReportComponentResources::Cells() const {
+    std::vector<std::string> cells;
+    if (SceneObject* content = _content.Get())
+        for (SceneObject* holder : content->Children())
+            if (const Text* text = holder->GetComponentInChildren<Text>(); text != nullptr)
+                cells.push_back(text->text);
+    return cells;
+}
+
+UIReportComponentResources* UIReportComponentResources::Build(SceneObject& parent, float width) {
+    SceneObject* root = views::MakeRect("Resources", &parent, {width, 80});
+    auto* resources = root->AddComponent<UIReportComponentResources>();
+    resources->_content = Weak<SceneObject>(views::MakeRect("Content", root, {width - 40, 70}));
+    return resources;
+}
+
+// Battle side header.
+
+void UIReportComponentBattlePlayerHeader::BindParts() {
+    const Weak<UIReportComponentBattlePlayerHeader> self(this);
+    if (ScaleButton* button = _coordsButton.Get())
+        button->onClick.AddListener([self] {
+            if (UIReportComponentBattlePlayerHeader* header = self.Get()) header->GoToMap();
+        });
+}
+
+void UIReportComponentBattlePlayerHeader::Set(const ReportBattle& report, bool asAttacker) {
+    views::SetText(_nameLabel, mail::report_views::BattleSideName(report, asAttacker));
+    // The battle's place, which the defender held: the attacker's side shows none.
+    x_ = report.BattleX;
+    y_ = report.BattleY;
+    views::SetText(_coordsLabel, asAttacker ? std::string() : mail::report_views::BattleCoordinates(report));
+    views::Show(_coordsButton, !asAttacker);
+}
+
+void UIReportComponentBattlePlayerHeader::GoToMap() {
+    const GridVector3 shown = KingdomsHandler::GetDisplayCoordinatesWithKingdomVector(GridVector{x_, y_});
+    Ports::Get<MapPort>().GoToMapCoordinates(static_cast<int>(shown.x), static_cast<int>(shown.y),
+                                             static_cast<int>(shown.z));
+}
+
+UIReportComponentBattlePlayerHeader* UIReportComponentBattlePlayerHeader::Build(SceneObject& parent,
+                                                                                Vector2 size, Vector2 at) {
+    SceneObject* root = views::MakeRect("Header", &parent, size, at);
+    // A dark band: the side's result colour (green, red or orange) reads on it.
+    root->AddComponent<Image>()->color = Color{0.02f, 0.02f, 0.02f, 1};
+    auto* header = root->AddComponent<UIReportComponentBattlePlayerHeader>();
+    Text* name = views::Label("Name", root, {size.x - 20, 46}, {0, 22}, 30);
+    name->alignment = Text::Alignment::Center;
+    header->_nameLabel = Weak<Text>(name);
+    auto* button = views::MakeButton<ScaleButton>("Coordinates", root, {size.x - 20, 44}, {0, -26}, "", 24);
+    header->_coordsButton = Weak<ScaleButton>(button);
+    header->_coordsLabel = Weak<Text>(views::Caption(button));
+    header->BindParts();
+    return header;
+}
+
+// Battle side body.
+
+void UIReportComponentBattlePlayer::SetAsAttacker(const ReportBattle& report) {
+    Fill(report, true);
+}
+
+void UIReportComponentBattlePlayer::SetAsDefender(const ReportBattle& report) {
+    Fill(report, false);
+}
+
+void UIReportComponentBattlePlayer::Fill(const ReportBattle& report, bool asAttacker) {
+    views::SetText(_heading, mail::report_views::BattleSideHeading(report, asAttacker));
+    const auto& commander = asAttacker ? report.AttackerCommander : report.DefenderCommander;
+    views::SetText(_commanderName,
+                   mail::report_views::CommanderLine(commander.get(), commander ? commander->Side : 0));
+    ClearChildren(_troopInfoItemRoot);
+    SceneObject* root = _troopInfoItemRoot.Get();
+    if (root == nullptr) return;
+    std::size_t index = 0;
+    for (const auto& [label, value] : asAttacker ? report.AttackerBattleData : report.DefenderBattleData) {
+        Text* row = RowLabel("Row " + std::to_string(index++), *root, WidthOf(*root), 40, 24);
+        row->text = label + ": " + value;
+    }
+    const float height = StackChildren(*root, 2);
+    if (auto* rect = GetComponent<RectTransform>()) rect->sizeDelta.y = height + 110;
+}
+
+std::vector<std::string> UIReportComponentBattlePlayer::Rows() const {
+    return ChildTexts(_troopInfoItemRoot);
+}
+
+UIReportComponentBattlePlayer* UIReportComponentBattlePlayer::Build(SceneObject& parent, Vector2 size,
+                                                                    Vector2 at) {
+    SceneObject* root = views::MakeRect("Side", &parent, size, at);
+    auto* rect = root->GetComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1};
+    auto* side = root->AddComponent<UIReportComponentBattlePlayer>();
+    const auto top = [](SceneObject& part, float y) {
+        auto* r = part.GetComponent<RectTransform>();
+        r->anchorMin = r->anchorMax = r->pivot = {0.5f, 1};
+        r->anchoredPosition = {0, y};
+    };
+    // The heading in the side's result colour, on a dark band where each of them reads.
+    SceneObject* band = views::MakeRect("Heading", root, {size.x, 44});
+    band->AddComponent<Image>()->color = Color{0.02f, 0.02f, 0.02f, 1};
+    top(*band, 0);
+    Text* heading = views::Label("Text", band, {size.x - 20, 44}, {}, 28);
+    heading->alignment = Text::Alignment::Center;
+    side->_heading = Weak<Text>(heading);
+    Text* commander = views::Label("Commander", root, {size.x, 50}, {}, 24, kComponentInk);
+    commander->alignment = Text::Alignment::Center;
+    commander->enableAutoSizing = true;
+    commander->fontSizeMax = 24;
+    commander->fontSizeMin = 16;
+    top(commander->Object(), -48);
+    side->_commanderName = Weak<Text>(commander);
+    SceneObject* rows = views::MakeRect("Rows", root, {size.x - 10, 0});
+    top(*rows, -104);
+    side->_troopInfoItemRoot = Weak<SceneObject>(rows);
+    return side;
+}
+
+}  // namespace bluegray

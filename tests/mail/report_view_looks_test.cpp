@@ -1,0 +1,185 @@
+// What the report views show, apart from the scene: the header's banner and gradient per result and
+// kind, the sides' colours by the winner with escaped names, the defender's lost resources, whose
+// loot the player sees, the combat buffs' whole percents and colours, and the troop details' rows
+// (the player's own first and expanded, the commander on the leader's row only).
+#include "mail/ui/reports/report_view_looks.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mail/mail_fixture.hpp"
+#include "mail/model/system_message.hpp"
+#include "mail/reports/report_battle.hpp"
+#include "mail/reports/report_fort.hpp"
+#include "mail/reports/report_scout.hpp"
+
+namespace bluegray::mail::report_views {
+namespace {
+
+using testing::Json;
+
+// A battle seen by player 1001 from `ownSide`; `extra` adds members to the details.
+std::shared_ptr<ReportBattle> Battle(const std::string& winner, bool ownAttacks,
+                                     const std::string& attackerExtra = "",
+                                     const std::string& defenderExtra = "") {
+    const std::string me = R"({"player": {"id": 1001, "name": "Commander"}, "troopsCount": 50})";
+    const std::string them = R"({"player": {"id": 2002, "name": "Neighbour"}, "troopsCount": 40})";
+    return std::make_shared<ReportBattle>(Json(
+        R"({"threadId": 9, "itemType": "Report", "type": "attack", "details": {"winner": ")" + winner +
+        R"(", "targetType": "Player", "battleAt": {"x": 10, "y": 20},)" + R"("attacker": {"id": )" +
+        (ownAttacks ? "1001" : "2002") + R"(, "name": "Commander", "allianceAcronym": "A&B",)" +
+        R"("initialTroopsAmount": 100, "troopsLostAmount": 30, "members": [)" + (ownAttacks ? me : them) +
+        attackerExtra +
+        R"(], "bonuses": {"13": 0.157, "14": 0.2}, "resourcesGained": {"1": 1500, "4": 800},)" +
+        R"("itemsGained": [{"id": 7, "amount": 1}]},)" + R"("defender": {"id": )" +
+        (ownAttacks ? "2002" : "1001") + R"(, "name": "<b>Neighbour",)" +
+        R"("initialTroopsAmount": 80, "troopsKilledAmount": 15, "troopsInjuredAmount": 25, "members": [)" +
+        (ownAttacks ? them : me) + defenderExtra +
+        R"(], "bonuses": {"14": 0.2}, "itemsGained": [{"id": 8, "amount": 2}], "resourcesLost": {"2": 900}}}})"));
+}
+
+TEST(ReportViewLooksTest, TheHeaderTakesItsBannerAndGradientFromTheResultAndTheKind) {
+    testing::MailTerms terms({{"Victory", "Victory"}, {"Defeat", "Defeat"}, {"Draw", "Draw"}});
+    testing::MailPlayer player;
+    struct Case {
+        std::shared_ptr<MailThreadData> thread;
+        std::optional<std::string> image;
+        std::optional<GradientType> gradient;
+        bool subtitle;
+    };
+    const std::vector<Case> cases = {
+        {Battle("attacker", true), "attackWon", GradientType::Victory, true},
+        {Battle("attacker", false), "attackDefeat", GradientType::Defeated, true},
+        // A draw shows the won banner on the plain gradient.
+        {Battle("none", true), "attackWon", GradientType::Default, true},
+        {std::make_shared<ReportFort>(Json(R"({"threadId": 3, "itemType": "Report", "type": "rally",
+             "details": {"winner": "defender", "targetType": "Fort", "attacker": {"id": 1001}, "defender": {}}})")),
+         "attackDefeat", GradientType::Defeated, true},
+        // A scout has no banner of its own and the plain gradient.
+        {std::make_shared<ReportScout>(Json(R"({"threadId": 4, "itemType": "Report", "type": "scout",
+             "details": {"targetType": "Player", "attacker": {"id": 1001}, "defender": {"id": 2002}}})")),
+         std::nullopt, GradientType::Default, true},
+        {std::make_shared<MailThreadSystemMessage>(
+             Json(R"({"id": 5, "subject": "Hello", "type": "welcomeBackLetter"})")),
+         std::nullopt, std::nullopt, false},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto look = HeaderLookOf(*cases[i].thread);
+        ASSERT_TRUE(look.has_value());
+        if (cases[i].image) {
+            EXPECT_EQ(look->image, cases[i].image);
+        }
+        if (i < 5) {
+            EXPECT_EQ(look->gradient, cases[i].gradient);
+        }
+        EXPECT_EQ(look->showSubtitle, cases[i].subtitle);
+    }
+    // The battle's title leads with its result.
+    EXPECT_EQ(HeaderLookOf(*cases[1].thread)->title.rfind("<color=#FFA8A8>Defeat!</color> ", 0), 0u);
+    // The gradient's colours tell the three apart.
+    EXPECT_NE(GradientColour(GradientType::Victory), GradientColour(GradientType::Defeated));
+    EXPECT_NE(GradientColour(GradientType::Victory), GradientColour(GradientType::Default));
+}
+
+TEST(ReportViewLooksTest, TheSidesTakeTheWinnersColoursAndTheirNamesAreEscaped) {
+    testing::MailTerms terms({{"Attacker", "Attacker"}, {"Defender", "Defender"}});
+    testing::MailPlayer player;
+    struct Case {
+        const char* winner;
+        const char* attacker;
+        const char* defender;
+    };
+    for (const Case& c : {Case{"attacker", "008C00", "CC0000"}, Case{"defender", "CC0000", "008C00"},
+                          Case{"none", "FF8800", "FF8800"}, Case{"", "FF8800", "FF8800"}}) {
+        SCOPED_TRACE(c.winner);
+        const auto report = Battle(c.winner, true);
+        EXPECT_EQ(BattleSideName(*report, true),
+                  std::string("<color=#") + c.attacker + "><noparse><</noparse>A&B>Commander</color>");
+        EXPECT_EQ(BattleSideName(*report, false),
+                  std::string("<color=#") + c.defender + "><noparse><</noparse>b>Neighbour</color>");
+        EXPECT_EQ(BattleSideHeading(*report, false),
+                  std::string("<color=#") + c.defender + ">Defender</color>");
+    }
+}
+
+TEST(ReportViewLooksTest, ADefenderReadsTheResourcesAsLostAndSeesItsLootOnlyAsAMember) {
+    testing::MailPlayer player;
+    const std::vector<ResourceCell> gained = ResourceCells(Battle("attacker", true)->ResourcesList, false);
+    ASSERT_EQ(gained.size(), 2u);
+    // Food before stone, whatever the table's order.
+    EXPECT_EQ(gained[0].id, 4);
+    EXPECT_EQ(gained[0].text, "800");
+    EXPECT_EQ(gained[1].text, "1,500");
+    const auto defended = Battle("attacker", false);
+    for (const ResourceCell& cell : ResourceCells(defended->ResourcesList, true))
+        EXPECT_EQ(cell.text[0], '-');
+
+    // The attacker's gains for the attacker, the defender's for a defender among its members.
+    const auto attacked = Battle("attacker", true);
+    const JsonNode* attackerLoot = BattleLoot(*attacked, 1001);
+    ASSERT_NE(attackerLoot, nullptr);
+    EXPECT_EQ(attackerLoot->at(0).at("id").to_number<int>(), 7);
+    const JsonNode* defenderLoot = BattleLoot(*defended, 1001);
+    ASSERT_NE(defenderLoot, nullptr);
+    EXPECT_EQ(defenderLoot->at(0).at("id").to_number<int>(), 8);
+    // An ally's copy of the defence: not among the members, no loot.
+    EXPECT_EQ(BattleLoot(*defended, 3003), nullptr);
+}
+
+TEST(ReportViewLooksTest, TheBuffsShowWholePercentsTheHigherGreenTheLowerRedEqualOrange) {
+    testing::MailPlayer player;
+    const auto report = Battle("attacker", true);
+    const AttackDefenderBuffs attack = GetBonusValue(*report, 13);
+    EXPECT_EQ(attack.AttackerValue, 15u);  // 0.157 cut toward zero
+    EXPECT_EQ(attack.DefenderValue, 0u);
+    EXPECT_EQ(BuffValueText(attack.AttackerValue, attack.DefenderValue, attack.Suffix),
+              "<color=#008C00>+15%</color>");
+    EXPECT_EQ(BuffValueText(attack.DefenderValue, attack.AttackerValue, attack.Suffix),
+              "<color=#CC0000>0%</color>");
+    const AttackDefenderBuffs equal = GetBonusValue(*report, 14);
+    EXPECT_EQ(BuffValueText(equal.AttackerValue, equal.DefenderValue, equal.Suffix),
+              "<color=#FF8800>+20%</color>");
+    const AttackDefenderBuffs none = GetBonusValue(*report, 50);
+    EXPECT_EQ(BuffValueText(none.AttackerValue, none.DefenderValue, none.Suffix),
+              "<color=#FF8800>0%</color>");
+    EXPECT_EQ(AttackDefenderBuffs(-0.5, 1e12, "%").AttackerValue, 0u);
+}
+
+TEST(ReportViewLooksTest, TheTroopDetailsListThePlayerFirstAndTheCommanderOnTheLeadersRow) {
+    testing::MailTerms terms(
+        {{"TroopsKilledYourArmy", "You killed"}, {"TroopsKilled", "{PLAYER_NAME} killed"}});
+    testing::MailPlayer player;
+    // The player joined a rally led by 2002, listed after another member.
+    const auto report = Battle("attacker", false,
+                               R"(, {"player": {"id": 4004, "name": "<i>Other"}, "troopsKilledBy": 12},
+                                   {"player": {"id": 1001, "name": "Commander"}, "troopsKilledBy": 3})");
+    report->AttackerCommander = std::make_shared<ScoutReportCommander>(Json(R"({"id": 1, "level": 5})"));
+    const std::vector<TroopDetailsRow> rows = TroopDetailsRows(*report, true, 1001);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].member->ID, 1001u);
+    EXPECT_TRUE(rows[0].own);
+    EXPECT_TRUE(rows[0].expanded);
+    EXPECT_EQ(rows[1].member->ID, 2002u);
+    EXPECT_EQ(rows[2].member->ID, 4004u);
+    EXPECT_FALSE(rows[1].expanded);
+    EXPECT_EQ(rows[0].commander, nullptr);
+    EXPECT_NE(rows[1].commander, nullptr);  // 2002 leads the side
+    EXPECT_EQ(rows[2].commander, nullptr);
+    EXPECT_EQ(TroopDetailsName(*rows[0].member, true), "<color=#008C00>Commander</color>");
+    EXPECT_EQ(TroopDetailsKills(*rows[0].member, true), "You killed: <b>3</b>");
+    EXPECT_EQ(TroopDetailsKills(*rows[2].member, false), "<noparse><</noparse>i>Other killed: <b>12</b>");
+    EXPECT_EQ(TroopDetailsWounds(*rows[2].member, false), "");  // wounded none
+
+    // The other tab lists the defender's one member; a report of another kind lists none.
+    EXPECT_EQ(TroopDetailsRows(*report, false, 1001).size(), 1u);
+    const auto scout = ReportScout(Json(R"({"threadId": 4, "itemType": "Report", "type": "scout",
+        "details": {"attacker": {"id": 1001}, "defender": {"id": 2002}}})"));
+    EXPECT_TRUE(TroopDetailsRows(scout, true, 1001).empty());
+}
+
+}  // namespace
+}  // namespace bluegray::mail::report_views

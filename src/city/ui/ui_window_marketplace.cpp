@@ -23,7 +23,7 @@
 namespace bluegray {
 namespace {
 
-constexpr float kRowHeight = 100;
+constexpr float kMarketRowHeight = 100;
 
 }  // namespace
 
@@ -75,7 +75,7 @@ void UIWindowMarketplace::PopulateList(const std::vector<std::shared_ptr<Allianc
     for (const auto& member : members) {
         SceneObject* copy = InstantiateWithReferences(templateRow->Object(), group);
         if (auto* rect = copy->GetComponent<RectTransform>())
-            rect->anchoredPosition = {0, -kRowHeight * static_cast<float>(rows_.size())};
+            rect->anchoredPosition = {0, -kMarketRowHeight * static_cast<float>(rows_.size())};
         copy->SetActive(true);
         rows_.emplace_back(copy);
         auto* row = copy->GetComponent<UIComponentDynamicValuesRow>();
@@ -123,7 +123,7 @@ SceneObject* UIWindowMarketplace::Build(SceneObject& parent) {
 
     SceneObject* templates = MakeRect("Templates", root);
     templates->SetActive(false);
-    SceneObject* object = MakeRect("Member Row", templates, {960, kRowHeight});
+    SceneObject* object = MakeRect("Member Row", templates, {960, kMarketRowHeight});
     auto* row = object->AddComponent<UIComponentDynamicValuesRow>();
     row->_icon = Weak<Image>(Picture("Avatar", object, {80, 80}, {-420, 0}));
     row->_itemName = Weak<Text>(Label("Name", object, {560, 80}, {-60, 0}, 28));

@@ -46,7 +46,7 @@ bool CityAnimates() {
 }
 
 // The atlases' holder of the scene, when it has one (tests build cities without it).
-ResourcesHelper* CityAtlases() {
+ResourcesHelper* TileAtlases() {
     return FindObjectOfType<ResourcesHelper>();
 }
 
@@ -191,7 +191,7 @@ void UICityTileComponent::SetBuildingTile(const std::shared_ptr<Building>& build
     if (isFinished) {
         if (Text* label = _buildingName.Get()) label->text = building->Name();
         if (Text* label = _buildingLevel.Get()) label->text = std::to_string(building->Level());
-        if (ResourcesHelper* resources = CityAtlases()) {
+        if (ResourcesHelper* resources = TileAtlases()) {
             building_indicators::PutBuildingPicture(_buildingImage.Get(), resources->CityMapBuildings,
                                                     *building);
         }
@@ -261,7 +261,7 @@ Routine UICityTileComponent::SetBuildingAnimation() {
 }
 
 void UICityTileComponent::SetBuildingSpriteAnimation(const std::string& namePrefix, bool canShowAnimation) {
-    ResourcesHelper* resources = CityAtlases();
+    ResourcesHelper* resources = TileAtlases();
     UIImageAnimator* animator = _buildingAnimator.Get();
     // The animations atlas loads late; a tile drawn before it keeps its still picture.
     if (resources == nullptr || animator == nullptr || !resources->CityMapBuildingAnimations.HasAtlas() ||
@@ -383,7 +383,7 @@ void UICityTileComponent::SetFortSkin() {
     if (GameSwitcherSettings::IsEbf() && skin->IsFourthOfJuly()) return;
     // A skin the atlas has no picture of keeps the picture the castle was drawn with (its level's,
     // or that picture's name until the atlas comes).
-    ResourcesHelper* resources = CityAtlases();
+    ResourcesHelper* resources = TileAtlases();
     SpriteAtlasCacher* atlas = resources != nullptr ? &resources->CityMapBuildings : nullptr;
     if (atlas != nullptr && atlas->HasAtlas() && atlas->GetSprite(sprite))
         PutSprite(_buildingImage.Get(), *atlas, sprite);
@@ -403,7 +403,7 @@ void UICityTileComponent::ShowIndicator(bool shown, const char* sprite) {
     if (badge == nullptr) return;
     badge->Object().SetActive(shown);
     if (!shown) return;
-    if (ResourcesHelper* resources = CityAtlases()) {
+    if (ResourcesHelper* resources = TileAtlases()) {
         PutSprite(badge, resources->UIAtlas, sprite);
     }
     badge->spriteName = sprite;  // the badge's name stays readable before the atlas has loaded

@@ -32,11 +32,11 @@ namespace bluegray {
 
 namespace {
 
-std::string Term(std::string_view key) {
+std::string ConnectTerm(std::string_view key) {
     return Localization::Instance().Get(key);
 }
 
-void Show(const Weak<SceneObject>& view, bool shown) {
+void ShowView(const Weak<SceneObject>& view, bool shown) {
     if (SceneObject* live = view.Get()) live->SetActive(shown);
 }
 
@@ -117,20 +117,20 @@ bool UIModalFacebookConnect::CanOpenModal() const {
 void UIModalFacebookConnect::Set(FacebookConnectionStatus status) {
     for (const Weak<SceneObject>* view :
          {&_selectAccountView, &_confirmAccountView, &_introView, &_failed, &_success}) {
-        Show(*view, false);
+        ShowView(*view, false);
     }
     switch (status) {
         case FacebookConnectionStatus::Confirm:
             _status = status;
-            Show(_confirmAccountView, true);
+            ShowView(_confirmAccountView, true);
             break;
         case FacebookConnectionStatus::SelectAccount:
             _status = status;
-            Show(_selectAccountView, true);
+            ShowView(_selectAccountView, true);
             FillSelect();
             break;
         default:
-            Show(_introView, true);
+            ShowView(_introView, true);
             FillIntro();
             _status = FacebookConnectionStatus::Ready;
             break;
@@ -138,9 +138,9 @@ void UIModalFacebookConnect::Set(FacebookConnectionStatus status) {
 }
 
 void UIModalFacebookConnect::FillIntro() {
-    Show(_goldRewardHolder, !AccountManager::HasLinkedFacebook);
+    ShowView(_goldRewardHolder, !AccountManager::HasLinkedFacebook);
     if (!AccountManager::HasLinkedFacebook) {
-        SetText(_goldReward, Utils::ReplaceAll(Term("FacebookGoldRewardDynamic"), "{AMOUNT}",
+        SetText(_goldReward, Utils::ReplaceAll(ConnectTerm("FacebookGoldRewardDynamic"), "{AMOUNT}",
                                                Utils::FormatNumber(kGoldReward)));
     }
     SetText(_tosValue, ConnectTermsText());
@@ -171,9 +171,9 @@ void UIModalFacebookConnect::ShowConfirm(bool facebook) {
     SetText(_selectedAccountName,
             Utils::EscapeRichText(facebook ? _facebookName : (user != nullptr ? user->Name : std::string())));
     const char* side = facebook ? "Facebook" : "Mobile";
-    SetText(_confirmAccountDescription, Term(std::string("SelectAccount") + side + "Confirm"));
-    SetText(_confirmAccountInfo1, Term(std::string("SelectAccount") + side + "Info1"));
-    SetText(_confirmAccountInfo2, Term(std::string("SelectAccount") + side + "Info2"));
+    SetText(_confirmAccountDescription, ConnectTerm(std::string("SelectAccount") + side + "Confirm"));
+    SetText(_confirmAccountInfo1, ConnectTerm(std::string("SelectAccount") + side + "Info1"));
+    SetText(_confirmAccountInfo2, ConnectTerm(std::string("SelectAccount") + side + "Info2"));
     ShowPart(_fbImage, facebook);
     ShowPart(_mobileImage, !facebook);
     const Weak<UIModalFacebookConnect> self(this);
@@ -230,7 +230,8 @@ void UIModalFacebookConnect::OnConnectSuccess(const JsonNode* message, bool relo
             AccountManager::SetIsFbAuthenticated(true);
             GameManager::FireOnUpdateFacebookConnect();
         }
-        ShowToast(Term("SuccesfulConnectedFacebook"), Term("ConnectedSuccesfulInfo1"), "fb_icon_round");
+        ShowToast(ConnectTerm("SuccesfulConnectedFacebook"), ConnectTerm("ConnectedSuccesfulInfo1"),
+                  "fb_icon_round");
         HideCurrentScreen();
         return;
     }
@@ -250,7 +251,8 @@ void UIModalFacebookConnect::OnConnectSuccess(const JsonNode* message, bool relo
 
 void UIModalFacebookConnect::OnConnectFailed() {
     _status = FacebookConnectionStatus::Failed;
-    ShowToast(Term("FailedConnectedFacebook"), Term("FacebookFailToConnectfulInfo1"), "error_icon");
+    ShowToast(ConnectTerm("FailedConnectedFacebook"), ConnectTerm("FacebookFailToConnectfulInfo1"),
+              "error_icon");
     HideCurrentScreen();
     FacebookSignIn::RemovePermissionsAndLogout(FacebookService::Instance().CurrentAccessToken());
 }
@@ -304,16 +306,16 @@ bool UIModalGooglePlayConnect::ShouldShowView() const {
 void UIModalGooglePlayConnect::SetViews() {
     for (const Weak<SceneObject>* view :
          {&_introView, &_newGameView, &_switchAccountView, &_loseAccountView}) {
-        Show(*view, false);
+        ShowView(*view, false);
     }
     switch (_status) {
         case GooglePlayConnectionStatus::LoseAccount:
-            Show(_loseAccountView, true);
+            ShowView(_loseAccountView, true);
             break;
         case GooglePlayConnectionStatus::SwitchAccount: {
-            Show(_switchAccountView, true);
+            ShowView(_switchAccountView, true);
             if (!_googlePlayKingdom.empty()) _googlePlayKingdom = KingdomDisplayName(_googlePlayKingdom);
-            std::string text = Term("ConnectToGoogleOtherAccountDescription");
+            std::string text = ConnectTerm("ConnectToGoogleOtherAccountDescription");
             text =
                 Utils::ReplaceAll(std::move(text), "{PLAYER_NAME}", Utils::EscapeRichText(_googlePlayName));
             text = Utils::ReplaceAll(std::move(text), "{FRONT_NUMBER}",
@@ -322,10 +324,10 @@ void UIModalGooglePlayConnect::SetViews() {
             break;
         }
         case GooglePlayConnectionStatus::NewGame:
-            Show(_newGameView, true);
+            ShowView(_newGameView, true);
             break;
         default:
-            Show(_introView, true);
+            ShowView(_introView, true);
             SetText(_tos, ConnectTermsText());
             _status = GooglePlayConnectionStatus::Ready;
             break;
@@ -429,7 +431,8 @@ void UIModalGooglePlayConnect::ShowSuccessConnectWindow(bool reloadScene) {
 }
 
 void UIModalGooglePlayConnect::FailureToast() {
-    ShowToast(Term("FailedConnectedGooglePlay"), Term("GooglePlayFailToConnectfulInfo1"), "error_icon");
+    ShowToast(ConnectTerm("FailedConnectedGooglePlay"), ConnectTerm("GooglePlayFailToConnectfulInfo1"),
+              "error_icon");
 }
 
 void UIModalGooglePlayConnect::ShowFailedConnectWindow() {

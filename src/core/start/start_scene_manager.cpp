@@ -45,7 +45,7 @@ namespace {
 
 using ZOLT::GameSwitcher::GameSwitcherSettings;
 
-std::string Term(std::string_view key) {
+std::string StartTerm(std::string_view key) {
     return Localization::Instance().Get(key);
 }
 
@@ -380,7 +380,7 @@ void StartSceneManager::ShowAccountOverlay(std::int32_t code) {
             return;
         }
         Weak<UIAccountSignIn> weak(view);
-        view->ShowError(Term("InvalidLoginCredentials"), [weak] {
+        view->ShowError(StartTerm("InvalidLoginCredentials"), [weak] {
             if (UIAccountSignIn* shown = weak.Get()) shown->EnableLoginButton();
         });
     });

@@ -42,12 +42,12 @@ constexpr const char* kMiniMapWindow = "MiniMap Window";
 
 Weak<MapUIView> live;
 
-GameManager* Controller() {
+GameManager* MapController() {
     return GameManager::HasInstance() ? GameManager::Instance() : nullptr;
 }
 
 void LogMetric(const std::string& name, const JsonObject& parameters = {}) {
-    if (GameManager* controller = Controller()) controller->LogMetric(name, parameters);
+    if (GameManager* controller = MapController()) controller->LogMetric(name, parameters);
 }
 
 using views::Show;
@@ -363,7 +363,7 @@ namespace {
 
 bool Hostile() {
     if (!Game::Instance().DefensiveRallies().empty()) return true;
-    GameManager* controller = Controller();
+    GameManager* controller = MapController();
     if (controller == nullptr) return false;
     for (const auto& march : controller->PlayerIncomingMarches()) {
         if (march == nullptr) continue;

@@ -16,8 +16,8 @@ namespace {
 using queue_rows::MakeRect;
 using queue_rows::RowLabel;
 
-Image* Picture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
-               const std::string& sprite) {
+Image* QueuePicture(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
+                    const std::string& sprite) {
     Image* image = MakeRect(name, parent, size, at)->AddComponent<Image>();
     image->spriteName = sprite;
     image->atlasName = "UIAtlas";
@@ -40,9 +40,9 @@ UIComponentNewQueueDisplayTab* Tab(const std::string& name, SceneObject* parent,
                                    const std::string& icon) {
     SceneObject* object = MakeRect(name, parent, {120, 70}, at);
     auto* tab = object->AddComponent<UIComponentNewQueueDisplayTab>();
-    tab->_bgOn = Weak<Image>(Picture("On", object, {120, 70}, {}, "queue_tab_on"));
-    tab->_bgOff = Weak<Image>(Picture("Off", object, {120, 70}, {}, "queue_tab_off"));
-    Picture("Icon", object, {50, 50}, {}, icon);
+    tab->_bgOn = Weak<Image>(QueuePicture("On", object, {120, 70}, {}, "queue_tab_on"));
+    tab->_bgOff = Weak<Image>(QueuePicture("Off", object, {120, 70}, {}, "queue_tab_off"));
+    QueuePicture("Icon", object, {50, 50}, {}, icon);
     object->AddComponent<Image>()->color = Color{0, 0, 0, 0};  // the toggle's touch area
     tab->_toggle = Weak<Toggle>(object->AddComponent<Toggle>());
     SceneObject* dot = MakeRect("Red Dot", object, {24, 24}, {50, 25});
@@ -67,7 +67,7 @@ UIComponentNewQueueDisplayItem* BuildQueueDisplayRow(SceneObject& parent) {
     row->_titleLabel = Weak<Text>(RowLabel("Label", title, {540, 40}, {}));
     title->SetActive(false);
 
-    row->_icon = Weak<Image>(Picture("Icon", object, {80, 80}, {-230, 0}, ""));
+    row->_icon = Weak<Image>(QueuePicture("Icon", object, {80, 80}, {-230, 0}, ""));
     // The description and the countdown share the top line side by side; a long description
     // takes a smaller size rather than running under the countdown.
     Text* description = RowLabel("Description", object, {230, 40}, {-70, 25});
@@ -99,9 +99,9 @@ UIComponentNewQueueDisplayItem* BuildQueueDisplayRow(SceneObject& parent) {
     button->targetGraphic = Weak<Graphic>(buttonObject->GetComponent<Image>());
     row->_actionButton = Weak<Button>(button);
     row->_actionButtonIcon =
-        Weak<Image>(Picture("Icon", buttonObject, {60, 60}, {}, "goto_arrow_progress_s"));
+        Weak<Image>(QueuePicture("Icon", buttonObject, {60, 60}, {}, "goto_arrow_progress_s"));
 
-    Image* dot = Picture("Red Dot", object, {24, 24}, {265, 40}, "red_dot");
+    Image* dot = QueuePicture("Red Dot", object, {24, 24}, {265, 40}, "red_dot");
     dot->Object().SetActive(false);
     row->_redDot = Weak<Image>(dot);
 
@@ -157,8 +157,8 @@ UIComponentNewQueueDisplay* BuildQueueDisplay(SceneObject& parent) {
     collapse->AddComponent<Image>()->spriteName = "queue_collapse_button";
     panel->_toggleCollapseButton = Weak<Button>(collapse->AddComponent<Button>());
     panel->_toggleCollapseArrow =
-        Weak<RectTransform>(Picture("Arrow", collapse, {40, 40}, {}, "queue_arrow")->rectTransform());
-    Image* glow = Picture("Glow", collapse, {80, 140}, {}, "queue_glow");
+        Weak<RectTransform>(QueuePicture("Arrow", collapse, {40, 40}, {}, "queue_arrow")->rectTransform());
+    Image* glow = QueuePicture("Glow", collapse, {80, 140}, {}, "queue_glow");
     glow->color.a = 0;
     panel->_toggleGlow = Weak<Image>(glow);
     panel->_toggleRedDot = Weak<UIComponentRedDot>(RedDot("Red Dot", collapse, {25, 55}));

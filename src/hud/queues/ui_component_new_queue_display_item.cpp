@@ -22,7 +22,7 @@
 namespace bluegray {
 namespace {
 
-using State = UIComponentNewQueueDisplayItem::State;
+using ItemState = UIComponentNewQueueDisplayItem::State;
 
 constexpr const char* kBuildingDetails = city_screens::BuildingDetails;
 
@@ -83,12 +83,12 @@ void UIComponentNewQueueDisplayItem::SetupTimer(std::shared_ptr<bluegray::QueueT
     kind_ = KindOf(_queueTimer.get());
     const bool appliesFirstView =
         kind_ == QueueTimerKind::TavernChest || kind_ == QueueTimerKind::AllianceResearchDonations;
-    _previousState = appliesFirstView ? State::None : State::ViewDetails;
+    _previousState = appliesFirstView ? ItemState::None : ItemState::ViewDetails;
     // A row taken from the pool starts over: the state it had for its last timer is not applied to
     // this one (it would restyle the row, and a stale help state would offer help for this timer).
     stateSubscription_.Dispose();
     _displayState.SetValue(_previousState);
-    stateSubscription_ = _displayState.Subscribe([this](const State& state) { OnChangeState(state); });
+    stateSubscription_ = _displayState.Subscribe([this](const ItemState& state) { OnChangeState(state); });
 
     if (Button* button = _actionButton.Get()) {
         button->interactable = true;
@@ -227,17 +227,18 @@ void UIComponentNewQueueDisplayItem::OnUpdateTimer() {
 
     QueueDisplaySources& sources = Sources();
     const std::int32_t minutes = sources.FreeSpeedUpMinutes();
-    State state = State::SpeedUpAvailable;
+    ItemState state = ItemState::SpeedUpAvailable;
     if (kind_ == QueueTimerKind::Gathering) {
-        state = State::GoToMap;
+        state = ItemState::GoToMap;
     } else if (left <= minutes * 60 && HasFreeSpeedUp()) {
-        state = State::FreeSpeedUpAvailable;
+        state = ItemState::FreeSpeedUpAvailable;
     } else if (!_queueTimer->isHelpRequested() && sources.IsInAlliance() && HasHelpRequest()) {
-        state = State::HelpAvailable;
+        state = ItemState::HelpAvailable;
     } else if (sources.CanShowVideoAd() && CanShowVideoAdIndicator() && _queueTimer->HasVideoAdIndicator()) {
-        state = left > sources.VideoAdsMinTimer() ? State::VideoAdAvailable : State::FreeVideoAdAvailable;
+        state =
+            left > sources.VideoAdsMinTimer() ? ItemState::VideoAdAvailable : ItemState::FreeVideoAdAvailable;
     } else if (HasDetailsButton() || IsRallyMarch()) {
-        state = State::ViewDetails;
+        state = ItemState::ViewDetails;
     }
     _displayState.SetValue(state);
 
@@ -254,32 +255,32 @@ void UIComponentNewQueueDisplayItem::OnUpdateTimer() {
 
 // ---- states
 
-void UIComponentNewQueueDisplayItem::OnChangeState(State state) {
+void UIComponentNewQueueDisplayItem::OnChangeState(ItemState state) {
     if (state == _previousState) return;
     const bool tutorial = Sources().IsGameTutorialActive();
     const std::int32_t left = _queueTimer ? _queueTimer->TimeLeft() : 0;
     Color bar = _progressBarDefaultColor;
     Color button = _buttonDefaultColor;
     switch (state) {
-        case State::None:
-        case State::ViewDetails:
+        case ItemState::None:
+        case ItemState::ViewDetails:
             _actionButtonIconName =
                 (IsRallyMarch() || kind_ == QueueTimerKind::StartRally) ? "view" : "goto_arrow";
             _queueIndex = left;
             break;
-        case State::SpeedUpAvailable:
+        case ItemState::SpeedUpAvailable:
             _actionButtonIconName = "speedup";
             _queueIndex = left;
             SetButtonAction([this] { Sources().OpenSpeedUpWindow(_queueTimer); }, "speedUp");
             break;
-        case State::FreeSpeedUpAvailable:
+        case ItemState::FreeSpeedUpAvailable:
             bar = _progressBarFreeSpeedUpColor;
             button = _buttonFreeSpeedUpColor;
             _actionButtonIconName = "speedup";
             _queueIndex = 1;
             SetButtonAction([this] { Sources().UseFreeSpeedUp(_queueTimer); }, "free");
             break;
-        case State::HelpAvailable: {
+        case ItemState::HelpAvailable: {
             bar = _progressBarHelpAvailableColor;
             button = _buttonHelpAvailableColor;
             _actionButtonIconName = "speedup";
@@ -302,12 +303,12 @@ void UIComponentNewQueueDisplayItem::OnChangeState(State state) {
             }
             break;
         }
-        case State::VideoAdAvailable:
+        case ItemState::VideoAdAvailable:
             _actionButtonIconName = "speedup";
             _queueIndex = left;
             SetButtonAction([this] { Sources().OpenSpeedUpWindow(_queueTimer); }, "videoAd");
             break;
-        case State::FreeVideoAdAvailable:
+        case ItemState::FreeVideoAdAvailable:
             if (tutorial) {
                 bar = _progressBarFreeSpeedUpColor;
                 button = _buttonFreeSpeedUpColor;
@@ -321,7 +322,7 @@ void UIComponentNewQueueDisplayItem::OnChangeState(State state) {
             SetButtonAction([this] { Sources().OpenSpeedUpWindow(_queueTimer); },
                             tutorial ? "freeTrainFromTutorial" : "freeVideoAd");
             break;
-        case State::GoToMap:
+        case ItemState::GoToMap:
             _actionButtonIconName = "goto_arrow";
             _queueIndex = left;
             if (kind_ == QueueTimerKind::Gathering) {
@@ -332,7 +333,8 @@ void UIComponentNewQueueDisplayItem::OnChangeState(State state) {
     }
     if (Image* image = _progressBar.Get()) image->color = bar;
     SetButtonColor(button);
-    if (_previousState == State::HelpAvailable && state != State::HelpAvailable) RemoveFromHelpAvailable();
+    if (_previousState == ItemState::HelpAvailable && state != ItemState::HelpAvailable)
+        RemoveFromHelpAvailable();
 
     _previousState = state;
     SetActionButtonIcon();
@@ -356,9 +358,9 @@ void UIComponentNewQueueDisplayItem::SetupDummyTimer(std::shared_ptr<bluegray::Q
     isDummyTimer_ = true;
     HideCategoryTitle();
     stateSubscription_.Dispose();
-    if (_previousState == State::HelpAvailable) RemoveFromHelpAvailable();
-    _displayState.SetValue(State::None);
-    _previousState = State::None;
+    if (_previousState == ItemState::HelpAvailable) RemoveFromHelpAvailable();
+    _displayState.SetValue(ItemState::None);
+    _previousState = ItemState::None;
     StopTick();
     SetButtonColor(_buttonDummyColor);
     KillProgressTween();
@@ -507,7 +509,7 @@ void UIComponentNewQueueDisplayItem::SetButtonAction(std::function<void()> actio
     button->onClick.AddListener(std::move(action));
     button->onClick.AddListener([this, metricAction, hasBuilding] {
         QueueDisplaySources& sources = Sources();
-        if (_displayState.Value() != State::HelpAvailable) {
+        if (_displayState.Value() != ItemState::HelpAvailable) {
             if (UIComponentNewQueueDisplay* display = panel.Get()) display->ToggleOff();
         }
         JsonObject parameters;

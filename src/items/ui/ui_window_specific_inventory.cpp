@@ -42,7 +42,7 @@ namespace {
 using views::SetText;
 using views::Show;
 
-void HideCurrent() {
+void HideCurrentInventory() {
     if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
 }
 
@@ -64,7 +64,7 @@ bool EnoughGold(std::int64_t price) {
 
 void Confirm(std::function<void()> ok) {
     UIWindowGeneralPopup::ShowGeneral(
-        std::move(ok), [] { HideCurrent(); }, texts::Term("Notice"),
+        std::move(ok), [] { HideCurrentInventory(); }, texts::Term("Notice"),
         texts::Term("GoldSpendConfirmationPopupText"));
 }
 
@@ -164,7 +164,7 @@ void UISpecificInventoryItem::Use() {
     if (const auto* refresh = dynamic_cast<const ItemRefreshQuests*>(item.get())) {
         if (Ports::Get<QuestsPort>().IsMissionsWindowShown()) {
             ItemUse::Instance().UseItem(item, 1);
-            HideCurrent();
+            HideCurrentInventory();
             return;
         }
         const ItemRefreshQuests::Type type = refresh->QuestType();
@@ -181,7 +181,7 @@ void UISpecificInventoryItem::Use() {
                     tab = Tab::Alliance;
                 } else if (type == ItemRefreshQuests::Type::Vip) {
                     if (!Ports::Get<ItemVipPort>().IsVipActive()) {
-                        HideCurrent();
+                        HideCurrentInventory();
                         Ports::Get<ItemVipPort>().OpenActivateVip();
                         return;
                     }
@@ -192,7 +192,7 @@ void UISpecificInventoryItem::Use() {
                     Ports::Get<QuestsPort>().OpenMissionsWindow(tab);
                 }
             },
-            [] { HideCurrent(); }, texts::Term("refreshMissionsRedirectPopupTitle"),
+            [] { HideCurrentInventory(); }, texts::Term("refreshMissionsRedirectPopupTitle"),
             texts::Term("refreshMissionsRedirectPopupText"));
         return;
     }
@@ -214,7 +214,7 @@ void UISpecificInventoryItem::OnBuyButtonClicked() {
     }
     Confirm([item] {
         ItemUse::Instance().BuyItem(item, 1);
-        HideCurrent();
+        HideCurrentInventory();
     });
 }
 
@@ -244,11 +244,11 @@ void UISpecificInventoryItem::BuyAndUse() {
     if (NeedsConfirmation(item->GoldCost)) {
         Confirm([item] {
             ItemUse::Instance().BuyAndUseItem(item, 1);
-            HideCurrent();
+            HideCurrentInventory();
         });
         return;
     }
-    if (dynamic_cast<const ItemRefreshQuests*>(item.get()) != nullptr) HideCurrent();
+    if (dynamic_cast<const ItemRefreshQuests*>(item.get()) != nullptr) HideCurrentInventory();
     ItemUse::Instance().BuyAndUseItem(item, 1);
 }
 

@@ -19,11 +19,11 @@
 namespace bluegray {
 namespace {
 
-std::string Replace(std::string text, std::string_view what, std::string_view with) {
+std::string ReplacedIn(std::string text, std::string_view what, std::string_view with) {
     return Utils::ReplaceAll(std::move(text), what, with);
 }
 
-std::string StoreText(const std::shared_ptr<Item>& item) {
+std::string PackStoreText(const std::shared_ptr<Item>& item) {
     return item ? item->GetStoreTypeDisplay() : std::string();
 }
 
@@ -156,8 +156,8 @@ void ReportStorePack::LoadBundle() {
         } else {
             title = PromoPackConfig::TextFor(config->specialTitle, language);
             description = goldWorth != 0
-                              ? Replace(texts::Term("ReportGoldWorthDescription"), "{GOLD_VALUE}",
-                                        Utils::FormatNumber(static_cast<std::uint64_t>(goldWorth)))
+                              ? ReplacedIn(texts::Term("ReportGoldWorthDescription"), "{GOLD_VALUE}",
+                                           Utils::FormatNumber(static_cast<std::uint64_t>(goldWorth)))
                               : PromoPackConfig::TextFor(config->specialTitleDescription, language);
         }
         if (title) looks->title.SetValue(std::move(title));
@@ -173,7 +173,7 @@ void ReportStorePack::LoadBundle() {
 }
 
 std::string ReportStorePack::BuyForAFriendItemString() const {
-    return StoreText(BuyForAFriendItem);
+    return PackStoreText(BuyForAFriendItem);
 }
 
 std::shared_ptr<Item> ReportStorePack::PackGameTokenItem() const {
@@ -185,15 +185,15 @@ std::shared_ptr<Item> ReportStorePack::PackGameTokenItem() const {
 std::string ReportStorePack::GetBody() const {
     const std::string title = ReportTitleValue().value_or(std::string());
     if (IsBuyForAFriendPack) {
-        std::string body = Replace(texts::Term("GiftFriendPurchasedReportMessage"), "{PACK_TITLE}", title);
-        body = Replace(std::move(body), "{PLAYER_NAME}", _friendName);
-        return Replace(std::move(body), "{AMOUNT}", BuyForAFriendItemString());
+        std::string body = ReplacedIn(texts::Term("GiftFriendPurchasedReportMessage"), "{PACK_TITLE}", title);
+        body = ReplacedIn(std::move(body), "{PLAYER_NAME}", _friendName);
+        return ReplacedIn(std::move(body), "{AMOUNT}", BuyForAFriendItemString());
     }
     if (IsPackGameTokenSpent || IsPackGameTokenReceived) {
         std::string body = texts::Term(IsPackGameTokenSpent ? "GameTokenExchangedReportMessage"
                                                             : "GameTokenReceivedReportMessage");
-        body = Replace(std::move(body), "{AMOUNT}", StoreText(PackGameTokenItem()));
-        return Replace(std::move(body), "{PACK_TITLE}", title);
+        body = ReplacedIn(std::move(body), "{AMOUNT}", PackStoreText(PackGameTokenItem()));
+        return ReplacedIn(std::move(body), "{PACK_TITLE}", title);
     }
     if (IsStandardPack) return texts::Term("ReportPackRegularDescription");
     if (IsStandardSubscription) return texts::Term("ReportPackNonRenewableSubsDescription");
@@ -203,24 +203,24 @@ std::string ReportStorePack::GetBody() const {
 std::string ReportStorePack::ListingTitle() const {
     if (IsBuyForAFriendPack) return texts::Term("GiftFriendPurchasedReportTitle");
     if (IsPackGameTokenSpent || IsPackGameTokenReceived)
-        return Replace(texts::Term(IsPackGameTokenSpent ? "GameTokenExchangedReportTitle"
-                                                        : "GameTokenReceivedReportTitle"),
-                       "{AMOUNT}", StoreText(PackGameTokenItem()));
+        return ReplacedIn(texts::Term(IsPackGameTokenSpent ? "GameTokenExchangedReportTitle"
+                                                           : "GameTokenReceivedReportTitle"),
+                          "{AMOUNT}", PackStoreText(PackGameTokenItem()));
     const OptionalText& title = ReportTitleValue();
     if (!title || title->empty()) return {};
-    return Replace(texts::Term("PackPurchasedReportTitle"), "{PACK_TITLE}", *title);
+    return ReplacedIn(texts::Term("PackPurchasedReportTitle"), "{PACK_TITLE}", *title);
 }
 
 std::string ReportStorePack::ListingSubtitle() const {
     const OptionalText& description = ReportDescriptionValue();
     if (!description || description->empty()) return {};
     if (!IsStandardSubscription) return *description;
-    std::string text = Replace(*description, "{DAYS}", Utils::FormatNumber(Days));
-    text =
-        Replace(std::move(text), "{GOLD_VALUE1}",
-                Utils::FormatNumber(static_cast<std::int64_t>(Days) * static_cast<std::int64_t>(GoldAmount)));
-    return Replace(std::move(text), "{GOLD_VALUE2}",
-                   Utils::FormatNumber(static_cast<std::uint64_t>(GoldWorth)));
+    std::string text = ReplacedIn(*description, "{DAYS}", Utils::FormatNumber(Days));
+    text = ReplacedIn(
+        std::move(text), "{GOLD_VALUE1}",
+        Utils::FormatNumber(static_cast<std::int64_t>(Days) * static_cast<std::int64_t>(GoldAmount)));
+    return ReplacedIn(std::move(text), "{GOLD_VALUE2}",
+                      Utils::FormatNumber(static_cast<std::uint64_t>(GoldWorth)));
 }
 
 }  // namespace bluegray

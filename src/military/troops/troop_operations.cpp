@@ -17,14 +17,14 @@
 namespace bluegray::military {
 namespace {
 
-MilitaryServicesPort& Services() {
+MilitaryServicesPort& TroopServices() {
     return Ports::Get<MilitaryServicesPort>();
 }
 MilitaryCityPort& City() {
     return Ports::Get<MilitaryCityPort>();
 }
 
-void Start(Routine routine, const char* what) {
+void StartTroopRoutine(Routine routine, const char* what) {
     Component* host = Ports::Get<GameControllerPort>().RoutineHost();
     if (host == nullptr) {
         log::Error("[troops] {}: no routine host (no main-scene controller)", what);
@@ -33,7 +33,7 @@ void Start(Routine routine, const char* what) {
     host->StartRoutine(std::move(routine));
 }
 
-void Toast(const std::string& titleTerm, const std::string& textTerm, const std::string& icon) {
+void TroopToast(const std::string& titleTerm, const std::string& textTerm, const std::string& icon) {
     if (UINotification* toasts = UINotification::Instance())
         toasts->Show(texts::Term(titleTerm), texts::Term(textTerm), icon);
 }
@@ -66,32 +66,32 @@ std::string IdText(const JsonNode& id) {
 
 void TroopOperations::StartTrain(std::uint32_t tier, std::uint32_t type, std::uint32_t amount,
                                  std::uint32_t goldCost, std::uint32_t upgradeFrom) {
-    Start(IStartTrain(tier, type, amount, goldCost, upgradeFrom), "StartTrain");
+    StartTroopRoutine(IStartTrain(tier, type, amount, goldCost, upgradeFrom), "StartTrain");
 }
 
 void TroopOperations::StartHeal(const JsonObject& troops, bool instantHeal) {
-    Start(IStartHeal(troops, instantHeal), "StartHeal");
-    Services().LogActionCityView({"Start Heal"});
+    StartTroopRoutine(IStartHeal(troops, instantHeal), "StartHeal");
+    TroopServices().LogActionCityView({"StartTroopRoutine Heal"});
 }
 
 void TroopOperations::StartLiberate(const JsonObject& troops, bool instantHeal) {
-    Start(IStartLiberate(troops, instantHeal), "StartLiberate");
+    StartTroopRoutine(IStartLiberate(troops, instantHeal), "StartLiberate");
 }
 
 Routine TroopOperations::IStartTrain(std::uint32_t tier, std::uint32_t type, std::uint32_t amount,
                                      std::uint32_t goldCost, std::uint32_t upgradeFrom) {
     Response response;
-    Services().SendAttributionEvent(
+    TroopServices().SendAttributionEvent(
         "trainTroops",
         {{"tier", std::to_string(tier)}, {"type", std::to_string(type)}, {"amount", std::to_string(amount)}});
     co_await TroopRequests::Train(tier, type, amount, response, goldCost, upgradeFrom);
     if (response.Code() != Response::OK) {
-        Toast("Error", "ActionNotCompleted", "error_icon");
+        TroopToast("Error", "ActionNotCompleted", "error_icon");
         co_return;
     }
-    Services().CountValuePlayerEvent("startTrain");
+    TroopServices().CountValuePlayerEvent("startTrain");
     GameManagerEvents::OnUpdateBarracksWindow.Invoke();
-    if (goldCost != 0) Services().CountValuePlayerEvent("instantTrain");
+    if (goldCost != 0) TroopServices().CountValuePlayerEvent("instantTrain");
 }
 
 Routine TroopOperations::IStartHeal(JsonObject troops, bool instantHeal) {
@@ -99,7 +99,7 @@ Routine TroopOperations::IStartHeal(JsonObject troops, bool instantHeal) {
     co_await TroopRequests::StartHeal(response, troops, instantHeal);
     if (response.Code() != Response::OK) co_return;
     UIWindow::ShowClean(nullptr, true, true);
-    Services().CountValuePlayerEvent("startHeal");
+    TroopServices().CountValuePlayerEvent("startHeal");
 }
 
 Routine TroopOperations::IStartLiberate(JsonObject troops, bool instantHeal) {
@@ -107,18 +107,18 @@ Routine TroopOperations::IStartLiberate(JsonObject troops, bool instantHeal) {
     co_await TroopRequests::StartLiberate(response, troops, instantHeal);
     if (response.Code() != Response::OK) co_return;
     UIWindow::ShowClean(nullptr, true, true);
-    Services().CountValuePlayerEvent("startLiberate");
+    TroopServices().CountValuePlayerEvent("startLiberate");
 }
 
 void TroopOperations::HealAvATroops(const JsonObject& troops, bool instantHeal) {
-    Start(IHealAvATroops(troops, instantHeal), "HealAvATroops");
+    StartTroopRoutine(IHealAvATroops(troops, instantHeal), "HealAvATroops");
 }
 
 Routine TroopOperations::IHealAvATroops(JsonObject troops, bool instantHeal) {
     Response response;
     co_await TroopRequests::StartBattlefieldHeal(response, troops, instantHeal);
     if (response.Code() != Response::OK) {
-        Toast("ActionNotCompleted", "PleaseTryAgainLater", "error_icon");
+        TroopToast("ActionNotCompleted", "PleaseTryAgainLater", "error_icon");
         co_return;
     }
     UIWindow::ShowClean(nullptr, true, true);
@@ -178,9 +178,9 @@ void TroopOperations::OnFinishTrainTimer() {
     const bool isUpgrade = held && held->IsUpgrade;
     if (held) held->ExpireTimer();
     if (isUpgrade) {
-        Toast("UpgradeTroopsMenuTitle", "UpgradeTroopCompleted", "upgrade_troops_icon");
+        TroopToast("UpgradeTroopsMenuTitle", "UpgradeTroopCompleted", "upgrade_troops_icon");
     } else {
-        Toast("Train", "TrainCompleted", "train_icon");
+        TroopToast("Train", "TrainCompleted", "train_icon");
     }
     GameManagerEvents::UpdateSpeedupWindow.Invoke();
     City().SetBarracksIndicatorForTroopTraining();
@@ -235,7 +235,7 @@ void TroopOperations::OnFinishHealTroopsTimer() {
     GameManager::isHealingTroopsInProgress = false;
     if (const auto& held = Game::Instance().m_HealTroopsTimer) held->ExpireTimer();
     City().SetHospitalIndicatorForInjuredTroops();
-    Toast("HealCompleted", "HealCompletedNotificationDescription", "heal_icon");
+    TroopToast("HealCompleted", "HealCompletedNotificationDescription", "heal_icon");
 }
 
 void TroopOperations::OnRefreshLiberateTroopsTimer(const JsonNode& body) {
@@ -251,7 +251,7 @@ void TroopOperations::OnFinishLiberatedTroopsTimer() {
     if (const auto& held = Game::Instance().LiberateTroopsTimer) held->ExpireTimer();
     GameManagerEvents::UpdateLiberatedTroopsTimer.Invoke();
     City().SetPrisonCampIndicator();
-    Toast("LiberateCompleted", "LiberateCompletedNotificationDescription", "_empty");
+    TroopToast("LiberateCompleted", "LiberateCompletedNotificationDescription", "_empty");
 }
 
 void TroopOperations::OnRefreshTroops(const JsonNode& body) {

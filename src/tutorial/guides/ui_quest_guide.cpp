@@ -17,7 +17,7 @@ constexpr std::array<const char*, 18> kBuildingNames{
     "FARM",     "LUMBER_CAMP", "IRON_MINE",   "QUARRY",      "BARRACKS",   "UNIVERSITY",
     "HOSPITAL", "WATCHTOWER",  "MARKETPLACE", "GOLD_MINE",   "EMBASSY",    "HALL_OF_WAR"};
 
-std::string BuildingName(std::int32_t type) {
+std::string GuideBuildingName(std::int32_t type) {
     return type >= 0 && type < static_cast<std::int32_t>(kBuildingNames.size())
                ? kBuildingNames[static_cast<std::size_t>(type)]
                : "NONE";
@@ -36,7 +36,7 @@ std::int32_t UIQuestGuide::TroopTypeOf(std::string_view word) {
 void UIQuestGuide::Set(SceneObject* tile, std::int32_t building) {
     if (building > 0) {
         buildingId = building;
-        buildingName = BuildingName(building);
+        buildingName = GuideBuildingName(building);
     }
     targetTile = Weak<SceneObject>(tile);
     Object().SetActive(true);

@@ -27,7 +27,7 @@ bool Contains(const std::vector<Weak<SceneObject>>& list, const SceneObject* obj
                        [object](const Weak<SceneObject>& w) { return w.Get() == object; });
 }
 
-void RemoveFirst(std::vector<Weak<SceneObject>>& list, const SceneObject* object) {
+void ForgetWindow(std::vector<Weak<SceneObject>>& list, const SceneObject* object) {
     auto it = std::find_if(list.begin(), list.end(),
                            [object](const Weak<SceneObject>& w) { return w.Get() == object; });
     if (it != list.end()) list.erase(it);
@@ -83,8 +83,8 @@ void UIWindow::ShowOn(SceneObject* window, SceneObject* historyEntry, bool hideL
     }
     // A window further back in the history is taken out of it rather than stacked twice.
     if (window != nullptr && Contains(mHistory, window)) {
-        RemoveFirst(mHistory, window);
-        RemoveFirst(mFading, window);
+        ForgetWindow(mHistory, window);
+        ForgetWindow(mFading, window);
     }
     mActive = window;
     if (window != nullptr) {
@@ -124,7 +124,7 @@ SceneObject* UIWindow::UnwindOne() {
         mHistory.pop_back();
         if (back == nullptr) continue;
         mActive = back;
-        RemoveFirst(mFading, back);
+        ForgetWindow(mFading, back);
         return back;
     }
     return nullptr;
@@ -171,8 +171,8 @@ void UIWindow::ForceShowClean(SceneObject* window, bool hideLauncherWindow) {
         if (hideLauncherWindow && current() != nullptr) current()->SetActive(false);
         hideLauncher = hideLauncherWindow;
         if (Contains(mHistory, window)) {
-            RemoveFirst(mHistory, window);
-            RemoveFirst(mFading, window);
+            ForgetWindow(mHistory, window);
+            ForgetWindow(mFading, window);
         }
         mActive = window;
     }

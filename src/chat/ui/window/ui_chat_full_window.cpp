@@ -24,14 +24,14 @@
 namespace bluegray::chat {
 namespace {
 
-ChatFullWindow* instance = nullptr;
+ChatFullWindow* fullWindow = nullptr;
 
 std::uint64_t OwnId() {
     const User* user = Game::Instance().m_User.get();
     return user != nullptr ? user->Id : 0;
 }
 
-bool InAlliance() {
+bool PlayerInAlliance() {
     const User* user = Game::Instance().m_User.get();
     return user != nullptr && user->IsInAlliance();
 }
@@ -239,12 +239,12 @@ void ChatFullScreen::OnBlockUnblockUser(std::uint64_t userId) {
 // ---- the window
 
 ChatFullWindow* ChatFullWindow::Instance() {
-    return instance;
+    return fullWindow;
 }
 
 void ChatFullWindow::Awake() {
     BaseScreen::Awake();
-    instance = this;
+    fullWindow = this;
     if (Button* send = sendButton.Get()) send->onClick.AddListener([this] { SubmitTextChatMessage(); });
     if (InputField* input = messageInput.Get())
         input->onSubmit.AddListener([this](const std::string&) { SubmitTextChatMessage(); });
@@ -268,7 +268,7 @@ void ChatFullWindow::Awake() {
 }
 
 void ChatFullWindow::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (fullWindow == this) fullWindow = nullptr;
 }
 
 void ChatFullWindow::OnShow() {
@@ -298,7 +298,7 @@ void ChatFullWindow::ShowScreenOf(ChatChannel::Type type) {
         Image* image = button != nullptr ? button->Object().GetComponent<Image>() : nullptr;
         if (image == nullptr) continue;
         const bool on = tabType == type;
-        const bool usable = tabType != ChatChannel::Type::Alliance || InAlliance();
+        const bool usable = tabType != ChatChannel::Type::Alliance || PlayerInAlliance();
         image->color = on       ? Color{0.95f, 0.75f, 0.3f, 1}
                        : usable ? Color{0.35f, 0.4f, 0.5f, 1}
                                 : Color{0.25f, 0.25f, 0.25f, 1};
@@ -318,7 +318,7 @@ void ChatFullWindow::ShowScreenOf(ChatChannel::Type type) {
 }
 
 void ChatFullWindow::OnTab(ChatChannel::Type type) {
-    if (type == ChatChannel::Type::Alliance && !InAlliance()) {
+    if (type == ChatChannel::Type::Alliance && !PlayerInAlliance()) {
         Ports::Get<CityMarketplacePort>().LaunchJoinAllianceOrAllianceWindow();
         return;
     }

@@ -19,7 +19,7 @@ namespace {
 
 using namespace social_links;
 
-std::shared_ptr<SocialLink> Link(const std::string& key, std::uint32_t gold, bool collected = false) {
+std::shared_ptr<SocialLink> SocialLinkOf(const std::string& key, std::uint32_t gold, bool collected = false) {
     auto link = std::make_shared<SocialLink>();
     link->SocialKey = key;
     link->Link = "https://discord.gg/" + key;
@@ -29,8 +29,8 @@ std::shared_ptr<SocialLink> Link(const std::string& key, std::uint32_t gold, boo
 }
 
 TEST(SocialLinksTest, TheBadgeShowsFromCastleLevelFiveWhileARewardWaits) {
-    const Links open{Link("discord", 50), Link("youtube", 100, true)};
-    const Links claimed{Link("discord", 50, true), Link("youtube", 100, true)};
+    const Links open{SocialLinkOf("discord", 50), SocialLinkOf("youtube", 100, true)};
+    const Links claimed{SocialLinkOf("discord", 50, true), SocialLinkOf("youtube", 100, true)};
     const struct {
         std::int32_t castle;
         const Links* links;
@@ -45,7 +45,7 @@ TEST(SocialLinksTest, TheBadgeShowsFromCastleLevelFiveWhileARewardWaits) {
 }
 
 TEST(SocialLinksTest, ThePlayerDatasCollectedKeysMarkTheirConfiguredLinks) {
-    Links links{Link("facebook", 50), Link("x", 0), Link("discord", 10, true)};
+    Links links{SocialLinkOf("facebook", 50), SocialLinkOf("x", 0), SocialLinkOf("discord", 10, true)};
     MarkCollected(boost::json::parse(R"({"x": true, "tiktok": true})").as_object(), links);
     EXPECT_FALSE(links[0]->IsCollected);
     EXPECT_TRUE(links[1]->IsCollected);
@@ -78,14 +78,14 @@ TEST(SocialLinksTest, OnlyHttpsPagesOfTheNetworksOpen) {
     }
 }
 
-struct RecordedAttribution final : AttributionPort {
+struct SocialAttribution final : AttributionPort {
     std::vector<std::string> events;
     void TrackEvent(const std::string& name) override { events.push_back(name); }
 };
 
 class SocialLinksClaimTest : public testing::ProfileSceneTest {
   protected:
-    RecordedAttribution attribution;
+    SocialAttribution attribution;
     testing::ScopedPort<AttributionPort> attributionPort{attribution};
 };
 
@@ -103,7 +103,7 @@ TEST_F(SocialLinksClaimTest, OnlyA200MarksTheFirstLinkOfTheKey) {
         {201, false, "Error | Error"},
     };
     for (const auto& c : kCases) {
-        Links links{Link("youtube", 100), Link("discord", 50), Link("discord", 70)};
+        Links links{SocialLinkOf("youtube", 100), SocialLinkOf("discord", 50), SocialLinkOf("discord", 70)};
         int updates = 0;
         const Subscription counted = GameManager::UpdateSocialLinks.Subscribe([&] { ++updates; });
         attribution.events.clear();

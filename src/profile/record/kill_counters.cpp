@@ -11,7 +11,7 @@ namespace bluegray::profile {
 namespace {
 
 // A count of the login data: a single unsigned value, or a LoginShapeError naming `name`.
-std::uint32_t Count(const JsonNode& node, std::string_view name) {
+std::uint32_t KillCount(const JsonNode& node, std::string_view name) {
     if (node.is_object() || node.is_array() || node.is_null())
         throw LoginShapeError("\"" + std::string(name) + "\": expected a single value, found " +
                               JsonKindName(node));
@@ -22,14 +22,14 @@ std::uint32_t Count(const JsonNode& node, std::string_view name) {
     }
 }
 
-void Post(GameCentersData::Leaderboards board, std::uint32_t total) {
+void PostKillTotal(const GameCentersData::Entry& board, std::uint32_t total) {
     Ports::Get<PlayGamesPort>().PostToLeaderboard(GameCentersData::ForActiveProduct(board), total);
 }
 
 }  // namespace
 
 void ReadTroopsKilled(const LoginValue& value) {
-    const std::uint32_t killed = Count(value.Value(), TroopsKilledKey);
+    const std::uint32_t killed = KillCount(value.Value(), TroopsKilledKey);
     const auto& user = Game::Instance().m_User;
     if (user && user->PlayerProfile) user->PlayerProfile->SetTroopsKilled(killed);
 }
@@ -38,14 +38,14 @@ void ReadCounters(const LoginValue& value) {
     const JsonObject& counters = value.Object();
     Game& game = Game::Instance();
     if (const JsonNode* troops = counters.if_contains("troopsKilled")) {
-        game.m_TotalTroopsKilled = Count(*troops, "troopsKilled");
+        game.m_TotalTroopsKilled = KillCount(*troops, "troopsKilled");
         const auto& user = game.m_User;
         if (user && user->PlayerProfile) user->PlayerProfile->SetTroopsKilled(game.m_TotalTroopsKilled);
-        Post(GameCentersData::Leaderboards::TotalTroopsKilled, game.m_TotalTroopsKilled);
+        PostKillTotal(GameCentersData::Leaderboards::TotalTroopsKilled, game.m_TotalTroopsKilled);
     }
     if (const JsonNode* monsters = counters.if_contains("monstersKilled")) {
-        game.m_TotalMonstersKilled = Count(*monsters, "monstersKilled");
-        Post(GameCentersData::Leaderboards::TotalMonstersKilled, game.m_TotalMonstersKilled);
+        game.m_TotalMonstersKilled = KillCount(*monsters, "monstersKilled");
+        PostKillTotal(GameCentersData::Leaderboards::TotalMonstersKilled, game.m_TotalMonstersKilled);
     }
 }
 

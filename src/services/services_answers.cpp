@@ -143,7 +143,7 @@ Routine ClaimSpeedUpVideo(std::string type) {
 
 bool GameReady() {
     if (!Game::Instance().GameLoaded) return false;
-    StartSceneManager* start = FindObjectOfType<StartSceneManager>(true);
+    StartSceneManager* start = FindKeptObjectOfType<StartSceneManager>(true);
     return start == nullptr || start->IsInMainScene;
 }
 
@@ -206,7 +206,8 @@ void ServicesAnswers::Start() {
     };
     links_ = std::make_unique<DeepLinkManager>(std::move(hooks));
     performance_ = std::make_unique<PerformanceManager>([]() -> std::optional<bool> {
-        const auto* remote = FindObjectOfType<RemoteConfigManager>();
+        // Asked every frame by the watchdog.
+        const auto* remote = FindKeptObjectOfType<RemoteConfigManager>();
         if (remote == nullptr || !remote->IsRemoteConfigReady) return std::nullopt;
         return remote->IsANRSupervisorEnabled;
     });
@@ -215,7 +216,8 @@ void ServicesAnswers::Start() {
     ads.claimSpeedUp = [this](const std::string& type) { routines_.Start(ClaimSpeedUpVideo(type)); };
     ads.trackVideoAd = [this] { TrackAttributionEvent("videoAd"); };
     ads.watchdogEnabled = [] {
-        const auto* remote = FindObjectOfType<RemoteConfigManager>();
+        // Asked every frame by the watchdog.
+        const auto* remote = FindKeptObjectOfType<RemoteConfigManager>();
         return remote != nullptr && remote->IsANRSupervisorEnabled;
     };
     ads_ = std::make_unique<VideoAdsHandler>(std::move(ads));

@@ -7,6 +7,9 @@
 #include "platform/widgetkit/widget_panel.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
 
+#include <functional>
+#include <string>
+
 namespace bluegray::testing {
 namespace {
 
@@ -99,6 +102,44 @@ TEST_F(WidgetInputTest, AFullScreenBlockerOnTopSwallowsEveryTap) {
     blocker->SetActive(false);
     camera->Tap(0, 0);
     EXPECT_EQ(Take(), Calls{"click:button"});
+}
+
+// Of colliders with the same panel and widget depths, the one later in the tree is drawn last and
+// takes the tap, whatever order they were enabled in; a child comes after its parent.
+TEST_F(WidgetInputTest, OfEqualDepthsTheLaterInTheTreeTakesTheTapWhateverOrderTheyWereEnabledIn) {
+    auto* camera = SceneObject::Create("camera")->AddComponent<WidgetCameraInput>();
+    SceneObject* panel = Panel("panel", 0);
+    SceneObject* first = Clickable("first", panel, 0, 0);
+    SceneObject* second = Clickable("second", panel, 0, 0);
+    SceneObject* child = nullptr;
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* clicked;
+    };
+    const Step steps[] = {
+        {"the later sibling", [] {}, "second"},
+        {"moved last", [&] { first->SetAsLastSibling(); }, "first"},
+        {"enabled again, still earlier",
+         [&] {
+             second->SetActive(false);
+             second->SetActive(true);
+         },
+         "first"},
+        {"a child over its parent", [&] { child = Clickable("child", first, 0, 0); }, "child"},
+        {"its collider off", [&] { child->GetComponent<WidgetCollider>()->SetEnabled(false); }, "first"},
+        {"its collider on again", [&] { child->GetComponent<WidgetCollider>()->SetEnabled(true); }, "child"},
+        {"the child destroyed", [&] { DestroyImmediate(child); }, "first"},
+        {"moved first", [&] { first->SetAsFirstSibling(); }, "second"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        Take();
+        camera->Tap(0, 0);
+        EXPECT_EQ(Take(), Calls{std::string("click:") + step.clicked});
+    }
 }
 
 TEST_F(WidgetInputTest, AKeyIsDownInOneFrameAndHeldUntilReleased) {

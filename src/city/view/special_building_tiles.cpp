@@ -56,7 +56,7 @@ std::string ThemeName(EventTheme theme) {
 }
 
 ResourcesHelper* CityAtlases() {
-    return FindObjectOfType<ResourcesHelper>();
+    return FindKeptObjectOfType<ResourcesHelper>();
 }
 
 // The castle on tile 0, from the game model: the player data refreshes the black market before the

@@ -47,7 +47,7 @@ bool CityAnimates() {
 
 // The atlases' holder of the scene, when it has one (tests build cities without it).
 ResourcesHelper* TileAtlases() {
-    return FindObjectOfType<ResourcesHelper>();
+    return FindKeptObjectOfType<ResourcesHelper>();
 }
 
 Task<> LoadAndShow(std::string name) {

@@ -71,7 +71,7 @@ void TroopOperations::StartTrain(std::uint32_t tier, std::uint32_t type, std::ui
 
 void TroopOperations::StartHeal(const JsonObject& troops, bool instantHeal) {
     StartTroopRoutine(IStartHeal(troops, instantHeal), "StartHeal");
-    TroopServices().LogActionCityView({"StartTroopRoutine Heal"});
+    TroopServices().LogActionCityView({"Start Heal"});
 }
 
 void TroopOperations::StartLiberate(const JsonObject& troops, bool instantHeal) {

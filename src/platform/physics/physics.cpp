@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "platform/loop/engine.hpp"
+#include "platform/scene/live_list.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
@@ -16,15 +20,33 @@ bool InMask(const SceneObject& object, int mask) {
     return layer >= 0 && layer < 32 && (mask & (1 << layer)) != 0;
 }
 
-template <typename T, typename F>
-void ForEachLive(F&& visit) {
+LiveList<BoxCollider>& LiveBoxes() {
+    static LiveList<BoxCollider> boxes;
+    return boxes;
+}
+
+LiveList<BoxCollider2D>& LiveBoxes2D() {
+    static LiveList<BoxCollider2D> boxes;
+    return boxes;
+}
+
+// Of the live colliders in the current engine's scenes, the hit that `test` gives (an optional with
+// a distance) nearest the ray's start; of equally near ones, the first the walk of the scenes meets.
+template <typename T, typename Test>
+auto Nearest(const LiveList<T>& live, Test&& test) {
+    decltype(test(std::declval<T&>())) best;
     Engine* engine = Engine::TryCurrent();
-    if (engine == nullptr) return;
-    engine->Scenes().VisitComponents([&visit](Component& component) {
-        if (auto* typed = dynamic_cast<T*>(&component); typed != nullptr && typed->IsActiveAndEnabled())
-            visit(*typed);
-        return false;
+    if (engine == nullptr) return best;
+    std::vector<std::size_t> bestPlace;
+    live.ForEach([&](T& collider) {
+        auto hit = test(collider);
+        if (!hit || (best && hit->distance > best->distance)) return;
+        std::vector<std::size_t> place = engine->Scenes().WalkPlace(collider);
+        if (place.empty() || (best && hit->distance == best->distance && place > bestPlace)) return;
+        best = std::move(hit);
+        bestPlace = std::move(place);
     });
+    return best;
 }
 
 }  // namespace
@@ -85,36 +107,46 @@ float BoxCollider2D::WorldZ() const {
     return WidgetTransform::WorldPosition(Object()).z;
 }
 
+void BoxCollider::OnEnable() {
+    LiveBoxes().Add(*this);
+}
+
+void BoxCollider::OnDisable() {
+    LiveBoxes().Remove(*this);
+}
+
+void BoxCollider2D::OnEnable() {
+    LiveBoxes2D().Add(*this);
+}
+
+void BoxCollider2D::OnDisable() {
+    LiveBoxes2D().Remove(*this);
+}
+
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int layerMask) {
-    std::optional<RaycastHit> best;
-    ForEachLive<BoxCollider>([&](BoxCollider& box) {
-        if (!InMask(box.Object(), layerMask)) return;
+    return Nearest(LiveBoxes(), [&](BoxCollider& box) -> std::optional<RaycastHit> {
+        if (!InMask(box.Object(), layerMask)) return std::nullopt;
         const std::optional<float> t = box.Intersect(ray);
-        if (!t || *t > maxDistance) return;
-        if (!best || *t < best->distance) best = RaycastHit{&box, ray.GetPoint(*t), *t};
+        if (!t || *t > maxDistance) return std::nullopt;
+        return RaycastHit{&box, ray.GetPoint(*t), *t};
     });
-    return best;
 }
 
 std::optional<RaycastHit2D> Physics2D::GetRayIntersection(const Ray& ray, float distance, int layerMask) {
-    std::optional<RaycastHit2D> best;
-    ForEachLive<BoxCollider2D>([&](BoxCollider2D& box) {
-        if (!InMask(box.Object(), layerMask)) return;
+    return Nearest(LiveBoxes2D(), [&](BoxCollider2D& box) -> std::optional<RaycastHit2D> {
+        if (!InMask(box.Object(), layerMask)) return std::nullopt;
         float t = 0;
         if (ray.direction.z != 0) {
             t = (box.WorldZ() - ray.origin.z) / ray.direction.z;
         } else if (ray.origin.z != box.WorldZ()) {
-            return;
+            return std::nullopt;
         }
-        if (t < 0 || t > distance) return;
+        if (t < 0 || t > distance) return std::nullopt;
         const Vector3 point = ray.GetPoint(t);
-        if (!box.WorldBounds().Contains(point.xy())) return;
-        if (!best || t < best->distance) {
-            const float fraction = std::isfinite(distance) && distance > 0 ? t / distance : 0.0f;
-            best = RaycastHit2D{&box, point, t, fraction};
-        }
+        if (!box.WorldBounds().Contains(point.xy())) return std::nullopt;
+        const float fraction = std::isfinite(distance) && distance > 0 ? t / distance : 0.0f;
+        return RaycastHit2D{&box, point, t, fraction};
     });
-    return best;
 }
 
 }  // namespace bluegray

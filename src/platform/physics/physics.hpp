@@ -35,6 +35,10 @@ class BoxCollider final : public Collider {
     Vector3 WorldMax() const;
     // The distance along the ray at which it enters the box (0 when it starts inside), or none.
     std::optional<float> Intersect(const Ray& ray) const;
+
+    // Listed while enabled, so that a ray cast looks at the boxes alone.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 class BoxCollider2D final : public Component {
@@ -44,6 +48,10 @@ class BoxCollider2D final : public Component {
 
     Rect WorldBounds() const;
     float WorldZ() const;
+
+    // Listed while enabled, so that a ray cast looks at the boxes alone.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 struct RaycastHit {

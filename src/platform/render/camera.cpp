@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "platform/loop/engine.hpp"
+#include "platform/scene/live_list.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
@@ -95,19 +99,38 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
     return {onNear, Normalized(onNear - position())};
 }
 
+namespace {
+
+LiveList<Camera>& LiveCameras() {
+    static LiveList<Camera> cameras;
+    return cameras;
+}
+
+}  // namespace
+
+void Camera::OnEnable() {
+    LiveCameras().Add(*this);
+}
+
+void Camera::OnDisable() {
+    LiveCameras().Remove(*this);
+}
+
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> cameras;
     Engine* engine = Engine::TryCurrent();
     if (engine == nullptr) return cameras;
-    engine->Scenes().VisitComponents([&cameras](Component& component) {
-        if (auto* camera = dynamic_cast<Camera*>(&component);
-            camera != nullptr && camera->IsActiveAndEnabled()) {
-            cameras.push_back(camera);
-        }
-        return false;
+    // By depth, and in the order of the walk of the scenes at equal depths.
+    std::vector<std::pair<std::vector<std::size_t>, Camera*>> placed;
+    LiveCameras().ForEach([&](Camera& camera) {
+        std::vector<std::size_t> place = engine->Scenes().WalkPlace(camera);
+        if (!place.empty()) placed.emplace_back(std::move(place), &camera);
     });
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+        if (a.second->depth != b.second->depth) return a.second->depth < b.second->depth;
+        return a.first < b.first;
+    });
+    for (const auto& [place, camera] : placed) cameras.push_back(camera);
     return cameras;
 }
 

@@ -55,6 +55,11 @@ class Camera : public Component {
     // The ray from the near plane through the screen point.
     Ray ScreenPointToRay(Vector2 screen) const;
 
+    // Listed while enabled, so that finding the cameras needs no walk of the scenes (a kind derived
+    // from Camera that overrides them calls these).
+    void OnEnable() override;
+    void OnDisable() override;
+
     // The first enabled camera on an active object tagged "MainCamera", or none.
     static Camera* main();
     // Every enabled camera on an active object, by depth (equal depths in creation order).

@@ -107,6 +107,35 @@ void SceneManager::VisitComponents(const std::function<bool(Component&)>& visit,
     visitScene(*keep_);
 }
 
+std::vector<std::size_t> SceneManager::WalkPlace(const Component& component) const {
+    const SceneObject& object = component.Object();
+    const std::vector<Component*> own = object.GetComponents<Component>();
+    const auto at = std::find(own.begin(), own.end(), &component);
+    if (at == own.end()) return {};
+    // Built from the component up, then turned round. An object's components come before its
+    // children, hence the 0 after the component's place and the children's places counted from 1.
+    std::vector<std::size_t> place{static_cast<std::size_t>(at - own.begin()), 0};
+    const SceneObject* level = &object;
+    for (; level->Parent() != nullptr; level = level->Parent()) {
+        if (level->IsDestroyed()) return {};
+        place.push_back(level->SiblingIndex() + 1);
+    }
+    if (level->IsDestroyed()) return {};
+    place.push_back(level->SiblingIndex());
+    const Scene* scene = level->GetScene();
+    const auto loaded = std::find_if(scenes_.begin(), scenes_.end(),
+                                     [scene](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
+    if (loaded != scenes_.end()) {
+        place.push_back(static_cast<std::size_t>(loaded - scenes_.begin()));
+    } else if (scene != nullptr && scene == keep_.get()) {
+        place.push_back(scenes_.size());
+    } else {
+        return {};
+    }
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
 Scene& SceneManager::SceneForNewObjects() {
     if (building_ != nullptr) return *building_;
     if (active_ == nullptr) {

@@ -12,8 +12,10 @@
 #pragma once
 
 #include "platform/reactive/event.hpp"
+#include "platform/scene/engine_object.hpp"
 #include "platform/scene/scene_object.hpp"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -92,6 +94,11 @@ class SceneManager {
     // order, depth first; only objects active in the hierarchy unless includeInactive. Stops when
     // `visit` returns true.
     void VisitComponents(const std::function<bool(Component&)>& visit, bool includeInactive = false) const;
+    // Where that walk meets `component`, as a key that compares as the walk goes (a greater key is
+    // met later): the scene (the kept objects' last), the root, the child at each level below it,
+    // then the component among its object's. Empty when the walk does not meet it: an object of
+    // another engine or of a scene no longer loaded, or a destroyed object on the way up.
+    std::vector<std::size_t> WalkPlace(const Component& component) const;
 
     Event<Scene&, LoadSceneMode> sceneLoaded;
     Event<const std::string&> sceneUnloaded;
@@ -132,6 +139,12 @@ template <typename T>
 T* FindObjectOfType(bool includeInactive = false);
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+// The same for an object that lives long (a manager) and is asked for often: the one found is kept
+// while it is not destroyed and still meets the search (on an active object unless
+// includeInactive), so that a caller asking every frame does not walk the scenes each time. While
+// it is kept, another object of the type that appears is not looked for.
+template <typename T>
+T* FindKeptObjectOfType(bool includeInactive = false);
 
 }  // namespace bluegray
 
@@ -151,6 +164,15 @@ T* FindObjectOfType(bool includeInactive) {
         },
         includeInactive);
     return found;
+}
+
+template <typename T>
+T* FindKeptObjectOfType(bool includeInactive) {
+    static Weak<T> kept;
+    if (T* live = kept.Get(); live != nullptr && (includeInactive || live->Object().ActiveInHierarchy()))
+        return live;
+    kept = Weak<T>(FindObjectOfType<T>(includeInactive));
+    return kept.Get();
 }
 
 template <typename T>

@@ -1,5 +1,7 @@
 #include "platform/widgetkit/widget_camera_input.hpp"
 
+#include "platform/loop/engine.hpp"
+#include "platform/scene/live_list.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
@@ -10,6 +12,22 @@
 #include <algorithm>
 
 namespace bluegray {
+namespace {
+
+LiveList<WidgetCollider>& LiveColliders() {
+    static LiveList<WidgetCollider> colliders;
+    return colliders;
+}
+
+}  // namespace
+
+void WidgetCollider::OnEnable() {
+    LiveColliders().Add(*this);
+}
+
+void WidgetCollider::OnDisable() {
+    LiveColliders().Remove(*this);
+}
 
 Rect WidgetCollider::WorldBounds() const {
     const Vector3 origin = WidgetTransform::WorldPosition(Object());
@@ -38,29 +56,27 @@ std::vector<WidgetCameraInput::Hit> WidgetCameraInput::RaycastAll(float x, float
         Hit hit;
         int panelDepth;
         int widgetDepth;
-        std::size_t order;
+        std::vector<std::size_t> place;  // in the walk of the scenes: later is drawn later
     };
+    const SceneManager& scenes = Engine::Current().Scenes();
     std::vector<Ranked> ranked;
-    std::size_t order = 0;
-    Engine::Current().Scenes().VisitComponents([&](Component& component) {
-        ++order;
-        auto* collider = dynamic_cast<WidgetCollider*>(&component);
-        if (collider == nullptr || !collider->IsActiveAndEnabled()) return false;
-        if (collider->size.x <= 0 || collider->size.y <= 0) return false;  // not sized yet
-        SceneObject& object = collider->Object();
-        if (!Sees(object) || !collider->WorldBounds().Contains({x, y})) return false;
+    LiveColliders().ForEach([&](WidgetCollider& collider) {
+        if (collider.size.x <= 0 || collider.size.y <= 0) return;  // not sized yet
+        SceneObject& object = collider.Object();
+        if (!Sees(object) || !collider.WorldBounds().Contains({x, y})) return;
+        std::vector<std::size_t> place = scenes.WalkPlace(collider);
+        if (place.empty()) return;
         const WidgetPanel* panel = WidgetPanel::Find(object);
         const Widget* widget = object.GetComponent<Widget>();
-        ranked.push_back({{&object, collider},
+        ranked.push_back({{&object, &collider},
                           panel != nullptr ? panel->depth : 0,
                           widget != nullptr ? widget->depth : 0,
-                          order});
-        return false;
+                          std::move(place)});
     });
-    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+    std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
         if (a.panelDepth != b.panelDepth) return a.panelDepth > b.panelDepth;
         if (a.widgetDepth != b.widgetDepth) return a.widgetDepth > b.widgetDepth;
-        return a.order > b.order;
+        return a.place > b.place;
     });
     std::vector<Hit> hits;
     hits.reserve(ranked.size());

@@ -31,6 +31,10 @@ class WidgetCollider final : public Component {
     Rect WorldBounds() const;
     // Makes the collider cover the object's widget, when it has one.
     void ResizeToWidget();
+
+    // Listed while enabled, so that a hit test looks at the colliders alone.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 class WidgetCameraInput final : public Component {

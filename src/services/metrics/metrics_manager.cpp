@@ -19,7 +19,7 @@ MetricsManager* live = nullptr;
 
 // The start scene's breadcrumb client, while it exists.
 BacktraceClient* BreadcrumbClient() {
-    StartSceneManager* start = FindObjectOfType<StartSceneManager>(true);
+    StartSceneManager* start = FindKeptObjectOfType<StartSceneManager>(true);
     return start != nullptr ? start->BacktraceClientInstance.get() : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "profile/country/ui_modal_set_country.hpp"
 #include "profile/record/kill_counters.hpp"
 #include "profile/settings/profile_settings.hpp"
+#include "profile/social/social_links.hpp"
 #include "profile/window/ui_modal_player_profile.hpp"
 #include "profile/window/ui_modal_player_titles.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
@@ -22,18 +23,18 @@ void ReadCastleLevel(const JsonNode& level) {
     if (PlayerProfile* profile = OwnRecordProfile()) profile->CastleLevel = ConvertJson::ToInt32(&level);
 }
 
-void ReadTroopsKilled(const JsonNode& killed) {
-    if (PlayerProfile* profile = OwnRecordProfile()) profile->SetTroopsKilled(ConvertJson::ToUInt32(&killed));
-}
-
 }  // namespace
 
 void ProfileModule::Install(DomainContext& context) {
     context.Provide<ProfilePort, AllianceFlagPort>(answers_);
 
     context.HandlePushes({{profile::RefreshCountersRoute, &profile::OnRefreshCounters}});
-    context.ReadGameData({{GameDataPart::ProfileCastleLevel, &ReadCastleLevel},
-                          {GameDataPart::ProfileTroopsKilled, &ReadTroopsKilled}});
+    context.ReadLoginData({
+        {profile::TroopsKilledKey, profile::TroopsKilledPlace, &profile::ReadTroopsKilled},
+        {profile::CountersKey, profile::CountersPlace, &profile::ReadCounters},
+        {social_links::kCollectedKey, social_links::kCollectedPlace, &social_links::ReadCollected},
+    });
+    context.ReadGameData({{GameDataPart::ProfileCastleLevel, &ReadCastleLevel}});
 
     context.RegisterScreens({
         {UIWindowPlayerProfile::kScreenName, &UIWindowPlayerProfile::Build},

@@ -324,6 +324,12 @@ void ServicesAnswers::ShowRateMyApp(const std::string& trigger, std::int32_t lev
     routines_.Start(IRateMyAppNativePopUp(TriggerNamed(trigger), level));
 }
 
+bool ServicesAnswers::IsRateMyAppOffered(const std::string& trigger, std::int32_t level) const {
+    const Game& game = Game::Instance();
+    return GetRateMyAppVersion(game, TriggerNamed(trigger), level, AccountDays(game)) !=
+           Game::RateMyAppVersion::DoNotShow;
+}
+
 void ServicesAnswers::TryShowRateMyAppForce() {
     if (!IsGiftVersion(Game::Instance().RateMyAppVersion)) return;
     if (!Settings::Instance().HasKey(kRateAppRewardSetting)) return;

@@ -73,6 +73,7 @@ class ServicesAnswers final : public ServicesPort,
     void LogQuestCompleted(const std::string& where, std::int32_t questId) override;
     void LogQuestDismissed(const std::string& where, std::int32_t questId) override;
     void ShowRateMyApp(const std::string& trigger, std::int32_t level) override;
+    bool IsRateMyAppOffered(const std::string& trigger, std::int32_t level) const override;
     void TryShowRateMyAppForce() override;
     bool CountryDetectionInProgress() const override;
     std::string DetectedCountry() const override;

@@ -75,15 +75,13 @@ TEST_F(GameIntakeControllerTest, TheLoadersHandOffsReachTheControllerAndThePorts
 
     session->UserData.SetValue(
         boost::json::parse(R"({"code":200,"msg":{"user":{"id":42,"name":"Ana","k":4}}})"));
+    // The collected social links of the player data are the profile's to read.
     session->InitData.SetValue(boost::json::parse(R"({"player":{
-        "repetitiveQuestsTimer": {"refreshAt": 1717243200},
-        "socialLinks": {"x": true}}})"));
+        "repetitiveQuestsTimer": {"refreshAt": 1717243200}}})"));
     const Clock::TimePoint refresh = Clock::TimePoint{} + std::chrono::seconds(1717243200);
     EXPECT_EQ(GameManager::dateForDailyQuestsRefresh, refresh);
     EXPECT_EQ(GameManager::dateForAllianceQuestsRefresh, refresh);
     EXPECT_EQ(GameManager::dateForVipQuestsRefresh, refresh);
-    EXPECT_FALSE(controller->socialLinks[0]->IsCollected);
-    EXPECT_TRUE(controller->socialLinks[1]->IsCollected);
     EXPECT_TRUE(controller->googleConnectCheckedThisSession);  // kept through the player data
 }
 

@@ -139,9 +139,6 @@ TEST_F(LoginDataTest, WithEveryDomainInstalledEachDamagedKeyIsReportedAndGarbage
     std::vector<testing::KeyShape> keys(std::begin(testing::kModelPlayerKeys),
                                         std::end(testing::kModelPlayerKeys));
     keys.insert(keys.end(), std::begin(testing::kDomainPlayerKeys), std::end(testing::kDomainPlayerKeys));
-    // The collected social links are the controller's, which comes with the main scene.
-    std::erase_if(keys,
-                  [](const testing::KeyShape& key) { return std::string_view(key.key) == "socialLinks"; });
     std::mt19937 random(20240602);
     for (int trial = 0; trial < 40; ++trial) {
         JsonObject player;

@@ -1,10 +1,12 @@
 // The player's settings as a player meets them against the local server: from the own profile's
 // settings tab, the game options keep a switched-off music; a push group is turned off and closing
 // the options sends it to the server, which keeps it; a chat bubble is picked; a coupon is
-// redeemed and refused; the chat language changes from the chat window and its room is joined.
+// redeemed and refused; the chat language changes from the chat window and its room is joined; a
+// social link's reward is claimed once and its page opened, a refused claim keeps it claimable.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/game/game_manager.hpp"
 #include "integration/game_root_fixture.hpp"
@@ -14,12 +16,14 @@
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/url_opener.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "profile/settings/coupons.hpp"
 #include "profile/settings/ui_drawer_change_language.hpp"
+#include "profile/social/social_links.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_ui_view.hpp"
@@ -33,6 +37,8 @@ namespace {
 constexpr const char* kWindow = "Interface/Canvas/Safe Area/Screens/Window - Player Profile";
 const std::string kOptions = std::string(kWindow) + "/Sub Modals/Options/Body";
 const std::string kCoupon = std::string(kWindow) + "/Sub Modals/RedeemCoupon/Body";
+const std::string kSocial = std::string(kWindow) + "/Sub Modals/SocialLinks/Body";
+const std::string kSocialRows = kSocial + "/Scroll View/Content";
 
 class SettingsTapsTest : public GameRootTest {
   protected:
@@ -68,6 +74,13 @@ class SettingsTapsTest : public GameRootTest {
         const SceneObject* object = PlayerInput::Find(path);
         const Toggle* toggle = object != nullptr ? object->GetComponent<Toggle>() : nullptr;
         return toggle != nullptr && toggle->isOn();
+    }
+    // What a tap at the object's centre reaches, for a failed tap's message.
+    static std::string OnTop(const std::string& path) {
+        const SceneObject* object = PlayerInput::Find(path);
+        if (object == nullptr) return "no " + path;
+        const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*object));
+        return top != nullptr ? "on top: " + top->Path() : std::string("nothing on top");
     }
     bool TapWhenReached(const std::string& path) {
         return Pump([&] { return PlayerInput::Find(path) != nullptr && PlayerInput::TapIfReached(path); });
@@ -194,6 +207,61 @@ TEST_F(SettingsTapsTest, ACouponIsRedeemedOnceAndRefusedAfter) {
     }));
     EXPECT_EQ(dev.Requests(profile_settings::kValidateCouponRoute).size(), 2u);
     EXPECT_EQ(SettingsState().at("redeemedCoupons"), boost::json::parse(R"(["SPRING24"])"));
+}
+
+// The fixture configures discord (50 gold) and youtube (100 gold) and a null twitter entry; the
+// castle is at level 8, so the settings tab's marker and the rows' red dots show.
+TEST_F(SettingsTapsTest, ASocialLinksRewardIsClaimedOnceAndItsPageOpens) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    UrlOpener::Instance().Clear();
+    const std::int64_t goldBefore = dev.State().at("gold").as_int64();
+    ASSERT_TRUE(OpenSettingsTab());
+    EXPECT_TRUE(Shown(std::string(kWindow) + "/Settings Tab/Settings Marker"));
+    EXPECT_TRUE(Shown(std::string(kWindow) + "/Settings/Social Links/Notification"));
+    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Settings/Social Links"))
+        << OnTop(std::string(kWindow) + "/Settings/Social Links");
+    ASSERT_TRUE(Pump([] { return Shown(kSocialRows + "/youtube/Claim"); }));
+    EXPECT_FALSE(Shown(kSocialRows + "/twitter")) << "a null entry is not listed";
+    EXPECT_EQ(SettledLayoutProblemsUnder("/SocialLinks"), "");
+    EXPECT_EQ(TextAt(kSocialRows + "/discord/Gold"), "50 Gold");
+    EXPECT_EQ(TextAt(kSocialRows + "/discord/Claim/Text"), "Claim");
+    EXPECT_TRUE(Shown(kSocialRows + "/discord/Red Dot"));
+
+    // A refused claim opens the page all the same and leaves the row claimable.
+    dev.Reply(social_links::kClaimRoute, boost::json::parse(R"({"code":500,"msg":{}})").as_object());
+    ASSERT_TRUE(TapWhenReached(kSocialRows + "/discord/Claim"));
+    EXPECT_TRUE(Pump([] {
+        for (const std::string& toast : testing::QueuedToastTexts())
+            if (toast.find("Error") != std::string::npos) return true;
+        return false;
+    }));
+    EXPECT_EQ(TextAt(kSocialRows + "/discord/Claim/Text"), "Claim");
+    EXPECT_EQ(UrlOpener::Instance().Opened(), std::vector<std::string>{"https://discord.gg/bluegray"});
+
+    ASSERT_TRUE(TapWhenReached(kSocialRows + "/discord/Claim"));
+    ASSERT_TRUE(Pump([] { return TextAt(kSocialRows + "/discord/Claim/Text") == "Visit"; }))
+        << TextAt(kSocialRows + "/discord/Claim/Text");
+    EXPECT_EQ(SettingsState().at("socialLinks"), boost::json::parse(R"({"discord":true})"));
+    EXPECT_EQ(dev.State().at("gold").as_int64(), goldBefore + 50);
+    EXPECT_TRUE(Pump([] {
+        for (const std::string& toast : testing::QueuedToastTexts())
+            if (toast.find("Discord Reward") != std::string::npos) return true;
+        return false;
+    }));
+    EXPECT_FALSE(Shown(kSocialRows + "/discord/Red Dot"));
+    EXPECT_FALSE(Shown(kSocialRows + "/discord/Gold"));
+    EXPECT_EQ(SettledLayoutProblemsUnder("/SocialLinks"), "");
+
+    // The claimed row only opens the page again; nothing more is claimed.
+    ASSERT_TRUE(TapWhenReached(kSocialRows + "/discord/Claim"));
+    EXPECT_TRUE(Pump([] { return UrlOpener::Instance().Opened().size() == 3; }));
+    EXPECT_EQ(dev.Requests(social_links::kClaimRoute).size(), 2u);
+    EXPECT_TRUE(Pump([&] { return !dev.Requests("city.trackingHandler.tapGoToLink").empty(); }));
+    // Youtube still waits: the tab's marker stays.
+    ASSERT_TRUE(TapWhenReached(kSocial + "/Close"));
+    ASSERT_TRUE(Pump([] { return !Shown(kSocial); }));
+    EXPECT_TRUE(Shown(std::string(kWindow) + "/Settings/Social Links/Notification"));
 }
 
 // A game language picked in the options logs in again and the game comes back in that language.

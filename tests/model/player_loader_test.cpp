@@ -53,7 +53,6 @@ TEST_F(PlayerLoaderTest, AFullPlayerObjectFillsTheModelInOrder) {
         "facebookInviteTokens": ["t1", "t2"],
         "growthFundPrizes": [5, 6],
         "promoPackDisplay": 2,
-        "counters": {"troopsKilled": 900, "monstersKilled": 12},
         "boosts": {"attack": {"v": 1}, "unknown": {"v": 2}},
         "repetitiveQuestsTimer": {"refreshAt": 1717243200},
         "ads": {"lastView": "2024-05-01 10:00:00"},
@@ -102,15 +101,7 @@ TEST_F(PlayerLoaderTest, AFullPlayerObjectFillsTheModelInOrder) {
     EXPECT_EQ(game.m_FacebookInvitedTokens, (std::vector<std::string>{"t1", "t2"}));
     EXPECT_EQ(game.ClaimedGrowthFundPrizes, (std::vector<std::uint32_t>{5, 6}));
     EXPECT_EQ(game.PromosDisplayMode, 2);
-    EXPECT_EQ(game.m_TotalTroopsKilled, 900u);
-    EXPECT_EQ(game.m_TotalMonstersKilled, 12u);
-    // Posted under the active product's leaderboard identifier, not the entry's name.
-    EXPECT_TRUE(host.Has("leaderboard " +
-                         GameCentersData::ForActiveProduct(GameCentersData::Leaderboards::TotalTroopsKilled) +
-                         " 900"));
-    EXPECT_TRUE(host.Has(
-        "leaderboard " +
-        GameCentersData::ForActiveProduct(GameCentersData::Leaderboards::TotalMonstersKilled) + " 12"));
+    // The kill totals ("counters") are the profile's (tests/profile/kill_counters_test.cpp).
     // The skin boost (permanent skin) and the one boost with a definition.
     ASSERT_EQ(game.ActiveBoosts.size(), 2u);
     EXPECT_EQ(game.ActiveBoosts[0]->BoosterName, "castleSkin");
@@ -222,7 +213,6 @@ TEST_F(PlayerLoaderTest, ReportsNameTheValueInsideTheirRow) {
         {R"("alliancePoints": {"total": 1e21})", "alliancePoints", "\"total\": "},
         {R"("buildings": [{"type": 1e20, "level": 1}])", "buildings", "element 0: \"type\": "},
         {R"("kingdomPass": {"fromKingdomId": 1e30})", "kingdomPass", "\"fromKingdomId\": "},
-        {R"("counters": {"troopsKilled": 1e21})", "counters", "\"troopsKilled\": "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.damaged);

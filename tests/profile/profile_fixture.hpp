@@ -36,7 +36,13 @@ struct ProfileController final : GameControllerPort {
 
 struct ProfileServices final : ServicesPort {
     std::vector<std::string> tracked;
+    bool rateOffered = false;
+    std::vector<std::string> ratePrompts;  // "trigger level"
     void TrackAttributionEvent(const std::string& name) override { tracked.push_back(name); }
+    bool IsRateMyAppOffered(const std::string&, std::int32_t) const override { return rateOffered; }
+    void ShowRateMyApp(const std::string& trigger, std::int32_t level) override {
+        ratePrompts.push_back(trigger + " " + std::to_string(level));
+    }
 };
 
 class ProfileSceneTest : public SceneTest {

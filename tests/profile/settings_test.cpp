@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "core/game/game_manager.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/clipboard.hpp"
+#include "platform/standins/play_games_service.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "profile/profile_fixture.hpp"
 #include "profile/settings/coupons.hpp"
 #include "profile/settings/push_settings.hpp"
@@ -20,6 +23,7 @@
 #include "profile/settings/ui_modal_game_options.hpp"
 #include "profile/settings/ui_modal_push_settings.hpp"
 #include "profile/settings/ui_modal_redeem_coupon.hpp"
+#include "profile/settings/ui_tab_content_settings.hpp"
 #include "ui/widgets/scale_button.hpp"
 
 namespace bluegray {
@@ -231,6 +235,50 @@ TEST_F(OptionsToggleTest, SettingNotifiesNoOneAndAFlipNotifiesOnceWithTheNewStat
     EXPECT_EQ(item->Value, 0);
     toggle->_onToggle.Get()->SetIsOn(true);
     EXPECT_EQ(item->Value, 2) << "on is 2, never 1";
+}
+
+// The platform's leaderboards and achievements show only while signed in, the other platform's
+// never; rate app only while the player record's flag is set and the prompt would show. A tap
+// opens the platform's view, or the prompt for the more menu.
+class SettingsTabTest : public testing::ProfileSceneTest {};
+
+TEST_F(SettingsTabTest, TheConditionalButtonsFollowSignInAndTheRateAppRule) {
+    LocalPlayGamesService games;
+    games.available = true;
+    PlayGamesService::Use(&games);
+    SceneObject* host = SceneObject::Create("Host");
+    host->AddComponent<RectTransform>();
+    SceneObject* root = profile_settings::UITabContentSettings::Build(*host);
+    const struct {
+        bool signedIn, flag, offered, rateShown;
+    } kCases[] = {
+        {false, false, false, false},
+        {true, false, true, false},
+        {false, true, false, false},
+        {true, true, true, true},
+    };
+    for (const auto& c : kCases) {
+        games.authenticated = c.signedIn;
+        GameManager::shouldShowRateMyApp = c.flag;
+        services.rateOffered = c.offered;
+        root->SetActive(false);
+        root->SetActive(true);
+        Steps(1);
+        const auto shown = [root](const char* name) { return root->Find(name)->ActiveSelf(); };
+        EXPECT_EQ(shown("Leaderboards"), c.signedIn);
+        EXPECT_EQ(shown("Platform Achievements"), c.signedIn);
+        EXPECT_FALSE(shown("Other Leaderboards"));
+        EXPECT_EQ(shown("Rate App"), c.rateShown);
+    }
+    games.calls.clear();
+    for (const char* name : {"Leaderboards", "Platform Achievements", "Rate App"})
+        root->Find(name)->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(games.calls, (std::vector<std::string>{"leaderboards", "achievements"}));
+    EXPECT_EQ(services.ratePrompts, std::vector<std::string>{"MoreMenu 0"});
+    EXPECT_EQ(profileController.Count("googleLeaderboards"), 1u);
+    EXPECT_EQ(profileController.Count("rateApp"), 1u);
+    GameManager::shouldShowRateMyApp = false;
+    PlayGamesService::Use(nullptr);
 }
 
 class GameOptionsTest : public testing::ProfileSceneTest {

@@ -10,6 +10,12 @@
 // Push-notification settings: kind number (decimal text) -> "off" / "textOnly" / "on", kept per
 // player, sent in each login's "device" data and changed by "changePushNotificationSettings"
 // (a value other than the three, or a key that is no number, refuses the whole change).
+//
+// Social links (the configuration's "socialLinks": key -> {link, gold}, null entries left out): a
+// claim on "city.trackingHandler.socialLink" {"linkId"} credits the link's gold once (pushed,
+// "onRefreshGold") and marks it collected in the player data's "socialLinks" {key: true}; an
+// unknown or already claimed link is refused (500) and changes nothing. The secret gift
+// ("city.cityHandler.collectSecretGift" {}) is answered 200 with nothing given: no screen sends it.
 const economy = require('./economy');
 const replies = require('../replies');
 
@@ -22,12 +28,28 @@ function coupons() {
 
 function seed(player, world) {
   const record = (world.init && world.init.msg && world.init.msg.player) || {};
-  player.settings = { redeemed: [], createdAt: record.createdAt || null, pushNotificationSettings: {} };
+  player.settings = {
+    redeemed: [],
+    createdAt: record.createdAt || null,
+    pushNotificationSettings: {},
+    socialLinks: { ...(record.socialLinks || {}) },
+  };
 }
 
 function initGame(player, msg) {
   msg.device = msg.device && typeof msg.device === 'object' ? msg.device : {};
   msg.device.pushNotificationSettings = { ...player.settings.pushNotificationSettings };
+  if (msg.player && typeof msg.player === 'object') msg.player.socialLinks = { ...player.settings.socialLinks };
+}
+
+function socialLink(player, body) {
+  const links = (player.config && player.config.socialLinks) || {};
+  const link = links[body.linkId];
+  if (!link || typeof link !== 'object') economy.refuse(`There is no social link "${body.linkId}"`);
+  if (player.settings.socialLinks[body.linkId]) economy.refuse(`The social link "${body.linkId}" was claimed already`);
+  player.settings.socialLinks[body.linkId] = true;
+  economy.addGold(player, Number(link.gold) || 0);
+  return { code: 200, msg: {} };
 }
 
 function couponError(text) {
@@ -68,6 +90,7 @@ function snapshot(player) {
       redeemedCoupons: [...player.settings.redeemed],
       pushNotificationSettings: { ...player.settings.pushNotificationSettings },
       pushSettingsChanges: player.settings.pushChanges || 0,
+      socialLinks: { ...player.settings.socialLinks },
     },
   };
 }
@@ -78,6 +101,8 @@ const routes = {
     body: [['pushNotificationSettings', 'object']],
     reply: changePushNotificationSettings,
   },
+  'city.trackingHandler.socialLink': { body: [['linkId', 'string']], reply: socialLink },
+  'city.cityHandler.collectSecretGift': { body: [], reply: () => ({ code: 200, msg: {} }) },
 };
 
 module.exports = { name: 'settings', seed, initGame, snapshot, routes };

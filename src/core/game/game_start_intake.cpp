@@ -38,11 +38,6 @@ const JsonNode* Field(const JsonNode& obj, std::string_view key) {
     return DictionaryExtensions::GetValue(obj, key);
 }
 
-// The controller reads the player object's collected social links, at their place.
-constexpr const char* kSocialLinksKey = "socialLinks";
-constexpr int kSocialLinksPlace = 60;
-constexpr const char* kOwner = "controller";
-
 void Read(GameDataPart part, const JsonNode& node) {
     GameDataReaders::Instance().Read(part, node);
 }
@@ -51,25 +46,9 @@ void Read(GameDataPart part, const JsonNode& node) {
 
 // ---- the intake
 
-GameStartIntake::GameStartIntake(Game& game, GameManager& controller) : game_(game), gm_(controller) {
-    // The player data's collected social links mark the controller's configured ones.
-    GameManager* self = &controller;
-    readsSocialLinks_ =
-        LoginDataReaders::Instance().Add({kSocialLinksKey, kSocialLinksPlace,
-                                          [self](const LoginValue& value) {
-                                              const JsonObject& collected = value.Object();
-                                              for (const auto& link : self->socialLinks) {
-                                                  if (link && collected.contains(link->SocialKey))
-                                                      link->UpdateCollectedStatus();
-                                              }
-                                          }},
-                                         kOwner);
-}
+GameStartIntake::GameStartIntake(Game& game, GameManager& controller) : game_(game), gm_(controller) {}
 
-GameStartIntake::~GameStartIntake() {
-    if (readsSocialLinks_)
-        LoginDataReaders::Instance().Remove(LoginMessage::Player, kSocialLinksKey, kSocialLinksPlace, kOwner);
-}
+GameStartIntake::~GameStartIntake() = default;
 
 void GameStartIntake::Report(std::string_view key, std::string_view error) {
     issues_.push_back({std::string(key), std::string(error)});

@@ -88,7 +88,6 @@ class GameStartIntake {
     // Kept so that a routine lives as long as the intake: destroying the intake ends them, so none
     // runs on after it. Work posted to the main thread captures nothing of the intake.
     std::vector<Task<>> finishing_;
-    bool readsSocialLinks_ = false;
 };
 
 }  // namespace bluegray

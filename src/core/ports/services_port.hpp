@@ -45,6 +45,11 @@ class ServicesPort {
     virtual void LogCityViewAction(const std::string& /*category*/, const std::string& /*action*/) {}
     // GameManager::ShowRateMyApp: the rate-the-app prompt with its trigger ("CastleLevel") and level.
     virtual void ShowRateMyApp(const std::string& /*trigger*/, std::int32_t /*level*/) {}
+    // Whether the rate-the-app prompt of that trigger and level would show (its version is not
+    // DoNotShow); false without the outside services.
+    virtual bool IsRateMyAppOffered(const std::string& /*trigger*/, std::int32_t /*level*/) const {
+        return false;
+    }
     // The metrics' quest hooks: a quest completed, collected or dismissed, with where it happened
     // ("Completed Quests", "Recommended Quests") and the quest id.
     virtual void LogQuestCompleted(const std::string& /*where*/, std::int32_t /*questId*/) {}

@@ -12,8 +12,6 @@ std::string_view GameDataPartName(GameDataPart part) {
             return "Game.UpdateChapters";
         case GameDataPart::UpdateCurrentChapterAllTasksCounters:
             return "Game.UpdateCurrentChapterAllTasksCounters";
-        case GameDataPart::ProfileTroopsKilled:
-            return "PlayerProfile.SetTroopsKilled";
         case GameDataPart::Booster:
             return "Booster";
         case GameDataPart::VipState:

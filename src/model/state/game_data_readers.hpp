@@ -27,7 +27,6 @@ enum class GameDataPart : std::size_t {
     UpdateChapterBookTasks,
     UpdateChapters,
     UpdateCurrentChapterAllTasksCounters,
-    ProfileTroopsKilled,
     Booster,
     VipState,
     UpdateVipInterface,

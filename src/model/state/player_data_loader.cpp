@@ -406,13 +406,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         std::string text = v ? Text(*v) : std::string();
         if (g.m_User) profile().SetDescription(std::move(text));
     });
-    Row(17, "troopsKilled", [&] {
-        if (const JsonNode* v = get("troopsKilled")) {
-            Scalar(*v);
-            profile();
-            Read(GameDataPart::ProfileTroopsKilled, *v);
-        }
-    });
+    // 17 ("troopsKilled"): the profile's.
     // 18
     readInt(18, "allianceKingdom", [&](std::int32_t v) { user().SetAllianceDisplayKingdomId(v); });
     // 19
@@ -458,24 +452,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
     });
     // 28
     readInt(28, "promoPackDisplay", [&](std::int32_t v) { g.PromosDisplayMode = v; });
-    // 29
-    Row(29, "counters", [&] {
-        const JsonNode* v = get("counters");
-        if (!AsObject(v)) return;
-        if (const JsonNode* troops = Field(v, "troopsKilled")) {
-            g.m_TotalTroopsKilled = UInt32(*troops, "troopsKilled");
-            if (g.m_User) Read(GameDataPart::ProfileTroopsKilled, *troops);
-            PlayGames().PostToLeaderboard(
-                GameCentersData::ForActiveProduct(GameCentersData::Leaderboards::TotalTroopsKilled),
-                g.m_TotalTroopsKilled);
-        }
-        if (const JsonNode* monsters = Field(v, "monstersKilled")) {
-            g.m_TotalMonstersKilled = UInt32(*monsters, "monstersKilled");
-            PlayGames().PostToLeaderboard(
-                GameCentersData::ForActiveProduct(GameCentersData::Leaderboards::TotalMonstersKilled),
-                g.m_TotalMonstersKilled);
-        }
-    });
+    // 29 ("counters"): the kill totals, the profile's.
     // 30
     Row(30, "boosts", [&] {
         const JsonObject* obj = AsObject(get("boosts"));

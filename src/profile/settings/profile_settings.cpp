@@ -7,6 +7,7 @@
 #include "profile/settings/ui_modal_game_options.hpp"
 #include "profile/settings/ui_modal_redeem_coupon.hpp"
 #include "profile/settings/ui_tab_content_settings.hpp"
+#include "profile/social/ui_modal_social_links.hpp"
 
 namespace bluegray::profile_settings {
 
@@ -25,6 +26,7 @@ void AddProfileModals(
     std::map<PlayerProfileModal, std::function<SceneObject*(SceneObject& parent)>>& templates) {
     templates[PlayerProfileModal::Options] = &UIModalGameOptions::Build;
     templates[PlayerProfileModal::RedeemCoupon] = &UIModalRedeemCoupon::Build;
+    templates[PlayerProfileModal::SocialLinks] = &social_links::UIModalSocialLinks::Build;
 }
 
 }  // namespace bluegray::profile_settings

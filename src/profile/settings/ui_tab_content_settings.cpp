@@ -1,5 +1,8 @@
 #include "profile/settings/ui_tab_content_settings.hpp"
 
+#include "core/accounts/google_play_games.hpp"
+#include "core/game/game_manager.hpp"
+#include "core/ports/services_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "marches/ports/march_presets_window.hpp"
 #include "model/config/game_switcher_settings.hpp"
@@ -8,6 +11,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "profile/social/social_links.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/items_screens.hpp"
@@ -21,6 +25,10 @@ namespace bluegray::profile_settings {
 bool CouponsOffered() {
     const auto* remote = FindObjectOfType<RemoteConfigManager>();
     return ZOLT::GameSwitcher::GameSwitcherSettings::IsBrv() && remote != nullptr && remote->RedeemCoupon;
+}
+
+bool RateAppOffered() {
+    return GameManager::shouldShowRateMyApp && Ports::Get<ServicesPort>().IsRateMyAppOffered("MoreMenu", 0);
 }
 
 void UITabContentSettings::Awake() {
@@ -50,10 +58,36 @@ void UITabContentSettings::Awake() {
         Ports::Get<GameControllerPort>().LogMetric("tapOnAchievementWindowButton", {});
         Ports::Get<QuestsPort>().OpenAchievements(false, AchievementsScreen::Default, nullptr);
     });
+    on(_socialLinksButton, [](UITabContentSettings& tab) {
+        tab.OpenModal(PlayerProfileModal::SocialLinks, "socialLinksButton");
+    });
+    on(_rateAppButton, [](UITabContentSettings&) {
+        if (!GameManager::shouldShowRateMyApp) return;
+        Ports::Get<GameControllerPort>().LogMetric("rateApp", {});
+        Ports::Get<ServicesPort>().ShowRateMyApp("MoreMenu", 0);
+    });
+    const auto leaderboards = [](const char* metric) {
+        return [metric](UITabContentSettings&) {
+            Ports::Get<GameControllerPort>().LogMetric(metric, {});
+            if (GooglePlayGames::isSocialAuthenticated()) GooglePlayGames::ShowLeaderboardUI();
+        };
+    };
+    on(_googleLeaderboardsButton, leaderboards("googleLeaderboards"));
+    on(_iosLeaderboardsButton, leaderboards("iOSLeaderboards"));
+    on(_googleAchievementsButton, [](UITabContentSettings&) {
+        Ports::Get<GameControllerPort>().LogMetric("googleAchievements", {});
+        if (GooglePlayGames::isSocialAuthenticated()) GooglePlayGames::ShowAchievementsUI();
+    });
 }
 
 void UITabContentSettings::OnEnable() {
     views::Show(_redeemCouponButton, CouponsOffered());
+    const bool signedIn = GooglePlayGames::isSocialAuthenticated();
+    views::Show(_iosLeaderboardsButton, false);
+    views::Show(_googleLeaderboardsButton, signedIn);
+    views::Show(_googleAchievementsButton, signedIn);
+    views::Show(_rateAppButton, RateAppOffered());
+    views::Show(_socialLinksNotification, social_links::CanShowSocialLinksNotification());
 }
 
 void UITabContentSettings::OpenModal(PlayerProfileModal modal, const std::string& metric) {
@@ -71,18 +105,33 @@ SceneObject* UITabContentSettings::Build(SceneObject& parent) {
         const char* name;
         const char* term;
     };
+    // Two columns; a hidden button leaves its place empty.
     static const Entry kEntries[] = {
         {&UITabContentSettings::_optionsButton, "Options", "GameOptionsMenu"},
         {&UITabContentSettings::_buffsButton, "Buffs", "PlayerBuffs"},
         {&UITabContentSettings::_marchPresetsButton, "March Presets", "MarchPresets"},
         {&UITabContentSettings::_redeemCouponButton, "Redeem Coupon", "RedeemCode"},
         {&UITabContentSettings::_achievementsButton, "Achievements", "Achievements"},
+        {&UITabContentSettings::_socialLinksButton, "Social Links", "SocialLinks"},
+        {&UITabContentSettings::_rateAppButton, "Rate App", "RateApp"},
+        {&UITabContentSettings::_googleLeaderboardsButton, "Leaderboards", "Leaderboards"},
+        {&UITabContentSettings::_googleAchievementsButton, "Platform Achievements", "PlatformAchievements"},
+        {&UITabContentSettings::_iosLeaderboardsButton, "Other Leaderboards", "Leaderboards"},
     };
-    float y = 600;
+    int index = 0;
     for (const Entry& entry : kEntries) {
+        const float x = index % 2 == 0 ? -265.f : 265.f;
+        const float y = 600.f - static_cast<float>(index / 2) * 150.f;
         tab->*entry.field =
-            Weak<Button>(MakeButton<ScaleButton>(entry.name, root, {800, 120}, {0, y}, TermKey{entry.term}));
-        y -= 150;
+            Weak<Button>(MakeButton<ScaleButton>(entry.name, root, {500, 120}, {x, y}, TermKey{entry.term}));
+        ++index;
+    }
+    // The social links' marker, on its button's corner.
+    if (Button* social = tab->_socialLinksButton.Get()) {
+        SceneObject* marker =
+            &Picture("Notification", &social->Object(), {40, 40}, {230, 40}, "red_dot")->Object();
+        marker->SetActive(false);
+        tab->_socialLinksNotification = Weak<SceneObject>(marker);
     }
     return root;
 }

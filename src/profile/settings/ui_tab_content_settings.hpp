@@ -1,10 +1,15 @@
 // The settings tab of the own profile window (UITabContentSettings): a menu of buttons, each
 // logging its metric and opening its screen or one of the window's sub-dialogs (the game options,
-// the coupons), the buffs screen.
+// the coupons, the social links), the buffs screen, the rate-the-app prompt and the platform game
+// service's leaderboards and achievements.
 //
 // Points of attention:
 // - The coupon button shows only in the product that offers coupons and while the remote flag
 //   "redeem_coupon" is on; it is checked each time the tab shows.
+// - The platform's leaderboards and achievements show only while signed in to its game service;
+//   the other platform's leaderboards never. The rate-app button shows while the player record's
+//   flag is set and the prompt would show for the more menu.
+// - The social links' marker shows while a reward waits (social_links::CanShowSocialLinksNotification).
 // - A sub-dialog opens in the profile window that holds the tab.
 // Main thread only.
 #pragma once
@@ -24,6 +29,8 @@ namespace profile_settings {
 
 // Whether the coupons are offered: the product and the remote flag.
 bool CouponsOffered();
+// Whether the rate-app button shows: the player record's flag and the more menu's prompt version.
+bool RateAppOffered();
 
 class UITabContentSettings : public Component {
   public:
@@ -33,6 +40,12 @@ class UITabContentSettings : public Component {
     Weak<Button> _redeemCouponButton;
     // Opens the own achievements on their default screen.
     Weak<Button> _achievementsButton;
+    Weak<Button> _socialLinksButton;
+    Weak<Button> _rateAppButton;
+    Weak<Button> _googleLeaderboardsButton;
+    Weak<Button> _iosLeaderboardsButton;
+    Weak<Button> _googleAchievementsButton;
+    Weak<SceneObject> _socialLinksNotification;
 
     void OpenModal(PlayerProfileModal modal, const std::string& metric);
 

@@ -15,6 +15,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "profile/record/profile_operations.hpp"
 #include "profile/settings/profile_settings.hpp"
+#include "profile/social/social_links.hpp"
 #include "profile/vanity/ui_modal_player_avatar.hpp"
 #include "profile/vanity/ui_modal_player_avatars_and_frames.hpp"
 #include "profile/window/ui_modal_change_player_name.hpp"
@@ -218,8 +219,8 @@ void UIWindowPlayerProfile::OpenModal(PlayerProfileModal kind) {
 }
 
 void UIWindowPlayerProfile::RefreshNotifications() {
-    // Neither the social links' nor the achievements' rewards are counted here yet.
-    views::Show(_settingsMarker, false);
+    // The achievements' rewards are not counted here yet.
+    views::Show(_settingsMarker, social_links::CanShowSocialLinksNotification());
 }
 
 void UIWindowPlayerProfile::OnTabToggled() {

@@ -1,7 +1,8 @@
 // The profile's tour stops: the own profile window as the HUD's avatar opens it, with its pickers,
 // the rename dialog, the line-up with its picker, the account tab and its settings (the game options
-// and their views, the coupons); the language drawer on its game and its chat languages; the quick
-// profile and the titles of the fixture's other player as a ranking row and the profile tab open them.
+// and their views, the coupons, the social links); the language drawer on its game and its chat languages;
+// the quick profile and the titles of the fixture's other player as a ranking row and the profile tab open
+// them.
 #include <optional>
 #include <string>
 
@@ -162,6 +163,11 @@ std::vector<ScreenStops> ProfileStops() {
                return TapInCurrent("Settings Tab") && TapInCurrent("Settings/Redeem Coupon");
            },
            [] { return ShownInCurrent("Sub Modals/RedeemCoupon/Body/Input"); },
+           {},
+           {}},
+          {"the social links",
+           [] { return TapInCurrent("Settings Tab") && TapInCurrent("Settings/Social Links"); },
+           [] { return ShownInCurrent("Sub Modals/SocialLinks/Body/Scroll View/Content/discord/Claim"); },
            {},
            {}}}},
         {UIModalPlayerProfile::kScreenName,

@@ -2,6 +2,7 @@
 
 #include "foundation/text/rich_text.hpp"
 #include "mail/reports/report_battle.hpp"
+#include "mail/ui/reports/report_popup_frame.hpp"
 #include "mail/ui/reports/report_view_looks.hpp"
 #include "mail/ui/reports/ui_report_components.hpp"
 #include "model/items/bonus_types.hpp"
@@ -116,20 +117,9 @@ std::vector<UIReportTroopBuffRowListing*> UIModalReportTroopBuffs::Rows() const 
 
 SceneObject* UIModalReportTroopBuffs::Build(SceneObject& parent) {
     using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    auto* modal = root->AddComponent<UIModalReportTroopBuffs>();
-    modal->layerPriority = LayerPriority::Popup;
-    modal->hideCurrent = false;
-    Stretched("Background", root)->AddComponent<Image>()->color = Color{0, 0, 0, 0.6f};
-    SceneObject* body = MakeRect("Body", root, {1000, 1500});
-    body->AddComponent<Image>()->spriteName = "popup_background";
-    Text* title = Label("Title", body, {760, 90}, {0, 680}, 44);
-    title->alignment = Text::Alignment::Center;
-    modal->_title = Weak<Text>(title);
-    modal->_closeButton =
-        Weak<ScaleButton>(MakeButton<ScaleButton>("Close", body, {100, 100}, {430, 680}, "X"));
+    SceneObject* body = nullptr;
+    auto* modal = BuildReportPopupFrame<UIModalReportTroopBuffs>(parent, body);
+    SceneObject* root = &modal->Object();
 
     SceneObject* sides = MakeRect("Sides", body, {940, 240}, {0, 500});
     sides->AddComponent<Image>()->color = kBuffsChip;

@@ -29,7 +29,8 @@ Modal* BuildReportPopupFrame(SceneObject& parent, SceneObject*& body) {
     Text* title = Label("Title", body, {760, 90}, {0, 680}, 44);
     title->alignment = Text::Alignment::Center;
     modal->_title = Weak<Text>(title);
-    modal->_closeButton = Weak<ScaleButton>(MakeButton<ScaleButton>("Close", body, {100, 100}, {430, 680}, "X"));
+    modal->_closeButton =
+        Weak<ScaleButton>(MakeButton<ScaleButton>("Close", body, {100, 100}, {430, 680}, "X"));
     return modal;
 }
 

@@ -10,11 +10,8 @@ const std::vector<std::string>& LoadedOnDemand() {
     // One name a line, as below.
     // clang-format off
     static const std::vector<std::string> names = {
-        "Modal - Achievements",
         "Modal - Rankings",
         "Modal - Rankings List",
-        "Modal - Tavern Gifts",
-        "Window - Tavern",
     };
     // clang-format on
     return names;

@@ -5,7 +5,6 @@
 
 #include "core/game/domain_module.hpp"
 #include "store/store_answers.hpp"
-#include "store/tavern/tavern_answers.hpp"
 #include "store/vip/vip_answers.hpp"
 #include "store/webshop/web_shop_tokens.hpp"
 
@@ -19,7 +18,6 @@ class StoreModule final : public DomainModule {
   private:
     store::StoreAnswers answers_;
     vip::VipAnswers vip_;
-    tavern::TavernAnswers tavern_;
     store::WebShopTokenAnswer webShop_;
 };
 

@@ -48,7 +48,6 @@ module.exports = [
   require('./store'),
   require('./vip'),
   require('./vip_shop'),
-  require('./tavern'),
   require('./mail'),
   require('./chat'),
   require('./profile'),

@@ -18,7 +18,6 @@
 #include "foundation/engine/process_hook.hpp"
 #include "hud/ports/hud_alliance_research_port.hpp"
 #include "model/config/queue_timer.hpp"
-#include "model/state/tavern_state.hpp"
 #include "platform/json/json.hpp"
 #include "platform/loop/routine.hpp"
 
@@ -58,11 +57,10 @@ class QueueDisplaySources {
     virtual bool HasImprisonedTroops() const;
 
     // --- tavern
-    // The tavern's answers (HudTavernPort).
-    virtual bool HasTavernChests() const;
+    virtual bool HasTavernChests() const { return false; }
     // The first chest of the kind can be opened for free now.
-    virtual bool IsTavernChestAvailableFree(TavernState::ChestKind kind) const;
-    virtual bool NewTavernEnabled() const;
+    virtual bool IsTavernChestAvailableFree(TavernState::ChestKind /*kind*/) const { return false; }
+    virtual bool NewTavernEnabled() const { return false; }
     virtual void OpenTavernWindow();
 
     // --- alliance

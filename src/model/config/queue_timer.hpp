@@ -16,7 +16,6 @@
 #include <string>
 
 #include "model/state/neighbour_records.hpp"
-#include "model/state/tavern_state.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
 

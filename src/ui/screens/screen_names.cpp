@@ -12,6 +12,8 @@ const std::vector<std::string>& LoadedOnDemand() {
     static const std::vector<std::string> names = {
         "Modal - Rankings",
         "Modal - Rankings List",
+        "Modal - Tavern Gifts",
+        "Window - Tavern",
     };
     // clang-format on
     return names;
@@ -21,6 +23,7 @@ const std::vector<std::string>& PlacedInMainScene() {
     // One name a line, so that a domain taking its screen off the list changes its line alone.
     // clang-format off
     static const std::vector<std::string> names = {
+        "Tavern Window",
         "Troop Details",
     };
     // clang-format on

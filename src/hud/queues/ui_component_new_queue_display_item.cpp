@@ -471,6 +471,9 @@ void UIComponentNewQueueDisplayItem::SetupDummyTimer(std::shared_ptr<bluegray::Q
         SetButtonAction([this] { Sources().OpenMarchMenu(); }, "reinforcement_queue_timer");
     }
     SetActionButtonIcon();
+    // An idle row is named for its category too: two of them (two free chests, two free march
+    // slots) must not share a name, which a path to either would reach the first of.
+    NameObject();
 }
 
 // ---- titles and descriptions

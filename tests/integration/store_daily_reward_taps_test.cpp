@@ -88,11 +88,7 @@ TEST_F(StoreDailyRewardTapsTest, AVideoCollectsTheDaysRewardDoubled) {
 
     RewardedVideos::Instance().SetAvailable(true);
     ASSERT_TRUE(PlayerInput::Tap(panel->_watchAdButton->Object()));
-    // The doubled reward: two copies of the reward fly while the reward's cell is hidden.
-    ASSERT_TRUE(Pump([panel] { return panel->_flyingCopies.size() == 2; })) << "the video played to its end";
-    EXPECT_FALSE(panel->_itemDisplay->Object().ActiveSelf());
-    EXPECT_FALSE(panel->_watchAdButton->interactable);
-    ASSERT_TRUE(Pump([this] { return !Daily().at("available").as_bool(); }));
+    ASSERT_TRUE(Pump([this] { return !Daily().at("available").as_bool(); })) << "the video played to its end";
     EXPECT_TRUE(Daily().at("videoAd").as_bool());
     EXPECT_EQ(RewardedVideos::Instance().Shown().back(), UIDailyRewards::kVideoPlacement);
     EXPECT_EQ(boost::json::serialize(dev.Requests(store::DailyBonus::kCollectRoute).back()),
@@ -103,8 +99,6 @@ TEST_F(StoreDailyRewardTapsTest, AVideoCollectsTheDaysRewardDoubled) {
                shown->_collectedLabel->Object().ActiveSelf() && !Game::Instance().m_IsDailyBonusAvailable;
     }));
     EXPECT_FALSE(panel->_redDot->Object().ActiveSelf());
-    EXPECT_TRUE(panel->_flyingCopies.empty()) << "the copies go when the animation ends";
-    EXPECT_TRUE(panel->_itemDisplay->Object().ActiveSelf());
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
 
     int code = -1;

@@ -96,8 +96,6 @@ std::vector<ScreenStops> MailStops() {
              OpenThread("conversation", Category::Personal, 501, View::ConversationView),
              OpenThread("report", Category::Reports, 601, View::ReportView),
              OpenThread("scout report", Category::Reports, 602, View::ReportView),
-             OpenThread("gathering group", Category::Reports, 209, View::ReportView),
-             OpenThread("trade group", Category::Reports, 210, View::ReportView),
              OpenThread("system message", Category::System, 801, View::ReportView),
              OpenThread("purchase report", Category::System, 721, View::ReportView),
              OpenThread("event tokens report", Category::System, 722, View::ReportView),

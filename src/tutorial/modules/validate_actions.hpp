@@ -105,6 +105,8 @@ class SetCanvasExtensionsToggleValidateAction : public SetCanvasUIButtonValidate
   public:
     Weak<Toggle> toggle;
     int siblingIndexBackup = 0;
+    using SetCanvasUIButtonValidateAction::CallStepValidate;
+    // Validates the step only when the toggle was switched on.
     void CallStepValidate(bool isOn);
 
   protected:

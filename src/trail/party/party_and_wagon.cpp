@@ -297,16 +297,16 @@ PartyAndWagon* PartyAndWagon::Build() {
         {"Oxen", "vt_oxen", PartyMemberType::Oxen, -3.0f, 7, "Ox"},
         {"Wagon", "vt_wagon", PartyMemberType::Wagon, 0.0f, 6, "Wagon"},
     };
-    for (const Figure& spec : figures) {
-        SceneObject* object = SceneObject::Create(spec.name, root);
-        object->SetTag(spec.tag);
-        WidgetTransform::Of(*object).localPosition = {spec.x, 0, 0};
+    for (const Figure& placed : figures) {
+        SceneObject* object = SceneObject::Create(placed.name, root);
+        object->SetTag(placed.tag);
+        WidgetTransform::Of(*object).localPosition = {placed.x, 0, 0};
         auto* renderer = object->AddComponent<SpriteRenderer>();
-        renderer->spriteSize = spec.type == PartyMemberType::Character ? Vector2{1, 2} : Vector2{3, 2};
-        renderer->spriteName = std::string(spec.sprite) + " Idle 1";
-        renderer->sortingOrder = spec.sorting;
+        renderer->spriteSize = placed.type == PartyMemberType::Character ? Vector2{1, 2} : Vector2{3, 2};
+        renderer->spriteName = std::string(placed.sprite) + " Idle 1";
+        renderer->sortingOrder = placed.sorting;
         auto* library = object->AddComponent<SpriteLibrary>();
-        library->spritePrefix = spec.sprite;
+        library->spritePrefix = placed.sprite;
         for (int animation = 0; animation <= 15; ++animation)
             library->AddCategory(UIComponentCharacter::GetLabel(static_cast<CharacterAnimation>(animation)),
                                  4);
@@ -314,8 +314,8 @@ PartyAndWagon* PartyAndWagon::Build() {
         resolver->library = Weak<SpriteLibrary>(library);
         resolver->renderer = Weak<SpriteRenderer>(renderer);
         auto* figure = object->AddComponent<UIComponentCharacter>();
-        figure->_partyMemberType = spec.type;
-        figure->_isCharacter = spec.type == PartyMemberType::Character;
+        figure->_partyMemberType = placed.type;
+        figure->_isCharacter = placed.type == PartyMemberType::Character;
         figure->_spriteRenderer = Weak<SpriteRenderer>(renderer);
         figure->_spriteResolver = Weak<SpriteResolver>(resolver);
         SceneObject* dust = SceneObject::Create("Dust", object);

@@ -20,16 +20,6 @@ bool InMask(const SceneObject& object, int mask) {
     return layer >= 0 && layer < 32 && (mask & (1 << layer)) != 0;
 }
 
-LiveList<BoxCollider>& LiveBoxes() {
-    static LiveList<BoxCollider> boxes;
-    return boxes;
-}
-
-LiveList<BoxCollider2D>& LiveBoxes2D() {
-    static LiveList<BoxCollider2D> boxes;
-    return boxes;
-}
-
 // Of the live colliders in the current engine's scenes, the hit that `test` gives (an optional with
 // a distance) nearest the ray's start; of equally near ones, the first the walk of the scenes meets.
 template <typename T, typename Test>
@@ -108,23 +98,23 @@ float BoxCollider2D::WorldZ() const {
 }
 
 void BoxCollider::OnEnable() {
-    LiveBoxes().Add(*this);
+    LiveList<BoxCollider>::Of().Add(*this);
 }
 
 void BoxCollider::OnDisable() {
-    LiveBoxes().Remove(*this);
+    LiveList<BoxCollider>::Of().Remove(*this);
 }
 
 void BoxCollider2D::OnEnable() {
-    LiveBoxes2D().Add(*this);
+    LiveList<BoxCollider2D>::Of().Add(*this);
 }
 
 void BoxCollider2D::OnDisable() {
-    LiveBoxes2D().Remove(*this);
+    LiveList<BoxCollider2D>::Of().Remove(*this);
 }
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int layerMask) {
-    return Nearest(LiveBoxes(), [&](BoxCollider& box) -> std::optional<RaycastHit> {
+    return Nearest(LiveList<BoxCollider>::Of(), [&](BoxCollider& box) -> std::optional<RaycastHit> {
         if (!InMask(box.Object(), layerMask)) return std::nullopt;
         const std::optional<float> t = box.Intersect(ray);
         if (!t || *t > maxDistance) return std::nullopt;
@@ -133,7 +123,7 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, in
 }
 
 std::optional<RaycastHit2D> Physics2D::GetRayIntersection(const Ray& ray, float distance, int layerMask) {
-    return Nearest(LiveBoxes2D(), [&](BoxCollider2D& box) -> std::optional<RaycastHit2D> {
+    return Nearest(LiveList<BoxCollider2D>::Of(), [&](BoxCollider2D& box) -> std::optional<RaycastHit2D> {
         if (!InMask(box.Object(), layerMask)) return std::nullopt;
         float t = 0;
         if (ray.direction.z != 0) {

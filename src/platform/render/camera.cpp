@@ -99,21 +99,12 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
     return {onNear, Normalized(onNear - position())};
 }
 
-namespace {
-
-LiveList<Camera>& LiveCameras() {
-    static LiveList<Camera> cameras;
-    return cameras;
-}
-
-}  // namespace
-
 void Camera::OnEnable() {
-    LiveCameras().Add(*this);
+    LiveList<Camera>::Of().Add(*this);
 }
 
 void Camera::OnDisable() {
-    LiveCameras().Remove(*this);
+    LiveList<Camera>::Of().Remove(*this);
 }
 
 std::vector<Camera*> Camera::allCameras() {
@@ -122,7 +113,7 @@ std::vector<Camera*> Camera::allCameras() {
     if (engine == nullptr) return cameras;
     // By depth, and in the order of the walk of the scenes at equal depths.
     std::vector<std::pair<std::vector<std::size_t>, Camera*>> placed;
-    LiveCameras().ForEach([&](Camera& camera) {
+    LiveList<Camera>::Of().ForEach([&](Camera& camera) {
         std::vector<std::size_t> place = engine->Scenes().WalkPlace(camera);
         if (!place.empty()) placed.emplace_back(std::move(place), &camera);
     });

@@ -15,6 +15,11 @@ namespace bluegray {
 template <typename T>
 class LiveList {
   public:
+    // The one list of the kind, which the kind's OnEnable and OnDisable keep.
+    static LiveList& Of() {
+        static LiveList list;
+        return list;
+    }
     void Add(T& component) { list_.emplace_back(&component); }
     void Remove(const T& component) {
         const auto at = std::find_if(list_.begin(), list_.end(), [&component](const Weak<T>& listed) {

@@ -12,21 +12,12 @@
 #include <algorithm>
 
 namespace bluegray {
-namespace {
-
-LiveList<WidgetCollider>& LiveColliders() {
-    static LiveList<WidgetCollider> colliders;
-    return colliders;
-}
-
-}  // namespace
-
 void WidgetCollider::OnEnable() {
-    LiveColliders().Add(*this);
+    LiveList<WidgetCollider>::Of().Add(*this);
 }
 
 void WidgetCollider::OnDisable() {
-    LiveColliders().Remove(*this);
+    LiveList<WidgetCollider>::Of().Remove(*this);
 }
 
 Rect WidgetCollider::WorldBounds() const {
@@ -60,7 +51,7 @@ std::vector<WidgetCameraInput::Hit> WidgetCameraInput::RaycastAll(float x, float
     };
     const SceneManager& scenes = Engine::Current().Scenes();
     std::vector<Ranked> ranked;
-    LiveColliders().ForEach([&](WidgetCollider& collider) {
+    LiveList<WidgetCollider>::Of().ForEach([&](WidgetCollider& collider) {
         if (collider.size.x <= 0 || collider.size.y <= 0) return;  // not sized yet
         SceneObject& object = collider.Object();
         if (!Sees(object) || !collider.WorldBounds().Contains({x, y})) return;

@@ -320,8 +320,8 @@ SceneObject* AddBirds(SceneObject* content, SceneObject* root) {
     return birds;
 }
 
-// The station train with its points, wheels, body, smoke and steam, and the two trains crossing
-// the background. The effects' positions by side are those of the standing train by the station.
+// The station train with its points, wheels, body, smoke and steam. The effects' positions by side
+// are those of the standing train by the station.
 void AddTrains(SceneObject* content) {
     SceneObject* line = Child("Railway", content);
     const auto point = [line](const std::string& name, Vector2 at) {
@@ -361,7 +361,12 @@ void AddTrains(SceneObject* content) {
     train->stationarySmokePointUnion = {1450, 1260, 0};
     train->stationarySteamPointConfederate = {1380, 1190, 0};
     train->stationarySmokePointConfederate = {1430, 1250, 0};
+}
 
+// The two trains crossing the background. Their layer comes before the tiles, so that a train
+// passes behind the buildings it crosses rather than over them.
+void AddBackgroundTrains(SceneObject* content) {
+    SceneObject* line = Child("Background Railway", content);
     auto* crossing = line->AddComponent<TrainAnimations>();
     Image* first = ImageChild("Background Train 1", line);
     Place(first->Object(), {200, 60}, {0, 700});
@@ -460,6 +465,7 @@ CityView* Build(SceneObject* parent) {
     view->_scrollRectEnsureVisible = ensure;
     view->_cityBackgroundComponent = AddBackground(content);
     view->_animationsHolder = AddEnvironmentScenes(content);
+    AddBackgroundTrains(content);
     // The tiles in their two groups, urban (the castle and the walls among them) before rural, each
     // in tile order: the walking figures' draw sorting collects the footprints from these.
     SceneObject* urban = Child("Urban Tiles", content);

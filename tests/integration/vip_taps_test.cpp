@@ -334,3 +334,23 @@ TEST_F(VipTapsTest, ALockedOfferAsksForVipPointsAndTheServerRefusesOffersAboveTh
 
 }  // namespace
 }  // namespace bluegray::integration
+
+namespace bluegray::integration {
+namespace {
+
+TEST_F(VipTapsTest, TheServerStartsTheBoughtCountsAgainEachMonday) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_EQ(Bought("1"), 1);
+    // A week later a Monday has passed: nothing of the offers is bought this week.
+    dev.AdvanceClock(7 * 86400.0);
+    EXPECT_EQ(Bought("1"), 0);
+    // The offer's whole limit of 5 can be bought again.
+    std::optional<std::int32_t> code;
+    vip::PurchaseVipShopItem(1, 1002, 5, "default", [&code](Response response) { code = response.Code(); });
+    ASSERT_TRUE(Pump([&] { return code.has_value(); }));
+    EXPECT_EQ(*code, Response::OK);
+    EXPECT_EQ(Bought("1"), 5);
+}
+
+}  // namespace
+}  // namespace bluegray::integration

@@ -1,7 +1,9 @@
 // The VIP's tour stops: "VIP" opens by its name on the player's level; the tour then taps its
 // points panel open and browses to the level above (its locked chests and missing points). The VIP
 // shop opens as the city's building opens it, filled with the offers; the tour then taps the first
-// offer's buy button, which opens the buy panel.
+// offer's buy button, which opens the buy panel. The tavern windows open by their names with the
+// fixture world's chests; the tour then taps the newer window's chest slider open (the gold keys'
+// open-more button) and the free secret chest, whose loot shows in the reveal panel.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +12,9 @@
 #include "integration/tour/tour_stops.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "store/tavern/ui_gift_reveal.hpp"
+#include "store/tavern/ui_modal_chest_slider.hpp"
+#include "store/tavern/ui_window_tavern_new.hpp"
 #include "store/vip/ui_vip_shop_inventory_item.hpp"
 #include "store/vip/ui_vip_todays_points.hpp"
 #include "store/vip/ui_window_vip.hpp"
@@ -64,22 +69,42 @@ std::vector<ScreenStops> VipStops() {
                   },
                   {},
                   {}};
-    SubState buyPanel{
-        "buy panel",
-        [] {
-            const UIWindowVipShopInventory* shop = Shop();
-            if (shop == nullptr || shop->_cells.empty()) return false;
-            const UIVipShopInventoryItem* row = shop->_cells.front().first.Get();
-            return row != nullptr && TapInCurrent("Offers/Content/" + row->Object().Name() + "/Buy");
-        },
-        [] {
-            const UIWindowVipShopInventory* shop = Shop();
-            return shop != nullptr && shop->IsMenuBottomShown();
-        },
-        "the amount field of the items' buy panel is dark text on a dark field (contrast 2.4:1)",
-        {}};
+    SubState buyPanel{"buy panel",
+                      [] {
+                          const UIWindowVipShopInventory* shop = Shop();
+                          if (shop == nullptr || shop->_cells.empty()) return false;
+                          const UIVipShopInventoryItem* row = shop->_cells.front().first.Get();
+                          return row != nullptr &&
+                                 TapInCurrent("Offers/Content/" + row->Object().Name() + "/Buy");
+                      },
+                      [] {
+                          const UIWindowVipShopInventory* shop = Shop();
+                          return shop != nullptr && shop->IsMenuBottomShown();
+                      },
+                      {},
+                      {}};
+    SubState slider{"chest slider",
+                    [] { return TapInCurrent("Mystery Chest/Open More"); },
+                    [] {
+                        const UIWindowTavernNew* tavern = UIWindowTavernNew::Find();
+                        return tavern != nullptr && tavern->_chestSliderModal.Get() != nullptr &&
+                               tavern->_chestSliderModal->Object().ActiveInHierarchy();
+                    },
+                    {},
+                    {}};
+    SubState reveal{"reward reveal",
+                    [] { return TapInCurrent("Secret Chest/Open Free"); },
+                    [] {
+                        const UIWindowTavernNew* tavern = UIWindowTavernNew::Find();
+                        return tavern != nullptr && tavern->_rewardReveal.Get() != nullptr &&
+                               tavern->_rewardReveal->Object().ActiveInHierarchy() &&
+                               tavern->_rewardReveal->TileCount() > 0;
+                    },
+                    {},
+                    {}};
     return {{UIWindowVip::kScreenName, {}, {points, next}},
-            {UIWindowVipShopInventory::kScreenName, RoutineStop(&OpenTheShop, &ShopShown), {buyPanel}}};
+            {UIWindowVipShopInventory::kScreenName, RoutineStop(&OpenTheShop, &ShopShown), {buyPanel}},
+            {UIWindowTavernNew::kScreenName, {}, {slider, reveal}}};
 }
 
 }  // namespace bluegray::integration::tour

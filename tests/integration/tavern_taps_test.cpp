@@ -4,12 +4,14 @@
 // in the reveal, whose button opens the chest again with the player's one silver key; the mystery
 // chest, its free opening used today, opens twice at once with both gold keys through the chest
 // slider. A refused free opening lets the player tap again. In the older window the free opening's
-// loot shows in the rewards modal. The queue display's free-chest row opens the window too.
+// loot shows in the rewards modal once the chest's opening has played. In both, a tap on a key or a
+// chest names it in a tooltip. The queue display's free-chest row opens the window too.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
+#include "chat/ui/preview/ui_chat_preview.hpp"
 #include "hud/queues/ui_component_new_queue_display.hpp"
 #include "hud/queues/ui_component_new_queue_display_item.hpp"
 #include "integration/city_taps_fixture.hpp"
@@ -18,9 +20,11 @@
 #include "model/state/tavern_state.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/animator.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "store/tavern/ui_gift_reveal.hpp"
 #include "store/tavern/ui_modal_chest_slider.hpp"
 #include "store/tavern/ui_window_tavern.hpp"
@@ -53,6 +57,31 @@ class TavernTapsTest : public CityTapsTest {
     static bool Shown(const Weak<Button>& button) {
         return button.Get() != nullptr && button->Object().ActiveInHierarchy();
     }
+    // A tooltip on screen has a field that reads `text`.
+    static bool TooltipReads(const std::string& text) {
+        TooltipManager* tooltips = TooltipManager::Instance();
+        if (tooltips == nullptr) return false;
+        for (const DisplayedTooltip* shown : tooltips->Shown()) {
+            for (const auto& field : shown->textFields)
+                if (field.label.Get() != nullptr && field.label->text == text) return true;
+        }
+        return false;
+    }
+    // The player taps the picture; its tooltip names it and describes it.
+    ::testing::AssertionResult TapShowsTooltip(const Weak<Button>& picture, const std::string& title,
+                                               const std::string& body) {
+        if (TooltipManager* tooltips = TooltipManager::Instance()) tooltips->HideAll();
+        if (!TapWhenReady(picture)) return ::testing::AssertionFailure() << "the picture took no tap";
+        if (!Pump([&] { return TooltipReads(title) && TooltipReads(body); }))
+            return ::testing::AssertionFailure()
+                   << "no tooltip reads \"" << title << "\" over \"" << body << "\"";
+        TooltipManager::Instance()->HideAll();
+        return ::testing::AssertionSuccess();
+    }
+    static bool PreviewShown() {
+        const chat::ChatPreviewWindow* preview = chat::ChatPreviewWindow::Instance();
+        return preview != nullptr && preview->Object().ActiveInHierarchy();
+    }
     // The player closes every screen and taps the city's tavern.
     template <typename T>
     T* OpenFromTheCity() {
@@ -77,8 +106,11 @@ class TavernTapsTest : public CityTapsTest {
 TEST_F(TavernTapsTest, TheFreeChestThenAKeyThenTwoKeysOpenInTheNewerWindow) {
     ASSERT_TRUE(CityShown());
     SetNewTavern(true);
+    ASSERT_TRUE(Pump(PreviewShown)) << "the city shows the chat preview";
     UIWindowTavernNew* window = OpenFromTheCity<UIWindowTavernNew>();
     ASSERT_NE(window, nullptr) << Current();
+    // The window covers the chat preview while it is shown.
+    EXPECT_TRUE(Pump([] { return !PreviewShown(); }));
     // The secret chest is free; the mystery chest's free opening is used today, and the two gold
     // keys offer to open several.
     ASSERT_TRUE(Pump([&] { return Shown(window->_secret.OpenFree) && Shown(window->_mystery.OpenKey); }));
@@ -91,6 +123,11 @@ TEST_F(TavernTapsTest, TheFreeChestThenAKeyThenTwoKeysOpenInTheNewerWindow) {
     EXPECT_EQ(TextOf(window->_secretKeysText), "1");
     EXPECT_EQ(TextOf(window->_misteryKeysText), "2");
     EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Tavern"), "");
+    // The keys and the chests name themselves in their tooltips.
+    EXPECT_TRUE(
+        TapShowsTooltip(window->_misteryKeyButton, "Gold key", "Opens the mystery chest of the tavern."));
+    EXPECT_TRUE(TapShowsTooltip(window->_mystery.ChestButton, "Tavern mystery chest title",
+                                "A chest of rare supplies."));
 
     // The free opening: the server counts it and starts the wait; the loot shows in the reveal.
     const std::int64_t speedUps = Held("1001");
@@ -101,6 +138,14 @@ TEST_F(TavernTapsTest, TheFreeChestThenAKeyThenTwoKeysOpenInTheNewerWindow) {
     ASSERT_NE(reveal, nullptr);
     ASSERT_TRUE(Pump([&] { return reveal->Object().ActiveInHierarchy() && reveal->TileCount() == 2; }));
     EXPECT_EQ(reveal->ChestClip, "Silver_Chest_Open");
+    // The switch to the reveal plays; its close button waits for the switch's end, and the opened
+    // chest plays its clip.
+    EXPECT_TRUE(window->IsSwitching());
+    EXPECT_FALSE(window->_closeRewardRevealButton->interactable);
+    EXPECT_EQ(window->_animation->Played().back(), "Tavern Switch Screen");
+    EXPECT_EQ(reveal->_chestAnimation->Played().back(), "Silver_Chest_Open");
+    EXPECT_TRUE(
+        Pump([&] { return !window->IsSwitching() && window->_closeRewardRevealButton->interactable; }));
     EXPECT_EQ(Chest("Secret").at("claimed"), 1);
     EXPECT_EQ(Held("1001"), speedUps + 2);
     const TavernChestState* secret = Game::Instance().TavernState->Chest(TavernState::ChestKind::Secret);
@@ -118,6 +163,8 @@ TEST_F(TavernTapsTest, TheFreeChestThenAKeyThenTwoKeysOpenInTheNewerWindow) {
     ASSERT_TRUE(Pump([&] { return TextOf(window->_secretKeysText) == "0"; }));
     // Back in the window the secret chest counts down to its next free opening.
     ASSERT_TRUE(TapWhenReady(window->_closeRewardRevealButton));
+    EXPECT_TRUE(Pump([&] { return !reveal->Object().ActiveSelf(); }));
+    EXPECT_EQ(reveal->_tavernAnimation->Played().back(), "Chest Exit Screen");
     ASSERT_TRUE(Pump([&] { return TextOf(window->_secret.Label).rfind("Free in ", 0) == 0; }))
         << TextOf(window->_secret.Label);
     EXPECT_TRUE(Shown(window->_secret.OpenKey));
@@ -141,6 +188,7 @@ TEST_F(TavernTapsTest, TheFreeChestThenAKeyThenTwoKeysOpenInTheNewerWindow) {
     ASSERT_TRUE(TapWhenReady(window->_closeButton));
     EXPECT_TRUE(
         Pump([&] { return !window->Object().ActiveInHierarchy() && !reveal->Object().ActiveSelf(); }));
+    EXPECT_TRUE(Pump(PreviewShown)) << "the chat preview is back with the city";
 }
 
 TEST_F(TavernTapsTest, ARefusedFreeOpeningLetsThePlayerTapAgain) {
@@ -172,7 +220,13 @@ TEST_F(TavernTapsTest, TheOlderWindowShowsTheFreeChestsLootInTheRewardsModal) {
     EXPECT_EQ(TextOf(window->_secret.Label), "Free chests \n 2 / 2");
     EXPECT_TRUE(Shown(window->_mystery.OpenMultiple));
     EXPECT_EQ(SettledLayoutProblemsUnder("/Tavern Window"), "");
+    EXPECT_TRUE(
+        TapShowsTooltip(window->_secretKeyButton, "Silver key", "Opens the secret chest of the tavern."));
+    EXPECT_TRUE(TapShowsTooltip(window->_secret.ChestButton, "Tavern secret chest title",
+                                "A chest of common supplies."));
     ASSERT_TRUE(TapWhenReady(window->_secret.OpenFree));
+    // The chest plays its opening; the loot shows in the rewards modal.
+    EXPECT_EQ(window->_secret.ChestAnimator->Played().back(), "Open");
     UIWindowRewards* rewards = CurrentAs<UIWindowRewards>();
     ASSERT_NE(rewards, nullptr) << Current();
     EXPECT_EQ(Chest("Secret").at("claimed"), 1);

@@ -24,6 +24,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "store/vip/ui_vip_level_chest.hpp"
 #include "store/vip/ui_vip_my_level_helper.hpp"
 #include "store/vip/ui_vip_shop_inventory_item.hpp"
@@ -31,6 +32,7 @@
 #include "store/vip/ui_window_vip.hpp"
 #include "store/vip/ui_window_vip_shop_inventory.hpp"
 #include "store/vip/vip_requests.hpp"
+#include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 
@@ -88,6 +90,30 @@ class VipTapsTest : public CityTapsTest {
     std::int64_t Bought(const char* position) {
         const JsonObject bought = dev.State().at("vipShop").as_object();
         return bought.contains(position) ? bought.at(position).to_number<std::int64_t>() : 0;
+    }
+    // The player taps a chest's picture: its tooltip, titled `title`, lists `cells` items.
+    ::testing::AssertionResult TapShowsChestTooltip(const UIVipLevelChest& chest, const std::string& title,
+                                                    std::size_t cells) {
+        if (TooltipManager* tooltips = TooltipManager::Instance()) tooltips->HideAll();
+        if (!TapWhenReady(chest._tooltipChestButton)) return ::testing::AssertionFailure() << "no tap";
+        std::string seen = "(no tooltip)";
+        const bool shown = Pump([&] {
+            TooltipManager* tooltips = TooltipManager::Instance();
+            const DisplayedTooltip* tip = tooltips != nullptr ? tooltips->Current() : nullptr;
+            SceneObject* root = tip != nullptr ? tip->root.Get() : nullptr;
+            if (root == nullptr) return false;
+            auto* list = TooltipTriggerItemsListingHelper::Find(
+                *root, TooltipTriggerItemsListingHelper::TooltipTypes::Vip);
+            if (list == nullptr || list->_title.Get() == nullptr || list->_content.Get() == nullptr)
+                return false;
+            std::size_t active = 0;
+            for (const SceneObject* cell : list->_content->Children()) active += cell->ActiveSelf() ? 1 : 0;
+            seen = list->_title->text + " / " + std::to_string(active);
+            return list->_title->text == title && active == cells;
+        });
+        if (TooltipManager* tooltips = TooltipManager::Instance()) tooltips->HideAll();
+        if (!shown) return ::testing::AssertionFailure() << "the tooltip shows " << seen;
+        return ::testing::AssertionSuccess();
     }
     // A toast queued or on screen shows `part`.
     static bool ToastShows(const std::string& part) {
@@ -204,11 +230,16 @@ TEST_F(VipTapsTest, TheLevelsAboveShowThePointsMissingAndTheirChestsLocked) {
     EXPECT_FALSE(chest->_collectButton->Object().ActiveSelf());
     EXPECT_TRUE(chest->_label->Object().ActiveSelf());
     EXPECT_EQ(SettledLayoutProblemsUnder("/VIP"), "");
+    // A locked chest still shows what it holds: level 5's daily chest, two speed-ups.
+    EXPECT_TRUE(TapShowsChestTooltip(*daily, "VIP 5 daily chest", 1));
     ASSERT_TRUE(TapWhenReady(window->_prevVipButton));
     ASSERT_TRUE(TapWhenReady(window->_prevVipButton));
     ASSERT_TRUE(Pump([&] { return window->CurrentVipLevelNo() == 3u; }));
-    // At the player's level the VIP chest is the level's pack, on sale.
+    // At the player's level the VIP chest is the level's pack, on sale, with its items (the local
+    // server's catalogue has no gold item, so the pack's gold line shows no cell).
     EXPECT_TRUE(Pump([&] { return chest->_product != nullptr && chest->_collectButton->interactable; }));
+    EXPECT_TRUE(TapShowsChestTooltip(*chest, "VIP 3 chest", 1));
+    EXPECT_TRUE(TapShowsChestTooltip(*daily, "VIP 3 daily chest", 2));
 }
 
 TEST_F(VipTapsTest, TheActivationButtonLeadsToTheVipTimeThatTheServerMakesActive) {

@@ -5,9 +5,11 @@
 #include "model/items/item_catalogue.hpp"
 #include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
+#include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::tavern {
@@ -54,6 +56,43 @@ Button* PictureButton(const std::string& name, SceneObject* parent, Vector2 size
     auto* button = object->AddComponent<Button>();
     button->targetGraphic = Weak<Graphic>(image);
     return button;
+}
+
+TooltipTrigger& SetTooltip(Button& picture, const std::string& title, const std::string& description) {
+    SceneObject& object = picture.Object();
+    TooltipTrigger* trigger = object.GetComponent<TooltipTrigger>();
+    if (trigger == nullptr) {
+        trigger = object.AddComponent<TooltipTrigger>();
+        const Weak<TooltipTrigger> weak(trigger);
+        picture.onClick.AddPersistentListener([weak] {
+            if (TooltipTrigger* shown = weak.Get()) shown->ShowTooltip();
+        });
+    }
+    trigger->SetText("TitleText", title);
+    trigger->SetText("BodyText", description);
+    TooltipOptions& options = trigger->options;
+    options.styleName = "CleanSimpleTitle";
+    options.blocking = false;
+    options.position = TooltipPosition::Above;
+    options.alignment = TooltipAlignment::End;
+    options.maxTextWidth = 300;
+    options.staysOpen = true;
+    options.openedByCode = true;
+    return *trigger;
+}
+
+TooltipTrigger& SetKeyTooltip(Button& picture, TavernState::ChestKind kind) {
+    const bool gold = KeyTypeOf(kind) == ItemLootCrateKeyType::Gold;
+    if (const std::shared_ptr<Item> key = StoreKey(kind))
+        return SetTooltip(picture, key->GetTitle(), key->GetDescription());
+    return SetTooltip(picture, texts::Term(gold ? "LootCrateKeyGold" : "LootCrateKeySilver"),
+                      texts::Term(gold ? "LootCrateKeyGoldDescription" : "LootCrateKeySilverDescription"));
+}
+
+TooltipTrigger& SetChestTooltip(Button& picture, TavernState::ChestKind kind) {
+    const bool mystery = kind == TavernState::ChestKind::Mystery;
+    return SetTooltip(picture, texts::Term(mystery ? "TavernMysteryChestTitle" : "TavernSecretChestTitle"),
+                      texts::Term(mystery ? "LootCrateGoldDescription" : "LootCrateSilverDescription"));
 }
 
 }  // namespace bluegray::tavern

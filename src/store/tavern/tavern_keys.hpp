@@ -1,6 +1,6 @@
 // The tavern windows' look-ups of keys and chests: the key kind that opens a chest kind, a key
 // item's kind, the store's key of a kind with its gold price, and the game's record of a chest;
-// and their picture buttons.
+// and their picture buttons with the tooltips that name a key or a chest.
 // Main thread only.
 #pragma once
 
@@ -15,6 +15,7 @@ namespace bluegray {
 class Button;
 class Item;
 class SceneObject;
+class TooltipTrigger;
 }  // namespace bluegray
 
 namespace bluegray::tavern {
@@ -35,5 +36,15 @@ const TavernChestState* ChestOf(TavernState::ChestKind kind);
 // A button that is a picture (a key, a chest): no caption.
 Button* PictureButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
                       const std::string& sprite);
+
+// A key's or a chest's tooltip on its picture: the trigger (added on first use, with a tap on the
+// picture opening it) with the style "CleanSimpleTitle", "TitleText" and "BodyText", at the
+// picture's top-right corner, not blocking, at most 300 wide, staying open and opened by code.
+TooltipTrigger& SetTooltip(Button& picture, const std::string& title, const std::string& description);
+// The key pictures' tooltips: the title and description of the store's key of the chest kind (the
+// key's own terms when the store sells none).
+TooltipTrigger& SetKeyTooltip(Button& picture, TavernState::ChestKind kind);
+// The chest pictures' tooltips: the chest's title term and its description term.
+TooltipTrigger& SetChestTooltip(Button& picture, TavernState::ChestKind kind);
 
 }  // namespace bluegray::tavern

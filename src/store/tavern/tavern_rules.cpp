@@ -1,6 +1,7 @@
 #include "store/tavern/tavern_rules.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 #include "foundation/format/duration_format.hpp"
 #include "model/config/tolerant_json.hpp"
@@ -10,12 +11,6 @@ namespace bluegray::tavern {
 namespace {
 
 namespace tj = tolerant_json;
-
-std::string ReplaceFirst(std::string text, const std::string& what, const std::string& with) {
-    const auto at = text.find(what);
-    if (at != std::string::npos) text.replace(at, what.size(), with);
-    return text;
-}
 
 }  // namespace
 
@@ -43,15 +38,41 @@ float RewardContainerHeight(std::size_t lines, float initialHeight) {
     return initialHeight + static_cast<float>(rows) * kRewardRowHeight;
 }
 
-ChestLine ChestStateLine(const TavernChestState& chest) {
-    if (chest.IsAvailableFree()) return {texts::Term("ClaimFree"), true};
+ChestLineTerms ChestLineTerms::Current() {
+    return {texts::Term("ClaimFree"), texts::Term("TavernFreeChestsTimer"),
+            texts::Term("TavernMaxFreeChests")};
+}
+
+bool WriteChestStateLine(const TavernChestState& chest, const ChestLineTerms& terms, std::string& text) {
+    if (chest.IsAvailableFree()) {
+        text.assign(terms.ClaimFree);
+        return true;
+    }
     const std::int32_t left = chest.SecondsLeft();
     const bool usedUp = chest.OpenedCount >= chest.DailyCount;
-    if (left > 0 && !(chest.Kind == TavernState::ChestKind::Secret && usedUp))
-        return {ReplaceFirst(texts::Term("TavernFreeChestsTimer"), "{TIME}",
-                             Utils::FormatTime(static_cast<double>(left))),
-                false};
-    return {texts::Term("TavernMaxFreeChests"), false};
+    if (left > 0 && !(chest.Kind == TavernState::ChestKind::Secret && usedUp)) {
+        // The countdown in the timer term's first "{TIME}"; a short time text needs no heap.
+        static constexpr std::string_view kMark = "{TIME}";
+        const std::string_view timer = terms.Timer;
+        const std::size_t at = timer.find(kMark);
+        const std::string time = Utils::FormatTime(static_cast<double>(left));
+        if (at == std::string_view::npos) {
+            text.assign(timer);
+        } else {
+            text.assign(timer.substr(0, at));
+            text.append(time);
+            text.append(timer.substr(at + kMark.size()));
+        }
+        return false;
+    }
+    text.assign(terms.MaxFree);
+    return false;
+}
+
+ChestLine ChestStateLine(const TavernChestState& chest) {
+    ChestLine line;
+    line.Free = WriteChestStateLine(chest, ChestLineTerms::Current(), line.Text);
+    return line;
 }
 
 ChestLine OlderChestStateLine(const TavernChestState& chest) {

@@ -34,6 +34,16 @@ struct ChestLine {
     bool Free = false;
 };
 ChestLine ChestStateLine(const TavernChestState& chest);
+// The state line's terms, looked up once (a window's every-second line then allocates nothing).
+struct ChestLineTerms {
+    std::string ClaimFree;
+    std::string Timer;
+    std::string MaxFree;
+    static ChestLineTerms Current();
+};
+// ChestStateLine written into `text` in place (its buffer reused); returns whether it is the green
+// "free" line.
+bool WriteChestStateLine(const TavernChestState& chest, const ChestLineTerms& terms, std::string& text);
 // The older window's line: while free, the term "TavernFreeChestsAmount" over the free openings left
 // of the daily count ("<term> \n <left> / <daily>"); otherwise as ChestStateLine.
 ChestLine OlderChestStateLine(const TavernChestState& chest);
@@ -42,6 +52,14 @@ ChestLine OlderChestStateLine(const TavernChestState& chest);
 std::string ChestKeyName(TavernState::ChestKind kind);
 // The reveal's chest clip: "<Silver|Gold>_Chest_Open", with "_More" for several chests.
 std::string ChestClipName(TavernState::ChestKind kind, bool more);
+// The tavern window's animations: the switch that brings the reveal panel up (the panel's close
+// button waits for its end), the reveal's exit, and a chest's opening (the older window shows the
+// loot at its end).
+inline constexpr const char* kSwitchScreenState = "Tavern Switch Screen";
+inline constexpr float kSwitchScreenSeconds = 0.5f;
+inline constexpr const char* kChestExitState = "Chest Exit Screen";
+inline constexpr float kChestExitSeconds = 0.4f;
+inline constexpr float kChestOpenSeconds = 1.0f;
 // "key-silver" / "key-gold", with "x2" for the open-several icon.
 std::string KeySprite(TavernState::ChestKind kind, bool several);
 

@@ -8,6 +8,7 @@
 #include "model/items/item.hpp"
 #include "model/ports/item_catalogue_port.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/animator.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -42,10 +43,19 @@ void MakeRewardTile(SceneObject& content, std::size_t index, const ItemModel& li
 
 void UIGiftReveal::OnEnable() {
     if (ScrollRect* scroll = _rewardsScrollRect.Get()) scroll->SetVerticalNormalizedPosition(1);
+    if (Animator* chest = _chestAnimation.Get(); chest != nullptr && !ChestClip.empty())
+        chest->Play(ChestClip);
+}
+
+void UIGiftReveal::OnDisable() {
+    if (Animator* tavern = _tavernAnimation.Get()) tavern->Play(tavern::kChestExitState);
 }
 
 void UIGiftReveal::SetChestAnimation(TavernState::ChestKind kind, bool more) {
     ChestClip = tavern::ChestClipName(kind, more);
+    // A panel already up plays the new chest at once; one coming up plays it as it shows.
+    if (Animator* chest = _chestAnimation.Get(); chest != nullptr && Object().ActiveInHierarchy())
+        chest->Play(ChestClip);
 }
 
 void UIGiftReveal::SetupRewards(const std::vector<ItemModel>& lines) {
@@ -103,10 +113,22 @@ UIGiftReveal* UIGiftReveal::Build(SceneObject& parent) {
     SceneObject* panel = Stretched("Reward Reveal", &parent);
     panel->AddComponent<Image>()->color = Color{0.12f, 0.1f, 0.08f, 1};
     auto* reveal = panel->AddComponent<UIGiftReveal>();
+    auto* tavernAnimation = panel->AddComponent<Animator>();
+    tavernAnimation->AddState(tavern::kChestExitState, tavern::kChestExitSeconds);
+    reveal->_tavernAnimation = Weak<Animator>(tavernAnimation);
     Text* title = Label("Title", panel, {900, 70}, {}, 40);
     Localize(title, "TavernRewardsTitle");
     AnchorToTop(title->Object(), 160);
     reveal->_title = Weak<Text>(title);
+    // The opened chest, behind the loot: its clips open one chest or several of either kind.
+    SceneObject* chest = MakeRect("Chest", panel, {1, 1}, {});
+    auto* chestAnimation = chest->AddComponent<Animator>();
+    for (const TavernState::ChestKind kind :
+         {TavernState::ChestKind::Secret, TavernState::ChestKind::Mystery}) {
+        for (const bool more : {false, true})
+            chestAnimation->AddState(tavern::ChestClipName(kind, more), tavern::kChestOpenSeconds);
+    }
+    reveal->_chestAnimation = Weak<Animator>(chestAnimation);
     SceneObject* container = MakeRect("Reward Container", panel, {900, 1000}, {0, 100});
     reveal->_rewardContainer = Weak<RectTransform>(container->GetComponent<RectTransform>());
     ScrollRect* scroll = MakeVerticalScroll("Rewards", container, {900, 1000}, {});

@@ -1,6 +1,8 @@
 // The reveal panel of the tavern window (UIGiftReveal): the chest that was opened, its loot as
 // item tiles (the first 25; the rest kept aside), and the buttons that open the same chest again,
-// once or several times. Main thread only.
+// once or several times. The chest's animation plays the opened chest's clip as the panel comes
+// up; the tavern's animation plays its exit ("Chest Exit Screen") as the panel goes. Main thread
+// only.
 #pragma once
 
 #include <functional>
@@ -14,6 +16,7 @@
 
 namespace bluegray {
 
+class Animator;
 class Button;
 class Image;
 class RectTransform;
@@ -31,6 +34,8 @@ class UIGiftReveal final : public Component {
     Weak<Image> _openButtonKeyIcon;
     Weak<Image> _openAllButtonKeyIcon;
     Weak<Text> _title;
+    Weak<Animator> _tavernAnimation;
+    Weak<Animator> _chestAnimation;
     float _rewardContainerInitialHeight = 330;
     std::vector<ItemModel> _nextUpItems;
     // The chest clip the panel plays: "<Silver|Gold>_Chest_Open", "_More" for several chests.
@@ -47,6 +52,7 @@ class UIGiftReveal final : public Component {
 
   protected:
     void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace bluegray

@@ -15,12 +15,14 @@
 #include "model/items/item.hpp"
 #include "model/items/item_catalogue.hpp"
 #include "model/ports/item_catalogue_port.hpp"
+#include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/animator.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -57,10 +59,22 @@ UIWindowTavern* UIWindowTavern::Find() {
 
 void UIWindowTavern::OnShow() {
     if (MainUIView* hud = MainUIView::Find()) hud->SoftHide();
+    // A quest guide that led here has done its work.
+    if (GameManager::isGuideActive) Ports::Get<TutorialPort>().CloseCurrentGuide();
     failed_ = tavern::OpeningFailed.Subscribe([this] { failed_flag_ = true; });
     ShowUIData();
+    SetTooltips();
     SetMultipleButtons();
     SimpleTweenScreen::OnShow();
+}
+
+void UIWindowTavern::SetTooltips() {
+    for (const TavernKind kind : {TavernKind::Secret, TavernKind::Mystery}) {
+        if (Button* key = (kind == TavernKind::Mystery ? _misteryKeyButton : _secretKeyButton).Get())
+            tavern::SetKeyTooltip(*key, kind);
+        const ChestControls& controls = kind == TavernKind::Mystery ? _mystery : _secret;
+        if (Button* chest = controls.ChestButton.Get()) tavern::SetChestTooltip(*chest, kind);
+    }
 }
 
 void UIWindowTavern::OnHide() {
@@ -72,6 +86,13 @@ void UIWindowTavern::OnHide() {
 }
 
 void UIWindowTavern::ShowUIData() {
+    // Both chests start their animations again, closed.
+    for (const ChestControls* controls : {&_secret, &_mystery}) {
+        if (Animator* animator = controls->ChestAnimator.Get()) {
+            animator->Object().SetActive(false);
+            animator->Object().SetActive(true);
+        }
+    }
     _silverKeys = _goldKeys = 0;
     _pendingRewardsToShow.reset();
     timer_.Dispose();
@@ -186,11 +207,30 @@ void UIWindowTavern::OnOpenChestClick(TavernKind kind, bool isMultiple) {
     if (Component* menu = _bottomMenu.Get()) Ports::Get<InventoryGridPort>().ShowBottomMenu(*menu, false);
 }
 
-void UIWindowTavern::StartOpenChest(TavernKind /*kind*/) {
+void UIWindowTavern::StartOpenChest(TavernKind kind) {
     failed_flag_ = false;
     StartRoutine(ShowRewards());
+    PlayOpenAnimation(kind);
     _waitOpenAnimation = true;
     UpdateTimers();
+}
+
+void UIWindowTavern::PlayOpenAnimation(TavernKind kind) {
+    Animator* animator = (kind == TavernKind::Mystery ? _mystery : _secret).ChestAnimator.Get();
+    if (animator == nullptr) return;
+    animator->Play(kOpenState);
+    // The animation's end shows the loot once more.
+    const Weak<UIWindowTavern> self(this);
+    TimerOptions options;
+    options.owner = &Object();
+    options.stopOnDisable = true;
+    After(
+        animator->GetCurrentAnimatorStateInfo(0).length,
+        [self] {
+            if (UIWindowTavern* window = self.Get()) window->OnChestOpenAnimationFinished();
+        },
+        options)
+        .AddTo(Object());
 }
 
 void UIWindowTavern::StartOpenChest(const std::shared_ptr<Item>& keyItem) {
@@ -234,6 +274,9 @@ UIWindowTavern::ChestControls BuildOlderChestPanel(SceneObject* root, const std:
     Localize(Label("Title", panel, {900, 60}, {0, 230}, 36), title);
     Button* chest = tavern::PictureButton("Chest", panel, {320, 200}, {0, 80}, art);
     controls.ChestButton = Weak<Button>(chest);
+    auto* animator = chest->Object().AddComponent<Animator>();
+    animator->AddState(UIWindowTavern::kOpenState, tavern::kChestOpenSeconds);
+    controls.ChestAnimator = Weak<Animator>(animator);
     Text* label = Label("State", panel, {900, 80}, {0, -75}, 28);
     controls.Label = Weak<Text>(label);
     controls.OpenFree =

@@ -6,6 +6,8 @@
 // Points of attention:
 // - While an opening is under way the free and key buttons take no taps; the loot ends it, and so
 //   does a refused or failed opening or no loot within kLootWaitSeconds (the player may tap again).
+// - An opening plays the chest's "Open" animation; the loot shows once it has come (the rewards
+//   modal), and again at the animation's end, which fills the same modal anew.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,7 @@
 
 namespace bluegray {
 
+class Animator;
 class Button;
 class Component;
 class Item;
@@ -31,8 +34,12 @@ class UIWindowTavern final : public SimpleTweenScreen {
   public:
     static constexpr const char* kScreenName = store_screens::TavernWindow;
     static constexpr double kLootWaitSeconds = 20;
+    // The chest animation's opening.
+    static constexpr const char* kOpenState = "Open";
 
     struct ChestControls {
+        // The chest's animation, on its picture: "Open" plays an opening.
+        Weak<Animator> ChestAnimator;
         Weak<Text> Label;
         Weak<Button> OpenFree;
         Weak<Button> OpenKey;
@@ -65,6 +72,8 @@ class UIWindowTavern final : public SimpleTweenScreen {
     void StartOpenChest(const std::shared_ptr<Item>& keyItem);
     void OnChestOpenAnimationFinished();
     void LogCollectChestMetric(const TavernChestState& chestState);
+    // The key and chest pictures' tooltips, each opened by a tap on its picture.
+    void SetTooltips();
 
     static UIWindowTavern* Find();
     static SceneObject* Build(SceneObject& parent);
@@ -75,6 +84,7 @@ class UIWindowTavern final : public SimpleTweenScreen {
   private:
     Routine ShowRewards();
     void SetMultipleButtons();
+    void PlayOpenAnimation(TavernState::ChestKind kind);
     Subscription timer_, failed_;
     bool failed_flag_ = false;
 };

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
@@ -12,12 +13,14 @@
 #include "model/items/item.hpp"
 #include "model/items/item_catalogue.hpp"
 #include "model/ports/item_catalogue_port.hpp"
+#include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/animator.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -27,6 +30,7 @@
 #include "store/tavern/ui_gift_reveal.hpp"
 #include "store/tavern/ui_modal_chest_slider.hpp"
 #include "ui/core/main_ui_view.hpp"
+#include "ui/ports/chat_port.hpp"
 #include "ui/ports/items_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -77,15 +81,28 @@ std::shared_ptr<Item> UIWindowTavernNew::KeyItem(TavernKind kind) const {
 
 void UIWindowTavernNew::OnShow() {
     if (MainUIView* hud = MainUIView::Find()) hud->SoftHide();
+    // A quest guide that led here has done its work.
+    if (GameManager::isGuideActive) Ports::Get<TutorialPort>().CloseCurrentGuide();
     failed_ = tavern::OpeningFailed.Subscribe([this] { failed_flag_ = true; });
     // The key counts follow the items the server pushes (a key used, bought or won).
     items_ = GameManagerEvents::OnRefreshPlayerItems.Subscribe([this] { SetKeyNumber(); });
     ShowUIData();
+    SetTooltips();
+    Ports::Get<ChatPort>().HidePreview();
     SimpleTweenScreen::OnShow();
+}
+
+void UIWindowTavernNew::SetTooltips() {
+    for (const TavernKind kind : {TavernKind::Secret, TavernKind::Mystery}) {
+        if (Button* key = (kind == TavernKind::Mystery ? _misteryKeyButton : _secretKeyButton).Get())
+            tavern::SetKeyTooltip(*key, kind);
+        if (Button* chest = Controls(kind).ChestButton.Get()) tavern::SetChestTooltip(*chest, kind);
+    }
 }
 
 void UIWindowTavernNew::OnHide() {
     if (MainUIView* hud = MainUIView::Find()) hud->SoftShow();
+    Ports::Get<ChatPort>().ShowPreview();
     timer_.Dispose();
     failed_.Dispose();
     items_.Dispose();
@@ -96,6 +113,7 @@ void UIWindowTavernNew::OnHide() {
 }
 
 void UIWindowTavernNew::ShowUIData() {
+    lineTerms_ = tavern::ChestLineTerms::Current();
     SetKeyNumber();
     _pendingRewardsToShow.reset();
     timer_.Dispose();
@@ -148,10 +166,9 @@ void UIWindowTavernNew::CheckChestTimer(TavernKind kind) {
         views::Show(controls.OpenFree, free);
         views::Show(controls.OpenKey, !free);
         views::Show(controls.OpenMore, Keys(kind) >= 2);
-        const tavern::ChestLine line = tavern::ChestStateLine(*chest);
         if (Text* label = controls.Label.Get()) {
-            label->text = line.Text;
-            label->color = line.Free ? tavern::kFreeGreen : Color::White();
+            const bool freeLine = tavern::WriteChestStateLine(*chest, lineTerms_, label->text);
+            label->color = freeLine ? tavern::kFreeGreen : Color::White();
         }
     } catch (const std::exception& error) {
         log::Error("[tavern] the chest state check failed: {}", error.what());
@@ -274,13 +291,37 @@ Routine UIWindowTavernNew::ShowRewards(TavernKind kind, bool isMultiple) {
         std::move(openMore));
     reveal->SetChestAnimation(kind, isMultiple);
     reveal->SetupRewards(lines);
-    // The switch to the reveal panel.
-    reveal->Object().SetActive(true);
-    views::Show(_closeRewardRevealButton, true);
+    PlaySwitchToReveal();
     co_await EndOfFrame{};
 }
 
+void UIWindowTavernNew::PlaySwitchToReveal() {
+    float length = 0;
+    if (Animator* animation = _animation.Get()) {
+        animation->Play(tavern::kSwitchScreenState);
+        length = animation->GetCurrentAnimatorStateInfo(0).length;
+    }
+    views::Show(_rewardReveal, true);
+    views::Show(_closeRewardRevealButton, true);
+    switching_ = true;
+    views::SetInteractable(_closeRewardRevealButton, false);
+    const Weak<UIWindowTavernNew> self(this);
+    TimerOptions options;
+    options.owner = &Object();
+    After(
+        length,
+        [self] {
+            if (UIWindowTavernNew* window = self.Get()) {
+                window->switching_ = false;
+                views::SetInteractable(window->_closeRewardRevealButton, true);
+            }
+        },
+        options)
+        .AddTo(Object());
+}
+
 void UIWindowTavernNew::HideRewardReveal() {
+    switching_ = false;
     views::Show(_rewardReveal, false);
     views::Show(_closeRewardRevealButton, false);
 }
@@ -318,6 +359,9 @@ SceneObject* UIWindowTavernNew::Build(SceneObject& parent) {
     root->AddComponent<CanvasGroup>();
     root->AddComponent<Image>()->color = Color{0.16f, 0.13f, 0.1f, 1};
     auto* window = root->AddComponent<UIWindowTavernNew>();
+    auto* animation = root->AddComponent<Animator>();
+    animation->AddState(tavern::kSwitchScreenState, tavern::kSwitchScreenSeconds);
+    window->_animation = Weak<Animator>(animation);
 
     Text* title = Label("Title", root, {900, 70}, {}, 40);
     Localize(title, "TavernBuildingName");
@@ -358,7 +402,7 @@ SceneObject* UIWindowTavernNew::Build(SceneObject& parent) {
     closeReveal->Object().SetActive(false);
     window->_closeRewardRevealButton = Weak<Button>(closeReveal);
     closeReveal->onClick.AddPersistentListener([self] {
-        if (UIWindowTavernNew* w = self.Get()) w->HideRewardReveal();
+        if (UIWindowTavernNew* w = self.Get(); w != nullptr && !w->IsSwitching()) w->HideRewardReveal();
     });
 
     UIModalChestSlider* slider = UIModalChestSlider::Build(*root);

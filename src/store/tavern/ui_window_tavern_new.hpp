@@ -9,6 +9,8 @@
 //   SetRewardsToShow; the reveal waits for it, and gives up, letting the player tap again, when the
 //   opening fails or no loot came within kLootWaitSeconds.
 // - A chest without a record keeps its controls as they are and its taps do nothing.
+// - The loot comes up with the animation "Tavern Switch Screen"; while it plays, the reveal's close
+//   button takes no taps, so that a tap meant for the chest does not close the loot unseen.
 #pragma once
 
 #include <cstdint>
@@ -20,11 +22,13 @@
 #include "platform/json/json.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
+#include "store/tavern/tavern_rules.hpp"
 #include "ui/ports/store_windows.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {
 
+class Animator;
 class Button;
 class Item;
 class SceneObject;
@@ -47,6 +51,8 @@ class UIWindowTavernNew final : public SimpleTweenScreen {
         Weak<Button> ChestButton;
     };
 
+    // The window's animations, "Tavern Switch Screen" among them.
+    Weak<Animator> _animation;
     Weak<Text> _secretKeysText;
     Weak<Text> _misteryKeysText;
     ChestControls _secret;
@@ -73,8 +79,12 @@ class UIWindowTavernNew final : public SimpleTweenScreen {
     void CheckChestTimer(TavernState::ChestKind kind);
     void EnableOpenButtonsAfterSeconds(double seconds);
     void HideRewardReveal();
+    // The key and chest pictures' tooltips, each opened by a tap on its picture.
+    void SetTooltips();
     // An opening is under way: its loot is awaited and the opening buttons do not take taps.
     bool IsOpening() const { return opening_; }
+    // The switch to the reveal panel is playing: the panel's close button waits for its end.
+    bool IsSwitching() const { return switching_; }
 
     static UIWindowTavernNew* Find();
     static SceneObject* Build(SceneObject& parent);
@@ -84,14 +94,19 @@ class UIWindowTavernNew final : public SimpleTweenScreen {
 
   private:
     Routine ShowRewards(TavernState::ChestKind kind, bool isMultiple);
+    // Plays "Tavern Switch Screen", which brings up the reveal panel.
+    void PlaySwitchToReveal();
     void SetOpening(bool opening);
     const ChestControls& Controls(TavernState::ChestKind kind) const;
     std::int32_t Keys(TavernState::ChestKind kind) const;
     std::shared_ptr<Item> KeyItem(TavernState::ChestKind kind) const;
     Subscription timer_, failed_, items_;
+    // The state lines' terms, looked up as the window shows its data.
+    tavern::ChestLineTerms lineTerms_;
     bool opening_ = false;
     bool failed_flag_ = false;
     bool keyButtonsLocked_ = false;
+    bool switching_ = false;
     std::uint64_t openingSerial_ = 0;
 };
 

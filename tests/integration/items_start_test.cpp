@@ -50,9 +50,9 @@ TEST_F(ItemsStartTest, TheGameStartFillsTheCatalogue) {
     // Some of every kind the inventory shows: the catalogue has all 49 of the world's items, the
     // commanders' five talent parts and their skill-reset item, and the commander items' universal
     // talent part, rank point, commander skill reset, preset and preset-reset items and their
-    // equipment and supplies chests, the events' tokens (the grind's among them), and the tavern's
-    // gold key.
-    ASSERT_EQ(items.AllItemsDictCount(), 66u);
+    // equipment and supplies chests, the events' tokens (the grind's among them), the tavern's
+    // gold key and the VIP shop's training capacity boost.
+    ASSERT_EQ(items.AllItemsDictCount(), 67u);
     const auto speedUp = std::dynamic_pointer_cast<ItemSpeedUp>(items.AllItemsDict().Find(1001));
     ASSERT_NE(speedUp, nullptr);
     EXPECT_EQ(speedUp->SpeedUpType(), ItemSpeedUp::Type::Upgrade);

@@ -6,7 +6,8 @@
 // items, one of which the server turns into an active period. The city's VIP-shop building opens
 // "Vip Shop Inventory", whose offers are bought through the buy panel (the server counts them
 // against their limits and spends the price; a refusal leaves the count as it was), and whose
-// locked offer asks for VIP points.
+// locked offer asks for VIP points. A boost sold only in the VIP shop, none owned, sends the player
+// from its items in "Specific Inventory" to its offer in the shop.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 
 #include "integration/city_taps_fixture.hpp"
 #include "items/ui/ui_inventory_bottom_menu.hpp"
+#include "items/ui/ui_window_boosters.hpp"
 #include "items/ui/ui_window_specific_inventory.hpp"
 #include "model/items/item.hpp"
 #include "model/state/game.hpp"
@@ -295,7 +297,7 @@ TEST_F(VipTapsTest, TheCityBuildingOpensTheShopWhoseOfferIsBoughtOnceAndThenRefu
     ASSERT_NE(shop, nullptr) << Current();
     // The offers in the order of their positions: 1 of the first 5 bought, the third above the
     // player's VIP 3.
-    ASSERT_TRUE(Pump([&] { return shop->_cells.size() == 3; }));
+    ASSERT_TRUE(Pump([&] { return shop->_cells.size() == 4; }));
     UIVipShopInventoryItem* first = Row(*shop, 0);
     EXPECT_EQ(first->Object().Name(), "VipShopItem_1002");
     EXPECT_EQ(Row(*shop, 1)->Object().Name(), "VipShopItem_1012");
@@ -344,7 +346,7 @@ TEST_F(VipTapsTest, ALockedOfferAsksForVipPointsAndTheServerRefusesOffersAboveTh
     ASSERT_TRUE(CityShown());
     UIWindowVipShopInventory* shop = OpenShopFromTheCity();
     ASSERT_NE(shop, nullptr) << Current();
-    ASSERT_TRUE(Pump([&] { return shop->_cells.size() == 3; }));
+    ASSERT_TRUE(Pump([&] { return shop->_cells.size() == 4; }));
     UIVipShopInventoryItem* locked = Row(*shop, 2);
     ASSERT_FALSE(locked->IsUnlocked());
     ASSERT_TRUE(TapWhenReady(locked->_actionButton));
@@ -381,6 +383,60 @@ TEST_F(VipTapsTest, TheServerStartsTheBoughtCountsAgainEachMonday) {
     ASSERT_TRUE(Pump([&] { return code.has_value(); }));
     EXPECT_EQ(*code, Response::OK);
     EXPECT_EQ(Bought("1"), 5);
+}
+
+TEST_F(VipTapsTest, ABoostSoldInTheVipShopLeadsFromItsItemsToItsOfferWhichIsBought) {
+    constexpr std::int32_t kTrainingBoost = 2911;
+    ASSERT_TRUE(CityShown());
+    // The boosts button opens the boosters; the training capacity boost is listed for its offer.
+    ASSERT_TRUE(Pump([] { return PlayerInput::TapIfReached("Interface/Main UI/Boosts Button"); }));
+    UIWindowBoosters* boosters = CurrentAs<UIWindowBoosters>();
+    ASSERT_NE(boosters, nullptr) << Current();
+    std::optional<std::int32_t> at;
+    ASSERT_TRUE(Pump([&] {
+        for (std::size_t i = 0; i < boosters->_data.size(); ++i)
+            if (boosters->_data[i].BoosterName == "trainingCapacityBooster")
+                at = static_cast<std::int32_t>(i);
+        return at.has_value();
+    }));
+    boosters->_scroller->JumpToDataIndex(*at);
+    UIBoosterItem* boost = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        boost = dynamic_cast<UIBoosterItem*>(boosters->_scroller->GetCellViewAtDataIndex(*at));
+        return boost != nullptr && boost->_getButton->Object().ActiveInHierarchy();
+    }));
+    ASSERT_TRUE(TapWhenReady(boost->_getButton));
+
+    // Its items: none owned, so the row's button sends the player to the VIP shop.
+    UIWindowSpecificInventory* inventory = CurrentAs<UIWindowSpecificInventory>();
+    ASSERT_NE(inventory, nullptr) << Current();
+    UISpecificInventoryItem* row = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (auto* cell : inventory->Object().GetComponentsInChildren<UISpecificInventoryItem>())
+            if (cell->_item && cell->_item->IntegerId() == kTrainingBoost &&
+                cell->_actionButton->Object().ActiveInHierarchy())
+                row = cell;
+        return row != nullptr;
+    }));
+    EXPECT_EQ(TextOf(row->_actionButtonLabel), texts::Term("BoostersVipShopRedirectButton"));
+    ASSERT_TRUE(TapWhenReady(row->_actionButton));
+
+    // The shop opens with the boost's offer brought into view and highlighted; it is bought there.
+    UIWindowVipShopInventory* shop = CurrentAs<UIWindowVipShopInventory>();
+    ASSERT_NE(shop, nullptr) << Current();
+    UIVipShopInventoryItem* offer = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        offer = shop->RowOf(kTrainingBoost);
+        return offer != nullptr && shop->_sequence != nullptr;
+    }));
+    ASSERT_TRUE(TapWhenReady(offer->_actionButton));
+    auto* menu = dynamic_cast<UIInventoryBottomMenu*>(shop->_bottomMenu.Get());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Pump([&] { return shop->IsMenuBottomShown(); }));
+    ASSERT_TRUE(TapWhenReady(menu->_buyButton));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(kBuy).size() == 1; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(kBuy).at(0)), R"({"position":4,"itemId":2911,"amount":1})");
+    EXPECT_TRUE(Pump([&] { return Bought("4") == 1; }));
 }
 
 }  // namespace

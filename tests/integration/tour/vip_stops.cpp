@@ -1,17 +1,22 @@
 // The VIP's tour stops: "VIP" opens by its name on the player's level; the tour then taps its
 // points panel open and browses to the level above (its locked chests and missing points). The VIP
 // shop opens as the city's building opens it, filled with the offers; the tour then taps the first
-// offer's buy button, which opens the buy panel. The tavern windows open by their names with the
-// fixture world's chests; the tour then taps the newer window's chest slider open (the gold keys'
-// open-more button) and the free secret chest, whose loot shows in the reveal panel.
+// offer's buy button, which opens the buy panel. The older tavern window opens by its name with the
+// fixture world's chests, the newer one as the city's tavern opens it while the remote flag
+// "NewTavern" is on (the flag also sends an opening's loot to it); the tour then taps the newer
+// window's chest slider open (the gold keys' open-more button) and the free secret chest, whose loot
+// shows in the reveal panel.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "foundation/engine/service_locator.hpp"
 #include "integration/tour/tour_stops.hpp"
+#include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "store/tavern/tavern_chests.hpp"
 #include "store/tavern/ui_gift_reveal.hpp"
 #include "store/tavern/ui_modal_chest_slider.hpp"
 #include "store/tavern/ui_window_tavern_new.hpp"
@@ -40,6 +45,24 @@ Routine OpenTheShop() {
         return screens != nullptr && screens->Current.Get() == nullptr && !screens->IsChangePending();
     }};
     vip::ShowVipShopInventory();
+}
+
+// The newer tavern as the city's tavern opens it with the remote flag on, once the window the tour
+// closed has faded out.
+Routine OpenTheNewerTavern() {
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
+    co_await WaitUntil{[] {
+        const ScreenManager* screens = ScreenManager::Find();
+        const UIWindowTavernNew* tavern = UIWindowTavernNew::Find();
+        return screens != nullptr && screens->Current.Get() == nullptr && !screens->IsChangePending() &&
+               (tavern == nullptr || !tavern->Object().ActiveInHierarchy());
+    }};
+    if (auto* remote = FindObjectOfType<RemoteConfigManager>()) remote->NewTavernEnabled = true;
+    tavern::OpenTavernWindow();
+}
+
+bool NewerTavernShown() {
+    return CurrentIs(UIWindowTavernNew::kScreenName);
 }
 
 bool ShopShown() {
@@ -104,7 +127,9 @@ std::vector<ScreenStops> VipStops() {
                     {}};
     return {{UIWindowVip::kScreenName, {}, {points, next}},
             {UIWindowVipShopInventory::kScreenName, RoutineStop(&OpenTheShop, &ShopShown), {buyPanel}},
-            {UIWindowTavernNew::kScreenName, {}, {slider, reveal}}};
+            {UIWindowTavernNew::kScreenName,
+             RoutineStop(&OpenTheNewerTavern, &NewerTavernShown),
+             {slider, reveal}}};
 }
 
 }  // namespace bluegray::integration::tour

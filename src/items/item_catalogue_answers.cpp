@@ -190,6 +190,13 @@ void InventoryGridAnswers::SetupVipShopBottomMenu(Component& menu, const std::sh
     if (amount != 1) bottomMenu->ForceSetSelectedAmount(static_cast<float>(amount));
 }
 
+void InventoryGridAnswers::SetupTavernKeyBottomMenu(Component& menu, const std::shared_ptr<Item>& item) {
+    auto* bottomMenu = dynamic_cast<UIInventoryBottomMenu*>(&menu);
+    if (bottomMenu == nullptr || !item) return;
+    bottomMenu->Show();
+    bottomMenu->Setup(InventoryBottomMenuData{item, InventoryWindowType::MyItems, true, std::nullopt, true});
+}
+
 bool InventoryGridAnswers::IsBottomMenuShown(const Component& menu) const {
     return dynamic_cast<const UIInventoryBottomMenu*>(&menu) != nullptr && menu.Object().ActiveInHierarchy();
 }

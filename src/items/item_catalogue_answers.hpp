@@ -63,6 +63,7 @@ class InventoryGridAnswers final : public InventoryGridPort {
     Component* BuildBottomMenu(SceneObject& parent, const std::string& name) override;
     void ShowBottomMenu(Component& menu, bool shown) override;
     void SetupAllianceStoreBottomMenu(Component& menu, const std::shared_ptr<Item>& item) override;
+    void SetupTavernKeyBottomMenu(Component& menu, const std::shared_ptr<Item>& item) override;
     void SetupVipShopBottomMenu(Component& menu, const std::shared_ptr<Item>& item,
                                 const VipShopDetails& offer, std::int32_t amount) override;
     bool IsBottomMenuShown(const Component& menu) const override;

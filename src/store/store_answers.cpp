@@ -4,6 +4,7 @@
 #include "model/state/game.hpp"
 #include "store/manager/iap_store_manager.hpp"
 #include "store/purchase/pack_purchase.hpp"
+#include "store/tavern/tavern_answers.hpp"
 #include "store/ui/window/store_offer_rules.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 #include "store/vip/vip_answers.hpp"
@@ -100,6 +101,14 @@ std::optional<std::int32_t> StoreAnswers::VipFreeSpeedUpMinutes() const {
 
 bool StoreAnswers::ShowVipShopInventory() {
     return vip::ShowVipShopInventory();
+}
+
+void StoreAnswers::RefreshTavernWindow() {
+    tavern::RefreshTavernWindow();
+}
+
+bool StoreAnswers::SetupTavernButton(SceneObject& building) {
+    return tavern::SetupTavernButton(building);
 }
 
 }  // namespace bluegray::store

@@ -36,6 +36,7 @@ class StoreAnswers final : public StorePort,
     void GetGameProducts() override;
     bool ProductsLoaded() const override;
     bool VipHasNotification() const override;
+    void RefreshTavernWindow() override;
 
     // ---- CityStorePort (IsPerkAvailable answers MilitaryStorePort too)
     bool IsPerkAvailable(std::string_view perk) const override;
@@ -44,6 +45,7 @@ class StoreAnswers final : public StorePort,
     bool IsGrowthEventActive() const override;
     std::optional<std::int32_t> VipFreeSpeedUpMinutes() const override;
     bool ShowVipShopInventory() override;
+    bool SetupTavernButton(SceneObject& building) override;
 
     // ---- SubscriptionsPort: the player's subscriptions; the internal ids of the configuration's
     // store packs, as text.

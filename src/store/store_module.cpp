@@ -8,6 +8,7 @@
 #include "store/purchase/pack_purchase.hpp"
 #include "store/subscriptions/kingdom_pass.hpp"
 #include "store/subscriptions/player_subscriptions.hpp"
+#include "store/tavern/tavern_module.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 #include "store/vip/vip_module.hpp"
 #include "store/webshop/web_shop_tokens.hpp"
@@ -56,6 +57,8 @@ void StoreModule::Install(DomainContext& context) {
 
     // VIP: its levels, state, window and chests.
     vip::Install(context, vip_);
+    // The tavern: its chests, windows and the city's tavern button.
+    tavern::Install(context, tavern_);
 }
 
 }  // namespace bluegray

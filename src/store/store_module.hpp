@@ -5,6 +5,7 @@
 
 #include "core/game/domain_module.hpp"
 #include "store/store_answers.hpp"
+#include "store/tavern/tavern_answers.hpp"
 #include "store/vip/vip_answers.hpp"
 #include "store/webshop/web_shop_tokens.hpp"
 
@@ -18,6 +19,7 @@ class StoreModule final : public DomainModule {
   private:
     store::StoreAnswers answers_;
     vip::VipAnswers vip_;
+    tavern::TavernAnswers tavern_;
     store::WebShopTokenAnswer webShop_;
 };
 

@@ -25,6 +25,8 @@
 #include "support/scene_fixture.hpp"
 #include "support/scoped_port.hpp"
 #include "ui/ports/store_windows.hpp"
+#include "ui/screens/placeholder_screen.hpp"
+#include "ui/screens/screen_builders.hpp"
 
 namespace bluegray {
 namespace {
@@ -44,11 +46,14 @@ constexpr const char* kUpgradeWindowConfig = R"({"commanders": {"7": {
 class CommanderUpgradeWindowTest : public testing::SceneTest {
   protected:
     CommanderUpgradeWindowTest() {
-        // The older tavern window, which the program's main scene holds.
+        // The tavern windows, which the store builds in the program: the older one in the main scene.
         ScreenBuilders::Instance().Register(
             store_screens::TavernWindow,
             [](SceneObject& parent) { return PlaceholderScreen::Build(store_screens::TavernWindow, parent); },
             ScreenPlacement::MainScene);
+        ScreenBuilders::Instance().Register(store_screens::Tavern, [](SceneObject& parent) {
+            return PlaceholderScreen::Build(store_screens::Tavern, parent);
+        });
         BuildScene<CommandersModule>();
         ProvideController();
         Game::Instance().m_User = std::make_shared<User>();

@@ -12,7 +12,7 @@ namespace bluegray::fixture_domain {
 
 class LedgerModule final : public DomainModule, public LedgerPort {
   public:
-    static constexpr const char* kPushRoute = "onUpdateLootCrate";
+    static constexpr const char* kPushRoute = "onRefreshConversionPath";
     static constexpr const char* kLoginKey = "ledgerEntries";
 
     std::string_view Name() const override { return "ledger"; }

@@ -42,7 +42,7 @@ class TestModule final : public DomainModule {
     void Install(DomainContext& context) override {
         context.Provide<UnansweredPort>(store);
         accepted.push_back(context.HandlePushes({
-            {"onUpdateLootCrate", [this](const JsonNode&) { ++marchPushes; }},
+            {"onRefreshConversionPath", [this](const JsonNode&) { ++marchPushes; }},
             {"onNoSuchRoute", [](const JsonNode&) {}},
         }));
         accepted.push_back(
@@ -75,7 +75,7 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         root.Install(std::move(module));
         // The route not on the list is refused; the rest of the call went ahead.
         EXPECT_EQ(installed.accepted, (std::vector<bool>{false, true}));
-        EXPECT_EQ(root.Pushes().Owner("onUpdateLootCrate"), "test");
+        EXPECT_EQ(root.Pushes().Owner("onRefreshConversionPath"), "test");
         EXPECT_EQ(ScreenBuilders::Instance().Owner("Window - Test Map"), "test");
         const std::vector<std::string> placed = ScreenBuilders::Instance().PlacedInMainScene();
         EXPECT_NE(std::find(placed.begin(), placed.end(), "Modal - Test Pin"), placed.end());

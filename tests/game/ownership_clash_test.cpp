@@ -41,7 +41,7 @@ class ClaimingModule final : public DomainModule {
 
 // The first owner's claims: a route, two screens (one shown inside the other).
 void FirstClaims(DomainContext& context) {
-    context.HandlePush("onUpdateLootCrate", [](const JsonNode&) {});
+    context.HandlePush("onRefreshConversionPath", [](const JsonNode&) {});
     context.RegisterScreens({
         {"Window - Test Map", &Plain},
         {"Window - Test Pin Box", &Plain, ScreenPlacement::LoadedOnDemand, "Window - Test Map"},
@@ -55,8 +55,8 @@ TEST(OwnershipClashTest, EachKindOfSecondClaimStopsTheStartNamingBothOwners) {
         const char* first;  // the owner named first in the message
         std::function<void(DomainContext&)> claim;
     } cases[] = {
-        {"push route", "onUpdateLootCrate", "test",
-         [](DomainContext& c) { c.HandlePush("onUpdateLootCrate", [](const JsonNode&) {}); }},
+        {"push route", "onRefreshConversionPath", "test",
+         [](DomainContext& c) { c.HandlePush("onRefreshConversionPath", [](const JsonNode&) {}); }},
         {"screen", "Window - Test Map", "test",
          [](DomainContext& c) {
              c.RegisterScreens({{"Window - Test Map", &Plain}});
@@ -97,7 +97,7 @@ TEST(OwnershipClashTest, EachKindOfSecondClaimStopsTheStartNamingBothOwners) {
             EXPECT_NE(message.find(c.name), std::string::npos) << message;
         }
         EXPECT_EQ(root.Pushes().Owner("onRefreshGold"), "");
-        EXPECT_EQ(root.Pushes().Owner("onUpdateLootCrate"), "test");
+        EXPECT_EQ(root.Pushes().Owner("onRefreshConversionPath"), "test");
         EXPECT_EQ(ScreenBuilders::Instance().Owner("Window - Test Map"), "test");
         EXPECT_FALSE(ScreenBuilders::Instance().Has("Modal - Rankings List"));
         ScreenBuilders::Instance().Unregister("Window - Test Interface");

@@ -30,7 +30,7 @@ class TileModule final : public DomainModule {
   public:
     std::string_view Name() const override { return "tiles"; }
     void Install(DomainContext& context) override {
-        context.HandlePush("onUpdateLootCrate", [this](const JsonNode& body) {
+        context.HandlePush("onRefreshConversionPath", [this](const JsonNode& body) {
             bodies.push_back(boost::json::serialize(body));
             onMainThread = onMainThread && Engine::IsMainThread();
         });
@@ -88,10 +88,10 @@ TEST_F(ControllerIntegrationTest, AfterAReloginEachPushIsHandledOnce) {
 }
 
 TEST_F(ControllerIntegrationTest, ADomainModulesHandlerGetsItsRoutesPushesOnTheMainThread) {
-    EXPECT_EQ(root->Pushes().Owner("onUpdateLootCrate"), "tiles");
+    EXPECT_EQ(root->Pushes().Owner("onRefreshConversionPath"), "tiles");
     root->Start();
     ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
-    ASSERT_EQ(dev.Push("onUpdateLootCrate", JsonObject{{"x", 3}}), 1);
+    ASSERT_EQ(dev.Push("onRefreshConversionPath", JsonObject{{"x", 3}}), 1);
     ASSERT_TRUE(Pump([&] { return !tiles->bodies.empty(); }));
     for (int i = 0; i < 25; ++i) engine->Step(0.02);
     EXPECT_EQ(tiles->bodies, std::vector<std::string>{R"({"x":3})"});

@@ -50,8 +50,9 @@ TEST_F(ItemsStartTest, TheGameStartFillsTheCatalogue) {
     // Some of every kind the inventory shows: the catalogue has all 49 of the world's items, the
     // commanders' five talent parts and their skill-reset item, and the commander items' universal
     // talent part, rank point, commander skill reset, preset and preset-reset items and their
-    // equipment and supplies chests, and the events' tokens (the grind's among them).
-    ASSERT_EQ(items.AllItemsDictCount(), 65u);
+    // equipment and supplies chests, the events' tokens (the grind's among them), the tavern's
+    // gold key and the VIP shop's training capacity boost.
+    ASSERT_EQ(items.AllItemsDictCount(), 67u);
     const auto speedUp = std::dynamic_pointer_cast<ItemSpeedUp>(items.AllItemsDict().Find(1001));
     ASSERT_NE(speedUp, nullptr);
     EXPECT_EQ(speedUp->SpeedUpType(), ItemSpeedUp::Type::Upgrade);
@@ -62,10 +63,11 @@ TEST_F(ItemsStartTest, TheGameStartFillsTheCatalogue) {
     EXPECT_EQ(chest->TypedData()->m_Items.Entries()[0].first->IntegerId(), 1003);
     EXPECT_EQ(items.storeItemsDict.Entries(),
               (std::vector<std::pair<std::int32_t, std::int32_t>>{
-                  {1001, 50},  {1002, 200}, {1003, 300}, {1004, 1500}, {1005, 250}, {1007, 150}, {1008, 100},
-                  {1009, 100}, {1010, 150}, {1011, 150}, {1012, 200},  {1013, 250}, {1014, 500}, {1015, 300},
-                  {1016, 400}, {1017, 600}, {1021, 20},  {1022, 60},   {1030, 120}, {1031, 200}, {1032, 200},
-                  {1046, 150}, {1047, 400}, {2301, 10},  {2401, 40},   {2402, 30},  {2803, 50}}));
+                  {1001, 50},  {1002, 200}, {1003, 300}, {1004, 1500}, {1005, 250}, {1007, 150},
+                  {1008, 100}, {1009, 100}, {1010, 150}, {1011, 150},  {1012, 200}, {1013, 250},
+                  {1014, 500}, {1015, 300}, {1016, 400}, {1017, 600},  {1021, 20},  {1022, 60},
+                  {1030, 120}, {1031, 200}, {1032, 200}, {1043, 100},  {1046, 150}, {1047, 400},
+                  {2301, 10},  {2401, 40},  {2402, 30},  {2803, 50},   {2901, 400}}));
 }
 
 TEST_F(ItemsStartTest, TheServersBonusObjectReachesTheBonuses) {

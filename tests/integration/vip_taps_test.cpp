@@ -6,7 +6,8 @@
 // items, one of which the server turns into an active period. The city's VIP-shop building opens
 // "Vip Shop Inventory", whose offers are bought through the buy panel (the server counts them
 // against their limits and spends the price; a refusal leaves the count as it was), and whose
-// locked offer asks for VIP points.
+// locked offer asks for VIP points. A boost sold only in the VIP shop, none owned, sends the player
+// from its items in "Specific Inventory" to its offer in the shop.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 
 #include "integration/city_taps_fixture.hpp"
 #include "items/ui/ui_inventory_bottom_menu.hpp"
+#include "items/ui/ui_window_boosters.hpp"
 #include "items/ui/ui_window_specific_inventory.hpp"
 #include "model/items/item.hpp"
 #include "model/state/game.hpp"
@@ -24,6 +26,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "store/vip/ui_vip_level_chest.hpp"
 #include "store/vip/ui_vip_my_level_helper.hpp"
 #include "store/vip/ui_vip_shop_inventory_item.hpp"
@@ -31,6 +34,7 @@
 #include "store/vip/ui_window_vip.hpp"
 #include "store/vip/ui_window_vip_shop_inventory.hpp"
 #include "store/vip/vip_requests.hpp"
+#include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 
@@ -88,6 +92,30 @@ class VipTapsTest : public CityTapsTest {
     std::int64_t Bought(const char* position) {
         const JsonObject bought = dev.State().at("vipShop").as_object();
         return bought.contains(position) ? bought.at(position).to_number<std::int64_t>() : 0;
+    }
+    // The player taps a chest's picture: its tooltip, titled `title`, lists `cells` items.
+    ::testing::AssertionResult TapShowsChestTooltip(const UIVipLevelChest& chest, const std::string& title,
+                                                    std::size_t cells) {
+        if (TooltipManager* tooltips = TooltipManager::Instance()) tooltips->HideAll();
+        if (!TapWhenReady(chest._tooltipChestButton)) return ::testing::AssertionFailure() << "no tap";
+        std::string seen = "(no tooltip)";
+        const bool shown = Pump([&] {
+            TooltipManager* tooltips = TooltipManager::Instance();
+            const DisplayedTooltip* tip = tooltips != nullptr ? tooltips->Current() : nullptr;
+            SceneObject* root = tip != nullptr ? tip->root.Get() : nullptr;
+            if (root == nullptr) return false;
+            auto* list = TooltipTriggerItemsListingHelper::Find(
+                *root, TooltipTriggerItemsListingHelper::TooltipTypes::Vip);
+            if (list == nullptr || list->_title.Get() == nullptr || list->_content.Get() == nullptr)
+                return false;
+            std::size_t active = 0;
+            for (const SceneObject* cell : list->_content->Children()) active += cell->ActiveSelf() ? 1 : 0;
+            seen = list->_title->text + " / " + std::to_string(active);
+            return list->_title->text == title && active == cells;
+        });
+        if (TooltipManager* tooltips = TooltipManager::Instance()) tooltips->HideAll();
+        if (!shown) return ::testing::AssertionFailure() << "the tooltip shows " << seen;
+        return ::testing::AssertionSuccess();
     }
     // A toast queued or on screen shows `part`.
     static bool ToastShows(const std::string& part) {
@@ -204,11 +232,16 @@ TEST_F(VipTapsTest, TheLevelsAboveShowThePointsMissingAndTheirChestsLocked) {
     EXPECT_FALSE(chest->_collectButton->Object().ActiveSelf());
     EXPECT_TRUE(chest->_label->Object().ActiveSelf());
     EXPECT_EQ(SettledLayoutProblemsUnder("/VIP"), "");
+    // A locked chest still shows what it holds: level 5's daily chest, two speed-ups.
+    EXPECT_TRUE(TapShowsChestTooltip(*daily, "VIP 5 daily chest", 1));
     ASSERT_TRUE(TapWhenReady(window->_prevVipButton));
     ASSERT_TRUE(TapWhenReady(window->_prevVipButton));
     ASSERT_TRUE(Pump([&] { return window->CurrentVipLevelNo() == 3u; }));
-    // At the player's level the VIP chest is the level's pack, on sale.
+    // At the player's level the VIP chest is the level's pack, on sale, with its items (the local
+    // server's catalogue has no gold item, so the pack's gold line shows no cell).
     EXPECT_TRUE(Pump([&] { return chest->_product != nullptr && chest->_collectButton->interactable; }));
+    EXPECT_TRUE(TapShowsChestTooltip(*chest, "VIP 3 chest", 1));
+    EXPECT_TRUE(TapShowsChestTooltip(*daily, "VIP 3 daily chest", 2));
 }
 
 TEST_F(VipTapsTest, TheActivationButtonLeadsToTheVipTimeThatTheServerMakesActive) {
@@ -264,7 +297,7 @@ TEST_F(VipTapsTest, TheCityBuildingOpensTheShopWhoseOfferIsBoughtOnceAndThenRefu
     ASSERT_NE(shop, nullptr) << Current();
     // The offers in the order of their positions: 1 of the first 5 bought, the third above the
     // player's VIP 3.
-    ASSERT_TRUE(Pump([&] { return shop->_cells.size() == 3; }));
+    ASSERT_TRUE(Pump([&] { return shop->_cells.size() == 4; }));
     UIVipShopInventoryItem* first = Row(*shop, 0);
     EXPECT_EQ(first->Object().Name(), "VipShopItem_1002");
     EXPECT_EQ(Row(*shop, 1)->Object().Name(), "VipShopItem_1012");
@@ -313,7 +346,7 @@ TEST_F(VipTapsTest, ALockedOfferAsksForVipPointsAndTheServerRefusesOffersAboveTh
     ASSERT_TRUE(CityShown());
     UIWindowVipShopInventory* shop = OpenShopFromTheCity();
     ASSERT_NE(shop, nullptr) << Current();
-    ASSERT_TRUE(Pump([&] { return shop->_cells.size() == 3; }));
+    ASSERT_TRUE(Pump([&] { return shop->_cells.size() == 4; }));
     UIVipShopInventoryItem* locked = Row(*shop, 2);
     ASSERT_FALSE(locked->IsUnlocked());
     ASSERT_TRUE(TapWhenReady(locked->_actionButton));
@@ -330,6 +363,80 @@ TEST_F(VipTapsTest, ALockedOfferAsksForVipPointsAndTheServerRefusesOffersAboveTh
     ASSERT_TRUE(Pump([&] { return code.has_value(); }));
     EXPECT_EQ(*code, Response::FAIL);
     EXPECT_EQ(Bought("3"), 0);
+}
+
+}  // namespace
+}  // namespace bluegray::integration
+
+namespace bluegray::integration {
+namespace {
+
+TEST_F(VipTapsTest, TheServerStartsTheBoughtCountsAgainEachMonday) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_EQ(Bought("1"), 1);
+    // A week later a Monday has passed: nothing of the offers is bought this week.
+    dev.AdvanceClock(7 * 86400.0);
+    EXPECT_EQ(Bought("1"), 0);
+    // The offer's whole limit of 5 can be bought again.
+    std::optional<std::int32_t> code;
+    vip::PurchaseVipShopItem(1, 1002, 5, "default", [&code](Response response) { code = response.Code(); });
+    ASSERT_TRUE(Pump([&] { return code.has_value(); }));
+    EXPECT_EQ(*code, Response::OK);
+    EXPECT_EQ(Bought("1"), 5);
+}
+
+TEST_F(VipTapsTest, ABoostSoldInTheVipShopLeadsFromItsItemsToItsOfferWhichIsBought) {
+    constexpr std::int32_t kTrainingBoost = 2911;
+    ASSERT_TRUE(CityShown());
+    // The boosts button opens the boosters; the training capacity boost is listed for its offer.
+    ASSERT_TRUE(Pump([] { return PlayerInput::TapIfReached("Interface/Main UI/Boosts Button"); }));
+    UIWindowBoosters* boosters = CurrentAs<UIWindowBoosters>();
+    ASSERT_NE(boosters, nullptr) << Current();
+    std::optional<std::int32_t> at;
+    ASSERT_TRUE(Pump([&] {
+        for (std::size_t i = 0; i < boosters->_data.size(); ++i)
+            if (boosters->_data[i].BoosterName == "trainingCapacityBooster")
+                at = static_cast<std::int32_t>(i);
+        return at.has_value();
+    }));
+    boosters->_scroller->JumpToDataIndex(*at);
+    UIBoosterItem* boost = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        boost = dynamic_cast<UIBoosterItem*>(boosters->_scroller->GetCellViewAtDataIndex(*at));
+        return boost != nullptr && boost->_getButton->Object().ActiveInHierarchy();
+    }));
+    ASSERT_TRUE(TapWhenReady(boost->_getButton));
+
+    // Its items: none owned, so the row's button sends the player to the VIP shop.
+    UIWindowSpecificInventory* inventory = CurrentAs<UIWindowSpecificInventory>();
+    ASSERT_NE(inventory, nullptr) << Current();
+    UISpecificInventoryItem* row = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (auto* cell : inventory->Object().GetComponentsInChildren<UISpecificInventoryItem>())
+            if (cell->_item && cell->_item->IntegerId() == kTrainingBoost &&
+                cell->_actionButton->Object().ActiveInHierarchy())
+                row = cell;
+        return row != nullptr;
+    }));
+    EXPECT_EQ(TextOf(row->_actionButtonLabel), texts::Term("BoostersVipShopRedirectButton"));
+    ASSERT_TRUE(TapWhenReady(row->_actionButton));
+
+    // The shop opens with the boost's offer brought into view and highlighted; it is bought there.
+    UIWindowVipShopInventory* shop = CurrentAs<UIWindowVipShopInventory>();
+    ASSERT_NE(shop, nullptr) << Current();
+    UIVipShopInventoryItem* offer = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        offer = shop->RowOf(kTrainingBoost);
+        return offer != nullptr && shop->_sequence != nullptr;
+    }));
+    ASSERT_TRUE(TapWhenReady(offer->_actionButton));
+    auto* menu = dynamic_cast<UIInventoryBottomMenu*>(shop->_bottomMenu.Get());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Pump([&] { return shop->IsMenuBottomShown(); }));
+    ASSERT_TRUE(TapWhenReady(menu->_buyButton));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(kBuy).size() == 1; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(kBuy).at(0)), R"({"position":4,"itemId":2911,"amount":1})");
+    EXPECT_TRUE(Pump([&] { return Bought("4") == 1; }));
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
+#include "ui/ports/store_windows.hpp"
+#include "ui/screens/placeholder_screen.hpp"
+#include "ui/screens/screen_builders.hpp"
 
 namespace bluegray {
 namespace {
@@ -49,6 +52,10 @@ class ResourceKindTextsTest : public testing::ItemWindowsTest {
     ResourceKindTextsTest() {
         Ports::Provide<ItemCommandersPort>(commanders);
         Ports::Provide<ItemTavernPort>(tavern);
+        // The tavern's gifts modal, which the store builds in the program.
+        ScreenBuilders::Instance().Register(store_screens::TavernGifts, [](SceneObject& parent) {
+            return PlaceholderScreen::Build(store_screens::TavernGifts, parent);
+        });
     }
     ~ResourceKindTextsTest() override {
         Ports::Withdraw<ItemCommandersPort>(commanders);

@@ -222,6 +222,12 @@ TEST_F(DisplayTest, PicturesWithoutArtAreTonedForTheirTextsAndNamedWhereNoTextLi
     Image* paper = MakeImage("Paper", canvas_, {160, 60}, {100, -40}, kWhite);
     paper->spriteName = "parchment";
     MakeText("Ink", &paper->Object(), {150, 50}, {}, "Go", 24, kBlack);
+    // An input field writes its text in dark ink on its own picture, which stays light (an empty
+    // label on it aside).
+    Image* field = MakeImage("Field", canvas_, {160, 40}, {-100, 120}, kWhite);
+    field->spriteName = "input_background";
+    field->Object().AddComponent<InputField>()->SetTextWithoutNotify("3");
+    MakeText("Text", &field->Object(), {150, 40}, {}, "", 24, kWhite);
     // A plain colour and a filled bar are drawn as they are.
     MakeImage("Plain", canvas_, {160, 60}, {-100, -40}, grey);
     Image* filled = MakeImage("Bar", canvas_, {200, 20}, {0, -100}, kGreen);
@@ -243,6 +249,7 @@ TEST_F(DisplayTest, PicturesWithoutArtAreTonedForTheirTextsAndNamedWhereNoTextLi
     ASSERT_TRUE(cardInk.has_value());
     EXPECT_LT(cardInk->width, 60) << "only the title's two letters, no sprite name";
     EXPECT_PIXEL(frame, At(170, -60), kWhite);  // the parchment stays light under its dark ink
+    EXPECT_PIXEL(frame, At(-30, 120), kWhite);  // and so does the field under its text
 
     EXPECT_PIXEL(frame, At(-100, -40), grey);
     EXPECT_PIXEL(frame, At(-90, -100), kGreen);

@@ -67,23 +67,40 @@ TEST_F(PlaceholderScreensTest, AnOnDemandScreenLoadsItsPlaceholderUntilARealBuil
         shown = dynamic_cast<PlaceholderScreen*>(screen) != nullptr;
     };
     auto routine = [](Task<> task) -> Routine { co_await std::move(task); };
-    engine.StartRoutine(routine(load("Window - Tavern")), {});
+    // Names of this test's own, so that the case holds whichever listed screens are built.
+    const auto placeholder = [](std::string name) {
+        ScreenBuilders::Instance().RegisterPlaceholder(
+            name, [name](SceneObject& parent) { return PlaceholderScreen::Build(name, parent); },
+            ScreenPlacement::LoadedOnDemand);
+    };
+    const std::string name = "Window - Not Built Here";
+    const std::string later = "Window - Built Later";
+    placeholder(name);
+    placeholder(later);
+    engine.StartRoutine(routine(load(name)), {});
     Steps(4);
     EXPECT_TRUE(shown);
 
-    ScreenBuilders::Instance().Register("Window - Store", [](SceneObject& parent) {
-        SceneObject* root = SceneObject::Create("Window - Store", &parent);
+    ScreenBuilders& builders = ScreenBuilders::Instance();
+    builders.Register(later, [later](SceneObject& parent) {
+        SceneObject* root = SceneObject::Create(later, &parent);
         root->AddComponent<BaseScreen>();
         return root;
     });
     PlaceholderScreen::RegisterMissing();  // keeps the real builder
+    EXPECT_FALSE(builders.IsPlaceholder(later));
+    EXPECT_TRUE(builders.IsPlaceholder(name));
     shown = true;
-    engine.StartRoutine(routine(load("Window - Store")), {});
+    engine.StartRoutine(routine(load(later)), {});
     Steps(4);
     EXPECT_FALSE(shown) << "the real screen";
-    const std::vector<std::string> placeholders = ScreenNames::Placeholders();
-    EXPECT_EQ(std::count(placeholders.begin(), placeholders.end(), "Window - Store"), 0);
-    EXPECT_EQ(std::count(placeholders.begin(), placeholders.end(), "Window - Tavern"), 1);
+    builders.Unregister(name);
+    builders.Unregister(later);
+    // Every listed on-demand name without a real builder is still a placeholder.
+    for (const std::string& listed : ScreenNames::LoadedOnDemand()) {
+        const std::vector<std::string> placeholders = ScreenNames::Placeholders();
+        EXPECT_EQ(std::count(placeholders.begin(), placeholders.end(), listed), 1) << listed;
+    }
 }
 
 // A domain's screen registered for the main scene is placed with the placeholders, in the main
@@ -105,6 +122,7 @@ TEST_F(PlaceholderScreensPlacementTest, ADomainsMainSceneScreensArePlacedInOrder
     builders.Register("Bookmarks Popup", screen("Bookmarks Popup"), ScreenPlacement::MainScene, "map");
     builders.Register("Window - Bookmarks", screen("Window - Bookmarks"), ScreenPlacement::LoadedOnDemand,
                       "map");
+    builders.Register("World Map Legend", screen("World Map Legend"), ScreenPlacement::MainScene, "map");
     BuildInterface();
     EXPECT_TRUE(ui->screenManager->HasScreen("Modal - Bookmark Details"));
     EXPECT_TRUE(ui->screenManager->HasScreen("Bookmarks Popup"));
@@ -113,8 +131,9 @@ TEST_F(PlaceholderScreensPlacementTest, ADomainsMainSceneScreensArePlacedInOrder
         return ui->screenManager->Screens().at(name).Get()->Object().SiblingIndex();
     };
     EXPECT_LT(index("Modal - Bookmark Details"), index("Bookmarks Popup"));
-    EXPECT_LT(index("Bookmarks Popup"), index("Tavern Window"));
-    EXPECT_LT(index("Tavern Window"), index("Troop Details"));
+    // A plain name of a domain sorts among the placeholders' plain names.
+    EXPECT_LT(index("Bookmarks Popup"), index("Troop Details"));
+    EXPECT_LT(index("Troop Details"), index("World Map Legend"));
 }
 
 }  // namespace

@@ -93,11 +93,12 @@ class ScreenOpenersTest : public CanvasUiTest {
         AddScreen("Modal - Popup", LayerPriority::Popup, false);
         StartManager();
         // The on-demand screens of the domains not built yet, and the screens their domains build in
-        // the program ("Window - Store", the profile window): this test has no domains, so a
+        // the program ("Window - Store", the profile window, the tavern): this test has no domains, so a
         // recording screen stands in for each.
         std::vector<std::string> names = ScreenNames::LoadedOnDemand();
         for (const std::string& built :
-             {std::string("Window - Store"), std::string(profile_screens::PlayerProfile)})
+             {std::string("Window - Store"), std::string(profile_screens::PlayerProfile),
+              std::string(store_screens::Tavern)})
             if (std::find(names.begin(), names.end(), built) == names.end()) names.push_back(built);
         for (const std::string& name : names) {
             ScreenBuilders::Instance().Register(name, [this, name](SceneObject& parent) {

@@ -48,6 +48,7 @@ module.exports = [
   require('./store'),
   require('./vip'),
   require('./vip_shop'),
+  require('./tavern'),
   require('./mail'),
   require('./chat'),
   require('./profile'),

@@ -227,6 +227,11 @@ function effectOf(player, id, def, amount, body) {
     }
     case 'bookmarkSlots':
       return () => { player.profile.bookmarkCapacity += number(def.amount) * amount; };
+    case 'lootCrateKey': {
+      const tavern = require('./tavern');
+      tavern.requireChest(player, def);
+      return () => ({ reply: tavern.openWithKeys(player, def, amount) });
+    }
     case 'vipPoints':
       return () => require('./vip').addPoints(player, number(def.amount) * amount);
     case 'vipTime':

@@ -9,6 +9,8 @@
 // - The price is the offer's own (the request carries none); "amount" absent buys one.
 // - A list that is not in the configuration is refused as outdated (the client reloads its shop).
 // - A purchase above the offer's limit, under its VIP level or without the price is 500.
+// - The bought counts start again each week, on Monday 00:00 UTC of the server clock.
+const clock = require('./clock');
 const economy = require('./economy');
 
 const { refuse, number } = economy;
@@ -21,18 +23,36 @@ function offers(player, list) {
   return byList[list];
 }
 
+const DAY_MS = 86400000;
+
+// The week of a moment, counted from the Monday before 1970-01-01 (a Thursday).
+function week(ms) {
+  return Math.floor((Math.floor(ms / DAY_MS) + 3) / 7);
+}
+
 function seed(player, world) {
   const bought = (world.init.msg.player && world.init.msg.player.vipShop) || {};
   player.vipShop = {};
+  player.vipShopWeek = week(clock.now());
   for (const [position, count] of Object.entries(bought)) player.vipShop[position] = number(count);
 }
 
+// The counts of this week: a new week starts them again.
+function counts(player) {
+  const now = week(clock.now());
+  if (player.vipShopWeek !== now) {
+    player.vipShopWeek = now;
+    player.vipShop = {};
+  }
+  return player.vipShop;
+}
+
 function initGame(player, msg) {
-  msg.player.vipShop = { ...player.vipShop };
+  msg.player.vipShop = { ...counts(player) };
 }
 
 function snapshot(player) {
-  return { vipShop: { ...player.vipShop } };
+  return { vipShop: { ...counts(player) } };
 }
 
 function buy(player, request) {
@@ -47,7 +67,7 @@ function buy(player, request) {
   if (amount < 1) refuse('Nothing to buy');
   const level = player.vip ? player.vip.level : 0;
   if (level < number(offer.vipLevel)) refuse(`The offer needs VIP level ${offer.vipLevel}`);
-  const bought = number(player.vipShop[position]);
+  const bought = number(counts(player)[position]);
   if (bought + amount > number(offer.limit)) refuse(`Only ${Math.max(0, number(offer.limit) - bought)} left of this offer`);
   const price = number(offer.price) * amount;
   const currency = number(offer.currency);
@@ -65,4 +85,4 @@ const routes = {
   },
 };
 
-module.exports = { name: 'vipShop', seed, initGame, snapshot, routes };
+module.exports = { name: 'vipShop', seed, initGame, snapshot, routes, week };

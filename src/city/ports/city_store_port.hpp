@@ -12,6 +12,8 @@
 
 namespace bluegray {
 
+class SceneObject;
+
 class CityStorePort {
   public:
     virtual ~CityStorePort() = default;
@@ -25,6 +27,10 @@ class CityStorePort {
     // UIWindowVipShopInventory::SetData and ScreenManager::Show("Vip Shop Inventory"): true when the
     // window was filled and shown, false when there is no such window.
     virtual bool ShowVipShopInventory() { return false; }
+    // Makes the city's tavern building (a tile with a button) the tavern's button: its countdown to
+    // the next free chest, its free-chest indicator and its tap. False when there is no tavern; the
+    // city then hides the building.
+    virtual bool SetupTavernButton(SceneObject& /*building*/) { return false; }
 };
 
 }  // namespace bluegray

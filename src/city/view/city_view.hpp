@@ -65,6 +65,8 @@ class CityView final : public Component {
     Weak<UICityTileComponent> UrbanShopBuilding;
     Weak<UICityTileComponent> VipShopBuilding;
     Weak<UICityTileComponent> VeldtrekBuilding;
+    // The tavern beside them, its button the store's.
+    Weak<SceneObject> TavernBuilding;
     // The older kit's atlases of the simple scaffold's frames and of the castle flag's frames (all
     // three sides, named after them).
     static inline const WidgetAtlas kBuildingScaffold{"Building Scaffold", "BuildingScaffold"};

@@ -10,6 +10,7 @@
 #include "city/agents/mask_layer.hpp"
 #include "city/agents/pathfinding_system.hpp"
 #include "city/agents/train_animation.hpp"
+#include "city/ports/city_store_port.hpp"
 #include "city/view/city_agents.hpp"
 #include "city/view/city_view.hpp"
 #include "city/view/scaffolding.hpp"
@@ -18,7 +19,9 @@
 #include "city/view/ui_city_view_helper.hpp"
 #include "core/game/metric_components.hpp"
 #include "foundation/engine/pinch_zoom.hpp"
+#include "foundation/engine/ports.hpp"
 #include "model/state/building.hpp"
+#include "model/state/texts.hpp"
 #include "platform/input/pinch_recognizer.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/particle_system.hpp"
@@ -410,6 +413,19 @@ UICityTileComponent* BuildSpecialTile(const std::string& name, Vector2 at, Scene
     return tile;
 }
 
+// The tavern: a plot with its name; the store makes it the tavern's button, or it stays hidden.
+SceneObject* BuildTavern(Vector2 at, SceneObject* content) {
+    SceneObject* object = Child("Tavern", content);
+    Place(*object, {kTileWidth, kTileHeight}, at);
+    object->AddComponent<Image>()->color = kUrbanPlot;
+    object->AddComponent<Button>();
+    Text* label = TextChild("Name", object);
+    Place(label->Object(), {kTileWidth + 40, 40}, {0, kTileHeight / 2 + 24});
+    label->text = texts::Term("TavernBuildingName");
+    if (!Ports::Get<CityStorePort>().SetupTavernButton(*object)) object->SetActive(false);
+    return object;
+}
+
 }  // namespace
 
 const TileLayout& Layout(std::int32_t tile) {
@@ -477,6 +493,7 @@ CityView* Build(SceneObject* parent) {
     view->UrbanShopBuilding = BuildSpecialTile("Black Market", {-600, -1000}, content);
     view->VipShopBuilding = BuildSpecialTile("Vip Shop", {0, -1000}, content);
     view->VeldtrekBuilding = BuildSpecialTile("Veldtrek Office", {600, -1000}, content);
+    view->TavernBuilding = BuildTavern({-1200, -1000}, content);
     AddTrains(content);
     view->_birdsAnimation = AddBirds(content, root);
     SceneObject* ground = Child("Path Graph", content);

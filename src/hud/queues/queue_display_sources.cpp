@@ -11,6 +11,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "hud/ports/hud_rally_windows_port.hpp"
+#include "hud/ports/hud_tavern_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/ports/buildings_port.hpp"
 #include "model/ports/tutorial_port.hpp"
@@ -30,7 +31,6 @@
 #include "ui/ports/items_screens.hpp"
 #include "ui/ports/map_port.hpp"
 #include "ui/ports/research_port.hpp"
-#include "ui/ports/store_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
@@ -147,9 +147,17 @@ bool QueueDisplaySources::HasImprisonedTroops() const {
     return NonEmpty(Game::Instance().UserImprisonedTroops);
 }
 
+bool QueueDisplaySources::HasTavernChests() const {
+    return Ports::Get<HudTavernPort>().HasTavernChests();
+}
+bool QueueDisplaySources::IsTavernChestAvailableFree(TavernState::ChestKind kind) const {
+    return Ports::Get<HudTavernPort>().IsTavernChestAvailableFree(kind);
+}
+bool QueueDisplaySources::NewTavernEnabled() const {
+    return Ports::Get<HudTavernPort>().NewTavernEnabled();
+}
 void QueueDisplaySources::OpenTavernWindow() {
-    // The newer tavern window belongs to the store subsystem; the older screen opens by name.
-    HideAllAndShow(store_screens::TavernWindow);
+    Ports::Get<HudTavernPort>().OpenTavernWindow();
 }
 
 bool QueueDisplaySources::HasAllianceDonations() const {

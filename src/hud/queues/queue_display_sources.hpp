@@ -18,6 +18,7 @@
 #include "foundation/engine/process_hook.hpp"
 #include "hud/ports/hud_alliance_research_port.hpp"
 #include "model/config/queue_timer.hpp"
+#include "model/state/tavern_state.hpp"
 #include "platform/json/json.hpp"
 #include "platform/loop/routine.hpp"
 
@@ -57,10 +58,11 @@ class QueueDisplaySources {
     virtual bool HasImprisonedTroops() const;
 
     // --- tavern
-    virtual bool HasTavernChests() const { return false; }
+    // The tavern's answers (HudTavernPort).
+    virtual bool HasTavernChests() const;
     // The first chest of the kind can be opened for free now.
-    virtual bool IsTavernChestAvailableFree(TavernState::ChestKind /*kind*/) const { return false; }
-    virtual bool NewTavernEnabled() const { return false; }
+    virtual bool IsTavernChestAvailableFree(TavernState::ChestKind kind) const;
+    virtual bool NewTavernEnabled() const;
     virtual void OpenTavernWindow();
 
     // --- alliance

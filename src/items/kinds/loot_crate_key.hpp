@@ -2,7 +2,9 @@
 // mystery chest. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "model/items/item.hpp"
 
@@ -15,6 +17,14 @@ class ItemLootCrateKey final : public ItemKindOf<ItemLootCrateKey, BaseItemLootC
     // "type" "GOLD" is a gold key; anything else a silver one.
     explicit ItemLootCrateKey(const JsonNode& itemObject);
     Type KeyType() const;
+
+    bool CanUseGeneric() const override { return false; }
+    std::string GetIconSpriteName() const override;
+    std::string GetTitle() const override;
+    std::string GetDescription() const override;
+    // The reply's "loot" goes to the tavern window that waits for it.
+    void AfterUseItem(const std::shared_ptr<Item>& item, std::uint32_t amount,
+                      const Response& response) override;
 };
 
 }  // namespace bluegray

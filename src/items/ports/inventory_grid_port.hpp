@@ -63,6 +63,9 @@ class InventoryGridPort {
     // most the offer's purchases left), `amount` chosen.
     virtual void SetupVipShopBottomMenu(Component& /*menu*/, const std::shared_ptr<Item>& /*item*/,
                                         const VipShopDetails& /*offer*/, std::int32_t /*amount*/) {}
+    // The menu set up for using several of the player's tavern keys `item` (the tavern opens the
+    // chests once they are used).
+    virtual void SetupTavernKeyBottomMenu(Component& /*menu*/, const std::shared_ptr<Item>& /*item*/) {}
     // Whether the menu is shown, and the position of the offer it is set up for (none otherwise).
     virtual bool IsBottomMenuShown(const Component& /*menu*/) const { return false; }
     virtual std::optional<std::uint32_t> BottomMenuOfferPosition(const Component& /*menu*/) const {

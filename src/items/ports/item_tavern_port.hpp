@@ -1,6 +1,7 @@
 // What the items ask of the tavern: filling the tavern gifts modal ("Modal - Tavern Gifts", shown by
 // the items) with the rewards an opened loot chest gave, one cell each (the flag tells whether the
-// tavern reopens when the modal hides), and opening a chest with a key from the inventory. Provided
+// tavern reopens when the modal hides), opening a chest with a key from the inventory, and the loot
+// of a chest opened with keys. Provided
 // by the store subsystem, which owns the tavern; without it the rewards are only logged (they reach
 // the inventory by the item push all the same) and no chest opens. Main thread only.
 #pragma once
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "model/state/item_model.hpp"
+#include "platform/json/json.hpp"
 #include "platform/log/log.hpp"
 
 namespace bluegray {
@@ -28,6 +30,9 @@ class ItemTavernPort {
     virtual void StartOpenChest(const std::shared_ptr<Item>& /*key*/) {
         log::Info("[items] the tavern is not installed");
     }
+    // The loot of a chest opened with keys (the key use's reply "loot"), for the tavern window that
+    // waits to show it.
+    virtual void SetRewardsToShow(const JsonNode& /*loot*/) {}
 };
 
 }  // namespace bluegray

@@ -801,7 +801,11 @@ UIInventoryBottomMenu* UIInventoryBottomMenu::Build(SceneObject& parent, const s
     menu->_increaseAmount = Weak<Button>(MakeButton("Plus", sliderHolder, {90, 90}, {190, 0}, "+"));
     SceneObject* input = MakeRect("Input", sliderHolder, {200, 80}, {360, 0});
     input->AddComponent<Image>()->spriteName = "input_background";
-    menu->_amountInput = Weak<InputField>(input->AddComponent<InputField>());
+    auto* amountInput = input->AddComponent<InputField>();
+    // A fixed amount (a shop's offer) disables the field: it stays opaque, so that its dark text
+    // keeps standing out from the panel beneath whether it was enabled in a shown or a hidden window.
+    amountInput->colors.disabledColor = Color{0.78f, 0.78f, 0.78f, 1};
+    menu->_amountInput = Weak<InputField>(amountInput);
     Label("Text", input, {200, 80}, {}, 30);
 
     SceneObject* buttons = MakeRect("Buttons", content, {1000, 130}, {0, -150});

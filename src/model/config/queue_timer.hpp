@@ -16,6 +16,7 @@
 #include <string>
 
 #include "model/state/neighbour_records.hpp"
+#include "model/state/tavern_state.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
 

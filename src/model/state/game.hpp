@@ -31,6 +31,7 @@
 #include "model/state/neighbour_records.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/subscription_record.hpp"
+#include "model/state/tavern_state.hpp"
 #include "model/state/troops_data.hpp"
 #include "model/state/user.hpp"
 #include "platform/clock/clock.hpp"

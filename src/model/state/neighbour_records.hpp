@@ -222,9 +222,7 @@ class MailThreadSystemMessage;
 // ---- Store, VIP and tavern
 // The VIP state: model/state/vip_state.hpp.
 // The store's packs and the platform catalogue's products: model/state/store_records.hpp.
-struct TavernState {
-    enum class ChestKind : std::int32_t { Secret = 1, Mystery = 2 };
-};
+// The tavern's chests: model/state/tavern_state.hpp.
 // The subscription perks: model/state/perks.hpp.
 struct CurrentConversionPathStep {};
 

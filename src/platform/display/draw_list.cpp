@@ -362,6 +362,13 @@ class Builder {
                     direct = false;
                 }
             }
+            // An input field writes its own text (in the field's ink) straight on its picture.
+            if (const auto* field = at.GetComponent<InputField>();
+                field && field->Enabled() && !field->text().empty() && direct) {
+                ++on.count;
+                ++on.direct;
+                on.luminance += Luminance(kFieldText);
+            }
             if (const auto* text = at.GetComponent<Text>(); text && text->Enabled()) {
                 if (control) on.label = true;
                 if (!text->text.empty() && text->color.a > kInvisible) {

@@ -17,9 +17,11 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "store/vip/vip_requests.hpp"
 #include "store/vip/vip_rules.hpp"
 #include "ui/ports/store_port.hpp"
+#include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -52,6 +54,10 @@ void UIVipLevelChest::Start() {
     if (Button* button = _collectButton.Get())
         button->onClick.AddListener([self] {
             if (UIVipLevelChest* chest = self.Get()) chest->OnCollectChests();
+        });
+    if (Button* art = _tooltipChestButton.Get())
+        art->onClick.AddListener([self] {
+            if (UIVipLevelChest* chest = self.Get()) chest->ShowTooltip(true);
         });
 }
 
@@ -134,12 +140,44 @@ void UIVipLevelChest::SetVipChests() {
                 options);
         }
     }
+    GameManagerEvents::UpdateVIPInterface.Invoke();
+    ShowTooltip(false);
+}
+
+void UIVipLevelChest::ShowTooltip(bool showTooltip) {
+    if (Button* art = _tooltipChestButton.Get())
+        SetTooltip(art->Object(), GetChestName(_chestType),
+                   texts::Term(_chestType == ChestType::Vip ? "VipIAPChestTooltip" : "VipFreeChestTooltip"),
+                   showTooltip);
     // The VIP chest of a level the player has reached counts as seen once shown.
-    if (_chestType == ChestType::Vip && player >= static_cast<std::int64_t>(shown)) {
-        vip::MarkLevelPackSeen(static_cast<std::int32_t>(shown));
+    if (_chestType == ChestType::Vip && PlayerLevel() >= static_cast<std::int64_t>(ShownLevel())) {
+        vip::MarkLevelPackSeen(static_cast<std::int32_t>(ShownLevel()));
+        GameManagerEvents::UpdateVIPInterface.Invoke();
         views::Show(_notification, false);
     }
-    GameManagerEvents::UpdateVIPInterface.Invoke();
+}
+
+void UIVipLevelChest::SetTooltip(SceneObject& go, const std::string& title, const std::string& description,
+                                 bool showTooltip) {
+    // The chest's contents at the level on display; a gold line shows its gold.
+    JsonArray items;
+    const auto& lines =
+        _chestType == ChestType::Vip ? _selectedVipLevel.VipChestItems : _selectedVipLevel.DailyChestItems;
+    for (const ItemModel& line : lines)
+        items.push_back(
+            JsonObject{{"id", line.Id}, {"amount", line.Quantity != 0 ? line.Quantity : line.Amount}});
+    TooltipTrigger& trigger = SetRewardsTooltip(
+        go, _tooltipStyle, TooltipTriggerItemsListingHelper::TooltipTypes::Vip, items, title);
+    trigger.SetText("TitleText", title);
+    trigger.SetText("BodyText", description);
+    TooltipOptions& options = trigger.options;
+    options.blocking = false;
+    options.position = TooltipPosition::Above;
+    options.alignment = TooltipAlignment::Middle;
+    options.maxTextWidth = 300;
+    options.staysOpen = true;
+    options.openedByCode = true;
+    if (showTooltip) trigger.ShowTooltip();
 }
 
 void UIVipLevelChest::UpdateCollectButton() {

@@ -6,6 +6,8 @@
 // - The daily chest's day starts as today on the server-corrected clock and moves on only when
 //   its countdown passes the day's end.
 // - Showing the VIP chest at a level the player has reached marks that level's pack seen.
+// - A tap on the chest's picture opens its tooltip: the chest's name over the chest's contents at
+//   the level on display (the tooltip style's list of the VIP type).
 // - A refused daily chest shows the server's "errorMessage"; the state changes only by the push
 //   "onRefreshVip".
 #pragma once
@@ -35,6 +37,8 @@ class UIVipLevelChest final : public Component {
     Weak<Button> _collectButton;
     Weak<Text> _label, _priceLabel, _title;
     Weak<SceneObject> _notification, _arrow;
+    Weak<Button> _tooltipChestButton;
+    Weak<SceneObject> _tooltipStyle;
     ChestType _chestType = ChestType::Daily;
     Clock::TimePoint _todayCollectDay;
     VipLevel _selectedVipLevel;
@@ -49,6 +53,9 @@ class UIVipLevelChest final : public Component {
     bool HasNotification() const;
     void SetVipChests();
     void SetArrow(bool on);
+    void ShowTooltip(bool showTooltip);
+    void SetTooltip(SceneObject& go, const std::string& title, const std::string& description,
+                    bool showTooltip);
     std::string GetChestName(ChestType type) const;
     void UpdateCollectButton();
     void OnCollectChests();

@@ -23,6 +23,7 @@
 #include "store/vip/ui_vip_todays_points.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -79,6 +80,7 @@ bool UIWindowVip::HasNotification() const {
 
 void UIWindowVip::OnShow() {
     if (MainUIView* hud = MainUIView::Find()) hud->SoftHide();
+    LoadTerms();
     vipData_ = GameManager::UpdateVipData.Subscribe([this] { SetLevel(); });
     const Weak<UIWindowVip> self(this);
     TimerOptions options;
@@ -135,18 +137,31 @@ void UIWindowVip::AfterPackPurchase() {
     SetChests();
 }
 
+void UIWindowVip::LoadTerms() {
+    terms_ = {texts::Term("VIPActiveButton"), texts::Term("VipActivateButton"),
+              texts::Term("VIPActiveTimeLeft"), texts::Term("MaxButton")};
+}
+
 void UIWindowVip::UpdateActivateVipButton() {
+    if (terms_.Activate.empty()) LoadTerms();
     const VIPState* state = State();
     const bool active = state != nullptr && state->IsActive;
     views::SetInteractable(_activateVipButton, true);
-    views::SetText(_activateVipButtonLabel, texts::Term(active ? "VIPActiveButton" : "VipActivateButton"));
+    // Written in place: the labels keep their buffers from one second to the next.
+    if (Text* label = _activateVipButtonLabel.Get())
+        label->text.assign(active ? terms_.Active : terms_.Activate);
     views::Show(_activeVipLabel, active);
-    if (!active) return;
+    Text* timeLeft = _activeVipLabel.Get();
+    if (!active || timeLeft == nullptr) return;
     const double left = std::chrono::duration<double>(state->ExpireDate - Clock::ServerNow()).count();
     const bool tooLong = left > static_cast<double>(std::numeric_limits<std::int32_t>::max());
-    views::SetText(_activeVipLabel,
-                   texts::Term("VIPActiveTimeLeft") + " " +
-                       (tooLong ? texts::Term("MaxButton") : Utils::FormatTime(left > 0 ? left : 0.0)));
+    timeLeft->text.assign(terms_.TimeLeft);
+    timeLeft->text += ' ';
+    if (tooLong) {
+        timeLeft->text += terms_.Max;
+    } else {
+        timeLeft->text += Utils::FormatTime(left > 0 ? left : 0.0);
+    }
 }
 
 void UIWindowVip::SetPrevNextButtonState() {
@@ -225,7 +240,7 @@ void UIWindowVip::OnInfoButton() {
 namespace {
 
 UIVipLevelChest* BuildChest(SceneObject* root, const char* name, UIVipLevelChest::ChestType type, float x,
-                            const Weak<UIWindowVip>& window) {
+                            const Weak<UIWindowVip>& window, SceneObject* tooltipStyle) {
     using namespace views;
     SceneObject* box = MakeRect(name, root, {460, 280}, {x, -450});
     box->AddComponent<Image>()->color = Color{0.25f, 0.2f, 0.15f, 1};
@@ -233,8 +248,17 @@ UIVipLevelChest* BuildChest(SceneObject* root, const char* name, UIVipLevelChest
     chest->_chestType = type;
     chest->_title = Weak<Text>(Label("Title", box, {440, 50}, {0, 105}, 28));
     chest->_label = Weak<Text>(Label("Level Only", box, {440, 50}, {0, 45}, 24));
-    chest->_priceLabel = Weak<Text>(Label("Price", box, {440, 50}, {0, -10}, 28));
-    Button* collect = MakeButton("Collect", box, {300, 80}, {0, -85},
+    // The chest's picture beside its price and button; a tap opens the chest's tooltip.
+    SceneObject* art = MakeRect("Chest", box, {100, 100}, {-160, -47});
+    auto* artImage = art->AddComponent<Image>();
+    artImage->spriteName =
+        type == UIVipLevelChest::ChestType::Daily ? "silver_chest_closed" : "gold_chest_closed";
+    auto* artButton = art->AddComponent<Button>();
+    artButton->targetGraphic = Weak<Graphic>(artImage);
+    chest->_tooltipChestButton = Weak<Button>(artButton);
+    chest->_tooltipStyle = Weak<SceneObject>(tooltipStyle);
+    chest->_priceLabel = Weak<Text>(Label("Price", box, {280, 50}, {60, -10}, 28));
+    Button* collect = MakeButton("Collect", box, {240, 80}, {60, -85},
                                  TermKey{type == UIVipLevelChest::ChestType::Daily ? "Collect" : "Buy"});
     chest->_collectButton = Weak<Button>(collect);
     SceneObject* dot = MakeRect("Notification", box, {30, 30}, {210, 120});
@@ -347,10 +371,12 @@ SceneObject* UIWindowVip::Build(SceneObject& parent) {
     });
     window->_nextVipButton = Weak<Button>(next);
 
-    window->_dailyChest =
-        Weak<UIVipLevelChest>(BuildChest(root, "Daily Chest", UIVipLevelChest::ChestType::Daily, -255, self));
-    window->_vipChest =
-        Weak<UIVipLevelChest>(BuildChest(root, "VIP Chest", UIVipLevelChest::ChestType::Vip, 255, self));
+    SceneObject* chestTooltip =
+        BuildRewardsTooltipStyle(*root, TooltipTriggerItemsListingHelper::TooltipTypes::Vip);
+    window->_dailyChest = Weak<UIVipLevelChest>(
+        BuildChest(root, "Daily Chest", UIVipLevelChest::ChestType::Daily, -255, self, chestTooltip));
+    window->_vipChest = Weak<UIVipLevelChest>(
+        BuildChest(root, "VIP Chest", UIVipLevelChest::ChestType::Vip, 255, self, chestTooltip));
 
     window->_activeVipLabel = Weak<Text>(Label("Time Left", root, {900, 50}, {0, -640}, 28));
     Button* activate = MakeButton("Activate", root, {460, 100}, {0, -730}, std::string());

@@ -84,8 +84,14 @@ class UIWindowVip final : public SimpleTweenScreen {
     void MoveTo(std::uint32_t level);
     void SetChests();
     void ReloadRows();
+    void LoadTerms();
     Subscription vipData_, ticker_;
     std::vector<Weak<SceneObject>> rowObjects_;
+    // The activation line's terms, looked up as the window shows (its every-second countdown then
+    // allocates nothing).
+    struct ActivationTerms {
+        std::string Active, Activate, TimeLeft, Max;
+    } terms_;
 };
 
 }  // namespace bluegray

@@ -12,8 +12,6 @@ const std::vector<std::string>& LoadedOnDemand() {
     static const std::vector<std::string> names = {
         "Modal - Rankings",
         "Modal - Rankings List",
-        "Modal - Tavern Gifts",
-        "Window - Tavern",
     };
     // clang-format on
     return names;
@@ -23,7 +21,6 @@ const std::vector<std::string>& PlacedInMainScene() {
     // One name a line, so that a domain taking its screen off the list changes its line alone.
     // clang-format off
     static const std::vector<std::string> names = {
-        "Tavern Window",
         "Troop Details",
     };
     // clang-format on

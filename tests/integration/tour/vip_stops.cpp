@@ -1,15 +1,25 @@
 // The VIP's tour stops: "VIP" opens by its name on the player's level; the tour then taps its
 // points panel open and browses to the level above (its locked chests and missing points). The VIP
 // shop opens as the city's building opens it, filled with the offers; the tour then taps the first
-// offer's buy button, which opens the buy panel.
+// offer's buy button, which opens the buy panel. The older tavern window opens by its name with the
+// fixture world's chests, the newer one as the city's tavern opens it while the remote flag
+// "NewTavern" is on (the flag also sends an opening's loot to it); the tour then taps the newer
+// window's chest slider open (the gold keys' open-more button) and the free secret chest, whose loot
+// shows in the reveal panel.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "foundation/engine/service_locator.hpp"
 #include "integration/tour/tour_stops.hpp"
+#include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "store/tavern/tavern_chests.hpp"
+#include "store/tavern/ui_gift_reveal.hpp"
+#include "store/tavern/ui_modal_chest_slider.hpp"
+#include "store/tavern/ui_window_tavern_new.hpp"
 #include "store/vip/ui_vip_shop_inventory_item.hpp"
 #include "store/vip/ui_vip_todays_points.hpp"
 #include "store/vip/ui_window_vip.hpp"
@@ -35,6 +45,24 @@ Routine OpenTheShop() {
         return screens != nullptr && screens->Current.Get() == nullptr && !screens->IsChangePending();
     }};
     vip::ShowVipShopInventory();
+}
+
+// The newer tavern as the city's tavern opens it with the remote flag on, once the window the tour
+// closed has faded out.
+Routine OpenTheNewerTavern() {
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
+    co_await WaitUntil{[] {
+        const ScreenManager* screens = ScreenManager::Find();
+        const UIWindowTavernNew* tavern = UIWindowTavernNew::Find();
+        return screens != nullptr && screens->Current.Get() == nullptr && !screens->IsChangePending() &&
+               (tavern == nullptr || !tavern->Object().ActiveInHierarchy());
+    }};
+    if (auto* remote = FindObjectOfType<RemoteConfigManager>()) remote->NewTavernEnabled = true;
+    tavern::OpenTavernWindow();
+}
+
+bool NewerTavernShown() {
+    return CurrentIs(UIWindowTavernNew::kScreenName);
 }
 
 bool ShopShown() {
@@ -64,22 +92,44 @@ std::vector<ScreenStops> VipStops() {
                   },
                   {},
                   {}};
-    SubState buyPanel{
-        "buy panel",
-        [] {
-            const UIWindowVipShopInventory* shop = Shop();
-            if (shop == nullptr || shop->_cells.empty()) return false;
-            const UIVipShopInventoryItem* row = shop->_cells.front().first.Get();
-            return row != nullptr && TapInCurrent("Offers/Content/" + row->Object().Name() + "/Buy");
-        },
-        [] {
-            const UIWindowVipShopInventory* shop = Shop();
-            return shop != nullptr && shop->IsMenuBottomShown();
-        },
-        "the amount field of the items' buy panel is dark text on a dark field (contrast 2.4:1)",
-        {}};
+    SubState buyPanel{"buy panel",
+                      [] {
+                          const UIWindowVipShopInventory* shop = Shop();
+                          if (shop == nullptr || shop->_cells.empty()) return false;
+                          const UIVipShopInventoryItem* row = shop->_cells.front().first.Get();
+                          return row != nullptr &&
+                                 TapInCurrent("Offers/Content/" + row->Object().Name() + "/Buy");
+                      },
+                      [] {
+                          const UIWindowVipShopInventory* shop = Shop();
+                          return shop != nullptr && shop->IsMenuBottomShown();
+                      },
+                      {},
+                      {}};
+    SubState slider{"chest slider",
+                    [] { return TapInCurrent("Mystery Chest/Open More"); },
+                    [] {
+                        const UIWindowTavernNew* tavern = UIWindowTavernNew::Find();
+                        return tavern != nullptr && tavern->_chestSliderModal.Get() != nullptr &&
+                               tavern->_chestSliderModal->Object().ActiveInHierarchy();
+                    },
+                    {},
+                    {}};
+    SubState reveal{"reward reveal",
+                    [] { return TapInCurrent("Secret Chest/Open Free"); },
+                    [] {
+                        const UIWindowTavernNew* tavern = UIWindowTavernNew::Find();
+                        return tavern != nullptr && tavern->_rewardReveal.Get() != nullptr &&
+                               tavern->_rewardReveal->Object().ActiveInHierarchy() &&
+                               tavern->_rewardReveal->TileCount() > 0;
+                    },
+                    {},
+                    {}};
     return {{UIWindowVip::kScreenName, {}, {points, next}},
-            {UIWindowVipShopInventory::kScreenName, RoutineStop(&OpenTheShop, &ShopShown), {buyPanel}}};
+            {UIWindowVipShopInventory::kScreenName, RoutineStop(&OpenTheShop, &ShopShown), {buyPanel}},
+            {UIWindowTavernNew::kScreenName,
+             RoutineStop(&OpenTheNewerTavern, &NewerTavernShown),
+             {slider, reveal}}};
 }
 
 }  // namespace bluegray::integration::tour

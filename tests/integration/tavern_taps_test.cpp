@@ -1,0 +1,260 @@
+// The tavern as a player meets it in the running game against the local server: the city's tavern
+// opens the tavern window the remote flag picks. In the newer window the free secret chest opens
+// (the server counts the opening, starts the chest's wait and pushes the chest) and its loot shows
+// in the reveal, whose button opens the chest again with the player's one silver key; the mystery
+// chest, its free opening used today, opens twice at once with both gold keys through the chest
+// slider. A refused free opening lets the player tap again. In the older window the free opening's
+// loot shows in the rewards modal once the chest's opening has played. In both, a tap on a key or a
+// chest names it in a tooltip. The queue display's free-chest row opens the window too.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "chat/ui/preview/ui_chat_preview.hpp"
+#include "hud/queues/ui_component_new_queue_display.hpp"
+#include "hud/queues/ui_component_new_queue_display_item.hpp"
+#include "integration/city_taps_fixture.hpp"
+#include "model/config/remote_config_manager.hpp"
+#include "model/state/game.hpp"
+#include "model/state/tavern_state.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/animator.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "platform/widgets/tooltip.hpp"
+#include "store/tavern/ui_gift_reveal.hpp"
+#include "store/tavern/ui_modal_chest_slider.hpp"
+#include "store/tavern/ui_window_tavern.hpp"
+#include "store/tavern/ui_window_tavern_new.hpp"
+#include "ui/widgets/ui_window_rewards.hpp"
+
+namespace bluegray::integration {
+namespace {
+
+constexpr const char* kTavernCollect = "city.lootCratesHandler.collect";
+constexpr const char* kTavernUseItem = "city.cityHandler.useItem";
+
+class TavernTapsTest : public CityTapsTest {
+  protected:
+    TavernTapsTest() {
+        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
+        root->Start();
+    }
+    static void SetNewTavern(bool on) {
+        if (auto* remote = FindObjectOfType<RemoteConfigManager>()) remote->NewTavernEnabled = on;
+    }
+    JsonObject Chest(const char* kind) { return dev.State().at("tavern").at(kind).as_object(); }
+    std::int64_t Held(const char* id) {
+        const JsonObject items = dev.State().at("items").as_object();
+        return items.contains(id) ? items.at(id).to_number<std::int64_t>() : 0;
+    }
+    static std::string TextOf(const Weak<Text>& text) {
+        return text.Get() != nullptr ? text->text : "(none)";
+    }
+    static bool Shown(const Weak<Button>& button) {
+        return button.Get() != nullptr && button->Object().ActiveInHierarchy();
+    }
+    // A tooltip on screen has a field that reads `text`.
+    static bool TooltipReads(const std::string& text) {
+        TooltipManager* tooltips = TooltipManager::Instance();
+        if (tooltips == nullptr) return false;
+        for (const DisplayedTooltip* shown : tooltips->Shown()) {
+            for (const auto& field : shown->textFields)
+                if (field.label.Get() != nullptr && field.label->text == text) return true;
+        }
+        return false;
+    }
+    // The player taps the picture; its tooltip names it and describes it.
+    ::testing::AssertionResult TapShowsTooltip(const Weak<Button>& picture, const std::string& title,
+                                               const std::string& body) {
+        if (TooltipManager* tooltips = TooltipManager::Instance()) tooltips->HideAll();
+        if (!TapWhenReady(picture)) return ::testing::AssertionFailure() << "the picture took no tap";
+        if (!Pump([&] { return TooltipReads(title) && TooltipReads(body); }))
+            return ::testing::AssertionFailure()
+                   << "no tooltip reads \"" << title << "\" over \"" << body << "\"";
+        TooltipManager::Instance()->HideAll();
+        return ::testing::AssertionSuccess();
+    }
+    static bool PreviewShown() {
+        const chat::ChatPreviewWindow* preview = chat::ChatPreviewWindow::Instance();
+        return preview != nullptr && preview->Object().ActiveInHierarchy();
+    }
+    // The player closes every screen and taps the city's tavern.
+    template <typename T>
+    T* OpenFromTheCity() {
+        Screens()->HideAll();
+        if (!Pump([] {
+                const BaseScreen* current = Screens()->Current.Get();
+                if (current != nullptr && !current->IsTransitioning()) Screens()->HideAll();
+                return current == nullptr && !Screens()->IsChangePending();
+            }))
+            return nullptr;
+        CityView* city = CityView::Current();
+        SceneObject* tavern = city != nullptr ? city->TavernBuilding.Get() : nullptr;
+        Button* button = tavern != nullptr ? tavern->GetComponent<Button>() : nullptr;
+        if (button == nullptr || !tavern->ActiveInHierarchy()) return nullptr;
+        // The tavern lies outside the first view of the city: its button is pressed as the tap there
+        // after panning would.
+        if (!PlayerInput::TapIfReached(button->Object())) button->Press();
+        return CurrentAs<T>();
+    }
+};
+
+TEST_F(TavernTapsTest, TheFreeChestThenAKeyThenTwoKeysOpenInTheNewerWindow) {
+    ASSERT_TRUE(CityShown());
+    SetNewTavern(true);
+    ASSERT_TRUE(Pump(PreviewShown)) << "the city shows the chat preview";
+    UIWindowTavernNew* window = OpenFromTheCity<UIWindowTavernNew>();
+    ASSERT_NE(window, nullptr) << Current();
+    // The window covers the chat preview while it is shown.
+    EXPECT_TRUE(Pump([] { return !PreviewShown(); }));
+    // The secret chest is free; the mystery chest's free opening is used today, and the two gold
+    // keys offer to open several.
+    ASSERT_TRUE(Pump([&] { return Shown(window->_secret.OpenFree) && Shown(window->_mystery.OpenKey); }));
+    EXPECT_EQ(TextOf(window->_secret.Label), "Open free");
+    EXPECT_EQ(window->_secret.Label->color, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(TextOf(window->_mystery.Label), "No free chests left today");
+    EXPECT_FALSE(Shown(window->_mystery.OpenFree));
+    EXPECT_TRUE(Shown(window->_mystery.OpenMore));
+    EXPECT_FALSE(Shown(window->_secret.OpenMore));
+    EXPECT_EQ(TextOf(window->_secretKeysText), "1");
+    EXPECT_EQ(TextOf(window->_misteryKeysText), "2");
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Tavern"), "");
+    // The keys and the chests name themselves in their tooltips.
+    EXPECT_TRUE(
+        TapShowsTooltip(window->_misteryKeyButton, "Gold key", "Opens the mystery chest of the tavern."));
+    EXPECT_TRUE(TapShowsTooltip(window->_mystery.ChestButton, "Tavern mystery chest title",
+                                "A chest of rare supplies."));
+
+    // The free opening: the server counts it and starts the wait; the loot shows in the reveal.
+    const std::int64_t speedUps = Held("1001");
+    ASSERT_TRUE(TapWhenReady(window->_secret.OpenFree));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(kTavernCollect).size() == 1; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(kTavernCollect).at(0)), R"({"type":1})");
+    UIGiftReveal* reveal = window->_rewardReveal.Get();
+    ASSERT_NE(reveal, nullptr);
+    ASSERT_TRUE(Pump([&] { return reveal->Object().ActiveInHierarchy() && reveal->TileCount() == 2; }));
+    EXPECT_EQ(reveal->ChestClip, "Silver_Chest_Open");
+    // The switch to the reveal plays; its close button waits for the switch's end, and the opened
+    // chest plays its clip.
+    EXPECT_TRUE(window->IsSwitching());
+    EXPECT_FALSE(window->_closeRewardRevealButton->interactable);
+    EXPECT_EQ(window->_animation->Played().back(), "Tavern Switch Screen");
+    EXPECT_EQ(reveal->_chestAnimation->Played().back(), "Silver_Chest_Open");
+    EXPECT_TRUE(
+        Pump([&] { return !window->IsSwitching() && window->_closeRewardRevealButton->interactable; }));
+    EXPECT_EQ(Chest("Secret").at("claimed"), 1);
+    EXPECT_EQ(Held("1001"), speedUps + 2);
+    const TavernChestState* secret = Game::Instance().TavernState->Chest(TavernState::ChestKind::Secret);
+    ASSERT_NE(secret, nullptr);
+    EXPECT_EQ(secret->OpenedCount, 1);
+    EXPECT_GT(secret->SecondsLeft(), 0);
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Tavern"), "");
+
+    // Opened again from the reveal, the chest waits: the one silver key opens it.
+    ASSERT_TRUE(TapWhenReady(reveal->_openChestButton));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(kTavernUseItem).size() == 1; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(kTavernUseItem).at(0)), R"({"id":"1043","amount":1})");
+    ASSERT_TRUE(Pump([&] { return reveal->Object().ActiveInHierarchy() && reveal->TileCount() == 2; }));
+    EXPECT_EQ(Held("1043"), 0);
+    ASSERT_TRUE(Pump([&] { return TextOf(window->_secretKeysText) == "0"; }));
+    // Back in the window the secret chest counts down to its next free opening.
+    ASSERT_TRUE(TapWhenReady(window->_closeRewardRevealButton));
+    EXPECT_TRUE(Pump([&] { return !reveal->Object().ActiveSelf(); }));
+    EXPECT_EQ(reveal->_tavernAnimation->Played().back(), "Chest Exit Screen");
+    ASSERT_TRUE(Pump([&] { return TextOf(window->_secret.Label).rfind("Free in ", 0) == 0; }))
+        << TextOf(window->_secret.Label);
+    EXPECT_TRUE(Shown(window->_secret.OpenKey));
+
+    // Both gold keys through the slider: two mystery chests' loot.
+    ASSERT_TRUE(TapWhenReady(window->_mystery.OpenMore));
+    UIModalChestSlider* slider = window->_chestSliderModal.Get();
+    ASSERT_TRUE(Pump([&] { return slider->Object().ActiveInHierarchy(); }));
+    EXPECT_EQ(TextOf(slider->_keyAmount), "2");
+    EXPECT_EQ(slider->_chestImage->spriteName, "gold_chest_closed");
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Tavern"), "");
+    ASSERT_TRUE(TapWhenReady(slider->_openAllButton));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(kTavernUseItem).size() == 2; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(kTavernUseItem).at(1)), R"({"id":"2901","amount":2})");
+    ASSERT_TRUE(Pump([&] { return reveal->Object().ActiveInHierarchy() && reveal->TileCount() == 6; }));
+    EXPECT_EQ(reveal->ChestClip, "Gold_Chest_Open_More");
+    EXPECT_EQ(Held("2901"), 0);
+    EXPECT_TRUE(Pump([&] { return TextOf(window->_misteryKeysText) == "0"; }));
+
+    // The close button closes the reveal and the window.
+    ASSERT_TRUE(TapWhenReady(window->_closeButton));
+    EXPECT_TRUE(
+        Pump([&] { return !window->Object().ActiveInHierarchy() && !reveal->Object().ActiveSelf(); }));
+    EXPECT_TRUE(Pump(PreviewShown)) << "the chat preview is back with the city";
+}
+
+TEST_F(TavernTapsTest, ARefusedFreeOpeningLetsThePlayerTapAgain) {
+    ASSERT_TRUE(CityShown());
+    SetNewTavern(true);
+    UIWindowTavernNew* window = OpenFromTheCity<UIWindowTavernNew>();
+    ASSERT_NE(window, nullptr) << Current();
+    JsonObject refusal;
+    refusal["code"] = 500;
+    refusal["msg"] = JsonObject{{"errorMessage", "The tavern is closed"}};
+    dev.Reply(kTavernCollect, refusal);
+    ASSERT_TRUE(TapWhenReady(window->_secret.OpenFree));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(kTavernCollect).size() == 1; }));
+    // The refusal ends the wait for the loot: nothing changed, and the chest opens at the next tap.
+    ASSERT_TRUE(Pump([&] { return !window->IsOpening() && window->_secret.OpenFree->interactable; }));
+    EXPECT_FALSE(window->_rewardReveal->Object().ActiveSelf());
+    EXPECT_EQ(Chest("Secret").at("claimed"), 0);
+    ASSERT_TRUE(TapWhenReady(window->_secret.OpenFree));
+    ASSERT_TRUE(Pump([&] { return window->_rewardReveal->Object().ActiveInHierarchy(); }));
+    EXPECT_EQ(Chest("Secret").at("claimed"), 1);
+}
+
+TEST_F(TavernTapsTest, TheOlderWindowShowsTheFreeChestsLootInTheRewardsModal) {
+    ASSERT_TRUE(CityShown());
+    SetNewTavern(false);
+    UIWindowTavern* window = OpenFromTheCity<UIWindowTavern>();
+    ASSERT_NE(window, nullptr) << Current();
+    ASSERT_TRUE(Pump([&] { return Shown(window->_secret.OpenFree); }));
+    EXPECT_EQ(TextOf(window->_secret.Label), "Free chests \n 2 / 2");
+    EXPECT_TRUE(Shown(window->_mystery.OpenMultiple));
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Tavern Window"), "");
+    EXPECT_TRUE(
+        TapShowsTooltip(window->_secretKeyButton, "Silver key", "Opens the secret chest of the tavern."));
+    EXPECT_TRUE(TapShowsTooltip(window->_secret.ChestButton, "Tavern secret chest title",
+                                "A chest of common supplies."));
+    ASSERT_TRUE(TapWhenReady(window->_secret.OpenFree));
+    // The chest plays its opening; the loot shows in the rewards modal.
+    EXPECT_EQ(window->_secret.ChestAnimator->Played().back(), "Open");
+    UIWindowRewards* rewards = CurrentAs<UIWindowRewards>();
+    ASSERT_NE(rewards, nullptr) << Current();
+    EXPECT_EQ(Chest("Secret").at("claimed"), 1);
+    EXPECT_FALSE(window->_waitOpenAnimation);
+}
+
+TEST_F(TavernTapsTest, TheQueueDisplaysFreeChestRowOpensTheTavern) {
+    ASSERT_TRUE(CityShown());
+    SetNewTavern(true);
+    UIComponentNewQueueDisplay* panel = UIComponentNewQueueDisplay::Find();
+    ASSERT_NE(panel, nullptr);
+    if (panel->IsCollapsed()) {
+        ASSERT_TRUE(TapWhenReady(panel->_toggleCollapseButton));
+    }
+    // The free secret chest has its idle row, whose button opens the tavern.
+    UIComponentNewQueueDisplayItem* chestRow = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        chestRow = nullptr;
+        for (UIComponentNewQueueDisplayItem* row : panel->RowsInOrder()) {
+            if (row->QueueTimer() && row->QueueTimer()->GetStringType() == "tavernSilverChest")
+                chestRow = row;
+        }
+        return !panel->IsCollapsed() && panel->_contentCanvasGroup.Get()->interactable &&
+               chestRow != nullptr && chestRow->_actionButton->Object().ActiveInHierarchy();
+    }));
+    ASSERT_TRUE(TapWhenReady(chestRow->_actionButton));
+    EXPECT_NE(CurrentAs<UIWindowTavernNew>(), nullptr) << Current();
+}
+
+}  // namespace
+}  // namespace bluegray::integration

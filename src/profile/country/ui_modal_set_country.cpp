@@ -16,6 +16,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/ports/alliance_port.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
@@ -89,6 +90,8 @@ void UIPlayerCountryFlagListing::Set(const CountryInfo& countryInfo, bool isAlli
 void UIPlayerCountryFlagListing::OnChangeCountry() {
     if (!_countryInfo || _countryInfo->countryCode.empty()) return;
     UIModalSetCountry::SetCountryCode(_countryInfo->countryCode, _isAllianceFlagSelector);
+    // The player's alliance is fetched in both modes: its record brings the server's flag.
+    Ports::Get<AlliancePort>().GetAlliance();
     if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
 }
 

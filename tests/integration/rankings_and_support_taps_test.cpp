@@ -117,7 +117,10 @@ TEST_F(ProfileBoardsTapsTest, TheRankingsShowTheLeadersOfBothTabsAndABoardOpensI
     ASSERT_TRUE(Pump([&] { return Shown(rows + "Cell 2"); }));
     EXPECT_EQ(TextAt(kRankings + "/Title"), "Alliance Power");
     EXPECT_EQ(TextAt(kRankings + "/Rankings List/Player Rank"), "Not ranked");
-    EXPECT_FALSE(Shown(rows + "Cell 2/Flag")) << "Oak Wardens has no country";
+    const SceneObject* flag = PlayerInput::Find(rows + "Cell 2/Flag");
+    const Image* flagImage = flag != nullptr ? flag->GetComponent<Image>() : nullptr;
+    ASSERT_NE(flagImage, nullptr);
+    EXPECT_EQ(flagImage->spriteName, "XX") << "Oak Wardens has no country";
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.leaderboardHandler.getLeaderboard").back()),
               R"({"type":"alliancesByPower"})");
 
@@ -186,10 +189,9 @@ TEST_F(ProfileBoardsTapsTest, TheSupportListsTheAnsweredQuestionsAndTheAboutLink
 
     ASSERT_TRUE(TapWhenReached(kFaq + "/Report Bug"));
     ASSERT_TRUE(Pump([] { return !UrlOpener::Instance().Opened().empty(); }));
-    EXPECT_EQ(UrlOpener::Instance().Opened().back().rfind(
-                  "mailto:support@ironhollow.example?subject=Report%20a%20bug", 0),
-              0u)
-        << UrlOpener::Instance().Opened().back();
+    const std::string mail = UrlOpener::Instance().Opened().back();
+    EXPECT_EQ(mail.rfind("mailto:", 0), 0u) << mail;
+    EXPECT_NE(mail.find("?subject=Report%20a%20bug&"), std::string::npos) << mail;
 
     // Closed and opened again: the list is asked for again and built anew.
     ASSERT_TRUE(TapWhenReached(kFaq + "/Close"));

@@ -56,13 +56,19 @@ std::string BoardTagged(const std::string& tag, const std::string& name) {
     return tag.empty() ? name : "<" + tag + ">" + name;
 }
 
+// A whole number of the row, 0 when the key is absent or null; text that does not read throws.
+std::uint64_t BoardCount(const JsonObject& row, std::string_view key) {
+    const JsonNode* node = BoardField(row, key);
+    return node == nullptr || node->is_null() ? 0 : ConvertJson::ToUInt64(node);
+}
+
 AllianceMember OneBoardRow(const JsonObject& row, bool isAlliance, const Viewer& viewer,
                            std::string_view scoreKey) {
     AllianceMember member;
     member.Name = BoardText(row, "name");
     member.AllianceAcronym = BoardText(row, "allianceAcronym");
-    member.Value = ConvertJson::ToUInt64(BoardField(row, scoreKey));
-    member.UserId = ConvertJson::ToUInt64(BoardField(row, "id"));
+    member.Value = BoardCount(row, scoreKey);
+    member.UserId = BoardCount(row, "id");
     member.AvatarId = ConvertJson::ToInt32(BoardField(row, "avatarId"));
     member.Rank = ConvertJson::ToUInt32(BoardField(row, "rank"));
     member.CountryCode = BoardText(row, "countryCode", "XX");
@@ -196,7 +202,7 @@ Rows AlliancesByPowerRows(const JsonNode& message) {
         if (!row.is_object()) continue;
         try {
             auto member = std::make_shared<AllianceMember>();
-            member->Value = ConvertJson::ToUInt64(BoardField(row.as_object(), "power"));
+            member->Value = BoardCount(row.as_object(), "power");
             member->Name = BoardText(row.as_object(), "name");
             member->AllianceAcronym = BoardText(row.as_object(), "acronym");
             member->IsAllianceData = true;

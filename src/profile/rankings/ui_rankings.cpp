@@ -118,6 +118,8 @@ UIRankingsTypeButton* UIRankingsTypeButton::Build(SceneObject& parent, const std
                                                   RankingsFilterType filter, Vector2 size, Vector2 at) {
     using namespace views;
     Button* button = MakeButton<ScaleButton>(name, &parent, size, at, std::string(), 28);
+    // Built inactive, so that its start-up finds the parts below.
+    button->Object().SetActive(false);
     Text* caption = Caption(button);
     Localize(caption, std::string(FilterTerm(filter)));
     if (auto* rect = caption->Object().GetComponent<RectTransform>()) {
@@ -134,6 +136,7 @@ UIRankingsTypeButton* UIRankingsTypeButton::Build(SceneObject& parent, const std
     type->_button = Weak<Button>(button);
     type->_description = Weak<Text>(description);
     type->_rankingsFilterType = filter;
+    button->Object().SetActive(true);
     return type;
 }
 
@@ -178,10 +181,11 @@ void UIRankingRow::Open() const {
 RecyclingCellView* UIRankingRow::Build(SceneObject& parent) {
     using namespace views;
     SceneObject* root = MakeRect("Ranking", &parent, {940, UIRankingsList::kRowHeight - 6});
+    root->SetActive(false);
     auto* background = root->AddComponent<Image>();
     background->color = Color{0.12f, 0.1f, 0.08f, 0.3f};
     auto* button = root->AddComponent<Button>();
-    button->targetGraphic = Weak<Graphic>(background);
+    // No tint of its own: the rank decides the background's opacity.
     auto* row = root->AddComponent<UIRankingRow>();
     row->_background = Weak<Image>(background);
     row->_button = Weak<Button>(button);
@@ -196,6 +200,7 @@ RecyclingCellView* UIRankingRow::Build(SceneObject& parent) {
     name->fontSizeMax = 26;
     row->_name = Weak<Text>(name);
     row->_value = Weak<Text>(Label("Value", root, {260, 60}, {320, 0}, 26));
+    root->SetActive(true);
     return row;
 }
 
@@ -236,6 +241,8 @@ RecyclingCellView* UIRankingsList::GetCellView(RecyclingList& list, std::int32_t
 UIRankingsList* UIRankingsList::Build(SceneObject& parent, Vector2 at, float height) {
     using namespace views;
     SceneObject* root = MakeRect("Rankings List", &parent, {960, height}, at);
+    root->SetActive(false);
+    root->AddComponent<Image>()->color = Color{0.09f, 0.08f, 0.07f, 1};
     auto* view = root->AddComponent<UIRankingsList>();
     Text* header = Label("Player Rank", root, {900, 70}, {0, height / 2 - 40}, 30);
     header->alignment = Text::Alignment::Center;
@@ -247,6 +254,7 @@ UIRankingsList* UIRankingsList::Build(SceneObject& parent, Vector2 at, float hei
     list->content = scroll->content;
     list->viewportHeight = listHeight;
     view->_scroller = Weak<RecyclingList>(list);
+    root->SetActive(true);
     return view;
 }
 
@@ -345,6 +353,8 @@ void UIModalRankings::OnSelectTab() {
 void UIModalRankings::ShowUsersList(RankingsFilterType filter) {
     if (RankingsKnownFilter(filter)) views::SetText(_title, RankingsListTitle(_selectedScopeType, filter));
     views::Show(_backButton, true);
+    // The board takes the categories' place.
+    for (const auto& button : _buttons) views::Show(button, false);
     const Weak<UIModalRankings> self(this);
     StartRoutine([](Weak<UIModalRankings> modal) -> Routine {
         co_await EndOfFrame{};
@@ -366,6 +376,8 @@ void UIModalRankings::ShowUsersList(RankingsFilterType filter) {
 void UIModalRankings::HideUsersList() {
     views::SetText(_title, texts::Term("Rankings"));
     views::Show(_backButton, false);
+    for (const auto& button : _buttons) views::Show(button, true);
+    RefreshLeaders();
     GetLeaderboardsLeaders();
     views::Show(_rankingsList, false);
 }
@@ -504,6 +516,7 @@ void UITabContentRankings::ShowUsersList(RankingsFilterType filter) {
 UITabContentRankings* UITabContentRankings::Build(SceneObject& parent, Vector2 at) {
     using namespace views;
     SceneObject* root = MakeRect("Player Rankings", &parent, {1000, 130}, at);
+    root->SetActive(false);
     auto* section = root->AddComponent<UITabContentRankings>();
     static const char* const kNames[] = {"Power", "Resources Gathered", "Troops Killed", "Monsters Killed"};
     int index = 0;
@@ -513,6 +526,7 @@ UITabContentRankings* UITabContentRankings::Build(SceneObject& parent, Vector2 a
         section->_buttons.emplace_back(button);
         ++index;
     }
+    root->SetActive(true);
     return section;
 }
 

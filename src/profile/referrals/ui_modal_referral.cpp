@@ -139,6 +139,8 @@ void UIReferralsListing::OnSendMail() const {
 UIReferralsListing* UIReferralsListing::Build(SceneObject& parent, const std::string& name) {
     using namespace views;
     SceneObject* root = MakeRect(name, &parent, {900, kReferralRowHeight - 10});
+    // Built inactive, so that its start-up finds the parts below.
+    root->SetActive(false);
     Image* background = root->AddComponent<Image>();
     background->spriteName = "list_row_background";
     auto* button = root->AddComponent<Button>();
@@ -153,6 +155,7 @@ UIReferralsListing* UIReferralsListing::Build(SceneObject& parent, const std::st
     row->_description = Weak<Text>(description);
     row->_border =
         Weak<Image>(Picture("Border", root, {880, 4}, {0, -(kReferralRowHeight - 10) / 2 + 2}, "line"));
+    root->SetActive(true);
     return row;
 }
 
@@ -312,7 +315,9 @@ void UIModalReferral::SetReferrer() {
 }
 
 void UIModalReferral::GetReferrals() {
-    StartRoutine([](Weak<UIModalReferral> modal) -> Routine {
+    // Only the last request's reply fills the list: switching tabs quickly asks more than once.
+    const std::uint64_t asked = ++_referralsAsked;
+    StartRoutine([](Weak<UIModalReferral> modal, std::uint64_t asked) -> Routine {
         Response response;
         co_await RequestManager::Instance().Send(kGetReferralsRoute, JsonObject(), response);
         UIModalReferral* shown = modal.Get();
@@ -320,7 +325,9 @@ void UIModalReferral::GetReferrals() {
             ReferralToast("ActionNotCompleted", "PleaseTryAgainLater");
             co_return;
         }
-        if (shown == nullptr || shown->_selectedTab != ReferralsTab::Referrals) co_return;
+        if (shown == nullptr || shown->_selectedTab != ReferralsTab::Referrals ||
+            asked != shown->_referralsAsked)
+            co_return;
         const JsonNode* list = ReferralChild(response.Message(), "referrals");
         if (list == nullptr || !list->is_array() || list->as_array().empty()) {
             views::SetText(
@@ -332,6 +339,8 @@ void UIModalReferral::GetReferrals() {
         }
         RectTransform* content = shown->_listContent.Get();
         if (content == nullptr) co_return;
+        const std::vector<SceneObject*> old = content->Object().Children();
+        for (auto it = old.rbegin(); it != old.rend(); ++it) DestroyImmediate(*it);
         const JsonArray& entries = list->as_array();
         float y = 0;
         for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -350,7 +359,7 @@ void UIModalReferral::GetReferrals() {
             y -= kReferralRowHeight;
         }
         content->sizeDelta.y = -y;
-    }(Weak<UIModalReferral>(this)));
+    }(Weak<UIModalReferral>(this), asked));
 }
 
 SceneObject* UIModalReferral::Build(SceneObject& parent) {

@@ -84,6 +84,7 @@ class UIModalReferral : public Component {
     Weak<UIReferralsListing> _referrerRow;
     ReferralsTab _selectedTab = ReferralsTab::Info;
     std::string _shareText;
+    std::uint64_t _referralsAsked = 0;
 
     void Refresh();
     void SetTabs();

@@ -148,6 +148,8 @@ void UIComponentExpandableFaq::SetExpandedState() {
 UIComponentExpandableFaq* UIComponentExpandableFaq::Build(SceneObject& parent, const std::string& name) {
     using namespace views;
     SceneObject* root = MakeRect(name, &parent, {940, kFaqQuestionHeight});
+    // Built inactive, so that its start-up finds the parts below.
+    root->SetActive(false);
     auto* row = root->AddComponent<UIComponentExpandableFaq>();
     SceneObject* header = MakeRect("Question", root, {940, kFaqQuestionHeight});
     PlaceFaqRow(*header, 0);
@@ -177,6 +179,7 @@ UIComponentExpandableFaq* UIComponentExpandableFaq::Build(SceneObject& parent, c
     row->_toggleButton = Weak<Button>(button);
     row->_background = Weak<Image>(background);
     row->_expandedView = Weak<SceneObject>(expanded);
+    root->SetActive(true);
     return row;
 }
 

@@ -211,8 +211,8 @@ std::vector<ScreenStops> ProfileStops() {
               return true;
           },
           [] {
-              return ShownInCurrent("Body/Power/Description") &&
-                     CurrentIs(rankings::UIModalRankings::kScreenName);
+              return CurrentIs(rankings::UIModalRankings::kScreenName) &&
+                     TextFilledInCurrent("Body/Power/Description");
           }},
          {{"a board",
            [] { return TapInCurrent("Body/Power"); },

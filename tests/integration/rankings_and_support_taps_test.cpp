@@ -11,6 +11,7 @@
 
 #include "foundation/text/rich_text.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "mail/ports/mail_windows.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -280,6 +281,17 @@ TEST_F(ProfileBoardsTapsTest, AFriendsCodeIsRefusedForTheServersReasonsAndThenTa
     EXPECT_TRUE(Shown(rows + "Referral 1/Border"));
     EXPECT_FALSE(Shown(rows + "Referral 2/Border"));
     EXPECT_EQ(SettledLayoutProblemsUnder("/Referral"), "");
+
+    // A referred player's row writes to that player.
+    ASSERT_TRUE(TapWhenReached(rows + "Referral 1"));
+    EXPECT_TRUE(Pump([] { return Current() == mail_screens::ComposeMail; })) << Current();
+}
+
+TEST_F(ProfileBoardsTapsTest, TheReferralRewardsListTheTablesLevels) {
+    ASSERT_TRUE(StartAndLoad());
+    ASSERT_TRUE(OpenSettingsEntry("Referrals"));
+    ASSERT_TRUE(TapWhenReached(kReferral + "/Info/Rewards"));
+    EXPECT_TRUE(Pump([] { return Current() == "Modal - Event Rewards"; })) << Current();
 }
 
 }  // namespace

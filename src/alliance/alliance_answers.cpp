@@ -119,10 +119,6 @@ void AllianceAnswers::OpenAllianceProfile(std::int32_t allianceId, bool openMemb
     alliance_membership::OpenAllianceProfile(allianceId, openMembers);
 }
 
-void AllianceAnswers::GetAlliance() {
-    alliance_membership::GetAlliance();
-}
-
 void AllianceAnswers::OpenAllianceResearchDetails(const std::shared_ptr<AllianceResearch>& research) {
     alliance_research::UIModalAllianceResearchDetails::Open(research);
 }

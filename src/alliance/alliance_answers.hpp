@@ -59,7 +59,6 @@ class AllianceAnswers final : public HudAllianceResearchPort,
     void OpenAllianceResearchDetails(const std::shared_ptr<AllianceResearch>& research) override;
     Task<> ShowAllianceWindow() override;
     void OpenAllianceResearchWindow() override;
-    void GetAlliance() override;
 
     // ---- AllianceHelpPort
     void RequestHelp(std::shared_ptr<QueueTimer> timer, std::function<void()> onDone) override;

@@ -30,13 +30,11 @@ TEST(RankingsNamesTest, EachScopeAndMeasureNamesItsBoardAndItsRankKey) {
         const char* board;
         const char* key;
     } kCases[] = {
-        {RankingsScopeType::Players, RankingsFilterType::ByPower, "playersByPower", "byPower"},
-        {RankingsScopeType::Players, RankingsFilterType::ByResourcesGathered, "playersByResourcesGathered",
+        {kPlayers, RankingsFilterType::ByPower, "playersByPower", "byPower"},
+        {kPlayers, RankingsFilterType::ByResourcesGathered, "playersByResourcesGathered",
          "byResourcesGathered"},
-        {RankingsScopeType::Alliances, RankingsFilterType::ByTroopsKilled, "alliancesByTroopsKilled",
-         "byTroopsKilled"},
-        {RankingsScopeType::Alliances, RankingsFilterType::ByMonstersKilled, "alliancesByMonstersKilled",
-         "byMonstersKilled"},
+        {kAlliances, RankingsFilterType::ByTroopsKilled, "alliancesByTroopsKilled", "byTroopsKilled"},
+        {kAlliances, RankingsFilterType::ByMonstersKilled, "alliancesByMonstersKilled", "byMonstersKilled"},
     };
     for (const auto& c : kCases) {
         EXPECT_EQ(BoardName(c.scope, c.filter), c.board);
@@ -129,11 +127,11 @@ TEST_F(RankingsTextsTest, TheHeaderNamesTheFirstOwnRowOrSaysNotRanked) {
         member->IsHighlighted = own;
         return member;
     };
-    EXPECT_EQ(HeaderText(RankingsScopeType::Players, {row(1, false), row(1207, true), row(9, true)}),
+    EXPECT_EQ(HeaderText(kPlayers, {row(1, false), row(1207, true), row(9, true)}),
               "MyRankLeaderboard: 1,207");
-    EXPECT_EQ(HeaderText(RankingsScopeType::Alliances, {row(3, true)}), "MyAllianceRankLeaderboard: 3");
-    EXPECT_EQ(HeaderText(RankingsScopeType::Players, {row(1, false)}), "EventLeaderboardPlayerNotRanked");
-    EXPECT_EQ(HeaderText(RankingsScopeType::Players, {}), "EventLeaderboardPlayerNotRanked");
+    EXPECT_EQ(HeaderText(kAlliances, {row(3, true)}), "MyAllianceRankLeaderboard: 3");
+    EXPECT_EQ(HeaderText(kPlayers, {row(1, false)}), "EventLeaderboardPlayerNotRanked");
+    EXPECT_EQ(HeaderText(kPlayers, {}), "EventLeaderboardPlayerNotRanked");
 }
 
 class RankingsRequestsTest : public testing::ProfileSceneTest {};
@@ -182,15 +180,15 @@ TEST_F(RankingsRequestsTest, ACategoryButtonRendersEachAnnouncementForItsScope) 
     const JsonNode leaders = RankingsParse(R"({"playersByMonstersKilled":{"name":"Hunter","value":12},
         "alliancesByPower":null, "playersByPower":{"name":"Marshal","value":0}})");
     const auto shown = [](UIRankingsTypeButton* button) { return button->_description->text; };
-    FireOnUpdateRankingsLeaders(leaders, RankingsScopeType::Players, false);
+    FireOnUpdateRankingsLeaders(leaders, kPlayers, false);
     EXPECT_EQ(shown(monsters), "Hunter   <b>12</b>");
     EXPECT_EQ(shown(power), "Marshal");
     EXPECT_EQ(power->_requestName, "playersByPower");
-    FireOnUpdateRankingsLeaders(leaders, RankingsScopeType::Alliances, false);
+    FireOnUpdateRankingsLeaders(leaders, kAlliances, false);
     EXPECT_EQ(shown(monsters), "EventLeaderboardPlayerNotRanked");
     EXPECT_EQ(shown(power), "");
     EXPECT_EQ(power->_requestName, "alliancesByPower");
-    FireOnUpdateRankingsLeaders(RankingsParse(R"({"byPower":{"rank":7}})"), RankingsScopeType::Players, true);
+    FireOnUpdateRankingsLeaders(RankingsParse(R"({"byPower":{"rank":7}})"), kPlayers, true);
     EXPECT_EQ(shown(power), "<b>#7</b>");
     EXPECT_EQ(shown(monsters), "EventLeaderboardPlayerNotRanked");
 }

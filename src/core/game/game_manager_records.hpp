@@ -22,7 +22,7 @@ namespace bluegray {
 // the marches coming at the player model/state/incoming_march.hpp.
 
 // Rankings and events (the achievements are model/state/achievement_records.hpp).
-enum class RankingsScopeType : std::int32_t { Players = 0, Alliances = 1 };
+enum class RankingsScopeType : std::int32_t {};
 
 // Mail, chat and social: the mail's records are the mail domain's (mail/model/), the blocked
 // players model/state/blocked_user.hpp.

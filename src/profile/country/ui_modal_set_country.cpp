@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "alliance/ports/alliance_windows.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "core/net/request_manager.hpp"
 #include "core/net/response.hpp"
@@ -16,7 +17,6 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "ui/ports/alliance_port.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
@@ -91,7 +91,7 @@ void UIPlayerCountryFlagListing::OnChangeCountry() {
     if (!_countryInfo || _countryInfo->countryCode.empty()) return;
     UIModalSetCountry::SetCountryCode(_countryInfo->countryCode, _isAllianceFlagSelector);
     // The player's alliance is fetched in both modes: its record brings the server's flag.
-    Ports::Get<AlliancePort>().GetAlliance();
+    alliance_windows::GetAlliance();
     if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
 }
 

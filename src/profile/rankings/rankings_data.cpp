@@ -143,8 +143,7 @@ Routine IByPower(bool alliances) {
 }  // namespace
 
 std::string BoardName(RankingsScopeType scope, RankingsFilterType filter) {
-    return std::string(scope == RankingsScopeType::Alliances ? "alliances" : "players") +
-           std::string(BoardFilterName(filter));
+    return std::string(scope == kAlliances ? "alliances" : "players") + std::string(BoardFilterName(filter));
 }
 
 std::string RankKey(RankingsFilterType filter) {
@@ -168,7 +167,7 @@ std::string_view FilterTerm(RankingsFilterType filter) {
 }
 
 std::string_view ScopeTerm(RankingsScopeType scope) {
-    return scope == RankingsScopeType::Alliances ? "Alliance" : "RankingsPlayers";
+    return scope == kAlliances ? "Alliance" : "RankingsPlayers";
 }
 
 Viewer SignedInViewer() {
@@ -251,9 +250,8 @@ std::string RankText(const JsonNode& rank) {
 std::string HeaderText(RankingsScopeType scope, const Rows& rows) {
     for (const auto& row : rows) {
         if (!row || !row->IsHighlighted) continue;
-        return texts::Term(scope == RankingsScopeType::Alliances ? "MyAllianceRankLeaderboard"
-                                                                 : "MyRankLeaderboard") +
-               ": " + Utils::FormatNumber(static_cast<std::uint64_t>(row->Rank));
+        return texts::Term(scope == kAlliances ? "MyAllianceRankLeaderboard" : "MyRankLeaderboard") + ": " +
+               Utils::FormatNumber(static_cast<std::uint64_t>(row->Rank));
     }
     return texts::Term(kBoardNotRanked);
 }

@@ -27,6 +27,11 @@
 
 namespace bluegray::rankings {
 
+// The two scopes of RankingsScopeType (the controller's records declare the type, its values are
+// the rankings' own): the players' boards and the alliances'.
+inline constexpr RankingsScopeType kPlayers = static_cast<RankingsScopeType>(0);
+inline constexpr RankingsScopeType kAlliances = static_cast<RankingsScopeType>(1);
+
 enum class RankingsFilterType : std::int32_t {
     ByPower = 0,
     ByResourcesGathered = 1,

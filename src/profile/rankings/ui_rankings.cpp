@@ -277,8 +277,8 @@ void UIModalRankings::Awake() {
         }
     }
     _tabs.clear();
-    if (Toggle* players = _playerTab.Get()) _tabs[players] = RankingsScopeType::Players;
-    if (Toggle* alliances = _allianceTab.Get()) _tabs[alliances] = RankingsScopeType::Alliances;
+    if (Toggle* players = _playerTab.Get()) _tabs[players] = kPlayers;
+    if (Toggle* alliances = _allianceTab.Get()) _tabs[alliances] = kAlliances;
 }
 
 void UIModalRankings::OnEnable() {
@@ -314,7 +314,7 @@ void UIModalRankings::OnEnable() {
 void UIModalRankings::OnDisable() {
     _details.reset();
     _leaders.reset();
-    _selectedScopeType = RankingsScopeType::Players;
+    _selectedScopeType = kPlayers;
     HideUsersList();
     _isStandalone = false;
 }
@@ -329,10 +329,9 @@ void UIModalRankings::RefreshLeaders() {
 }
 
 void UIModalRankings::SetTabs() {
-    if (Toggle* players = _playerTab.Get())
-        players->SetIsOnWithoutNotify(_selectedScopeType == RankingsScopeType::Players);
+    if (Toggle* players = _playerTab.Get()) players->SetIsOnWithoutNotify(_selectedScopeType == kPlayers);
     if (Toggle* alliances = _allianceTab.Get())
-        alliances->SetIsOnWithoutNotify(_selectedScopeType == RankingsScopeType::Alliances);
+        alliances->SetIsOnWithoutNotify(_selectedScopeType == kAlliances);
     RefreshLeaders();
 }
 
@@ -506,11 +505,11 @@ void UITabContentRankings::OnDisable() {
 }
 
 void UITabContentRankings::RefreshLeaders(const JsonNode& node) {
-    FireOnUpdateRankingsLeaders(node, RankingsScopeType::Players, true);
+    FireOnUpdateRankingsLeaders(node, kPlayers, true);
 }
 
 void UITabContentRankings::ShowUsersList(RankingsFilterType filter) {
-    OpenModalRankingsList(RankingsScopeType::Players, filter);
+    OpenModalRankingsList(kPlayers, filter);
 }
 
 UITabContentRankings* UITabContentRankings::Build(SceneObject& parent, Vector2 at) {

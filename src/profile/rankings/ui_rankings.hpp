@@ -115,7 +115,7 @@ class UIModalRankings : public BaseScreen {
     std::vector<Weak<UIRankingsTypeButton>> _buttons;
     Weak<Button> _backButton, _closeButton;
     std::map<Toggle*, RankingsScopeType> _tabs;
-    RankingsScopeType _selectedScopeType = RankingsScopeType::Players;
+    RankingsScopeType _selectedScopeType = kPlayers;
     std::optional<JsonNode> _rankingsNode;
     bool _isStandalone = false;
 
@@ -148,7 +148,7 @@ class UIModalRankingsList : public BaseScreen {
     Weak<Text> _title;
     Weak<UIRankingsList> _rankingsList;
     Weak<Button> _closeButton;
-    RankingsScopeType _rankingsScopeType = RankingsScopeType::Players;
+    RankingsScopeType _rankingsScopeType = kPlayers;
 
     // Stores the scope, sets the title and asks for the board.
     void Set(RankingsScopeType type, RankingsFilterType filterType);

@@ -28,8 +28,6 @@ class AlliancePort {
     virtual Task<> ShowAllianceWindow();
     // Shows "Window - Alliance Research" (as ScreenManager::ShowScreen does).
     virtual void OpenAllianceResearchWindow() {}
-    // GameManager::GetAlliance: fetches the player's alliance and announces it; does not wait.
-    virtual void GetAlliance() {}
 };
 
 }  // namespace bluegray

@@ -221,8 +221,7 @@ std::vector<ScreenStops> ProfileStops() {
            {}}}},
         {rankings::UIModalRankingsList::kScreenName,
          {[] {
-              rankings::OpenModalRankingsList(RankingsScopeType::Players,
-                                              rankings::RankingsFilterType::ByPower);
+              rankings::OpenModalRankingsList(rankings::kPlayers, rankings::RankingsFilterType::ByPower);
               return true;
           },
           [] { return ShownInCurrent("Body/Rankings List/Rows/Content/Cell 11"); }},

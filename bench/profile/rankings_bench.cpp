@@ -53,11 +53,9 @@ void BM_BoardParseAndRows(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardParseAndRows)->Arg(1000)->Arg(10000);
 
-Game RewardTable() {
-    Game game;
+void FillRewardTable(Game& game) {
     for (std::uint32_t level = 1; level <= 30; ++level)
         game.ReferralRewards[level * 3] = std::make_shared<JsonNode>(JsonObject{{"gold", level * 50}});
-    return game;
 }
 
 // The table ordered by distance (lower level first on a tie) on every call.
@@ -75,7 +73,8 @@ std::uint32_t GoldBySorting(const Game& game, std::int32_t level) {
 
 template <bool Sorting>
 void BM_ReferralGoldOverLevels(benchmark::State& state) {
-    const Game game = RewardTable();
+    Game game;
+    FillRewardTable(game);
     for (std::int32_t level = 1; level <= 100; ++level) {
         if (GoldBySorting(game, level) != GetReferalGoldForLevel(game, level))
             throw std::logic_error("the lookups disagree at level " + std::to_string(level));

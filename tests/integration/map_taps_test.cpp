@@ -28,6 +28,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace bluegray::integration {
 namespace {
@@ -148,7 +149,15 @@ TEST_F(MapTapsTest, ASilentServerHoldsTenCellsInFlightUntilTheirReplyTimeOut) {
     ASSERT_TRUE(Pump([&, n = 0]() mutable { return ++n > 3; }));
     dev.Silence("map.mapHandler.subscribe", 10);
     ASSERT_TRUE(Tap("Interface/Main UI/Switch View Button"));
-    ASSERT_TRUE(Pump([&] { return dev.Requests("map.mapHandler.subscribe").size() >= 10; }));
+    // The ten go out as the map opens: every permit is taken.
+    ASSERT_TRUE(Pump([] { return CellSubscriptionManager::Requests().FreePermits() == 0; }));
+    // The server's record of them is awaited without stepping the game: each step runs the reply
+    // time-out down by a frame's time, and on a loaded machine the server may take many of them.
+    const auto recorded = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (dev.Requests("map.mapHandler.subscribe").size() < 10 &&
+           std::chrono::steady_clock::now() < recorded)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_EQ(dev.Requests("map.mapHandler.subscribe").size(), 10u);
     // A second of frames more: no answer, no permit back, no further cell.
     ASSERT_TRUE(Pump([&, n = 0]() mutable { return ++n > 50; }));
     EXPECT_EQ(dev.Requests("map.mapHandler.subscribe").size(), 10u);

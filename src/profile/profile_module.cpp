@@ -3,6 +3,7 @@
 #include "model/config/convert_json.hpp"
 #include "model/state/game.hpp"
 #include "profile/country/ui_modal_set_country.hpp"
+#include "profile/rankings/ui_rankings.hpp"
 #include "profile/record/kill_counters.hpp"
 #include "profile/settings/profile_settings.hpp"
 #include "profile/social/social_links.hpp"
@@ -41,6 +42,8 @@ void ProfileModule::Install(DomainContext& context) {
         {UIModalPlayerProfile::kScreenName, &UIModalPlayerProfile::Build},
         {UIModalPlayerTitles::kScreenName, &UIModalPlayerTitles::Build},
         {UIModalSetCountry::kScreenName, &UIModalSetCountry::Build, ScreenPlacement::MainScene},
+        {rankings::UIModalRankings::kScreenName, &rankings::UIModalRankings::Build},
+        {rankings::UIModalRankingsList::kScreenName, &rankings::UIModalRankingsList::Build},
     });
     profile_settings::Install(context);
 }

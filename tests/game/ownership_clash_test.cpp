@@ -61,9 +61,9 @@ TEST(OwnershipClashTest, EachKindOfSecondClaimStopsTheStartNamingBothOwners) {
          [](DomainContext& c) {
              c.RegisterScreens({{"Window - Test Map", &Plain}});
          }},
-        {"screen", "Modal - Rankings List", "the list of screens not built yet (ui/screens/screen_names.cpp)",
+        {"screen", "Troop Details", "the list of screens not built yet (ui/screens/screen_names.cpp)",
          [](DomainContext& c) {
-             c.RegisterScreens({{"Modal - Rankings List", &Plain}});
+             c.RegisterScreens({{"Troop Details", &Plain}});
          }},
         // The interface builds it: a domain's builder may not replace it.
         {"screen builder", "Window - Test Interface", "the interface",
@@ -99,7 +99,7 @@ TEST(OwnershipClashTest, EachKindOfSecondClaimStopsTheStartNamingBothOwners) {
         EXPECT_EQ(root.Pushes().Owner("onRefreshGold"), "");
         EXPECT_EQ(root.Pushes().Owner("onRefreshConversionPath"), "test");
         EXPECT_EQ(ScreenBuilders::Instance().Owner("Window - Test Map"), "test");
-        EXPECT_FALSE(ScreenBuilders::Instance().Has("Modal - Rankings List"));
+        EXPECT_FALSE(ScreenBuilders::Instance().Has("Troop Details"));
         ScreenBuilders::Instance().Unregister("Window - Test Interface");
     }
 }

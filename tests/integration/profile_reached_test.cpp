@@ -387,13 +387,23 @@ TEST_F(ProfileReachedTest, TheCountryIsChosenFromTheProfilesFlag) {
     ASSERT_NE(content, nullptr);
     EXPECT_LT(content->Children().size(), 20u);
 
+    const std::size_t alliancesAsked = dev.Requests("city.cityHandler.getAlliance").size();
     ASSERT_TRUE(TapWhenReached(std::string(kList) + "/Content/Cell 1"));
+    EXPECT_TRUE(Pump([&] {
+        return dev.Requests("city.cityHandler.getAlliance").size() == alliancesAsked + 1;
+    })) << "the player's alliance is fetched after a player's choice too";
     EXPECT_TRUE(Pump([&] { return Profile().at("countryCode") == JsonNode("AE"); }))
         << boost::json::serialize(Profile());
     EXPECT_TRUE(Pump([] { return Game::Instance().m_User->CountryCode == "AE"; }));
     EXPECT_TRUE(Pump([] { return Current() == UIWindowPlayerProfile::kScreenName; })) << Current();
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.cityHandler.setCountryCode").back()),
               R"({"code":"AE"})");
+    // The profile's own flag follows the choice the server took.
+    EXPECT_TRUE(Pump([] {
+        const SceneObject* flag = PlayerInput::Find(std::string(kTab) + "/Change Country");
+        const Image* image = flag != nullptr ? flag->GetComponent<Image>() : nullptr;
+        return image != nullptr && image->spriteName == "AE";
+    }));
 
     // Outside an alliance there is no alliance flag to choose.
     Ports::Get<AllianceFlagPort>().ShowAllianceFlagSelector(std::make_shared<Alliance>());

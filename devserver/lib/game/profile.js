@@ -13,9 +13,11 @@
 // A rename (the rename item's use, or "changePlayerName") is refused for another player's name in
 // any letter case. The commander line-up is the owned commanders' "favorite" positions; a save
 // naming a position outside 1 to 3, an unowned commander or one twice is refused. The player's
-// country flag is kept per player; the alliance's is set only by its leader (rank 5).
+// country flag is kept per player; the alliance's is set only by its leader (rank 5). The boards, the
+// frequently asked questions and the referrals are profile_boards.js's.
 const { refuse } = require('./economy');
 const replies = require('../replies');
+const boards = require('./profile_boards');
 
 const MAX_DESCRIPTION = 300;
 const GATED_AVATARS = new Set([8, 9, 15, 16, 18, 19]);
@@ -45,10 +47,12 @@ function seed(player, world) {
     const castle = player.city.buildings.find((b) => b && b.type === 1);
     if (castle) castle.level = own.castleLevel;
   }
+  boards.seed(player);
 }
 
 function initGame(player, msg) {
   msg.player.description = player.publicProfile.description;
+  boards.initGame(player, msg);
 }
 
 function castleLevel(player) {
@@ -215,6 +219,7 @@ function snapshot(player) {
       allianceCountryCode: player.membership && player.alliances && player.alliances[player.membership.id]
         ? player.alliances[player.membership.id].countryCode : undefined,
     },
+    ...boards.snapshot(player),
   };
 }
 
@@ -229,6 +234,7 @@ const routes = {
   'city.allianceHandler.setCountryCode': { body: [['code', 'string']], reply: setAllianceCountryCode },
   'city.profileHandler.getFavoritesCommanders': { body: [['userId', 'uint']], reply: getFavoritesCommanders },
   'city.profileHandler.changeFavoritesCommanders': { body: [['commanders', 'object']], reply: changeFavoritesCommanders },
+  ...boards.routes,
 };
 
 module.exports = { name: 'profile', seed, initGame, snapshot, routes, nameTaken };

@@ -1,5 +1,6 @@
 #include "alliance/ports/alliance_windows.hpp"
 
+#include "alliance/membership/alliance_membership.hpp"
 #include "ui/screens/screen_opener.hpp"
 
 namespace bluegray::alliance_windows {
@@ -9,6 +10,10 @@ void OpenAllianceWindow(AllianceWindowType windowType) {
     screen_opener::Open<S>(alliance_screens::Alliance, false,
                            screen_opener::StepText("SetWindowContentType", windowType),
                            [windowType](S& s) { s.SetWindowContentType(windowType); });
+}
+
+void GetAlliance() {
+    alliance_membership::GetAlliance();
 }
 
 }  // namespace bluegray::alliance_windows

@@ -45,6 +45,8 @@ namespace alliance_windows {
 
 // "Window - Alliance" on that page.
 void OpenAllianceWindow(AllianceWindowType windowType);
+// GameManager::GetAlliance: fetches the player's alliance and announces it; does not wait.
+void GetAlliance();
 
 }  // namespace alliance_windows
 }  // namespace bluegray

@@ -1,5 +1,7 @@
 #include "events/ports/events_windows.hpp"
 
+#include "events/ui/events_screens.hpp"
+#include "events/ui/ui_event_ranking_rows.hpp"
 #include "ui/screens/screen_opener.hpp"
 
 namespace bluegray::events_windows {
@@ -18,6 +20,10 @@ void OpenEventsWindow(EventListingType eventType) {
     using S = UIWindowEventsSetup;
     Open<S>(events_screens::Events, false, StepText("OpenEventView", eventType),
             [eventType](S& s) { s.OpenEventView(eventType); });
+}
+
+void OpenReferralRewards() {
+    events_screens::OpenModalEventRewards(EventRewardType::Referral, 0, 0);
 }
 
 }  // namespace bluegray::events_windows

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "alliance/ports/alliance_windows.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "core/net/request_manager.hpp"
 #include "core/net/response.hpp"
@@ -89,6 +90,8 @@ void UIPlayerCountryFlagListing::Set(const CountryInfo& countryInfo, bool isAlli
 void UIPlayerCountryFlagListing::OnChangeCountry() {
     if (!_countryInfo || _countryInfo->countryCode.empty()) return;
     UIModalSetCountry::SetCountryCode(_countryInfo->countryCode, _isAllianceFlagSelector);
+    // The player's alliance is fetched in both modes: its record brings the server's flag.
+    alliance_windows::GetAlliance();
     if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
 }
 

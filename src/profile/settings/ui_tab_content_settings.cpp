@@ -11,6 +11,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "profile/rankings/ui_rankings.hpp"
 #include "profile/social/social_links.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
 #include "ui/ports/game_controller_port.hpp"
@@ -61,6 +62,16 @@ void UITabContentSettings::Awake() {
     on(_socialLinksButton, [](UITabContentSettings& tab) {
         tab.OpenModal(PlayerProfileModal::SocialLinks, "socialLinksButton");
     });
+    on(_rankingsButton, [](UITabContentSettings&) {
+        Ports::Get<GameControllerPort>().LogMetric("tapRankingsButton", {{"location", "settings"}});
+        rankings::UIModalRankings::Open();
+    });
+    on(_aboutButton,
+       [](UITabContentSettings& tab) { tab.OpenModal(PlayerProfileModal::About, "aboutButton"); });
+    on(_supportButton,
+       [](UITabContentSettings& tab) { tab.OpenModal(PlayerProfileModal::Faq, "supportButton"); });
+    on(_referralsButton,
+       [](UITabContentSettings& tab) { tab.OpenModal(PlayerProfileModal::Referral, "referralsButton"); });
     on(_rateAppButton, [](UITabContentSettings&) {
         if (!GameManager::shouldShowRateMyApp) return;
         Ports::Get<GameControllerPort>().LogMetric("rateApp", {});
@@ -107,12 +118,16 @@ SceneObject* UITabContentSettings::Build(SceneObject& parent) {
     };
     // Two columns; a hidden button leaves its place empty.
     static const Entry kEntries[] = {
+        {&UITabContentSettings::_rankingsButton, "Rankings", "Rankings"},
         {&UITabContentSettings::_optionsButton, "Options", "GameOptionsMenu"},
         {&UITabContentSettings::_buffsButton, "Buffs", "PlayerBuffs"},
         {&UITabContentSettings::_marchPresetsButton, "March Presets", "MarchPresets"},
         {&UITabContentSettings::_redeemCouponButton, "Redeem Coupon", "RedeemCode"},
         {&UITabContentSettings::_achievementsButton, "Achievements", "Achievements"},
         {&UITabContentSettings::_socialLinksButton, "Social Links", "SocialLinks"},
+        {&UITabContentSettings::_supportButton, "Support", "Support"},
+        {&UITabContentSettings::_aboutButton, "About", "About"},
+        {&UITabContentSettings::_referralsButton, "Referrals", "Referrals"},
         {&UITabContentSettings::_rateAppButton, "Rate App", "RateApp"},
         {&UITabContentSettings::_googleLeaderboardsButton, "Leaderboards", "Leaderboards"},
         {&UITabContentSettings::_googleAchievementsButton, "Platform Achievements", "PlatformAchievements"},

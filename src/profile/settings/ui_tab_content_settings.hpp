@@ -41,6 +41,10 @@ class UITabContentSettings : public Component {
     // Opens the own achievements on their default screen.
     Weak<Button> _achievementsButton;
     Weak<Button> _socialLinksButton;
+    Weak<Button> _rankingsButton;
+    Weak<Button> _aboutButton;
+    Weak<Button> _supportButton;
+    Weak<Button> _referralsButton;
     Weak<Button> _rateAppButton;
     Weak<Button> _googleLeaderboardsButton;
     Weak<Button> _iosLeaderboardsButton;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game/game_manager.hpp"
+#include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
@@ -14,6 +15,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "profile/country/ui_modal_set_country.hpp"
+#include "profile/rankings/ui_rankings.hpp"
 #include "profile/window/ui_modal_player_profile.hpp"
 #include "profile/window/ui_modal_player_titles.hpp"
 #include "profile/window/ui_player_profile_description.hpp"
@@ -75,6 +77,12 @@ void UIPlayerProfileTab::Awake() {
             }
         });
     }
+    if (Button* rankingsButton = _rankingsButton.Get()) {
+        rankingsButton->onClick.AddListener([] {
+            Ports::Get<GameControllerPort>().LogMetric("tapRankingsButton", {{"location", "playerProfile"}});
+            rankings::UIModalRankings::Open();
+        });
+    }
     if (Button* titles = _titlesButton.Get()) {
         titles->onClick.AddListener([] {
             const auto& shown = UIWindowPlayerProfile::PlayerProfile;
@@ -89,11 +97,18 @@ void UIPlayerProfileTab::OnEnable() {
         UIPlayerProfileTab* tab = self.Get();
         if (tab != nullptr && !UIWindowPlayerProfile::IsGuest) tab->Fill();
     });
+    // The own flag follows a choice the server took, as every player flag display does.
+    countryChanged_ = GameManagerEvents::UpdateUserCountry.Subscribe([self](const std::string& code) {
+        UIPlayerProfileTab* tab = self.Get();
+        if (tab == nullptr || UIWindowPlayerProfile::IsGuest) return;
+        if (Image* flag = tab->_countryFlag.Get()) flag->spriteName = code;
+    });
     Fill();
 }
 
 void UIPlayerProfileTab::OnDisable() {
     refreshUser_ = {};
+    countryChanged_ = {};
 }
 
 void UIPlayerProfileTab::Fill() {
@@ -174,7 +189,10 @@ UIPlayerProfileTab* UIPlayerProfileTab::Build(SceneObject& parent) {
     tab->_titlesButton =
         Weak<Button>(MakeButton("Titles Button", root, {260, 80}, {250, 290}, TermKey{"PlayerTitles"}, 26));
     tab->_achievementsButton = Weak<Button>(
-        MakeButton<ScaleButton>("Achievements", root, {360, 80}, {0, -560}, TermKey{"Achievements"}, 28));
+        MakeButton<ScaleButton>("Achievements", root, {360, 80}, {200, -560}, TermKey{"Achievements"}, 28));
+    tab->_rankingsButton = Weak<Button>(
+        MakeButton<ScaleButton>("Rankings", root, {360, 80}, {-200, -560}, TermKey{"Rankings"}, 28));
+    rankings::UITabContentRankings::Build(*root, {0, -680});
     tab->_options = Weak<UIPlayerProfilePlayerOptions>(UIPlayerProfilePlayerOptions::Build(*root, 180));
 
     UIPlayerProfileDescription* description = UIPlayerProfileDescription::Build(*root, 960, 560);

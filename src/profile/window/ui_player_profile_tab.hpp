@@ -44,6 +44,7 @@ class UIPlayerProfileTab : public Component {
     Weak<Button> _titlesButton;
     // Opens the achievements: the own wall, or the shown player's achievements.
     Weak<Button> _achievementsButton;
+    Weak<Button> _rankingsButton;
     Weak<Text> _moreTitles;
     Weak<UIPlayerProfileDescription> _description;
     Weak<UIPlayerProfilePlayerOptions> _options;
@@ -59,6 +60,7 @@ class UIPlayerProfileTab : public Component {
 
   private:
     Subscription refreshUser_;
+    Subscription countryChanged_;
 };
 
 }  // namespace bluegray

@@ -10,8 +10,6 @@ const std::vector<std::string>& LoadedOnDemand() {
     // One name a line, as below.
     // clang-format off
     static const std::vector<std::string> names = {
-        "Modal - Rankings",
-        "Modal - Rankings List",
     };
     // clang-format on
     return names;

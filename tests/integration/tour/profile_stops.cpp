@@ -1,6 +1,7 @@
 // The profile's tour stops: the own profile window as the HUD's avatar opens it, with its pickers,
 // the rename dialog, the line-up with its picker, the account tab and its settings (the game options
-// and their views, the coupons, the social links); the language drawer on its game and its chat languages;
+// and their views, the coupons, the social links, the support, about and referrals); the rankings
+// with a board, and one board's list; the language drawer on its game and its chat languages;
 // the quick profile and the titles of the fixture's other player as a ranking row and the profile tab open
 // them.
 #include <optional>
@@ -11,7 +12,9 @@
 #include "model/state/user.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "profile/rankings/ui_rankings.hpp"
 #include "profile/settings/ui_drawer_change_language.hpp"
 #include "profile/window/ui_modal_player_profile.hpp"
 #include "profile/window/ui_modal_player_titles.hpp"
@@ -36,6 +39,15 @@ bool ShownInCurrent(const std::string& path) {
     const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
     const SceneObject* object = current != nullptr ? current->Object().Find(path) : nullptr;
     return object != nullptr && object->ActiveInHierarchy();
+}
+
+// A text of the current screen that shows something (a reply has filled it).
+bool TextFilledInCurrent(const std::string& path) {
+    const ScreenManager* screens = ScreenManager::Find();
+    const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+    const SceneObject* object = current != nullptr ? current->Object().Find(path) : nullptr;
+    const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
+    return text != nullptr && object->ActiveInHierarchy() && !text->text.empty();
 }
 
 // The settings tab's game options, as its button opens them.
@@ -169,7 +181,51 @@ std::vector<ScreenStops> ProfileStops() {
            [] { return TapInCurrent("Settings Tab") && TapInCurrent("Settings/Social Links"); },
            [] { return ShownInCurrent("Sub Modals/SocialLinks/Body/Scroll View/Content/discord/Claim"); },
            {},
+           {}},
+          {"the support's questions",
+           [] { return TapInCurrent("Settings Tab") && TapInCurrent("Settings/Support"); },
+           [] { return ShownInCurrent("Sub Modals/Faq/Body/Scroll View/Content/Question 2"); },
+           {},
+           {}},
+          {"the about",
+           [] { return TapInCurrent("Settings Tab") && TapInCurrent("Settings/About"); },
+           [] { return ShownInCurrent("Sub Modals/About/Body/Version"); },
+           {},
+           {}},
+          {"the referral's code",
+           [] { return TapInCurrent("Settings Tab") && TapInCurrent("Settings/Referrals"); },
+           [] { return ShownInCurrent("Sub Modals/Referral/Body/Info/Verify Form"); },
+           {},
+           {}},
+          {"the referral's players",
+           [] {
+               return TapInCurrent("Settings Tab") && TapInCurrent("Settings/Referrals") &&
+                      TapInCurrent("Sub Modals/Referral/Body/Referrals Tab");
+           },
+           [] { return ShownInCurrent("Sub Modals/Referral/Body/Referrals/Scroll View/Content/Referral 2"); },
+           {},
            {}}}},
+        {rankings::UIModalRankings::kScreenName,
+         {[] {
+              rankings::UIModalRankings::Open();
+              return true;
+          },
+          [] {
+              return CurrentIs(rankings::UIModalRankings::kScreenName) &&
+                     TextFilledInCurrent("Body/Power/Description");
+          }},
+         {{"a board",
+           [] { return TapInCurrent("Body/Power"); },
+           [] { return ShownInCurrent("Body/Rankings List/Rows/Content/Cell 11"); },
+           {},
+           {}}}},
+        {rankings::UIModalRankingsList::kScreenName,
+         {[] {
+              rankings::OpenModalRankingsList(rankings::kPlayers, rankings::RankingsFilterType::ByPower);
+              return true;
+          },
+          [] { return ShownInCurrent("Body/Rankings List/Rows/Content/Cell 11"); }},
+         {}},
         {UIModalPlayerProfile::kScreenName,
          {[] {
               profile_windows::OpenModalPlayerProfile(Rival());

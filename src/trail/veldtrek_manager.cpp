@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -27,6 +28,7 @@
 #include "platform/store/secure_preferences.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/ntp_time.hpp"
+#include "trail/party/party_and_wagon.hpp"
 #include "trail/scene/trail_environment.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
 #include "trail/trail_requests.hpp"
@@ -60,6 +62,10 @@ UIComponentOutcomeOverlay* Overlay() {
 
 void ShowRefusal() {
     if (UIComponentOutcomeOverlay* overlay = Overlay()) overlay->OnChoiceRefused();
+}
+
+void ShowNoAnswer() {
+    if (UIComponentOutcomeOverlay* overlay = Overlay()) overlay->OnChoiceUnanswered();
 }
 
 bool IsOnboarding() {
@@ -276,15 +282,27 @@ Routine VeldtrekManager::RunChooseEventOption(EventChoice choice,
     GameData& data = GameData::Instance();
     if (!data.ActiveTrail || !data.ActiveEvent) co_return;
     const std::int32_t memberId = chosenCharacter ? chosenCharacter->Id : 0;
-    Response reply;
+    const std::shared_ptr<ActiveEvent> asked = data.ActiveEvent;
+    std::optional<Response> answered;
     try {
-        reply = co_await TrailRequests::EventChooseOption(data.ActiveTrail->TrailType, data.ActiveEvent->Id,
-                                                          choice.Id, memberId);
+        answered = co_await TrailRequests::EventChooseOptionWithin(
+            ChoiceReplySeconds, data.ActiveTrail->TrailType, data.ActiveEvent->Id, choice.Id, memberId);
     } catch (const std::exception& e) {
         log::Error("[Veldtrek] ChooseEventOption: {}", e.what());
         ShowRefusal();
         co_return;
     }
+    if (!answered) {
+        // No answer in time: nothing applies and the event offers its choices again, so the player
+        // is not held at it. Should the server have taken the choice after all, the next one is
+        // answered 409 and the trail comes again.
+        ++unansweredChoices_;
+        log::Warn("[Veldtrek] the choice had no answer within {} s; the choices are offered again",
+                  ChoiceReplySeconds);
+        if (data.ActiveEvent == asked) ShowNoAnswer();
+        co_return;
+    }
+    const Response& reply = *answered;
     lastChoiceCode_ = reply.Code();
     if (reply.Code() == Response::OUTDATED) {
         // The server's trail moved on: nothing of this reply applies; the trail data and the trail
@@ -324,18 +342,28 @@ Routine VeldtrekManager::RunChooseEventOption(EventChoice choice,
     }
     if (data.ActiveEvent && data.ActiveEvent->HasUpdatedPace) data.ActiveTrail->DeleteIntermediaryPace();
     if (data.ActiveEvent && data.ActiveEvent->HasUpdatedRation) data.ActiveTrail->DeleteIntermediaryRation();
+    PartyAndWagon* group =
+        ServiceLocator::Has<PartyAndWagon>() ? ServiceLocator::Get<PartyAndWagon>() : nullptr;
+    // The outcome is typed after this reply: the numbers stay until it has been read, unless no
+    // outcome will show.
+    const bool outcomeComes = data.ActiveEvent && !data.ActiveEvent->IsHiddenEvent &&
+                              data.ActiveEvent->Id != NoOutcomeEventId && Overlay() != nullptr;
     const auto party = GameData::GetEventChoiceOutcomes(message, OutcomeEntity::Party);
-    if (!party.empty() && data.views.UpdatePartyStats && data.ActiveEvent &&
-        !data.ActiveEvent->IsLandmarkEvent())
-        data.views.UpdatePartyStats(party);
-    if (chosenCharacter) {
-        const auto changes = GameData::GetEventChoiceOutcomes(message, OutcomeEntity::ChosenCharacter);
-        if (!changes.empty()) chosenCharacter->OnDemandUpdateAttributesDict(changes);
-    }
-    if (data.ActiveEvent && data.ActiveEvent->TriggeredCharacter) {
-        const auto changes = GameData::GetEventChoiceOutcomes(message, OutcomeEntity::TriggerCharacter);
-        if (!changes.empty()) data.ActiveEvent->TriggeredCharacter->OnDemandUpdateAttributesDict(changes);
-    }
+    if (!party.empty() && group != nullptr && data.ActiveEvent && !data.ActiveEvent->IsLandmarkEvent())
+        group->UpdatePartyStats(
+            party, outcomeComes ? PartyAndWagon::StatsFor::ComingOutcome : PartyAndWagon::StatsFor::DayShare);
+    const auto memberChanges = [group](Character& member,
+                                       const std::vector<std::pair<std::string, std::int32_t>>& changes) {
+        if (changes.empty()) return;
+        member.OnDemandUpdateAttributesDict(changes);
+        if (group != nullptr) group->UpdateCharacter(member);
+    };
+    if (chosenCharacter)
+        memberChanges(*chosenCharacter,
+                      GameData::GetEventChoiceOutcomes(message, OutcomeEntity::ChosenCharacter));
+    if (data.ActiveEvent && data.ActiveEvent->TriggeredCharacter)
+        memberChanges(*data.ActiveEvent->TriggeredCharacter,
+                      GameData::GetEventChoiceOutcomes(message, OutcomeEntity::TriggerCharacter));
     co_await NextFrame{};
     if (const auto event = GameData::Instance().ActiveEvent; event && !event->IsHiddenEvent) {
         if (event->Id == NoOutcomeEventId) {

@@ -8,6 +8,8 @@
 // - Only 200 is success. A refused choice (500) or one answered with another code applies
 //   nothing; 409 (the trail changed on the server) also asks for the trail data again.
 // - The trail start waits at most 10 seconds of real time for the configuration and the init data.
+// - A choice waits at most ChoiceReplySeconds of real time for its answer; without one nothing
+//   applies and the choices are offered again with a notice (a later answer is dropped).
 // - Replies are handled on the main thread (the request layer posts them there), so no trail state
 //   changes on the connection's thread.
 // - The walk timer's period has a floor of one frame at the engine's rate: a day length the
@@ -21,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "core/net/network_connection_manager.hpp"
 #include "core/net/response.hpp"
 #include "platform/json/json.hpp"
 #include "platform/loop/routine.hpp"
@@ -36,6 +39,9 @@ class VeldtrekManager : public Component {
   public:
     // How long the trail start waits for the configuration and the init data.
     static constexpr double StartTimeoutSeconds = 10.0;
+    // How long a choice waits for its answer: as long as the connection monitor lets a heartbeat
+    // be missing before it counts the link as lost.
+    static constexpr double ChoiceReplySeconds = NetworkConnectionManager::RequestTimeout;
     // The shortest period the walk timer runs at.
     static constexpr double MinimumTickSeconds = 0.02;
 
@@ -73,6 +79,8 @@ class VeldtrekManager : public Component {
 
     // The last choice's reply code (0 before any); the tests and the interface read it.
     std::int32_t LastChoiceCode() const { return lastChoiceCode_; }
+    // How many choices had no answer in time.
+    std::int32_t UnansweredChoices() const { return unansweredChoices_; }
 
   protected:
     void Awake() override;
@@ -94,6 +102,7 @@ class VeldtrekManager : public Component {
     bool _hasInitData = false;
     std::int32_t timerCounter_ = 0;
     std::int32_t lastChoiceCode_ = 0;
+    std::int32_t unansweredChoices_ = 0;
     Subscription _trailTimer;
     std::vector<Subscription> subscriptions_;
 };

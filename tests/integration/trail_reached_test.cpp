@@ -2,11 +2,13 @@
 // the main game and the remote flag on, the city's trail office, tapped, loads the trail over the
 // city with the city's interface switched off; the trail data come from the server, the trail
 // starts and the party walks to its first event, which the server then counts as reached; a
-// refused choice (tapped) changes nothing on either side and offers the choices again, a choice the
-// server takes shows its outcome, and Continue moves the trail on to its next event; the fort
-// button leaves the trail and brings the city back.
+// refused choice (tapped) changes nothing on either side and offers the choices again, as does one
+// the server leaves unanswered once its time limit has passed; a choice the server takes shows its
+// outcome, and Continue moves the trail on to its next event; the fort button leaves the trail and
+// brings the city back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -33,9 +35,11 @@
 #include "platform/widgets/screen.hpp"
 #include "platform/widgets/tree_dump.hpp"
 #include "trail/model/game_data.hpp"
+#include "trail/party/floating_number.hpp"
 #include "trail/party/party_and_wagon.hpp"
 #include "trail/scene/trail_environment.hpp"
 #include "trail/trail_requests.hpp"
+#include "trail/ui/ui_component_header.hpp"
 #include "trail/veldtrek_manager.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_ui_view.hpp"
@@ -113,6 +117,22 @@ float HourPointerTurn() {
     return rect != nullptr ? rect->localRotation.z : -1.0f;
 }
 
+// Whether a floating number showed `text`.
+bool NumberShown(const std::string& text) {
+    for (const auto& shown : ZOLT::Veldtrek::FloatingNumber::Shown())
+        if (shown.text == text) return true;
+    return false;
+}
+// How many floating numbers travel with the group now.
+std::size_t NumbersOverTheGroup() {
+    SceneObject* group = PlayerInput::Find("Party And Wagon");
+    std::size_t count = 0;
+    if (group != nullptr)
+        for (SceneObject* child : group->Children())
+            if (child->GetComponent<ZOLT::Veldtrek::FloatingNumber>() != nullptr) ++count;
+    return count;
+}
+
 // The text shown at `path`, or "" when nothing is there.
 std::string TextAt(const std::string& path) {
     const SceneObject* object = PlayerInput::Find(path);
@@ -137,6 +157,7 @@ class TrailReachedTest : public GameRootTest {
     TrailReachedTest() {
         GameData::Instance().ResetForTests();
         VeldtrekManager::NetworkTimeQuery = [] {};
+        ZOLT::Veldtrek::FloatingNumber::Shown().clear();
     }
     ~TrailReachedTest() override {
         EndGame();
@@ -263,6 +284,17 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
     EXPECT_EQ(Record().at("eventIndex").as_int64(), 0);
     EXPECT_EQ(TextAt(kOverlay + std::string("/Refused")), "The trail could not take this choice. Try again.");
 
+    // A choice the server leaves unanswered: after the choice's time limit nothing has changed,
+    // the choices come back with a notice saying so, and the next tap is sent again.
+    dev.Silence(TrailRequests::ChooseOptionRoute);
+    const std::size_t asked = dev.Requests(TrailRequests::ChooseOptionRoute).size();
+    ASSERT_TRUE(Wait([] { return Reachable(kFirstChoice) && PlayerInput::TapIfReached(kFirstChoice); }));
+    ASSERT_TRUE(Wait([&] { return dev.Requests(TrailRequests::ChooseOptionRoute).size() == asked + 1; }));
+    ASSERT_TRUE(Wait([&] { return Manager()->UnansweredChoices() == 1 && Reachable(kFirstChoice); }));
+    EXPECT_EQ(data.ActiveEvent, reached);
+    EXPECT_EQ(Record().at("eventIndex").as_int64(), 0);
+    EXPECT_EQ(TextAt(kOverlay + std::string("/Refused")), "The trail did not answer in time. Try again.");
+
     // A choice answered 409 (the trail moved on over there): nothing applies, the trail is asked
     // for again and the same event offers its choices again.
     const std::size_t starts = dev.Requests(TrailRequests::StartTrailRoute).size();
@@ -287,12 +319,22 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
         return TextAt(kDescription) == "The party fords the river. Some food is lost to the current.";
     }));
     EXPECT_EQ(data.ActiveEvent, reached) << "the trail moves on once the player has read the outcome";
+    // The party's losses float over the group while the outcome is read (in the server's terms),
+    // and the food in the header punches.
+    for (const char* number : {"Food <color=#ff0000></color>-3<sprite name=\"icon_food\">",
+                               "Stamina <color=#ff0000></color>-5<sprite name=\"icon_stamina\">",
+                               "Hours <color=#ff0000>+</color>2<sprite name=\"icon_hour\">"})
+        EXPECT_TRUE(NumberShown(number)) << number;
+    EXPECT_EQ(NumbersOverTheGroup(), 3u);
+    ASSERT_TRUE(ServiceLocator::Has<ZOLT::Veldtrek::UIComponentHeader>());
+    EXPECT_NE(ServiceLocator::Get<ZOLT::Veldtrek::UIComponentHeader>()->_foodPunch, nullptr);
     // The view widens over the event while its outcome is read.
     ASSERT_TRUE(Wait([] { return TrailViewAt(18, -0.339f, 0); }));
 
     // Continue: the event closes, the next event lies ahead and the party walks on.
     ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
     ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 8; }));
+    ASSERT_TRUE(Wait([] { return NumbersOverTheGroup() == 0; })) << "read, the numbers run out";
     EXPECT_EQ(data.ActiveTrail->TotalMiles, 3);
     EXPECT_EQ(data.ActiveTrail->TrailItems.at(ZOLT::Veldtrek::TrailItemDefinition::Food), 111)
         << "120 - 6 - 3";
@@ -402,6 +444,15 @@ TEST_F(TrailReachedTest,
         return Reachable(kContinue) &&
                TextAt(kDescription) == "<b>Eliza</b> nurses the sick back on their feet.";
     })) << TextAt(kDescription);
+    // Silas's health floats over him; Eliza's half point is no whole number and shows nothing.
+    const auto& shown = ZOLT::Veldtrek::FloatingNumber::Shown();
+    const auto overSilas = std::find_if(shown.begin(), shown.end(), [](const auto& number) {
+        return number.text == "<sprite name=\"icon_health\"> +10";
+    });
+    ASSERT_NE(overSilas, shown.end());
+    EXPECT_EQ(overSilas->spamGroup, "Character 4");
+    EXPECT_TRUE(std::none_of(shown.begin(), shown.end(),
+                             [](const auto& number) { return number.spamGroup == "Character 1"; }));
 
     // On to the next event: Amos has had enough and walks off the back of the screen, gone.
     ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));

@@ -1,6 +1,6 @@
 // The trail scene's controller against a fake game server: the request bodies, the trail start with
-// its time limit, the walk timer and the reached report, the choice and its refusals, the login
-// codes that ask for no trail data, and every trail change on the main thread.
+// its time limit, the walk timer and the reached report, the choice, its refusals and its time
+// limit, the login codes that ask for no trail data, and every trail change on the main thread.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -193,6 +193,41 @@ TEST_F(VeldtrekManagerTest, AChoiceAnsweredOutdatedAppliesNothingAndAsksForTheTr
     Answer(TrailRequests::StartTrailRoute, TrailReply(2, 8, 4));
     Steps(4);
     EXPECT_EQ(data.ActiveEvent->Id, 8);
+}
+
+TEST_F(VeldtrekManagerTest, AChoiceWithoutAnAnswerInTimeAppliesNothingAndItsLateAnswerIsDropped) {
+    VeldtrekManager* manager = Started();
+    WalkToTheEvent();
+    const auto reached = data.ActiveEvent;
+    const std::string taken = TrailReply(2, 8, 4, R"("outcome": {"1": {"hours": 1}}, )");
+    manager->ChooseEventOption(reached->Choices.at(0), nullptr);
+    Steps(1);
+    ASSERT_EQ(Sent(TrailRequests::ChooseOptionRoute).size(), 1u);
+    // The limit counts real time: a paused game (time scale 0) does not hold the choice longer.
+    engine.SetTimeScale(0);
+    Steps(145, 0.1);
+    EXPECT_EQ(manager->UnansweredChoices(), 0) << "still waiting at 14.5 s";
+    Steps(6, 0.1);
+    EXPECT_EQ(manager->UnansweredChoices(), 1);
+    engine.SetTimeScale(1);
+    EXPECT_EQ(data.ActiveEvent, reached);
+    EXPECT_TRUE(data.IsEventCompleted());
+
+    // The answer that comes after the limit changes nothing.
+    Answer(TrailRequests::ChooseOptionRoute, taken);
+    Steps(3);
+    EXPECT_EQ(data.ActiveEvent, reached);
+    EXPECT_EQ(manager->LastChoiceCode(), 0);
+
+    // Chosen again and answered in time, the choice moves the trail on.
+    manager->ChooseEventOption(reached->Choices.at(0), nullptr);
+    Steps(1);
+    ASSERT_EQ(Sent(TrailRequests::ChooseOptionRoute).size(), 2u);
+    Answer(TrailRequests::ChooseOptionRoute, taken);
+    Steps(3);
+    ASSERT_NE(data.ActiveEvent, nullptr);
+    EXPECT_EQ(data.ActiveEvent->Id, 8);
+    EXPECT_EQ(manager->UnansweredChoices(), 1);
 }
 
 TEST_F(VeldtrekManagerTest, ALoginRefusedAsUnknownSignedOutOrBannedAsksForNoTrailData) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "foundation/engine/service_locator.hpp"
@@ -345,6 +346,47 @@ void UIComponentCharacter::ChangeSortingOrder(bool resetToDefault) {
 
 void UIComponentCharacter::RotateCharacter(bool isRotated) {
     if (SpriteRenderer* renderer = _spriteRenderer.Get()) renderer->flipX = isRotated;
+}
+
+// ---------------------------------------------------------------- attribute numbers and fades
+
+void UIComponentCharacter::UpdateCharacter(const Character& character) {
+    for (const auto& [attribute, change] : character.OnDemandUpdatedAttributes)
+        if (std::floor(change) != 0) StartRoutine(ShowAttributeNumber(attribute, change));
+}
+
+Routine UIComponentCharacter::ShowAttributeNumber(CharacterAttribute attribute, float change) {
+    co_await WaitSeconds{FloatingNumber::StaggeredStart()};
+    if (!_damageNumber) co_return;
+    FloatingNumber::Look look = *_damageNumber;
+    look.colorByNumber = true;
+    look.leftText = FloatingNumber::IconTag(NameOf(attribute)) + " " + (change > 0 ? "+" : "");
+    look.spamGroup = Object().Name();
+    look.permanent = false;
+    FloatingNumber::Spawn(look, Object(), Vector3{0, 1, 0}, change);
+}
+
+void UIComponentCharacter::FadeOut() {
+    StartRoutine(RunFade(0));
+}
+
+void UIComponentCharacter::FadeIn() {
+    StartRoutine(RunFade(1));
+}
+
+Routine UIComponentCharacter::RunFade(float to) {
+    const Weak<SpriteRenderer> renderer = _spriteRenderer;
+    if (SpriteRenderer* sprite = renderer.Get()) {
+        const float from = sprite->color.a;
+        for (float elapsed = 0; elapsed < kFadeSeconds;) {
+            co_await NextFrame{};
+            elapsed += static_cast<float>(Engine::Current().DeltaTime());
+            SpriteRenderer* now = renderer.Get();
+            if (now == nullptr) co_return;
+            now->color.a = from + (to - from) * std::min(1.0f, elapsed / kFadeSeconds);
+        }
+    }
+    if (SpriteRenderer* shadow = _shadow.Get()) shadow->Object().SetActive(to > 0);
 }
 
 }  // namespace bluegray::ZOLT::Veldtrek

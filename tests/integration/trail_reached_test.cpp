@@ -1,11 +1,11 @@
 // The trail journey as a player meets it against the local server: with the trail handed over to
 // the main game and the remote flag on, the city's trail office, tapped, loads the trail over the
 // city with the city's interface switched off; the trail data come from the server, the trail
-// starts and the party walks to its first event, which the server then counts as reached; a
-// refused choice (tapped) changes nothing on either side and offers the choices again, as does one
-// the server leaves unanswered once its time limit has passed; a choice the server takes shows its
-// outcome, and Continue moves the trail on to its next event; the fort button leaves the trail and
-// brings the city back.
+// starts and the party walks to its first event, pictured on the road, which the server then
+// counts as reached; a refused choice (tapped) changes nothing on either side and offers the
+// choices again, as does one the server leaves unanswered once its time limit has passed; a choice
+// the server takes shows its outcome with the party's losses floating over it, and Continue moves
+// the trail on to its next event; the fort button leaves the trail and brings the city back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +24,7 @@
 #include "platform/localization/localization.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/camera_rig.hpp"
+#include "platform/scene/engine_object.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/device_info.hpp"
 #include "platform/standins/remote_config.hpp"
@@ -37,6 +38,7 @@
 #include "trail/model/game_data.hpp"
 #include "trail/party/floating_number.hpp"
 #include "trail/party/party_and_wagon.hpp"
+#include "trail/scene/event_assets.hpp"
 #include "trail/scene/trail_environment.hpp"
 #include "trail/trail_requests.hpp"
 #include "trail/ui/ui_component_header.hpp"
@@ -122,6 +124,12 @@ bool NumberShown(const std::string& text) {
     for (const auto& shown : ZOLT::Veldtrek::FloatingNumber::Shown())
         if (shown.text == text) return true;
     return false;
+}
+// The event's scene object standing in the landscape, or none.
+ZOLT::Veldtrek::UIEventAsset* EventObject() {
+    using ZOLT::Veldtrek::TrailEnvironment;
+    return ServiceLocator::Has<TrailEnvironment>() ? ServiceLocator::Get<TrailEnvironment>()->LastEventAsset()
+                                                   : nullptr;
 }
 // How many floating numbers travel with the group now.
 std::size_t NumbersOverTheGroup() {
@@ -267,6 +275,11 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
     EXPECT_EQ(data.ActiveEvent->MilesLeft(), 0);
     EXPECT_TRUE(data.IsTrailPaused());
     EXPECT_EQ(dev.Requests(TrailRequests::MarkAsReachedRoute).size(), 1u);
+    // The river stands on the road by the party, faded in.
+    ASSERT_TRUE(Wait([] { return EventObject() != nullptr && EventObject()->Alpha() == 1; }));
+    EXPECT_EQ(EventObject()->EventId, 7);
+    EXPECT_EQ(EventObject()->Object().Parent()->Name(), "Layer 4 Road");
+    const Weak<SceneObject> river(&EventObject()->Object());
 
     // The event shows: its name over the top, its description typed out, then the choices.
     ASSERT_TRUE(Wait([] { return PlayerInput::Find(kFirstChoice) != nullptr && Reachable(kFirstChoice); }));
@@ -335,6 +348,9 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
     ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
     ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 8; }));
     ASSERT_TRUE(Wait([] { return NumbersOverTheGroup() == 0; })) << "read, the numbers run out";
+    // The river fades and goes; the sick child's scene comes on the way to it.
+    ASSERT_TRUE(Wait([&] { return river.Get() == nullptr && EventObject() != nullptr; }));
+    EXPECT_EQ(EventObject()->EventId, 8);
     EXPECT_EQ(data.ActiveTrail->TotalMiles, 3);
     EXPECT_EQ(data.ActiveTrail->TrailItems.at(ZOLT::Veldtrek::TrailItemDefinition::Food), 111)
         << "120 - 6 - 3";

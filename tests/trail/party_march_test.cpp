@@ -27,7 +27,8 @@ class PartyMarchTest : public testing::SceneTest {
     static SpriteResolver* Sprite(SceneObject& object) {
         auto* renderer = object.AddComponent<SpriteRenderer>();
         auto* library = object.AddComponent<SpriteLibrary>();
-        for (int o = 0; o < 8; ++o) library->AddCategory(PartyMarchAnimation::NameOf(static_cast<Orientation>(o)), 4);
+        for (int o = 0; o < 8; ++o)
+            library->AddCategory(PartyMarchAnimation::NameOf(static_cast<Orientation>(o)), 4);
         library->AddCategory("Glow", 4);
         auto* resolver = object.AddComponent<SpriteResolver>();
         resolver->library = Weak<SpriteLibrary>(library);
@@ -69,8 +70,8 @@ TEST_F(PartyMarchTest, EachOrientationPlacesTheFigureAndLoopsItsCategoryInTheSta
         EXPECT_EQ(resolver->GetCategory(), PartyMarchAnimation::NameOf(orientation)) << o;
         EXPECT_EQ(figure->_spriteLibrary->spritePrefix, "vt_march_walk") << o;
         EXPECT_EQ(figure->_spriteRenderer->sortingOrder, 10 + o);
-        EXPECT_EQ(WidgetTransform::Of(figure->Object()).localPosition, (Vector3{static_cast<float>(o),
-                                                                                static_cast<float>(-o), 0}));
+        EXPECT_EQ(WidgetTransform::Of(figure->Object()).localPosition,
+                  (Vector3{static_cast<float>(o), static_cast<float>(-o), 0}));
         EXPECT_EQ(resolver->GetLabel().rfind(PartyMarchAnimation::NameOf(orientation) + " ", 0), 0u) << o;
         EXPECT_EQ(figure->_spriteRenderer->spriteName, "vt_march_walk " + resolver->GetLabel());
         DestroyImmediate(&march->Object());

@@ -22,7 +22,8 @@ int AliveInGroup(const SceneObject& parent, const std::string& group, const Floa
     int alive = 0;
     for (SceneObject* child : parent.Children()) {
         const FloatingNumber* other = child->GetComponent<FloatingNumber>();
-        if (other != nullptr && other != self && child->ActiveSelf() && other->look.spamGroup == group) ++alive;
+        if (other != nullptr && other != self && child->ActiveSelf() && other->look.spamGroup == group)
+            ++alive;
     }
     return alive;
 }

@@ -25,7 +25,9 @@ double MarchStartWait() {
 Routine MarchWait(double seconds, CancellationToken token) {
     Engine& engine = Engine::Current();
     const double until = engine.Time() + seconds;
-    auto done = [&engine, until, &token] { return token.IsCancellationRequested() || engine.Time() >= until; };
+    auto done = [&engine, until, &token] {
+        return token.IsCancellationRequested() || engine.Time() >= until;
+    };
     co_await WaitUntil(done);
 }
 
@@ -98,8 +100,8 @@ void PartyMarchAnimationCharacter::Start() {
             _orientation = orientation;
             Restart();
         });
-    stateChanged_ =
-        controller->AnimationStateObservable().Subscribe([this](const PartyMarchAnimation::AnimationState& state) {
+    stateChanged_ = controller->AnimationStateObservable().Subscribe(
+        [this](const PartyMarchAnimation::AnimationState& state) {
             _animationState = state;
             Restart();
         });
@@ -135,7 +137,8 @@ void PartyMarchAnimationCharacter::OnDestroy() {
 // ---------------------------------------------------------------- the loopable sprite
 
 void LoopableSpriteResolverAnimation::Awake() {
-    if (_spriteResolver.Get() == nullptr) _spriteResolver = Weak<SpriteResolver>(GetComponent<SpriteResolver>());
+    if (_spriteResolver.Get() == nullptr)
+        _spriteResolver = Weak<SpriteResolver>(GetComponent<SpriteResolver>());
 }
 
 void LoopableSpriteResolverAnimation::Start() {

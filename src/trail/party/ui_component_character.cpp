@@ -18,6 +18,8 @@
 #include "trail/model/trail_records.hpp"
 #include "trail/party/party_and_wagon.hpp"
 #include "trail/party/sprite_library.hpp"
+#include "trail/scene/event_assets.hpp"
+#include "trail/scene/trail_environment.hpp"
 #include "trail/ui/ui_component_character_fx.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
@@ -364,6 +366,47 @@ Routine UIComponentCharacter::ShowAttributeNumber(CharacterAttribute attribute, 
     look.spamGroup = Object().Name();
     look.permanent = false;
     FloatingNumber::Spawn(look, Object(), Vector3{0, 1, 0}, change);
+}
+
+namespace {
+
+EventTypeDefinition StandingEventType() {
+    const TrailEnvironment* environment =
+        ServiceLocator::Has<TrailEnvironment>() ? ServiceLocator::Get<TrailEnvironment>() : nullptr;
+    const UIEventAsset* asset = environment != nullptr ? environment->LastEventAsset() : nullptr;
+    const CustomEventAnimation* animation = asset != nullptr ? asset->GetCustomEventAnimation() : nullptr;
+    return animation != nullptr ? animation->EventType() : EventTypeDefinition::None;
+}
+
+}  // namespace
+
+void UIComponentCharacter::PlayWagonFx(bool isEnabled) {
+    if (_partyMemberType != PartyMemberType::Wagon ||
+        StandingEventType() != EventTypeDefinition::UnsealedSupplies)
+        return;
+    for (SceneObject* child : Object().Children())
+        if (child->Name() == "Spoiled Food") child->SetActive(isEnabled);
+}
+
+void UIComponentCharacter::PlayCharacterFx(bool isActive) {
+    UIComponentCharacterFX* fx = _characterFx.Get();
+    if (fx == nullptr) return;
+    switch (StandingEventType()) {
+        case EventTypeDefinition::BerryBounty:
+            fx->PlayUseBerriesFx(isActive);
+            break;
+        case EventTypeDefinition::UnsealedSupplies:
+            fx->PlayUseFoodFx(isActive);
+            break;
+        case EventTypeDefinition::TheMysteriousMushrooms:
+            fx->PlayUseMushroomsFx(isActive);
+            break;
+        case EventTypeDefinition::TheGreatHoneyHeist:
+            fx->PlayUseHoneyFx(isActive);
+            break;
+        default:
+            break;
+    }
 }
 
 void UIComponentCharacter::FadeOut() {

@@ -115,6 +115,10 @@ class UIComponentCharacter : public Component {
     // The member's attribute changes float over the figure, each whose whole part is not 0: the
     // attribute's icon, a "+" for a gain, coloured by the number.
     void UpdateCharacter(const Character& character);
+    // The standing event object's effects: the wagon's spoiled food for the unsealed supplies,
+    // a member's berries, food, mushrooms or honey for the events that have them.
+    void PlayWagonFx(bool isEnabled);
+    void PlayCharacterFx(bool isActive);
     // The figure fades out (its shadow hidden after) or in (its shadow shown after).
     void FadeOut();
     void FadeIn();

@@ -48,9 +48,10 @@ class EventAssetsTest : public testing::SceneTest {
         GameData& data = GameData::Instance();
         data.SetCurrentTrail(TrailJson(R"({"trail": {"id": 5, "type": 1, "miles": 0,
             "state": {"characters": {"1": {"id": 1, "name": "Eliza"}}, "items": {"1": 10},
-                      "landmark": {"id": )" + std::to_string(landmarkId) +
-                                       R"(, "miles": 30}, "event": {"id": )" + std::to_string(eventId) +
-                                       R"(, "miles": )" + std::to_string(eventMiles) + "}}}}"));
+                      "landmark": {"id": )" +
+                                       std::to_string(landmarkId) + R"(, "miles": 30}, "event": {"id": )" +
+                                       std::to_string(eventId) + R"(, "miles": )" +
+                                       std::to_string(eventMiles) + "}}}}"));
         party->Entities().front()->Set(data.ActiveTrail->Characters.at(1));
         party->DisplayCharacters();
     }
@@ -197,8 +198,10 @@ TEST_F(EventAssetsTest, TheWalkingWagonRemovesAnObjectThatGoesAtOnceAndTheUnseal
     // member using them shows the food effect.
     SceneObject* spoiled = SceneObject::Create("Spoiled Food", &wagon->Object());
     spoiled->SetActive(false);
-    environment->_eventSceneDefinition.Events[7].Template->Object().GetComponent<CustomEventAnimation>()->_eventType =
-        EventTypeDefinition::UnsealedSupplies;
+    environment->_eventSceneDefinition.Events[7]
+        .Template->Object()
+        .GetComponent<CustomEventAnimation>()
+        ->_eventType = EventTypeDefinition::UnsealedSupplies;
     environment->DestroyLastEventAsset();
     environment->UpdateMilesLeft(2);
     Steps(2, 0.02);

@@ -59,8 +59,8 @@ std::shared_ptr<const CustomEventAnimation::Playing> CustomEventAnimation::Play(
 
 void CustomEventAnimation::Update() {
     if (playing_ && playing_->IsPlaying())
-        playing_->time = std::min(playing_->length,
-                                  playing_->time + static_cast<float>(Engine::Current().DeltaTime()));
+        playing_->time =
+            std::min(playing_->length, playing_->time + static_cast<float>(Engine::Current().DeltaTime()));
 }
 
 void CustomEventAnimation::PlayWagonFx(bool isEnabled) {
@@ -162,7 +162,8 @@ void UIEventAsset::UpdatePosition() {
 bool UIEventAsset::TouchesTheWagon() const {
     const PartyAndWagon* party = Party();
     const UIComponentCharacter* wagon = party != nullptr ? party->GetWagon() : nullptr;
-    const SpriteRenderer* sprite = wagon != nullptr ? wagon->Object().GetComponent<SpriteRenderer>() : nullptr;
+    const SpriteRenderer* sprite =
+        wagon != nullptr ? wagon->Object().GetComponent<SpriteRenderer>() : nullptr;
     if (sprite == nullptr || !wagon->Object().ActiveInHierarchy()) return false;
     // The circle around the object against the wagon's rectangle: the nearest point of the
     // rectangle lies within the radius.

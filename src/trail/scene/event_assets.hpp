@@ -79,7 +79,13 @@ struct ChatBubbleList {
 
 class CustomEventAnimation : public Component {
   public:
-    enum class AnimationType : std::int32_t { Shoot = 0, Use = 1, WalkAndFade = 2, WalkAndIdle = 3, WalkAndStop = 4 };
+    enum class AnimationType : std::int32_t {
+        Shoot = 0,
+        Use = 1,
+        WalkAndFade = 2,
+        WalkAndIdle = 3,
+        WalkAndStop = 4
+    };
     enum class DirectionToDestination : std::int32_t { East = 0, West = 1 };
 
     // A choice's clip: its length in seconds (0: no clip set).
@@ -103,7 +109,9 @@ class CustomEventAnimation : public Component {
     std::int32_t ChoiceId() const { return choiceId_; }
     void SetChoiceId(std::int32_t choiceId) { choiceId_ = choiceId; }
     bool DestroyAssetInstantly() const { return _destroyAssetInstantly; }
-    DirectionToDestination DirectionToCharacterDestination() const { return _directionToCharacterDestination; }
+    DirectionToDestination DirectionToCharacterDestination() const {
+        return _directionToCharacterDestination;
+    }
     EventTypeDefinition EventType() const { return _eventType; }
     SceneObject* CharacterDestination() const { return _characterDestination.Get(); }
 

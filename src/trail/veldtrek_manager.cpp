@@ -75,6 +75,29 @@ bool IsOnboarding() {
 
 }  // namespace
 
+VeldMapSections VeldtrekManager::DefaultMapSections() {
+    VeldMapSections sections;
+    // Three stretches of the trail: to mile 45, to 120 and to 200; the landmark behind the party
+    // stands on the left of the map, the one ahead on the right.
+    const std::int32_t ends[] = {45, 120, 200};
+    for (std::int32_t index = 0; index < 3; ++index) {
+        MapSection section;
+        section.TriggerMile = ends[index];
+        section.Index = index;
+        const std::string number = std::to_string(index + 1);
+        section.Background = "vt_map_background_" + number;
+        section.Path = "vt_map_path_" + number;
+        section.Landmarks = "vt_map_landmarks_" + number;
+        section.ModalArtwork = "vt_map_artwork_" + number;
+        section.PreviousLandmarkPercentPosition = 0.1f;
+        section.NextLandmarkPercentPosition = 0.9f;
+        section.PreviousLandmarkPosition = {-250, 300};
+        section.NextLandmarkPosition = {250, -300};
+        sections.MapSections[section.TriggerMile] = section;
+    }
+    return sections;
+}
+
 void VeldtrekManager::Awake() {
     if (ServiceLocator::Has<VeldtrekManager>()) ServiceLocator::Unregister<VeldtrekManager>();
     ServiceLocator::Register<VeldtrekManager>(this);

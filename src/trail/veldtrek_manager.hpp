@@ -31,6 +31,7 @@
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "trail/model/active_trail.hpp"
+#include "trail/model/map_sections.hpp"
 #include "trail/model/trail_records.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
@@ -66,6 +67,11 @@ class VeldtrekManager : public Component {
     // the main one (marking the trail completed when asked).
     void ExitTrail(bool isTrailCompleted);
     void UnloadVeldtrekScene();
+
+    // The trail map's sections (scene content): which miles each covers and where its landmarks
+    // and their panels stand.
+    VeldMapSections MapSections = DefaultMapSections();
+    static VeldMapSections DefaultMapSections();
 
     // Starts the trail's network-time query without waiting (the trail's NTPTime); tests replace it.
     static inline std::function<void()> NetworkTimeQuery;

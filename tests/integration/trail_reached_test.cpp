@@ -64,6 +64,8 @@ constexpr const char* kSecondMember = "VT Canvas/VT - Outcome Overlay/Event Choi
 constexpr const char* kFirstMember = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Character";
 constexpr const char* kContinue = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Continue";
 constexpr const char* kFort = "VT Canvas/VT - Trail View/Bottom Menu/Fort";
+constexpr const char* kMapButton = "VT Canvas/VT - Trail View/Bottom Menu/Map";
+constexpr const char* kMapPage = "VT Canvas/VT - Trail View/Pages/Page - VT Map";
 constexpr const char* kHourPointer = "VT Canvas/VT - Trail View/Header/Date Widget/Pointer";
 constexpr const char* kDayLabel = "VT Canvas/VT - Trail View/Header/Date Widget/Day";
 constexpr const char* kTrailCamera = "VT Cameras/Trail Camera";
@@ -511,6 +513,54 @@ TEST_F(TrailReachedTest, AFirstStartFromTheTrailsCampaignOpensTheTrailAloneAndLe
     ASSERT_TRUE(Wait(
         [] { return Manager() == nullptr && Game::Instance().GameLoaded && MainUIView::Find() != nullptr; }));
     EXPECT_TRUE(StartSceneManager::IsVeldtrekCompleted());
+}
+
+TEST_F(TrailReachedTest, TheMapButtonOpensTheTrailMapWhichHoldsTheWalkAndClosesToWalkOn) {
+    StartGame(R"({"VeldtrekEnabled": true})");
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(PanToTheOffice());
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kOffice); }));
+    GameData& data = GameData::Instance();
+    // While the party walks to the river, the map opens: the walk and the game's clock stop.
+    ASSERT_TRUE(Wait([&] {
+        return data.ActiveEvent != nullptr && data.IsWalking() && Reachable(kMapButton) &&
+               PlayerInput::TapIfReached(kMapButton);
+    }));
+    ASSERT_TRUE(Wait([] {
+        const SceneObject* page = PlayerInput::Find(kMapPage);
+        return page != nullptr && page->ActiveInHierarchy();
+    }));
+    EXPECT_EQ(engine->TimeScale(), 0);
+    EXPECT_TRUE(data.IsTrailPaused());
+    EXPECT_FALSE(data.IsWalking());
+    const std::int32_t milesLeft = data.ActiveEvent->MilesLeft();
+    // The landmark behind is the trail's start; ahead, the first landmark and the time to it.
+    EXPECT_EQ(TextAt(kMapPage + std::string("/Landmark Info/Previous Landmark/Title/Text")),
+              "The trail's start");
+    EXPECT_EQ(TextAt(kMapPage + std::string("/Landmark Info/Next Landmark/Title/Text")), "Cedar Ford");
+    EXPECT_NE(TextAt(kMapPage + std::string("/Landmark Info/Next Landmark/Reach Time/Text")).find("Day"),
+              std::string::npos)
+        << TextAt(kMapPage + std::string("/Landmark Info/Next Landmark/Reach Time/Text"));
+    EXPECT_EQ(TextAt(kMapButton + std::string("/Text")), "Back to the trail");
+    EXPECT_EQ(SettledLayoutProblems(), "");
+    EXPECT_EQ(data.ActiveEvent->MilesLeft(), milesLeft) << "no step while the map shows";
+
+    // Back to the trail: the clock runs and the party walks on.
+    ASSERT_TRUE(Wait([] {
+        const Button* button = PlayerInput::Get(kMapButton).GetComponent<Button>();
+        return button->IsInteractable() && PlayerInput::TapIfReached(kMapButton);
+    }));
+    ASSERT_TRUE(Wait([] { return !PlayerInput::Find(kMapPage)->ActiveInHierarchy(); })) << [] {
+        const SceneObject* top =
+            PlayerInput::TopmostAt(PlayerInput::ScreenCenter(PlayerInput::Get(kMapButton)));
+        const Button* button = PlayerInput::Get(kMapButton).GetComponent<Button>();
+        return (top != nullptr ? top->Path() : std::string("nothing")) + " interactable " +
+               std::to_string(button != nullptr && button->IsInteractable());
+    }();
+    EXPECT_EQ(engine->TimeScale(), 1);
+    EXPECT_EQ(TextAt(kMapButton + std::string("/Text")), "Map");
+    ASSERT_TRUE(Wait([&] { return data.IsEventCompleted() && data.ActiveEvent->MilesLeft() == 0; }))
+        << "walked on to the river";
 }
 
 TEST_F(TrailReachedTest, WithoutTheRemoteFlagTheCityOffersNoTrailOffice) {

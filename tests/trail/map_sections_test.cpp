@@ -39,12 +39,12 @@ TEST(MapSectionsTest, AMileBelongsToTheFirstSectionEndingAtOrAfterItAndProgressI
     };
     const std::vector<Case> cases = {
         {0, 0, 0, 45},
-        {31, 0, 31.0f / 45, 45},       // before mile 45: from the trail's start
-        {45, 0, 0, 120},               // the key itself: its section, but measured towards the next
+        {31, 0, 31.0f / 45, 45},  // before mile 45: from the trail's start
+        {45, 0, 0, 120},          // the key itself: its section, but measured towards the next
         {80, 1, 35.0f / 75, 120},
         {120, 1, 0, 200},
         {199, 2, 79.0f / 80, 200},
-        {250, 2, 1, 200},              // beyond the last key
+        {250, 2, 1, 200},  // beyond the last key
     };
     for (const Case& c : cases) {
         EXPECT_EQ(sections.GetSection(c.mile).Index, c.section) << c.mile;
@@ -52,7 +52,8 @@ TEST(MapSectionsTest, AMileBelongsToTheFirstSectionEndingAtOrAfterItAndProgressI
         EXPECT_EQ(sections.GetLandmarkMiles(c.mile), c.landmarkMiles) << c.mile;
     }
     EXPECT_EQ(sections.GetPreviousSection(sections.GetSection(80)).Index, 0);
-    EXPECT_EQ(sections.GetPreviousSection(sections.GetSection(10)).Index, 0) << "the first has none before it";
+    EXPECT_EQ(sections.GetPreviousSection(sections.GetSection(10)).Index, 0)
+        << "the first has none before it";
 
     // A table whose first key lies beyond 45: a mile past 45 before it counts from the start.
     VeldMapSections late;
@@ -66,8 +67,8 @@ TEST(MapSectionsTest, AMileBelongsToTheFirstSectionEndingAtOrAfterItAndProgressI
 TEST(MapSectionsTest, TheReachTimeShowsHoursBelowADayAndDaysFromItAndNoSpeedGivesNone) {
     texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
     const std::vector<std::pair<float, std::string>> cases = {
-        {0, "0 Hour"}, {1, "1 Hour"}, {1.4f, "1 Hours"}, {23, "23 Hours"},
-        {24, "1 Day"}, {30, "1 Day"}, {47, "2 Day"}, {48, "2 Days"}, {72, "3 Days"},
+        {0, "0 Hour"}, {1, "1 Hour"}, {1.4f, "1 Hours"}, {23, "23 Hours"}, {24, "1 Day"},
+        {30, "1 Day"}, {47, "2 Day"}, {48, "2 Days"},    {72, "3 Days"},
     };
     for (const auto& [hours, text] : cases) EXPECT_EQ(VeldMapSections::GetTimeString(hours), text) << hours;
     texts::SetTermLookup({});

@@ -66,6 +66,9 @@ constexpr const char* kContinue = "VT Canvas/VT - Outcome Overlay/Event Choices/
 constexpr const char* kFort = "VT Canvas/VT - Trail View/Bottom Menu/Fort";
 constexpr const char* kMapButton = "VT Canvas/VT - Trail View/Bottom Menu/Map";
 constexpr const char* kMapPage = "VT Canvas/VT - Trail View/Pages/Page - VT Map";
+constexpr const char* kNextLandmark =
+    "VT Canvas/VT - Trail View/Pages/Page - VT Map/Landmark Info/Next Landmark";
+constexpr const char* kRewards = "VT Canvas/VT - Trail View/Modals/Modal - VT Map Rewards";
 constexpr const char* kHourPointer = "VT Canvas/VT - Trail View/Header/Date Widget/Pointer";
 constexpr const char* kDayLabel = "VT Canvas/VT - Trail View/Header/Date Widget/Day";
 constexpr const char* kTrailCamera = "VT Cameras/Trail Camera";
@@ -515,7 +518,7 @@ TEST_F(TrailReachedTest, AFirstStartFromTheTrailsCampaignOpensTheTrailAloneAndLe
     EXPECT_TRUE(StartSceneManager::IsVeldtrekCompleted());
 }
 
-TEST_F(TrailReachedTest, TheMapButtonOpensTheTrailMapWhichHoldsTheWalkAndClosesToWalkOn) {
+TEST_F(TrailReachedTest, TheMapHoldsTheWalkItsLandmarkShowsItsRewardsAndTravellingOnOrTheMapButtonWalksOn) {
     StartGame(R"({"VeldtrekEnabled": true})");
     ASSERT_TRUE(CityShown());
     ASSERT_TRUE(PanToTheOffice());
@@ -545,7 +548,34 @@ TEST_F(TrailReachedTest, TheMapButtonOpensTheTrailMapWhichHoldsTheWalkAndClosesT
     EXPECT_EQ(SettledLayoutProblems(), "");
     EXPECT_EQ(data.ActiveEvent->MilesLeft(), milesLeft) << "no step while the map shows";
 
-    // Back to the trail: the clock runs and the party walks on.
+    // The landmark ahead opens its rewards: far ahead, the action travels on.
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kNextLandmark); }));
+    ASSERT_TRUE(Wait([] {
+        const SceneObject* modal = PlayerInput::Find(kRewards);
+        return modal != nullptr && modal->ActiveInHierarchy();
+    }));
+    EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Title")), "Cedar Ford");
+    EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Date")), "Mile 12");
+    EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Rewards/Reward/Quantity")), "20") << "the food";
+    EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Rewards/Reward (2)/Tooltip")), "Small chest");
+    EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Action/Text")), "Travel on");
+    EXPECT_EQ(SettledLayoutProblems(), "");
+    // Travelling on closes the modal and the map: the walk goes on.
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kRewards + std::string("/Panel/Action")); }));
+    ASSERT_TRUE(Wait([] {
+        return !PlayerInput::Find(kRewards)->ActiveInHierarchy() &&
+               !PlayerInput::Find(kMapPage)->ActiveInHierarchy();
+    }));
+    EXPECT_EQ(engine->TimeScale(), 1);
+    ASSERT_TRUE(Wait([&] { return data.IsWalking(); }));
+
+    // Open again, and closed by the map button: the clock runs and the party walks on.
+    ASSERT_TRUE(Wait([] {
+        const Button* button = PlayerInput::Get(kMapButton).GetComponent<Button>();
+        return button->IsInteractable() && Reachable(kMapButton) && PlayerInput::TapIfReached(kMapButton);
+    }));
+    ASSERT_TRUE(Wait([] { return PlayerInput::Find(kMapPage)->ActiveInHierarchy(); }));
+    EXPECT_EQ(engine->TimeScale(), 0);
     ASSERT_TRUE(Wait([] {
         const Button* button = PlayerInput::Get(kMapButton).GetComponent<Button>();
         return button->IsInteractable() && PlayerInput::TapIfReached(kMapButton);

@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "core/start/start_scene_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "model/state/texts.hpp"
+#include "platform/json/json.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -18,6 +20,8 @@
 #include "trail/model/game_data.hpp"
 #include "trail/model/trail_records.hpp"
 #include "trail/ui/ui_component_bottom_menu.hpp"
+#include "trail/ui/ui_vt_map_rewards_modal.hpp"
+#include "trail/ui/veld_ui_view.hpp"
 #include "trail/veldtrek_manager.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -29,7 +33,8 @@ VeldtrekManager* Manager() {
 }
 
 UIComponentBottomMenu* Menu() {
-    return ServiceLocator::Has<UIComponentBottomMenu>() ? ServiceLocator::Get<UIComponentBottomMenu>() : nullptr;
+    return ServiceLocator::Has<UIComponentBottomMenu>() ? ServiceLocator::Get<UIComponentBottomMenu>()
+                                                        : nullptr;
 }
 
 const VeldMapSections& Sections() {
@@ -48,8 +53,24 @@ std::string Replace(std::string text, const std::string& what, const std::string
 
 // ---------------------------------------------------------------- a landmark's panel
 
+void UIVTMapLandmarkInfo::ShowRewardsModal() {
+    if (!_opensRewards) return;
+    VeldUIView* view = ServiceLocator::Has<VeldUIView>() ? ServiceLocator::Get<VeldUIView>() : nullptr;
+    UIVTMapRewardsModal* modal = view != nullptr ? view->_rewardsModal.Get() : nullptr;
+    if (modal == nullptr) return;
+    modal->Object().SetActive(true);
+    modal->Setup(_landmark, _isLandmarkClaimed);
+    JsonObject parameters;
+    parameters["action"] = "tap";
+    parameters["mapSection"] = _landmark.Miles;
+    if (StartSceneManager* start = FindObjectOfType<StartSceneManager>(true))
+        start->LogMetric("veldtrekMapLandmarkButton", parameters);
+}
+
 void UIVTMapLandmarkInfo::Setup(const VeldtrekLandmark& landmark, bool isLandmarkClaimed) {
     _isLandmarkClaimed = isLandmarkClaimed;
+    _landmark = landmark;
+    _opensRewards = true;
     views::Show(_highlight, !isLandmarkClaimed);
     try {
         const GameData& data = GameData::Instance();
@@ -66,9 +87,11 @@ void UIVTMapLandmarkInfo::Setup(const VeldtrekLandmark& landmark, bool isLandmar
                 data.GetLandmarkByIndex(isLandmarkClaimed ? landmark.Index - 1 : landmark.Index);
             if (byIndex == nullptr) return;
             shown = byIndex->Index;
+            _landmark = *byIndex;
             title = texts::Term("Landmark1_" + std::to_string(shown));
         } else if (isLandmarkClaimed) {
             title = texts::Term("Landmark1_x");
+            _opensRewards = false;
         } else {
             title = texts::Term("Landmark1_" + std::to_string(landmark.Index));
         }
@@ -82,8 +105,8 @@ void UIVTMapLandmarkInfo::Setup(const VeldtrekLandmark& landmark, bool isLandmar
         // The time to the landmark ahead; a trail without a speed shows none.
         if (data.ActiveTrail) {
             const std::int32_t target = Sections().GetLandmarkMiles(data.ActiveTrail->OngoingTotalMiles);
-            const std::optional<float> hours =
-                VeldMapSections::ReachHours(target - data.ActiveTrail->OngoingTotalMiles, data.ActiveTrail->Mph);
+            const std::optional<float> hours = VeldMapSections::ReachHours(
+                target - data.ActiveTrail->OngoingTotalMiles, data.ActiveTrail->Mph);
             views::SetText(_reachTime, hours ? VeldMapSections::GetTimeString(*hours) : std::string());
         }
         if (UIComponentBottomMenu* menu = Menu()) menu->ToggleMapButtonShown(isLandmarkClaimed || !locked);
@@ -99,6 +122,9 @@ UIVTMapLandmarkInfo* UIVTMapLandmarkInfo::Build(SceneObject& parent, const char*
     background->spriteName = "vt_map_landmark_panel";
     background->color = Color{0.20f, 0.12f, 0.07f, 0.92f};
     auto* info = root->AddComponent<UIVTMapLandmarkInfo>();
+    auto* button = root->AddComponent<Button>();
+    button->targetGraphic = Weak<Graphic>(background);
+    button->onClick.AddListener([info] { info->ShowRewardsModal(); });
     SceneObject* highlight = MakeRect("Highlight", root, {440, 8}, {0, 121});
     Image* glow = highlight->AddComponent<Image>();
     glow->color = Color{0.95f, 0.78f, 0.35f, 1};
@@ -145,7 +171,8 @@ void UIVTTrailMap::OnEnable() {
     if (UIComponentBottomMenu* menu = Menu()) menu->SetMapButtonCaption("goToTrailButton");
     if (CanvasGroup* mini = _miniMap.Get()) {
         mini->alpha = 0;
-        if (RectTransform* rect = mini->GetComponent<RectTransform>()) rect->anchoredPosition.y = kMiniMapHiddenY;
+        if (RectTransform* rect = mini->GetComponent<RectTransform>())
+            rect->anchoredPosition.y = kMiniMapHiddenY;
     }
     StartRoutine(ShowMiniMapLater());
 }
@@ -232,13 +259,15 @@ SceneObject* UIVTTrailMap::Build(SceneObject& parent) {
     map->_pathFill = Weak<Image>(fill);
     map->_landmarks = Weak<Image>(Picture("Landmarks", root, {900, 520}, {0, 180}));
     SceneObject* panels = MakeRect("Landmark Info", root, {1080, 1200}, {0, 100});
-    map->_previousLandmarkInfo = Weak<UIVTMapLandmarkInfo>(UIVTMapLandmarkInfo::Build(*panels, "Previous Landmark"));
+    map->_previousLandmarkInfo =
+        Weak<UIVTMapLandmarkInfo>(UIVTMapLandmarkInfo::Build(*panels, "Previous Landmark"));
     map->_nextLandmarkInfo = Weak<UIVTMapLandmarkInfo>(UIVTMapLandmarkInfo::Build(*panels, "Next Landmark"));
     SceneObject* mini = MakeRect("Mini Map", root, {700, 120});
     AnchorToBottom(*mini, kMiniMapShownY);
     map->_miniMap = Weak<CanvasGroup>(mini->AddComponent<CanvasGroup>());
     for (int i = 0; i < 3; ++i) {
-        SceneObject* point = MakeRect("Point", mini, {120, 120}, {-240.0f + 240.0f * static_cast<float>(i), 0});
+        SceneObject* point =
+            MakeRect("Point", mini, {120, 120}, {-240.0f + 240.0f * static_cast<float>(i), 0});
         Picture("Circle", point, {90, 90}, {0, 0}, "vt_map_point");
         Image* arrow = Picture("Arrow", point, {40, 40}, {0, 40}, "vt_map_arrow");
         arrow->Object().SetActive(false);

@@ -21,10 +21,9 @@
 #include "platform/scene/engine_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "trail/model/map_sections.hpp"
+#include "trail/model/trail_records.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
-
-class VeldtrekLandmark;
 
 // One landmark's panel on the map.
 class UIVTMapLandmarkInfo : public Component {
@@ -38,6 +37,13 @@ class UIVTMapLandmarkInfo : public Component {
     Weak<SceneObject> _highlight;
     bool _isLandmarkClaimed = false;
     std::int32_t LandmarkIndex = -1;
+    // The landmark the panel stands for, and whether a tap opens its rewards (the trail's start
+    // opens nothing).
+    VeldtrekLandmark _landmark;
+    bool _opensRewards = false;
+
+    // Opens the rewards modal of the panel's landmark.
+    void ShowRewardsModal();
 
     // Fills the panel for the landmark ahead (`isLandmarkClaimed` false) or the one behind it.
     void Setup(const VeldtrekLandmark& landmark, bool isLandmarkClaimed);

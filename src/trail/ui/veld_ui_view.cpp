@@ -1,5 +1,6 @@
 #include "trail/ui/veld_ui_view.hpp"
 
+#include "trail/ui/ui_vt_map_rewards_modal.hpp"
 #include "trail/ui/ui_vt_trail_map.hpp"
 
 #include "foundation/engine/service_locator.hpp"
@@ -115,6 +116,9 @@ SceneObject* VeldUIView::Build(SceneObject& parent) {
     view->_mapPage = Weak<UIVTTrailMap>(map->GetComponent<UIVTTrailMap>());
     SceneObject* menu = UIComponentBottomMenu::Build(*root);
     view->_bottomMenu = Weak<UIComponentBottomMenu>(menu->GetComponent<UIComponentBottomMenu>());
+    SceneObject* modals = Stretched("Modals", root);
+    SceneObject* rewards = UIVTMapRewardsModal::Build(*modals);
+    view->_rewardsModal = Weak<UIVTMapRewardsModal>(rewards->GetComponent<UIVTMapRewardsModal>());
     return root;
 }
 

@@ -24,6 +24,7 @@ class Character;
 class UIComponentBottomMenu;
 class UIComponentDestinationCard;
 class UIComponentHeader;
+class UIVTMapRewardsModal;
 class UIVTTrailMap;
 
 class VeldUIView : public Component {
@@ -37,6 +38,8 @@ class VeldUIView : public Component {
     Weak<UIComponentDestinationCard> _destinationCard;
     // The trail map's page, under the bottom menu so that its map button closes it again.
     Weak<UIVTTrailMap> _mapPage;
+    // The landmark rewards modal, over the bottom menu.
+    Weak<UIVTMapRewardsModal> _rewardsModal;
 
     void Show(float delay);
     void Hide(float delay);

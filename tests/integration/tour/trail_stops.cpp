@@ -2,7 +2,7 @@
 // each stop, so that each starts from the party walking to the server's next event), its view
 // while the party walks, and its event overlay once the party has reached the event: the choices,
 // the member list of a one-member choice, and the outcome with its Continue button; and the trail
-// map, opened by the bottom menu while the party walks.
+// map, opened by the bottom menu while the party walks, with the rewards of the landmark ahead.
 #include <string>
 
 #include "city/ports/city_trail_port.hpp"
@@ -21,6 +21,7 @@
 #include "trail/ui/ui_component_event_choice_button.hpp"
 #include "trail/ui/ui_component_event_choices.hpp"
 #include "trail/ui/ui_component_outcome_overlay.hpp"
+#include "trail/ui/ui_vt_map_rewards_modal.hpp"
 #include "trail/ui/ui_vt_trail_map.hpp"
 #include "trail/ui/veld_ui_view.hpp"
 #include "trail/veldtrek_manager.hpp"
@@ -33,6 +34,7 @@ using ZOLT::Veldtrek::UIComponentBottomMenu;
 using ZOLT::Veldtrek::UIComponentEventChoiceButton;
 using ZOLT::Veldtrek::UIComponentEventChoices;
 using ZOLT::Veldtrek::UIComponentOutcomeOverlay;
+using ZOLT::Veldtrek::UIVTMapRewardsModal;
 using ZOLT::Veldtrek::UIVTTrailMap;
 using ZOLT::Veldtrek::VeldtrekManager;
 using ZOLT::Veldtrek::VeldUIView;
@@ -65,6 +67,25 @@ Routine OpenTheMap() {
     const auto walking = [] { return ViewShown() && ServiceLocator::Has<UIComponentBottomMenu>(); };
     co_await WaitUntil{walking};
     ServiceLocator::Get<UIComponentBottomMenu>()->ToggleVeldMap(false);
+}
+
+// The map opened, then the landmark ahead's rewards.
+Routine OpenTheRewards() {
+    co_await OpenTheMap();
+    const auto panelReady = [] {
+        const VeldUIView* view =
+            ServiceLocator::Has<VeldUIView>() ? ServiceLocator::Get<VeldUIView>() : nullptr;
+        const UIVTTrailMap* map = view != nullptr ? view->_mapPage.Get() : nullptr;
+        return map != nullptr && map->IsVisible() && map->_nextLandmarkInfo.Get() != nullptr;
+    };
+    co_await WaitUntil{panelReady};
+    ServiceLocator::Get<VeldUIView>()->_mapPage->_nextLandmarkInfo->ShowRewardsModal();
+}
+
+bool RewardsShown() {
+    if (!ServiceLocator::Has<VeldUIView>()) return false;
+    const UIVTMapRewardsModal* modal = ServiceLocator::Get<VeldUIView>()->_rewardsModal.Get();
+    return modal != nullptr && modal->Object().ActiveInHierarchy();
 }
 
 bool MapShown() {
@@ -102,6 +123,7 @@ std::vector<ScreenStops> TrailStops() {
     return {
         {VeldUIView::kScreenName, RoutineStop(&LoadTheTrailAfresh, &ViewShown), {}},
         {UIVTTrailMap::kScreenName, RoutineStop(&OpenTheMap, &MapShown), {}},
+        {UIVTMapRewardsModal::kScreenName, RoutineStop(&OpenTheRewards, &RewardsShown), {}},
         {UIComponentOutcomeOverlay::kScreenName,
          RoutineStop(&LoadTheTrailAfresh, [] { return ChoicesShownWith("Choice"); }),
          {

@@ -32,6 +32,7 @@
 #include "trail/scene/trail_environment.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
 #include "trail/trail_requests.hpp"
+#include "trail/ui/ui_component_bottom_menu.hpp"
 #include "trail/ui/ui_component_outcome_overlay.hpp"
 #include "trail/veldtrek_helper.hpp"
 
@@ -66,6 +67,11 @@ void ShowRefusal() {
 
 void ShowNoAnswer() {
     if (UIComponentOutcomeOverlay* overlay = Overlay()) overlay->OnChoiceUnanswered();
+}
+
+UIComponentBottomMenu* BottomMenu() {
+    return ServiceLocator::Has<UIComponentBottomMenu>() ? ServiceLocator::Get<UIComponentBottomMenu>()
+                                                        : nullptr;
 }
 
 bool IsOnboarding() {
@@ -232,7 +238,12 @@ Task<bool> VeldtrekManager::StartTrail() {
         cameras->EnterTransitionTrailCamera();
     }
     co_await WaitSeconds(0.2);
-    if (!LandmarkLocked()) ResumeTrail();
+    // A landmark the castle is too low for holds the party: the map shows it and its lock.
+    if (LandmarkLocked()) {
+        if (UIComponentBottomMenu* menu = BottomMenu()) menu->ToggleVeldMap(true);
+    } else {
+        ResumeTrail();
+    }
     co_return true;
 }
 
@@ -359,6 +370,7 @@ Routine VeldtrekManager::RunChooseEventOption(EventChoice choice,
             } catch (const std::exception& e) {
                 log::Error("[Veldtrek] saving the hand-over: {}", e.what());
             }
+            if (UIComponentBottomMenu* menu = BottomMenu()) menu->CheckIfVeldTransitionEnabled();
             PauseTrail();
             co_return;
         }
@@ -402,6 +414,7 @@ Routine VeldtrekManager::RunChooseEventOption(EventChoice choice,
         event && event->IsDeathEvent() && ServiceLocator::Has<TrailEnvironment>())
         ServiceLocator::Get<TrailEnvironment>()->ShowGrave(choice.Id);
     GameData::Instance().SetCurrentTrail(message);
+    if (UIComponentBottomMenu* menu = BottomMenu()) menu->ToggleMapButton(true, !LandmarkLocked());
 }
 
 std::string VeldtrekManager::OutcomeText(const ActiveEvent& event, const EventChoice& choice,

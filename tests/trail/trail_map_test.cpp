@@ -82,7 +82,8 @@ TEST_F(TrailRewardsModalTest, TheActionFollowsTheLandmarksStateAndOnlyTwoHundred
     Steps(1);
     EXPECT_EQ(boost::json::serialize(Sent(TrailRequests::CollectRewardRoute).back().body),
               R"({"trailType":1,"landmarkIndex":0})");
-    Answer(TrailRequests::CollectRewardRoute, R"({"code": 200, "msg": {"claimedRewardsLandmarkIndexes": [0]}})");
+    Answer(TrailRequests::CollectRewardRoute,
+           R"({"code": 200, "msg": {"claimedRewardsLandmarkIndexes": [0]}})");
     Steps(2);
     EXPECT_EQ(modal->State(), ModalState::Claimed);
     EXPECT_TRUE(modal->_closeButton->Object().ActiveSelf());

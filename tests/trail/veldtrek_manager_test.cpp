@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,10 +14,13 @@
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/crash_reporter.hpp"
+#include "platform/store/secure_preferences.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "support/scene_fixture.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/trail_fixture.hpp"
 #include "trail/trail_requests.hpp"
+#include "trail/ui/ui_component_bottom_menu.hpp"
 #include "trail/veldtrek_manager.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
@@ -228,6 +232,34 @@ TEST_F(VeldtrekManagerTest, AChoiceWithoutAnAnswerInTimeAppliesNothingAndItsLate
     ASSERT_NE(data.ActiveEvent, nullptr);
     EXPECT_EQ(data.ActiveEvent->Id, 8);
     EXPECT_EQ(manager->UnansweredChoices(), 1);
+}
+
+TEST_F(VeldtrekManagerTest, TheOnboardingsHandOverShowsTheFortButtonWithoutReopeningTheScreen) {
+    SecurePreferences::Configure(std::vector<std::uint8_t>(32, 7));
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->SetActive(false);  // as the scene builds its screens: whole, then shown
+    UIComponentBottomMenu* menu =
+        UIComponentBottomMenu::Build(*canvas)->GetComponent<UIComponentBottomMenu>();
+    canvas->SetActive(true);
+    Steps(1);
+    ASSERT_FALSE(menu->_fortButton->Object().ActiveSelf()) << "not handed over yet";
+    VeldtrekManager* manager = Open();
+    std::string config(kQuickConfig);
+    config.replace(config.find("main trail"), 10, "onboarding trail");
+    GiveData(config);
+    Steps(1);
+    Answer(TrailRequests::StartTrailRoute, TrailReply(0, 7, 2));
+    Steps(3);
+    WalkToTheEvent();
+    manager->ChooseEventOption(data.ActiveEvent->Choices.at(0), nullptr);
+    Steps(1);
+    Answer(TrailRequests::ChooseOptionRoute,
+           TrailReply(2, 8, 4, R"("outcome": {"1": {"TransitionVeldBrv": true}}, )"));
+    Steps(3);
+    EXPECT_TRUE(SecurePreferences::Instance().HasKey("VeldTransitionEnabled"));
+    EXPECT_TRUE(menu->_fortButton->Object().ActiveSelf());
+    EXPECT_TRUE(data.IsTrailPaused());
 }
 
 TEST_F(VeldtrekManagerTest, ALoginRefusedAsUnknownSignedOutOrBannedAsksForNoTrailData) {

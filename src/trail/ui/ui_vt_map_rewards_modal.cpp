@@ -54,7 +54,8 @@ void UIVTMapRewardsModal::Awake() {
     if (Button* close = _closeButton.Get()) close->onClick.AddListener([this] { CloseModal(); });
     if (ScaleButton* fort = _goToFortButton.Get())
         fort->onClick.AddListener([] {
-            if (ServiceLocator::Has<UIComponentBottomMenu>()) ServiceLocator::Get<UIComponentBottomMenu>()->LoadMainGame();
+            if (ServiceLocator::Has<UIComponentBottomMenu>())
+                ServiceLocator::Get<UIComponentBottomMenu>()->LoadMainGame();
         });
     // One listener; what a tap does follows the state the last setup chose.
     if (ScaleButton* action = _claimButton.Get())
@@ -82,9 +83,10 @@ void UIVTMapRewardsModal::Setup(const VeldtrekLandmark& landmark, bool isLandmar
     views::SetText(_progressLockedText, ReplaceAll(texts::Term("VeldMapTrailLockedInfo"), "{FORT_LEVEL}",
                                                    std::to_string(landmark.RequiredCastleLevel)));
     views::Show(_progressContainer, locked && !isLandmarkClaimed);
-    const MapSection section = ServiceLocator::Has<VeldtrekManager>()
-                                   ? ServiceLocator::Get<VeldtrekManager>()->MapSections.GetSection(landmark.Miles)
-                                   : MapSection{};
+    const MapSection section =
+        ServiceLocator::Has<VeldtrekManager>()
+            ? ServiceLocator::Get<VeldtrekManager>()->MapSections.GetSection(landmark.Miles)
+            : MapSection{};
     const std::string key = "Landmark1_" + std::to_string(landmark.Index);
     views::SetText(_title, texts::Term(key));
     views::SetText(_description, texts::Term(key + "Description"));
@@ -100,7 +102,8 @@ void UIVTMapRewardsModal::SetActionButtonState() {
     if (action != nullptr) action->SetInteractable(true);
     views::Show(_eventCompletedNotice, false);
     if (action != nullptr)
-        if (Image* background = action->Object().GetComponent<Image>()) background->color = kDefaultButtonColor;
+        if (Image* background = action->Object().GetComponent<Image>())
+            background->color = kDefaultButtonColor;
     views::Show(_closeButton, true);
     const GameData& data = GameData::Instance();
     const bool reached = data.ActiveTrail && data.ActiveTrail->OngoingTotalMiles >= _landmark.Miles;
@@ -187,7 +190,8 @@ Routine UIVTMapRewardsModal::RunClaimRewards() {
     bool sent = false;
     try {
         if (data.ActiveTrail) {
-            reply = co_await TrailRequests::CollectLandmarkRewards(data.ActiveTrail->TrailType, _landmark.Index);
+            reply =
+                co_await TrailRequests::CollectLandmarkRewards(data.ActiveTrail->TrailType, _landmark.Index);
             sent = true;
         }
     } catch (const std::exception& e) {
@@ -243,7 +247,8 @@ SceneObject* UIVTMapRewardsModal::Build(SceneObject& parent) {
     failed->alignment = Text::Alignment::Center;
     failed->Object().SetActive(false);
     modal->_claimFailedNotice = Weak<Text>(failed);
-    modal->_claimButton = Weak<ScaleButton>(MakeButton<ScaleButton>("Action", panel, {420, 120}, {-220, -550}, ""));
+    modal->_claimButton =
+        Weak<ScaleButton>(MakeButton<ScaleButton>("Action", panel, {420, 120}, {-220, -550}, ""));
     modal->_goToFortButton = Weak<ScaleButton>(
         MakeButton<ScaleButton>("Fort", panel, {360, 120}, {230, -550}, TermKey{"VeldtrekFortButton"}));
     return root;

@@ -15,6 +15,8 @@
 #include "trail/scene/ui_component_day_night.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
 #include "trail/ui/ui_component_outcome_overlay.hpp"
+#include "trail/ui/ui_vt_map_rewards_modal.hpp"
+#include "trail/ui/ui_vt_trail_map.hpp"
 #include "trail/ui/veld_ui_view.hpp"
 #include "trail/veldtrek_manager.hpp"
 #include "ui/screens/screen_builders.hpp"
@@ -68,6 +70,10 @@ void TrailModule::Install(DomainContext& context) {
     context.RegisterScreens({
         {VeldUIView::kScreenName, &VeldUIView::Build, ScreenPlacement::LoadedOnDemand, kTrailSceneHost},
         {UIComponentOutcomeOverlay::kScreenName, &UIComponentOutcomeOverlay::Build,
+         ScreenPlacement::LoadedOnDemand, kTrailSceneHost},
+        {ZOLT::Veldtrek::UIVTTrailMap::kScreenName, &ZOLT::Veldtrek::UIVTTrailMap::Build,
+         ScreenPlacement::LoadedOnDemand, kTrailSceneHost},
+        {ZOLT::Veldtrek::UIVTMapRewardsModal::kScreenName, &ZOLT::Veldtrek::UIVTMapRewardsModal::Build,
          ScreenPlacement::LoadedOnDemand, kTrailSceneHost},
     });
     // The engine keeps the scene's builder for its life; a later install registers it again.

@@ -1,8 +1,11 @@
 #include "trail/trail_requests.hpp"
 
+#include <memory>
 #include <utility>
 
 #include "core/net/request_manager.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/loop/routine.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
 
@@ -59,6 +62,29 @@ Task<Response> TrailRequests::ChangePaceAndRations(std::int32_t trailType, std::
                                                    std::int32_t pace, std::int32_t rations) {
     return RequestManager::Instance().Request(ChangePaceAndRationsRoute,
                                               ChangePaceAndRationsBody(trailType, mile, pace, rations));
+}
+
+Task<std::optional<Response>> TrailRequests::EventChooseOptionWithin(double seconds, std::int32_t trailType,
+                                                                     std::int32_t eventType,
+                                                                     std::int32_t option,
+                                                                     std::int32_t chosenCharacterId) {
+    return RequestWithin(ChooseOptionRoute, ChooseOptionBody(trailType, eventType, option, chosenCharacterId),
+                         seconds);
+}
+
+Task<std::optional<Response>> TrailRequests::RequestWithin(std::string route, JsonObject body,
+                                                           double seconds) {
+    // The reply lands in a slot the callback shares, so one that comes after the wait has ended
+    // writes into a slot nobody reads any more.
+    auto slot = std::make_shared<std::optional<Response>>();
+    RequestManager::Instance().Request(route, body, [slot](Response reply) { *slot = std::move(reply); });
+    Engine& engine = Engine::Current();
+    const double deadline = engine.UnscaledTime() + seconds;
+    auto settled = [&engine, &slot, deadline] {
+        return slot->has_value() || engine.UnscaledTime() >= deadline;
+    };
+    co_await WaitUntil(settled);
+    co_return *slot;
 }
 
 Task<Response> TrailRequests::MarkEventAsReached(std::int32_t trailType) {

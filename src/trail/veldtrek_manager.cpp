@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -27,9 +28,11 @@
 #include "platform/store/secure_preferences.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/ntp_time.hpp"
+#include "trail/party/party_and_wagon.hpp"
 #include "trail/scene/trail_environment.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
 #include "trail/trail_requests.hpp"
+#include "trail/ui/ui_component_bottom_menu.hpp"
 #include "trail/ui/ui_component_outcome_overlay.hpp"
 #include "trail/veldtrek_helper.hpp"
 
@@ -62,12 +65,44 @@ void ShowRefusal() {
     if (UIComponentOutcomeOverlay* overlay = Overlay()) overlay->OnChoiceRefused();
 }
 
+void ShowNoAnswer() {
+    if (UIComponentOutcomeOverlay* overlay = Overlay()) overlay->OnChoiceUnanswered();
+}
+
+UIComponentBottomMenu* BottomMenu() {
+    return ServiceLocator::Has<UIComponentBottomMenu>() ? ServiceLocator::Get<UIComponentBottomMenu>()
+                                                        : nullptr;
+}
+
 bool IsOnboarding() {
     const Trail* definition = GameData::Instance().GetCurrentTrail();
     return definition != nullptr && definition->Name.find("onboarding") != std::string::npos;
 }
 
 }  // namespace
+
+VeldMapSections VeldtrekManager::DefaultMapSections() {
+    VeldMapSections sections;
+    // Three stretches of the trail: to mile 45, to 120 and to 200; the landmark behind the party
+    // stands on the left of the map, the one ahead on the right.
+    const std::int32_t ends[] = {45, 120, 200};
+    for (std::int32_t index = 0; index < 3; ++index) {
+        MapSection section;
+        section.TriggerMile = ends[index];
+        section.Index = index;
+        const std::string number = std::to_string(index + 1);
+        section.Background = "vt_map_background_" + number;
+        section.Path = "vt_map_path_" + number;
+        section.Landmarks = "vt_map_landmarks_" + number;
+        section.ModalArtwork = "vt_map_artwork_" + number;
+        section.PreviousLandmarkPercentPosition = 0.1f;
+        section.NextLandmarkPercentPosition = 0.9f;
+        section.PreviousLandmarkPosition = {-250, 300};
+        section.NextLandmarkPosition = {250, -300};
+        sections.MapSections[section.TriggerMile] = section;
+    }
+    return sections;
+}
 
 void VeldtrekManager::Awake() {
     if (ServiceLocator::Has<VeldtrekManager>()) ServiceLocator::Unregister<VeldtrekManager>();
@@ -203,7 +238,12 @@ Task<bool> VeldtrekManager::StartTrail() {
         cameras->EnterTransitionTrailCamera();
     }
     co_await WaitSeconds(0.2);
-    if (!LandmarkLocked()) ResumeTrail();
+    // A landmark the castle is too low for holds the party: the map shows it and its lock.
+    if (LandmarkLocked()) {
+        if (UIComponentBottomMenu* menu = BottomMenu()) menu->ToggleVeldMap(true);
+    } else {
+        ResumeTrail();
+    }
     co_return true;
 }
 
@@ -276,15 +316,27 @@ Routine VeldtrekManager::RunChooseEventOption(EventChoice choice,
     GameData& data = GameData::Instance();
     if (!data.ActiveTrail || !data.ActiveEvent) co_return;
     const std::int32_t memberId = chosenCharacter ? chosenCharacter->Id : 0;
-    Response reply;
+    const std::shared_ptr<ActiveEvent> asked = data.ActiveEvent;
+    std::optional<Response> answered;
     try {
-        reply = co_await TrailRequests::EventChooseOption(data.ActiveTrail->TrailType, data.ActiveEvent->Id,
-                                                          choice.Id, memberId);
+        answered = co_await TrailRequests::EventChooseOptionWithin(
+            ChoiceReplySeconds, data.ActiveTrail->TrailType, data.ActiveEvent->Id, choice.Id, memberId);
     } catch (const std::exception& e) {
         log::Error("[Veldtrek] ChooseEventOption: {}", e.what());
         ShowRefusal();
         co_return;
     }
+    if (!answered) {
+        // No answer in time: nothing applies and the event offers its choices again, so the player
+        // is not held at it. Should the server have taken the choice after all, the next one is
+        // answered 409 and the trail comes again.
+        ++unansweredChoices_;
+        log::Warn("[Veldtrek] the choice had no answer within {} s; the choices are offered again",
+                  ChoiceReplySeconds);
+        if (data.ActiveEvent == asked) ShowNoAnswer();
+        co_return;
+    }
+    const Response& reply = *answered;
     lastChoiceCode_ = reply.Code();
     if (reply.Code() == Response::OUTDATED) {
         // The server's trail moved on: nothing of this reply applies; the trail data and the trail
@@ -318,24 +370,35 @@ Routine VeldtrekManager::RunChooseEventOption(EventChoice choice,
             } catch (const std::exception& e) {
                 log::Error("[Veldtrek] saving the hand-over: {}", e.what());
             }
+            if (UIComponentBottomMenu* menu = BottomMenu()) menu->CheckIfVeldTransitionEnabled();
             PauseTrail();
             co_return;
         }
     }
     if (data.ActiveEvent && data.ActiveEvent->HasUpdatedPace) data.ActiveTrail->DeleteIntermediaryPace();
     if (data.ActiveEvent && data.ActiveEvent->HasUpdatedRation) data.ActiveTrail->DeleteIntermediaryRation();
+    PartyAndWagon* group =
+        ServiceLocator::Has<PartyAndWagon>() ? ServiceLocator::Get<PartyAndWagon>() : nullptr;
+    // The outcome is typed after this reply: the numbers stay until it has been read, unless no
+    // outcome will show.
+    const bool outcomeComes = data.ActiveEvent && !data.ActiveEvent->IsHiddenEvent &&
+                              data.ActiveEvent->Id != NoOutcomeEventId && Overlay() != nullptr;
     const auto party = GameData::GetEventChoiceOutcomes(message, OutcomeEntity::Party);
-    if (!party.empty() && data.views.UpdatePartyStats && data.ActiveEvent &&
-        !data.ActiveEvent->IsLandmarkEvent())
-        data.views.UpdatePartyStats(party);
-    if (chosenCharacter) {
-        const auto changes = GameData::GetEventChoiceOutcomes(message, OutcomeEntity::ChosenCharacter);
-        if (!changes.empty()) chosenCharacter->OnDemandUpdateAttributesDict(changes);
-    }
-    if (data.ActiveEvent && data.ActiveEvent->TriggeredCharacter) {
-        const auto changes = GameData::GetEventChoiceOutcomes(message, OutcomeEntity::TriggerCharacter);
-        if (!changes.empty()) data.ActiveEvent->TriggeredCharacter->OnDemandUpdateAttributesDict(changes);
-    }
+    if (!party.empty() && group != nullptr && data.ActiveEvent && !data.ActiveEvent->IsLandmarkEvent())
+        group->UpdatePartyStats(
+            party, outcomeComes ? PartyAndWagon::StatsFor::ComingOutcome : PartyAndWagon::StatsFor::DayShare);
+    const auto memberChanges = [group](Character& member,
+                                       const std::vector<std::pair<std::string, std::int32_t>>& changes) {
+        if (changes.empty()) return;
+        member.OnDemandUpdateAttributesDict(changes);
+        if (group != nullptr) group->UpdateCharacter(member);
+    };
+    if (chosenCharacter)
+        memberChanges(*chosenCharacter,
+                      GameData::GetEventChoiceOutcomes(message, OutcomeEntity::ChosenCharacter));
+    if (data.ActiveEvent && data.ActiveEvent->TriggeredCharacter)
+        memberChanges(*data.ActiveEvent->TriggeredCharacter,
+                      GameData::GetEventChoiceOutcomes(message, OutcomeEntity::TriggerCharacter));
     co_await NextFrame{};
     if (const auto event = GameData::Instance().ActiveEvent; event && !event->IsHiddenEvent) {
         if (event->Id == NoOutcomeEventId) {
@@ -351,6 +414,7 @@ Routine VeldtrekManager::RunChooseEventOption(EventChoice choice,
         event && event->IsDeathEvent() && ServiceLocator::Has<TrailEnvironment>())
         ServiceLocator::Get<TrailEnvironment>()->ShowGrave(choice.Id);
     GameData::Instance().SetCurrentTrail(message);
+    if (UIComponentBottomMenu* menu = BottomMenu()) menu->ToggleMapButton(true, !LandmarkLocked());
 }
 
 std::string VeldtrekManager::OutcomeText(const ActiveEvent& event, const EventChoice& choice,

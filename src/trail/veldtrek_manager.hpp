@@ -8,6 +8,8 @@
 // - Only 200 is success. A refused choice (500) or one answered with another code applies
 //   nothing; 409 (the trail changed on the server) also asks for the trail data again.
 // - The trail start waits at most 10 seconds of real time for the configuration and the init data.
+// - A choice waits at most ChoiceReplySeconds of real time for its answer; without one nothing
+//   applies and the choices are offered again with a notice (a later answer is dropped).
 // - Replies are handled on the main thread (the request layer posts them there), so no trail state
 //   changes on the connection's thread.
 // - The walk timer's period has a floor of one frame at the engine's rate: a day length the
@@ -21,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "core/net/network_connection_manager.hpp"
 #include "core/net/response.hpp"
 #include "platform/json/json.hpp"
 #include "platform/loop/routine.hpp"
@@ -28,6 +31,7 @@
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "trail/model/active_trail.hpp"
+#include "trail/model/map_sections.hpp"
 #include "trail/model/trail_records.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
@@ -36,6 +40,9 @@ class VeldtrekManager : public Component {
   public:
     // How long the trail start waits for the configuration and the init data.
     static constexpr double StartTimeoutSeconds = 10.0;
+    // How long a choice waits for its answer: as long as the connection monitor lets a heartbeat
+    // be missing before it counts the link as lost.
+    static constexpr double ChoiceReplySeconds = NetworkConnectionManager::RequestTimeout;
     // The shortest period the walk timer runs at.
     static constexpr double MinimumTickSeconds = 0.02;
 
@@ -61,6 +68,11 @@ class VeldtrekManager : public Component {
     void ExitTrail(bool isTrailCompleted);
     void UnloadVeldtrekScene();
 
+    // The trail map's sections (scene content): which miles each covers and where its landmarks
+    // and their panels stand.
+    VeldMapSections MapSections = DefaultMapSections();
+    static VeldMapSections DefaultMapSections();
+
     // Starts the trail's network-time query without waiting (the trail's NTPTime); tests replace it.
     static inline std::function<void()> NetworkTimeQuery;
 
@@ -73,6 +85,8 @@ class VeldtrekManager : public Component {
 
     // The last choice's reply code (0 before any); the tests and the interface read it.
     std::int32_t LastChoiceCode() const { return lastChoiceCode_; }
+    // How many choices had no answer in time.
+    std::int32_t UnansweredChoices() const { return unansweredChoices_; }
 
   protected:
     void Awake() override;
@@ -94,6 +108,7 @@ class VeldtrekManager : public Component {
     bool _hasInitData = false;
     std::int32_t timerCounter_ = 0;
     std::int32_t lastChoiceCode_ = 0;
+    std::int32_t unansweredChoices_ = 0;
     Subscription _trailTimer;
     std::vector<Subscription> subscriptions_;
 };

@@ -1,12 +1,14 @@
 // The trail journey as a player meets it against the local server: with the trail handed over to
 // the main game and the remote flag on, the city's trail office, tapped, loads the trail over the
 // city with the city's interface switched off; the trail data come from the server, the trail
-// starts and the party walks to its first event, which the server then counts as reached; a
-// refused choice (tapped) changes nothing on either side and offers the choices again, a choice the
-// server takes shows its outcome, and Continue moves the trail on to its next event; the fort
-// button leaves the trail and brings the city back.
+// starts and the party walks to its first event, pictured on the road, which the server then
+// counts as reached; a refused choice (tapped) changes nothing on either side and offers the
+// choices again, as does one the server leaves unanswered once its time limit has passed; a choice
+// the server takes shows its outcome with the party's losses floating over it, and Continue moves
+// the trail on to its next event; the fort button leaves the trail and brings the city back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -22,6 +24,7 @@
 #include "platform/localization/localization.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/camera_rig.hpp"
+#include "platform/scene/engine_object.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/device_info.hpp"
 #include "platform/standins/remote_config.hpp"
@@ -33,9 +36,12 @@
 #include "platform/widgets/screen.hpp"
 #include "platform/widgets/tree_dump.hpp"
 #include "trail/model/game_data.hpp"
+#include "trail/party/floating_number.hpp"
 #include "trail/party/party_and_wagon.hpp"
+#include "trail/scene/event_assets.hpp"
 #include "trail/scene/trail_environment.hpp"
 #include "trail/trail_requests.hpp"
+#include "trail/ui/ui_component_header.hpp"
 #include "trail/veldtrek_manager.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_ui_view.hpp"
@@ -58,6 +64,11 @@ constexpr const char* kSecondMember = "VT Canvas/VT - Outcome Overlay/Event Choi
 constexpr const char* kFirstMember = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Character";
 constexpr const char* kContinue = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Continue";
 constexpr const char* kFort = "VT Canvas/VT - Trail View/Bottom Menu/Fort";
+constexpr const char* kMapButton = "VT Canvas/VT - Trail View/Bottom Menu/Map";
+constexpr const char* kMapPage = "VT Canvas/VT - Trail View/Pages/Page - VT Map";
+constexpr const char* kNextLandmark =
+    "VT Canvas/VT - Trail View/Pages/Page - VT Map/Landmark Info/Next Landmark";
+constexpr const char* kRewards = "VT Canvas/VT - Trail View/Modals/Modal - VT Map Rewards";
 constexpr const char* kHourPointer = "VT Canvas/VT - Trail View/Header/Date Widget/Pointer";
 constexpr const char* kDayLabel = "VT Canvas/VT - Trail View/Header/Date Widget/Day";
 constexpr const char* kTrailCamera = "VT Cameras/Trail Camera";
@@ -113,6 +124,28 @@ float HourPointerTurn() {
     return rect != nullptr ? rect->localRotation.z : -1.0f;
 }
 
+// Whether a floating number showed `text`.
+bool NumberShown(const std::string& text) {
+    for (const auto& shown : ZOLT::Veldtrek::FloatingNumber::Shown())
+        if (shown.text == text) return true;
+    return false;
+}
+// The event's scene object standing in the landscape, or none.
+ZOLT::Veldtrek::UIEventAsset* EventObject() {
+    using ZOLT::Veldtrek::TrailEnvironment;
+    return ServiceLocator::Has<TrailEnvironment>() ? ServiceLocator::Get<TrailEnvironment>()->LastEventAsset()
+                                                   : nullptr;
+}
+// How many floating numbers travel with the group now.
+std::size_t NumbersOverTheGroup() {
+    SceneObject* group = PlayerInput::Find("Party And Wagon");
+    std::size_t count = 0;
+    if (group != nullptr)
+        for (SceneObject* child : group->Children())
+            if (child->GetComponent<ZOLT::Veldtrek::FloatingNumber>() != nullptr) ++count;
+    return count;
+}
+
 // The text shown at `path`, or "" when nothing is there.
 std::string TextAt(const std::string& path) {
     const SceneObject* object = PlayerInput::Find(path);
@@ -137,6 +170,7 @@ class TrailReachedTest : public GameRootTest {
     TrailReachedTest() {
         GameData::Instance().ResetForTests();
         VeldtrekManager::NetworkTimeQuery = [] {};
+        ZOLT::Veldtrek::FloatingNumber::Shown().clear();
     }
     ~TrailReachedTest() override {
         EndGame();
@@ -246,6 +280,11 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
     EXPECT_EQ(data.ActiveEvent->MilesLeft(), 0);
     EXPECT_TRUE(data.IsTrailPaused());
     EXPECT_EQ(dev.Requests(TrailRequests::MarkAsReachedRoute).size(), 1u);
+    // The river stands on the road by the party, faded in.
+    ASSERT_TRUE(Wait([] { return EventObject() != nullptr && EventObject()->Alpha() == 1; }));
+    EXPECT_EQ(EventObject()->EventId, 7);
+    EXPECT_EQ(EventObject()->Object().Parent()->Name(), "Layer 4 Road");
+    const Weak<SceneObject> river(&EventObject()->Object());
 
     // The event shows: its name over the top, its description typed out, then the choices.
     ASSERT_TRUE(Wait([] { return PlayerInput::Find(kFirstChoice) != nullptr && Reachable(kFirstChoice); }));
@@ -262,6 +301,17 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
     EXPECT_EQ(data.ActiveEvent, reached);
     EXPECT_EQ(Record().at("eventIndex").as_int64(), 0);
     EXPECT_EQ(TextAt(kOverlay + std::string("/Refused")), "The trail could not take this choice. Try again.");
+
+    // A choice the server leaves unanswered: after the choice's time limit nothing has changed,
+    // the choices come back with a notice saying so, and the next tap is sent again.
+    dev.Silence(TrailRequests::ChooseOptionRoute);
+    const std::size_t asked = dev.Requests(TrailRequests::ChooseOptionRoute).size();
+    ASSERT_TRUE(Wait([] { return Reachable(kFirstChoice) && PlayerInput::TapIfReached(kFirstChoice); }));
+    ASSERT_TRUE(Wait([&] { return dev.Requests(TrailRequests::ChooseOptionRoute).size() == asked + 1; }));
+    ASSERT_TRUE(Wait([&] { return Manager()->UnansweredChoices() == 1 && Reachable(kFirstChoice); }));
+    EXPECT_EQ(data.ActiveEvent, reached);
+    EXPECT_EQ(Record().at("eventIndex").as_int64(), 0);
+    EXPECT_EQ(TextAt(kOverlay + std::string("/Refused")), "The trail did not answer in time. Try again.");
 
     // A choice answered 409 (the trail moved on over there): nothing applies, the trail is asked
     // for again and the same event offers its choices again.
@@ -287,12 +337,25 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
         return TextAt(kDescription) == "The party fords the river. Some food is lost to the current.";
     }));
     EXPECT_EQ(data.ActiveEvent, reached) << "the trail moves on once the player has read the outcome";
+    // The party's losses float over the group while the outcome is read (in the server's terms),
+    // and the food in the header punches.
+    for (const char* number : {"Food <color=#ff0000></color>-3<sprite name=\"icon_food\">",
+                               "Stamina <color=#ff0000></color>-5<sprite name=\"icon_stamina\">",
+                               "Hours <color=#ff0000>+</color>2<sprite name=\"icon_hour\">"})
+        EXPECT_TRUE(NumberShown(number)) << number;
+    EXPECT_EQ(NumbersOverTheGroup(), 3u);
+    ASSERT_TRUE(ServiceLocator::Has<ZOLT::Veldtrek::UIComponentHeader>());
+    EXPECT_NE(ServiceLocator::Get<ZOLT::Veldtrek::UIComponentHeader>()->_foodPunch, nullptr);
     // The view widens over the event while its outcome is read.
     ASSERT_TRUE(Wait([] { return TrailViewAt(18, -0.339f, 0); }));
 
     // Continue: the event closes, the next event lies ahead and the party walks on.
     ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
     ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 8; }));
+    ASSERT_TRUE(Wait([] { return NumbersOverTheGroup() == 0; })) << "read, the numbers run out";
+    // The river fades and goes; the sick child's scene comes on the way to it.
+    ASSERT_TRUE(Wait([&] { return river.Get() == nullptr && EventObject() != nullptr; }));
+    EXPECT_EQ(EventObject()->EventId, 8);
     EXPECT_EQ(data.ActiveTrail->TotalMiles, 3);
     EXPECT_EQ(data.ActiveTrail->TrailItems.at(ZOLT::Veldtrek::TrailItemDefinition::Food), 111)
         << "120 - 6 - 3";
@@ -402,6 +465,15 @@ TEST_F(TrailReachedTest,
         return Reachable(kContinue) &&
                TextAt(kDescription) == "<b>Eliza</b> nurses the sick back on their feet.";
     })) << TextAt(kDescription);
+    // Silas's health floats over him; Eliza's half point is no whole number and shows nothing.
+    const auto& shown = ZOLT::Veldtrek::FloatingNumber::Shown();
+    const auto overSilas = std::find_if(shown.begin(), shown.end(), [](const auto& number) {
+        return number.text == "<sprite name=\"icon_health\"> +10";
+    });
+    ASSERT_NE(overSilas, shown.end());
+    EXPECT_EQ(overSilas->spamGroup, "Character 4");
+    EXPECT_TRUE(std::none_of(shown.begin(), shown.end(),
+                             [](const auto& number) { return number.spamGroup == "Character 1"; }));
 
     // On to the next event: Amos has had enough and walks off the back of the screen, gone.
     ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
@@ -444,6 +516,81 @@ TEST_F(TrailReachedTest, AFirstStartFromTheTrailsCampaignOpensTheTrailAloneAndLe
     ASSERT_TRUE(Wait(
         [] { return Manager() == nullptr && Game::Instance().GameLoaded && MainUIView::Find() != nullptr; }));
     EXPECT_TRUE(StartSceneManager::IsVeldtrekCompleted());
+}
+
+TEST_F(TrailReachedTest, TheMapHoldsTheWalkItsLandmarkShowsItsRewardsAndTravellingOnOrTheMapButtonWalksOn) {
+    StartGame(R"({"VeldtrekEnabled": true})");
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(PanToTheOffice());
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kOffice); }));
+    GameData& data = GameData::Instance();
+    // While the party walks to the river, the map opens: the walk and the game's clock stop.
+    ASSERT_TRUE(Wait([&] {
+        return data.ActiveEvent != nullptr && data.IsWalking() && Reachable(kMapButton) &&
+               PlayerInput::TapIfReached(kMapButton);
+    }));
+    ASSERT_TRUE(Wait([] {
+        const SceneObject* page = PlayerInput::Find(kMapPage);
+        return page != nullptr && page->ActiveInHierarchy();
+    }));
+    EXPECT_EQ(engine->TimeScale(), 0);
+    EXPECT_TRUE(data.IsTrailPaused());
+    EXPECT_FALSE(data.IsWalking());
+    const std::int32_t milesLeft = data.ActiveEvent->MilesLeft();
+    // The landmark behind is the trail's start; ahead, the first landmark and the time to it.
+    EXPECT_EQ(TextAt(kMapPage + std::string("/Landmark Info/Previous Landmark/Title/Text")),
+              "The trail's start");
+    EXPECT_EQ(TextAt(kMapPage + std::string("/Landmark Info/Next Landmark/Title/Text")), "Cedar Ford");
+    EXPECT_NE(TextAt(kMapPage + std::string("/Landmark Info/Next Landmark/Reach Time/Text")).find("Day"),
+              std::string::npos)
+        << TextAt(kMapPage + std::string("/Landmark Info/Next Landmark/Reach Time/Text"));
+    EXPECT_EQ(TextAt(kMapButton + std::string("/Text")), "Back to the trail");
+    EXPECT_EQ(SettledLayoutProblems(), "");
+    EXPECT_EQ(data.ActiveEvent->MilesLeft(), milesLeft) << "no step while the map shows";
+
+    // The landmark ahead opens its rewards: far ahead, the action travels on.
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kNextLandmark); }));
+    ASSERT_TRUE(Wait([] {
+        const SceneObject* modal = PlayerInput::Find(kRewards);
+        return modal != nullptr && modal->ActiveInHierarchy();
+    }));
+    EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Title")), "Cedar Ford");
+    EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Date")), "Mile 12");
+    EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Rewards/Reward/Quantity")), "20") << "the food";
+    EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Rewards/Reward (2)/Tooltip")), "Small chest");
+    EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Action/Text")), "Travel on");
+    EXPECT_EQ(SettledLayoutProblems(), "");
+    // Travelling on closes the modal and the map: the walk goes on.
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kRewards + std::string("/Panel/Action")); }));
+    ASSERT_TRUE(Wait([] {
+        return !PlayerInput::Find(kRewards)->ActiveInHierarchy() &&
+               !PlayerInput::Find(kMapPage)->ActiveInHierarchy();
+    }));
+    EXPECT_EQ(engine->TimeScale(), 1);
+    ASSERT_TRUE(Wait([&] { return data.IsWalking(); }));
+
+    // Open again, and closed by the map button: the clock runs and the party walks on.
+    ASSERT_TRUE(Wait([] {
+        const Button* button = PlayerInput::Get(kMapButton).GetComponent<Button>();
+        return button->IsInteractable() && Reachable(kMapButton) && PlayerInput::TapIfReached(kMapButton);
+    }));
+    ASSERT_TRUE(Wait([] { return PlayerInput::Find(kMapPage)->ActiveInHierarchy(); }));
+    EXPECT_EQ(engine->TimeScale(), 0);
+    ASSERT_TRUE(Wait([] {
+        const Button* button = PlayerInput::Get(kMapButton).GetComponent<Button>();
+        return button->IsInteractable() && PlayerInput::TapIfReached(kMapButton);
+    }));
+    ASSERT_TRUE(Wait([] { return !PlayerInput::Find(kMapPage)->ActiveInHierarchy(); })) << [] {
+        const SceneObject* top =
+            PlayerInput::TopmostAt(PlayerInput::ScreenCenter(PlayerInput::Get(kMapButton)));
+        const Button* button = PlayerInput::Get(kMapButton).GetComponent<Button>();
+        return (top != nullptr ? top->Path() : std::string("nothing")) + " interactable " +
+               std::to_string(button != nullptr && button->IsInteractable());
+    }();
+    EXPECT_EQ(engine->TimeScale(), 1);
+    EXPECT_EQ(TextAt(kMapButton + std::string("/Text")), "Map");
+    ASSERT_TRUE(Wait([&] { return data.IsEventCompleted() && data.ActiveEvent->MilesLeft() == 0; }))
+        << "walked on to the river";
 }
 
 TEST_F(TrailReachedTest, WithoutTheRemoteFlagTheCityOffersNoTrailOffice) {

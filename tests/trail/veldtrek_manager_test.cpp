@@ -1,9 +1,10 @@
 // The trail scene's controller against a fake game server: the request bodies, the trail start with
-// its time limit, the walk timer and the reached report, the choice and its refusals, the login
-// codes that ask for no trail data, and every trail change on the main thread.
+// its time limit, the walk timer and the reached report, the choice, its refusals and its time
+// limit, the login codes that ask for no trail data, and every trail change on the main thread.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,10 +14,13 @@
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/crash_reporter.hpp"
+#include "platform/store/secure_preferences.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "support/scene_fixture.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/trail_fixture.hpp"
 #include "trail/trail_requests.hpp"
+#include "trail/ui/ui_component_bottom_menu.hpp"
 #include "trail/veldtrek_manager.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
@@ -193,6 +197,69 @@ TEST_F(VeldtrekManagerTest, AChoiceAnsweredOutdatedAppliesNothingAndAsksForTheTr
     Answer(TrailRequests::StartTrailRoute, TrailReply(2, 8, 4));
     Steps(4);
     EXPECT_EQ(data.ActiveEvent->Id, 8);
+}
+
+TEST_F(VeldtrekManagerTest, AChoiceWithoutAnAnswerInTimeAppliesNothingAndItsLateAnswerIsDropped) {
+    VeldtrekManager* manager = Started();
+    WalkToTheEvent();
+    const auto reached = data.ActiveEvent;
+    const std::string taken = TrailReply(2, 8, 4, R"("outcome": {"1": {"hours": 1}}, )");
+    manager->ChooseEventOption(reached->Choices.at(0), nullptr);
+    Steps(1);
+    ASSERT_EQ(Sent(TrailRequests::ChooseOptionRoute).size(), 1u);
+    // The limit counts real time: a paused game (time scale 0) does not hold the choice longer.
+    engine.SetTimeScale(0);
+    Steps(145, 0.1);
+    EXPECT_EQ(manager->UnansweredChoices(), 0) << "still waiting at 14.5 s";
+    Steps(6, 0.1);
+    EXPECT_EQ(manager->UnansweredChoices(), 1);
+    engine.SetTimeScale(1);
+    EXPECT_EQ(data.ActiveEvent, reached);
+    EXPECT_TRUE(data.IsEventCompleted());
+
+    // The answer that comes after the limit changes nothing.
+    Answer(TrailRequests::ChooseOptionRoute, taken);
+    Steps(3);
+    EXPECT_EQ(data.ActiveEvent, reached);
+    EXPECT_EQ(manager->LastChoiceCode(), 0);
+
+    // Chosen again and answered in time, the choice moves the trail on.
+    manager->ChooseEventOption(reached->Choices.at(0), nullptr);
+    Steps(1);
+    ASSERT_EQ(Sent(TrailRequests::ChooseOptionRoute).size(), 2u);
+    Answer(TrailRequests::ChooseOptionRoute, taken);
+    Steps(3);
+    ASSERT_NE(data.ActiveEvent, nullptr);
+    EXPECT_EQ(data.ActiveEvent->Id, 8);
+    EXPECT_EQ(manager->UnansweredChoices(), 1);
+}
+
+TEST_F(VeldtrekManagerTest, TheOnboardingsHandOverShowsTheFortButtonWithoutReopeningTheScreen) {
+    SecurePreferences::Configure(std::vector<std::uint8_t>(32, 7));
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->SetActive(false);  // as the scene builds its screens: whole, then shown
+    UIComponentBottomMenu* menu =
+        UIComponentBottomMenu::Build(*canvas)->GetComponent<UIComponentBottomMenu>();
+    canvas->SetActive(true);
+    Steps(1);
+    ASSERT_FALSE(menu->_fortButton->Object().ActiveSelf()) << "not handed over yet";
+    VeldtrekManager* manager = Open();
+    std::string config(kQuickConfig);
+    config.replace(config.find("main trail"), 10, "onboarding trail");
+    GiveData(config);
+    Steps(1);
+    Answer(TrailRequests::StartTrailRoute, TrailReply(0, 7, 2));
+    Steps(3);
+    WalkToTheEvent();
+    manager->ChooseEventOption(data.ActiveEvent->Choices.at(0), nullptr);
+    Steps(1);
+    Answer(TrailRequests::ChooseOptionRoute,
+           TrailReply(2, 8, 4, R"("outcome": {"1": {"TransitionVeldBrv": true}}, )"));
+    Steps(3);
+    EXPECT_TRUE(SecurePreferences::Instance().HasKey("VeldTransitionEnabled"));
+    EXPECT_TRUE(menu->_fortButton->Object().ActiveSelf());
+    EXPECT_TRUE(data.IsTrailPaused());
 }
 
 TEST_F(VeldtrekManagerTest, ALoginRefusedAsUnknownSignedOutOrBannedAsksForNoTrailData) {

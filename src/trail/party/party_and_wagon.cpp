@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
+#include "foundation/engine/color_extensions.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "foundation/text/string_helpers.hpp"
+#include "model/state/texts.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/loop/main_thread_queue.hpp"
 #include "platform/render/camera.hpp"
@@ -19,6 +24,8 @@
 #include "trail/scene/trail_environment.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
 #include "trail/ui/ui_component_character_fx.hpp"
+#include "trail/ui/ui_component_header.hpp"
+#include "trail/ui/ui_component_outcome_overlay.hpp"
 #include "trail/veldtrek_manager.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
@@ -56,6 +63,10 @@ UIComponentCharacterFX* BuildEffects(SceneObject& figure) {
     return fx;
 }
 
+UIComponentHeader* Header() {
+    return ServiceLocator::Has<UIComponentHeader>() ? ServiceLocator::Get<UIComponentHeader>() : nullptr;
+}
+
 }  // namespace
 
 void PartyAndWagon::ResetMovementForTests() {
@@ -86,6 +97,11 @@ void PartyAndWagon::Awake() {
         const std::vector<UIComponentCharacter*> figures = party->GetAllActiveCharacters();
         return figures.empty() ? nullptr : &figures.back()->Object();
     };
+    // The day's share of food and money floats over the group.
+    GameData::Instance().views.UpdatePartyStats =
+        [self](const std::vector<std::pair<std::string, std::int32_t>>& stats) {
+            if (PartyAndWagon* party = self.Get()) party->UpdatePartyStats(stats);
+        };
     UIComponentCharacterFX::PartyCharacterFx = [self] {
         std::vector<UIComponentCharacterFX*> effects;
         if (const PartyAndWagon* party = self.Get()) {
@@ -132,6 +148,7 @@ void PartyAndWagon::OnDestroy() {
     SetMoving(false);
     TrailEnvironment::LastActiveFigure = nullptr;
     UIComponentCharacterFX::PartyCharacterFx = nullptr;
+    GameData::Instance().views.UpdatePartyStats = nullptr;
     if (ServiceLocator::Has<PartyAndWagon>() && ServiceLocator::Get<PartyAndWagon>() == this)
         ServiceLocator::Unregister<PartyAndWagon>();
 }
@@ -271,6 +288,76 @@ void PartyAndWagon::SetCharacterIdle() {
     }
 }
 
+FloatingNumber::Look PartyAndWagon::StatNumberLook(const FloatingNumber::Look& base, const std::string& key,
+                                                   std::int32_t value) {
+    FloatingNumber::Look look = base;
+    std::string label =
+        texts::Term(fmt::format("Veld{}{}", "Party", StringExtensions::FirstCharToUpper(key)));
+    if (label.empty()) label = fmt::format("{} {}", "Party", key);
+    const std::string sign = value >= 1 ? "+" : "";
+    const bool red = value < 0 || key.find("hour") != std::string::npos;
+    const Color colour = red ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1};
+    look.colorByNumber = false;
+    look.leftText = fmt::format("{} <color=#{}>{}</color>", label, ColorExtensions::ToHex(colour), sign);
+    look.rightText = FloatingNumber::IconTag(key);
+    look.spamGroup = "spam";
+    look.permanent = true;
+    look.color = Color::White();
+    look.textColor = colour;
+    return look;
+}
+
+void PartyAndWagon::UpdatePartyStats(const std::vector<std::pair<std::string, std::int32_t>>& stats,
+                                     StatsFor kind) {
+    bool food = false;
+    bool currency = false;
+    for (const auto& [key, value] : stats) {
+        if (value == 0) continue;
+        StartRoutine(ShowStatNumber(key, value, kind));
+        if (key == "Food") food = true;
+        if (key == "Currency") currency = true;
+    }
+    if (UIComponentHeader* header = Header()) {
+        if (food) header->AnimateFood();
+        if (currency) header->AnimateCurrency();
+    }
+}
+
+Routine PartyAndWagon::ShowStatNumber(std::string key, std::int32_t value, StatsFor kind) {
+    co_await WaitSeconds{FloatingNumber::StaggeredStart()};
+    if (!_damageNumber) co_return;
+    FloatingNumber* number = FloatingNumber::Spawn(StatNumberLook(*_damageNumber, key, value), Object(),
+                                                   kStatNumberOffset, static_cast<float>(value));
+    WaitForOutcome(*number, kind);
+}
+
+void PartyAndWagon::WaitForOutcome(FloatingNumber& number, StatsFor kind) {
+    number.look.permanent = true;
+    StartRoutine(KeepWhileOutcomeShows(Weak<FloatingNumber>(&number), kind));
+}
+
+Routine PartyAndWagon::KeepWhileOutcomeShows(Weak<FloatingNumber> number, StatsFor kind) {
+    auto shown = [] {
+        return ServiceLocator::Has<UIComponentOutcomeOverlay>() &&
+               ServiceLocator::Get<UIComponentOutcomeOverlay>()->IsOutcomeDisplayed;
+    };
+    // A choice's numbers come with its reply, a second or more before its outcome is typed: they
+    // wait for it to show, or they would have run out before the player reads it.
+    auto gone = [] { return !ServiceLocator::Has<UIComponentOutcomeOverlay>(); };
+    if (kind == StatsFor::ComingOutcome)
+        while (!shown() && !gone()) co_await NextFrame{};
+    while (shown()) co_await NextFrame{};
+    if (FloatingNumber* kept = number.Get()) kept->look.permanent = false;
+}
+
+void PartyAndWagon::UpdateCharacter(const Character& character) {
+    const std::size_t position = static_cast<std::size_t>(character.Id - 1);
+    if (character.Id < 1 || position >= _entities.size()) return;
+    UIComponentCharacter* figure = _entities[position].Get();
+    if (figure == nullptr || !figure->IsCharacter() || character.IsDead() || character.HasDeserted()) return;
+    figure->UpdateCharacter(character);
+}
+
 void PartyAndWagon::ResetCharacterToIdle(std::int32_t characterId) {
     if (UIComponentCharacter* figure = GetCharacterById(characterId)) figure->ResetToIdle();
 }
@@ -280,6 +367,7 @@ PartyAndWagon* PartyAndWagon::Build() {
     root->SetActive(false);
     WidgetTransform::Of(*root).localPosition = {0, -4, 0};
     auto* party = root->AddComponent<PartyAndWagon>();
+    party->_damageNumber = FloatingNumber::Look{};
     struct Figure {
         const char* name;
         const char* sprite;
@@ -321,6 +409,7 @@ PartyAndWagon* PartyAndWagon::Build() {
         SceneObject* dust = SceneObject::Create("Dust", object);
         dust->AddComponent<SpriteRenderer>()->spriteName = "vt_dust";
         figure->_dustParticles = Weak<SceneObject>(dust);
+        if (figure->_isCharacter) figure->_damageNumber = FloatingNumber::Look{};
         if (figure->_isCharacter) {
             SceneObject* shot = SceneObject::Create("Gun Shot", object);
             shot->AddComponent<SpriteRenderer>()->spriteName = "vt_gunshot";

@@ -10,11 +10,16 @@
 // - Walking-flag changes before the trail's configuration has arrived are ignored.
 // - Position i of the figure list belongs to the trail character with id i + 1; the oxen and the
 //   wagon stand after the four characters.
+// - The party's stat numbers float over the group and stay while an outcome shows; a change of
+//   food or money also punches its group in the header. A dead or deserted member shows no numbers.
 // Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/loop/cancellation.hpp"
@@ -22,6 +27,7 @@
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "trail/party/floating_number.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
 
@@ -61,6 +67,27 @@ class PartyAndWagon : public Component {
     void SetCharacterIdle();
     void ResetCharacterToIdle(std::int32_t characterId);
 
+    // The template of the party's stat numbers; none shows no numbers.
+    std::optional<FloatingNumber::Look> _damageNumber;
+    // Where the numbers rise from, from the group's place.
+    static constexpr Vector3 kStatNumberOffset{3, 3, 0};
+    // How long stat numbers stay: while an outcome shows (a day's share), or, for the numbers of
+    // a choice whose outcome is still to come, until that outcome has shown and been read.
+    enum class StatsFor { DayShare, ComingOutcome };
+    // Floats each change that is not 0 (keys: item and attribute names, "hour") and punches the
+    // header's food or money.
+    void UpdatePartyStats(const std::vector<std::pair<std::string, std::int32_t>>& stats,
+                          StatsFor kind = StatsFor::DayShare);
+    // Keeps `number` shown while the outcome overlay shows an outcome (first waiting for it to
+    // show, for a coming outcome), then lets it run out.
+    void WaitForOutcome(FloatingNumber& number, StatsFor kind = StatsFor::DayShare);
+    // The member's attribute changes float over its figure.
+    void UpdateCharacter(const Character& character);
+    // The number a stat change shows: its left text (the label and the coloured sign) and the
+    // colour (red for a loss and for lost hours, green otherwise).
+    static FloatingNumber::Look StatNumberLook(const FloatingNumber::Look& base, const std::string& key,
+                                               std::int32_t value);
+
     // The trail scene's group: four characters, the oxen and the wagon on the road, followed by
     // the trail view.
     static PartyAndWagon* Build();
@@ -76,6 +103,8 @@ class PartyAndWagon : public Component {
     static void SetMoving(bool moving);
     Routine SmoothStart(CancellationToken token);
     Routine SmoothStop(CancellationToken token);
+    Routine ShowStatNumber(std::string key, std::int32_t value, StatsFor kind);
+    Routine KeepWhileOutcomeShows(Weak<FloatingNumber> number, StatsFor kind);
     std::shared_ptr<CancellationTokenSource> Renew();
 
     static inline float _movingSpeed = MaxSpeed;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "foundation/engine/service_locator.hpp"
@@ -17,6 +18,8 @@
 #include "trail/model/trail_records.hpp"
 #include "trail/party/party_and_wagon.hpp"
 #include "trail/party/sprite_library.hpp"
+#include "trail/scene/event_assets.hpp"
+#include "trail/scene/trail_environment.hpp"
 #include "trail/ui/ui_component_character_fx.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
@@ -345,6 +348,88 @@ void UIComponentCharacter::ChangeSortingOrder(bool resetToDefault) {
 
 void UIComponentCharacter::RotateCharacter(bool isRotated) {
     if (SpriteRenderer* renderer = _spriteRenderer.Get()) renderer->flipX = isRotated;
+}
+
+// ---------------------------------------------------------------- attribute numbers and fades
+
+void UIComponentCharacter::UpdateCharacter(const Character& character) {
+    for (const auto& [attribute, change] : character.OnDemandUpdatedAttributes)
+        if (std::floor(change) != 0) StartRoutine(ShowAttributeNumber(attribute, change));
+}
+
+Routine UIComponentCharacter::ShowAttributeNumber(CharacterAttribute attribute, float change) {
+    co_await WaitSeconds{FloatingNumber::StaggeredStart()};
+    if (!_damageNumber) co_return;
+    FloatingNumber::Look look = *_damageNumber;
+    look.colorByNumber = true;
+    look.leftText = FloatingNumber::IconTag(NameOf(attribute)) + " " + (change > 0 ? "+" : "");
+    look.spamGroup = Object().Name();
+    look.permanent = false;
+    FloatingNumber::Spawn(look, Object(), Vector3{0, 1, 0}, change);
+}
+
+namespace {
+
+EventTypeDefinition StandingEventType() {
+    const TrailEnvironment* environment =
+        ServiceLocator::Has<TrailEnvironment>() ? ServiceLocator::Get<TrailEnvironment>() : nullptr;
+    const UIEventAsset* asset = environment != nullptr ? environment->LastEventAsset() : nullptr;
+    const CustomEventAnimation* animation = asset != nullptr ? asset->GetCustomEventAnimation() : nullptr;
+    return animation != nullptr ? animation->EventType() : EventTypeDefinition::None;
+}
+
+}  // namespace
+
+void UIComponentCharacter::PlayWagonFx(bool isEnabled) {
+    if (_partyMemberType != PartyMemberType::Wagon ||
+        StandingEventType() != EventTypeDefinition::UnsealedSupplies)
+        return;
+    for (SceneObject* child : Object().Children())
+        if (child->Name() == "Spoiled Food") child->SetActive(isEnabled);
+}
+
+void UIComponentCharacter::PlayCharacterFx(bool isActive) {
+    UIComponentCharacterFX* fx = _characterFx.Get();
+    if (fx == nullptr) return;
+    switch (StandingEventType()) {
+        case EventTypeDefinition::BerryBounty:
+            fx->PlayUseBerriesFx(isActive);
+            break;
+        case EventTypeDefinition::UnsealedSupplies:
+            fx->PlayUseFoodFx(isActive);
+            break;
+        case EventTypeDefinition::TheMysteriousMushrooms:
+            fx->PlayUseMushroomsFx(isActive);
+            break;
+        case EventTypeDefinition::TheGreatHoneyHeist:
+            fx->PlayUseHoneyFx(isActive);
+            break;
+        default:
+            break;
+    }
+}
+
+void UIComponentCharacter::FadeOut() {
+    StartRoutine(RunFade(0));
+}
+
+void UIComponentCharacter::FadeIn() {
+    StartRoutine(RunFade(1));
+}
+
+Routine UIComponentCharacter::RunFade(float to) {
+    const Weak<SpriteRenderer> renderer = _spriteRenderer;
+    if (SpriteRenderer* sprite = renderer.Get()) {
+        const float from = sprite->color.a;
+        for (float elapsed = 0; elapsed < kFadeSeconds;) {
+            co_await NextFrame{};
+            elapsed += static_cast<float>(Engine::Current().DeltaTime());
+            SpriteRenderer* now = renderer.Get();
+            if (now == nullptr) co_return;
+            now->color.a = from + (to - from) * std::min(1.0f, elapsed / kFadeSeconds);
+        }
+    }
+    if (SpriteRenderer* shadow = _shadow.Get()) shadow->Object().SetActive(to > 0);
 }
 
 }  // namespace bluegray::ZOLT::Veldtrek

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/loop/cancellation.hpp"
@@ -22,6 +23,7 @@
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "trail/party/floating_number.hpp"
 
 namespace bluegray {
 class SpriteRenderer;
@@ -30,6 +32,7 @@ class SpriteRenderer;
 namespace bluegray::ZOLT::Veldtrek {
 
 class Character;
+enum class CharacterAttribute : std::int32_t;
 class SpriteResolver;
 class UIComponentCharacterFX;
 
@@ -68,6 +71,9 @@ class UIComponentCharacter : public Component {
     bool _isCharacter = true;
     Weak<SceneObject> _gunShotParticles;
     float _gunShotParticlesDelay = 1.1f;
+    // The template of the attribute numbers; none shows no numbers.
+    std::optional<FloatingNumber::Look> _damageNumber;
+    static constexpr float kFadeSeconds = 0.5f;
     std::int32_t CharacterId = -1;
     float AnimationDuration() const { return _animationDuration; }
 
@@ -106,6 +112,17 @@ class UIComponentCharacter : public Component {
     void StartHealing();
     void StartDeserting();
 
+    // The member's attribute changes float over the figure, each whose whole part is not 0: the
+    // attribute's icon, a "+" for a gain, coloured by the number.
+    void UpdateCharacter(const Character& character);
+    // The standing event object's effects: the wagon's spoiled food for the unsealed supplies,
+    // a member's berries, food, mushrooms or honey for the events that have them.
+    void PlayWagonFx(bool isEnabled);
+    void PlayCharacterFx(bool isActive);
+    // The figure fades out (its shadow hidden after) or in (its shadow shown after).
+    void FadeOut();
+    void FadeIn();
+
     // In front of the line (one above its own order), or back.
     void ChangeSortingOrder(bool resetToDefault);
     // Faces the other way (the sprite drawn mirrored).
@@ -123,6 +140,8 @@ class UIComponentCharacter : public Component {
     Routine RunInjury(bool sick);
     Routine RunSleepy();
     Routine RunGunShot();
+    Routine ShowAttributeNumber(CharacterAttribute attribute, float change);
+    Routine RunFade(float to);
     Routine RunVisit(bool healing);
     Routine RunDeserting();
     // Starts the walk (its first steps awaited, then the loop) and walks the figure to local x

@@ -1,14 +1,19 @@
 #include "trail/scene/trail_environment.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
 
 #include "foundation/engine/service_locator.hpp"
+#include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/crash_reporter.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgets/tween.hpp"
+#include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/scene/parallax_layer.hpp"
 #include "trail/scene/sprite_scroller.hpp"
@@ -25,9 +30,13 @@ void TrailEnvironment::Awake() {
     GameData::Instance().views.UpdateMilesLeft = [self](std::int32_t milesLeft) {
         if (TrailEnvironment* environment = self.Get()) environment->UpdateMilesLeft(milesLeft);
     };
+    milesLeftChanged_ = _milesLeft.Subscribe([self](const std::int32_t& milesLeft) {
+        if (TrailEnvironment* environment = self.Get()) environment->CheckForUpcomingEvent(milesLeft);
+    });
 }
 
 void TrailEnvironment::OnDestroy() {
+    milesLeftChanged_.Dispose();
     GameData& data = GameData::Instance();
     data.ActiveEvent.reset();
     data.views.UpdateMilesLeft = nullptr;
@@ -73,10 +82,69 @@ SceneObject* TrailEnvironment::GetEnvironmentLayer(std::size_t layer) const {
     return strip != nullptr ? strip->LeftNeighbour() : nullptr;
 }
 
+void TrailEnvironment::CheckForUpcomingEvent(std::int32_t milesLeft) {
+    GameData& data = GameData::Instance();
+    const std::shared_ptr<ActiveEvent> event = data.ActiveEvent;
+    if (!event) return;
+    std::int32_t eventId = event->Id;
+    auto found = _eventSceneDefinition.Events.find(eventId);
+    if (found == _eventSceneDefinition.Events.end()) {
+        if (!event->IsLandmarkEvent() || event->Id == 1) return;
+        eventId = kGenericLandmarkEventId;
+        found = _eventSceneDefinition.Events.find(eventId);
+        if (found == _eventSceneDefinition.Events.end()) {
+            CrashReporter::Instance().RecordException("CheckForUpcomingEvent: no scene object for landmarks");
+            return;
+        }
+    }
+    const EventAssetDefinition& definition = found->second;
+    // The triggering mile counts walk seconds; an hour of 0 seconds (no day length) counts none.
+    const float hour = data.ClientConfig.InGameHourToSeconds;
+    const double ahead = hour > 0 ? std::floor(static_cast<double>(definition.TriggeringMile) / hour) : 0.0;
+    if (static_cast<double>(milesLeft) > ahead) return;
+    const std::string key = std::to_string(eventId);
+    if (_instantiatedEventAssets.count(key) > 0) return;
+    const UIEventAsset* original = definition.Template.Get();
+    if (definition.IsAddressable || original == nullptr) {
+        log::Error("Failed to load asset {}/Trigger.prefab", eventId);
+        CrashReporter::Instance().RecordException("CheckForUpcomingEvent: no template for event " + key);
+        return;
+    }
+    DestroyLastEventAsset();
+    const std::size_t position = static_cast<std::size_t>(std::max(0, definition.LayerIndex));
+    ParallaxLayer* strip = position < _parallaxLayers.size() ? _parallaxLayers[position].Get() : nullptr;
+    if (strip == nullptr) {
+        CrashReporter::Instance().RecordException("CheckForUpcomingEvent: no strip " +
+                                                  std::to_string(position));
+        return;
+    }
+    SceneObject* copy = Instantiate(original->Object(), &strip->Object());
+    copy->SetTag(UIEventAsset::kTag);
+    UIEventAsset* asset = copy->GetComponent<UIEventAsset>();
+    asset->EventId = eventId;
+    copy->SetActive(true);
+    _lastEventAsset = Weak<UIEventAsset>(asset);
+    _instantiatedEventAssets.insert(key);
+    const CustomEventAnimation* animation = asset->GetCustomEventAnimation();
+    const EventTypeDefinition type =
+        animation != nullptr ? animation->EventType() : EventTypeDefinition::None;
+    data.SetIsStormyWeather(type == EventTypeDefinition::ThunderstormDilemma);
+    RemoveGraves();
+}
+
 void TrailEnvironment::DestroyLastEventAsset() {
-    // No event scene object stands on the strips yet: only the storm it brought is cleared.
+    if (UIEventAsset* asset = _lastEventAsset.Get()) {
+        asset->FadeOut();
+        StartRoutine(DestroyAfter(Weak<SceneObject>(&asset->Object()), UIEventAsset::kFadeSeconds));
+    }
+    _instantiatedEventAssets.clear();
     GameData& data = GameData::Instance();
     if (data.IsStormyWeather()) data.SetIsStormyWeather(false);
+}
+
+Routine TrailEnvironment::DestroyAfter(Weak<SceneObject> object, float seconds) {
+    co_await WaitSeconds{seconds};
+    if (SceneObject* o = object.Get()) Destroy(o);
 }
 
 void TrailEnvironment::ShowGrave(std::int32_t choiceId) {
@@ -185,6 +253,37 @@ TrailEnvironment* TrailEnvironment::Build() {
         grave->_graveType = type;
         grave->_spriteRenderer = Weak<SpriteRenderer>(renderer);
         environment->_graves.emplace_back(grave);
+    }
+    // The events' scene objects, switched off: each pictures its event on the road strip,
+    // ahead of the oxen; a landmark without its own takes the generic one of event 2.
+    SceneObject* events = SceneObject::Create("Event Assets", root);
+    struct Pictured {
+        std::int32_t eventId;
+        const char* name;
+        EventTypeDefinition type;
+        bool goesWhenPassed;
+    };
+    for (const Pictured& pictured :
+         {Pictured{7, "River", EventTypeDefinition::StreamsideStruggle, false},
+          Pictured{8, "Sick Child", EventTypeDefinition::CampsiteHaven, false},
+          Pictured{104, "Sickly Trail", EventTypeDefinition::CampsiteHaven, false},
+          Pictured{kGenericLandmarkEventId, "Landmark", EventTypeDefinition::None, false}}) {
+        SceneObject* object = SceneObject::Create(pictured.name, events);
+        object->SetActive(false);
+        object->SetTag(UIEventAsset::kTag);
+        auto* renderer = object->AddComponent<SpriteRenderer>();
+        renderer->spriteName = "vt_event_" + std::to_string(pictured.eventId);
+        renderer->spriteSize = {3, 2};
+        renderer->sortingOrder = 5;
+        auto* animation = object->AddComponent<CustomEventAnimation>();
+        animation->_eventType = pictured.type;
+        animation->_destroyAssetInstantly = pictured.goesWhenPassed;
+        auto* asset = object->AddComponent<UIEventAsset>();
+        EventAssetDefinition definition;
+        definition.Template = Weak<UIEventAsset>(asset);
+        definition.LayerIndex = static_cast<std::int32_t>(kRoadLayerPosition);
+        definition.Offset = {-1, 1, 0};
+        environment->_eventSceneDefinition.Events[pictured.eventId] = definition;
     }
     // The world's grade over everything.
     SceneObject* grade = SceneObject::Create("Day Night", root);

@@ -10,21 +10,28 @@
 // - Two numberings: the list of strips is sorted by the strips' object names and a position in it
 //   finds the road strip for graves (4); a strip's own `_layerIndex` picks its picture cycle and
 //   marks the road (4) for colliders.
-// - `UpdateMilesLeft` notifies even an unchanged value.
+// - `UpdateMilesLeft` notifies even an unchanged value; each notification checks whether the
+//   active event's scene object should come (its triggering mile in walk seconds ahead). One
+//   object stands at a time: a new one removes the last, and a strip carrying one stops wrapping.
+// - A landmark event without a scene object of its own takes the generic one of event 2; the
+//   first landmark (event 1) has none.
 // Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/reactive_property.hpp"
+#include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "trail/scene/event_assets.hpp"
 
 namespace bluegray {
 class SpriteRenderer;
@@ -71,8 +78,17 @@ class TrailEnvironment : public Component {
     const std::vector<Weak<ParallaxLayer>>& ParallaxLayers() const { return _parallaxLayers; }
     // The left copy of the strip at list position `layer`; none when there is no such strip.
     SceneObject* GetEnvironmentLayer(std::size_t layer) const;
-    // The event's scene object goes; the storm, which only an event brings, goes with it.
+    // Which template pictures which event, on which strip (scene content).
+    EventSceneDefinition _eventSceneDefinition;
+    const EventSceneDefinition& GetEventSceneDefinition() const { return _eventSceneDefinition; }
+    UIEventAsset* LastEventAsset() const { return _lastEventAsset.Get(); }
+    bool HasEventAsset() const { return _lastEventAsset.Get() != nullptr; }
+    // Places the active event's scene object once the party is within its triggering mile.
+    void CheckForUpcomingEvent(std::int32_t milesLeft);
+    // The event's scene object fades and goes a second later; the storm, which only an event
+    // brings, goes with it.
     void DestroyLastEventAsset();
+    static constexpr std::int32_t kGenericLandmarkEventId = 2;
 
     // A grave of type `choiceId` on the road, a second later, under the party's last figure.
     void ShowGrave(std::int32_t choiceId);
@@ -94,8 +110,12 @@ class TrailEnvironment : public Component {
 
   private:
     Routine RunShowGrave(std::int32_t choiceId);
+    Routine DestroyAfter(Weak<SceneObject> object, float seconds);
 
     ReactiveProperty<std::int32_t> _milesLeft{0};
+    Subscription milesLeftChanged_;
+    std::set<std::string> _instantiatedEventAssets;
+    Weak<UIEventAsset> _lastEventAsset;
     std::vector<Weak<ParallaxLayer>> _parallaxLayers;
 };
 

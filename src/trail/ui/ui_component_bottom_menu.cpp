@@ -3,16 +3,93 @@
 #include "core/start/start_scene_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/engine/sound_manager.hpp"
+#include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/secure_preferences.hpp"
+#include "trail/model/active_trail.hpp"
+#include "trail/model/game_data.hpp"
+#include "trail/ui/ui_vt_trail_map.hpp"
+#include "trail/ui/veld_ui_view.hpp"
 #include "trail/veldtrek_manager.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
 
+namespace {
+
+bool LandmarkAheadLocked() {
+    const GameData& data = GameData::Instance();
+    return data.ActiveTrail && data.ActiveTrail->LandmarkEvent && data.ActiveTrail->LandmarkEvent->IsLocked();
+}
+
+UIVTTrailMap* MapPage() {
+    VeldUIView* view = ServiceLocator::Has<VeldUIView>() ? ServiceLocator::Get<VeldUIView>() : nullptr;
+    return view != nullptr ? view->_mapPage.Get() : nullptr;
+}
+
+void LogMapMetric(const char* state) {
+    JsonObject parameters;
+    parameters["action"] = "tap";
+    parameters["state"] = state;
+    if (StartSceneManager* start = FindObjectOfType<StartSceneManager>(true))
+        start->LogMetric("veldtrekMapButton", parameters);
+}
+
+}  // namespace
+
 void UIComponentBottomMenu::Awake() {
     if (!ServiceLocator::Has<UIComponentBottomMenu>()) ServiceLocator::Register<UIComponentBottomMenu>(this);
+    if (ScaleButton* map = _mapButton.Get()) map->onClick.AddListener([this] { ToggleVeldMap(false); });
     if (ScaleButton* fort = _fortButton.Get()) fort->onClick.AddListener([this] { LoadMainGame(); });
+}
+
+void UIComponentBottomMenu::OnEnable() {
+    CheckIfVeldTransitionEnabled();
+    trailUpdated_ = GameData::OnCurrentTrailUpdated.Subscribe([this] { OnRefresh(); });
+    eventUpdated_ = GameData::OnActiveEventUpdated.Subscribe([this] { OnRefresh(); });
+}
+
+void UIComponentBottomMenu::OnDisable() {
+    trailUpdated_.Dispose();
+    eventUpdated_.Dispose();
+}
+
+void UIComponentBottomMenu::OnRefresh() {
+    ToggleMapButton(true, !LandmarkAheadLocked());
+}
+
+void UIComponentBottomMenu::ToggleVeldMap(bool /*forceShow*/) {
+    StartRoutine(RunToggleVeldMap());
+}
+
+Routine UIComponentBottomMenu::RunToggleVeldMap() {
+    if (ScaleButton* map = _mapButton.Get()) map->ToggleLoadingIndicator(true);
+    UIVTTrailMap* page = MapPage();
+    if (page != nullptr && page->IsVisible()) {
+        page->Object().SetActive(false);
+        LogMapMetric("close");
+    } else if (page != nullptr) {
+        page->Object().SetActive(true);
+        LogMapMetric("open");
+    }
+    // Real time: the open map stops the game's clock.
+    co_await WaitRealtime{0};
+    if (ScaleButton* map = _mapButton.Get()) map->ToggleLoadingIndicator(false);
+    ToggleMapButton(true, !LandmarkAheadLocked());
+}
+
+void UIComponentBottomMenu::ToggleMapButton(bool isActive, bool interactable) {
+    views::Show(_mapButton, isActive);
+    if (ScaleButton* map = _mapButton.Get()) map->SetInteractable(interactable);
+}
+
+void UIComponentBottomMenu::ToggleMapButtonShown(bool isActive) {
+    views::Show(_mapButton, isActive);
+}
+
+void UIComponentBottomMenu::SetMapButtonCaption(const char* termKey) {
+    if (ScaleButton* map = _mapButton.Get())
+        if (Text* caption = views::Caption(map)) caption->text = texts::Term(termKey);
 }
 
 void UIComponentBottomMenu::OnDestroy() {
@@ -42,6 +119,13 @@ SceneObject* UIComponentBottomMenu::Build(SceneObject& parent) {
     SceneObject* root = MakeRect("Bottom Menu", &parent, {1080, 200});
     AnchorToBottom(*root, 100);
     auto* menu = root->AddComponent<UIComponentBottomMenu>();
+    auto* map = MakeButton<ScaleButton>("Map", root, {360, 140}, {300, 0}, std::string(), 32);
+    if (Image* image = map->Object().GetComponent<Image>()) image->color = Color{0.36f, 0.2f, 0.1f, 1};
+    if (Text* caption = Caption(map)) {
+        caption->color = Color::White();
+        caption->text = texts::Term("GoToMapButton");
+    }
+    menu->_mapButton = Weak<ScaleButton>(map);
     auto* fort = MakeButton<ScaleButton>("Fort", root, {360, 140}, {-300, 0}, TermKey{"VeldtrekFortButton"});
     if (Image* image = fort->Object().GetComponent<Image>()) image->color = Color{0.36f, 0.2f, 0.1f, 1};
     if (Text* caption = Caption(fort)) caption->color = Color::White();

@@ -201,6 +201,33 @@ void UIComponentHeader::UpdateResourcesOnDayChange() {
     SetResources();
 }
 
+void UIComponentHeader::AnimateFood() {
+    PunchResource(_foodLabel, TrailItemDefinition::Food, _foodPunch);
+}
+
+void UIComponentHeader::AnimateCurrency() {
+    PunchResource(_currencyLabel, TrailItemDefinition::Currency, _currencyPunch);
+}
+
+void UIComponentHeader::PunchResource(const Weak<Text>& label, TrailItemDefinition item,
+                                      std::shared_ptr<Tween>& punch) {
+    const GameData& data = GameData::Instance();
+    if (!data.ActiveTrail || ItemCount(*data.ActiveTrail, item) == 0) return;
+    Text* text = label.Get();
+    SceneObject* group = text != nullptr ? text->Object().Parent() : nullptr;
+    RectTransform* rect = group != nullptr ? group->GetComponent<RectTransform>() : nullptr;
+    if (rect == nullptr) return;
+    // A punch still running ends on its start first, so punches in a row never grow the group.
+    if (punch && punch->IsActive()) punch->Complete();
+    const Weak<RectTransform> self(GetComponent<RectTransform>());
+    auto tween = PunchScale(*rect, Vector3{kResourcePunch, kResourcePunch, kResourcePunch},
+                            kResourcePunchSeconds, 10, 1);
+    tween->SetDelay(kResourcePunchDelay).SetEase(Ease::OutCirc).OnComplete([self] {
+        if (RectTransform* own = self.Get()) own->localScale = Vector3{1, 1, 1};
+    });
+    punch = tween;
+}
+
 SceneObject* UIComponentHeader::Build(SceneObject& parent) {
     using namespace views;
     SceneObject* root = MakeRect("Header", &parent, {1080, 200});

@@ -6,6 +6,8 @@
 // Points of attention:
 // - Registered in the service locator while it exists.
 // - The groups stay hidden until a trail exists.
+// - The food and money punches end on the group's own scale, and the header's scale is set back to
+//   1 after each.
 // - A daily pace of 0 (or any unknown pace) leaves the pointer at rest: no division by it.
 // - Neither the pointer nor the dial turns while the event is completed, the trail is paused or
 //   the day has changed; a new day sets the dial to 200 degrees. Each rotation always lasts a full
@@ -76,6 +78,16 @@ class UIComponentHeader : public Component {
     // The day label flashes three times (a new day has begun).
     void BlinkDayLabel();
     void UpdateResourcesOnDayChange();
+    // The food or the money group punches once, half a second later (the party's stock changed);
+    // nothing when the trail holds none of it.
+    static constexpr float kResourcePunchDelay = 0.5f;
+    static constexpr float kResourcePunchSeconds = 0.2f;
+    static constexpr float kResourcePunch = 0.3f;
+    void AnimateFood();
+    void AnimateCurrency();
+    // The last punch of each group (tests read them).
+    std::shared_ptr<Tween> _foodPunch;
+    std::shared_ptr<Tween> _currencyPunch;
     // Places the pointer and the dial at the hour walked and, while the party walks on, turns both
     // towards the day's end.
     void RotatePositionPointer();
@@ -91,6 +103,7 @@ class UIComponentHeader : public Component {
     void Update() override;
 
   private:
+    void PunchResource(const Weak<Text>& label, TrailItemDefinition item, std::shared_ptr<Tween>& punch);
     void SetPointerAngle(float degrees);
     void SetSunMoonAngle(float degrees);
 

@@ -129,11 +129,19 @@ void UIComponentOutcomeOverlay::OnDescriptionTyped() {
 }
 
 void UIComponentOutcomeOverlay::OnChoiceRefused() {
+    OfferChoicesAgain("VeldtrekChoiceRefused");
+}
+
+void UIComponentOutcomeOverlay::OnChoiceUnanswered() {
+    OfferChoicesAgain("VeldtrekChoiceUnanswered");
+}
+
+void UIComponentOutcomeOverlay::OfferChoicesAgain(const char* noticeTerm) {
     const auto event = GameData::Instance().ActiveEvent;
     UIComponentEventChoices* choices = _eventChoices.Get();
     if (!event || choices == nullptr || IsOutcomeDisplayed) return;
     event->CurrentChoice.reset();
-    views::SetText(_refusedNotice, texts::Term("VeldtrekChoiceRefused"));
+    views::SetText(_refusedNotice, texts::Term(noticeTerm));
     views::Show(_refusedNotice, true);
     choices->Set(event);
     choices->Show(0);

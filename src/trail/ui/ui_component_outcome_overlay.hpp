@@ -9,8 +9,8 @@
 // - Registered in the service locator while it exists.
 // - Each cover is open or closed; an open request for an open cover and a close request for a
 //   closed one are ignored, and for Top and Both the whole request is (the bottom cover too).
-// - A choice the server refuses brings the choices back with a notice, so the player can choose
-//   again (a refusal that left the panel slid out would leave the player stuck at the event).
+// - A choice the server refuses, or leaves unanswered, brings the choices back with a notice, so
+//   the player can choose again (a panel left slid out would leave the player stuck at the event).
 // Main thread only.
 #pragma once
 
@@ -77,6 +77,8 @@ class UIComponentOutcomeOverlay : public Component {
     void OnDescriptionTyped();
     // The server refused the pressed choice: the choices come back, with a notice.
     void OnChoiceRefused();
+    // The pressed choice had no answer in time: the choices come back, with a notice saying so.
+    void OnChoiceUnanswered();
 
     static SceneObject* Build(SceneObject& parent);
 
@@ -87,6 +89,7 @@ class UIComponentOutcomeOverlay : public Component {
     void OnDestroy() override;
 
   private:
+    void OfferChoicesAgain(const char* noticeTerm);
     Routine RunShow(float delay, Section section);
     Routine RunHide(float delay, Section section, bool showCharacterCards);
     void OpenCover(Image& cover, float height);

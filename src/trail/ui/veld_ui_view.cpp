@@ -1,5 +1,8 @@
 #include "trail/ui/veld_ui_view.hpp"
 
+#include "trail/ui/ui_vt_map_rewards_modal.hpp"
+#include "trail/ui/ui_vt_trail_map.hpp"
+
 #include "foundation/engine/service_locator.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
@@ -108,8 +111,14 @@ SceneObject* VeldUIView::Build(SceneObject& parent) {
     SceneObject* card = UIComponentDestinationCard::Build(*destination);
     view->_destinationCard =
         Weak<UIComponentDestinationCard>(card->GetComponent<UIComponentDestinationCard>());
+    SceneObject* pages = Stretched("Pages", root);
+    SceneObject* map = UIVTTrailMap::Build(*pages);
+    view->_mapPage = Weak<UIVTTrailMap>(map->GetComponent<UIVTTrailMap>());
     SceneObject* menu = UIComponentBottomMenu::Build(*root);
     view->_bottomMenu = Weak<UIComponentBottomMenu>(menu->GetComponent<UIComponentBottomMenu>());
+    SceneObject* modals = Stretched("Modals", root);
+    SceneObject* rewards = UIVTMapRewardsModal::Build(*modals);
+    view->_rewardsModal = Weak<UIVTMapRewardsModal>(rewards->GetComponent<UIVTMapRewardsModal>());
     return root;
 }
 

@@ -1,5 +1,6 @@
 // The trail screen: the interface over the walking party, with its header (food, money, date),
-// the destination card (the next landmark and the miles to it) and the bottom menu. It shows the
+// the destination card (the next landmark and the miles to it), the trail map's page and the
+// bottom menu. It shows the
 // destination card only while the party walks towards an unlocked landmark, and fades the whole
 // layer out while an event is on screen and back in after it.
 //
@@ -23,6 +24,8 @@ class Character;
 class UIComponentBottomMenu;
 class UIComponentDestinationCard;
 class UIComponentHeader;
+class UIVTMapRewardsModal;
+class UIVTTrailMap;
 
 class VeldUIView : public Component {
   public:
@@ -33,6 +36,10 @@ class VeldUIView : public Component {
     Weak<CanvasGroup> _canvasGroup;
     Weak<CanvasGroup> _destinationWidget;
     Weak<UIComponentDestinationCard> _destinationCard;
+    // The trail map's page, under the bottom menu so that its map button closes it again.
+    Weak<UIVTTrailMap> _mapPage;
+    // The landmark rewards modal, over the bottom menu.
+    Weak<UIVTMapRewardsModal> _rewardsModal;
 
     void Show(float delay);
     void Hide(float delay);

@@ -1,7 +1,8 @@
 // The trail's tour stops: the trail loaded over the city as its office opens it (loaded afresh at
 // each stop, so that each starts from the party walking to the server's next event), its view
 // while the party walks, and its event overlay once the party has reached the event: the choices,
-// the member list of a one-member choice, and the outcome with its Continue button.
+// the member list of a one-member choice, and the outcome with its Continue button; and the trail
+// map, opened by the bottom menu while the party walks, with the rewards of the landmark ahead.
 #include <string>
 
 #include "city/ports/city_trail_port.hpp"
@@ -16,9 +17,12 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
+#include "trail/ui/ui_component_bottom_menu.hpp"
 #include "trail/ui/ui_component_event_choice_button.hpp"
 #include "trail/ui/ui_component_event_choices.hpp"
 #include "trail/ui/ui_component_outcome_overlay.hpp"
+#include "trail/ui/ui_vt_map_rewards_modal.hpp"
+#include "trail/ui/ui_vt_trail_map.hpp"
 #include "trail/ui/veld_ui_view.hpp"
 #include "trail/veldtrek_manager.hpp"
 
@@ -26,9 +30,12 @@ namespace bluegray::integration::tour {
 namespace {
 
 using ZOLT::Veldtrek::GameData;
+using ZOLT::Veldtrek::UIComponentBottomMenu;
 using ZOLT::Veldtrek::UIComponentEventChoiceButton;
 using ZOLT::Veldtrek::UIComponentEventChoices;
 using ZOLT::Veldtrek::UIComponentOutcomeOverlay;
+using ZOLT::Veldtrek::UIVTMapRewardsModal;
+using ZOLT::Veldtrek::UIVTTrailMap;
 using ZOLT::Veldtrek::VeldtrekManager;
 using ZOLT::Veldtrek::VeldUIView;
 
@@ -52,6 +59,39 @@ bool ViewShown() {
     if (!ServiceLocator::Has<VeldUIView>() || !data.HasActiveEvent() || !data.IsWalking()) return false;
     const CanvasGroup* group = ServiceLocator::Get<VeldUIView>()->_canvasGroup.Get();
     return group != nullptr && group->alpha >= 0.99f;
+}
+
+// The trail loaded afresh and, once the party walks, its map opened by the bottom menu's button.
+Routine OpenTheMap() {
+    co_await LoadTheTrailAfresh();
+    const auto walking = [] { return ViewShown() && ServiceLocator::Has<UIComponentBottomMenu>(); };
+    co_await WaitUntil{walking};
+    ServiceLocator::Get<UIComponentBottomMenu>()->ToggleVeldMap(false);
+}
+
+// The map opened, then the landmark ahead's rewards.
+Routine OpenTheRewards() {
+    co_await OpenTheMap();
+    const auto panelReady = [] {
+        const VeldUIView* view =
+            ServiceLocator::Has<VeldUIView>() ? ServiceLocator::Get<VeldUIView>() : nullptr;
+        const UIVTTrailMap* map = view != nullptr ? view->_mapPage.Get() : nullptr;
+        return map != nullptr && map->IsVisible() && map->_nextLandmarkInfo.Get() != nullptr;
+    };
+    co_await WaitUntil{panelReady};
+    ServiceLocator::Get<VeldUIView>()->_mapPage->_nextLandmarkInfo->ShowRewardsModal();
+}
+
+bool RewardsShown() {
+    if (!ServiceLocator::Has<VeldUIView>()) return false;
+    const UIVTMapRewardsModal* modal = ServiceLocator::Get<VeldUIView>()->_rewardsModal.Get();
+    return modal != nullptr && modal->Object().ActiveInHierarchy();
+}
+
+bool MapShown() {
+    if (!ServiceLocator::Has<VeldUIView>()) return false;
+    const UIVTTrailMap* map = ServiceLocator::Get<VeldUIView>()->_mapPage.Get();
+    return map != nullptr && map->IsVisible();
 }
 
 // The choice panel has slid in and faded in, holding buttons named `name`.
@@ -82,6 +122,8 @@ bool TapChoiceOf(ZOLT::Veldtrek::EventActor actor) {
 std::vector<ScreenStops> TrailStops() {
     return {
         {VeldUIView::kScreenName, RoutineStop(&LoadTheTrailAfresh, &ViewShown), {}},
+        {UIVTTrailMap::kScreenName, RoutineStop(&OpenTheMap, &MapShown), {}},
+        {UIVTMapRewardsModal::kScreenName, RoutineStop(&OpenTheRewards, &RewardsShown), {}},
         {UIComponentOutcomeOverlay::kScreenName,
          RoutineStop(&LoadTheTrailAfresh, [] { return ChoicesShownWith("Choice"); }),
          {

@@ -1,0 +1,71 @@
+// The landmark rewards modal: one landmark of the trail (name, description, artwork, mile), its
+// rewards, and one action by the landmark's state: travel on towards it (back to the walk),
+// claim its rewards once the party has reached it, close once claimed, nothing while the castle
+// is too low for it. A go-to-fort button leads to the main game. The trail map's landmark panels
+// open it.
+//
+// Points of attention:
+// - Only a reply of 200 claims: any other code, 0 included (the connection ended), keeps the
+//   claim offered and says the rewards could not be collected.
+// - A reached landmark that is not claimed hides the close button: it is left by claiming.
+// - Item names and chest texts come from the trail's terms.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/loop/routine.hpp"
+#include "platform/scene/component.hpp"
+#include "platform/scene/engine_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "trail/model/trail_records.hpp"
+#include "ui/widgets/scale_button.hpp"
+
+namespace bluegray::ZOLT::Veldtrek {
+
+class UIVTMapRewardsModal : public Component {
+  public:
+    static constexpr const char* kScreenName = "Modal - VT Map Rewards";
+    enum class ActionState { Locked, Claimed, Claimable, Ahead };
+    static constexpr Color kDefaultButtonColor{51 / 255.0f, 132 / 255.0f, 164 / 255.0f, 1};
+    static constexpr Color kClaimColor{147 / 255.0f, 229 / 255.0f, 46 / 255.0f, 1};
+
+    Weak<Text> _title;
+    Weak<Text> _description;
+    Weak<Image> _artwork;
+    Weak<Text> _date;
+    Weak<Button> _closeButton;
+    Weak<SceneObject> _eventCompletedNotice;
+    Weak<ScaleButton> _claimButton;
+    Weak<SceneObject> _progressContainer;
+    Weak<Text> _progressLockedText;
+    Weak<SceneObject> _rewardsContainer;
+    Weak<Text> _claimFailedNotice;
+    Weak<ScaleButton> _goToFortButton;
+    VeldtrekLandmark _landmark;
+    bool _isLandmarkClaimed = false;
+
+    void Setup(const VeldtrekLandmark& landmark, bool isLandmarkClaimed);
+    ActionState State() const { return state_; }
+    void CloseModal();
+    void BackToTrail();
+    void ClaimRewards();
+    // The picture of a reward kind; any other kind throws std::out_of_range.
+    static std::string GetItemIcon(TrailItemDefinition item);
+
+    static SceneObject* Build(SceneObject& parent);
+
+  protected:
+    void Awake() override;
+
+  private:
+    void SetActionButtonState();
+    void PopulateRewards();
+    Routine RunBackToTrail();
+    Routine RunClaimRewards();
+    ActionState state_ = ActionState::Ahead;
+};
+
+}  // namespace bluegray::ZOLT::Veldtrek

@@ -1,0 +1,219 @@
+// The events' scene objects on the fake clock: when the landscape places one (the triggering mile
+// in walk seconds, the generic landmark object, one at a time), how long a choice's part waits
+// without a clip, the passing wagon, and the wagon's and members' event effects.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation/engine/service_locator.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget_transform.hpp"
+#include "support/scene_fixture.hpp"
+#include "trail/model/game_data.hpp"
+#include "trail/party/party_and_wagon.hpp"
+#include "trail/party/ui_component_character.hpp"
+#include "trail/scene/event_assets.hpp"
+#include "trail/scene/trail_environment.hpp"
+#include "trail/trail_fixture.hpp"
+#include "trail/ui/ui_component_character_fx.hpp"
+
+namespace bluegray::ZOLT::Veldtrek {
+namespace {
+
+using testing::TrailJson;
+
+class EventAssetsTest : public testing::SceneTest {
+  protected:
+    EventAssetsTest() {
+        PartyAndWagon::ResetMovementForTests();
+        // Half a second a walk hour: an object whose triggering mile is 5 comes 10 miles ahead.
+        GameData::Instance().LoadConfigData(TrailJson(R"({"clientConfig": {"dayDuration": 12},
+            "trails": {"main": {"id": 1, "name": "main trail", "miles": 40, "mph": "1",
+                                "events": {"landmarks": {"30": {"id": 3, "index": 0, "miles": 30},
+                                                         "35": {"id": 1, "index": 1, "miles": 35}}}}},
+            "events": {"7": {"id": 7, "category": 1, "target": 1, "choices": [{"id": 1, "actor": 1}]},
+                       "9": {"id": 9, "category": 1, "target": 1, "choices": [{"id": 1, "actor": 1}]}}})"));
+        environment = TrailEnvironment::Build();
+        party = PartyAndWagon::Build();
+        party->Object().SetActive(true);
+        Steps(1, 0.02);
+    }
+    ~EventAssetsTest() override { PartyAndWagon::ResetMovementForTests(); }
+
+    // The trail with its event `eventId` ahead and the landmark `landmarkId` after it.
+    void EventAhead(int eventId, int eventMiles, int landmarkId = 3) {
+        GameData& data = GameData::Instance();
+        data.SetCurrentTrail(TrailJson(R"({"trail": {"id": 5, "type": 1, "miles": 0,
+            "state": {"characters": {"1": {"id": 1, "name": "Eliza"}}, "items": {"1": 10},
+                      "landmark": {"id": )" +
+                                       std::to_string(landmarkId) + R"(, "miles": 30}, "event": {"id": )" +
+                                       std::to_string(eventId) + R"(, "miles": )" +
+                                       std::to_string(eventMiles) + "}}}}"));
+        party->Entities().front()->Set(data.ActiveTrail->Characters.at(1));
+        party->DisplayCharacters();
+    }
+    UIEventAsset* Standing() const { return environment->LastEventAsset(); }
+    template <typename Condition>
+    bool StepUntil(Condition done, double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds / 0.02) && !done(); ++frame) Steps(1, 0.02);
+        return done();
+    }
+
+    testing::FreshTrailModel fresh_;
+    TrailEnvironment* environment = nullptr;
+    PartyAndWagon* party = nullptr;
+};
+
+TEST_F(EventAssetsTest, AnEventsObjectComesWithinItsTriggeringMileOnTheRoadAndOneStandsAtATime) {
+    EventAhead(7, 14);
+    environment->UpdateMilesLeft(14);
+    environment->UpdateMilesLeft(11);
+    EXPECT_EQ(Standing(), nullptr) << "ten miles ahead, not yet";
+    environment->UpdateMilesLeft(10);
+    UIEventAsset* river = Standing();
+    ASSERT_NE(river, nullptr);
+    EXPECT_EQ(river->EventId, 7);
+    EXPECT_EQ(river->Object().Parent()->Name(), "Layer 4 Road");
+    EXPECT_TRUE(river->Object().CompareTag(UIEventAsset::kTag));
+    environment->UpdateMilesLeft(9);
+    EXPECT_EQ(Standing(), river) << "the object already stands";
+    // It fades in over a second.
+    Steps(25, 0.02);
+    EXPECT_GT(river->Alpha(), 0.3f);
+    EXPECT_LT(river->Alpha(), 0.7f);
+    ASSERT_TRUE(StepUntil([&] { return river->Alpha() == 1; }, 1));
+
+    // Removed, it fades out and goes a second later; the next event's object then comes.
+    const Weak<SceneObject> gone(&river->Object());
+    environment->DestroyLastEventAsset();
+    Steps(40, 0.02);
+    EXPECT_NE(gone.Get(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return gone.Get() == nullptr; }, 0.5));
+    EventAhead(8, 3);
+    environment->UpdateMilesLeft(3);
+    ASSERT_NE(Standing(), nullptr);
+    EXPECT_EQ(Standing()->EventId, 8);
+    // An event no object pictures places none and leaves the last one standing.
+    EventAhead(9, 2);
+    environment->UpdateMilesLeft(2);
+    EXPECT_EQ(Standing()->EventId, 8);
+}
+
+TEST_F(EventAssetsTest, ALandmarkTakesTheGenericObjectExceptTheFirstLandmark) {
+    for (const auto& [landmarkId, expected] : {std::pair{3, 2}, std::pair{1, 0}}) {
+        environment->DestroyLastEventAsset();
+        Steps(60, 0.02);
+        EventAhead(landmarkId, 30, landmarkId);
+        ASSERT_TRUE(GameData::Instance().ActiveEvent->IsLandmarkEvent()) << landmarkId;
+        environment->UpdateMilesLeft(2);
+        EXPECT_EQ(Standing() != nullptr ? Standing()->EventId : 0, expected) << landmarkId;
+    }
+}
+
+TEST_F(EventAssetsTest, WithoutAClipAChoicesPartWaitsByItsKindAndWalkAndFadeBringsTheMemberBack) {
+    using Type = CustomEventAnimation::AnimationType;
+    EventAhead(7, 3);
+    environment->UpdateMilesLeft(3);
+    UIEventAsset* river = Standing();
+    ASSERT_NE(river, nullptr);
+    CustomEventAnimation* animation = river->GetCustomEventAnimation();
+    UIComponentCharacter* eliza = party->GetCharacterById(1);
+    SpriteRenderer* sprite = eliza->Object().GetComponent<SpriteRenderer>();
+    struct Case {
+        Type type;
+        double seconds;
+    };
+    for (const Case c : {Case{Type::WalkAndStop, 4}, Case{Type::WalkAndIdle, 2}, Case{Type::Shoot, 2},
+                         Case{Type::Use, 2}, Case{Type::WalkAndFade, 2}}) {
+        animation->_eventAnimationsList = {{1, c.type}};
+        animation->SetChoiceId(1);
+        bool done = false;
+        float faintest = 1;
+        auto part = [](UIEventAsset* asset, Weak<UIComponentCharacter> member, bool* finished) -> Routine {
+            co_await asset->PlayAnimation(member);
+            *finished = true;
+        };
+        river->StartRoutine(part(river, Weak<UIComponentCharacter>(eliza), &done));
+        double waited = 0;
+        while (!done && waited < 10) {
+            Steps(1, 0.02);
+            waited += 0.02;
+            faintest = std::min(faintest, sprite->color.a);
+        }
+        ASSERT_TRUE(done) << static_cast<int>(c.type);
+        EXPECT_NEAR(waited, c.seconds + 0.02, 0.05) << static_cast<int>(c.type);
+        if (c.type == Type::WalkAndFade) {
+            EXPECT_EQ(faintest, 0.0f) << "faded out";
+            ASSERT_TRUE(StepUntil([&] { return sprite->color.a == 1; }, 1)) << "and back in";
+        } else {
+            EXPECT_EQ(faintest, 1.0f);
+        }
+    }
+}
+
+TEST_F(EventAssetsTest, TheWalkingWagonRemovesAnObjectThatGoesAtOnceAndTheUnsealedSuppliesSpoilItsFood) {
+    EventAhead(7, 3);
+    environment->UpdateMilesLeft(3);
+    UIEventAsset* river = Standing();
+    ASSERT_NE(river, nullptr);
+    UIComponentCharacter* wagon = party->GetWagon();
+    // On the wagon, standing: nothing; walking: it fades and goes 1.1 s later. One that stays
+    // until the event is over is not touched. (Kept on the wagon each frame: the group and the
+    // strips move while it walks.)
+    const auto onTheWagon = [&] {
+        const Vector3 at = WidgetTransform::WorldPosition(wagon->Object());
+        const SceneObject& strip = *river->Object().Parent();
+        const Vector3 origin = WidgetTransform::WorldPosition(strip);
+        const Vector3 scale = WidgetTransform::WorldScale(strip);
+        WidgetTransform::Of(river->Object()).localPosition = {(at.x - origin.x) / scale.x,
+                                                              (at.y - origin.y) / scale.y, 0};
+    };
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count && !river->Passed(); ++frame) {
+            onTheWagon();
+            Steps(1, 0.02);
+        }
+    };
+    river->GetCustomEventAnimation()->_destroyAssetInstantly = false;
+    GameData::Instance().SetIsWalking(true);
+    frames(80);
+    EXPECT_FALSE(river->Passed());
+    river->GetCustomEventAnimation()->_destroyAssetInstantly = true;
+    GameData::Instance().SetIsWalking(false);
+    frames(5);
+    EXPECT_FALSE(river->Passed()) << "a standing party passes nothing";
+    GameData::Instance().SetIsWalking(true);
+    frames(2);
+    ASSERT_TRUE(river->Passed());
+    const Weak<SceneObject> gone(&river->Object());
+    Steps(50, 0.02);
+    EXPECT_NE(gone.Get(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return gone.Get() == nullptr; }, 0.2));
+    GameData::Instance().SetIsWalking(false);
+
+    // The unsealed supplies: the wagon's spoiled food shows while their object stands, and a
+    // member using them shows the food effect.
+    SceneObject* spoiled = SceneObject::Create("Spoiled Food", &wagon->Object());
+    spoiled->SetActive(false);
+    environment->_eventSceneDefinition.Events[7]
+        .Template->Object()
+        .GetComponent<CustomEventAnimation>()
+        ->_eventType = EventTypeDefinition::UnsealedSupplies;
+    environment->DestroyLastEventAsset();
+    environment->UpdateMilesLeft(2);
+    Steps(2, 0.02);
+    EXPECT_TRUE(spoiled->ActiveSelf());
+    UIComponentCharacter* eliza = party->GetCharacterById(1);
+    eliza->PlayCharacterFx(true);
+    EXPECT_TRUE(eliza->CharacterFx()->_useFoodFxList.front()->ActiveSelf());
+    EXPECT_FALSE(eliza->CharacterFx()->_useHoneyFxList.front()->ActiveSelf());
+    environment->DestroyLastEventAsset();
+    Steps(60, 0.02);
+    EXPECT_FALSE(spoiled->ActiveSelf()) << "switched off as the object goes";
+}
+
+}  // namespace
+}  // namespace bluegray::ZOLT::Veldtrek

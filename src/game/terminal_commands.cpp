@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "game/game_root.hpp"
@@ -16,6 +17,7 @@
 #include "platform/standins/developer_console.hpp"
 #include "platform/standins/device_info.hpp"
 #include "platform/standins/quick_actions.hpp"
+#include "platform/standins/rewarded_videos.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -136,6 +138,8 @@ std::string TerminalCommands::Help() {
            "  console list         (--debug) the developer console's actions and variables\n"
            "  console run LABEL    (--debug) run the console's action of that label\n"
            "  console set NAME = VALUE  (--debug) set the console's variable\n"
+           "  video ready|skip|fail|none  (--debug) the ad network's next video: one watched to the end,\n"
+           "                       one closed early, one that fails to play, or none ready\n"
            "  help                 list these commands\n";
 }
 
@@ -239,6 +243,9 @@ Routine TerminalCommands::Process() {
         } else if (verb == "console") {
             Console(argument);
             co_await NextFrame{};
+        } else if (verb == "video") {
+            Video(argument);
+            co_await NextFrame{};
         } else if (verb == "back") {
             InterfaceInput::Back();
             Say("[input] back");
@@ -251,7 +258,7 @@ Routine TerminalCommands::Process() {
         } else {
             Say(
                 fmt::format("[input] unknown command \"{}\" (tap, type, drag, scroll, back, link, shortcut, "
-                            "console, dump, "
+                            "console, video, dump, "
                             "help)",
                             verb));
         }
@@ -380,6 +387,31 @@ void TerminalCommands::Console(const std::string& argument) {
     } else {
         Say("[console] console list | console run LABEL | console set NAME = VALUE");
     }
+}
+
+void TerminalCommands::Video(const std::string& argument) {
+    if (!DeviceInfo::Instance().IsDebugBuild()) {
+        Say("[input] no ad network to cue in this run (start a debug build with --debug)");
+        return;
+    }
+    RewardedVideos& videos = RewardedVideos::Instance();
+    const std::pair<const char*, RewardedVideos::Outcome> outcomes[] = {
+        {"ready", RewardedVideos::Outcome::Completed},
+        {"skip", RewardedVideos::Outcome::Skipped},
+        {"fail", RewardedVideos::Outcome::Failed}};
+    for (const auto& [name, outcome] : outcomes) {
+        if (argument != name) continue;
+        videos.SetOutcome(outcome);
+        videos.SetAvailable(true);
+        Say(fmt::format("[input] a rewarded video is ready ({})", name));
+        return;
+    }
+    if (argument == "none") {
+        videos.SetAvailable(false);
+        Say("[input] no rewarded video is ready");
+        return;
+    }
+    Say("[input] video ready|skip|fail|none");
 }
 
 void TerminalCommands::Type(const std::string& text) {

@@ -16,6 +16,9 @@
 //                         turned on as on a device that has them
 //   console list|run LABEL|set NAME = VALUE
 //                         the developer console of a run with --debug: its actions and variables
+//   video ready|skip|fail|none
+//                         (--debug) cues the ad network's stand-in: a video ready that is watched
+//                         to the end, closed early or fails to play, or none ready
 //   dump                  prints the scene and widget tree, each object the layout check
 //                         fails marked with "!! layout: RULE"
 //   help                  lists the commands
@@ -70,6 +73,7 @@ class TerminalCommands {
     void Scroll(const std::string& what, float dy);
     void Type(const std::string& text);
     void Console(const std::string& argument);
+    void Video(const std::string& argument);
     void Say(const std::string& text) const;
 
     GameRoot& root_;

@@ -9,10 +9,12 @@
 #include "core/net/request_manager.hpp"
 #include "core/ports/start_scene_port.hpp"
 #include "core/start/start_scene_manager.hpp"
+#include "events/ports/event_video_rewards_port.hpp"
 #include "events/ports/events_windows.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "items/ports/items_windows.hpp"
+#include "model/config/game_switcher_settings.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
@@ -214,13 +216,26 @@ void ServicesAnswers::Start() {
     performance_->Start();
     VideoAdsHandler::Hooks ads;
     ads.claimSpeedUp = [this](const std::string& type) { routines_.Start(ClaimSpeedUpVideo(type)); };
+    ads.claimEvent = [](std::int32_t eventId, const std::string& eventType) {
+        Ports::Get<EventVideoRewardsPort>().ClaimEventVideoReward(eventId, eventType);
+    };
     ads.trackVideoAd = [this] { TrackAttributionEvent("videoAd"); };
     ads.watchdogEnabled = [] {
         // Asked every frame by the watchdog.
         const auto* remote = FindKeptObjectOfType<RemoteConfigManager>();
         return remote != nullptr && remote->IsANRSupervisorEnabled;
     };
+    ads.userId = []() -> std::optional<std::uint64_t> {
+        const Game& game = Game::Instance();
+        if (game.m_User == nullptr) return std::nullopt;
+        return game.m_User->Id;
+    };
+    ads.storeLoaded = [] { return GameManager::isStoreLoaded; };
+    ads.appKey = [] {
+        return ZOLT::GameSwitcher::GameSwitcherSettings::Instance().ActiveGameData().IronSourceAndroidKey;
+    };
     ads_ = std::make_unique<VideoAdsHandler>(std::move(ads));
+    routines_.Start(ads_->InitVideoNetwork());
 
     push_->Awake();
     push_->Start();
@@ -336,6 +351,15 @@ void ServicesAnswers::TryShowRateMyAppForce() {
     if (ScreenManager* screens = ScreenManager::Find()) screens->Show(UIModalRateAppClaimReward::kScreenName);
 }
 
+void ServicesAnswers::InitVideoAds() {
+    if (ads_)
+        ads_->InitAds(ZOLT::GameSwitcher::GameSwitcherSettings::Instance().ActiveGameData().AndroidGameId);
+}
+
+void ServicesAnswers::OnApplicationPause(bool paused) {
+    if (ads_) ads_->OnApplicationPause(paused);
+}
+
 // ---- AnalyticsPort
 
 void ServicesAnswers::LogEvent(const std::string& name, const MetricParameters& parameters) {
@@ -397,6 +421,16 @@ void ServicesAnswers::SetCurrencyCode(const std::string& code) {
 }
 bool ServicesAnswers::ShowDailyRewardAd(std::function<void()> collect) {
     return ads_ ? ads_->ShowDailyRewardAd(std::move(collect)) : StoreServicesPort::ShowDailyRewardAd({});
+}
+
+// ---- EventServicesPort
+
+bool ServicesAnswers::AreAdsAvailable() const {
+    return ads_ != nullptr && ads_->AreAdsAvailable();
+}
+
+void ServicesAnswers::ShowEventVideoAd(std::int32_t eventId, const std::string& eventType) {
+    if (ads_ != nullptr) ads_->ShowEventVideoAd(eventId, eventType);
 }
 
 // ---- DeviceOptionsPort

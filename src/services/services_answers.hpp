@@ -1,8 +1,9 @@
 // Everything the outside services answer to the rest of the game, from one object: the session's
 // and controller's questions (ServicesPort), the analytics events and screens (AnalyticsPort), the
 // attribution events of items, city, military and store (AttributionPort, CityServicesPort,
-// MilitaryServicesPort, StoreServicesPort). It owns the managers behind them: metrics, push
-// messaging, attribution, and app links with the install referrer. Main thread only.
+// MilitaryServicesPort, StoreServicesPort) and the events' rewarded videos (EventServicesPort). It owns the
+// managers behind them: metrics, push messaging, attribution, and app links with the install referrer. Main
+// thread only.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include "city/ports/city_services_port.hpp"
 #include "core/ports/services_port.hpp"
+#include "events/ports/event_services_port.hpp"
 #include "items/ports/attribution_port.hpp"
 #include "military/ports/military_services_port.hpp"
 #include "profile/ports/device_options_port.hpp"
@@ -35,7 +37,8 @@ class ServicesAnswers final : public ServicesPort,
                               public CityServicesPort,
                               public military::MilitaryServicesPort,
                               public store::StoreServicesPort,
-                              public DeviceOptionsPort {
+                              public DeviceOptionsPort,
+                              public EventServicesPort {
   public:
     ServicesAnswers();
     ~ServicesAnswers() override;
@@ -54,6 +57,8 @@ class ServicesAnswers final : public ServicesPort,
 
     // The attribution's retention days, when the player's creation date has been read.
     void CheckDay();
+    // The application going to the background (true) or returning.
+    void OnApplicationPause(bool paused);
 
     // ---- ServicesPort
     std::string AttributionDeviceId() const override;
@@ -75,6 +80,7 @@ class ServicesAnswers final : public ServicesPort,
     void ShowRateMyApp(const std::string& trigger, std::int32_t level) override;
     bool IsRateMyAppOffered(const std::string& trigger, std::int32_t level) const override;
     void TryShowRateMyAppForce() override;
+    void InitVideoAds() override;
     bool CountryDetectionInProgress() const override;
     std::string DetectedCountry() const override;
     void HandleShortcut() override;
@@ -104,6 +110,10 @@ class ServicesAnswers final : public ServicesPort,
     // ---- StoreServicesPort
     void SetCurrencyCode(const std::string& code) override;
     bool ShowDailyRewardAd(std::function<void()> collect) override;
+
+    // ---- EventServicesPort
+    bool AreAdsAvailable() const override;
+    void ShowEventVideoAd(std::int32_t eventId, const std::string& eventType) override;
 
     // ---- DeviceOptionsPort: the two options the quality depends on, applied again when set.
     bool PowerSavingMode() const override;

@@ -1,5 +1,6 @@
 #include "services/services_module.hpp"
 
+#include "core/game/controller_lifecycle.hpp"
 #include "services/rate/ui_modal_rate_app.hpp"
 #include "services/rate/ui_modal_rate_app_claim_reward.hpp"
 
@@ -7,10 +8,13 @@ namespace bluegray {
 
 void ServicesModule::Install(DomainContext& context) {
     context.Provide<ServicesPort, AnalyticsPort, AttributionPort, CityServicesPort,
-                    military::MilitaryServicesPort, store::StoreServicesPort, DeviceOptionsPort>(answers_);
+                    military::MilitaryServicesPort, store::StoreServicesPort, DeviceOptionsPort,
+                    EventServicesPort>(answers_);
     services::ServicesAnswers* answers = &answers_;
     context.ReadGameData(GameDataPart::AttributionCheckDay,
                          [answers](const JsonNode&) { answers->CheckDay(); });
+    context.Keep(context.Lifecycle().Background.Subscribe(
+        [answers](bool paused) { answers->OnApplicationPause(paused); }));
     context.RegisterScreens({
         {UIModalRateApp::kScreenName, &UIModalRateApp::Build, ScreenPlacement::MainScene},
         {UIModalRateAppClaimReward::kScreenName, &UIModalRateAppClaimReward::Build,

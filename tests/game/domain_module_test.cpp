@@ -156,6 +156,10 @@ TEST(DomainModuleTest, ThePortListingNamesTheAnsweringDomainOrNeutral) {
             EXPECT_NE(PortLine(port).find("  services ("), std::string::npos)
                 << port << ": " << PortLine(port);
         }
+        EXPECT_EQ(PortLine("EventServicesPort").rfind("EventServicesPort  services (", 0), 0u)
+            << PortLine("EventServicesPort");
+        EXPECT_EQ(PortLine("EventVideoRewardsPort").rfind("EventVideoRewardsPort  events (", 0), 0u)
+            << PortLine("EventVideoRewardsPort");
         EXPECT_EQ(PortLine("TutorialPort").rfind("TutorialPort  tutorial (", 0), 0u)
             << PortLine("TutorialPort");
         EXPECT_EQ(

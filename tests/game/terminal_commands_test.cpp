@@ -166,7 +166,7 @@ TEST_F(TerminalCommandsTest, DumpListsTheShownScreensWithPathsTextsAndFlags) {
     EXPECT_TRUE(has("Loading Screen  [off]"));
     EXPECT_EQ(Run("fly away"),
               std::vector<std::string>{"[input] unknown command \"fly\" (tap, type, drag, scroll, back, "
-                                       "link, shortcut, console, dump, help)"});
+                                       "link, shortcut, console, video, dump, help)"});
 }
 
 TEST_F(TerminalCommandsTest, DragMovesASliderAndPansAListAndScrollTurnsTheWheelOverIt) {

@@ -1,7 +1,8 @@
 // The piggy bank as a player meets it against the local server: the HUD's events button, the piggy
 // bank's row and "Piggybank Event Window" at level 2 of 3 with its coins, milestones and the level's
 // pack from the platform store; the shake waits for a rewarded video, comes on when one is ready,
-// and a video watched to the end is rewarded by the server (the coins arrive by push) and starts
+// plays it through the outside services' rewarded-video handler, and a video watched to the end is
+// rewarded by the server (the coins arrive by push) and starts
 // the hour's cool-down; a skipped or failed video claims nothing and a refused claim records no
 // view; the server refuses a second reward within the cool-down; a bank past its last level is
 // finished early.
@@ -10,13 +11,16 @@
 #include "events/model/game_event_kinds.hpp"
 #include "events/variants/piggy/event_video_ads.hpp"
 #include "events/variants/piggy/ui/ui_window_piggy_bank_event.hpp"
+#include "foundation/engine/ports.hpp"
 #include "integration/events_taps_fixture.hpp"
+#include "items/ports/item_ads_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/standins/in_app_store.hpp"
 #include "platform/standins/rewarded_videos.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/tooltip.hpp"
+#include "services/ads/video_ads_handler.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
 #include <gtest/gtest.h>
@@ -35,7 +39,6 @@ class PiggyBankTapsTest : public EventsTapsTest {
     PiggyBankTapsTest() {
         RewardedVideos::Instance().Reset();
         RewardedVideos::Instance().playSeconds = 0.2;
-        event_video_ads::Reset();
         InAppStore::Instance().Clear();
     }
     ~PiggyBankTapsTest() override {
@@ -120,9 +123,11 @@ TEST_F(PiggyBankTapsTest, AVideoWatchedToTheEndShakesTheBankOncePerCoolDown) {
 
     // Watched to the end: the server rewards the shake with the bank's coins and the hour's
     // cool-down starts.
-    // A second report of the same reward at once is not claimed again.
+    // The network reports the reward twice at once to the services' handler: it is claimed once.
+    auto* ads = dynamic_cast<services::VideoAdsHandler*>(&Ports::Get<ItemAdsPort>());
+    ASSERT_NE(ads, nullptr);
     Subscription reportedTwice =
-        videos.OnRewarded.Subscribe([](const std::string&) { event_video_ads::CollectEventReward(); });
+        videos.OnRewarded.Subscribe([ads](const std::string& placement) { ads->OnRewarded(placement); });
     videos.SetOutcome(RewardedVideos::Outcome::Completed);
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(piggy->_shakeButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return dev.Requests(event_video_ads::VideoAdsRewardRoute).size() == 1; }));

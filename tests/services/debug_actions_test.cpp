@@ -12,6 +12,7 @@
 #include "model/ports/trail_port.hpp"
 #include "platform/crypto/encoding.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/loop/run_in_background.hpp"
 #include "platform/standins/developer_console.hpp"
 #include "platform/standins/device_info.hpp"
 #include "platform/standins/native_popup.hpp"
@@ -92,6 +93,26 @@ TEST_F(DebugActionsTest, TheFrameRateChangesOnlyForAPositiveValue) {
     EXPECT_EQ(engine.TargetFrameRate(), 45);
     EXPECT_NE(DeveloperConsole::Instance().Set(DebugVariables::FPS, "fast"), "") << "not a number";
     EXPECT_EQ(engine.TargetFrameRate(), 45);
+}
+
+TEST_F(DebugActionsTest, RunInBackgroundOffStopsTheFramesOnlyWhileTheAppIsInTheBackground) {
+    DeviceInfo::Instance().SetDebugBuild(true);
+    DebugActions actions(routines);
+    actions.Start();
+    EXPECT_EQ(DeveloperConsole::Instance().Set(DebugVariables::RunInBackground, "false"), "");
+    const std::int64_t frames = engine.FrameCount();
+    engine.Step(0.1);
+    EXPECT_EQ(engine.FrameCount(), frames + 1) << "in the foreground the frames run";
+    engine.SetPaused(true);
+    const double time = engine.Time();
+    engine.Step(0.1);
+    EXPECT_EQ(engine.FrameCount(), frames + 1);
+    EXPECT_EQ(engine.Time(), time);
+    EXPECT_EQ(DeveloperConsole::Instance().Set(DebugVariables::RunInBackground, "true"), "");
+    engine.Step(0.1);
+    EXPECT_EQ(engine.FrameCount(), frames + 2);
+    engine.SetPaused(false);
+    EXPECT_TRUE(run_in_background::Get());
 }
 
 TEST_F(DebugActionsTest, ASetDeviceScoreAsksForARestartAndHoldsTheQualityScore) {

@@ -114,5 +114,34 @@ TEST_F(QuickActionsHandlerTest, AShortcutResumingTheLoadedGameOpensAtOnceAndTheM
     EXPECT_EQ(opened, (std::vector<std::string>{"city", "map"}));
 }
 
+TEST_F(QuickActionsHandlerTest, TheStatusOverlaySaysWhichShortcutLaunchedTheAppAtTheScreensDensity) {
+    {
+        QuickActionsHandler handler(Openers(), routines);
+        EXPECT_FALSE(handler.isDebug);
+        EXPECT_EQ(handler.StatusText(),
+                  "<b>Shortcut Used: </b>\n  No shortcut\n<b>Dynamic Shortcut Count: </b>\n  0\n"
+                  "<b>QuickAction Support: </b>\n  No Support");
+    }
+    QuickActions::Instance().SetSupported(true);
+    QuickActions::Instance().Press("<b>1", false);
+    QuickActionsHandler handler(Openers(), routines);
+    handler.AddShortcutOnStartup();
+    EXPECT_EQ(handler.StatusText(),
+              "<b>Shortcut Used: </b>\n  Type: <noparse><</noparse>b>1\n  isAwakeFromBackground: False\n"
+              "<b>Dynamic Shortcut Count: </b>\n  4\n<b>QuickAction Support: </b>\n  Supported");
+    struct Case {
+        float dpi;
+        const char* size;
+        float margin;
+    };
+    for (const Case c :
+         {Case{100, "<size=16>", 10}, Case{163, "<size=16>", 10}, Case{326, "<size=32>", 20}}) {
+        const QuickActionsHandler::StatusLabel label = handler.Status(c.dpi);
+        EXPECT_EQ(label.text.rfind(c.size, 0), 0u) << c.dpi << ": " << label.text;
+        EXPECT_EQ(label.text.substr(label.text.size() - 7), "</size>");
+        EXPECT_FLOAT_EQ(label.margin, c.margin) << c.dpi;
+    }
+}
+
 }  // namespace
 }  // namespace bluegray::services

@@ -1,12 +1,17 @@
-// Rewarded speed-up and daily-reward videos: a video is shown only when one is ready, under its
+// Rewarded speed-up, daily-reward and event videos: a video is shown only when one is ready, under its
 // placement; a reward is claimed only from the network's rewarded report for that placement, once
 // within 1.5 s; a closed or failed video claims nothing.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/loop/routine.hpp"
 #include "platform/standins/device_figures.hpp"
 #include "platform/standins/rewarded_videos.hpp"
 #include "services/ads/video_ads_handler.hpp"
@@ -27,12 +32,16 @@ class VideoAdsHandlerTest : public ServicesTest {
     VideoAdsHandler::Hooks Hooks() {
         VideoAdsHandler::Hooks hooks;
         hooks.claimSpeedUp = [this](const std::string& type) { claims.push_back(type); };
+        hooks.claimEvent = [this](std::int32_t id, const std::string& type) {
+            eventClaims.emplace_back(id, type);
+        };
         hooks.trackVideoAd = [this] { ++tracked; };
         hooks.watchdogEnabled = [] { return true; };
         hooks.now = [this] { return now; };
         return hooks;
     }
     std::vector<std::string> claims;
+    std::vector<std::pair<std::int32_t, std::string>> eventClaims;
     int tracked = 0;
     Clock::TimePoint now = Clock::TimePoint(std::chrono::hours(24 * 365 * 50));
 };
@@ -98,6 +107,88 @@ TEST_F(VideoAdsHandlerTest, TheDailyRewardIsCollectedOnlyAfterItsVideoWasWatched
     EXPECT_EQ(collected, 1);
     EXPECT_TRUE(claims.empty()) << "the daily reward is not a speed-up claim";
     EXPECT_EQ(tracked, 1);
+}
+
+TEST_F(VideoAdsHandlerTest, EachKindOfVideoIsShownUnderItsPlacement) {
+    struct Case {
+        std::function<void(VideoAdsHandler&)> show;
+        const char* placement;
+    };
+    const Case cases[] = {
+        {[](VideoAdsHandler& h) { h.ShowDailyRewardAd([] {}); }, "DailyReward"},
+        {[](VideoAdsHandler& h) { h.ShowSpeedUpAd("training"); }, "SpeedUptraining"},
+        {[](VideoAdsHandler& h) { h.ShowEventVideoAd(102, "PiggyBank"); }, "EventPiggyBank"},
+        {[](VideoAdsHandler& h) { h.ShowEventVideoAd(170, "ChainPromo"); }, "EventChainPromo"},
+    };
+    for (const Case& c : cases) {
+        RewardedVideos::Instance().Reset();
+        RewardedVideos::Instance().SetAvailable(true);
+        VideoAdsHandler handler(Hooks());
+        c.show(handler);
+        EXPECT_EQ(RewardedVideos::Instance().Shown(), std::vector<std::string>{c.placement});
+    }
+}
+
+TEST_F(VideoAdsHandlerTest, AnEventVideoIsClaimedByItsEventOnlyOnceWatchedToTheEnd) {
+    VideoAdsHandler handler(Hooks());
+    EXPECT_FALSE(handler.AreAdsAvailable());
+    handler.ShowEventVideoAd(102, "PiggyBank");
+    EXPECT_TRUE(RewardedVideos::Instance().Shown().empty()) << "no video ready: nothing happens";
+
+    RewardedVideos::Instance().SetAvailable(true);
+    EXPECT_TRUE(handler.AreAdsAvailable());
+    RewardedVideos::Instance().SetOutcome(RewardedVideos::Outcome::Failed);
+    handler.ShowEventVideoAd(102, "PiggyBank");
+    Steps(15);
+    EXPECT_TRUE(eventClaims.empty()) << "a video that could not play claims nothing";
+
+    RewardedVideos::Instance().SetOutcome(RewardedVideos::Outcome::Completed);
+    handler.ShowEventVideoAd(102, "PiggyBank");
+    Steps(15);
+    using Claims = std::vector<std::pair<std::int32_t, std::string>>;
+    EXPECT_EQ(eventClaims, (Claims{{102, "PiggyBank"}}));
+    EXPECT_TRUE(claims.empty()) << "an event video is no speed-up";
+    EXPECT_EQ(tracked, 1);
+
+    // The chain promotion's video: a late report of the piggy bank's is no reward of it.
+    now += std::chrono::seconds(5);
+    RewardedVideos::Instance().SetOutcome(RewardedVideos::Outcome::Skipped);
+    handler.ShowEventVideoAd(170, "ChainPromo");
+    handler.OnRewarded("EventPiggyBank");
+    Steps(15);
+    EXPECT_EQ(eventClaims.size(), 1u);
+    RewardedVideos::Instance().SetOutcome(RewardedVideos::Outcome::Completed);
+    handler.ShowEventVideoAd(170, "ChainPromo");
+    Steps(15);
+    EXPECT_EQ(eventClaims, (Claims{{102, "PiggyBank"}, {170, "ChainPromo"}}));
+}
+
+TEST_F(VideoAdsHandlerTest, TheNetworkStartsOnceThreeSecondsAfterThePlayerAndTheStoreList) {
+    std::optional<std::uint64_t> user;
+    bool storeLoaded = false;
+    VideoAdsHandler::Hooks hooks = Hooks();
+    hooks.userId = [&] { return user; };
+    hooks.storeLoaded = [&] { return storeLoaded; };
+    hooks.appKey = [] { return std::string("build-key"); };
+    VideoAdsHandler handler(std::move(hooks));
+    RewardedVideos& videos = RewardedVideos::Instance();
+    RoutineHandle first = engine.StartRoutine(handler.InitVideoNetwork(), {});
+    Steps(10);
+    EXPECT_FALSE(videos.IsInitialized()) << "no player yet";
+    user = 4021;
+    Steps(50);
+    EXPECT_FALSE(videos.IsInitialized()) << "the store's product list has not arrived";
+    storeLoaded = true;
+    Steps(29);
+    EXPECT_FALSE(videos.IsInitialized()) << "three seconds after both";
+    Steps(3);
+    ASSERT_TRUE(videos.IsInitialized());
+    EXPECT_EQ(videos.UserId(), "4021");
+    EXPECT_EQ(videos.AdUnits(), std::vector<std::string>{"rewardedVideo"});
+
+    RoutineHandle again = engine.StartRoutine(handler.InitVideoNetwork(), {});
+    Steps(40);
+    EXPECT_EQ(videos.InitCount(), 1) << "once per process";
 }
 
 }  // namespace

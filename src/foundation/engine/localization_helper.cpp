@@ -176,6 +176,7 @@ Task<> LocalizationHelper::ImportFromSpreadsheet(std::string url) {
         const LocalizationReply reply = co_await Transport().Get(url, body, _extraCaFile);
         if (!reply.ok) throw std::runtime_error("the localisation sheet could not be read: " + reply.error);
         Localize(*body, true);
+        _sheetVersion = reply.eTag.value_or(std::string());
     } catch (const std::exception& e) {
         log::Error("[i18n] {}", e.what());
         throw;

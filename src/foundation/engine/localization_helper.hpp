@@ -104,6 +104,8 @@ class LocalizationHelper : public ZOLT::Singleton<LocalizationHelper> {
     std::string _extraCaFile;
     std::string _eTag;
     std::optional<std::string> _remoteETag;
+    // The version (entity tag) of the translators' sheet imported last; empty before one.
+    std::string _sheetVersion;
 
   private:
     static std::filesystem::path CachePath();

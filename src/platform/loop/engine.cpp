@@ -2,6 +2,7 @@
 
 #include "platform/input/input.hpp"
 #include "platform/log/log.hpp"
+#include "platform/loop/run_in_background.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -66,6 +67,7 @@ void Engine::Step(double dt) {
         log::Error("a frame cannot be stepped from inside a frame");
         return;
     }
+    if (paused_ && !run_in_background::Get()) return;
     if (!(dt >= 0) || !std::isfinite(dt)) dt = 0;
     ++frameCount_;
     unscaledDeltaTime_ = dt;

@@ -1,5 +1,7 @@
 #include "platform/standins/rewarded_videos.hpp"
 
+#include <utility>
+
 #include "platform/log/log.hpp"
 #include "platform/reactive/interval.hpp"
 
@@ -8,6 +10,13 @@ namespace bluegray {
 RewardedVideos& RewardedVideos::Instance() {
     static RewardedVideos instance;
     return instance;
+}
+
+void RewardedVideos::Init(const std::string& appKey, std::vector<std::string> adUnits) {
+    ++initCount_;
+    adUnits_ = std::move(adUnits);
+    log::Info("rewarded videos: the network starts for user {} ({})", userId_,
+              appKey.empty() ? "no application key" : "with the build's application key");
 }
 
 void RewardedVideos::ShowRewardedVideo(const std::string& placement) {
@@ -57,6 +66,10 @@ void RewardedVideos::Reset() {
     outcome_ = Outcome::Completed;
     playSeconds = 1.0;
     shown_.clear();
+    userId_.clear();
+    adUnits_.clear();
+    initCount_ = 0;
+    paused_ = false;
 }
 
 }  // namespace bluegray

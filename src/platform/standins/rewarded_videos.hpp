@@ -10,7 +10,8 @@
 //   readiness is reported again (OnAvailabilityChanged: the next video is loaded). Failed:
 //   OnShowFailed, then the readiness again. A button waiting for a video thus comes back.
 // - Showing while no video is ready, or while one plays, reports nothing.
-// - Every placement shown is recorded for tests.
+// - Every placement shown is recorded for tests, and so are the network's start (its user id, the
+//   application key's presence and the ad units) and the pause state it was told.
 #pragma once
 
 #include <string>
@@ -31,6 +32,18 @@ class RewardedVideos {
     Event<const std::string&> OnRewarded;
     Event<> OnClosed;
     Event<const std::string&> OnShowFailed;
+
+    // The network's start: the player's id first, then the application key with the ad units it
+    // serves. The key is a setting of the build and is never logged.
+    void SetUserId(const std::string& userId) { userId_ = userId; }
+    void Init(const std::string& appKey, std::vector<std::string> adUnits);
+    bool IsInitialized() const { return initCount_ > 0; }
+    int InitCount() const { return initCount_; }
+    const std::string& UserId() const { return userId_; }
+    const std::vector<std::string>& AdUnits() const { return adUnits_; }
+    // The application going to the background (true) or returning.
+    void OnApplicationPause(bool paused) { paused_ = paused; }
+    bool IsPaused() const { return paused_; }
 
     bool IsRewardedVideoAvailable() const { return available_; }
     void ShowRewardedVideo(const std::string& placement);
@@ -54,6 +67,10 @@ class RewardedVideos {
     bool isPlaying_ = false;
     Subscription playing_;
     std::vector<std::string> shown_;
+    std::string userId_;
+    std::vector<std::string> adUnits_;
+    int initCount_ = 0;
+    bool paused_ = false;
 };
 
 }  // namespace bluegray

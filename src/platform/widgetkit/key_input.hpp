@@ -1,7 +1,7 @@
 // Keys as the frame loop sees them: held, or pressed down in this very frame. The platform's back
-// key arrives as Escape. The app (or a test) reports key changes between frames; readers ask during a
-// frame. A press can be marked as used by whoever answered it, so that a second reader of the same
-// key in the same frame leaves it alone. Main thread only.
+// key arrives as Escape; R is a developer's key (a camera tester's reset). The app (or a test) reports key
+// changes between frames; readers ask during a frame. A press can be marked as used by whoever answered it,
+// so that a second reader of the same key in the same frame leaves it alone. Main thread only.
 //
 // Points of attention:
 // - A key reported down between frames N and N+1 is "down" only during frame N+1 and "held" from
@@ -12,7 +12,7 @@
 
 namespace bluegray {
 
-enum class Key { Escape, Count };
+enum class Key { Escape, R, Count };
 
 class KeyInput {
   public:

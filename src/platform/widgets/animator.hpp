@@ -1,8 +1,9 @@
-// A stand-in animation-state player: named states with lengths in seconds, on layers. Playing a state
-// makes it the layer's current state and records the call, so tests see which animations ran.
-// Nothing is animated. Main thread only.
+// A stand-in animation-state player: named states with lengths in seconds, on layers, and named
+// integer parameters. Playing a state makes it the layer's current state and records the call, so
+// tests see which animations ran. Nothing is animated. Main thread only.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,12 @@ class Animator : public Component {
         if (layer < 0 || layer >= static_cast<int>(current_.size())) return {};
         return current_[static_cast<std::size_t>(layer)];
     }
+    // An integer parameter (0 until set).
+    void SetInteger(const std::string& name, int value) { integers_[name] = value; }
+    int GetInteger(const std::string& name) const {
+        const auto found = integers_.find(name);
+        return found != integers_.end() ? found->second : 0;
+    }
     // Every state name played, oldest first.
     const std::vector<std::string>& Played() const { return played_; }
 
@@ -53,6 +60,7 @@ class Animator : public Component {
     std::vector<State> states_;
     std::vector<StateInfo> current_;
     std::vector<std::string> played_;
+    std::map<std::string, int> integers_;
 };
 
 }  // namespace bluegray

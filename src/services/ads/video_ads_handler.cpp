@@ -1,11 +1,13 @@
 #include "services/ads/video_ads_handler.hpp"
 
 #include <chrono>
+#include <string>
 #include <utility>
 
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
 #include "platform/standins/device_figures.hpp"
 #include "platform/standins/rewarded_videos.hpp"
 
@@ -17,6 +19,27 @@ VideoAdsHandler::VideoAdsHandler(Hooks hooks) : hooks_(std::move(hooks)) {
 }
 
 VideoAdsHandler::~VideoAdsHandler() = default;
+
+Routine VideoAdsHandler::InitVideoNetwork() {
+    RewardedVideos& videos = RewardedVideos::Instance();
+    if (videos.IsInitialized()) co_return;
+    std::optional<std::uint64_t> user;
+    while (!(user = hooks_.userId ? hooks_.userId() : std::nullopt)) co_await NextFrame{};
+    while (!(hooks_.storeLoaded && hooks_.storeLoaded())) co_await NextFrame{};
+    co_await WaitSeconds{InitDelaySeconds};
+    if (videos.IsInitialized()) co_return;
+    videos.SetUserId(std::to_string(*user));
+    videos.Init(hooks_.appKey ? hooks_.appKey() : std::string(), {RewardedVideoAdUnit});
+}
+
+void VideoAdsHandler::InitAds(const std::string& gameId) {
+    gameID_ = gameId;
+    log::Info("Intializing ads with ID: {}", gameId);
+}
+
+void VideoAdsHandler::OnApplicationPause(bool paused) {
+    RewardedVideos::Instance().OnApplicationPause(paused);
+}
 
 bool VideoAdsHandler::CanShowVideoAd() const {
     const Game& game = Game::Instance();
@@ -44,6 +67,17 @@ bool VideoAdsHandler::ShowDailyRewardAd(std::function<void()> collect) {
     return false;
 }
 
+void VideoAdsHandler::ShowEventVideoAd(std::int32_t eventId, const std::string& eventType) {
+    _videoAdType = AdType::Event;
+    _eventId = eventId;
+    _eventType = eventType;
+    if (!ShowVideo("Event" + eventType)) log::Info("[ads] no rewarded video is ready for event {}", eventId);
+}
+
+bool VideoAdsHandler::AreAdsAvailable() const {
+    return RewardedVideos::Instance().IsRewardedVideoAvailable();
+}
+
 bool VideoAdsHandler::ShowVideo(std::string placement) {
     RewardedVideos& videos = RewardedVideos::Instance();
     if (!videos.IsRewardedVideoAvailable()) return false;
@@ -66,6 +100,7 @@ void VideoAdsHandler::CollectVideoAdReward() {
     collected_ = true;
     _adRunTime = now;
     if (_videoAdType == AdType::SpeedUp && hooks_.claimSpeedUp) hooks_.claimSpeedUp(_speedUpTimerType);
+    if (_videoAdType == AdType::Event && hooks_.claimEvent) hooks_.claimEvent(_eventId, _eventType);
     if (_videoAdType == AdType::DailyReward && collectDaily_) {
         // Claimed once: a later report for the same video is not a second reward.
         const std::function<void()> collect = std::move(collectDaily_);

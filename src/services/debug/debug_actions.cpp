@@ -21,6 +21,7 @@
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/loop/run_in_background.hpp"
 #include "platform/standins/clipboard.hpp"
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/standins/developer_console.hpp"
@@ -153,8 +154,9 @@ void DebugActions::Register() {
     });
 
     console.AddChangeHandler(DebugVariables::RunInBackground, this, [](const DeveloperConsole::Value& value) {
-        // A desktop run never goes to the background: the switch is kept for a device that does.
-        log::Info("[console] run in background: {}", DeveloperConsole::Text(value));
+        const bool* run = std::get_if<bool>(&value);
+        if (run == nullptr) return;
+        run_in_background::Set(*run);
     });
     console.AddChangeHandler(DebugVariables::FPS, this, [](const DeveloperConsole::Value& value) {
         const std::int64_t* fps = std::get_if<std::int64_t>(&value);

@@ -1,6 +1,11 @@
 #include "services/shortcuts/quick_actions_handler.hpp"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <utility>
+
+#include "foundation/text/rich_text.hpp"
 
 #include "platform/log/log.hpp"
 #include "platform/store/settings.hpp"
@@ -45,6 +50,26 @@ void QuickActionsHandler::AddShortcutOnStartup() {
     std::vector<QuickActionItem> list = QuickActions::Instance().Shortcuts();
     for (QuickActionItem& own : OwnShortcuts()) list.push_back(std::move(own));
     shortcuts_ = QuickActions::Instance().SetShortcuts(std::move(list));
+}
+
+std::string QuickActionsHandler::StatusText() const {
+    std::string text = "<b>Shortcut Used: </b>\n";
+    if (shortcut_) {
+        // The type comes from the system's service: shown as text, never as markup.
+        text += "  Type: " + Utils::EscapeRichText(shortcut_->type) +
+                "\n  isAwakeFromBackground: " + (shortcut_->isAwakeFromBackground ? "True" : "False") + "\n";
+    } else {
+        text += "  No shortcut\n";
+    }
+    text += "<b>Dynamic Shortcut Count: </b>\n  " + std::to_string(shortcuts_.size()) + "\n";
+    text += "<b>QuickAction Support: </b>\n";
+    text += QuickActions::Instance().Supported() ? "  Supported" : "  No Support";
+    return text;
+}
+
+QuickActionsHandler::StatusLabel QuickActionsHandler::Status(float dpi) const {
+    const float scale = std::max(1.0f, dpi / 163.0f);
+    return {fmt::format("<size={}>{}</size>", 16 * scale, StatusText()), 10 * scale};
 }
 
 void QuickActionsHandler::HandleShortcut() {

@@ -36,6 +36,18 @@ class QuickActionsHandler {
 
     QuickActionsHandler(Openers openers, Routines& routines);
 
+    // The developer's status overlay: off unless a scene asks for it (none of the game's does).
+    bool isDebug = false;
+    // The overlay's lines: the shortcut used, the dynamic shortcuts' count and the service's support.
+    std::string StatusText() const;
+    // The overlay's label on a screen of `dpi` dots per inch: its rich text (16 points per density
+    // step of 163 dpi, at least one step) and the margin it keeps from each edge.
+    struct StatusLabel {
+        std::string text;
+        float margin = 0;
+    };
+    StatusLabel Status(float dpi) const;
+
     const std::optional<QuickActionShortcut>& Shortcut() const { return shortcut_; }
     const std::vector<QuickActionItem>& Shortcuts() const { return shortcuts_; }
     // The game's own shortcuts, in the order they are added.

@@ -2,35 +2,21 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
 #include <memory>
 
 #include "core/net/request_manager.hpp"
+#include "events/ports/event_services_port.hpp"
 #include "events/variants/piggy/ui/ui_window_piggy_bank_event.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
-#include "platform/standins/rewarded_videos.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
 namespace bluegray::event_video_ads {
 
 namespace {
-
-constexpr Clock::Ticks kVideoAdDebounce = Milliseconds(1500);
-
-struct EventVideoState {
-    std::int32_t eventId = 0;
-    std::string eventType;
-    std::string placement;  // of the event video shown last; empty when none
-    Clock::TimePoint lastCollected = kMinDateTime;
-};
-
-EventVideoState& VideoState() {
-    static EventVideoState state;
-    return state;
-}
 
 Routine IRequestVideoAdRewardEvent(std::int32_t eventId) {
     while (!RequestManager::Instance().HasClient()) co_await NextFrame{};
@@ -76,45 +62,28 @@ Routine SendVideoAdWatchedSuccessfulEvent(Response& response, std::int32_t event
 }
 
 bool AreAdsAvailable() {
-    return RewardedVideos::Instance().IsRewardedVideoAvailable();
+    return Ports::Get<EventServicesPort>().AreAdsAvailable();
 }
 
 void ShowEventVideoAd(std::int32_t eventId, const std::string& eventType) {
-    EventVideoState& state = VideoState();
-    state.eventId = eventId;
-    state.eventType = eventType;
-    if (!AreAdsAvailable()) {
-        log::Info("[events] no rewarded video is ready for event {}", eventId);
-        return;
-    }
-    state.placement = fmt::format("Event{}", eventType);
-    RewardedVideos::Instance().ShowRewardedVideo(state.placement);
+    Ports::Get<EventServicesPort>().ShowEventVideoAd(eventId, eventType);
 }
 
-void CollectEventReward() {
-    EventVideoState& state = VideoState();
-    const Clock::TimePoint now = Clock::UtcNow();
-    if (state.lastCollected != kMinDateTime && now - state.lastCollected <= kVideoAdDebounce) {
-        log::Info("[events] a second video reward within 1.5 s is ignored");
-        return;
-    }
-    state.lastCollected = now;
-    if (state.eventType == ChainPromoType) {
+void ClaimEventVideoReward(std::int32_t eventId, const std::string& eventType) {
+    if (eventType == ChainPromoType) {
         ChainPromoVideoAdReward();
         return;
     }
-    Engine::Current().StartRoutine(IRequestVideoAdRewardEvent(state.eventId), {});
+    Engine::Current().StartRoutine(IRequestVideoAdRewardEvent(eventId), {});
 }
 
-Subscription Install() {
-    return RewardedVideos::Instance().OnRewarded.Subscribe([](const std::string& placement) {
-        if (placement.empty() || placement != VideoState().placement) return;
-        CollectEventReward();
-    });
+EventVideoRewards& EventVideoRewards::Instance() {
+    static EventVideoRewards rewards;
+    return rewards;
 }
 
-void Reset() {
-    VideoState() = {};
+void EventVideoRewards::ClaimEventVideoReward(std::int32_t eventId, const std::string& eventType) {
+    event_video_ads::ClaimEventVideoReward(eventId, eventType);
 }
 
 }  // namespace bluegray::event_video_ads

@@ -1,13 +1,11 @@
-// The rewarded videos of events: the piggy bank's shake (and a chain promotion's video) shown
-// through the platform's rewarded-video service, and the reward claimed from the server when the
-// video was watched to the end. The client grants nothing itself: the effect arrives with the
-// server's event updates.
+// The rewarded videos of events: the piggy bank's shake (and a chain promotion's video) shown by the
+// outside services' rewarded-video handler (EventServicesPort), and the reward claimed from the
+// server once that handler reports the video watched to the end (EventVideoRewardsPort, answered
+// here). The client grants nothing itself: the effect arrives with the server's event updates.
 //
 // Points of attention:
-// - A video is shown only while one is ready; otherwise nothing happens.
-// - Only the reward of the video this handler showed last is claimed: a report for another
-//   placement (a speed-up's, the daily reward's) is not the events' to claim.
-// - A second reward report within 1.5 s of the previous claim (device UTC) is ignored.
+// - A video is shown only while one is ready; otherwise nothing happens. Which report is a reward,
+//   and the 1.5 s guard against a doubled report, are the services' handler's.
 // - The piggy bank's claim waits until a protocol client exists; on a 200 the shown piggy-bank
 //   window records the view time, and in every case it restarts its cool-down display.
 // - A chain promotion's claim that is not answered 200 shows the error toast.
@@ -18,10 +16,10 @@
 #include <string>
 
 #include "core/net/response.hpp"
+#include "events/ports/event_video_rewards_port.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
 #include "platform/loop/routine.hpp"
-#include "platform/reactive/subscription.hpp"
 
 namespace bluegray::event_video_ads {
 
@@ -34,16 +32,18 @@ JsonObject VideoAdWatchedBody(std::int32_t eventId);
 // RequestManager::SendVideoAdWatchedSuccessfulEvent.
 Routine SendVideoAdWatchedSuccessfulEvent(Response& response, std::int32_t eventId);
 
-// Whether a rewarded video is ready.
+// Whether a rewarded video is ready (the services' answer).
 bool AreAdsAvailable();
-// Remembers the event and shows its video with the placement "Event" + type when one is ready.
+// Shows the event's video with the placement "Event" + type when one is ready (the services').
 void ShowEventVideoAd(std::int32_t eventId, const std::string& eventType);
-// The reward report of the video shown last: claims its reward (debounced).
-void CollectEventReward();
+// The claim of a watched event video: the chain promotion's for type "ChainPromo", else the event's.
+void ClaimEventVideoReward(std::int32_t eventId, const std::string& eventType);
 
-// Listens to the platform's reward reports; undone by disposing.
-Subscription Install();
-// Back to nothing shown and nothing claimed (tests, re-installs).
-void Reset();
+// The answer to the services' claim of a watched event video.
+class EventVideoRewards final : public EventVideoRewardsPort {
+  public:
+    static EventVideoRewards& Instance();
+    void ClaimEventVideoReward(std::int32_t eventId, const std::string& eventType) override;
+};
 
 }  // namespace bluegray::event_video_ads

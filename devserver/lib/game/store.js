@@ -10,6 +10,7 @@ const fs = require('fs');
 const path = require('path');
 const clock = require('./clock');
 const economy = require('./economy');
+const events = require('./events');
 const timers = require('./timers');
 const replies = require('../replies');
 const { OPTIONAL } = require('./bodies');
@@ -375,6 +376,7 @@ function deliver(player, offer) {
   if (pack.dailyRewards) subscribe(player, offer.internalId, pack);
   const fund = fundOfPack(player, offer.internalId);
   if (fund) player.store.funds[fund.key].owned = true;
+  events.chainPackBought(player, offer.internalId);
   refresh(player);
 }
 

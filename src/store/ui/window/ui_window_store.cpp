@@ -8,6 +8,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
+#include "model/state/vip_state.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -20,7 +21,9 @@
 #include "store/ui/cards/ui_component_store_pack.hpp"
 #include "store/ui/daily/ui_daily_rewards.hpp"
 #include "store/ui/sections/subscription_sections.hpp"
+#include "store/ui/sections/ui_chain_promos_store_section.hpp"
 #include "store/ui/sections/ui_growth_fund_section.hpp"
+#include "store/ui/sections/vip_store_section.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
 #include "store/ui/window/ui_drawer_use_game_tokens.hpp"
 #include "store/webshop/ui_component_web_shop_auth_token.hpp"
@@ -323,6 +326,8 @@ void UIWindowStore::ShowSection(StoreTab tab) {
         for (SectionList& list : otherLists) views::Show(list.subTab, false);
     }
     ShowSubSection(tab, first < lists.size() ? first : 0);
+    if (tab == StoreTab::ChainPromo)
+        if (UIChainPromosStoreSection* chain = ChainPromos.Get()) chain->OnShown();
 }
 
 bool UIWindowStore::ListShown(const SectionList& list) {
@@ -380,6 +385,16 @@ void UIWindowStore::FillCards(SectionList& list) {
         packs = Sections::Resources(sectionPacks(), Sections::HeldRecords());
     } else if (list.kind == Kind::GoldPacks) {
         packs = Sections::GoldPacks(sectionPacks());
+    } else if (list.kind == Kind::Vip) {
+        const Game& game = Game::Instance();
+        packs = store::VipSectionPacks(sectionPacks(), game.VipState ? game.VipState->Level : 0);
+        // One pack for the player's level; with none the tab row is laid out again, which drops
+        // the tab when the offers agree that no VIP pack is on sale.
+        if (packs.empty() && !store::TabShown(StoreTab::VIP, store::LiveOfferFacts())) {
+            tabChangeWait_ = After(
+                0, [this] { SetupTabs(); }, TimerOptions{TimeMode::Unscaled, false, &Object(), true});
+        }
+        if (packs.size() > 1) packs.resize(1);
     } else {
         packs = sectionPacks();
     }
@@ -481,9 +496,17 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
         if (entry.tab == StoreTab::DailyDeals) UIDailyRewards::Build(*content);
         if (subs.empty()) {
             SectionList list = makeList(entry.name);
+            // The chain promotion's links take the place of the card list.
+            if (entry.tab == StoreTab::ChainPromo) {
+                SceneObject* holder = list.object.Get();
+                if (SceneObject* cards = holder->Find("List")) cards->SetActive(false);
+                window->ChainPromos =
+                    Weak<UIChainPromosStoreSection>(UIChainPromosStoreSection::Build(*holder));
+            }
             list.sections = SectionsOf(entry.tab);
             list.featured = entry.tab == StoreTab::Featured;
             if (entry.tab == StoreTab::Subscriptions) list.kind = SectionList::Kind::AutoRenewable;
+            if (entry.tab == StoreTab::VIP) list.kind = SectionList::Kind::Vip;
             lists.push_back(std::move(list));
             continue;
         }

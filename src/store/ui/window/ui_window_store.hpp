@@ -33,6 +33,7 @@ class SceneObject;
 class Toggle;
 class ToggleGroup;
 class UIDrawerUseGameTokens;
+class UIChainPromosStoreSection;
 class UIGrowthFundSection;
 class UISubscriptionInformation;
 class UIComponentWebShopAuthToken;
@@ -52,8 +53,9 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     };
     // A list of cards: one section or sub-section, with the store sections it lists.
     struct SectionList {
-        // How the list picks its packs: the section's packs, or one of the subscription-aware
-        // sections (store/ui/sections/subscription_sections.hpp).
+        // How the list picks its packs: the section's packs, one of the subscription-aware
+        // sections (store/ui/sections/subscription_sections.hpp), or the VIP tab's one pack
+        // (store/ui/sections/vip_store_section.hpp).
         enum class Kind {
             Plain,
             AutoRenewable,
@@ -61,7 +63,8 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
             Resources,
             GoldPacks,
             GrowthFund,
-            MonsterGrowthFund
+            MonsterGrowthFund,
+            Vip
         };
         std::string name;
         std::vector<StoreSection> sections;
@@ -82,6 +85,8 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     // The web shop's sign-in token panel and its opening button.
     Weak<UIComponentWebShopAuthToken> WebShopTokenPanel;
     Weak<ScaleButton> WebShopButton;
+    // The chain promotion tab's links.
+    Weak<UIChainPromosStoreSection> ChainPromos;
     Weak<ToggleGroup> _toggleGroup, _subTabsToggleGroup;
     Weak<RectTransform> _storeSections;
     Weak<SceneObject> _subTabsHolder;

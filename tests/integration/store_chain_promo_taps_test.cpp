@@ -2,7 +2,8 @@
 // tab lists the event's links in order with the countdown; the free link's claim, refused once, then
 // accepted, moves the chain on (the server's push); the bought link goes through the store's purchase
 // and the server takes it once the pack is delivered; the video link waits for a ready video, plays
-// placement "EventChainPromo" and the server rewards it; every take lists its items in a toast.
+// placement "EventChainPromo" and the server rewards it. The free link's reply comes after the
+// server's push that moves the chain on: the section still takes taps once it has come.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -86,9 +87,11 @@ class StoreChainPromoTapsTest : public GameRootTest {
         const Text* caption = row != nullptr ? views::Caption(row->_actionButton.Get()) : nullptr;
         return caption != nullptr ? caption->text : std::string();
     }
+    // A tap that counts: the section takes taps again only once the claim before has its reply,
+    // which may come after the server's push has already shown the chain moved on.
     static bool TapAction(std::size_t index) {
         UIComponentChainPromoListing* row = Row(index);
-        return row != nullptr && row->_actionButton->interactable &&
+        return row != nullptr && row->_actionButton->IsInteractable() &&
                PlayerInput::TapIfReached(row->_actionButton->Object());
     }
     static bool ToastShows(const std::string& text) {
@@ -151,7 +154,9 @@ TEST_F(StoreChainPromoTapsTest, TheChainsFreeBoughtAndVideoLinksAreTakenInOrder)
     EXPECT_EQ(Links().front(), "Link Free 1");
     EXPECT_EQ(ChainPoints(), 1);
 
-    // Accepted: the server moves the chain on and gives the link's items.
+    // Accepted: the server moves the chain on and gives the link's items. Its reply comes well
+    // after its push, so the rows show the chain moved on while the section still waits.
+    dev.DelayReplies(kChainClaimRoute, 1500);
     ASSERT_TRUE(Pump([] { return TapAction(0); }));
     ASSERT_TRUE(
         Pump([] { return Links().front() == "Link Claimed 1" && Row(1)->_actionButton->interactable; }));

@@ -186,8 +186,13 @@ void UIComponentChainPromoListing::BuyAction() {
 void UIComponentChainPromoListing::ClaimAction() {
     if (!_userGameEvent) return;
     if (ScaleButton* button = _actionButton.Get()) button->ToggleLoadingIndicator(true);
-    if (UIChainPromosStoreSection* section = g_chainSection) section->ToggleInteraction(false);
-    StartRoutine(
+    // The claim runs on the section: the server's push that moves the chain on may come before
+    // the reply and rebuild the rows, and a routine of this row would end with it, leaving the
+    // section closed to taps.
+    UIChainPromosStoreSection* host = g_chainSection;
+    if (host != nullptr) host->ToggleInteraction(false);
+    Component& runner = host != nullptr ? static_cast<Component&>(*host) : *this;
+    runner.StartRoutine(
         [](Weak<UIComponentChainPromoListing> row, std::int32_t eventId, std::int32_t prizeId) -> Routine {
             const bool claimed = co_await Ports::Get<EventKindsPort>().ClaimEventReward(eventId, prizeId, "");
             if (UIComponentChainPromoListing* live = row.Get()) {
@@ -234,6 +239,8 @@ void UIChainPromosStoreSection::OnDestroy() {
 }
 
 void UIChainPromosStoreSection::OnShown() {
+    // A claim cut short by the section's hiding left it closed to taps.
+    ToggleInteraction(true);
     const Weak<UIChainPromosStoreSection> self(this);
     pointsUpdated_ = GameManager::UpdateEventPoints.Subscribe([self] {
         if (UIChainPromosStoreSection* section = self.Get()) section->RefreshEvent();

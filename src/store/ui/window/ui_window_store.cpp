@@ -19,6 +19,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "store/manager/store_pack_refresh.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
+#include "store/ui/cards/ui_store_pack_featured_promo.hpp"
 #include "store/ui/daily/ui_daily_rewards.hpp"
 #include "store/ui/sections/subscription_sections.hpp"
 #include "store/ui/sections/ui_chain_promos_store_section.hpp"
@@ -344,6 +345,10 @@ void UIWindowStore::ShowSubSection(StoreTab tab, std::size_t index) {
         views::Show(lists[i].object, i == index);
         if (Toggle* sub = lists[i].subTab.Get()) sub->SetIsOnWithoutNotify(i == index);
         if (i == index) FillCards(lists[i]);
+        // A limited-offer list starts at its top each time it shows.
+        if (i == index && lists[i].limited) {
+            if (ScrollRect* scroll = lists[i].scroll.Get()) scroll->SetVerticalNormalizedPosition(1);
+        }
     }
 }
 
@@ -359,6 +364,10 @@ void UIWindowStore::RefillShown() {
 void UIWindowStore::FillCards(SectionList& list) {
     if (UIGrowthFundSection* fund = list.fund.Get()) {
         fund->OnShown();
+        return;
+    }
+    if (list.limited) {
+        FillLimited(list);
         return;
     }
     RectTransform* content = list.content.Get();
@@ -398,20 +407,56 @@ void UIWindowStore::FillCards(SectionList& list) {
     } else {
         packs = sectionPacks();
     }
-    std::vector<SceneObject*> cards = content->Object().Children();
+    PlaceCards(*content, packs, 0, nullptr);
+}
+
+void UIWindowStore::FillLimited(SectionList& list) {
+    RectTransform* content = list.content.Get();
+    if (content == nullptr) return;
+    static const std::map<StoreSection, store::PackList> kNoLists;
+    GameManager* controller = GameManager::Instance();
+    const store::limited::SectionPacks shown =
+        store::limited::PacksOf(*list.limited, controller != nullptr ? controller->StorePackData : kNoLists,
+                                controller != nullptr ? controller->FeaturedProduct : nullptr, _forcedPackId);
+    if (shown.hidden) {
+        views::Show(list.object, false);
+        if (list.limited->switchesTabOff) ShowTab(list.limited->tab, false);
+        return;
+    }
+    float top = 0;
+    if (UIComponentStorePack* featured = list.featuredCard.Get()) {
+        featured->Object().SetActive(shown.featured != nullptr);
+        if (shown.featured) {
+            RectTransform* rect = featured->Object().GetComponent<RectTransform>();
+            rect->anchorMin = rect->anchorMax = {0.5f, 1};
+            rect->anchoredPosition = {0, -kCardStep * 0.5f};
+            featured->SetProduct(shown.featured);
+            top = kCardStep;
+        }
+    }
+    PlaceCards(*content, shown.listed, top, list.featuredCard.Get());
+}
+
+void UIWindowStore::PlaceCards(RectTransform& content,
+                               const std::vector<std::shared_ptr<IAPStoreProduct>>& packs, float top,
+                               const UIComponentStorePack* skip) {
+    std::vector<SceneObject*> cards;
+    for (SceneObject* child : content.Object().Children()) {
+        if (skip == nullptr || child != &skip->Object()) cards.push_back(child);
+    }
     for (std::size_t i = packs.size(); i < cards.size(); ++i) Destroy(cards[i]);
     for (std::size_t i = 0; i < packs.size(); ++i) {
-        const float y = -kCardStep * 0.5f - static_cast<float>(i) * kCardStep;
+        const float y = -top - kCardStep * 0.5f - static_cast<float>(i) * kCardStep;
         UIComponentStorePack* card = i < cards.size()
                                          ? cards[i]->GetComponent<UIComponentStorePack>()
-                                         : UIComponentStorePack::Build(content->Object(), "Pack", y);
+                                         : UIComponentStorePack::Build(content.Object(), "Pack", y);
         RectTransform* rect = card->Object().GetComponent<RectTransform>();
         rect->anchorMin = rect->anchorMax = {0.5f, 1};
         rect->anchoredPosition = {0, y};
         card->Object().SetActive(true);
         card->SetProduct(packs[i]);
     }
-    content->sizeDelta.y = static_cast<float>(packs.size()) * kCardStep;
+    content.sizeDelta.y = top + static_cast<float>(packs.size()) * kCardStep;
 }
 
 std::vector<UIComponentStorePack*> UIWindowStore::Cards(StoreTab tab) const {
@@ -490,6 +535,7 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
             frame->anchoredPosition = {0, -20};
             list.object = Weak<SceneObject>(holder);
             list.content = scroll->content;
+            list.scroll = Weak<ScrollRect>(scroll);
             return list;
         };
         // The daily login reward's panel below the daily deals (the tab shows while it is available).
@@ -507,6 +553,10 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
             list.featured = entry.tab == StoreTab::Featured;
             if (entry.tab == StoreTab::Subscriptions) list.kind = SectionList::Kind::AutoRenewable;
             if (entry.tab == StoreTab::VIP) list.kind = SectionList::Kind::Vip;
+            list.limited = store::limited::RuleOf(entry.tab);
+            if (list.limited && list.limited->featuredFirst && list.content.Get() != nullptr)
+                list.featuredCard = Weak<UIComponentStorePack>(UIStorePackFeaturedPromo::Build(
+                    list.content->Object(), "Featured Pack", -kCardStep * 0.5f));
             lists.push_back(std::move(list));
             continue;
         }

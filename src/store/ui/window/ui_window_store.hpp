@@ -16,12 +16,14 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/config/config_tables.hpp"
 #include "model/state/store_records.hpp"
 #include "platform/reactive/subscription.hpp"
+#include "store/ui/sections/limited_offer_sections.hpp"
 #include "store/ui/window/store_offer_rules.hpp"
 #include "ui/ports/store_windows.hpp"
 #include "ui/screens/base_screen.hpp"
@@ -38,6 +40,7 @@ class UIGrowthFundSection;
 class UISubscriptionInformation;
 class UIComponentWebShopAuthToken;
 class ScaleButton;
+class ScrollRect;
 class UIComponentStorePack;
 
 class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup {
@@ -75,6 +78,11 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
         Weak<Toggle> subTab;
         // A growth fund's section, for the funds' lists.
         Weak<UIGrowthFundSection> fund;
+        // A limited-offer section's rule, its scroll list and, for a section that has one, its
+        // featured card above the list (store/ui/sections/limited_offer_sections.hpp).
+        std::optional<store::limited::SectionRule> limited;
+        Weak<ScrollRect> scroll;
+        Weak<UIComponentStorePack> featuredCard;
     };
 
     std::map<StoreTab, DisplayStoreSection> _storeTabs;
@@ -124,6 +132,10 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     // Whether the list's sub-tab shows: a fund's only while the fund runs.
     static bool ListShown(const SectionList& list);
     void FillCards(SectionList& list);
+    // A limited-offer section: its featured card and list, or the section hidden when it has none.
+    void FillLimited(SectionList& list);
+    void PlaceCards(RectTransform& content, const std::vector<std::shared_ptr<IAPStoreProduct>>& packs,
+                    float top, const UIComponentStorePack* skip);
     void RefillShown();
     void PlaceTabs();
     std::vector<store::TabSlot> order_;

@@ -11,8 +11,8 @@ constexpr SectionRule kLimitedRules[] = {
     {StoreTab::BeginnerPacks, StoreSection::BeginnerPacks, "Beginner Packs", "NewShopTabBeginnerDeals", true,
      true, true, false},
     {StoreTab::Promos, StoreSection::Promos, "Promos", "NewShopTabPromos", true, true, true, false},
-    {StoreTab::DailyDeals, StoreSection::DailyDeals, "Daily Deals", "NewShopTabDailyDeals", false, false, false,
-     false},
+    {StoreTab::DailyDeals, StoreSection::DailyDeals, "Daily Deals", "NewShopTabDailyDeals", false, false,
+     false, false},
     {StoreTab::MidweekMadness, StoreSection::MidweekMadness, "Midweek Madness", "NewShopTabMidweekMadness",
      true, false, true, false},
 };
@@ -27,7 +27,8 @@ std::optional<SectionRule> RuleOf(StoreTab tab) {
 }
 
 SectionPacks PacksOf(const SectionRule& rule, const std::map<StoreSection, PackList>& data,
-                     const std::shared_ptr<IAPStoreProduct>& featuredProduct, const std::string& forcedPackId) {
+                     const std::shared_ptr<IAPStoreProduct>& featuredProduct,
+                     const std::string& forcedPackId) {
     SectionPacks shown;
     PackList packs;
     if (const auto found = data.find(rule.section); found != data.end()) {

@@ -21,6 +21,7 @@
 #include "store/ui/cards/ui_component_store_pack.hpp"
 #include "store/ui/cards/ui_store_pack_featured_promo.hpp"
 #include "store/ui/daily/ui_daily_rewards.hpp"
+#include "store/ui/featured/ui_fullscreen_featured_store_pack.hpp"
 #include "store/ui/sections/subscription_sections.hpp"
 #include "store/ui/sections/ui_chain_promos_store_section.hpp"
 #include "store/ui/sections/ui_growth_fund_section.hpp"
@@ -205,6 +206,15 @@ void UIWindowStore::Setup() {
             settings.DeleteKey("PROMO_PACK_SEEN");
             settings.TrySave();
         }
+    }
+    // A show-once pack not yet seen opens full screen (an art-bundle pack only).
+    if (store::offers::HasShownOncePack(store::LiveOfferFacts())) {
+        const auto first =
+            std::find_if(game.m_InAppPurchaseStoreItems.begin(), game.m_InAppPurchaseStoreItems.end(),
+                         [](const auto& pack) { return pack && pack->ShowOnce; });
+        UIFullscreenFeaturedStorePack* overlay = FullscreenFeaturedPack.Get();
+        if (first != game.m_InAppPurchaseStoreItems.end() && (*first)->IsAssetBundle && overlay != nullptr)
+            overlay->ShowPack(*first);
     }
 }
 
@@ -608,6 +618,9 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
         if (auto* w = self.Get())
             if (UIComponentWebShopAuthToken* panel = w->WebShopTokenPanel.Get()) panel->Show();
     });
+    // Last, so that it lies over everything of the window.
+    window->FullscreenFeaturedPack =
+        Weak<UIFullscreenFeaturedStorePack>(UIFullscreenFeaturedStorePack::Build(*root));
     return root;
 }
 

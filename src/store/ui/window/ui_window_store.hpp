@@ -42,6 +42,7 @@ class UIComponentWebShopAuthToken;
 class ScaleButton;
 class ScrollRect;
 class UIComponentStorePack;
+class UIFullscreenFeaturedStorePack;
 
 class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup {
   public:
@@ -95,6 +96,8 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     Weak<ScaleButton> WebShopButton;
     // The chain promotion tab's links.
     Weak<UIChainPromosStoreSection> ChainPromos;
+    // The full-screen featured pack over the window.
+    Weak<UIFullscreenFeaturedStorePack> FullscreenFeaturedPack;
     Weak<ToggleGroup> _toggleGroup, _subTabsToggleGroup;
     Weak<RectTransform> _storeSections;
     Weak<SceneObject> _subTabsHolder;

@@ -57,7 +57,8 @@ class StoreLimitedOffersTapsTest : public GameRootTest {
             if (current == nullptr || current->Object().Name() != UIWindowStore::kScreenName ||
                 current->IsTransitioning())
                 return false;
-            if (Store()->CurrentTab != which) PlayerInput::TapIfReached(Store()->Object().Path() + "/Tabs/Tab - " + tab);
+            if (Store()->CurrentTab != which)
+                PlayerInput::TapIfReached(Store()->Object().Path() + "/Tabs/Tab - " + tab);
             return Store()->CurrentTab == which;
         });
     }
@@ -88,8 +89,9 @@ TEST_F(StoreLimitedOffersTapsTest, ThePromosFeaturedCardTakesTheNextPackAsTheSer
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(OpenOnTab("Promos", StoreTab::Promos));
     // Pack 20 (tier 1) before pack 21 (tier 2), whatever their positions.
-    ASSERT_TRUE(Pump([] { return Shown("Promos") == std::vector<std::string>{"*20", "21"}; }))
-        << ::testing::PrintToString(Shown("Promos"));
+    ASSERT_TRUE(Pump([] {
+        return Shown("Promos") == std::vector<std::string>{"*20", "21"};
+    })) << ::testing::PrintToString(Shown("Promos"));
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
 
     // The server's offer of pack 20 runs out (two hours); pack 21 moves to the featured card.

@@ -50,8 +50,12 @@ TEST(LimitedOfferSections, EachSectionOrdersItsListAndPutsItsFirstPackOnTheFeatu
                         LimitedPack("c", 1, 2, section), LimitedPack("d", 1, 1, section)};
     };
     const std::vector<Case> cases = {
-        {"promos: tier, then position", StoreTab::Promos, {{StoreSection::Promos, packs(StoreSection::Promos)}},
-         "d", {"b", "c", "a"}, false},
+        {"promos: tier, then position",
+         StoreTab::Promos,
+         {{StoreSection::Promos, packs(StoreSection::Promos)}},
+         "d",
+         {"b", "c", "a"},
+         false},
         {"beginner packs",
          StoreTab::BeginnerPacks,
          {{StoreSection::BeginnerPacks, packs(StoreSection::BeginnerPacks)}},
@@ -83,7 +87,11 @@ TEST(LimitedOfferSections, EachSectionOrdersItsListAndPutsItsFirstPackOnTheFeatu
          "-",
          {},
          true},
-        {"empty midweek madness hides", StoreTab::MidweekMadness, {{StoreSection::MidweekMadness, {}}}, "-", {},
+        {"empty midweek madness hides",
+         StoreTab::MidweekMadness,
+         {{StoreSection::MidweekMadness, {}}},
+         "-",
+         {},
          true},
         {"empty daily deals stay", StoreTab::DailyDeals, {{StoreSection::DailyDeals, {}}}, "-", {}, false},
         {"another section's list is not read",
@@ -120,7 +128,8 @@ TEST(LimitedOfferSections, AForcedPackTakenOutAsTheStoresFeaturedPackShowsInItsO
     EXPECT_EQ(LimitedIds(forced.listed), std::vector<std::string>{"5"});
     // Not asked for, or asked for in another section: the lists as they are.
     EXPECT_EQ(FeaturedId(store::limited::PacksOf(beginner, data, featured)), "5");
-    const auto promos = store::limited::PacksOf(*store::limited::RuleOf(StoreTab::Promos), data, featured, "4");
+    const auto promos =
+        store::limited::PacksOf(*store::limited::RuleOf(StoreTab::Promos), data, featured, "4");
     EXPECT_EQ(FeaturedId(promos), "20");
     EXPECT_TRUE(promos.listed.empty());
 }

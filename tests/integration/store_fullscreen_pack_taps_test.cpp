@@ -72,7 +72,8 @@ class StoreFullscreenPackTapsTest : public GameRootTest {
         if (overlay == nullptr || !overlay->IsVisible || Popup() != nullptr) return false;
         const UIComponentStorePack* card = overlay->_storePack.Get();
         return card != nullptr && card->Object().ActiveInHierarchy() && card->_currentProduct &&
-               card->_currentProduct->ProductBackEndId == "64" && overlay->_closeButtonCanvasGroup->alpha >= 1;
+               card->_currentProduct->ProductBackEndId == "64" &&
+               overlay->_closeButtonCanvasGroup->alpha >= 1;
     }
     // Taps the HUD's gold button until the store shows, then waits for the pack over it.
     bool OpenStore() {
@@ -89,7 +90,9 @@ class StoreFullscreenPackTapsTest : public GameRootTest {
     }
     // The close button, then the question's button (`back` or close).
     bool CloseAndAnswer(bool back) {
-        if (!Pump([] { return Popup() != nullptr || PlayerInput::TapIfReached(Overlay()->_closeButton->Object()); }))
+        if (!Pump([] {
+                return Popup() != nullptr || PlayerInput::TapIfReached(Overlay()->_closeButton->Object());
+            }))
             return false;
         if (!Pump([] { return Popup() != nullptr && !Popup()->IsTransitioning(); })) return false;
         UIWindowGeneralPopup* popup = Popup();
@@ -125,7 +128,8 @@ TEST_F(StoreFullscreenPackTapsTest, AShowOncePackAsksBeforeClosingAndStaysGoneOn
     EXPECT_FALSE(Settings::Instance().HasKey("PROMO_PACK_SEEN"));
     EXPECT_TRUE(Offered(dev.State(), 64));
     ASSERT_TRUE(Pump([] { return PlayerInput::TapIfReached(Store()->Object().Path() + "/Close"); }));
-    ASSERT_TRUE(Pump([] { return Current() == nullptr || Current()->Object().Name() != UIWindowStore::kScreenName; }));
+    ASSERT_TRUE(Pump(
+        [] { return Current() == nullptr || Current()->Object().Name() != UIWindowStore::kScreenName; }));
     ASSERT_TRUE(OpenStore());
 
     // Accepted: the id is kept and the server offers the pack no more.

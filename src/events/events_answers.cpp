@@ -6,11 +6,13 @@
 
 #include "events/loading/event_loading.hpp"
 #include "events/model/game_event_global_buff.hpp"
+#include "events/model/game_event_kinds.hpp"
 #include "events/model/game_event_reader.hpp"
 #include "events/ui/ui_event_details.hpp"
 #include "events/ui/ui_event_listing.hpp"
 #include "events/ui/ui_modal_event_rankings.hpp"
 #include "events/variants/kvk/kvk_event_kind.hpp"
+#include "events/variants/piggy/event_video_ads.hpp"
 #include "events/variants/superwonder/super_wonder_event_kind.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
@@ -153,6 +155,19 @@ Task<bool> EventsAnswers::ClaimEventLeaderboard(std::int32_t eventId, std::strin
 
 void EventsAnswers::OnClaimedGameEventRewards() {
     GameEventLoading::OnClaimedGameEventRewards();
+}
+
+const GameEventComponent* EventsAnswers::UserEventDetails(const GameEvent& event) const {
+    const auto* user = dynamic_cast<const UserGameEvent*>(&event);
+    return user != nullptr ? &user->Details : nullptr;
+}
+
+void EventsAnswers::ShowEventVideoAd(std::int32_t eventId, std::string eventType) {
+    event_video_ads::ShowEventVideoAd(eventId, eventType);
+}
+
+bool EventsAnswers::AreEventAdsAvailable() const {
+    return event_video_ads::AreAdsAvailable();
 }
 
 void EventsAnswers::OpenEventModalHowItWorks(std::shared_ptr<GameEvent> gameEvent, std::string eventType,

@@ -58,6 +58,9 @@ class EventsAnswers final : public EventsPort,
     Task<bool> ClaimEventReward(std::int32_t eventId, std::int32_t prizeId, std::string kvkType) override;
     Task<bool> ClaimEventLeaderboard(std::int32_t eventId, std::string kvkType, bool markAsClaimed) override;
     void OnClaimedGameEventRewards() override;
+    const GameEventComponent* UserEventDetails(const GameEvent& event) const override;
+    void ShowEventVideoAd(std::int32_t eventId, std::string eventType) override;
+    bool AreEventAdsAvailable() const override;
     void OpenEventModalHowItWorks(std::shared_ptr<GameEvent> gameEvent, std::string eventType,
                                   std::function<void()> action, std::string buttonLabel) override;
     void OpenEventRankingsModal(GameEvent::EventScope eventScope,

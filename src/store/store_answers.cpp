@@ -5,11 +5,22 @@
 #include "store/manager/iap_store_manager.hpp"
 #include "store/purchase/pack_purchase.hpp"
 #include "store/tavern/tavern_answers.hpp"
+#include "store/ui/featured/ui_fullscreen_featured_store_pack.hpp"
 #include "store/ui/window/store_offer_rules.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 #include "store/vip/vip_answers.hpp"
 
 namespace bluegray::store {
+
+bool StoreAnswers::IsFeaturedPackVisible() const {
+    const UIFullscreenFeaturedStorePack* overlay = UIFullscreenFeaturedStorePack::Instance();
+    return overlay != nullptr && overlay->IsVisible;
+}
+
+void StoreAnswers::NotifyFeaturedPack() {
+    if (UIFullscreenFeaturedStorePack* overlay = UIFullscreenFeaturedStorePack::Instance())
+        overlay->NotifyUser();
+}
 
 bool StoreAnswers::IsStorePurchaseInProgress() const {
     const IAPStoreManager* manager = IAPStoreManager::Instance();

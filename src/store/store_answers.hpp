@@ -1,10 +1,11 @@
 // The store's answers to the ports it provides, in one object its module provides in one block:
 // the interface's and the controller's store questions (a purchase in flight, the platform
-// products and whether their prices are on the packs: StorePort), the city's (the perks, the
+// products and whether their prices are on the packs, the full-screen featured pack and the back
+// key's question about it: StorePort), the city's (the perks, the
 // castle's welcome pack: CityStorePort), research's perks (MilitaryStorePort), the account
 // window's store pack ids (SubscriptionsPort) and the item windows' packs on offer
 // (ItemStorePort), and the store window's tab and the purchase of a pack for all of them. The
-// questions of the store's later parts (the featured pack, VIP, growth funds, the tavern) keep their ports'
+// questions of the store's later parts (the promotions check, the tavern) keep their ports'
 // neutral answers until those parts are built. Main thread only.
 #pragma once
 
@@ -29,6 +30,9 @@ class StoreAnswers final : public StorePort,
                            public ItemStorePort {
   public:
     // ---- StorePort
+    // The full-screen featured pack shows; the back key then asks whether to close it.
+    bool IsFeaturedPackVisible() const override;
+    void NotifyFeaturedPack() override;
     bool IsStorePurchaseInProgress() const override;
     void SetStoreTab(StoreSection section) override;
     void SetStoreTabOnPack(StoreSection section, std::string_view packId, bool force) override;

@@ -32,8 +32,8 @@ TEST_F(EventsLoadingTest, TheGameLoadsTheListAndFollowsThePushes) {
     ASSERT_TRUE(Loaded());
     // The shop and royale entries are no events of the list; the shop event comes beside it.
     ASSERT_TRUE(Pump([] {
-        return ListedIds() == std::vector<int>{101, 102, 103, 104, 150, 152, 151, 105,
-                                               106, 120, 121, 122, 140, 109, 130, 110};
+        return ListedIds() == std::vector<int>{101, 102, 103, 104, 150, 152, 151, 105, 106,
+                                               120, 121, 122, 140, 170, 109, 130, 110};
     }));
     ASSERT_TRUE(Game::Instance().ShopEvents.has_value());
     ASSERT_EQ(Game::Instance().ShopEvents->size(), 1u);

@@ -60,7 +60,7 @@ UIEventListing* RowOf(UIWindowEvents& window, int id) {
 TEST_F(EventsWindowTapsTest, APlayerOpensTheEventsAndTheirRowsByTaps) {
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(Pump([] { return Localization::Instance().Has("EndsIn"); }));
-    ASSERT_TRUE(Pump([] { return Game::Instance().m_GameEvents.size() == 16; }));
+    ASSERT_TRUE(Pump([] { return Game::Instance().m_GameEvents.size() == 17; }));
     SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*button); }));

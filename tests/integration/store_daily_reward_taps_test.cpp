@@ -88,7 +88,11 @@ TEST_F(StoreDailyRewardTapsTest, AVideoCollectsTheDaysRewardDoubled) {
 
     RewardedVideos::Instance().SetAvailable(true);
     ASSERT_TRUE(PlayerInput::Tap(panel->_watchAdButton->Object()));
-    ASSERT_TRUE(Pump([this] { return !Daily().at("available").as_bool(); })) << "the video played to its end";
+    // The doubled reward: two copies of the reward fly while the reward's cell is hidden.
+    ASSERT_TRUE(Pump([panel] { return panel->_flyingCopies.size() == 2; })) << "the video played to its end";
+    EXPECT_FALSE(panel->_itemDisplay->Object().ActiveSelf());
+    EXPECT_FALSE(panel->_watchAdButton->interactable);
+    ASSERT_TRUE(Pump([this] { return !Daily().at("available").as_bool(); }));
     EXPECT_TRUE(Daily().at("videoAd").as_bool());
     EXPECT_EQ(RewardedVideos::Instance().Shown().back(), UIDailyRewards::kVideoPlacement);
     EXPECT_EQ(boost::json::serialize(dev.Requests(store::DailyBonus::kCollectRoute).back()),
@@ -99,6 +103,8 @@ TEST_F(StoreDailyRewardTapsTest, AVideoCollectsTheDaysRewardDoubled) {
                shown->_collectedLabel->Object().ActiveSelf() && !Game::Instance().m_IsDailyBonusAvailable;
     }));
     EXPECT_FALSE(panel->_redDot->Object().ActiveSelf());
+    EXPECT_TRUE(panel->_flyingCopies.empty()) << "the copies go when the animation ends";
+    EXPECT_TRUE(panel->_itemDisplay->Object().ActiveSelf());
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
 
     int code = -1;

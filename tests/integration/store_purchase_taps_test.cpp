@@ -183,6 +183,18 @@ TEST_F(StorePurchaseTapsTest, AUniqueOfferAsksFirstAndACancelledPurchaseLeavesTh
     EXPECT_TRUE(PlatformPurchase(40).as_object().contains("refused")) << "no intent for the VIP pack";
 }
 
+TEST_F(StorePurchaseTapsTest, TheVipTabShowsTheOnePackOfThePlayersLevelAndBuysIt) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenOnTab("VIP"));
+    ASSERT_TRUE(Pump([] { return Store()->CurrentTab == StoreTab::VIP && Card(StoreTab::VIP, "40"); }));
+    EXPECT_EQ(Store()->Cards(StoreTab::VIP).size(), 1u) << "one pack for the level";
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+    ASSERT_TRUE(PlayerInput::Tap(Card(StoreTab::VIP, "40")->_buyButton->Object()));
+    ASSERT_TRUE(Pump([this] { return !dev.Requests("city.paymentsHandler.addIntent").empty(); }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.paymentsHandler.addIntent").back()),
+              R"({"packId":"40"})");
+}
+
 TEST_F(StorePurchaseTapsTest, ThePromotionButtonOpensTheStoreOnItsPacksTab) {
     ASSERT_TRUE(Loaded());
     // The new-player pack's button: the pack is a beginner pack.

@@ -142,8 +142,62 @@ function claimEventPrize(player, body) {
   if (points < Number(event.prizes[key].pointsNeeded || 0)) {
     economy.refuse(`Prize ${key} needs ${event.prizes[key].pointsNeeded} points, ${points} reached`);
   }
+  if (event.type === 'chainPromo') {
+    if (chainLinkOf(event, points) !== key) economy.refuse(`Prize ${key} is not the chain's current link`);
+    if (unlockOf(event.prizes[key]) !== 'free') economy.refuse(`Prize ${key} is not free`);
+  }
   prizes[key] = { ...(kept && typeof kept === 'object' ? kept : {}), claimed: 1 };
+  if (event.type === 'chainPromo') advanceChain(player, event, key);
   return { code: 200, msg: {} };
+}
+
+// ---- the chain promotion: its links ("prizes") are taken in order, the one whose "pointsNeeded"
+// equals the event's points being current. Taking it (a free link's claim, a rewarded video of a
+// video link, the delivery of a bought link's pack, store.js) gives its items, moves the points one
+// on and pushes them ("onRefreshEvent" without a scope, as the chain's items are then shown). Any
+// other take is refused and changes nothing.
+function unlockOf(prize) {
+  return String((prize && prize.unlockedBy) || 'free').toLowerCase();
+}
+
+function chainPointsOf(player, event) {
+  const points = player.events.points || {};
+  return String(event.id) in points ? points[String(event.id)] : Number(event.points || 0);
+}
+
+// The key of the chain's current link at these points, or undefined.
+function chainLinkOf(event, points) {
+  return Object.keys(event.prizes || {}).find((name) => Number(event.prizes[name].pointsNeeded || 0) === points);
+}
+
+function chainEvent() {
+  const list = fixtureEvents();
+  return (list ? list.msg.events : []).find((event) => event.type === 'chainPromo' && event.prizes);
+}
+
+function advanceChain(player, event, key) {
+  const prizes = (player.events.prizes[String(event.id)] = player.events.prizes[String(event.id)] || {});
+  prizes[key] = { ...(typeof prizes[key] === 'object' ? prizes[key] : {}), claimed: 1 };
+  const gains = {};
+  for (const item of Array.isArray(event.prizes[key].items) ? event.prizes[key].items : []) {
+    gains[String(item.id)] = (gains[String(item.id)] || 0) + economy.number(item.amount);
+  }
+  const points = (player.events.points = player.events.points || {});
+  points[String(event.id)] = chainPointsOf(player, event) + 1;
+  const next = chainLinkOf(event, points[String(event.id)]);
+  if (next && typeof prizes[next] === 'object' && prizes[next].claimed === 2) prizes[next] = { claimed: 0 };
+  if (Object.keys(gains).length > 0) economy.changeItems(player, gains);
+  player.push('onRefreshEvent', { id: event.id, points: points[String(event.id)], rank: 0 });
+}
+
+// A bought pack (store.js): takes the chain's current link when it is a bought one of that pack.
+function chainPackBought(player, packId) {
+  const event = chainEvent();
+  if (!event || !player.events) return;
+  const key = chainLinkOf(event, chainPointsOf(player, event));
+  if (key === undefined || unlockOf(event.prizes[key]) !== 'purchase') return;
+  if (String(event.prizes[key].packId) !== String(packId)) return;
+  advanceChain(player, event, key);
 }
 
 function claimEventTaskRewards(player, body) {
@@ -318,9 +372,14 @@ function videoAdsReward(player, body) {
 }
 
 // A chain promotion's rewarded video ("chainPromoVideoAdReward" {}): counted in the state's
-// "chainPromoVideos"; the fixture world has no chain promotion to reward, so nothing else changes.
+// "chainPromoVideos" and takes the chain's current link when it is a video link; refused when the
+// chain has no current video link.
 function chainPromoVideoAdReward(player) {
+  const event = chainEvent();
+  const key = event ? chainLinkOf(event, chainPointsOf(player, event)) : undefined;
+  if (key === undefined || unlockOf(event.prizes[key]) !== 'videoad') economy.refuse('No video link is current');
   player.events.chainPromoVideos = (player.events.chainPromoVideos || 0) + 1;
+  advanceChain(player, event, key);
   return { code: 200, msg: {} };
 }
 
@@ -364,4 +423,4 @@ const routes = {
   'city.eventHandler.claimQuest': { body: TASK_BODY, reply: claimQuest },
 };
 
-module.exports = { name: 'events', seed, snapshot, routes, feedTokens };
+module.exports = { name: 'events', seed, snapshot, routes, feedTokens, chainPackBought };

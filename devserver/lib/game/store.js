@@ -10,6 +10,7 @@ const fs = require('fs');
 const path = require('path');
 const clock = require('./clock');
 const economy = require('./economy');
+const events = require('./events');
 const timers = require('./timers');
 const replies = require('../replies');
 const { OPTIONAL } = require('./bodies');
@@ -22,9 +23,12 @@ function configuredPacks(player) {
   return packs !== null && typeof packs === 'object' ? packs : {};
 }
 
+// The offers at the start: fixtures/storeOffers.json, or a variant world's own
+// (fixtures/scenarios/store-show-once.json under DIR/fixtures/store-offers.json).
 function startOffers() {
-  if (!fs.existsSync(OFFERS_FILE)) return [];
-  const document = JSON.parse(fs.readFileSync(OFFERS_FILE, 'utf8'));
+  const variant = replies.override('store-offers.json');
+  if (!variant && !fs.existsSync(OFFERS_FILE)) return [];
+  const document = variant || JSON.parse(fs.readFileSync(OFFERS_FILE, 'utf8'));
   return Array.isArray(document.offers) ? document.offers : [];
 }
 
@@ -93,6 +97,7 @@ function snapshot(player) {
   return {
     storeOffers: offeredPacks(player),
     storeIntents: player.store.intents.slice(),
+    seenPacks: (player.store.seen || []).slice(),
     growthFunds: JSON.parse(JSON.stringify(player.store.funds)),
     dailyBonus: { ...player.store.daily, available: dailyAvailable(player.store.daily) },
     subscriptions: player.store.subscriptions.map((held) => ({
@@ -375,6 +380,7 @@ function deliver(player, offer) {
   if (pack.dailyRewards) subscribe(player, offer.internalId, pack);
   const fund = fundOfPack(player, offer.internalId);
   if (fund) player.store.funds[fund.key].owned = true;
+  events.chainPackBought(player, offer.internalId);
   refresh(player);
 }
 
@@ -428,7 +434,22 @@ function refreshWebShopToken(player) {
   };
 }
 
+// A show-once pack the player has seen ({"packId"} its internal id): recorded in the state's
+// "seenPacks" and no longer offered (pushed); a pack not offered or not show-once is refused.
+function markAsSeen(player, body) {
+  const id = Number(body.packId);
+  const pack = configuredPacks(player)[String(id)];
+  const index = player.store.offers.findIndex((offer) => offer.internalId === id);
+  if (!pack || !pack.shownOnce || index < 0) economy.refuse(`Pack ${body.packId} is not an offered show-once pack`);
+  const [offer] = player.store.offers.splice(index, 1);
+  if (offer.timer) timers.cancel(offer.timer);
+  player.store.seen = (player.store.seen || []).concat([id]);
+  refresh(player);
+  return { code: 200, msg: {} };
+}
+
 const routes = {
+  'city.storeHandler.markAsSeen': { body: [['packId', 'uint']], reply: markAsSeen },
   // A back-end id is text: the event packs' ids ("piggy2") are not numbers.
   'city.paymentsHandler.addIntent': { body: [['packId', 'string']], reply: addIntent },
   'city.paymentsHandler.validateTransaction': {

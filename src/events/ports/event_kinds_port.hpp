@@ -1,9 +1,10 @@
 // What a domain with an event kind of its own asks of the events: the kind's record built for its
 // scope from the event list, the leaderboard prize marks of that scope, the prize parts the event
 // rows show for it, the base event read from an entry, the prize claims its screens make and the
-// event modals they open, and the texts of the mail's report of event tokens received. Provided by
-// the events subsystem; without it no hook is kept, an entry reads nothing, a claim is refused, no
-// modal opens and the token report's texts are empty. Main thread only.
+// event modals they open, a player event's own part and rewarded video, and the texts of the mail's report of
+// event tokens received. Provided by the events subsystem; without it no hook is kept, an entry reads
+// nothing, a claim is refused, no modal opens, no part or video is known and the token report's texts are
+// empty. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -59,6 +60,14 @@ class EventKindsPort {
         co_return false;
     }
     virtual void OnClaimedGameEventRewards() {}
+
+    // The player's own part of a player event (its prizes and points), or none for an event of
+    // another kind.
+    virtual const GameEventComponent* UserEventDetails(const GameEvent& /*event*/) const { return nullptr; }
+    // The event's rewarded video (placement "Event" + `eventType`), whose reward the events claim
+    // once it was watched to the end; and whether a video is ready to show.
+    virtual void ShowEventVideoAd(std::int32_t /*eventId*/, std::string /*eventType*/) {}
+    virtual bool AreEventAdsAvailable() const { return false; }
 
     // The how-it-works modal of `eventType` for `gameEvent`, and the rankings modal of a scope.
     virtual void OpenEventModalHowItWorks(std::shared_ptr<GameEvent> /*gameEvent*/, std::string /*eventType*/,

@@ -19,6 +19,7 @@
 #include "store/purchase/pack_purchase.hpp"
 #include "store/subscriptions/player_subscriptions.hpp"
 #include "store/ui/cards/subscription_card_labels.hpp"
+#include "store/ui/cards/ui_store_pack_featured_promo.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -68,6 +69,7 @@ void UIComponentStorePack::SetProduct(std::shared_ptr<IAPStoreProduct> product) 
             if (Text* t = text->Get()) t->color = FromColor32(look_.style->textColor);
         }
     }
+    if (auto* promo = Object().GetComponent<UIStorePackFeaturedPromo>()) promo->SetStyle(pack.Rarity);
     // The pack's own title term; a gold pack's title is its gold.
     if (!pack.SpecialTitle.empty()) {
         views::SetText(_title, texts::Term(pack.SpecialTitle));

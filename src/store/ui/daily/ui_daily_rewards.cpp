@@ -12,6 +12,8 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tween.hpp"
+#include "platform/widgets/widget_tweens.hpp"
 #include "store/daily/daily_bonus.hpp"
 #include "store/ports/store_services_port.hpp"
 #include "ui/ports/items_port.hpp"
@@ -108,10 +110,66 @@ void UIDailyRewards::Collect(bool videoAd) {
                 controller->LogMetric(video ? "CollectDailyRewardFromVideoAd" : "CollectDailyReward",
                                       parameters);
             }
-            GameManager::UpdateStorePacks.Invoke();
+            Game::Instance().m_IsDailyBonusAvailable = false;
+            live->AnimateCollect(video);
+            co_return;
         }
         live->UpdateView();
     }(self, videoAd));
+}
+
+void UIDailyRewards::AnimateCollect(bool doubleReward) {
+    if (ScaleButton* collect = _collectButton.Get()) collect->ToggleLoadingIndicator(true);
+    if (ScaleButton* watch = _watchAdButton.Get()) watch->interactable = false;
+    Image* display = _itemDisplay.Get();
+    if (display == nullptr) return;
+    for (const Weak<SceneObject>& copy : _flyingCopies) {
+        if (SceneObject* object = copy.Get()) Destroy(object);
+    }
+    _flyingCopies.clear();
+    SceneObject* first = Instantiate(display->Object(), &Object());
+    first->AddComponent<CanvasGroup>();
+    RectTransform* firstRect = first->GetComponent<RectTransform>();
+    firstRect->anchorMin = firstRect->anchorMax = {0.5f, 0.5f};
+    _flyingCopies.emplace_back(first);
+    collectAnimation_ = MakeSequence();
+    // Fly to the middle growing, shake, then wait.
+    const auto fly = [this](RectTransform& rect) {
+        collectAnimation_->Append(AnchorPos(rect, {0, 0}, 0.3f));
+        collectAnimation_->Join(Scale(rect, 1.4f, 0.5f));
+        collectAnimation_->Append(PunchScale(rect, {1.2f, 1.2f, 1.2f}, 0.2f, 10, 1.4f));
+        collectAnimation_->AppendInterval(1.5f);
+    };
+    if (doubleReward) {
+        SceneObject* second = Instantiate(*first, &Object());
+        _flyingCopies.emplace_back(second);
+        RectTransform* secondRect = second->GetComponent<RectTransform>();
+        fly(*secondRect);
+        collectAnimation_->Join(Scale(*secondRect, 0.0f, 0.5f));
+    }
+    display->Object().SetActive(false);
+    fly(*firstRect);
+    collectAnimation_->Append(Fade(*first->GetComponent<CanvasGroup>(), 0, 0.5f));
+    collectAnimation_->Join(Scale(*firstRect, 0.0f, 0.5f));
+    const Weak<UIDailyRewards> self(this);
+    collectAnimation_->SetLink([self] { return self.Get() != nullptr; });
+    collectAnimation_->OnComplete([self] {
+        UIDailyRewards* panel = self.Get();
+        if (panel == nullptr) return;
+        if (ScaleButton* collect = panel->_collectButton.Get()) {
+            collect->ToggleLoadingIndicator(false);
+            collect->interactable = false;
+        }
+        views::Show(panel->_redDot, false);
+        if (Image* shown = panel->_itemDisplay.Get()) shown->Object().SetActive(true);
+        for (const Weak<SceneObject>& copy : panel->_flyingCopies) {
+            if (SceneObject* object = copy.Get()) Destroy(object);
+        }
+        panel->_flyingCopies.clear();
+        // The store sets itself up again: the daily deals tab no longer counts the reward.
+        GameManager::UpdateStorePacks.Invoke();
+        panel->UpdateView();
+    });
 }
 
 UIDailyRewards* UIDailyRewards::Build(SceneObject& parent) {

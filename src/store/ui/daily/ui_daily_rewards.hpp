@@ -5,11 +5,15 @@
 // video ready nothing is claimed. Main thread only.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 
 namespace bluegray {
 
+class Sequence;
 class Image;
 class SceneObject;
 class ScaleButton;
@@ -28,6 +32,12 @@ class UIDailyRewards final : public Component {
     void CollectDailyReward();
     void ShowVideoAd();
     void CollectDailyRewardFromVideoAd();
+    // The collection's animation: the reward's copy (two for a doubled reward) flies to the
+    // panel's middle, grows, shakes, and then shrinks away; at its end the panel shows the reward
+    // collected and the store is set up again.
+    void AnimateCollect(bool doubleReward);
+    // The copies flying while the animation plays.
+    std::vector<Weak<SceneObject>> _flyingCopies;
 
     static UIDailyRewards* Build(SceneObject& parent);
 
@@ -37,6 +47,7 @@ class UIDailyRewards final : public Component {
 
   private:
     void Collect(bool videoAd);
+    std::shared_ptr<Sequence> collectAnimation_;
 };
 
 }  // namespace bluegray

@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "core/game/game_manager.hpp"
+#include "events/ports/event_kinds_port.hpp"
+#include "foundation/engine/ports.hpp"
 #include "model/state/game.hpp"
+#include "model/state/game_event_component.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "platform/store/settings.hpp"
+#include "store/ui/sections/chain_promo_rules.hpp"
 
 namespace bluegray::store {
 
@@ -16,6 +20,10 @@ StoreOfferFacts LiveOfferFacts() {
         facts.storePackData = &controller->StorePackData;
     facts.offered = &game.m_InAppPurchaseStoreItems;
     facts.events = &game.m_GameEvents;
+    facts.chainPromoDone = [](const GameEvent& event) {
+        const GameEventComponent* details = Ports::Get<EventKindsPort>().UserEventDetails(event);
+        return details != nullptr && chain_promo::ChainDone(details->Rewards, details->Points());
+    };
     facts.growthFundLevels = Game::GrowthFundLevelDefinition.size();
     facts.claimedGrowthFund = game.ClaimedGrowthFundPrizes.size();
     facts.growthFundPackId = Game::GrowthFundPackId;

@@ -8,6 +8,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
+#include "model/state/vip_state.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -18,9 +19,13 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "store/manager/store_pack_refresh.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
+#include "store/ui/cards/ui_store_pack_featured_promo.hpp"
 #include "store/ui/daily/ui_daily_rewards.hpp"
+#include "store/ui/featured/ui_fullscreen_featured_store_pack.hpp"
 #include "store/ui/sections/subscription_sections.hpp"
+#include "store/ui/sections/ui_chain_promos_store_section.hpp"
 #include "store/ui/sections/ui_growth_fund_section.hpp"
+#include "store/ui/sections/vip_store_section.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
 #include "store/ui/window/ui_drawer_use_game_tokens.hpp"
 #include "store/webshop/ui_component_web_shop_auth_token.hpp"
@@ -202,6 +207,15 @@ void UIWindowStore::Setup() {
             settings.TrySave();
         }
     }
+    // A show-once pack not yet seen opens full screen (an art-bundle pack only).
+    if (store::offers::HasShownOncePack(store::LiveOfferFacts())) {
+        const auto first =
+            std::find_if(game.m_InAppPurchaseStoreItems.begin(), game.m_InAppPurchaseStoreItems.end(),
+                         [](const auto& pack) { return pack && pack->ShowOnce; });
+        UIFullscreenFeaturedStorePack* overlay = FullscreenFeaturedPack.Get();
+        if (first != game.m_InAppPurchaseStoreItems.end() && (*first)->IsAssetBundle && overlay != nullptr)
+            overlay->ShowPack(*first);
+    }
 }
 
 void UIWindowStore::SetupTabs() {
@@ -323,6 +337,8 @@ void UIWindowStore::ShowSection(StoreTab tab) {
         for (SectionList& list : otherLists) views::Show(list.subTab, false);
     }
     ShowSubSection(tab, first < lists.size() ? first : 0);
+    if (tab == StoreTab::ChainPromo)
+        if (UIChainPromosStoreSection* chain = ChainPromos.Get()) chain->OnShown();
 }
 
 bool UIWindowStore::ListShown(const SectionList& list) {
@@ -339,6 +355,10 @@ void UIWindowStore::ShowSubSection(StoreTab tab, std::size_t index) {
         views::Show(lists[i].object, i == index);
         if (Toggle* sub = lists[i].subTab.Get()) sub->SetIsOnWithoutNotify(i == index);
         if (i == index) FillCards(lists[i]);
+        // A limited-offer list starts at its top each time it shows.
+        if (i == index && lists[i].limited) {
+            if (ScrollRect* scroll = lists[i].scroll.Get()) scroll->SetVerticalNormalizedPosition(1);
+        }
     }
 }
 
@@ -354,6 +374,10 @@ void UIWindowStore::RefillShown() {
 void UIWindowStore::FillCards(SectionList& list) {
     if (UIGrowthFundSection* fund = list.fund.Get()) {
         fund->OnShown();
+        return;
+    }
+    if (list.limited) {
+        FillLimited(list);
         return;
     }
     RectTransform* content = list.content.Get();
@@ -380,23 +404,69 @@ void UIWindowStore::FillCards(SectionList& list) {
         packs = Sections::Resources(sectionPacks(), Sections::HeldRecords());
     } else if (list.kind == Kind::GoldPacks) {
         packs = Sections::GoldPacks(sectionPacks());
+    } else if (list.kind == Kind::Vip) {
+        const Game& game = Game::Instance();
+        packs = store::VipSectionPacks(sectionPacks(), game.VipState ? game.VipState->Level : 0);
+        // One pack for the player's level; with none the tab row is laid out again, which drops
+        // the tab when the offers agree that no VIP pack is on sale.
+        if (packs.empty() && !store::TabShown(StoreTab::VIP, store::LiveOfferFacts())) {
+            tabChangeWait_ = After(
+                0, [this] { SetupTabs(); }, TimerOptions{TimeMode::Unscaled, false, &Object(), true});
+        }
+        if (packs.size() > 1) packs.resize(1);
     } else {
         packs = sectionPacks();
     }
-    std::vector<SceneObject*> cards = content->Object().Children();
+    PlaceCards(*content, packs, 0, nullptr);
+}
+
+void UIWindowStore::FillLimited(SectionList& list) {
+    RectTransform* content = list.content.Get();
+    if (content == nullptr) return;
+    static const std::map<StoreSection, store::PackList> kNoLists;
+    GameManager* controller = GameManager::Instance();
+    const store::limited::SectionPacks shown =
+        store::limited::PacksOf(*list.limited, controller != nullptr ? controller->StorePackData : kNoLists,
+                                controller != nullptr ? controller->FeaturedProduct : nullptr, _forcedPackId);
+    if (shown.hidden) {
+        views::Show(list.object, false);
+        if (list.limited->switchesTabOff) ShowTab(list.limited->tab, false);
+        return;
+    }
+    float top = 0;
+    if (UIComponentStorePack* featured = list.featuredCard.Get()) {
+        featured->Object().SetActive(shown.featured != nullptr);
+        if (shown.featured) {
+            RectTransform* rect = featured->Object().GetComponent<RectTransform>();
+            rect->anchorMin = rect->anchorMax = {0.5f, 1};
+            rect->anchoredPosition = {0, -kCardStep * 0.5f};
+            featured->SetProduct(shown.featured);
+            top = kCardStep;
+        }
+    }
+    PlaceCards(*content, shown.listed, top, list.featuredCard.Get());
+}
+
+void UIWindowStore::PlaceCards(RectTransform& content,
+                               const std::vector<std::shared_ptr<IAPStoreProduct>>& packs, float top,
+                               const UIComponentStorePack* skip) {
+    std::vector<SceneObject*> cards;
+    for (SceneObject* child : content.Object().Children()) {
+        if (skip == nullptr || child != &skip->Object()) cards.push_back(child);
+    }
     for (std::size_t i = packs.size(); i < cards.size(); ++i) Destroy(cards[i]);
     for (std::size_t i = 0; i < packs.size(); ++i) {
-        const float y = -kCardStep * 0.5f - static_cast<float>(i) * kCardStep;
+        const float y = -top - kCardStep * 0.5f - static_cast<float>(i) * kCardStep;
         UIComponentStorePack* card = i < cards.size()
                                          ? cards[i]->GetComponent<UIComponentStorePack>()
-                                         : UIComponentStorePack::Build(content->Object(), "Pack", y);
+                                         : UIComponentStorePack::Build(content.Object(), "Pack", y);
         RectTransform* rect = card->Object().GetComponent<RectTransform>();
         rect->anchorMin = rect->anchorMax = {0.5f, 1};
         rect->anchoredPosition = {0, y};
         card->Object().SetActive(true);
         card->SetProduct(packs[i]);
     }
-    content->sizeDelta.y = static_cast<float>(packs.size()) * kCardStep;
+    content.sizeDelta.y = top + static_cast<float>(packs.size()) * kCardStep;
 }
 
 std::vector<UIComponentStorePack*> UIWindowStore::Cards(StoreTab tab) const {
@@ -475,15 +545,28 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
             frame->anchoredPosition = {0, -20};
             list.object = Weak<SceneObject>(holder);
             list.content = scroll->content;
+            list.scroll = Weak<ScrollRect>(scroll);
             return list;
         };
         // The daily login reward's panel below the daily deals (the tab shows while it is available).
         if (entry.tab == StoreTab::DailyDeals) UIDailyRewards::Build(*content);
         if (subs.empty()) {
             SectionList list = makeList(entry.name);
+            // The chain promotion's links take the place of the card list.
+            if (entry.tab == StoreTab::ChainPromo) {
+                SceneObject* holder = list.object.Get();
+                if (SceneObject* cards = holder->Find("List")) cards->SetActive(false);
+                window->ChainPromos =
+                    Weak<UIChainPromosStoreSection>(UIChainPromosStoreSection::Build(*holder));
+            }
             list.sections = SectionsOf(entry.tab);
             list.featured = entry.tab == StoreTab::Featured;
             if (entry.tab == StoreTab::Subscriptions) list.kind = SectionList::Kind::AutoRenewable;
+            if (entry.tab == StoreTab::VIP) list.kind = SectionList::Kind::Vip;
+            list.limited = store::limited::RuleOf(entry.tab);
+            if (list.limited && list.limited->featuredFirst && list.content.Get() != nullptr)
+                list.featuredCard = Weak<UIComponentStorePack>(UIStorePackFeaturedPromo::Build(
+                    list.content->Object(), "Featured Pack", -kCardStep * 0.5f));
             lists.push_back(std::move(list));
             continue;
         }
@@ -535,6 +618,9 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
         if (auto* w = self.Get())
             if (UIComponentWebShopAuthToken* panel = w->WebShopTokenPanel.Get()) panel->Show();
     });
+    // Last, so that it lies over everything of the window.
+    window->FullscreenFeaturedPack =
+        Weak<UIFullscreenFeaturedStorePack>(UIFullscreenFeaturedStorePack::Build(*root));
     return root;
 }
 

@@ -16,12 +16,14 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/config/config_tables.hpp"
 #include "model/state/store_records.hpp"
 #include "platform/reactive/subscription.hpp"
+#include "store/ui/sections/limited_offer_sections.hpp"
 #include "store/ui/window/store_offer_rules.hpp"
 #include "ui/ports/store_windows.hpp"
 #include "ui/screens/base_screen.hpp"
@@ -33,11 +35,14 @@ class SceneObject;
 class Toggle;
 class ToggleGroup;
 class UIDrawerUseGameTokens;
+class UIChainPromosStoreSection;
 class UIGrowthFundSection;
 class UISubscriptionInformation;
 class UIComponentWebShopAuthToken;
 class ScaleButton;
+class ScrollRect;
 class UIComponentStorePack;
+class UIFullscreenFeaturedStorePack;
 
 class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup {
   public:
@@ -52,8 +57,9 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     };
     // A list of cards: one section or sub-section, with the store sections it lists.
     struct SectionList {
-        // How the list picks its packs: the section's packs, or one of the subscription-aware
-        // sections (store/ui/sections/subscription_sections.hpp).
+        // How the list picks its packs: the section's packs, one of the subscription-aware
+        // sections (store/ui/sections/subscription_sections.hpp), or the VIP tab's one pack
+        // (store/ui/sections/vip_store_section.hpp).
         enum class Kind {
             Plain,
             AutoRenewable,
@@ -61,7 +67,8 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
             Resources,
             GoldPacks,
             GrowthFund,
-            MonsterGrowthFund
+            MonsterGrowthFund,
+            Vip
         };
         std::string name;
         std::vector<StoreSection> sections;
@@ -72,6 +79,11 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
         Weak<Toggle> subTab;
         // A growth fund's section, for the funds' lists.
         Weak<UIGrowthFundSection> fund;
+        // A limited-offer section's rule, its scroll list and, for a section that has one, its
+        // featured card above the list (store/ui/sections/limited_offer_sections.hpp).
+        std::optional<store::limited::SectionRule> limited;
+        Weak<ScrollRect> scroll;
+        Weak<UIComponentStorePack> featuredCard;
     };
 
     std::map<StoreTab, DisplayStoreSection> _storeTabs;
@@ -82,6 +94,10 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     // The web shop's sign-in token panel and its opening button.
     Weak<UIComponentWebShopAuthToken> WebShopTokenPanel;
     Weak<ScaleButton> WebShopButton;
+    // The chain promotion tab's links.
+    Weak<UIChainPromosStoreSection> ChainPromos;
+    // The full-screen featured pack over the window.
+    Weak<UIFullscreenFeaturedStorePack> FullscreenFeaturedPack;
     Weak<ToggleGroup> _toggleGroup, _subTabsToggleGroup;
     Weak<RectTransform> _storeSections;
     Weak<SceneObject> _subTabsHolder;
@@ -119,6 +135,10 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     // Whether the list's sub-tab shows: a fund's only while the fund runs.
     static bool ListShown(const SectionList& list);
     void FillCards(SectionList& list);
+    // A limited-offer section: its featured card and list, or the section hidden when it has none.
+    void FillLimited(SectionList& list);
+    void PlaceCards(RectTransform& content, const std::vector<std::shared_ptr<IAPStoreProduct>>& packs,
+                    float top, const UIComponentStorePack* skip);
     void RefillShown();
     void PlaceTabs();
     std::vector<store::TabSlot> order_;

@@ -1,0 +1,62 @@
+// The full-screen featured pack: one pack shown over the whole store window, on the newer card for
+// the new-player pack (id "4") and on the other card for any other. Closing a show-once pack the
+// player has not marked as seen asks first: going back leaves the pack on screen; closing tells the
+// server the pack was seen ("city.storeHandler.markAsSeen"), which the server's 200 alone makes the
+// local "PROMO_PACK_SEEN", and hides the overlay whatever the reply. The back key while it shows
+// asks the same question for any pack. One instance, registered while it exists. Main thread only.
+//
+// Points of attention:
+// - A second pack never replaces the one on screen: ShowPack does nothing while IsVisible holds.
+// - The close button fades in a second after the pack.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "model/state/store_records.hpp"
+#include "platform/loop/routine.hpp"
+#include "platform/scene/component.hpp"
+#include "platform/scene/engine_object.hpp"
+
+namespace bluegray {
+
+class CanvasGroup;
+class SceneObject;
+class ScaleButton;
+class UIComponentStorePack;
+
+class UIFullscreenFeaturedStorePack final : public Component {
+  public:
+    static constexpr const char* kSeenRoute = "city.storeHandler.markAsSeen";
+
+    Weak<CanvasGroup> _canvas;
+    Weak<UIComponentStorePack> _storePack, _newPlayerPack;
+    Weak<ScaleButton> _closeButton;
+    Weak<CanvasGroup> _closeButtonCanvasGroup;
+    std::shared_ptr<IAPStoreProduct> _currentProduct;
+    bool IsVisible = false;
+
+    static UIFullscreenFeaturedStorePack* Instance();
+
+    void ShowPack(std::shared_ptr<IAPStoreProduct> product);
+    void CloseAction();
+    bool HasPackBeenSeen() const;
+    void NotifyUser();
+    void HideWindow();
+
+    // Tells the server the player has seen the pack; on 200 the id is kept in "PROMO_PACK_SEEN".
+    static Routine IMarkPromoPackAsSeen(std::int64_t packId);
+
+    // The overlay under `parent` (the store window), hidden.
+    static UIFullscreenFeaturedStorePack* Build(SceneObject& parent);
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    UIComponentStorePack* CardOf(const IAPStoreProduct& product) const;
+    static void Metric(const char* action, const IAPStoreProduct& product);
+};
+
+}  // namespace bluegray

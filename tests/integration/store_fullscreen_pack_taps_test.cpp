@@ -1,0 +1,147 @@
+// The store's full-screen featured pack played by taps against the local server, in a world whose
+// offers hold the show-once promotion 64: opening the store shows the pack over the window; its
+// close button asks first. Going back leaves the pack on screen; closing tells the server the pack
+// was seen. A refused mark stores nothing, so the next opening shows the pack again; an accepted
+// one keeps the pack's id and the server offers the pack no more.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/game/game_manager.hpp"
+#include "integration/game_root_fixture.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/store/settings.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "store/ui/cards/ui_component_store_pack.hpp"
+#include "store/ui/featured/ui_fullscreen_featured_store_pack.hpp"
+#include "store/ui/window/ui_window_store.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
+
+namespace bluegray::integration {
+namespace {
+
+constexpr const char* kFullscreenGoldButton = "Interface/Main UI/Main Gold Button";
+
+class StoreFullscreenPackTapsTest : public GameRootTest {
+  protected:
+    StoreFullscreenPackTapsTest() {
+        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
+        root->Start();
+    }
+    ScopedFixtureFile offers_{"scenarios/store-show-once.json", "store-offers.json"};
+
+    bool Loaded() {
+        return Pump([this] {
+            if (!TermsIn()) return false;
+            const MainUIView* hud = MainUIView::Find();
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            const SceneObject* gold = PlayerInput::Find(kFullscreenGoldButton);
+            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   hud != nullptr && hud->InCityView() &&
+                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
+                   button != nullptr && button->interactable &&
+                   !Game::Instance().m_InAppPurchaseStoreItems.empty() &&
+                   !Game::Instance().m_InAppPurchaseStoreItems.front()->Price().empty();
+        });
+    }
+    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
+    static UIFullscreenFeaturedStorePack* Overlay() {
+        UIWindowStore* store = Store();
+        return store != nullptr ? store->FullscreenFeaturedPack.Get() : nullptr;
+    }
+    static const BaseScreen* Current() {
+        const ScreenManager* screens = ScreenManager::Find();
+        return screens != nullptr ? screens->Current.Get() : nullptr;
+    }
+    static UIWindowGeneralPopup* Popup() {
+        return dynamic_cast<UIWindowGeneralPopup*>(const_cast<BaseScreen*>(Current()));
+    }
+    // The pack shows, on its card, with the close button faded in.
+    static bool PackShown() {
+        UIFullscreenFeaturedStorePack* overlay = Overlay();
+        if (overlay == nullptr || !overlay->IsVisible || Popup() != nullptr) return false;
+        const UIComponentStorePack* card = overlay->_storePack.Get();
+        return card != nullptr && card->Object().ActiveInHierarchy() && card->_currentProduct &&
+               card->_currentProduct->ProductBackEndId == "64" &&
+               overlay->_closeButtonCanvasGroup->alpha >= 1;
+    }
+    // Taps the HUD's gold button until the store shows, then waits for the pack over it.
+    bool OpenStore() {
+        return Pump([] {
+            const BaseScreen* current = Current();
+            if (current == nullptr || current->Object().Name() != UIWindowStore::kScreenName) {
+                SceneObject* gold = PlayerInput::Find(kFullscreenGoldButton);
+                const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
+                if (button != nullptr && button->IsInteractable()) PlayerInput::TapIfReached(*gold);
+                return false;
+            }
+            return !current->IsTransitioning() && PackShown();
+        });
+    }
+    // The close button, then the question's button (`back` or close).
+    bool CloseAndAnswer(bool back) {
+        if (!Pump([] {
+                return Popup() != nullptr || PlayerInput::TapIfReached(Overlay()->_closeButton->Object());
+            }))
+            return false;
+        if (!Pump([] { return Popup() != nullptr && !Popup()->IsTransitioning(); })) return false;
+        UIWindowGeneralPopup* popup = Popup();
+        EXPECT_EQ(popup->header->text, texts::Term("PromoShowOncePopupTitle"));
+        Button* answer = back ? popup->okButton.Get() : popup->cancelButton.Get();
+        return Pump([&] { return Popup() == nullptr || PlayerInput::TapIfReached(answer->Object()); }) &&
+               Pump([] { return Popup() == nullptr; });
+    }
+    static bool Offered(const JsonObject& state, std::int64_t id) {
+        for (const auto& offer : state.at("storeOffers").as_array())
+            if (offer.at("internalId").as_int64() == id) return true;
+        return false;
+    }
+};
+
+TEST_F(StoreFullscreenPackTapsTest, AShowOncePackAsksBeforeClosingAndStaysGoneOnceTheServerKnowsItSeen) {
+    ASSERT_TRUE(Loaded());
+    EXPECT_FALSE(Settings::Instance().HasKey("PROMO_PACK_SEEN"));
+    ASSERT_TRUE(OpenStore());
+    EXPECT_FALSE(Overlay()->_newPlayerPack->Object().ActiveSelf()) << "the newer card is pack 4's";
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+
+    // Back to the pack: it stays, nothing is sent.
+    ASSERT_TRUE(CloseAndAnswer(true));
+    ASSERT_TRUE(Pump([] { return PackShown(); }));
+    EXPECT_TRUE(dev.Requests(UIFullscreenFeaturedStorePack::kSeenRoute).empty());
+
+    // Closed, but the server refuses the mark: the overlay goes, nothing is kept, and the next
+    // opening shows the pack again.
+    dev.Reply(UIFullscreenFeaturedStorePack::kSeenRoute, boost::json::parse(R"({"code":500})").as_object());
+    ASSERT_TRUE(CloseAndAnswer(false));
+    ASSERT_TRUE(Pump([] { return !Overlay()->IsVisible; }));
+    EXPECT_FALSE(Settings::Instance().HasKey("PROMO_PACK_SEEN"));
+    EXPECT_TRUE(Offered(dev.State(), 64));
+    ASSERT_TRUE(Pump([] { return PlayerInput::TapIfReached(Store()->Object().Path() + "/Close"); }));
+    ASSERT_TRUE(Pump(
+        [] { return Current() == nullptr || Current()->Object().Name() != UIWindowStore::kScreenName; }));
+    ASSERT_TRUE(OpenStore());
+
+    // Accepted: the id is kept and the server offers the pack no more.
+    ASSERT_TRUE(CloseAndAnswer(false));
+    ASSERT_TRUE(Pump([] { return Settings::Instance().GetInt("PROMO_PACK_SEEN", -1) == 64; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(UIFullscreenFeaturedStorePack::kSeenRoute).back()),
+              R"({"packId":64})");
+    EXPECT_FALSE(Overlay()->IsVisible);
+    EXPECT_FALSE(Offered(dev.State(), 64));
+    EXPECT_EQ(dev.State().at("seenPacks"), boost::json::parse("[64]"));
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+}
+
+}  // namespace
+}  // namespace bluegray::integration

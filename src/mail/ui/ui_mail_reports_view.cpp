@@ -17,9 +17,12 @@
 #include "mail/reports/report_reads.hpp"
 #include "mail/ui/reports/report_view_looks.hpp"
 #include "mail/ui/reports/ui_mail_group_view.hpp"
+#include "mail/ui/reports/ui_mail_report_gift.hpp"
 #include "mail/ui/reports/ui_mail_report_header.hpp"
+#include "mail/ui/reports/ui_mail_report_scout.hpp"
 #include "mail/ui/reports/ui_modal_report_troop_buffs.hpp"
 #include "mail/ui/reports/ui_modal_report_troop_details.hpp"
+#include "mail/ui/reports/ui_report_component_description.hpp"
 #include "mail/ui/reports/ui_report_components.hpp"
 #include "mail/ui/ui_window_mail.hpp"
 #include "model/items/item.hpp"
@@ -64,19 +67,13 @@ std::shared_ptr<MailThreadData> Stored(const std::shared_ptr<MailThreadData>& th
     return nullptr;
 }
 
-// The text of a report as the text views show it: its body, then its rows of numbers.
-std::string ReportText(const MailThreadData& thread) {
-    if (const auto* message = dynamic_cast<const MailThreadSystemMessage*>(&thread))
-        return Utils::EscapeRichText(message->Body);
-    const auto* report = dynamic_cast<const MailThread*>(&thread);
-    if (report == nullptr) return {};
-    std::string body = report->GetBody();
-    if (const auto* typed = dynamic_cast<const MailThreadReport*>(report)) {
-        std::string rows;
-        for (const auto& [label, value] : mail::ReportFightRows(*typed)) rows += label + ": " + value + "\n";
-        if (!rows.empty()) body += (body.empty() ? "" : "\n\n") + rows;
-    }
-    return body;
+// The report's rows of numbers, one "label: value" a line; empty for a thread without.
+std::string ReportRows(const MailThreadData& thread) {
+    const auto* typed = dynamic_cast<const MailThreadReport*>(&thread);
+    std::string rows;
+    if (typed == nullptr) return rows;
+    for (const auto& [label, value] : mail::ReportFightRows(*typed)) rows += label + ": " + value + "\n";
+    return rows;
 }
 
 constexpr Color kPage{0.97f, 0.95f, 0.88f, 1};
@@ -160,19 +157,23 @@ void UIMailReportText::OnDisable() {
 
 void UIMailReportText::Set() {
     if (!_current) return;
-    const std::string body = ReportText(*_current);
-    views::SetText(_componentDescription, body);
-    views::Show(_componentDescription, !body.empty());
-    const auto* message = dynamic_cast<const MailThreadSystemMessage*>(_current.get());
+    const auto message = std::dynamic_pointer_cast<MailThreadSystemMessage>(_current);
     const bool rewards = message != nullptr && message->HasRewards;
     views::Show(_lootItems, rewards);
-    // The text leaves the page's foot to the rewards.
-    if (Text* description = _componentDescription.Get()) {
+    if (UIReportComponentDescription* description = _description.Get()) {
+        // The description leaves the page's foot to the rewards.
         auto* rect = description->Object().GetComponent<RectTransform>();
         const auto* page = description->Object().Parent()->GetComponent<RectTransform>();
         const float full = page->sizeDelta.y;
         rect->sizeDelta.y = rewards ? full - 400 : full;
         rect->anchoredPosition.y = (full - rect->sizeDelta.y) / 2;
+        if (message)
+            description->Set(message);
+        else
+            description->Set(dynamic_cast<const MailThreadReport*>(_current.get()));
+        if (const std::string rows = ReportRows(*_current); !rows.empty())
+            if (Text* text = description->_text.Get())
+                text->text += (text->text.empty() ? "" : "\n\n") + rows;
     }
     if (!rewards) return;
     std::string items = texts::Term("Items") + ":";
@@ -218,9 +219,9 @@ UIMailReportText* UIMailReportText::Build(SceneObject& parent, Vector2 size, con
     view->_scrollRect = Weak<ScrollRect>(scroll);
     SceneObject* content = &scroll->content.Get()->Object();
     scroll->content.Get()->sizeDelta.y = size.y - 60;
-    Text* body = views::Label("Description", content, {size.x - 80, size.y - 60}, {}, 30, kViewInk);
-    body->alignment = Text::Alignment::TopLeft;
-    view->_componentDescription = Weak<Text>(body);
+    auto* description = UIReportComponentDescription::Build(*content, size.x - 80, size.y - 60);
+    view->_description = Weak<UIReportComponentDescription>(description);
+    view->_componentDescription = description->_text;
     // The rewards of a system message, at the page's foot.
     SceneObject* loot = views::MakeRect("Items", root, {size.x - 80, 360}, {0, -size.y / 2 + 200});
     loot->AddComponent<Image>()->color = Color{0.93f, 0.9f, 0.82f, 1};
@@ -263,8 +264,10 @@ void UIMailReportBattle::Set() {
     const ReportBattle* report = _currentReport.get();
     if (report == nullptr) return;
     const bool resourcesMayShow = !report->LostAllTroops && !report->IsWonder && !report->IsAttackOnTile;
+    views::Show(_description, report->LostAllTroops);
     views::Show(_componentDescription, report->LostAllTroops);
-    if (report->LostAllTroops) views::SetText(_componentDescription, report->GetBody());
+    if (report->LostAllTroops)
+        if (UIReportComponentDescription* description = _description.Get()) description->Set(report);
     const bool resources = resourcesMayShow && !report->ResourcesList.empty();
     views::Show(_componentResources, resources);
     if (resources) _componentResources.Get()->SetAsBattle(*report);
@@ -333,9 +336,9 @@ UIMailReportBattle* UIMailReportBattle::Build(SceneObject& parent, Vector2 size,
     view->_content = Weak<SceneObject>(content);
     const float width = size.x - 40;
 
-    Text* description = views::Label("Description", content, {width - 40, 300}, {}, 30, kViewInk);
-    description->alignment = Text::Alignment::TopLeft;
-    view->_componentDescription = Weak<Text>(description);
+    auto* description = UIReportComponentDescription::Build(*content, width - 40, 300);
+    view->_description = Weak<UIReportComponentDescription>(description);
+    view->_componentDescription = description->_text;
     view->_componentResources =
         Weak<UIReportComponentResources>(UIReportComponentResources::Build(*content, width));
 
@@ -435,6 +438,10 @@ UIMailReportView* UIMailReportsView::Create(std::int32_t type) {
         const std::string name = "ThreadReport-" + ReportTypeName(reportType);
         if (IsBattle(type))
             view = UIMailReportBattle::Build(*holder, size, name);
+        else if (reportType == ReportType::Scout)
+            view = UIMailReportScout::Build(*holder, size, name);
+        else if (reportType == ReportType::PendingBuyForAFriend)
+            view = UIMailReportPendingBuyForAFriend::Build(*holder, size, name);
         else
             view = UIMailReportText::Build(*holder, size, name);
     }

@@ -37,6 +37,7 @@
 #include "map/view/kingdom_grid_handler.hpp"
 #include "model/items/promo_pack_config.hpp"
 #include "model/state/game.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "platform/assets/assets.hpp"
 #include "platform/crypto/encoding.hpp"
 #include "platform/localization/localization.hpp"
@@ -714,6 +715,37 @@ TEST_F(MailTapsTest, TheGatheringAndTradeGroupsShowTheirDaysAndADragAtTheBottomL
         }
     EXPECT_EQ(rows, 15u);
     EXPECT_EQ(LayoutProblems(), "");
+}
+
+TEST_F(MailTapsTest, AGatheringRowShowsWhatItGatheredAndItsButtonGoesToTheTile) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    ASSERT_TRUE(TapTab(*mail, Category::Reports));
+    ASSERT_NE(WaitForRow(*mail, 201), nullptr);
+    UIMailListing* row = WaitForRowOnTop(*mail, 209);
+    if (row == nullptr) row = RowAtTheBottom(*mail, 209);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tap(row->_button.Get()));
+    UIMailGroupView* gather = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        gather = dynamic_cast<UIMailGroupView*>(mail->MailReportView.Get()->ShownView());
+        return gather != nullptr && !gather->Days().empty();
+    }));
+    // The newest return brought iron from its tile: the iron icon, and a button to the tile.
+    SceneObject* newest = PlayerInput::Find(gather->_root.Get()->Path() + "/Day 0/Row 0");
+    ASSERT_NE(newest, nullptr);
+    SceneObject* icon = PlayerInput::Find(newest->Path() + "/Icon");
+    ASSERT_TRUE(icon != nullptr && icon->ActiveInHierarchy());
+    EXPECT_EQ(icon->GetComponent<Image>()->spriteName, "iron_l");
+    auto* toTile = PlayerInput::Find(newest->Path() + "/Go To Map")->GetComponent<ScaleButton>();
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(toTile));
+    const GridVector tile = KingdomsHandler::GetGridPositionFromRealKingdom(256, 520, 12);
+    EXPECT_TRUE(Pump([&] {
+        const KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
+        return grid != nullptr && grid->ViewCentre().x == tile.x * 192 && grid->ViewCentre().y == tile.y * 96;
+    })) << tile.x
+        << "," << tile.y;
 }
 
 TEST_F(MailTapsTest, ASystemMessagesRewardsAreCollectedFromItsView) {

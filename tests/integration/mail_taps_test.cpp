@@ -49,6 +49,7 @@
 #include "platform/widgets/player_input.hpp"
 #include "store/webshop/web_shop_tokens.hpp"
 #include "ui/ports/store_windows.hpp"
+#include "ui/widgets/open_canvas_ui_window_hyperlink.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -343,6 +344,43 @@ TEST_F(MailTapsTest, TheNoticesOfTheSystemAndAllianceTabsOpenFromTheirRows) {
         ASSERT_TRUE(Tap(mail->_backButton.Get()));
         ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
     }
+}
+
+TEST_F(MailTapsTest, AKingsTaxShowsItsResourcesAndAnAllianceMatchItsMembers) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    ASSERT_EQ(mail->SelectedCategory(), Category::System);
+    const auto open = [&](std::uint32_t threadId, bool atTheBottom) -> UIMailReportText* {
+        UIMailListing* row = atTheBottom ? RowAtTheBottom(*mail, threadId) : WaitForRowOnTop(*mail, threadId);
+        if (row == nullptr || !Tap(row->_button.Get())) return nullptr;
+        UIMailReportText* view = nullptr;
+        Pump([&] {
+            view = dynamic_cast<UIMailReportText*>(mail->MailReportView.Get()->ShownView());
+            const auto* shown =
+                view != nullptr ? dynamic_cast<const MailThread*>(view->_current.get()) : nullptr;
+            return shown != nullptr && shown->ThreadId == threadId;
+        });
+        return view;
+    };
+    // The tax: stone and food.
+    UIMailReportText* tax = open(306, true);
+    ASSERT_NE(tax, nullptr);
+    ASSERT_TRUE(tax->_componentResources.Get()->Object().ActiveSelf());
+    EXPECT_EQ(tax->_componentResources.Get()->Cells().size(), 2u);
+    EXPECT_FALSE(tax->_members.Get()->Object().ActiveSelf());
+    EXPECT_EQ(LayoutProblems(), "");
+
+    // The match: its one registered member, numbered, under the opponent's link.
+    ASSERT_TRUE(Tap(mail->_backButton.Get()));
+    ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
+    ASSERT_TRUE(TapTab(*mail, Category::Alliance));
+    UIMailReportText* match = open(312, false);
+    ASSERT_NE(match, nullptr);
+    ASSERT_TRUE(match->_members.Get()->Object().ActiveSelf());
+    EXPECT_EQ(match->_members.Get()->text, "1. Ranger");
+    EXPECT_FALSE(match->_componentResources.Get()->Object().ActiveSelf());
+    EXPECT_TRUE(match->_description.Get()->_hyperlink.Get()->Enabled()) << "the opponent's link opens";
+    EXPECT_EQ(LayoutProblems(), "");
 }
 
 TEST_F(MailTapsTest, PurchaseAndEventTokenReportsListAndTheServersNewReportsArePushedIn) {

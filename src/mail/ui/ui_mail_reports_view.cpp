@@ -14,6 +14,7 @@
 #include "mail/ports/mail_windows.hpp"
 #include "mail/reports/report_battle.hpp"
 #include "mail/reports/report_looks.hpp"
+#include "mail/reports/report_notices.hpp"
 #include "mail/reports/report_reads.hpp"
 #include "mail/ui/reports/report_view_looks.hpp"
 #include "mail/ui/reports/ui_mail_group_view.hpp"
@@ -160,13 +161,41 @@ void UIMailReportText::Set() {
     const auto message = std::dynamic_pointer_cast<MailThreadSystemMessage>(_current);
     const bool rewards = message != nullptr && message->HasRewards;
     views::Show(_lootItems, rewards);
+    // Under the description: a king's tax's resources, or the members an alliance match counts.
+    float extras = 0;
+    const auto* tax = dynamic_cast<const ReportKingTax*>(_current.get());
+    const bool taxShown = tax != nullptr && !tax->Resources.empty();
+    views::Show(_componentResources, taxShown);
+    if (taxShown) {
+        _componentResources.Get()->SetAsDefault(*tax);
+        extras = 80;
+    }
+    const auto* match = dynamic_cast<const ReportAvAMatchmaking*>(_current.get());
+    const bool membersShown = match != nullptr && match->Reason.empty() && !match->Members.empty();
+    views::Show(_members, membersShown);
+    if (membersShown) {
+        std::string list;
+        for (std::size_t i = 0; i < match->Members.size(); ++i)
+            list += (i == 0 ? "" : "\n") + std::to_string(i + 1) + ". " +
+                    Utils::EscapeRichText(match->Members[i]);
+        views::SetText(_members, list);
+        extras = 44.0f * static_cast<float>(match->Members.size()) + 10;
+    }
     if (UIReportComponentDescription* description = _description.Get()) {
-        // The description leaves the page's foot to the rewards.
+        // The description leaves the page's foot to the rewards and the part under it.
         auto* rect = description->Object().GetComponent<RectTransform>();
         const auto* page = description->Object().Parent()->GetComponent<RectTransform>();
         const float full = page->sizeDelta.y;
-        rect->sizeDelta.y = rewards ? full - 400 : full;
+        rect->sizeDelta.y = full - (rewards ? 400 : 0) - (extras > 0 ? extras + 20 : 0);
         rect->anchoredPosition.y = (full - rect->sizeDelta.y) / 2;
+        const float extrasAt = full / 2 - rect->sizeDelta.y - 20 - extras / 2;
+        for (SceneObject* part : {_componentResources.Get() ? &_componentResources.Get()->Object() : nullptr,
+                                  _members.Get() ? &_members.Get()->Object() : nullptr})
+            if (part != nullptr) {
+                auto* at = part->GetComponent<RectTransform>();
+                at->anchoredPosition.y = extrasAt;
+                if (part == (_members.Get() ? &_members.Get()->Object() : nullptr)) at->sizeDelta.y = extras;
+            }
         if (message)
             description->Set(message);
         else
@@ -222,6 +251,13 @@ UIMailReportText* UIMailReportText::Build(SceneObject& parent, Vector2 size, con
     auto* description = UIReportComponentDescription::Build(*content, size.x - 80, size.y - 60);
     view->_description = Weak<UIReportComponentDescription>(description);
     view->_componentDescription = description->_text;
+    view->_componentResources =
+        Weak<UIReportComponentResources>(UIReportComponentResources::Build(*content, size.x - 80));
+    view->_componentResources.Get()->Object().SetActive(false);
+    Text* members = views::Label("Members", content, {size.x - 80, 44}, {}, 28, kViewInk);
+    members->alignment = Text::Alignment::TopLeft;
+    members->Object().SetActive(false);
+    view->_members = Weak<Text>(members);
     // The rewards of a system message, at the page's foot.
     SceneObject* loot = views::MakeRect("Items", root, {size.x - 80, 360}, {0, -size.y / 2 + 200});
     loot->AddComponent<Image>()->color = Color{0.93f, 0.9f, 0.82f, 1};

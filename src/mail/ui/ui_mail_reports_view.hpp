@@ -65,6 +65,9 @@ class UIMailReportView : public Component {
 class UIMailReportText final : public UIMailReportView {
   public:
     std::shared_ptr<MailThreadData> _current;
+    // A king's tax's resources; an alliance match's members, numbered.
+    Weak<UIReportComponentResources> _componentResources;
+    Weak<Text> _members;
     Weak<SceneObject> _lootItems;
     Weak<Text> _lootLabel;
     Weak<ScaleButton> _collectButton;

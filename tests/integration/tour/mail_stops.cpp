@@ -1,6 +1,6 @@
 // The mail's tour stops: the mail box in its thread views (a conversation, a battle and a scout
 // report, the gathering and trade groups, a system message, a purchase and an event-token report,
-// a web-shop link, a friend's pending gift),
+// a web-shop link, a friend's pending gift, a king's tax and an alliance match),
 // as the window opens a given thread once its row shows, in selection mode and with the reports
 // grouped; the compose popup addressed to a neighbour of the fixture world, as a member's "message"
 // button opens it; and the troop details and combat buffs popups of a rally, as the battle view
@@ -107,6 +107,8 @@ std::vector<ScreenStops> MailStops() {
              OpenThread("event tokens report", Category::System, 722, View::ReportView),
              OpenThread("web-shop link message", Category::System, 804, View::ReportView),
              OpenThread("pending gift", Category::Alliance, 711, View::ReportView),
+             OpenThread("king's tax", Category::System, 706, View::ReportView),
+             OpenThread("alliance match", Category::Alliance, 712, View::ReportView),
              {"selection",
               [] { return ListingHasRows() || ShownMail() != nullptr; },
               [] {

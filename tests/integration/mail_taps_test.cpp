@@ -24,6 +24,7 @@
 #include "mail/ui/reports/ui_mail_group_view.hpp"
 #include "mail/ui/reports/ui_mail_report_gift.hpp"
 #include "mail/ui/reports/ui_mail_report_header.hpp"
+#include "mail/ui/reports/ui_mail_report_monster.hpp"
 #include "mail/ui/reports/ui_mail_report_scout.hpp"
 #include "mail/ui/reports/ui_modal_report_troop_buffs.hpp"
 #include "mail/ui/reports/ui_modal_report_troop_details.hpp"
@@ -278,7 +279,14 @@ TEST_F(MailTapsTest, TheFortMonsterAndScoutReportsShowTheirRowsAndTheHeaderSteps
               "<color=#CDEB8B>Victory!</color> Rally on the Iron Guardian");
     const std::string body = view->ShownDescription();
     EXPECT_EQ(body.rfind("The guardian has fallen.", 0), 0u) << body;
-    EXPECT_NE(body.find("Survived: <color=#008C00>1,900</color>"), std::string::npos) << body;
+    // Its rows of numbers stand in the fort's section, with its map and troop details buttons.
+    auto* fort = dynamic_cast<UIMailReportMonster*>(view->ShownView());
+    ASSERT_NE(fort, nullptr);
+    const std::vector<std::string> fortRows = fort->_componentMonster.Get()->Rows();
+    EXPECT_NE(std::find(fortRows.begin(), fortRows.end(), "Survived: <color=#008C00>1,900</color>"),
+              fortRows.end());
+    EXPECT_TRUE(fort->_componentMonster.Get()->_detailsButton.Get()->Object().ActiveSelf());
+    EXPECT_FALSE(fort->LootLists().empty()) << "the rally took the fort: its members' loot";
     EXPECT_EQ(LayoutProblems(), "");
     ASSERT_TRUE(Tap(view->_header.Get()->_nextButton.Get()));
     EXPECT_TRUE(Pump([&] {
@@ -287,6 +295,16 @@ TEST_F(MailTapsTest, TheFortMonsterAndScoutReportsShowTheirRowsAndTheHeaderSteps
     })) << view->_header.Get()->_title.Get()->text;
     EXPECT_EQ(view->ShownDescription().rfind("You defeated the Monster of level 2.", 0), 0u)
         << view->ShownDescription();
+    // The beaten monster's loot: its item and the commander's experience.
+    auto* monster = dynamic_cast<UIMailReportMonster*>(view->ShownView());
+    ASSERT_NE(monster, nullptr);
+    ASSERT_EQ(monster->LootLists().size(), 1u);
+    const std::vector<std::string> loot = monster->LootLists().front();
+    ASSERT_EQ(loot.size(), 4u) << "title, item, experience, bonus";
+    EXPECT_NE(loot[1].find(" x2"), std::string::npos) << loot[1];
+    EXPECT_NE(loot[2].find(" x120"), std::string::npos) << loot[2];
+    EXPECT_NE(loot[3].find(" x10"), std::string::npos) << loot[3];
+    EXPECT_FALSE(monster->_componentMonster.Get()->_detailsButton.Get()->Object().ActiveSelf());
     EXPECT_TRUE(Pump([&] { return ServerThread(208) == "read"; })) << ServerThread(208);
     EXPECT_EQ(LayoutProblems(), "");
     ASSERT_TRUE(Tap(view->_header.Get()->_prevButton.Get()));

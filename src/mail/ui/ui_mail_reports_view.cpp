@@ -20,6 +20,7 @@
 #include "mail/ui/reports/ui_mail_group_view.hpp"
 #include "mail/ui/reports/ui_mail_report_gift.hpp"
 #include "mail/ui/reports/ui_mail_report_header.hpp"
+#include "mail/ui/reports/ui_mail_report_monster.hpp"
 #include "mail/ui/reports/ui_mail_report_scout.hpp"
 #include "mail/ui/reports/ui_modal_report_troop_buffs.hpp"
 #include "mail/ui/reports/ui_modal_report_troop_details.hpp"
@@ -474,6 +475,8 @@ UIMailReportView* UIMailReportsView::Create(std::int32_t type) {
         const std::string name = "ThreadReport-" + ReportTypeName(reportType);
         if (IsBattle(type))
             view = UIMailReportBattle::Build(*holder, size, name);
+        else if (reportType == ReportType::RallyFort || reportType == ReportType::MonsterAttack)
+            view = UIMailReportMonster::Build(*holder, size, name);
         else if (reportType == ReportType::Scout)
             view = UIMailReportScout::Build(*holder, size, name);
         else if (reportType == ReportType::PendingBuyForAFriend)

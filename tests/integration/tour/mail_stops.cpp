@@ -1,10 +1,9 @@
 // The mail's tour stops: the mail box in its thread views (a conversation, a battle and a scout
-// report, the gathering and trade groups, a system message, a purchase and an event-token report,
-// a web-shop link, a friend's pending gift, a king's tax and an alliance match),
-// as the window opens a given thread once its row shows, in selection mode and with the reports
-// grouped; the compose popup addressed to a neighbour of the fixture world, as a member's "message"
-// button opens it; and the troop details and combat buffs popups of a rally, as the battle view
-// opens them.
+// report, a fort and a monster report, the gathering and trade groups, a system message, a purchase and an
+// event-token report, a web-shop link, a friend's pending gift, a king's tax and an alliance match), as the
+// window opens a given thread once its row shows, in selection mode and with the reports grouped; the compose
+// popup addressed to a neighbour of the fixture world, as a member's "message" button opens it; and the troop
+// details and combat buffs popups of a rally, as the battle view opens them.
 #include <memory>
 #include <optional>
 #include <string>
@@ -100,6 +99,8 @@ std::vector<ScreenStops> MailStops() {
              OpenThread("conversation", Category::Personal, 501, View::ConversationView),
              OpenThread("report", Category::Reports, 601, View::ReportView),
              OpenThread("scout report", Category::Reports, 602, View::ReportView),
+             OpenThread("fort report", Category::Reports, 607, View::ReportView),
+             OpenThread("monster report", Category::Reports, 608, View::ReportView),
              OpenThread("gathering group", Category::Reports, 709, View::ReportView),
              OpenThread("trade group", Category::Reports, 710, View::ReportView),
              OpenThread("system message", Category::System, 801, View::ReportView),

@@ -22,6 +22,7 @@
 #include "mail/model/system_message.hpp"
 #include "mail/reports/report_battle.hpp"
 #include "mail/ui/reports/ui_mail_group_view.hpp"
+#include "mail/ui/reports/ui_mail_report_donations.hpp"
 #include "mail/ui/reports/ui_mail_report_gift.hpp"
 #include "mail/ui/reports/ui_mail_report_header.hpp"
 #include "mail/ui/reports/ui_mail_report_monster.hpp"
@@ -398,6 +399,31 @@ TEST_F(MailTapsTest, AKingsTaxShowsItsResourcesAndAnAllianceMatchItsMembers) {
     EXPECT_EQ(match->_members.Get()->text, "1. Ranger");
     EXPECT_FALSE(match->_componentResources.Get()->Object().ActiveSelf());
     EXPECT_TRUE(match->_description.Get()->_hyperlink.Get()->Enabled()) << "the opponent's link opens";
+    EXPECT_EQ(LayoutProblems(), "");
+}
+
+TEST_F(MailTapsTest, AnAllianceRankingGroupsItsDonorsByTheirPrizes) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    ASSERT_TRUE(TapTab(*mail, Category::Alliance));
+    UIMailListing* row = RowAtTheBottom(*mail, 313);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tap(row->_button.Get()));
+    UMailReportAllianceDonations* ranking = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        ranking = dynamic_cast<UMailReportAllianceDonations*>(mail->MailReportView.Get()->ShownView());
+        return ranking != nullptr && !ranking->Sections().empty();
+    }));
+    // Ranks 1 to 3 share the first prize, 4 and 5 the second: two groups, numbered from the top.
+    const std::vector<std::vector<std::string>> sections = ranking->Sections();
+    ASSERT_EQ(sections.size(), 2u);
+    ASSERT_EQ(sections[0].size(), 5u) << "rank, prizes, three donors";
+    ASSERT_EQ(sections[1].size(), 4u) << "rank, prizes, two donors";
+    EXPECT_EQ(sections[0][0], "<b>Prizes of rank group 1</b>");
+    EXPECT_EQ(sections[1][0], "<b>Prizes of rank group 2</b>");
+    EXPECT_EQ(sections[0][2], "1. Ranger  Points: <color=#3f9117>5,200</color>");
+    EXPECT_EQ(sections[1][3].rfind("5. Neighbour", 0), 0u) << sections[1][3];
+    EXPECT_NE(sections[0][1], sections[1][1]) << "each group names its own prizes";
     EXPECT_EQ(LayoutProblems(), "");
 }
 

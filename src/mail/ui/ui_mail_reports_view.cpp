@@ -18,6 +18,7 @@
 #include "mail/reports/report_reads.hpp"
 #include "mail/ui/reports/report_view_looks.hpp"
 #include "mail/ui/reports/ui_mail_group_view.hpp"
+#include "mail/ui/reports/ui_mail_report_donations.hpp"
 #include "mail/ui/reports/ui_mail_report_gift.hpp"
 #include "mail/ui/reports/ui_mail_report_header.hpp"
 #include "mail/ui/reports/ui_mail_report_monster.hpp"
@@ -477,6 +478,9 @@ UIMailReportView* UIMailReportsView::Create(std::int32_t type) {
             view = UIMailReportBattle::Build(*holder, size, name);
         else if (reportType == ReportType::RallyFort || reportType == ReportType::MonsterAttack)
             view = UIMailReportMonster::Build(*holder, size, name);
+        else if (reportType == ReportType::DailyAllianceResearch ||
+                 reportType == ReportType::WeeklyAllianceResearch)
+            view = UMailReportAllianceDonations::Build(*holder, size, name);
         else if (reportType == ReportType::Scout)
             view = UIMailReportScout::Build(*holder, size, name);
         else if (reportType == ReportType::PendingBuyForAFriend)

@@ -1,9 +1,10 @@
 // The mail's tour stops: the mail box in its thread views (a conversation, a battle and a scout
 // report, a fort and a monster report, the gathering and trade groups, a system message, a purchase and an
-// event-token report, a web-shop link, a friend's pending gift, a king's tax and an alliance match), as the
-// window opens a given thread once its row shows, in selection mode and with the reports grouped; the compose
-// popup addressed to a neighbour of the fixture world, as a member's "message" button opens it; and the troop
-// details and combat buffs popups of a rally, as the battle view opens them.
+// event-token report, a web-shop link, a friend's pending gift, a king's tax, an alliance match and an
+// alliance research ranking), as the window opens a given thread once its row shows, in selection mode and
+// with the reports grouped; the compose popup addressed to a neighbour of the fixture world, as a member's
+// "message" button opens it; and the troop details and combat buffs popups of a rally, as the battle view
+// opens them.
 #include <memory>
 #include <optional>
 #include <string>
@@ -110,6 +111,7 @@ std::vector<ScreenStops> MailStops() {
              OpenThread("pending gift", Category::Alliance, 711, View::ReportView),
              OpenThread("king's tax", Category::System, 706, View::ReportView),
              OpenThread("alliance match", Category::Alliance, 712, View::ReportView),
+             OpenThread("alliance research ranking", Category::Alliance, 713, View::ReportView),
              {"selection",
               [] { return ListingHasRows() || ShownMail() != nullptr; },
               [] {

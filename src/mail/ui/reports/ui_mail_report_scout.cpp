@@ -124,7 +124,8 @@ void UIReportComponentBuildings::SetAsScout(const ReportScout& report) {
     std::size_t index = 0;
     for (const ScoutReportScoutedBuilding& building : report.Buildings) {
         if (building.Level < 1) continue;
-        Text* row = RowLabel("Building " + std::to_string(index++), *content, ScoutWidthOf(*content), kScoutRowHeight);
+        Text* row = RowLabel("Building " + std::to_string(index++), *content, ScoutWidthOf(*content),
+                             kScoutRowHeight);
         row->text = Utils::EscapeRichText(building.GetName()) + ": <b>" + texts::Term("Level") + " " +
                     std::to_string(building.Level) + "</b>";
     }
@@ -159,7 +160,8 @@ void UIReportComponentReinforcingPlayers::SetAsScout(const ReportScout& report) 
     if (content == nullptr) return;
     std::size_t index = 0;
     for (const std::string& name : report.ScoutedReinforcingPlayers) {
-        Text* row = RowLabel("Player " + std::to_string(index++), *content, ScoutWidthOf(*content), kScoutRowHeight);
+        Text* row =
+            RowLabel("Player " + std::to_string(index++), *content, ScoutWidthOf(*content), kScoutRowHeight);
         row->text = Utils::EscapeRichText(name);
     }
     FitScoutSection(Object(), *content);

@@ -206,6 +206,17 @@ Routine IDismissWelcomeBackMessage(std::uint32_t messageId, MailActions::Callbac
     MailActions::RaiseLater(GameManager::UpdateUnreadThreads);
 }
 
+Routine IBuyForAFriendPack(std::uint32_t threadId, std::string action, MailActions::Callback callback) {
+    Response response;
+    co_await MailRequests::ManageBuyForAFriendPack(threadId, action, response);
+    if (!MailSucceeded(response)) {
+        log::Warn("[mail] the gift of thread {} was not answered \"{}\" (code {}): {}", threadId, action,
+                  response.Code(), boost::json::serialize(response.Message()));
+        MailActions::Toast(texts::Term("Error"), texts::Term("PleaseTryAgainLater"), "_empty");
+    }
+    CallBack(callback, MailSucceeded(response));
+}
+
 Routine IBlockUser(std::uint64_t userId, std::string userName, std::string allianceAcronym,
                    MailActions::Callback callback) {
     Response response;
@@ -341,6 +352,11 @@ void MailActions::ClaimSystemMessageRewards(std::uint32_t messageId, Callback ca
 
 void MailActions::DismissWelcomeBackMessage(std::uint32_t messageId, Callback callback) {
     StartMailRoutine(IDismissWelcomeBackMessage(messageId, std::move(callback)), "the dismissal");
+}
+
+void MailActions::BuyForAFriendPack(std::uint32_t threadId, std::string action, Callback callback) {
+    StartMailRoutine(IBuyForAFriendPack(threadId, std::move(action), std::move(callback)),
+                     "the gift's answer");
 }
 
 void MailActions::BlockUser(const std::string& allianceAcronym, const std::string& userName,

@@ -70,6 +70,8 @@ class MailActions {
                                         Callback callback);
     static void ClaimSystemMessageRewards(std::uint32_t messageId, Callback callback);
     static void DismissWelcomeBackMessage(std::uint32_t messageId, Callback callback);
+    // Accepts ("accept") or declines ("reject") a gift pack; the callback gets true on 200 only.
+    static void BuyForAFriendPack(std::uint32_t threadId, std::string action, Callback callback);
 
     // ---- blocked players
     // Asks first ("BlockUser"); the confirmed block shows its toast.

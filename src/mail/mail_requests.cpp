@@ -117,6 +117,14 @@ Routine MailRequests::BlockUser(std::uint64_t userId, Response& response) {
     return SendMailRequest(BlockUserRoute, OneKey("userId", userId), response);
 }
 
+Routine MailRequests::ManageBuyForAFriendPack(std::uint32_t threadId, std::string action,
+                                              Response& response) {
+    JsonObject request;
+    request["threadId"] = threadId;
+    request["action"] = std::move(action);
+    return SendMailRequest(ManageBuyForAFriendPackRoute, std::move(request), response);
+}
+
 Routine MailRequests::UnblockUser(std::uint64_t userId, Response& response) {
     return SendMailRequest(UnblockUserRoute, OneKey("userId", userId), response);
 }

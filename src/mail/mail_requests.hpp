@@ -45,6 +45,7 @@ class MailRequests {
     static constexpr const char* ClaimItemsRoute = "city.messagesHandler.claimItemsFromSystemMessage";
     static constexpr const char* DismissWelcomeBackRoute = "city.messagesHandler.dismissWelcomeBackLetter";
     static constexpr const char* BlockUserRoute = "city.messagesHandler.blockUser";
+    static constexpr const char* ManageBuyForAFriendPackRoute = "city.cityHandler.manageBuyForAFriendPack";
     static constexpr const char* UnblockUserRoute = "city.messagesHandler.unblockUser";
     static constexpr const char* ChatSendMessageRoute = "chat.chatHandler.sendMessage";
     static constexpr const char* ChatJoinChannelRoute = "chat.chatHandler.joinChannel";
@@ -74,6 +75,8 @@ class MailRequests {
     static Routine ClaimItemsFromSystemMessage(std::uint32_t messageId, Response& response);
     static Routine DismissWelcomeBackMessage(std::uint32_t messageId, Response& response);
     static Routine BlockUser(std::uint64_t userId, Response& response);
+    // The answer to a pack a friend bought for the player: `action` "accept" or "reject".
+    static Routine ManageBuyForAFriendPack(std::uint32_t threadId, std::string action, Response& response);
     static Routine UnblockUser(std::uint64_t userId, Response& response);
     static Routine ChatSendMessage(std::string channelId, std::string body, Response& response);
     static Routine ChatJoinChannel(std::string channelId, Response& response);

@@ -19,7 +19,10 @@
 #include "mail/model/mail_conversation.hpp"
 #include "mail/model/mail_thread_group.hpp"
 #include "mail/ports/mail_windows.hpp"
+#include "mail/ui/reports/ui_report_component_description.hpp"
+#include "mail/ui/ui_mail_reports_view.hpp"
 #include "mail/ui/ui_modal_welcome_back.hpp"
+#include "mail/ui/ui_window_mail.hpp"
 #include "model/state/game.hpp"
 #include "platform/reactive/event.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -32,6 +35,7 @@
 #include "ui/core/main_interface.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/open_canvas_ui_window_hyperlink.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
 
@@ -153,6 +157,32 @@ TEST_F(WelcomeBackReachedTest, ReadNowOpensTheMailAndKeepsTheLetter) {
     EXPECT_TRUE(Pump([] { return Current() == mail_screens::Mail; })) << Current();
     EXPECT_FALSE(MailState().at("welcomeBackLetter").at("dismissed").as_bool());
     EXPECT_TRUE(dev.Requests(MailRequests::DismissWelcomeBackRoute).empty());
+}
+
+TEST_F(WelcomeBackReachedTest, ReadNowShowsTheLettersTextComposedFromItsFacts) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    UIModalWelcomeBack* modal = ShownLetter();
+    ASSERT_NE(modal, nullptr) << "current: " << Current();
+    ASSERT_TRUE(PlayerInput::Tap(modal->showMeButton.Get()->Object()));
+    // The mail box opens on the letter itself: nine days away, an alliance left behind.
+    UIReportComponentDescription* description = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        const UIWindowMail* mail = UIWindowMail::Find();
+        const UIMailReportView* view =
+            mail != nullptr && mail->MailReportView.Get() ? mail->MailReportView.Get()->ShownView() : nullptr;
+        description = view != nullptr ? view->_description.Get() : nullptr;
+        return description != nullptr && !description->_text.Get()->text.empty();
+    })) << Current();
+    const std::string text = description->_text.Get()->text;
+    EXPECT_NE(text.find("You were away for 9 days."), std::string::npos) << text;
+    EXPECT_NE(text.find("Your old alliance RNG goes on without you"), std::string::npos) << text;
+    EXPECT_EQ(text.find('{'), std::string::npos) << "every placeholder is filled: " << text;
+    EXPECT_FALSE(description->_genericButton.Get()->Object().ActiveSelf());
+    EXPECT_TRUE(description->_copyButton.Get()->Object().ActiveSelf());
+    EXPECT_TRUE(description->_hyperlink.Get()->Enabled());
+    EXPECT_TRUE(Pump([] { return ProblemsUnder(mail_screens::Mail).empty(); }))
+        << ProblemsUnder(mail_screens::Mail).front();
 }
 
 TEST_F(MailReachedTest, EveryMailRequestMatchesTheServersTableAndChangesItsState) {

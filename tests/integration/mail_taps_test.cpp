@@ -22,22 +22,36 @@
 #include "mail/model/system_message.hpp"
 #include "mail/reports/report_battle.hpp"
 #include "mail/ui/reports/ui_mail_group_view.hpp"
+#include "mail/ui/reports/ui_mail_report_donations.hpp"
+#include "mail/ui/reports/ui_mail_report_gift.hpp"
 #include "mail/ui/reports/ui_mail_report_header.hpp"
+#include "mail/ui/reports/ui_mail_report_monster.hpp"
+#include "mail/ui/reports/ui_mail_report_scout.hpp"
 #include "mail/ui/reports/ui_modal_report_troop_buffs.hpp"
 #include "mail/ui/reports/ui_modal_report_troop_details.hpp"
+#include "mail/ui/reports/ui_report_component_description.hpp"
 #include "mail/ui/reports/ui_report_components.hpp"
 #include "mail/ui/ui_mail_conversation_view.hpp"
 #include "mail/ui/ui_mail_listing_view.hpp"
 #include "mail/ui/ui_mail_reports_view.hpp"
 #include "mail/ui/ui_modal_compose_mail.hpp"
 #include "mail/ui/ui_window_mail.hpp"
+#include "map/view/kingdom_grid_handler.hpp"
 #include "model/items/promo_pack_config.hpp"
 #include "model/state/game.hpp"
+#include "model/state/kingdoms_handler.hpp"
 #include "platform/assets/assets.hpp"
+#include "platform/crypto/encoding.hpp"
 #include "platform/localization/localization.hpp"
+#include "platform/standins/clipboard.hpp"
+#include "platform/standins/url_opener.hpp"
+#include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "store/webshop/web_shop_tokens.hpp"
+#include "ui/ports/store_windows.hpp"
+#include "ui/widgets/open_canvas_ui_window_hyperlink.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -114,6 +128,37 @@ class MailTapsTest : public AllianceTapsTest {
     }
     static std::string DotOf(UIWindowMail& mail, Category category) {
         const UIComponentRedDot* dot = mail._tabDots[static_cast<std::size_t>(category) - 1].Get();
+        if (dot == nullptr || !dot->Object().ActiveInHierarchy()) return {};
+        const Canvas* canvas = dot->Object().GetComponent<Canvas>();
+        if (canvas != nullptr && !canvas->Enabled()) return {};
+        return dot->Label() ? dot->Label()->text : std::string();
+    }
+    // The row of a system message once it shows uncovered, dragging the listing down a screen at a
+    // time until it does.
+    UIMailListing* SystemMessageRow(UIWindowMail& mail, std::uint32_t id) {
+        const auto find = [&]() -> UIMailListing* {
+            for (RecyclingCellView* view : mail.MailListingView.Get()->_scroller.Get()->ActiveCellViews()) {
+                auto* cell = dynamic_cast<UIMailListingCell*>(view);
+                UIMailListing* row = cell ? cell->thread.Get() : nullptr;
+                const auto* message =
+                    row ? dynamic_cast<const MailThreadSystemMessage*>(row->_currentMailThread.get())
+                        : nullptr;
+                if (message != nullptr && message->Id == id && row->Object().ActiveInHierarchy() &&
+                    OnTop(row->_button.Get()->Object()))
+                    return row;
+            }
+            return nullptr;
+        };
+        UIMailListing* row = nullptr;
+        ScrollRect* scroll = mail.MailListingView.Get()->_scrollRect.Get();
+        for (int drags = 0; drags < 6; ++drags) {
+            if (Pump([&] { return (row = find()) != nullptr; }, std::chrono::seconds(2))) return row;
+            if (!PlayerInput::Drag(scroll->Object(), {0, 900})) return nullptr;
+        }
+        return nullptr;
+    }
+
+    static std::string BadgeOf(const UIComponentRedDot* dot) {
         if (dot == nullptr || !dot->Object().ActiveInHierarchy()) return {};
         const Canvas* canvas = dot->Object().GetComponent<Canvas>();
         if (canvas != nullptr && !canvas->Enabled()) return {};
@@ -235,7 +280,14 @@ TEST_F(MailTapsTest, TheFortMonsterAndScoutReportsShowTheirRowsAndTheHeaderSteps
               "<color=#CDEB8B>Victory!</color> Rally on the Iron Guardian");
     const std::string body = view->ShownDescription();
     EXPECT_EQ(body.rfind("The guardian has fallen.", 0), 0u) << body;
-    EXPECT_NE(body.find("Survived: <color=#008C00>1,900</color>"), std::string::npos) << body;
+    // Its rows of numbers stand in the fort's section, with its map and troop details buttons.
+    auto* fort = dynamic_cast<UIMailReportMonster*>(view->ShownView());
+    ASSERT_NE(fort, nullptr);
+    const std::vector<std::string> fortRows = fort->_componentMonster.Get()->Rows();
+    EXPECT_NE(std::find(fortRows.begin(), fortRows.end(), "Survived: <color=#008C00>1,900</color>"),
+              fortRows.end());
+    EXPECT_TRUE(fort->_componentMonster.Get()->_detailsButton.Get()->Object().ActiveSelf());
+    EXPECT_FALSE(fort->LootLists().empty()) << "the rally took the fort: its members' loot";
     EXPECT_EQ(LayoutProblems(), "");
     ASSERT_TRUE(Tap(view->_header.Get()->_nextButton.Get()));
     EXPECT_TRUE(Pump([&] {
@@ -244,6 +296,16 @@ TEST_F(MailTapsTest, TheFortMonsterAndScoutReportsShowTheirRowsAndTheHeaderSteps
     })) << view->_header.Get()->_title.Get()->text;
     EXPECT_EQ(view->ShownDescription().rfind("You defeated the Monster of level 2.", 0), 0u)
         << view->ShownDescription();
+    // The beaten monster's loot: its item and the commander's experience.
+    auto* monster = dynamic_cast<UIMailReportMonster*>(view->ShownView());
+    ASSERT_NE(monster, nullptr);
+    ASSERT_EQ(monster->LootLists().size(), 1u);
+    const std::vector<std::string> loot = monster->LootLists().front();
+    ASSERT_EQ(loot.size(), 4u) << "title, item, experience, bonus";
+    EXPECT_NE(loot[1].find(" x2"), std::string::npos) << loot[1];
+    EXPECT_NE(loot[2].find(" x120"), std::string::npos) << loot[2];
+    EXPECT_NE(loot[3].find(" x10"), std::string::npos) << loot[3];
+    EXPECT_FALSE(monster->_componentMonster.Get()->_detailsButton.Get()->Object().ActiveSelf());
     EXPECT_TRUE(Pump([&] { return ServerThread(208) == "read"; })) << ServerThread(208);
     EXPECT_EQ(LayoutProblems(), "");
     ASSERT_TRUE(Tap(view->_header.Get()->_prevButton.Get()));
@@ -263,8 +325,10 @@ TEST_F(MailTapsTest, TheNoticesOfTheSystemAndAllianceTabsOpenFromTheirRows) {
         std::string body;
     };
     const std::vector<Case> cases = {
-        {Category::System, 305, "10 stamina refunded", "The monster was already defeated.", ""},
-        {Category::System, 303, "Your shield is down", "", "Your city moved."},
+        // A stamina refund tells its reason; a lost shield its end, then the cause in bold.
+        {Category::System, 305, "10 stamina refunded", "The monster was already defeated.",
+         "The monster was already defeated."},
+        {Category::System, 303, "Your shield is down", "", " <b>Your city moved.</b>"},
         {Category::Alliance, 312, "Your alliance was matched", "The battle of the alliances begins",
          "Your alliance will face <link=Alliance "
          "Profile?allianceId=77><u><color=#1c11f0><noparse><</noparse>G"
@@ -285,15 +349,82 @@ TEST_F(MailTapsTest, TheNoticesOfTheSystemAndAllianceTabsOpenFromTheirRows) {
             EXPECT_EQ(row->_subtitle.Get()->text, c.subtitle) << c.threadId;
         }
         EXPECT_EQ(LayoutProblems(), "") << c.threadId;
+        const std::string rowSubtitle = row->_subtitle.Get()->text;
         ASSERT_TRUE(Tap(row->_button.Get())) << c.threadId;
         ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::ReportView; }));
         UIMailReportsView* view = mail->MailReportView.Get();
         EXPECT_EQ(view->_header.Get()->_title.Get()->text, c.title) << c.threadId;
-        EXPECT_EQ(view->ShownDescription(), c.body) << c.threadId;
+        if (c.threadId == 303) {
+            EXPECT_EQ(view->ShownDescription(), rowSubtitle + c.body) << c.threadId;
+        } else {
+            EXPECT_EQ(view->ShownDescription(), c.body) << c.threadId;
+        }
         EXPECT_EQ(LayoutProblems(), "") << c.threadId;
         ASSERT_TRUE(Tap(mail->_backButton.Get()));
         ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
     }
+}
+
+TEST_F(MailTapsTest, AKingsTaxShowsItsResourcesAndAnAllianceMatchItsMembers) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    ASSERT_EQ(mail->SelectedCategory(), Category::System);
+    const auto open = [&](std::uint32_t threadId, bool atTheBottom) -> UIMailReportText* {
+        UIMailListing* row = atTheBottom ? RowAtTheBottom(*mail, threadId) : WaitForRowOnTop(*mail, threadId);
+        if (row == nullptr || !Tap(row->_button.Get())) return nullptr;
+        UIMailReportText* view = nullptr;
+        Pump([&] {
+            view = dynamic_cast<UIMailReportText*>(mail->MailReportView.Get()->ShownView());
+            const auto* shown =
+                view != nullptr ? dynamic_cast<const MailThread*>(view->_current.get()) : nullptr;
+            return shown != nullptr && shown->ThreadId == threadId;
+        });
+        return view;
+    };
+    // The tax: stone and food.
+    UIMailReportText* tax = open(306, true);
+    ASSERT_NE(tax, nullptr);
+    ASSERT_TRUE(tax->_componentResources.Get()->Object().ActiveSelf());
+    EXPECT_EQ(tax->_componentResources.Get()->Cells().size(), 2u);
+    EXPECT_FALSE(tax->_members.Get()->Object().ActiveSelf());
+    EXPECT_EQ(LayoutProblems(), "");
+
+    // The match: its one registered member, numbered, under the opponent's link.
+    ASSERT_TRUE(Tap(mail->_backButton.Get()));
+    ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
+    ASSERT_TRUE(TapTab(*mail, Category::Alliance));
+    UIMailReportText* match = open(312, false);
+    ASSERT_NE(match, nullptr);
+    ASSERT_TRUE(match->_members.Get()->Object().ActiveSelf());
+    EXPECT_EQ(match->_members.Get()->text, "1. Ranger");
+    EXPECT_FALSE(match->_componentResources.Get()->Object().ActiveSelf());
+    EXPECT_TRUE(match->_description.Get()->_hyperlink.Get()->Enabled()) << "the opponent's link opens";
+    EXPECT_EQ(LayoutProblems(), "");
+}
+
+TEST_F(MailTapsTest, AnAllianceRankingGroupsItsDonorsByTheirPrizes) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    ASSERT_TRUE(TapTab(*mail, Category::Alliance));
+    UIMailListing* row = RowAtTheBottom(*mail, 313);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tap(row->_button.Get()));
+    UMailReportAllianceDonations* ranking = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        ranking = dynamic_cast<UMailReportAllianceDonations*>(mail->MailReportView.Get()->ShownView());
+        return ranking != nullptr && !ranking->Sections().empty();
+    }));
+    // Ranks 1 to 3 share the first prize, 4 and 5 the second: two groups, numbered from the top.
+    const std::vector<std::vector<std::string>> sections = ranking->Sections();
+    ASSERT_EQ(sections.size(), 2u);
+    ASSERT_EQ(sections[0].size(), 5u) << "rank, prizes, three donors";
+    ASSERT_EQ(sections[1].size(), 4u) << "rank, prizes, two donors";
+    EXPECT_EQ(sections[0][0], "<b>Prizes of rank group 1</b>");
+    EXPECT_EQ(sections[1][0], "<b>Prizes of rank group 2</b>");
+    EXPECT_EQ(sections[0][2], "1. Ranger  Points: <color=#3f9117>5,200</color>");
+    EXPECT_EQ(sections[1][3].rfind("5. Neighbour", 0), 0u) << sections[1][3];
+    EXPECT_NE(sections[0][1], sections[1][1]) << "each group names its own prizes";
+    EXPECT_EQ(LayoutProblems(), "");
 }
 
 TEST_F(MailTapsTest, PurchaseAndEventTokenReportsListAndTheServersNewReportsArePushedIn) {
@@ -668,6 +799,37 @@ TEST_F(MailTapsTest, TheGatheringAndTradeGroupsShowTheirDaysAndADragAtTheBottomL
     EXPECT_EQ(LayoutProblems(), "");
 }
 
+TEST_F(MailTapsTest, AGatheringRowShowsWhatItGatheredAndItsButtonGoesToTheTile) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    ASSERT_TRUE(TapTab(*mail, Category::Reports));
+    ASSERT_NE(WaitForRow(*mail, 201), nullptr);
+    UIMailListing* row = WaitForRowOnTop(*mail, 209);
+    if (row == nullptr) row = RowAtTheBottom(*mail, 209);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tap(row->_button.Get()));
+    UIMailGroupView* gather = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        gather = dynamic_cast<UIMailGroupView*>(mail->MailReportView.Get()->ShownView());
+        return gather != nullptr && !gather->Days().empty();
+    }));
+    // The newest return brought iron from its tile: the iron icon, and a button to the tile.
+    SceneObject* newest = PlayerInput::Find(gather->_root.Get()->Path() + "/Day 0/Row 0");
+    ASSERT_NE(newest, nullptr);
+    SceneObject* icon = PlayerInput::Find(newest->Path() + "/Icon");
+    ASSERT_TRUE(icon != nullptr && icon->ActiveInHierarchy());
+    EXPECT_EQ(icon->GetComponent<Image>()->spriteName, "iron_l");
+    auto* toTile = PlayerInput::Find(newest->Path() + "/Go To Map")->GetComponent<ScaleButton>();
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(toTile));
+    const GridVector tile = KingdomsHandler::GetGridPositionFromRealKingdom(256, 520, 12);
+    EXPECT_TRUE(Pump([&] {
+        const KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
+        return grid != nullptr && grid->ViewCentre().x == tile.x * 192 && grid->ViewCentre().y == tile.y * 96;
+    })) << tile.x
+        << "," << tile.y;
+}
+
 TEST_F(MailTapsTest, ASystemMessagesRewardsAreCollectedFromItsView) {
     UIWindowMail* mail = OpenMail();
     ASSERT_NE(mail, nullptr) << Current();
@@ -732,6 +894,235 @@ TEST_F(MailTapsTest, ASystemMessagesRewardsAreCollectedFromItsView) {
         return false;
     }));
     EXPECT_EQ(dev.Requests(MailRequests::ClaimItemsRoute).size(), 1u);
+}
+
+TEST_F(MailTapsTest, ASystemMessagesLinkIsFollowedOnceAndItsTextCopied) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    ASSERT_EQ(mail->SelectedCategory(), Category::System);
+    const auto description = [&]() -> UIReportComponentDescription* {
+        UIMailReportView* view = mail->MailReportView.Get()->ShownView();
+        return view != nullptr ? view->_description.Get() : nullptr;
+    };
+    const auto openMessage = [&](std::uint32_t id) -> UIReportComponentDescription* {
+        if (mail->SelectedView != UIWindowMail::MailViewType::Listing) {
+            if (!Tap(mail->_backButton.Get()) ||
+                !Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }))
+                return nullptr;
+        }
+        UIMailListing* row = SystemMessageRow(*mail, id);
+        if (row == nullptr || !Tap(row->_button.Get())) return nullptr;
+        UIReportComponentDescription* shown = nullptr;
+        Pump([&] {
+            shown = description();
+            const auto* message =
+                dynamic_cast<const MailThreadSystemMessage*>(mail->MailReportView.Get()->CurrentThread.get());
+            return shown != nullptr && message != nullptr && message->Id == id &&
+                   shown->_copyButton.Get()->Object().ActiveInHierarchy();
+        });
+        return shown;
+    };
+
+    // The link's row and its view show the "!" until the link is followed.
+    UIMailListing* row = SystemMessageRow(*mail, 802);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(BadgeOf(row->_redDot.Get()), "!");
+    UIReportComponentDescription* shown = openMessage(802);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->_text.Get()->text, "Read the latest dispatch.");
+    ScaleButton* link = shown->_genericButton.Get();
+    ASSERT_TRUE(link->Object().ActiveInHierarchy());
+    EXPECT_EQ(BadgeOf(shown->_redDot.Get()), "!");
+    EXPECT_FALSE(shown->_goToMapBtn.Get()->Object().ActiveInHierarchy());
+    EXPECT_EQ(LayoutProblems(), "");
+
+    // The copy button puts the text on the clipboard.
+    Clipboard::Instance().SetText("");
+    ASSERT_TRUE(Tap(shown->_copyButton.Get()));
+    EXPECT_EQ(Clipboard::Instance().Text(), "Read the latest dispatch.");
+
+    UrlOpener::Instance().Clear();
+    ASSERT_TRUE(Tap(link));
+    ASSERT_TRUE(Pump([] { return !UrlOpener::Instance().Opened().empty(); }));
+    EXPECT_EQ(UrlOpener::Instance().Opened().front().rfind(
+                  "https://www.ironhollow.example/news?campaign=dispatch", 0),
+              0u)
+        << UrlOpener::Instance().Opened().front();
+    EXPECT_TRUE(Pump([&] { return BadgeOf(shown->_redDot.Get()).empty(); }));
+    EXPECT_TRUE(Settings::Instance().HasKey(mail::report_views::LinkClickedKey(802)));
+    // Back in the listing the row has no badge any more.
+    ASSERT_TRUE(Tap(mail->_backButton.Get()));
+    ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
+    row = SystemMessageRow(*mail, 802);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(BadgeOf(row->_redDot.Get()), "");
+}
+
+TEST_F(MailTapsTest, AWebShopLinkSignsInWithAFreshTokenAndARefusedTokenOpensNothing) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    UIMailListing* row = SystemMessageRow(*mail, 804);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tap(row->_button.Get()));
+    UIReportComponentDescription* shown = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        UIMailReportView* view = mail->MailReportView.Get()->ShownView();
+        shown = view != nullptr ? view->_description.Get() : nullptr;
+        return shown != nullptr && shown->_genericButton.Get()->Object().ActiveInHierarchy();
+    }));
+    EXPECT_EQ(shown->_text.Get()->text, "Sign in to the web shop & see its offers.");
+    EXPECT_EQ(LayoutProblems(), "");
+
+    // No token kept: the server gives one, and the shop's address carries the name and token.
+    store::WebShopTokens::Instance().ClearExpiry();
+    store::WebShopTokens::Instance().ClearToken();
+    UrlOpener::Instance().Clear();
+    ASSERT_TRUE(Tap(shown->_genericButton.Get()));
+    ASSERT_TRUE(Pump([] { return !UrlOpener::Instance().Opened().empty(); }));
+    const std::string prefix = "https://www.ironhollow.example/webshop/signin?redirect=";
+    const std::string opened = UrlOpener::Instance().Opened().front();
+    ASSERT_EQ(opened.rfind(prefix, 0), 0u) << opened;
+    std::string value = opened.substr(prefix.size());
+    for (char& c : value) {
+        if (c == '-') c = '+';
+        if (c == '_') c = '/';
+    }
+    while (value.size() % 4 != 0) value += '=';
+    EXPECT_EQ(crypto::ToString(crypto::Base64Decode(value)),
+              "u=" + Game::Instance().m_User->Name + "&t=" + store::WebShopTokens::Instance().StoredToken());
+    EXPECT_EQ(dev.Requests(store::WebShopTokens::kRoute).size(), 1u);
+    ASSERT_TRUE(Pump([&] { return shown->_genericButton.Get()->interactable; }));
+
+    // A refused token: nothing opens, and a toast says so.
+    store::WebShopTokens::Instance().ClearExpiry();
+    store::WebShopTokens::Instance().ClearToken();
+    dev.Reply(store::WebShopTokens::kRoute, JsonObject{{"code", 500}});
+    UrlOpener::Instance().Clear();
+    ASSERT_TRUE(Tap(shown->_genericButton.Get()));
+    EXPECT_TRUE(Pump([] {
+        for (SceneObject* toast : UINotification::Instance()->Queued()) {
+            const auto* notice = toast ? toast->GetComponent<UIComponentNotification>() : nullptr;
+            if (notice != nullptr && notice->_title && notice->_title->text == "Error") return true;
+        }
+        return false;
+    }));
+    EXPECT_EQ(dev.Requests(store::WebShopTokens::kRoute).size(), 2u);
+    EXPECT_TRUE(UrlOpener::Instance().Opened().empty());
+}
+
+TEST_F(MailTapsTest, AScoutReportsDescriptionNamesTheTargetAndItsMapButtonGoesThere) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    ASSERT_TRUE(TapTab(*mail, Category::Reports));
+    UIMailListing* row = WaitForRowOnTop(*mail, 202);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tap(row->_button.Get()));
+    UIReportComponentDescription* shown = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        UIMailReportView* view = mail->MailReportView.Get()->ShownView();
+        shown = view != nullptr ? view->_description.Get() : nullptr;
+        return shown != nullptr && shown->_goToMapBtn.Get()->Object().ActiveInHierarchy();
+    }));
+    EXPECT_EQ(shown->_text.Get()->text.rfind(
+                  "Your scouts came back with news of <b><noparse><</noparse>RNG>Ranger</b>.", 0),
+              0u)
+        << shown->_text.Get()->text;
+    EXPECT_FALSE(shown->_copyButton.Get()->Object().ActiveInHierarchy());
+    // Under it what the scouts saw: the buildings, the resources, the estimated troops by type
+    // (no type icons), and the one reinforcing player.
+    auto* scout = dynamic_cast<UIMailReportScout*>(mail->MailReportView.Get()->ShownView());
+    ASSERT_NE(scout, nullptr);
+    EXPECT_EQ(scout->_componentBuildings.Get()->Rows().size(), 3u);
+    EXPECT_EQ(scout->_componentResources.Get()->Cells().size(), 2u);
+    const std::vector<UIReportComponentTroops*> lists = scout->TroopLists();
+    ASSERT_FALSE(lists.empty());
+    EXPECT_EQ(lists.front()->_troopsCountLabel.Get()->text, "~ 1,200");
+    EXPECT_EQ(lists.front()->Cells(),
+              (std::vector<std::string>{"troop_infantry: ~ 800", "troop_cavalry: ~ 400"}));
+    ASSERT_TRUE(scout->_componentReinforcingPlayers.Get()->Object().ActiveSelf());
+    EXPECT_EQ(scout->_componentReinforcingPlayers.Get()->Rows(), (std::vector<std::string>{"Neighbour"}));
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(shown->_goToMapBtn.Get()));
+    EXPECT_TRUE(Pump([] {
+        const KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
+        return grid != nullptr && grid->ViewCentre().x == 6458 * 192 && grid->ViewCentre().y == 504 * 96;
+    }));
+}
+
+TEST_F(MailTapsTest, APendingGiftCountsDownAndIsTakenFromItsViewAfterARefusedAnswer) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    ASSERT_TRUE(TapTab(*mail, Category::Alliance));
+    UIMailListing* row = WaitForRowOnTop(*mail, 311);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tap(row->_button.Get()));
+    UIMailReportPendingBuyForAFriend* gift = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        gift = dynamic_cast<UIMailReportPendingBuyForAFriend*>(mail->MailReportView.Get()->ShownView());
+        return gift != nullptr && gift->Counting() && gift->_acceptButton.Get()->Object().ActiveInHierarchy();
+    }));
+    EXPECT_EQ(gift->Object().Name(), "ThreadReport-PendingBuyForAFriend");
+    // The server's gift expires 90 s after the seeding: the time left shows in green.
+    const std::string counting = gift->_giftStatus.Get()->text;
+    EXPECT_EQ(counting.rfind("Expires in: <color=#008C00>", 0), 0u) << counting;
+    EXPECT_NE(gift->_lootItems.Get()->text.find(" x1"), std::string::npos) << gift->_lootItems.Get()->text;
+    EXPECT_EQ(LayoutProblems(), "");
+
+    // A refused answer keeps both buttons for another try.
+    dev.Reply(MailRequests::ManageBuyForAFriendPackRoute, JsonObject{{"code", 500}});
+    ASSERT_TRUE(Tap(gift->_declineButton.Get()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(MailRequests::ManageBuyForAFriendPackRoute).size() == 1u; }));
+    EXPECT_TRUE(Pump([&] {
+        const SceneObject* loading = gift->_declineButton.Get()->LoadingIndicator.Get();
+        return loading == nullptr || !loading->ActiveInHierarchy();
+    }));
+    EXPECT_TRUE(gift->_acceptButton.Get()->Object().ActiveInHierarchy());
+    EXPECT_TRUE(gift->_declineButton.Get()->Object().ActiveInHierarchy());
+
+    // Taken: the buttons go, the status says so, and the server holds the gift as accepted.
+    ASSERT_TRUE(Tap(gift->_acceptButton.Get()));
+    EXPECT_TRUE(Pump([&] {
+        return !gift->_acceptButton.Get()->Object().ActiveInHierarchy() &&
+               gift->_giftStatus.Get()->text == "<color=#008C00>Claimed</color>";
+    })) << gift->_giftStatus.Get()->text;
+    EXPECT_FALSE(gift->_declineButton.Get()->Object().ActiveInHierarchy());
+    EXPECT_FALSE(gift->Counting());
+    EXPECT_EQ(Body(MailRequests::ManageBuyForAFriendPackRoute, 1), R"({"threadId":311,"action":"accept"})");
+    const JsonNode threads = StateAt({"mail", "threads"});
+    ASSERT_TRUE(threads.is_array());
+    std::string status = "(no gift)";
+    for (const JsonNode& thread : threads.as_array())
+        if (thread.at("threadId") == JsonNode(311)) status = thread.at("gift").as_string();
+    EXPECT_EQ(status, "accepted");
+    EXPECT_EQ(LayoutProblems(), "");
+}
+
+// The mail box with a store promotion among its system messages.
+class MailPromotionTapsTest : public MailTapsTest {
+  protected:
+    ScopedFixtureFile promotion_{"mail-promotion.json", "mail-system-messages.json"};
+};
+
+TEST_F(MailPromotionTapsTest, APromotionsButtonOpensTheStoreOverTheMailBox) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    UIMailListing* row = SystemMessageRow(*mail, 807);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(BadgeOf(row->_redDot.Get()), "") << "a promotion has no link to follow";
+    ASSERT_TRUE(Tap(row->_button.Get()));
+    UIReportComponentDescription* shown = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        UIMailReportView* view = mail->MailReportView.Get()->ShownView();
+        shown = view != nullptr ? view->_description.Get() : nullptr;
+        return shown != nullptr && shown->_genericButton.Get()->Object().ActiveInHierarchy();
+    }));
+    EXPECT_EQ(shown->_text.Get()->text, "A new pack waits in the store.");
+    EXPECT_EQ(shown->_genericButtonLabel.Get()->text, "Go to store");
+    EXPECT_EQ(BadgeOf(shown->_redDot.Get()), "");
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(shown->_genericButton.Get()));
+    EXPECT_TRUE(Pump([&] { return Current() == store_screens::Store; })) << Current();
+    EXPECT_NE(UIWindowMail::Find(), nullptr) << "the mail box stays under the store";
 }
 
 TEST_F(MailMemberTapsTest, AMemberWritesToAnotherMemberAndARefusedLetterKeepsThePopupOpen) {

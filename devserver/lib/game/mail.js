@@ -2,10 +2,11 @@
 // The player's mail box: conversations (one unread, one of the alliance, and 24 older read ones
 // from the neighbour, so that the Personal tab has a second page), single reports (a battle
 // and a scout report), a group of gathering returns (three entries on two days), the system
-// messages (rewards, a link to the game's own site, an expired one, one without expiry and one
+// messages (rewards, a link to the game's own site, an expired one, a web-shop link and one
 // whose rewards need a newer client), the blocked players and, with the welcome-back variant
 // (fixtures/scenarios/welcome-back.json under DIR/fixtures/welcome-back.json), a welcome-back
-// letter. Seeded from fixtures/mail.json, whose times are seconds before the server's now.
+// letter; with DIR/fixtures/mail-system-messages.json (fixtures/mail-promotion.json), its system
+// messages too. Seeded from fixtures/mail.json, whose times are seconds before the server's now.
 //
 // The login's player data carries "unreadThreads" (the unread threads per category) and
 // "blockedUsers"; the init data the letter until it is dismissed; after the post-init data the
@@ -20,9 +21,11 @@
 // pushes "onNewMessage" to the player. Threads load by tab, 20 to a page, older pages by the oldest
 // loaded thread's time ("MM/dd/yyyy HH:mm:ss +00:00") and the ids loaded at that time. The control
 // channel's POST /mail/report {"kind"} files a new report of one of the fixture's "newReports"
-// kinds (new, unread) and pushes "onNewReport" with it.
+// kinds (new, unread) and pushes "onNewReport" with it. A pending gift a friend bought ("expireIn"
+// seconds after the seeding) is accepted (its items join the player's) or declined once; an
+// expired one is refused.
 const { OPTIONAL, anyOf, arrayOf, oneOf } = require('./bodies');
-const { refuse } = require('./economy');
+const { refuse, changeItems } = require('./economy');
 const clock = require('./clock');
 const replies = require('../replies');
 
@@ -77,6 +80,11 @@ function threadOf(now, entry) {
       delete message.ago;
     }
   }
+  // A gift's expiry, seconds after the seeding ("expireIn"), as the game server writes it.
+  if (thread.details && thread.details.expireIn !== undefined) {
+    thread.details.expireAt = clock.isoDate(Math.floor(now / 1000) * 1000 + Number(thread.details.expireIn) * 1000);
+    delete thread.details.expireIn;
+  }
   if (thread.itemType === 'Group' && Array.isArray(thread.details)) {
     for (const report of thread.details) {
       report.timestamp = stampAgo(now, report.ago);
@@ -117,12 +125,14 @@ function olderPersonal(run) {
 function seed(player) {
   const world = replies.fixture('mail.json') || {};
   const variant = replies.override('welcome-back.json');
+  const extra = replies.override('mail-system-messages.json');
   const now = clock.now();
   player.mail = {
     neighbours: clone(world.neighbours) || [],
     blockedUsers: clone(world.blockedUsers) || [],
     threads: (world.threads || []).concat(olderPersonal(world.olderPersonal)).map((entry) => threadOf(now, entry)),
-    systemMessages: (world.systemMessages || []).map((entry) => systemMessageOf(now, entry)),
+    systemMessages: (world.systemMessages || []).concat((extra && extra.systemMessages) || [])
+      .map((entry) => systemMessageOf(now, entry)),
     letter: variant && variant.welcomeBackLetter ? { ...systemMessageOf(now, variant.welcomeBackLetter), dismissed: false } : null,
     delivered: [],
     nextThreadId: 1000,
@@ -373,6 +383,26 @@ function claimItemsFromSystemMessage(player, body) {
   return { code: 200, msg: {} };
 }
 
+// The player's answer to a pack a friend bought for them: only a pending gift that has not expired;
+// an accepted one brings its items.
+function manageBuyForAFriendPack(player, body) {
+  const thread = threadById(player, body.threadId);
+  const details = thread.details || {};
+  if (thread.type !== 'pendingBuyForAFriend') refuse(`thread ${body.threadId} is no gift`);
+  if (details.status !== 'pending') refuse(`the gift of thread ${body.threadId} is ${details.status} already`);
+  if (details.expireAt && Date.parse(details.expireAt) <= clock.now()) {
+    details.status = 'expired';
+    refuse(`the gift of thread ${body.threadId} has expired`);
+  }
+  details.status = body.action === 'accept' ? 'accepted' : 'rejected';
+  if (body.action === 'accept') {
+    const changes = {};
+    for (const item of details.items || []) changes[String(item.id)] = (changes[String(item.id)] || 0) + Number(item.amount || 0);
+    changeItems(player, changes);
+  }
+  return { code: 200, msg: {} };
+}
+
 function dismissWelcomeBackLetter(player, body) {
   const letter = player.mail.letter;
   if (!letter || letter.id !== body.messageId) refuse(`no welcome-back letter ${body.messageId}`);
@@ -402,7 +432,8 @@ function snapshot(player) {
   return {
     mail: {
       threads: mail.threads.map((t) => ({ threadId: t.threadId, category: t.threadType, status: t.status, favorite: t.favorite,
-        messages: Array.isArray(t.messages) ? t.messages.length : undefined })),
+        messages: Array.isArray(t.messages) ? t.messages.length : undefined,
+        gift: t.type === 'pendingBuyForAFriend' && t.details ? t.details.status : undefined })),
       unreadThreads: unreadThreads(player),
       systemMessages: mail.systemMessages.map((m) => ({ id: m.id, read: !!m.read, claimed: !!m.claimed })),
       blockedUsers: mail.blockedUsers.map((b) => b.id),
@@ -436,6 +467,9 @@ const routes = {
   },
   'city.messagesHandler.claimItemsFromSystemMessage': { body: MESSAGE_ID, reply: claimItemsFromSystemMessage },
   'city.messagesHandler.dismissWelcomeBackLetter': { body: MESSAGE_ID, reply: dismissWelcomeBackLetter },
+  'city.cityHandler.manageBuyForAFriendPack': {
+    body: [['threadId', 'uint'], ['action', oneOf('accept', 'reject')]], reply: manageBuyForAFriendPack,
+  },
   'city.messagesHandler.blockUser': { body: [['userId', 'uint']], reply: blockUser },
   'city.messagesHandler.unblockUser': { body: [['userId', 'uint']], reply: unblockUser },
 };

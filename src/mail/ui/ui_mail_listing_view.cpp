@@ -1,5 +1,6 @@
 #include "mail/ui/ui_mail_listing_view.hpp"
 
+#include <optional>
 #include <string>
 
 #include "core/game/game_manager_events.hpp"
@@ -13,13 +14,13 @@
 #include "mail/reports/report_battle.hpp"
 #include "mail/reports/report_looks.hpp"
 #include "mail/reports/report_store_pack.hpp"
+#include "mail/ui/reports/ui_report_component_description.hpp"
 #include "mail/ui/ui_mail_conversation_view.hpp"
 #include "mail/ui/ui_mail_reports_view.hpp"
 #include "mail/ui/ui_window_mail.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
-#include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -60,12 +61,6 @@ std::string ReportTitle(const MailThreadReport& report) {
     if (!title.empty()) return title;
     // A kind whose own view is not built yet: its server type names it.
     return Utils::EscapeRichText(report.ServerType.value_or(std::string("Report")));
-}
-
-// The settings key of a followed system-message link.
-std::string LinkClickedKey(std::uint32_t messageId) {
-    return "systemMessageLinkClicked_" + std::to_string(mail_json::OwnPlayerId()) + "_" +
-           std::to_string(messageId);
 }
 
 }  // namespace
@@ -173,7 +168,7 @@ void UIMailListing::SetAsSystemMessage(const MailThreadSystemMessage& message) {
     views::Show(_countHolder, false);
     views::SetText(_dateLabel, message.TimestampString);
     if (UIComponentRedDot* dot = _redDot.Get()) {
-        if (!message.Link.empty() && !Settings::Instance().HasKey(LinkClickedKey(message.Id)))
+        if (mail::report_views::HasNotification(message))
             dot->Show("!", true, false);
         else
             dot->Hide();
@@ -397,6 +392,26 @@ void UIMailListingView::LoadDefaultView() {
         JumpToDataIndex(_lastThreadData);
     else
         ReloadData();
+    ShowThreadToOpen();
+}
+
+void UIMailListingView::ShowThreadToOpen() {
+    const UIWindowMail* mail = window.Get();
+    RecyclingList* list = _scroller.Get();
+    // The rows in view filled already: a request still standing names a row out of view, or a
+    // thread not loaded (a later page may bring it).
+    if (mail == nullptr || list == nullptr || !mail->ThreadIdToOpen) return;
+    const std::uint32_t wanted = *mail->ThreadIdToOpen;
+    for (std::size_t i = 0; i < ThreadListData.size(); ++i) {
+        const MailThreadData* data = ThreadListData[i].get();
+        std::optional<std::uint32_t> id;
+        if (const auto* thread = dynamic_cast<const MailThread*>(data)) id = thread->Id;
+        if (const auto* message = dynamic_cast<const MailThreadSystemMessage*>(data)) id = message->Id;
+        if (id != wanted) continue;
+        // Filling the row opens the thread.
+        list->JumpToDataIndex(static_cast<std::int32_t>(i));
+        return;
+    }
 }
 
 void UIMailListingView::LoadGroupedView(mail_box::HeaderType type, bool isExpanded, bool toggleOnGroup) {
@@ -412,6 +427,7 @@ void UIMailListingView::LoadGroupedView(mail_box::HeaderType type, bool isExpand
             ReloadData();
     }
     ShowNoMessages();
+    ShowThreadToOpen();
     if (!(isExpanded && type == mail_box::HeaderType::Other && counted >= 7)) OnEndDragLoadMore();
 }
 

@@ -9,7 +9,8 @@
 //   is on its way, and not again after a page that brought nothing (until the tab changes or the
 //   window hides).
 // - The rows share the model's thread objects: selecting a row selects the model's thread.
-// - A row of the thread the window was asked to open opens it once, then clears the request.
+// - A row of the thread the window was asked to open opens it once, then clears the request. A
+//   listing that holds that thread below its view scrolls to its row, so the row fills and opens.
 // Main thread only.
 #pragma once
 
@@ -163,6 +164,7 @@ class UIMailListingView final : public Component, public IRecyclingListSource {
   private:
     bool AtBottom() const;
     void ShowNoMessages();
+    void ShowThreadToOpen();
     Subscription inbox_;
 };
 

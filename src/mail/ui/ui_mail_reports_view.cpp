@@ -14,12 +14,18 @@
 #include "mail/ports/mail_windows.hpp"
 #include "mail/reports/report_battle.hpp"
 #include "mail/reports/report_looks.hpp"
+#include "mail/reports/report_notices.hpp"
 #include "mail/reports/report_reads.hpp"
 #include "mail/ui/reports/report_view_looks.hpp"
 #include "mail/ui/reports/ui_mail_group_view.hpp"
+#include "mail/ui/reports/ui_mail_report_donations.hpp"
+#include "mail/ui/reports/ui_mail_report_gift.hpp"
 #include "mail/ui/reports/ui_mail_report_header.hpp"
+#include "mail/ui/reports/ui_mail_report_monster.hpp"
+#include "mail/ui/reports/ui_mail_report_scout.hpp"
 #include "mail/ui/reports/ui_modal_report_troop_buffs.hpp"
 #include "mail/ui/reports/ui_modal_report_troop_details.hpp"
+#include "mail/ui/reports/ui_report_component_description.hpp"
 #include "mail/ui/reports/ui_report_components.hpp"
 #include "mail/ui/ui_window_mail.hpp"
 #include "model/items/item.hpp"
@@ -64,19 +70,13 @@ std::shared_ptr<MailThreadData> Stored(const std::shared_ptr<MailThreadData>& th
     return nullptr;
 }
 
-// The text of a report as the text views show it: its body, then its rows of numbers.
-std::string ReportText(const MailThreadData& thread) {
-    if (const auto* message = dynamic_cast<const MailThreadSystemMessage*>(&thread))
-        return Utils::EscapeRichText(message->Body);
-    const auto* report = dynamic_cast<const MailThread*>(&thread);
-    if (report == nullptr) return {};
-    std::string body = report->GetBody();
-    if (const auto* typed = dynamic_cast<const MailThreadReport*>(report)) {
-        std::string rows;
-        for (const auto& [label, value] : mail::ReportFightRows(*typed)) rows += label + ": " + value + "\n";
-        if (!rows.empty()) body += (body.empty() ? "" : "\n\n") + rows;
-    }
-    return body;
+// The report's rows of numbers, one "label: value" a line; empty for a thread without.
+std::string ReportRows(const MailThreadData& thread) {
+    const auto* typed = dynamic_cast<const MailThreadReport*>(&thread);
+    std::string rows;
+    if (typed == nullptr) return rows;
+    for (const auto& [label, value] : mail::ReportFightRows(*typed)) rows += label + ": " + value + "\n";
+    return rows;
 }
 
 constexpr Color kPage{0.97f, 0.95f, 0.88f, 1};
@@ -160,19 +160,51 @@ void UIMailReportText::OnDisable() {
 
 void UIMailReportText::Set() {
     if (!_current) return;
-    const std::string body = ReportText(*_current);
-    views::SetText(_componentDescription, body);
-    views::Show(_componentDescription, !body.empty());
-    const auto* message = dynamic_cast<const MailThreadSystemMessage*>(_current.get());
+    const auto message = std::dynamic_pointer_cast<MailThreadSystemMessage>(_current);
     const bool rewards = message != nullptr && message->HasRewards;
     views::Show(_lootItems, rewards);
-    // The text leaves the page's foot to the rewards.
-    if (Text* description = _componentDescription.Get()) {
+    // Under the description: a king's tax's resources, or the members an alliance match counts.
+    float extras = 0;
+    const auto* tax = dynamic_cast<const ReportKingTax*>(_current.get());
+    const bool taxShown = tax != nullptr && !tax->Resources.empty();
+    views::Show(_componentResources, taxShown);
+    if (taxShown) {
+        _componentResources.Get()->SetAsDefault(*tax);
+        extras = 80;
+    }
+    const auto* match = dynamic_cast<const ReportAvAMatchmaking*>(_current.get());
+    const bool membersShown = match != nullptr && match->Reason.empty() && !match->Members.empty();
+    views::Show(_members, membersShown);
+    if (membersShown) {
+        std::string list;
+        for (std::size_t i = 0; i < match->Members.size(); ++i)
+            list += (i == 0 ? "" : "\n") + std::to_string(i + 1) + ". " +
+                    Utils::EscapeRichText(match->Members[i]);
+        views::SetText(_members, list);
+        extras = 44.0f * static_cast<float>(match->Members.size()) + 10;
+    }
+    if (UIReportComponentDescription* description = _description.Get()) {
+        // The description leaves the page's foot to the rewards and the part under it.
         auto* rect = description->Object().GetComponent<RectTransform>();
         const auto* page = description->Object().Parent()->GetComponent<RectTransform>();
         const float full = page->sizeDelta.y;
-        rect->sizeDelta.y = rewards ? full - 400 : full;
+        rect->sizeDelta.y = full - (rewards ? 400 : 0) - (extras > 0 ? extras + 20 : 0);
         rect->anchoredPosition.y = (full - rect->sizeDelta.y) / 2;
+        const float extrasAt = full / 2 - rect->sizeDelta.y - 20 - extras / 2;
+        for (SceneObject* part : {_componentResources.Get() ? &_componentResources.Get()->Object() : nullptr,
+                                  _members.Get() ? &_members.Get()->Object() : nullptr})
+            if (part != nullptr) {
+                auto* at = part->GetComponent<RectTransform>();
+                at->anchoredPosition.y = extrasAt;
+                if (part == (_members.Get() ? &_members.Get()->Object() : nullptr)) at->sizeDelta.y = extras;
+            }
+        if (message)
+            description->Set(message);
+        else
+            description->Set(dynamic_cast<const MailThreadReport*>(_current.get()));
+        if (const std::string rows = ReportRows(*_current); !rows.empty())
+            if (Text* text = description->_text.Get())
+                text->text += (text->text.empty() ? "" : "\n\n") + rows;
     }
     if (!rewards) return;
     std::string items = texts::Term("Items") + ":";
@@ -218,9 +250,16 @@ UIMailReportText* UIMailReportText::Build(SceneObject& parent, Vector2 size, con
     view->_scrollRect = Weak<ScrollRect>(scroll);
     SceneObject* content = &scroll->content.Get()->Object();
     scroll->content.Get()->sizeDelta.y = size.y - 60;
-    Text* body = views::Label("Description", content, {size.x - 80, size.y - 60}, {}, 30, kViewInk);
-    body->alignment = Text::Alignment::TopLeft;
-    view->_componentDescription = Weak<Text>(body);
+    auto* description = UIReportComponentDescription::Build(*content, size.x - 80, size.y - 60);
+    view->_description = Weak<UIReportComponentDescription>(description);
+    view->_componentDescription = description->_text;
+    view->_componentResources =
+        Weak<UIReportComponentResources>(UIReportComponentResources::Build(*content, size.x - 80));
+    view->_componentResources.Get()->Object().SetActive(false);
+    Text* members = views::Label("Members", content, {size.x - 80, 44}, {}, 28, kViewInk);
+    members->alignment = Text::Alignment::TopLeft;
+    members->Object().SetActive(false);
+    view->_members = Weak<Text>(members);
     // The rewards of a system message, at the page's foot.
     SceneObject* loot = views::MakeRect("Items", root, {size.x - 80, 360}, {0, -size.y / 2 + 200});
     loot->AddComponent<Image>()->color = Color{0.93f, 0.9f, 0.82f, 1};
@@ -263,8 +302,10 @@ void UIMailReportBattle::Set() {
     const ReportBattle* report = _currentReport.get();
     if (report == nullptr) return;
     const bool resourcesMayShow = !report->LostAllTroops && !report->IsWonder && !report->IsAttackOnTile;
+    views::Show(_description, report->LostAllTroops);
     views::Show(_componentDescription, report->LostAllTroops);
-    if (report->LostAllTroops) views::SetText(_componentDescription, report->GetBody());
+    if (report->LostAllTroops)
+        if (UIReportComponentDescription* description = _description.Get()) description->Set(report);
     const bool resources = resourcesMayShow && !report->ResourcesList.empty();
     views::Show(_componentResources, resources);
     if (resources) _componentResources.Get()->SetAsBattle(*report);
@@ -333,9 +374,9 @@ UIMailReportBattle* UIMailReportBattle::Build(SceneObject& parent, Vector2 size,
     view->_content = Weak<SceneObject>(content);
     const float width = size.x - 40;
 
-    Text* description = views::Label("Description", content, {width - 40, 300}, {}, 30, kViewInk);
-    description->alignment = Text::Alignment::TopLeft;
-    view->_componentDescription = Weak<Text>(description);
+    auto* description = UIReportComponentDescription::Build(*content, width - 40, 300);
+    view->_description = Weak<UIReportComponentDescription>(description);
+    view->_componentDescription = description->_text;
     view->_componentResources =
         Weak<UIReportComponentResources>(UIReportComponentResources::Build(*content, width));
 
@@ -435,6 +476,15 @@ UIMailReportView* UIMailReportsView::Create(std::int32_t type) {
         const std::string name = "ThreadReport-" + ReportTypeName(reportType);
         if (IsBattle(type))
             view = UIMailReportBattle::Build(*holder, size, name);
+        else if (reportType == ReportType::RallyFort || reportType == ReportType::MonsterAttack)
+            view = UIMailReportMonster::Build(*holder, size, name);
+        else if (reportType == ReportType::DailyAllianceResearch ||
+                 reportType == ReportType::WeeklyAllianceResearch)
+            view = UMailReportAllianceDonations::Build(*holder, size, name);
+        else if (reportType == ReportType::Scout)
+            view = UIMailReportScout::Build(*holder, size, name);
+        else if (reportType == ReportType::PendingBuyForAFriend)
+            view = UIMailReportPendingBuyForAFriend::Build(*holder, size, name);
         else
             view = UIMailReportText::Build(*holder, size, name);
     }

@@ -36,15 +36,17 @@ class Text;
 class UIMailReportHeader;
 class UIMailReportsView;
 class UIReportComponentBattlePlayer;
+class UIReportComponentDescription;
 class UIReportComponentBattlePlayerHeader;
 class UIReportComponentItems;
 class UIReportComponentResources;
 class UIWindowMail;
 
-// The base of every report view: its scroll view and its description text.
+// The base of every report view: its scroll view and its description (the component, and its text).
 class UIMailReportView : public Component {
   public:
     Weak<ScrollRect> _scrollRect;
+    Weak<UIReportComponentDescription> _description;
     Weak<Text> _componentDescription;
     Weak<UIMailReportsView> host;
 
@@ -56,13 +58,16 @@ class UIMailReportView : public Component {
     void ScrollToTop();
 };
 
-// The views whose report is told by its text: the description (with the report's rows of numbers),
-// for every type but the battles. A system message with rewards lists them under its text with the
-// collect button: "collect" while it may be claimed, "collected" once claimed; pressed while this
+// The views whose report is told by its text: the description (with the report's rows of numbers
+// under its text), for every type but the battles. A system message with rewards lists them under its text
+// with the collect button: "collect" while it may be claimed, "collected" once claimed; pressed while this
 // client may not claim it, the notice toast. A claim that goes through refills the view.
 class UIMailReportText final : public UIMailReportView {
   public:
     std::shared_ptr<MailThreadData> _current;
+    // A king's tax's resources; an alliance match's members, numbered.
+    Weak<UIReportComponentResources> _componentResources;
+    Weak<Text> _members;
     Weak<SceneObject> _lootItems;
     Weak<Text> _lootLabel;
     Weak<ScaleButton> _collectButton;

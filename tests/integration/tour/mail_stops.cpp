@@ -1,8 +1,9 @@
 // The mail's tour stops: the mail box in its thread views (a conversation, a battle and a scout
-// report, the gathering and trade groups, a system message, a purchase and an event-token report),
-// as the window opens a given thread once its row shows, in selection mode and with the reports
-// grouped; the compose popup addressed to a neighbour of the fixture world, as a member's "message"
-// button opens it; and the troop details and combat buffs popups of a rally, as the battle view
+// report, a fort and a monster report, the gathering and trade groups, a system message, a purchase and an
+// event-token report, a web-shop link, a friend's pending gift, a king's tax, an alliance match and an
+// alliance research ranking), as the window opens a given thread once its row shows, in selection mode and
+// with the reports grouped; the compose popup addressed to a neighbour of the fixture world, as a member's
+// "message" button opens it; and the troop details and combat buffs popups of a rally, as the battle view
 // opens them.
 #include <memory>
 #include <optional>
@@ -46,7 +47,10 @@ SubState OpenThread(const char* name, Category tab, std::uint32_t id, View view)
             },
             [view] {
                 const UIWindowMail* mail = ShownMail();
-                return mail != nullptr && mail->SelectedView == view && !mail->ThreadIdToOpen;
+                if (mail == nullptr || mail->SelectedView != view || mail->ThreadIdToOpen) return false;
+                // A report, system message or group shows in its own view.
+                const UIMailReportsView* reports = mail->MailReportView.Get();
+                return view != View::ReportView || (reports != nullptr && reports->ShownView() != nullptr);
             },
             {},
             {}};
@@ -96,9 +100,18 @@ std::vector<ScreenStops> MailStops() {
              OpenThread("conversation", Category::Personal, 501, View::ConversationView),
              OpenThread("report", Category::Reports, 601, View::ReportView),
              OpenThread("scout report", Category::Reports, 602, View::ReportView),
+             OpenThread("fort report", Category::Reports, 607, View::ReportView),
+             OpenThread("monster report", Category::Reports, 608, View::ReportView),
+             OpenThread("gathering group", Category::Reports, 709, View::ReportView),
+             OpenThread("trade group", Category::Reports, 710, View::ReportView),
              OpenThread("system message", Category::System, 801, View::ReportView),
              OpenThread("purchase report", Category::System, 721, View::ReportView),
              OpenThread("event tokens report", Category::System, 722, View::ReportView),
+             OpenThread("web-shop link message", Category::System, 804, View::ReportView),
+             OpenThread("pending gift", Category::Alliance, 711, View::ReportView),
+             OpenThread("king's tax", Category::System, 706, View::ReportView),
+             OpenThread("alliance match", Category::Alliance, 712, View::ReportView),
+             OpenThread("alliance research ranking", Category::Alliance, 713, View::ReportView),
              {"selection",
               [] { return ListingHasRows() || ShownMail() != nullptr; },
               [] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game/game_manager_events.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
@@ -13,10 +14,18 @@
 #include "model/items/bonus_types.hpp"
 #include "model/items/item.hpp"
 #include "model/state/game.hpp"
+#include "model/state/grid_vector.hpp"
+#include "model/state/kingdoms_handler.hpp"
+#include "model/state/map_cache_resource.hpp"
+#include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
+#include "platform/scene/object_pool.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/widget_tweens.hpp"
+#include "ui/ports/map_port.hpp"
+#include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -111,11 +120,115 @@ void UIMailGroupView::OnDisable() {
     Clear();
 }
 
+std::string UIMailGroupView::ItemsPoolName() const {
+    return type == GroupType::Gather ? "MailThreadGroupGatherItems" : "MailThreadGroupTradeItems";
+}
+
+std::string UIMailGroupView::SubItemsPoolName() const {
+    return type == GroupType::Gather ? "MailThreadGroupGatherSubItems" : "MailThreadGroupTradeSubItems";
+}
+
 void UIMailGroupView::Clear() {
-    SceneObject* root = _root.Get();
-    if (root == nullptr) return;
-    auto children = root->Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyImmediate(*it);
+    // Rows first: they hang under the day sections.
+    const auto despawn = [](ObjectPool& pool, std::vector<Weak<SceneObject>>& objects) {
+        for (const Weak<SceneObject>& weak : objects)
+            if (SceneObject* object = weak.Get(); object != nullptr && pool.IsSpawned(object))
+                pool.Despawn(object);
+        objects.clear();
+    };
+    despawn(ObjectPools::Get(SubItemsPoolName()), spawned_[1]);
+    despawn(ObjectPools::Get(ItemsPoolName()), spawned_[0]);
+}
+
+namespace {
+
+// A day section: its band and its title; its rows are spawned under it.
+SceneObject* MakeDaySection(SceneObject* parent) {
+    SceneObject* section = views::MakeRect("Day", parent, {900, 0});
+    section->AddComponent<Image>()->color = Color{0.93f, 0.9f, 0.82f, 1};
+    mail::report_views::RowLabel("Title", *section, 860, 50, 30);
+    return section;
+}
+
+// A row: its text, the icon of what it gathered and the button to its tile (both hidden unless
+// the row sets them).
+SceneObject* MakeGroupRow(SceneObject* parent) {
+    SceneObject* row = views::MakeRect("Row", parent, {900, 48});
+    mail::report_views::RowLabel("Text", *row, 860, 48, 26);
+    views::Picture("Icon", row, {44, 44}, {})->Object().SetActive(false);
+    auto* map =
+        views::MakeButton<ScaleButton>("Go To Map", row, {150, 60}, {}, views::TermKey{"GoToMap"}, 24);
+    map->Object().SetActive(false);
+    return row;
+}
+
+SceneObject* Child(SceneObject& parent, const std::string& name) {
+    for (SceneObject* child : parent.Children())
+        if (child->Name() == name) return child;
+    return nullptr;
+}
+
+}  // namespace
+
+namespace mail::report_views {
+
+std::string GatherIconSprite(const ReportGroupGather& report) {
+    if (report.TileType == 6) return "gold_l";
+    using Kind = MapCacheResource::ResourceType;
+    const Kind kind = ResourcesTypes::GetMapGatherResourceType(report.TileType);
+    const char* name = "empty";
+    switch (kind) {
+        case Kind::Stone:
+            name = "stone";
+            break;
+        case Kind::Wood:
+            name = "wood";
+            break;
+        case Kind::Iron:
+            name = "iron";
+            break;
+        case Kind::Food:
+            name = "food";
+            break;
+        case Kind::Silver:
+            name = "silver";
+            break;
+        case Kind::Arena:
+            name = "arena";
+            break;
+        case Kind::Wagon:
+            name = "wagon";
+            break;
+        default:
+            name = ResourcesTypes::IsMonument(report.TileType) ? "monument" : "empty";
+            break;
+    }
+    return std::string(name) + "_l";
+}
+
+}  // namespace mail::report_views
+
+SceneObject* UIMailGroupView::SpawnRow(SceneObject& section, float width, float height, float fontSize,
+                                       const std::string& text) {
+    ObjectPool& pool = ObjectPools::Get(SubItemsPoolName());
+    SceneObject* row = pool.Spawn(MakeGroupRow, &section);
+    spawned_[1].push_back(Weak<SceneObject>(row));
+    auto* rect = row->GetComponent<RectTransform>();
+    rect->sizeDelta = {width, height};
+    rect->anchoredPosition = {0, 0};
+    SceneObject* label = Child(*row, "Text");
+    auto* labelRect = label->GetComponent<RectTransform>();
+    labelRect->sizeDelta = {width, height};
+    labelRect->anchoredPosition = {0, 0};
+    Text* shown = label->GetComponent<Text>();
+    shown->fontSize = fontSize;
+    shown->text = text;
+    views::Show(Weak<SceneObject>(Child(*row, "Icon")), false);
+    if (SceneObject* map = Child(*row, "Go To Map")) {
+        map->SetActive(false);
+        if (auto* button = map->GetComponent<ScaleButton>()) button->onClick.RemoveAllListeners();
+    }
+    return row;
 }
 
 void UIMailGroupView::Set() {
@@ -134,43 +247,86 @@ void UIMailGroupView::Set() {
                      [](const auto& a, const auto& b) { return a.second->Timestamp > b.second->Timestamp; });
     const auto* frame = root->GetComponent<RectTransform>();
     const float width = frame != nullptr ? frame->sizeDelta.x : 900;
+    ObjectPool& sections = ObjectPools::Get(ItemsPoolName());
     std::size_t dayIndex = 0;
     for (const auto& [title, day] : days) {
-        SceneObject* section = views::MakeRect("Day " + std::to_string(dayIndex++), root, {width, 0});
-        section->AddComponent<Image>()->color = Color{0.93f, 0.9f, 0.82f, 1};
-        Text* heading = mail::report_views::RowLabel("Title", *section, width - 40, 50, 30);
-        heading->text = "<b>" + Utils::EscapeRichText(title) + "</b>";
+        SceneObject* section = sections.Spawn(MakeDaySection, root);
+        spawned_[0].push_back(Weak<SceneObject>(section));
+        section->SetName("Day " + std::to_string(dayIndex));
+        section->SetSiblingIndex(dayIndex++);
+        section->GetComponent<RectTransform>()->sizeDelta = {width, 0};
+        SceneObject* heading = Child(*section, "Title");
+        heading->GetComponent<RectTransform>()->sizeDelta = {width - 40, 50};
+        heading->GetComponent<Text>()->text = "<b>" + Utils::EscapeRichText(title) + "</b>";
+        // The title, then the rows in the order they were spawned (a row taken back from the pool
+        // may still stand anywhere under its old section).
+        std::vector<SceneObject*> order{heading};
         std::size_t rowIndex = 0;
         std::vector<std::shared_ptr<ReportGroup>> reports = day->ReportsByDate;
         std::stable_sort(reports.begin(), reports.end(),
                          [](const auto& a, const auto& b) { return a && b && a->Timestamp > b->Timestamp; });
         for (const auto& report : reports) {
             if (!report) continue;
-            std::string text, loot;
             if (type == GroupType::Gather) {
                 const auto* gather = dynamic_cast<const ReportGroupGather*>(report.get());
                 if (gather == nullptr) continue;
-                text = mail::report_views::GatherRowText(*gather);
-                loot = mail::report_views::GatherLootText(*gather);
+                SceneObject* row = SpawnRow(*section, width - 40, 60, 26,
+                                            WithHour(*report, mail::report_views::GatherRowText(*gather)));
+                row->SetName("Row " + std::to_string(rowIndex++));
+                order.push_back(row);
+                SetGatherParts(*row, *gather, width - 40);
+                const std::string loot = mail::report_views::GatherLootText(*gather);
+                if (!loot.empty()) {
+                    SceneObject* lootRow = SpawnRow(*section, width - 80, 44, 24, loot);
+                    lootRow->SetName("Loot " + std::to_string(rowIndex));
+                    order.push_back(lootRow);
+                }
             } else {
                 const auto* trade = dynamic_cast<const ReportGroupTrade*>(report.get());
                 if (trade == nullptr) continue;
-                text = mail::report_views::TradeRowText(*trade);
-            }
-            Text* row = mail::report_views::RowLabel("Row " + std::to_string(rowIndex++), *section,
-                                                     width - 40, type == GroupType::Trade ? 80 : 48, 26);
-            row->text = WithHour(*report, text);
-            if (!loot.empty()) {
-                Text* lootRow = mail::report_views::RowLabel("Loot " + std::to_string(rowIndex), *section,
-                                                             width - 80, 44, 24);
-                lootRow->text = loot;
+                SceneObject* row = SpawnRow(*section, width - 40, 80, 26,
+                                            WithHour(*report, mail::report_views::TradeRowText(*trade)));
+                row->SetName("Row " + std::to_string(rowIndex++));
+                order.push_back(row);
             }
             report->ForceReadGroupReport();
         }
+        for (std::size_t i = 0; i < order.size(); ++i) order[i]->SetSiblingIndex(i);
         mail::report_views::StackChildren(*section, 4);
         if (auto* rect = section->GetComponent<RectTransform>()) rect->sizeDelta.y += 10;
     }
     mail::report_views::StackChildren(*root, 16);
+}
+
+void UIMailGroupView::SetGatherParts(SceneObject& row, const ReportGroupGather& report, float width) {
+    SceneObject* label = Child(row, "Text");
+    float textLeft = 0, textRight = 0;
+    // The icon of what was gathered, only with resources.
+    if (SceneObject* icon = Child(row, "Icon"); icon != nullptr && report.HasResources()) {
+        icon->GetComponent<Image>()->spriteName = mail::report_views::GatherIconSprite(report);
+        icon->GetComponent<RectTransform>()->anchoredPosition = {-width / 2 + 22, 0};
+        icon->SetActive(true);
+        textLeft = 54;
+    }
+    // The button to the gathered tile, when its kingdom is known.
+    if (SceneObject* map = Child(row, "Go To Map"); map != nullptr && report.IsDefinedKingdom) {
+        map->GetComponent<RectTransform>()->anchoredPosition = {width / 2 - 75, 0};
+        map->SetActive(true);
+        const float x = report.TilePositionX, y = report.TilePositionY;
+        const auto kingdom = static_cast<std::int32_t>(report.TilePositionK);
+        map->GetComponent<ScaleButton>()->onClick.AddListener([x, y, kingdom] {
+            const GridVector grid = KingdomsHandler::GetGridPositionFromRealKingdom(x, y, kingdom);
+            const GridVector3 shown = KingdomsHandler::GetDisplayCoordinatesWithKingdomVector(grid);
+            Ports::Get<MapPort>().GoToMapCoordinates(static_cast<int>(shown.x), static_cast<int>(shown.y),
+                                                     static_cast<int>(shown.z));
+        });
+        textRight = 160;
+    }
+    if (label != nullptr) {
+        auto* rect = label->GetComponent<RectTransform>();
+        rect->sizeDelta.x = width - textLeft - textRight;
+        rect->anchoredPosition.x = (textLeft - textRight) / 2;
+    }
 }
 
 bool UIMailGroupView::AtBottom() const {
@@ -180,7 +336,17 @@ bool UIMailGroupView::AtBottom() const {
 
 void UIMailGroupView::OnStartDragShowLoadMoreIndicator() {
     if (!CurrentGroup || CurrentGroup->Reports.size() < 10) return;
-    views::Show(_showLoadMoreIndicator, AtBottom());
+    const bool shown = AtBottom();
+    views::Show(_showLoadMoreIndicator, shown);
+    SceneObject* indicator = _showLoadMoreIndicator.Get();
+    auto* rect = indicator != nullptr ? indicator->GetComponent<RectTransform>() : nullptr;
+    if (!shown || rect == nullptr) return;
+    // A short punch of its scale, back to its size when it ends.
+    const Weak<RectTransform> punched(rect);
+    if (auto tween = PunchScale(*rect, Vector3{0.1f, 0.1f, 0.1f}, 0.2f, 10, 1))
+        tween->OnComplete([punched] {
+            if (RectTransform* done = punched.Get()) done->localScale = Vector3{1, 1, 1};
+        });
 }
 
 void UIMailGroupView::OnEndDragLoadMore() {
@@ -199,14 +365,16 @@ std::vector<UIMailGroupView::Day> UIMailGroupView::Days() const {
     SceneObject* root = _root.Get();
     if (root == nullptr) return days;
     for (SceneObject* section : root->Children()) {
+        if (!section->ActiveSelf()) continue;
         Day day;
         for (SceneObject* child : section->Children()) {
-            const Text* text = child->GetComponent<Text>();
-            if (text == nullptr) continue;
-            if (child->Name() == "Title")
-                day.title = text->text;
-            else
-                day.rows.push_back(text->text);
+            if (!child->ActiveSelf()) continue;
+            if (child->Name() == "Title") {
+                if (const Text* text = child->GetComponent<Text>()) day.title = text->text;
+                continue;
+            }
+            if (SceneObject* label = Child(*child, "Text"))
+                if (const Text* text = label->GetComponent<Text>()) day.rows.push_back(text->text);
         }
         days.push_back(std::move(day));
     }

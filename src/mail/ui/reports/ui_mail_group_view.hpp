@@ -7,6 +7,8 @@
 // Points of attention:
 // - One page at a time per group: a drag while a page is on its way asks for nothing more.
 // - Rows mark their reports read in memory once built, so a rebuild shows them as read.
+// - Day sections and rows come from two pools named for the view's kind; a rebuild gives them back
+//   and takes them again.
 // Main thread only.
 #pragma once
 
@@ -54,6 +56,14 @@ class UIMailGroupView final : public UIMailReportView {
   private:
     bool AtBottom() const;
     void Clear();
+    // The pools of the day sections and of the rows, named for the view's kind.
+    std::string ItemsPoolName() const;
+    std::string SubItemsPoolName() const;
+    SceneObject* SpawnRow(SceneObject& section, float width, float height, float fontSize,
+                          const std::string& text);
+    void SetGatherParts(SceneObject& row, const ReportGroupGather& report, float width);
+    // What this view spawned: day sections, rows.
+    std::vector<Weak<SceneObject>> spawned_[2];
     Subscription updates_;
     std::size_t loadedCount_ = 0;
     std::uint32_t loadingFrom_ = 0;
@@ -66,6 +76,9 @@ namespace mail::report_views {
 std::string GatherRowText(const ReportGroupGather& report);
 std::string GatherLootText(const ReportGroupGather& report);
 std::string TradeRowText(const ReportGroupTrade& report);
+// The sprite of what a gathering report gathered: "gold_l" for gold, else the tile's resource
+// kind ("stone", "wood", ..., "monument", "empty") followed by "_l".
+std::string GatherIconSprite(const ReportGroupGather& report);
 
 }  // namespace mail::report_views
 

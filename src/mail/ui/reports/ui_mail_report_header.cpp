@@ -97,7 +97,12 @@ UIMailReportHeader* UIMailReportHeader::Build(SceneObject& parent, Vector2 size,
     header->_image = Weak<Image>(banner);
     const float textWidth = size.x - 420;
     header->_title = Weak<Text>(Label("Title", root, {textWidth, 60}, {60, 45}, 32));
-    header->_subtitle = Weak<Text>(Label("Subtitle", root, {textWidth, 50}, {60, -10}, 26));
+    // A long subtitle shrinks to stay on its line, above the date.
+    Text* subtitle = Label("Subtitle", root, {textWidth, 50}, {60, -10}, 26);
+    subtitle->enableAutoSizing = true;
+    subtitle->fontSizeMax = 26;
+    subtitle->fontSizeMin = 16;
+    header->_subtitle = Weak<Text>(subtitle);
     header->_date = Weak<Text>(Label("Date", root, {textWidth, 40}, {60, -60}, 22));
     header->BindParts();
     return header;

@@ -1,11 +1,14 @@
 #include "mail/ui/reports/ui_report_components.hpp"
 
+#include <map>
 #include <memory>
 
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "mail/reports/report_battle.hpp"
+#include "mail/reports/report_notices.hpp"
+#include "mail/reports/report_scout.hpp"
 #include "mail/ui/reports/report_view_looks.hpp"
 #include "model/items/item.hpp"
 #include "model/ports/item_catalogue_port.hpp"
@@ -148,11 +151,22 @@ UIReportComponentItems* UIReportComponentItems::Build(SceneObject& parent, float
 // Resources.
 
 void UIReportComponentResources::SetAsBattle(const ReportBattle& report) {
+    Fill(report.ResourcesList, report.BattlePlayerSide == ReportBattleSide::Defender);
+}
+
+void UIReportComponentResources::SetAsDefault(const MailThreadReport& report) {
+    static const std::map<std::int32_t, std::int64_t> kNone;
+    if (const auto* scout = dynamic_cast<const ReportScout*>(&report))
+        return Fill(scout->ScoutedResources, false);
+    if (const auto* tax = dynamic_cast<const ReportKingTax*>(&report)) return Fill(tax->Resources, false);
+    Fill(kNone, false);
+}
+
+void UIReportComponentResources::Fill(const std::map<std::int32_t, std::int64_t>& table, bool lost) {
     ClearChildren(_content);
     SceneObject* content = _content.Get();
     if (content == nullptr) return;
-    const bool lost = report.BattlePlayerSide == ReportBattleSide::Defender;
-    const auto cells = mail::report_views::ResourceCells(report.ResourcesList, lost);
+    const auto cells = mail::report_views::ResourceCells(table, lost);
     const float width = WidthOf(*content) / 5;
     float x = -WidthOf(*content) / 2 + width / 2;
     for (const auto& cell : cells) {

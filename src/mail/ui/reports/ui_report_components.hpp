@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 
 namespace bluegray {
 
+class MailThreadReport;
 class ReportBattle;
 class ScaleButton;
 class SceneObject;
@@ -60,9 +62,14 @@ class UIReportComponentResources final : public Component {
 
     // The battle's resources, lost ones ("-") when the player defended.
     void SetAsBattle(const ReportBattle& report);
+    // A scout's scouted resources or the king's tax; no cells for another report.
+    void SetAsDefault(const MailThreadReport& report);
     std::vector<std::string> Cells() const;
 
     static UIReportComponentResources* Build(SceneObject& parent, float width);
+
+  private:
+    void Fill(const std::map<std::int32_t, std::int64_t>& table, bool lost);
 };
 
 class UIReportComponentBattlePlayerHeader final : public Component {

@@ -10,6 +10,7 @@
 #include "items/ports/attribution_port.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -139,6 +140,8 @@ void UIPlayerProfileTab::Fill() {
         if (UIWindowPlayerProfile::IsGuest) options->Set(profile, false, true);
     }
     if (UIPlayerProfileDescription* description = _description.Get()) description->Set();
+    if (SceneObject* preview = _achievementPreview.Get())
+        Ports::Get<QuestsPort>().SetAchievementPreview(*preview, UIWindowPlayerProfile::IsGuest, shown);
 }
 
 UIPlayerProfileTab* UIPlayerProfileTab::Build(SceneObject& parent) {
@@ -176,6 +179,8 @@ UIPlayerProfileTab* UIPlayerProfileTab::Build(SceneObject& parent) {
     tab->_achievementsButton = Weak<Button>(
         MakeButton<ScaleButton>("Achievements", root, {360, 80}, {0, -560}, TermKey{"Achievements"}, 28));
     tab->_options = Weak<UIPlayerProfilePlayerOptions>(UIPlayerProfilePlayerOptions::Build(*root, 180));
+    tab->_achievementPreview =
+        Weak<SceneObject>(Ports::Get<QuestsPort>().BuildAchievementPreview(*root, 0, -665));
 
     UIPlayerProfileDescription* description = UIPlayerProfileDescription::Build(*root, 960, 560);
     if (auto* rect = description->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {0, -200};

@@ -44,6 +44,8 @@ class UIPlayerProfileTab : public Component {
     Weak<Button> _titlesButton;
     // Opens the achievements: the own wall, or the shown player's achievements.
     Weak<Button> _achievementsButton;
+    // The favourite achievement slots (the quests' row; none without them).
+    Weak<SceneObject> _achievementPreview;
     Weak<Text> _moreTitles;
     Weak<UIPlayerProfileDescription> _description;
     Weak<UIPlayerProfilePlayerOptions> _options;

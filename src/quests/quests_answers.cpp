@@ -11,6 +11,7 @@
 #include "quests/collection/quest_collection.hpp"
 #include "quests/helper/ui_quest_helper.hpp"
 #include "quests/ports/quests_windows.hpp"
+#include "quests/ui/achievements/ui_achievement_preview.hpp"
 #include "quests/ui/achievements/ui_modal_achievements.hpp"
 #include "quests/ui/ui_chapter_book_widget.hpp"
 #include "ui/ports/hud_port.hpp"
@@ -32,6 +33,15 @@ void QuestsAnswers::HideQuestHelperHighlight() {
 void QuestsAnswers::OpenAchievements(bool guest, AchievementsScreen screen,
                                      std::shared_ptr<PlayerProfile> profile) {
     achievements::Open(guest, screen, std::move(profile));
+}
+
+SceneObject* QuestsAnswers::BuildAchievementPreview(SceneObject& parent, float x, float y) {
+    return &UIAchievementPreview::Build(parent, x, y)->Object();
+}
+
+void QuestsAnswers::SetAchievementPreview(SceneObject& preview, bool guest,
+                                          std::shared_ptr<PlayerProfile> profile) {
+    if (auto* slots = preview.GetComponent<UIAchievementPreview>()) slots->Set(guest, std::move(profile));
 }
 
 void QuestsAnswers::SetActiveTile(SceneObject* tile) {

@@ -33,6 +33,10 @@ class QuestsAnswers final : public QuestsPort, public CityQuestsPort {
     bool IsMissionsWindowShown() const override;
     void OpenAchievements(bool guest, AchievementsScreen screen,
                           std::shared_ptr<PlayerProfile> profile) override;
+    // The profile's favourite slots (UIAchievementPreview).
+    SceneObject* BuildAchievementPreview(SceneObject& parent, float x, float y) override;
+    void SetAchievementPreview(SceneObject& preview, bool guest,
+                               std::shared_ptr<PlayerProfile> profile) override;
     void HideQuestHelperHighlight() override;
     // UIQuestHelper::SetActiveTile and emptyTile.
     void SetActiveTile(SceneObject* tile) override;

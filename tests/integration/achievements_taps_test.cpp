@@ -1,7 +1,9 @@
 // The achievements modal played by taps against the local server: the own profile's achievements
 // button opens the wall (the first tab's list without a tap, a favourite chosen and taken out
 // again), the default screen's overall chest claimed, a category's details with its claim (and a
-// refused one restored), and another player's achievements in guest mode.
+// refused one restored), and another player's achievements in guest mode. What is ready pulses,
+// a landed claim punches its row, a strip centres its first ready chest from the fifth on, and the
+// profile shows the favourites in its own slots.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,8 +19,13 @@
 #include "platform/standins/remote_config.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
+#include "quests/ui/achievements/achievement_pulse.hpp"
+#include "quests/ui/achievements/ui_achievement_preview.hpp"
 #include "quests/ui/achievements/ui_modal_achievements.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_ui_view.hpp"
@@ -109,6 +116,42 @@ class AchievementsTapsTest : public GameRootTest {
         }
         return false;
     }
+    // The texts of the tooltip shown last, joined by "|" (none: empty).
+    static std::string TooltipTexts() {
+        const TooltipManager* tooltips = TooltipManager::Instance();
+        const DisplayedTooltip* shown = tooltips ? tooltips->Current() : nullptr;
+        if (shown == nullptr) return {};
+        std::string joined;
+        for (const DisplayedTooltip::Field& field : shown->textFields) {
+            const Text* label = field.label.Get();
+            if (label == nullptr || label->text.empty()) continue;
+            joined += (joined.empty() ? "" : "|") + label->text;
+        }
+        return joined;
+    }
+    // Whether the pulse runs and swings its object within a second of frames.
+    bool Swings(UIAchievementPulse* pulse) {
+        if (pulse == nullptr || !pulse->Pulsing()) return false;
+        auto* rect = pulse->Object().GetComponent<RectTransform>();
+        return Pump([rect] { return rect->localScale.x > 1.01f; });
+    }
+    static bool AtRest(UIAchievementPulse* pulse) {
+        return pulse != nullptr && !pulse->Pulsing() &&
+               pulse->Object().GetComponent<RectTransform>()->localScale.x == 1.0f;
+    }
+    // The favourites the profile window's own slots show ("-" for an empty one).
+    static std::string PreviewSlots() {
+        SceneObject* row = PlayerInput::Find(kAchievementsProfileWindow + "/Profile/Achievement Preview");
+        const auto* preview = row ? row->GetComponent<UIAchievementPreview>() : nullptr;
+        if (preview == nullptr || !row->ActiveInHierarchy()) return "?";
+        std::string all;
+        for (const auto& weak : preview->_slots) {
+            const UIAchievementItem* item = weak.Get();
+            all += all.empty() ? "" : " ";
+            all += item == nullptr ? "?" : item->IsEmpty() ? "-" : std::to_string(item->AchievementId());
+        }
+        return all;
+    }
     std::string Status(int type, int id) const {
         return boost::json::serialize(
             dev.State().at("achievementStatuses").at(std::to_string(type) + ":" + std::to_string(id)));
@@ -125,6 +168,21 @@ TEST_F(AchievementsTapsTest, TheWallPinsAndUnpinsFavouritesByTaps) {
     EXPECT_TRUE(Row(AchievementKind::Warfare, 14)->_selectedCheckmarkObject.Get()->ActiveSelf()) << "pinned";
     EXPECT_FALSE(Row(AchievementKind::Warfare, 12)->_toggle.Get()->ActiveSelf())
         << "an active one cannot be chosen";
+    // The tab strip's layout pass puts the four tabs side by side in the categories' order.
+    ASSERT_TRUE(Pump([] {
+        const auto& tabs = Modal()->AchievementsTabCategorySection.Get()->_tabCategories;
+        const auto* content =
+            Modal()->AchievementsTabCategorySection.Get()->_tabCategoryScrollRect.Get()->content.Get();
+        for (std::size_t i = 0; i < tabs.size(); ++i) {
+            const auto* rect = tabs[i].Get()->Object().GetComponent<RectTransform>();
+            const float expected = -content->sizeDelta.x / 2 + 248.0f * (static_cast<float>(i) + 0.5f);
+            if (rect->anchoredPosition.x != expected) return false;
+        }
+        return tabs.size() == 4;
+    }));
+    EXPECT_EQ(
+        Modal()->AchievementsTabCategorySection.Get()->_tabCategories[1].Get()->_categoryTitle.Get()->text,
+        Game::Instance().m_AchievementsData->AchievementCategoriesData[1]->GetTitle());
     EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Achievements"), "");
 
     // Achievement 13 goes into the free slot 3.
@@ -178,6 +236,10 @@ TEST_F(AchievementsTapsTest, ChestsAndAchievementsAreClaimedByTaps) {
     EXPECT_TRUE(chest(600)->_canCollect);
     EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Achievements"), "");
     EXPECT_FALSE(chest(1000)->_canCollect);
+    // The ready chest pulses; the open and the locked ones rest.
+    EXPECT_TRUE(Swings(chest(600)->_tweenScale.Get()));
+    EXPECT_TRUE(AtRest(chest(500)->_tweenScale.Get()));
+    EXPECT_TRUE(AtRest(chest(1000)->_tweenScale.Get()));
     EXPECT_EQ(modal->MilestonesSection.Get()->_milestonePointsText.Get()->text.find(": <b>620/1000</b>") !=
                   std::string::npos,
               true)
@@ -193,6 +255,11 @@ TEST_F(AchievementsTapsTest, ChestsAndAchievementsAreClaimedByTaps) {
     }));
     EXPECT_EQ(boost::json::serialize(dev.State().at("achievementChests").at("overall")), "[500,600]");
     EXPECT_FALSE(chest(600)->_glow.Get()->ActiveSelf());
+    EXPECT_TRUE(AtRest(chest(600)->_tweenScale.Get())) << "an open chest stops pulsing";
+    // Three chests: none from the fifth on to centre, so the strip stays at its start.
+    engine->Step(40);
+    EXPECT_EQ(modal->MilestonesSection.Get()->_milestonesScrollRect.Get()->horizontalNormalizedPosition(),
+              0.0f);
 
     // The warfare tile opens its details: its claim list with 13 ready to claim.
     ASSERT_TRUE(TapWhenReached(kAchievementsModal + "/Categories/Category Warfare"));
@@ -204,6 +271,18 @@ TEST_F(AchievementsTapsTest, ChestsAndAchievementsAreClaimedByTaps) {
     EXPECT_TRUE(Modal()->_backButton.Get()->Object().ActiveSelf());
     EXPECT_EQ(Row(AchievementKind::Warfare, 12)->_progress.Get()->text, "3 / 5");
     EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Achievements"), "");
+    // The claimable row's reward cell pulses and explains nothing; the active row's cell rests and
+    // a tap on it shows the item's tooltip.
+    EXPECT_TRUE(Swings(Row(AchievementKind::Warfare, 13)->_tweenScale.Get()));
+    EXPECT_TRUE(AtRest(Row(AchievementKind::Warfare, 12)->_tweenScale.Get()));
+    EXPECT_FALSE(Row(AchievementKind::Warfare, 13)->_itemDisplay.Get()->GetComponent<Button>()->interactable);
+    ASSERT_TRUE(TapWhenReached(Row(AchievementKind::Warfare, 12)->_itemDisplay.Get()->Path()));
+    ASSERT_TRUE(Pump([] {
+        return TooltipTexts() == "5 Minutes Construction speed-up|Shortens a construction by 5 Minutes.";
+    })) << TooltipTexts();
+    // A tap beside it puts the tooltip away.
+    ASSERT_TRUE(TapWhenReached("Interface/Tooltips Canvas/Dismiss"));
+    ASSERT_TRUE(Pump([] { return TooltipManager::Instance()->Shown().empty(); }));
     // A refused claim puts the button back.
     dev.Reply("city.cityHandler.collectAchievement", JsonObject{{"code", 500}, {"msg", "not now"}});
     ASSERT_TRUE(TapWhenReached(Row(AchievementKind::Warfare, 13)->_claimButton.Get()->Object().Path()));
@@ -214,9 +293,21 @@ TEST_F(AchievementsTapsTest, ChestsAndAchievementsAreClaimedByTaps) {
                row->_claimButton.Get()->Object().ActiveSelf();
     }));
     EXPECT_EQ(Status(1, 13), R"("completed")");
-    // Claimed: collected on both sides, the points pushed.
+    // Claimed: collected on both sides, the points pushed; the row punches before it shows the
+    // collected mark.
     ASSERT_TRUE(TapWhenReached(Row(AchievementKind::Warfare, 13)->_claimButton.Get()->Object().Path()));
     ASSERT_TRUE(Pump([&] { return Status(1, 13) == R"("collected")"; }));
+    bool punched = false;
+    ASSERT_TRUE(Pump([&] {
+        UIAchievementListing* row = Row(AchievementKind::Warfare, 13);
+        if (row == nullptr) return false;
+        const float scale = row->Object().GetComponent<RectTransform>()->localScale.x;
+        punched = punched || (scale != 1.0f && !row->_claimedStatusObject.Get()->ActiveSelf());
+        return row->_claimedStatusObject.Get()->ActiveSelf();
+    }));
+    EXPECT_TRUE(punched);
+    EXPECT_EQ(Row(AchievementKind::Warfare, 13)->Object().GetComponent<RectTransform>()->localScale.x, 1.0f);
+    EXPECT_TRUE(AtRest(Row(AchievementKind::Warfare, 13)->_tweenScale.Get()));
     ASSERT_TRUE(Pump([] {
         const auto* warfare = Game::Instance().m_AchievementsData->FindCategory(AchievementKind::Warfare);
         UIAchievementListing* row = Row(AchievementKind::Warfare, 13);
@@ -224,6 +315,12 @@ TEST_F(AchievementsTapsTest, ChestsAndAchievementsAreClaimedByTaps) {
     }));
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.cityHandler.collectAchievement").back()),
               R"({"taskId":13,"type":1})");
+    // Each claim tap also reports the achievement's requirement.
+    ASSERT_TRUE(Pump(
+        [&] { return dev.Requests("city.trackingHandler.tapAchievementQuestClaimButton").size() == 2; }));
+    EXPECT_EQ(
+        boost::json::serialize(dev.Requests("city.trackingHandler.tapAchievementQuestClaimButton").back()),
+        R"({"type":"win","what":"ava","id":13})");
     // The category's chest at 200 is open already; back to the default screen.
     ASSERT_TRUE(TapWhenReached(kAchievementsModal + "/Header/Back"));
     ASSERT_TRUE(Pump([] {
@@ -249,6 +346,14 @@ TEST_F(AchievementsTapsTest, AnotherPlayersProfileShowsTheirAchievementsAsAGuest
         return UIWindowPlayerProfile::IsGuest && shown && shown->Name == "Rival" &&
                !shown->FavouriteAchievements.empty();
     }));
+    // The profile's own slots show Rival's favourites; the empty one opens nothing.
+    ASSERT_TRUE(Pump([] { return PreviewSlots() == "13 - 12"; })) << PreviewSlots();
+    EXPECT_FALSE(PlayerInput::Find(kAchievementsProfileWindow + "/Profile/Achievement Preview/Slot 2/Button")
+                     ->ActiveSelf());
+    InterfaceInput::Tap(PlayerInput::ScreenCenter(
+        PlayerInput::Get(kAchievementsProfileWindow + "/Profile/Achievement Preview/Slot 2")));
+    engine->Step(20);
+    EXPECT_EQ(UIModalAchievements::Find(), nullptr);
     ASSERT_TRUE(TapWhenReached(kAchievementsProfileWindow + "/Profile/Achievements"));
     ASSERT_TRUE(Pump([] {
         return Modal() != nullptr && UIModalAchievements::IsGuest &&
@@ -271,6 +376,70 @@ TEST_F(AchievementsTapsTest, AnotherPlayersProfileShowsTheirAchievementsAsAGuest
     Modal()->EnableSections(AchievementsScreen::Wall);
     EXPECT_EQ(Modal()->CurrentActiveScreenTypeSection, AchievementsScreen::Default);
     EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Achievements"), "");
+}
+
+// The administration's strip holds eight chests, the first four open: half a second after its
+// details show, the strip centres the fifth, the first that is not open.
+TEST_F(AchievementsTapsTest, ACategorysStripCentresItsFirstReadyChestFromTheFifthOn) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(TapWhenReached("Interface/Main UI/User Header/Avatar"));
+    ASSERT_TRUE(TapWhenReached(kAchievementsProfileWindow + "/Settings Tab"));
+    ASSERT_TRUE(TapWhenReached(kAchievementsProfileWindow + "/Settings/Achievements"));
+    ASSERT_TRUE(TapWhenReached(kAchievementsModal + "/Categories/Category Administration"));
+    const std::string strip = kAchievementsModal + "/Milestones/Chests";
+    ASSERT_TRUE(Pump([&] {
+        return Modal() != nullptr &&
+               Modal()->CurrentActiveScreenTypeSection == AchievementsScreen::DefaultDetails &&
+               PlayerInput::Find(strip + "/Content/Chest 280") != nullptr;
+    }));
+    ScrollRect* scroll = Modal()->MilestonesSection.Get()->_milestonesScrollRect.Get();
+    ASSERT_TRUE(Pump([&] { return scroll->horizontalNormalizedPosition() == 0.0f; }))
+        << "the strip starts at its start";
+    // Centred: the fifth chest's middle at the strip's middle.
+    const auto offCentre = [&] {
+        const auto* chest = PlayerInput::Find(strip + "/Content/Chest 200")->GetComponent<RectTransform>();
+        const auto* view = PlayerInput::Find(strip)->GetComponent<RectTransform>();
+        const Vector3 a = chest->TransformPoint(Vector3{});
+        const Vector3 b = view->TransformPoint(Vector3{});
+        return std::abs(a.x - b.x);
+    };
+    ASSERT_TRUE(Pump([&] { return scroll->horizontalNormalizedPosition() > 0.0f && offCentre() < 1.0f; }))
+        << scroll->horizontalNormalizedPosition() << " " << offCentre();
+    EXPECT_TRUE(Swings(PlayerInput::Find(strip + "/Content/Chest 200")
+                           ->GetComponent<UIAchievementsChestProgress>()
+                           ->_tweenScale.Get()));
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Achievements"), "");
+    EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
+}
+
+// The own profile shows the favourites in its slots; its empty slot opens the wall, and what the
+// wall pins shows on the profile at once.
+TEST_F(AchievementsTapsTest, TheProfilesSlotsShowTheFavouritesAndAnEmptyOneOpensTheWall) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(TapWhenReached("Interface/Main UI/User Header/Avatar"));
+    ASSERT_TRUE(Pump([] { return PreviewSlots() == "14 3 -"; })) << PreviewSlots();
+    EXPECT_TRUE(PlayerInput::Find(kAchievementsProfileWindow + "/Profile/Achievement Preview/Slot 3/Plus")
+                    ->ActiveSelf());
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Player Profile"), "");
+    // A filled slot names its achievement.
+    ASSERT_TRUE(TapWhenReached(kAchievementsProfileWindow + "/Profile/Achievement Preview/Slot 1/Button"));
+    ASSERT_TRUE(Pump([] {
+        const auto& data = Game::Instance().m_AchievementsData;
+        const auto* warfare = data->FindCategory(AchievementKind::Warfare);
+        for (const auto& a : warfare->CategoryAchievementsList)
+            if (a->Id == 14) return TooltipTexts() == a->GetTitle();
+        return false;
+    })) << TooltipTexts();
+    ASSERT_TRUE(TapWhenReached(kAchievementsProfileWindow + "/Profile/Achievement Preview/Slot 3/Button"));
+    ASSERT_TRUE(Pump([] {
+        return Modal() != nullptr && Modal()->CurrentActiveScreenTypeSection == AchievementsScreen::Wall;
+    }));
+    ASSERT_TRUE(Pump([] { return Row(AchievementKind::Warfare, 13) != nullptr; }));
+    ASSERT_TRUE(
+        TapWhenReached(Row(AchievementKind::Warfare, 13)->_selectAsFavoriteButton.Get()->Object().Path()));
+    ASSERT_TRUE(Pump([] { return Slots() == "14 3 13"; })) << Slots();
+    EXPECT_EQ(PreviewSlots(), "14 3 13");
+    EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/game/game_manager.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "model/state/game.hpp"
+#include "model/state/resource.hpp"
 #include "platform/render/particle_system.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -108,6 +109,10 @@ class ChapterBookTapsTest : public GameRootTest {
 };
 
 TEST_F(ChapterBookTapsTest, ATaskIsClaimedFromTheWidgetsModalAndARefusedOneStaysReady) {
+    // The resource names read before the server's term table arrives (on a loaded machine the
+    // login's screens get there first) are named again once it does.
+    ASSERT_FALSE(TermsIn());
+    ResourcesTypes::names();
     ASSERT_TRUE(Loaded());
     // Two tasks claimed and one completed of six; a claim is waiting, so the arrow points.
     EXPECT_EQ(WidgetTitle(), "First Steps [3/6]");

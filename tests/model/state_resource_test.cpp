@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
+#include "model/state/texts.hpp"
+#include "platform/localization/localization.hpp"
+
 namespace bluegray {
 namespace {
 
@@ -150,6 +156,21 @@ TEST(ResourcesTypes, MapGatherTypesAndLocalisedNames) {
     EXPECT_EQ(ResourcesTypes::names()[0], "");
     EXPECT_EQ(ResourcesTypes::names()[7], "Items");
     EXPECT_EQ(ResourcesTypes::OrderedResources, (std::array<std::int32_t, 5>{4, 2, 1, 3, 5}));
+}
+
+// A term table applied after the names were first read (the server's arrives after the login)
+// renames them: a reward of food read before it named no resource afterwards.
+TEST(ResourcesTypes, NamesFollowATermTableAppliedAfterTheirFirstUse) {
+    ASSERT_EQ(ResourcesTypes::names()[4], "FoodResource");
+    texts::SetTermLookup([](std::string_view key, bool) {
+        return key == "FoodResource" ? std::string("Food") : std::string(key);
+    });
+    Localization::Instance().LocalizeAll();
+    EXPECT_EQ(ResourcesTypes::names()[4], "Food");
+    EXPECT_EQ(ResourcesTypes::names()[2], "WoodResource");
+    texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
+    Localization::Instance().LocalizeAll();
+    EXPECT_EQ(ResourcesTypes::names()[4], "FoodResource");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "foundation/json/dictionary_extensions.hpp"
 #include "model/config/convert_json.hpp"
 #include "model/state/texts.hpp"
+#include "platform/localization/localization.hpp"
 
 namespace bluegray {
 namespace {
@@ -125,7 +126,10 @@ std::string Resource::LabelText() const {
 }
 
 const std::array<std::string, 8>& ResourcesTypes::names() {
-    static const bool filled = (RefreshNames(), true);
+    // Filled at the first use and again whenever a term table is applied: names first read before
+    // the server's table arrived would otherwise stay empty for the rest of the run.
+    static const bool filled =
+        (RefreshNames(), Localization::Instance().AddLocalizeListener([] { RefreshNames(); }), true);
     (void)filled;
     return Names();
 }

@@ -11,6 +11,7 @@
 #include "items/ports/attribution_port.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -154,6 +155,8 @@ void UIPlayerProfileTab::Fill() {
         if (UIWindowPlayerProfile::IsGuest) options->Set(profile, false, true);
     }
     if (UIPlayerProfileDescription* description = _description.Get()) description->Set();
+    if (SceneObject* preview = _achievementPreview.Get())
+        Ports::Get<QuestsPort>().SetAchievementPreview(*preview, UIWindowPlayerProfile::IsGuest, shown);
 }
 
 UIPlayerProfileTab* UIPlayerProfileTab::Build(SceneObject& parent) {
@@ -194,6 +197,8 @@ UIPlayerProfileTab* UIPlayerProfileTab::Build(SceneObject& parent) {
         MakeButton<ScaleButton>("Rankings", root, {360, 80}, {-200, -560}, TermKey{"Rankings"}, 28));
     rankings::UITabContentRankings::Build(*root, {0, -680});
     tab->_options = Weak<UIPlayerProfilePlayerOptions>(UIPlayerProfilePlayerOptions::Build(*root, 180));
+    tab->_achievementPreview =
+        Weak<SceneObject>(Ports::Get<QuestsPort>().BuildAchievementPreview(*root, 0, -665));
 
     UIPlayerProfileDescription* description = UIPlayerProfileDescription::Build(*root, 960, 560);
     if (auto* rect = description->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {0, -200};

@@ -45,6 +45,8 @@ class UIPlayerProfileTab : public Component {
     // Opens the achievements: the own wall, or the shown player's achievements.
     Weak<Button> _achievementsButton;
     Weak<Button> _rankingsButton;
+    // The favourite achievement slots (the quests' row; none without them).
+    Weak<SceneObject> _achievementPreview;
     Weak<Text> _moreTitles;
     Weak<UIPlayerProfileDescription> _description;
     Weak<UIPlayerProfilePlayerOptions> _options;

@@ -26,6 +26,7 @@ enum class MissionsTab : std::int32_t {
 enum class AchievementsScreen : std::int32_t { Default = 0, DefaultDetails = 1, Wall = 2 };
 
 class PlayerProfile;
+class SceneObject;
 
 class QuestsPort {
   public:
@@ -56,6 +57,15 @@ class QuestsPort {
     // achievements, or (guest) the favourites and completed counts of `profile`.
     virtual void OpenAchievements(bool /*guest*/, AchievementsScreen /*screen*/,
                                   std::shared_ptr<PlayerProfile> /*profile*/) {}
+    // A profile's favourite achievement slots, a row centred at (x, y) under `parent`; none
+    // without the subsystem.
+    virtual SceneObject* BuildAchievementPreview(SceneObject& /*parent*/, float /*x*/, float /*y*/) {
+        return nullptr;
+    }
+    // Shows on that row the favourites of the shown profile: the own (following their changes) or,
+    // for a guest, the profile's; hidden while achievements are switched off.
+    virtual void SetAchievementPreview(SceneObject& /*preview*/, bool /*guest*/,
+                                       std::shared_ptr<PlayerProfile> /*profile*/) {}
 };
 
 }  // namespace bluegray

@@ -20,12 +20,17 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tooltip.hpp"
+#include "platform/widgets/tween.hpp"
+#include "platform/widgets/widget_tweens.hpp"
 #include "quests/achievements/achievement_operations.hpp"
 #include "quests/collection/quest_requests.hpp"
+#include "quests/ui/achievements/achievement_pulse.hpp"
 #include "quests/ui/achievements/achievements_rules.hpp"
 #include "quests/ui/achievements/ui_modal_achievements.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/items_port.hpp"
+#include "ui/ports/reward_cells_port.hpp"
+#include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -504,6 +509,7 @@ void UIAchievementListing::Set(std::shared_ptr<Achievement> achievement, Listing
             UIAchievementListing* row = self.Get();
             if (row == nullptr || !row->_achievement) return;
             if (ScaleButton* button = row->_claimButton.Get()) button->interactable = false;
+            row->OnClaimClick();
             achievements::Metric("tapClaimAchievementTaskReward", RowsMetricOf(*row->_achievement));
             achievements::Start(IClaim(self, row->_achievement), "the achievement claim");
         });
@@ -528,17 +534,26 @@ void UIAchievementListing::SetProgress() {
 }
 
 void UIAchievementListing::DisplayReward(const JsonNode& itemData) {
-    const std::string id = tolerant_json::Text(tolerant_json::Member(itemData, "id"));
+    // The server sends the id as a number or as its text.
+    std::string id = tolerant_json::Text(tolerant_json::Member(itemData, "id"));
+    if (id.empty())
+        id = std::to_string(tolerant_json::Int(tolerant_json::Member(itemData, "id"), "reward id"));
     const std::int64_t amount =
         tolerant_json::Int(tolerant_json::Member(itemData, "amount"), "reward amount");
-    const auto item = Ports::Get<ItemsPort>().GetItem(id);
-    views::SetText(_rewardLabel, (item ? item->GetTitle() : id) + " x" + Utils::FormatNumber(amount));
+    SceneObject* cellObject = _itemDisplay.Get();
+    IItemCell* cell = cellObject != nullptr ? cellObject->GetComponent<IItemCell>() : nullptr;
+    if (cell == nullptr) return;
+    const bool claimable = _achievement && _achievement->IsAvailableForCollect();
+    cell->SetData(Ports::Get<ItemsPort>().GetItem(id), true, !claimable, false);
+    cell->UpdateAmount(static_cast<int>(std::clamp<std::int64_t>(amount, 0, INT32_MAX)));
+    cellObject->SetActive(true);
 }
 
 void UIAchievementListing::ChangeAchievementsPrizeClaimedStatus() {
     if (!_achievement) return;
     ClaimedStatus = _achievement->CurrentStatus();
     views::Show(_glow, false);
+    achievements::SetPulse(_tweenScale.Get(), ClaimedStatus == Achievement::Status::Completed);
     switch (ClaimedStatus) {
         case Achievement::Status::Completed:
             SetCompleted();
@@ -568,6 +583,7 @@ void UIAchievementListing::SetCollected() {
     views::Show(_claimButton, false);
     if (ScaleButton* claim = _claimButton.Get()) claim->interactable = false;
     views::Show(_glow, false);
+    achievements::SetPulse(_tweenScale.Get(), false);
     views::Show(_claimedStatusObject, true);
     views::Show(_notAvailableClaimObject, true);
     views::Show(_progress, false);
@@ -587,10 +603,50 @@ Routine UIAchievementListing::IClaim(Weak<UIAchievementListing> self,
     }
     achievement->UpdateStatus(Achievement::Status::Collected);
     RowsShowRewards(achievement->Items);
-    if (same) row->SetCollected();
+    if (same) row->AnimateClaim();
     if (const auto& data = RowsAchievements())
         data->OrderAchievementsListForCategory(static_cast<std::int32_t>(achievement->AchievementCategory()));
     GameManagerEvents::OnRefreshAchievementNotifications.Invoke();
+}
+
+void UIAchievementListing::Punch(bool collected) {
+    RectTransform* rect = Object().GetComponent<RectTransform>();
+    if (rect == nullptr) return;
+    TweenRunner::Instance().KillTweensOf(rect);
+    rect->localScale = Vector3::One();
+    const Weak<UIAchievementListing> self(this);
+    const std::shared_ptr<Achievement> shown = _achievement;
+    PunchScale(*rect, {0.2f, 0.2f, 0.2f}, 0.5f, 10, 1)
+        ->SetEase(Ease::OutCirc)
+        .OnComplete([self, shown, collected] {
+            UIAchievementListing* row = self.Get();
+            if (row == nullptr) return;
+            if (auto* r = row->Object().GetComponent<RectTransform>()) r->localScale = Vector3::One();
+            // A row recycled meanwhile was drawn again for what it shows now.
+            if (row->_achievement != shown) return;
+            if (collected) {
+                row->SetCollected();
+            } else {
+                row->SetCompleted();
+            }
+        });
+}
+
+void UIAchievementListing::AnimateClaim() {
+    Punch(true);
+}
+
+void UIAchievementListing::AnimateCompleted() {
+    Punch(false);
+}
+
+void UIAchievementListing::OnClaimClick() {
+    if (!_achievement) return;
+    const AchievementRequirements* requirement = _achievement->AchievementQuestRequirements();
+    achievements::Metric("tapAchievementQuestClaimButton",
+                         JsonObject{{"type", requirement && requirement->Type ? *requirement->Type : ""},
+                                    {"what", requirement && requirement->What ? *requirement->What : ""},
+                                    {"id", _achievement->Id}});
 }
 
 void UIAchievementListing::OnSelectAsFavorite() {
@@ -670,35 +726,45 @@ RecyclingCellView* UIAchievementListing::Build(SceneObject& parent) {
     glow->color = Color{1, 0.85f, 0.3f, 0.25f};
     row->_glow = Weak<SceneObject>(&glow->Object());
     row->_achievementItem = Weak<UIAchievementItem>(UIAchievementItem::Build(*root, "Item", {-380, 0}, 150));
-    Text* title = Label("Title", root, {480, 44}, {-20, 60}, 28);
+    Text* title = Label("Title", root, {360, 44}, {-80, 60}, 28);
     title->alignment = Text::Alignment::Left;
+    title->enableAutoSizing = true;
+    title->fontSizeMin = 18;
+    title->fontSizeMax = 28;
     row->_achievementTitle = Weak<Text>(title);
-    Text* description = Label("Description", root, {480, 60}, {-20, 10}, 20);
+    Text* description = Label("Description", root, {360, 60}, {-80, 10}, 20);
     description->alignment = Text::Alignment::Left;
     description->enableAutoSizing = true;
     description->fontSizeMin = 14;
     description->fontSizeMax = 20;
     row->_achievementDescription = Weak<Text>(description);
-    Text* rarity = Label("Rarity", root, {480, 34}, {-20, -40}, 20);
+    Text* rarity = Label("Rarity", root, {360, 34}, {-80, -40}, 20);
     rarity->alignment = Text::Alignment::Left;
     row->_achievementRarity = Weak<Text>(rarity);
     Text* progress = Label("Progress", root, {240, 34}, {-140, -72}, 22);
     progress->alignment = Text::Alignment::Left;
     row->_progress = Weak<Text>(progress);
 
-    SceneObject* claim = MakeRect("Claim", root, {240, 190}, {340, 0});
+    SceneObject* claim = MakeRect("Claim", root, {360, 190}, {280, 0});
     row->_claimTypeHolder = Weak<SceneObject>(claim);
-    row->_completedText = Weak<Text>(Label("Completed", claim, {230, 34}, {0, 70}, 20));
-    Text* reward = Label("Reward", claim, {230, 34}, {0, 35}, 20);
-    reward->enableAutoSizing = true;
-    reward->fontSizeMin = 12;
-    reward->fontSizeMax = 20;
-    row->_rewardLabel = Weak<Text>(reward);
+    // The reward cell: the items' cell at 0.6 of its size inside a holder that pulses.
+    SceneObject* reward = MakeRect("Reward", claim, {120, 120}, {-110, 0});
+    row->_itemRectTransform = Weak<RectTransform>(reward->GetComponent<RectTransform>());
+    auto* pulse = reward->AddComponent<UIAchievementPulse>();
+    pulse->SetEnabled(false);
+    row->_tweenScale = Weak<UIAchievementPulse>(pulse);
+    SceneObject* cells = MakeRect("Cells", reward, {200, 200});
+    cells->GetComponent<RectTransform>()->localScale = {0.6f, 0.6f, 1};
+    // Built while hidden: the cell binds its tap when it first wakes, after it is put together.
+    cells->SetActive(false);
+    row->_itemDisplay = Weak<SceneObject>(Ports::Get<RewardCellsPort>().BuildPrizeItemCell(*cells, "Item"));
+    cells->SetActive(true);
+    row->_completedText = Weak<Text>(Label("Completed", claim, {220, 34}, {60, 60}, 20));
     row->_claimButton = Weak<ScaleButton>(
-        MakeButton<ScaleButton>("Claim Button", claim, {200, 70}, {0, -35}, TermKey{"Claim"}, 26));
-    Image* claimed = Picture("Claimed", claim, {70, 70}, {0, -35}, "checkmark");
+        MakeButton<ScaleButton>("Claim Button", claim, {200, 70}, {60, -20}, TermKey{"Claim"}, 26));
+    Image* claimed = Picture("Claimed", claim, {70, 70}, {60, -20}, "checkmark");
     row->_claimedStatusObject = Weak<SceneObject>(&claimed->Object());
-    Image* unavailable = Picture("Not Available", claim, {200, 8}, {0, -80});
+    Image* unavailable = Picture("Not Available", claim, {200, 8}, {60, -70});
     unavailable->color = Color{0, 0, 0, 0.3f};
     row->_notAvailableClaimObject = Weak<SceneObject>(&unavailable->Object());
 

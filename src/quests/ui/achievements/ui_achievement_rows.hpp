@@ -10,6 +10,9 @@
 // - A full wall shows "AchievementsWallFullMessage" and sends nothing; a favourite request answered
 //   false shows "AchievementsSelectError" or "AchievementsDeselectError" and changes nothing.
 // - Rows and items reach the open modal through the ServiceLocator; without it they only draw.
+// - A claimable row's reward cell pulses; a claim that lands punches the row, which then takes
+//   the collected look. The reward cell is the items' cell: a tap on it shows the item's tooltip
+//   while the achievement is not claimable.
 // Main thread only.
 #pragma once
 
@@ -32,11 +35,13 @@ namespace bluegray {
 
 class Button;
 class Image;
+class RectTransform;
 class ScaleButton;
 class SceneObject;
 class Slider;
 class Text;
 class Toggle;
+class UIAchievementPulse;
 class UIComponentRedDot;
 
 using AchievementCategory = AchievementCategoryData::Category;
@@ -164,7 +169,8 @@ class UIAchievementListing final : public RecyclingCellView {
     Weak<Text> _completedText;
     Weak<Text> _progress;
     Weak<ScaleButton> _claimButton;
-    Weak<Text> _rewardLabel;
+    // The items' cell of the first reward (none without the items subsystem).
+    Weak<SceneObject> _itemDisplay;
     Weak<SceneObject> _toggle;
     Weak<UIAchievementItem> _achievementItem;
     Weak<SceneObject> _claimedStatusObject;
@@ -174,6 +180,9 @@ class UIAchievementListing final : public RecyclingCellView {
     Weak<ScaleButton> _selectAsFavoriteButton;
     Weak<SceneObject> _selectedCheckmarkObject;
     Weak<SceneObject> _glow;
+    // The pulse of a claimable row, on the reward cell's transform.
+    Weak<UIAchievementPulse> _tweenScale;
+    Weak<RectTransform> _itemRectTransform;
     Weak<Image> _darkBackground;
     Achievement::Status ClaimedStatus = Achievement::Status::Unavailable;
     ListingType AchievementListingType = ListingType::Claim;
@@ -190,12 +199,18 @@ class UIAchievementListing final : public RecyclingCellView {
     bool IsSelected() const;
     void SetCompleted();
     void SetCollected();
+    // A punch of the whole row, then the collected (claim) or the completed look.
+    void AnimateClaim();
+    void AnimateCompleted();
+    // The claim button's metric of the achievement's requirement.
+    void OnClaimClick();
     void OnSelectAsFavorite();
     void RemoveAchievements();
 
     static RecyclingCellView* Build(SceneObject& parent);
 
   private:
+    void Punch(bool collected);
     static Routine IClaim(Weak<UIAchievementListing> self, std::shared_ptr<Achievement> achievement);
     static Routine ISelect(Weak<UIAchievementListing> self, std::shared_ptr<Achievement> achievement,
                            std::int32_t slot);

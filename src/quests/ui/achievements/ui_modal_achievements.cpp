@@ -19,7 +19,9 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "quests/collection/quest_requests.hpp"
+#include "quests/ui/achievements/achievement_pulse.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widget_layer/scroll_rect_ensure_visible.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -32,6 +34,9 @@ using ModalScreen = AchievementsScreen;
 
 constexpr float kAchievementRowHeight = 200;
 constexpr float kMilestoneChestPitch = 190;
+constexpr float kMilestoneViewWidth = 960;
+constexpr float kTabPitch = 248;
+constexpr float kTabStripWidth = 1000;
 constexpr int kFavouriteSlots = 3;
 // Frames a modal is waited for after its show was asked.
 constexpr int kModalWaitFrames = 600;
@@ -93,6 +98,7 @@ void UIAchievementsChestProgress::Set(std::shared_ptr<AchievementThreshold> achi
             threshold.IsCollected ? "achievement_threshold_chest_open" : "achievement_threshold_chest";
     views::Show(_glow, _canCollect);
     ShowTooltip(false);
+    achievements::SetPulse(_tweenScale.Get(), _canCollect);
     if (Button* button = _claimButton.Get()) {
         button->onClick.RemoveAllListeners();
         Weak<UIAchievementsChestProgress> self(this);
@@ -206,6 +212,10 @@ UIAchievementsChestProgress* UIAchievementsChestProgress::Build(SceneObject& par
     claim->targetGraphic = Weak<Graphic>(image);
     chest->_chestImage = Weak<Image>(image);
     chest->_claimButton = Weak<Button>(claim);
+    auto* pulse = button->AddComponent<UIAchievementPulse>();
+    pulse->SetEnabled(false);
+    chest->_tweenScale = Weak<UIAchievementPulse>(pulse);
+    chest->_rectTransform = Weak<RectTransform>(root->GetComponent<RectTransform>());
     Slider* bar = MakeSlider("Bar", root, {160, 20}, {0, -60});
     bar->interactable = false;
     chest->_progressBar = Weak<Slider>(bar);
@@ -222,7 +232,18 @@ void UIAchievementsMilestonesSection::OnEnable() {
     };
     points_ = GameManagerEvents::OnRefreshCategoryThresholdPoints.Subscribe(rebuild);
     chests_ = GameManagerEvents::OnCollectAchievementThresholdChest.Subscribe(rebuild);
-    if (ScrollRect* scroll = _milestonesScrollRect.Get()) scroll->SetHorizontalNormalizedPosition(0);
+    StartRoutine(IResetScrollRectPosition(self));
+}
+
+Routine UIAchievementsMilestonesSection::IResetScrollRectPosition(
+    Weak<UIAchievementsMilestonesSection> self) {
+    co_await NextFrame{};
+    UIAchievementsMilestonesSection* section = self.Get();
+    ScrollRect* scroll = section != nullptr ? section->_milestonesScrollRect.Get() : nullptr;
+    if (scroll == nullptr) co_return;
+    if (RectTransform* content = scroll->content.Get())
+        achievements::LayOutRow(*content, kMilestoneChestPitch, kMilestoneViewWidth);
+    scroll->SetHorizontalNormalizedPosition(0);
 }
 
 void UIAchievementsMilestonesSection::OnDisable() {
@@ -243,21 +264,31 @@ void UIAchievementsMilestonesSection::AddChests(
     AchievementCategory category) {
     SceneObject* holder = _milestonesHolder.Get();
     if (holder == nullptr) return;
-    const float width = std::max(960.0f, kMilestoneChestPitch * static_cast<float>(thresholds.size()));
-    if (auto* rect = holder->GetComponent<RectTransform>()) rect->sizeDelta = {width, 220};
     std::int64_t previous = 0;
-    float x = -width / 2 + kMilestoneChestPitch / 2;
     for (const auto& threshold : thresholds) {
         if (!threshold) continue;
         UIAchievementsChestProgress* chest = UIAchievementsChestProgress::Build(
             *holder, "Chest " + std::to_string(threshold->ThresholdPoints));
-        if (auto* rect = chest->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {x, -155};
+        if (auto* rect = chest->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {0, -155};
         chest->_tooltipStyle = _tooltipStyle;
         chest->Object().SetActive(true);
         chest->Set(threshold, previous, points, category);
         _achievementsMilestones.emplace_back(Weak<UIAchievementsChestProgress>(chest), threshold);
         previous = threshold->ThresholdPoints;
-        x += kMilestoneChestPitch;
+    }
+    // The chests destroyed by the clear above leave the holder at the end of the frame.
+    std::vector<SceneObject*> made;
+    for (const auto& [chest, threshold] : _achievementsMilestones)
+        if (chest.Get() != nullptr) made.push_back(&chest.Get()->Object());
+    if (auto* rect = holder->GetComponent<RectTransform>()) {
+        const float width =
+            std::max(kMilestoneViewWidth, kMilestoneChestPitch * static_cast<float>(made.size()));
+        rect->sizeDelta = {width, 220};
+        float x = -width / 2 + kMilestoneChestPitch / 2;
+        for (SceneObject* object : made) {
+            if (auto* chestRect = object->GetComponent<RectTransform>()) chestRect->anchoredPosition.x = x;
+            x += kMilestoneChestPitch;
+        }
     }
 }
 
@@ -305,11 +336,12 @@ void UIAchievementsMilestonesSection::ScrollToFirstUnclaimedReward(std::int32_t 
         std::vector<std::shared_ptr<AchievementThreshold>> listed;
         for (const auto& [chest, threshold] : section->_achievementsMilestones) listed.push_back(threshold);
         const auto at = achievements::ChestToCentre(listed, points);
-        if (!at) return;
+        if (!at || *at >= section->_achievementsMilestones.size()) return;
         section->_centred = at;
-        if (ScrollRect* scroll = section->_milestonesScrollRect.Get(); scroll != nullptr && listed.size() > 1)
-            scroll->SetHorizontalNormalizedPosition(static_cast<float>(*at) /
-                                                    static_cast<float>(listed.size() - 1));
+        UIAchievementsChestProgress* chest = section->_achievementsMilestones[*at].first.Get();
+        if (ScrollRectEnsureVisible* centring = section->_milestonesEnsureVisible.Get();
+            centring != nullptr && chest != nullptr)
+            centring->CenterOnItem(chest->_rectTransform.Get());
     });
 }
 
@@ -529,7 +561,18 @@ void UIAchievementsTabCategorySection::Awake() {
 void UIAchievementsTabCategorySection::OnEnable() {
     Set();
     StartRoutine(ITabs(Weak<UIAchievementsTabCategorySection>(this)));
-    if (ScrollRect* scroll = _tabCategoryScrollRect.Get()) scroll->SetHorizontalNormalizedPosition(0);
+    StartRoutine(IResetScrollRectPosition(Weak<UIAchievementsTabCategorySection>(this)));
+}
+
+Routine UIAchievementsTabCategorySection::IResetScrollRectPosition(
+    Weak<UIAchievementsTabCategorySection> self) {
+    co_await NextFrame{};
+    UIAchievementsTabCategorySection* section = self.Get();
+    ScrollRect* scroll = section != nullptr ? section->_tabCategoryScrollRect.Get() : nullptr;
+    if (scroll == nullptr) co_return;
+    if (RectTransform* content = scroll->content.Get())
+        achievements::LayOutRow(*content, kTabPitch, kTabStripWidth);
+    scroll->SetHorizontalNormalizedPosition(0);
 }
 
 void UIAchievementsTabCategorySection::Set() {
@@ -743,6 +786,8 @@ SceneObject* UIModalAchievements::Build(SceneObject& parent) {
     chests->horizontal = true;
     if (RectTransform* content = chests->content.Get()) content->sizeDelta = {960, 220};
     milestones->_milestonesScrollRect = Weak<ScrollRect>(chests);
+    milestones->_milestonesEnsureVisible =
+        Weak<ScrollRectEnsureVisible>(chests->Object().AddComponent<ScrollRectEnsureVisible>());
     milestones->_milestonesHolder =
         Weak<SceneObject>(chests->content.Get() ? &chests->content.Get()->Object() : nullptr);
     milestones->_tooltipStyle = Weak<SceneObject>(style);
@@ -754,14 +799,20 @@ SceneObject* UIModalAchievements::Build(SceneObject& parent) {
     big->_categoriesHolder = Weak<SceneObject>(tiles);
     modal->BigCategorySection = Weak<UIAchievementsBigCategorySection>(big);
 
-    // The wall's tabs.
-    SceneObject* tabs = MakeRect("Tabs", body, {1000, 200}, {0, 370});
+    // The wall's tabs, in a horizontal strip.
+    SceneObject* tabs = MakeRect("Tabs", body, {kTabStripWidth, 200}, {0, 370});
     tabs->AddComponent<ToggleGroup>();
     auto* tabSection = tabs->AddComponent<UIAchievementsTabCategorySection>();
     tabSection->_toggleGroup = Weak<ToggleGroup>(tabs->GetComponent<ToggleGroup>());
+    ScrollRect* tabStrip = MakeVerticalScroll("Strip", tabs, {kTabStripWidth, 200}, {}, kTabStripWidth);
+    tabStrip->vertical = false;
+    tabStrip->horizontal = true;
+    RectTransform* tabContent = tabStrip->content.Get();
+    tabContent->sizeDelta = {kTabStripWidth, 200};
+    tabSection->_tabCategoryScrollRect = Weak<ScrollRect>(tabStrip);
     for (int i = 0; i < 4; ++i) {
-        UIAchievementTabCategory* tab =
-            UIAchievementTabCategory::Build(*tabs, -372.0f + 248.0f * static_cast<float>(i));
+        UIAchievementTabCategory* tab = UIAchievementTabCategory::Build(tabContent->Object(), 0);
+        if (auto* rect = tab->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {0, 0};
         if (auto* rect = tab->Object().GetComponent<RectTransform>()) rect->sizeDelta = {240, 190};
         if (Toggle* toggle = tab->Toogle()) toggle->SetGroup(tabs->GetComponent<ToggleGroup>());
         views::NameUniquely(tab->Object(), "Tab " + std::to_string(i + 1));
@@ -819,6 +870,21 @@ SceneObject* UIModalAchievements::Build(SceneObject& parent) {
 // ---- the opener
 
 namespace achievements {
+
+void LayOutRow(RectTransform& content, float pitch, float minWidth) {
+    std::vector<RectTransform*> row;
+    for (SceneObject* child : content.Object().Children())
+        if (child != nullptr && child->ActiveSelf())
+            if (auto* rect = child->GetComponent<RectTransform>()) row.push_back(rect);
+    const float width = std::max(minWidth, pitch * static_cast<float>(row.size()));
+    content.sizeDelta.x = width;
+    float x = -width / 2 + pitch / 2;
+    for (RectTransform* rect : row) {
+        rect->anchoredPosition.x = x;
+        x += pitch;
+    }
+}
+
 namespace {
 
 Routine IOpenAchievements(bool guest, AchievementsScreen screen, std::shared_ptr<PlayerProfile> profile,

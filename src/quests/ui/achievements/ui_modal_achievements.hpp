@@ -10,6 +10,10 @@
 // - Sections show by the visibility map: the screens each shows on and whether it shows to guests.
 // - A strip chest claim counts only on code 200 (the chest turns open); any other answer keeps the
 //   chest collectable, and a 500 shows its message.
+// - The strip and the wall's tabs lay their row out (left to right from the start, the content as
+//   wide as its row) and scroll to the start one frame after they show; the strip then centres
+//   its first unclaimed chest half a second after it was built when that chest is the fifth or
+//   later and some chest is ready.
 // - The list section holds one subscription while shown (the wall's removals or the details'
 //   updates), the one it made, and drops exactly that one when hidden.
 // Main thread only.
@@ -40,6 +44,8 @@ namespace bluegray {
 class Image;
 class ScaleButton;
 class ScrollRect;
+class ScrollRectEnsureVisible;
+class UIAchievementPulse;
 class Slider;
 class Text;
 class ToggleGroup;
@@ -53,6 +59,9 @@ class UIAchievementsChestProgress final : public Component {
     Weak<SceneObject> _glow;
     Weak<Button> _claimButton;
     Weak<SceneObject> _tooltipStyle;
+    // The pulse of a collectable chest, on the chest's picture.
+    Weak<UIAchievementPulse> _tweenScale;
+    Weak<RectTransform> _rectTransform;
     std::shared_ptr<AchievementThreshold> _achievementThreshold;
     std::int32_t _thresholdValue = 0;
     bool _canCollect = false;
@@ -79,6 +88,7 @@ class UIAchievementsMilestonesSection final : public Component {
   public:
     Weak<SceneObject> _milestonesHolder;
     Weak<ScrollRect> _milestonesScrollRect;
+    Weak<ScrollRectEnsureVisible> _milestonesEnsureVisible;
     Weak<Text> _milestonePointsText;
     Weak<SceneObject> _tooltipStyle;
     std::vector<std::pair<Weak<UIAchievementsChestProgress>, std::shared_ptr<AchievementThreshold>>>
@@ -97,6 +107,7 @@ class UIAchievementsMilestonesSection final : public Component {
     void Clear();
     void AddChests(const std::vector<std::shared_ptr<AchievementThreshold>>& thresholds, std::int64_t points,
                    AchievementCategory category);
+    static Routine IResetScrollRectPosition(Weak<UIAchievementsMilestonesSection> self);
     Subscription points_;
     Subscription chests_;
     Subscription scroll_;
@@ -174,6 +185,7 @@ class UIAchievementsTabCategorySection final : public Component {
 
   private:
     static Routine ITabs(Weak<UIAchievementsTabCategorySection> self);
+    static Routine IResetScrollRectPosition(Weak<UIAchievementsTabCategorySection> self);
 };
 
 class UIModalAchievements final : public BaseScreen {
@@ -220,6 +232,10 @@ class UIModalAchievements final : public BaseScreen {
 };
 
 namespace achievements {
+// The layout pass of a horizontal strip: the content's active children side by side from its left
+// edge, `pitch` apart, each keeping its height; the content as wide as the row, and at least
+// `minWidth`.
+void LayOutRow(RectTransform& content, float pitch, float minWidth);
 // Shows the modal over the current screen, waits until it registered itself and sets it up; the
 // opener's metric first when `metric` is not empty.
 void Open(bool guest, AchievementsScreen screen, std::shared_ptr<PlayerProfile> profile,

@@ -149,7 +149,21 @@ void TutorialStep::ResetExitState() {
     StopRoutine(play_);
 }
 
-void WelcomeTutorialStep::PlayStep(std::function<void(int)> onCompletion) {
+void TutorialStep::RefreshTexts() {
+    TutorialStepAppearance& a = stepAppearance;
+    if (!a.chatBubbleTitleKey.empty()) a.ChatBubbleTitle.clear();
+    if (!a.chatBubbleSubtitleKey.empty()) a.ChatBubbleSubtitle.clear();
+    if (!a.chatBubbleInfoKey.empty()) a.ChatBubbleInfo.clear();
+    const std::string suffix = SideSuffix();
+    const auto resolve = [&suffix](const std::string& key, std::string& text) {
+        if (!key.empty() && text.empty()) text = texts::Term(key + suffix);
+    };
+    resolve(a.chatBubbleTitleKey, a.ChatBubbleTitle);
+    resolve(a.chatBubbleSubtitleKey, a.ChatBubbleSubtitle);
+    resolve(a.chatBubbleInfoKey, a.ChatBubbleInfo);
+}
+
+void WelcomeTutorialStep::SetWelcomeTexts() {
     const TutorialManager* manager = TutorialManager::Instance();
     TutorialStepAppearance& a = stepAppearance;
     const bool mainIntro = manager != nullptr && manager->ABTestType == TutorialABTest::Intro &&
@@ -167,7 +181,16 @@ void WelcomeTutorialStep::PlayStep(std::function<void(int)> onCompletion) {
         if (const auto at = subtitle.find("{NAME}"); at != std::string::npos) subtitle.replace(at, 6, name);
         a.ChatBubbleSubtitle = subtitle;
     }
+}
+
+void WelcomeTutorialStep::PlayStep(std::function<void(int)> onCompletion) {
+    SetWelcomeTexts();
     TutorialStep::PlayStep(std::move(onCompletion));
+}
+
+void WelcomeTutorialStep::RefreshTexts() {
+    TutorialStep::RefreshTexts();
+    SetWelcomeTexts();
 }
 
 // ---- TutorialModule
@@ -269,6 +292,7 @@ void TutorialHandler::PlayTutorial() {
 }
 
 void TutorialHandler::PlayModule(int moduleIndex, int startStep) {
+    log::Info("[tutorial] module {} plays from step {}", moduleIndex, startStep);
     CurrentModuleIndex = moduleIndex;
     TutorialModule* module = Module(moduleIndex);
     if (module == nullptr) {
@@ -365,6 +389,7 @@ void MainTutorial::OnBlockerClick() {
 }
 
 void MainTutorial::FinishTutorial(bool safeMode) {
+    log::Info("[tutorial] the main tutorial ends{}", safeMode ? " (safe mode)" : "");
     TutorialManager* manager = TutorialManager::Instance();
     if (manager != nullptr) {
         manager->ResetCameraLayers();

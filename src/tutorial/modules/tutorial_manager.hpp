@@ -32,6 +32,7 @@ namespace bluegray {
 
 class Sequence;
 class Tween;
+class UIImageAnimator;
 class WidgetCameraInput;
 
 namespace tutorial {
@@ -105,6 +106,8 @@ class ChatBubbleManager : public Component {
     void Show(const std::string& title, const std::string& subtitle, const std::string& info,
               Vector3 localPosition, std::function<void()> buttonAction);
     void Hide();
+    // Writes the texts (an empty one hides its line) without showing the bubble anew.
+    void SetTexts(const std::string& title, const std::string& subtitle, const std::string& info);
     // Continues a step whose bubble offers the tap; false when there is none.
     bool HandleButtonClick();
 
@@ -119,6 +122,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   public:
     static constexpr const char* kObjectName = "Tutorial Manager";
     static constexpr double kHandRepeat = 5.0;
+    static constexpr double kHandGlide = 1.0;
 
     Weak<MaskHandler> maskHandler;
     Weak<ChatBubbleManager> chatBubbleManager;
@@ -128,6 +132,8 @@ class TutorialManager : public Singleton<TutorialManager> {
     Weak<Image> advisorImage;
     Weak<SceneObject> handIndicatorRef;
     Weak<Image> handIndicatorImage;
+    // The hand's press frames: stopped while it glides, played from its arrival on.
+    Weak<UIImageAnimator> imageAnimator;
     // The parent under which canvas targets are lifted above the overlay.
     Weak<SceneObject> uiIneractiblesParentRef;
     TutorialABTest ABTestType = TutorialABTest::Intro;
@@ -148,6 +154,8 @@ class TutorialManager : public Singleton<TutorialManager> {
     virtual int ActiveStepId() const;
     // A tap on the overlay outside the target that continued nothing.
     virtual void OnBlockedTap();
+    // The step that plays takes its words from the term table again, into the bubble.
+    void RefreshStepTexts();
 
     // --- presentation
     void SetStepDetails(const TutorialStepAppearance& details, std::function<void()> stepValidateAction);
@@ -180,6 +188,7 @@ class TutorialManager : public Singleton<TutorialManager> {
     std::shared_ptr<Sequence> seq_;
     RoutineHandle hand_;
     int tutorialLayer_ = -1;
+    int localizeListener_ = -1;
     std::optional<float> rootScale_;
     std::optional<Vector2> halfScreenSize_;
 };
@@ -196,28 +205,19 @@ class TutorialManagerGame : public TutorialManager {
     static TutorialManagerGame* Game();
     void Init(PlayerSide playerSide) override;
     void ResetCameraLayers() override;
-    // The main tutorial's entry: left for a binding in the main scene (no tap reaches it today).
+    // The main tutorial's entry: the tutorial's answers call it at the game's start for a player of
+    // the hand variants (main_tutorial_scene.hpp).
     void PlayMainTutorial();
 
   private:
     bool saved_ = false;
 };
 
-// The intro scene's manager: no cameras to switch; the intro's own tutorial names the step that
-// plays and its id, and a blocked tap is reported at most once per half second.
+// The intro scene's manager: no cameras to switch; its tutorial (the intro's) names the step that
+// plays and its id, and reports blocked taps.
 class TutorialManagerIntro : public TutorialManager {
   public:
-    static constexpr double kBlockerInterval = 0.5;
-    std::function<int()> stepId;
-    Weak<TutorialStep> playingStep;
-
     void ResetCameraLayers() override {}
-    TutorialStep* ActiveStep() const override;
-    int ActiveStepId() const override { return stepId ? stepId() : 0; }
-    void OnBlockedTap() override;
-
-  private:
-    double lastBlockerAt_ = -1e9;
 };
 
 // Builds the overlay canvas under `parent` (or at the scene root) and wires it to `manager`:

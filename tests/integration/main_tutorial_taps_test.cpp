@@ -2,14 +2,16 @@
 // server: after loading, the overlay dims the town and the side's adviser welcomes the player
 // (passing the layout check; a tap anywhere goes on); the HUD's Items button is lifted above the
 // overlay, a tap beside it is blocked and counted by the server, its tap opens the inventory; the
-// inventory's Close is lifted next and brings the player back. The tutorial then finishes: its
-// keys are stored, the overlay is gone, the widget layer takes touches as before, and the server
-// stores each step's start and stop. The city tutorial's facade stays idle for this variant.
+// inventory's Close is lifted next and brings the player back. Meanwhile the city neither scrolls
+// nor zooms and the HUD's notifications are hidden. The tutorial then finishes: its keys are
+// stored, the overlay is gone, the widget layer takes touches as before, the city scrolls again,
+// and the server stores each step's start and stop. The city tutorial's facade stays idle for this variant.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/pinch_zoom.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "model/ports/tutorial_port.hpp"
@@ -18,6 +20,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgetkit/widget_camera_input.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
@@ -65,6 +68,13 @@ class MainTutorialTapsTest : public GameRootTest {
             return line.rfind(part, 0) == 0 &&
                    line.find("goes to Interface/Tutorial Canvas/Overlay") == std::string::npos;
         });
+    }
+    static float NotificationsAlpha() {
+        const UIManager* manager = UIManager::Instance();
+        SceneObject* holder = manager != nullptr && manager->uiComponents != nullptr
+                                  ? manager->uiComponents->notificationHolder.Get()
+                                  : nullptr;
+        return holder != nullptr ? CanvasGroup::For(*holder).alpha : -1;
     }
     static bool Shown(const std::string& path) {
         const SceneObject* object = PlayerInput::Find(path);
@@ -123,6 +133,13 @@ TEST_F(MainTutorialTapsTest, AHandVariantPlayerIsLedThroughTheMainTutorialByTaps
     EXPECT_FALSE(tutorial::GameTutorial::Instance()->IsActive());
     EXPECT_EQ(widgets->eventReceiverMask, tutorialLayers)
         << "the widget layer listens to the tutorial's layer";
+    // The city holds still and the HUD's notifications are hidden while the tutorial leads.
+    ScrollRect* cityScroll = PlayerInput::Find(tutorial::kCityScrollViewPath)->GetComponent<ScrollRect>();
+    UIPinchToZoom* cityZoom = PlayerInput::Find(tutorial::kCityCameraPath)->GetComponent<UIPinchToZoom>();
+    ASSERT_TRUE(cityScroll != nullptr && cityZoom != nullptr);
+    EXPECT_FALSE(cityScroll->Enabled());
+    EXPECT_FALSE(cityZoom->Enabled());
+    EXPECT_EQ(NotificationsAlpha(), 0.f);
     EXPECT_EQ(ProblemsUnderTheOverlay(kOverlay), "");
     ASSERT_TRUE(Pump([this] { return ServerSteps() == JsonObject{{"1", "start"}}; }));
 
@@ -164,6 +181,9 @@ TEST_F(MainTutorialTapsTest, AHandVariantPlayerIsLedThroughTheMainTutorialByTaps
     EXPECT_FALSE(GameManager::isOnboardingActive);
     EXPECT_FALSE(Ports::Get<TutorialPort>().IsTutorialActive());
     EXPECT_NE(widgets->eventReceiverMask, tutorialLayers) << "the widget layer's touches are back";
+    EXPECT_TRUE(cityScroll->Enabled());
+    EXPECT_TRUE(cityZoom->Enabled());
+    EXPECT_EQ(NotificationsAlpha(), 1.f);
     ASSERT_TRUE(Pump([this] {
         return ServerSteps() == JsonObject{{"1", "stop"}, {"2", "stop"}, {"3", "stop"}};
     })) << boost::json::serialize(ServerSteps());

@@ -91,6 +91,8 @@ TutorialManagerGame* PlaceMainTutorial(SceneObject& root, std::optional<std::int
     BuildModules(*main);
     manager->tutorial = Weak<TutorialHandler>(main);
     manager->ActiveTutorial = Weak<TutorialHandler>(main);
+    manager->cityScrollViewRef = kCityScrollViewPath;
+    manager->cityCameraRef = kCityCameraPath;
     // The widget layer's camera takes touches only on the tutorial's layer while the tutorial runs.
     if (const UIManager* interface = UIManager::Instance())
         if (WidgetCameraInput* camera = interface->WidgetCamera.Get())

@@ -22,6 +22,9 @@ class TutorialManagerGame;
 inline constexpr const char* kMainTutorialObjectName = "Main Tutorial";
 inline constexpr const char* kItemsButtonPath = "Interface/Main UI/Bottom Menu/Items";
 inline constexpr const char* kInventoryPath = "Interface/Canvas/Safe Area/Screens/Window - Inventory";
+inline constexpr const char* kCityScrollViewPath = "Interface/Widget Layer/Windows/City View/Scroll View";
+inline constexpr const char* kCityCameraPath =
+    "Interface/Widget Layer/Windows/City View/City Camera Mount/City Camera";
 
 // The onboarding variant plays the main tutorial rather than the city tutorial.
 bool PlaysMainTutorial(std::optional<std::int32_t> variant);

@@ -17,6 +17,7 @@
 #include "platform/store/settings.hpp"
 #include "tutorial/modules/tutorial_manager.hpp"
 #include "ui/ports/quests_port.hpp"
+#include "ui/widget_layer/ui_window.hpp"
 
 namespace bluegray::tutorial {
 
@@ -362,11 +363,17 @@ void MainTutorial::PlayTutorial() {
     // A replay ends the running one first, so that its clean-up does not hide the new overlay.
     if (TutorialActive) FinishTutorial(true);
     TutorialManager* manager = TutorialManager::Instance();
+    // The city holds still while the tutorial leads.
+    if (TutorialManagerGame* game = TutorialManagerGame::Game()) {
+        game->TutorialBlockScrollViews();
+        game->TutorialBlockPinchZoom();
+    }
     const Game& game = Game::Instance();
     if (manager != nullptr) manager->Init(game.m_User ? game.m_User->PlayerSide : PlayerSide::None);
     TutorialHandler::PlayTutorial();
     if (TutorialActive) {
         GameManager::isOnboardingActive = true;
+        TutorialManagerGame::SetHudHoldersAlpha(0);
         Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(false, false);
     }
 }
@@ -405,7 +412,14 @@ void MainTutorial::FinishTutorial(bool safeMode) {
         Ports::Get<ServicesPort>().TrackAttributionEvent("onboardingCompleted");
         GameManager::isOnboardingActive = false;
     }
+    TutorialManagerGame::SetHudHoldersAlpha(1);
     Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(true, false);
+    UIWindow::CheckBlockCanvasUI();
+    if (TutorialManagerGame* game = TutorialManagerGame::Game()) {
+        game->TutorialBlockPinchZoom();
+        game->TutorialBlockScrollViews();
+    }
+    UIWindow::ShowClean(nullptr, true, true);
 }
 
 void MainTutorial::DeleteTutorialPrefKeys() {

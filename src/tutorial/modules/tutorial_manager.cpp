@@ -6,6 +6,7 @@
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
 #include "core/net/response.hpp"
+#include "foundation/engine/pinch_zoom.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -19,10 +20,12 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/ease.hpp"
 #include "platform/widgets/event_system.hpp"
+#include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
 #include "platform/widgets/tween.hpp"
 #include "tutorial/city/game_tutorial_steps.hpp"
+#include "ui/core/ui_manager.hpp"
 #include "ui/widgets/ui_image_animator.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -539,6 +542,46 @@ void TutorialManagerGame::ResetCameraLayers() {
         saved_ = false;
     }
     if (SceneObject* camera = TutorialCameraRef.Get()) camera->SetActive(false);
+}
+
+bool TutorialManagerGame::ActiveTutorialCompleted() const {
+    const TutorialHandler* active = ActiveTutorial.Get();
+    return active == nullptr || active->IsTutorialCompleted();
+}
+
+ScrollRect* TutorialManagerGame::CityScrollView() {
+    if (!cityScrollView_.Get() && !cityScrollViewRef.empty())
+        if (SceneObject* object = PlayerInput::Find(cityScrollViewRef))
+            cityScrollView_ = Weak<ScrollRect>(object->GetComponent<ScrollRect>());
+    return cityScrollView_.Get();
+}
+
+UIPinchToZoom* TutorialManagerGame::CityCameraPinchZoom() {
+    if (!cityPinchZoom_.Get() && !cityCameraRef.empty())
+        if (SceneObject* object = PlayerInput::Find(cityCameraRef))
+            cityPinchZoom_ = Weak<UIPinchToZoom>(object->GetComponent<UIPinchToZoom>());
+    return cityPinchZoom_.Get();
+}
+
+void TutorialManagerGame::TutorialBlockScrollViews() {
+    if (ScrollRect* scroll = CityScrollView()) scroll->SetEnabled(ActiveTutorialCompleted());
+}
+
+void TutorialManagerGame::TutorialBlockPinchZoom() {
+    if (UIPinchToZoom* zoom = CityCameraPinchZoom()) zoom->SetEnabled(ActiveTutorialCompleted());
+}
+
+void TutorialManagerGame::SetHudHoldersAlpha(float alpha) {
+    const UIManager* manager = UIManager::Instance();
+    if (manager == nullptr || manager->uiComponents == nullptr) return;
+    for (const Weak<SceneObject>* holder :
+         {&manager->uiComponents->overlayHolder, &manager->uiComponents->notificationHolder}) {
+        SceneObject* object = holder->Get();
+        if (object == nullptr) continue;
+        auto* group = object->GetComponent<CanvasGroup>();
+        if (group == nullptr) group = object->AddComponent<CanvasGroup>();
+        group->alpha = alpha;
+    }
 }
 
 void TutorialManagerGame::PlayMainTutorial() {

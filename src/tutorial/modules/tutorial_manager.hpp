@@ -30,8 +30,10 @@
 
 namespace bluegray {
 
+class ScrollRect;
 class Sequence;
 class Tween;
+class UIPinchToZoom;
 class UIImageAnimator;
 class WidgetCameraInput;
 
@@ -201,16 +203,29 @@ class TutorialManagerGame : public TutorialManager {
     std::vector<int> defaultEventLayers;
     std::vector<int> defaultCullingMasks;
     Weak<SceneObject> TutorialCameraRef;
+    // The city's scroll view and its camera (with the pinch zoom), by scene path.
+    std::string cityScrollViewRef;
+    std::string cityCameraRef;
 
     static TutorialManagerGame* Game();
     void Init(PlayerSide playerSide) override;
     void ResetCameraLayers() override;
+    // The city scrolls, and zooms by pinching, only once the active tutorial is completed.
+    void TutorialBlockScrollViews();
+    void TutorialBlockPinchZoom();
+    // The opacity of the HUD's overlay and notification holders (hidden while the tutorial runs).
+    static void SetHudHoldersAlpha(float alpha);
+    ScrollRect* CityScrollView();
+    UIPinchToZoom* CityCameraPinchZoom();
     // The main tutorial's entry: the tutorial's answers call it at the game's start for a player of
     // the hand variants (main_tutorial_scene.hpp).
     void PlayMainTutorial();
 
   private:
+    bool ActiveTutorialCompleted() const;
     bool saved_ = false;
+    Weak<ScrollRect> cityScrollView_;
+    Weak<UIPinchToZoom> cityPinchZoom_;
 };
 
 // The intro scene's manager: no cameras to switch; its tutorial (the intro's) names the step that

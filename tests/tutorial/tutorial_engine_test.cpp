@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/engine/pinch_zoom.hpp"
 #include "map/ports/map_targets_port.hpp"
 #include "model/state/map_cache_resource.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/scene/layers.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_button.hpp"
@@ -677,6 +679,48 @@ TEST_F(TutorialEngineTest, ARunTimeTargetIsFoundWhileItsStepPlaysAndArmsTheStep)
                       std::string("Go"));
     Steps(5);
     EXPECT_FALSE(press.Armed());
+}
+
+TEST_F(TutorialEngineTest, CityActionsHoldTheScrollAndZoomAndZoomTheCameraOverTheirTime) {
+    SceneObject* city = SceneObject::Create("City");
+    auto* scroll = views::MakeRect("Scroll", city, {100, 100}, {0, 0})->AddComponent<ScrollRect>();
+    SceneObject* cameraObject = SceneObject::Create("Camera", city);
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 1;
+    auto* zoom = cameraObject->AddComponent<UIPinchToZoom>();
+    manager->cityScrollViewRef = "City/Scroll";
+    manager->cityCameraRef = "City/Camera";
+    auto* scrollAction = city->AddComponent<tutorial::SetScrollViewStateAction>();
+    auto* zoomAction = city->AddComponent<tutorial::SetPinchZoomStateAction>();
+    using State = tutorial::SetObjectsStatusAction::State;
+    for (const bool on : {false, true}) {
+        scrollAction->state = on ? State::SetActive : State::SetInactive;
+        zoomAction->isActive = on;
+        scrollAction->Execute();
+        zoomAction->Execute();
+        EXPECT_EQ(scroll->Enabled(), on);
+        EXPECT_EQ(zoom->Enabled(), on);
+    }
+    // The kingdom's view is not the city's: nothing changes.
+    scrollAction->gameView = tutorial::GoToViewAction::GameView::Kingdom;
+    scrollAction->state = State::SetInactive;
+    scrollAction->Execute();
+    EXPECT_TRUE(scroll->Enabled());
+
+    auto* size = city->AddComponent<tutorial::SetWidgetCameraSizeAction>();
+    size->cameraSize = 1.5f;
+    size->animationTime = 0;
+    size->Execute();
+    Steps(3);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 1) << "no time, no zoom";
+    size->animationTime = 0.3f;
+    size->Execute();
+    Steps(1, 0.1);
+    EXPECT_GT(camera->orthographicSize, 1.0f);
+    EXPECT_LT(camera->orthographicSize, 1.5f);
+    Steps(3, 0.1);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 1.5f);
 }
 
 }  // namespace

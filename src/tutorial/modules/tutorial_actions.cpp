@@ -1,11 +1,14 @@
 #include "tutorial/modules/tutorial_actions.hpp"
 
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/pinch_zoom.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/tween.hpp"
 #include "tutorial/intro/game_intro_manager.hpp"
 #include "tutorial/modules/tutorial_manager.hpp"
 
@@ -71,6 +74,32 @@ void GoToViewAction::Execute() {
     const bool inCity = game->IsCityViewActive();
     if (gameView == GameView::City && !inCity) game->OpenCityView();
     if (gameView == GameView::Kingdom && inCity) game->OpenKingdomView();
+}
+
+void SetScrollViewStateAction::Execute() {
+    TutorialManagerGame* game = TutorialManagerGame::Game();
+    if (game == nullptr || gameView != GoToViewAction::GameView::City) return;
+    if (ScrollRect* scroll = game->CityScrollView())
+        scroll->SetEnabled(state == SetObjectsStatusAction::State::SetActive);
+}
+
+void SetPinchZoomStateAction::Execute() {
+    TutorialManagerGame* game = TutorialManagerGame::Game();
+    if (game == nullptr || gameView != GoToViewAction::GameView::City) return;
+    if (UIPinchToZoom* zoom = game->CityCameraPinchZoom()) zoom->SetEnabled(isActive);
+}
+
+void SetWidgetCameraSizeAction::Execute() {
+    TutorialManagerGame* game = TutorialManagerGame::Game();
+    if (game == nullptr || gameView != GoToViewAction::GameView::City || animationTime <= 0) return;
+    Camera* camera = game->CityCamera();
+    if (camera == nullptr) return;
+    const Weak<Camera> weak(camera);
+    TweenTo([weak] { return weak.Get() != nullptr ? weak->orthographicSize : 1.0f; },
+            [weak](float size) {
+                if (Camera* c = weak.Get()) c->orthographicSize = size;
+            },
+            cameraSize, animationTime);
 }
 
 void SetWidgetHighlightCastleAction::Execute() {

@@ -71,6 +71,31 @@ class GoToViewAction : public TutorialAction {
     void Execute() override;
 };
 
+// The city's scroll view on or off (the kingdom view has none the tutorial holds).
+class SetScrollViewStateAction : public TutorialAction {
+  public:
+    GoToViewAction::GameView gameView = GoToViewAction::GameView::City;
+    SetObjectsStatusAction::State state = SetObjectsStatusAction::State::SetActive;
+    void Execute() override;
+};
+
+// The city camera's pinch zoom on or off.
+class SetPinchZoomStateAction : public TutorialAction {
+  public:
+    GoToViewAction::GameView gameView = GoToViewAction::GameView::City;
+    bool isActive = true;
+    void Execute() override;
+};
+
+// Zooms the city camera to `cameraSize` over `animationTime` seconds (nothing at 0 or less).
+class SetWidgetCameraSizeAction : public TutorialAction {
+  public:
+    GoToViewAction::GameView gameView = GoToViewAction::GameView::City;
+    float cameraSize = 1;
+    float animationTime = 0.3f;
+    void Execute() override;
+};
+
 // Makes the intro scene's castle the step's target.
 class SetWidgetHighlightCastleAction : public TutorialAction {
   public:

@@ -14,6 +14,7 @@
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/scene/layers.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget_camera_input.hpp"
@@ -561,6 +562,13 @@ UIPinchToZoom* TutorialManagerGame::CityCameraPinchZoom() {
         if (SceneObject* object = PlayerInput::Find(cityCameraRef))
             cityPinchZoom_ = Weak<UIPinchToZoom>(object->GetComponent<UIPinchToZoom>());
     return cityPinchZoom_.Get();
+}
+
+Camera* TutorialManagerGame::CityCamera() {
+    if (!cityCamera_.Get() && !cityCameraRef.empty())
+        if (SceneObject* object = PlayerInput::Find(cityCameraRef))
+            cityCamera_ = Weak<Camera>(object->GetComponent<Camera>());
+    return cityCamera_.Get();
 }
 
 void TutorialManagerGame::TutorialBlockScrollViews() {

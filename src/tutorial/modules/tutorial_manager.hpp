@@ -30,6 +30,7 @@
 
 namespace bluegray {
 
+class Camera;
 class ScrollRect;
 class Sequence;
 class Tween;
@@ -217,6 +218,7 @@ class TutorialManagerGame : public TutorialManager {
     static void SetHudHoldersAlpha(float alpha);
     ScrollRect* CityScrollView();
     UIPinchToZoom* CityCameraPinchZoom();
+    Camera* CityCamera();
     // The main tutorial's entry: the tutorial's answers call it at the game's start for a player of
     // the hand variants (main_tutorial_scene.hpp).
     void PlayMainTutorial();
@@ -226,6 +228,7 @@ class TutorialManagerGame : public TutorialManager {
     bool saved_ = false;
     Weak<ScrollRect> cityScrollView_;
     Weak<UIPinchToZoom> cityPinchZoom_;
+    Weak<Camera> cityCamera_;
 };
 
 // The intro scene's manager: no cameras to switch; its tutorial (the intro's) names the step that

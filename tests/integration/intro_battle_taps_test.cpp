@@ -17,6 +17,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
+#include "tutorial/city/game_tutorial.hpp"
 #include "tutorial/intro/game_intro_manager.hpp"
 #include "tutorial/intro/intro_scene.hpp"
 #include "tutorial/intro/ui_modal_choose_player_side_fullscreen_intro.hpp"
@@ -189,6 +190,25 @@ TEST_F(IntroBattleTapsTest, ANewPlayerPlaysTheIntroBattleByTapsOnToTheMainScene)
     ASSERT_TRUE(Game::Instance().m_User);
     EXPECT_EQ(Game::Instance().m_User->PlayerSide, PlayerSide::South);
     EXPECT_EQ(ServerSide(), 2);
+}
+
+TEST_F(IntroBattleTapsTest, TheDevelopersSkipEndsTheIntroAtItsStepAndTheMainSceneFollows) {
+    ScopedFixtureFile newPlayer{"scenarios/new-player.json", "new-player.json"};
+    Settings::Instance().SetInt(tutorial::GameTutorial::DebugSkipSetting, 1);
+    StartIntro();
+    ASSERT_TRUE(Pump([] { return Shown(kSideWindow); }, std::chrono::seconds(30)));
+    ASSERT_TRUE(Pump([this] { return TermsIn(); }));
+    ASSERT_TRUE(PlayerInput::Tap(Find(std::string(kSideWindow) + "/North")));
+    const std::string skip = std::string(kOverlay) + "/Skip";
+    ASSERT_TRUE(Pump([&skip] { return Shown(skip); }));
+    EXPECT_EQ(ProblemsUnderTheOverlay(kOverlay), "");
+    ASSERT_TRUE(Pump([this] { return ServerSteps().contains("101"); }));
+    ASSERT_TRUE(PlayerInput::Tap(Find(skip)));
+    ASSERT_TRUE(Pump([this] { return ServerTutorial("skipped") == JsonNode(101); }))
+        << boost::json::serialize(ServerTutorial("skipped"));
+    ASSERT_TRUE(MainSceneLoaded());
+    EXPECT_TRUE(Settings::Instance().HasKey(IntroTutorial::kFinishedKey));
+    EXPECT_EQ(Game::Instance().m_User->PlayerSide, PlayerSide::North);
 }
 
 TEST_F(IntroBattleTapsTest, ARefusedSideKeepsTheWindow) {

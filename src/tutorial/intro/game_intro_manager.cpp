@@ -23,6 +23,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "tutorial/city/game_tutorial.hpp"
 #include "tutorial/intro/ui_modal_choose_player_side_fullscreen_intro.hpp"
 #include "tutorial/modules/tutorial_manager.hpp"
 #include "ui/ports/analytics_port.hpp"
@@ -173,6 +174,28 @@ void IntroTutorial::DeleteTutorialPrefKeys() {
     for (const char* key : {kStepKey, kModuleKey, kFinishedKey})
         if (settings.HasKey(key)) settings.DeleteKey(key);
     if (TutorialManager* manager = TutorialManager::Instance()) manager->HideHandIndicator();
+}
+
+// ---- UISkipTutorialButton ----
+
+void UISkipTutorialButton::Awake() {
+    Button* skip = _skipButton.Get();
+    if (skip == nullptr) return;
+    skip->Object().SetActive(false);
+#ifndef NDEBUG
+    if (Settings::Instance().GetInt(GameTutorial::DebugSkipSetting, 0) == 1) {
+        skip->Object().SetActive(true);
+        skip->onClick.AddListener([this] { OnSkip(); });
+    }
+#endif
+}
+
+void UISkipTutorialButton::OnSkip() {
+    StartSceneManager* start = StartScene();
+    if (start == nullptr) return;
+    if (TutorialManager* manager = TutorialManager::Instance())
+        if (TutorialHandler* active = manager->ActiveTutorial.Get()) active->SkipTutorial();
+    if (!start->MainLoadingInProgress) start->StartNextSceneLoading(GameScene::MainScene);
 }
 
 // ---- KingdomTileDetailsWindow ----

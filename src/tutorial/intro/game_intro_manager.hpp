@@ -114,6 +114,21 @@ class IntroTutorial : public TutorialHandler {
     double lastBlockerAt_ = -1e9;
 };
 
+// A developer's way past the intro: a button over the tutorial's overlay, shown only in a debug
+// build with the setting "DebugTutorialSkip" = 1 (a release build never shows it). Its tap skips
+// the running tutorial (reported with its step) and starts the main scene's loading when none is
+// on its way.
+class UISkipTutorialButton : public Component {
+  public:
+    Weak<Button> _skipButton;
+
+  protected:
+    void Awake() override;
+
+  private:
+    void OnSkip();
+};
+
 // The castle's details with the Attack button.
 class KingdomTileDetailsWindow : public Component {
   public:

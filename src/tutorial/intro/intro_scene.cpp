@@ -150,6 +150,14 @@ void TutorialOverlay(GameIntroManager& manager, KingdomTileDetailsWindow& detail
     auto* flag = falling->Object().AddComponent<WaitDieFlag>();
     falling->validateAction = Weak<TutorialAction>(flag);
 
+    // The developer's skip, over the overlay (the canvas's last child is drawn on top).
+    if (SceneObject* canvas = overlay->tutorialCanvasRef.Get()) {
+        Button* skip = views::MakeButton("Skip", canvas, {200, 90}, {400, 880}, std::string("Skip"), 32);
+        SceneObject* holder = SceneObject::Create("Skip Tutorial", object);
+        holder->SetActive(false);
+        holder->AddComponent<UISkipTutorialButton>()->_skipButton = Weak<Button>(skip);
+        holder->SetActive(true);
+    }
     overlay->tutorial = Weak<TutorialHandler>(intro);
     overlay->ActiveTutorial = Weak<TutorialHandler>(intro);
     manager.tutorialManager = Weak<TutorialManagerIntro>(overlay);

@@ -5,8 +5,8 @@
 //
 // Classes: the scene controller (GameIntroManager), the intro tutorial's handler (IntroTutorial:
 // its three modules, its settings keys), the march step's condition (MarchesHaltedCondition), the
-// step action that waits for the castle's fall (WaitDieFlag), and the castle's details window
-// (KingdomTileDetailsWindow).
+// step action that waits for the castle's fall (WaitDieFlag), the castle's details window
+// (KingdomTileDetailsWindow) and the developer's skip (UISkipTutorialButton).
 // Main thread only; everything steps on the scene's frame time.
 //
 // Points of attention:

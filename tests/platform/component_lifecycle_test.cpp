@@ -1,6 +1,8 @@
 #include "engine_fixture.hpp"
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace bluegray::testing {
 namespace {
@@ -140,6 +142,46 @@ TEST_F(LifecycleTest, ACallbackThatThrowsIsLoggedAndTheFrameGoesOn) {
     Take();
     engine_.Step(0.1);
     EXPECT_EQ(Take(), (Calls{"a:Start", "a:Update", "a:LateUpdate"}));
+}
+
+// The frame calls only the components whose kind has the callback; those that go or come keep
+// the rest in creation order, and one left out of the calls is destroyed as any other.
+TEST_F(LifecycleTest, OnlyKindsWithTheirOwnUpdateOrLateUpdateAreCalledInCreationOrder) {
+    struct Plain : Component {};
+    struct UpdateOnly : Component {
+        std::shared_ptr<Calls> calls;
+        std::function<void()> then;
+        void Update() override {
+            calls->push_back("u:Update");
+            if (then) std::exchange(then, nullptr)();
+        }
+    };
+    struct LateOnly : Component {
+        std::shared_ptr<Calls> calls;
+        void LateUpdate() override { calls->push_back("l:LateUpdate"); }
+    };
+    Probe* a = AddProbe(SceneObject::Create("a"), "a");
+    SceneObject* plain = SceneObject::Create("n");
+    plain->AddComponent<Plain>();
+    auto* u = SceneObject::Create("u")->AddComponent<UpdateOnly>();
+    u->calls = calls_;
+    SceneObject::Create("l")->AddComponent<LateOnly>()->calls = calls_;
+    AddProbe(SceneObject::Create("b"), "b");
+    Take();
+    engine_.Step(0.1);
+    EXPECT_EQ(Take(), (Calls{"a:Start", "b:Start", "a:Update", "u:Update", "b:Update", "a:LateUpdate",
+                             "l:LateUpdate", "b:LateUpdate"}));
+
+    Destroy(&a->Object());
+    Destroy(plain);
+    u->then = [this] { AddProbe(SceneObject::Create("c"), "c"); };
+    engine_.Step(0.1);
+    EXPECT_EQ(Take(), (Calls{"a:Update", "u:Update", "c:Awake", "c:OnEnable", "b:Update", "a:LateUpdate",
+                             "l:LateUpdate", "b:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
+    Steps(2);
+    EXPECT_EQ(Take(), (Calls{"c:Start", "u:Update", "b:Update", "c:Update", "l:LateUpdate", "b:LateUpdate",
+                             "c:LateUpdate", "u:Update", "b:Update", "c:Update", "l:LateUpdate",
+                             "b:LateUpdate", "c:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, AFrameCannotBeSteppedFromInsideAFrame) {

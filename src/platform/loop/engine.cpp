@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace bluegray {
 
@@ -84,19 +85,13 @@ void Engine::Step(double dt) {
     RunStarts();
 
     phase_ = Phase::Update;
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c != nullptr && c->live_ && c->started_) c->Call("Update", &Component::Update);
-    }
+    CallEach(updaters_, "Update", &Component::Update, &Component::withoutUpdate_);
 
     phase_ = Phase::Routines;
     ResumeRoutines(false);
 
     phase_ = Phase::LateUpdate;
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c != nullptr && c->live_ && c->started_) c->Call("LateUpdate", &Component::LateUpdate);
-    }
+    CallEach(lateUpdaters_, "LateUpdate", &Component::LateUpdate, &Component::withoutLateUpdate_);
 
     phase_ = Phase::EndOfFrame;
     ResumeRoutines(true);
@@ -106,6 +101,22 @@ void Engine::Step(double dt) {
     CompactRoutines();
     FreeDead();
     phase_ = Phase::Idle;
+}
+
+void Engine::CallEach(std::vector<Component*>& list, const char* what, void (Component::*callback)(),
+                      bool Component::*without) {
+    // Components made by a callback join the end of the list and are called in this same pass.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c == nullptr || !c->live_ || !c->started_) continue;
+        c->Call(what, callback);
+        // Still in its place, so not removed by its own callback: one that has no such callback
+        // of its own leaves the list.
+        if (i < list.size() && list[i] == c && c->*without) {
+            list[i] = nullptr;
+            updatersDirty_ = true;
+        }
+    }
 }
 
 template <typename F>
@@ -258,12 +269,23 @@ void Engine::Schedule(std::shared_ptr<detail::RoutineState> state) {
 void Engine::Register(Component* component) {
     component->slot_ = components_.size();
     components_.push_back(component);
+    component->updateSlot_ = updaters_.size();
+    updaters_.push_back(component);
+    component->lateUpdateSlot_ = lateUpdaters_.size();
+    lateUpdaters_.push_back(component);
 }
 
 void Engine::Unregister(Component* component) {
     if (component->slot_ < components_.size() && components_[component->slot_] == component) {
         components_[component->slot_] = nullptr;
         componentsDirty_ = true;
+    }
+    for (auto [list, slot] : {std::pair{&updaters_, component->updateSlot_},
+                              std::pair{&lateUpdaters_, component->lateUpdateSlot_}}) {
+        if (slot < list->size() && (*list)[slot] == component) {
+            (*list)[slot] = nullptr;
+            updatersDirty_ = true;
+        }
     }
 }
 
@@ -317,6 +339,13 @@ void Engine::FreeDead() {
         componentsDirty_ = false;
         std::erase(components_, nullptr);
         for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+    }
+    if (updatersDirty_) {
+        updatersDirty_ = false;
+        std::erase(updaters_, nullptr);
+        for (std::size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateSlot_ = i;
+        std::erase(lateUpdaters_, nullptr);
+        for (std::size_t i = 0; i < lateUpdaters_.size(); ++i) lateUpdaters_[i]->lateUpdateSlot_ = i;
     }
     // Destructors of the dead may let go of more objects.
     while (!dead_.empty()) {

@@ -119,6 +119,9 @@ class Engine {
     void RunStarts();
     void RunDeferredDestruction();
     void FreeDead();
+    // Calls the callback of each live, started component of the list (Update or LateUpdate).
+    void CallEach(std::vector<Component*>& list, const char* what, void (Component::*callback)(),
+                  bool Component::*without);
     template <typename F>
     void ForEachAwake(F&& call);
 
@@ -141,6 +144,10 @@ class Engine {
 
     std::vector<Component*> components_;  // creation order; a removed one leaves a null until compaction
     bool componentsDirty_ = false;
+    // The components called in Update and in LateUpdate, in creation order: a kind without its own
+    // callback leaves its list at its first call, so a frame visits only those that do something.
+    std::vector<Component*> updaters_, lateUpdaters_;
+    bool updatersDirty_ = false;
     std::vector<Weak<Component>> pendingStart_;
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;
     bool routinesDirty_ = false;

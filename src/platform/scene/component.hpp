@@ -55,8 +55,11 @@ class Component : public EngineObject {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A kind without its own Update (or LateUpdate) is told by this base running once: the engine
+    // then leaves the component out of that phase's calls for good. An override that calls this
+    // base would be left out too, so overrides never do.
+    virtual void Update() { withoutUpdate_ = true; }
+    virtual void LateUpdate() { withoutLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -78,7 +81,11 @@ class Component : public EngineObject {
     SceneObject* object_ = nullptr;
     Engine* engine_ = nullptr;
     std::function<std::unique_ptr<Component>(const Component&)> cloner_;
-    std::size_t slot_ = 0;  // index in the engine's update list
+    std::size_t slot_ = 0;            // index in the engine's list of components
+    std::size_t updateSlot_ = 0;      // index in its list of those called each Update
+    std::size_t lateUpdateSlot_ = 0;  // and each LateUpdate
+    bool withoutUpdate_ = false;
+    bool withoutLateUpdate_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;  // OnEnable delivered and not yet OnDisable

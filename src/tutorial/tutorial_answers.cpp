@@ -5,11 +5,15 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "platform/log/log.hpp"
+#include "platform/store/settings.hpp"
 #include "tutorial/city/game_tutorial.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
+#include "tutorial/modules/main_tutorial_scene.hpp"
+#include "tutorial/modules/tutorial_engine.hpp"
 #include "tutorial/modules/tutorial_manager.hpp"
 #include "tutorial/side/player_side_choice.hpp"
 #include "tutorial/side/ui_modal_choose_player_side_fullscreen.hpp"
+#include "ui/core/main_ui_view.hpp"
 
 namespace bluegray::tutorial {
 
@@ -35,7 +39,16 @@ Subscription TutorialAnswers::ObserveActive(std::function<void(bool)> onActive) 
         [onActive = std::move(onActive)](const bool& active) { onActive(active); });
 }
 
+bool TutorialAnswers::PlaysMainTutorial() const {
+    return tutorial::PlaysMainTutorial(type_);
+}
+
 bool TutorialAnswers::IsTutorialCompleted() const {
+    if (PlaysMainTutorial()) {
+        const Settings& settings = Settings::Instance();
+        return settings.HasKey(MainTutorial::kFinishedKey) ||
+               settings.HasKey(TutorialHandler::onboardingCompletedText);
+    }
     // An advanced player's tutorial is finished at once when loading ends; from the moment the city
     // is known, the rest of the game treats it as over already, so that what loading sets up (the
     // march menu, the queue display, the toasts) is set up as for a player without a tutorial.
@@ -43,6 +56,21 @@ bool TutorialAnswers::IsTutorialCompleted() const {
 }
 
 void TutorialAnswers::StartTutorial() {
+    if (PlaysMainTutorial()) {
+        TutorialManagerGame* manager = TutorialManagerGame::Game();
+        if (manager == nullptr)
+            if (MainUIView* hud = MainUIView::Find(); hud != nullptr && hud->Object().Parent() != nullptr)
+                manager = PlaceMainTutorial(*hud->Object().Parent(), type_);
+        if (manager != nullptr) {
+            log::Info("[tutorial] the main tutorial plays (variant {})", type_.value_or(0));
+            manager->PlayMainTutorial();
+        } else {
+            log::Info("[tutorial] the main tutorial starts once the interface is built");
+            startPending_ = true;
+        }
+        GameManager::isOnboardingActive = true;
+        return;
+    }
     if (GameTutorial* tutorial = Facade()) {
         tutorial->StartGameTutorial();
     } else {
@@ -84,6 +112,8 @@ bool TutorialAnswers::TakePendingStart() {
 void TutorialAnswers::SetTutorialType(std::int32_t type) {
     type_ = type;
     if (GameTutorial* tutorial = Facade()) tutorial->SetTutorialType(type);
+    if (TutorialManagerGame* main = TutorialManagerGame::Game())
+        main->SetTutorialType(static_cast<TutorialABTest>(type));
 }
 
 void TutorialAnswers::MonsterAttackStepDone() {

@@ -9,6 +9,8 @@
 #include "tutorial/guides/interface_guide.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
 #include "tutorial/intro/intro_scene.hpp"
+#include "tutorial/modules/main_tutorial_scene.hpp"
+#include "tutorial/modules/tutorial_manager.hpp"
 #include "tutorial/side/player_side_choice.hpp"
 #include "tutorial/side/ui_modal_choose_player_side.hpp"
 #include "tutorial/side/ui_modal_choose_player_side_fullscreen.hpp"
@@ -31,14 +33,22 @@ void ReadOnboardingType(tutorial::TutorialAnswers& answers, const LoginValue& va
         GameTutorial::VariantOf(type, ZOLT::GameSwitcher::GameSwitcherSettings::IsEbf())));
 }
 
-// The facade lives on the interface root beside the HUD, once per interface.
+// The facade lives on the interface root beside the HUD, once per interface; so does the main
+// scene's module tutorial, which plays instead for the variants that name the hand.
 void PlaceGameTutorial(MainUIView& hud, tutorial::TutorialAnswers& answers) {
     SceneObject* root = hud.Object().Parent();
     if (root == nullptr || root->Find(GameTutorial::kObjectName) != nullptr) return;
+    tutorial::TutorialManagerGame* main =
+        answers.PlaysMainTutorial() ? tutorial::PlaceMainTutorial(*root, answers.TutorialType()) : nullptr;
     GameTutorial* facade = GameTutorial::Build(*root);
     facade->_hud = Weak<SceneObject>(&hud.Object());
     if (const auto type = answers.TutorialType()) facade->SetTutorialType(*type);
-    if (answers.TakePendingStart()) facade->StartGameTutorial();
+    if (!answers.TakePendingStart()) return;
+    if (answers.PlaysMainTutorial()) {
+        if (main != nullptr) main->PlayMainTutorial();
+    } else {
+        facade->StartGameTutorial();
+    }
 }
 
 // The onboarding holder with its quest guides, and the interface manager's guide graph beside it.

@@ -1,8 +1,9 @@
 // The intro battle as a new player plays it against the local server, started the way --intro
 // starts the program: the side window (passing the layout check) sends the tapped side once, the
-// armies of that side march and halt, a tap on the castle before that opens nothing, then the
-// castle's details (passing the layout check) offer Attack; the armies close in and fire until the
-// castle has fallen, and the main scene follows with the chosen side. A refused side keeps the
+// armies of that side march and halt under the tutorial overlay, which takes every tap but the one
+// its step asks (the castle, then Attack in the castle's details) and reports the others as
+// blocked; the armies close in and fire until the castle has fallen, and the main scene follows
+// with the chosen side; the server stores each step's start and stop. A refused side keeps the
 // window; a player whose intro is done goes straight on to the main scene.
 #include <gtest/gtest.h>
 
@@ -16,10 +17,12 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
+#include "tutorial/city/game_tutorial.hpp"
 #include "tutorial/intro/game_intro_manager.hpp"
 #include "tutorial/intro/intro_scene.hpp"
 #include "tutorial/intro/ui_modal_choose_player_side_fullscreen_intro.hpp"
 #include "tutorial/onboarding/onboarding_requests.hpp"
+#include "ui/core/layout_check.hpp"
 #include "ui/core/main_ui_view.hpp"
 
 namespace bluegray::integration {
@@ -49,7 +52,16 @@ class IntroBattleTapsTest : public GameRootTest {
         });
         root->Start();
     }
-    static bool Shown(const char* path) {
+    // The layout check's findings for what lies under `part`, leaving out what the tutorial's
+    // overlay covers on purpose (the overlay takes every touch but the step's target).
+    std::string ProblemsUnderTheOverlay(const std::string& part) {
+        return SettledLayoutProblems([&part](const LayoutProblem& problem) {
+            const std::string line = problem.Line();
+            return line.rfind(part, 0) == 0 &&
+                   line.find("goes to Tutorial Canvas/Overlay") == std::string::npos;
+        });
+    }
+    static bool Shown(const std::string& path) {
         const SceneObject* object = PlayerInput::Find(path);
         return object != nullptr && object->ActiveInHierarchy();
     }
@@ -112,14 +124,19 @@ TEST_F(IntroBattleTapsTest, ANewPlayerPlaysTheIntroBattleByTapsOnToTheMainScene)
     ASSERT_EQ(manager->marchManager().Marches().size(), 3u);
     EXPECT_EQ(manager->tutorial().GetCurrentStepId(), 101);
 
-    // The castle opens nothing while the armies march.
-    ASSERT_TRUE(Pump([] { return PlayerInput::TapIfReached(Find(kCastle)); }));
-    int frames = 0;
-    Pump([&frames] { return ++frames > 5; });
+    // While the armies march the adviser speaks over the dimmed field: a tap on the castle lands
+    // on the overlay, opens nothing and is counted by the server as a blocked tap.
+    ASSERT_TRUE(Pump([] { return Shown(kOverlay) && Shown(std::string(kOverlay) + "/Chat Bubble"); }));
+    EXPECT_EQ(Find(std::string(kOverlay) + "/Chat Bubble/Title").GetComponent<Text>()->text,
+              "General Pell: on the march");
+    EXPECT_EQ(ProblemsUnderTheOverlay(kOverlay), "");
+    PlayerInput::Tap(Find(kCastle));
+    ASSERT_TRUE(Pump([this] { return ServerTutorial("blockers") == JsonNode(1); }));
     EXPECT_FALSE(Shown(kDetails));
+    EXPECT_EQ(ServerSteps(), (JsonObject{{"101", "start"}}));
 
-    // Halted: the tutorial overlay dims the field, lifts the castle above it with a circle around
-    // it, points the hand at it and shows the south's adviser with the step's bubble.
+    // Halted: the tutorial overlay lifts the castle above it with a circle around it, points the
+    // hand at it and shows the south's adviser with the step's bubble.
     SceneObject& castle = Find(kCastle);
     ASSERT_TRUE(
         Pump([manager] { return manager->tutorial().CurrentModule() == IntroTutorial::Castle; }, kBattle));
@@ -127,35 +144,71 @@ TEST_F(IntroBattleTapsTest, ANewPlayerPlaysTheIntroBattleByTapsOnToTheMainScene)
     EXPECT_EQ(castle.Parent(), PlayerInput::Find(kInteractables));
     EXPECT_EQ(Find(std::string(kOverlay) + "/Chat Bubble/Title").GetComponent<Text>()->text,
               "General Pell: the fort ahead");
-    EXPECT_EQ(SettledLayoutProblemsUnder(kOverlay), "");
+    EXPECT_EQ(ProblemsUnderTheOverlay(kOverlay), "");
     EXPECT_EQ(ServerSteps(), (JsonObject{{"101", "stop"}, {"102", "start"}}));
 
-    // A tap beside the castle is blocked: the overlay flashes, the server counts one blocked tap,
-    // the castle stays shut.
+    // A tap beside the castle is blocked: the overlay flashes, the server counts another blocked
+    // tap, the castle stays shut.
     PlayerInput::Tap(Find(std::string(kOverlay) + "/Chat Bubble"));
-    ASSERT_TRUE(Pump([this] { return ServerTutorial("blockers") == JsonNode(1); }));
+    ASSERT_TRUE(Pump([this] { return ServerTutorial("blockers") == JsonNode(2); }));
     EXPECT_FALSE(Shown(kDetails));
 
-    // The castle's tap ends the overlay and opens its details, which show the south's owner and
-    // offer Attack; the castle is back on the field.
+    // The castle's tap opens its details, which show the south's owner; the castle is back on the
+    // field, and the next step lifts Attack alone above the overlay, with the hand on it.
     ASSERT_TRUE(Pump([&castle] { return Shown(kDetails) || (PlayerInput::TapIfReached(castle), false); }));
-    EXPECT_FALSE(Shown(kOverlay));
     EXPECT_EQ(castle.Parent(), PlayerInput::Find("Intro Canvas/Field"));
     const auto* title = Find(std::string(kDetails) + "/Title").GetComponent<Text>();
     EXPECT_EQ(title->text, "General Ambrose Pell");
-    EXPECT_EQ(SettledLayoutProblemsUnder(kDetails), "");
-    ASSERT_TRUE(PlayerInput::Tap(Find(std::string(kDetails) + "/Attack")));
-    EXPECT_FALSE(Shown(kDetails));
-    ASSERT_TRUE(Pump([this] { return ServerSteps().contains("103"); }));
+    EXPECT_EQ(ProblemsUnderTheOverlay(kDetails), "");
+    SceneObject& attack = Find(std::string(kDetails) + "/Attack");
+    ASSERT_TRUE(Pump([&attack] { return attack.Parent() == PlayerInput::Find(kInteractables); }));
+    ASSERT_TRUE(Pump([] { return Shown(kMask) && Shown(kHand); }));
+    EXPECT_EQ(Find(std::string(kOverlay) + "/Chat Bubble/Title").GetComponent<Text>()->text,
+              "General Pell: the order");
+    EXPECT_EQ(ProblemsUnderTheOverlay(kOverlay), "");
     EXPECT_EQ(ServerSteps(), (JsonObject{{"101", "stop"}, {"102", "stop"}, {"103", "start"}}));
+    // The window's other parts lie under the overlay: a tap on its title is blocked.
+    PlayerInput::Tap(Find(std::string(kDetails) + "/Title"));
+    ASSERT_TRUE(Pump([this] { return ServerTutorial("blockers") == JsonNode(3); }));
+    EXPECT_TRUE(Shown(kDetails));
+
+    ASSERT_TRUE(PlayerInput::Tap(attack));
+    EXPECT_FALSE(Shown(kDetails));
+    EXPECT_EQ(attack.Parent(), PlayerInput::Find(kDetails)) << "Attack is back in its window";
+    ASSERT_TRUE(Pump([this] { return ServerSteps().contains("104"); }));
+    EXPECT_EQ(ServerSteps(),
+              (JsonObject{{"101", "stop"}, {"102", "stop"}, {"103", "stop"}, {"104", "start"}}));
+    ASSERT_TRUE(Pump([] { return Shown(std::string(kOverlay) + "/Chat Bubble"); }));
+    EXPECT_EQ(Find(std::string(kOverlay) + "/Chat Bubble/Title").GetComponent<Text>()->text,
+              "General Pell: fire!");
 
     // The armies fire until the castle falls; the main scene follows with the chosen side.
     ASSERT_TRUE(Pump([manager] { return manager->CastleHealth < 100; }, kBattle)) << "no shot hit the castle";
     ASSERT_TRUE(MainSceneLoaded());
-    EXPECT_TRUE(Settings::Instance().HasKey(IntroTutorial::FinishedTutorialKey));
+    EXPECT_TRUE(Settings::Instance().HasKey(IntroTutorial::kFinishedKey));
+    EXPECT_EQ(ServerSteps().at("104"), "stop");
     ASSERT_TRUE(Game::Instance().m_User);
     EXPECT_EQ(Game::Instance().m_User->PlayerSide, PlayerSide::South);
     EXPECT_EQ(ServerSide(), 2);
+}
+
+TEST_F(IntroBattleTapsTest, TheDevelopersSkipEndsTheIntroAtItsStepAndTheMainSceneFollows) {
+    ScopedFixtureFile newPlayer{"scenarios/new-player.json", "new-player.json"};
+    Settings::Instance().SetInt(tutorial::GameTutorial::DebugSkipSetting, 1);
+    StartIntro();
+    ASSERT_TRUE(Pump([] { return Shown(kSideWindow); }, std::chrono::seconds(30)));
+    ASSERT_TRUE(Pump([this] { return TermsIn(); }));
+    ASSERT_TRUE(PlayerInput::Tap(Find(std::string(kSideWindow) + "/North")));
+    const std::string skip = std::string(kOverlay) + "/Skip";
+    ASSERT_TRUE(Pump([&skip] { return Shown(skip); }));
+    EXPECT_EQ(ProblemsUnderTheOverlay(kOverlay), "");
+    ASSERT_TRUE(Pump([this] { return ServerSteps().contains("101"); }));
+    ASSERT_TRUE(PlayerInput::Tap(Find(skip)));
+    ASSERT_TRUE(Pump([this] { return ServerTutorial("skipped") == JsonNode(101); }))
+        << boost::json::serialize(ServerTutorial("skipped"));
+    ASSERT_TRUE(MainSceneLoaded());
+    EXPECT_TRUE(Settings::Instance().HasKey(IntroTutorial::kFinishedKey));
+    EXPECT_EQ(Game::Instance().m_User->PlayerSide, PlayerSide::North);
 }
 
 TEST_F(IntroBattleTapsTest, ARefusedSideKeepsTheWindow) {
@@ -180,7 +233,7 @@ TEST_F(IntroBattleTapsTest, ARefusedSideKeepsTheWindow) {
 }
 
 TEST_F(IntroBattleTapsTest, APlayerWhoseIntroIsDoneGoesStraightOnToTheMainScene) {
-    Settings::Instance().SetInt(IntroTutorial::FinishedTutorialKey, 1);
+    Settings::Instance().SetInt(IntroTutorial::kFinishedKey, 1);
     StartIntro();
     ASSERT_TRUE(MainSceneLoaded());
     EXPECT_TRUE(dev.Requests(OnboardingRequests::SetSideRoute).empty());

@@ -379,6 +379,59 @@ TEST_F(GuidesTest, AGuidedPressReachesTheGraphAtTheEndOfItsFrameAfterTheButtonsO
     EXPECT_EQ(button->onClick.PersistentCount(), 1u) << "the button's own click stays";
 }
 
+TEST_F(GuidesTest, TheUpgradeGuidesPressMovesOnByTheUpgradeButtonAndEndsByTheOthers) {
+    const char* graphText =
+        R"({"start": "Idle", "variables": {"up": null, "free": null, "speed": null, "hide": null},
+        "states": [
+        {"name": "Idle"},
+        {"name": "Armed", "actions": [{"action": "WidgetPressSpecificButton", "upgradeButton": "$up",
+                                       "freeButton": "$free", "speedUpButton": "$speed",
+                                       "deactivateStateOnPress": "$hide", "NextStep": "Upgraded",
+                                       "EndGuide": "Ended"}],
+         "on": {"Upgraded": "Next", "Ended": "End"}},
+        {"name": "Next"}, {"name": "End"}]})";
+    struct Case {
+        const char* name;
+        bool upgradeShown;
+        int pressed;  // 0 upgrade, 1 free, 2 speed-up, -1 none
+        const char* stateAtOnce;
+        const char* stateAfterTheFrame;
+    };
+    const Case cases[] = {
+        {"upgrade pressed", true, 0, "Armed", "Next"},
+        {"free pressed", true, 1, "End", "End"},
+        {"speed-up pressed", true, 2, "End", "End"},
+        {"no upgrade button", false, -1, "End", "End"},
+    };
+    for (const Case& c : cases) {
+        fsm::Graph graph;
+        tutorial::RegisterGuideActions(graph);
+        graph.LoadText(graphText);
+        Button* buttons[3];
+        for (int i = 0; i < 3; ++i)
+            buttons[i] = SceneObject::Create("Button " + std::to_string(i))->AddComponent<Button>();
+        buttons[0]->Object().SetActive(c.upgradeShown);
+        SceneObject* hide = SceneObject::Create("Guide Step");
+        graph.Enable();
+        graph.SetVariable("up", Weak<SceneObject>(&buttons[0]->Object()));
+        graph.SetVariable("free", Weak<SceneObject>(&buttons[1]->Object()));
+        graph.SetVariable("speed", Weak<SceneObject>(&buttons[2]->Object()));
+        graph.SetVariable("hide", Weak<SceneObject>(hide));
+        graph.SetState("Armed");
+        if (c.pressed >= 0) buttons[c.pressed]->Press();
+        EXPECT_EQ(graph.CurrentState(), c.stateAtOnce) << c.name;
+        Steps(1);
+        EXPECT_EQ(graph.CurrentState(), c.stateAfterTheFrame) << c.name;
+        EXPECT_EQ(hide->ActiveSelf(), c.pressed != 0) << c.name << ": hidden only by the upgrade's press";
+        Steps(1);
+        const std::size_t left = buttons[0]->onClick.RuntimeCount() + buttons[1]->onClick.RuntimeCount() +
+                                 buttons[2]->onClick.RuntimeCount();
+        EXPECT_EQ(left, c.pressed == 0 || !c.upgradeShown ? 0u : 3u)
+            << c.name << ": the upgrade's press takes all three listeners off a frame later";
+        graph.Disable();
+    }
+}
+
 TEST_F(GuidesTest, TheShowCleanPressReportsInsideTheClickAndLetsGoAtOnce) {
     fsm::Graph graph;
     tutorial::RegisterGuideActions(graph);

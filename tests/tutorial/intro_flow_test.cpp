@@ -1,9 +1,10 @@
 // The intro scene's flow without a server, on fixed frames: a side chosen before skips the window
-// and starts the march at once (module key deleted, first step 101), the camera travels and the
-// field shrinks on their times, the castle opens its details only in the castle step (lifted above
-// the tutorial overlay, which points at it), with the side's texts; shots take 0.5 or 8 off the castle by
-// their lifetime after that lifetime, never below 0; the castle's fall finishes the tutorial and writes its
-// key.
+// and starts the march at once (module key deleted, first step 101, the adviser over a field that
+// takes no tap), the camera travels and the field shrinks on their times, the castle opens its
+// details only in the castle step (lifted above the tutorial overlay, which points at it), with the
+// side's texts, and their Attack is lifted in turn (step 103) and put back when pressed; shots take 0.5 or 8
+// off the castle by their lifetime after that lifetime, never below 0; the castle's fall finishes the
+// tutorial and writes its key.
 #include <gtest/gtest.h>
 
 #include "foundation/text/player_side.hpp"
@@ -44,24 +45,35 @@ class IntroFlowTest : public bluegray::testing::SceneTest {
 
 TEST_F(IntroFlowTest, ASideChosenBeforeStartsTheMarchAndTheCameraOnTheirTimes) {
     Settings::Instance().SetString(UIModalChoosePlayerSideFullscreenIntro::kDisplayedSetting, "true");
-    Settings::Instance().SetInt(IntroTutorial::ModuleKey, 1);
+    Settings::Instance().SetInt(IntroTutorial::kModuleKey, 1);
     GameIntroManager& manager = Build();
     EXPECT_FALSE(PlayerInput::Find("Intro Canvas/Choose Player Side Fullscreen Intro")->ActiveSelf());
     EXPECT_TRUE(manager.CanSkipIntro);
-    EXPECT_FALSE(Settings::Instance().HasKey(IntroTutorial::ModuleKey)) << "every intro starts with module 0";
+    EXPECT_FALSE(Settings::Instance().HasKey(IntroTutorial::kModuleKey))
+        << "every intro starts with module 0";
     EXPECT_EQ(manager.tutorial().GetCurrentStepId(), 101);
+    // The march's step: the adviser speaks over the dimmed field, which takes no tap meanwhile.
+    Steps(2, 0.02);
+    EXPECT_TRUE(PlayerInput::Find("Tutorial Canvas")->ActiveSelf());
+    EXPECT_EQ(PlayerInput::Find("Tutorial Canvas/Chat Bubble/Info")->GetComponent<Text>()->text,
+              "<IntroMarchStepInfo_North>");
+    PlayerInput::Tap(manager.CastleTile->Object());
+    EXPECT_FALSE(DetailsShown());
     ASSERT_EQ(manager.marchManager().Marches().size(), 3u);
     EXPECT_EQ(manager.marchManager().Marches()[0]->groupCreator.troopsGrid.at(0).rowObjects[0].tier, 2)
         << "no side known: the south's graphics";
 
     Steps(250, 0.02);  // 5 s
+    EXPECT_EQ(manager.tutorial().CurrentModule(), IntroTutorial::March) << "the armies still march";
     EXPECT_GT(manager.scale, 0.65f);
     EXPECT_LT(manager.camera.position.z, 0);
     Steps(250, 0.02);  // 10 s
     EXPECT_NEAR(manager.scale, 0.65f, 1e-4f);
     EXPECT_NEAR(manager.camera.position.z, manager.cameraFinalPivot.z, 1e-4f);
-    EXPECT_EQ(manager.tutorial().CurrentModule(), IntroTutorial::Castle) << "every army halted";
     EXPECT_TRUE(manager.marchManager().AllHalted());
+    Steps(60, 0.02);  // the step's condition is looked at once a second
+    EXPECT_EQ(manager.tutorial().CurrentModule(), IntroTutorial::Castle) << "every army halted";
+    EXPECT_EQ(manager.tutorial().GetCurrentStepId(), 102);
 
     // The castle's step lifts it above the tutorial overlay, whose circle and hand point at it.
     Steps(40, 0.02);
@@ -72,15 +84,22 @@ TEST_F(IntroFlowTest, ASideChosenBeforeStartsTheMarchAndTheCameraOnTheirTimes) {
               "<IntroCastleStepInfo_North>");
     ASSERT_TRUE(PlayerInput::Tap(castle));
     ASSERT_TRUE(DetailsShown());
-    EXPECT_FALSE(PlayerInput::Find("Tutorial Canvas")->ActiveSelf());
     EXPECT_EQ(castle.Parent(), PlayerInput::Find("Intro Canvas/Field"));
+    // The Attack step: the overlay stays, and Attack alone is lifted above it.
+    SceneObject& attack = *PlayerInput::Find("Intro Canvas/Tile Details/Attack");
+    Steps(40, 0.02);
+    EXPECT_EQ(manager.tutorial().GetCurrentStepId(), 103);
+    EXPECT_TRUE(PlayerInput::Find("Tutorial Canvas")->ActiveSelf());
+    EXPECT_EQ(attack.Parent(), PlayerInput::Find("Tutorial Canvas/Interactables"));
     EXPECT_EQ(PlayerInput::Find("Intro Canvas/Tile Details/Title")->GetComponent<Text>()->text,
               "<OwnerTutorialNorth>");
     EXPECT_EQ(PlayerInput::Find("Intro Canvas/Tile Details/Alliance")->GetComponent<Text>()->text,
               "[b]<Alliance>: [/b][121212]<AllianceTutorialNorth>[-]");
-    PlayerInput::Tap(*PlayerInput::Find("Intro Canvas/Tile Details/Attack"));
+    ASSERT_TRUE(PlayerInput::Tap(attack));
     EXPECT_FALSE(DetailsShown());
+    EXPECT_EQ(attack.Parent(), PlayerInput::Find("Intro Canvas/Tile Details")) << "back in its window";
     EXPECT_EQ(manager.tutorial().CurrentModule(), IntroTutorial::Fall);
+    EXPECT_EQ(manager.tutorial().GetCurrentStepId(), 104);
     Steps(600, 0.02);  // 12 s: zoomed back, the armies in battle
     EXPECT_NEAR(manager.camera.orthographicSize, 1.1f, 1e-4f);
     EXPECT_NEAR(manager.scale, 1.0f, 1e-4f);
@@ -116,16 +135,18 @@ TEST_F(IntroFlowTest, ShotsDamageTheCastleByLifetimeAndItsFallFinishesTheIntro) 
     EXPECT_FLOAT_EQ(manager.CastleHealth, 0);
 
     // Attack with the castle down: the fall step validates and the intro is finished.
-    Steps(500, 0.02);
+    Steps(600, 0.02);
     PlayerInput::Tap(manager.CastleTile->Object());
     ASSERT_TRUE(DetailsShown());
     EXPECT_EQ(PlayerInput::Find("Intro Canvas/Tile Details/Title")->GetComponent<Text>()->text,
               "<OwnerTutorialSouth>");
-    PlayerInput::Tap(*PlayerInput::Find("Intro Canvas/Tile Details/Attack"));
-    Steps(3, 0.02);
-    EXPECT_FALSE(manager.tutorial().TutorialActive());
-    EXPECT_EQ(Settings::Instance().GetInt(IntroTutorial::FinishedTutorialKey), 1);
-    EXPECT_TRUE(IntroTutorial::IsTutorialCompleted());
+    Steps(40, 0.02);  // Attack is lifted above the overlay
+    ASSERT_TRUE(PlayerInput::Tap(*PlayerInput::Find("Tutorial Canvas/Interactables/Attack")));
+    Steps(5, 0.02);
+    EXPECT_FALSE(manager.tutorial().TutorialActive);
+    EXPECT_FALSE(PlayerInput::Find("Tutorial Canvas")->ActiveSelf());
+    EXPECT_EQ(Settings::Instance().GetInt(IntroTutorial::kFinishedKey), 1);
+    EXPECT_TRUE(IntroTutorial::IsIntroCompleted());
 }
 
 }  // namespace

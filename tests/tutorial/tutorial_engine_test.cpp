@@ -5,21 +5,31 @@
 // finishes, and the cameras' masks restored.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
+
 #include <string>
 #include <vector>
 
+#include "foundation/engine/pinch_zoom.hpp"
+#include "map/ports/map_targets_port.hpp"
+#include "model/state/map_cache_resource.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/scene/layers.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgetkit/widget_camera_input.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "support/scoped_port.hpp"
 #include "tutorial/modules/start_conditions.hpp"
+#include "tutorial/modules/tutorial_actions.hpp"
 #include "tutorial/modules/tutorial_manager.hpp"
 #include "tutorial/modules/validate_actions.hpp"
 #include "tutorial/modules/widget_validate_actions.hpp"
 #include "tutorial_fixture.hpp"
 #include "ui/widget_layer/ui_modal_button.hpp"
+#include "ui/widgets/ui_image_animator.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::testing {
@@ -184,6 +194,33 @@ TEST_F(TutorialEngineTest, PassedStepConditionFindsTheLastPassedStepAtOrBelowThe
     EXPECT_EQ(condition->TestStartCondition(0), 0);
 }
 
+TEST_F(TutorialEngineTest, AMonsterIsAvailableWhenTheTappedTileHoldsNone) {
+    struct TappedTile : MapTargetsPort {
+        std::optional<Target> tile;
+        std::optional<Target> ActiveTarget() const override { return tile; }
+    } map;
+    testing::ScopedPort<MapTargetsPort> port{map};
+    using Type = MapCacheResource::ResourceType;
+    struct Case {
+        std::optional<Type> tapped;
+        bool available;
+    };
+    const Case cases[] = {{std::nullopt, false},
+                          {Type::Monster, false},
+                          {Type::Empty, true},
+                          {Type::Food, true},
+                          {Type::Fort, true}};
+    tutorial::MonsterAvailableCondition condition;
+    for (const Case& c : cases) {
+        map.tile.reset();
+        if (c.tapped) {
+            map.tile.emplace();
+            map.tile->resourceType = static_cast<std::int32_t>(*c.tapped);
+        }
+        EXPECT_EQ(condition.TestCondition(), c.available) << (c.tapped ? static_cast<int>(*c.tapped) : -1);
+    }
+}
+
 TEST_F(TutorialEngineTest, TermKeysTakeTheAdvisersSideSuffix) {
     struct Case {
         bool flag;
@@ -233,6 +270,30 @@ TEST_F(TutorialEngineTest, TheMaskTakesItsShapeSizeAndPlaceAndTheHandFollowsAGiv
         if (c.hand) {
             EXPECT_EQ(manager->_targetPosition, (Vector3{c.place.x + 10, c.place.y - 20, 0}));
         }
+    }
+}
+
+TEST_F(TutorialEngineTest, TheHandGlidesStillAndPlaysItsPressFramesFromItsArrivalOnEachPass) {
+    manager->Init(PlayerSide::North);
+    manager->SetHandIndicator(Vector3{300, 400, 0});
+    UIImageAnimator& frames = *manager->imageAnimator.Get();
+    const Image& picture = *manager->handIndicatorImage.Get();
+    for (int pass = 0; pass < 2; ++pass) {
+        Steps(2, 0.05);
+        EXPECT_FALSE(frames.CanPlay) << "pass " << pass << ": still while it glides";
+        EXPECT_EQ(picture.spriteName, "tutorial_hand");
+        Steps(12, 0.1);  // past the glide's second
+        EXPECT_TRUE(frames.CanPlay) << "pass " << pass;
+        std::set<std::string> shown;
+        for (int i = 0; i < 40; ++i) {
+            Steps(1, 0.02);
+            shown.insert(picture.spriteName);
+        }
+        EXPECT_EQ(shown, (std::set<std::string>{"tutorial_hand", "tutorial_hand_press"})) << "pass " << pass;
+        EXPECT_EQ(manager->handIndicatorRef->GetComponent<RectTransform>()->anchoredPosition,
+                  (Vector2{300, 400}));
+        // The next glide starts five seconds after the last.
+        Steps(static_cast<int>((TutorialManager::kHandRepeat - 2.0) / 0.1) + 1, 0.1);
     }
 }
 
@@ -481,6 +542,185 @@ TEST_F(TutorialEngineTest, WidgetTargetsMoveToTheTutorialLayerAndCompleteOncePer
         EXPECT_TRUE(modal->onClick.empty());
         main->FinishTutorial(true);
     }
+}
+
+TEST_F(TutorialEngineTest, TileAndQueueTimerTargetsCutTheMaskAroundTheirShownWidget) {
+    const auto kitObject = [](const char* name, SceneObject* parent, int w, int h) {
+        SceneObject* object = SceneObject::Create(name, parent);
+        object->AddComponent<Widget>()->SetDimensions(w, h);
+        object->SetLayer(Layers::MainUI);
+        return object;
+    };
+    const auto canvasCentre = [this](const SceneObject& object) {
+        const Vector2 centre = object.GetComponent<Widget>()->WorldBounds().center();
+        return manager->WidgetToCanvasCameraUIPosition(Vector3{centre.x, centre.y, 0});
+    };
+    SceneObject* tile = kitObject("Tile", nullptr, 100, 100);
+    tile->AddComponent<WidgetButton>();
+    SceneObject* drawn = kitObject("Positioning", tile, 200, 120);
+    SceneObject* timer = kitObject("Queue Timer", nullptr, 400, 80);
+    SceneObject* speedUp = kitObject("Free Speedup", timer, 150, 50);
+    auto* speedUpPress = speedUp->AddComponent<WidgetButton>();
+    SceneObject* video = kitObject("Free Video", timer, 180, 60);
+
+    auto& onTile = Arm<tutorial::SetWidgetTileValidateAction>(0, 0);
+    onTile.targetElement = Weak<SceneObject>(tile);
+    auto& onTimer = Arm<tutorial::SetUIQueueTimerValidateAction>(0, 1);
+    onTimer.targetElement = Weak<SceneObject>(timer);
+    onTimer.freeSpeedupButtonWidget = Weak<SceneObject>(speedUp);
+    onTimer.freeVideoAdButtonWidget = Weak<SceneObject>(video);
+
+    struct Case {
+        const TutorialAction* action;
+        SceneObject* around;
+        bool positioningSet, speedUpShown;
+    };
+    const Case cases[] = {
+        {&onTile, tile, false, true},
+        {&onTile, drawn, true, true},
+        {&onTimer, speedUp, false, true},
+        {&onTimer, video, false, false},
+    };
+    for (const Case& c : cases) {
+        onTile.positioningTarget = c.positioningSet ? Weak<SceneObject>(drawn) : Weak<SceneObject>();
+        speedUp->SetActive(c.speedUpShown);
+        const Widget& widget = *c.around->GetComponent<Widget>();
+        EXPECT_EQ(c.action->MaskPosition(), canvasCentre(*c.around)) << c.around->Name();
+        EXPECT_EQ(c.action->MaskWidth(), widget.WorldBounds().width) << c.around->Name();
+        EXPECT_EQ(c.action->MaskHeight(), widget.WorldBounds().height) << c.around->Name();
+    }
+
+    // The tile is hooked and moved as a button; the queue timer's buttons are neither, and a press
+    // on its speed-up leaves the step waiting.
+    speedUp->SetActive(true);
+    main->PlayTutorial();
+    Steps(3);
+    EXPECT_EQ(tile->Layer(), Layers::TutorialLayer);
+    SendWidgetClick(*tile);
+    Steps(2);
+    EXPECT_EQ(main->Module(0)->CurrentStepIndex, 1);
+    EXPECT_EQ(tile->Layer(), Layers::MainUI);
+    Steps(3);
+    EXPECT_EQ(timer->Layer(), Layers::MainUI);
+    EXPECT_EQ(speedUp->Layer(), Layers::MainUI);
+    EXPECT_TRUE(speedUpPress->onClick.empty());
+    SendWidgetClick(*speedUp);
+    Steps(2);
+    EXPECT_EQ(main->Module(0)->CurrentStepIndex, 1) << "the press completes nothing";
+    EXPECT_EQ(onTimer.defaultLayer, Layers::MainUI);
+    main->FinishTutorial(true);
+}
+
+TEST_F(TutorialEngineTest, PlainActionsShowHideAndSwitchTouchesOfTheirObjects) {
+    using State = tutorial::SetObjectsStatusAction::State;
+    SceneObject* shown = SceneObject::Create("Shown");
+    SceneObject* pictured = views::MakeRect("Pictured", panel, {10, 10}, {0, 0});
+    Image* picture = pictured->AddComponent<Image>();
+    SceneObject* grouped = views::MakeRect("Grouped", panel, {10, 10}, {0, 0});
+    auto* group = grouped->AddComponent<CanvasGroup>();
+    SceneObject* kit = SceneObject::Create("Kit");
+    auto* rect = kit->AddComponent<Widget>();
+    auto* status = shown->AddComponent<tutorial::SetObjectsStatusAction>();
+    status->refObjects = {Weak<SceneObject>(shown), Weak<SceneObject>()};
+    auto* touches = shown->AddComponent<tutorial::HandleSceneObjectRaycast>();
+    touches->refObjects = {Weak<SceneObject>(pictured), Weak<SceneObject>(grouped), Weak<SceneObject>(kit)};
+    auto* alpha = shown->AddComponent<tutorial::SetWidgetObjectsAlphaAction>();
+    alpha->refObjects = {Weak<SceneObject>(kit)};
+    for (const State state : {State::SetInactive, State::SetActive}) {
+        const bool on = state == State::SetActive;
+        status->state = state;
+        touches->state = state;
+        alpha->value = on ? 1.0f : 0.25f;
+        touches->Execute();
+        alpha->Execute();
+        status->Execute();
+        EXPECT_EQ(shown->ActiveSelf(), on);
+        EXPECT_EQ(picture->raycastTarget, on);
+        EXPECT_EQ(group->interactable, on);
+        EXPECT_FLOAT_EQ(rect->alpha, alpha->value);
+        EXPECT_FALSE(status->HasTarget() || touches->HasTarget() || alpha->HasTarget())
+            << "never a validate action";
+    }
+}
+
+TEST_F(TutorialEngineTest, ARunTimeTargetIsFoundWhileItsStepPlaysAndArmsTheStep) {
+    auto& press = Arm<SetCanvasUIButtonValidateAction>(0, 0);
+    TutorialStep& step = StepOf(0, 0);
+    auto* find = step.Object().AddComponent<tutorial::SetDynamicValidateAction>();
+    find->tutorialStep = Weak<TutorialStep>(&step);
+    find->refParentPath = "Targets/Late Window";
+    find->itemName = "Body/Go";
+    step.ExecuteBeforeStart.emplace_back(find);
+    main->PlayTutorial();
+    Steps(10);
+    EXPECT_FALSE(press.Armed()) << "nothing to find yet";
+    SceneObject* window = views::MakeRect("Late Window", panel->Parent(), {400, 400}, {0, 0});
+    SceneObject* body = views::MakeRect("Body", window, {400, 400}, {0, 0});
+    SceneObject* go = &views::MakeButton("Go", body, {200, 80}, {0, 0}, std::string("Go"))->Object();
+    Steps(3);
+    EXPECT_EQ(find->item.Get(), go);
+    EXPECT_TRUE(press.Armed());
+    Steps(10);  // lifted above the overlay
+    EXPECT_EQ(go->Parent(), manager->uiIneractiblesParentRef.Get());
+    ASSERT_TRUE(PlayerInput::Tap(*go));
+    Steps(2);
+    EXPECT_EQ(main->Module(0)->CurrentStepIndex, 1);
+    EXPECT_EQ(go->Parent(), body);
+
+    // A search whose step has ended stops: a target that comes later arms nothing.
+    main->FinishTutorial(true);
+    main->DeleteTutorialPrefKeys();
+    Destroy(window);
+    main->PlayTutorial();
+    Steps(2);
+    main->FinishTutorial(true);
+    SceneObject* again = views::MakeRect("Late Window", panel->Parent(), {400, 400}, {0, 0});
+    views::MakeButton("Go", views::MakeRect("Body", again, {400, 400}, {0, 0}), {200, 80}, {0, 0},
+                      std::string("Go"));
+    Steps(5);
+    EXPECT_FALSE(press.Armed());
+}
+
+TEST_F(TutorialEngineTest, CityActionsHoldTheScrollAndZoomAndZoomTheCameraOverTheirTime) {
+    SceneObject* city = SceneObject::Create("City");
+    auto* scroll = views::MakeRect("Scroll", city, {100, 100}, {0, 0})->AddComponent<ScrollRect>();
+    SceneObject* cameraObject = SceneObject::Create("Camera", city);
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 1;
+    auto* zoom = cameraObject->AddComponent<UIPinchToZoom>();
+    manager->cityScrollViewRef = "City/Scroll";
+    manager->cityCameraRef = "City/Camera";
+    auto* scrollAction = city->AddComponent<tutorial::SetScrollViewStateAction>();
+    auto* zoomAction = city->AddComponent<tutorial::SetPinchZoomStateAction>();
+    using State = tutorial::SetObjectsStatusAction::State;
+    for (const bool on : {false, true}) {
+        scrollAction->state = on ? State::SetActive : State::SetInactive;
+        zoomAction->isActive = on;
+        scrollAction->Execute();
+        zoomAction->Execute();
+        EXPECT_EQ(scroll->Enabled(), on);
+        EXPECT_EQ(zoom->Enabled(), on);
+    }
+    // The kingdom's view is not the city's: nothing changes.
+    scrollAction->gameView = tutorial::GoToViewAction::GameView::Kingdom;
+    scrollAction->state = State::SetInactive;
+    scrollAction->Execute();
+    EXPECT_TRUE(scroll->Enabled());
+
+    auto* size = city->AddComponent<tutorial::SetWidgetCameraSizeAction>();
+    size->cameraSize = 1.5f;
+    size->animationTime = 0;
+    size->Execute();
+    Steps(3);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 1) << "no time, no zoom";
+    size->animationTime = 0.3f;
+    size->Execute();
+    Steps(1, 0.1);
+    EXPECT_GT(camera->orthographicSize, 1.0f);
+    EXPECT_LT(camera->orthographicSize, 1.5f);
+    Steps(3, 0.1);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 1.5f);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 // the login's user then carries the state's side (app/servers/connector/handler/entryHandler.js
 // asks the city server through the remote service's "side"). The variant's "side" (fixtures/
 // scenarios/new-player-north.json) starts the new player on that side instead, for the tutorial
-// that follows loading at once.
+// that follows loading at once; its "onboardingType" is the login's variant (fixtures/scenarios/
+// main-tutorial-player.json: 1, the hand variant, which the client leads through its module
+// tutorial).
 //
 // - "city.cityHandler.setSide" {"side": 1 or 2}: stores the side; refused with 500 (nothing
 //   changed) for another value or when the side is chosen already.

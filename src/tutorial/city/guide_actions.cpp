@@ -177,6 +177,75 @@ class WidgetPressDynamicButtonAction final : public fsm::Action {
     }
 };
 
+// The upgrade guide's press: the upgrade button moves the guide on at the end of the frame (and,
+// a frame later, all three listeners go); the free and speed-up buttons end the guide at once.
+// Without a shown upgrade button the guide ends at once.
+struct SpecificPress {
+    fsm::Graph* graph = nullptr;
+    std::weak_ptr<const int> graphAlive;
+    std::string nextStep;
+    std::string endGuide;
+    Weak<SceneObject> deactivateOnPress;
+    std::vector<std::pair<Weak<Button>, UiEvent<>::Id>> listeners;
+    bool reported = false;
+    void Send(const std::string& event) const {
+        if (!graphAlive.expired()) graph->SendEvent(event);
+    }
+    void RemoveListeners() {
+        for (auto& [button, id] : listeners)
+            if (Button* b = button.Get(); b != nullptr && id != 0) b->onClick.RemoveListener(id);
+        listeners.clear();
+    }
+};
+
+Routine SpecificPressReport(std::shared_ptr<SpecificPress> press) {
+    co_await EndOfFrame{};
+    press->Send(press->nextStep);
+    if (SceneObject* hide = press->deactivateOnPress.Get()) hide->SetActive(false);
+    co_await NextFrame{};
+    co_await EndOfFrame{};
+    press->RemoveListeners();
+}
+
+class WidgetPressSpecificButtonAction final : public fsm::Action {
+  public:
+    void OnEnter() override {
+        SceneObject* upgrade = fsm::AsObject(Param("upgradeButton"));
+        Button* upgradeButton =
+            upgrade != nullptr && upgrade->ActiveSelf() ? upgrade->GetComponent<Button>() : nullptr;
+        if (upgradeButton == nullptr) {
+            Owner().SendEvent(fsm::AsText(Param("EndGuide")));
+            Finish();
+            return;
+        }
+        auto press = std::make_shared<SpecificPress>();
+        press->graph = &Owner();
+        press->graphAlive = Owner().Alive();
+        press->nextStep = fsm::AsText(Param("NextStep"));
+        press->endGuide = fsm::AsText(Param("EndGuide"));
+        press->deactivateOnPress = Weak<SceneObject>(fsm::AsObject(Param("deactivateStateOnPress")));
+        const UiEvent<>::Id onUpgrade = upgradeButton->onClick.AddListener([press] {
+            if (press->reported) return;
+            press->reported = true;
+            Component* host = GameManager::Instance();
+            if (host == nullptr) {
+                log::Error("[tutorial] a guided press with no main-scene controller to report it");
+                return;
+            }
+            host->StartRoutine(SpecificPressReport(press));
+        });
+        press->listeners.emplace_back(Weak<Button>(upgradeButton), onUpgrade);
+        for (const char* other : {"freeButton", "speedUpButton"}) {
+            SceneObject* object = fsm::AsObject(Param(other));
+            Button* button = object != nullptr ? object->GetComponent<Button>() : nullptr;
+            if (button == nullptr) continue;
+            const UiEvent<>::Id id = button->onClick.AddListener([press] { press->Send(press->endGuide); });
+            press->listeners.emplace_back(Weak<Button>(button), id);
+        }
+        Finish();
+    }
+};
+
 // Waits until the troop list has a first item, then listens to its button; finishes once armed.
 class GetTroopButtonAction final : public fsm::Action {
   public:
@@ -665,6 +734,8 @@ void RegisterGuideActions(fsm::Graph& graph) {
     graph.RegisterAction("WidgetPressDynamicButton",
                          [] { return std::make_unique<WidgetPressDynamicButtonAction>(); });
     graph.RegisterAction("GetTroopButton", [] { return std::make_unique<GetTroopButtonAction>(); });
+    graph.RegisterAction("WidgetPressSpecificButton",
+                         [] { return std::make_unique<WidgetPressSpecificButtonAction>(); });
     graph.RegisterAction("WidgetUIButtonOnClickEvent",
                          [] { return std::make_unique<WidgetUIButtonOnClickEventAction>(); });
     graph.RegisterAction("WidgetButtonCollectQuest",

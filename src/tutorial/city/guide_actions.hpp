@@ -9,6 +9,11 @@
 //   "WidgetPressDynamicButton" {"sceneobj", "buttonPressed", "deactivateStateOnPress"}: the same
 //       on the first button on or under the object, or under the speed-up guide's tile while
 //       that guide shows.
+//   "WidgetPressSpecificButton" {"upgradeButton", "freeButton", "speedUpButton",
+//       "deactivateStateOnPress", "NextStep", "EndGuide"}: with the upgrade button shown, its press
+//       sends "NextStep" at the end of the frame (the three listeners go a frame later), a press of
+//       the free or speed-up button sends "EndGuide" at once; without it "EndGuide" goes at once.
+//       Finishes on entering.
 //   "GetTroopButton" {"troopListing", "buttonPressed", "deactivateStateOnPress"}: waits for the
 //       list's first item and listens to its button as above; finishes once armed.
 //   "WidgetUIButtonOnClickEvent" {"sceneObject", "sendEvent"}: sends its event on every click

@@ -1,6 +1,7 @@
 #include "tutorial/intro/game_intro_manager.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "core/net/pomelo_manager.hpp"
@@ -10,7 +11,9 @@
 #include "foundation/engine/sound_manager.hpp"
 #include "foundation/engine/sound_manager_intro.hpp"
 #include "foundation/text/constants.hpp"
+#include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "model/state/user.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -20,6 +23,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "tutorial/city/game_tutorial.hpp"
 #include "tutorial/intro/ui_modal_choose_player_side_fullscreen_intro.hpp"
 #include "tutorial/modules/tutorial_manager.hpp"
 #include "ui/ports/analytics_port.hpp"
@@ -57,10 +61,20 @@ constexpr float kPixelsPerUnit = 300.0f;
 
 // ---- WaitDieFlag ----
 
-namespace {
-Routine WaitForTheFall(GameIntroManager* manager, WaitDieFlag* flag) {
-    const double deadline = Engine::Current().Time() + WaitDieFlag::kTimeout;
-    while (manager->CastleHealth > 0) {
+void WaitDieFlag::Execute() {
+    StopRoutine(healthWait_);
+    healthWait_ = StartRoutine(IWaitForTheFall());
+    StartRoutine(ILoadTheMainSceneLater());
+}
+
+Routine WaitDieFlag::IWaitForTheFall() {
+    const double deadline = Engine::Current().Time() + kTimeout;
+    // The step registers its callback after arming: the first look is a frame later.
+    co_await NextFrame{};
+    for (;;) {
+        GameIntroManager* manager = GameIntroManager::Instance();
+        if (manager == nullptr) co_return;
+        if (manager->CastleHealth <= 0) break;
         if (Engine::Current().Time() >= deadline) {
             ReportTimeout("the castle did not fall in time; the intro goes on");
             manager->CastleHealth = 0;
@@ -68,114 +82,120 @@ Routine WaitForTheFall(GameIntroManager* manager, WaitDieFlag* flag) {
         }
         co_await NextFrame{};
     }
-    // The validation finishes the tutorial, which resets the flag: this routine is over by then.
-    flag->Release();
-    manager->tutorial().CallStepValidate();
+    // The validation finishes the tutorial, which resets this action: the handle is let go first,
+    // so that the reset does not stop the routine that runs it.
+    healthWait_ = RoutineHandle();
+    CallStepValidate();
 }
 
-Routine LoadTheMainSceneLater() {
-    co_await WaitSeconds(WaitDieFlag::kLoadDelay);
+Routine WaitDieFlag::ILoadTheMainSceneLater() {
+    co_await WaitSeconds(kLoadDelay);
     if (StartSceneManager* start = StartScene()) start->StartNextSceneLoading(GameScene::MainScene);
-}
-}  // namespace
-
-void WaitDieFlag::Execute(GameIntroManager& manager) {
-    healthWait_ = manager.StartRoutine(WaitForTheFall(&manager, this));
-    manager.StartRoutine(LoadTheMainSceneLater());
 }
 
 void WaitDieFlag::ResetExitState() {
-    healthWait_.Stop();
+    StopRoutine(healthWait_);
+}
+
+// ---- MarchesHaltedCondition ----
+
+bool MarchesHaltedCondition::TestCondition() {
+    GameIntroManager* manager = GameIntroManager::Instance();
+    if (manager == nullptr) return false;
+    const double now = Engine::Current().Time();
+    if (firstTestAt_ < 0) firstTestAt_ = now;
+    // The armies stand before they set off, and the order to halt comes half a second into the
+    // march: only a halt after that ends the step.
+    if (now - firstTestAt_ < kHaltOrderDelay) return false;
+    if (manager->marchManager().AllHalted() && !manager->marchManager().Marches().empty()) return true;
+    if (now - firstTestAt_ < GameIntroManager::kHaltTimeout) return false;
+    ReportTimeout("the armies did not halt in time; the castle step goes on");
+    return true;
 }
 
 // ---- IntroTutorial ----
 
-bool IntroTutorial::IsTutorialCompleted() {
+bool IntroTutorial::IsIntroCompleted() {
     const Settings& settings = Settings::Instance();
-    return settings.HasKey(FinishedTutorialKey) || settings.HasKey(Constants::ONBOARDING_COMPLETED);
+    return settings.HasKey(kFinishedKey) || settings.HasKey(Constants::ONBOARDING_COMPLETED);
 }
 
 void IntroTutorial::PlayTutorial() {
     if (IsTutorialCompleted()) return;
-    if (active_) {
-        // Played again while running: the running one ends quietly and this one starts afresh.
-        FinishTutorial(true);
+    // Played again while running: the running one ends quietly and this one starts afresh.
+    if (TutorialActive) FinishTutorial(true);
+    if (TutorialManager* manager = TutorialManager::Instance()) {
+        const GameIntroManager* intro = GameIntroManager::Instance();
+        manager->Init(intro != nullptr ? intro->SelectedPlayerSide : PlayerSide::None);
     }
-    active_ = true;
-    const Settings& settings = Settings::Instance();
-    const int next = settings.HasKey(ModuleKey) ? static_cast<int>(settings.GetInt(ModuleKey)) + 1 : 0;
-    StartModule(std::clamp(next, 0, static_cast<int>(SequenceA.size()) - 1));
-}
-
-void IntroTutorial::StartModule(int module) {
-    module_ = module;
-    log::Info("[intro] tutorial step {} starts", GetCurrentStepId());
-    if (module_ == Castle) {
-        // The step reports its own start.
-        PlayCastleStep();
-        return;
-    }
-    if (TutorialManagerIntro* overlay = manager_->tutorialManager.Get())
-        overlay->LogTutorialStep(true, GetCurrentStepId(), false, false);
-    if (module_ == Fall) dieFlag_.Execute(*manager_);
-}
-
-void IntroTutorial::PlayCastleStep() {
-    TutorialManagerIntro* overlay = manager_->tutorialManager.Get();
-    TutorialStep* step = manager_->castleStep.Get();
-    if (overlay == nullptr || step == nullptr) return;
-    overlay->Init(manager_->SelectedPlayerSide);
-    overlay->playingStep = Weak<TutorialStep>(step);
-    // The castle's tap ends the overlay; its details then lead on to Attack, which ends the module.
-    step->PlayStep([this](int) { HideOverlay(); });
-}
-
-void IntroTutorial::HideOverlay() {
-    TutorialManagerIntro* overlay = manager_->tutorialManager.Get();
-    if (overlay == nullptr) return;
-    overlay->HideHandIndicator();
-    if (SceneObject* canvas = overlay->tutorialCanvasRef.Get()) canvas->SetActive(false);
-}
-
-void IntroTutorial::CallStepValidate() {
-    if (!active_) return;
-    HandleStepCompleted(0);
-    Settings& settings = Settings::Instance();
-    settings.SetInt(ModuleKey, module_);
-    settings.DeleteKey(StepKey);
-    if (module_ + 1 >= static_cast<int>(SequenceA.size())) {
-        FinishTutorial(false);
-        return;
-    }
-    StartModule(module_ + 1);
+    TutorialHandler::PlayTutorial();
 }
 
 void IntroTutorial::HandleStepCompleted(int finishedModuleStep) {
-    Settings::Instance().SetInt(StepKey, finishedModuleStep);
+    Settings::Instance().SetInt(kStepKey, finishedModuleStep);
     log::Info("[intro] tutorial step {} ends", GetCurrentStepId());
-    if (TutorialManagerIntro* overlay = manager_->tutorialManager.Get())
-        overlay->LogTutorialStep(false, GetCurrentStepId(), false, false);
+    if (TutorialManager* manager = TutorialManager::Instance()) {
+        manager->LogTutorialStep(false, GetCurrentStepId(), false, false);
+        manager->HideHandIndicator();
+    }
+}
+
+void IntroTutorial::OnBlockerClick() {
+    const double now = Engine::Current().UnscaledTime();
+    if (now - lastBlockerAt_ < kBlockerInterval) return;
+    lastBlockerAt_ = now;
+    // The intro comes before the player record; the start-up flow keeps the id of the login.
+    std::uint64_t userId = 0;
+    if (const StartSceneManager* start = StartScene()) userId = start->CachedUserId;
+    const Game& game = Game::Instance();
+    if (userId == 0 && game.m_User) userId = game.m_User->Id;
+    if (TutorialManager* manager = TutorialManager::Instance()) manager->LogOnboardingBlocker(userId);
 }
 
 void IntroTutorial::FinishTutorial(bool safeMode) {
-    dieFlag_.ResetExitState();
-    if (TutorialStep* step = manager_->castleStep.Get(); step != nullptr && step->IsPlaying())
-        step->ResetExitState();
-    HideOverlay();
-    active_ = false;
+    if (TutorialManager* manager = TutorialManager::Instance()) {
+        manager->ResetCameraLayers();
+        manager->HideHandIndicator();
+        if (SceneObject* canvas = manager->tutorialCanvasRef.Get()) canvas->SetActive(false);
+    }
+    if (TutorialStep* step = GetActiveStep()) step->ResetExitState();
+    TutorialActive = false;
     if (!safeMode) {
         Settings& settings = Settings::Instance();
-        settings.SetInt(FinishedTutorialKey, 1);
+        settings.SetInt(kFinishedKey, 1);
         settings.TrySave();
-        manager_->ShowMainScene();
+        if (GameIntroManager* intro = GameIntroManager::Instance()) intro->ShowMainScene();
     }
     LogTutorialAnimationState("finish");
 }
 
 void IntroTutorial::DeleteTutorialPrefKeys() {
     Settings& settings = Settings::Instance();
-    for (const char* key : {StepKey, ModuleKey, FinishedTutorialKey})
+    for (const char* key : {kStepKey, kModuleKey, kFinishedKey})
         if (settings.HasKey(key)) settings.DeleteKey(key);
+    if (TutorialManager* manager = TutorialManager::Instance()) manager->HideHandIndicator();
+}
+
+// ---- UISkipTutorialButton ----
+
+void UISkipTutorialButton::Awake() {
+    Button* skip = _skipButton.Get();
+    if (skip == nullptr) return;
+    skip->Object().SetActive(false);
+#ifndef NDEBUG
+    if (Settings::Instance().GetInt(GameTutorial::DebugSkipSetting, 0) == 1) {
+        skip->Object().SetActive(true);
+        skip->onClick.AddListener([this] { OnSkip(); });
+    }
+#endif
+}
+
+void UISkipTutorialButton::OnSkip() {
+    StartSceneManager* start = StartScene();
+    if (start == nullptr) return;
+    if (TutorialManager* manager = TutorialManager::Instance())
+        if (TutorialHandler* active = manager->ActiveTutorial.Get()) active->SkipTutorial();
+    if (!start->MainLoadingInProgress) start->StartNextSceneLoading(GameScene::MainScene);
 }
 
 // ---- KingdomTileDetailsWindow ----
@@ -212,10 +232,19 @@ void KingdomTileDetailsWindow::OnAttackClick() {
 GameIntroManager::GameIntroManager()
     : data_(Asset()),
       random_(std::make_unique<StdIntroRandom>()),
-      marchManager_(std::make_unique<XMarchManager>(data_, *random_)),
-      tutorial_(std::make_unique<IntroTutorial>(*this)) {}
+      marchManager_(std::make_unique<XMarchManager>(data_, *random_)) {}
 
 GameIntroManager::~GameIntroManager() = default;
+
+IntroTutorial& GameIntroManager::tutorial() {
+    if (IntroTutorial* scene = introTutorial.Get()) return *scene;
+    // A scene without the tutorial's modules: an empty tutorial, which finishes as it starts.
+    IntroTutorial* empty = Object().AddComponent<IntroTutorial>();
+    introTutorial = Weak<IntroTutorial>(empty);
+    if (TutorialManager* manager = TutorialManager::Instance())
+        manager->tutorial = Weak<TutorialHandler>(empty);
+    return *empty;
+}
 
 void GameIntroManager::SetRandom(std::unique_ptr<IntroRandom> random) {
     if (!random) return;
@@ -286,7 +315,7 @@ void GameIntroManager::Start() {
     marchManager_->onLongRangerHalted = [] {
         if (SoundManagerIntro* sounds = IntroSounds()) sounds->StopMarchSound();
     };
-    if (IntroTutorial::IsTutorialCompleted()) {
+    if (IntroTutorial::IsIntroCompleted()) {
         // Nothing to play for this player: on to the main scene.
         log::Info("[intro] the intro is completed already; the main scene follows");
         if (UIModalChoosePlayerSideFullscreenIntro* window = _chooseSideWindow.Get())
@@ -315,8 +344,8 @@ void GameIntroManager::ShowSelectSide() {
 void GameIntroManager::PlayIntro() {
     CanSkipIntro = true;
     LogTutorialAnimationState("start");
-    Settings::Instance().DeleteKey(IntroTutorial::ModuleKey);
-    tutorial_->PlayTutorial();
+    Settings::Instance().DeleteKey(IntroTutorial::kModuleKey);
+    tutorial().PlayTutorial();
     marchManager_->GenerateMarches(SelectedPlayerSide);
     AttachShooters();
     if (Text* owner = castleOwnerLabel.Get())
@@ -332,22 +361,6 @@ void GameIntroManager::PlayIntro() {
         0, 10, [] { return 0.0f; }, [this, from, to](float t) { camera.position = from + (to - from) * t; },
         1.0f, IntroSequence::Ease::InOutSine);
     _seq.InsertCallback(0.5, [this] { marchManager_->PauseTroops(); });
-    StartRoutine(WaitForTheHalt());
-}
-
-Routine GameIntroManager::WaitForTheHalt() {
-    // The march module ends when every army has come to a halt.
-    const double deadline = Engine::Current().Time() + kHaltTimeout;
-    co_await WaitSeconds(0.6);
-    while (!marchManager_->AllHalted()) {
-        if (Engine::Current().Time() >= deadline) {
-            ReportTimeout("the armies did not halt in time; the castle step goes on");
-            break;
-        }
-        co_await NextFrame{};
-    }
-    if (tutorial_->TutorialActive() && tutorial_->CurrentModule() == IntroTutorial::March)
-        tutorial_->CallStepValidate();
 }
 
 void GameIntroManager::AttachShooters() {
@@ -368,7 +381,8 @@ void GameIntroManager::AttachShooters() {
 }
 
 void GameIntroManager::OnCastleClick() {
-    if (!tutorial_->TutorialActive() || tutorial_->CurrentModule() != IntroTutorial::Castle) return;
+    // The castle's details belong to the castle module (the overlay covers the castle before it).
+    if (tutorial().CurrentModule() != IntroTutorial::Castle) return;
     if (KingdomTileDetailsWindow* details = tileDetails.Get()) details->ShowModal();
 }
 
@@ -385,8 +399,6 @@ void GameIntroManager::ContinueTutorial() {
     });
     marchManager_->UnPauseTroops();
     if (SoundManagerIntro* sounds = IntroSounds()) sounds->PlayMarchSound();
-    if (tutorial_->TutorialActive() && tutorial_->CurrentModule() == IntroTutorial::Castle)
-        tutorial_->CallStepValidate();
 }
 
 void GameIntroManager::OnProjectileStarted(float lifetime) {

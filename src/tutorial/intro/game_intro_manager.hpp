@@ -4,8 +4,9 @@
 // close in and fire until the castle's health is 0, and the game hands over to the main scene.
 //
 // Classes: the scene controller (GameIntroManager), the intro tutorial's handler (IntroTutorial:
-// its three modules of one step each, its settings keys), the step action that waits for the
-// castle's fall (WaitDieFlag), and the castle's details window (KingdomTileDetailsWindow).
+// its three modules, its settings keys), the march step's condition (MarchesHaltedCondition), the
+// step action that waits for the castle's fall (WaitDieFlag), the castle's details window
+// (KingdomTileDetailsWindow) and the developer's skip (UISkipTutorialButton).
 // Main thread only; everything steps on the scene's frame time.
 //
 // Points of attention:
@@ -33,6 +34,7 @@
 #include "tutorial/intro/intro_sequence.hpp"
 #include "tutorial/intro/map_objects.hpp"
 #include "tutorial/intro/x_march.hpp"
+#include "tutorial/modules/tutorial_engine.hpp"
 
 namespace bluegray {
 
@@ -45,7 +47,6 @@ class Text;
 
 namespace tutorial {
 class TutorialManagerIntro;
-class TutorialStep;
 }  // namespace tutorial
 
 namespace tutorial::intro {
@@ -55,53 +56,77 @@ class UIModalChoosePlayerSideFullscreenIntro;
 
 // The step action of the last module: waits for the castle's fall, and 3.5 s after its step began
 // starts the background loading of the main scene (held until the hand-over).
-class WaitDieFlag {
+class WaitDieFlag : public TutorialAction {
   public:
     static constexpr double kLoadDelay = 3.5;
     static constexpr double kTimeout = 120.0;
-    bool HasTarget() const { return true; }
-    void Execute(GameIntroManager& manager);
-    void ResetExitState();
-    // Forgets the health wait without stopping it (it is ending by itself).
-    void Release() { healthWait_ = RoutineHandle(); }
+    bool HasTarget() const override { return true; }
+    void Execute() override;
+    void ResetExitState() override;
 
   private:
+    Routine IWaitForTheFall();
+    Routine ILoadTheMainSceneLater();
     RoutineHandle healthWait_;
 };
 
-class IntroTutorial {
+// The march step's condition: every army has come to a halt (or the halt took too long, which is
+// reported and lets the player go on).
+class MarchesHaltedCondition : public TutorialStepCondition {
   public:
-    static constexpr const char* StepKey = "tutorial_intro_completedStep";
-    static constexpr const char* ModuleKey = "tutorial_intro_completedModule";
-    static constexpr const char* FinishedTutorialKey = "finished_tutorial_intro";
-    // The modules: the march until the armies halt, the castle until Attack, the castle's fall.
-    enum Module { March = 0, Castle = 1, Fall = 2 };
-
-    explicit IntroTutorial(GameIntroManager& manager) : manager_(&manager) {}
-
-    static bool IsTutorialCompleted();
-    bool TutorialActive() const { return active_; }
-    int CurrentModule() const { return module_; }
-    void PlayTutorial();
-    // The step's id in the whole sequence (from 1) plus 100: the first step of module 0 is 101.
-    int GetCurrentStepId() const { return 100 + module_ + 1; }
-    // The running step is done: the module completes, the next one starts, the last finishes.
-    void CallStepValidate();
-    void HandleStepCompleted(int finishedModuleStep);
-    void FinishTutorial(bool safeMode);
-    void DeleteTutorialPrefKeys();
-
-    const std::array<int, 3> SequenceA{0, 1, 2};
+    static constexpr double kHaltOrderDelay = 0.6;
+    bool TestCondition() override;
 
   private:
-    void StartModule(int module);
-    // The castle's step through the tutorial overlay: the castle is highlighted and alone takes taps.
-    void PlayCastleStep();
-    void HideOverlay();
-    GameIntroManager* manager_;
-    bool active_ = false;
-    int module_ = -1;
-    WaitDieFlag dieFlag_;
+    double firstTestAt_ = -1;
+};
+
+// The intro's tutorial: three modules (the march until the armies halt; the castle's tap and the
+// Attack in its details; the castle's fall), played by the module engine with its overlay.
+class IntroTutorial : public TutorialHandler {
+  public:
+    static constexpr const char* kStepKey = "tutorial_intro_completedStep";
+    static constexpr const char* kModuleKey = "tutorial_intro_completedModule";
+    static constexpr const char* kFinishedKey = "finished_tutorial_intro";
+    // One blocked-tap report per this many seconds.
+    static constexpr double kBlockerInterval = 0.5;
+    enum Module { March = 0, Castle = 1, Fall = 2 };
+
+    std::vector<int> SequenceA{0, 1, 2};
+
+    std::string StepKey() const override { return kStepKey; }
+    std::string ModuleKey() const override { return kModuleKey; }
+    std::string FinishedTutorialKey() const override { return kFinishedKey; }
+    std::vector<int> ActiveSequence() const override { return SequenceA; }
+    // The finished key or "onboardingCompleted" is stored.
+    static bool IsIntroCompleted();
+    void PlayTutorial() override;
+    // The engine's id plus 100: the first step of module 0 is 101.
+    int GetCurrentStepId() const override { return TutorialHandler::GetCurrentStepId() + 100; }
+    void HandleStepCompleted(int finishedModuleStep) override;
+    void OnBlockerClick() override;
+    void FinishTutorial(bool safeMode) override;
+    void DeleteTutorialPrefKeys();
+    // The module that plays, -1 while the tutorial is not running.
+    int CurrentModule() const { return TutorialActive ? CurrentModuleIndex : -1; }
+
+  private:
+    double lastBlockerAt_ = -1e9;
+};
+
+// A developer's way past the intro: a button over the tutorial's overlay, shown only in a debug
+// build with the setting "DebugTutorialSkip" = 1 (a release build never shows it). Its tap skips
+// the running tutorial (reported with its step) and starts the main scene's loading when none is
+// on its way.
+class UISkipTutorialButton : public Component {
+  public:
+    Weak<Button> _skipButton;
+
+  protected:
+    void Awake() override;
+
+  private:
+    void OnSkip();
 };
 
 // The castle's details with the Attack button.
@@ -146,9 +171,9 @@ class GameIntroManager : public bluegray::Singleton<GameIntroManager> {
     // Out of reach while a window is over it.
     Weak<CanvasGroup> fieldGroup;
     std::vector<Weak<RectTransform>> marchMarkers;
-    // The tutorial overlay's manager and the castle's step it shows.
+    // The tutorial overlay's manager and the intro's tutorial (built by the scene).
     Weak<tutorial::TutorialManagerIntro> tutorialManager;
-    Weak<tutorial::TutorialStep> castleStep;
+    Weak<IntroTutorial> introTutorial;
 
     // --- state
     PlayerSide SelectedPlayerSide = PlayerSide::None;
@@ -161,7 +186,8 @@ class GameIntroManager : public bluegray::Singleton<GameIntroManager> {
     const std::array<float, 3> _cameraSizes{0.7f, 1.1f, 1.42f};
 
     XMarchManager& marchManager() { return *marchManager_; }
-    IntroTutorial& tutorial() { return *tutorial_; }
+    // The scene's intro tutorial (one without modules is made when the scene has none).
+    IntroTutorial& tutorial();
     // The random source of the scene (tests put a fixed one in before the scene starts).
     void SetRandom(std::unique_ptr<IntroRandom> random);
     IntroRandom& Random() { return *random_; }
@@ -182,14 +208,12 @@ class GameIntroManager : public bluegray::Singleton<GameIntroManager> {
 
   private:
     Routine OnCastleTakeDamage(float amount, float time);
-    Routine WaitForTheHalt();
     void AttachShooters();
     void Draw();
 
     MapObjectsData data_;
     std::unique_ptr<IntroRandom> random_;
     std::unique_ptr<XMarchManager> marchManager_;
-    std::unique_ptr<IntroTutorial> tutorial_;
     std::vector<std::unique_ptr<MapObjectProjectileHelper>> shooters_;
     IntroSequence _seq;
 };

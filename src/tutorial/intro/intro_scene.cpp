@@ -14,6 +14,8 @@
 #include "platform/widgets/screen.hpp"
 #include "tutorial/intro/game_intro_manager.hpp"
 #include "tutorial/intro/ui_modal_choose_player_side_fullscreen_intro.hpp"
+#include "tutorial/modules/tutorial_actions.hpp"
+#include "tutorial/modules/tutorial_engine.hpp"
 #include "tutorial/modules/tutorial_manager.hpp"
 #include "tutorial/modules/validate_actions.hpp"
 #include "ui/widgets/localized_text.hpp"
@@ -74,33 +76,92 @@ KingdomTileDetailsWindow* DetailsWindow(SceneObject* canvas) {
     return window;
 }
 
-// The tutorial overlay over the intro, and the castle's step it shows once the armies halt: the
-// castle is lifted above the dimmed field with a circle around it, the hand points at it and the
-// adviser's bubble asks for the tap.
-void TutorialOverlay(GameIntroManager& manager, Button& castle) {
+// One step of the intro's tutorial under `module`: the adviser of the side speaks in the bubble
+// with the step's texts (side-suffixed term keys).
+TutorialStep* AddStep(TutorialModule& module, const char* name, const char* titleKey, const char* infoKey,
+                      Vector3 bubbleAt) {
+    SceneObject* object = SceneObject::Create(name, &module.Object());
+    auto* step = object->AddComponent<TutorialStep>();
+    step->StepIndex = module.StepCount();
+    TutorialStepAppearance& look = step->stepAppearance;
+    look.showAdvisor = true;
+    look.showChatBubble = true;
+    look.bubbleLocalPosition = bubbleAt;
+    look.chatBubbleTitleKey = titleKey;
+    look.chatBubbleInfoKey = infoKey;
+    look.AddAdvisorSideSuffix = true;
+    module.steps.emplace_back(step);
+    return step;
+}
+
+// The validate action that lifts its target (`target`, or one handed to the step later) above
+// the overlay and completes its step on its press.
+void PressToValidate(TutorialStep& step, SceneObject* target, MaskShape shape) {
+    auto* action = step.Object().AddComponent<SetCanvasUIButtonValidateAction>();
+    action->targetObject = Weak<SceneObject>(target);
+    step.validateAction = Weak<TutorialAction>(action);
+    step.stepAppearance.maskShape = shape;
+}
+
+// The tutorial overlay over the intro and the intro's tutorial, three modules:
+// - the march: the adviser tells of the armies on their way; the step ends when they have halted;
+// - the castle: the castle is lifted above the dimmed field with a circle around it and the hand
+//   pointing at it; its tap opens its details, whose Attack is lifted next;
+// - the fall: the adviser watches the armies fire; the step ends when the castle has fallen.
+void TutorialOverlay(GameIntroManager& manager, KingdomTileDetailsWindow& details) {
     SceneObject* object = SceneObject::Create(TutorialManager::kObjectName);
     auto* overlay = object->AddComponent<TutorialManagerIntro>();
     BuildTutorialOverlay(*overlay);
-    overlay->stepId = [weak = Weak<GameIntroManager>(&manager)] {
-        GameIntroManager* intro = weak.Get();
-        return intro != nullptr ? intro->tutorial().GetCurrentStepId() : 0;
+    SceneObject* tutorialObject = SceneObject::Create("Intro Tutorial", object);
+    auto* intro = tutorialObject->AddComponent<IntroTutorial>();
+    const auto module = [tutorialObject, intro](const char* name) {
+        auto* made = SceneObject::Create(name, tutorialObject)->AddComponent<TutorialModule>();
+        intro->tutorialModules.emplace_back(made);
+        return made;
     };
-    SceneObject* stepObject = SceneObject::Create("Castle Step", object);
-    auto* action = stepObject->AddComponent<SetCanvasUIButtonValidateAction>();
-    action->targetObject = Weak<SceneObject>(&castle.Object());
-    auto* step = stepObject->AddComponent<TutorialStep>();
-    step->StepIndex = 0;
-    step->validateAction = Weak<TutorialAction>(action);
-    TutorialStepAppearance& look = step->stepAppearance;
-    look.maskShape = MaskShape::Circle;
-    look.showAdvisor = true;
-    look.showChatBubble = true;
-    look.bubbleLocalPosition = {160, 560, 0};
-    look.chatBubbleTitleKey = "IntroCastleStepTitle";
-    look.chatBubbleInfoKey = "IntroCastleStepInfo";
-    look.AddAdvisorSideSuffix = true;
+
+    TutorialModule* march = module("March");
+    TutorialStep* marching =
+        AddStep(*march, "Armies Step", "IntroMarchStepTitle", "IntroMarchStepInfo", {160, 560, 0});
+    marching->stepAppearance.showOverlay = true;
+    auto* halted = marching->Object().AddComponent<MarchesHaltedCondition>();
+    marching->stepCondition = Weak<TutorialStepCondition>(halted);
+
+    TutorialModule* castleModule = module("Castle");
+    TutorialStep* castleStep =
+        AddStep(*castleModule, "Castle Step", "IntroCastleStepTitle", "IntroCastleStepInfo", {160, 560, 0});
+    // The castle is found when the step starts and handed to its validate action.
+    PressToValidate(*castleStep, nullptr, MaskShape::Circle);
+    // The hand points from below, clear of the castle it points at.
+    castleStep->stepAppearance.handLocalOffset = {0, -190, 0};
+    auto* highlight = castleStep->Object().AddComponent<SetWidgetHighlightCastleAction>();
+    highlight->tutorialStep = Weak<TutorialStep>(castleStep);
+    castleStep->ExecuteBeforeStart.emplace_back(highlight);
+    // The details lie below the castle: the bubble speaks above them.
+    TutorialStep* attackStep =
+        AddStep(*castleModule, "Attack Step", "IntroAttackStepTitle", "IntroAttackStepInfo", {160, 560, 0});
+    if (Button* attack = details.attackButton.Get())
+        PressToValidate(*attackStep, &attack->Object(), MaskShape::Rectangle);
+    attackStep->stepAppearance.handLocalOffset = {290, 0, 0};
+
+    TutorialModule* fall = module("Fall");
+    TutorialStep* falling =
+        AddStep(*fall, "Fall Step", "IntroFallStepTitle", "IntroFallStepInfo", {160, 560, 0});
+    auto* flag = falling->Object().AddComponent<WaitDieFlag>();
+    falling->validateAction = Weak<TutorialAction>(flag);
+
+    // The developer's skip, over the overlay (the canvas's last child is drawn on top).
+    if (SceneObject* canvas = overlay->tutorialCanvasRef.Get()) {
+        Button* skip = views::MakeButton("Skip", canvas, {200, 90}, {400, 880}, std::string("Skip"), 32);
+        SceneObject* holder = SceneObject::Create("Skip Tutorial", object);
+        holder->SetActive(false);
+        holder->AddComponent<UISkipTutorialButton>()->_skipButton = Weak<Button>(skip);
+        holder->SetActive(true);
+    }
+    overlay->tutorial = Weak<TutorialHandler>(intro);
+    overlay->ActiveTutorial = Weak<TutorialHandler>(intro);
     manager.tutorialManager = Weak<TutorialManagerIntro>(overlay);
-    manager.castleStep = Weak<TutorialStep>(step);
+    manager.introTutorial = Weak<IntroTutorial>(intro);
 }
 
 }  // namespace
@@ -122,8 +183,9 @@ void BuildIntroScene(Scene&) {
         manager->marchMarkers.emplace_back(marker->Object().GetComponent<RectTransform>());
     }
     manager->CastleTile = Weak<Button>(CastleTile(field, *manager));
-    TutorialOverlay(*manager, *manager->CastleTile.Get());
-    manager->tileDetails = Weak<KingdomTileDetailsWindow>(DetailsWindow(canvas));
+    KingdomTileDetailsWindow* details = DetailsWindow(canvas);
+    manager->tileDetails = Weak<KingdomTileDetailsWindow>(details);
+    TutorialOverlay(*manager, *details);
     SceneObject* side = UIModalChoosePlayerSideFullscreenIntro::Build(*canvas);
     side->SetActive(false);
     manager->_chooseSideWindow = Weak<UIModalChoosePlayerSideFullscreenIntro>(

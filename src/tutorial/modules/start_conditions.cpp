@@ -5,8 +5,10 @@
 #include "city/ports/city_buildings_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
+#include "map/ports/map_targets_port.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
+#include "model/state/map_cache_resource.hpp"
 #include "platform/log/log.hpp"
 
 namespace bluegray::tutorial {
@@ -84,6 +86,11 @@ int TroopsTrainedCondition::TestStartCondition(int) {
 
 bool BuildingStepCondition::TestCondition() {
     return HasBuildingBuilt(buildingType);
+}
+
+bool MonsterAvailableCondition::TestCondition() {
+    const auto tile = Ports::Get<MapTargetsPort>().ActiveTarget();
+    return tile && tile->resourceType != static_cast<std::int32_t>(MapCacheResource::ResourceType::Monster);
 }
 
 bool TroopsStepCondition::TestCondition() {

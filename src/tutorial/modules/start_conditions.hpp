@@ -59,6 +59,13 @@ class BuildingStepCondition : public TutorialStepCondition {
     bool TestCondition() override;
 };
 
+// A tile of the kingdom map was tapped last, and it holds no monster (the monster step's target
+// has been dealt with).
+class MonsterAvailableCondition : public TutorialStepCondition {
+  public:
+    bool TestCondition() override;
+};
+
 class TroopsStepCondition : public TutorialStepCondition {
   public:
     std::int32_t troopTier = 0;

@@ -17,6 +17,7 @@
 #include "platform/store/settings.hpp"
 #include "tutorial/modules/tutorial_manager.hpp"
 #include "ui/ports/quests_port.hpp"
+#include "ui/widget_layer/ui_window.hpp"
 
 namespace bluegray::tutorial {
 
@@ -149,7 +150,21 @@ void TutorialStep::ResetExitState() {
     StopRoutine(play_);
 }
 
-void WelcomeTutorialStep::PlayStep(std::function<void(int)> onCompletion) {
+void TutorialStep::RefreshTexts() {
+    TutorialStepAppearance& a = stepAppearance;
+    if (!a.chatBubbleTitleKey.empty()) a.ChatBubbleTitle.clear();
+    if (!a.chatBubbleSubtitleKey.empty()) a.ChatBubbleSubtitle.clear();
+    if (!a.chatBubbleInfoKey.empty()) a.ChatBubbleInfo.clear();
+    const std::string suffix = SideSuffix();
+    const auto resolve = [&suffix](const std::string& key, std::string& text) {
+        if (!key.empty() && text.empty()) text = texts::Term(key + suffix);
+    };
+    resolve(a.chatBubbleTitleKey, a.ChatBubbleTitle);
+    resolve(a.chatBubbleSubtitleKey, a.ChatBubbleSubtitle);
+    resolve(a.chatBubbleInfoKey, a.ChatBubbleInfo);
+}
+
+void WelcomeTutorialStep::SetWelcomeTexts() {
     const TutorialManager* manager = TutorialManager::Instance();
     TutorialStepAppearance& a = stepAppearance;
     const bool mainIntro = manager != nullptr && manager->ABTestType == TutorialABTest::Intro &&
@@ -167,7 +182,16 @@ void WelcomeTutorialStep::PlayStep(std::function<void(int)> onCompletion) {
         if (const auto at = subtitle.find("{NAME}"); at != std::string::npos) subtitle.replace(at, 6, name);
         a.ChatBubbleSubtitle = subtitle;
     }
+}
+
+void WelcomeTutorialStep::PlayStep(std::function<void(int)> onCompletion) {
+    SetWelcomeTexts();
     TutorialStep::PlayStep(std::move(onCompletion));
+}
+
+void WelcomeTutorialStep::RefreshTexts() {
+    TutorialStep::RefreshTexts();
+    SetWelcomeTexts();
 }
 
 // ---- TutorialModule
@@ -269,6 +293,7 @@ void TutorialHandler::PlayTutorial() {
 }
 
 void TutorialHandler::PlayModule(int moduleIndex, int startStep) {
+    log::Info("[tutorial] module {} plays from step {}", moduleIndex, startStep);
     CurrentModuleIndex = moduleIndex;
     TutorialModule* module = Module(moduleIndex);
     if (module == nullptr) {
@@ -338,11 +363,17 @@ void MainTutorial::PlayTutorial() {
     // A replay ends the running one first, so that its clean-up does not hide the new overlay.
     if (TutorialActive) FinishTutorial(true);
     TutorialManager* manager = TutorialManager::Instance();
+    // The city holds still while the tutorial leads.
+    if (TutorialManagerGame* game = TutorialManagerGame::Game()) {
+        game->TutorialBlockScrollViews();
+        game->TutorialBlockPinchZoom();
+    }
     const Game& game = Game::Instance();
     if (manager != nullptr) manager->Init(game.m_User ? game.m_User->PlayerSide : PlayerSide::None);
     TutorialHandler::PlayTutorial();
     if (TutorialActive) {
         GameManager::isOnboardingActive = true;
+        TutorialManagerGame::SetHudHoldersAlpha(0);
         Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(false, false);
     }
 }
@@ -365,6 +396,7 @@ void MainTutorial::OnBlockerClick() {
 }
 
 void MainTutorial::FinishTutorial(bool safeMode) {
+    log::Info("[tutorial] the main tutorial ends{}", safeMode ? " (safe mode)" : "");
     TutorialManager* manager = TutorialManager::Instance();
     if (manager != nullptr) {
         manager->ResetCameraLayers();
@@ -380,7 +412,14 @@ void MainTutorial::FinishTutorial(bool safeMode) {
         Ports::Get<ServicesPort>().TrackAttributionEvent("onboardingCompleted");
         GameManager::isOnboardingActive = false;
     }
+    TutorialManagerGame::SetHudHoldersAlpha(1);
     Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(true, false);
+    UIWindow::CheckBlockCanvasUI();
+    if (TutorialManagerGame* game = TutorialManagerGame::Game()) {
+        game->TutorialBlockPinchZoom();
+        game->TutorialBlockScrollViews();
+    }
+    UIWindow::ShowClean(nullptr, true, true);
 }
 
 void MainTutorial::DeleteTutorialPrefKeys() {

@@ -126,6 +126,8 @@ class TutorialStep : public Component {
     void ResetExitState();
     // "_South" / "_North" with the side-suffix flag (None counts as North), else empty.
     std::string SideSuffix() const;
+    // Resolves the texts of its term keys again (a new term table has come).
+    virtual void RefreshTexts();
     bool IsPlaying() const { return playing_; }
 
   private:
@@ -145,6 +147,10 @@ class TutorialStep : public Component {
 class WelcomeTutorialStep : public TutorialStep {
   public:
     void PlayStep(std::function<void(int)> onCompletion) override;
+    void RefreshTexts() override;
+
+  private:
+    void SetWelcomeTexts();
 };
 
 class TutorialModule : public Component {

@@ -6,22 +6,28 @@
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
 #include "core/net/response.hpp"
+#include "foundation/engine/pinch_zoom.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/scene/layers.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget_camera_input.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/ease.hpp"
 #include "platform/widgets/event_system.hpp"
+#include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
 #include "platform/widgets/tween.hpp"
 #include "tutorial/city/game_tutorial_steps.hpp"
+#include "ui/core/ui_manager.hpp"
+#include "ui/widgets/ui_image_animator.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::tutorial {
@@ -216,6 +222,19 @@ Vector3 MaskHandler::MaskPosition() const {
 
 // ---- ChatBubbleManager
 
+void ChatBubbleManager::SetTexts(const std::string& title, const std::string& subtitle,
+                                 const std::string& info) {
+    const auto write = [](const Weak<Text>& label, const std::string& text) {
+        Text* t = label.Get();
+        if (t == nullptr) return;
+        if (!text.empty()) t->text = text;
+        t->Object().SetActive(!text.empty());
+    };
+    write(titleText, title);
+    write(subtitleText, subtitle);
+    write(infoText, info);
+}
+
 void ChatBubbleManager::Show(const std::string& title, const std::string& subtitle, const std::string& info,
                              Vector3 localPosition, std::function<void()> buttonAction) {
     SceneObject* bubble = objectRef.Get();
@@ -229,15 +248,7 @@ void ChatBubbleManager::Show(const std::string& title, const std::string& subtit
         label->Object().SetActive(static_cast<bool>(buttonActionCallback));
         label->text = texts::Term(kContinueTerm);
     }
-    const auto write = [](const Weak<Text>& label, const std::string& text) {
-        Text* t = label.Get();
-        if (t == nullptr) return;
-        if (!text.empty()) t->text = text;
-        t->Object().SetActive(!text.empty());
-    };
-    write(titleText, title);
-    write(subtitleText, subtitle);
-    write(infoText, info);
+    SetTexts(title, subtitle, info);
     bubble->SetActive(true);
     if (fade_) fade_->Kill();
     fade_.reset();
@@ -275,10 +286,26 @@ void TutorialManager::Awake() {
     if (!ActiveTutorial.Get()) ActiveTutorial = tutorial;
     ABTestType = TutorialABTest::Intro;
     _targetPosition = {};
+    // A term table that arrives while a step shows its bubble gives the step its words anew.
+    localizeListener_ = Localization::Instance().AddLocalizeListener([self = Weak<TutorialManager>(this)] {
+        if (TutorialManager* manager = self.Get()) manager->RefreshStepTexts();
+    });
 }
 
 void TutorialManager::OnDestroy() {
+    if (localizeListener_ >= 0) Localization::Instance().RemoveLocalizeListener(localizeListener_);
+    localizeListener_ = -1;
     KillSequence(seq_);
+}
+
+void TutorialManager::RefreshStepTexts() {
+    TutorialStep* step = ActiveStep();
+    ChatBubbleManager* bubble = chatBubbleManager.Get();
+    if (step == nullptr || !step->IsPlaying() || bubble == nullptr || !step->stepAppearance.showChatBubble)
+        return;
+    step->RefreshTexts();
+    const TutorialStepAppearance& a = step->stepAppearance;
+    bubble->SetTexts(a.ChatBubbleTitle, a.ChatBubbleSubtitle, a.ChatBubbleInfo);
 }
 
 bool TutorialManager::IsTutorialActive() const {
@@ -388,6 +415,13 @@ void TutorialManager::AnimateHand() {
     rect->anchoredPosition = Vector2{0, 0};
     Image* picture = handIndicatorImage.Get();
     if (picture != nullptr) picture->color.a = 0;
+    // The press frames wait for the hand's arrival.
+    UIImageAnimator* frames = imageAnimator.Get();
+    if (frames != nullptr) {
+        frames->CanPlay = false;
+        frames->Rewind();
+    }
+    const Weak<UIImageAnimator> weakFrames(frames);
     const Weak<RectTransform> weakRect(rect);
     const Weak<Image> weakPicture(picture);
     const Vector2 target{_targetPosition.x, _targetPosition.y};
@@ -397,7 +431,7 @@ void TutorialManager::AnimateHand() {
                 [weakRect](Vector2 p) {
                     if (RectTransform* r = weakRect.Get()) r->anchoredPosition = p;
                 },
-                target, 1.0f);
+                target, static_cast<float>(kHandGlide));
     glide->SetEase(Ease::OutQuart);
     seq_->Insert(0, glide);
     seq_->Insert(0,
@@ -406,6 +440,9 @@ void TutorialManager::AnimateHand() {
                              if (Image* image = weakPicture.Get()) image->color.a = a;
                          },
                          1.0f, 0.5f));
+    seq_->InsertCallback(static_cast<float>(kHandGlide), [weakFrames] {
+        if (UIImageAnimator* played = weakFrames.Get()) played->Restart();
+    });
     seq_->SetLink([weakRect] { return weakRect.Get() != nullptr; });
 }
 
@@ -508,23 +545,55 @@ void TutorialManagerGame::ResetCameraLayers() {
     if (SceneObject* camera = TutorialCameraRef.Get()) camera->SetActive(false);
 }
 
+bool TutorialManagerGame::ActiveTutorialCompleted() const {
+    const TutorialHandler* active = ActiveTutorial.Get();
+    return active == nullptr || active->IsTutorialCompleted();
+}
+
+ScrollRect* TutorialManagerGame::CityScrollView() {
+    if (!cityScrollView_.Get() && !cityScrollViewRef.empty())
+        if (SceneObject* object = PlayerInput::Find(cityScrollViewRef))
+            cityScrollView_ = Weak<ScrollRect>(object->GetComponent<ScrollRect>());
+    return cityScrollView_.Get();
+}
+
+UIPinchToZoom* TutorialManagerGame::CityCameraPinchZoom() {
+    if (!cityPinchZoom_.Get() && !cityCameraRef.empty())
+        if (SceneObject* object = PlayerInput::Find(cityCameraRef))
+            cityPinchZoom_ = Weak<UIPinchToZoom>(object->GetComponent<UIPinchToZoom>());
+    return cityPinchZoom_.Get();
+}
+
+Camera* TutorialManagerGame::CityCamera() {
+    if (!cityCamera_.Get() && !cityCameraRef.empty())
+        if (SceneObject* object = PlayerInput::Find(cityCameraRef))
+            cityCamera_ = Weak<Camera>(object->GetComponent<Camera>());
+    return cityCamera_.Get();
+}
+
+void TutorialManagerGame::TutorialBlockScrollViews() {
+    if (ScrollRect* scroll = CityScrollView()) scroll->SetEnabled(ActiveTutorialCompleted());
+}
+
+void TutorialManagerGame::TutorialBlockPinchZoom() {
+    if (UIPinchToZoom* zoom = CityCameraPinchZoom()) zoom->SetEnabled(ActiveTutorialCompleted());
+}
+
+void TutorialManagerGame::SetHudHoldersAlpha(float alpha) {
+    const UIManager* manager = UIManager::Instance();
+    if (manager == nullptr || manager->uiComponents == nullptr) return;
+    for (const Weak<SceneObject>* holder :
+         {&manager->uiComponents->overlayHolder, &manager->uiComponents->notificationHolder}) {
+        SceneObject* object = holder->Get();
+        if (object == nullptr) continue;
+        auto* group = object->GetComponent<CanvasGroup>();
+        if (group == nullptr) group = object->AddComponent<CanvasGroup>();
+        group->alpha = alpha;
+    }
+}
+
 void TutorialManagerGame::PlayMainTutorial() {
     if (TutorialHandler* main = tutorial.Get()) main->PlayTutorial();
-}
-
-// ---- TutorialManagerIntro
-
-TutorialStep* TutorialManagerIntro::ActiveStep() const {
-    TutorialStep* step = playingStep.Get();
-    return step != nullptr && step->IsPlaying() ? step : nullptr;
-}
-
-void TutorialManagerIntro::OnBlockedTap() {
-    const double now = Engine::Current().UnscaledTime();
-    if (now - lastBlockerAt_ < kBlockerInterval) return;
-    lastBlockerAt_ = now;
-    const bluegray::Game& game = bluegray::Game::Instance();
-    LogOnboardingBlocker(game.m_User ? game.m_User->Id : 0);
 }
 
 // ---- the overlay canvas
@@ -562,19 +631,25 @@ SceneObject* BuildTutorialOverlay(TutorialManager& manager, SceneObject* parent)
     Image* handPicture = hand->AddComponent<Image>();
     handPicture->spriteName = "tutorial_hand";
     handPicture->raycastTarget = false;
+    auto* handFrames = hand->AddComponent<UIImageAnimator>();
+    handFrames->sprites = {"tutorial_hand", "tutorial_hand_press"};
+    handFrames->spriteDuration = 12;
+    handFrames->loopDelay = 0.4f;
+    handFrames->image = Weak<Image>(handPicture);
     hand->SetActive(false);
 
-    SceneObject* bubble = MakeRect("Chat Bubble", root, {640, 380}, {160, 560});
+    SceneObject* bubble = MakeRect("Chat Bubble", root, {640, 440}, {160, 560});
     Image* panel = bubble->AddComponent<Image>();
     panel->color = Color{0.96f, 0.93f, 0.84f, 1};
     panel->raycastTarget = false;
     auto* group = bubble->AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;
     const Color ink{0.12f, 0.10f, 0.08f, 1};
-    Text* title = Label("Title", bubble, {580, 70}, {0, 130}, 40, ink);
-    Text* subtitle = Label("Subtitle", bubble, {580, 60}, {0, 60}, 32, ink);
-    Text* info = Label("Info", bubble, {580, 150}, {0, -60}, 30, ink);
-    Text* more = Label("Continue", bubble, {580, 44}, {0, -160}, 26, Color{0.35f, 0.25f, 0.10f, 1});
+    // A title line, a subtitle of up to three lines, an info of up to four, the continue hint.
+    Text* title = Label("Title", bubble, {580, 60}, {0, 175}, 40, ink);
+    Text* subtitle = Label("Subtitle", bubble, {580, 120}, {0, 80}, 32, ink);
+    Text* info = Label("Info", bubble, {580, 140}, {0, -60}, 30, ink);
+    Text* more = Label("Continue", bubble, {580, 44}, {0, -180}, 26, Color{0.35f, 0.25f, 0.10f, 1});
     for (Text* t : {title, subtitle, info, more}) t->alignment = Text::Alignment::Center;
     bubble->SetActive(false);
 
@@ -605,6 +680,7 @@ SceneObject* BuildTutorialOverlay(TutorialManager& manager, SceneObject* parent)
     manager.advisorImage = Weak<Image>(advisor);
     manager.handIndicatorRef = Weak<SceneObject>(hand);
     manager.handIndicatorImage = Weak<Image>(handPicture);
+    manager.imageAnimator = Weak<UIImageAnimator>(handFrames);
     manager.uiIneractiblesParentRef = Weak<SceneObject>(interactables);
     manager.tutorialLayerMask = Layers::Mask({Layers::TutorialLayer});
     return root;

@@ -30,8 +30,12 @@
 
 namespace bluegray {
 
+class Camera;
+class ScrollRect;
 class Sequence;
 class Tween;
+class UIPinchToZoom;
+class UIImageAnimator;
 class WidgetCameraInput;
 
 namespace tutorial {
@@ -105,6 +109,8 @@ class ChatBubbleManager : public Component {
     void Show(const std::string& title, const std::string& subtitle, const std::string& info,
               Vector3 localPosition, std::function<void()> buttonAction);
     void Hide();
+    // Writes the texts (an empty one hides its line) without showing the bubble anew.
+    void SetTexts(const std::string& title, const std::string& subtitle, const std::string& info);
     // Continues a step whose bubble offers the tap; false when there is none.
     bool HandleButtonClick();
 
@@ -119,6 +125,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   public:
     static constexpr const char* kObjectName = "Tutorial Manager";
     static constexpr double kHandRepeat = 5.0;
+    static constexpr double kHandGlide = 1.0;
 
     Weak<MaskHandler> maskHandler;
     Weak<ChatBubbleManager> chatBubbleManager;
@@ -128,6 +135,8 @@ class TutorialManager : public Singleton<TutorialManager> {
     Weak<Image> advisorImage;
     Weak<SceneObject> handIndicatorRef;
     Weak<Image> handIndicatorImage;
+    // The hand's press frames: stopped while it glides, played from its arrival on.
+    Weak<UIImageAnimator> imageAnimator;
     // The parent under which canvas targets are lifted above the overlay.
     Weak<SceneObject> uiIneractiblesParentRef;
     TutorialABTest ABTestType = TutorialABTest::Intro;
@@ -148,6 +157,8 @@ class TutorialManager : public Singleton<TutorialManager> {
     virtual int ActiveStepId() const;
     // A tap on the overlay outside the target that continued nothing.
     virtual void OnBlockedTap();
+    // The step that plays takes its words from the term table again, into the bubble.
+    void RefreshStepTexts();
 
     // --- presentation
     void SetStepDetails(const TutorialStepAppearance& details, std::function<void()> stepValidateAction);
@@ -180,6 +191,7 @@ class TutorialManager : public Singleton<TutorialManager> {
     std::shared_ptr<Sequence> seq_;
     RoutineHandle hand_;
     int tutorialLayer_ = -1;
+    int localizeListener_ = -1;
     std::optional<float> rootScale_;
     std::optional<Vector2> halfScreenSize_;
 };
@@ -192,32 +204,38 @@ class TutorialManagerGame : public TutorialManager {
     std::vector<int> defaultEventLayers;
     std::vector<int> defaultCullingMasks;
     Weak<SceneObject> TutorialCameraRef;
+    // The city's scroll view and its camera (with the pinch zoom), by scene path.
+    std::string cityScrollViewRef;
+    std::string cityCameraRef;
 
     static TutorialManagerGame* Game();
     void Init(PlayerSide playerSide) override;
     void ResetCameraLayers() override;
-    // The main tutorial's entry: left for a binding in the main scene (no tap reaches it today).
+    // The city scrolls, and zooms by pinching, only once the active tutorial is completed.
+    void TutorialBlockScrollViews();
+    void TutorialBlockPinchZoom();
+    // The opacity of the HUD's overlay and notification holders (hidden while the tutorial runs).
+    static void SetHudHoldersAlpha(float alpha);
+    ScrollRect* CityScrollView();
+    UIPinchToZoom* CityCameraPinchZoom();
+    Camera* CityCamera();
+    // The main tutorial's entry: the tutorial's answers call it at the game's start for a player of
+    // the hand variants (main_tutorial_scene.hpp).
     void PlayMainTutorial();
 
   private:
+    bool ActiveTutorialCompleted() const;
     bool saved_ = false;
+    Weak<ScrollRect> cityScrollView_;
+    Weak<UIPinchToZoom> cityPinchZoom_;
+    Weak<Camera> cityCamera_;
 };
 
-// The intro scene's manager: no cameras to switch; the intro's own tutorial names the step that
-// plays and its id, and a blocked tap is reported at most once per half second.
+// The intro scene's manager: no cameras to switch; its tutorial (the intro's) names the step that
+// plays and its id, and reports blocked taps.
 class TutorialManagerIntro : public TutorialManager {
   public:
-    static constexpr double kBlockerInterval = 0.5;
-    std::function<int()> stepId;
-    Weak<TutorialStep> playingStep;
-
     void ResetCameraLayers() override {}
-    TutorialStep* ActiveStep() const override;
-    int ActiveStepId() const override { return stepId ? stepId() : 0; }
-    void OnBlockedTap() override;
-
-  private:
-    double lastBlockerAt_ = -1e9;
 };
 
 // Builds the overlay canvas under `parent` (or at the scene root) and wires it to `manager`:

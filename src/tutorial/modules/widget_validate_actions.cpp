@@ -153,6 +153,27 @@ void SetWidgetButtonValidateAction::ResetExitState() {
     if (WidgetButton* b = button.Get()) RemoveHook(b->onClick, hook_);
 }
 
+// ---- SetWidgetTileValidateAction
+
+Widget* SetWidgetTileValidateAction::widget() const {
+    if (SceneObject* place = positioningTarget.Get())
+        if (Widget* drawn = place->GetComponent<Widget>()) return drawn;
+    return SetWidgetButtonValidateAction::widget();
+}
+
+// ---- SetUIQueueTimerValidateAction
+
+Widget* SetUIQueueTimerValidateAction::widget() const {
+    SceneObject* speedUp = freeSpeedupButtonWidget.Get();
+    SceneObject* shown =
+        speedUp != nullptr && speedUp->ActiveInHierarchy() ? speedUp : freeVideoAdButtonWidget.Get();
+    return shown != nullptr ? shown->GetComponent<Widget>() : nullptr;
+}
+
+void SetUIQueueTimerValidateAction::Execute() {
+    if (SceneObject* target = targetElement.Get()) defaultLayer = target->Layer();
+}
+
 // ---- SetUIModalValidateAction
 
 std::optional<Rect> SetUIModalValidateAction::Bounds() const {

@@ -67,7 +67,8 @@ class SetWidgetButtonValidateAction : public TutorialAction {
     Weak<Component> changeLayerHelper;
     Weak<AddWidgetButtonDelegateOnEnableHelper> addDelegateHelper;
 
-    Widget* widget() const;
+    // The widget the mask is cut around.
+    virtual Widget* widget() const;
     std::optional<Vector2> MaskPosition() const override;
     std::optional<float> MaskWidth() const override;
     std::optional<float> MaskHeight() const override;
@@ -81,6 +82,25 @@ class SetWidgetButtonValidateAction : public TutorialAction {
   private:
     TutorialClickHook hook_;
     bool armed_ = false;
+};
+
+// A map tile with a widget button: hooked as a button, but the mask is cut around the tile's
+// positioning object (its drawn place), or the tile itself when it has none.
+class SetWidgetTileValidateAction : public SetWidgetButtonValidateAction {
+  public:
+    Weak<SceneObject> positioningTarget;
+    Widget* widget() const override;
+};
+
+// The queue timer's free speed-up button, or its free video-ad button while the speed-up is
+// hidden: the mask and the hand point at it, but its press does not complete the step, which
+// completes through its condition or the bubble. Nothing is moved or hooked.
+class SetUIQueueTimerValidateAction : public SetWidgetButtonValidateAction {
+  public:
+    Weak<SceneObject> freeVideoAdButtonWidget;
+    Weak<SceneObject> freeSpeedupButtonWidget;
+    Widget* widget() const override;
+    void Execute() override;
 };
 
 class SetUIModalValidateAction : public TutorialAction {

@@ -1,0 +1,206 @@
+// The main scene's module tutorial as a player of the hand variant meets it against the local
+// server: after loading, the overlay dims the town and the side's adviser welcomes the player
+// (passing the layout check; a tap anywhere goes on); the HUD's Items button is lifted above the
+// overlay, a tap beside it is blocked and counted by the server, its tap opens the inventory; the
+// inventory's Close is lifted next and brings the player back. Meanwhile the city neither scrolls
+// nor zooms and the HUD's notifications are hidden. The tutorial then finishes: its keys are
+// stored, the overlay is gone, the widget layer takes touches as before, the city scrolls again,
+// and the server stores each step's start and stop. The city tutorial's facade stays idle for this variant.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/game/game_manager.hpp"
+#include "foundation/engine/pinch_zoom.hpp"
+#include "foundation/engine/ports.hpp"
+#include "integration/game_root_fixture.hpp"
+#include "model/ports/tutorial_port.hpp"
+#include "model/state/game.hpp"
+#include "platform/scene/layers.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/store/settings.hpp"
+#include "platform/widgetkit/widget_camera_input.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "platform/widgets/screen.hpp"
+#include "tutorial/city/game_tutorial.hpp"
+#include "tutorial/modules/main_tutorial_scene.hpp"
+#include "tutorial/modules/tutorial_engine.hpp"
+#include "tutorial/modules/tutorial_manager.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/layout_check.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/core/ui_manager.hpp"
+#include "ui/ports/items_screens.hpp"
+#include "ui/screens/screen_manager.hpp"
+
+namespace bluegray::integration {
+namespace {
+
+using tutorial::MainTutorial;
+using tutorial::TutorialManagerGame;
+
+constexpr const char* kOverlay = "Interface/Tutorial Canvas";
+constexpr const char* kInteractables = "Interface/Tutorial Canvas/Interactables";
+constexpr const char* kBubbleText = "Interface/Tutorial Canvas/Chat Bubble/";
+
+class MainTutorialTapsTest : public GameRootTest {
+  protected:
+    void StartGame() {
+        Screen::SetSize(1080, 1920);
+        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
+        root->Start();
+    }
+    bool Loaded() {
+        return Pump([this] {
+            const MainUIView* hud = MainUIView::Find();
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   hud != nullptr && (splash == nullptr || !splash->ActiveInHierarchy()) && TermsIn();
+        });
+    }
+    // The layout check's findings for what lies under `part`, leaving out what the tutorial's
+    // overlay covers on purpose (the overlay takes every touch but the step's target).
+    std::string ProblemsUnderTheOverlay(const std::string& part) {
+        return SettledLayoutProblems([&part](const LayoutProblem& problem) {
+            const std::string line = problem.Line();
+            return line.rfind(part, 0) == 0 &&
+                   line.find("goes to Interface/Tutorial Canvas/Overlay") == std::string::npos;
+        });
+    }
+    static float NotificationsAlpha() {
+        const UIManager* manager = UIManager::Instance();
+        SceneObject* holder = manager != nullptr && manager->uiComponents != nullptr
+                                  ? manager->uiComponents->notificationHolder.Get()
+                                  : nullptr;
+        return holder != nullptr ? CanvasGroup::For(*holder).alpha : -1;
+    }
+    static bool Shown(const std::string& path) {
+        const SceneObject* object = PlayerInput::Find(path);
+        return object != nullptr && object->ActiveInHierarchy();
+    }
+    static std::string BubbleText(const char* part) {
+        const SceneObject* object = PlayerInput::Find(std::string(kBubbleText) + part);
+        const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
+        return text != nullptr ? text->text : std::string();
+    }
+    static std::string Current() {
+        const ScreenManager* screens = ScreenManager::Find();
+        const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+        return current != nullptr ? current->Object().Name() : std::string();
+    }
+    // A field of the server's tutorial progress (null when absent).
+    JsonNode ServerTutorial(const char* key) {
+        const auto& state = dev.State();
+        const auto* tutorial = state.if_contains("tutorial");
+        const auto* value =
+            tutorial != nullptr && tutorial->is_object() ? tutorial->as_object().if_contains(key) : nullptr;
+        return value != nullptr ? *value : JsonNode();
+    }
+    JsonObject ServerSteps() {
+        const JsonNode steps = ServerTutorial("steps");
+        return steps.is_object() ? steps.as_object() : JsonObject{};
+    }
+    // The object under the overlay's lifted targets, once the step has lifted it.
+    SceneObject* Lifted(const char* name) {
+        SceneObject* found = nullptr;
+        Pump([&] {
+            found = PlayerInput::Find(std::string(kInteractables) + "/" + name);
+            return found != nullptr && found->ActiveInHierarchy();
+        });
+        return found;
+    }
+};
+
+TEST_F(MainTutorialTapsTest, AHandVariantPlayerIsLedThroughTheMainTutorialByTapsToItsEnd) {
+    ScopedFixtureFile player{"scenarios/main-tutorial-player.json", "new-player.json"};
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    WidgetCameraInput* widgets = UIManager::Instance()->WidgetCamera.Get();
+    ASSERT_NE(widgets, nullptr);
+    const int tutorialLayers = Layers::Mask({Layers::TutorialLayer});
+
+    // The welcome: the north's adviser over the dimmed town; the city tutorial does not start.
+    ASSERT_TRUE(Pump([] { return Shown(kOverlay) && Shown(std::string(kBubbleText) + "Subtitle"); }));
+    ASSERT_TRUE(Pump([] {
+        return BubbleText("Subtitle").rfind("Welcome, Commander! I am Colonel Hale", 0) == 0;
+    })) << BubbleText("Subtitle");
+    EXPECT_TRUE(Shown(std::string(kOverlay) + "/Advisor"));
+    EXPECT_TRUE(Ports::Get<TutorialPort>().IsTutorialActive());
+    EXPECT_TRUE(GameManager::isOnboardingActive);
+    ASSERT_NE(tutorial::GameTutorial::Instance(), nullptr);
+    EXPECT_FALSE(tutorial::GameTutorial::Instance()->IsActive());
+    EXPECT_EQ(widgets->eventReceiverMask, tutorialLayers)
+        << "the widget layer listens to the tutorial's layer";
+    // The city holds still and the HUD's notifications are hidden while the tutorial leads.
+    ScrollRect* cityScroll = PlayerInput::Find(tutorial::kCityScrollViewPath)->GetComponent<ScrollRect>();
+    UIPinchToZoom* cityZoom = PlayerInput::Find(tutorial::kCityCameraPath)->GetComponent<UIPinchToZoom>();
+    ASSERT_TRUE(cityScroll != nullptr && cityZoom != nullptr);
+    EXPECT_FALSE(cityScroll->Enabled());
+    EXPECT_FALSE(cityZoom->Enabled());
+    EXPECT_EQ(NotificationsAlpha(), 0.f);
+    EXPECT_EQ(ProblemsUnderTheOverlay(kOverlay), "");
+    ASSERT_TRUE(Pump([this] { return ServerSteps() == JsonObject{{"1", "start"}}; }));
+
+    // A tap anywhere goes on, without a blocked tap.
+    ASSERT_TRUE(PlayerInput::Tap(*PlayerInput::Find(std::string(kOverlay) + "/Overlay")));
+    ASSERT_TRUE(Pump([this] { return ServerSteps() == JsonObject{{"1", "stop"}, {"2", "start"}}; }));
+    EXPECT_EQ(ServerTutorial("blockers"), JsonNode(0));
+
+    // The Items button alone is above the overlay, with the hand on it; a tap beside it is
+    // blocked and counted by the server.
+    SceneObject* items = Lifted("Items");
+    ASSERT_NE(items, nullptr);
+    ASSERT_TRUE(Pump(
+        [] { return Shown(std::string(kOverlay) + "/Hand") && Shown(std::string(kOverlay) + "/Mask"); }));
+    EXPECT_EQ(BubbleText("Info"), "Your stores hold what the war brings you. Tap Items to look inside.");
+    EXPECT_EQ(ProblemsUnderTheOverlay(kOverlay), "");
+    PlayerInput::Tap(*PlayerInput::Find("Interface/Main UI/Bottom Menu/Mail"));
+    ASSERT_TRUE(Pump([this] { return ServerTutorial("blockers") == JsonNode(1); }));
+    EXPECT_NE(Current(), "Window - Mail");
+
+    // Its tap opens the inventory and puts the button back; the inventory's Close is lifted next.
+    ASSERT_TRUE(PlayerInput::Tap(*items));
+    ASSERT_TRUE(Pump([] { return Current() == items_screens::Inventory; })) << Current();
+    EXPECT_EQ(items->Parent(), PlayerInput::Find("Interface/Main UI/Bottom Menu"));
+    SceneObject* close = Lifted("Close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(BubbleText("Info"),
+              "Here are your items, sorted by kind. Close the window to go back to town.");
+    ASSERT_TRUE(Pump([this] { return ServerSteps().contains("3"); }));
+    EXPECT_EQ(ProblemsUnderTheOverlay(kOverlay), "");
+
+    // Close brings the player back to the town, and the tutorial is over.
+    ASSERT_TRUE(PlayerInput::Tap(*close));
+    ASSERT_TRUE(Pump([] { return Current() != items_screens::Inventory; })) << Current();
+    ASSERT_TRUE(Pump([] { return !Shown(kOverlay); }));
+    EXPECT_EQ(close->Parent(), PlayerInput::Find(tutorial::kInventoryPath));
+    EXPECT_EQ(Settings::Instance().GetInt(MainTutorial::kFinishedKey), 1);
+    EXPECT_EQ(Settings::Instance().GetInt(MainTutorial::onboardingCompletedText), 1);
+    EXPECT_FALSE(GameManager::isOnboardingActive);
+    EXPECT_FALSE(Ports::Get<TutorialPort>().IsTutorialActive());
+    EXPECT_NE(widgets->eventReceiverMask, tutorialLayers) << "the widget layer's touches are back";
+    EXPECT_TRUE(cityScroll->Enabled());
+    EXPECT_TRUE(cityZoom->Enabled());
+    EXPECT_EQ(NotificationsAlpha(), 1.f);
+    ASSERT_TRUE(Pump([this] {
+        return ServerSteps() == JsonObject{{"1", "stop"}, {"2", "stop"}, {"3", "stop"}};
+    })) << boost::json::serialize(ServerSteps());
+    EXPECT_EQ(ServerTutorial("blockers"), JsonNode(1));
+}
+
+TEST_F(MainTutorialTapsTest, AFinishedMainTutorialDoesNotPlayAgain) {
+    ScopedFixtureFile player{"scenarios/main-tutorial-player.json", "new-player.json"};
+    Settings::Instance().SetInt(MainTutorial::kFinishedKey, 1);
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    int frames = 0;
+    Pump([&frames] { return ++frames > 30; });
+    EXPECT_FALSE(Shown(kOverlay));
+    EXPECT_FALSE(Ports::Get<TutorialPort>().IsTutorialActive());
+    EXPECT_TRUE(ServerSteps().empty());
+}
+
+}  // namespace
+}  // namespace bluegray::integration

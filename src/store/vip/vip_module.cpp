@@ -6,11 +6,8 @@
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/state/game.hpp"
-#include "model/state/resource.hpp"
 #include "model/state/user.hpp"
 #include "model/state/vip_state.hpp"
-#include "platform/localization/localization.hpp"
-#include "platform/reactive/subscription.hpp"
 #include "store/vip/ui_window_vip.hpp"
 #include "store/vip/ui_window_vip_shop_inventory.hpp"
 
@@ -46,11 +43,6 @@ void Install(DomainContext& context, VipAnswers& answers) {
           [](const JsonNode& node) { Game::Instance().VipState = std::make_shared<VIPState>(node); }},
          {GameDataPart::UpdateVipInterface,
           [](const JsonNode&) { GameManagerEvents::UpdateVIPInterface.Invoke(); }}});
-    // The resource names the VIP shop's prices (and every resource item's title) read are kept as
-    // texts: written again in each new language and once the server's terms are in, so that a name
-    // read before the terms arrived does not stay empty.
-    const int localize = Localization::Instance().AddLocalizeListener([] { ResourcesTypes::RefreshNames(); });
-    context.Keep(Subscription([localize] { Localization::Instance().RemoveLocalizeListener(localize); }));
     // The main scene holds the window: the header and the profile show it by its name.
     // The main scene holds the VIP shop too: the city's building and the VIP items open it at once.
     context.RegisterScreens({{UIWindowVip::kScreenName, &UIWindowVip::Build, ScreenPlacement::MainScene},

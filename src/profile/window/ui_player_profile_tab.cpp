@@ -192,16 +192,17 @@ UIPlayerProfileTab* UIPlayerProfileTab::Build(SceneObject& parent) {
     tab->_titlesButton =
         Weak<Button>(MakeButton("Titles Button", root, {260, 80}, {250, 290}, TermKey{"PlayerTitles"}, 26));
     tab->_achievementsButton = Weak<Button>(
-        MakeButton<ScaleButton>("Achievements", root, {360, 80}, {200, -560}, TermKey{"Achievements"}, 28));
+        MakeButton<ScaleButton>("Achievements", root, {360, 80}, {200, -400}, TermKey{"Achievements"}, 28));
     tab->_rankingsButton = Weak<Button>(
-        MakeButton<ScaleButton>("Rankings", root, {360, 80}, {-200, -560}, TermKey{"Rankings"}, 28));
+        MakeButton<ScaleButton>("Rankings", root, {360, 80}, {-200, -400}, TermKey{"Rankings"}, 28));
     rankings::UITabContentRankings::Build(*root, {0, -680});
     tab->_options = Weak<UIPlayerProfilePlayerOptions>(UIPlayerProfilePlayerOptions::Build(*root, 180));
     tab->_achievementPreview =
-        Weak<SceneObject>(Ports::Get<QuestsPort>().BuildAchievementPreview(*root, 0, -665));
+        Weak<SceneObject>(Ports::Get<QuestsPort>().BuildAchievementPreview(*root, 0, -520));
 
-    UIPlayerProfileDescription* description = UIPlayerProfileDescription::Build(*root, 960, 560);
-    if (auto* rect = description->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {0, -200};
+    // From the top down: the description, the two buttons, the favourite achievements and the ranks.
+    UIPlayerProfileDescription* description = UIPlayerProfileDescription::Build(*root, 960, 420);
+    if (auto* rect = description->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {0, -130};
     tab->_description = Weak<UIPlayerProfileDescription>(description);
     return tab;
 }

@@ -23,6 +23,22 @@ const BaseItemLootCrateKey* KeyData(const std::shared_ptr<Item>& item) {
     return item ? dynamic_cast<const BaseItemLootCrateKey*>(item->itemData.get()) : nullptr;
 }
 
+OwnedKeys FindOwnedKeys() {
+    OwnedKeys keys;
+    for (const auto& item : Ports::Get<ItemCataloguePort>().GetMyItems("lootCrateKey", false)) {
+        const BaseItemLootCrateKey* key = KeyData(item);
+        if (key == nullptr || item->Amount <= 0) continue;
+        if (key->KeyType == ItemLootCrateKeyType::Silver && !keys.silver) {
+            keys.silver = item;
+            keys.silverCount = item->Amount;
+        } else if (key->KeyType == ItemLootCrateKeyType::Gold && !keys.gold) {
+            keys.gold = item;
+            keys.goldCount = item->Amount;
+        }
+    }
+    return keys;
+}
+
 TavernState::ChestKind ChestKindOf(const std::shared_ptr<Item>& key) {
     const BaseItemLootCrateKey* data = KeyData(key);
     return data != nullptr && data->KeyType == ItemLootCrateKeyType::Gold ? TavernState::ChestKind::Mystery

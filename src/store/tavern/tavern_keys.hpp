@@ -4,6 +4,7 @@
 // Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,12 @@ inline constexpr Color kFreeGreen{0, 1, 0, 1};
 ItemLootCrateKeyType KeyTypeOf(TavernState::ChestKind kind);
 // The key's definition; none for an item that is no tavern key.
 const BaseItemLootCrateKey* KeyData(const std::shared_ptr<Item>& item);
+// The player's keys: the first owned item of each kind (none without one) and its amount.
+struct OwnedKeys {
+    std::shared_ptr<Item> silver, gold;
+    std::int32_t silverCount = 0, goldCount = 0;
+};
+OwnedKeys FindOwnedKeys();
 // The chest kind a key opens: the mystery chest for a gold key, the secret chest otherwise.
 TavernState::ChestKind ChestKindOf(const std::shared_ptr<Item>& key);
 // The store's key of the chest kind, its gold price in GoldCost; none when the store sells none.

@@ -134,17 +134,11 @@ void UIWindowTavernNew::SetKeyNumber() {
     _silverKeys = _goldKeys = 0;
     _silverKeyItem.reset();
     _goldKeyItem.reset();
-    for (const auto& item : Ports::Get<ItemCataloguePort>().GetMyItems("lootCrateKey", false)) {
-        const BaseItemLootCrateKey* key = tavern::KeyData(item);
-        if (key == nullptr || item->Amount <= 0) continue;
-        if (key->KeyType == ItemLootCrateKeyType::Silver && !_silverKeyItem) {
-            _silverKeyItem = item;
-            _silverKeys = item->Amount;
-        } else if (key->KeyType == ItemLootCrateKeyType::Gold && !_goldKeyItem) {
-            _goldKeyItem = item;
-            _goldKeys = item->Amount;
-        }
-    }
+    const tavern::OwnedKeys keys = tavern::FindOwnedKeys();
+    _silverKeyItem = keys.silver;
+    _silverKeys = keys.silverCount;
+    _goldKeyItem = keys.gold;
+    _goldKeys = keys.goldCount;
     views::SetText(_secretKeysText, Utils::FormatNumber(_silverKeys));
     views::SetText(_misteryKeysText, Utils::FormatNumber(_goldKeys));
 }

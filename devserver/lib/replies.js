@@ -6,6 +6,7 @@ const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 const settings = require('./settings');
+const sharedFolder = require('./shared_folder');
 
 const FIXTURES = path.join(__dirname, '..', 'fixtures');
 const ROUTE_PATTERN = /^[A-Za-z0-9_]+(\.[A-Za-z0-9_]+)*$/;
@@ -58,7 +59,7 @@ function answer(next, reply) {
 }
 
 function reset() {
-  fs.rmSync(scriptsDir(), { recursive: true, force: true });
+  sharedFolder.remove(scriptsDir());
 }
 
 // The scripted reply for `route`, used up by one, or undefined when none is left.
@@ -74,7 +75,12 @@ function takeScripted(route) {
     throw err;
   }
   if (entry.times > 1) {
-    writeAtomically(file, JSON.stringify({ ...entry, times: entry.times - 1 }));
+    try {
+      writeAtomically(file, JSON.stringify({ ...entry, times: entry.times - 1 }));
+    } catch (err) {
+      // A reset took the scripts away meanwhile: what is left of this one goes with them.
+      if (err.code !== 'ENOENT') throw err;
+    }
   } else {
     fs.rmSync(file, { force: true });
   }

@@ -7,6 +7,7 @@ const fs = require('fs');
 const path = require('path');
 const settings = require('./settings');
 const replies = require('./replies');
+const sharedFolder = require('./shared_folder');
 
 function logDir() {
   return path.join(settings.stateDir(), 'requests');
@@ -18,8 +19,8 @@ function logFile(route) {
 }
 
 function record(route, body) {
-  fs.mkdirSync(logDir(), { recursive: true });
-  fs.appendFileSync(logFile(route), `${JSON.stringify(body === undefined ? null : body)}\n`);
+  const line = `${JSON.stringify(body === undefined ? null : body)}\n`;
+  sharedFolder.writeInto(logDir(), () => fs.appendFileSync(logFile(route), line));
 }
 
 // The bodies received on `route`, oldest first.
@@ -37,7 +38,7 @@ function list(route) {
 }
 
 function reset() {
-  fs.rmSync(logDir(), { recursive: true, force: true });
+  sharedFolder.remove(logDir());
 }
 
 // A handler method for `route` that records each request's body and answers with the scripted

@@ -5,19 +5,23 @@
 // chest, its free opening used today, opens twice at once with both gold keys through the chest
 // slider. A refused free opening lets the player tap again. In the older window the free opening's
 // loot shows in the rewards modal once the chest's opening has played. In both, a tap on a key or a
-// chest names it in a tooltip. The queue display's free-chest row opens the window too.
+// chest names it in a tooltip. The queue display's free-chest row opens the window too. The newer
+// window closes a quest guide that is open and takes one finger at a time while it shows.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
 #include "chat/ui/preview/ui_chat_preview.hpp"
+#include "core/game/game_manager.hpp"
+#include "hud/quests/recommended_quest.hpp"
 #include "hud/queues/ui_component_new_queue_display.hpp"
 #include "hud/queues/ui_component_new_queue_display_item.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
 #include "model/state/tavern_state.hpp"
+#include "platform/input/input.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/animator.hpp"
@@ -29,6 +33,7 @@
 #include "store/tavern/ui_modal_chest_slider.hpp"
 #include "store/tavern/ui_window_tavern.hpp"
 #include "store/tavern/ui_window_tavern_new.hpp"
+#include "tutorial/guides/ui_onboarding_holder.hpp"
 #include "ui/widgets/ui_window_rewards.hpp"
 
 namespace bluegray::integration {
@@ -37,9 +42,10 @@ namespace {
 constexpr const char* kTavernCollect = "city.lootCratesHandler.collect";
 constexpr const char* kTavernUseItem = "city.cityHandler.useItem";
 
-class TavernTapsTest : public CityTapsTest {
+// The tavern's taps and look-ups; the test classes below start the game.
+class TavernTaps : public CityTapsTest {
   protected:
-    TavernTapsTest() {
+    void StartGame() {
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
     }
@@ -103,14 +109,28 @@ class TavernTapsTest : public CityTapsTest {
     }
 };
 
+class TavernTapsTest : public TavernTaps {
+  protected:
+    TavernTapsTest() { StartGame(); }
+};
+
+// A world whose recommended quest is a loot-crate quest: its tap shows the tavern guide.
+class TavernGuideTapsTest : public TavernTaps {
+  protected:
+    TavernGuideTapsTest() { StartGame(); }
+    ScopedFixtureFile finishedChapters{"chapters-finished.json", "chapters-finished.json"};
+    ScopedFixtureFile guideQuest{"scenarios/tavern-guide.json", "guide-quest.json"};
+};
+
 TEST_F(TavernTapsTest, TheFreeChestThenAKeyThenTwoKeysOpenInTheNewerWindow) {
     ASSERT_TRUE(CityShown());
     SetNewTavern(true);
     ASSERT_TRUE(Pump(PreviewShown)) << "the city shows the chat preview";
     UIWindowTavernNew* window = OpenFromTheCity<UIWindowTavernNew>();
     ASSERT_NE(window, nullptr) << Current();
-    // The window covers the chat preview while it is shown.
+    // The window covers the chat preview while it is shown, and takes one finger at a time.
     EXPECT_TRUE(Pump([] { return !PreviewShown(); }));
+    EXPECT_FALSE(Input::multiTouchEnabled());
     // The secret chest is free; the mystery chest's free opening is used today, and the two gold
     // keys offer to open several.
     ASSERT_TRUE(Pump([&] { return Shown(window->_secret.OpenFree) && Shown(window->_mystery.OpenKey); }));
@@ -189,6 +209,7 @@ TEST_F(TavernTapsTest, TheFreeChestThenAKeyThenTwoKeysOpenInTheNewerWindow) {
     EXPECT_TRUE(
         Pump([&] { return !window->Object().ActiveInHierarchy() && !reveal->Object().ActiveSelf(); }));
     EXPECT_TRUE(Pump(PreviewShown)) << "the chat preview is back with the city";
+    EXPECT_TRUE(Input::multiTouchEnabled());
 }
 
 TEST_F(TavernTapsTest, ARefusedFreeOpeningLetsThePlayerTapAgain) {
@@ -254,6 +275,37 @@ TEST_F(TavernTapsTest, TheQueueDisplaysFreeChestRowOpensTheTavern) {
     }));
     ASSERT_TRUE(TapWhenReady(chestRow->_actionButton));
     EXPECT_NE(CurrentAs<UIWindowTavernNew>(), nullptr) << Current();
+}
+
+// The player opens the tavern guide from the HUD's recommended quest, then goes to the tavern by
+// the city's building instead of the guide's control: the newer window, once shown, closes the
+// guide, and the closed window leaves the game counting every finger again.
+TEST_F(TavernGuideTapsTest, TheNewerWindowClosesAQuestGuideThatIsOpen) {
+    ASSERT_TRUE(CityShown());
+    SetNewTavern(true);
+    tutorial::UIOnboardingHolder* holder = tutorial::UIOnboardingHolder::Instance();
+    ASSERT_NE(holder, nullptr);
+    tutorial::UIQuestGuide* guide = holder->tavernGuide.Get();
+    ASSERT_NE(guide, nullptr);
+    SceneObject* widget = PlayerInput::Find("Interface/Main UI/Recommended Quest");
+    ASSERT_NE(widget, nullptr);
+    auto* quest = widget->GetComponent<UIComponentRecommendedQuest>();
+    ASSERT_TRUE(Pump([&] {
+        return quest->_canvas->Enabled() && quest->_cityQuest && quest->_cityQuest->ID == 90 &&
+               PlayerInput::TapIfReached(quest->_button.Get()->Object());
+    }));
+    ASSERT_TRUE(Pump([&] { return guide->Object().ActiveInHierarchy() && GameManager::isGuideActive; }));
+    EXPECT_EQ(holder->currentGuide.Get(), guide);
+
+    UIWindowTavernNew* window = OpenFromTheCity<UIWindowTavernNew>();
+    ASSERT_NE(window, nullptr) << Current();
+    EXPECT_TRUE(Pump([&] { return !guide->Object().ActiveSelf() && !GameManager::isGuideActive; }));
+    EXPECT_EQ(guide->fsm.CurrentState(), "");
+    EXPECT_FALSE(Input::multiTouchEnabled());
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Tavern"), "");
+    ASSERT_TRUE(TapWhenReady(window->_closeButton));
+    EXPECT_TRUE(Pump([&] { return !window->Object().ActiveInHierarchy(); }));
+    EXPECT_TRUE(Input::multiTouchEnabled());
 }
 
 }  // namespace

@@ -93,12 +93,17 @@ class VipTapsTest : public CityTapsTest {
         const JsonObject bought = dev.State().at("vipShop").as_object();
         return bought.contains(position) ? bought.at(position).to_number<std::int64_t>() : 0;
     }
-    // The player taps a chest's picture: its tooltip, titled `title`, lists `cells` items.
+    // The player taps a chest's picture: its tooltip, titled `title` over the chest's description
+    // line, lists `cells` items, and passes the layout check.
     ::testing::AssertionResult TapShowsChestTooltip(const UIVipLevelChest& chest, const std::string& title,
                                                     std::size_t cells) {
         if (TooltipManager* tooltips = TooltipManager::Instance()) tooltips->HideAll();
         if (!TapWhenReady(chest._tooltipChestButton)) return ::testing::AssertionFailure() << "no tap";
+        const std::string description = chest._chestType == UIVipLevelChest::ChestType::Vip
+                                            ? "A pack sold once for each VIP level."
+                                            : "Free once a day at your own VIP level.";
         std::string seen = "(no tooltip)";
+        std::string path;
         const bool shown = Pump([&] {
             TooltipManager* tooltips = TooltipManager::Instance();
             const DisplayedTooltip* tip = tooltips != nullptr ? tooltips->Current() : nullptr;
@@ -106,15 +111,20 @@ class VipTapsTest : public CityTapsTest {
             if (root == nullptr) return false;
             auto* list = TooltipTriggerItemsListingHelper::Find(
                 *root, TooltipTriggerItemsListingHelper::TooltipTypes::Vip);
-            if (list == nullptr || list->_title.Get() == nullptr || list->_content.Get() == nullptr)
+            if (list == nullptr || list->_title.Get() == nullptr || list->_content.Get() == nullptr ||
+                list->_description.Get() == nullptr)
                 return false;
             std::size_t active = 0;
             for (const SceneObject* cell : list->_content->Children()) active += cell->ActiveSelf() ? 1 : 0;
-            seen = list->_title->text + " / " + std::to_string(active);
-            return list->_title->text == title && active == cells;
+            seen = list->_title->text + " / " + list->_description->text + " / " + std::to_string(active);
+            path = root->Path();
+            return list->_title->text == title && list->_description->text == description &&
+                   active == cells && list->_description->Object().ActiveInHierarchy();
         });
+        const std::string problems = shown ? SettledLayoutProblemsUnder(path) : std::string();
         if (TooltipManager* tooltips = TooltipManager::Instance()) tooltips->HideAll();
         if (!shown) return ::testing::AssertionFailure() << "the tooltip shows " << seen;
+        if (!problems.empty()) return ::testing::AssertionFailure() << problems;
         return ::testing::AssertionSuccess();
     }
     // A toast queued or on screen shows `part`.

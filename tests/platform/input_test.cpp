@@ -96,5 +96,56 @@ TEST_F(InputTest, AThirdFingerEndsThePinch) {
     EXPECT_FALSE(recognizer->IsPinching());
 }
 
+// With multi-touch off only the first finger counts: a second one put down is never seen, not even
+// after the first is lifted, and a finger put down after the switch is back on counts again.
+TEST_F(InputTest, WithMultiTouchOffOnlyTheFirstFingerCounts) {
+    auto ids = [] {
+        std::vector<int> seen;
+        for (int i = 0; i < Input::touchCount(); ++i) seen.push_back(Input::GetTouch(i).fingerId);
+        return seen;
+    };
+    Input::SetMultiTouchEnabled(false);
+    EXPECT_FALSE(Input::multiTouchEnabled());
+    device_.SetFinger(1, {10, 10});
+    device_.SetFinger(2, {200, 10});
+    engine_.Step(0.1);
+    EXPECT_EQ(ids(), std::vector<int>{1});
+    device_.LiftFinger(1);
+    device_.SetFinger(2, {220, 10});
+    engine_.Step(0.1);
+    EXPECT_EQ(ids(), std::vector<int>{1}) << "the first finger ends";
+    engine_.Step(0.1);
+    EXPECT_EQ(ids(), std::vector<int>{}) << "the second finger stays ignored while it is down";
+    Input::SetMultiTouchEnabled(true);
+    device_.SetFinger(3, {400, 10});
+    engine_.Step(0.1);
+    EXPECT_EQ(ids(), std::vector<int>{3});
+    device_.LiftFinger(2);
+    device_.SetFinger(2, {200, 300});
+    engine_.Step(0.1);
+    EXPECT_EQ(ids(), (std::vector<int>{3, 2})) << "put down again, the second finger counts";
+}
+
+// Switched off during a pinch, the second finger is cancelled and the pinch ends.
+TEST_F(InputTest, SwitchingMultiTouchOffCancelsAllButTheFirstFinger) {
+    auto* recognizer = SceneObject::Create("Zoom")->AddComponent<PinchRecognizer>();
+    int calls = 0;
+    Subscription sub = recognizer->OnPinch.Subscribe([&](const PinchGesture&) { ++calls; });
+    device_.SetFinger(1, {0, 0});
+    device_.SetFinger(2, {100, 0});
+    engine_.Step(0.1);
+    ASSERT_EQ(Input::touchCount(), 2);
+    device_.SetMultiTouchEnabled(false);
+    device_.SetFinger(2, {300, 0});
+    engine_.Step(0.1);
+    ASSERT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Canceled);
+    engine_.Step(0.1);
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(calls, 0) << "the moved second finger pinches nothing";
+    EXPECT_FALSE(recognizer->IsPinching());
+}
+
 }  // namespace
 }  // namespace bluegray

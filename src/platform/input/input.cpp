@@ -14,7 +14,9 @@ void InputDevice::SetFinger(int fingerId, Vector2 position) {
             return;
         }
     }
-    fingers_.push_back({fingerId, position, true});
+    const bool another =
+        std::any_of(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.down && !f.ignored; });
+    fingers_.push_back({fingerId, position, true, !multiTouch_ && another});
 }
 
 void InputDevice::LiftFinger(int fingerId) {
@@ -30,20 +32,28 @@ void InputDevice::LiftAllFingers() {
 void InputDevice::NextFrame() {
     std::vector<Touch> next;
     next.reserve(fingers_.size());
-    for (const Finger& finger : fingers_) {
+    bool counted = false;
+    for (Finger& finger : fingers_) {
+        if (finger.ignored) continue;
+        // Multi-touch off: every finger after the first that counts is let go.
+        const bool dropped = !multiTouch_ && counted;
+        if (dropped) finger.ignored = true;
+        if (finger.down) counted = true;
         const auto before = std::find_if(touches_.begin(), touches_.end(), [&finger](const Touch& t) {
             return t.fingerId == finger.id && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
         });
         Touch touch{finger.id, finger.position, {}, TouchPhase::Began};
         if (before != touches_.end()) {
-            if (!finger.down) {
+            if (dropped) {
+                touch.phase = TouchPhase::Canceled;
+            } else if (!finger.down) {
                 touch.phase = TouchPhase::Ended;
             } else {
                 touch.deltaPosition = finger.position - before->position;
                 touch.phase = touch.deltaPosition == Vector2{} ? TouchPhase::Stationary : TouchPhase::Moved;
             }
-        } else if (!finger.down) {
-            continue;  // put down and lifted between two frames: never seen
+        } else if (!finger.down || dropped) {
+            continue;  // put down and lifted between two frames, or let go before it was seen
         }
         next.push_back(touch);
     }
@@ -72,6 +82,15 @@ Touch Input::GetTouch(int index) {
 Vector2 Input::mousePosition() {
     Engine* engine = Engine::TryCurrent();
     return engine != nullptr ? engine->Input().MousePosition() : Vector2{};
+}
+
+bool Input::multiTouchEnabled() {
+    Engine* engine = Engine::TryCurrent();
+    return engine == nullptr || engine->Input().MultiTouchEnabled();
+}
+
+void Input::SetMultiTouchEnabled(bool on) {
+    if (Engine* engine = Engine::TryCurrent()) engine->Input().SetMultiTouchEnabled(on);
 }
 
 float Input::MouseScrollWheel() {

@@ -9,6 +9,10 @@
 //   frame after. `deltaPosition` is the movement since the frame before (zero on Began and Ended).
 // - The wheel's turns between two frames add up and are read during the next frame only.
 // - While a finger is down the pointer position is the first finger's, as on a phone.
+// - With multi-touch off only one finger counts: a finger put down while another counts is never
+//   seen until it is lifted and put down again, and switching off while several count cancels all
+//   but the first (each shows once as Canceled). Switching back on lets fingers put down after it
+//   count; one ignored before stays ignored until it is lifted.
 // - Each engine has its own input; without an engine there are no touches.
 #pragma once
 
@@ -38,6 +42,9 @@ class InputDevice {
     void SetMousePosition(Vector2 position) { mouse_ = position; }
     // Turns the wheel; positive turns away from the player.
     void Scroll(float amount) { pendingWheel_ += amount; }
+    // Whether fingers beyond the first count (on until switched off).
+    void SetMultiTouchEnabled(bool on) { multiTouch_ = on; }
+    bool MultiTouchEnabled() const { return multiTouch_; }
 
     // ---- what the frame sees ----
     const std::vector<Touch>& Touches() const { return touches_; }
@@ -52,12 +59,14 @@ class InputDevice {
         int id;
         Vector2 position;
         bool down;
+        bool ignored = false;  // put down while multi-touch was off and another finger counted
     };
     std::vector<Finger> fingers_;  // the device's fingers, in the order they went down
     std::vector<Touch> touches_;
     Vector2 mouse_{};
     float pendingWheel_ = 0;
     float wheel_ = 0;
+    bool multiTouch_ = true;
 };
 
 // The current engine's input, as the components read it.
@@ -68,6 +77,9 @@ struct Input {
     static Vector2 mousePosition();
     // "Mouse ScrollWheel": the wheel's turns since the last frame.
     static float MouseScrollWheel();
+    // Whether the current engine's input counts more than one finger; without an engine, true.
+    static bool multiTouchEnabled();
+    static void SetMultiTouchEnabled(bool on);
     // The current engine's device; throws std::logic_error without an engine.
     static InputDevice& Device();
 };

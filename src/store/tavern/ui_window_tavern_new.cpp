@@ -16,6 +16,7 @@
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "platform/input/input.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/reactive/interval.hpp"
@@ -81,6 +82,8 @@ std::shared_ptr<Item> UIWindowTavernNew::KeyItem(TavernKind kind) const {
 
 void UIWindowTavernNew::OnShow() {
     if (MainUIView* hud = MainUIView::Find()) hud->SoftHide();
+    // One finger at a time while the window shows: two taps at once would open two chests.
+    Input::SetMultiTouchEnabled(false);
     // A quest guide that led here has done its work.
     if (GameManager::isGuideActive) Ports::Get<TutorialPort>().CloseCurrentGuide();
     failed_ = tavern::OpeningFailed.Subscribe([this] { failed_flag_ = true; });
@@ -102,6 +105,7 @@ void UIWindowTavernNew::SetTooltips() {
 
 void UIWindowTavernNew::OnHide() {
     if (MainUIView* hud = MainUIView::Find()) hud->SoftShow();
+    Input::SetMultiTouchEnabled(true);
     Ports::Get<ChatPort>().ShowPreview();
     timer_.Dispose();
     failed_.Dispose();
@@ -110,6 +114,12 @@ void UIWindowTavernNew::OnHide() {
     keyButtonsLocked_ = false;
     if (UIModalChestSlider* slider = _chestSliderModal.Get()) slider->Object().SetActive(false);
     HideRewardReveal();
+}
+
+void UIWindowTavernNew::OnDestroy() {
+    // Gone with the scene while shown: the game's other screens count every finger again.
+    if (isVisible) Input::SetMultiTouchEnabled(true);
+    SimpleTweenScreen::OnDestroy();
 }
 
 void UIWindowTavernNew::ShowUIData() {

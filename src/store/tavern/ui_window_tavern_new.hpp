@@ -11,6 +11,8 @@
 // - A chest without a record keeps its controls as they are and its taps do nothing.
 // - The loot comes up with the animation "Tavern Switch Screen"; while it plays, the reveal's close
 //   button takes no taps, so that a tap meant for the chest does not close the loot unseen.
+// - While the window shows only one finger counts (the engine's multi-touch is off); hiding the
+//   window, or destroying it while shown, turns multi-touch on again.
 #pragma once
 
 #include <cstdint>
@@ -91,6 +93,9 @@ class UIWindowTavernNew final : public SimpleTweenScreen {
 
     void OnShow() override;
     void OnHide() override;
+
+  protected:
+    void OnDestroy() override;
 
   private:
     Routine ShowRewards(TavernState::ChestKind kind, bool isMultiple);

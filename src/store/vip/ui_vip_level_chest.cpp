@@ -1,5 +1,6 @@
 #include "store/vip/ui_vip_level_chest.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "store/vip/vip_requests.hpp"
 #include "store/vip/vip_rules.hpp"
@@ -43,7 +45,82 @@ std::int32_t PlayerLevel() {
     return state ? state->Level : 0;
 }
 
+// The chests' tooltip: its width, the title's and the description's bands, the item cells' pitch.
+constexpr float kTipWidth = 320;
+constexpr float kTipTitle = 56;
+constexpr float kTipBody = 64;
+constexpr float kTipCell = 100;
+constexpr float kTipMargin = 20;
+constexpr int kTipColumns = 3;
+// The item cells are built at 200 and pop their own scale when shown, so the list scales them.
+constexpr float kTipCellScale = 0.45f;
+constexpr float kTipPitch = kTipCell / kTipCellScale;
+
+// On the list of a shown chest tooltip: lays the cells out three to a row under the description
+// (in the list's scaled units) and sizes the tooltip to its rows.
+class VipChestTooltipLayout final : public Component {
+  protected:
+    void LateUpdate() override {
+        int index = 0;
+        for (SceneObject* cell : Object().Children()) {
+            if (!cell->ActiveSelf()) continue;
+            auto* rect = cell->GetComponent<RectTransform>();
+            if (rect == nullptr) continue;
+            const int column = index % kTipColumns;
+            const int row = index / kTipColumns;
+            rect->anchorMin = rect->anchorMax = {0.5f, 1};
+            rect->anchoredPosition = {(static_cast<float>(column) - (kTipColumns - 1) / 2.0f) * kTipPitch,
+                                      -kTipPitch / 2 - static_cast<float>(row) * kTipPitch};
+            ++index;
+        }
+        const int rows = (index + kTipColumns - 1) / kTipColumns;
+        SceneObject* root = Object().Parent();
+        auto* rootRect = root != nullptr ? root->GetComponent<RectTransform>() : nullptr;
+        auto* ownRect = Object().GetComponent<RectTransform>();
+        if (rootRect == nullptr || ownRect == nullptr) return;
+        rootRect->sizeDelta = {kTipWidth,
+                               kTipTitle + kTipBody + static_cast<float>(rows) * kTipCell + kTipMargin};
+        ownRect->sizeDelta = {kTipWidth / kTipCellScale, std::max(1, rows) * kTipPitch};
+    }
+};
+
 }  // namespace
+
+SceneObject* BuildVipChestTooltipStyle(SceneObject& parent) {
+    using namespace views;
+    SceneObject* style =
+        MakeRect("Chest Tooltip", &parent, {kTipWidth, kTipTitle + kTipBody + kTipCell + kTipMargin});
+    style->SetActive(false);
+    // The card takes the touches on it, so that a control it lies over (the level buttons above the
+    // chests) is not pressed through it.
+    auto* card = style->AddComponent<Image>();
+    card->color = Color{0.1f, 0.1f, 0.13f, 0.95f};
+    // The chest's name and what the chest is: terms of the game, shown as they stand.
+    Text* title = Label("Title", style, {kTipWidth - kTipMargin, 44}, {}, 28, Color::White());
+    title->richText = false;
+    AnchorToTop(title->Object(), -kTipTitle / 2);
+    title->Object().AddComponent<TooltipTextField>()->templateText = "%TitleText%";
+    Text* body = Label("Description", style, {kTipWidth - kTipMargin, kTipBody - 4}, {}, 22,
+                       Color{0.85f, 0.85f, 0.85f, 1});
+    body->richText = false;
+    body->alignment = Text::Alignment::Center;
+    body->enableAutoSizing = true;
+    body->fontSizeMin = 16;
+    body->fontSizeMax = 22;
+    AnchorToTop(body->Object(), -kTipTitle - kTipBody / 2);
+    body->Object().AddComponent<TooltipTextField>()->templateText = "%BodyText%";
+    SceneObject* items = MakeRect("Items", style, {kTipWidth / kTipCellScale, kTipPitch});
+    items->GetComponent<RectTransform>()->localScale = {kTipCellScale, kTipCellScale, 1};
+    items->GetComponent<RectTransform>()->pivot = {0.5f, 1};
+    AnchorToTop(*items, -kTipTitle - kTipBody);
+    items->AddComponent<VipChestTooltipLayout>();
+    auto* list = style->AddComponent<TooltipTriggerItemsListingHelper>();
+    list->TooltipType = TooltipTriggerItemsListingHelper::TooltipTypes::Vip;
+    list->_content = Weak<SceneObject>(items);
+    list->_title = Weak<Text>(title);
+    list->_description = Weak<Text>(body);
+    return style;
+}
 
 void UIVipLevelChest::Awake() {
     _todayCollectDay = vip::Today();

@@ -6,8 +6,8 @@
 // - The daily chest's day starts as today on the server-corrected clock and moves on only when
 //   its countdown passes the day's end.
 // - Showing the VIP chest at a level the player has reached marks that level's pack seen.
-// - A tap on the chest's picture opens its tooltip: the chest's name over the chest's contents at
-//   the level on display (the tooltip style's list of the VIP type).
+// - A tap on the chest's picture opens its tooltip: the chest's name and what the chest is over the
+//   chest's contents at the level on display (the tooltip style's list of the VIP type).
 // - A refused daily chest shows the server's "errorMessage"; the state changes only by the push
 //   "onRefreshVip".
 #pragma once
@@ -73,5 +73,10 @@ class UIVipLevelChest final : public Component {
     Subscription repeat_;
     bool collecting_ = false;
 };
+
+// The chests' tooltip style (inactive, under `parent`): the title "%TitleText%" over the line
+// "%BodyText%" over a list of the VIP type whose item cells sit three to a row; the tooltip grows
+// with the list's rows.
+SceneObject* BuildVipChestTooltipStyle(SceneObject& parent);
 
 }  // namespace bluegray

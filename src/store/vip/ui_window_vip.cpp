@@ -23,7 +23,6 @@
 #include "store/vip/ui_vip_todays_points.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/screens/screen_manager.hpp"
-#include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -371,8 +370,7 @@ SceneObject* UIWindowVip::Build(SceneObject& parent) {
     });
     window->_nextVipButton = Weak<Button>(next);
 
-    SceneObject* chestTooltip =
-        BuildRewardsTooltipStyle(*root, TooltipTriggerItemsListingHelper::TooltipTypes::Vip);
+    SceneObject* chestTooltip = BuildVipChestTooltipStyle(*root);
     window->_dailyChest = Weak<UIVipLevelChest>(
         BuildChest(root, "Daily Chest", UIVipLevelChest::ChestType::Daily, -255, self, chestTooltip));
     window->_vipChest = Weak<UIVipLevelChest>(

@@ -1,12 +1,13 @@
 // The tavern as a player meets it in the running game against the local server: the city's tavern
 // opens the tavern window the remote flag picks. In the newer window the free secret chest opens
 // (the server counts the opening, starts the chest's wait and pushes the chest) and its loot shows
-// in the reveal, whose button opens the chest again with the player's one silver key; the mystery
-// chest, its free opening used today, opens twice at once with both gold keys through the chest
-// slider. A refused free opening lets the player tap again. In the older window the free opening's
-// loot shows in the rewards modal once the chest's opening has played. In both, a tap on a key or a
-// chest names it in a tooltip. The queue display's free-chest row opens the window too. The newer
-// window closes a quest guide that is open and takes one finger at a time while it shows.
+// in the reveal, whose button opens the chest again with the player's one silver key, and then
+// with a key bought for gold through the item offer; the mystery chest, its free opening used
+// today, opens twice at once with both gold keys through the chest slider. A refused free opening lets the
+// player tap again. In the older window the free opening's loot shows in the rewards modal once the chest's
+// opening has played. In both, a tap on a key or a chest names it in a tooltip. The queue display's
+// free-chest row opens the window too. The newer window closes a quest guide that is open and takes one
+// finger at a time while it shows.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "hud/queues/ui_component_new_queue_display.hpp"
 #include "hud/queues/ui_component_new_queue_display_item.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "items/ui/ui_modal_get_use_item_needed.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
 #include "model/state/tavern_state.hpp"
@@ -189,6 +191,26 @@ TEST_F(TavernTapsTest, TheFreeChestThenAKeyThenTwoKeysOpenInTheNewerWindow) {
         << TextOf(window->_secret.Label);
     EXPECT_TRUE(Shown(window->_secret.OpenKey));
 
+    // Without a silver key the key button offers the store's key: the server sells it for its gold
+    // and uses it at once, and the chest's loot shows.
+    const std::int64_t gold = dev.State().at("gold").as_int64();
+    ASSERT_TRUE(TapWhenReady(window->_secret.OpenKey));
+    auto* offer = CurrentAs<UIModalGetUseItemNeeded>();
+    ASSERT_NE(offer, nullptr) << Current();
+    EXPECT_EQ(SettledLayoutProblemsUnder("/" + Current()), "");
+    ASSERT_TRUE(TapWhenReady(offer->_okButton));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(kTavernUseItem).size() == 2; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(kTavernUseItem).at(1)),
+              R"({"id":"1043","amount":1,"spendGold":true})");
+    ASSERT_TRUE(Pump([&] { return reveal->Object().ActiveInHierarchy() && reveal->TileCount() == 2; }));
+    EXPECT_EQ(dev.State().at("gold").as_int64(), gold - 100);
+    EXPECT_EQ(Held("1043"), 0);
+    ASSERT_TRUE(TapWhenReady(window->_closeRewardRevealButton));
+    EXPECT_TRUE(Pump([&] { return !reveal->Object().ActiveSelf(); }));
+    // The key buttons take taps again once the offer has closed.
+    EXPECT_TRUE(
+        Pump([&] { return Shown(window->_secret.OpenKey) && window->_secret.OpenKey->interactable; }));
+
     // Both gold keys through the slider: two mystery chests' loot.
     ASSERT_TRUE(TapWhenReady(window->_mystery.OpenMore));
     UIModalChestSlider* slider = window->_chestSliderModal.Get();
@@ -197,8 +219,8 @@ TEST_F(TavernTapsTest, TheFreeChestThenAKeyThenTwoKeysOpenInTheNewerWindow) {
     EXPECT_EQ(slider->_chestImage->spriteName, "gold_chest_closed");
     EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Tavern"), "");
     ASSERT_TRUE(TapWhenReady(slider->_openAllButton));
-    ASSERT_TRUE(Pump([&] { return dev.Requests(kTavernUseItem).size() == 2; }));
-    EXPECT_EQ(boost::json::serialize(dev.Requests(kTavernUseItem).at(1)), R"({"id":"2901","amount":2})");
+    ASSERT_TRUE(Pump([&] { return dev.Requests(kTavernUseItem).size() == 3; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(kTavernUseItem).at(2)), R"({"id":"2901","amount":2})");
     ASSERT_TRUE(Pump([&] { return reveal->Object().ActiveInHierarchy() && reveal->TileCount() == 6; }));
     EXPECT_EQ(reveal->ChestClip, "Gold_Chest_Open_More");
     EXPECT_EQ(Held("2901"), 0);

@@ -113,8 +113,14 @@ SceneObject* UIModalGetUseItemNeeded::Build(SceneObject& parent) {
     modal->_statementLabel = Weak<Text>(Label("Statement", body, {800, 300}, {0, 60}, 32));
     Button* ok = MakeButton("Ok", body, {400, 120}, {0, -240}, views::TermKey{"Ok"});
     modal->_okButton = Weak<Button>(ok);
-    modal->_okButtonIcon = Weak<Image>(Picture("Icon", &ok->Object(), {70, 70}, {-120, 0}));
-    modal->_okCostLabel = Weak<Text>(Label("Cost", &ok->Object(), {200, 80}, {50, 0}, 34));
+    // The caption, the item's icon and its gold price side by side, so that the price never lies
+    // over the caption.
+    if (Text* caption = Caption(ok)) {
+        caption->rectTransform()->sizeDelta = {150, 100};
+        caption->rectTransform()->anchoredPosition = {-115, 0};
+    }
+    modal->_okButtonIcon = Weak<Image>(Picture("Icon", &ok->Object(), {70, 70}, {15, 0}));
+    modal->_okCostLabel = Weak<Text>(Label("Cost", &ok->Object(), {120, 80}, {125, 0}, 34));
     Button* close = MakeButton("Close", body, {90, 90}, {400, 300}, "X");
     Weak<UIModalGetUseItemNeeded> self(modal);
     close->onClick.AddListener([self] {

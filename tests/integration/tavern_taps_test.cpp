@@ -3,11 +3,12 @@
 // (the server counts the opening, starts the chest's wait and pushes the chest) and its loot shows
 // in the reveal, whose button opens the chest again with the player's one silver key, and then
 // with a key bought for gold through the item offer; the mystery chest, its free opening used
-// today, opens twice at once with both gold keys through the chest slider. A refused free opening lets the
-// player tap again. In the older window the free opening's loot shows in the rewards modal once the chest's
-// opening has played. In both, a tap on a key or a chest names it in a tooltip. The queue display's
-// free-chest row opens the window too. The newer window closes a quest guide that is open and takes one
-// finger at a time while it shows.
+// today, opens twice at once with both gold keys through the chest slider. A refused free opening
+// lets the player tap again. In the older window the free opening's loot shows in the rewards
+// modal once the chest's opening has played, and two mystery chests open with the keys chosen in
+// the inventory's bottom panel. In both, a tap on a key or a chest names it in a tooltip. The
+// queue display's free-chest row opens the window too. The newer window closes a quest guide that
+// is open and takes one finger at a time while it shows.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include "hud/queues/ui_component_new_queue_display.hpp"
 #include "hud/queues/ui_component_new_queue_display_item.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "items/ui/ui_inventory_bottom_menu.hpp"
 #include "items/ui/ui_modal_get_use_item_needed.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
@@ -274,6 +276,33 @@ TEST_F(TavernTapsTest, TheOlderWindowShowsTheFreeChestsLootInTheRewardsModal) {
     ASSERT_NE(rewards, nullptr) << Current();
     EXPECT_EQ(Chest("Secret").at("claimed"), 1);
     EXPECT_FALSE(window->_waitOpenAnimation);
+}
+
+// The mystery chest's free opening is used today; its two gold keys go through the inventory's
+// bottom panel, where the player raises the amount to both and uses them: the server spends both
+// keys and the loot shows in the rewards modal.
+TEST_F(TavernTapsTest, TheOlderWindowOpensSeveralMysteryChestsWithTheKeysChosenInTheBottomPanel) {
+    ASSERT_TRUE(CityShown());
+    SetNewTavern(false);
+    UIWindowTavern* window = OpenFromTheCity<UIWindowTavern>();
+    ASSERT_NE(window, nullptr) << Current();
+    ASSERT_TRUE(
+        Pump([&] { return Shown(window->_mystery.OpenMultiple) && Shown(window->_mystery.OpenKey); }));
+    ASSERT_TRUE(TapWhenReady(window->_mystery.OpenMultiple));
+    auto* menu = dynamic_cast<UIInventoryBottomMenu*>(window->_bottomMenu.Get());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Pump([&] { return menu->Object().ActiveInHierarchy() && menu->SelectedAmount() == 1; }));
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Tavern Window"), "");
+    ASSERT_TRUE(TapWhenReady(menu->_increaseAmount));
+    ASSERT_TRUE(Pump([&] { return menu->SelectedAmount() == 2; }));
+    const Weak<Button> use = Shown(menu->_useButton) ? menu->_useButton : menu->_useButtonSmall;
+    ASSERT_TRUE(TapWhenReady(use));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(kTavernUseItem).size() == 1; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(kTavernUseItem).at(0)), R"({"id":"2901","amount":2})");
+    UIWindowRewards* rewards = CurrentAs<UIWindowRewards>();
+    ASSERT_NE(rewards, nullptr) << Current();
+    EXPECT_EQ(Held("2901"), 0);
+    EXPECT_FALSE(menu->Object().ActiveInHierarchy());
 }
 
 TEST_F(TavernTapsTest, TheQueueDisplaysFreeChestRowOpensTheTavern) {

@@ -263,22 +263,24 @@ UIWindowTavern::ChestControls BuildOlderChestPanel(SceneObject* root, const std:
                                                    const char* title, const char* art) {
     using namespace views;
     UIWindowTavern::ChestControls controls;
-    SceneObject* panel = MakeRect(name, root, {1000, 560}, {0, y});
+    // Low enough for both panels to stay clear of the inventory's bottom panel, which the keys'
+    // several-at-once opening brings up at the window's foot.
+    SceneObject* panel = MakeRect(name, root, {1000, 480}, {0, y});
     panel->AddComponent<Image>()->color = Color{0.22f, 0.18f, 0.14f, 1};
-    Localize(Label("Title", panel, {900, 60}, {0, 230}, 36), title);
-    Button* chest = tavern::PictureButton("Chest", panel, {320, 200}, {0, 80}, art);
+    Localize(Label("Title", panel, {900, 60}, {0, 205}, 36), title);
+    Button* chest = tavern::PictureButton("Chest", panel, {320, 200}, {0, 70}, art);
     controls.ChestButton = Weak<Button>(chest);
     auto* animator = chest->Object().AddComponent<Animator>();
     animator->AddState(UIWindowTavern::kOpenState, tavern::kChestOpenSeconds);
     controls.ChestAnimator = Weak<Animator>(animator);
-    Text* label = Label("State", panel, {900, 80}, {0, -75}, 28);
+    Text* label = Label("State", panel, {900, 70}, {0, -80}, 28);
     controls.Label = Weak<Text>(label);
     controls.OpenFree =
-        Weak<Button>(MakeButton("Open Free", panel, {400, 110}, {-230, -195}, TermKey{"ClaimFree"}, 30));
+        Weak<Button>(MakeButton("Open Free", panel, {400, 110}, {-230, -175}, TermKey{"ClaimFree"}, 30));
     controls.OpenKey = Weak<Button>(
-        MakeButton("Open Key", panel, {400, 110}, {-230, -195}, TermKey{"TavernOpenWithKey"}, 30));
+        MakeButton("Open Key", panel, {400, 110}, {-230, -175}, TermKey{"TavernOpenWithKey"}, 30));
     controls.OpenMultiple = Weak<Button>(
-        MakeButton("Open Multiple", panel, {400, 110}, {230, -195}, TermKey{"TavernOpenMore"}, 30));
+        MakeButton("Open Multiple", panel, {400, 110}, {230, -175}, TermKey{"TavernOpenMore"}, 30));
     SceneObject* buttonKeys = MakeRect("Button Keys", panel, {120, 50}, {-230, -120});
     controls.ButtonKeys = Weak<SceneObject>(buttonKeys);
     controls.ButtonKeysText = Weak<Text>(Label("Text", buttonKeys, {120, 50}, {}, 26));
@@ -308,9 +310,9 @@ SceneObject* UIWindowTavern::Build(SceneObject& parent) {
     window->_misteryKeysText = Weak<Text>(Label("Gold Keys", keys, {160, 50}, {330, 0}, 34));
 
     window->_secret =
-        BuildOlderChestPanel(root, "Secret Chest", 320, "TavernSecretChestTitle", "silver_crate_icon");
+        BuildOlderChestPanel(root, "Secret Chest", 390, "TavernSecretChestTitle", "silver_crate_icon");
     window->_mystery =
-        BuildOlderChestPanel(root, "Mystery Chest", -280, "TavernMysteryChestTitle", "gold_crate_icon");
+        BuildOlderChestPanel(root, "Mystery Chest", -105, "TavernMysteryChestTitle", "gold_crate_icon");
     const Weak<UIWindowTavern> self(window);
     for (const TavernKind kind : {TavernKind::Secret, TavernKind::Mystery}) {
         const ChestControls& controls = kind == TavernKind::Mystery ? window->_mystery : window->_secret;

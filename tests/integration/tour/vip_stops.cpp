@@ -2,7 +2,8 @@
 // points panel open and browses to the level above (its locked chests and missing points). The VIP
 // shop opens as the city's building opens it, filled with the offers; the tour then taps the first
 // offer's buy button, which opens the buy panel. The older tavern window opens by its name with the
-// fixture world's chests, the newer one as the city's tavern opens it while the remote flag
+// fixture world's chests; the tour then taps the gold keys' several-at-once button, which brings up
+// the inventory's bottom panel. The newer one as the city's tavern opens it while the remote flag
 // "NewTavern" is on (the flag also sends an opening's loot to it); the tour then taps the newer
 // window's chest slider open (the gold keys' open-more button) and the free secret chest, whose loot
 // shows in the reveal panel.
@@ -19,6 +20,7 @@
 #include "store/tavern/tavern_chests.hpp"
 #include "store/tavern/ui_gift_reveal.hpp"
 #include "store/tavern/ui_modal_chest_slider.hpp"
+#include "store/tavern/ui_window_tavern.hpp"
 #include "store/tavern/ui_window_tavern_new.hpp"
 #include "store/vip/ui_vip_shop_inventory_item.hpp"
 #include "store/vip/ui_vip_todays_points.hpp"
@@ -125,7 +127,17 @@ std::vector<ScreenStops> VipStops() {
                     },
                     {},
                     {}};
+    SubState bottomPanel{"bottom panel",
+                         [] { return TapInCurrent("Mystery Chest/Open Multiple"); },
+                         [] {
+                             const UIWindowTavern* tavern = UIWindowTavern::Find();
+                             return tavern != nullptr && tavern->_bottomMenu.Get() != nullptr &&
+                                    tavern->_bottomMenu->Object().ActiveInHierarchy();
+                         },
+                         {},
+                         {}};
     return {{UIWindowVip::kScreenName, {}, {points, next}},
+            {UIWindowTavern::kScreenName, {}, {bottomPanel}},
             {UIWindowVipShopInventory::kScreenName, RoutineStop(&OpenTheShop, &ShopShown), {buyPanel}},
             {UIWindowTavernNew::kScreenName,
              RoutineStop(&OpenTheNewerTavern, &NewerTavernShown),

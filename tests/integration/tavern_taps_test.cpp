@@ -7,8 +7,9 @@
 // lets the player tap again. In the older window the free opening's loot shows in the rewards
 // modal once the chest's opening has played, and two mystery chests open with the keys chosen in
 // the inventory's bottom panel. In both, a tap on a key or a chest names it in a tooltip. The
-// queue display's free-chest row opens the window too. The newer window closes a quest guide that
-// is open and takes one finger at a time while it shows.
+// queue display's free-chest row opens the window too, and the city's tavern shows a free chest,
+// then the wait for the next one. The newer window closes a quest guide that is open and takes one
+// finger at a time while it shows.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -35,6 +36,7 @@
 #include "platform/widgets/tooltip.hpp"
 #include "store/tavern/ui_gift_reveal.hpp"
 #include "store/tavern/ui_modal_chest_slider.hpp"
+#include "store/tavern/ui_tavern_button.hpp"
 #include "store/tavern/ui_window_tavern.hpp"
 #include "store/tavern/ui_window_tavern_new.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
@@ -303,6 +305,35 @@ TEST_F(TavernTapsTest, TheOlderWindowOpensSeveralMysteryChestsWithTheKeysChosenI
     ASSERT_NE(rewards, nullptr) << Current();
     EXPECT_EQ(Held("2901"), 0);
     EXPECT_FALSE(menu->Object().ActiveInHierarchy());
+}
+
+// The city's tavern shows that a chest is free with its shaking indicator; once the player has
+// opened the free secret chest, the indicator goes and the tavern counts down to the next free one.
+TEST_F(TavernTapsTest, TheCitysTavernShowsAFreeChestAndThenCountsDownToTheNextOne) {
+    ASSERT_TRUE(CityShown());
+    SetNewTavern(true);
+    CityView* city = CityView::Current();
+    SceneObject* building = city != nullptr ? city->TavernBuilding.Get() : nullptr;
+    ASSERT_NE(building, nullptr);
+    auto* button = building->GetComponent<UITavernButton>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(Pump([&] {
+        return button->freeIndicator->ActiveInHierarchy() && button->seq != nullptr &&
+               button->seq->IsActive();
+    }));
+    EXPECT_FALSE(button->timerHolder->ActiveSelf());
+
+    UIWindowTavernNew* window = OpenFromTheCity<UIWindowTavernNew>();
+    ASSERT_NE(window, nullptr) << Current();
+    ASSERT_TRUE(TapWhenReady(window->_secret.OpenFree));
+    ASSERT_TRUE(Pump([&] { return window->_rewardReveal->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(TapWhenReady(window->_closeButton));
+    ASSERT_TRUE(Pump([&] { return !window->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(
+        Pump([&] { return !button->freeIndicator->ActiveSelf() && button->timerHolder->ActiveSelf(); }));
+    // The secret chest's five minutes, counted down.
+    const std::string left = TextOf(button->timer);
+    EXPECT_TRUE(left.rfind("04:", 0) == 0 || left == "05:00") << left;
 }
 
 TEST_F(TavernTapsTest, TheQueueDisplaysFreeChestRowOpensTheTavern) {

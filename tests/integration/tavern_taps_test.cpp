@@ -8,7 +8,8 @@
 // modal once the chest's opening has played, and two mystery chests open with the keys chosen in
 // the inventory's bottom panel. In both, a tap on a key or a chest names it in a tooltip. The
 // queue display's free-chest row opens the window too, and the city's tavern shows a free chest,
-// then the wait for the next one. The newer window closes a quest guide that is open and takes one
+// then the wait for the next one. A loot chest used from the inventory shows its gifts in the
+// gifts modal. The newer window closes a quest guide that is open and takes one
 // finger at a time while it shows.
 #include <gtest/gtest.h>
 
@@ -21,8 +22,10 @@
 #include "hud/queues/ui_component_new_queue_display.hpp"
 #include "hud/queues/ui_component_new_queue_display_item.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "items/ui/item_display.hpp"
 #include "items/ui/ui_inventory_bottom_menu.hpp"
 #include "items/ui/ui_modal_get_use_item_needed.hpp"
+#include "items/ui/ui_window_inventory.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
 #include "model/state/tavern_state.hpp"
@@ -38,6 +41,7 @@
 #include "store/tavern/ui_modal_chest_slider.hpp"
 #include "store/tavern/ui_tavern_button.hpp"
 #include "store/tavern/ui_window_tavern.hpp"
+#include "store/tavern/ui_window_tavern_gifts.hpp"
 #include "store/tavern/ui_window_tavern_new.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
 #include "ui/widgets/ui_window_rewards.hpp"
@@ -388,6 +392,44 @@ TEST_F(TavernGuideTapsTest, TheNewerWindowClosesAQuestGuideThatIsOpen) {
     ASSERT_TRUE(TapWhenReady(window->_closeButton));
     EXPECT_TRUE(Pump([&] { return !window->Object().ActiveInHierarchy(); }));
     EXPECT_TRUE(Input::multiTouchEnabled());
+}
+
+// The player uses the loot chest from the inventory's chests: the server opens it and its gifts
+// show in "Modal - Tavern Gifts", whose button closes it.
+TEST_F(TavernTapsTest, ALootChestUsedFromTheInventoryShowsItsGifts) {
+    constexpr std::int32_t kLootChest = 1034;
+    ASSERT_TRUE(CityShown());
+    const std::int64_t speedUps = Held("1001");
+    ASSERT_TRUE(Pump([] { return PlayerInput::TapIfReached("Interface/Main UI/Bottom Menu/Items"); }));
+    UIWindowInventory* inventory = CurrentAs<UIWindowInventory>();
+    ASSERT_NE(inventory, nullptr) << Current();
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(inventory->_chestsTabButton->Object()); }));
+    ItemDisplayInventory* cell = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (auto* shown : inventory->Object().GetComponentsInChildren<ItemDisplayInventory>()) {
+            if (shown->Object().ActiveInHierarchy() && shown->ItemData() &&
+                shown->ItemData()->IntegerId() == kLootChest)
+                cell = shown;
+        }
+        return cell != nullptr;
+    }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(cell->Object()); }));
+    UIInventoryBottomMenu* menu = inventory->_bottomMenu.Get();
+    ASSERT_TRUE(Pump([&] {
+        return menu->Object().ActiveInHierarchy() && menu->SelectedItem != nullptr &&
+               menu->SelectedItem->IntegerId() == kLootChest;
+    }));
+    ASSERT_TRUE(TapWhenReady(menu->_useButton));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(kTavernUseItem).size() == 1; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(kTavernUseItem).at(0)), R"({"id":"1034","amount":1})");
+    UIWindowTavernGifts* gifts = CurrentAs<UIWindowTavernGifts>();
+    ASSERT_NE(gifts, nullptr) << Current();
+    EXPECT_EQ(gifts->_instancedRewards.size(), 2u);
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Tavern Gifts"), "");
+    EXPECT_EQ(Held("1034"), 0);
+    EXPECT_EQ(Held("1001"), speedUps + 3);
+    ASSERT_TRUE(TapWhenReady(gifts->_collectButton));
+    EXPECT_TRUE(Pump([&] { return !gifts->Object().ActiveInHierarchy(); }));
 }
 
 }  // namespace

@@ -232,6 +232,8 @@ function effectOf(player, id, def, amount, body) {
       tavern.requireChest(player, def);
       return () => ({ reply: tavern.openWithKeys(player, def, amount) });
     }
+    case 'lootChest':
+      return () => ({ reply: require('./tavern').openLootChests(player, amount) });
     case 'vipPoints':
       return () => require('./vip').addPoints(player, number(def.amount) * amount);
     case 'vipTime':

@@ -12,6 +12,8 @@
 //   openings are used; the used count starts again on each new server day (UTC).
 // - Keys are items of category "lootCrateKey": using them (items.js) opens that many chests of
 //   the key's kind here.
+// - A loot chest (an item of category "lootChest", used through items.js) gives the table's
+//   "Gifts" loot once per chest, answered as "lootItems".
 const fs = require('fs');
 const path = require('path');
 const clock = require('./clock');
@@ -74,9 +76,9 @@ function snapshot(player) {
   return { tavern: out };
 }
 
-// `count` chests' loot, added to the player's items.
-function draw(player, kind, count) {
-  const table = LOOT[KINDS[kind].name] || [];
+// `count` chests' loot of the table `name`, added to the player's items.
+function drawFrom(player, name, count) {
+  const table = LOOT[name] || [];
   const loot = [];
   const gains = {};
   for (let i = 0; i < count; i += 1) {
@@ -87,6 +89,10 @@ function draw(player, kind, count) {
   }
   economy.changeItems(player, gains);
   return loot;
+}
+
+function draw(player, kind, count) {
+  return drawFrom(player, KINDS[kind].name, count);
 }
 
 timers.define('tavernChest', {
@@ -126,8 +132,13 @@ function openWithKeys(player, def, amount) {
   return { loot: draw(player, keyKind(def), amount) };
 }
 
+// Using loot chests (the item use of a "lootChest"): the reply's "lootItems".
+function openLootChests(player, amount) {
+  return { lootItems: drawFrom(player, 'Gifts', amount) };
+}
+
 const routes = {
   'city.lootCratesHandler.collect': { body: [['type', 'uint']], reply: collect },
 };
 
-module.exports = { name: 'tavern', seed, initGame, snapshot, routes, requireChest, openWithKeys };
+module.exports = { name: 'tavern', seed, initGame, snapshot, routes, requireChest, openWithKeys, openLootChests };

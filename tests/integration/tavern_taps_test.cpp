@@ -4,13 +4,13 @@
 // in the reveal, whose button opens the chest again with the player's one silver key, and then
 // with a key bought for gold through the item offer; the mystery chest, its free opening used
 // today, opens twice at once with both gold keys through the chest slider. A refused free opening
-// lets the player tap again. In the older window the free opening's loot shows in the rewards
-// modal once the chest's opening has played, and two mystery chests open with the keys chosen in
-// the inventory's bottom panel. In both, a tap on a key or a chest names it in a tooltip. The
-// queue display's free-chest row opens the window too, and the city's tavern shows a free chest,
-// then the wait for the next one. A loot chest used from the inventory shows its gifts in the
-// gifts modal. The newer window closes a quest guide that is open and takes one
-// finger at a time while it shows.
+// lets the player tap again, and a key the player's gold cannot pay for leads to the store. In
+// the older window the free opening's loot shows in the rewards modal once the chest's opening has
+// played, and two mystery chests open with the keys chosen in the inventory's bottom panel. In
+// both, a tap on a key or a chest names it in a tooltip. The queue display's free-chest row opens
+// the window too, and the city's tavern shows a free chest, then the wait for the next one. A loot
+// chest used from the inventory shows its gifts in the gifts modal. The newer window closes a
+// quest guide that is open and takes one finger at a time while it shows.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -29,6 +29,7 @@
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
 #include "model/state/tavern_state.hpp"
+#include "model/state/texts.hpp"
 #include "platform/input/input.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -44,6 +45,7 @@
 #include "store/tavern/ui_window_tavern_gifts.hpp"
 #include "store/tavern/ui_window_tavern_new.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/ui_window_rewards.hpp"
 
 namespace bluegray::integration {
@@ -240,6 +242,55 @@ TEST_F(TavernTapsTest, TheFreeChestThenAKeyThenTwoKeysOpenInTheNewerWindow) {
         Pump([&] { return !window->Object().ActiveInHierarchy() && !reveal->Object().ActiveSelf(); }));
     EXPECT_TRUE(Pump(PreviewShown)) << "the chat preview is back with the city";
     EXPECT_TRUE(Input::multiTouchEnabled());
+}
+
+// Both gold keys used, the mystery chest's key button offers the store's gold key: the first is
+// bought with the player's gold; for the second the gold falls short, and the offer leads to the
+// popup that sends the player to the store instead of a purchase.
+TEST_F(TavernTapsTest, AKeyThePlayersGoldCannotPayForLeadsToTheStore) {
+    ASSERT_TRUE(CityShown());
+    SetNewTavern(true);
+    UIWindowTavernNew* window = OpenFromTheCity<UIWindowTavernNew>();
+    ASSERT_NE(window, nullptr) << Current();
+    UIGiftReveal* reveal = window->_rewardReveal.Get();
+    ASSERT_TRUE(TapWhenReady(window->_mystery.OpenMore));
+    UIModalChestSlider* slider = window->_chestSliderModal.Get();
+    ASSERT_TRUE(TapWhenReady(slider->_openAllButton));
+    ASSERT_TRUE(Pump([&] { return reveal->Object().ActiveInHierarchy() && reveal->TileCount() == 6; }));
+    ASSERT_TRUE(TapWhenReady(window->_closeRewardRevealButton));
+    ASSERT_TRUE(
+        Pump([&] { return !reveal->Object().ActiveSelf() && TextOf(window->_misteryKeysText) == "0"; }));
+
+    // 400 of the player's gold buys the first.
+    const std::int64_t gold = dev.State().at("gold").as_int64();
+    ASSERT_GE(gold, 400);
+    ASSERT_LT(gold, 800);
+    ASSERT_TRUE(TapWhenReady(window->_mystery.OpenKey));
+    auto* offer = CurrentAs<UIModalGetUseItemNeeded>();
+    ASSERT_NE(offer, nullptr) << Current();
+    ASSERT_TRUE(TapWhenReady(offer->_okButton));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(kTavernUseItem).size() == 2; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(kTavernUseItem).at(1)),
+              R"({"id":"2901","amount":1,"spendGold":true})");
+    ASSERT_TRUE(Pump([&] { return reveal->Object().ActiveInHierarchy() && reveal->TileCount() == 3; }));
+    EXPECT_EQ(dev.State().at("gold").as_int64(), gold - 400);
+    ASSERT_TRUE(TapWhenReady(window->_closeRewardRevealButton));
+    ASSERT_TRUE(Pump([&] { return !reveal->Object().ActiveSelf(); }));
+
+    // The rest falls short of a second key.
+    ASSERT_TRUE(
+        Pump([&] { return Game::Instance().GoldAmount() == static_cast<std::uint32_t>(gold - 400); }));
+    ASSERT_TRUE(TapWhenReady(window->_mystery.OpenKey));
+    offer = CurrentAs<UIModalGetUseItemNeeded>();
+    ASSERT_NE(offer, nullptr) << Current();
+    ASSERT_TRUE(TapWhenReady(offer->_okButton));
+    UIWindowGeneralPopup* popup = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(popup, nullptr) << Current();
+    EXPECT_EQ(TextOf(popup->header), texts::Term("NotEnoughGold"));
+    EXPECT_EQ(SettledLayoutProblemsUnder("/" + Current()), "");
+    EXPECT_EQ(dev.Requests(kTavernUseItem).size(), 2u);
+    EXPECT_EQ(dev.State().at("gold").as_int64(), gold - 400);
+    EXPECT_FALSE(window->IsOpening());
 }
 
 TEST_F(TavernTapsTest, ARefusedFreeOpeningLetsThePlayerTapAgain) {

@@ -1,4 +1,5 @@
-// The widget kit's options panel (its switches' write rule, the snow switch's first read, the
+// The widget kit's push settings (its sections, the three choices of a kind, what closing sends),
+// the widget kit's options panel (its switches' write rule, the snow switch's first read, the
 // language's name) and the profile hub (its routed choices with and without a host, the metrics of
 // the name and avatar buttons, the platform buttons by sign-in, the fade before it takes touches,
 // and the hub's kinds matched to the profile window's sub-dialogs by name).
@@ -14,12 +15,16 @@
 #include "platform/standins/play_games_service.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_button.hpp"
+#include "platform/widgetkit/widget_grid.hpp"
 #include "platform/widgetkit/widget_toggle.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "profile/profile_fixture.hpp"
+#include "profile/settings/push_settings.hpp"
 #include "profile/settings/ui_options.hpp"
+#include "profile/settings/ui_push_settings_view.hpp"
 #include "profile/window/ui_sub_window_profile.hpp"
 #include "ui/widgets/ui_toggle_buttons.hpp"
 
@@ -168,6 +173,71 @@ TEST(ProfileHubKindsTest, EachKindOpensTheProfileWindowsDialogOfItsName) {
     };
     for (const auto& c : kCases)
         EXPECT_EQ(profile::ProfileModalOf(c.kind), c.modal) << static_cast<int>(c.kind);
+}
+
+class OlderPushSettingsTest : public testing::ProfileSceneTest {
+  protected:
+    OlderPushSettingsTest() {
+        profile_settings::CreatePushSettingsObject(boost::json::parse(R"({"9":"textOnly"})"));
+        view = profile_settings::UIPushSettingsView::Build(*SceneObject::Create("Host"));
+    }
+    ~OlderPushSettingsTest() override { Game::Instance().PushSettings.reset(); }
+    SceneObject* Section(std::size_t index) const { return view->sections.at(index).Get(); }
+    profile_settings::UIPushSettingsItem* Row(std::size_t section, std::uint32_t kind) const {
+        SceneObject* row = Section(section)->Find("Rows/Kind " + std::to_string(kind));
+        return row != nullptr ? row->GetComponent<profile_settings::UIPushSettingsItem>() : nullptr;
+    }
+    profile_settings::UIPushSettingsView* view = nullptr;
+};
+
+TEST_F(OlderPushSettingsTest, TheFirstSectionOpensAKindTakesOneOfThreeChoicesAndClosingSendsIt) {
+    view->Object().SetActive(true);
+    Steps(3);
+    ASSERT_EQ(view->sections.size(), 4u) << "one section a group";
+    EXPECT_EQ(Section(0)->Find("Rows")->Children().size(), 6u) << "the first section starts open";
+    EXPECT_TRUE(Section(1)->Find("Rows")->Children().empty()) << "the others start folded";
+    // Text only shows as the text choice here.
+    profile_settings::UIPushSettingsItem* row = Row(0, 9);
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->offToggle.Get()->value);
+    EXPECT_TRUE(row->textToggle.Get()->value);
+    EXPECT_FALSE(row->textAndSoundToggle.Get()->value);
+    EXPECT_FALSE(row->PushSettingItem->Modified) << "showing a choice is no change";
+
+    const struct {
+        Weak<WidgetToggle> profile_settings::UIPushSettingsItem::*choice;
+        std::int32_t value;
+    } kChoices[] = {
+        {&profile_settings::UIPushSettingsItem::textAndSoundToggle, 2},
+        {&profile_settings::UIPushSettingsItem::offToggle, 0},
+        {&profile_settings::UIPushSettingsItem::textToggle, 1},
+        {&profile_settings::UIPushSettingsItem::offToggle, 0},
+    };
+    for (const auto& c : kChoices) {
+        (row->*c.choice).Get()->OnClick();
+        EXPECT_EQ(row->PushSettingItem->Value, c.value);
+        int on = 0;
+        for (const auto& toggle : {row->offToggle, row->textToggle, row->textAndSoundToggle})
+            on += toggle.Get()->value ? 1 : 0;
+        EXPECT_EQ(on, 1) << "one choice at a time";
+    }
+
+    // A folded section opens on its header's tap.
+    Section(1)->GetComponent<WidgetButton>()->OnClick();
+    Steps(2);
+    EXPECT_EQ(Section(1)->Find("Rows")->Children().size(), 6u);
+
+    view->Object().SetActive(false);
+    Steps(2);
+    EXPECT_EQ(Body(profile_settings::kChangePushNotificationSettingsRoute),
+              R"({"pushNotificationSettings":{"9":"off"}})");
+    GameManager::isShuttingDown = true;
+    view->Object().SetActive(true);
+    view->Object().SetActive(false);
+    GameManager::isShuttingDown = false;
+    Steps(2);
+    EXPECT_EQ(Sent(profile_settings::kChangePushNotificationSettingsRoute).size(), 1u)
+        << "nothing while the game shuts down";
 }
 
 }  // namespace

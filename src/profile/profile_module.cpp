@@ -9,6 +9,7 @@
 #include "profile/social/social_links.hpp"
 #include "profile/window/ui_modal_player_profile.hpp"
 #include "profile/window/ui_modal_player_titles.hpp"
+#include "profile/window/ui_sub_window_profile.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
 
 namespace bluegray {
@@ -44,6 +45,7 @@ void ProfileModule::Install(DomainContext& context) {
         {UIModalSetCountry::kScreenName, &UIModalSetCountry::Build, ScreenPlacement::MainScene},
         {rankings::UIModalRankings::kScreenName, &rankings::UIModalRankings::Build},
         {rankings::UIModalRankingsList::kScreenName, &rankings::UIModalRankingsList::Build},
+        {profile::UISubWindowProfileScreen::kScreenName, &profile::UISubWindowProfileScreen::Build},
     });
     profile_settings::Install(context);
 }

@@ -15,10 +15,13 @@
 #include "model/state/game.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/clipboard.hpp"
+#include "platform/standins/share_sheet.hpp"
 #include "platform/standins/url_opener.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "profile/rankings/ui_rankings.hpp"
 #include "profile/window/ui_modal_player_profile.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
@@ -60,6 +63,23 @@ class ProfileBoardsTapsTest : public GameRootTest {
         const SceneObject* object = PlayerInput::Find(path);
         const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
         return text != nullptr ? text->text : std::string("(no text at " + path + ")");
+    }
+    static Color ColourAt(const std::string& path) {
+        const SceneObject* object = PlayerInput::Find(path);
+        const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
+        return text != nullptr ? text->color : Color{};
+    }
+    static bool Greening(Color c) { return c.g > 0.3f && c.r < 0.5f && c.b < 0.5f; }
+    static bool Reddening(Color c) { return c.r > 0.3f && c.g < 0.1f && c.b < 0.1f; }
+    static bool Black(Color c) { return c == Color{0, 0, 0, 1}; }
+    static float ScaleAt(const std::string& path) {
+        const SceneObject* object = PlayerInput::Find(path);
+        const RectTransform* rect = object != nullptr ? object->GetComponent<RectTransform>() : nullptr;
+        return rect != nullptr ? rect->localScale.x : 0;
+    }
+    // A punch as the object shows: its scale leaves 1 and comes back to exactly 1.
+    bool Punches(const std::string& path) {
+        return Pump([&] { return ScaleAt(path) != 1; }) && Pump([&] { return ScaleAt(path) == 1; });
     }
     static bool Shown(const std::string& path) {
         const SceneObject* object = PlayerInput::Find(path);
@@ -256,6 +276,9 @@ TEST_F(ProfileBoardsTapsTest, AFriendsCodeIsRefusedForTheServersReasonsAndThenTa
         EXPECT_TRUE(Pump([&] { return ToastSays(c.toast); })) << c.code;
         EXPECT_EQ(dev.Requests("city.facebookHandler.setReferrer").size(), asked + 1);
         EXPECT_EQ(field->text(), c.code) << "a refused code stays";
+        const std::string typed = input + "/Text";
+        EXPECT_TRUE(Pump([&] { return Reddening(ColourAt(typed)); })) << c.code;
+        EXPECT_TRUE(Pump([&] { return Black(ColourAt(typed)); })) << c.code;
     }
 
     SceneObject* object = PlayerInput::Find(input);
@@ -264,7 +287,13 @@ TEST_F(ProfileBoardsTapsTest, AFriendsCodeIsRefusedForTheServersReasonsAndThenTa
     while (!field->text().empty()) field->Backspace();
     ASSERT_TRUE(PlayerInput::Type(input, "RIVAL0002", true));
     ASSERT_TRUE(TapWhenReached(verify));
+    // The taken code turns green first; only then is it cleared and the referrer's card shown.
+    ASSERT_TRUE(Pump([&] { return Greening(ColourAt(input + "/Text")); }));
+    EXPECT_FALSE(Shown(kReferral + "/Info/Referrer"));
+    EXPECT_EQ(field->text(), "RIVAL0002");
     ASSERT_TRUE(Pump([] { return Shown(kReferral + "/Info/Referrer"); }));
+    EXPECT_TRUE(field->text().empty());
+    EXPECT_TRUE(Punches(kReferral + "/Info/Referrer/Card"));
     EXPECT_TRUE(ToastSays("The code was accepted."));
     EXPECT_FALSE(Shown(kReferral + "/Info/Verify Form"));
     EXPECT_EQ(TextAt(kReferral + "/Info/Referrer/Card/Name"), Utils::EscapeRichText("<RV>Rival"));
@@ -276,6 +305,7 @@ TEST_F(ProfileBoardsTapsTest, AFriendsCodeIsRefusedForTheServersReasonsAndThenTa
     ASSERT_TRUE(TapWhenReached(kReferral + "/Referrals Tab"));
     const std::string rows = kReferral + "/Referrals/Scroll View/Content/";
     ASSERT_TRUE(Pump([&] { return Shown(rows + "Referral 2"); }));
+    EXPECT_TRUE(Punches(rows + "Referral 2"));
     EXPECT_EQ(TextAt(rows + "Referral 2/Name"), Utils::EscapeRichText("<BGR>Ranger7"));
     EXPECT_EQ(TextAt(rows + "Referral 1/Description"), "Castle Level: 6");
     EXPECT_TRUE(Shown(rows + "Referral 1/Border"));
@@ -285,6 +315,31 @@ TEST_F(ProfileBoardsTapsTest, AFriendsCodeIsRefusedForTheServersReasonsAndThenTa
     // A referred player's row writes to that player.
     ASSERT_TRUE(TapWhenReached(rows + "Referral 1"));
     EXPECT_TRUE(Pump([] { return Current() == mail_screens::ComposeMail; })) << Current();
+}
+
+TEST_F(ProfileBoardsTapsTest, TheOwnCodeIsCopiedAndSharedWithTheInvitationText) {
+    ASSERT_TRUE(StartAndLoad());
+    ShareSheet::Instance().Clear();
+    Clipboard::Instance().SetText("");
+    ASSERT_TRUE(OpenSettingsEntry("Referrals"));
+    const std::string own = kReferral + "/Info/Own Code Box/Own Code";
+    ASSERT_TRUE(WaitForText(own, "CMDR1001"));
+    EXPECT_TRUE(Punches(kReferral + "/Info"));
+
+    ASSERT_TRUE(TapWhenReached(kReferral + "/Info/Copy"));
+    EXPECT_EQ(Clipboard::Instance().Text(), "CMDR1001");
+    EXPECT_TRUE(Pump([&] { return Greening(ColourAt(own)); }));
+    EXPECT_TRUE(Pump([&] { return Black(ColourAt(own)); }));
+
+    ASSERT_TRUE(TapWhenReached(kReferral + "/Info/Share"));
+    ASSERT_EQ(ShareSheet::Instance().Shared().size(), 1u);
+    ShareRequest expected;
+    expected.text = "Join me in the war! Enter my code CMDR1001 and get 100 Gold.";
+    expected.type = "text/html";
+    expected.withChooser = true;
+    EXPECT_EQ(ShareSheet::Instance().Shared().front(), expected)
+        << ShareSheet::Instance().Shared().front().text;
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Referral"), "");
 }
 
 TEST_F(ProfileBoardsTapsTest, TheReferralRewardsListTheTablesLevels) {

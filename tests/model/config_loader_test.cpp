@@ -7,6 +7,7 @@
 
 #include "model/config/game_config_loader.hpp"
 #include "model/state/game.hpp"
+#include "model/state/referral_gold.hpp"
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/store_temp_dir.hpp"
@@ -171,6 +172,35 @@ TEST_F(ConfigLoaderTest, ResourceCentreLevelsInDocumentOrder) {
     EXPECT_EQ(stone[0].InitialAmount, 10u);
     EXPECT_EQ(stone[0].GatheringSpeed, 3u);
     EXPECT_EQ(stone[1].InitialAmount, 0u);
+}
+
+TEST_F(ConfigLoaderTest, AReferralGoldTieGoesToTheLevelTheConfigurationListsFirst) {
+    // Two equally near levels: the configuration's order decides, whatever the levels' values.
+    const struct {
+        const char* table;
+        std::int32_t castleLevel;
+        std::uint32_t gold;
+    } kCases[] = {
+        {R"({"1": {"gold": 100}, "5": {"gold": 300}, "10": {"gold": 600}})", 3, 100},
+        {R"({"10": {"gold": 600}, "5": {"gold": 300}, "1": {"gold": 100}})", 3, 300},
+        {R"({"10": {"gold": 600}, "5": {"gold": 300}, "1": {"gold": 100}})", 7, 300},
+        {R"({"10": {"gold": 600}, "5": {"gold": 300}, "1": {"gold": 100}})", 1, 100},
+        {R"({"10": {"gold": 600}, "5": {"gold": 300}, "1": {"gold": 100}})", 0, 100},
+        {R"({"8": {"gold": 800}, "2": {"gold": 200}})", 5, 800},
+        {R"({"2": {"gold": 200}, "8": {"gold": 800}})", 5, 200},
+        {R"({"2": {"gold": 200}, "8": {"gold": 800}})", -1, 200},
+        {R"({"4": {}, "6": {"gold": 600}})", 5, 0},
+    };
+    for (const auto& c : kCases) {
+        ASSERT_TRUE(Load(std::string(R"("referralRewards": )") + c.table).empty()) << c.table;
+        EXPECT_EQ(GetReferalGoldForLevel(*game, c.castleLevel), c.gold) << c.table << " at " << c.castleLevel;
+    }
+    // A new game starts without an order: its table ties to the lower level.
+    game = std::make_unique<Game>();
+    game->ResetGameData();
+    game->ReferralRewards[8] = std::make_shared<JsonNode>(JsonObject{{"gold", 800}});
+    game->ReferralRewards[2] = std::make_shared<JsonNode>(JsonObject{{"gold", 200}});
+    EXPECT_EQ(GetReferalGoldForLevel(*game, 5), 200u);
 }
 
 TEST_F(ConfigLoaderTest, ConversionPathStepsAreNumberedInDocumentOrderInEitherShape) {

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "core/game/game_manager.hpp"
+#include "core/game/game_manager_events.hpp"
+#include "model/state/achievement_records.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/clipboard.hpp"
 #include "platform/standins/play_games_service.hpp"
 #include "platform/store/settings.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -25,6 +28,7 @@
 #include "profile/settings/ui_modal_redeem_coupon.hpp"
 #include "profile/settings/ui_tab_content_settings.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_component_red_dot.hpp"
 
 namespace bluegray {
 namespace {
@@ -279,6 +283,38 @@ TEST_F(SettingsTabTest, TheConditionalButtonsFollowSignInAndTheRateAppRule) {
     EXPECT_EQ(profileController.Count("rateApp"), 1u);
     GameManager::shouldShowRateMyApp = false;
     PlayGamesService::Use(nullptr);
+}
+
+// The achievements' badge on the tab follows the achievements' notifications while the tab shows:
+// a ready chest shows it, a collected one hides it again.
+TEST_F(SettingsTabTest, TheAchievementsBadgeFollowsAReadyChest) {
+    SceneObject* host = SceneObject::Create("Host");
+    host->AddComponent<RectTransform>();
+    SceneObject* root = profile_settings::UITabContentSettings::Build(*host);
+    auto* tab = root->GetComponent<profile_settings::UITabContentSettings>();
+    auto data = std::make_shared<AchievementsData>();
+    auto chest = std::make_shared<AchievementThreshold>(600, JsonNode(JsonObject{}));
+    data->TotalAchievementThresholds.push_back(chest);
+    data->TotalPoints = 650;
+    Game::Instance().m_AchievementsData = data;
+    root->SetActive(true);
+    Steps(2);
+    EXPECT_TRUE(tab->_achievementsButton.Get()->Object().ActiveSelf());
+    const auto badgeShown = [tab] {
+        return tab->_achievementRedDot.Get()->Object().GetComponent<Canvas>()->Enabled();
+    };
+    EXPECT_TRUE(badgeShown());
+    chest->IsCollected = true;
+    GameManagerEvents::OnRefreshAchievementNotifications.Invoke();
+    EXPECT_FALSE(badgeShown());
+    root->SetActive(false);
+    chest->IsCollected = false;
+    GameManagerEvents::OnRefreshAchievementNotifications.Invoke();
+    EXPECT_FALSE(badgeShown()) << "a hidden tab follows nothing";
+    root->SetActive(true);
+    Steps(1);
+    EXPECT_TRUE(badgeShown());
+    Game::Instance().m_AchievementsData = nullptr;
 }
 
 class GameOptionsTest : public testing::ProfileSceneTest {

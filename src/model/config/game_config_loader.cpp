@@ -4,11 +4,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "foundation/format/date_format.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
 #include "model/config/convert_json.hpp"
 #include "model/state/game.hpp"
+#include "model/state/referral_gold.hpp"
 #include "platform/json/json_decoder.hpp"
 #include "platform/log/log.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -603,13 +605,17 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const ConfigDocume
             const JsonNode* node = get("referralRewards");
             if (node == nullptr) return;
             std::unordered_map<std::uint32_t, Ref<JsonNode>> rewards;
+            std::vector<std::uint32_t> order;
             for (const auto& [level, value] : Object(*node, "\"referralRewards\"")) {
-                rewards.insert_or_assign(KeyUInt(level), std::make_shared<JsonNode>(OwnCopy(value)));
+                const std::uint32_t key = KeyUInt(level);
+                if (rewards.insert_or_assign(key, std::make_shared<JsonNode>(OwnCopy(value))).second)
+                    order.push_back(key);
             }
             std::optional<std::uint32_t> gold;
             if (const auto first = rewards.find(1); first != rewards.end())
                 gold = ConvertJson::ToUInt32(Field(*first->second, "gold"));
             game.ReferralRewards = std::move(rewards);
+            SetReferralRewardOrder(std::move(order));
             if (gold) game.GoldRewardInvite = *gold;
         },
         unchanged);

@@ -7,6 +7,7 @@
 #include "foundation/json/dictionary_extensions.hpp"
 #include "model/config/convert_json.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/state/referral_gold.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/main_thread_check.hpp"
@@ -130,6 +131,7 @@ void Game::ResetGameData() {
     LandmarkBonuses = {};
 
     ReferralRewards = {};
+    SetReferralRewardOrder({});
     ReferralCode = std::string();
     ReferrerDetails = nullptr;
 

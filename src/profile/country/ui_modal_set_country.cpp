@@ -17,6 +17,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "profile/window/profile_tweens.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
@@ -69,6 +70,10 @@ void UIPlayerCountryFlagListing::Awake() {
             if (UIPlayerCountryFlagListing* row = self.Get()) row->OnChangeCountry();
         });
     }
+}
+
+void UIPlayerCountryFlagListing::OnEnable() {
+    profile_tweens::PunchShown(Object());
 }
 
 void UIPlayerCountryFlagListing::Set(const CountryInfo& countryInfo, bool isAllianceFlagSelector,

@@ -43,6 +43,7 @@ class UIPlayerCountryFlagListing : public RecyclingCellView {
 
   protected:
     void Awake() override;
+    void OnEnable() override;
 };
 
 class UIModalSetCountry : public BaseScreen, public IRecyclingListSource {

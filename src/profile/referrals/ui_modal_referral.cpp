@@ -21,10 +21,12 @@
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/share_sheet.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "profile/social/social_links.hpp"
+#include "profile/window/profile_tweens.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/widgets/localized_text.hpp"
@@ -122,6 +124,10 @@ void UIReferralsListing::Awake() {
     }
 }
 
+void UIReferralsListing::OnEnable() {
+    profile_tweens::PunchShown(Object());
+}
+
 void UIReferralsListing::Set(const std::string& friendName, const std::string& desc, std::uint64_t friendId,
                              bool isLast) {
     _friendName = friendName;
@@ -177,6 +183,7 @@ void UIModalReferral::Awake() {
         }
     };
     on(_copyButton, &UIModalReferral::CopyCodeToClipboard);
+    on(_shareButton, &UIModalReferral::ShareCode);
     on(_verifyButton, &UIModalReferral::SetReferrer);
     if (Button* rewards = _rewardsButton.Get())
         rewards->onClick.AddListener([] { events_windows::OpenReferralRewards(); });
@@ -208,10 +215,25 @@ void UIModalReferral::OnEnable() {
 
 void UIModalReferral::Refresh() {
     _selectedTab = ReferralsTab::Info;
-    if (ScrollRect* scroll = _scroller.Get(); scroll != nullptr && scroll->content)
-        scroll->content->anchoredPosition.y = 0;
+    ResetScrollRectContentPosition();
     SetTabs();
     SetData();
+}
+
+void UIModalReferral::ResetScrollRectContentPosition() {
+    ScrollRect* scroll = _scroller.Get();
+    if (scroll == nullptr) return;
+    // Held still while the content jumps back to the top, then free again 0.3 s later.
+    scroll->SetEnabled(false);
+    if (scroll->content) scroll->content->anchoredPosition.y = 0;
+    if (!Object().ActiveInHierarchy()) {
+        scroll->SetEnabled(true);
+        return;
+    }
+    StartRoutine([](Weak<ScrollRect> held) -> Routine {
+        co_await WaitSeconds{0.3};
+        if (ScrollRect* view = held.Get()) view->SetEnabled(true);
+    }(Weak<ScrollRect>(scroll)));
 }
 
 void UIModalReferral::SetData() {
@@ -241,6 +263,7 @@ void UIModalReferral::SetContentType() {
     if (_selectedTab == ReferralsTab::Info) {
         const auto& referrer = Game::Instance().ReferrerDetails;
         const bool known = referrer && referrer->is_object();
+        if (SceneObject* content = _infoContent.Get()) profile_tweens::PunchShown(*content);
         views::Show(_referrerCard, known);
         views::Show(_verifyForm, !known);
         if (known) {
@@ -262,6 +285,7 @@ void UIModalReferral::SetContentType() {
         for (auto it = old.rbegin(); it != old.rend(); ++it) DestroyImmediate(*it);
         content->sizeDelta.y = 0;
     }
+    if (SceneObject* content = _referralsContent.Get()) profile_tweens::PunchShown(*content);
     views::Show(_noReferrals, false);
     GetReferrals();
 }
@@ -287,6 +311,15 @@ void UIModalReferral::CheckInput(const std::string& text) {
 
 void UIModalReferral::CopyCodeToClipboard() {
     StringExtensions::CopyToClipboard(Game::Instance().ReferralCode.value_or(std::string()));
+    if (Text* own = _ownCode.Get()) profile_tweens::FlashColour(*own, profile_tweens::kAcceptedGreen);
+}
+
+void UIModalReferral::ShareCode() {
+    ShareRequest share;
+    share.text = _shareText;
+    share.type = "text/html";
+    share.withChooser = true;
+    ShareSheet::Instance().Share(std::move(share));
 }
 
 void UIModalReferral::SetReferrer() {
@@ -298,19 +331,29 @@ void UIModalReferral::SetReferrer() {
         Response response;
         co_await RequestManager::Instance().Send(kSetReferrerRoute, std::move(body), response);
         UIModalReferral* shown = modal.Get();
+        Text* typed = shown != nullptr ? shown->_friendCodeShown.Get() : nullptr;
         if (response.Code() != Response::OK) {
             ReferralToast("Error", ErrorTerm(ReferralTextOf(response.Message(), "errorMessage")));
+            if (typed != nullptr) profile_tweens::FlashColour(*typed, profile_tweens::kRefusedRed);
             co_return;
         }
-        if (shown != nullptr) {
-            if (InputField* field = shown->_friendCode.Get()) field->SetTextWithoutNotify(std::string());
-            shown->CheckInput(std::string());
-        }
-        ReferralToast("Notice", "ReferralIDVerified");
+        // The referrer is recorded at once, so a dialog closed during the flash loses nothing; the
+        // dialog clears the code and shows the card once the code has turned green.
         const JsonNode* referrer = ReferralChild(response.Message(), "referrer");
         Game::Instance().ReferrerDetails =
             referrer != nullptr && referrer->is_object() ? std::make_shared<JsonNode>(*referrer) : nullptr;
-        if (shown != nullptr) shown->Refresh();
+        const auto accepted = [modal] {
+            ReferralToast("Notice", "ReferralIDVerified");
+            UIModalReferral* open = modal.Get();
+            if (open == nullptr) return;
+            if (InputField* field = open->_friendCode.Get()) field->SetTextWithoutNotify(std::string());
+            open->CheckInput(std::string());
+            if (open->Object().ActiveInHierarchy()) open->Refresh();
+        };
+        if (typed != nullptr && typed->Object().ActiveInHierarchy())
+            profile_tweens::FlashColour(*typed, profile_tweens::kAcceptedGreen, accepted);
+        else
+            accepted();
     }(Weak<UIModalReferral>(this), input->text()));
 }
 
@@ -397,8 +440,10 @@ SceneObject* UIModalReferral::Build(SceneObject& parent) {
     modal->_ownCode = Weak<Text>(own);
     modal->_copyButton = Weak<Button>(
         MakeButton<ScaleButton>("Copy", infoContent, {220, 100}, {300, 420}, TermKey{"Copy"}, 30));
-    modal->_rewardsButton = Weak<Button>(MakeButton<ScaleButton>("Rewards", infoContent, {500, 100}, {0, 290},
-                                                                 TermKey{"ReferralRewards"}, 30));
+    modal->_rewardsButton = Weak<Button>(MakeButton<ScaleButton>(
+        "Rewards", infoContent, {440, 100}, {-230, 290}, TermKey{"ReferralRewards"}, 30));
+    modal->_shareButton = Weak<Button>(
+        MakeButton<ScaleButton>("Share", infoContent, {400, 100}, {230, 290}, TermKey{"Share"}, 30));
 
     SceneObject* form = MakeRect("Verify Form", infoContent, {960, 500}, {0, -40});
     modal->_verifyForm = Weak<SceneObject>(form);

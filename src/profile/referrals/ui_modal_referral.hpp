@@ -1,8 +1,8 @@
 // The profile window's referral sub-dialog (UIModalReferral): the info tab shows the player's own
-// code (copied to the clipboard by its button), the gold a friend's code brings at the player's
-// castle level and the form to enter that code, or, once a referrer is recorded, the referrer's card;
-// the referrals tab lists the players who used the own code. The rewards button lists the reward
-// table's levels.
+// code (copied to the clipboard or shared with an invitation text by its buttons), the gold a friend's code
+// brings at the player's castle level and the form to enter that code, or, once a referrer is recorded, the
+// referrer's card; the referrals tab lists the players who used the own code. The rewards button lists the
+// reward table's levels.
 //
 // Points of attention:
 // - Only a 200 reply to a code counts: it records the reply's "referrer" and shows its card; any
@@ -63,6 +63,7 @@ class UIReferralsListing : public Component {
 
   protected:
     void Awake() override;
+    void OnEnable() override;
 };
 
 class UIModalReferral : public Component {
@@ -76,7 +77,7 @@ class UIModalReferral : public Component {
     Weak<InputField> _friendCode;
     Weak<Text> _friendCodeShown;
     Weak<Text> _verifyDescription;
-    Weak<Button> _copyButton, _verifyButton, _rewardsButton;
+    Weak<Button> _copyButton, _shareButton, _verifyButton, _rewardsButton;
     Weak<Toggle> _infoToggle, _referralsToggle;
     Weak<Text> _noReferrals;
     Weak<RectTransform> _listContent;
@@ -93,6 +94,9 @@ class UIModalReferral : public Component {
     void OnSelectTab();
     void CheckInput(const std::string& text);
     void CopyCodeToClipboard();
+    // Hands the invitation text to the system's share sheet, through its app chooser.
+    void ShareCode();
+    void ResetScrollRectContentPosition();
     void SetReferrer();
     void GetReferrals();
 

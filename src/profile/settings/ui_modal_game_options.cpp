@@ -4,19 +4,17 @@
 #include <utility>
 
 #include "chat/ports/chat_settings_views.hpp"
-#include "foundation/engine/haptics_manager.hpp"
 #include "foundation/engine/ports.hpp"
-#include "foundation/engine/sound_manager.hpp"
 #include "foundation/text/bool_setting.hpp"
 #include "hud/ports/queue_display_counter.hpp"
 #include "mail/ports/mail_blocked_users_view.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
-#include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "profile/ports/device_options_port.hpp"
+#include "profile/settings/sound_switches.hpp"
 #include "profile/settings/ui_component_options_toggle.hpp"
 #include "profile/settings/ui_drawer_change_language.hpp"
 #include "profile/settings/ui_modal_push_settings.hpp"
@@ -38,57 +36,18 @@ struct Switch {
     std::function<void(bool)> apply;
 };
 
-// A setting of a manager the scene lacks (a scene without sound): the stored value alone, on by
-// default.
-bool StoredSetting(const char* key) {
-    return Utils::ReadBoolSetting(Settings::Instance(), key, true);
-}
-void StoreSetting(const char* key, bool on) {
-    Settings& settings = Settings::Instance();
-    Utils::WriteBoolSetting(settings, key, on);
-    settings.TrySave();
-}
-
 // The switches in the order they are shown.
 const std::vector<Switch>& Switches() {
     static const std::vector<Switch> switches = {
-        {&UIModalGameOptions::_music, "Music", "Music", "ToggleMusic", false,
-         [] {
-             const SoundManager* sound = SoundManager::Instance();
-             return sound != nullptr ? sound->IsGameMusicOn() : StoredSetting(SoundManager::MusicKey);
-         },
-         [](bool on) {
-             if (SoundManager* sound = SoundManager::Instance())
-                 sound->SetIsGameMusicOn(on);
-             else
-                 StoreSetting(SoundManager::MusicKey, on);
-         }},
+        {&UIModalGameOptions::_music, "Music", "Music", "ToggleMusic", false, &sound_switches::MusicOn,
+         &sound_switches::SetMusicOn},
         {&UIModalGameOptions::_soundEffects, "Sound Effects", "SoundEffects", "ToggleSoundFx", false,
-         [] {
-             const SoundManager* sound = SoundManager::Instance();
-             return sound != nullptr ? sound->IsGameSFXOn() : StoredSetting(SoundManager::SfxKey);
-         },
-         [](bool on) {
-             if (SoundManager* sound = SoundManager::Instance())
-                 sound->SetIsGameSFXOn(on);
-             else
-                 StoreSetting(SoundManager::SfxKey, on);
-         }},
+         &sound_switches::SoundFxOn, &sound_switches::SetSoundFxOn},
         {&UIModalGameOptions::_queueDisplayToggleCounter, "Queue Counter", "QueueDisplayCounter",
          "ToggleQueueDisplayCounter", false, [] { return queue_display_counter::IsOn(); },
          [](bool on) { queue_display_counter::Set(on); }},
         {&UIModalGameOptions::_haptics, "Haptics", "Haptics", "ToggleHaptics", false,
-         [] {
-             const HapticsManager* haptics = HapticsManager::Instance();
-             return haptics != nullptr ? haptics->AreHapticsEnabled()
-                                       : StoredSetting(HapticsManager::HapticsKey);
-         },
-         [](bool on) {
-             if (HapticsManager* haptics = HapticsManager::Instance())
-                 haptics->SetAreHapticsEnabled(on);
-             else
-                 StoreSetting(HapticsManager::HapticsKey, on);
-         }},
+         &sound_switches::HapticsOn, &sound_switches::SetHapticsOn},
         {&UIModalGameOptions::_powerSavingMode, "Power Saving", "PowerSavingMode", "TogglePowerSavingMode",
          true, [] { return Ports::Get<DeviceOptionsPort>().PowerSavingMode(); },
          [](bool on) { Ports::Get<DeviceOptionsPort>().SetPowerSavingMode(on); }},

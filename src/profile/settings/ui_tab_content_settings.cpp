@@ -2,11 +2,13 @@
 
 #include "core/accounts/google_play_games.hpp"
 #include "core/game/game_manager.hpp"
+#include "core/game/game_manager_events.hpp"
 #include "core/ports/services_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "marches/ports/march_presets_window.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/config/remote_config_manager.hpp"
+#include "model/state/game.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -19,6 +21,7 @@
 #include "ui/ports/quests_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_component_red_dot.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::profile_settings {
@@ -30,6 +33,11 @@ bool CouponsOffered() {
 
 bool RateAppOffered() {
     return GameManager::shouldShowRateMyApp && Ports::Get<ServicesPort>().IsRateMyAppOffered("MoreMenu", 0);
+}
+
+bool AchievementsOffered() {
+    const auto* remote = FindObjectOfType<RemoteConfigManager>();
+    return remote == nullptr || remote->AchievementsEnabled;
 }
 
 void UITabContentSettings::Awake() {
@@ -54,11 +62,15 @@ void UITabContentSettings::Awake() {
         Ports::Get<GameControllerPort>().LogMetric("marchPresetsButton", {});
         marches_windows::OpenMarchPresets();
     });
-    on(_achievementsButton, [](UITabContentSettings&) {
-        Ports::Get<GameControllerPort>().LogMetric("gameAchievements", {});
-        Ports::Get<GameControllerPort>().LogMetric("tapOnAchievementWindowButton", {});
-        Ports::Get<QuestsPort>().OpenAchievements(false, AchievementsScreen::Default, nullptr);
-    });
+    const bool achievements = AchievementsOffered();
+    views::Show(_achievementsButton, achievements);
+    if (achievements) {
+        on(_achievementsButton, [](UITabContentSettings&) {
+            Ports::Get<GameControllerPort>().LogMetric("gameAchievements", {});
+            Ports::Get<GameControllerPort>().LogMetric("tapOnAchievementWindowButton", {});
+            Ports::Get<QuestsPort>().OpenAchievements(false, AchievementsScreen::Default, nullptr);
+        });
+    }
     on(_socialLinksButton, [](UITabContentSettings& tab) {
         tab.OpenModal(PlayerProfileModal::SocialLinks, "socialLinksButton");
     });
@@ -99,6 +111,26 @@ void UITabContentSettings::OnEnable() {
     views::Show(_googleAchievementsButton, signedIn);
     views::Show(_rateAppButton, RateAppOffered());
     views::Show(_socialLinksNotification, social_links::CanShowSocialLinksNotification());
+    if (AchievementsOffered()) {
+        const Weak<UITabContentSettings> self(this);
+        achievementNotifications_ = GameManagerEvents::OnRefreshAchievementNotifications.Subscribe([self] {
+            if (UITabContentSettings* tab = self.Get()) tab->RefreshAchievementNotification();
+        });
+        RefreshAchievementNotification();
+    }
+}
+
+void UITabContentSettings::OnDisable() {
+    achievementNotifications_ = {};
+}
+
+void UITabContentSettings::RefreshAchievementNotification() {
+    UIComponentRedDot* badge = _achievementRedDot.Get();
+    if (badge == nullptr) return;
+    if (Game::Instance().CanShowAchievementNotification())
+        badge->Show(std::string());
+    else
+        badge->Hide();
 }
 
 void UITabContentSettings::OpenModal(PlayerProfileModal modal, const std::string& metric) {
@@ -147,6 +179,18 @@ SceneObject* UITabContentSettings::Build(SceneObject& parent) {
             &Picture("Notification", &social->Object(), {40, 40}, {230, 40}, "red_dot")->Object();
         marker->SetActive(false);
         tab->_socialLinksNotification = Weak<SceneObject>(marker);
+    }
+    // The achievements' badge, on its button's corner.
+    if (Button* achievements = tab->_achievementsButton.Get()) {
+        SceneObject* object = MakeRect("Red Dot", &achievements->Object(), {40, 40}, {230, 40});
+        // Shown by its canvas; a dot without a count, so no label.
+        auto* canvas = object->AddComponent<Canvas>();
+        object->AddComponent<Image>()->spriteName = "red_dot";
+        auto* dot = object->AddComponent<UIComponentRedDot>();
+        dot->_rectTransform = Weak<RectTransform>(object->GetComponent<RectTransform>());
+        dot->_canvas = Weak<Canvas>(canvas);
+        canvas->SetEnabled(false);
+        tab->_achievementRedDot = Weak<UIComponentRedDot>(dot);
     }
     return root;
 }

@@ -10,12 +10,15 @@
 //   the other platform's leaderboards never. The rate-app button shows while the player record's
 //   flag is set and the prompt would show for the more menu.
 // - The social links' marker shows while a reward waits (social_links::CanShowSocialLinksNotification).
+// - The achievements button shows only while the achievements are on; its badge then follows the
+//   achievements' notifications while the tab shows.
 // - A sub-dialog opens in the profile window that holds the tab.
 // Main thread only.
 #pragma once
 
 #include <string>
 
+#include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "profile/ports/profile_modals.hpp"
@@ -24,6 +27,7 @@ namespace bluegray {
 
 class Button;
 class SceneObject;
+class UIComponentRedDot;
 
 namespace profile_settings {
 
@@ -31,6 +35,8 @@ namespace profile_settings {
 bool CouponsOffered();
 // Whether the rate-app button shows: the player record's flag and the more menu's prompt version.
 bool RateAppOffered();
+// Whether the achievements are on (the remote flag "achievements"; on without the remote flags).
+bool AchievementsOffered();
 
 class UITabContentSettings : public Component {
   public:
@@ -50,8 +56,11 @@ class UITabContentSettings : public Component {
     Weak<Button> _iosLeaderboardsButton;
     Weak<Button> _googleAchievementsButton;
     Weak<SceneObject> _socialLinksNotification;
+    Weak<UIComponentRedDot> _achievementRedDot;
 
     void OpenModal(PlayerProfileModal modal, const std::string& metric);
+    // The achievements' badge, shown while an achievement has something to collect.
+    void RefreshAchievementNotification();
 
     // The tab's contents under the window's root `parent`, inactive.
     static SceneObject* Build(SceneObject& parent);
@@ -59,6 +68,10 @@ class UITabContentSettings : public Component {
   protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    Subscription achievementNotifications_;
 };
 
 }  // namespace profile_settings

@@ -21,6 +21,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "profile/window/profile_tweens.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/widgets/localized_text.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -123,6 +124,10 @@ void UIComponentExpandableFaq::Awake() {
             if (UIComponentExpandableFaq* row = self.Get()) row->OnToggle();
         });
     }
+}
+
+void UIComponentExpandableFaq::OnEnable() {
+    profile_tweens::PunchShown(Object());
 }
 
 void UIComponentExpandableFaq::Set(const std::string& question, const std::string& answer) {
@@ -348,6 +353,7 @@ void UIModalAbout::OnEnable() {
                                      texts::Term("GameVersion"), product.Version, product.BuildNumber,
                                      static_cast<std::int32_t>(Ports::Get<ServicesPort>().DeviceScore()))));
     views::Show(_website, !website().empty());
+    if (Image* logo = _logo.Get()) profile_tweens::PunchShown(logo->Object());
 }
 
 SceneObject* UIModalAbout::Build(SceneObject& parent) {

@@ -67,6 +67,7 @@ class UIComponentExpandableFaq : public Component {
 
   protected:
     void Awake() override;
+    void OnEnable() override;
 };
 
 class UIModalSupport : public Component {

@@ -11,6 +11,8 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
 #include "trail/party/party_and_wagon.hpp"
+#include "trail/party/tap_to_continue_layer.hpp"
+#include "trail/party/ui_component_speech_bubble.hpp"
 #include "trail/scene/trail_environment.hpp"
 #include "trail/scene/ui_component_day_night.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
@@ -61,6 +63,11 @@ void BuildVeldtrekScene(Scene&) {
     for (const char* name : {VeldUIView::kScreenName, UIComponentOutcomeOverlay::kScreenName}) {
         if (SceneObject* screen = ScreenBuilders::Instance().Build(name, *canvas)) screen->SetActive(true);
     }
+    // Over the screens: the party's speech bubble, the videos' subtitles and the layer an event
+    // dialogue waits on for the next tap.
+    ZOLT::Veldtrek::UIComponentSpeechBubble::Build(*canvas);
+    ZOLT::Veldtrek::UIComponentSubtitles::Build(*canvas);
+    ZOLT::Veldtrek::TapToContinueLayer::Build(*canvas);
 }
 
 }  // namespace

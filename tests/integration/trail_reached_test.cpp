@@ -14,6 +14,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/start/start_scene_manager.hpp"
 #include "foundation/engine/ports.hpp"
@@ -38,6 +40,7 @@
 #include "trail/model/game_data.hpp"
 #include "trail/party/floating_number.hpp"
 #include "trail/party/party_and_wagon.hpp"
+#include "trail/party/ui_component_speech_bubble.hpp"
 #include "trail/scene/event_assets.hpp"
 #include "trail/scene/trail_environment.hpp"
 #include "trail/trail_requests.hpp"
@@ -72,6 +75,25 @@ constexpr const char* kRewards = "VT Canvas/VT - Trail View/Modals/Modal - VT Ma
 constexpr const char* kHourPointer = "VT Canvas/VT - Trail View/Header/Date Widget/Pointer";
 constexpr const char* kDayLabel = "VT Canvas/VT - Trail View/Header/Date Widget/Day";
 constexpr const char* kTrailCamera = "VT Cameras/Trail Camera";
+
+constexpr const char* kBubble = "VT Canvas/Speech Bubble";
+constexpr const char* kBubbleText = "VT Canvas/Speech Bubble/Text";
+constexpr const char* kTapToContinue = "VT Canvas/Tap To Continue";
+
+// Whether the object at `path` is on.
+bool Shown(const char* path) {
+    const SceneObject* object = PlayerInput::Find(path);
+    return object != nullptr && object->ActiveInHierarchy();
+}
+bool BubbleShown() {
+    return Shown(kBubble);
+}
+// The name of the figure the speech bubble follows, "" when none.
+std::string BubbleSpeaker() {
+    if (!ServiceLocator::Has<ZOLT::Veldtrek::UIComponentSpeechBubble>()) return "";
+    const SceneObject* target = ServiceLocator::Get<ZOLT::Veldtrek::UIComponentSpeechBubble>()->_target.Get();
+    return target != nullptr ? target->Name() : "";
+}
 
 // The trail view's size and its rig's follow offsets, or -1s when it is not there.
 struct TrailView {
@@ -391,7 +413,30 @@ TEST_F(TrailReachedTest, AOneMemberChoiceListsThePartyAndTheTrailCanBeVisitedAnd
     ASSERT_TRUE(Wait([] { return TrailViewAt(14, -0.28f, -0.331f); })) << "the view closes in on the party";
     EXPECT_EQ(TextAt(kOverlay + std::string("/Event Choices/Prompt/Text")), "Who scouts upstream?");
     EXPECT_EQ(TextAt(kSecondMember + std::string("/Text")), "Amos");
+    const float amosHome = FigureX("Character 2");
     ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kSecondMember); }));
+    // Amos walks out to the river bank and talks the crossing over with the river folk: a line at
+    // a time over the speaker, the next one after a tap anywhere on the screen.
+    ASSERT_TRUE(Wait([&] { return FigureX("Character 2") < amosHome - 0.5f; })) << FigureLine("Character 2");
+    const std::vector<std::pair<const char*, const char*>> lines = {
+        {"The water is rising. Is there another way across?", "Character 2"},
+        {"Follow the bank upstream a day. The ford there is shallow.", "River(Clone)"},
+        {"We'll take the long way then. Thank you!", "Character 2"},
+    };
+    for (const auto& [line, speaker] : lines) {
+        ASSERT_TRUE(Wait([&] { return BubbleShown() && TextAt(kBubbleText) == line; }))
+            << line << " / " << TextAt(kBubbleText);
+        EXPECT_EQ(BubbleSpeaker(), speaker) << line;
+        EXPECT_TRUE(dev.Requests(TrailRequests::ChooseOptionRoute).empty()) << "not sent while they talk";
+        // The line stays until the player taps.
+        for (int frame = 0; frame < 20; ++frame) engine->Step(0.02);
+        ASSERT_EQ(TextAt(kBubbleText), line);
+        ASSERT_TRUE(PlayerInput::TapIfReached(kTapToContinue)) << line;
+    }
+    ASSERT_TRUE(Wait([] { return !BubbleShown() && !Shown(kTapToContinue); }));
+    // And back to his place.
+    ASSERT_TRUE(Wait([&] { return std::abs(FigureX("Character 2") - amosHome) < 1e-3f; }))
+        << FigureLine("Character 2");
     // The choice costs a day: it goes to the server once the lost day has passed.
     ASSERT_TRUE(Wait([&] { return data.IsDayChanged(); }));
     EXPECT_TRUE(dev.Requests(TrailRequests::ChooseOptionRoute).empty());

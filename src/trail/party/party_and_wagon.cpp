@@ -1,7 +1,10 @@
 #include "trail/party/party_and_wagon.hpp"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -10,6 +13,7 @@
 #include "foundation/text/string_helpers.hpp"
 #include "model/state/texts.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/loop/main_thread_queue.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/camera_rig.hpp"
@@ -20,6 +24,7 @@
 #include "trail/model/game_data.hpp"
 #include "trail/model/trail_records.hpp"
 #include "trail/party/sprite_library.hpp"
+#include "trail/party/tap_to_continue_layer.hpp"
 #include "trail/party/ui_component_character.hpp"
 #include "trail/scene/trail_environment.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
@@ -246,6 +251,51 @@ void PartyAndWagon::DisplayCharacters() {
         // Each living member's figure shows that member (afflicted members limp).
         if (present) figure->Set(found->second);
     }
+}
+
+void PartyAndWagon::SelectSpeakerFromTrail(std::int32_t characterId,
+                                           UIComponentSpeechBubble::SpeechBubbleType bubbleType,
+                                           const std::string& customText) {
+    const GameData& data = GameData::Instance();
+    if (!data.ActiveTrail) return;
+    const std::shared_ptr<Character>& character = data.ActiveTrail->Characters.at(characterId);
+    if (!character || character->IsDead() || character->HasDeserted() || characterId < 1) return;
+    const auto position = static_cast<std::size_t>(characterId - 1);
+    UIComponentCharacter* figure = position < _entities.size() ? _entities[position].Get() : nullptr;
+    if (figure == nullptr || !figure->IsCharacter() || !ServiceLocator::Has<UIComponentSpeechBubble>()) return;
+    ServiceLocator::Get<UIComponentSpeechBubble>()->Set(&figure->Object(), bubbleType, customText, Vector2{});
+}
+
+Routine PartyAndWagon::StartChatBubbleDialogue(Weak<UIComponentCharacter> character, Weak<SceneObject> secondCharacter,
+                                               std::vector<ChatBubble> chatBubbles) {
+    TapToContinueLayer* shown =
+        ServiceLocator::Has<TapToContinueLayer>() ? ServiceLocator::Get<TapToContinueLayer>() : nullptr;
+    const Weak<TapToContinueLayer> layer(shown);
+    if (shown != nullptr) shown->Show();
+    co_await WaitSeconds{1.0};
+    using Type = UIComponentSpeechBubble::SpeechBubbleType;
+    for (const ChatBubble& line : chatBubbles) {
+        UIComponentSpeechBubble* bubble =
+            ServiceLocator::Has<UIComponentSpeechBubble>() ? ServiceLocator::Get<UIComponentSpeechBubble>() : nullptr;
+        UIComponentCharacter* member = character.Get();
+        SceneObject* target = line.IsPartyCharacter ? (member != nullptr ? &member->Object() : nullptr)
+                                                    : secondCharacter.Get();
+        const std::string text = Localization::Instance().Get(line.Text);
+        if (bubble != nullptr)
+            bubble->Set(target, Type::CustomText, text.empty() ? line.Text : text,
+                        line.IsPartyCharacter ? UIComponentSpeechBubble::kPartyDialogueOffset
+                                              : UIComponentSpeechBubble::kSecondDialogueOffset);
+        // Without the layer there is nothing to tap: the line stays a moment instead.
+        if (layer.Get() == nullptr) {
+            co_await WaitSeconds{UIComponentSpeechBubble::kPopInSeconds};
+            continue;
+        }
+        const std::int64_t clicks = layer->Clicks();
+        auto tapped = [layer, clicks] { return layer.Get() == nullptr || layer->Clicks() > clicks; };
+        co_await WaitUntil(tapped);
+    }
+    if (ServiceLocator::Has<UIComponentSpeechBubble>()) ServiceLocator::Get<UIComponentSpeechBubble>()->HideBubble();
+    if (TapToContinueLayer* l = layer.Get()) l->Hide();
 }
 
 UIComponentCharacter* PartyAndWagon::GetCharacterById(std::int32_t characterId) const {

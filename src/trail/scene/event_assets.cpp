@@ -206,8 +206,13 @@ Routine UIEventAsset::PlayAnimation(Weak<UIComponentCharacter> character) {
                     co_await WaitSeconds{4.0};
                     co_return;
                 }
-                // The dialogue between a member and the object needs the speech bubbles, which
-                // the trail screen does not have yet: a choice with lines ends its part here.
+                const auto lines = animation->_eventChoiceChatBubbles.find(animation->ChoiceId());
+                PartyAndWagon* party = Party();
+                if (lines == animation->_eventChoiceChatBubbles.end() || lines->second.ChatBubbles.empty() ||
+                    party == nullptr)
+                    co_return;
+                co_await party->StartChatBubbleDialogue(character, Weak<SceneObject>(&Object()),
+                                                        lines->second.ChatBubbles);
                 co_return;
             }
             case Type::WalkAndFade:

@@ -278,6 +278,17 @@ TrailEnvironment* TrailEnvironment::Build() {
         auto* animation = object->AddComponent<CustomEventAnimation>();
         animation->_eventType = pictured.type;
         animation->_destroyAssetInstantly = pictured.goesWhenPassed;
+        if (pictured.eventId == 7) {
+            // Sent upstream, a member walks to the bank and talks the crossing over.
+            SceneObject* destination = SceneObject::Create("Character Destination", object);
+            WidgetTransform::Of(*destination).localPosition = {2, 0, 0};
+            animation->_characterDestination = Weak<SceneObject>(destination);
+            constexpr std::int32_t kScoutUpstream = 2;
+            animation->_eventAnimationsList[kScoutUpstream] = CustomEventAnimation::AnimationType::WalkAndStop;
+            animation->_eventChoiceClipList[kScoutUpstream] = CustomEventAnimation::Clip{3};
+            animation->_eventChoiceChatBubbles[kScoutUpstream].ChatBubbles = {
+                {true, "VeldRiverChat1"}, {false, "VeldRiverChat2"}, {true, "VeldRiverChat3"}};
+        }
         auto* asset = object->AddComponent<UIEventAsset>();
         EventAssetDefinition definition;
         definition.Template = Weak<UIEventAsset>(asset);

@@ -13,6 +13,7 @@
 #include "trail/party/party_and_wagon.hpp"
 #include "trail/party/tap_to_continue_layer.hpp"
 #include "trail/party/ui_component_speech_bubble.hpp"
+#include "trail/scene/landmark_handler.hpp"
 #include "trail/scene/trail_environment.hpp"
 #include "trail/scene/ui_component_day_night.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
@@ -55,6 +56,7 @@ void BuildVeldtrekScene(Scene&) {
     ZOLT::Veldtrek::VeldtrekCameraManager::Build();
     ZOLT::Veldtrek::TrailEnvironment::Build();
     ZOLT::Veldtrek::PartyAndWagon::Build();
+    ZOLT::Veldtrek::LandmarkHandler::Build();
     SceneObject* manager = SceneObject::Create("VeldtrekManager");
     manager->AddComponent<ZOLT::Veldtrek::VeldtrekManager>();
     // The trail's own event system: the main scene's goes off with the city under the trail.

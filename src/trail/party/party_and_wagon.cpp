@@ -15,6 +15,7 @@
 #include "platform/loop/engine.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/loop/main_thread_queue.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/camera_rig.hpp"
 #include "platform/render/renderer.hpp"
@@ -439,6 +440,11 @@ PartyAndWagon* PartyAndWagon::Build() {
         SceneObject* object = SceneObject::Create(placed.name, root);
         object->SetTag(placed.tag);
         WidgetTransform::Of(*object).localPosition = {placed.x, 0, 0};
+        if (placed.type != PartyMemberType::Character) {
+            // The oxen walk into a landmark's trigger; the wagon passes event objects.
+            object->SetLayer(kTrailLayer);
+            object->AddComponent<BoxCollider2D>()->size = {3, 2};
+        }
         auto* renderer = object->AddComponent<SpriteRenderer>();
         renderer->spriteSize = placed.type == PartyMemberType::Character ? Vector2{1, 2} : Vector2{3, 2};
         renderer->spriteName = std::string(placed.sprite) + " Idle 1";

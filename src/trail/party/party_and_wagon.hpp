@@ -46,6 +46,8 @@ class PartyAndWagon : public Component {
     };
 
     static constexpr float MaxSpeed = 2.0f;
+    // The physics layer "Trail" of the oxen's and the wagon's colliders.
+    static constexpr int kTrailLayer = 14;
     static constexpr float Duration = 1.5f;
 
     static float MovingSpeed() { return _movingSpeed; }

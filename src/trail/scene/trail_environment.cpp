@@ -11,10 +11,12 @@
 #include "platform/render/renderer.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/crash_reporter.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgets/tween.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
+#include "trail/scene/landmark_handler.hpp"
 #include "trail/scene/parallax_layer.hpp"
 #include "trail/scene/sprite_scroller.hpp"
 #include "trail/scene/ui_component_day_night.hpp"
@@ -288,6 +290,11 @@ TrailEnvironment* TrailEnvironment::Build() {
             animation->_eventChoiceClipList[kScoutUpstream] = CustomEventAnimation::Clip{3};
             animation->_eventChoiceChatBubbles[kScoutUpstream].ChatBubbles = {
                 {true, "VeldRiverChat1"}, {false, "VeldRiverChat2"}, {true, "VeldRiverChat3"}};
+        }
+        if (pictured.eventId == kGenericLandmarkEventId) {
+            // The way into the landmark: the oxen walking into it start the landmark's picture.
+            object->AddComponent<BoxCollider2D>()->size = {3, 4};
+            object->AddComponent<LandmarkTrigger>();
         }
         auto* asset = object->AddComponent<UIEventAsset>();
         EventAssetDefinition definition;

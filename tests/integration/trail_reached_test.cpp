@@ -42,6 +42,7 @@
 #include "trail/party/party_and_wagon.hpp"
 #include "trail/party/ui_component_speech_bubble.hpp"
 #include "trail/scene/event_assets.hpp"
+#include "trail/scene/landmark_handler.hpp"
 #include "trail/scene/trail_environment.hpp"
 #include "trail/trail_requests.hpp"
 #include "trail/ui/ui_component_header.hpp"
@@ -636,6 +637,56 @@ TEST_F(TrailReachedTest, TheMapHoldsTheWalkItsLandmarkShowsItsRewardsAndTravelli
     EXPECT_EQ(TextAt(kMapButton + std::string("/Text")), "Map");
     ASSERT_TRUE(Wait([&] { return data.IsEventCompleted() && data.ActiveEvent->MilesLeft() == 0; }))
         << "walked on to the river";
+}
+
+TEST_F(TrailReachedTest, AtTheLandmarkItsPictureOffersItsRewardsWhichAreClaimedByTapsThenItsChoiceAndTheWayOn) {
+    // A trail whose only event before Cedar Ford is the river.
+    const ScopedFixtureFile world("trail-landmark.json", "trail.json");
+    StartGame(R"({"VeldtrekEnabled": true})");
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(PanToTheOffice());
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kOffice); }));
+    GameData& data = GameData::Instance();
+    ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 7; }));
+    ASSERT_TRUE(Wait([] { return Reachable(kFirstChoice) && PlayerInput::TapIfReached(kFirstChoice); }));
+    ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
+    // The party walks on into Cedar Ford: its picture comes, covers the trail and offers the
+    // landmark's rewards.
+    ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->IsLandmarkEvent(); }));
+    auto landmarks = [] { return ServiceLocator::Get<ZOLT::Veldtrek::LandmarkHandler>(); };
+    ASSERT_TRUE(Wait([&] { return landmarks()->LastInstantiatedLandmark() != nullptr; }));
+    EXPECT_EQ(landmarks()->LastInstantiatedLandmark()->Name(), "Landmark 2");
+    const Weak<SceneObject> picture(landmarks()->LastInstantiatedLandmark());
+    const std::string action = kRewards + std::string("/Panel/Action");
+    ASSERT_TRUE(Wait([&] { return Reachable(action.c_str()) && TextAt(action + "/Text") == "Claim rewards"; }))
+        << TextAt(action + "/Text");
+    EXPECT_TRUE(data.IsTrailPaused());
+    EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Title")), "Cedar Ford");
+    EXPECT_FALSE(PlayerInput::Find(kRewards + std::string("/Panel/Close"))->ActiveInHierarchy())
+        << "left only by claiming";
+    EXPECT_EQ(SettledLayoutProblems(), "");
+    const std::int64_t food = Record().at("items").at("1").as_int64();
+    ASSERT_TRUE(Wait([&] { return PlayerInput::TapIfReached(action.c_str()); }));
+    ASSERT_TRUE(Wait([&] { return TextAt(action + "/Text") == "Close"; }))
+        << TextAt(kRewards + std::string("/Panel/Claim Failed")) << " after "
+        << dev.Requests(TrailRequests::CollectRewardRoute).size() << " claims";
+    EXPECT_EQ(boost::json::serialize(dev.Requests(TrailRequests::CollectRewardRoute).back()),
+              R"({"trailType":1,"landmarkIndex":1})");
+    EXPECT_EQ(boost::json::serialize(dev.State().at("trail").at("claimed")), "[1]");
+    EXPECT_EQ(Record().at("items").at("1").as_int64(), food + 20) << "the food is the party's";
+    EXPECT_TRUE(PlayerInput::Find(kRewards + std::string("/Panel/Rewards/Reward/Collected"))->ActiveInHierarchy());
+    ASSERT_TRUE(Wait([&] { return PlayerInput::TapIfReached(action.c_str()); }));
+    // Closed, the party marches in and the landmark's choice shows; its outcome, then the way on.
+    ASSERT_TRUE(Wait([] { return Reachable(kFirstChoice) && PlayerInput::TapIfReached(kFirstChoice); }));
+    ASSERT_TRUE(Wait([&] {
+        return !dev.Requests(TrailRequests::ChooseOptionRoute).empty() &&
+               boost::json::serialize(dev.Requests(TrailRequests::ChooseOptionRoute).back()) ==
+                   R"({"trailType":1,"eventType":2,"option":1})";
+    }));
+    ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
+    // The picture covers the screen once more and is released; the trail view is back.
+    ASSERT_TRUE(Wait([&] { return picture.Get() == nullptr; }));
+    ASSERT_TRUE(Wait([] { return TrailViewNow().size == 14; }));
 }
 
 TEST_F(TrailReachedTest, WithoutTheRemoteFlagTheCityOffersNoTrailOffice) {

@@ -116,9 +116,15 @@ void LandmarkTrigger::Update() {
         touching = ox.x <= mine.x + mine.width && mine.x <= ox.x + ox.width && ox.y <= mine.y + mine.height &&
                    mine.y <= ox.y + ox.height;
     }
-    // The oxen walking in starts it; staying inside does not start it again.
-    if (touching && !inside_) StartRoutine(Reached());
-    inside_ = touching;
+    // The oxen in it start the landmark once the party has reached it, once for each landmark
+    // event (the oxen may walk in before the last mile is done).
+    const GameData& data = GameData::Instance();
+    const ActiveEvent* event = data.ActiveEvent.get();
+    if (!touching || event == nullptr || !event->IsLandmarkEvent() || !data.IsEventCompleted() ||
+        startedFor_ == event)
+        return;
+    startedFor_ = event;
+    StartRoutine(Reached());
 }
 
 Routine LandmarkTrigger::Reached() {

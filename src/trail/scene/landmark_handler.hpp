@@ -31,6 +31,7 @@
 
 namespace bluegray::ZOLT::Veldtrek {
 
+class ActiveEvent;
 class LandmarkAsset;
 
 // What the catalogue holds at a template's address: how to build the template under a parent.
@@ -71,7 +72,8 @@ class LandmarkHandler : public Component {
     std::map<std::int32_t, bool> _loadingLandmarks;
 };
 
-// On the way into a landmark: the oxen walking into it start the landmark of the active event.
+// On the way into a landmark: the oxen in it start the landmark of the active event once the party
+// has reached it.
 class LandmarkTrigger : public Component {
   public:
     static constexpr const char* kOxTag = "Ox";
@@ -81,7 +83,7 @@ class LandmarkTrigger : public Component {
 
   private:
     Routine Reached();
-    bool inside_ = false;
+    const ActiveEvent* startedFor_ = nullptr;
 };
 
 // A landmark's choice animation: started, it runs by itself; the landmark polls IsPlaying.

@@ -293,7 +293,7 @@ TrailEnvironment* TrailEnvironment::Build() {
         }
         if (pictured.eventId == kGenericLandmarkEventId) {
             // The way into the landmark: the oxen walking into it start the landmark's picture.
-            object->AddComponent<BoxCollider2D>()->size = {3, 4};
+            object->AddComponent<BoxCollider2D>()->size = {8, 8};
             object->AddComponent<LandmarkTrigger>();
         }
         auto* asset = object->AddComponent<UIEventAsset>();

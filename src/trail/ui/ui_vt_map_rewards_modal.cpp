@@ -1,8 +1,11 @@
 #include "trail/ui/ui_vt_map_rewards_modal.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "foundation/engine/service_locator.hpp"
 #include "model/state/texts.hpp"
@@ -205,6 +208,9 @@ Routine UIVTMapRewardsModal::RunClaimRewards() {
         views::Show(_claimFailedNotice, true);
         co_return;
     }
+    // The trail map shows the landmark claimed from now on.
+    std::vector<std::int32_t>& claimed = GameData::Instance().ClaimedRewardsLandmarkIndexes;
+    if (std::find(claimed.begin(), claimed.end(), _landmark.Index) == claimed.end()) claimed.push_back(_landmark.Index);
     Setup(_landmark, true);
 }
 
@@ -215,6 +221,8 @@ SceneObject* UIVTMapRewardsModal::Build(SceneObject& parent) {
     // The dim backdrop takes the touches meant for the map under it.
     Image* backdrop = root->AddComponent<Image>();
     backdrop->color = Color{0, 0, 0, 0.7f};
+    // A landmark's picture hides the trail screen under its rewards: the modal shows on its own.
+    root->AddComponent<CanvasGroup>()->ignoreParentGroups = true;
     auto* modal = root->AddComponent<UIVTMapRewardsModal>();
     SceneObject* panel = MakeRect("Panel", root, {960, 1300}, {0, 0});
     Image* frame = panel->AddComponent<Image>();

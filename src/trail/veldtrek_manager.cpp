@@ -407,7 +407,8 @@ Routine VeldtrekManager::RunChooseEventOption(EventChoice choice,
         const Weak<LandmarkAsset> scene(landmarks != nullptr ? landmarks->ActiveLandmarkAsset() : nullptr);
         if (LandmarkAsset* active = scene.Get()) {
             co_await active->WaitForOutcome(choice.Id);
-            if (LandmarkAsset* still = scene.Get(); still != nullptr && !party.empty()) still->UpdatePartyStats(party);
+            if (LandmarkAsset* still = scene.Get(); still != nullptr && !party.empty())
+                still->UpdatePartyStats(party);
         }
     }
     co_await NextFrame{};
@@ -459,7 +460,8 @@ void VeldtrekManager::ReInitGame() {
 void VeldtrekManager::ClearState() {
     // The loaded landmark pictures go.
     if (ServiceLocator::Has<LandmarkHandler>())
-        for (SceneObject* landmark : ServiceLocator::Get<LandmarkHandler>()->Object().Children()) Destroy(landmark);
+        for (SceneObject* landmark : ServiceLocator::Get<LandmarkHandler>()->Object().Children())
+            Destroy(landmark);
 }
 
 void VeldtrekManager::ExitTrail(bool isTrailCompleted) {

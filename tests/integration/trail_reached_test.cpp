@@ -429,6 +429,9 @@ TEST_F(TrailReachedTest, AOneMemberChoiceListsThePartyAndTheTrailCanBeVisitedAnd
             << line << " / " << TextAt(kBubbleText);
         EXPECT_EQ(BubbleSpeaker(), speaker) << line;
         EXPECT_TRUE(dev.Requests(TrailRequests::ChooseOptionRoute).empty()) << "not sent while they talk";
+        if (std::string(speaker) == "River(Clone)") {
+            EXPECT_EQ(SettledLayoutProblems(), "");
+        }
         // The line stays until the player taps.
         for (int frame = 0; frame < 20; ++frame) engine->Step(0.02);
         ASSERT_EQ(TextAt(kBubbleText), line);
@@ -603,7 +606,15 @@ TEST_F(TrailReachedTest, TheMapHoldsTheWalkItsLandmarkShowsItsRewardsAndTravelli
     EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Title")), "Cedar Ford");
     EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Date")), "Mile 12");
     EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Rewards/Reward/Quantity")), "20") << "the food";
-    EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Rewards/Reward (2)/Tooltip")), "Small chest");
+    // The chest's tooltip: its name and what it holds, shown by a tap on it and hidden by the next.
+    const std::string chest = kRewards + std::string("/Panel/Rewards/Reward (2)");
+    EXPECT_EQ(TextAt(chest + "/Tooltip/Text"), "<b>Small chest</b>\nA few supplies for the road.");
+    auto tooltip = [&] { return CanvasGroup::For(PlayerInput::Get(chest + "/Tooltip")).alpha; };
+    EXPECT_EQ(tooltip(), 0.0f);
+    ASSERT_TRUE(Wait([&] { return PlayerInput::TapIfReached(chest.c_str()); }));
+    ASSERT_TRUE(Wait([&] { return tooltip() == 1; }));
+    ASSERT_TRUE(Wait([&] { return PlayerInput::TapIfReached(chest.c_str()); }));
+    ASSERT_TRUE(Wait([&] { return tooltip() == 0; }));
     EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Action/Text")), "Travel on");
     EXPECT_EQ(SettledLayoutProblems(), "");
     // Travelling on closes the modal and the map: the walk goes on.
@@ -639,7 +650,8 @@ TEST_F(TrailReachedTest, TheMapHoldsTheWalkItsLandmarkShowsItsRewardsAndTravelli
         << "walked on to the river";
 }
 
-TEST_F(TrailReachedTest, AtTheLandmarkItsPictureOffersItsRewardsWhichAreClaimedByTapsThenItsChoiceAndTheWayOn) {
+TEST_F(TrailReachedTest,
+       AtTheLandmarkItsPictureOffersItsRewardsWhichAreClaimedByTapsThenItsChoiceAndTheWayOn) {
     // A trail whose only event before Cedar Ford is the river.
     const ScopedFixtureFile world("trail-landmark.json", "trail.json");
     StartGame(R"({"VeldtrekEnabled": true})");
@@ -658,8 +670,9 @@ TEST_F(TrailReachedTest, AtTheLandmarkItsPictureOffersItsRewardsWhichAreClaimedB
     EXPECT_EQ(landmarks()->LastInstantiatedLandmark()->Name(), "Landmark 2");
     const Weak<SceneObject> picture(landmarks()->LastInstantiatedLandmark());
     const std::string action = kRewards + std::string("/Panel/Action");
-    ASSERT_TRUE(Wait([&] { return Reachable(action.c_str()) && TextAt(action + "/Text") == "Claim rewards"; }))
-        << TextAt(action + "/Text");
+    ASSERT_TRUE(Wait([&] {
+        return Reachable(action.c_str()) && TextAt(action + "/Text") == "Claim rewards";
+    })) << TextAt(action + "/Text");
     EXPECT_TRUE(data.IsTrailPaused());
     EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Title")), "Cedar Ford");
     EXPECT_FALSE(PlayerInput::Find(kRewards + std::string("/Panel/Close"))->ActiveInHierarchy())
@@ -674,7 +687,8 @@ TEST_F(TrailReachedTest, AtTheLandmarkItsPictureOffersItsRewardsWhichAreClaimedB
               R"({"trailType":1,"landmarkIndex":1})");
     EXPECT_EQ(boost::json::serialize(dev.State().at("trail").at("claimed")), "[1]");
     EXPECT_EQ(Record().at("items").at("1").as_int64(), food + 20) << "the food is the party's";
-    EXPECT_TRUE(PlayerInput::Find(kRewards + std::string("/Panel/Rewards/Reward/Collected"))->ActiveInHierarchy());
+    EXPECT_TRUE(
+        PlayerInput::Find(kRewards + std::string("/Panel/Rewards/Reward/Collected"))->ActiveInHierarchy());
     ASSERT_TRUE(Wait([&] { return PlayerInput::TapIfReached(action.c_str()); }));
     // Closed, the party marches in and the landmark's choice shows; its outcome, then the way on.
     ASSERT_TRUE(Wait([] { return Reachable(kFirstChoice) && PlayerInput::TapIfReached(kFirstChoice); }));

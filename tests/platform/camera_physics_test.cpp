@@ -123,11 +123,11 @@ TEST_F(CameraTest, ACircleTouchesTheNearestBoxWithinItsRadiusOnTheMaskedLayers) 
         BoxCollider2D* expected;
     };
     const Case cases[] = {
-        {{0.2f, 0.1f}, 0.4f, -1, wagon},           // inside the box: distance 0, nearer than the road
-        {{1.3f, 0}, 0.4f, 1 << 14, wagon},         // 0.3 beyond its right edge
-        {{1.5f, 0}, 0.4f, 1 << 14, nullptr},       // 0.5 beyond it
+        {{0.2f, 0.1f}, 0.4f, -1, wagon},                  // inside the box: distance 0, nearer than the road
+        {{1.3f, 0}, 0.4f, 1 << 14, wagon},                // 0.3 beyond its right edge
+        {{1.5f, 0}, 0.4f, 1 << 14, nullptr},              // 0.5 beyond it
         {{1.0f + 0.3f, 0.5f + 0.3f}, 0.4f, -1, nullptr},  // off the corner by 0.42
-        {{0, -0.6f}, 0.4f, 1 << 0, road},          // the wagon's layer masked out
+        {{0, -0.6f}, 0.4f, 1 << 0, road},                 // the wagon's layer masked out
         {{0, 0}, 0.4f, 1 << 3, nullptr},
     };
     for (const Case& c : cases)

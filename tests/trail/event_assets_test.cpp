@@ -180,7 +180,8 @@ TEST_F(EventAssetsTest, AMemberWalksToTheObjectsPointActsAndWalksBackFacingByThe
         bool flippedOut;
         bool flippedBack;
     };
-    for (const Case c : {Case{Direction::West, -3, 2, false, true}, Case{Direction::East, 3, 1, true, false}}) {
+    for (const Case c :
+         {Case{Direction::West, -3, 2, false, true}, Case{Direction::East, 3, 1, true, false}}) {
         SCOPED_TRACE(static_cast<int>(c.direction));
         animation->_directionToCharacterDestination = c.direction;
         WidgetTransform& at = WidgetTransform::Of(eliza->Object());

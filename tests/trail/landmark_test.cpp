@@ -85,7 +85,8 @@ TEST_F(LandmarkTest, APictureLoadsOnceByItsAddressAndAFailedLoadIsLoggedAndTried
     EXPECT_EQ(handler->Object().Children().size(), 1u) << "one picture, however often it is asked for";
     EXPECT_EQ(handler->LastInstantiatedLandmark()->Name(), "Landmark 3");
     EXPECT_NE(handler->LastInstantiatedLandmark()->GetComponent<LandmarkAsset3>(), nullptr);
-    EXPECT_EQ(handler->ActiveLandmarkAsset(), handler->LastInstantiatedLandmark()->GetComponent<LandmarkAsset>());
+    EXPECT_EQ(handler->ActiveLandmarkAsset(),
+              handler->LastInstantiatedLandmark()->GetComponent<LandmarkAsset>());
 
     // A picture the catalogue cannot give: logged, and the next request tries again.
     {
@@ -112,11 +113,12 @@ TEST_F(LandmarkTest, APictureLoadsOnceByItsAddressAndAFailedLoadIsLoggedAndTried
 TEST_F(LandmarkTest, EachPictureCoversRevealsAndReachesItsRewardsOnTimeThenZoomsOnItsOutcomeAndLeaves) {
     struct Case {
         int variant;
-        double rewardsAt;    // seconds after the picture came
-        float outcomeZoom;   // the landmark view's size while the outcome plays, 0: no animation
-        bool zoomsOnMarch;   // the landmark view closes in on the march (size 9)
+        double rewardsAt;   // seconds after the picture came
+        float outcomeZoom;  // the landmark view's size while the outcome plays, 0: no animation
+        bool zoomsOnMarch;  // the landmark view closes in on the march (size 9)
     };
-    for (const Case c : {Case{2, 8, 10, false}, Case{3, 8, 9, true}, Case{4, 8, 7, false}, Case{9, 6, 0, false}}) {
+    for (const Case c :
+         {Case{2, 8, 10, false}, Case{3, 8, 9, true}, Case{4, 8, 7, false}, Case{9, 6, 0, false}}) {
         SCOPED_TRACE(c.variant);
         cameras->LandmarkCamera->orthographicSize = 15;
         handler->GetLandmarkAsset(c.variant);

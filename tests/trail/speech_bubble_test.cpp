@@ -50,17 +50,18 @@ class SpeechBubbleTest : public testing::SceneTest {
 
     // The trail with four members (`states` their "state": 0 alive, 1 dead, 2 deserted; `stamina`
     // Ruth's stamina) and the group.
-    void Party(const std::vector<int>& states = {0, 0, 0, 0}, int stamina = 50, int pace = 8, int rations = 3) {
+    void Party(const std::vector<int>& states = {0, 0, 0, 0}, int stamina = 50, int pace = 8,
+               int rations = 3) {
         std::string members;
         for (int id = 1; id <= 4; ++id)
             members += (id > 1 ? "," : "") + std::string("\"") + std::to_string(id) + R"(": {"id": )" +
                        std::to_string(id) + R"(, "attributes": {"1": 50, "2": )" +
                        std::to_string(id == 3 ? stamina : 50) + R"(, "3": 50}, "state": )" +
                        std::to_string(states[static_cast<std::size_t>(id - 1)]) + "}";
-        GameData::Instance().SetCurrentTrail(TrailJson(R"({"trail": {"id": 5, "type": 1, "miles": 0, "pace": )" +
-                                                       std::to_string(pace) + R"(, "rations": )" +
-                                                       std::to_string(rations) + R"(, "state": {"characters": {)" +
-                                                       members + R"(}, "items": {"1": 10}}}})"));
+        GameData::Instance().SetCurrentTrail(
+            TrailJson(R"({"trail": {"id": 5, "type": 1, "miles": 0, "pace": )" + std::to_string(pace) +
+                      R"(, "rations": )" + std::to_string(rations) + R"(, "state": {"characters": {)" +
+                      members + R"(}, "items": {"1": 10}}}})"));
         party = PartyAndWagon::Build();
         party->Object().SetActive(true);
         party->DisplayCharacters();
@@ -83,9 +84,9 @@ class SpeechBubbleTest : public testing::SceneTest {
 TEST_F(SpeechBubbleTest, EachTypesLinesRunToItsHighestAndBackToOneAcrossRestarts) {
     Localization::Instance().SetTerm("ChatBubbleHello1", "English", "Howdy!");
     SceneObject* figure = SceneObject::Create("Figure");
-    for (const auto& [type, highest] : {std::pair{Type::Hello, 20}, std::pair{Type::MeAgain, 5},
-                                        std::pair{Type::RandomJoke, 20}, std::pair{Type::Pace, 10},
-                                        std::pair{Type::Reconnect, 10}}) {
+    for (const auto& [type, highest] :
+         {std::pair{Type::Hello, 20}, std::pair{Type::MeAgain, 5}, std::pair{Type::RandomJoke, 20},
+          std::pair{Type::Pace, 10}, std::pair{Type::Reconnect, 10}}) {
         const std::string name = UIComponentSpeechBubble::TypeName(type);
         EXPECT_EQ(bubble->NextIndex(type), 1) << name << ": a fresh install starts at 1";
         std::vector<std::string> lines;
@@ -94,7 +95,8 @@ TEST_F(SpeechBubbleTest, EachTypesLinesRunToItsHighestAndBackToOneAcrossRestarts
             lines.push_back(bubble->Line());
         }
         EXPECT_EQ(lines.front(), type == Type::Hello ? "Howdy!" : "ChatBubble" + name + "1") << name;
-        EXPECT_EQ(lines[static_cast<std::size_t>(highest - 1)], "ChatBubble" + name + std::to_string(highest));
+        EXPECT_EQ(lines[static_cast<std::size_t>(highest - 1)],
+                  "ChatBubble" + name + std::to_string(highest));
         EXPECT_EQ(lines.back(), lines.front()) << name << ": after the highest line, 1 again";
         EXPECT_EQ(Settings::Instance().GetInt("VeldtrekBubbleType" + name + "Index"), 2) << name;
     }
@@ -214,7 +216,8 @@ TEST_F(SpeechBubbleTest, TheReconnectChatterSpeaksAtZeroOneFourSevenAndTenSecond
     }
     const std::vector<double> expected = {0, 1, 4, 7, 10};
     ASSERT_EQ(said.size(), expected.size());
-    for (std::size_t line = 0; line < said.size(); ++line) EXPECT_NEAR(said[line], expected[line], 0.05) << line;
+    for (std::size_t line = 0; line < said.size(); ++line)
+        EXPECT_NEAR(said[line], expected[line], 0.05) << line;
     EXPECT_TRUE(Shown()) << "a line every 3 s keeps the bubble up";
     bubble->SetReconnectingBubbles(false);
     EXPECT_TRUE(StepUntil([&] { return !Shown(); }, 5));
@@ -240,7 +243,8 @@ TEST_F(SpeechBubbleTest, AnEventDialogueSaysEachLineAfterATapAndGoesAfterTheLast
     bool done = false;
     auto dialogue = [](PartyAndWagon* group, UIComponentCharacter* member, SceneObject* other,
                        bool* finished) -> Routine {
-        std::vector<ChatBubble> lines = {{true, "Is there a ford?"}, {false, "Upstream."}, {true, "Thank you."}};
+        std::vector<ChatBubble> lines = {
+            {true, "Is there a ford?"}, {false, "Upstream."}, {true, "Thank you."}};
         co_await group->StartChatBubbleDialogue(Weak<UIComponentCharacter>(member), Weak<SceneObject>(other),
                                                 std::move(lines));
         *finished = true;

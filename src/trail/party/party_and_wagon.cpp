@@ -12,8 +12,8 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "model/state/texts.hpp"
-#include "platform/loop/engine.hpp"
 #include "platform/localization/localization.hpp"
+#include "platform/loop/engine.hpp"
 #include "platform/loop/main_thread_queue.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/render/camera.hpp"
@@ -263,11 +263,13 @@ void PartyAndWagon::SelectSpeakerFromTrail(std::int32_t characterId,
     if (!character || character->IsDead() || character->HasDeserted() || characterId < 1) return;
     const auto position = static_cast<std::size_t>(characterId - 1);
     UIComponentCharacter* figure = position < _entities.size() ? _entities[position].Get() : nullptr;
-    if (figure == nullptr || !figure->IsCharacter() || !ServiceLocator::Has<UIComponentSpeechBubble>()) return;
+    if (figure == nullptr || !figure->IsCharacter() || !ServiceLocator::Has<UIComponentSpeechBubble>())
+        return;
     ServiceLocator::Get<UIComponentSpeechBubble>()->Set(&figure->Object(), bubbleType, customText, Vector2{});
 }
 
-Routine PartyAndWagon::StartChatBubbleDialogue(Weak<UIComponentCharacter> character, Weak<SceneObject> secondCharacter,
+Routine PartyAndWagon::StartChatBubbleDialogue(Weak<UIComponentCharacter> character,
+                                               Weak<SceneObject> secondCharacter,
                                                std::vector<ChatBubble> chatBubbles) {
     TapToContinueLayer* shown =
         ServiceLocator::Has<TapToContinueLayer>() ? ServiceLocator::Get<TapToContinueLayer>() : nullptr;
@@ -276,11 +278,12 @@ Routine PartyAndWagon::StartChatBubbleDialogue(Weak<UIComponentCharacter> charac
     co_await WaitSeconds{1.0};
     using Type = UIComponentSpeechBubble::SpeechBubbleType;
     for (const ChatBubble& line : chatBubbles) {
-        UIComponentSpeechBubble* bubble =
-            ServiceLocator::Has<UIComponentSpeechBubble>() ? ServiceLocator::Get<UIComponentSpeechBubble>() : nullptr;
+        UIComponentSpeechBubble* bubble = ServiceLocator::Has<UIComponentSpeechBubble>()
+                                              ? ServiceLocator::Get<UIComponentSpeechBubble>()
+                                              : nullptr;
         UIComponentCharacter* member = character.Get();
-        SceneObject* target = line.IsPartyCharacter ? (member != nullptr ? &member->Object() : nullptr)
-                                                    : secondCharacter.Get();
+        SceneObject* target =
+            line.IsPartyCharacter ? (member != nullptr ? &member->Object() : nullptr) : secondCharacter.Get();
         const std::string text = Localization::Instance().Get(line.Text);
         if (bubble != nullptr)
             bubble->Set(target, Type::CustomText, text.empty() ? line.Text : text,
@@ -295,7 +298,8 @@ Routine PartyAndWagon::StartChatBubbleDialogue(Weak<UIComponentCharacter> charac
         auto tapped = [layer, clicks] { return layer.Get() == nullptr || layer->Clicks() > clicks; };
         co_await WaitUntil(tapped);
     }
-    if (ServiceLocator::Has<UIComponentSpeechBubble>()) ServiceLocator::Get<UIComponentSpeechBubble>()->HideBubble();
+    if (ServiceLocator::Has<UIComponentSpeechBubble>())
+        ServiceLocator::Get<UIComponentSpeechBubble>()->HideBubble();
     if (TapToContinueLayer* l = layer.Get()) l->Hide();
 }
 

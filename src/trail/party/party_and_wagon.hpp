@@ -95,7 +95,8 @@ class PartyAndWagon : public Component {
     // The member with that id says a line of `bubbleType` over its figure (nothing for a dead or
     // deserted member, or one that is no character figure); an id the trail lacks throws
     // std::out_of_range.
-    void SelectSpeakerFromTrail(std::int32_t characterId, UIComponentSpeechBubble::SpeechBubbleType bubbleType,
+    void SelectSpeakerFromTrail(std::int32_t characterId,
+                                UIComponentSpeechBubble::SpeechBubbleType bubbleType,
                                 const std::string& customText);
     // An event's dialogue between `character` and the scene's other figure: the tap-to-continue
     // layer shows, and after 1 s each line is said in turn, the next after a tap; the bubble and

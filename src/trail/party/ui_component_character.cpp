@@ -370,9 +370,10 @@ Routine UIComponentCharacter::RunStopEventCustomAction() {
     const TrailEnvironment* environment =
         ServiceLocator::Has<TrailEnvironment>() ? ServiceLocator::Get<TrailEnvironment>() : nullptr;
     const UIEventAsset* standing = environment != nullptr ? environment->LastEventAsset() : nullptr;
-    const CustomEventAnimation* animation = standing != nullptr ? standing->GetCustomEventAnimation() : nullptr;
-    RotateCharacter(animation != nullptr &&
-                    animation->DirectionToCharacterDestination() == CustomEventAnimation::DirectionToDestination::West);
+    const CustomEventAnimation* animation =
+        standing != nullptr ? standing->GetCustomEventAnimation() : nullptr;
+    RotateCharacter(animation != nullptr && animation->DirectionToCharacterDestination() ==
+                                                CustomEventAnimation::DirectionToDestination::West);
     StartRoutine(
         StartAnimationAsync(afflicted ? CharacterAnimation::WalkAfflicted : CharacterAnimation::Walk, -1));
     co_await WalkLeg(_originalX);

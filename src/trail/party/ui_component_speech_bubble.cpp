@@ -31,7 +31,8 @@ namespace {
 using Type = UIComponentSpeechBubble::SpeechBubbleType;
 
 constexpr std::array<const char*, UIComponentSpeechBubble::kTypeCount> kTypeNames = {
-    "CustomText", "Hello", "MeAgain", "RandomJoke", "Pace", "Hungry", "Health", "Morale", "Stamina", "Reconnect",
+    "CustomText", "Hello",  "MeAgain", "RandomJoke", "Pace",
+    "Hungry",     "Health", "Morale",  "Stamina",    "Reconnect",
 };
 
 std::size_t IndexOf(Type type) {
@@ -53,7 +54,8 @@ PartyAndWagon* TheParty() {
 
 std::string UIComponentSpeechBubble::TypeName(SpeechBubbleType bubbleType) {
     const std::size_t index = IndexOf(bubbleType);
-    return index < kTypeNames.size() ? kTypeNames[index] : std::to_string(static_cast<std::int32_t>(bubbleType));
+    return index < kTypeNames.size() ? kTypeNames[index]
+                                     : std::to_string(static_cast<std::int32_t>(bubbleType));
 }
 
 std::string UIComponentSpeechBubble::IndexSetting(SpeechBubbleType bubbleType) {
@@ -78,7 +80,8 @@ std::int32_t UIComponentSpeechBubble::NextIndex(SpeechBubbleType bubbleType) con
 }
 
 void UIComponentSpeechBubble::Awake() {
-    if (!ServiceLocator::Has<UIComponentSpeechBubble>()) ServiceLocator::Register<UIComponentSpeechBubble>(this);
+    if (!ServiceLocator::Has<UIComponentSpeechBubble>())
+        ServiceLocator::Register<UIComponentSpeechBubble>(this);
     ResetRandomBubbles();
     ResetBubblesIndexes();
 }
@@ -92,7 +95,8 @@ void UIComponentSpeechBubble::OnDestroy() {
     _hideRoutine.Dispose();
     _timerObservable.Dispose();
     if (_tween) _tween->Kill();
-    if (ServiceLocator::Has<UIComponentSpeechBubble>() && ServiceLocator::Get<UIComponentSpeechBubble>() == this)
+    if (ServiceLocator::Has<UIComponentSpeechBubble>() &&
+        ServiceLocator::Get<UIComponentSpeechBubble>() == this)
         ServiceLocator::Unregister<UIComponentSpeechBubble>();
 }
 
@@ -129,8 +133,8 @@ std::string UIComponentSpeechBubble::GetBubbleText(const std::string& customText
     return text.empty() ? key : text;
 }
 
-void UIComponentSpeechBubble::Set(SceneObject* target, SpeechBubbleType bubbleType, const std::string& customText,
-                                  Vector2 offset) {
+void UIComponentSpeechBubble::Set(SceneObject* target, SpeechBubbleType bubbleType,
+                                  const std::string& customText, Vector2 offset) {
     _bubbleType = bubbleType;
     line_ = GetBubbleText(customText);
     views::SetText(_text, Utils::EscapeRichText(line_));
@@ -149,7 +153,8 @@ void UIComponentSpeechBubble::Set(SceneObject* target, SpeechBubbleType bubbleTy
         UIComponentSpeechBubble* bubble = self.Get();
         if (bubble == nullptr) return;
         if (RectTransform* r = bubble->Object().GetComponent<RectTransform>()) r->localScale = Vector3::One();
-        if (!bubble->Object().ActiveInHierarchy() || bubble->_bubbleType == SpeechBubbleType::CustomText) return;
+        if (!bubble->Object().ActiveInHierarchy() || bubble->_bubbleType == SpeechBubbleType::CustomText)
+            return;
         TimerOptions options;
         options.owner = &bubble->Object();
         bubble->_hideRoutine = After(

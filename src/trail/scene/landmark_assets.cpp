@@ -42,7 +42,8 @@ TweenPtr FadeSprite(const Weak<SpriteRenderer>& sprite, float to, float duration
 TweenPtr ScaleSprite(const Weak<SpriteRenderer>& sprite, float to, float duration) {
     return TweenTo(
         [sprite] {
-            return sprite.Get() != nullptr ? WidgetTransform::Of(sprite->Object()).localScale : Vector3::One();
+            return sprite.Get() != nullptr ? WidgetTransform::Of(sprite->Object()).localScale
+                                           : Vector3::One();
         },
         [sprite](Vector3 scale) {
             if (SpriteRenderer* s = sprite.Get()) WidgetTransform::Of(s->Object()).localScale = scale;
@@ -84,13 +85,14 @@ void LandmarkScene::Start() {
     }
     if (variant_ == 9 && rig != nullptr)
         if (SceneObject* march = _march.Get()) rig->AddCameraTarget(*march, 1, 1);
-    for (const Weak<SceneObject>& off :
-         {_march, _vfx, _choice1Npc, _choice2Npc, _choice3Npc, _sleepParticles, _fireParticles, _messengersAnimation})
+    for (const Weak<SceneObject>& off : {_march, _vfx, _choice1Npc, _choice2Npc, _choice3Npc, _sleepParticles,
+                                         _fireParticles, _messengersAnimation})
         SetActive(off, false);
     if (variant_ == 2)
         for (const Weak<LandmarkAnimation>& animator : {_choice1Animator, _choice2Animator, _choice3Animator})
             if (LandmarkAnimation* a = animator.Get()) a->Object().SetActive(false);
-    if (LandmarkCharactersAnimation* characters = _charactersAnimation.Get()) characters->Object().SetActive(false);
+    if (LandmarkCharactersAnimation* characters = _charactersAnimation.Get())
+        characters->Object().SetActive(false);
 }
 
 void LandmarkScene::RemoveCovering() {
@@ -170,9 +172,9 @@ Routine LandmarkScene::PlayMarch() {
     }
     if (variant_ == 9) {
         LandmarkCharactersAnimation* characters = _charactersAnimation.Get();
-        SceneObject* target =
-            characters != nullptr && !characters->Object().Children().empty() ? characters->Object().Children().back()
-                                                                                : nullptr;
+        SceneObject* target = characters != nullptr && !characters->Object().Children().empty()
+                                  ? characters->Object().Children().back()
+                                  : nullptr;
         if (VeldtrekCameraManager* cameras = VeldtrekCameraManager::Existing())
             cameras->ZoomInLandmarkCamera(7, 1.5f, target);
         SetActive(_choice1Npc, false);
@@ -204,7 +206,8 @@ Routine LandmarkScene::ShowChoicesAfterCharacters() {
 
 Routine LandmarkScene::WaitForOutcome(std::int32_t choiceId) {
     SetActive(_march, false);
-    if (ServiceLocator::Has<UIComponentEventChoices>()) ServiceLocator::Get<UIComponentEventChoices>()->ClearButtonHolder();
+    if (ServiceLocator::Has<UIComponentEventChoices>())
+        ServiceLocator::Get<UIComponentEventChoices>()->ClearButtonHolder();
     co_await NextFrame{};
     if (variant_ == 9) co_return;
     const auto [animator, figure] = GetSelectorAnimator(choiceId);
@@ -252,8 +255,10 @@ void LandmarkScene::ExitLandmark() {
         SetAlpha(scene->_detail, 0);
         SetAlpha(scene->_gate, 0);
         if (scene->variant_ != 9) ScaleSprite(scene->_overview, 0.75f, 2);
-        for (const Weak<SceneObject>& off : {scene->_march, scene->_waterRipples, scene->_vfx}) SetActive(off, false);
-        if (ServiceLocator::Has<TrailEnvironment>()) ServiceLocator::Get<TrailEnvironment>()->DestroyLastEventAsset();
+        for (const Weak<SceneObject>& off : {scene->_march, scene->_waterRipples, scene->_vfx})
+            SetActive(off, false);
+        if (ServiceLocator::Has<TrailEnvironment>())
+            ServiceLocator::Get<TrailEnvironment>()->DestroyLastEventAsset();
     };
     auto covered = [self] {
         if (ServiceLocator::Has<VeldtrekManager>()) ServiceLocator::Get<VeldtrekManager>()->ResumeTrail();
@@ -327,7 +332,8 @@ std::pair<LandmarkAnimation*, SceneObject*> LandmarkAsset4::GetSelectorAnimator(
     return {nullptr, nullptr};
 }
 
-std::pair<LandmarkAnimation*, SceneObject*> LandmarkAsset9::GetSelectorAnimator(std::int32_t /*choiceId*/) const {
+std::pair<LandmarkAnimation*, SceneObject*> LandmarkAsset9::GetSelectorAnimator(
+    std::int32_t /*choiceId*/) const {
     return {nullptr, nullptr};
 }
 
@@ -344,7 +350,9 @@ SceneObject* BuildLandmarkTemplate(std::int32_t variant, SceneObject& parent) {
         renderer->sortingOrder = order;
         return renderer;
     };
-    auto object = [&](const char* name, SceneObject* under) { return SceneObject::Create(name, under ? under : root); };
+    auto object = [&](const char* name, SceneObject* under) {
+        return SceneObject::Create(name, under ? under : root);
+    };
     LandmarkScene* scene = nullptr;
     switch (variant) {
         case 2:
@@ -373,8 +381,9 @@ SceneObject* BuildLandmarkTemplate(std::int32_t variant, SceneObject& parent) {
     using Key = PartyMarchAnimation::Key;
     using Orientation = PartyMarchAnimation::Orientation;
     using State = PartyMarchAnimation::AnimationState;
-    marchAnimator->_animationClip.keys = {Key{0, Orientation::E, State::StartWalking}, Key{0.5f, Orientation::E, State::Walk},
-                                          Key{3.5f, Orientation::E, State::StopWalking}, Key{4, Orientation::SE, State::Idle}};
+    marchAnimator->_animationClip.keys = {
+        Key{0, Orientation::E, State::StartWalking}, Key{0.5f, Orientation::E, State::Walk},
+        Key{3.5f, Orientation::E, State::StopWalking}, Key{4, Orientation::SE, State::Idle}};
     marchAnimator->_animationClip.length = 4;
     scene->_march = Weak<SceneObject>(march);
     scene->_marchAnimator = Weak<PartyMarchAnimation>(marchAnimator);

@@ -164,7 +164,8 @@ void LandmarkCharactersAnimation::Play(bool hideOnPlayEnd) {
         const auto& members = data.ActiveTrail->Characters;
         for (std::size_t i = 0; i < members.size() && i < _characters.size(); ++i) {
             const auto found = members.find(static_cast<std::int32_t>(i + 1));
-            if (found == members.end() || !found->second || found->second->IsDead() || found->second->HasDeserted())
+            if (found == members.end() || !found->second || found->second->IsDead() ||
+                found->second->HasDeserted())
                 continue;
             if (SceneObject* figure = _characters[i].Get()) figure->SetActive(true);
         }
@@ -210,7 +211,8 @@ void LandmarkCharactersAnimation::FadeHideCharacters() {
 std::optional<VeldtrekLandmark> LandmarkAsset::Landmark() const {
     const GameData& data = GameData::Instance();
     if (!data.ActiveTrail || !data.ActiveTrail->LandmarkEvent) return std::nullopt;
-    const VeldtrekLandmark* landmark = data.GetLandmarkByMile(data.ActiveTrail->LandmarkEvent->EventTriggerMile - 1);
+    const VeldtrekLandmark* landmark =
+        data.GetLandmarkByMile(data.ActiveTrail->LandmarkEvent->EventTriggerMile - 1);
     return landmark != nullptr ? std::optional<VeldtrekLandmark>(*landmark) : std::nullopt;
 }
 
@@ -240,7 +242,8 @@ Routine LandmarkAsset::ShowRewardsModal() {
     UIVTMapRewardsModal* modal = view != nullptr ? view->_rewardsModal.Get() : nullptr;
     const GameData& data = GameData::Instance();
     if (modal == nullptr || !data.ActiveTrail || !data.ActiveTrail->LandmarkEvent) co_return;
-    const VeldtrekLandmark* landmark = data.GetLandmarkByMile(data.ActiveTrail->LandmarkEvent->EventTriggerMile);
+    const VeldtrekLandmark* landmark =
+        data.GetLandmarkByMile(data.ActiveTrail->LandmarkEvent->EventTriggerMile);
     if (landmark == nullptr) co_return;
     modal->Object().SetActive(true);
     modal->Setup(*landmark, false);
@@ -268,9 +271,9 @@ Routine LandmarkAsset::ShowStatNumber(std::string key, std::int32_t value) {
     co_await WaitSeconds{std::uniform_real_distribution<double>(0, 0.2)(generator)};
     if (!_damageNumber) co_return;
     co_await WaitSeconds{0.5};
-    FloatingNumber* number = FloatingNumber::Spawn(PartyAndWagon::StatNumberLook(*_damageNumber, key, value),
-                                                   Object(), PartyAndWagon::kStatNumberOffset,
-                                                   static_cast<float>(value));
+    FloatingNumber* number =
+        FloatingNumber::Spawn(PartyAndWagon::StatNumberLook(*_damageNumber, key, value), Object(),
+                              PartyAndWagon::kStatNumberOffset, static_cast<float>(value));
     if (number == nullptr) co_return;
     number->look.permanent = true;
     StartRoutine(KeepWhileOutcomeShows(Weak<FloatingNumber>(number)));

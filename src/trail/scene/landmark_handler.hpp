@@ -41,7 +41,9 @@ struct SceneTemplate {
 
 class LandmarkHandler : public Component {
   public:
-    static std::string Address(std::int32_t landmarkId) { return std::to_string(landmarkId) + "/Landmark.prefab"; }
+    static std::string Address(std::int32_t landmarkId) {
+        return std::to_string(landmarkId) + "/Landmark.prefab";
+    }
 
     LandmarkAsset* ActiveLandmarkAsset() const { return active_.Get(); }
     void SetActiveLandmarkAsset(LandmarkAsset* asset) { active_ = Weak<LandmarkAsset>(asset); }

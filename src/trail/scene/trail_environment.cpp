@@ -8,10 +8,10 @@
 #include "foundation/engine/service_locator.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/crash_reporter.hpp"
-#include "platform/physics/physics.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgets/tween.hpp"
 #include "trail/model/active_trail.hpp"
@@ -286,7 +286,8 @@ TrailEnvironment* TrailEnvironment::Build() {
             WidgetTransform::Of(*destination).localPosition = {2, 0, 0};
             animation->_characterDestination = Weak<SceneObject>(destination);
             constexpr std::int32_t kScoutUpstream = 2;
-            animation->_eventAnimationsList[kScoutUpstream] = CustomEventAnimation::AnimationType::WalkAndStop;
+            animation->_eventAnimationsList[kScoutUpstream] =
+                CustomEventAnimation::AnimationType::WalkAndStop;
             animation->_eventChoiceClipList[kScoutUpstream] = CustomEventAnimation::Clip{3};
             animation->_eventChoiceChatBubbles[kScoutUpstream].ChatBubbles = {
                 {true, "VeldRiverChat1"}, {false, "VeldRiverChat2"}, {true, "VeldRiverChat3"}};

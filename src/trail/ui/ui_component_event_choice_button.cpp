@@ -161,7 +161,8 @@ void UIComponentEventChoiceButton::PlayChoiceAnimation(const EventChoice& choice
 }
 
 bool UIComponentEventChoiceButton::PlayAssetChoiceAnimation(UIEventAsset& asset, PartyAndWagon& party,
-                                                            const EventChoice& choice, const Character* character) {
+                                                            const EventChoice& choice,
+                                                            const Character* character) {
     CustomEventAnimation* animation = asset.GetCustomEventAnimation();
     if (animation == nullptr) return false;
     const auto found = animation->_eventAnimationsList.find(choice.Id);
@@ -185,7 +186,8 @@ bool UIComponentEventChoiceButton::PlayAssetChoiceAnimation(UIEventAsset& asset,
     if (type == Type::Use) {
         if (animation->EventType() == EventTypeDefinition::UnsealedSupplies) {
             static std::minstd_rand generator(20114);
-            figures[std::uniform_int_distribution<std::size_t>(0, figures.size() - 1)(generator)]->StartUsing();
+            figures[std::uniform_int_distribution<std::size_t>(0, figures.size() - 1)(generator)]
+                ->StartUsing();
             return true;
         }
         for (UIComponentCharacter* figure : figures) figure->StartUsing();

@@ -311,7 +311,8 @@ Task<bool> UIComponentOutcomeOverlay::DisplayOutcome(std::string outcome) {
     if (!landmark && ServiceLocator::Has<TrailEnvironment>())
         ServiceLocator::Get<TrailEnvironment>()->DestroyLastEventAsset();
     if (landmark && event->Id != 1 && ServiceLocator::Has<LandmarkHandler>())
-        if (LandmarkAsset* scene = ServiceLocator::Get<LandmarkHandler>()->ActiveLandmarkAsset()) scene->ExitLandmark();
+        if (LandmarkAsset* scene = ServiceLocator::Get<LandmarkHandler>()->ActiveLandmarkAsset())
+            scene->ExitLandmark();
     CloseEvent(!landmark);
     const auto closed = [self] {
         const UIComponentOutcomeOverlay* overlay = self.Get();

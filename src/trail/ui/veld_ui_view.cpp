@@ -99,7 +99,8 @@ void VeldUIView::SetSpeechBubbleForChosenCharacter(const std::shared_ptr<Charact
     // The same member chosen twice in a row says so.
     Settings& settings = Settings::Instance();
     if (settings.HasKey("TrailChosenCharacterId") &&
-        settings.GetInt("TrailChosenCharacterId") == chosenCharacter->Id && ServiceLocator::Has<PartyAndWagon>())
+        settings.GetInt("TrailChosenCharacterId") == chosenCharacter->Id &&
+        ServiceLocator::Has<PartyAndWagon>())
         ServiceLocator::Get<PartyAndWagon>()->SelectSpeakerFromTrail(
             chosenCharacter->Id, UIComponentSpeechBubble::SpeechBubbleType::MeAgain, std::string());
     settings.SetInt("TrailChosenCharacterId", chosenCharacter->Id);

@@ -110,6 +110,17 @@ TEST_F(LandmarkTest, APictureLoadsOnceByItsAddressAndAFailedLoadIsLoggedAndTried
     EXPECT_EQ(Addressables::Instance().LoadsHeld(), held - 1);
 }
 
+TEST_F(LandmarkTest, ALandmarkReachedBeforeARestartOpensItsPictureAgainAFrameAfterTheTrailComes) {
+    GameData::Instance().SetCurrentTrail(TrailJson(R"({"trail": {"id": 5, "type": 1, "miles": 28,
+        "state": {"characters": {"1": {"id": 1, "name": "Eliza"}}, "items": {"1": 10},
+                  "landmark": {"id": 3, "miles": 30, "requiredCastleLevel": 0},
+                  "event": {"id": 3, "miles": 30, "hours": 0, "isReached": true}}}})"));
+    EXPECT_EQ(GameData::Instance().ActiveTrail->OngoingTotalMiles, 30) << "the party stands at it";
+    EXPECT_FALSE(handler->IsLoading(3)) << "a frame later";
+    ASSERT_TRUE(StepUntil([&] { return handler->LastInstantiatedLandmark() != nullptr; }, 0.2));
+    EXPECT_EQ(handler->LastInstantiatedLandmark()->Name(), "Landmark 3");
+}
+
 TEST_F(LandmarkTest, EachPictureCoversRevealsAndReachesItsRewardsOnTimeThenZoomsOnItsOutcomeAndLeaves) {
     struct Case {
         int variant;

@@ -40,9 +40,20 @@ bool OutcomeShown() {
 
 void LandmarkHandler::Awake() {
     if (!ServiceLocator::Has<LandmarkHandler>()) ServiceLocator::Register<LandmarkHandler>(this);
+    const Weak<LandmarkHandler> self(this);
+    GameData::Instance().views.GetLandmarkAsset = [self](std::int32_t landmarkId) {
+        if (LandmarkHandler* handler = self.Get())
+            handler->StartRoutine(handler->GetLandmarkAssetNextFrame(landmarkId));
+    };
+}
+
+Routine LandmarkHandler::GetLandmarkAssetNextFrame(std::int32_t landmarkId) {
+    co_await NextFrame{};
+    GetLandmarkAsset(landmarkId);
 }
 
 void LandmarkHandler::OnDestroy() {
+    GameData::Instance().views.GetLandmarkAsset = nullptr;
     if (lastLoad_) Addressables::Release(lastLoad_);
     lastLoad_.reset();
     if (ServiceLocator::Has<LandmarkHandler>() && ServiceLocator::Get<LandmarkHandler>() == this)

@@ -9,6 +9,8 @@
 //   "Failed to load asset {id}/Landmark.prefab"), so a later request tries again.
 // - A landmark whose rewards were claimed opens no rewards modal.
 // - The stat numbers over the landmark stay while the outcome overlay shows an outcome.
+// - A landmark event that comes already reached (the trail read again after a restart) opens its
+//   picture again, a frame later.
 // - The handler is registered in the service locator while it exists. Main thread only.
 #pragma once
 
@@ -66,6 +68,7 @@ class LandmarkHandler : public Component {
 
   private:
     void Loaded(std::int32_t landmarkId, AssetLoad& load);
+    Routine GetLandmarkAssetNextFrame(std::int32_t landmarkId);
 
     Weak<LandmarkAsset> active_;
     Weak<SceneObject> _lastInstantiatedLandmark;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -198,6 +199,26 @@ TEST_F(SpeechBubbleTest, RandomLinesComeFromTheTypesThatHaveASpeaker) {
         const std::size_t speaker = std::string(c.line) == "ChatBubbleStamina1" ? 2 : c.member;
         EXPECT_EQ(bubble->_target.Get(), &party->Entities()[speaker]->Object());
     }
+}
+
+TEST_F(SpeechBubbleTest, AMemberPickedToSpeakSaysTheLineOverItsFigureUnlessDeadOrGone) {
+    Party({0, 1, 2, 0});
+    struct Case {
+        int id;
+        bool speaks;
+    };
+    for (const Case c : {Case{2, false}, Case{3, false}, Case{4, true}}) {
+        bubble->HideBubble();
+        Steps(10, 0.02);
+        party->SelectSpeakerFromTrail(c.id, Type::MeAgain, std::string());
+        EXPECT_EQ(Shown(), c.speaks) << c.id;
+        if (c.speaks) {
+            EXPECT_EQ(bubble->Line(), "ChatBubbleMeAgain1");
+            EXPECT_EQ(bubble->_target.Get(), &party->Entities()[3]->Object());
+            EXPECT_EQ(bubble->_offset.y, 130.0f) << "the default offset";
+        }
+    }
+    EXPECT_THROW(party->SelectSpeakerFromTrail(7, Type::Hello, std::string()), std::out_of_range);
 }
 
 TEST_F(SpeechBubbleTest, TheReconnectChatterSpeaksAtZeroOneFourSevenAndTenSecondsUntilStopped) {

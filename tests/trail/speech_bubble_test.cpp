@@ -28,6 +28,7 @@
 #include "trail/scene/event_assets.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
 #include "trail/trail_fixture.hpp"
+#include "trail/ui/ui_component_destination_card.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
@@ -219,6 +220,28 @@ TEST_F(SpeechBubbleTest, AMemberPickedToSpeakSaysTheLineOverItsFigureUnlessDeadO
         }
     }
     EXPECT_THROW(party->SelectSpeakerFromTrail(7, Type::Hello, std::string()), std::out_of_range);
+}
+
+TEST_F(SpeechBubbleTest, OnTheWayAMemberSaysSomethingEveryFifthMileWhileMoreThanTwoRemain) {
+    Party();
+    GameData& data = GameData::Instance();
+    data.SetCurrentTrail(TrailJson(R"({"trail": {"id": 5, "type": 1, "miles": 0,
+        "state": {"characters": {"1": {"id": 1}, "2": {"id": 2}, "3": {"id": 3}, "4": {"id": 4}},
+                  "items": {"1": 10}, "event": {"id": 7, "miles": 12, "hours": 0}}}})"));
+    UIComponentSpeechBubble::Pick = [](std::size_t) { return std::size_t{0}; };
+    UIComponentDestinationCard* card =
+        UIComponentDestinationCard::Build(*canvas)->GetComponent<UIComponentDestinationCard>();
+    struct Case {
+        int milesLeft;  // of 12: walked 12 - milesLeft
+        bool says;
+    };
+    for (const Case c : {Case{10, false}, Case{7, true}, Case{6, false}, Case{2, false}, Case{3, false}}) {
+        bubble->HideBubble();
+        Steps(10, 0.02);
+        data.ActiveEvent->SetMilesLeft(c.milesLeft);
+        card->UpdateTimer(0);
+        EXPECT_EQ(Shown(), c.says) << c.milesLeft << " miles left";
+    }
 }
 
 TEST_F(SpeechBubbleTest, TheReconnectChatterSpeaksAtZeroOneFourSevenAndTenSecondsUntilStopped) {

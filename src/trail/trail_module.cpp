@@ -11,6 +11,9 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
 #include "trail/party/party_and_wagon.hpp"
+#include "trail/party/tap_to_continue_layer.hpp"
+#include "trail/party/ui_component_speech_bubble.hpp"
+#include "trail/scene/landmark_handler.hpp"
 #include "trail/scene/trail_environment.hpp"
 #include "trail/scene/ui_component_day_night.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
@@ -53,6 +56,7 @@ void BuildVeldtrekScene(Scene&) {
     ZOLT::Veldtrek::VeldtrekCameraManager::Build();
     ZOLT::Veldtrek::TrailEnvironment::Build();
     ZOLT::Veldtrek::PartyAndWagon::Build();
+    ZOLT::Veldtrek::LandmarkHandler::Build();
     SceneObject* manager = SceneObject::Create("VeldtrekManager");
     manager->AddComponent<ZOLT::Veldtrek::VeldtrekManager>();
     // The trail's own event system: the main scene's goes off with the city under the trail.
@@ -61,6 +65,11 @@ void BuildVeldtrekScene(Scene&) {
     for (const char* name : {VeldUIView::kScreenName, UIComponentOutcomeOverlay::kScreenName}) {
         if (SceneObject* screen = ScreenBuilders::Instance().Build(name, *canvas)) screen->SetActive(true);
     }
+    // Over the screens: the party's speech bubble, the videos' subtitles and the layer an event
+    // dialogue waits on for the next tap.
+    ZOLT::Veldtrek::UIComponentSpeechBubble::Build(*canvas);
+    ZOLT::Veldtrek::UIComponentSubtitles::Build(*canvas);
+    ZOLT::Veldtrek::TapToContinueLayer::Build(*canvas);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "trail/model/game_data.hpp"
 #include "trail/ntp_time.hpp"
 #include "trail/party/party_and_wagon.hpp"
+#include "trail/scene/landmark_handler.hpp"
 #include "trail/scene/trail_environment.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
 #include "trail/trail_requests.hpp"
@@ -399,6 +400,17 @@ Routine VeldtrekManager::RunChooseEventOption(EventChoice choice,
     if (data.ActiveEvent && data.ActiveEvent->TriggeredCharacter)
         memberChanges(*data.ActiveEvent->TriggeredCharacter,
                       GameData::GetEventChoiceOutcomes(message, OutcomeEntity::TriggerCharacter));
+    // At a landmark its picture plays the chosen outcome, then the party's numbers float over it.
+    if (data.ActiveEvent && data.ActiveEvent->IsLandmarkEvent()) {
+        LandmarkHandler* landmarks =
+            ServiceLocator::Has<LandmarkHandler>() ? ServiceLocator::Get<LandmarkHandler>() : nullptr;
+        const Weak<LandmarkAsset> scene(landmarks != nullptr ? landmarks->ActiveLandmarkAsset() : nullptr);
+        if (LandmarkAsset* active = scene.Get()) {
+            co_await active->WaitForOutcome(choice.Id);
+            if (LandmarkAsset* still = scene.Get(); still != nullptr && !party.empty())
+                still->UpdatePartyStats(party);
+        }
+    }
     co_await NextFrame{};
     if (const auto event = GameData::Instance().ActiveEvent; event && !event->IsHiddenEvent) {
         if (event->Id == NoOutcomeEventId) {
@@ -446,7 +458,10 @@ void VeldtrekManager::ReInitGame() {
 }
 
 void VeldtrekManager::ClearState() {
-    // The landmark scenes and the trail's pages and modals join here as they come.
+    // The loaded landmark pictures go.
+    if (ServiceLocator::Has<LandmarkHandler>())
+        for (SceneObject* landmark : ServiceLocator::Get<LandmarkHandler>()->Object().Children())
+            Destroy(landmark);
 }
 
 void VeldtrekManager::ExitTrail(bool isTrailCompleted) {

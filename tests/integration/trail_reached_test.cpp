@@ -14,6 +14,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/start/start_scene_manager.hpp"
 #include "foundation/engine/ports.hpp"
@@ -38,7 +40,9 @@
 #include "trail/model/game_data.hpp"
 #include "trail/party/floating_number.hpp"
 #include "trail/party/party_and_wagon.hpp"
+#include "trail/party/ui_component_speech_bubble.hpp"
 #include "trail/scene/event_assets.hpp"
+#include "trail/scene/landmark_handler.hpp"
 #include "trail/scene/trail_environment.hpp"
 #include "trail/trail_requests.hpp"
 #include "trail/ui/ui_component_header.hpp"
@@ -72,6 +76,25 @@ constexpr const char* kRewards = "VT Canvas/VT - Trail View/Modals/Modal - VT Ma
 constexpr const char* kHourPointer = "VT Canvas/VT - Trail View/Header/Date Widget/Pointer";
 constexpr const char* kDayLabel = "VT Canvas/VT - Trail View/Header/Date Widget/Day";
 constexpr const char* kTrailCamera = "VT Cameras/Trail Camera";
+
+constexpr const char* kBubble = "VT Canvas/Speech Bubble";
+constexpr const char* kBubbleText = "VT Canvas/Speech Bubble/Text";
+constexpr const char* kTapToContinue = "VT Canvas/Tap To Continue";
+
+// Whether the object at `path` is on.
+bool Shown(const char* path) {
+    const SceneObject* object = PlayerInput::Find(path);
+    return object != nullptr && object->ActiveInHierarchy();
+}
+bool BubbleShown() {
+    return Shown(kBubble);
+}
+// The name of the figure the speech bubble follows, "" when none.
+std::string BubbleSpeaker() {
+    if (!ServiceLocator::Has<ZOLT::Veldtrek::UIComponentSpeechBubble>()) return "";
+    const SceneObject* target = ServiceLocator::Get<ZOLT::Veldtrek::UIComponentSpeechBubble>()->_target.Get();
+    return target != nullptr ? target->Name() : "";
+}
 
 // The trail view's size and its rig's follow offsets, or -1s when it is not there.
 struct TrailView {
@@ -391,7 +414,33 @@ TEST_F(TrailReachedTest, AOneMemberChoiceListsThePartyAndTheTrailCanBeVisitedAnd
     ASSERT_TRUE(Wait([] { return TrailViewAt(14, -0.28f, -0.331f); })) << "the view closes in on the party";
     EXPECT_EQ(TextAt(kOverlay + std::string("/Event Choices/Prompt/Text")), "Who scouts upstream?");
     EXPECT_EQ(TextAt(kSecondMember + std::string("/Text")), "Amos");
+    const float amosHome = FigureX("Character 2");
     ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kSecondMember); }));
+    // Amos walks out to the river bank and talks the crossing over with the river folk: a line at
+    // a time over the speaker, the next one after a tap anywhere on the screen.
+    ASSERT_TRUE(Wait([&] { return FigureX("Character 2") < amosHome - 0.5f; })) << FigureLine("Character 2");
+    const std::vector<std::pair<const char*, const char*>> lines = {
+        {"The water is rising. Is there another way across?", "Character 2"},
+        {"Follow the bank upstream a day. The ford there is shallow.", "River(Clone)"},
+        {"We'll take the long way then. Thank you!", "Character 2"},
+    };
+    for (const auto& [line, speaker] : lines) {
+        ASSERT_TRUE(Wait([&] { return BubbleShown() && TextAt(kBubbleText) == line; }))
+            << line << " / " << TextAt(kBubbleText);
+        EXPECT_EQ(BubbleSpeaker(), speaker) << line;
+        EXPECT_TRUE(dev.Requests(TrailRequests::ChooseOptionRoute).empty()) << "not sent while they talk";
+        if (std::string(speaker) == "River(Clone)") {
+            EXPECT_EQ(SettledLayoutProblems(), "");
+        }
+        // The line stays until the player taps.
+        for (int frame = 0; frame < 20; ++frame) engine->Step(0.02);
+        ASSERT_EQ(TextAt(kBubbleText), line);
+        ASSERT_TRUE(PlayerInput::TapIfReached(kTapToContinue)) << line;
+    }
+    ASSERT_TRUE(Wait([] { return !BubbleShown() && !Shown(kTapToContinue); }));
+    // And back to his place.
+    ASSERT_TRUE(Wait([&] { return std::abs(FigureX("Character 2") - amosHome) < 1e-3f; }))
+        << FigureLine("Character 2");
     // The choice costs a day: it goes to the server once the lost day has passed.
     ASSERT_TRUE(Wait([&] { return data.IsDayChanged(); }));
     EXPECT_TRUE(dev.Requests(TrailRequests::ChooseOptionRoute).empty());
@@ -557,7 +606,15 @@ TEST_F(TrailReachedTest, TheMapHoldsTheWalkItsLandmarkShowsItsRewardsAndTravelli
     EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Title")), "Cedar Ford");
     EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Date")), "Mile 12");
     EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Rewards/Reward/Quantity")), "20") << "the food";
-    EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Rewards/Reward (2)/Tooltip")), "Small chest");
+    // The chest's tooltip: its name and what it holds, shown by a tap on it and hidden by the next.
+    const std::string chest = kRewards + std::string("/Panel/Rewards/Reward (2)");
+    EXPECT_EQ(TextAt(chest + "/Tooltip/Text"), "<b>Small chest</b>\nA few supplies for the road.");
+    auto tooltip = [&] { return CanvasGroup::For(PlayerInput::Get(chest + "/Tooltip")).alpha; };
+    EXPECT_EQ(tooltip(), 0.0f);
+    ASSERT_TRUE(Wait([&] { return PlayerInput::TapIfReached(chest.c_str()); }));
+    ASSERT_TRUE(Wait([&] { return tooltip() == 1; }));
+    ASSERT_TRUE(Wait([&] { return PlayerInput::TapIfReached(chest.c_str()); }));
+    ASSERT_TRUE(Wait([&] { return tooltip() == 0; }));
     EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Action/Text")), "Travel on");
     EXPECT_EQ(SettledLayoutProblems(), "");
     // Travelling on closes the modal and the map: the walk goes on.
@@ -591,6 +648,59 @@ TEST_F(TrailReachedTest, TheMapHoldsTheWalkItsLandmarkShowsItsRewardsAndTravelli
     EXPECT_EQ(TextAt(kMapButton + std::string("/Text")), "Map");
     ASSERT_TRUE(Wait([&] { return data.IsEventCompleted() && data.ActiveEvent->MilesLeft() == 0; }))
         << "walked on to the river";
+}
+
+TEST_F(TrailReachedTest,
+       AtTheLandmarkItsPictureOffersItsRewardsWhichAreClaimedByTapsThenItsChoiceAndTheWayOn) {
+    // A trail whose only event before Cedar Ford is the river.
+    const ScopedFixtureFile world("trail-landmark.json", "trail.json");
+    StartGame(R"({"VeldtrekEnabled": true})");
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(PanToTheOffice());
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kOffice); }));
+    GameData& data = GameData::Instance();
+    ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 7; }));
+    ASSERT_TRUE(Wait([] { return Reachable(kFirstChoice) && PlayerInput::TapIfReached(kFirstChoice); }));
+    ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
+    // The party walks on into Cedar Ford: its picture comes, covers the trail and offers the
+    // landmark's rewards.
+    ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->IsLandmarkEvent(); }));
+    auto landmarks = [] { return ServiceLocator::Get<ZOLT::Veldtrek::LandmarkHandler>(); };
+    ASSERT_TRUE(Wait([&] { return landmarks()->LastInstantiatedLandmark() != nullptr; }));
+    EXPECT_EQ(landmarks()->LastInstantiatedLandmark()->Name(), "Landmark 2");
+    const Weak<SceneObject> picture(landmarks()->LastInstantiatedLandmark());
+    const std::string action = kRewards + std::string("/Panel/Action");
+    ASSERT_TRUE(Wait([&] {
+        return Reachable(action.c_str()) && TextAt(action + "/Text") == "Claim rewards";
+    })) << TextAt(action + "/Text");
+    EXPECT_TRUE(data.IsTrailPaused());
+    EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Title")), "Cedar Ford");
+    EXPECT_FALSE(PlayerInput::Find(kRewards + std::string("/Panel/Close"))->ActiveInHierarchy())
+        << "left only by claiming";
+    EXPECT_EQ(SettledLayoutProblems(), "");
+    const std::int64_t food = Record().at("items").at("1").as_int64();
+    ASSERT_TRUE(Wait([&] { return PlayerInput::TapIfReached(action.c_str()); }));
+    ASSERT_TRUE(Wait([&] { return TextAt(action + "/Text") == "Close"; }))
+        << TextAt(kRewards + std::string("/Panel/Claim Failed")) << " after "
+        << dev.Requests(TrailRequests::CollectRewardRoute).size() << " claims";
+    EXPECT_EQ(boost::json::serialize(dev.Requests(TrailRequests::CollectRewardRoute).back()),
+              R"({"trailType":1,"landmarkIndex":1})");
+    EXPECT_EQ(boost::json::serialize(dev.State().at("trail").at("claimed")), "[1]");
+    EXPECT_EQ(Record().at("items").at("1").as_int64(), food + 20) << "the food is the party's";
+    EXPECT_TRUE(
+        PlayerInput::Find(kRewards + std::string("/Panel/Rewards/Reward/Collected"))->ActiveInHierarchy());
+    ASSERT_TRUE(Wait([&] { return PlayerInput::TapIfReached(action.c_str()); }));
+    // Closed, the party marches in and the landmark's choice shows; its outcome, then the way on.
+    ASSERT_TRUE(Wait([] { return Reachable(kFirstChoice) && PlayerInput::TapIfReached(kFirstChoice); }));
+    ASSERT_TRUE(Wait([&] {
+        return !dev.Requests(TrailRequests::ChooseOptionRoute).empty() &&
+               boost::json::serialize(dev.Requests(TrailRequests::ChooseOptionRoute).back()) ==
+                   R"({"trailType":1,"eventType":2,"option":1})";
+    }));
+    ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
+    // The picture covers the screen once more and is released; the trail view is back.
+    ASSERT_TRUE(Wait([&] { return picture.Get() == nullptr; }));
+    ASSERT_TRUE(Wait([] { return TrailViewNow().size == 14; }));
 }
 
 TEST_F(TrailReachedTest, WithoutTheRemoteFlagTheCityOffersNoTrailOffice) {

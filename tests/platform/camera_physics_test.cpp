@@ -1,4 +1,5 @@
 #include "platform/loop/engine.hpp"
+#include "platform/physics/overlap.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -102,6 +103,37 @@ TEST_F(CameraTest, A2DRayMeetsABoxInItsPlaneWithTheFractionOfTheDistance) {
     EXPECT_FLOAT_EQ(hit->fraction, 0.25f);
     EXPECT_FALSE(Physics2D::GetRayIntersection({{5, 0, 0}, {0, 0, 1}}, 100));
     EXPECT_FALSE(Physics2D::GetRayIntersection({{2, 0, 0}, {0, 0, 1}}, 20)) << "the plane lies beyond";
+}
+
+TEST_F(CameraTest, ACircleTouchesTheNearestBoxWithinItsRadiusOnTheMaskedLayers) {
+    auto box = [](const char* name, Vector3 at, int layer) {
+        SceneObject* object = SceneObject::Create(name);
+        WidgetTransform::Of(*object).localPosition = at;
+        object->SetLayer(layer);
+        auto* collider = object->AddComponent<BoxCollider2D>();
+        collider->size = {2, 1};
+        return collider;
+    };
+    BoxCollider2D* wagon = box("Wagon", {0, 0, 5}, 14);
+    BoxCollider2D* road = box("Road", {0, -1.2f, 0}, 0);
+    struct Case {
+        Vector2 point;
+        float radius;
+        int mask;
+        BoxCollider2D* expected;
+    };
+    const Case cases[] = {
+        {{0.2f, 0.1f}, 0.4f, -1, wagon},                  // inside the box: distance 0, nearer than the road
+        {{1.3f, 0}, 0.4f, 1 << 14, wagon},                // 0.3 beyond its right edge
+        {{1.5f, 0}, 0.4f, 1 << 14, nullptr},              // 0.5 beyond it
+        {{1.0f + 0.3f, 0.5f + 0.3f}, 0.4f, -1, nullptr},  // off the corner by 0.42
+        {{0, -0.6f}, 0.4f, 1 << 0, road},                 // the wagon's layer masked out
+        {{0, 0}, 0.4f, 1 << 3, nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OverlapCircle(c.point, c.radius, c.mask), c.expected) << c.point.x << "," << c.point.y;
+    wagon->Object().SetActive(false);
+    EXPECT_EQ(OverlapCircle({0.2f, 0.1f}, 0.4f), nullptr) << "an inactive box does not count";
 }
 
 }  // namespace

@@ -120,6 +120,9 @@ TEST_F(EventAssetsTest, WithoutAClipAChoicesPartWaitsByItsKindAndWalkAndFadeBrin
     UIEventAsset* river = Standing();
     ASSERT_NE(river, nullptr);
     CustomEventAnimation* animation = river->GetCustomEventAnimation();
+    // The river's own part for scouting upstream has a clip and lines: these choices have neither.
+    animation->_eventChoiceClipList.clear();
+    animation->_eventChoiceChatBubbles.clear();
     UIComponentCharacter* eliza = party->GetCharacterById(1);
     SpriteRenderer* sprite = eliza->Object().GetComponent<SpriteRenderer>();
     struct Case {
@@ -152,6 +155,73 @@ TEST_F(EventAssetsTest, WithoutAClipAChoicesPartWaitsByItsKindAndWalkAndFadeBrin
             EXPECT_EQ(faintest, 1.0f);
         }
     }
+}
+
+TEST_F(EventAssetsTest, AMemberWalksToTheObjectsPointActsAndWalksBackFacingByTheDirection) {
+    using Direction = CustomEventAnimation::DirectionToDestination;
+    EventAhead(7, 3);
+    environment->UpdateMilesLeft(3);
+    UIEventAsset* river = Standing();
+    ASSERT_NE(river, nullptr);
+    CustomEventAnimation* animation = river->GetCustomEventAnimation();
+    animation->_eventChoiceClipList.clear();
+    animation->_eventChoiceChatBubbles.clear();
+    animation->_eventAnimationsList = {{1, CustomEventAnimation::AnimationType::WalkAndIdle}};
+    animation->SetChoiceId(1);
+    SceneObject* destination = SceneObject::Create("Destination", &river->Object());
+    WidgetTransform::Of(*destination).localPosition = {3, 0, 0};
+    animation->_characterDestination = Weak<SceneObject>(destination);
+    UIComponentCharacter* eliza = party->GetCharacterById(1);
+    const SpriteRenderer* sprite = eliza->Object().GetComponent<SpriteRenderer>();
+    struct Case {
+        Direction direction;
+        float target;
+        double leg;  // seconds each way: 0.5 s a unit
+        bool flippedOut;
+        bool flippedBack;
+    };
+    for (const Case c :
+         {Case{Direction::West, -3, 2, false, true}, Case{Direction::East, 3, 1, true, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.direction));
+        animation->_directionToCharacterDestination = c.direction;
+        WidgetTransform& at = WidgetTransform::Of(eliza->Object());
+        at.localPosition.x = 1;
+        eliza->StartWalkingTowardsAsset();
+        EXPECT_TRUE(UIComponentCharacter::IsPlayingCustomAnimation());
+        double now = 0;
+        double left = -1;
+        double arrived = -1;
+        double turned = -1;
+        double home = -1;
+        bool outFlip = !c.flippedOut;
+        bool backFlip = !c.flippedBack;
+        while (home < 0 && now < 20) {
+            Steps(1, 0.02);
+            now += 0.02;
+            const float x = at.localPosition.x;
+            if (left < 0 && x != 1) left = now;
+            if (left >= 0 && arrived < 0 && x != c.target) outFlip = sprite->flipX;
+            if (arrived < 0 && x == c.target) arrived = now;
+            if (arrived >= 0 && turned < 0 && x != c.target) turned = now;
+            if (turned >= 0 && x != 1) backFlip = sprite->flipX;
+            if (turned >= 0 && x == 1 && !UIComponentCharacter::IsPlayingCustomAnimation()) home = now;
+        }
+        ASSERT_GE(home, 0) << "back in the line";
+        EXPECT_NEAR(arrived - left, c.leg - 0.02, 0.05);
+        EXPECT_NEAR(home - turned, c.leg - 0.02, 0.05);
+        EXPECT_GE(turned - arrived, 2.0) << "the object's part without a clip: 2 s";
+        EXPECT_EQ(outFlip, c.flippedOut);
+        EXPECT_EQ(backFlip, c.flippedBack);
+        EXPECT_FALSE(sprite->flipX);
+    }
+    // Without an object standing the action does nothing.
+    environment->DestroyLastEventAsset();
+    Steps(60, 0.02);
+    ASSERT_EQ(Standing(), nullptr);
+    eliza->StartShooting();
+    Steps(5, 0.02);
+    EXPECT_FALSE(UIComponentCharacter::IsPlayingCustomAnimation());
+    EXPECT_EQ(WidgetTransform::Of(eliza->Object()).localPosition.x, 1.0f);
 }
 
 TEST_F(EventAssetsTest, TheWalkingWagonRemovesAnObjectThatGoesAtOnceAndTheUnsealedSuppliesSpoilItsFood) {

@@ -2,6 +2,7 @@
 // reached and claimed; a claim takes only a reply of 200, any other code keeps it offered.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,14 @@ TEST_F(TrailRewardsModalTest, TheActionFollowsTheLandmarksStateAndOnlyTwoHundred
     Answer(TrailRequests::CollectRewardRoute,
            R"({"code": 200, "msg": {"claimedRewardsLandmarkIndexes": [0]}})");
     Steps(2);
+    EXPECT_EQ(modal->State(), ModalState::Claimable) << "the rewards punch first, for half a second";
+    Steps(30, 0.02);
     EXPECT_EQ(modal->State(), ModalState::Claimed);
+    ASSERT_FALSE(modal->_rewardsContainer->Children().empty());
+    for (SceneObject* reward : modal->_rewardsContainer->Children())
+        EXPECT_TRUE(reward->GetComponent<UIVTMapRewardItem>()->_collectedMark->ActiveSelf())
+            << reward->Name();
+    EXPECT_EQ(GameData::Instance().ClaimedRewardsLandmarkIndexes, std::vector<std::int32_t>{0});
     EXPECT_TRUE(modal->_closeButton->Object().ActiveSelf());
     EXPECT_FALSE(modal->_claimFailedNotice->Object().ActiveSelf());
 }

@@ -12,7 +12,7 @@
 // trail on to its next event (the onboarding's last choices carry "TransitionVeldBrv" or
 // "gameOver" and end it; a trigger character's "state" marks that member dead or deserted).
 // "changePaceAndRations" keeps the new pace or rations. "collectReward"
-// adds the landmark's index to "claimedRewardsLandmarkIndexes". Requests for another trail, an
+// adds the landmark's index to "claimedRewardsLandmarkIndexes" and its reward items to the trail's. Requests for another trail, an
 // event the party has not reached, an unknown option, a locked, unreached or claimed landmark are
 // refused with code 500 and change nothing.
 const { OPTIONAL } = require('./bodies');
@@ -180,9 +180,13 @@ function collectReward(player, body) {
   if (!entry) refuse(`there is no landmark ${body.landmarkIndex}`);
   const [mile, landmark] = entry;
   if ((landmark.requiredCastleLevel || 0) > player.trail.castleLevel) refuse('the landmark is locked');
-  if (record.miles < Number(mile)) refuse('the landmark has not been reached');
+  // Reached: walked past, or the party stands at it (the landmark is the event it reached).
+  const ahead = eventAhead(record);
+  const standing = record.reached && ahead && Number(ahead.id) === Number(landmark.id) && Number(ahead.miles) === Number(mile);
+  if (record.miles < Number(mile) && !standing) refuse('the landmark has not been reached');
   if (player.trail.claimed.includes(Number(body.landmarkIndex))) refuse('the rewards were collected already');
   player.trail.claimed.push(Number(body.landmarkIndex));
+  applyChanges(record.items, (landmark.rewards || {}).items);
   return { code: 200, msg: { claimedRewardsLandmarkIndexes: clone(player.trail.claimed) } };
 }
 

@@ -16,6 +16,7 @@ int Layers::NameToLayer(std::string_view name) {
         {"Canvas UI", CanvasUI},
         {"Over Canvas UI", OverCanvasUI},
         {"City View", CityView},
+        {"Trail", 14},
     };
     for (const Named& named : kNamed) {
         if (named.name == name) return named.layer;

@@ -105,9 +105,11 @@ ActiveEvent::ActiveEvent(const JsonNode& json, ActiveTrail& trail) : trail_(&tra
     }
     if (IsReached) {
         data.SetIsWalking(false);
-        // The landmark's and the event's scenes follow when the scene has them.
-        if (trail.LandmarkEvent && Id == trail.LandmarkEvent->Id)
+        // A landmark reached before (the trail comes again after a restart) opens its picture again.
+        if (trail.LandmarkEvent && Id == trail.LandmarkEvent->Id) {
             trail.OngoingTotalMiles = trail.LandmarkEvent->EventTriggerMile;
+            if (data.views.GetLandmarkAsset) data.views.GetLandmarkAsset(Id);
+        }
     }
 }
 

@@ -114,6 +114,8 @@ class GameData {
     struct Views {
         std::function<void(std::int32_t milesLeft)> UpdateMilesLeft;
         std::function<void(const std::vector<std::pair<std::string, std::int32_t>>&)> UpdatePartyStats;
+        // The landmark's picture of a landmark event that comes already reached (one frame later).
+        std::function<void(std::int32_t landmarkId)> GetLandmarkAsset;
     };
     Views views;
 

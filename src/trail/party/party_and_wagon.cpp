@@ -1,7 +1,10 @@
 #include "trail/party/party_and_wagon.hpp"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -9,8 +12,10 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "model/state/texts.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/loop/main_thread_queue.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/camera_rig.hpp"
 #include "platform/render/renderer.hpp"
@@ -20,6 +25,7 @@
 #include "trail/model/game_data.hpp"
 #include "trail/model/trail_records.hpp"
 #include "trail/party/sprite_library.hpp"
+#include "trail/party/tap_to_continue_layer.hpp"
 #include "trail/party/ui_component_character.hpp"
 #include "trail/scene/trail_environment.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
@@ -248,6 +254,55 @@ void PartyAndWagon::DisplayCharacters() {
     }
 }
 
+void PartyAndWagon::SelectSpeakerFromTrail(std::int32_t characterId,
+                                           UIComponentSpeechBubble::SpeechBubbleType bubbleType,
+                                           const std::string& customText) {
+    const GameData& data = GameData::Instance();
+    if (!data.ActiveTrail) return;
+    const std::shared_ptr<Character>& character = data.ActiveTrail->Characters.at(characterId);
+    if (!character || character->IsDead() || character->HasDeserted() || characterId < 1) return;
+    const auto position = static_cast<std::size_t>(characterId - 1);
+    UIComponentCharacter* figure = position < _entities.size() ? _entities[position].Get() : nullptr;
+    if (figure == nullptr || !figure->IsCharacter() || !ServiceLocator::Has<UIComponentSpeechBubble>())
+        return;
+    ServiceLocator::Get<UIComponentSpeechBubble>()->Set(&figure->Object(), bubbleType, customText, Vector2{});
+}
+
+Routine PartyAndWagon::StartChatBubbleDialogue(Weak<UIComponentCharacter> character,
+                                               Weak<SceneObject> secondCharacter,
+                                               std::vector<ChatBubble> chatBubbles) {
+    TapToContinueLayer* shown =
+        ServiceLocator::Has<TapToContinueLayer>() ? ServiceLocator::Get<TapToContinueLayer>() : nullptr;
+    const Weak<TapToContinueLayer> layer(shown);
+    if (shown != nullptr) shown->Show();
+    co_await WaitSeconds{1.0};
+    using Type = UIComponentSpeechBubble::SpeechBubbleType;
+    for (const ChatBubble& line : chatBubbles) {
+        UIComponentSpeechBubble* bubble = ServiceLocator::Has<UIComponentSpeechBubble>()
+                                              ? ServiceLocator::Get<UIComponentSpeechBubble>()
+                                              : nullptr;
+        UIComponentCharacter* member = character.Get();
+        SceneObject* target =
+            line.IsPartyCharacter ? (member != nullptr ? &member->Object() : nullptr) : secondCharacter.Get();
+        const std::string text = Localization::Instance().Get(line.Text);
+        if (bubble != nullptr)
+            bubble->Set(target, Type::CustomText, text.empty() ? line.Text : text,
+                        line.IsPartyCharacter ? UIComponentSpeechBubble::kPartyDialogueOffset
+                                              : UIComponentSpeechBubble::kSecondDialogueOffset);
+        // Without the layer there is nothing to tap: the line stays a moment instead.
+        if (layer.Get() == nullptr) {
+            co_await WaitSeconds{UIComponentSpeechBubble::kPopInSeconds};
+            continue;
+        }
+        const std::int64_t clicks = layer->Clicks();
+        auto tapped = [layer, clicks] { return layer.Get() == nullptr || layer->Clicks() > clicks; };
+        co_await WaitUntil(tapped);
+    }
+    if (ServiceLocator::Has<UIComponentSpeechBubble>())
+        ServiceLocator::Get<UIComponentSpeechBubble>()->HideBubble();
+    if (TapToContinueLayer* l = layer.Get()) l->Hide();
+}
+
 UIComponentCharacter* PartyAndWagon::GetCharacterById(std::int32_t characterId) const {
     for (const Weak<UIComponentCharacter>& figure : _entities) {
         UIComponentCharacter* f = figure.Get();
@@ -389,6 +444,11 @@ PartyAndWagon* PartyAndWagon::Build() {
         SceneObject* object = SceneObject::Create(placed.name, root);
         object->SetTag(placed.tag);
         WidgetTransform::Of(*object).localPosition = {placed.x, 0, 0};
+        if (placed.type != PartyMemberType::Character) {
+            // The oxen walk into a landmark's trigger; the wagon passes event objects.
+            object->SetLayer(kTrailLayer);
+            object->AddComponent<BoxCollider2D>()->size = {3, 2};
+        }
         auto* renderer = object->AddComponent<SpriteRenderer>();
         renderer->spriteSize = placed.type == PartyMemberType::Character ? Vector2{1, 2} : Vector2{3, 2};
         renderer->spriteName = std::string(placed.sprite) + " Idle 1";

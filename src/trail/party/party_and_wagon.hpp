@@ -28,6 +28,8 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "trail/party/floating_number.hpp"
+#include "trail/party/ui_component_speech_bubble.hpp"
+#include "trail/scene/event_assets.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
 
@@ -44,6 +46,8 @@ class PartyAndWagon : public Component {
     };
 
     static constexpr float MaxSpeed = 2.0f;
+    // The physics layer "Trail" of the oxen's and the wagon's colliders.
+    static constexpr int kTrailLayer = 14;
     static constexpr float Duration = 1.5f;
 
     static float MovingSpeed() { return _movingSpeed; }
@@ -87,6 +91,18 @@ class PartyAndWagon : public Component {
     // colour (red for a loss and for lost hours, green otherwise).
     static FloatingNumber::Look StatNumberLook(const FloatingNumber::Look& base, const std::string& key,
                                                std::int32_t value);
+
+    // The member with that id says a line of `bubbleType` over its figure (nothing for a dead or
+    // deserted member, or one that is no character figure); an id the trail lacks throws
+    // std::out_of_range.
+    void SelectSpeakerFromTrail(std::int32_t characterId,
+                                UIComponentSpeechBubble::SpeechBubbleType bubbleType,
+                                const std::string& customText);
+    // An event's dialogue between `character` and the scene's other figure: the tap-to-continue
+    // layer shows, and after 1 s each line is said in turn, the next after a tap; the bubble and
+    // the layer go after the last.
+    Routine StartChatBubbleDialogue(Weak<UIComponentCharacter> character, Weak<SceneObject> secondCharacter,
+                                    std::vector<ChatBubble> chatBubbles);
 
     // The trail scene's group: four characters, the oxen and the wagon on the road, followed by
     // the trail view.

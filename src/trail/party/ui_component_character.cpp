@@ -318,6 +318,71 @@ Routine UIComponentCharacter::RunVisit(bool healing) {
     if (UIComponentCharacter* m = visited.Get()) m->StartAnimation(CharacterAnimation::Idle, -1);
 }
 
+void UIComponentCharacter::StartEventCustomAction(CharacterAnimation animationState) {
+    if (Object().ActiveInHierarchy()) StartRoutine(RunEventCustomAction(animationState));
+}
+
+Routine UIComponentCharacter::RunEventCustomAction(CharacterAnimation animationState) {
+    const TrailEnvironment* environment =
+        ServiceLocator::Has<TrailEnvironment>() ? ServiceLocator::Get<TrailEnvironment>() : nullptr;
+    UIEventAsset* standing = environment != nullptr ? environment->LastEventAsset() : nullptr;
+    if (standing == nullptr) co_return;
+    const Weak<UIEventAsset> asset(standing);
+    const CustomEventAnimation* animation = standing->GetCustomEventAnimation();
+    SceneObject* destination = animation != nullptr ? animation->CharacterDestination() : nullptr;
+    using Direction = CustomEventAnimation::DirectionToDestination;
+    const Direction direction =
+        animation != nullptr ? animation->DirectionToCharacterDestination() : Direction::West;
+    _originalX = WidgetTransform::Of(Object()).localPosition.x;
+    _isPlayingCustomAnimation = true;
+    float targetX = destination != nullptr ? WidgetTransform::Of(*destination).localPosition.x : _originalX;
+    if (direction == Direction::West) targetX = -std::abs(targetX);
+    _animationDuration = GetCharacterMoveSpeed(targetX, _originalX);
+    ChangeSortingOrder(false);
+    co_await WalkIn();
+    RotateCharacter(direction == Direction::East);
+    co_await WalkLeg(targetX);
+    const bool afflicted = Afflicted();
+    co_await StartAnimationAsync(
+        afflicted ? CharacterAnimation::StopWalkingAfflicted : CharacterAnimation::StopWalking, 1);
+    const bool use = animationState == CharacterAnimation::Use;
+    if (use) {
+        co_await StartAnimationAsync(CharacterAnimation::StartUse, 1);
+        PlayCharacterFx(true);
+    }
+    StartAnimation(animationState, 1);
+    if (UIEventAsset* object = asset.Get()) co_await object->PlayAnimation(Weak<UIComponentCharacter>(this));
+    if (use) {
+        PlayCharacterFx(false);
+        co_await StartAnimationAsync(CharacterAnimation::StopUse, 1);
+    }
+    StopEventCustomAction();
+}
+
+void UIComponentCharacter::StopEventCustomAction() {
+    if (Object().ActiveInHierarchy()) StartRoutine(RunStopEventCustomAction());
+}
+
+Routine UIComponentCharacter::RunStopEventCustomAction() {
+    const bool afflicted = Afflicted();
+    co_await StartAnimationAsync(
+        afflicted ? CharacterAnimation::StartWalkingAfflicted : CharacterAnimation::StartWalking, 1);
+    const TrailEnvironment* environment =
+        ServiceLocator::Has<TrailEnvironment>() ? ServiceLocator::Get<TrailEnvironment>() : nullptr;
+    const UIEventAsset* standing = environment != nullptr ? environment->LastEventAsset() : nullptr;
+    const CustomEventAnimation* animation =
+        standing != nullptr ? standing->GetCustomEventAnimation() : nullptr;
+    RotateCharacter(animation != nullptr && animation->DirectionToCharacterDestination() ==
+                                                CustomEventAnimation::DirectionToDestination::West);
+    StartRoutine(
+        StartAnimationAsync(afflicted ? CharacterAnimation::WalkAfflicted : CharacterAnimation::Walk, -1));
+    co_await WalkLeg(_originalX);
+    StopWalking();
+    RotateCharacter(false);
+    ChangeSortingOrder(true);
+    _isPlayingCustomAnimation = false;
+}
+
 void UIComponentCharacter::StartDeserting() {
     if (Object().ActiveInHierarchy()) StartRoutine(RunDeserting());
 }

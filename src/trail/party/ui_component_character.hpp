@@ -108,6 +108,15 @@ class UIComponentCharacter : public Component {
     void ToggleGunShotParticles();
     // The event actions: a visit to the active event's triggered member (walk to it, act, walk
     // back; the member then idles) and the desertion (walk off to x 10, then hidden and put back).
+    // The action at the event's scene object: out of the line to its destination point, act
+    // there with `animationState` while the object plays its part, and back (nothing without an
+    // object). Shooting, using and walking towards it are its three forms.
+    void StartEventCustomAction(CharacterAnimation animationState);
+    void StartShooting() { StartEventCustomAction(CharacterAnimation::Shoot); }
+    void StartUsing() { StartEventCustomAction(CharacterAnimation::Use); }
+    void StartWalkingTowardsAsset() { StartEventCustomAction(CharacterAnimation::Idle); }
+    // The walk back of that action (fire and forget).
+    void StopEventCustomAction();
     void StartWakingUp();
     void StartHealing();
     void StartDeserting();
@@ -144,6 +153,8 @@ class UIComponentCharacter : public Component {
     Routine RunFade(float to);
     Routine RunVisit(bool healing);
     Routine RunDeserting();
+    Routine RunEventCustomAction(CharacterAnimation animationState);
+    Routine RunStopEventCustomAction();
     // Starts the walk (its first steps awaited, then the loop) and walks the figure to local x
     // `targetX` in `_animationDuration` seconds.
     Routine WalkIn();

@@ -6,7 +6,10 @@
 
 #include "foundation/engine/service_locator.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/physics/overlap.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/scene/layers.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
 #include "trail/model/game_data.hpp"
@@ -160,18 +163,11 @@ void UIEventAsset::UpdatePosition() {
 }
 
 bool UIEventAsset::TouchesTheWagon() const {
-    const PartyAndWagon* party = Party();
-    const UIComponentCharacter* wagon = party != nullptr ? party->GetWagon() : nullptr;
-    const SpriteRenderer* sprite =
-        wagon != nullptr ? wagon->Object().GetComponent<SpriteRenderer>() : nullptr;
-    if (sprite == nullptr || !wagon->Object().ActiveInHierarchy()) return false;
-    // The circle around the object against the wagon's rectangle: the nearest point of the
-    // rectangle lies within the radius.
+    // A collider on the trail's layer within the circle around the object, the wagon's.
     const Vector3 at = WidgetTransform::WorldPosition(Object());
-    const Extent box = ExtentOf(*sprite);
-    const float dx = at.x - std::clamp(at.x, box.left, box.right);
-    const float dy = at.y - std::clamp(at.y, box.bottom, box.top);
-    return dx * dx + dy * dy <= kPassingRadius * kPassingRadius;
+    const BoxCollider2D* found =
+        OverlapCircle({at.x, at.y}, kPassingRadius, Layers::Mask({PartyAndWagon::kTrailLayer}));
+    return found != nullptr && found->Object().CompareTag("Wagon");
 }
 
 void UIEventAsset::Update() {
@@ -206,8 +202,13 @@ Routine UIEventAsset::PlayAnimation(Weak<UIComponentCharacter> character) {
                     co_await WaitSeconds{4.0};
                     co_return;
                 }
-                // The dialogue between a member and the object needs the speech bubbles, which
-                // the trail screen does not have yet: a choice with lines ends its part here.
+                const auto lines = animation->_eventChoiceChatBubbles.find(animation->ChoiceId());
+                PartyAndWagon* party = Party();
+                if (lines == animation->_eventChoiceChatBubbles.end() || lines->second.ChatBubbles.empty() ||
+                    party == nullptr)
+                    co_return;
+                co_await party->StartChatBubbleDialogue(character, Weak<SceneObject>(&Object()),
+                                                        lines->second.ChatBubbles);
                 co_return;
             }
             case Type::WalkAndFade:

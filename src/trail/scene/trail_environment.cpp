@@ -8,6 +8,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -15,6 +16,7 @@
 #include "platform/widgets/tween.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
+#include "trail/scene/landmark_handler.hpp"
 #include "trail/scene/parallax_layer.hpp"
 #include "trail/scene/sprite_scroller.hpp"
 #include "trail/scene/ui_component_day_night.hpp"
@@ -278,6 +280,23 @@ TrailEnvironment* TrailEnvironment::Build() {
         auto* animation = object->AddComponent<CustomEventAnimation>();
         animation->_eventType = pictured.type;
         animation->_destroyAssetInstantly = pictured.goesWhenPassed;
+        if (pictured.eventId == 7) {
+            // Sent upstream, a member walks to the bank and talks the crossing over.
+            SceneObject* destination = SceneObject::Create("Character Destination", object);
+            WidgetTransform::Of(*destination).localPosition = {2, 0, 0};
+            animation->_characterDestination = Weak<SceneObject>(destination);
+            constexpr std::int32_t kScoutUpstream = 2;
+            animation->_eventAnimationsList[kScoutUpstream] =
+                CustomEventAnimation::AnimationType::WalkAndStop;
+            animation->_eventChoiceClipList[kScoutUpstream] = CustomEventAnimation::Clip{3};
+            animation->_eventChoiceChatBubbles[kScoutUpstream].ChatBubbles = {
+                {true, "VeldRiverChat1"}, {false, "VeldRiverChat2"}, {true, "VeldRiverChat3"}};
+        }
+        if (pictured.eventId == kGenericLandmarkEventId) {
+            // The way into the landmark: the oxen walking into it start the landmark's picture.
+            object->AddComponent<BoxCollider2D>()->size = {8, 8};
+            object->AddComponent<LandmarkTrigger>();
+        }
         auto* asset = object->AddComponent<UIEventAsset>();
         EventAssetDefinition definition;
         definition.Template = Weak<UIEventAsset>(asset);

@@ -6,6 +6,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
+#include "trail/party/ui_component_speech_bubble.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
@@ -63,6 +64,10 @@ void UIComponentDestinationCard::UpdateTimer(long /*notUsed*/) {
     const GameData& data = GameData::Instance();
     if (!data.ActiveEvent || !data.ActiveTrail || data.ActiveEvent->MilesLeft() <= 0) return;
     const std::int32_t travelled = data.ActiveEvent->MilesToGo - data.ActiveEvent->MilesLeft();
+    // Now and then on the way a member says something.
+    if (travelled > 2 && travelled % 5 == 0 && data.ActiveEvent->MilesLeft() > 2 &&
+        ServiceLocator::Has<UIComponentSpeechBubble>())
+        ServiceLocator::Get<UIComponentSpeechBubble>()->SetRandomMessages(false);
     if (data.ActiveTrail->LandmarkEvent)
         views::SetText(_destinationDistance,
                        MilesText(data.ActiveTrail->LandmarkEvent->MilesToGo - travelled));

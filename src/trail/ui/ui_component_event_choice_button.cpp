@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <random>
 #include <string>
 #include <utility>
@@ -16,6 +17,8 @@
 #include "trail/model/game_data.hpp"
 #include "trail/party/party_and_wagon.hpp"
 #include "trail/party/ui_component_character.hpp"
+#include "trail/scene/event_assets.hpp"
+#include "trail/scene/trail_environment.hpp"
 #include "trail/ui/ui_component_event_choices.hpp"
 #include "trail/ui/ui_component_outcome_overlay.hpp"
 #include "trail/ui/veld_ui_view.hpp"
@@ -124,8 +127,17 @@ void UIComponentEventChoiceButton::PlayChoiceAnimation(const EventChoice& choice
                                                        const Character* character) {
     const GameData& data = GameData::Instance();
     const auto event = data.ActiveEvent;
-    if (!event || !event->TriggeredCharacter || !ServiceLocator::Has<PartyAndWagon>()) return;
+    if (!event || !ServiceLocator::Has<PartyAndWagon>()) return;
     PartyAndWagon* party = ServiceLocator::Get<PartyAndWagon>();
+    // With the event's object standing, the members act the choice out at it when it has a part
+    // for the choice; a party choice does nothing else then, a member's choice may still heal.
+    const TrailEnvironment* environment =
+        ServiceLocator::Has<TrailEnvironment>() ? ServiceLocator::Get<TrailEnvironment>() : nullptr;
+    if (environment != nullptr && environment->HasEventAsset()) {
+        if (PlayAssetChoiceAnimation(*environment->LastEventAsset(), *party, choice, character)) return;
+        if (character == nullptr) return;
+    }
+    if (!event->TriggeredCharacter) return;
     const std::int32_t memberId = event->TriggeredCharacter->Id;
     if (character == nullptr) {
         // A party choice on a sleeper: another member, picked at random, wakes it, unless the
@@ -146,6 +158,44 @@ void UIComponentEventChoiceButton::PlayChoiceAnimation(const EventChoice& choice
     // A member chosen for the injured or the sick one heals them.
     if (event->IsBrokenLegEvent() || event->IsSicklyTrailEvent())
         if (UIComponentCharacter* healer = party->GetCharacterById(character->Id)) healer->StartHealing();
+}
+
+bool UIComponentEventChoiceButton::PlayAssetChoiceAnimation(UIEventAsset& asset, PartyAndWagon& party,
+                                                            const EventChoice& choice,
+                                                            const Character* character) {
+    CustomEventAnimation* animation = asset.GetCustomEventAnimation();
+    if (animation == nullptr) return false;
+    const auto found = animation->_eventAnimationsList.find(choice.Id);
+    if (found == animation->_eventAnimationsList.end()) return false;
+    animation->SetChoiceId(choice.Id);
+    using Type = CustomEventAnimation::AnimationType;
+    const Type type = found->second;
+    if (character != nullptr) {
+        UIComponentCharacter* figure = party.GetCharacterById(character->Id);
+        if (figure == nullptr) return true;
+        if (type == Type::Use)
+            figure->StartUsing();
+        else if (type == Type::Shoot)
+            figure->StartShooting();
+        else
+            figure->StartWalkingTowardsAsset();
+        return true;
+    }
+    const std::vector<UIComponentCharacter*> figures = party.GetAllActiveCharacters();
+    if (figures.empty()) return true;
+    if (type == Type::Use) {
+        if (animation->EventType() == EventTypeDefinition::UnsealedSupplies) {
+            static std::minstd_rand generator(20114);
+            figures[std::uniform_int_distribution<std::size_t>(0, figures.size() - 1)(generator)]
+                ->StartUsing();
+            return true;
+        }
+        for (UIComponentCharacter* figure : figures) figure->StartUsing();
+        return true;
+    }
+    if (type == Type::WalkAndFade || type == Type::WalkAndIdle || type == Type::WalkAndStop)
+        for (UIComponentCharacter* figure : figures) figure->StartWalkingTowardsAsset();
+    return true;
 }
 
 Task<bool> UIComponentEventChoiceButton::CheckForDayChangeChoiceAnimation() {

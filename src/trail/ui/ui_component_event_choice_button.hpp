@@ -23,6 +23,9 @@
 
 namespace bluegray::ZOLT::Veldtrek {
 
+class PartyAndWagon;
+class UIEventAsset;
+
 class UIComponentEventChoiceButton : public Component {
   public:
     // The sprite of a member's avatar in the trail's interface atlas.
@@ -45,6 +48,11 @@ class UIComponentEventChoiceButton : public Component {
     // What the members act out for a choice before it is sent (without an event object on the
     // road): a waker for a sleeper, a healer for the injured or the sick member.
     static void PlayChoiceAnimation(const EventChoice& choice, const Character* character);
+    // The members' part at the event's standing object: the chosen member, or the party, walks to
+    // it, uses it or shoots at it, by the object's animation for the choice; false when the object
+    // has none for it.
+    static bool PlayAssetChoiceAnimation(UIEventAsset& asset, PartyAndWagon& party, const EventChoice& choice,
+                                         const Character* character);
 
     // A button under `holder`: with an avatar picture when `withAvatar`.
     static UIComponentEventChoiceButton* Build(SceneObject& holder, bool withAvatar);

@@ -15,6 +15,7 @@
 #include "trail/model/game_data.hpp"
 #include "trail/party/party_and_wagon.hpp"
 #include "trail/party/ui_component_character.hpp"
+#include "trail/scene/landmark_handler.hpp"
 #include "trail/scene/trail_environment.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
 #include "trail/ui/ui_component_event_choices.hpp"
@@ -305,9 +306,13 @@ Task<bool> UIComponentOutcomeOverlay::DisplayOutcome(std::string outcome) {
     const auto continued = [pressed, self] { return *pressed || !self; };
     co_await WaitUntil{continued};
     if (!self) co_return false;
-    // The landmark's own scene leaves with the landmarks; every other event's scene object goes.
+    // The landmark's own scene leaves with the landmark's picture (the first landmark has none);
+    // every other event's scene object goes.
     if (!landmark && ServiceLocator::Has<TrailEnvironment>())
         ServiceLocator::Get<TrailEnvironment>()->DestroyLastEventAsset();
+    if (landmark && event->Id != 1 && ServiceLocator::Has<LandmarkHandler>())
+        if (LandmarkAsset* scene = ServiceLocator::Get<LandmarkHandler>()->ActiveLandmarkAsset())
+            scene->ExitLandmark();
     CloseEvent(!landmark);
     const auto closed = [self] {
         const UIComponentOutcomeOverlay* overlay = self.Get();

@@ -1,16 +1,25 @@
 #include "trail/ui/ui_vt_map_rewards_modal.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "foundation/engine/service_locator.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "model/state/texts.hpp"
+#include "platform/input/input.hpp"
 #include "platform/json/json.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/crash_reporter.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tween.hpp"
+#include "platform/widgets/widget_tweens.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/model/map_sections.hpp"
@@ -49,6 +58,85 @@ std::string UIVTMapRewardsModal::GetItemIcon(TrailItemDefinition item) {
     }
     throw std::out_of_range("itemDefinition");
 }
+
+// ---------------------------------------------------------------- a reward
+
+void UIVTMapRewardItem::Setup(TrailItemDefinition itemDefinition, std::uint32_t quantity,
+                              const std::string& chestId, bool isCollected) {
+    if (Image* icon = _icon.Get()) icon->spriteName = UIVTMapRewardsModal::GetItemIcon(itemDefinition);
+    _chestId = chestId;
+    views::SetText(_quantity, std::to_string(quantity));
+    views::Show(_quantity, quantity > 1);
+    if (CanvasGroup* tooltip = _tooltip.Get()) tooltip->alpha = 0;
+    SetTooltip();
+    views::Show(_collectedMark, isCollected);
+    if (SceneObject* mark = _collectedMark.Get())
+        if (RectTransform* rect = mark->GetComponent<RectTransform>())
+            PunchScale(*rect, {0.4f, 0.4f, 0.4f}, 1.3f, 5, 1.2f)->SetUpdate(true);
+}
+
+void UIVTMapRewardItem::SetTooltip() {
+    if (_chestId.empty()) return;
+    views::SetText(_tooltipLabel, "<b>" + Utils::EscapeRichText(texts::Term(_chestId + "Title")) + "</b>\n" +
+                                      Utils::EscapeRichText(texts::Term(_chestId + "Description")));
+}
+
+void UIVTMapRewardItem::ToggleTooltip() {
+    CanvasGroup* tooltip = _tooltip.Get();
+    if (_chestId.empty() || tooltip == nullptr) return;
+    const float to = tooltip->alpha == 0 ? 1.0f : 0.0f;
+    TweenRunner::Instance().KillTweensOf(tooltip);
+    Fade(*tooltip, to, kTooltipFadeSeconds)->SetUpdate(true);
+}
+
+void UIVTMapRewardItem::Update() {
+    // A touch going down anywhere on the interface fades the tooltip away.
+    CanvasGroup* tooltip = _tooltip.Get();
+    if (tooltip == nullptr || tooltip->alpha == 0 || Input::touchCount() == 0 ||
+        Input::GetTouch(0).phase != TouchPhase::Began)
+        return;
+    TweenRunner::Instance().KillTweensOf(tooltip);
+    Fade(*tooltip, 0, kTooltipFadeSeconds)->SetUpdate(true);
+}
+
+UIVTMapRewardItem* UIVTMapRewardItem::Build(SceneObject& container, Vector2 at) {
+    SceneObject* row = views::MakeRect("Reward", &container, {180, 180}, at);
+    // The row takes the tap that shows a chest's tooltip.
+    row->AddComponent<Image>()->color = Color{0, 0, 0, 0};
+    Button* button = row->AddComponent<Button>();
+    Image* icon = views::Picture("Icon", row, {120, 120}, {0, 20});
+    icon->raycastTarget = false;
+    Text* amount = views::Label("Quantity", row, {180, 50}, {0, -65}, 34);
+    amount->alignment = Text::Alignment::Center;
+    amount->raycastTarget = false;
+    Image* mark = views::Picture("Collected", row, {60, 60}, {55, 55}, "vt_reward_collected");
+    mark->raycastTarget = false;
+    SceneObject* tip = views::MakeRect("Tooltip", row, {320, 120}, {0, 160});
+    Image* tipBackground = tip->AddComponent<Image>();
+    tipBackground->color = Color{0.1f, 0.07f, 0.04f, 0.95f};
+    tipBackground->raycastTarget = false;
+    auto* group = tip->AddComponent<CanvasGroup>();
+    group->alpha = 0;
+    group->blocksRaycasts = false;
+    group->interactable = false;
+    Text* label = views::Label("Text", tip, {300, 110}, {}, 24);
+    label->alignment = Text::Alignment::Center;
+    label->raycastTarget = false;
+    auto* item = row->AddComponent<UIVTMapRewardItem>();
+    item->_icon = Weak<Image>(icon);
+    item->_quantity = Weak<Text>(amount);
+    item->_button = Weak<Button>(button);
+    item->_collectedMark = Weak<SceneObject>(&mark->Object());
+    item->_tooltip = Weak<CanvasGroup>(group);
+    item->_tooltipLabel = Weak<Text>(label);
+    if (button != nullptr)
+        button->onClick.AddListener([item = Weak<UIVTMapRewardItem>(item)] {
+            if (UIVTMapRewardItem* i = item.Get()) i->ToggleTooltip();
+        });
+    return item;
+}
+
+// ---------------------------------------------------------------- the modal
 
 void UIVTMapRewardsModal::Awake() {
     if (Button* close = _closeButton.Get()) close->onClick.AddListener([this] { CloseModal(); });
@@ -123,6 +211,9 @@ void UIVTMapRewardsModal::SetActionButtonState() {
         views::Show(_eventCompletedNotice, true);
         label = "ClaimRewardsButton";
         views::Show(_closeButton, false);
+        if (SceneObject* notice = _eventCompletedNotice.Get())
+            if (RectTransform* rect = notice->GetComponent<RectTransform>())
+                PunchScale(*rect, {0.2f, 0.2f, 0.2f}, 0.5f, 5, 1)->SetDelay(0.5f).SetUpdate(true);
     } else {
         state_ = ActionState::Ahead;
         label = "VeldMapTravelButton";
@@ -142,24 +233,13 @@ void UIVTMapRewardsModal::PopulateRewards() {
     float x = -300;
     for (const auto& [item, reward] : *_landmark.Rewards) {
         const auto& [quantity, chestId] = reward;
-        SceneObject* row = views::MakeRect("Reward", container, {180, 180}, {x, 0});
+        UIVTMapRewardItem* row = UIVTMapRewardItem::Build(*container, {x, 0});
         x += 200;
         try {
-            views::Picture("Icon", row, {120, 120}, {0, 20}, GetItemIcon(item));
+            row->Setup(item, quantity, chestId, _isLandmarkClaimed);
         } catch (const std::exception& e) {
             log::Warn("[VT] a reward of no known kind: {}", e.what());
         }
-        Text* amount = views::Label("Quantity", row, {180, 50}, {0, -65}, 34);
-        amount->alignment = Text::Alignment::Center;
-        amount->text = std::to_string(quantity);
-        amount->Object().SetActive(quantity > 1);
-        if (!chestId.empty()) {
-            Text* tip = views::Label("Tooltip", row, {180, 40}, {0, 80}, 24);
-            tip->alignment = Text::Alignment::Center;
-            tip->text = texts::Term(chestId + "Title");
-        }
-        Image* mark = views::Picture("Collected", row, {60, 60}, {55, 55}, "vt_reward_collected");
-        mark->Object().SetActive(_isLandmarkClaimed);
     }
 }
 
@@ -205,6 +285,22 @@ Routine UIVTMapRewardsModal::RunClaimRewards() {
         views::Show(_claimFailedNotice, true);
         co_return;
     }
+    // The rewards punch, then the modal turns to its claimed look.
+    const Weak<UIVTMapRewardsModal> self(this);
+    if (SceneObject* rewards = _rewardsContainer.Get())
+        if (RectTransform* rect = rewards->GetComponent<RectTransform>()) {
+            const auto punched = std::make_shared<bool>(false);
+            PunchScale(*rect, {0.2f, 0.2f, 0.2f}, 0.5f, 5, 1)->SetUpdate(true).OnComplete([punched] {
+                *punched = true;
+            });
+            auto ended = [punched, self] { return *punched || self.Get() == nullptr; };
+            co_await WaitUntil(ended);
+        }
+    if (self.Get() == nullptr) co_return;
+    // The trail map shows the landmark claimed from now on.
+    std::vector<std::int32_t>& claimed = GameData::Instance().ClaimedRewardsLandmarkIndexes;
+    if (std::find(claimed.begin(), claimed.end(), _landmark.Index) == claimed.end())
+        claimed.push_back(_landmark.Index);
     Setup(_landmark, true);
 }
 
@@ -215,6 +311,8 @@ SceneObject* UIVTMapRewardsModal::Build(SceneObject& parent) {
     // The dim backdrop takes the touches meant for the map under it.
     Image* backdrop = root->AddComponent<Image>();
     backdrop->color = Color{0, 0, 0, 0.7f};
+    // A landmark's picture hides the trail screen under its rewards: the modal shows on its own.
+    root->AddComponent<CanvasGroup>()->ignoreParentGroups = true;
     auto* modal = root->AddComponent<UIVTMapRewardsModal>();
     SceneObject* panel = MakeRect("Panel", root, {960, 1300}, {0, 0});
     Image* frame = panel->AddComponent<Image>();

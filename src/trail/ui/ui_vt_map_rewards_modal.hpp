@@ -2,13 +2,16 @@
 // rewards, and one action by the landmark's state: travel on towards it (back to the walk),
 // claim its rewards once the party has reached it, close once claimed, nothing while the castle
 // is too low for it. A go-to-fort button leads to the main game. The trail map's landmark panels
-// open it.
+// open it, and a landmark's picture on arrival.
 //
 // Points of attention:
 // - Only a reply of 200 claims: any other code, 0 included (the connection ended), keeps the
 //   claim offered and says the rewards could not be collected.
 // - A reached landmark that is not claimed hides the close button: it is left by claiming.
 // - Item names and chest texts come from the trail's terms.
+// - Its animations (the punches, the chest's tooltip) run in real time: over the trail map the
+//   game's clock stands still. A claim turns the modal to its claimed look once the rewards have
+//   punched.
 // Main thread only.
 #pragma once
 
@@ -24,6 +27,32 @@
 #include "ui/widgets/scale_button.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
+
+// One reward of the modal: its icon and quantity, the collected mark once claimed (punched in),
+// and for a chest a tooltip with its name and description that a tap on it shows or hides and any
+// touch of the screen fades away.
+class UIVTMapRewardItem : public Component {
+  public:
+    static constexpr float kTooltipFadeSeconds = 0.3f;
+    Weak<Image> _icon;
+    Weak<Text> _quantity;
+    Weak<Button> _button;
+    Weak<SceneObject> _collectedMark;
+    Weak<CanvasGroup> _tooltip;
+    Weak<Text> _tooltipLabel;
+    std::string _chestId;
+
+    void Setup(TrailItemDefinition itemDefinition, std::uint32_t quantity, const std::string& chestId,
+               bool isCollected);
+    void SetTooltip();
+    void ToggleTooltip();
+
+    // A reward's row under `container`.
+    static UIVTMapRewardItem* Build(SceneObject& container, Vector2 at);
+
+  protected:
+    void Update() override;
+};
 
 class UIVTMapRewardsModal : public Component {
   public:

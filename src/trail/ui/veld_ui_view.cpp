@@ -3,6 +3,8 @@
 #include "trail/ui/ui_vt_map_rewards_modal.hpp"
 #include "trail/ui/ui_vt_trail_map.hpp"
 
+#include <string>
+
 #include "foundation/engine/service_locator.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
@@ -11,6 +13,7 @@
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/party/party_and_wagon.hpp"
+#include "trail/party/ui_component_speech_bubble.hpp"
 #include "trail/ui/ui_component_bottom_menu.hpp"
 #include "trail/ui/ui_component_destination_card.hpp"
 #include "trail/ui/ui_component_header.hpp"
@@ -93,8 +96,13 @@ void VeldUIView::Hide(float delay) {
 
 void VeldUIView::SetSpeechBubbleForChosenCharacter(const std::shared_ptr<Character>& chosenCharacter) {
     if (!chosenCharacter) return;
-    // The party's "me again" line joins with the speech bubbles; the choice is kept either way.
+    // The same member chosen twice in a row says so.
     Settings& settings = Settings::Instance();
+    if (settings.HasKey("TrailChosenCharacterId") &&
+        settings.GetInt("TrailChosenCharacterId") == chosenCharacter->Id &&
+        ServiceLocator::Has<PartyAndWagon>())
+        ServiceLocator::Get<PartyAndWagon>()->SelectSpeakerFromTrail(
+            chosenCharacter->Id, UIComponentSpeechBubble::SpeechBubbleType::MeAgain, std::string());
     settings.SetInt("TrailChosenCharacterId", chosenCharacter->Id);
     settings.TrySave();
 }

@@ -10,6 +10,9 @@
 #include "platform/widgets/event_system.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
+#include "trail/journey/intro_message.hpp"
+#include "trail/journey/journey_management.hpp"
+#include "trail/journey/journey_screens.hpp"
 #include "trail/party/party_and_wagon.hpp"
 #include "trail/scene/trail_environment.hpp"
 #include "trail/scene/ui_component_day_night.hpp"
@@ -61,6 +64,7 @@ void BuildVeldtrekScene(Scene&) {
     for (const char* name : {VeldUIView::kScreenName, UIComponentOutcomeOverlay::kScreenName}) {
         if (SceneObject* screen = ScreenBuilders::Instance().Build(name, *canvas)) screen->SetActive(true);
     }
+    ZOLT::Veldtrek::JourneyScreens::AttachTo(*canvas);
 }
 
 }  // namespace
@@ -74,6 +78,12 @@ void TrailModule::Install(DomainContext& context) {
         {ZOLT::Veldtrek::UIVTTrailMap::kScreenName, &ZOLT::Veldtrek::UIVTTrailMap::Build,
          ScreenPlacement::LoadedOnDemand, kTrailSceneHost},
         {ZOLT::Veldtrek::UIVTMapRewardsModal::kScreenName, &ZOLT::Veldtrek::UIVTMapRewardsModal::Build,
+         ScreenPlacement::LoadedOnDemand, kTrailSceneHost},
+        {ZOLT::Veldtrek::UIModalJourneyManagement::kScreenName, &ZOLT::Veldtrek::UIModalJourneyManagement::Build,
+         ScreenPlacement::LoadedOnDemand, kTrailSceneHost},
+        {ZOLT::Veldtrek::UIModalIntroMessage::kScreenName, &ZOLT::Veldtrek::UIModalIntroMessage::Build,
+         ScreenPlacement::LoadedOnDemand, kTrailSceneHost},
+        {ZOLT::Veldtrek::UIComponentVideoPlayer::kScreenName, &ZOLT::Veldtrek::UIComponentVideoPlayer::Build,
          ScreenPlacement::LoadedOnDemand, kTrailSceneHost},
     });
     // The engine keeps the scene's builder for its life; a later install registers it again.

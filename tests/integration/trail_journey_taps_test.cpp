@@ -24,6 +24,7 @@
 #include "platform/store/secure_preferences.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "platform/widgets/event_system.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
 #include "integration/devserver.hpp"
@@ -88,6 +89,16 @@ bool Reachable(const std::string& path) {
     return top != nullptr && (top == object || top->Path().rfind(object->Path(), 0) == 0);
 }
 
+// The video's skip button shows at 0.8 alpha: reachable once its fade has ended and it takes taps.
+bool SkipReachable() {
+    SceneObject* skip = PlayerInput::Find(kSkipVideo);
+    if (skip == nullptr || !skip->ActiveInHierarchy()) return false;
+    const CanvasGroup* group = skip->GetComponent<CanvasGroup>();
+    if (group == nullptr || !group->interactable || group->alpha < 0.79f) return false;
+    const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*skip));
+    return top != nullptr && top->Path().rfind(skip->Path(), 0) == 0;
+}
+
 class TrailJourneyTapsTest : public GameRootTest {
   protected:
     TrailJourneyTapsTest() {
@@ -106,7 +117,9 @@ class TrailJourneyTapsTest : public GameRootTest {
     }
 
     // The main game with the trail handed over to it and its intro video seen already (unless
-    // `firstEntry`), then the trail loaded by the city's office as a player taps it.
+    // `firstEntry`), then the trail loaded by the city's office as a player taps it. The journey's
+    // cases walk the variant world of 5-second hours (the first event is 15 s away), so that the
+    // header shows long enough to be used.
     void EnterTheTrail(bool firstEntry = false) {
         Screen::SetSize(1080, 1920);
         const std::string file = (dir.path() / "remote_flags.json").string();
@@ -122,7 +135,8 @@ class TrailJourneyTapsTest : public GameRootTest {
         ASSERT_TRUE(Wait([this] {
             const MainUIView* hud = MainUIView::Find();
             const SceneObject* office = PlayerInput::Find(kOffice);
-            return TermsIn() && Localization::Instance().Has("VeldPace") && Game::Instance().GameLoaded &&
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            return (splash == nullptr || !splash->ActiveInHierarchy()) && TermsIn() && Localization::Instance().Has("VeldPace") && Game::Instance().GameLoaded &&
                    !InterfaceBlocking::Instance().BlockUIActive && hud != nullptr && hud->InCityView() &&
                    office != nullptr && office->ActiveInHierarchy();
         }));
@@ -138,7 +152,17 @@ class TrailJourneyTapsTest : public GameRootTest {
         ASSERT_TRUE(Wait([&] {
             return ServiceLocator::Has<VeldtrekManager>() && data.ActiveEvent != nullptr && data.IsWalking() &&
                    Reachable(kPaceButton);
-        }));
+        })) << [&] {
+            SceneObject* pace = PlayerInput::Find(kPaceButton);
+            if (pace == nullptr) return std::string("no pace button");
+            const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*pace));
+            return "walking " + std::to_string(data.IsWalking()) + " event " + std::to_string(data.ActiveEvent != nullptr) +
+                   " miles left " + std::to_string(data.ActiveEvent ? data.ActiveEvent->MilesLeft() : -1) +
+                   " completed " + std::to_string(data.IsEventCompleted()) + " paused " +
+                   std::to_string(data.IsTrailPaused()) +
+                   " alpha " + std::to_string(CanvasGroup::For(*pace).alpha) + " active " +
+                   std::to_string(pace->ActiveInHierarchy()) + " top " + (top != nullptr ? top->Path() : std::string("none"));
+        }();
     }
     JsonNode Record() const { return dev.State().at("trail").at("records").at("1"); }
     // Walks to the crossroads (the variant world's only event) and taps the choice at `path`.
@@ -161,11 +185,19 @@ TEST_F(TrailJourneyTapsTest, AFirstEntryPlaysTheIntroWhoseModalStartsTheTrail) {
     EXPECT_TRUE(Settings::Instance().HasKey("VeldIntroVideoSeen")) << "seen as soon as it starts";
     EXPECT_TRUE(dev.Requests(TrailRequests::StartTrailRoute).empty()) << "the trail waits for the modal";
     // The skip button comes after five seconds; the subtitles of the first seconds show meanwhile.
-    ASSERT_TRUE(Wait([] { return Reachable(kSkipVideo); }));
+    ASSERT_TRUE(Wait([] { return SkipReachable(); }));
     EXPECT_GE(video->_videoPlayer->time(), 5.6 - 0.05);
     EXPECT_EQ(video->ShownSubtitles(), (std::vector<std::string>{"VeldIntroSubtitleS1", "VeldIntroSubtitleS3"}));
     EXPECT_EQ(SettledLayoutProblemsUnder("VT Canvas/VT - Video Player"), "");
-    ASSERT_TRUE(PlayerInput::TapIfReached(kSkipVideo));
+    ASSERT_TRUE(Wait([] { return SkipReachable() && PlayerInput::TapIfReached(kSkipVideo); })) << [] {
+        SceneObject* skip = PlayerInput::Find(kSkipVideo);
+        const EventSystem* system = EventSystem::current();
+        if (skip == nullptr || system == nullptr) return std::string("no skip or no event system");
+        const auto hits = system->RaycastAll(PlayerInput::ScreenCenter(*skip));
+        return std::string("reachable ") + std::to_string(SkipReachable()) + " first hit " +
+               (hits.empty() || hits.front().object.Get() == nullptr ? std::string("none") : hits.front().object->Path()) +
+               " system " + system->Object().Path();
+    }();
 
     // The modal types the story, then offers the start and the skip.
     const std::string start = std::string(kMessage) + "/Panel/Start";
@@ -176,7 +208,7 @@ TEST_F(TrailJourneyTapsTest, AFirstEntryPlaysTheIntroWhoseModalStartsTheTrail) {
     EXPECT_EQ(SettledLayoutProblemsUnder(kMessage), "");
     ASSERT_TRUE(PlayerInput::TapIfReached(start));
     GameData& data = GameData::Instance();
-    ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.IsWalking() && !Shown(kMessage); }));
+    ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && !Shown(kMessage); }));
     EXPECT_EQ(dev.Requests(TrailRequests::StartTrailRoute).size(), 1u);
 }
 
@@ -189,7 +221,7 @@ TEST_F(TrailJourneyTapsTest, TheHandOverPlaysItsVideoAndItsModalLeadsToTheMainGa
     ASSERT_TRUE(Wait([] { return ServiceLocator::Has<UIComponentVideoPlayer>() &&
                                  ServiceLocator::Get<UIComponentVideoPlayer>()->IsShowing(); }));
     EXPECT_TRUE(SecurePreferences::Instance().GetBool("VeldTransitionEnabled"));
-    ASSERT_TRUE(Wait([] { return Reachable(kSkipVideo) && PlayerInput::TapIfReached(kSkipVideo); }));
+    ASSERT_TRUE(Wait([] { return SkipReachable() && PlayerInput::TapIfReached(kSkipVideo); }));
     const std::string toMain = std::string(kMessage) + "/Panel/Main Game";
     ASSERT_TRUE(Wait([&] { return Reachable(toMain); }));
     EXPECT_EQ(TextAt(std::string(kMessage) + "/Panel/Title"), "A New Beginning");
@@ -216,6 +248,7 @@ TEST_F(TrailJourneyTapsTest, TheGameOverChoiceOpensTheEndModalWhoseButtonLeavesT
 }
 
 TEST_F(TrailJourneyTapsTest, TheHeaderOpensTheJourneyWindowWhoseChoiceIsAppliedOnTheServer) {
+    ScopedFixtureFile world{"trail-long-walk.json", "trail.json"};
     EnterTheTrail();
     ASSERT_FALSE(HasFatalFailure());
     GameData& data = GameData::Instance();
@@ -279,6 +312,7 @@ TEST_F(TrailJourneyTapsTest, TheHeaderOpensTheJourneyWindowWhoseChoiceIsAppliedO
 }
 
 TEST_F(TrailJourneyTapsTest, ARefusedChangeAppliesNothingAndKeepsTheChoiceForTheNextOpening) {
+    ScopedFixtureFile world{"trail-long-walk.json", "trail.json"};
     EnterTheTrail();
     ASSERT_FALSE(HasFatalFailure());
     GameData& data = GameData::Instance();

@@ -502,6 +502,8 @@ TEST_F(TrailReachedTest, AFirstStartFromTheTrailsCampaignOpensTheTrailAloneAndLe
     Screen::SetSize(1080, 1920);
     const std::string file = (dir.path() / "remote_flags.json").string();
     std::ofstream(file) << R"({"VeldtrekEnabled": true, "ForceSimulateVeldDeepLink": true})";
+    // The intro video was seen on an earlier start: the trail starts at once.
+    Settings::Instance().SetString("VeldIntroVideoSeen", "True");
     MakeRoot([file](GameRootOptions& options) {
         options.remoteConfig = [file] { return std::make_unique<LocalRemoteConfig>(file); };
     });

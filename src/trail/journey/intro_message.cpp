@@ -245,8 +245,12 @@ SceneObject* UIComponentVideoPlayer::Build(SceneObject& parent) {
     auto* layer = root->AddComponent<CanvasGroup>();
     Image* picture = root->AddComponent<Image>();
     picture->color = Color{0, 0, 0, 1};
-    auto* tap = root->AddComponent<Button>();
-    tap->targetGraphic = Weak<Graphic>(picture);
+    // The full-screen button over the picture (the picture itself takes the touches the button's
+    // edges leave, as a shade does).
+    Image* tapArea = Stretched("Tap", root)->AddComponent<Image>();
+    tapArea->color = Color{0, 0, 0, 0};
+    auto* tap = tapArea->Object().AddComponent<Button>();
+    tap->targetGraphic = Weak<Graphic>(tapArea);
     auto* player = root->AddComponent<VideoPlayer>();
     Text* subtitles = Label("Subtitles", root, {960, 160}, {0, -700}, 36);
     subtitles->alignment = Text::Alignment::Center;
@@ -260,7 +264,7 @@ SceneObject* UIComponentVideoPlayer::Build(SceneObject& parent) {
     video->_skipVideoButton = Weak<ScaleButton>(skip);
     video->_skipVideoButtonCanvasGroup = Weak<CanvasGroup>(skipLayer);
     video->_subtitles = Weak<Text>(subtitles);
-    video->_introVideoClip = std::make_shared<VideoClip>(VideoClip{"vt_intro", 16});
+    video->_introVideoClip = std::make_shared<VideoClip>(VideoClip{"vt_intro", 30});
     video->_outroVideoClip = std::make_shared<VideoClip>(VideoClip{"vt_outro", 10});
     // The video layer's wiring: the clip's end, the taps on the video and on the skip button.
     video->ended_ = player->loopPointReached.Subscribe([video](VideoPlayer& p) { video->EndReached(p); });

@@ -429,7 +429,7 @@ SceneObject* UIModalJourneyManagement::Build(SceneObject& parent) {
     SceneObject* info = MakeRect("Info", panel, {880, 80}, {0, -580});
     Text* infoText = Label("Text", info, {880, 80}, {}, 28, Color{0.95f, 0.85f, 0.6f, 1});
     infoText->alignment = Text::Alignment::Center;
-    auto* apply = MakeButton<ScaleButton>("Apply", panel, {420, 110}, {0, -690}, TermKey{"VeldPaceApplyButton"});
+    auto* apply = MakeButton<ScaleButton>("Apply", panel, {420, 110}, {0, -690}, TermKey{"Apply"});
     if (Image* background = apply->Object().GetComponent<Image>()) background->color = Color{0.36f, 0.56f, 0.2f, 1};
     // Made on the active object so that it registers at once; closed until a header button opens it.
     auto* modal = root->AddComponent<UIModalJourneyManagement>();

@@ -26,6 +26,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/store/secure_preferences.hpp"
+#include "trail/journey/character_cards.hpp"
 #include "trail/journey/intro_message.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/ntp_time.hpp"
@@ -156,7 +157,8 @@ void VeldtrekManager::Start() {
     if (introDue_) {
         introDue_ = false;
         if (ServiceLocator::Has<UIComponentVideoPlayer>()) {
-            ServiceLocator::Get<UIComponentVideoPlayer>()->ShowVideo(UIComponentVideoPlayer::VideoType::Intro, true);
+            ServiceLocator::Get<UIComponentVideoPlayer>()->ShowVideo(UIComponentVideoPlayer::VideoType::Intro,
+                                                                     true);
         } else {
             StartRoutine(RunStartTrail());
             PlayInGameMusic(true);
@@ -383,8 +385,8 @@ Routine VeldtrekManager::RunChooseEventOption(EventChoice choice,
         }
         if (handOver) {
             if (ServiceLocator::Has<UIComponentVideoPlayer>())
-                ServiceLocator::Get<UIComponentVideoPlayer>()->ShowVideo(UIComponentVideoPlayer::VideoType::Transition,
-                                                                        true);
+                ServiceLocator::Get<UIComponentVideoPlayer>()->ShowVideo(
+                    UIComponentVideoPlayer::VideoType::Transition, true);
             SecurePreferences::Instance().SetBool("VeldTransitionEnabled", true);
             try {
                 SecurePreferences::Instance().Save();
@@ -413,6 +415,8 @@ Routine VeldtrekManager::RunChooseEventOption(EventChoice choice,
         if (changes.empty()) return;
         member.OnDemandUpdateAttributesDict(changes);
         if (group != nullptr) group->UpdateCharacter(member);
+        if (ServiceLocator::Has<UIComponentCharacterCards>())
+            ServiceLocator::Get<UIComponentCharacterCards>()->UpdateCardInstantly(member);
     };
     if (chosenCharacter)
         memberChanges(*chosenCharacter,

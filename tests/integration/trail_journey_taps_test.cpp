@@ -16,6 +16,7 @@
 #include <boost/json.hpp>
 
 #include "foundation/engine/service_locator.hpp"
+#include "integration/devserver.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
@@ -27,7 +28,6 @@
 #include "platform/widgets/event_system.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
-#include "integration/devserver.hpp"
 #include "trail/journey/intro_message.hpp"
 #include "trail/journey/journey_management.hpp"
 #include "trail/model/active_trail.hpp"
@@ -82,7 +82,8 @@ bool ApplyActive() {
 // Whether a tap at the object's centre reaches it: shown, on the screen and on top.
 bool Reachable(const std::string& path) {
     SceneObject* object = PlayerInput::Find(path);
-    if (object == nullptr || !object->ActiveInHierarchy() || CanvasGroup::For(*object).alpha < 0.99f) return false;
+    if (object == nullptr || !object->ActiveInHierarchy() || CanvasGroup::For(*object).alpha < 0.99f)
+        return false;
     const Vector2 at = PlayerInput::ScreenCenter(*object);
     if (at.x < 0 || at.x > 1080 || at.y < 0 || at.y > 1920) return false;
     const SceneObject* top = PlayerInput::TopmostAt(at);
@@ -136,7 +137,8 @@ class TrailJourneyTapsTest : public GameRootTest {
             const MainUIView* hud = MainUIView::Find();
             const SceneObject* office = PlayerInput::Find(kOffice);
             const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return (splash == nullptr || !splash->ActiveInHierarchy()) && TermsIn() && Localization::Instance().Has("VeldPace") && Game::Instance().GameLoaded &&
+            return (splash == nullptr || !splash->ActiveInHierarchy()) && TermsIn() &&
+                   Localization::Instance().Has("VeldPace") && Game::Instance().GameLoaded &&
                    !InterfaceBlocking::Instance().BlockUIActive && hud != nullptr && hud->InCityView() &&
                    office != nullptr && office->ActiveInHierarchy();
         }));
@@ -150,19 +152,22 @@ class TrailJourneyTapsTest : public GameRootTest {
         if (firstEntry) return;
         GameData& data = GameData::Instance();
         ASSERT_TRUE(Wait([&] {
-            return ServiceLocator::Has<VeldtrekManager>() && data.ActiveEvent != nullptr && data.IsWalking() &&
-                   Reachable(kPaceButton);
-        })) << [&] {
-            SceneObject* pace = PlayerInput::Find(kPaceButton);
-            if (pace == nullptr) return std::string("no pace button");
-            const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*pace));
-            return "walking " + std::to_string(data.IsWalking()) + " event " + std::to_string(data.ActiveEvent != nullptr) +
-                   " miles left " + std::to_string(data.ActiveEvent ? data.ActiveEvent->MilesLeft() : -1) +
-                   " completed " + std::to_string(data.IsEventCompleted()) + " paused " +
-                   std::to_string(data.IsTrailPaused()) +
-                   " alpha " + std::to_string(CanvasGroup::For(*pace).alpha) + " active " +
-                   std::to_string(pace->ActiveInHierarchy()) + " top " + (top != nullptr ? top->Path() : std::string("none"));
-        }();
+            return ServiceLocator::Has<VeldtrekManager>() && data.ActiveEvent != nullptr &&
+                   data.IsWalking() && Reachable(kPaceButton);
+        })) <<
+            [&] {
+                SceneObject* pace = PlayerInput::Find(kPaceButton);
+                if (pace == nullptr) return std::string("no pace button");
+                const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*pace));
+                return "walking " + std::to_string(data.IsWalking()) + " event " +
+                       std::to_string(data.ActiveEvent != nullptr) + " miles left " +
+                       std::to_string(data.ActiveEvent ? data.ActiveEvent->MilesLeft() : -1) + " completed " +
+                       std::to_string(data.IsEventCompleted()) + " paused " +
+                       std::to_string(data.IsTrailPaused()) + " alpha " +
+                       std::to_string(CanvasGroup::For(*pace).alpha) + " active " +
+                       std::to_string(pace->ActiveInHierarchy()) + " top " +
+                       (top != nullptr ? top->Path() : std::string("none"));
+            }();
     }
     JsonNode Record() const { return dev.State().at("trail").at("records").at("1"); }
     // Walks to the crossroads (the variant world's only event) and taps the choice at `path`.
@@ -187,7 +192,8 @@ TEST_F(TrailJourneyTapsTest, AFirstEntryPlaysTheIntroWhoseModalStartsTheTrail) {
     // The skip button comes after five seconds; the subtitles of the first seconds show meanwhile.
     ASSERT_TRUE(Wait([] { return SkipReachable(); }));
     EXPECT_GE(video->_videoPlayer->time(), 5.6 - 0.05);
-    EXPECT_EQ(video->ShownSubtitles(), (std::vector<std::string>{"VeldIntroSubtitleS1", "VeldIntroSubtitleS3"}));
+    EXPECT_EQ(video->ShownSubtitles(),
+              (std::vector<std::string>{"VeldIntroSubtitleS1", "VeldIntroSubtitleS3"}));
     EXPECT_EQ(SettledLayoutProblemsUnder("VT Canvas/VT - Video Player"), "");
     ASSERT_TRUE(Wait([] { return SkipReachable() && PlayerInput::TapIfReached(kSkipVideo); })) << [] {
         SceneObject* skip = PlayerInput::Find(kSkipVideo);
@@ -195,7 +201,8 @@ TEST_F(TrailJourneyTapsTest, AFirstEntryPlaysTheIntroWhoseModalStartsTheTrail) {
         if (skip == nullptr || system == nullptr) return std::string("no skip or no event system");
         const auto hits = system->RaycastAll(PlayerInput::ScreenCenter(*skip));
         return std::string("reachable ") + std::to_string(SkipReachable()) + " first hit " +
-               (hits.empty() || hits.front().object.Get() == nullptr ? std::string("none") : hits.front().object->Path()) +
+               (hits.empty() || hits.front().object.Get() == nullptr ? std::string("none")
+                                                                     : hits.front().object->Path()) +
                " system " + system->Object().Path();
     }();
 
@@ -218,8 +225,10 @@ TEST_F(TrailJourneyTapsTest, TheHandOverPlaysItsVideoAndItsModalLeadsToTheMainGa
     ASSERT_FALSE(HasFatalFailure());
     SecurePreferences::Instance().SetBool("VeldTransitionEnabled", false);
     ChooseAtTheCrossroads(kFirstChoice);
-    ASSERT_TRUE(Wait([] { return ServiceLocator::Has<UIComponentVideoPlayer>() &&
-                                 ServiceLocator::Get<UIComponentVideoPlayer>()->IsShowing(); }));
+    ASSERT_TRUE(Wait([] {
+        return ServiceLocator::Has<UIComponentVideoPlayer>() &&
+               ServiceLocator::Get<UIComponentVideoPlayer>()->IsShowing();
+    }));
     EXPECT_TRUE(SecurePreferences::Instance().GetBool("VeldTransitionEnabled"));
     ASSERT_TRUE(Wait([] { return SkipReachable() && PlayerInput::TapIfReached(kSkipVideo); }));
     const std::string toMain = std::string(kMessage) + "/Panel/Main Game";
@@ -275,7 +284,8 @@ TEST_F(TrailJourneyTapsTest, TheHeaderOpensTheJourneyWindowWhoseChoiceIsAppliedO
     EXPECT_FALSE(Highlighted("Pace", "Normal"));
     EXPECT_EQ(TextAt(InWindow("Pace/Amount")), "12 Hours/Day");
     EXPECT_EQ(TextAt(InWindow("Pace/Description")),
-              "How many hours the party walks each day. <br><b>Strenuous:</b> twelve hours a day: faster but tiring");
+              "How many hours the party walks each day. <br><b>Strenuous:</b> twelve hours a day: faster but "
+              "tiring");
     EXPECT_TRUE(ApplyActive());
     EXPECT_TRUE(Shown(InWindow("Info")));
     EXPECT_EQ(SettledLayoutProblemsUnder(kWindow), "");
@@ -323,7 +333,9 @@ TEST_F(TrailJourneyTapsTest, ARefusedChangeAppliesNothingAndKeepsTheChoiceForThe
     dev.Reply(TrailRequests::ChangePaceAndRationsRoute, JsonObject{{"code", 500}});
     ASSERT_TRUE(PlayerInput::TapIfReached(InWindow("Apply")));
     ASSERT_TRUE(Wait([this] { return dev.Requests(TrailRequests::ChangePaceAndRationsRoute).size() == 1; }));
-    EXPECT_EQ(boost::json::serialize(dev.Requests(TrailRequests::ChangePaceAndRationsRoute).back().at("pace")), "8");
+    EXPECT_EQ(
+        boost::json::serialize(dev.Requests(TrailRequests::ChangePaceAndRationsRoute).back().at("pace")),
+        "8");
     EXPECT_EQ(dev.Requests(TrailRequests::ChangePaceAndRationsRoute).back().at("rations").as_int64(), 2);
     for (int frame = 0; frame < 20; ++frame) engine->Step(0.02);
     EXPECT_EQ(data.ActiveTrail->DailyRation, ZOLT::Veldtrek::RationTypeDefinition::Normal);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/store/settings.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "support/scene_fixture.hpp"
+#include "trail/journey/character_cards.hpp"
 #include "trail/journey/intro_message.hpp"
 #include "trail/journey/journey_management.hpp"
 #include "trail/model/active_trail.hpp"
@@ -45,9 +47,9 @@ class JourneyScreensTest : public testing::SceneTest {
 
     // A trail walking at `pace` hours a day on `rations` pounds.
     void Trail(int pace, int rations) {
-        data.ActiveTrail = std::make_shared<ActiveTrail>(testing::TrailJson(
-            R"({"id": 5, "type": 1, "pace": )" + std::to_string(pace) + R"(, "rations": )" +
-            std::to_string(rations) + R"(, "miles": 4})"));
+        data.ActiveTrail = std::make_shared<ActiveTrail>(
+            testing::TrailJson(R"({"id": 5, "type": 1, "pace": )" + std::to_string(pace) +
+                               R"(, "rations": )" + std::to_string(rations) + R"(, "miles": 4})"));
     }
     UIModalJourneyManagement* Window() {
         SceneObject* canvas = SceneObject::Create("VT Canvas");
@@ -198,6 +200,88 @@ TEST_F(JourneyScreensTest, EachVariantShowsItsButtonOnceItsTextIsTyped) {
         EXPECT_TRUE(modal->Object().Find("Panel/" + c.button)->ActiveSelf()) << c.button;
         EXPECT_EQ(modal->Object().Find("Panel/Skip")->ActiveSelf(), c.type == VideoType::Intro);
     }
+}
+
+TEST_F(JourneyScreensTest, TheCardsCascadeInFromTheFirstAndOutFromTheLast) {
+    using ZOLT::Veldtrek::UIComponentCharacterCards;
+    const std::vector<float> in = UIComponentCharacterCards::ShowStartTimes(4);
+    const std::vector<float> out = UIComponentCharacterCards::HideStartTimes(4);
+    ASSERT_EQ(in.size(), 4u);
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_FLOAT_EQ(in[0], 0);
+    EXPECT_FLOAT_EQ(in[3], 0.45f);
+    EXPECT_FLOAT_EQ(out[3], 0.2f) << "the last card leaves first";
+    EXPECT_FLOAT_EQ(out[0], 0.65f);
+}
+
+TEST_F(JourneyScreensTest, ABarShowsItsValueRoundedUpWithinItsMaximumAndAMaximumOfZeroEmpty) {
+    using ZOLT::Veldtrek::UIComponentCharacterStatsBar;
+    struct Case {
+        float max, value, share;
+    };
+    for (const Case c : {Case{10, 8, 0.8f}, Case{10, 12, 1}, Case{10, -3, 0}, Case{0, 5, 0}})
+        EXPECT_FLOAT_EQ(UIComponentCharacterStatsBar::FillShare(c.max, c.value), c.share)
+            << c.max << " " << c.value;
+    SceneObject* holder = SceneObject::Create("Bar");
+    holder->AddComponent<RectTransform>();
+    auto* bar = holder->AddComponent<UIComponentCharacterStatsBar>();
+    bar->Set(10, 7.2f);
+    EXPECT_FLOAT_EQ(bar->CurrentValue, 8) << "7.2 shows as 8";
+}
+
+TEST_F(JourneyScreensTest, EachDayMovesTheCardByItsShareOfTheAnnouncedChangeWithinTheMaximum) {
+    using ZOLT::Veldtrek::Character;
+    using ZOLT::Veldtrek::CharacterAttribute;
+    using ZOLT::Veldtrek::UIComponentCharacterCard;
+    SceneObject* object = SceneObject::Create("Card");
+    object->AddComponent<RectTransform>();
+    auto* card = object->AddComponent<UIComponentCharacterCard>();
+    auto member = std::make_shared<Character>();
+    member->Id = 1;
+    member->Attributes = std::map<CharacterAttribute, float>{
+        {CharacterAttribute::Health, 50}, {CharacterAttribute::Stamina, 95}, {CharacterAttribute::Morale, 2}};
+    member->UpdatedAttributes = {{CharacterAttribute::Health, -8},
+                                 {CharacterAttribute::Stamina, 20},
+                                 {CharacterAttribute::Morale, -8}};
+    Character definition;
+    definition.Id = 1;
+    definition.Attributes = std::map<CharacterAttribute, float>{{CharacterAttribute::Health, 100},
+                                                                {CharacterAttribute::Stamina, 100},
+                                                                {CharacterAttribute::Morale, 100}};
+    data.CharacterDefinitions[1] = definition;
+    card->Set(member);
+    card->_daysToGo = 4;
+    card->UpdateStatsOnDayChange();
+    EXPECT_FLOAT_EQ(card->_dailyUpdatedHealth, -2) << "a quarter of -8";
+    EXPECT_FLOAT_EQ(card->_dailyUpdatedStamina, 5);
+    // Without the party's figures nothing else changes, but the member is told in whole points.
+    EXPECT_FLOAT_EQ(member->OnDemandUpdatedAttributes[CharacterAttribute::Health], -2);
+    EXPECT_FLOAT_EQ(member->OnDemandUpdatedAttributes[CharacterAttribute::Stamina], 5)
+        << "95 + 5 = 100, the maximum";
+    card->UpdateStatsOnDayChange();
+    EXPECT_FLOAT_EQ(member->OnDemandUpdatedAttributes[CharacterAttribute::Stamina], 5)
+        << "never above the maximum";
+    EXPECT_FLOAT_EQ(member->OnDemandUpdatedAttributes[CharacterAttribute::Morale], -2) << "never below 0";
+    card->_daysToGo = 0;
+    const float before = card->_dailyUpdatedHealth;
+    card->UpdateStatsOnDayChange();
+    EXPECT_FLOAT_EQ(card->_dailyUpdatedHealth, before) << "no days to go: nothing moves";
+}
+
+TEST_F(JourneyScreensTest, AGrowlerRowShowsItsValueRoundedDownAndItsColourBySign) {
+    using ZOLT::Veldtrek::UIComponentCharacterGrowlerListing;
+    struct Case {
+        float value;
+        std::string party, character;
+        bool gain;
+    };
+    for (const Case& c : {Case{-2.5f, "Party Food -3", "-3", false}, Case{0.5f, "Party Food 0", "0", false},
+                          Case{3.7f, "Party Food 3", "+3", true}}) {
+        EXPECT_EQ(UIComponentCharacterGrowlerListing::PartyCaption("Food", c.value), c.party);
+        EXPECT_EQ(UIComponentCharacterGrowlerListing::CharacterCaption("Food", c.value), c.character);
+        EXPECT_EQ(UIComponentCharacterGrowlerListing::IsGain(c.value), c.gain) << c.value;
+    }
+    EXPECT_EQ(UIComponentCharacterGrowlerListing::IconName("Food"), "icon_food");
 }
 
 }  // namespace

@@ -68,12 +68,11 @@ void UIComponentCharacterStatsBar::Set(float maxValue, float currentValue) {
     if (rect == nullptr) return;
     const Weak<RectTransform> weak(rect);
     rect->anchorMax.y = 1;
-    _progressBarTween = TweenTo(
-        [weak] { return weak.Get() != nullptr ? weak->anchorMax.x : 0.0f; },
-        [weak](float x) {
-            if (RectTransform* r = weak.Get()) r->anchorMax.x = x;
-        },
-        FillShare(maxValue, value), 0.3f);
+    _progressBarTween = TweenTo([weak] { return weak.Get() != nullptr ? weak->anchorMax.x : 0.0f; },
+                                [weak](float x) {
+                                    if (RectTransform* r = weak.Get()) r->anchorMax.x = x;
+                                },
+                                FillShare(maxValue, value), 0.3f);
     _progressBarTween->SetEase(Ease::Linear);
 }
 
@@ -133,7 +132,8 @@ void UIComponentCharacterCard::SetCharacterStatus() {
     const bool deserted = _character->HasDeserted();
     const Weak<SceneObject> card(&Object());
     views::Show(_deadImage, dead);
-    if (dead && _deadImage.Get() != nullptr) CardsPunch(_deadImage->Object(), 0.1f, 0.2f, Ease::OutCirc, card);
+    if (dead && _deadImage.Get() != nullptr)
+        CardsPunch(_deadImage->Object(), 0.1f, 0.2f, Ease::OutCirc, card);
     views::Show(_deadTextHolder, dead);
     views::Show(_aliveImage, !dead);
     if (Image* portrait = _aliveImage.Get(); portrait != nullptr && !dead) {
@@ -181,16 +181,19 @@ void UIComponentCharacterCard::UpdateStatsOnDayChange() {
     _dailyUpdatedHealth += _updatedHealth / days;
     _dailyUpdatedStamina += _updatedStamina / days;
     _dailyUpdatedMorale += _updatedMorale / days;
-    UpdateAttributes(_health + _dailyUpdatedHealth, _stamina + _dailyUpdatedStamina, _morale + _dailyUpdatedMorale);
+    UpdateAttributes(_health + _dailyUpdatedHealth, _stamina + _dailyUpdatedStamina,
+                     _morale + _dailyUpdatedMorale);
     if (_character->IsDead() || _character->HasDeserted()) SetCharacterStatus();
 }
 
-void UIComponentCharacterCard::UpdateAttributes(float updatedHealth, float updatedStamina, float updatedMorale) {
+void UIComponentCharacterCard::UpdateAttributes(float updatedHealth, float updatedStamina,
+                                                float updatedMorale) {
     if (!_character) return;
     const float h = std::clamp(updatedHealth, 0.0f, std::max(_maxHealth, 0.0f));
     const float s = std::clamp(updatedStamina, 0.0f, std::max(_maxStamina, 0.0f));
     const float m = std::clamp(updatedMorale, 0.0f, std::max(_maxMorale, 0.0f));
-    _character->OnDemandUpdateAttributes(std::ceil(h) - std::ceil(_health), std::ceil(s) - std::ceil(_stamina),
+    _character->OnDemandUpdateAttributes(std::ceil(h) - std::ceil(_health),
+                                         std::ceil(s) - std::ceil(_stamina),
                                          std::ceil(m) - std::ceil(_morale));
     PartyAndWagon* party = CardsParty();
     if (party == nullptr) return;
@@ -226,13 +229,15 @@ std::vector<float> UIComponentCharacterCards::HideStartTimes(std::size_t count) 
 }
 
 void UIComponentCharacterCards::Awake() {
-    if (ServiceLocator::Has<UIComponentCharacterCards>()) ServiceLocator::Unregister<UIComponentCharacterCards>();
+    if (ServiceLocator::Has<UIComponentCharacterCards>())
+        ServiceLocator::Unregister<UIComponentCharacterCards>();
     ServiceLocator::Register<UIComponentCharacterCards>(this);
 }
 
 void UIComponentCharacterCards::OnDestroy() {
     pendingShow_.Dispose();
-    if (ServiceLocator::Has<UIComponentCharacterCards>() && ServiceLocator::Get<UIComponentCharacterCards>() == this)
+    if (ServiceLocator::Has<UIComponentCharacterCards>() &&
+        ServiceLocator::Get<UIComponentCharacterCards>() == this)
         ServiceLocator::Unregister<UIComponentCharacterCards>();
 }
 
@@ -339,7 +344,8 @@ void UIComponentCharacterCards::UpdateCardInstantly(const Character& character) 
 
 namespace {
 
-UIComponentCharacterStatsBar* BuildCardBar(SceneObject& holder, const std::string& name, float y, Color color) {
+UIComponentCharacterStatsBar* BuildCardBar(SceneObject& holder, const std::string& name, float y,
+                                           Color color) {
     using namespace views;
     SceneObject* root = MakeRect(name, &holder, {200, 22}, {0, y});
     Image* back = root->AddComponent<Image>();
@@ -369,10 +375,11 @@ SceneObject* UIComponentCharacterCards::Build(SceneObject& view) {
     auto* cards = root->AddComponent<UIComponentCharacterCards>();
     for (int i = 0; i < 4; ++i) {
         const std::string name = i == 0 ? "Card" : "Card (" + std::to_string(i + 1) + ")";
-        auto* button = MakeButton<ScaleButton>(name, root, {240, 290}, {-390.0f + 260.0f * static_cast<float>(i), 0},
-                                               std::string(), 28);
+        auto* button = MakeButton<ScaleButton>(
+            name, root, {240, 290}, {-390.0f + 260.0f * static_cast<float>(i), 0}, std::string(), 28);
         SceneObject& object = button->Object();
-        if (Image* background = object.GetComponent<Image>()) background->color = Color{0.24f, 0.15f, 0.09f, 0.9f};
+        if (Image* background = object.GetComponent<Image>())
+            background->color = Color{0.24f, 0.15f, 0.09f, 0.9f};
         Text* caption = Caption(button);
         if (caption != nullptr)
             if (RectTransform* rect = caption->rectTransform()) {
@@ -404,10 +411,12 @@ SceneObject* UIComponentCharacterCards::Build(SceneObject& view) {
         card->_desertedTextHolder = Weak<SceneObject>(desertedText);
         SceneObject* stats = MakeRect("Stats", &object, {200, 100}, {0, -85});
         card->_statsHolder = Weak<SceneObject>(stats);
-        card->_healthBar = Weak<UIComponentCharacterStatsBar>(BuildCardBar(*stats, "Health", 30, Color{0.8f, 0.25f, 0.2f, 1}));
-        card->_staminaBar =
-            Weak<UIComponentCharacterStatsBar>(BuildCardBar(*stats, "Stamina", 0, Color{0.9f, 0.75f, 0.2f, 1}));
-        card->_moraleBar = Weak<UIComponentCharacterStatsBar>(BuildCardBar(*stats, "Morale", -30, Color{0.3f, 0.55f, 0.9f, 1}));
+        card->_healthBar = Weak<UIComponentCharacterStatsBar>(
+            BuildCardBar(*stats, "Health", 30, Color{0.8f, 0.25f, 0.2f, 1}));
+        card->_staminaBar = Weak<UIComponentCharacterStatsBar>(
+            BuildCardBar(*stats, "Stamina", 0, Color{0.9f, 0.75f, 0.2f, 1}));
+        card->_moraleBar = Weak<UIComponentCharacterStatsBar>(
+            BuildCardBar(*stats, "Morale", -30, Color{0.3f, 0.55f, 0.9f, 1}));
         button->onClick.AddListener([card] { card->OnCharacterClick(); });
         cards->_characterCards.emplace_back(card);
         object.SetActive(false);
@@ -432,11 +441,13 @@ std::string UIComponentCharacterGrowlerListing::CharacterCaption(const std::stri
 
 std::string UIComponentCharacterGrowlerListing::IconName(const std::string& label) {
     std::string lower = label;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return "icon_" + lower;
 }
 
-void UIComponentCharacterGrowlerListing::SetForParty(const std::string& label, float val, std::int32_t order) {
+void UIComponentCharacterGrowlerListing::SetForParty(const std::string& label, float val,
+                                                     std::int32_t order) {
     views::SetText(_label, PartyCaption(label, val));
     if (Image* gradient = _gradient.Get()) gradient->color = IsGain(val) ? _greenColor : _redColor;
     if (Image* icon = _icon.Get()) icon->spriteName = IconName(label);
@@ -444,7 +455,8 @@ void UIComponentCharacterGrowlerListing::SetForParty(const std::string& label, f
     Rise(50.0f * static_cast<float>(k), 80.0f * static_cast<float>(k), k, 160);
 }
 
-void UIComponentCharacterGrowlerListing::SetForCharacter(const std::string& label, float val, std::int32_t order) {
+void UIComponentCharacterGrowlerListing::SetForCharacter(const std::string& label, float val,
+                                                         std::int32_t order) {
     views::SetText(_label, CharacterCaption(label, val));
     if (Image* gradient = _gradient.Get()) gradient->color = IsGain(val) ? _greenColor : _redColor;
     if (Image* icon = _icon.Get()) icon->spriteName = IconName(label);

@@ -37,7 +37,8 @@ UIModalIntroMessage* IntroMessageModal() {
 }
 
 void IntroLogMetric(const std::string& name, const JsonObject& parameters) {
-    if (StartSceneManager* start = FindObjectOfType<StartSceneManager>(true)) start->LogMetric(name, parameters);
+    if (StartSceneManager* start = FindObjectOfType<StartSceneManager>(true))
+        start->LogMetric(name, parameters);
 }
 
 void IntroSetLayer(CanvasGroup* group, float alpha, bool interactable) {
@@ -64,9 +65,12 @@ void RegisterIntroPart(T* self) {
 
 std::string UIComponentVideoPlayer::TypeName(VideoType type) {
     switch (type) {
-        case VideoType::Intro: return "Intro";
-        case VideoType::Transition: return "Transition";
-        case VideoType::Outro: return "Outro";
+        case VideoType::Intro:
+            return "Intro";
+        case VideoType::Transition:
+            return "Transition";
+        case VideoType::Outro:
+            return "Outro";
     }
     throw std::out_of_range("video type " + std::to_string(static_cast<std::int32_t>(type)));
 }
@@ -112,9 +116,10 @@ void UIComponentVideoPlayer::ShowVideo(VideoType videoType, bool hasSkipButton) 
     IntroSetLayer(skip, 0, false);
     if (videoType != VideoType::Intro) {
         if (ServiceLocator::Has<UIComponentOutcomeOverlay>())
-            ServiceLocator::Get<UIComponentOutcomeOverlay>()->Hide(0, UIComponentOutcomeOverlay::Section::Both,
-                                                                  true, true);
-        if (ServiceLocator::Has<UIComponentEventDetails>()) ServiceLocator::Get<UIComponentEventDetails>()->Hide();
+            ServiceLocator::Get<UIComponentOutcomeOverlay>()->Hide(
+                0, UIComponentOutcomeOverlay::Section::Both, true, true);
+        if (ServiceLocator::Has<UIComponentEventDetails>())
+            ServiceLocator::Get<UIComponentEventDetails>()->Hide();
     }
     if (VeldtrekManager* manager = IntroManager()) manager->PlayInGameMusic(false);
     if (VideoPlayer* player = _videoPlayer.Get()) {
@@ -179,7 +184,8 @@ void UIComponentVideoPlayer::SetSubtitles(long /*notUsed*/) {
     if (player == nullptr) return;
     // The ticker fires on whole seconds of playback; the player's time may stand a frame short of
     // the second (or a rounding error under it), which still names that second.
-    const std::string key = SubtitleKey(_playingVideoType, static_cast<std::int64_t>(std::llround(player->time())));
+    const std::string key =
+        SubtitleKey(_playingVideoType, static_cast<std::int64_t>(std::llround(player->time())));
     const std::string line = texts::Term(key);
     if (line.empty() || line == key) return;
     shownSubtitles_.push_back(key);
@@ -215,7 +221,8 @@ void UIComponentVideoPlayer::HideIntroVideo() {
         IntroSetLayer(video->_videoCanvasGroup.Get(), 0, false);
         video->showing_ = false;
         views::SetText(video->_subtitles, std::string());
-        if (VideoPlayer* player = video->_videoPlayer.Get(); player != nullptr && player->IsPlaying()) player->Stop();
+        if (VideoPlayer* player = video->_videoPlayer.Get(); player != nullptr && player->IsPlaying())
+            player->Stop();
         if (VeldtrekManager* manager = IntroManager()) manager->PlayInGameMusic(true);
         if (UIModalIntroMessage* modal = IntroMessageModal()) modal->Open(type);
     };
@@ -255,7 +262,8 @@ SceneObject* UIComponentVideoPlayer::Build(SceneObject& parent) {
     Text* subtitles = Label("Subtitles", root, {960, 160}, {0, -700}, 36);
     subtitles->alignment = Text::Alignment::Center;
     subtitles->raycastTarget = false;
-    auto* skip = MakeButton<ScaleButton>("Skip", root, {260, 100}, {380, 840}, TermKey{"VeldtrekSkipVideoButton"});
+    auto* skip =
+        MakeButton<ScaleButton>("Skip", root, {260, 100}, {380, 840}, TermKey{"VeldtrekSkipVideoButton"});
     auto* skipLayer = skip->Object().AddComponent<CanvasGroup>();
     auto* video = root->AddComponent<UIComponentVideoPlayer>();
     video->_videoPlayer = Weak<VideoPlayer>(player);
@@ -292,7 +300,8 @@ void UIModalIntroMessage::Wire() {
     }
     if (ScaleButton* start = _startTrailButton.Get()) start->onClick.AddListener([this] { StartTrail(); });
     if (ScaleButton* end = _endTrailButton.Get()) end->onClick.AddListener([this] { ExitTrail(); });
-    if (ScaleButton* main = _goToMainGameButton.Get()) main->onClick.AddListener([this] { ExitToMainGame(); });
+    if (ScaleButton* main = _goToMainGameButton.Get())
+        main->onClick.AddListener([this] { ExitToMainGame(); });
     if (ScaleButton* skip = _skipTrailButton.Get()) skip->onClick.AddListener([this] { SkipTrail(); });
     wired_ = true;
 }
@@ -306,9 +315,15 @@ void UIModalIntroMessage::OnEnable() {
 
 void UIModalIntroMessage::Open(VideoType type) {
     switch (type) {
-        case VideoType::Intro: SetAsIntro(); break;
-        case VideoType::Transition: SetAsGameTransition(); break;
-        case VideoType::Outro: SetAsOutro(); break;
+        case VideoType::Intro:
+            SetAsIntro();
+            break;
+        case VideoType::Transition:
+            SetAsGameTransition();
+            break;
+        case VideoType::Outro:
+            SetAsOutro();
+            break;
     }
     Object().SetActive(true);
 }
@@ -329,7 +344,8 @@ void UIModalIntroMessage::SetVariant(VideoType type, const char* titleTerm, cons
 }
 
 void UIModalIntroMessage::SetAsIntro() {
-    SetVariant(VideoType::Intro, "VeldtrekStartTitle", "VeldtrekStartText", &UIModalIntroMessage::ShowStartTrailButton);
+    SetVariant(VideoType::Intro, "VeldtrekStartTitle", "VeldtrekStartText",
+               &UIModalIntroMessage::ShowStartTrailButton);
 }
 
 void UIModalIntroMessage::SetAsGameTransition() {
@@ -338,7 +354,8 @@ void UIModalIntroMessage::SetAsGameTransition() {
 }
 
 void UIModalIntroMessage::SetAsOutro() {
-    SetVariant(VideoType::Outro, "VeldtrekEndTitle", "VeldtrekEndText", &UIModalIntroMessage::ShowEndTrailButton);
+    SetVariant(VideoType::Outro, "VeldtrekEndTitle", "VeldtrekEndText",
+               &UIModalIntroMessage::ShowEndTrailButton);
 }
 
 namespace {
@@ -368,7 +385,8 @@ void IntroFadeIn(const Weak<ScaleButton>& button, float seconds) {
 void UIModalIntroMessage::SetText(std::string txtDescription) {
     // Run on the controller: the modal may still be inactive, and starts nothing then.
     if (VeldtrekManager* manager = IntroManager())
-        manager->StartRoutine(IntroTypeWhenActive(Weak<UIModalIntroMessage>(this), std::move(txtDescription)));
+        manager->StartRoutine(
+            IntroTypeWhenActive(Weak<UIModalIntroMessage>(this), std::move(txtDescription)));
 }
 
 void UIModalIntroMessage::ShowStartTrailButton() {
@@ -417,7 +435,8 @@ void UIModalIntroMessage::AfterStartTrail(bool status) {
 
 void UIModalIntroMessage::ExitTrail() {
     Log("tapOnExitTrail");
-    if (VeldtrekManager* manager = IntroManager()) manager->ExitTrail(_playingVideoType != VideoType::Transition);
+    if (VeldtrekManager* manager = IntroManager())
+        manager->ExitTrail(_playingVideoType != VideoType::Transition);
 }
 
 void UIModalIntroMessage::ExitToMainGame() {
@@ -531,8 +550,8 @@ void UIComponentCharacterId::Apply() {
     if (!data.ActiveTrail) return;
     const auto& characters = data.ActiveTrail->Characters;
     const auto found = characters.find(_characterId);
-    const bool shown =
-        found != characters.end() && found->second && !found->second->IsDead() && !found->second->HasDeserted();
+    const bool shown = found != characters.end() && found->second && !found->second->IsDead() &&
+                       !found->second->HasDeserted();
     if (SpriteRenderer* sprite = Object().GetComponent<SpriteRenderer>()) sprite->SetEnabled(shown);
     Object().SetActive(shown);
 }

@@ -135,7 +135,8 @@ class UIModalIntroMessage : public Component {
     void OnDestroy() override;
 
   private:
-    void SetVariant(VideoType type, const char* titleTerm, const char* textTerm, void (UIModalIntroMessage::*show)());
+    void SetVariant(VideoType type, const char* titleTerm, const char* textTerm,
+                    void (UIModalIntroMessage::*show)());
     void Log(const std::string& action);
     Subscription textShown_;
     bool wired_ = false;

@@ -50,7 +50,8 @@ std::string JourneyTermOrEmpty(const std::string& key) {
 }
 
 // The apply's request and the reply made the trail; only 200 applies.
-Routine JourneySendChange(std::int32_t trailType, std::int32_t mile, std::int32_t pace, std::int32_t rations) {
+Routine JourneySendChange(std::int32_t trailType, std::int32_t mile, std::int32_t pace,
+                          std::int32_t rations) {
     Response reply;
     try {
         reply = co_await TrailRequests::ChangePaceAndRations(trailType, mile, pace, rations);
@@ -73,18 +74,24 @@ Routine JourneySendChange(std::int32_t trailType, std::int32_t mile, std::int32_
 
 std::string JourneyTexts::PaceName(std::int32_t pace) {
     switch (static_cast<PaceTypeDefinition>(pace)) {
-        case PaceTypeDefinition::Normal: return "Normal";
-        case PaceTypeDefinition::Fast: return "Fast";
-        case PaceTypeDefinition::Gruesome: return "Gruesome";
+        case PaceTypeDefinition::Normal:
+            return "Normal";
+        case PaceTypeDefinition::Fast:
+            return "Fast";
+        case PaceTypeDefinition::Gruesome:
+            return "Gruesome";
     }
     return std::string();
 }
 
 std::string JourneyTexts::RationName(std::int32_t ration) {
     switch (static_cast<RationTypeDefinition>(ration)) {
-        case RationTypeDefinition::Normal: return "Normal";
-        case RationTypeDefinition::Meager: return "Meager";
-        case RationTypeDefinition::BareBone: return "BareBone";
+        case RationTypeDefinition::Normal:
+            return "Normal";
+        case RationTypeDefinition::Meager:
+            return "Meager";
+        case RationTypeDefinition::BareBone:
+            return "BareBone";
     }
     return std::string();
 }
@@ -101,9 +108,12 @@ std::string JourneyTexts::PaceDescriptionTerm(std::int32_t pace) {
 
 std::string JourneyTexts::RationTerm(std::int32_t ration) {
     switch (static_cast<RationTypeDefinition>(ration)) {
-        case RationTypeDefinition::Normal: return "VeldRationsFilling";
-        case RationTypeDefinition::Meager: return "VeldRationsMeager";
-        case RationTypeDefinition::BareBone: return "VeldRationsBarebone";
+        case RationTypeDefinition::Normal:
+            return "VeldRationsFilling";
+        case RationTypeDefinition::Meager:
+            return "VeldRationsMeager";
+        case RationTypeDefinition::BareBone:
+            return "VeldRationsBarebone";
     }
     return std::string();
 }
@@ -117,28 +127,38 @@ namespace {
 // The atlas pictures by the value's place in its table: the easiest first.
 std::string JourneyStatusIcon(int place) {
     switch (place) {
-        case 0: return "status_medium";
-        case 1: return "status_low";
-        case 2: return "status_lowest";
-        default: return std::string();
+        case 0:
+            return "status_medium";
+        case 1:
+            return "status_low";
+        case 2:
+            return "status_lowest";
+        default:
+            return std::string();
     }
 }
 }  // namespace
 
 std::string JourneyTexts::PaceIcon(std::int32_t pace) {
     switch (static_cast<PaceTypeDefinition>(pace)) {
-        case PaceTypeDefinition::Normal: return JourneyStatusIcon(0);
-        case PaceTypeDefinition::Fast: return JourneyStatusIcon(1);
-        case PaceTypeDefinition::Gruesome: return JourneyStatusIcon(2);
+        case PaceTypeDefinition::Normal:
+            return JourneyStatusIcon(0);
+        case PaceTypeDefinition::Fast:
+            return JourneyStatusIcon(1);
+        case PaceTypeDefinition::Gruesome:
+            return JourneyStatusIcon(2);
     }
     return std::string();
 }
 
 std::string JourneyTexts::RationIcon(std::int32_t ration) {
     switch (static_cast<RationTypeDefinition>(ration)) {
-        case RationTypeDefinition::Normal: return JourneyStatusIcon(0);
-        case RationTypeDefinition::Meager: return JourneyStatusIcon(1);
-        case RationTypeDefinition::BareBone: return JourneyStatusIcon(2);
+        case RationTypeDefinition::Normal:
+            return JourneyStatusIcon(0);
+        case RationTypeDefinition::Meager:
+            return JourneyStatusIcon(1);
+        case RationTypeDefinition::BareBone:
+            return JourneyStatusIcon(2);
     }
     return std::string();
 }
@@ -153,7 +173,8 @@ std::string JourneyTexts::RationAmount(std::int32_t ration) {
 
 std::string JourneyTexts::Description(const std::string& kindTerm, const std::string& nameTerm,
                                       const std::string& descriptionTerm) {
-    return texts::Term(kindTerm) + ". <br><b>" + JourneyTermOrEmpty(nameTerm) + ":</b> " + JourneyTermOrEmpty(descriptionTerm);
+    return texts::Term(kindTerm) + ". <br><b>" + JourneyTermOrEmpty(nameTerm) + ":</b> " +
+           JourneyTermOrEmpty(descriptionTerm);
 }
 
 // ---------------------------------------------------------------- an option
@@ -224,8 +245,9 @@ void UIComponentJourneyManagementItem::SetAsRation() {
 void UIComponentJourneyManagementItem::UpdatePaceDescription() {
     const std::int32_t pace = JourneyPendingPace();
     views::SetText(_title, texts::Term("VeldPace"));
-    views::SetText(_description, JourneyTexts::Description("VeldPaceDescription", JourneyTexts::PaceTerm(pace),
-                                                           JourneyTexts::PaceDescriptionTerm(pace)));
+    views::SetText(_description,
+                   JourneyTexts::Description("VeldPaceDescription", JourneyTexts::PaceTerm(pace),
+                                             JourneyTexts::PaceDescriptionTerm(pace)));
     views::SetText(_amount, JourneyTexts::PaceAmount(pace));
 }
 
@@ -251,19 +273,22 @@ void UIComponentJourneyManagementItem::ResetRationSelectors() {
 // ---------------------------------------------------------------- the window
 
 void UIModalJourneyManagement::Awake() {
-    if (ServiceLocator::Has<UIModalJourneyManagement>()) ServiceLocator::Unregister<UIModalJourneyManagement>();
+    if (ServiceLocator::Has<UIModalJourneyManagement>())
+        ServiceLocator::Unregister<UIModalJourneyManagement>();
     ServiceLocator::Register<UIModalJourneyManagement>(this);
 }
 
 void UIModalJourneyManagement::Wire() {
     if (_infoText.Get() != nullptr) _infoText->Object().Parent()->SetActive(false);
-    if (ScaleButton* apply = _applyButton.Get()) apply->onClick.AddListener([this] { OnChangePaceAndRations(); });
+    if (ScaleButton* apply = _applyButton.Get())
+        apply->onClick.AddListener([this] { OnChangePaceAndRations(); });
     if (ScaleButton* close = _closeButton.Get()) close->onClick.AddListener([this] { Close(); });
     wired_ = true;
 }
 
 void UIModalJourneyManagement::OnDestroy() {
-    if (ServiceLocator::Has<UIModalJourneyManagement>() && ServiceLocator::Get<UIModalJourneyManagement>() == this)
+    if (ServiceLocator::Has<UIModalJourneyManagement>() &&
+        ServiceLocator::Get<UIModalJourneyManagement>() == this)
         ServiceLocator::Unregister<UIModalJourneyManagement>();
 }
 
@@ -286,8 +311,9 @@ void UIModalJourneyManagement::Set() {
 
 void UIModalJourneyManagement::CheckIfConfirmButtonIsActive() {
     const ActiveTrail* trail = JourneyTrail();
-    const bool changed = trail != nullptr && (trail->GetIntermediaryPace() != static_cast<std::int32_t>(trail->DailyPace) ||
-                                              trail->GetIntermediaryRation() != static_cast<std::int32_t>(trail->DailyRation));
+    const bool changed =
+        trail != nullptr && (trail->GetIntermediaryPace() != static_cast<std::int32_t>(trail->DailyPace) ||
+                             trail->GetIntermediaryRation() != static_cast<std::int32_t>(trail->DailyRation));
     if (ScaleButton* apply = _applyButton.Get()) apply->interactable = changed;
     ShowInfoText(changed);
 }
@@ -329,8 +355,8 @@ void UIModalJourneyManagement::OnChangePaceAndRations() {
     const ActiveTrail* trail = JourneyTrail();
     VeldtrekManager* manager = JourneyManager();
     if (trail == nullptr || manager == nullptr) return;
-    manager->StartRoutine(JourneySendChange(trail->TrailType, trail->OngoingTotalMiles, trail->GetIntermediaryPace(),
-                                     trail->GetIntermediaryRation()));
+    manager->StartRoutine(JourneySendChange(trail->TrailType, trail->OngoingTotalMiles,
+                                            trail->GetIntermediaryPace(), trail->GetIntermediaryRation()));
 }
 
 void UIModalJourneyManagement::Open() {
@@ -348,7 +374,8 @@ bool UIModalJourneyManagement::IsOpen() const {
 
 namespace {
 
-UIComponentJourneyManagementSelector* BuildJourneySelector(SceneObject& row, const std::string& name, float x) {
+UIComponentJourneyManagementSelector* BuildJourneySelector(SceneObject& row, const std::string& name,
+                                                           float x) {
     using namespace views;
     SceneObject* root = MakeRect(name, &row, {270, 230}, {x, 0});
     auto* selector = root->AddComponent<UIComponentJourneyManagementSelector>();
@@ -356,7 +383,8 @@ UIComponentJourneyManagementSelector* BuildJourneySelector(SceneObject& row, con
     highlight->color = Color{0.95f, 0.78f, 0.3f, 1};
     highlight->raycastTarget = false;
     auto* button = MakeButton<ScaleButton>("Button", root, {250, 210}, {}, std::string(), 30);
-    if (Image* background = button->Object().GetComponent<Image>()) background->color = Color{0.36f, 0.2f, 0.1f, 1};
+    if (Image* background = button->Object().GetComponent<Image>())
+        background->color = Color{0.36f, 0.2f, 0.1f, 1};
     if (Text* caption = Caption(button)) {
         caption->color = Color::White();
         if (RectTransform* rect = caption->rectTransform()) {
@@ -373,7 +401,8 @@ UIComponentJourneyManagementSelector* BuildJourneySelector(SceneObject& row, con
     return selector;
 }
 
-UIComponentJourneyManagementItem* BuildJourneyItem(SceneObject& panel, const std::string& name, float y, bool pace) {
+UIComponentJourneyManagementItem* BuildJourneyItem(SceneObject& panel, const std::string& name, float y,
+                                                   bool pace) {
     using namespace views;
     SceneObject* root = MakeRect(name, &panel, {900, 560}, {0, y});
     Image* frame = root->AddComponent<Image>();
@@ -393,7 +422,8 @@ UIComponentJourneyManagementItem* BuildJourneyItem(SceneObject& panel, const std
         const PaceTypeDefinition values[] = {PaceTypeDefinition::Normal, PaceTypeDefinition::Fast,
                                              PaceTypeDefinition::Gruesome};
         for (int i = 0; i < 3; ++i) {
-            auto* selector = BuildJourneySelector(*options, JourneyTexts::PaceName(static_cast<std::int32_t>(values[i])), xs[i]);
+            auto* selector = BuildJourneySelector(
+                *options, JourneyTexts::PaceName(static_cast<std::int32_t>(values[i])), xs[i]);
             selector->_pace = values[i];
             item->_paceSelectors.emplace_back(selector);
         }
@@ -401,8 +431,8 @@ UIComponentJourneyManagementItem* BuildJourneyItem(SceneObject& panel, const std
         const RationTypeDefinition values[] = {RationTypeDefinition::Normal, RationTypeDefinition::Meager,
                                                RationTypeDefinition::BareBone};
         for (int i = 0; i < 3; ++i) {
-            auto* selector =
-                BuildJourneySelector(*options, JourneyTexts::RationName(static_cast<std::int32_t>(values[i])), xs[i]);
+            auto* selector = BuildJourneySelector(
+                *options, JourneyTexts::RationName(static_cast<std::int32_t>(values[i])), xs[i]);
             selector->_ration = values[i];
             item->_rationSelectors.emplace_back(selector);
         }
@@ -430,7 +460,8 @@ SceneObject* UIModalJourneyManagement::Build(SceneObject& parent) {
     Text* infoText = Label("Text", info, {880, 80}, {}, 28, Color{0.95f, 0.85f, 0.6f, 1});
     infoText->alignment = Text::Alignment::Center;
     auto* apply = MakeButton<ScaleButton>("Apply", panel, {420, 110}, {0, -690}, TermKey{"Apply"});
-    if (Image* background = apply->Object().GetComponent<Image>()) background->color = Color{0.36f, 0.56f, 0.2f, 1};
+    if (Image* background = apply->Object().GetComponent<Image>())
+        background->color = Color{0.36f, 0.56f, 0.2f, 1};
     // Made on the active object so that it registers at once; closed until a header button opens it.
     auto* modal = root->AddComponent<UIModalJourneyManagement>();
     modal->_title = Weak<Text>(title);
@@ -464,8 +495,9 @@ void UIComponentJourneyManagementButton::Refresh() {
 
 void UIComponentJourneyManagementButton::SetPace() {
     const ActiveTrail* trail = JourneyTrail();
-    views::SetText(_label, trail != nullptr ? JourneyTexts::PaceName(static_cast<std::int32_t>(trail->DailyPace))
-                                            : std::string());
+    views::SetText(_label, trail != nullptr
+                               ? JourneyTexts::PaceName(static_cast<std::int32_t>(trail->DailyPace))
+                               : std::string());
 }
 
 void UIComponentJourneyManagementButton::SetRation() {

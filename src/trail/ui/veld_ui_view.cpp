@@ -94,8 +94,10 @@ void VeldUIView::Hide(float delay) {
 }
 
 void VeldUIView::HideAllScreens() {
-    if (ServiceLocator::Has<UIModalJourneyManagement>()) ServiceLocator::Get<UIModalJourneyManagement>()->Close();
-    if (ServiceLocator::Has<UIModalIntroMessage>()) ServiceLocator::Get<UIModalIntroMessage>()->Object().SetActive(false);
+    if (ServiceLocator::Has<UIModalJourneyManagement>())
+        ServiceLocator::Get<UIModalJourneyManagement>()->Close();
+    if (ServiceLocator::Has<UIModalIntroMessage>())
+        ServiceLocator::Get<UIModalIntroMessage>()->Object().SetActive(false);
 }
 
 void VeldUIView::SetSpeechBubbleForChosenCharacter(const std::shared_ptr<Character>& chosenCharacter) {

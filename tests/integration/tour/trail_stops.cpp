@@ -173,7 +173,8 @@ bool IntroMessageShown() {
 
 bool JourneyWindowShown() {
     using ZOLT::Veldtrek::UIModalJourneyManagement;
-    return ServiceLocator::Has<UIModalJourneyManagement>() && ServiceLocator::Get<UIModalJourneyManagement>()->IsOpen();
+    return ServiceLocator::Has<UIModalJourneyManagement>() &&
+           ServiceLocator::Get<UIModalJourneyManagement>()->IsOpen();
 }
 
 }  // namespace
@@ -183,14 +184,19 @@ std::vector<ScreenStops> TrailStops() {
         {VeldUIView::kScreenName, RoutineStop(&LoadTheTrailAfresh, &ViewShown), {}},
         {UIVTTrailMap::kScreenName, RoutineStop(&OpenTheMap, &MapShown), {}},
         {UIVTMapRewardsModal::kScreenName, RoutineStop(&OpenTheRewards, &RewardsShown), {}},
-        {ZOLT::Veldtrek::UIComponentVideoPlayer::kScreenName, RoutineStop(&LoadTheTrailForTheFirstTime, &IntroVideoShown), {}},
-        {ZOLT::Veldtrek::UIModalIntroMessage::kScreenName, RoutineStop(&OpenTheIntroMessage, &IntroMessageShown), {}},
+        {ZOLT::Veldtrek::UIComponentVideoPlayer::kScreenName,
+         RoutineStop(&LoadTheTrailForTheFirstTime, &IntroVideoShown),
+         {}},
+        {ZOLT::Veldtrek::UIModalIntroMessage::kScreenName,
+         RoutineStop(&OpenTheIntroMessage, &IntroMessageShown),
+         {}},
         {ZOLT::Veldtrek::UIModalJourneyManagement::kScreenName,
          RoutineStop(&OpenTheJourneyWindow, &JourneyWindowShown),
          {{"a new pace chosen",
            [] {
                return PlayerInput::TapIfReached(
-                   "VT Canvas/VT - Trail View/Modals/Modal - VT Journey Management/Panel/Pace/Options/Fast/Button");
+                   "VT Canvas/VT - Trail View/Modals/Modal - VT Journey "
+                   "Management/Panel/Pace/Options/Fast/Button");
            },
            {},
            {},

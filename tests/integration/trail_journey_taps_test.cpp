@@ -245,6 +245,20 @@ TEST_F(TrailJourneyTapsTest, TheGameOverChoiceOpensTheEndModalWhoseButtonLeavesT
     ScopedFixtureFile world{"trail-crossroads.json", "trail.json"};
     EnterTheTrail();
     ASSERT_FALSE(HasFatalFailure());
+    // The party's cards show while it walks, a member each in id order, and leave once it stands
+    // at the event.
+    const std::string cards = "VT Canvas/VT - Trail View/Character Cards/";
+    EXPECT_EQ(TextAt(cards + "Card/Text"), "Eliza");
+    EXPECT_EQ(TextAt(cards + "Card (4)/Text"), "Silas");
+    EXPECT_TRUE(Shown(cards + "Card (2)/Stats"));
+    GameData& data = GameData::Instance();
+    const auto cardAlpha = [&cards] {
+        const SceneObject* card = PlayerInput::Find(cards + "Card");
+        return card != nullptr ? CanvasGroup::For(*card).alpha : -1.0f;
+    };
+    ASSERT_TRUE(Wait([&] { return cardAlpha() > 0.99f || data.IsEventCompleted(); }));
+    EXPECT_GT(cardAlpha(), 0.99f) << "shown before the event is reached";
+    ASSERT_TRUE(Wait([&] { return data.IsEventCompleted() && cardAlpha() < 0.01f; }));
     ChooseAtTheCrossroads(kSecondChoice);
     const std::string end = std::string(kMessage) + "/Panel/End";
     ASSERT_TRUE(Wait([&] { return Reachable(end); }));

@@ -10,6 +10,9 @@
 #include "platform/widgets/event_system.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
+#include "trail/journey/intro_message.hpp"
+#include "trail/journey/journey_management.hpp"
+#include "trail/journey/journey_screens.hpp"
 #include "trail/party/party_and_wagon.hpp"
 #include "trail/party/tap_to_continue_layer.hpp"
 #include "trail/party/ui_component_speech_bubble.hpp"
@@ -70,6 +73,7 @@ void BuildVeldtrekScene(Scene&) {
     ZOLT::Veldtrek::UIComponentSpeechBubble::Build(*canvas);
     ZOLT::Veldtrek::UIComponentSubtitles::Build(*canvas);
     ZOLT::Veldtrek::TapToContinueLayer::Build(*canvas);
+    ZOLT::Veldtrek::JourneyScreens::AttachTo(*canvas);
 }
 
 }  // namespace
@@ -83,6 +87,12 @@ void TrailModule::Install(DomainContext& context) {
         {ZOLT::Veldtrek::UIVTTrailMap::kScreenName, &ZOLT::Veldtrek::UIVTTrailMap::Build,
          ScreenPlacement::LoadedOnDemand, kTrailSceneHost},
         {ZOLT::Veldtrek::UIVTMapRewardsModal::kScreenName, &ZOLT::Veldtrek::UIVTMapRewardsModal::Build,
+         ScreenPlacement::LoadedOnDemand, kTrailSceneHost},
+        {ZOLT::Veldtrek::UIModalJourneyManagement::kScreenName,
+         &ZOLT::Veldtrek::UIModalJourneyManagement::Build, ScreenPlacement::LoadedOnDemand, kTrailSceneHost},
+        {ZOLT::Veldtrek::UIModalIntroMessage::kScreenName, &ZOLT::Veldtrek::UIModalIntroMessage::Build,
+         ScreenPlacement::LoadedOnDemand, kTrailSceneHost},
+        {ZOLT::Veldtrek::UIComponentVideoPlayer::kScreenName, &ZOLT::Veldtrek::UIComponentVideoPlayer::Build,
          ScreenPlacement::LoadedOnDemand, kTrailSceneHost},
     });
     // The engine keeps the scene's builder for its life; a later install registers it again.

@@ -26,6 +26,8 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/store/secure_preferences.hpp"
+#include "trail/journey/character_cards.hpp"
+#include "trail/journey/intro_message.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/ntp_time.hpp"
 #include "trail/party/party_and_wagon.hpp"
@@ -118,6 +120,12 @@ void VeldtrekManager::Awake() {
 
 void VeldtrekManager::OnEnable() {
     if (SoundManager* sound = SoundManager::Existing()) sound->PlayLoadingMusic(false);
+    // A first entry opens with the intro video, shown once the scene's video layer exists (Start);
+    // its message modal starts the trail.
+    if (!UIComponentVideoPlayer::WasIntroVideoSeen()) {
+        introDue_ = true;
+        return;
+    }
     StartRoutine(RunStartTrail());
     PlayInGameMusic(true);
 }
@@ -146,6 +154,16 @@ void VeldtrekManager::Start() {
     if (StartSceneManager* start = StartScene()) {
         start->CanLoadScene.SetValue(false);
         start->HideSplashScreen();
+    }
+    if (introDue_) {
+        introDue_ = false;
+        if (ServiceLocator::Has<UIComponentVideoPlayer>()) {
+            ServiceLocator::Get<UIComponentVideoPlayer>()->ShowVideo(UIComponentVideoPlayer::VideoType::Intro,
+                                                                     true);
+        } else {
+            StartRoutine(RunStartTrail());
+            PlayInGameMusic(true);
+        }
     }
 }
 
@@ -362,9 +380,14 @@ Routine VeldtrekManager::RunChooseEventOption(EventChoice choice,
                                           [](const auto& o) { return o.TransitionToMainGameEnabled; });
         if (gameOver) {
             PlayInGameMusic(true);
+            if (ServiceLocator::Has<UIModalIntroMessage>())
+                ServiceLocator::Get<UIModalIntroMessage>()->Open(UIModalIntroMessage::VideoType::Outro);
             co_return;
         }
         if (handOver) {
+            if (ServiceLocator::Has<UIComponentVideoPlayer>())
+                ServiceLocator::Get<UIComponentVideoPlayer>()->ShowVideo(
+                    UIComponentVideoPlayer::VideoType::Transition, true);
             SecurePreferences::Instance().SetBool("VeldTransitionEnabled", true);
             try {
                 SecurePreferences::Instance().Save();
@@ -393,6 +416,8 @@ Routine VeldtrekManager::RunChooseEventOption(EventChoice choice,
         if (changes.empty()) return;
         member.OnDemandUpdateAttributesDict(changes);
         if (group != nullptr) group->UpdateCharacter(member);
+        if (ServiceLocator::Has<UIComponentCharacterCards>())
+            ServiceLocator::Get<UIComponentCharacterCards>()->UpdateCardInstantly(member);
     };
     if (chosenCharacter)
         memberChanges(*chosenCharacter,

@@ -104,6 +104,8 @@ class VeldtrekManager : public Component {
     void OnInitData(const JsonNode& init);
     void StartNetworkTime();
 
+    // The intro video is to show at Start (a first entry).
+    bool introDue_ = false;
     bool _hasConfigData = false;
     bool _hasInitData = false;
     std::int32_t timerCounter_ = 0;

@@ -31,6 +31,7 @@
 #include "platform/standins/device_info.hpp"
 #include "platform/standins/remote_config.hpp"
 #include "platform/store/secure_preferences.hpp"
+#include "platform/store/settings.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -215,6 +216,8 @@ class TrailReachedTest : public GameRootTest {
         std::ofstream(file) << flags;
         SecurePreferences::Instance().SetBool("VeldTransitionEnabled", true);
         SecurePreferences::Instance().Save();
+        // The intro video was seen on an earlier entry: the trail starts at once.
+        Settings::Instance().SetString("VeldIntroVideoSeen", "True");
         // The server's term table holds the trail's texts.
         MakeRoot([this, file](GameRootOptions& options) {
             options.remoteConfig = [file] { return std::make_unique<LocalRemoteConfig>(file); };
@@ -548,6 +551,8 @@ TEST_F(TrailReachedTest, AFirstStartFromTheTrailsCampaignOpensTheTrailAloneAndLe
     Screen::SetSize(1080, 1920);
     const std::string file = (dir.path() / "remote_flags.json").string();
     std::ofstream(file) << R"({"VeldtrekEnabled": true, "ForceSimulateVeldDeepLink": true})";
+    // The intro video was seen on an earlier start: the trail starts at once.
+    Settings::Instance().SetString("VeldIntroVideoSeen", "True");
     MakeRoot([file](GameRootOptions& options) {
         options.remoteConfig = [file] { return std::make_unique<LocalRemoteConfig>(file); };
     });

@@ -167,6 +167,9 @@ function chooseOption(player, body) {
 
 function changePaceAndRations(player, body) {
   const record = recordOf(player, body.trailType);
+  // Only the paces (hours a day) and rations (pounds a day) the trail knows.
+  if (body.pace !== undefined && ![8, 12, 16].includes(Number(body.pace))) refuse(`there is no pace ${body.pace}`);
+  if (body.rations !== undefined && ![1, 2, 3].includes(Number(body.rations))) refuse(`there are no rations ${body.rations}`);
   record.update = {};
   if (body.pace !== undefined) { record.pace = body.pace; record.update.pace = body.pace; }
   if (body.rations !== undefined) { record.rations = body.rations; record.update.rations = body.rations; }

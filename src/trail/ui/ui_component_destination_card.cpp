@@ -77,7 +77,7 @@ void UIComponentDestinationCard::UpdateTimer(long /*notUsed*/) {
 SceneObject* UIComponentDestinationCard::Build(SceneObject& parent) {
     using namespace views;
     SceneObject* root = MakeRect("Destination Card", &parent, {900, 200});
-    AnchorToTop(*root, 330);
+    AnchorToTop(*root, -330);
     auto* background = root->AddComponent<Image>();
     background->spriteName = "vt_destination_card";
     background->color = Color{0.16f, 0.1f, 0.06f, 0.9f};

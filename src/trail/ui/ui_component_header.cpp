@@ -231,7 +231,7 @@ void UIComponentHeader::PunchResource(const Weak<Text>& label, TrailItemDefiniti
 SceneObject* UIComponentHeader::Build(SceneObject& parent) {
     using namespace views;
     SceneObject* root = MakeRect("Header", &parent, {1080, 200});
-    AnchorToTop(*root, 100);
+    AnchorToTop(*root, -100);
     auto* background = root->AddComponent<Image>();
     background->spriteName = "vt_header_background";
     background->color = Color{0.16f, 0.1f, 0.06f, 0.95f};

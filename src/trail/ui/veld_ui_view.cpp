@@ -10,6 +10,8 @@
 #include "platform/store/settings.hpp"
 #include "platform/widgets/tween.hpp"
 #include "platform/widgets/widget_tweens.hpp"
+#include "trail/journey/intro_message.hpp"
+#include "trail/journey/journey_management.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/party/party_and_wagon.hpp"
@@ -92,6 +94,13 @@ void VeldUIView::Hide(float delay) {
             if (SceneObject* o = object.Get()) o->SetActive(false);
         });
     }
+}
+
+void VeldUIView::HideAllScreens() {
+    if (ServiceLocator::Has<UIModalJourneyManagement>())
+        ServiceLocator::Get<UIModalJourneyManagement>()->Close();
+    if (ServiceLocator::Has<UIModalIntroMessage>())
+        ServiceLocator::Get<UIModalIntroMessage>()->Object().SetActive(false);
 }
 
 void VeldUIView::SetSpeechBubbleForChosenCharacter(const std::shared_ptr<Character>& chosenCharacter) {

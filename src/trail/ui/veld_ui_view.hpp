@@ -43,8 +43,8 @@ class VeldUIView : public Component {
 
     void Show(float delay);
     void Hide(float delay);
-    // The journey and intro panels (none built yet).
-    void HideAllScreens() {}
+    // Closes the journey window and the message modal.
+    void HideAllScreens();
     void SetSpeechBubbleForChosenCharacter(const std::shared_ptr<Character>& chosenCharacter);
     void SetCurrentTrail();
     void SetActiveEventOngoingData();

@@ -12,9 +12,12 @@
 #include "integration/tour/tour_stops.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "trail/journey/intro_message.hpp"
+#include "trail/journey/journey_management.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/ui/ui_component_bottom_menu.hpp"
@@ -51,6 +54,8 @@ Routine LoadTheTrailAfresh() {
         co_await WaitUntil{gone};
     }
     co_await NextFrame{};
+    // The intro video was seen on an earlier entry: the trail starts at once.
+    Settings::Instance().SetString("VeldIntroVideoSeen", "True");
     Ports::Get<CityTrailPort>().LoadVeldtrek();
 }
 
@@ -117,6 +122,61 @@ bool TapChoiceOf(ZOLT::Veldtrek::EventActor actor) {
     return false;
 }
 
+// The trail loaded afresh and, once the party walks, the journey window opened by the header's
+// pace button.
+Routine OpenTheJourneyWindow() {
+    co_await LoadTheTrailAfresh();
+    const auto walking = [] {
+        return ViewShown() && PlayerInput::Find("VT Canvas/VT - Trail View/Header/Pace") != nullptr;
+    };
+    co_await WaitUntil{walking};
+    using ZOLT::Veldtrek::UIComponentJourneyManagementButton;
+    if (SceneObject* pace = PlayerInput::Find("VT Canvas/VT - Trail View/Header/Pace"))
+        if (auto* button = pace->GetComponent<UIComponentJourneyManagementButton>()) button->OnButtonClick();
+}
+
+// The trail loaded afresh as on a first entry: its intro video plays.
+Routine LoadTheTrailForTheFirstTime() {
+    if (TrailLoaded()) {
+        ServiceLocator::Get<VeldtrekManager>()->ExitTrail(false);
+        const auto gone = [] { return !TrailLoaded(); };
+        co_await WaitUntil{gone};
+    }
+    co_await NextFrame{};
+    Settings::Instance().DeleteKey("VeldIntroVideoSeen");
+    Ports::Get<CityTrailPort>().LoadVeldtrek();
+}
+
+bool IntroVideoShown() {
+    using ZOLT::Veldtrek::UIComponentVideoPlayer;
+    if (!ServiceLocator::Has<UIComponentVideoPlayer>()) return false;
+    const UIComponentVideoPlayer* video = ServiceLocator::Get<UIComponentVideoPlayer>();
+    const CanvasGroup* skip = video->_skipVideoButtonCanvasGroup.Get();
+    return video->IsShowing() && skip != nullptr && skip->interactable;
+}
+
+// The intro skipped once its skip button shows: the message modal types its text.
+Routine OpenTheIntroMessage() {
+    co_await LoadTheTrailForTheFirstTime();
+    co_await WaitUntil{&IntroVideoShown};
+    ServiceLocator::Get<ZOLT::Veldtrek::UIComponentVideoPlayer>()->OnSkipVideoIntro();
+}
+
+bool IntroMessageShown() {
+    using ZOLT::Veldtrek::UIModalIntroMessage;
+    if (!ServiceLocator::Has<UIModalIntroMessage>()) return false;
+    const UIModalIntroMessage* modal = ServiceLocator::Get<UIModalIntroMessage>();
+    const ScaleButton* start = modal->_startTrailButton.Get();
+    return modal->IsOpen() && start != nullptr && start->Object().ActiveInHierarchy() &&
+           CanvasGroup::For(start->Object()).alpha >= 0.99f;
+}
+
+bool JourneyWindowShown() {
+    using ZOLT::Veldtrek::UIModalJourneyManagement;
+    return ServiceLocator::Has<UIModalJourneyManagement>() &&
+           ServiceLocator::Get<UIModalJourneyManagement>()->IsOpen();
+}
+
 }  // namespace
 
 std::vector<ScreenStops> TrailStops() {
@@ -124,6 +184,23 @@ std::vector<ScreenStops> TrailStops() {
         {VeldUIView::kScreenName, RoutineStop(&LoadTheTrailAfresh, &ViewShown), {}},
         {UIVTTrailMap::kScreenName, RoutineStop(&OpenTheMap, &MapShown), {}},
         {UIVTMapRewardsModal::kScreenName, RoutineStop(&OpenTheRewards, &RewardsShown), {}},
+        {ZOLT::Veldtrek::UIComponentVideoPlayer::kScreenName,
+         RoutineStop(&LoadTheTrailForTheFirstTime, &IntroVideoShown),
+         {}},
+        {ZOLT::Veldtrek::UIModalIntroMessage::kScreenName,
+         RoutineStop(&OpenTheIntroMessage, &IntroMessageShown),
+         {}},
+        {ZOLT::Veldtrek::UIModalJourneyManagement::kScreenName,
+         RoutineStop(&OpenTheJourneyWindow, &JourneyWindowShown),
+         {{"a new pace chosen",
+           [] {
+               return PlayerInput::TapIfReached(
+                   "VT Canvas/VT - Trail View/Modals/Modal - VT Journey "
+                   "Management/Panel/Pace/Options/Fast/Button");
+           },
+           {},
+           {},
+           {}}}},
         {UIComponentOutcomeOverlay::kScreenName,
          RoutineStop(&LoadTheTrailAfresh, [] { return ChoicesShownWith("Choice"); }),
          {

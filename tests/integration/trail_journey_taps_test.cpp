@@ -1,0 +1,366 @@
+// The trail's journey as a player plays it against the local server: a first entry plays the intro
+// video, skipped by its button, and the message modal's start button starts the trail; the
+// header's pace and ration buttons open the journey window (the walk pauses), the options change
+// the pending choice and the apply button, apply sends the change and the header shows the
+// server's new pace and rations; a refused change applies nothing and keeps the choice for the next
+// opening; at the onboarding's last event the hand-over plays its video and the modal's button
+// leads to the main game, and the game-over choice's modal leaves the trail.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/json.hpp>
+
+#include "foundation/engine/service_locator.hpp"
+#include "integration/devserver.hpp"
+#include "integration/game_root_fixture.hpp"
+#include "model/state/game.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/standins/remote_config.hpp"
+#include "platform/store/secure_preferences.hpp"
+#include "platform/store/settings.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/event_system.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "platform/widgets/screen.hpp"
+#include "trail/journey/intro_message.hpp"
+#include "trail/journey/journey_management.hpp"
+#include "trail/model/active_trail.hpp"
+#include "trail/model/game_data.hpp"
+#include "trail/trail_requests.hpp"
+#include "trail/veldtrek_manager.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_ui_view.hpp"
+
+namespace bluegray::integration {
+namespace {
+
+using ZOLT::Veldtrek::GameData;
+using ZOLT::Veldtrek::TrailRequests;
+using ZOLT::Veldtrek::UIModalJourneyManagement;
+using ZOLT::Veldtrek::VeldtrekManager;
+
+constexpr const char* kOffice =
+    "Interface/Widget Layer/Windows/City View/Scroll View/Content/Veldtrek Office";
+constexpr const char* kPaceButton = "VT Canvas/VT - Trail View/Header/Pace";
+constexpr const char* kRationButton = "VT Canvas/VT - Trail View/Header/Rations";
+constexpr const char* kWindow = "VT Canvas/VT - Trail View/Modals/Modal - VT Journey Management";
+constexpr const char* kMessage = "VT Canvas/Modal - VT Intro Message";
+constexpr const char* kSkipVideo = "VT Canvas/VT - Video Player/Skip";
+constexpr const char* kFirstChoice = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Choice";
+constexpr const char* kSecondChoice = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Choice (2)";
+
+std::string InWindow(const std::string& part) {
+    return std::string(kWindow) + "/Panel/" + part;
+}
+std::string Option(const std::string& block, const std::string& name) {
+    return InWindow(block + "/Options/" + name + "/Button");
+}
+
+std::string TextAt(const std::string& path) {
+    const SceneObject* object = PlayerInput::Find(path);
+    const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
+    return text != nullptr ? text->text : std::string();
+}
+bool Shown(const std::string& path) {
+    const SceneObject* object = PlayerInput::Find(path);
+    return object != nullptr && object->ActiveInHierarchy();
+}
+bool Highlighted(const std::string& block, const std::string& name) {
+    return Shown(InWindow(block + "/Options/" + name + "/Highlight"));
+}
+bool ApplyActive() {
+    const SceneObject* object = PlayerInput::Find(InWindow("Apply"));
+    const Button* button = object != nullptr ? object->GetComponent<Button>() : nullptr;
+    return button != nullptr && button->interactable;
+}
+// Whether a tap at the object's centre reaches it: shown, on the screen and on top.
+bool Reachable(const std::string& path) {
+    SceneObject* object = PlayerInput::Find(path);
+    if (object == nullptr || !object->ActiveInHierarchy() || CanvasGroup::For(*object).alpha < 0.99f)
+        return false;
+    const Vector2 at = PlayerInput::ScreenCenter(*object);
+    if (at.x < 0 || at.x > 1080 || at.y < 0 || at.y > 1920) return false;
+    const SceneObject* top = PlayerInput::TopmostAt(at);
+    return top != nullptr && (top == object || top->Path().rfind(object->Path(), 0) == 0);
+}
+
+// The video's skip button shows at 0.8 alpha: reachable once its fade has ended and it takes taps.
+bool SkipReachable() {
+    SceneObject* skip = PlayerInput::Find(kSkipVideo);
+    if (skip == nullptr || !skip->ActiveInHierarchy()) return false;
+    const CanvasGroup* group = skip->GetComponent<CanvasGroup>();
+    if (group == nullptr || !group->interactable || group->alpha < 0.79f) return false;
+    const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*skip));
+    return top != nullptr && top->Path().rfind(skip->Path(), 0) == 0;
+}
+
+class TrailJourneyTapsTest : public GameRootTest {
+  protected:
+    TrailJourneyTapsTest() {
+        GameData::Instance().ResetForTests();
+        VeldtrekManager::NetworkTimeQuery = [] {};
+    }
+    ~TrailJourneyTapsTest() override {
+        EndGame();
+        VeldtrekManager::NetworkTimeQuery = {};
+        GameData::Instance().ResetForTests();
+    }
+
+    template <typename Condition>
+    bool Wait(Condition done) {
+        return Pump(done, std::chrono::seconds(60));
+    }
+
+    // The main game with the trail handed over to it and its intro video seen already (unless
+    // `firstEntry`), then the trail loaded by the city's office as a player taps it. The journey's
+    // cases walk the variant world of 5-second hours (the first event is 15 s away), so that the
+    // header shows long enough to be used.
+    void EnterTheTrail(bool firstEntry = false) {
+        Screen::SetSize(1080, 1920);
+        const std::string file = (dir.path() / "remote_flags.json").string();
+        std::ofstream(file) << R"({"VeldtrekEnabled": true})";
+        SecurePreferences::Instance().SetBool("VeldTransitionEnabled", true);
+        SecurePreferences::Instance().Save();
+        if (!firstEntry) Settings::Instance().SetString("VeldIntroVideoSeen", "True");
+        MakeRoot([this, file](GameRootOptions& options) {
+            options.remoteConfig = [file] { return std::make_unique<LocalRemoteConfig>(file); };
+            options.localizationOrigin = LocalizationOrigin();
+        });
+        root->Start();
+        ASSERT_TRUE(Wait([this] {
+            const MainUIView* hud = MainUIView::Find();
+            const SceneObject* office = PlayerInput::Find(kOffice);
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            return (splash == nullptr || !splash->ActiveInHierarchy()) && TermsIn() &&
+                   Localization::Instance().Has("VeldPace") && Game::Instance().GameLoaded &&
+                   !InterfaceBlocking::Instance().BlockUIActive && hud != nullptr && hud->InCityView() &&
+                   office != nullptr && office->ActiveInHierarchy();
+        }));
+        ASSERT_TRUE(PlayerInput::Drag("Interface/Widget Layer/Windows/City View/Scroll View", {-500, 400}));
+        for (int frame = 0; frame < 30; ++frame) engine->Step(0.02);
+        const Vector2 seen = PlayerInput::ScreenCenter(PlayerInput::Get(kOffice));
+        ASSERT_TRUE(PlayerInput::Drag("Interface/Widget Layer/Windows/City View/Scroll View",
+                                      {250 - seen.x, 960 - seen.y}));
+        for (int frame = 0; frame < 30; ++frame) engine->Step(0.02);
+        ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kOffice); }));
+        if (firstEntry) return;
+        GameData& data = GameData::Instance();
+        ASSERT_TRUE(Wait([&] {
+            return ServiceLocator::Has<VeldtrekManager>() && data.ActiveEvent != nullptr &&
+                   data.IsWalking() && Reachable(kPaceButton);
+        })) <<
+            [&] {
+                SceneObject* pace = PlayerInput::Find(kPaceButton);
+                if (pace == nullptr) return std::string("no pace button");
+                const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*pace));
+                return "walking " + std::to_string(data.IsWalking()) + " event " +
+                       std::to_string(data.ActiveEvent != nullptr) + " miles left " +
+                       std::to_string(data.ActiveEvent ? data.ActiveEvent->MilesLeft() : -1) + " completed " +
+                       std::to_string(data.IsEventCompleted()) + " paused " +
+                       std::to_string(data.IsTrailPaused()) + " alpha " +
+                       std::to_string(CanvasGroup::For(*pace).alpha) + " active " +
+                       std::to_string(pace->ActiveInHierarchy()) + " top " +
+                       (top != nullptr ? top->Path() : std::string("none"));
+            }();
+    }
+    JsonNode Record() const { return dev.State().at("trail").at("records").at("1"); }
+    // Walks to the crossroads (the variant world's only event) and taps the choice at `path`.
+    void ChooseAtTheCrossroads(const char* path) {
+        GameData& data = GameData::Instance();
+        ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 9; }));
+        ASSERT_TRUE(Wait([path] { return Reachable(path) && PlayerInput::TapIfReached(path); }));
+        ASSERT_TRUE(Wait([this] { return dev.Requests(TrailRequests::ChooseOptionRoute).size() == 1; }));
+    }
+};
+
+using ZOLT::Veldtrek::UIComponentVideoPlayer;
+
+TEST_F(TrailJourneyTapsTest, AFirstEntryPlaysTheIntroWhoseModalStartsTheTrail) {
+    EnterTheTrail(true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Wait([] { return ServiceLocator::Has<UIComponentVideoPlayer>(); }));
+    UIComponentVideoPlayer* video = ServiceLocator::Get<UIComponentVideoPlayer>();
+    ASSERT_TRUE(Wait([&] { return video->IsShowing() && video->_videoPlayer->IsPlaying(); }));
+    EXPECT_TRUE(Settings::Instance().HasKey("VeldIntroVideoSeen")) << "seen as soon as it starts";
+    EXPECT_TRUE(dev.Requests(TrailRequests::StartTrailRoute).empty()) << "the trail waits for the modal";
+    // The skip button comes after five seconds; the subtitles of the first seconds show meanwhile.
+    ASSERT_TRUE(Wait([] { return SkipReachable(); }));
+    EXPECT_GE(video->_videoPlayer->time(), 5.6 - 0.05);
+    EXPECT_EQ(video->ShownSubtitles(),
+              (std::vector<std::string>{"VeldIntroSubtitleS1", "VeldIntroSubtitleS3"}));
+    EXPECT_EQ(SettledLayoutProblemsUnder("VT Canvas/VT - Video Player"), "");
+    ASSERT_TRUE(Wait([] { return SkipReachable() && PlayerInput::TapIfReached(kSkipVideo); })) << [] {
+        SceneObject* skip = PlayerInput::Find(kSkipVideo);
+        const EventSystem* system = EventSystem::current();
+        if (skip == nullptr || system == nullptr) return std::string("no skip or no event system");
+        const auto hits = system->RaycastAll(PlayerInput::ScreenCenter(*skip));
+        return std::string("reachable ") + std::to_string(SkipReachable()) + " first hit " +
+               (hits.empty() || hits.front().object.Get() == nullptr ? std::string("none")
+                                                                     : hits.front().object->Path()) +
+               " system " + system->Object().Path();
+    }();
+
+    // The modal types the story, then offers the start and the skip.
+    const std::string start = std::string(kMessage) + "/Panel/Start";
+    ASSERT_TRUE(Wait([&] { return Reachable(start); }));
+    EXPECT_EQ(TextAt(std::string(kMessage) + "/Panel/Title"), "The Journey West");
+    EXPECT_TRUE(Shown(std::string(kMessage) + "/Panel/Skip"));
+    EXPECT_FALSE(video->IsShowing());
+    EXPECT_EQ(SettledLayoutProblemsUnder(kMessage), "");
+    ASSERT_TRUE(PlayerInput::TapIfReached(start));
+    GameData& data = GameData::Instance();
+    ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && !Shown(kMessage); }));
+    EXPECT_EQ(dev.Requests(TrailRequests::StartTrailRoute).size(), 1u);
+}
+
+TEST_F(TrailJourneyTapsTest, TheHandOverPlaysItsVideoAndItsModalLeadsToTheMainGame) {
+    ScopedFixtureFile world{"trail-crossroads.json", "trail.json"};
+    EnterTheTrail();
+    ASSERT_FALSE(HasFatalFailure());
+    SecurePreferences::Instance().SetBool("VeldTransitionEnabled", false);
+    ChooseAtTheCrossroads(kFirstChoice);
+    ASSERT_TRUE(Wait([] {
+        return ServiceLocator::Has<UIComponentVideoPlayer>() &&
+               ServiceLocator::Get<UIComponentVideoPlayer>()->IsShowing();
+    }));
+    EXPECT_TRUE(SecurePreferences::Instance().GetBool("VeldTransitionEnabled"));
+    ASSERT_TRUE(Wait([] { return SkipReachable() && PlayerInput::TapIfReached(kSkipVideo); }));
+    const std::string toMain = std::string(kMessage) + "/Panel/Main Game";
+    ASSERT_TRUE(Wait([&] { return Reachable(toMain); }));
+    EXPECT_EQ(TextAt(std::string(kMessage) + "/Panel/Title"), "A New Beginning");
+    EXPECT_EQ(TextAt(toMain + "/Text"), "To the fort");
+    EXPECT_EQ(SettledLayoutProblemsUnder(kMessage), "");
+    ASSERT_TRUE(PlayerInput::TapIfReached(toMain));
+    ASSERT_TRUE(Wait([] { return !ServiceLocator::Has<VeldtrekManager>(); }));
+    EXPECT_FALSE(Game::Instance().IsVeldtrekActive);
+}
+
+TEST_F(TrailJourneyTapsTest, TheGameOverChoiceOpensTheEndModalWhoseButtonLeavesTheTrail) {
+    ScopedFixtureFile world{"trail-crossroads.json", "trail.json"};
+    EnterTheTrail();
+    ASSERT_FALSE(HasFatalFailure());
+    // The party's cards show while it walks, a member each in id order, and leave once it stands
+    // at the event.
+    const std::string cards = "VT Canvas/VT - Trail View/Character Cards/";
+    EXPECT_EQ(TextAt(cards + "Card/Text"), "Eliza");
+    EXPECT_EQ(TextAt(cards + "Card (4)/Text"), "Silas");
+    EXPECT_TRUE(Shown(cards + "Card (2)/Stats"));
+    GameData& data = GameData::Instance();
+    const auto cardAlpha = [&cards] {
+        const SceneObject* card = PlayerInput::Find(cards + "Card");
+        return card != nullptr ? CanvasGroup::For(*card).alpha : -1.0f;
+    };
+    ASSERT_TRUE(Wait([&] { return cardAlpha() > 0.99f || data.IsEventCompleted(); }));
+    EXPECT_GT(cardAlpha(), 0.99f) << "shown before the event is reached";
+    ASSERT_TRUE(Wait([&] { return data.IsEventCompleted() && cardAlpha() < 0.01f; }));
+    ChooseAtTheCrossroads(kSecondChoice);
+    const std::string end = std::string(kMessage) + "/Panel/End";
+    ASSERT_TRUE(Wait([&] { return Reachable(end); }));
+    EXPECT_EQ(TextAt(std::string(kMessage) + "/Panel/Title"), "The Trail Ends");
+    EXPECT_EQ(TextAt(end + "/Text"), "Leave the trail");
+    EXPECT_FALSE(ServiceLocator::Get<UIComponentVideoPlayer>()->IsShowing()) << "no video before the end";
+    EXPECT_EQ(SettledLayoutProblemsUnder(kMessage), "");
+    ASSERT_TRUE(PlayerInput::TapIfReached(end));
+    ASSERT_TRUE(Wait([] { return !ServiceLocator::Has<VeldtrekManager>(); }));
+}
+
+TEST_F(TrailJourneyTapsTest, TheHeaderOpensTheJourneyWindowWhoseChoiceIsAppliedOnTheServer) {
+    ScopedFixtureFile world{"trail-long-walk.json", "trail.json"};
+    EnterTheTrail();
+    ASSERT_FALSE(HasFatalFailure());
+    GameData& data = GameData::Instance();
+    EXPECT_EQ(TextAt(kPaceButton + std::string("/Text")), "Normal");
+    EXPECT_EQ(TextAt(kRationButton + std::string("/Text")), "Normal");
+
+    // Opened, the window shows the trail's own pace and rations, nothing to apply; the walk stops.
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kPaceButton); }));
+    ASSERT_TRUE(Wait([] { return Reachable(InWindow("Pace/Options/Fast/Button")); }));
+    EXPECT_TRUE(data.IsTrailPaused());
+    EXPECT_FALSE(data.IsWalking());
+    EXPECT_EQ(TextAt(InWindow("Title")), "Journey");
+    EXPECT_TRUE(Highlighted("Pace", "Normal"));
+    EXPECT_FALSE(Highlighted("Pace", "Fast"));
+    EXPECT_TRUE(Highlighted("Rations", "Normal"));
+    EXPECT_FALSE(ApplyActive());
+    EXPECT_FALSE(Shown(InWindow("Info")));
+    EXPECT_EQ(TextAt(InWindow("Pace/Amount")), "8 Hours/Day");
+    EXPECT_EQ(SettledLayoutProblemsUnder(kWindow), "");
+
+    // Fast: highlighted, its hours, the apply button and the info box; Steady again takes it back.
+    ASSERT_TRUE(PlayerInput::TapIfReached(Option("Pace", "Fast")));
+    EXPECT_TRUE(Highlighted("Pace", "Fast"));
+    EXPECT_FALSE(Highlighted("Pace", "Normal"));
+    EXPECT_EQ(TextAt(InWindow("Pace/Amount")), "12 Hours/Day");
+    EXPECT_EQ(TextAt(InWindow("Pace/Description")),
+              "How many hours the party walks each day. <br><b>Strenuous:</b> twelve hours a day: faster but "
+              "tiring");
+    EXPECT_TRUE(ApplyActive());
+    EXPECT_TRUE(Shown(InWindow("Info")));
+    EXPECT_EQ(SettledLayoutProblemsUnder(kWindow), "");
+    ASSERT_TRUE(PlayerInput::TapIfReached(Option("Pace", "Normal")));
+    EXPECT_FALSE(ApplyActive());
+    EXPECT_FALSE(Shown(InWindow("Info")));
+
+    // Grueling, then closed: the choice stays for the next opening, and the walk goes on.
+    ASSERT_TRUE(PlayerInput::TapIfReached(Option("Pace", "Gruesome")));
+    ASSERT_TRUE(PlayerInput::TapIfReached(InWindow("Close")));
+    ASSERT_TRUE(Wait([&] { return !Shown(kWindow) && data.IsWalking(); }));
+    EXPECT_TRUE(dev.Requests(TrailRequests::ChangePaceAndRationsRoute).empty());
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kRationButton); }));
+    ASSERT_TRUE(Wait([] { return Reachable(Option("Rations", "BareBone")); }));
+    EXPECT_TRUE(Highlighted("Pace", "Gruesome"));
+    EXPECT_TRUE(ApplyActive());
+
+    // Bare bones too, then applied: the server keeps both and the header shows them.
+    ASSERT_TRUE(PlayerInput::TapIfReached(Option("Rations", "BareBone")));
+    EXPECT_EQ(TextAt(InWindow("Rations/Amount")), "1 lbs/Day");
+    ASSERT_TRUE(PlayerInput::TapIfReached(InWindow("Apply")));
+    ASSERT_TRUE(Wait([] { return TextAt(kRationButton + std::string("/Text")) == "BareBone"; }));
+    EXPECT_EQ(TextAt(kPaceButton + std::string("/Text")), "Gruesome");
+    EXPECT_FALSE(Shown(kWindow));
+    const auto& sent = dev.Requests(TrailRequests::ChangePaceAndRationsRoute);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.back().at("pace").as_int64(), 16);
+    EXPECT_EQ(sent.back().at("rations").as_int64(), 1);
+    EXPECT_EQ(sent.back().at("trailType").as_int64(), 1);
+    EXPECT_EQ(Record().at("pace").as_int64(), 16);
+    EXPECT_EQ(Record().at("rations").as_int64(), 1);
+    EXPECT_EQ(data.ActiveTrail->DailyRation, ZOLT::Veldtrek::RationTypeDefinition::BareBone);
+    ASSERT_TRUE(Wait([&] { return data.IsWalking(); })) << "the walk goes on after the apply";
+}
+
+TEST_F(TrailJourneyTapsTest, ARefusedChangeAppliesNothingAndKeepsTheChoiceForTheNextOpening) {
+    ScopedFixtureFile world{"trail-long-walk.json", "trail.json"};
+    EnterTheTrail();
+    ASSERT_FALSE(HasFatalFailure());
+    GameData& data = GameData::Instance();
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kRationButton); }));
+    ASSERT_TRUE(Wait([] { return Reachable(Option("Rations", "Meager")); }));
+    // Only the rations change: the pace goes with them as the trail's own.
+    ASSERT_TRUE(PlayerInput::TapIfReached(Option("Rations", "Meager")));
+    dev.Reply(TrailRequests::ChangePaceAndRationsRoute, JsonObject{{"code", 500}});
+    ASSERT_TRUE(PlayerInput::TapIfReached(InWindow("Apply")));
+    ASSERT_TRUE(Wait([this] { return dev.Requests(TrailRequests::ChangePaceAndRationsRoute).size() == 1; }));
+    EXPECT_EQ(
+        boost::json::serialize(dev.Requests(TrailRequests::ChangePaceAndRationsRoute).back().at("pace")),
+        "8");
+    EXPECT_EQ(dev.Requests(TrailRequests::ChangePaceAndRationsRoute).back().at("rations").as_int64(), 2);
+    for (int frame = 0; frame < 20; ++frame) engine->Step(0.02);
+    EXPECT_EQ(data.ActiveTrail->DailyRation, ZOLT::Veldtrek::RationTypeDefinition::Normal);
+    EXPECT_EQ(TextAt(kRationButton + std::string("/Text")), "Normal");
+    EXPECT_EQ(Record().at("rations").as_int64(), 3);
+
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kPaceButton); }));
+    ASSERT_TRUE(Wait([] { return Reachable(Option("Rations", "Meager")); }));
+    EXPECT_TRUE(Highlighted("Rations", "Meager"));
+    EXPECT_TRUE(ApplyActive());
+}
+
+}  // namespace
+}  // namespace bluegray::integration

@@ -13,6 +13,7 @@
 #include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "store/notifications/store_notifications.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 #include "ui/core/interface_blocking.hpp"

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "model/state/store_records.hpp"
+#include "model/config/config_tables.hpp"
 
 namespace bluegray {
 class Settings;

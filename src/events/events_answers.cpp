@@ -201,4 +201,10 @@ bool EventsAnswers::ShopEventSourceHasSpecialSuffix(std::string_view source) con
     return SpecialEventHandler::HasSpecialSuffix(source);
 }
 
+std::string EventsAnswers::StoreDecoration(std::int32_t eventTheme, bool wide) const {
+    const auto theme = static_cast<EventTheme>(eventTheme);
+    if (!SpecialEventHandler::CanShowDecorations(theme)) return {};
+    return wide ? SpecialEventHandler::GetWideDecoration(theme) : SpecialEventHandler::GetDecoration(theme);
+}
+
 }  // namespace bluegray

@@ -72,6 +72,7 @@ class EventsAnswers final : public EventsPort,
     std::string ShopEventReportSubtitle(std::string_view source, std::int32_t eventTheme,
                                         std::string_view itemTitle, bool isSuperKingdom) const override;
     bool ShopEventSourceHasSpecialSuffix(std::string_view source) const override;
+    std::string StoreDecoration(std::int32_t eventTheme, bool wide) const override;
 };
 
 }  // namespace bluegray

@@ -3,12 +3,14 @@
 #include "foundation/engine/service_locator.hpp"
 #include "model/state/game.hpp"
 #include "store/manager/iap_store_manager.hpp"
+#include "store/notifications/store_notifications.hpp"
 #include "store/purchase/pack_purchase.hpp"
 #include "store/tavern/tavern_answers.hpp"
 #include "store/ui/featured/ui_fullscreen_featured_store_pack.hpp"
 #include "store/ui/window/store_offer_rules.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 #include "store/vip/vip_answers.hpp"
+#include "ui/core/main_ui_view.hpp"
 
 namespace bluegray::store {
 
@@ -20,6 +22,19 @@ bool StoreAnswers::IsFeaturedPackVisible() const {
 void StoreAnswers::NotifyFeaturedPack() {
     if (UIFullscreenFeaturedStorePack* overlay = UIFullscreenFeaturedStorePack::Instance())
         overlay->NotifyUser();
+}
+
+void StoreAnswers::CheckForPromotions() {
+    // The HUD's special-promotions and animated promotion buttons look at the offers again.
+    if (MainUIView* hud = MainUIView::Find()) hud->CheckForPromos();
+}
+
+bool StoreAnswers::AnyActiveStoreNotifications() {
+    return StoreNotifications::AnyActive();
+}
+
+bool StoreAnswers::HasStoreExclamationMark() const {
+    return StoreNotifications::HasExclamationMark();
 }
 
 bool StoreAnswers::IsStorePurchaseInProgress() const {

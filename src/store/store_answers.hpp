@@ -5,8 +5,8 @@
 // castle's welcome pack: CityStorePort), research's perks (MilitaryStorePort), the account
 // window's store pack ids (SubscriptionsPort) and the item windows' packs on offer
 // (ItemStorePort), and the store window's tab and the purchase of a pack for all of them. The
-// questions of the store's later parts (the promotions check, the tavern) keep their ports'
-// neutral answers until those parts are built. Main thread only.
+// promotions check after the game start has the HUD's promotion buttons look at the offers again.
+// Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +33,9 @@ class StoreAnswers final : public StorePort,
     // The full-screen featured pack shows; the back key then asks whether to close it.
     bool IsFeaturedPackVisible() const override;
     void NotifyFeaturedPack() override;
+    void CheckForPromotions() override;
+    bool AnyActiveStoreNotifications() override;
+    bool HasStoreExclamationMark() const override;
     bool IsStorePurchaseInProgress() const override;
     void SetStoreTab(StoreSection section) override;
     void SetStoreTabOnPack(StoreSection section, std::string_view packId, bool force) override;

@@ -5,6 +5,7 @@
 #include "model/state/game.hpp"
 #include "store/manager/store_pack_refresh.hpp"
 #include "store/model/store_pack_config.hpp"
+#include "store/notifications/store_notifications.hpp"
 #include "store/purchase/pack_purchase.hpp"
 #include "store/subscriptions/kingdom_pass.hpp"
 #include "store/subscriptions/player_subscriptions.hpp"
@@ -48,6 +49,7 @@ void StoreModule::Install(DomainContext& context) {
         Game::Instance().m_InAppPurchaseStoreItems.clear();
         store::PackPurchase::Reset();
         store::WebShopTokens::Instance().Reset();
+        store::StoreNotifications::Reset();
     }));
     // A purchase the platform reported is complete once the server's packs show it delivered.
     context.Keep(GameManager::UpdateStorePacks.Subscribe([] { store::PackPurchase::CheckDeliveries(); }));

@@ -10,6 +10,7 @@
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "model/state/event_theme.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/rewarded_videos.hpp"
@@ -113,6 +114,27 @@ TEST_F(StoreDailyRewardTapsTest, AVideoCollectsTheDaysRewardDoubled) {
                                        [&code](Response response) { code = response.Code(); });
     ASSERT_TRUE(Pump([&] { return code != -1; }));
     EXPECT_EQ(code, Response::FAIL) << "once a server day";
+}
+
+TEST_F(StoreDailyRewardTapsTest, AThemedGameDecoratesThePanelWithItsThemesWideDecoration) {
+    ASSERT_TRUE(Loaded());
+    // The theme the configuration dresses the game in ("specialEvent").
+    GameManager::Instance()->EventTheme.SetValue(EventTheme::Halloween);
+    ASSERT_TRUE(PlayerInput::TapIfReached(kDailyGoldButton));
+    ASSERT_TRUE(Pump([] {
+        const ScreenManager* screens = ScreenManager::Find();
+        const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+        if (current == nullptr || current->Object().Name() != UIWindowStore::kScreenName ||
+            current->IsTransitioning())
+            return false;
+        if (!PanelShown()) PlayerInput::TapIfReached(Store()->Object().Path() + "/Tabs/Tab - Daily Deals");
+        return PanelShown();
+    }));
+    // Half a second after the panel shows, the panel-wide decoration fades in.
+    const Image* decoration = UIDailyRewards::Find()->_themeDecoration.Get();
+    ASSERT_TRUE(Pump([&] { return decoration->Object().ActiveInHierarchy() && decoration->color.a >= 1; }));
+    EXPECT_EQ(decoration->spriteName, "halloween-decoration-wide");
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
 }
 
 }  // namespace

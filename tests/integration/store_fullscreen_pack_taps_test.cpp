@@ -2,16 +2,21 @@
 // offers hold the show-once promotion 64: opening the store shows the pack over the window; its
 // close button asks first. Going back leaves the pack on screen; closing tells the server the pack
 // was seen. A refused mark stores nothing, so the next opening shows the pack again; an accepted
-// one keeps the pack's id and the server offers the pack no more.
+// one keeps the pack's id and the server offers the pack no more. A pack bought on the overlay
+// closes it once the server delivered it; the HUD's gold button is off meanwhile.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include <boost/json.hpp>
 
 #include "core/game/game_manager.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/in_app_store.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -30,6 +35,7 @@ namespace bluegray::integration {
 namespace {
 
 constexpr const char* kFullscreenGoldButton = "Interface/Main UI/Main Gold Button";
+constexpr const char* kTracking = "city.trackingHandler.";
 
 class StoreFullscreenPackTapsTest : public GameRootTest {
   protected:
@@ -101,6 +107,12 @@ class StoreFullscreenPackTapsTest : public GameRootTest {
         return Pump([&] { return Popup() == nullptr || PlayerInput::TapIfReached(answer->Object()); }) &&
                Pump([] { return Popup() == nullptr; });
     }
+    std::vector<std::string> WelcomeScreenMetrics() const {
+        std::vector<std::string> bodies;
+        for (const JsonNode& body : dev.Requests(std::string(kTracking) + "welcomeScreen"))
+            bodies.push_back(boost::json::serialize(body));
+        return bodies;
+    }
     static bool Offered(const JsonObject& state, std::int64_t id) {
         for (const auto& offer : state.at("storeOffers").as_array())
             if (offer.at("internalId").as_int64() == id) return true;
@@ -141,6 +153,41 @@ TEST_F(StoreFullscreenPackTapsTest, AShowOncePackAsksBeforeClosingAndStaysGoneOn
     EXPECT_FALSE(Offered(dev.State(), 64));
     EXPECT_EQ(dev.State().at("seenPacks"), boost::json::parse("[64]"));
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+}
+
+TEST_F(StoreFullscreenPackTapsTest, APackBoughtOnTheOverlayClosesItOnceTheServerDeliveredIt) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenStore());
+    // The HUD's gold button takes no taps while the overlay shows.
+    const auto* gold = PlayerInput::Find(kFullscreenGoldButton)->GetComponent<ScaleButton>();
+    ASSERT_TRUE(Pump([&] { return !gold->interactable; }));
+
+    UIComponentStorePack* card = Overlay()->_storePack.Get();
+    const std::int64_t serverGold = dev.State().at("gold").as_int64();
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(card->_buyButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(std::string(kTracking) + "welcomeScreen").empty(); }));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.paymentsHandler.addIntent").empty(); }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.paymentsHandler.addIntent").back()),
+              R"({"packId":"64"})");
+    ASSERT_TRUE(Pump([] {
+        const auto attempts = InAppStore::Instance().PurchaseAttempts();
+        return !attempts.empty() && attempts.back() == "bg.promo.showonce" &&
+               InAppStore::Instance().Pending() == 0;
+    }));
+    EXPECT_TRUE(Overlay()->IsVisible) << "nothing happens on the platform's word alone";
+
+    // The platform tells the server, which delivers: the overlay closes, the gold button is back.
+    JsonObject body;
+    body["packId"] = 64;
+    ASSERT_TRUE(dev.Call("POST", "/platform/purchase", &body).body.as_object().contains("delivered"));
+    EXPECT_EQ(dev.State().at("gold").as_int64(), serverGold + 1500);
+    ASSERT_TRUE(Pump([] { return !Overlay()->IsVisible; }));
+    ASSERT_TRUE(Pump([&] { return gold->interactable; }));
+    ASSERT_TRUE(Pump([&] { return WelcomeScreenMetrics().size() >= 3; }));
+    EXPECT_EQ(WelcomeScreenMetrics(),
+              (std::vector<std::string>{R"({"action":"show","packId":"64"})",
+                                        R"({"action":"tapPurchase","packId":"64"})",
+                                        R"({"action":"purchaseDone","packId":"64"})"}));
 }
 
 }  // namespace

@@ -134,6 +134,25 @@ TEST(LimitedOfferSections, AForcedPackTakenOutAsTheStoresFeaturedPackShowsInItsO
     EXPECT_TRUE(promos.listed.empty());
 }
 
+TEST(LimitedOfferSections, AListHoldingAPackThatIsNotAnArtBundleFailsTheRefresh) {
+    auto plain = std::make_shared<IAPStoreProduct>();
+    plain->ProductBackEndId = "p";
+    plain->StoreSection = StoreSection::WelcomeBackPacks;
+    const std::map<StoreSection, PackList> data = {
+        {StoreSection::WelcomeBackPacks, {LimitedPack("w", 1, 1, StoreSection::WelcomeBackPacks), plain}}};
+    const auto shown = store::limited::PacksOf(*store::limited::RuleOf(StoreTab::WelcomeBackPacks), data);
+    EXPECT_TRUE(shown.failed);
+    // Failed is neither hidden (which would switch the tab off) nor a new featured pack.
+    EXPECT_FALSE(shown.hidden);
+    EXPECT_EQ(FeaturedId(shown), "-");
+    EXPECT_TRUE(shown.listed.empty());
+    // Art-bundle packs only: shown as usual.
+    const std::map<StoreSection, PackList> bundles = {
+        {StoreSection::WelcomeBackPacks, {LimitedPack("w", 1, 1, StoreSection::WelcomeBackPacks)}}};
+    EXPECT_FALSE(
+        store::limited::PacksOf(*store::limited::RuleOf(StoreTab::WelcomeBackPacks), bundles).failed);
+}
+
 TEST(LimitedOfferSections, TheFeaturedHeaderFollowsTheRarityFromCommonToLegendaryOnly) {
     struct Case {
         ItemRarity rarity;

@@ -137,6 +137,7 @@ function claimEventPrize(player, body) {
   const prizes = (player.events.prizes[String(event.id)] = player.events.prizes[String(event.id)] || {});
   const kept = prizes[key];
   if (kept && typeof kept === 'object' && kept.claimed === 1) economy.refuse(`Prize ${key} was claimed already`);
+  if (event.type === 'recharge-rewards') return claimRechargeDay(player, event, key, prizes);
   const wheelPoints = wheels.pointsOf(player, event.id);
   const points = wheelPoints !== undefined ? wheelPoints : Number(event.points || 0);
   if (points < Number(event.prizes[key].pointsNeeded || 0)) {
@@ -148,6 +149,23 @@ function claimEventPrize(player, body) {
   }
   prizes[key] = { ...(kept && typeof kept === 'object' ? kept : {}), claimed: 1 };
   if (event.type === 'chainPromo') advanceChain(player, event, key);
+  return { code: 200, msg: {} };
+}
+
+// ---- the recharge-rewards event: a day's chest opens once the server marked it available
+// ("claimed" 0 in the event's "claimablePrizes"); its claim gives the day's items and marks it
+// claimed (1). The other days keep their states.
+function claimRechargeDay(player, event, key, prizes) {
+  for (const [name, state] of Object.entries(event.claimablePrizes || {})) {
+    if (!(name in prizes)) prizes[name] = { ...state };
+  }
+  if (!prizes[key] || prizes[key].claimed !== 0) economy.refuse(`Day ${key} of event ${event.id} is not available`);
+  prizes[key] = { ...prizes[key], claimed: 1 };
+  const gains = {};
+  for (const item of Array.isArray(event.prizes[key].items) ? event.prizes[key].items : []) {
+    gains[String(item.id)] = (gains[String(item.id)] || 0) + economy.number(item.amount);
+  }
+  if (Object.keys(gains).length > 0) economy.changeItems(player, gains);
   return { code: 200, msg: {} };
 }
 

@@ -92,6 +92,9 @@ class EventKindsPort {
         return {};
     }
     virtual bool ShopEventSourceHasSpecialSuffix(std::string_view /*source*/) const { return false; }
+    // The store's decoration sprite of an event theme (the wide one for a place wider than 650);
+    // empty for a theme without store decorations.
+    virtual std::string StoreDecoration(std::int32_t /*eventTheme*/, bool /*wide*/) const { return {}; }
 };
 
 }  // namespace bluegray

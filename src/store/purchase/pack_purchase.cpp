@@ -14,6 +14,8 @@
 #include "store/growth/growth_funds.hpp"
 #include "store/manager/iap_store_manager.hpp"
 #include "store/model/offered_pack.hpp"
+#include "store/ui/featured/ui_fullscreen_featured_store_pack.hpp"
+#include "store/ui/sections/ui_event_store_section.hpp"
 #include "store/ui/sections/ui_growth_fund_section.hpp"
 #include "store/ui/window/ui_drawer_use_game_tokens.hpp"
 #include "ui/ports/items_port.hpp"
@@ -196,12 +198,15 @@ void PackPurchase::PurchaseFinished(const std::shared_ptr<IAPStoreProduct>& pack
             GrowthFunds::SetOwned(fund, true);
         }
     }
+    if (UIEventStoreSection* section = UIEventStoreSection::Find()) section->RefreshEvent();
     for (const auto& event : Game::Instance().m_GameEvents) {
         if (!event || event->Type != GameEvent::EventServerType::BattlePass) continue;
         if (event->BattlePassPackId != pack->ProductBackEndId) continue;
         event->HasEventPass = true;
         GameManagerEvents::OnUnlockEventPass.Invoke(event->Id);
     }
+    if (UIFullscreenFeaturedStorePack* overlay = UIFullscreenFeaturedStorePack::Instance())
+        overlay->AfterPurchase(*pack);
 }
 
 void PackPurchase::PurchaseWithIdFinished(const std::string& /*productId*/) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/game/game_manager.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "model/state/game.hpp"
@@ -210,6 +211,22 @@ void UIComponentStorePack::Tick() {
 
 void UIComponentStorePack::BuyAction() {
     if (_currentProduct) store::PackPurchase::BuyPackage(_currentProduct, _buyButton);
+}
+
+void UIComponentStorePack::AddWelcomeScreenMetric() {
+    ScaleButton* buy = _buyButton.Get();
+    if (welcomeScreenMetric_ || buy == nullptr) return;
+    welcomeScreenMetric_ = true;
+    const Weak<UIComponentStorePack> self(this);
+    buy->onClick.AddPersistentListener([self] {
+        UIComponentStorePack* card = self.Get();
+        GameManager* controller = GameManager::Instance();
+        if (card == nullptr || !card->_currentProduct || controller == nullptr) return;
+        JsonObject parameters;
+        parameters["action"] = "tapPurchase";
+        parameters["packId"] = card->_currentProduct->ProductBackEndId;
+        controller->LogMetric("welcomeScreen", parameters);
+    });
 }
 
 void UIComponentStorePack::OnDisable() {

@@ -39,6 +39,9 @@ class UIComponentStorePack final : public Component {
 
     void SetProduct(std::shared_ptr<IAPStoreProduct> product);
     void BuyAction();
+    // From now on the buy button also logs "welcomeScreen" "tapPurchase" with the pack's id (the
+    // full-screen featured pack's cards); once per card.
+    void AddWelcomeScreenMetric();
     // Collects today's content of the held subscription the card shows.
     void OnCollectButtonClicked();
     void OnMoreInfoButtonClicked();
@@ -61,6 +64,7 @@ class UIComponentStorePack final : public Component {
     store::PackCardLook look_;
     Subscription status_;
     Subscription timer_;
+    bool welcomeScreenMetric_ = false;
 };
 
 }  // namespace bluegray

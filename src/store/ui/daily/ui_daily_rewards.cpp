@@ -1,13 +1,18 @@
 #include "store/ui/daily/ui_daily_rewards.hpp"
 
+#include <cmath>
+#include <memory>
+#include <random>
 #include <string>
 
 #include "core/game/game_manager.hpp"
+#include "events/ports/event_kinds_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/loop/routine.hpp"
+#include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -25,6 +30,24 @@ namespace {
 
 UIDailyRewards* g_panel = nullptr;
 
+constexpr float kWideDecoration = 650;
+
+// The rectangle's turn about the view axis, in degrees.
+float TurnOf(const RectTransform& rect) {
+    const Quaternion& q = rect.localRotation;
+    return 2.0f * std::atan2(q.z, q.w) * 180.0f / 3.14159265358979f;
+}
+
+// Turns the rectangle about the view axis to `degrees` (360 more than now is a full turn).
+std::shared_ptr<ValueTween<float>> TurnTo(RectTransform& rect, float degrees, float duration) {
+    const Weak<RectTransform> weak(&rect);
+    return TweenTo([weak] { return weak.Get() != nullptr ? TurnOf(*weak.Get()) : 0.0f; },
+                   [weak](float angle) {
+                       if (RectTransform* r = weak.Get()) r->localRotation = Quaternion::AboutZ(angle);
+                   },
+                   degrees, duration);
+}
+
 }  // namespace
 
 UIDailyRewards* UIDailyRewards::Find() {
@@ -33,6 +56,36 @@ UIDailyRewards* UIDailyRewards::Find() {
 
 void UIDailyRewards::OnEnable() {
     UpdateView();
+    HandleEventDecoration();
+}
+
+void UIDailyRewards::HandleEventDecoration() {
+    if (_themeDecoration.Get() == nullptr) return;
+    const Weak<UIDailyRewards> self(this);
+    decorationTimer_ = After(
+        0.5,
+        [self] {
+            UIDailyRewards* panel = self.Get();
+            Image* image = panel != nullptr ? panel->_themeDecoration.Get() : nullptr;
+            if (image == nullptr) return;
+            const GameManager* controller = GameManager::Instance();
+            const EventTheme theme =
+                controller != nullptr ? controller->EventTheme.Value() : EventTheme::Generic;
+            const RectTransform* rect = image->Object().GetComponent<RectTransform>();
+            const bool wide = rect != nullptr && rect->rect().size().x > kWideDecoration;
+            const std::string sprite =
+                Ports::Get<EventKindsPort>().StoreDecoration(static_cast<std::int32_t>(theme), wide);
+            if (sprite.empty()) {
+                image->Object().SetActive(false);
+                return;
+            }
+            image->spriteName = sprite;
+            image->color.a = 0;
+            image->Object().SetActive(true);
+            std::uniform_real_distribution<float> delay(0.1f, 0.7f);
+            Fade(*image, 1, 0.5f)->SetDelay(delay(panel->random_));
+        },
+        TimerOptions{TimeMode::Scaled, false, &Object(), true});
 }
 
 void UIDailyRewards::OnDestroy() {
@@ -135,7 +188,8 @@ void UIDailyRewards::AnimateCollect(bool doubleReward) {
     collectAnimation_ = MakeSequence();
     // Fly to the middle growing, shake, then wait.
     const auto fly = [this](RectTransform& rect) {
-        collectAnimation_->Append(AnchorPos(rect, {0, 0}, 0.3f));
+        collectAnimation_->Append(TurnTo(rect, 0, 0.2f));
+        collectAnimation_->Join(AnchorPos(rect, {0, 0}, 0.3f));
         collectAnimation_->Join(Scale(rect, 1.4f, 0.5f));
         collectAnimation_->Append(PunchScale(rect, {1.2f, 1.2f, 1.2f}, 0.2f, 10, 1.4f));
         collectAnimation_->AppendInterval(1.5f);
@@ -146,11 +200,13 @@ void UIDailyRewards::AnimateCollect(bool doubleReward) {
         RectTransform* secondRect = second->GetComponent<RectTransform>();
         fly(*secondRect);
         collectAnimation_->Join(Scale(*secondRect, 0.0f, 0.5f));
+        collectAnimation_->Join(TurnTo(*secondRect, 360, 0.5f));
     }
     display->Object().SetActive(false);
     fly(*firstRect);
     collectAnimation_->Append(Fade(*first->GetComponent<CanvasGroup>(), 0, 0.5f));
     collectAnimation_->Join(Scale(*firstRect, 0.0f, 0.5f));
+    collectAnimation_->Join(TurnTo(*firstRect, 360, 0.5f));
     const Weak<UIDailyRewards> self(this);
     collectAnimation_->SetLink([self] { return self.Get() != nullptr; });
     collectAnimation_->OnComplete([self] {
@@ -201,6 +257,10 @@ UIDailyRewards* UIDailyRewards::Build(SceneObject& parent) {
     Image* dot = Picture("Red Dot", root, {30, 30}, {470, 70});
     dot->color = Color{0.85f, 0.1f, 0.1f, 1};
     panel->_redDot = Weak<Image>(dot);
+    // The event theme's decoration along the panel's top edge, shown only for a decorated theme.
+    Image* decoration = Picture("Theme Decoration", root, {980, 8}, {0, 86});
+    decoration->Object().SetActive(false);
+    panel->_themeDecoration = Weak<Image>(decoration);
     Text* collected = Label("Collected", root, {240, 50}, {110, -60}, 26, dark);
     views::SetText(Weak<Text>(collected), texts::Term("MessageRewardCollectedButton"));
     panel->_collectedLabel = Weak<Text>(collected);

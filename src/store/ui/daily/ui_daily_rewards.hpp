@@ -6,8 +6,10 @@
 #pragma once
 
 #include <memory>
+#include <random>
 #include <vector>
 
+#include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 
@@ -25,6 +27,8 @@ class UIDailyRewards final : public Component {
 
     Weak<Text> _description, _itemName, _collectedLabel;
     Weak<Image> _itemDisplay, _redDot;
+    // The event theme's decoration (a decorated theme only).
+    Weak<Image> _themeDecoration;
     Weak<ScaleButton> _collectButton, _watchAdButton;
 
     static UIDailyRewards* Find();
@@ -36,6 +40,9 @@ class UIDailyRewards final : public Component {
     // panel's middle, grows, shakes, and then shrinks away; at its end the panel shows the reward
     // collected and the store is set up again.
     void AnimateCollect(bool doubleReward);
+    // Half a second after the panel shows: the decoration of the game's event theme fades in, for
+    // a theme the events decorate the store for; otherwise it stays hidden.
+    void HandleEventDecoration();
     // The copies flying while the animation plays.
     std::vector<Weak<SceneObject>> _flyingCopies;
 
@@ -48,6 +55,8 @@ class UIDailyRewards final : public Component {
   private:
     void Collect(bool videoAd);
     std::shared_ptr<Sequence> collectAnimation_;
+    Subscription decorationTimer_;
+    std::minstd_rand random_{std::random_device{}()};
 };
 
 }  // namespace bluegray

@@ -15,7 +15,9 @@
 #include "store/manager/iap_store_manager.hpp"
 #include "store/model/offered_pack.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
+#include "ui/core/main_ui_view.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -87,6 +89,7 @@ void UIFullscreenFeaturedStorePack::ShowPack(std::shared_ptr<IAPStoreProduct> pr
     }
     if (CanvasGroup* closeGroup = _closeButtonCanvasGroup.Get()) closeGroup->alpha = 0;
     card->SetProduct(product);
+    card->AddWelcomeScreenMetric();
     if (CanvasGroup* canvas = _canvas.Get()) {
         canvas->Object().SetActive(true);
         canvas->alpha = 1;
@@ -101,6 +104,13 @@ void UIFullscreenFeaturedStorePack::ShowPack(std::shared_ptr<IAPStoreProduct> pr
     if (!store::IAPStoreProductExtensions::IsAutoRenewableSubscription(*product)) Metric("show", *product);
     if (CanvasGroup* closeGroup = _closeButtonCanvasGroup.Get())
         Fade(*closeGroup, 1, kFullscreenFade)->SetDelay(kCloseButtonDelay);
+    if (MainUIView* hud = MainUIView::Find()) hud->Widgets().SetMainGoldButtonVisible(false);
+}
+
+void UIFullscreenFeaturedStorePack::AfterPurchase(const IAPStoreProduct& pack) {
+    if (!IsVisible || !pack.IsAssetBundle) return;
+    Metric("purchaseDone", pack);
+    HideWindow();
 }
 
 void UIFullscreenFeaturedStorePack::CloseAction() {
@@ -152,9 +162,11 @@ Routine UIFullscreenFeaturedStorePack::IMarkPromoPackAsSeen(std::int64_t packId)
 
 void UIFullscreenFeaturedStorePack::HideWindow() {
     IsVisible = false;
+    if (UIModal* modals = UIModal::Instance()) modals->HideAll();
     if (CanvasGroup* closeGroup = _closeButtonCanvasGroup.Get()) closeGroup->alpha = 0;
     views::Show(_storePack, false);
     views::Show(_newPlayerPack, false);
+    if (MainUIView* hud = MainUIView::Find()) hud->Widgets().SetMainGoldButtonVisible(true);
     CanvasGroup* canvas = _canvas.Get();
     if (canvas == nullptr) return;
     canvas->blocksRaycasts = false;

@@ -8,6 +8,8 @@
 // Points of attention:
 // - A second pack never replaces the one on screen: ShowPack does nothing while IsVisible holds.
 // - The close button fades in a second after the pack.
+// - The HUD's gold button is off while the overlay shows; hiding also closes the older kit's
+//   modals.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +45,9 @@ class UIFullscreenFeaturedStorePack final : public Component {
     bool HasPackBeenSeen() const;
     void NotifyUser();
     void HideWindow();
+    // A pack bought while the overlay shows: "welcomeScreen" "purchaseDone" for an art-bundle
+    // pack, and the overlay hides.
+    void AfterPurchase(const IAPStoreProduct& pack);
 
     // Tells the server the player has seen the pack; on 200 the id is kept in "PROMO_PACK_SEEN".
     static Routine IMarkPromoPackAsSeen(std::int64_t packId);

@@ -45,6 +45,10 @@ SectionPacks PacksOf(const SectionRule& rule, const std::map<StoreSection, PackL
         std::none_of(packs.begin(), packs.end(),
                      [&forcedPackId](const auto& pack) { return pack->ProductBackEndId == forcedPackId; }))
         packs.insert(packs.begin(), featuredProduct);
+    if (std::any_of(packs.begin(), packs.end(), [](const auto& pack) { return !pack->IsAssetBundle; })) {
+        shown.failed = true;
+        return shown;
+    }
     if (packs.empty()) {
         shown.hidden = rule.hidesWhenEmpty;
         return shown;

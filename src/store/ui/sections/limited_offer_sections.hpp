@@ -9,6 +9,8 @@
 // - Orders are ascending and stable: packs of equal keys keep the lists' order.
 // - An empty list hides the section, except the daily deals, which stay with no card; the
 //   welcome-back section also switches its tab off.
+// - Every pack of these lists is an art-bundle pack; a list holding any other fails the section's
+//   refresh, which leaves the section as it was.
 // - The featured card's header takes its rarity's look only for Common to Legendary.
 #pragma once
 
@@ -47,6 +49,8 @@ struct SectionPacks {
     std::shared_ptr<IAPStoreProduct> featured;
     PackList listed;
     bool hidden = false;
+    // The list holds a pack that is not an art-bundle pack: the section keeps what it showed.
+    bool failed = false;
 };
 
 // The section's packs from the prepared lists. A forced pack the list does not hold, because it

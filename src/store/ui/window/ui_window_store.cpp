@@ -9,8 +9,10 @@
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
 #include "model/state/vip_state.hpp"
+#include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/interval.hpp"
+#include "platform/scene/object_pool.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
@@ -18,13 +20,16 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "store/manager/store_pack_refresh.hpp"
+#include "store/model/offered_pack.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
 #include "store/ui/cards/ui_store_pack_featured_promo.hpp"
 #include "store/ui/daily/ui_daily_rewards.hpp"
 #include "store/ui/featured/ui_fullscreen_featured_store_pack.hpp"
 #include "store/ui/sections/subscription_sections.hpp"
 #include "store/ui/sections/ui_chain_promos_store_section.hpp"
+#include "store/ui/sections/ui_event_store_section.hpp"
 #include "store/ui/sections/ui_growth_fund_section.hpp"
+#include "store/ui/sections/ui_store_pack_list.hpp"
 #include "store/ui/sections/vip_store_section.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
 #include "store/ui/window/ui_drawer_use_game_tokens.hpp"
@@ -33,6 +38,7 @@
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/localized_text.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_component_red_dot.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -42,6 +48,10 @@ constexpr float kTabWidth = 148;
 constexpr float kTabHeight = 66;
 constexpr std::size_t kTabsPerRow = 7;
 constexpr float kCardStep = 320;
+// The height of a section's card list, hung 20 below the section's top.
+constexpr float kListHeight = 1400;
+// The pool of midweek madness's cards.
+constexpr const char* kMidweekPool = "MidweekMadnessStorePackPool";
 
 struct TabEntry {
     StoreTab tab;
@@ -178,6 +188,7 @@ void UIWindowStore::OnHide() {
     Game::Instance().IsStoreVisible = false;
     packsUpdated_.Dispose();
     tabChangeWait_.Dispose();
+    dotHides_.clear();
     if (UIDrawerUseGameTokens* drawer = DrawerUseGameTokens.Get()) drawer->CloseDrawer();
     if (UISubscriptionInformation* panel = SubscriptionInformation.Get()) panel->Hide();
     if (UIComponentWebShopAuthToken* panel = WebShopTokenPanel.Get()) panel->Hide();
@@ -189,6 +200,8 @@ void UIWindowStore::Setup() {
     Game& game = Game::Instance();
     game.IsStoreVisible = true;
     store::StorePackRefresh::PreparePackData();
+    // The tab dots and the gold button's badge follow the offers now.
+    if (MainUIView* hud = MainUIView::Find()) hud->Widgets().CheckForNotifications();
     // A seen mark of a show-once pack no longer offered goes.
     Settings& settings = Settings::Instance();
     if (settings.HasKey("PROMO_PACK_SEEN")) {
@@ -207,15 +220,32 @@ void UIWindowStore::Setup() {
             settings.TrySave();
         }
     }
-    // A show-once pack not yet seen opens full screen (an art-bundle pack only).
+    // A show-once pack not yet seen opens full screen (an art-bundle pack only); once bought it
+    // does not open again, though the seen mark was never set.
     if (store::offers::HasShownOncePack(store::LiveOfferFacts())) {
         const auto first =
             std::find_if(game.m_InAppPurchaseStoreItems.begin(), game.m_InAppPurchaseStoreItems.end(),
                          [](const auto& pack) { return pack && pack->ShowOnce; });
         UIFullscreenFeaturedStorePack* overlay = FullscreenFeaturedPack.Get();
-        if (first != game.m_InAppPurchaseStoreItems.end() && (*first)->IsAssetBundle && overlay != nullptr)
+        if (first != game.m_InAppPurchaseStoreItems.end() && (*first)->IsAssetBundle &&
+            (*first)->PurchasedCount == 0 && overlay != nullptr)
             overlay->ShowPack(*first);
     }
+}
+
+UIComponentRedDot* UIWindowStore::TabNotification(StoreTab tab) const {
+    const auto found = _storeTabs.find(tab);
+    return found != _storeTabs.end() ? found->second.Notification.Get() : nullptr;
+}
+
+void UIWindowStore::HideNotification(StoreTab tab) {
+    if (MainUIView* hud = MainUIView::Find()) hud->Widgets().CheckForNotifications();
+    dotHides_[tab] = After(
+        0.2,
+        [this, tab] {
+            if (UIComponentRedDot* dot = TabNotification(tab)) dot->Hide();
+        },
+        TimerOptions{TimeMode::Unscaled, false, &Object(), true});
 }
 
 void UIWindowStore::SetupTabs() {
@@ -315,6 +345,12 @@ void UIWindowStore::OnTabChanged() {
 
 void UIWindowStore::ShowSection(StoreTab tab) {
     SetCurrentTab(tab);
+    // The sections that clear their tab's dot once seen.
+    constexpr StoreTab kSeenTabs[] = {
+        StoreTab::Featured, StoreTab::Promos,     StoreTab::BeginnerPacks, StoreTab::WelcomeBackPacks,
+        StoreTab::VIP,      StoreTab::ChainPromo, StoreTab::Event,         StoreTab::ConversionPath};
+    if (std::find(std::begin(kSeenTabs), std::end(kSeenTabs), tab) != std::end(kSeenTabs))
+        HideNotification(tab);
     if (GameManager* controller = GameManager::Instance()) {
         JsonObject parameters;
         parameters["tab"] = SectionNameOf(tab);
@@ -339,6 +375,8 @@ void UIWindowStore::ShowSection(StoreTab tab) {
     ShowSubSection(tab, first < lists.size() ? first : 0);
     if (tab == StoreTab::ChainPromo)
         if (UIChainPromosStoreSection* chain = ChainPromos.Get()) chain->OnShown();
+    if (tab == StoreTab::Event)
+        if (UIEventStoreSection* event = EventSection.Get()) event->OnShown();
 }
 
 bool UIWindowStore::ListShown(const SectionList& list) {
@@ -357,7 +395,11 @@ void UIWindowStore::ShowSubSection(StoreTab tab, std::size_t index) {
         if (i == index) FillCards(lists[i]);
         // A limited-offer list starts at its top each time it shows.
         if (i == index && lists[i].limited) {
-            if (ScrollRect* scroll = lists[i].scroll.Get()) scroll->SetVerticalNormalizedPosition(1);
+            if (UIStorePackList* packs = lists[i].packList.Get()) {
+                packs->ScrollToTop();
+            } else if (ScrollRect* scroll = lists[i].scroll.Get()) {
+                scroll->SetVerticalNormalizedPosition(1);
+            }
         }
     }
 }
@@ -383,7 +425,6 @@ void UIWindowStore::FillCards(SectionList& list) {
     RectTransform* content = list.content.Get();
     if (content == nullptr) return;
     std::vector<std::shared_ptr<IAPStoreProduct>> packs;
-    GameManager* controller = GameManager::Instance();
     using Kind = SectionList::Kind;
     using Sections = store::SubscriptionSections;
     const auto sectionPacks = [&list] {
@@ -394,9 +435,10 @@ void UIWindowStore::FillCards(SectionList& list) {
         return all;
     };
     if (list.featured) {
-        if (controller != nullptr && controller->FeaturedProduct)
-            packs.push_back(controller->FeaturedProduct);
-    } else if (list.kind == Kind::AutoRenewable) {
+        FillFeatured(list);
+        return;
+    }
+    if (list.kind == Kind::AutoRenewable) {
         packs = Sections::AutoRenewable(Game::Instance().m_InAppPurchaseStoreItems, Sections::HeldRecords());
     } else if (list.kind == Kind::SubscriptionsList) {
         packs = Sections::SubscriptionsList(sectionPacks(), Sections::HeldRecords());
@@ -417,46 +459,78 @@ void UIWindowStore::FillCards(SectionList& list) {
     } else {
         packs = sectionPacks();
     }
-    PlaceCards(*content, packs, 0, nullptr);
+    PlaceCards(*content, packs);
+}
+
+void UIWindowStore::FillFeatured(SectionList& list) {
+    GameManager* controller = GameManager::Instance();
+    // With no featured pack the section keeps what it showed.
+    if (controller == nullptr || !controller->FeaturedProduct) return;
+    const std::shared_ptr<IAPStoreProduct>& pack = controller->FeaturedProduct;
+    const bool newer = store::IAPStoreProductExtensions::HasNewLayout(*pack);
+    views::Show(list.featuredCard, !newer);
+    views::Show(list.animatedFeaturedCard, newer);
+    if (UIComponentStorePack* card = newer ? list.animatedFeaturedCard.Get() : list.featuredCard.Get())
+        card->SetProduct(pack);
 }
 
 void UIWindowStore::FillLimited(SectionList& list) {
-    RectTransform* content = list.content.Get();
-    if (content == nullptr) return;
     static const std::map<StoreSection, store::PackList> kNoLists;
     GameManager* controller = GameManager::Instance();
     const store::limited::SectionPacks shown =
         store::limited::PacksOf(*list.limited, controller != nullptr ? controller->StorePackData : kNoLists,
                                 controller != nullptr ? controller->FeaturedProduct : nullptr, _forcedPackId);
+    if (shown.failed) {
+        // The section keeps what it showed.
+        log::Warn("[store] the {} section lists a pack that is not an art-bundle pack", list.limited->name);
+        return;
+    }
     if (shown.hidden) {
         views::Show(list.object, false);
         if (list.limited->switchesTabOff) ShowTab(list.limited->tab, false);
         return;
     }
-    float top = 0;
     if (UIComponentStorePack* featured = list.featuredCard.Get()) {
         featured->Object().SetActive(shown.featured != nullptr);
-        if (shown.featured) {
-            RectTransform* rect = featured->Object().GetComponent<RectTransform>();
-            rect->anchorMin = rect->anchorMax = {0.5f, 1};
-            rect->anchoredPosition = {0, -kCardStep * 0.5f};
-            featured->SetProduct(shown.featured);
-            top = kCardStep;
-        }
+        if (shown.featured) featured->SetProduct(shown.featured);
     }
-    PlaceCards(*content, shown.listed, top, list.featuredCard.Get());
+    if (UIStorePackList* packs = list.packList.Get()) {
+        packs->Show(shown.listed);
+        return;
+    }
+    if (RectTransform* content = list.content.Get()) PlaceMidweekCards(*content, shown.listed);
+}
+
+void UIWindowStore::PlaceMidweekCards(RectTransform& content,
+                                      const std::vector<std::shared_ptr<IAPStoreProduct>>& packs) {
+    ObjectPool& pool = ObjectPools::Get(kMidweekPool);
+    for (SceneObject* child : content.Object().Children()) {
+        if (pool.IsSpawned(child)) pool.Despawn(child);
+    }
+    for (std::size_t i = 0; i < packs.size(); ++i) {
+        const float y = -kCardStep * 0.5f - static_cast<float>(i) * kCardStep;
+        SceneObject* object = pool.Spawn(
+            [y](SceneObject* parent) { return &UIComponentStorePack::Build(*parent, "Pack", y)->Object(); },
+            &content.Object());
+        UIComponentStorePack* card =
+            object != nullptr ? object->GetComponent<UIComponentStorePack>() : nullptr;
+        if (card == nullptr) continue;
+        RectTransform* rect = object->GetComponent<RectTransform>();
+        rect->anchorMin = rect->anchorMax = {0.5f, 1};
+        rect->anchoredPosition = {0, y};
+        object->SetSiblingIndex(static_cast<int>(i));
+        object->SetName("Pack " + std::to_string(i));
+        card->SetProduct(packs[i]);
+    }
+    content.sizeDelta.y = static_cast<float>(packs.size()) * kCardStep;
 }
 
 void UIWindowStore::PlaceCards(RectTransform& content,
-                               const std::vector<std::shared_ptr<IAPStoreProduct>>& packs, float top,
-                               const UIComponentStorePack* skip) {
-    std::vector<SceneObject*> cards;
-    for (SceneObject* child : content.Object().Children()) {
-        if (skip == nullptr || child != &skip->Object()) cards.push_back(child);
-    }
+                               const std::vector<std::shared_ptr<IAPStoreProduct>>& packs) {
+    const std::vector<SceneObject*> cards = content.Object().Children();
     for (std::size_t i = packs.size(); i < cards.size(); ++i) Destroy(cards[i]);
     for (std::size_t i = 0; i < packs.size(); ++i) {
-        const float y = -top - kCardStep * 0.5f - static_cast<float>(i) * kCardStep;
+        const float y = -kCardStep * 0.5f - static_cast<float>(i) * kCardStep;
         UIComponentStorePack* card = i < cards.size()
                                          ? cards[i]->GetComponent<UIComponentStorePack>()
                                          : UIComponentStorePack::Build(content.Object(), "Pack", y);
@@ -466,7 +540,7 @@ void UIWindowStore::PlaceCards(RectTransform& content,
         card->Object().SetActive(true);
         card->SetProduct(packs[i]);
     }
-    content.sizeDelta.y = top + static_cast<float>(packs.size()) * kCardStep;
+    content.sizeDelta.y = static_cast<float>(packs.size()) * kCardStep;
 }
 
 std::vector<UIComponentStorePack*> UIWindowStore::Cards(StoreTab tab) const {
@@ -476,6 +550,11 @@ std::vector<UIComponentStorePack*> UIWindowStore::Cards(StoreTab tab) const {
     for (const SectionList& list : found->second) {
         const SceneObject* object = list.object.Get();
         if (object == nullptr || !object->ActiveSelf() || list.content.Get() == nullptr) continue;
+        if (const UIStorePackList* packs = list.packList.Get()) {
+            if (UIComponentStorePack* featured = list.featuredCard.Get()) cards.push_back(featured);
+            for (UIComponentStorePack* card : packs->Cards()) cards.push_back(card);
+            continue;
+        }
         for (SceneObject* child : list.content->Object().Children()) {
             if (auto* card = child->GetComponent<UIComponentStorePack>()) cards.push_back(card);
         }
@@ -529,15 +608,44 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
             if (auto* w = self.Get()) w->OnTabChanged();
         });
         SceneObject* content = Stretched(std::string("Content - ") + entry.name, sections);
-        window->_storeTabs[entry.tab] = {index++, Weak<Toggle>(toggle), Weak<SceneObject>(content)};
+        // The tab's red dot, in the caption's corner: without a text of its own, so that it never
+        // lies over the caption; an exclamation shows as the larger dot.
+        SceneObject* dotObject =
+            MakeRect("Red Dot", &toggle->Object(), {28, 28}, {kTabWidth * 0.5f - 16, 19});
+        dotObject->AddComponent<Canvas>();
+        dotObject->AddComponent<Image>()->spriteName = "red_dot";
+        auto* dot = dotObject->AddComponent<UIComponentRedDot>();
+        dot->_rectTransform = Weak<RectTransform>(dotObject->GetComponent<RectTransform>());
+        dot->_canvas = Weak<Canvas>(dotObject->GetComponent<Canvas>());
+        window->_storeTabs[entry.tab] = {index++, Weak<Toggle>(toggle), Weak<SceneObject>(content),
+                                         Weak<UIComponentRedDot>(dot)};
         std::vector<SectionList>& lists = window->_sections[entry.tab];
         const std::vector<SubSectionEntry> subs = SubSectionsOf(entry.tab);
         const auto makeList = [&](const std::string& name) {
             SectionList list;
             list.name = name;
             SceneObject* holder = Stretched(name, content);
+            // A limited-offer section lists its packs in a recycling list, below its featured
+            // card when it has one; midweek madness places pooled cards instead.
+            const auto limited = store::limited::RuleOf(entry.tab);
+            if (limited && limited->tab != StoreTab::MidweekMadness) {
+                float top = 20;
+                if (limited->featuredFirst) {
+                    list.featuredCard = Weak<UIComponentStorePack>(
+                        UIStorePackFeaturedPromo::Build(*holder, "Featured Pack", -20 - kCardStep * 0.5f));
+                    RectTransform* card = list.featuredCard->Object().GetComponent<RectTransform>();
+                    card->anchorMin = card->anchorMax = {0.5f, 1};
+                    top += kCardStep + 20;
+                }
+                UIStorePackList* packs = UIStorePackList::Build(*holder, top, kListHeight + 20 - top);
+                list.object = Weak<SceneObject>(holder);
+                list.packList = Weak<UIStorePackList>(packs);
+                list.scroll = Weak<ScrollRect>(packs->_packScroller->Object().GetComponent<ScrollRect>());
+                list.content = list.scroll->content;
+                return list;
+            }
             // Hung from the section's top, clear of the close button below.
-            ScrollRect* scroll = MakeVerticalScroll("List", holder, {1000, 1400}, {}, 1000);
+            ScrollRect* scroll = MakeVerticalScroll("List", holder, {1000, kListHeight}, {}, 1000);
             scroll->horizontal = false;
             RectTransform* frame = scroll->Object().GetComponent<RectTransform>();
             frame->anchorMin = frame->anchorMax = {0.5f, 1};
@@ -559,14 +667,32 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
                 window->ChainPromos =
                     Weak<UIChainPromosStoreSection>(UIChainPromosStoreSection::Build(*holder));
             }
+            // So do the recharge event's days.
+            if (entry.tab == StoreTab::Event) {
+                SceneObject* holder = list.object.Get();
+                if (SceneObject* cards = holder->Find("List")) cards->SetActive(false);
+                window->EventSection = Weak<UIEventStoreSection>(UIEventStoreSection::Build(*holder));
+            }
             list.sections = SectionsOf(entry.tab);
             list.featured = entry.tab == StoreTab::Featured;
+            // The featured pack's two cards: the newer layout's for the new-player pack.
+            if (list.featured && list.content.Get() != nullptr) {
+                SceneObject& cards = list.content->Object();
+                list.featuredCard = Weak<UIComponentStorePack>(
+                    UIComponentStorePack::Build(cards, "Featured Store Pack", -kCardStep * 0.5f));
+                list.animatedFeaturedCard = Weak<UIComponentStorePack>(
+                    UIComponentStorePack::Build(cards, "Animated Featured Store Pack", -kCardStep * 0.5f));
+                for (UIComponentStorePack* card :
+                     {list.featuredCard.Get(), list.animatedFeaturedCard.Get()}) {
+                    RectTransform* rect = card->Object().GetComponent<RectTransform>();
+                    rect->anchorMin = rect->anchorMax = {0.5f, 1};
+                    card->Object().SetActive(false);
+                }
+                list.content->sizeDelta.y = kCardStep;
+            }
             if (entry.tab == StoreTab::Subscriptions) list.kind = SectionList::Kind::AutoRenewable;
             if (entry.tab == StoreTab::VIP) list.kind = SectionList::Kind::Vip;
             list.limited = store::limited::RuleOf(entry.tab);
-            if (list.limited && list.limited->featuredFirst && list.content.Get() != nullptr)
-                list.featuredCard = Weak<UIComponentStorePack>(UIStorePackFeaturedPromo::Build(
-                    list.content->Object(), "Featured Pack", -kCardStep * 0.5f));
             lists.push_back(std::move(list));
             continue;
         }

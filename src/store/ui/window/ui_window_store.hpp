@@ -36,6 +36,7 @@ class Toggle;
 class ToggleGroup;
 class UIDrawerUseGameTokens;
 class UIChainPromosStoreSection;
+class UIEventStoreSection;
 class UIGrowthFundSection;
 class UISubscriptionInformation;
 class UIComponentWebShopAuthToken;
@@ -43,6 +44,8 @@ class ScaleButton;
 class ScrollRect;
 class UIComponentStorePack;
 class UIFullscreenFeaturedStorePack;
+class UIStorePackList;
+class UIComponentRedDot;
 
 class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup {
   public:
@@ -54,6 +57,8 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
         std::int32_t Index = 0;
         Weak<Toggle> TabButton;
         Weak<SceneObject> TabContent;
+        // The tab's red dot (store/notifications/store_notifications.hpp).
+        Weak<UIComponentRedDot> Notification;
     };
     // A list of cards: one section or sub-section, with the store sections it lists.
     struct SectionList {
@@ -84,6 +89,10 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
         std::optional<store::limited::SectionRule> limited;
         Weak<ScrollRect> scroll;
         Weak<UIComponentStorePack> featuredCard;
+        // The featured tab's card for a pack of the newer layout (featuredCard holds the others).
+        Weak<UIComponentStorePack> animatedFeaturedCard;
+        // The recycling list of the limited-offer sections but midweek madness.
+        Weak<UIStorePackList> packList;
     };
 
     std::map<StoreTab, DisplayStoreSection> _storeTabs;
@@ -96,6 +105,8 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     Weak<ScaleButton> WebShopButton;
     // The chain promotion tab's links.
     Weak<UIChainPromosStoreSection> ChainPromos;
+    // The recharge event's days.
+    Weak<UIEventStoreSection> EventSection;
     // The full-screen featured pack over the window.
     Weak<UIFullscreenFeaturedStorePack> FullscreenFeaturedPack;
     Weak<ToggleGroup> _toggleGroup, _subTabsToggleGroup;
@@ -112,6 +123,11 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     void ShowTab(StoreTab storeTab, bool isOn);
     void HideTab(StoreTab storeTab);
     void SetCurrentTab(StoreTab tab) { CurrentTab = tab; }
+    // The tab's red dot; none for a tab the window lacks.
+    UIComponentRedDot* TabNotification(StoreTab tab) const;
+    // The HUD's gold button checks its badge again (which stores what the shown tab's rule has
+    // seen); 0.2 s later, while the window shows, the tab's dot hides.
+    void HideNotification(StoreTab tab);
     void Setup();
     void SetupTabs();
     // The tabs shown now, in their row's order.
@@ -135,15 +151,20 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     // Whether the list's sub-tab shows: a fund's only while the fund runs.
     static bool ListShown(const SectionList& list);
     void FillCards(SectionList& list);
+    // The featured tab: the store's featured pack on the card of its layout.
+    void FillFeatured(SectionList& list);
     // A limited-offer section: its featured card and list, or the section hidden when it has none.
     void FillLimited(SectionList& list);
-    void PlaceCards(RectTransform& content, const std::vector<std::shared_ptr<IAPStoreProduct>>& packs,
-                    float top, const UIComponentStorePack* skip);
+    void PlaceCards(RectTransform& content, const std::vector<std::shared_ptr<IAPStoreProduct>>& packs);
+    // Midweek madness: its cards taken from their pool, the earlier ones given back first.
+    void PlaceMidweekCards(RectTransform& content,
+                           const std::vector<std::shared_ptr<IAPStoreProduct>>& packs);
     void RefillShown();
     void PlaceTabs();
     std::vector<store::TabSlot> order_;
     Subscription packsUpdated_;
     Subscription tabChangeWait_;
+    std::map<StoreTab, Subscription> dotHides_;
 };
 
 }  // namespace bluegray

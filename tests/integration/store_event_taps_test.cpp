@@ -1,0 +1,146 @@
+// The store's recharge-rewards tab played by taps against the local server, in a world whose only
+// event is the recharge-rewards event 180 (fixtures/scenarios/store-recharge-event.json): its five days,
+// day 1's chest still open on day 2 and the claim button naming it; a refused claim keeps it open,
+// the next one opens it (the server gives the day's items); a closed chest tells when it opens;
+// the buy button leads to the gold packs.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <boost/json.hpp>
+
+#include "core/game/game_manager.hpp"
+#include "integration/game_root_fixture.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/player_input.hpp"
+#include "store/ui/sections/ui_event_store_section.hpp"
+#include "store/ui/window/store_offer_rules.hpp"
+#include "store/ui/window/ui_window_store.hpp"
+#include "ui/core/interface_blocking.hpp"
+#include "ui/core/main_ui_view.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/toast_texts.hpp"
+#include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/view_builders.hpp"
+
+namespace bluegray::integration {
+namespace {
+
+constexpr const char* kEventGoldButton = "Interface/Main UI/Main Gold Button";
+constexpr const char* kClaimRoute = "city.eventHandler.claimEventPrize";
+
+class StoreEventTapsTest : public GameRootTest {
+  protected:
+    StoreEventTapsTest() {
+        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
+        root->Start();
+    }
+    ScopedFixtureFile events_{"scenarios/store-recharge-event.json", "events.json"};
+
+    bool Loaded() {
+        return Pump([this] {
+            if (!TermsIn()) return false;
+            const MainUIView* hud = MainUIView::Find();
+            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
+            const SceneObject* gold = PlayerInput::Find(kEventGoldButton);
+            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   hud != nullptr && hud->InCityView() &&
+                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
+                   button != nullptr && button->interactable &&
+                   !Game::Instance().m_InAppPurchaseStoreItems.empty() &&
+                   !Game::Instance().m_InAppPurchaseStoreItems.front()->Price().empty();
+        });
+    }
+    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
+    bool OpenOnEventTab() {
+        if (!PlayerInput::TapIfReached(kEventGoldButton)) return false;
+        return Pump([] {
+            const ScreenManager* screens = ScreenManager::Find();
+            const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+            if (current == nullptr || current->Object().Name() != UIWindowStore::kScreenName ||
+                current->IsTransitioning())
+                return false;
+            if (Store()->CurrentTab != StoreTab::Event)
+                PlayerInput::TapIfReached(Store()->Object().Path() + "/Tabs/Tab - Event");
+            return Store()->CurrentTab == StoreTab::Event && Section() != nullptr &&
+                   Section()->_rewardRows.size() == 5;
+        });
+    }
+    static UIEventStoreSection* Section() { return UIEventStoreSection::Find(); }
+    static UIComponentStoreEventRewardRow* Row(std::size_t day) {
+        UIEventStoreSection* section = Section();
+        return section != nullptr && day >= 1 && day <= section->_rewardRows.size()
+                   ? section->_rewardRows[day - 1].Get()
+                   : nullptr;
+    }
+    static std::string ClaimCaption() {
+        const Text* caption = views::Caption(Section()->_claimButton.Get());
+        return caption != nullptr ? caption->text : std::string();
+    }
+    static bool Toasted(const std::string& part) {
+        for (const std::string& toast : testing::QueuedToastTexts())
+            if (toast.find(part) != std::string::npos) return true;
+        return false;
+    }
+    std::int64_t ServerItems(const std::string& id) const {
+        const JsonObject state = dev.State();
+        const JsonNode* amount = state.at("items").as_object().if_contains(id);
+        return amount != nullptr ? amount->to_number<std::int64_t>() : 0;
+    }
+};
+
+TEST_F(StoreEventTapsTest, DayOnesChestOpensByTheClaimButtonOnceTheServerAcceptsIt) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenOnEventTab());
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+    // Day 2 is today: 400 recharged of 1,000, the chest worth 1,500.
+    EXPECT_TRUE(Row(2)->look.current);
+    const std::string today = Row(2)->_description->text;
+    EXPECT_NE(today.find("400"), std::string::npos) << today;
+    EXPECT_NE(today.find("600"), std::string::npos) << today;
+    EXPECT_EQ(Row(1)->_chest->spriteName, "dailytask_threshold_20");
+    // Day 4 came available ahead of its day: shown closed.
+    EXPECT_FALSE(Row(4)->look.canBeClaimed);
+    ASSERT_TRUE(Section()->_claimButton->Object().ActiveInHierarchy());
+    EXPECT_FALSE(Section()->_buyButton->Object().ActiveSelf());
+    EXPECT_NE(ClaimCaption().find("1"), std::string::npos) << ClaimCaption();
+
+    // A refused claim: the failure toast, day 1 still open.
+    dev.Reply(kClaimRoute, boost::json::parse(R"({"code":500})").as_object());
+    ASSERT_TRUE(PlayerInput::Tap(Section()->_claimButton->Object()));
+    ASSERT_TRUE(Pump([] { return Toasted(texts::Term("PleaseTryAgainLater")); }));
+    EXPECT_TRUE(Row(1)->look.canBeClaimed);
+
+    // Accepted: day 1 opens, the server gives its items, the buy button is back.
+    const std::int64_t before = ServerItems("1001");
+    ASSERT_TRUE(Pump([] { return PlayerInput::TapIfReached(Section()->_claimButton->Object()); }));
+    ASSERT_TRUE(Pump(
+        [] { return Row(1) != nullptr && Row(1)->_chest->spriteName == "dailytask_threshold_20_open"; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(kClaimRoute).back()), R"({"prizeId":1,"eventId":"180"})");
+    EXPECT_EQ(ServerItems("1001"), before + 2);
+    EXPECT_TRUE(Pump([] { return Toasted(texts::Term("DailyTasksRewards")); }));
+    EXPECT_FALSE(Section()->_claimButton->Object().ActiveSelf());
+    EXPECT_TRUE(Section()->_buyButton->Object().ActiveInHierarchy());
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+
+    // Day 5's chest is closed: it tells when it opens, and nothing is sent.
+    const std::size_t claims = dev.Requests(kClaimRoute).size();
+    ASSERT_TRUE(Pump([] { return PlayerInput::TapIfReached(Row(5)->_claimButton->Object()); }));
+    ASSERT_TRUE(Pump([] { return Toasted(texts::Term("RechargeRewardsNextChestTooltip")); }));
+    EXPECT_EQ(dev.Requests(kClaimRoute).size(), claims);
+
+    // The buy button leads to the packs that recharge gold.
+    const StoreTab gold = store::offers::AreSmartPromosActive(store::LiveOfferFacts())
+                              ? StoreTab::Promos
+                              : StoreTab::ResourcesGoldPacks;
+    ASSERT_TRUE(Pump([] { return PlayerInput::TapIfReached(Section()->_buyButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return Store()->CurrentTab == gold; }));
+}
+
+}  // namespace
+}  // namespace bluegray::integration

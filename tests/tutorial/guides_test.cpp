@@ -11,6 +11,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
+#include "map/ports/map_view_port.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
@@ -21,11 +22,13 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "support/scoped_port.hpp"
 #include "tutorial/city/guide_actions.hpp"
 #include "tutorial/guides/ui_onboarding.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
 #include "tutorial/tutorial_fixture.hpp"
 #include "ui/core/ui_manager.hpp"
+#include "ui/widget_layer/ui_modal_button.hpp"
 
 namespace bluegray::testing {
 namespace {
@@ -377,6 +380,45 @@ TEST_F(GuidesTest, AGuidedPressReachesTheGraphAtTheEndOfItsFrameAfterTheButtonsO
     Steps(1);
     EXPECT_EQ(button->onClick.RuntimeCount(), 0u);
     EXPECT_EQ(button->onClick.PersistentCount(), 1u) << "the button's own click stays";
+}
+
+// The map tells where the tutorial's monster is; its tile's modal button keeps a plain callback list.
+struct MonsterMap : MapViewPort {
+    MonsterTile monster;
+    MonsterTile ClosestLowLevelMonster() const override { return monster; }
+};
+
+TEST_F(GuidesTest, TheMonsterPressReachesTheGraphAtFrameEndAndLeavesTheTilesCallbacksAsTheyWere) {
+    MonsterMap map;
+    ScopedPort<MapViewPort> port{map};
+    fsm::Graph graph;
+    tutorial::RegisterGuideActions(graph);
+    graph.LoadText(R"({"start": "Armed", "states": [
+        {"name": "Armed", "actions": [{"action": "WidgetPressMonster", "buttonPressed": "Pressed"}],
+         "on": {"Pressed": "Done"}},
+        {"name": "Done"}]})");
+    // No monster on the map: nothing is armed and the state waits.
+    graph.Enable();
+    EXPECT_EQ(graph.CurrentState(), "Armed");
+
+    SceneObject* tile = SceneObject::Create("Monster Tile");
+    auto* button = tile->AddComponent<UIModalButton>();
+    int ownClicks = 0;
+    button->onClick.emplace_back([&] { ++ownClicks; });
+    map.monster = MapViewPort::MonsterTile{tile, nullptr, button, 1};
+    graph.SetState("Armed");
+    ASSERT_EQ(button->onClick.size(), 2u);
+    RunWidgetCallbacks(button->onClick);
+    RunWidgetCallbacks(button->onClick);
+    EXPECT_EQ(ownClicks, 2);
+    EXPECT_EQ(graph.CurrentState(), "Armed") << "not before the frame ends";
+    Steps(1);
+    EXPECT_EQ(graph.CurrentState(), "Done") << "one report for the two clicks";
+    EXPECT_EQ(button->onClick.size(), 2u) << "the listener stays for one more frame";
+    Steps(1);
+    ASSERT_EQ(button->onClick.size(), 1u);
+    RunWidgetCallbacks(button->onClick);
+    EXPECT_EQ(ownClicks, 3) << "the tile's own callback stays";
 }
 
 TEST_F(GuidesTest, TheUpgradeGuidesPressMovesOnByTheUpgradeButtonAndEndsByTheOthers) {

@@ -24,6 +24,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "support/scoped_port.hpp"
 #include "tutorial/city/guide_actions.hpp"
+#include "tutorial/guides/interface_guide.hpp"
 #include "tutorial/guides/ui_onboarding.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
 #include "tutorial/tutorial_fixture.hpp"
@@ -236,6 +237,18 @@ TEST_F(GuidesTest, TroopItemPathsByTierAndType) {
         {2, "3", "Container/Cell 1/Troop Item"},  // the city tutorial writes the type as digits
     };
     for (const Case& c : cases) EXPECT_EQ(tutorial::TroopItemPath(c.tier, c.type), c.path);
+}
+
+TEST_F(GuidesTest, TheTroopGuidesBarracksItemByTierAndTypeWordOrNumber) {
+    const struct {
+        int tier;
+        const char* type;
+        const char* item;
+    } cases[] = {
+        {1, "infantry", "Cell 0/Troop 1"}, {3, "cavalry", "Cell 2/Troop 3"}, {2, "4", "Cell 1/Troop 4"},
+        {1, "dragons", "Cell 0/Troop 1"},  {0, "ranged", "Cell 0/Troop 2"},  {2, "7", "Cell 1/Troop 1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(tutorial::BarracksTroopItem(c.tier, c.type), c.item) << c.type;
 }
 
 TEST_F(GuidesTest, TheTroopArrowGoesAboveALowTargetAndIsCentredOnIt) {

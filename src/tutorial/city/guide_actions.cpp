@@ -539,9 +539,16 @@ class GroupListener {
         armed_.clear();
     }
     bool Armed() const { return !armed_.empty(); }
+    // The state that armed it was left: a report still on its way is dropped.
+    void Leave() {
+        Clear();
+        left_ = true;
+    }
+    bool Left() const { return left_; }
 
   private:
     std::vector<std::pair<Weak<Toggle>, UiEvent<bool>::Id>> armed_;
+    bool left_ = false;
 };
 
 // Sends its event, with the new value in its flag variable, each time a toggle of the group
@@ -610,10 +617,19 @@ class LocateTroopAction final : public fsm::Action {
   public:
     void OnEnter() override {
         if (SceneObject* arrow = fsm::AsObject(Param("_arrow"))) arrow->SetActive(false);
+        // A fresh listener for each entry: one left with an earlier entry stays left.
+        listener_ = std::make_shared<GroupListener>();
+        located_ = false;
         OnUpdate();
     }
     void OnUpdate() override {
-        if (located_) return;
+        // A list that rebuilds its items after the one pointed at was found (a window laying out
+        // its rows again as it shows) is looked through again: the new item is the one tapped.
+        if (located_ && located_target_.Get() != nullptr) return;
+        if (located_) {
+            listener_->Clear();
+            located_ = false;
+        }
         SceneObject* holder = fsm::AsObject(Param("_parentHolder"));
         if (holder == nullptr) return;
         const fsm::Value given = Param("_itemName");
@@ -622,6 +638,7 @@ class LocateTroopAction final : public fsm::Action {
         SceneObject* target = holder->Find(item);
         if (target == nullptr || !target->ActiveInHierarchy()) return;
         located_ = true;
+        located_target_ = Weak<SceneObject>(target);
         if (ToggleGroup* group = holder->GetComponent<ToggleGroup>()) {
             auto report = std::make_shared<PressReport>();
             report->graph = &Owner();
@@ -634,8 +651,8 @@ class LocateTroopAction final : public fsm::Action {
         }
         ShowArrow(*target);
     }
-    void OnExit() override { listener_->Clear(); }
-    ~LocateTroopAction() override { listener_->Clear(); }
+    void OnExit() override { listener_->Leave(); }
+    ~LocateTroopAction() override { listener_->Leave(); }
 
   private:
     static constexpr const char* kDefaultItem = "Container/Cell 0/Troop Item";
@@ -653,7 +670,7 @@ class LocateTroopAction final : public fsm::Action {
     static Routine ReportAtFrameEnd(std::shared_ptr<PressReport> report,
                                     std::shared_ptr<GroupListener> listener) {
         co_await EndOfFrame{};
-        if (!listener->Armed() || report->graphAlive.expired()) co_return;
+        if (listener->Left() || report->graphAlive.expired()) co_return;
         listener->Clear();
         report->graph->SendEvent(report->event);
         if (SceneObject* hide = report->deactivateOnPress.Get()) hide->SetActive(false);
@@ -691,6 +708,7 @@ class LocateTroopAction final : public fsm::Action {
 
     std::shared_ptr<GroupListener> listener_ = std::make_shared<GroupListener>();
     bool located_ = false;
+    Weak<SceneObject> located_target_;
 };
 
 // The press of the tutorial monster's tile: the map clicks the tile's modal button when the tile

@@ -724,6 +724,39 @@ TEST_F(GuidesTest, LocateTroopWaitsForTheItemPointsAtItAndReportsItsChoiceAtFram
     EXPECT_EQ(list.second->onValueChanged.RuntimeCount(), 0u);
 }
 
+TEST_F(GuidesTest, LocateTroopFollowsAListRebuiltAfterItFoundItsItem) {
+    ToggleList list = MakeToggleList();
+    fsm::Graph graph;
+    tutorial::RegisterGuideActions(graph);
+    graph.LoadText(R"({"start": "Locate", "variables": {"holder": null}, "states": [
+        {"name": "Locate", "actions": [{"action": "LocateTroop", "_parentHolder": "$holder",
+           "_itemName": "Cell 0/Troop 2", "_buttonPressedEvent": "Chosen"}],
+         "on": {"Chosen": "Done"}},
+        {"name": "Done"}]})");
+    graph.Enable();
+    graph.SetVariable("holder", Weak<SceneObject>(list.holder));
+    graph.SetState("Locate");
+    graph.Update();
+    ASSERT_EQ(list.second->onValueChanged.RuntimeCount(), 1u);
+
+    // The window lays its rows out again: the old items go, new ones of the same names come.
+    DestroyImmediate(list.holder->Find("Cell 0"));
+    SceneObject* row = SceneObject::Create("Cell 0", list.holder);
+    row->AddComponent<RectTransform>();
+    Toggle* rebuilt = nullptr;
+    for (const char* name : {"Troop 1", "Troop 2"}) {
+        SceneObject* cell = SceneObject::Create(name, row);
+        cell->AddComponent<RectTransform>()->sizeDelta = {200, 200};
+        rebuilt = cell->AddComponent<Toggle>();
+        rebuilt->SetGroup(list.holder->GetComponent<ToggleGroup>());
+    }
+    graph.Update();
+    EXPECT_EQ(rebuilt->onValueChanged.RuntimeCount(), 1u) << "the new item is listened to";
+    rebuilt->SetIsOn(true);
+    Steps(1);
+    EXPECT_EQ(graph.CurrentState(), "Done");
+}
+
 TEST_F(GuidesTest, TheAdvisersGreetingNamesTheSidesAdviser) {
     texts::SetTermLookup([](std::string_view key, bool) -> std::string {
         if (key == "OnboardingStep1Text2_2019") return "I am {NAME}.";

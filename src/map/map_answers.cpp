@@ -1,5 +1,8 @@
 #include "map/map_answers.hpp"
 
+#include <algorithm>
+#include <memory>
+
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/pinch_zoom.hpp"
 #include "map/cache/map_cache_kinds.hpp"
@@ -24,6 +27,7 @@
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -185,6 +189,20 @@ void MapAnswers::SetCameraControllerEnabled(bool enabled) {
     }
 }
 
+float MapAnswers::KingdomCameraOrthographicSize() const {
+    const Camera* camera = MapCamera();
+    return camera != nullptr ? camera->orthographicSize : 0;
+}
+
+std::optional<int> MapAnswers::KingdomCameraCullingMask() const {
+    const Camera* camera = MapCamera();
+    return camera != nullptr ? std::optional<int>(camera->cullingMask) : std::nullopt;
+}
+
+void MapAnswers::SetKingdomCameraCullingMask(int mask) {
+    if (Camera* camera = MapCamera()) camera->cullingMask = mask;
+}
+
 void MapAnswers::SetKingdomCameraOrthographicSize(float size) {
     if (Camera* camera = MapCamera()) camera->orthographicSize = size;
 }
@@ -250,6 +268,46 @@ void MapAnswers::CenterViewOn(Vector2 viewPosition) {
     KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
     if (RectTransform* container = grid != nullptr ? grid->scrollView.Get() : nullptr)
         container->anchoredPosition = {-viewPosition.x, -viewPosition.y};
+}
+
+// Game::ClosestLowLevelMonster does not own the tile (the kingdom view does): it is used only while
+// it is still one of the live tiles, so a tile gone with its view is never reached through it.
+namespace {
+
+WorldTile* LiveClosestLowLevelMonster() {
+    WorldTile* tile = Game::Instance().ClosestLowLevelMonster.get();
+    if (tile == nullptr) return nullptr;
+    const auto& live = KingdomGridHandler::m_ListOfDisplayedTerrainTiles;
+    return std::find(live.begin(), live.end(), tile) != live.end() ? tile : nullptr;
+}
+
+}  // namespace
+
+void MapAnswers::FindClosestLowLevelMonster() {
+    Game& game = Game::Instance();
+    WorldTile* tile = KingdomGridHandler::GetWorldTile(game.ClosestLowLevelMonsterPosition);
+    game.ClosestLowLevelMonster = tile != nullptr ? std::shared_ptr<WorldTile>(std::shared_ptr<void>(), tile)
+                                                  : std::shared_ptr<WorldTile>();
+}
+
+MapViewPort::MonsterTile MapAnswers::ClosestLowLevelMonster() const {
+    WorldTile* tile = LiveClosestLowLevelMonster();
+    if (tile == nullptr) return {};
+    MonsterTile found;
+    found.tile = &tile->Object();
+    if (BoxCollider* collider = tile->touchCollider.Get()) found.collider = &collider->Object();
+    found.button = tile->modalButton.Get();
+    if (tile->GetTileType() == WorldTile::TileType::Monster) found.monsterLevel = tile->GetLevel();
+    return found;
+}
+
+bool MapAnswers::CenterOnClosestLowLevelMonster() {
+    WorldTile* tile = LiveClosestLowLevelMonster();
+    KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
+    if (tile == nullptr || grid == nullptr) return false;
+    TouchHandler::activeKingdomTile = Weak<SceneObject>(&tile->Object());
+    grid->CenterGridPosition(tile->GetGridPosition());
+    return true;
 }
 
 void MapAnswers::HighlightTileAt(GridVector position, int times) {

@@ -6,6 +6,8 @@
 // the fort names for the events' texts (MapMonstersPort). Provided by the map module; main thread only.
 #pragma once
 
+#include <optional>
+
 #include "hud/ports/hud_map_port.hpp"
 #include "map/ports/map_monsters_port.hpp"
 #include "map/ports/map_view_port.hpp"
@@ -37,6 +39,9 @@ class MapAnswers final : public MapPort,
     // The jump to a displayed position (map_go_to).
     void GoToMapCoordinates(int displayX, int displayY, int displayK) override;
     void SetPlayerSideFlag(int side) override;
+    float KingdomCameraOrthographicSize() const override;
+    std::optional<int> KingdomCameraCullingMask() const override;
+    void SetKingdomCameraCullingMask(int mask) override;
     // HudMapPort: the camera controller, its size, the centrings and the grid's reference point.
     void SetCameraControllerEnabled(bool enabled) override;
     void SetKingdomCameraOrthographicSize(float size) override;
@@ -55,6 +60,9 @@ class MapAnswers final : public MapPort,
     void HighlightTileAt(GridVector position, int times) override;
     Vector3 GridToWorld(GridVector position) const override;
     void CenterViewOn(Vector2 viewPosition) override;
+    void FindClosestLowLevelMonster() override;
+    MonsterTile ClosestLowLevelMonster() const override;
+    bool CenterOnClosestLowLevelMonster() override;
 
     // Once for the life of the main-scene controller: a frame later, all in that frame. A call while
     // the computation waits for its frame, or after it ran, does nothing.

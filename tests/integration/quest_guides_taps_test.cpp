@@ -2,7 +2,8 @@
 // recommended quest (a loot-crate quest) shows the tavern guide with the guide arrow over its go
 // control (passing the layout check); a tap where the arrow points opens the tavern and the press,
 // reported to the guide's graph at the end of that frame, closes the guide. The close control ends
-// a guide without going anywhere.
+// a guide without going anywhere. A training quest's guide waits in the barracks, opened from the
+// highlighted tile, until a tap chooses the quest's troop.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,8 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
+#include "tutorial/city/guide_actions.hpp"
+#include "tutorial/guides/interface_guide.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/layout_check.hpp"
@@ -145,6 +148,41 @@ TEST_F(QuestGuidesTapsTest, AQuestForABuildingUnderConstructionShowsTheSpeedUpGu
 
     ASSERT_TRUE(PlayerInput::Tap(*go));
     EXPECT_TRUE(Pump([&] { return !guide->Object().ActiveSelf() && !GameManager::isGuideActive; }));
+}
+
+TEST_F(QuestGuidesTapsTest, ATrainingQuestsGuideWaitsInTheBarracksForItsTroopWhichATapChooses) {
+    ScopedFixtureFile guideQuest{"scenarios/train-guide.json", "guide-quest.json"};
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    ASSERT_NE(UIOnboardingHolder::Instance(), nullptr);
+    auto* guide = UIOnboardingHolder::Instance()->Object().GetComponent<tutorial::InterfaceGuide>();
+    ASSERT_NE(guide, nullptr);
+
+    // The fixture city's barracks stand on tile 8.
+    ASSERT_TRUE(TapRecommendedQuest(92));
+    ASSERT_TRUE(Pump([&] { return guide->Graph().CurrentState() == "Train Troops Guide New City"; }))
+        << guide->Graph().CurrentState();
+    ASSERT_GT(GameManager::cityTiles.size(), 8u);
+    SceneObject* barracksTile = GameManager::cityTiles[8].Get();
+    ASSERT_NE(barracksTile, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*barracksTile); }));
+    SceneObject* cell = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        cell = tutorial::FindActiveByPath("Barracks/Rows/Content/Cell 0/Troop 1");
+        return cell != nullptr;
+    })) << "showing "
+        << Current();
+    EXPECT_EQ(guide->Graph().CurrentState(), "Train Troops Guide New City")
+        << "the guide waits for the troop";
+    // The guide listens to the troop's toggle beside the barracks' own handling.
+    Toggle* toggle = cell->GetComponentInChildren<Toggle>();
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_TRUE(Pump([&] { return toggle->onValueChanged.RuntimeCount() == 2; }));
+    ASSERT_TRUE(PlayerInput::Tap(*cell));
+    EXPECT_TRUE(Pump([&] { return guide->Graph().CurrentState() == tutorial::InterfaceGuide::kIdleState; }))
+        << guide->Graph().CurrentState() << ", list "
+        << (fsm::AsObject(guide->Graph().Variable("troopList")) != nullptr) << ", item "
+        << fsm::AsText(guide->Graph().Variable("troopItem"));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // full-screen selector after loading (passing the layout check), a tap on a side sends "setSide"
 // once and starts the tutorial with the HUD hidden and the adviser speaking, each tap on the bubble
 // where the hand points advances the graph until the tutorial is completed, every step reported to
-// the server in order; a tap on the overlay reports one blocker; a player with a side gets the
+// the server in order (the monster's step on the map among them: the server places the monster, a
+// tap on it opens its popup); a tap on the overlay reports one blocker; a player with a side gets the
 // tutorial at once, and the fixture's advanced player none at all.
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "hud/quests/recommended_quest.hpp"
 #include "hud/queues/ui_component_new_queue_display.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "map/ports/map_view_port.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -24,11 +26,13 @@
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
 #include "tutorial/city/game_tutorial.hpp"
+#include "tutorial/city/game_tutorial_steps.hpp"
 #include "tutorial/onboarding/onboarding_requests.hpp"
 #include "tutorial/side/ui_modal_choose_player_side_fullscreen.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/core/main_ui_view.hpp"
+#include "ui/ports/map_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace bluegray::integration {
@@ -165,6 +169,39 @@ TEST_F(TutorialReachedTest, ANewPlayerChoosesASideAndIsLedThroughTheTutorialToIt
     // Revealed in full, or to 0.9 when the queue display's reveal comes first (the reveal's target
     // follows the part named last).
     EXPECT_TRUE(Pump([] { return Alpha("User Header") >= 0.9f; })) << Alpha("User Header");
+
+    // The monster: its step asks the server for it, the map opens where the server placed it, and
+    // the map's touches reach the monster's tile alone; a tap on it opens its popup and the city
+    // comes back.
+    ASSERT_TRUE(TapBubbleFrom(*tutorial, "AttackMonsterMessage", "A band of marauders camps"));
+    ASSERT_TRUE(
+        Pump([&] { return tutorial->Graph().CurrentState() == "TapOnMonster"; }, std::chrono::seconds(20)))
+        << tutorial->Graph().CurrentState() << ": spawned "
+        << tutorial::GameTutorialSteps::HasMonsterSpawned() << ", city shown "
+        << GameManager::Instance()->IsCityViewActive() << " in city " << GameManager::inCityView << " view "
+        << (GameManager::ActiveView.Get() ? GameManager::ActiveView.Get()->Name() : "none") << ", grid "
+        << Ports::Get<MapViewPort>().IsGridLive() << ", at "
+        << Game::Instance().ClosestLowLevelMonsterPosition.x << ","
+        << Game::Instance().ClosestLowLevelMonsterPosition.y << ", tile "
+        << (Ports::Get<MapViewPort>().ClosestLowLevelMonster().tile != nullptr) << ", level "
+        << Ports::Get<MapViewPort>().ClosestLowLevelMonster().monsterLevel << ", server "
+        << boost::json::serialize(dev.State().at("tutorial"));
+    const auto monster = dev.State().at("tutorial").at("monster");
+    EXPECT_EQ(Settings::Instance().GetInt("OnboardingMonsterSpanedX"), monster.at("x").as_int64());
+    const MapViewPort::MonsterTile tile = Ports::Get<MapViewPort>().ClosestLowLevelMonster();
+    ASSERT_NE(tile.tile, nullptr);
+    EXPECT_EQ(tile.monsterLevel, 1);
+    EXPECT_FALSE(GameManager::inCityView);
+    EXPECT_EQ(Ports::Get<MapPort>().ActiveKingdomTile(), tile.tile);
+    // The bubble slides away first.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*tile.tile); })) << [&] {
+        const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*tile.tile));
+        return top != nullptr ? top->Path() : std::string("nothing");
+    }();
+    EXPECT_TRUE(Pump([] { return Current() == "Map Modals"; })) << Current();
+    EXPECT_TRUE(Pump([&] { return tutorial->Graph().CurrentState() == "FinalMessage1"; }))
+        << tutorial->Graph().CurrentState();
+    EXPECT_TRUE(Pump([] { return GameManager::inCityView && Current() != "Map Modals"; }));
     ASSERT_TRUE(TapBubbleFrom(*tutorial, "FinalMessage1", "Below are your buildings"));
     ASSERT_TRUE(
         TapBubbleFrom(*tutorial, "FinalMessage2", "The town is yours now, Commander. For the Union!"));
@@ -175,8 +212,20 @@ TEST_F(TutorialReachedTest, ANewPlayerChoosesASideAndIsLedThroughTheTutorialToIt
     EXPECT_FALSE(Ports::Get<TutorialPort>().IsTutorialActive());
     EXPECT_TRUE(Pump([] { return Alpha("Bottom Menu") == 1.f; }));
     const std::vector<std::string> expected = {
-        Step(0, "start"), Step(0, "stop"),   Step(1, "start"), Step(1, "stop"),   Step(19, "start"),
-        Step(19, "stop"), Step(22, "start"), Step(22, "stop"), Step(23, "start"), Step(23, "stop"),
+        Step(0, "start"),
+        Step(0, "stop"),
+        Step(1, "start"),
+        Step(1, "stop"),
+        Step(19, "start"),
+        Step(19, "stop"),
+        R"({"onboardingType":6,"onboardingStep":13,"state":"start","spawnMonster":true})",
+        Step(13, "stop"),
+        Step(14, "start"),
+        Step(14, "stop"),
+        Step(22, "start"),
+        Step(22, "stop"),
+        Step(23, "start"),
+        Step(23, "stop"),
     };
     EXPECT_TRUE(Pump([&] { return Bodies(OnboardingRequests::OnboardingRoute) == expected; }))
         << boost::json::serialize(dev.Requests(OnboardingRequests::OnboardingRoute));

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "tutorial/city/game_tutorial_steps.hpp"
+#include "tutorial/modules/main_tutorial_scene.hpp"
 #include "tutorial/onboarding/onboarding_requests.hpp"
 #include "tutorial/tutorial_fixture.hpp"
 #include "ui/ports/hud_port.hpp"
@@ -128,6 +130,28 @@ TEST_F(GameTutorialTest, TheVariantOfThePlayerDataIsAKnownOneOrIntro) {
          {TutorialABTest::NewTutorial, TutorialABTest::AnimatedHand, TutorialABTest::StaticHand}) {
         Facade().ABTestType = silent;
         EXPECT_EQ(Facade().GetTutorialAdvisorFirstMessage(), "");
+    }
+}
+
+// The module tutorial is the one of the hand variants; every other variant, a player data without
+// the key, and any variant of the product that forces NoIntro are led by the city tutorial.
+TEST_F(GameTutorialTest, OnlyTheHandVariantsPlayTheModuleTutorial) {
+    const struct {
+        std::optional<std::int32_t> onboardingType;
+        bool isEbf;
+        bool playsModuleTutorial;
+    } cases[] = {
+        {1, false, true},  {2, false, true},  {1, true, false},
+        {2, true, false},  {4, false, false}, {5, false, false},
+        {6, false, false}, {3, false, false}, {std::nullopt, false, false},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::int32_t> variant =
+            c.onboardingType ? std::optional<std::int32_t>(static_cast<std::int32_t>(
+                                   GameTutorial::VariantOf(*c.onboardingType, c.isEbf)))
+                             : std::nullopt;
+        EXPECT_EQ(tutorial::PlaysMainTutorial(variant), c.playsModuleTutorial)
+            << c.onboardingType.value_or(-1) << (c.isEbf ? " (NoIntro product)" : "");
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
+#include "map/ports/map_view_port.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
@@ -21,11 +22,14 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "support/scoped_port.hpp"
 #include "tutorial/city/guide_actions.hpp"
+#include "tutorial/guides/interface_guide.hpp"
 #include "tutorial/guides/ui_onboarding.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
 #include "tutorial/tutorial_fixture.hpp"
 #include "ui/core/ui_manager.hpp"
+#include "ui/widget_layer/ui_modal_button.hpp"
 
 namespace bluegray::testing {
 namespace {
@@ -235,6 +239,18 @@ TEST_F(GuidesTest, TroopItemPathsByTierAndType) {
     for (const Case& c : cases) EXPECT_EQ(tutorial::TroopItemPath(c.tier, c.type), c.path);
 }
 
+TEST_F(GuidesTest, TheTroopGuidesBarracksItemByTierAndTypeWordOrNumber) {
+    const struct {
+        int tier;
+        const char* type;
+        const char* item;
+    } cases[] = {
+        {1, "infantry", "Cell 0/Troop 1"}, {3, "cavalry", "Cell 2/Troop 3"}, {2, "4", "Cell 1/Troop 4"},
+        {1, "dragons", "Cell 0/Troop 1"},  {0, "ranged", "Cell 0/Troop 2"},  {2, "7", "Cell 1/Troop 1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(tutorial::BarracksTroopItem(c.tier, c.type), c.item) << c.type;
+}
+
 TEST_F(GuidesTest, TheTroopArrowGoesAboveALowTargetAndIsCentredOnIt) {
     struct Case {
         float y, width;
@@ -377,6 +393,45 @@ TEST_F(GuidesTest, AGuidedPressReachesTheGraphAtTheEndOfItsFrameAfterTheButtonsO
     Steps(1);
     EXPECT_EQ(button->onClick.RuntimeCount(), 0u);
     EXPECT_EQ(button->onClick.PersistentCount(), 1u) << "the button's own click stays";
+}
+
+// The map tells where the tutorial's monster is; its tile's modal button keeps a plain callback list.
+struct MonsterMap : MapViewPort {
+    MonsterTile monster;
+    MonsterTile ClosestLowLevelMonster() const override { return monster; }
+};
+
+TEST_F(GuidesTest, TheMonsterPressReachesTheGraphAtFrameEndAndLeavesTheTilesCallbacksAsTheyWere) {
+    MonsterMap map;
+    ScopedPort<MapViewPort> port{map};
+    fsm::Graph graph;
+    tutorial::RegisterGuideActions(graph);
+    graph.LoadText(R"({"start": "Armed", "states": [
+        {"name": "Armed", "actions": [{"action": "WidgetPressMonster", "buttonPressed": "Pressed"}],
+         "on": {"Pressed": "Done"}},
+        {"name": "Done"}]})");
+    // No monster on the map: nothing is armed and the state waits.
+    graph.Enable();
+    EXPECT_EQ(graph.CurrentState(), "Armed");
+
+    SceneObject* tile = SceneObject::Create("Monster Tile");
+    auto* button = tile->AddComponent<UIModalButton>();
+    int ownClicks = 0;
+    button->onClick.emplace_back([&] { ++ownClicks; });
+    map.monster = MapViewPort::MonsterTile{tile, nullptr, button, 1};
+    graph.SetState("Armed");
+    ASSERT_EQ(button->onClick.size(), 2u);
+    RunWidgetCallbacks(button->onClick);
+    RunWidgetCallbacks(button->onClick);
+    EXPECT_EQ(ownClicks, 2);
+    EXPECT_EQ(graph.CurrentState(), "Armed") << "not before the frame ends";
+    Steps(1);
+    EXPECT_EQ(graph.CurrentState(), "Done") << "one report for the two clicks";
+    EXPECT_EQ(button->onClick.size(), 2u) << "the listener stays for one more frame";
+    Steps(1);
+    ASSERT_EQ(button->onClick.size(), 1u);
+    RunWidgetCallbacks(button->onClick);
+    EXPECT_EQ(ownClicks, 3) << "the tile's own callback stays";
 }
 
 TEST_F(GuidesTest, TheUpgradeGuidesPressMovesOnByTheUpgradeButtonAndEndsByTheOthers) {
@@ -667,6 +722,39 @@ TEST_F(GuidesTest, LocateTroopWaitsForTheItemPointsAtItAndReportsItsChoiceAtFram
     EXPECT_EQ(graph.CurrentState(), "Done");
     EXPECT_FALSE(hide->ActiveSelf());
     EXPECT_EQ(list.second->onValueChanged.RuntimeCount(), 0u);
+}
+
+TEST_F(GuidesTest, LocateTroopFollowsAListRebuiltAfterItFoundItsItem) {
+    ToggleList list = MakeToggleList();
+    fsm::Graph graph;
+    tutorial::RegisterGuideActions(graph);
+    graph.LoadText(R"({"start": "Locate", "variables": {"holder": null}, "states": [
+        {"name": "Locate", "actions": [{"action": "LocateTroop", "_parentHolder": "$holder",
+           "_itemName": "Cell 0/Troop 2", "_buttonPressedEvent": "Chosen"}],
+         "on": {"Chosen": "Done"}},
+        {"name": "Done"}]})");
+    graph.Enable();
+    graph.SetVariable("holder", Weak<SceneObject>(list.holder));
+    graph.SetState("Locate");
+    graph.Update();
+    ASSERT_EQ(list.second->onValueChanged.RuntimeCount(), 1u);
+
+    // The window lays its rows out again: the old items go, new ones of the same names come.
+    DestroyImmediate(list.holder->Find("Cell 0"));
+    SceneObject* row = SceneObject::Create("Cell 0", list.holder);
+    row->AddComponent<RectTransform>();
+    Toggle* rebuilt = nullptr;
+    for (const char* name : {"Troop 1", "Troop 2"}) {
+        SceneObject* cell = SceneObject::Create(name, row);
+        cell->AddComponent<RectTransform>()->sizeDelta = {200, 200};
+        rebuilt = cell->AddComponent<Toggle>();
+        rebuilt->SetGroup(list.holder->GetComponent<ToggleGroup>());
+    }
+    graph.Update();
+    EXPECT_EQ(rebuilt->onValueChanged.RuntimeCount(), 1u) << "the new item is listened to";
+    rebuilt->SetIsOn(true);
+    Steps(1);
+    EXPECT_EQ(graph.CurrentState(), "Done");
 }
 
 TEST_F(GuidesTest, TheAdvisersGreetingNamesTheSidesAdviser) {

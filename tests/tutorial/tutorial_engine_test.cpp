@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "foundation/engine/pinch_zoom.hpp"
+#include "hud/ports/hud_map_port.hpp"
 #include "map/ports/map_targets_port.hpp"
+#include "map/ports/map_view_port.hpp"
+#include "model/state/game.hpp"
 #include "model/state/map_cache_resource.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/scene/layers.hpp"
@@ -28,6 +31,7 @@
 #include "tutorial/modules/validate_actions.hpp"
 #include "tutorial/modules/widget_validate_actions.hpp"
 #include "tutorial_fixture.hpp"
+#include "ui/ports/map_port.hpp"
 #include "ui/widget_layer/ui_modal_button.hpp"
 #include "ui/widgets/ui_image_animator.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -721,6 +725,101 @@ TEST_F(TutorialEngineTest, CityActionsHoldTheScrollAndZoomAndZoomTheCameraOverTh
     EXPECT_LT(camera->orthographicSize, 1.5f);
     Steps(3, 0.1);
     EXPECT_FLOAT_EQ(camera->orthographicSize, 1.5f);
+}
+
+// The kingdom map as the tutorial's actions and the manager see it through the map's ports.
+struct FakeKingdom : MapPort, HudMapPort, MapViewPort {
+    float size = 1;
+    bool panAndZoom = true;
+    bool grid = false;
+    int lookups = 0;
+    std::optional<int> cullingMask = 0x0f;
+    std::optional<GridVector> centred;
+    MonsterTile monster;
+
+    float KingdomCameraOrthographicSize() const override { return size; }
+    void SetKingdomCameraOrthographicSize(float value) override { size = value; }
+    std::optional<int> KingdomCameraCullingMask() const override { return cullingMask; }
+    void SetKingdomCameraCullingMask(int mask) override { cullingMask = mask; }
+    void SetCameraControllerEnabled(bool enabled) override { panAndZoom = enabled; }
+    void CenterGridPosition(float gridX, float gridY) override { centred = GridVector{gridX, gridY}; }
+    void CenterGridPosition(std::int32_t, std::int32_t, std::int32_t) override {}
+    bool IsGridLive() const override { return grid; }
+    void FindClosestLowLevelMonster() override { ++lookups; }
+    MonsterTile ClosestLowLevelMonster() const override { return monster; }
+};
+
+TEST_F(TutorialEngineTest, KingdomActionsHoldAndZoomTheMapAndTheManagerPutsItsCameraBack) {
+    FakeKingdom kingdom;
+    ScopedPort<MapPort> mapPort{kingdom};
+    ScopedPort<HudMapPort> hudPort{kingdom};
+    SceneObject* holder = SceneObject::Create("Kingdom Actions");
+    auto* zoomAction = holder->AddComponent<tutorial::SetPinchZoomStateAction>();
+    zoomAction->gameView = tutorial::GoToViewAction::GameView::Kingdom;
+    for (const bool on : {false, true}) {
+        zoomAction->isActive = on;
+        zoomAction->Execute();
+        EXPECT_EQ(kingdom.panAndZoom, on);
+    }
+    auto* size = holder->AddComponent<tutorial::SetWidgetCameraSizeAction>();
+    size->gameView = tutorial::GoToViewAction::GameView::Kingdom;
+    size->cameraSize = 2;
+    size->animationTime = 0.3f;
+    size->Execute();
+    Steps(1, 0.1);
+    EXPECT_GT(kingdom.size, 1.0f);
+    EXPECT_LT(kingdom.size, 2.0f);
+    Steps(3, 0.1);
+    EXPECT_FLOAT_EQ(kingdom.size, 2);
+
+    // The main tutorial holds the map's pan and zoom while it runs; a mask changed meanwhile goes
+    // back to the one found at the start, and the pan and zoom returns once it is completed.
+    main->PlayTutorial();
+    Steps(2);
+    manager->TutorialBlockPinchZoom();
+    EXPECT_FALSE(kingdom.panAndZoom);
+    kingdom.cullingMask = 0x01;
+    main->SkipTutorial();
+    Steps(2);
+    EXPECT_EQ(kingdom.cullingMask, 0x0f);
+    EXPECT_TRUE(kingdom.panAndZoom);
+}
+
+TEST_F(TutorialEngineTest, TheMonsterBecomesTheStepsTargetOnceTheMapShowsItAtLevelOne) {
+    FakeKingdom kingdom;
+    ScopedPort<MapPort> mapPort{kingdom};
+    ScopedPort<HudMapPort> hudPort{kingdom};
+    ScopedPort<MapViewPort> viewPort{kingdom};
+    SceneObject* tile = SceneObject::Create("Monster Tile");
+    SceneObject* collider = SceneObject::Create("Collider", tile);
+    tile->AddComponent<UIModalButton>();
+    Game::Instance().ClosestLowLevelMonsterPosition = GridVector{316, 492};
+
+    auto& press = Arm<tutorial::SetUIModalValidateAction>(0, 0);
+    TutorialStep& step = StepOf(0, 0);
+    auto* find = step.Object().AddComponent<tutorial::SetWidgetCenterOnMonsterAction>();
+    find->tutorialStep = Weak<TutorialStep>(&step);
+    step.ExecuteBeforeStart.emplace_back(find);
+    main->PlayTutorial();
+    Steps(5, 0.1);
+    EXPECT_EQ(kingdom.lookups, 0) << "no map grid yet";
+    kingdom.grid = true;
+    Steps(3, 0.1);
+    EXPECT_GE(kingdom.lookups, 1);
+    // Still terrain, then a monster of level 2: the action keeps waiting.
+    kingdom.monster = MapViewPort::MonsterTile{tile, collider, tile->GetComponent<UIModalButton>(), 0};
+    Steps(3, 0.1);
+    kingdom.monster.monsterLevel = 2;
+    Steps(3, 0.1);
+    EXPECT_EQ(press.targetObject.Get(), nullptr);
+    EXPECT_FALSE(kingdom.centred.has_value());
+    kingdom.monster.monsterLevel = 1;
+    Steps(3, 0.1);
+    EXPECT_EQ(press.targetObject.Get(), collider);
+    ASSERT_TRUE(kingdom.centred.has_value());
+    EXPECT_FLOAT_EQ(kingdom.centred->x, 316);
+    EXPECT_FLOAT_EQ(kingdom.centred->y, 492);
+    main->FinishTutorial(true);
 }
 
 }  // namespace

@@ -17,8 +17,10 @@
 // - "city.trackingHandler.onboarding": the step reports, in the three body shapes (a step with
 //   "skip": "True" or "state", a new-tutorial step with "state", a blocker with "userId" and
 //   "blocker": "blocker"), kept for GET /requests and answered 200; the first report with
-//   "spawnMonster": true places the tutorial monster beside the castle and pushes "onRefreshTile"
-//   {"type": "monster", "onboarding": true, "x", "y", "k"} (once; later requests change nothing).
+//   "spawnMonster": true places the tutorial monster (level 1) on the first free place beside the
+//   castle, on the map's cells, and pushes "onRefreshTile" {"type": "monster", "onboarding": true,
+//   "x", "y", "k" (the place as the kingdom shows it), "monster" (its map record)} (once; later
+//   requests change nothing).
 //   The progress is stored: "steps" holds each step id's last state ("start" or "stop"),
 //   "skipped" the step id of a skip, "blockers" the count of blocked-tap reports.
 // - The change-side item's use (items.js) turns the side to the other one and pushes
@@ -26,8 +28,9 @@
 // GET /state "tutorial": {"side", "monsterSpawned", "monster", "steps", "skipped", "blockers"}.
 //
 // A guide-quest variant (DIR/fixtures/guide-quest.json: fixtures/scenarios/tavern-guide.json, a
-// loot-crate quest, or fixtures/scenarios/speed-up-guide.json, a quest to build the storehouse that
-// the fixture city is upgrading) makes its "recommendedQuest" the player's recommended quest, so
+// loot-crate quest, fixtures/scenarios/speed-up-guide.json, a quest to build the storehouse that
+// the fixture city is upgrading, or fixtures/scenarios/train-guide.json, a quest to train infantry
+// of the first tier in the fixture city's barracks) makes its "recommendedQuest" the player's recommended quest, so
 // that a tap on the HUD's recommended quest shows that quest's guide.
 const { OPTIONAL, anyOf, oneOf } = require('./bodies');
 const { refuse } = require('./economy');
@@ -35,7 +38,10 @@ const replies = require('../replies');
 
 const NEW_PLAYER_FIXTURE = 'new-player.json';
 const GUIDE_QUEST_FIXTURE = 'guide-quest.json';
-const MONSTER_OFFSET = [4, 4];
+// The free places tried for the tutorial's monster around the castle, nearest first.
+const MONSTER_OFFSETS = [[4, 4], [-4, 4], [4, -4], [-4, -4], [6, 0], [-6, 0], [0, 8], [0, -8]];
+const KINGDOM_WIDTH = 512;
+const KINGDOM_HEIGHT = 1024;
 
 function newPlayerVariant() {
   const variant = replies.override(NEW_PLAYER_FIXTURE);
@@ -76,19 +82,33 @@ function setSide(player, body) {
   return { code: 200, msg: {} };
 }
 
+function occupied(player, x, y) {
+  return (player.map ? player.map.items : []).some((entry) => Number(entry.item.x) === x && Number(entry.item.y) === y);
+}
+
+function spawnMonster(player) {
+  const castle = player.castle || { x: 0, y: 0, k: 0 };
+  const cx = Number(castle.x);
+  const cy = Number(castle.y);
+  const free = MONSTER_OFFSETS.map(([dx, dy]) => [cx + dx, cy + dy])
+    .find(([x, y]) => x >= 0 && y >= 0 && !occupied(player, x, y));
+  if (!free) return;
+  const [x, y] = free;
+  const record = { x, y, level: 1, type: 1 };
+  if (player.map) player.map.items.push({ type: 'monster', item: { ...record } });
+  const monster = {
+    type: 'monster', onboarding: true, x: x % KINGDOM_WIDTH, y: y % KINGDOM_HEIGHT, k: Number(castle.k), monster: record,
+  };
+  player.tutorial.monster = monster;
+  player.push('onRefreshTile', monster);
+}
+
 function onboarding(player, body) {
   const progress = player.tutorial;
   if (body.blocker === 'blocker') progress.blockers += 1;
   else if (body.skip === 'True') progress.skipped = body.onboardingStep;
   else progress.steps[String(body.onboardingStep)] = body.state;
-  if (body.spawnMonster === true && !player.tutorial.monster) {
-    const castle = player.castle || { x: 0, y: 0, k: 0 };
-    const monster = {
-      type: 'monster', onboarding: true, x: Number(castle.x) + MONSTER_OFFSET[0], y: Number(castle.y) + MONSTER_OFFSET[1], k: Number(castle.k),
-    };
-    player.tutorial.monster = monster;
-    player.push('onRefreshTile', monster);
-  }
+  if (body.spawnMonster === true && !player.tutorial.monster) spawnMonster(player);
   return { code: 200, msg: {} };
 }
 

@@ -6,16 +6,20 @@
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
+#include "tutorial/city/guide_actions.hpp"
 
 namespace bluegray::tutorial {
 namespace {
 
-// Mini steps: 1 AdvisorFirstMessage, 19 NextInstructions, 22 FinalMessage1, 23 FinalMessage2. HUD
+// Mini steps: 1 AdvisorFirstMessage, 19 NextInstructions, 13 AttackMonsterMessage (its start asks
+// the server for the tutorial's monster), 14 TapOnMonster, 22 FinalMessage1, 23 FinalMessage2. HUD
 // parts: 0 resources bar, 1 user header, 2 chat display, 3 bottom menu, 5 queue display, 7 right
-// side.
+// side. On the map the overlay's blocker is hidden and the monster's tile put on the tutorial's
+// layer, the only one the map's touches reach while the tutorial runs; a tap on the monster opens
+// its popup, and a moment later the city comes back.
 constexpr std::string_view kGraph = R"json({
   "start": "Disabled",
-  "variables": {"hasMessage": false, "bubble": null},
+  "variables": {"hasMessage": false, "bubble": null, "monster": null, "blocker": null},
   "states": [
     {"name": "Disabled"},
     {"name": "NewGameTutorial",
@@ -41,10 +45,46 @@ constexpr std::string_view kGraph = R"json({
        {"action": "Call", "operation": "GetBubbleButton", "store": "bubble"},
        {"action": "Call", "operation": "ShowHandIndicator", "args": ["$bubble"]},
        {"action": "ListenClick", "target": "$bubble", "event": "BubbleTapped"}],
-     "on": {"BubbleTapped": "FinalMessage1"}},
-    {"name": "FinalMessage1",
+     "on": {"BubbleTapped": "AttackMonsterMessage"}},
+    {"name": "AttackMonsterMessage",
      "actions": [
        {"action": "Call", "operation": "LogTutorialStep", "args": [19, false, false]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [13, true, true]},
+       {"action": "Call", "operation": "ShowAdvisorAndBubble", "args": ["TutorialAttackMonsterMessage", true, false]},
+       {"action": "Call", "operation": "GetBubbleButton", "store": "bubble"},
+       {"action": "Call", "operation": "ShowHandIndicator", "args": ["$bubble"]},
+       {"action": "ListenClick", "target": "$bubble", "event": "BubbleTapped"}],
+     "on": {"BubbleTapped": "FindMonster"}},
+    {"name": "FindMonster",
+     "actions": [
+       {"action": "Call", "operation": "LogTutorialStep", "args": [13, false, false]},
+       {"action": "Call", "operation": "HideHandIndicator"},
+       {"action": "Call", "operation": "HideAdvisorAndBubble"},
+       {"action": "Call", "operation": "WaitForMonster"}],
+     "on": {"KingdomMonsterReadyEvent": "TapOnMonster"}},
+    {"name": "TapOnMonster",
+     "actions": [
+       {"action": "Call", "operation": "LogTutorialStep", "args": [14, true, false]},
+       {"action": "Call", "operation": "CenterOnMonster", "store": "monster"},
+       {"action": "Call", "operation": "GetOverlayBlocker", "store": "blocker"},
+       {"action": "SetObjectActive", "target": "$blocker", "active": false},
+       {"action": "SetObjectLayer", "target": "$monster", "layer": "TutorialLayer"},
+       {"action": "WidgetPressMonster", "buttonPressed": "MonsterPressed"}],
+     "on": {"MonsterPressed": "MonsterPopup"}},
+    {"name": "MonsterPopup",
+     "actions": [
+       {"action": "Call", "operation": "LogTutorialStep", "args": [14, false, false]},
+       {"action": "SetObjectLayer", "target": "$monster", "layer": "Kingdom View"},
+       {"action": "Wait", "seconds": 1.5}],
+     "on": {"FINISHED": "BackToTown"}},
+    {"name": "BackToTown",
+     "actions": [
+       {"action": "Call", "operation": "ScreenManagerHideAll"},
+       {"action": "SetObjectActive", "target": "$blocker", "active": true},
+       {"action": "GoToView", "view": "City"}],
+     "on": {"FINISHED": "FinalMessage1"}},
+    {"name": "FinalMessage1",
+     "actions": [
        {"action": "Call", "operation": "LogTutorialStep", "args": [22, true, false]},
        {"action": "Call", "operation": "ShowUIElement", "args": [3]},
        {"action": "Call", "operation": "ShowUIElement", "args": [5]},
@@ -111,6 +151,7 @@ std::string_view CityTutorialGraph::Json() {
 
 void CityTutorialGraph::RegisterActions(fsm::Graph& graph) {
     graph.RegisterAction("ListenClick", [] { return std::make_unique<ListenClickAction>(); });
+    RegisterGuideActions(graph);
 }
 
 }  // namespace bluegray::tutorial

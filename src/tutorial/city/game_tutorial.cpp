@@ -8,7 +8,9 @@
 #include "core/ports/services_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "hud/ports/hud_map_port.hpp"
 #include "map/ports/map_monsters_port.hpp"
+#include "map/ports/map_view_port.hpp"
 #include "marches/ports/march_slots_port.hpp"
 #include "military/ports/marches_troops_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
@@ -211,7 +213,7 @@ Routine GameTutorial::IWaitForGameLoaded() {
 
 Routine GameTutorial::IWaitForKingdomMapReady() {
     const double until = Now() + kWaitTimeoutSeconds;
-    while (Ports::Get<MapPort>().KingdomCamera() == nullptr) {
+    while (!Ports::Get<MapViewPort>().IsGridLive()) {
         if (Now() > until) {
             log::Warn("[tutorial] the kingdom map was not ready within {} s", kWaitTimeoutSeconds);
             co_return;
@@ -222,19 +224,52 @@ Routine GameTutorial::IWaitForKingdomMapReady() {
 }
 
 Routine GameTutorial::IWaitForMonster() {
-    // The monster's tile is looked for again each frame (the map may show it only later), until
-    // the time limit.
+    // First the server's word of where the monster stands (its push, or the keys stored from it),
+    // then the map opened there, then its tile among the live ones showing the monster: the map
+    // lays the tile and fills it from its cells a few frames later, so the tile is looked for
+    // again each frame until the time limit.
     const double until = Now() + kWaitTimeoutSeconds;
-    while (!GameTutorialSteps::HasMonsterSpawned() || Game::Instance().ClosestLowLevelMonster == nullptr) {
-        if (Now() > until) {
-            log::Warn("[tutorial] the tutorial monster was not found within {} s", kWaitTimeoutSeconds);
-            co_return;
-        }
+    const auto timedOut = [&] {
+        if (Now() <= until) return false;
+        log::Warn("[tutorial] the tutorial monster was not found within {} s", kWaitTimeoutSeconds);
+        return true;
+    };
+    while (!GameTutorialSteps::HasMonsterSpawned()) {
+        if (timedOut()) co_return;
         co_await NextFrame{};
     }
-    if (const auto monster = GameTutorialSteps::StoredMonster())
-        Ports::Get<MapPort>().GoToMapCoordinates(monster->x, monster->y, monster->k);
+    // The map opens (unless it shows already) and is centred on the monster's place once its grid
+    // shows: the view switch enables the grid a frame later, and the grid lays its tiles anew then.
+    MapViewPort& map = Ports::Get<MapViewPort>();
+    // (GameManager::inCityView is the view switch's own record of the view shown.)
+    // The map comes back with every cell subscribed anew and its tiles laid again, as a switch by
+    // the view button does.
+    if (GameManager* game = GameManager::Instance(); game != nullptr && GameManager::inCityView) {
+        Ports::Get<MapPort>().SetUnsubscribeOnEnableOrDisable(true);
+        Ports::Get<MapPort>().SetKingdomGridRefreshOnEnable(true);
+        game->OpenKingdomView();
+    }
+    while (!map.IsGridLive() || GameManager::inCityView) {
+        if (timedOut()) co_return;
+        co_await EndOfFrame{};
+    }
+    co_await EndOfFrame{};
+    const GridVector at = Game::Instance().ClosestLowLevelMonsterPosition;
+    Ports::Get<HudMapPort>().CenterGridPosition(at.x, at.y);
+    for (;;) {
+        if (map.ClosestLowLevelMonster().tile == nullptr) map.FindClosestLowLevelMonster();
+        const MapViewPort::MonsterTile monster = map.ClosestLowLevelMonster();
+        if (monster.tile != nullptr && monster.monsterLevel > 0) break;
+        if (timedOut()) co_return;
+        co_await NextFrame{};
+    }
     SendGraphEvent("KingdomMonsterReadyEvent");
+}
+
+SceneObject* GameTutorial::CenterOnMonster() {
+    MapViewPort& map = Ports::Get<MapViewPort>();
+    if (!map.CenterOnClosestLowLevelMonster()) return nullptr;
+    return map.ClosestLowLevelMonster().tile;
 }
 
 void GameTutorial::MonsterAttackStepDone() {
@@ -341,6 +376,7 @@ void GameTutorial::RegisterOperations() {
         WaitForMonster();
         return Value{};
     };
+    ops["CenterOnMonster"] = [this, object](const Args&) { return object(CenterOnMonster()); };
     ops["MonsterAttackStepDone"] = [this](const Args&) {
         MonsterAttackStepDone();
         return Value{};
@@ -384,6 +420,7 @@ void GameTutorial::RegisterOperations() {
     ops["IsDsk"] = [](const Args&) { return Value{ZOLT::GameSwitcher::GameSwitcherSettings::IsDsk()}; };
     ops["GetBubbleButton"] = [this, object](const Args&) { return object(GetBubbleButton()); };
     ops["GetOverlayButton"] = [this, object](const Args&) { return object(GetOverlayButton()); };
+    ops["GetOverlayBlocker"] = [this, object](const Args&) { return object(GetOverlayBlocker()); };
     ops["GetMaskButtonObject"] = [this, object](const Args&) { return object(GetMaskButtonObject()); };
     ops["FinishGameTutorial"] = [this, arg](const Args& a) {
         FinishGameTutorial(fsm::AsBool(arg(a, 0)));

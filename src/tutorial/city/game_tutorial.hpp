@@ -102,6 +102,9 @@ class GameTutorial final : public bluegray::Singleton<GameTutorial> {
     void WaitForGameLoaded();
     void WaitForKingdomMapReady();
     void WaitForMonster();
+    // The tutorial monster's tile becomes the active kingdom tile and the grid is centred on it;
+    // its scene object, or none while the map does not show it.
+    SceneObject* CenterOnMonster();
     void MonsterAttackStepDone();
     void SendEventForOnFinishTrainTimer();
     void MarkFinishTutorialStep(NewIntroTutorialStep step) { GameTutorialSteps::MarkDone(step); }
@@ -156,6 +159,8 @@ class GameTutorial final : public bluegray::Singleton<GameTutorial> {
     void SetSkipButton();
     SceneObject* GetBubbleButton() const;
     SceneObject* GetOverlayButton() const;
+    // The dimming blocker that holds the overlay button: hidden, the kingdom map takes touches.
+    SceneObject* GetOverlayBlocker() const { return _overlayBlocker.Get(); }
     SceneObject* GetMaskButtonObject() const;
     SceneObject* CurrentHandIndicator() const { return _currentHandIndicator.Get(); }
     // The HUD part of a member, or none when the HUD has no such part.

@@ -142,9 +142,14 @@ Routine GameTutorial::IShowUIElement(Weak<CanvasGroup> part) {
 // ---- cameras and content
 
 void GameTutorial::SetupCameras(bool isTutorialEnabled) {
-    // The interface draws the city and the tutorial with one camera here: the switch keeps only
-    // the kingdom map's touches to the tutorial's layer while the tutorial runs (its touch handler
-    // asks the tutorial port), so there is nothing to switch on the cameras themselves.
+    // The switch hands the city's drawing from the city camera to the canvas interface's root
+    // camera, which draws the tutorial too, and parks the over-canvas camera. This interface has
+    // neither of those two cameras (UIManager::CanvasUiCamera is never set, and no camera draws
+    // the "Over Canvas UI" layer on its own: the canvases draw themselves in their sorting order),
+    // and the city camera is the only one that draws the city's canvas: switching it off, with
+    // nothing to take over, would leave the city black under the tutorial. So the cameras stay as
+    // they are; the tutorial's layer rule for the kingdom map's touches comes from the tutorial
+    // port, which the map's touch handler asks.
     (void)isTutorialEnabled;
 }
 

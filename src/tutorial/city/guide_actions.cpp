@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "map/ports/map_view_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/loop/routine.hpp"
+#include "platform/scene/layers.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -21,8 +24,11 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tween.hpp"
 #include "platform/widgets/widget_tweens.hpp"
+#include "tutorial/city/game_tutorial.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
 #include "ui/core/ui_manager.hpp"
+#include "ui/ports/map_port.hpp"
+#include "ui/widget_layer/ui_modal_button.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 
 namespace bluegray::tutorial {
@@ -533,9 +539,16 @@ class GroupListener {
         armed_.clear();
     }
     bool Armed() const { return !armed_.empty(); }
+    // The state that armed it was left: a report still on its way is dropped.
+    void Leave() {
+        Clear();
+        left_ = true;
+    }
+    bool Left() const { return left_; }
 
   private:
     std::vector<std::pair<Weak<Toggle>, UiEvent<bool>::Id>> armed_;
+    bool left_ = false;
 };
 
 // Sends its event, with the new value in its flag variable, each time a toggle of the group
@@ -604,10 +617,19 @@ class LocateTroopAction final : public fsm::Action {
   public:
     void OnEnter() override {
         if (SceneObject* arrow = fsm::AsObject(Param("_arrow"))) arrow->SetActive(false);
+        // A fresh listener for each entry: one left with an earlier entry stays left.
+        listener_ = std::make_shared<GroupListener>();
+        located_ = false;
         OnUpdate();
     }
     void OnUpdate() override {
-        if (located_) return;
+        // A list that rebuilds its items after the one pointed at was found (a window laying out
+        // its rows again as it shows) is looked through again: the new item is the one tapped.
+        if (located_ && located_target_.Get() != nullptr) return;
+        if (located_) {
+            listener_->Clear();
+            located_ = false;
+        }
         SceneObject* holder = fsm::AsObject(Param("_parentHolder"));
         if (holder == nullptr) return;
         const fsm::Value given = Param("_itemName");
@@ -616,6 +638,7 @@ class LocateTroopAction final : public fsm::Action {
         SceneObject* target = holder->Find(item);
         if (target == nullptr || !target->ActiveInHierarchy()) return;
         located_ = true;
+        located_target_ = Weak<SceneObject>(target);
         if (ToggleGroup* group = holder->GetComponent<ToggleGroup>()) {
             auto report = std::make_shared<PressReport>();
             report->graph = &Owner();
@@ -628,8 +651,8 @@ class LocateTroopAction final : public fsm::Action {
         }
         ShowArrow(*target);
     }
-    void OnExit() override { listener_->Clear(); }
-    ~LocateTroopAction() override { listener_->Clear(); }
+    void OnExit() override { listener_->Leave(); }
+    ~LocateTroopAction() override { listener_->Leave(); }
 
   private:
     static constexpr const char* kDefaultItem = "Container/Cell 0/Troop Item";
@@ -647,7 +670,7 @@ class LocateTroopAction final : public fsm::Action {
     static Routine ReportAtFrameEnd(std::shared_ptr<PressReport> report,
                                     std::shared_ptr<GroupListener> listener) {
         co_await EndOfFrame{};
-        if (!listener->Armed() || report->graphAlive.expired()) co_return;
+        if (listener->Left() || report->graphAlive.expired()) co_return;
         listener->Clear();
         report->graph->SendEvent(report->event);
         if (SceneObject* hide = report->deactivateOnPress.Get()) hide->SetActive(false);
@@ -685,6 +708,102 @@ class LocateTroopAction final : public fsm::Action {
 
     std::shared_ptr<GroupListener> listener_ = std::make_shared<GroupListener>();
     bool located_ = false;
+    Weak<SceneObject> located_target_;
+};
+
+// The press of the tutorial monster's tile: the map clicks the tile's modal button when the tile
+// is tapped, and this listener beside the button's own callbacks reports it at the end of that
+// frame; the listener goes a frame later. The modal button's callbacks are a plain list, so the
+// listener is a type of its own and is found again by its report.
+struct MonsterPressListener {
+    std::shared_ptr<PressReport> report;
+    void operator()() const {
+        if (report->reported) return;
+        report->reported = true;
+        Component* host = GameManager::Instance();
+        if (host == nullptr) {
+            log::Error("[tutorial] a guided press with no main-scene controller to report it");
+            return;
+        }
+        host->StartRoutine(MonsterPressReport(report, modalButton));
+    }
+    Weak<UIModalButton> modalButton;
+
+    static Routine MonsterPressReport(std::shared_ptr<PressReport> report, Weak<UIModalButton> button) {
+        co_await EndOfFrame{};
+        if (!report->graphAlive.expired()) report->graph->SendEvent(report->event);
+        if (SceneObject* hide = report->deactivateOnPress.Get()) hide->SetActive(false);
+        co_await NextFrame{};
+        co_await EndOfFrame{};
+        if (UIModalButton* modal = button.Get())
+            std::erase_if(modal->onClick, [&](const WidgetCallback& callback) {
+                const auto* listener = callback.target<MonsterPressListener>();
+                return listener != nullptr && listener->report == report;
+            });
+    }
+};
+
+class WidgetPressMonsterAction final : public fsm::Action {
+  public:
+    void OnEnter() override {
+        UIModalButton* button = Ports::Get<MapViewPort>().ClosestLowLevelMonster().button;
+        if (button == nullptr) {
+            log::Error("[tutorial] WidgetPressMonster: the tutorial's monster is not on the map");
+            return;
+        }
+        auto report = std::make_shared<PressReport>();
+        report->graph = &Owner();
+        report->graphAlive = Owner().Alive();
+        report->event = fsm::AsText(Param("buttonPressed"));
+        report->deactivateOnPress = Weak<SceneObject>(fsm::AsObject(Param("deactivateStateOnPress")));
+        button->onClick.emplace_back(MonsterPressListener{report, Weak<UIModalButton>(button)});
+        Finish();
+    }
+};
+
+// Puts the object and everything under it on the named layer ("TutorialLayer" lets the kingdom
+// map's touches reach it while a tutorial runs); finishes.
+class SetObjectLayerAction final : public fsm::Action {
+  public:
+    void OnEnter() override {
+        Finish();
+        SceneObject* target = fsm::AsObject(Param("target"));
+        const int layer = Layers::NameToLayer(fsm::AsText(Param("layer")));
+        if (target == nullptr || layer < 0) {
+            log::Error("[tutorial] SetObjectLayer needs an object and a known layer");
+            return;
+        }
+        SetLayerWithChildren(*target, layer);
+    }
+};
+
+// Shows or hides an object; finishes.
+class SetObjectActiveAction final : public fsm::Action {
+  public:
+    void OnEnter() override {
+        Finish();
+        if (SceneObject* target = fsm::AsObject(Param("target")))
+            target->SetActive(fsm::AsBool(Param("active")));
+    }
+};
+
+// Opens the city ("City") or the kingdom ("Kingdom") view unless it is open already; finishes.
+class GoToViewGraphAction final : public fsm::Action {
+  public:
+    void OnEnter() override {
+        Finish();
+        GameManager* game = GameManager::Instance();
+        if (game == nullptr) return;
+        // GameManager::inCityView is the view switch's own record of the view shown.
+        const bool city = fsm::AsText(Param("view")) != "Kingdom";
+        if (city && !GameManager::inCityView) game->OpenCityView();
+        if (!city && GameManager::inCityView) {
+            // The map comes back with its cells subscribed anew, as a switch by the view button.
+            Ports::Get<MapPort>().SetUnsubscribeOnEnableOrDisable(true);
+            Ports::Get<MapPort>().SetKingdomGridRefreshOnEnable(true);
+            game->OpenKingdomView();
+        }
+    }
 };
 
 }  // namespace
@@ -754,6 +873,10 @@ void RegisterGuideActions(fsm::Graph& graph) {
     graph.RegisterAction("UIToggleGroupOnValueChangedEvent",
                          [] { return std::make_unique<UIToggleGroupOnValueChangedEventAction>(); });
     graph.RegisterAction("LocateTroop", [] { return std::make_unique<LocateTroopAction>(); });
+    graph.RegisterAction("WidgetPressMonster", [] { return std::make_unique<WidgetPressMonsterAction>(); });
+    graph.RegisterAction("SetObjectLayer", [] { return std::make_unique<SetObjectLayerAction>(); });
+    graph.RegisterAction("SetObjectActive", [] { return std::make_unique<SetObjectActiveAction>(); });
+    graph.RegisterAction("GoToView", [] { return std::make_unique<GoToViewGraphAction>(); });
 }
 
 }  // namespace bluegray::tutorial

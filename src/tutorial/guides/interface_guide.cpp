@@ -1,33 +1,62 @@
 #include "tutorial/guides/interface_guide.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/log/log.hpp"
 #include "tutorial/city/guide_actions.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
+#include "tutorial/guides/ui_quest_guide.hpp"
 #include "ui/core/ui_manager.hpp"
 
 namespace bluegray::tutorial {
 namespace {
 
-// The quest guides a guide state shows; the other guide states point with the city's own
-// highlight and need nothing of the graph yet.
+// The quest guides a guide state shows; the troop guide waits in the barracks (opened from the
+// tile the city highlights) for the troop of the guide's tier and type, which a tap chooses; the
+// other guide states point with the city's own highlight and need nothing of the graph yet.
 constexpr std::string_view kGraph = R"json({
   "start": "Idle",
+  "variables": {"troopItem": "", "troopList": null, "troopListPath": "Barracks/Rows/Content"},
   "states": [
     {"name": "Idle"},
     {"name": "Tavern Guide",
      "actions": [{"action": "Call", "operation": "SetQuestGuide", "args": [2]}],
-     "on": {"FINISHED": "Idle"}}
+     "on": {"FINISHED": "Idle"}},
+    {"name": "Train Troops Guide New City",
+     "actions": [
+       {"action": "Call", "operation": "TrainGuideTroopItem", "store": "troopItem"},
+       {"action": "WaitForSceneObject", "objectName": "$troopListPath", "store": "troopList"},
+       {"action": "LocateTroop", "_parentHolder": "$troopList", "_itemName": "$troopItem",
+        "_buttonPressedEvent": "TroopChosen"}],
+     "on": {"TroopChosen": "Idle"}}
   ]
 })json";
 
 }  // namespace
 
+std::string BarracksTroopItem(int tier, std::string_view type) {
+    // The barracks' rows hold one cell per tier, and each cell a troop per type (infantry 1 to
+    // siege 4), named by its word or, as the city tutorial writes it, by its number; a type the
+    // guide does not know points at the tier's first.
+    std::int32_t known = UIQuestGuide::TroopTypeOf(type);
+    if (known == 0 && type.size() == 1 && type[0] >= '1' && type[0] <= '4') known = type[0] - '0';
+    return "Cell " + std::to_string(std::max(tier, 1) - 1) + "/Troop " +
+           std::to_string(known > 0 ? known : 1);
+}
+
 void InterfaceGuide::Awake() {
     RegisterGuideActions(graph_);
     graph_.SetOperations({
+        {"TrainGuideTroopItem",
+         [](const std::vector<fsm::Value>&) -> fsm::Value {
+             const UIManager* manager = UIManager::Instance();
+             if (manager == nullptr) return std::string();
+             return BarracksTroopItem(manager->TrainGuideTroopTier, manager->TrainGuideTroopType);
+         }},
         {"SetQuestGuide",
          [](const std::vector<fsm::Value>& args) -> fsm::Value {
              UIOnboardingHolder* holder = UIOnboardingHolder::Instance();

@@ -1,15 +1,21 @@
 // The graph of the interface manager's guide: UIManager::Guide names a state ("Tavern Guide", ...)
 // and this graph, run beside the onboarding holder, enters it; a state it has no entry for leaves
-// the guide idle. The tavern guide's state shows the holder's tavern quest guide. Main thread only.
+// the guide idle. The tavern guide's state shows the holder's tavern quest guide; the troop guide's
+// waits in the barracks for the troop the quest names and goes idle once a tap chooses it. Main
+// thread only.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "tutorial/fsm/fsm_graph.hpp"
 
 namespace bluegray::tutorial {
+
+// The barracks' troop of a tier and a troop word, under its rows ("Cell 0/Troop 1").
+std::string BarracksTroopItem(int tier, std::string_view type);
 
 class InterfaceGuide final : public Component {
   public:

@@ -2,15 +2,22 @@
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/pinch_zoom.hpp"
+#include "foundation/engine/ports.hpp"
+#include "hud/ports/hud_map_port.hpp"
+#include "map/ports/map_view_port.hpp"
+#include "model/state/game.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tween.hpp"
 #include "tutorial/intro/game_intro_manager.hpp"
 #include "tutorial/modules/tutorial_manager.hpp"
+#include "ui/ports/map_port.hpp"
+#include "ui/widget_layer/scroll_rect_ensure_visible.hpp"
 
 namespace bluegray::tutorial {
 
@@ -41,6 +48,67 @@ Routine SetDynamicValidateAction::ISearch() {
         step->AddDynamicValidateAction(found);
         co_return;
     }
+}
+
+namespace {
+
+// The step is still the one that plays.
+bool StepPlays(const TutorialStep* step) {
+    const TutorialManager* manager = TutorialManager::Instance();
+    return step != nullptr && manager != nullptr && manager->ActiveStep() == step && step->IsPlaying();
+}
+
+}  // namespace
+
+void SetWidgetCenterOnMonsterAction::Execute() {
+    StopRoutine(search_);
+    search_ = StartRoutine(ISearch());
+}
+
+void SetWidgetCenterOnMonsterAction::ResetExitState() {
+    StopRoutine(search_);
+}
+
+Routine SetWidgetCenterOnMonsterAction::ISearch() {
+    MapViewPort& map = Ports::Get<MapViewPort>();
+    for (;;) {
+        co_await WaitSeconds(kSearchInterval);
+        TutorialStep* step = tutorialStep.Get();
+        if (!StepPlays(step)) co_return;
+        if (!map.IsGridLive()) continue;
+        MapViewPort::MonsterTile monster = map.ClosestLowLevelMonster();
+        if (monster.tile == nullptr) {
+            map.FindClosestLowLevelMonster();
+            monster = map.ClosestLowLevelMonster();
+        }
+        if (monster.monsterLevel != 1 || monster.collider == nullptr) continue;
+        step->AddDynamicValidateAction(monster.collider);
+        const GridVector at = Game::Instance().ClosestLowLevelMonsterPosition;
+        Ports::Get<HudMapPort>().CenterGridPosition(at.x, at.y);
+        co_return;
+    }
+}
+
+void SetWidgetCenterOnChildAction::Execute() {
+    SceneObject* target = refTargetObject.Get();
+    if (target == nullptr) return;
+    if (gameView == GoToViewAction::GameView::Kingdom) {
+        // The map moves its tile container under a fixed camera: the target's place in the
+        // container goes to the middle of the view.
+        MapViewPort& map = Ports::Get<MapViewPort>();
+        SceneObject* container = map.KingdomContainer();
+        auto* space = container != nullptr ? container->GetComponent<RectTransform>() : nullptr;
+        auto* placed = target->GetComponent<RectTransform>();
+        if (space == nullptr || placed == nullptr) return;
+        const Vector3 at = space->InverseTransformPoint(placed->position());
+        map.CenterViewOn({at.x, at.y});
+        return;
+    }
+    TutorialManagerGame* game = TutorialManagerGame::Game();
+    ScrollRect* scroll = game != nullptr ? game->CityScrollView() : nullptr;
+    auto* centre = scroll != nullptr ? scroll->Object().GetComponent<ScrollRectEnsureVisible>() : nullptr;
+    auto* rect = target->GetComponent<RectTransform>();
+    if (centre != nullptr && rect != nullptr) centre->CenterOnItem(rect);
 }
 
 // ---- the plain actions
@@ -84,14 +152,26 @@ void SetScrollViewStateAction::Execute() {
 }
 
 void SetPinchZoomStateAction::Execute() {
+    if (gameView == GoToViewAction::GameView::Kingdom) {
+        Ports::Get<HudMapPort>().SetCameraControllerEnabled(isActive);
+        return;
+    }
     TutorialManagerGame* game = TutorialManagerGame::Game();
-    if (game == nullptr || gameView != GoToViewAction::GameView::City) return;
+    if (game == nullptr) return;
     if (UIPinchToZoom* zoom = game->CityCameraPinchZoom()) zoom->SetEnabled(isActive);
 }
 
 void SetWidgetCameraSizeAction::Execute() {
+    if (animationTime <= 0) return;
+    if (gameView == GoToViewAction::GameView::Kingdom) {
+        if (Ports::Get<MapPort>().KingdomCameraOrthographicSize() <= 0) return;
+        TweenTo([] { return Ports::Get<MapPort>().KingdomCameraOrthographicSize(); },
+                [](float size) { Ports::Get<HudMapPort>().SetKingdomCameraOrthographicSize(size); },
+                cameraSize, animationTime);
+        return;
+    }
     TutorialManagerGame* game = TutorialManagerGame::Game();
-    if (game == nullptr || gameView != GoToViewAction::GameView::City || animationTime <= 0) return;
+    if (game == nullptr) return;
     Camera* camera = game->CityCamera();
     if (camera == nullptr) return;
     const Weak<Camera> weak(camera);

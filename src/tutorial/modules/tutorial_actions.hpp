@@ -3,8 +3,8 @@
 // Main thread only.
 //
 // Points of attention:
-// - The finding action looks again every 0.1 s while its step is the one that plays, and stops by
-//   itself once the step is done or the tutorial has ended: it never waits past its step.
+// - The finding actions look again every 0.1 s while their step is the one that plays, and stop by
+//   themselves once the step is done or the tutorial has ended: they never wait past their step.
 #pragma once
 
 #include <string>
@@ -79,7 +79,7 @@ class SetScrollViewStateAction : public TutorialAction {
     void Execute() override;
 };
 
-// The city camera's pinch zoom on or off.
+// The city camera's pinch zoom, or the kingdom map's pan and zoom, on or off.
 class SetPinchZoomStateAction : public TutorialAction {
   public:
     GoToViewAction::GameView gameView = GoToViewAction::GameView::City;
@@ -87,13 +87,39 @@ class SetPinchZoomStateAction : public TutorialAction {
     void Execute() override;
 };
 
-// Zooms the city camera to `cameraSize` over `animationTime` seconds (nothing at 0 or less).
+// Zooms the city's or the kingdom map's camera to `cameraSize` over `animationTime` seconds
+// (nothing at 0 or less, or without the camera).
 class SetWidgetCameraSizeAction : public TutorialAction {
   public:
     GoToViewAction::GameView gameView = GoToViewAction::GameView::City;
     float cameraSize = 1;
     float animationTime = 0.3f;
     void Execute() override;
+};
+
+// Centres the city's scroll view, or the kingdom map, on the target.
+class SetWidgetCenterOnChildAction : public TutorialAction {
+  public:
+    Weak<SceneObject> refTargetObject;
+    GoToViewAction::GameView gameView = GoToViewAction::GameView::City;
+    void Execute() override;
+};
+
+// Finds the tutorial's monster on the kingdom map: once the map's grid exists, its tile is looked
+// up at the remembered position; then every 0.1 s, once that tile shows a monster of level 1, the
+// tile's touch collider becomes the step's target and the map is centred on the tile. The tile is
+// looked up again while none is live there (the map lays tiles as it moves), and the search ends
+// with its step.
+class SetWidgetCenterOnMonsterAction : public TutorialAction {
+  public:
+    static constexpr double kSearchInterval = 0.1;
+    Weak<TutorialStep> tutorialStep;
+    void Execute() override;
+    void ResetExitState() override;
+
+  private:
+    Routine ISearch();
+    RoutineHandle search_;
 };
 
 // Makes the intro scene's castle the step's target.

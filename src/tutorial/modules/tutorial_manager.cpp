@@ -7,6 +7,8 @@
 #include "core/net/request_manager.hpp"
 #include "core/net/response.hpp"
 #include "foundation/engine/pinch_zoom.hpp"
+#include "foundation/engine/ports.hpp"
+#include "hud/ports/hud_map_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -27,6 +29,7 @@
 #include "platform/widgets/tween.hpp"
 #include "tutorial/city/game_tutorial_steps.hpp"
 #include "ui/core/ui_manager.hpp"
+#include "ui/ports/map_port.hpp"
 #include "ui/widgets/ui_image_animator.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -526,6 +529,10 @@ void TutorialManagerGame::Init(PlayerSide playerSide) {
             defaultCullingMasks.push_back(input != nullptr ? input->cullingMask
                                                            : WidgetCameraInput::kAllLayers);
         }
+        // The engine cameras of the city and of the kingdom map, each when it exists.
+        const Camera* city = CityCamera();
+        cityCameraDefaultCullingMask = city != nullptr ? std::optional<int>(city->cullingMask) : std::nullopt;
+        kingdomCameraDefaultCullingMask = Ports::Get<MapPort>().KingdomCameraCullingMask();
         saved_ = true;
     }
     for (const auto& camera : eventCameras)
@@ -540,6 +547,10 @@ void TutorialManagerGame::ResetCameraLayers() {
                 input->eventReceiverMask = defaultEventLayers[i];
                 input->cullingMask = defaultCullingMasks[i];
             }
+        if (Camera* city = CityCamera(); city != nullptr && cityCameraDefaultCullingMask)
+            city->cullingMask = *cityCameraDefaultCullingMask;
+        if (kingdomCameraDefaultCullingMask)
+            Ports::Get<MapPort>().SetKingdomCameraCullingMask(*kingdomCameraDefaultCullingMask);
         saved_ = false;
     }
     if (SceneObject* camera = TutorialCameraRef.Get()) camera->SetActive(false);
@@ -576,7 +587,10 @@ void TutorialManagerGame::TutorialBlockScrollViews() {
 }
 
 void TutorialManagerGame::TutorialBlockPinchZoom() {
-    if (UIPinchToZoom* zoom = CityCameraPinchZoom()) zoom->SetEnabled(ActiveTutorialCompleted());
+    const bool completed = ActiveTutorialCompleted();
+    if (UIPinchToZoom* zoom = CityCameraPinchZoom()) zoom->SetEnabled(completed);
+    // The kingdom map's pan and zoom (nothing while the map has no grid).
+    Ports::Get<HudMapPort>().SetCameraControllerEnabled(completed);
 }
 
 void TutorialManagerGame::SetHudHoldersAlpha(float alpha) {

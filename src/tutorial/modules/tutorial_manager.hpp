@@ -197,12 +197,16 @@ class TutorialManager : public Singleton<TutorialManager> {
 };
 
 // The main scene's manager: while a tutorial runs, the interface cameras take touches only on the
-// tutorial's layers, and the city's scroll and zoom are held.
+// tutorial's layers, and the city's scroll and zoom and the kingdom map's pan and zoom are held;
+// the cameras' masks go back as they were found.
 class TutorialManagerGame : public TutorialManager {
   public:
     std::vector<Weak<WidgetCameraInput>> eventCameras;
     std::vector<int> defaultEventLayers;
     std::vector<int> defaultCullingMasks;
+    // The engine cameras' culling masks as the tutorial found them (none: no such camera then).
+    std::optional<int> cityCameraDefaultCullingMask;
+    std::optional<int> kingdomCameraDefaultCullingMask;
     Weak<SceneObject> TutorialCameraRef;
     // The city's scroll view and its camera (with the pinch zoom), by scene path.
     std::string cityScrollViewRef;

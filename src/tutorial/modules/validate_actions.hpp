@@ -100,7 +100,9 @@ class SetCanvasUIButtonValidateAction : public TutorialAction {
 class SetCanvasUIScaleButtonValidateAction : public SetCanvasUIButtonValidateAction {};
 
 // A toggle: the step completes only when it is switched on; its place among its siblings is
-// restored as well.
+// restored as well. No layout group of the toggle's parent is switched off around the lift: the
+// canvas kit lays a parent's children out once, when their screen builds them, and nothing lays
+// them out again when one leaves, so the lifted toggle's siblings keep their places.
 class SetCanvasExtensionsToggleValidateAction : public SetCanvasUIButtonValidateAction {
   public:
     Weak<Toggle> toggle;

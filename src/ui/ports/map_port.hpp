@@ -3,6 +3,8 @@
 // camera and every call does nothing. Main thread only.
 #pragma once
 
+#include <optional>
+
 namespace bluegray {
 
 class SceneObject;
@@ -33,6 +35,12 @@ class MapPort {
     // While the kingdom grid exists, the tile of the player's own city shows the flag of `side`
     // (1 north, 2 south) at once, before the map next refreshes the tile.
     virtual void SetPlayerSideFlag(int /*side*/) {}
+    // The kingdom camera's orthographic size (0 while there is no map camera), and its culling
+    // mask (none without the camera) with its setter, for a tutorial that zooms the map and puts
+    // the camera back as it found it.
+    virtual float KingdomCameraOrthographicSize() const { return 0; }
+    virtual std::optional<int> KingdomCameraCullingMask() const { return std::nullopt; }
+    virtual void SetKingdomCameraCullingMask(int /*mask*/) {}
 };
 
 }  // namespace bluegray

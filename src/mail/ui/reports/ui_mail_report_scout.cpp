@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commanders/ports/march_commander_buttons_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
@@ -187,6 +188,13 @@ void UIReportComponentCommander::SetAsScout(const ReportScout& report) {
     const bool has = report.DefenderCommander != nullptr;
     views::Show(_commanderInfo, has);
     views::Show(_commanderRoleLabel, has);
+    // The portrait and the talents of the commander shown before go.
+    for (const Weak<SceneObject>& part : {_commanderButton, _talents})
+        if (SceneObject* object = part.Get()) DestroyImmediate(object);
+    _commanderButton = {};
+    _talents = {};
+    auto* rect = GetComponent<RectTransform>();
+    if (rect != nullptr) rect->sizeDelta.y = kCommanderHeight;
     if (!has) {
         views::SetText(_commanderLabel, texts::Term("NoLord"));
         return;
@@ -198,10 +206,50 @@ void UIReportComponentCommander::SetAsScout(const ReportScout& report) {
     views::SetText(_commanderName, "<b>" + Utils::EscapeRichText(name) + "</b> " + texts::Term("Level") +
                                        " " + std::to_string(commander.Level));
     views::SetText(_commanderLabel, texts::Term("LordOfPlayerName"));
+    // The commander's portrait at the scouted level on the right, its talents at their scouted
+    // levels under the name; a commander the player's table lacks shows neither.
+    const float width = rect != nullptr ? rect->sizeDelta.x : 900;
+    MarchCommanderButtonsPort& buttons = Ports::Get<MarchCommanderButtonsPort>();
+    if (SceneObject* portrait = buttons.BuildReinforcementCommanderButton(
+            Object(), kPortrait, commander.Id, commander.Level, report.DefenderPlayerSide)) {
+        portrait->SetName("Commander Button");
+        auto* at = portrait->GetComponent<RectTransform>();
+        at->anchorMin = at->anchorMax = at->pivot = {0.5f, 1};
+        at->anchoredPosition = {width / 2 - kPortrait / 2 - 20, -10};
+        _commanderButton = Weak<SceneObject>(portrait);
+    }
+    if (SceneObject* talents = buttons.BuildReportCommanderTalents(
+            Object(), kTalentSlot, commander.Id, report.DefenderPlayerSide, commander.Talents)) {
+        auto* at = talents->GetComponent<RectTransform>();
+        at->anchorMin = at->anchorMax = {0.5f, 1};
+        at->pivot = {0, 1};
+        at->anchoredPosition = {-width / 2 + 20, -kCommanderHeight};
+        _talents = Weak<SceneObject>(talents);
+        if (rect != nullptr) rect->sizeDelta.y = kCommanderHeight + kTalentSlot + 20;
+    }
+    // The texts keep to the left of the portrait, at the top whatever the section's height.
+    const float top = rect != nullptr ? rect->sizeDelta.y / 2 : kCommanderHeight / 2;
+    const float textWidth = width - 40 - (_commanderButton.Get() != nullptr ? kPortrait + 20 : 0);
+    const auto place = [&](const Weak<Text>& text, float y) {
+        if (Text* label = text.Get()) {
+            auto* at = label->Object().GetComponent<RectTransform>();
+            at->sizeDelta.x = textWidth;
+            at->anchoredPosition = {-(width - 40 - textWidth) / 2, top - y};
+        }
+    };
+    place(_commanderRoleLabel, 30);
+    place(_commanderLabel, 80);
+    if (SceneObject* info = _commanderInfo.Get()) {
+        auto* at = info->GetComponent<RectTransform>();
+        at->sizeDelta.x = textWidth;
+        at->anchoredPosition = {-(width - 40 - textWidth) / 2, top - 130};
+        if (Text* label = _commanderName.Get())
+            label->Object().GetComponent<RectTransform>()->sizeDelta.x = textWidth;
+    }
 }
 
 UIReportComponentCommander* UIReportComponentCommander::Build(SceneObject& parent, float width) {
-    SceneObject* root = views::MakeRect("Commander", &parent, {width, 160});
+    SceneObject* root = views::MakeRect("Commander", &parent, {width, kCommanderHeight});
     root->AddComponent<Image>()->color = kScoutSection;
     auto* component = root->AddComponent<UIReportComponentCommander>();
     component->_commanderRoleLabel = Weak<Text>(RowLabel("Role", *root, width - 40, 44, 26));

@@ -67,10 +67,18 @@ class UIReportComponentReinforcingPlayers final : public Component {
 
 class UIReportComponentCommander final : public Component {
   public:
+    static constexpr float kCommanderHeight = 170;
+    static constexpr float kPortrait = 150;
+    static constexpr float kTalentSlot = 90;
+
     Weak<Text> _commanderName, _commanderLabel, _commanderRoleLabel;
     Weak<SceneObject> _commanderInfo;
+    // The commander's portrait and talent slots, the commanders' own; none without a commander or
+    // for one the player's commander table lacks.
+    Weak<SceneObject> _commanderButton, _talents;
 
-    // The defending commander's name and level, or "no commander".
+    // The defending commander's name, level, portrait and talents at their scouted levels, or "no
+    // commander".
     void SetAsScout(const ReportScout& report);
 
     static UIReportComponentCommander* Build(SceneObject& parent, float width);

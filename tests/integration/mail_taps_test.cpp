@@ -680,6 +680,9 @@ TEST_F(MailTapsTest, ABattleReportShowsItsSidesAndOpensItsTroopDetailsAndCombatB
     const std::vector<std::string> attackerRows = battle->_attacker.Get()->Rows();
     EXPECT_NE(std::find(attackerRows.begin(), attackerRows.end(), "Troops: 400"), attackerRows.end())
         << ::testing::PrintToString(attackerRows);
+    // The attacker's commander shows its portrait; the defender had none.
+    EXPECT_NE(battle->_attacker.Get()->_commanderButton.Get(), nullptr);
+    EXPECT_EQ(battle->_defender.Get()->_commanderButton.Get(), nullptr);
     EXPECT_EQ(battle->_componentResources.Get()->Cells(), (std::vector<std::string>{"800", "1,500"}));
     const std::vector<std::string> loot = battle->_lootItemsTemplate.Get()->Cells();
     ASSERT_EQ(loot.size(), 1u);
@@ -798,6 +801,16 @@ TEST_F(MailTapsTest, TheGatheringAndTradeGroupsShowTheirDaysAndADragAtTheBottomL
         }
     EXPECT_EQ(rows - loot, 15u);
     EXPECT_EQ(loot, 3u);  // every fifth return
+    // Each loot row shows its item in the items' cell.
+    std::size_t lootCells = 0;
+    for (SceneObject* section : gather->_root.Get()->Children())
+        for (SceneObject* child : section->Children())
+            if (child->ActiveSelf() && child->Name().rfind("Loot ", 0) == 0)
+                for (SceneObject* part : child->Children())
+                    if (part->Name() == "Resources" && part->ActiveSelf())
+                        for (SceneObject* cell : part->Children())
+                            lootCells += cell->GetComponent<IItemCell>() != nullptr ? 1 : 0;
+    EXPECT_EQ(lootCells, 3u);
     EXPECT_NE(days.front().rows.front().find("<color=#3f9117>"), std::string::npos)
         << days.front().rows.front();
     EXPECT_EQ(LayoutProblems(), "");
@@ -969,13 +982,14 @@ TEST_F(MailTapsTest, APurchaseAnInvitationAnExchangeAndAResearchShowTheirItemsIn
     const std::string item = Ports::Get<ItemCataloguePort>().GetItem(1001)->GetTitle();
     const std::string token = Ports::Get<ItemCataloguePort>().GetItem(1044)->GetTitle();
 
-    // A purchase of 500 one-time gold and two items: a gold cell, then the items' cell.
+    // A purchase of 500 one-time gold and two items that brings its alliance a gift: a gold cell,
+    // the items' cell, the gift's.
     UIMailReportText* view = open(Category::System, 321, "ThreadReport-PurchasePack");
     ASSERT_NE(view, nullptr) << Current();
     UIReportComponentItems* items = view->_itemsComponent.Get();
     ASSERT_TRUE(view->_lootItems.Get()->ActiveInHierarchy());
-    EXPECT_EQ(items->Cells(), (std::vector<std::string>{"Gold x500", item + " x2"}));
-    EXPECT_EQ(ItemCells(*items), 2u);
+    EXPECT_EQ(items->Cells(), (std::vector<std::string>{"Gold x500", item + " x2", "Iron pack x1"}));
+    EXPECT_EQ(ItemCells(*items), 3u);
     EXPECT_FALSE(view->_collectButton.Get()->Object().ActiveSelf());
     EXPECT_EQ(LayoutProblems(), "");
     ASSERT_TRUE(back());

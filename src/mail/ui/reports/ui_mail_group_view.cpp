@@ -25,6 +25,8 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/widget_tweens.hpp"
 #include "ui/ports/map_port.hpp"
+#include "ui/ports/reward_cells_port.hpp"
+#include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -226,6 +228,7 @@ SceneObject* UIMailGroupView::SpawnRow(SceneObject& section, float width, float 
     auto* labelRect = label->GetComponent<RectTransform>();
     labelRect->sizeDelta = {width, height};
     labelRect->anchoredPosition = {0, 0};
+    label->SetActive(true);
     Text* shown = label->GetComponent<Text>();
     shown->fontSize = fontSize;
     shown->text = text;
@@ -292,6 +295,7 @@ void UIMailGroupView::Set() {
                     SceneObject* lootRow = SpawnRow(*section, width - 80, 44, 24, loot);
                     lootRow->SetName("Loot " + std::to_string(rowIndex));
                     order.push_back(lootRow);
+                    SetGatherLoot(*lootRow, *gather, width - 80);
                 }
             } else {
                 const auto* trade = dynamic_cast<const ReportGroupTrade*>(report.get());
@@ -341,6 +345,51 @@ void UIMailGroupView::SetGatherParts(SceneObject& row, const ReportGroupGather& 
         rect->sizeDelta.x = width - textLeft - textRight;
         rect->anchoredPosition.x = (textLeft - textRight) / 2;
     }
+}
+
+void UIMailGroupView::SetGatherLoot(SceneObject& row, const ReportGroupGather& report, float width) {
+    SceneObject* cells = Child(row, "Resources");
+    if (cells == nullptr) return;
+    // The items and the tile bonus in the items' cells, side by side; without the items subsystem
+    // the row keeps its text.
+    RewardCellsPort& port = Ports::Get<RewardCellsPort>();
+    constexpr float kCell = 200, kPitch = kCell + 16;
+    float x = -width / 2 + kCell / 2;
+    std::size_t index = 0;
+    const auto cell = [&]() -> IItemCell* {
+        if (x + kCell / 2 > width / 2) return nullptr;  // what the row's width holds
+        // The cell without a name under it: the row's height holds the cell alone.
+        SceneObject* made = port.BuildPrizeItemCell(*cells, "Item " + std::to_string(index++));
+        if (made == nullptr) return nullptr;
+        auto* rect = made->GetComponent<RectTransform>();
+        rect->sizeDelta = {kCell, kCell};
+        rect->anchoredPosition = {x, 0};
+        x += kPitch;
+        made->SetActive(true);
+        return made->GetComponent<IItemCell>();
+    };
+    for (const auto& item : report.Items)
+        if (item)
+            if (IItemCell* shown = cell()) shown->SetData(item, false, false, true);
+    if (report.TileBonus)
+        if (IItemCell* shown = cell()) {
+            const ReportTileBonus& bonus = *report.TileBonus;
+            const auto image = BonusTypes::GetBonusImageDetails(bonus.BonusType);
+            const std::string title =
+                Utils::FormatTimeFriendly(static_cast<float>(bonus.BonusDuration)) + " " +
+                Utils::EscapeRichText(BonusTypes::GetBonusLocalizedName(bonus.BonusType)) + " " +
+                Utils::FormatNumber(static_cast<std::int64_t>(bonus.BonusValue)) +
+                "%: <color=#378300>1</color>";
+            shown->SetDataForItemsWithNoId(title, 0, image ? image->ImageName : std::string(),
+                                           IItemCell::kCommonRarity, true, title, false);
+        }
+    if (cells->Children().empty()) return;
+    auto* rect = cells->GetComponent<RectTransform>();
+    rect->sizeDelta = {width, kCell + 10};
+    rect->anchoredPosition = {0, 0};
+    cells->SetActive(true);
+    row.GetComponent<RectTransform>()->sizeDelta.y = kCell + 10;
+    if (SceneObject* label = Child(row, "Text")) label->SetActive(false);
 }
 
 void UIMailGroupView::SetTradeResources(SceneObject& row, const ReportGroupTrade& report, float width) {

@@ -63,6 +63,7 @@ class UIMailGroupView final : public UIMailReportView {
                           const std::string& text);
     void SetGatherParts(SceneObject& row, const ReportGroupGather& report, float width);
     void SetTradeResources(SceneObject& row, const ReportGroupTrade& report, float width);
+    void SetGatherLoot(SceneObject& row, const ReportGroupGather& report, float width);
     // What this view spawned: day sections, rows.
     std::vector<Weak<SceneObject>> spawned_[2];
     Subscription updates_;

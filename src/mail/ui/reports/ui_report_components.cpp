@@ -5,17 +5,20 @@
 #include <map>
 #include <memory>
 
+#include "commanders/ports/march_commander_buttons_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "mail/model/system_message.hpp"
 #include "mail/reports/report_battle.hpp"
+#include "mail/reports/report_fort.hpp"
 #include "mail/reports/report_notices.hpp"
 #include "mail/reports/report_scout.hpp"
 #include "mail/reports/report_store_pack.hpp"
 #include "mail/ui/reports/report_view_looks.hpp"
 #include "model/items/bonus_types.hpp"
 #include "model/items/item.hpp"
+#include "model/ports/alliance_gift_looks_port.hpp"
 #include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
@@ -96,6 +99,8 @@ namespace {
 
 constexpr float kItemCell = 200;
 constexpr float kItemCellGap = 16;
+// The alliance gift that is a gold prize shows its amount instead of its name.
+constexpr std::int32_t kGoldPrizeGift = 100;
 
 std::int64_t AmountOf(const JsonNode* amount) {
     if (amount == nullptr) return 1;
@@ -202,18 +207,55 @@ void UIReportComponentItems::Fit() {
     if (auto* rect = GetComponent<RectTransform>()) rect->sizeDelta.y = y + 60;
 }
 
+void UIReportComponentItems::AddBattleItems(const JsonNode* items) {
+    if (items == nullptr || !items->is_array()) return;
+    for (const JsonNode& element : items->get_array()) {
+        if (!element.is_object()) continue;
+        const JsonObject& object = element.get_object();
+        const JsonNode* id = object.if_contains("id");
+        const std::string idText = IdText(id);
+        if (idText.empty()) continue;
+        AddItem(CatalogueCopy(id), idText, AmountOf(object.if_contains("amount")), true);
+    }
+}
+
+void UIReportComponentItems::AddExperience(std::int64_t earned, std::int64_t bonus) {
+    constexpr int kNoRarity = 99;
+    const std::pair<std::int64_t, const char*> cells[] = {{earned, "XPResource"}, {bonus, "LordXpBonus"}};
+    for (const auto& [amount, term] : cells) {
+        if (amount <= 0) continue;
+        const std::string title = texts::Term(term);
+        if (IItemCell* cell = NewCell(Utils::EscapeRichText(title) + " x" + Utils::FormatNumber(amount)))
+            cell->SetDataForItemsWithNoId(title, CellAmount(amount), "xp_l", kNoRarity, true, title, false);
+    }
+}
+
 void UIReportComponentItems::SetAsBattleReport(const JsonNode* items) {
     Clear();
     views::SetText(_name, texts::Term("Items"));
-    if (items != nullptr && items->is_array())
-        for (const JsonNode& element : items->get_array()) {
-            if (!element.is_object()) continue;
-            const JsonObject& object = element.get_object();
-            const JsonNode* id = object.if_contains("id");
-            const std::string idText = IdText(id);
-            if (idText.empty()) continue;
-            AddItem(CatalogueCopy(id), idText, AmountOf(object.if_contains("amount")), true);
-        }
+    AddBattleItems(items);
+    Fit();
+}
+
+void UIReportComponentItems::SetAsRallyFort(const RallyMemberReport& member) {
+    Clear();
+    const std::string name =
+        member.AllianceAcronym.empty() ? member.Name : "<" + member.AllianceAcronym + ">" + member.Name;
+    views::SetText(_name, "<b>" + Utils::EscapeRichText(name) + "</b>");
+    if (!member.LootItems.empty()) {
+        const ItemCataloguePort& catalogue = Ports::Get<ItemCataloguePort>();
+        for (const FortRallyMemberReward& reward : member.LootItems)
+            AddItem(catalogue.GetItem(reward.ItemId), std::to_string(reward.ItemId), reward.ItemAmount, true);
+        AddExperience(member.XpEarned, member.XpBonus);
+    }
+    Fit();
+}
+
+void UIReportComponentItems::SetAsMonsterAttack(const ReportMonsterAttack& report) {
+    Clear();
+    views::SetText(_name, texts::Term("Items"));
+    AddBattleItems(report.LootItems.get());
+    AddExperience(report.XpEarned, report.XpBonus);
     Fit();
 }
 
@@ -277,6 +319,15 @@ void UIReportComponentItems::SetAsStorePack(const ReportStorePack& pack) {
         if (pack.Days > 0) amount *= pack.Days;
         AddItem(CatalogueCopy(id), idText, amount, true);
     }
+    // The alliance gift the pack brings its alliance.
+    if (pack.GiftId >= 1 && !pack.IsPackGameTokenReceived)
+        if (const auto gift = Ports::Get<AllianceGiftLooksPort>().GiftLook(pack.GiftId)) {
+            const std::string details = pack.GiftId == kGoldPrizeGift ? Utils::FormatNumber(1) : gift->Name;
+            if (IItemCell* cell = NewCell(Utils::EscapeRichText(gift->Name) + " x1"))
+                cell->SetDataForItemsWithNoId(Utils::EscapeRichText(details), 1, gift->Icon,
+                                              static_cast<int>(gift->Rarity), true,
+                                              Utils::EscapeRichText(details), false);
+        }
     Fit();
 }
 
@@ -286,15 +337,7 @@ void UIReportComponentItems::SetAsInviteReport(const ReportInvite& report) {
                                                                  std::to_string(report.CastleLevel))
                                              : texts::Term("Rewards"));
     if (report.GoldAmount > 0) AddNamed(texts::Term("Gold"), report.GoldAmount, "gold_l");
-    if (report.RewardItems && report.RewardItems->is_array())
-        for (const JsonNode& element : report.RewardItems->get_array()) {
-            if (!element.is_object()) continue;
-            const JsonObject& object = element.get_object();
-            const JsonNode* id = object.if_contains("id");
-            const std::string idText = IdText(id);
-            if (idText.empty()) continue;
-            AddItem(CatalogueCopy(id), idText, AmountOf(object.if_contains("amount")), true);
-        }
+    if (report.RewardItems) AddBattleItems(&*report.RewardItems);
     Fit();
 }
 
@@ -480,16 +523,32 @@ void UIReportComponentBattlePlayer::Fill(const ReportBattle& report, bool asAtta
     const auto& commander = asAttacker ? report.AttackerCommander : report.DefenderCommander;
     views::SetText(_commanderName,
                    mail::report_views::CommanderLine(commander.get(), commander ? commander->Side : 0));
+    // The commander's portrait at the report's level under its line; none without a commander or
+    // for one the player's commander table lacks.
+    if (SceneObject* shown = _commanderButton.Get()) DestroyImmediate(shown);
+    _commanderButton = {};
+    float rowsTop = 104;
+    if (commander != nullptr)
+        if (SceneObject* portrait = Ports::Get<MarchCommanderButtonsPort>().BuildReinforcementCommanderButton(
+                Object(), kPortrait, commander->Id, commander->Level, commander->Side)) {
+            portrait->SetName("Commander Button");
+            auto* at = portrait->GetComponent<RectTransform>();
+            at->anchorMin = at->anchorMax = at->pivot = {0.5f, 1};
+            at->anchoredPosition = {0, -rowsTop};
+            _commanderButton = Weak<SceneObject>(portrait);
+            rowsTop += kPortrait + 6;
+        }
     ClearChildren(_troopInfoItemRoot);
     SceneObject* root = _troopInfoItemRoot.Get();
     if (root == nullptr) return;
+    if (auto* at = root->GetComponent<RectTransform>()) at->anchoredPosition.y = -rowsTop;
     std::size_t index = 0;
     for (const auto& [label, value] : asAttacker ? report.AttackerBattleData : report.DefenderBattleData) {
         Text* row = RowLabel("Row " + std::to_string(index++), *root, WidthOf(*root), 40, 24);
         row->text = label + ": " + value;
     }
     const float height = StackChildren(*root, 2);
-    if (auto* rect = GetComponent<RectTransform>()) rect->sizeDelta.y = height + 110;
+    if (auto* rect = GetComponent<RectTransform>()) rect->sizeDelta.y = height + rowsTop + 6;
 }
 
 std::vector<std::string> UIReportComponentBattlePlayer::Rows() const {

@@ -28,7 +28,9 @@ class Item;
 class MailThreadReport;
 class MailThreadSystemMessage;
 class ReportBattle;
+class RallyMemberReport;
 class ReportInvite;
+class ReportMonsterAttack;
 class ReportPendingBuyForAFriend;
 class ReportShopEventReward;
 class ReportStorePack;
@@ -58,6 +60,10 @@ class UIReportComponentItems final : public Component {
     // A purchase: its gold, builders and bonuses (none for a token received), then its items, each
     // for every day of a subscription's days.
     void SetAsStorePack(const ReportStorePack& pack);
+    // A fort rally member's loot and experience under its name; a beaten monster's loot and
+    // experience. Neither shows anything without loot.
+    void SetAsRallyFort(const RallyMemberReport& member);
+    void SetAsMonsterAttack(const ReportMonsterAttack& report);
     // An accepted invitation's gold and items, titled with the castle level when it has items.
     void SetAsInviteReport(const ReportInvite& report);
     // The event tokens of a reward or of a friend's gift.
@@ -79,6 +85,9 @@ class UIReportComponentItems final : public Component {
     void AddItem(const std::shared_ptr<Item>& item, const std::string& unknownName, std::int64_t amount,
                  bool canMarkAsSeen);
     void AddNamed(const std::string& title, std::int64_t amount, const std::string& icon);
+    // The experience cells: the experience earned, then the bonus, each only above 0.
+    void AddExperience(std::int64_t earned, std::int64_t bonus);
+    void AddBattleItems(const JsonNode* items);
     void SetAsTokens(const std::vector<std::shared_ptr<Item>>& tokens);
     // Lays the cells out in rows and makes the section as tall as they are.
     void Fit();
@@ -138,8 +147,12 @@ class UIReportComponentBattlePlayerHeader final : public Component {
 
 class UIReportComponentBattlePlayer final : public Component {
   public:
+    static constexpr float kPortrait = 90;
+
     Weak<Text> _heading, _commanderName;
     Weak<SceneObject> _troopInfoItemRoot;
+    // The side's commander portrait, the commanders' own; none without one.
+    Weak<SceneObject> _commanderButton;
 
     void SetAsAttacker(const ReportBattle& report);
     void SetAsDefender(const ReportBattle& report);

@@ -39,6 +39,7 @@
 #include "mail/ui/ui_modal_compose_mail.hpp"
 #include "mail/ui/ui_window_mail.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
+#include "military/ports/marches_troops_port.hpp"
 #include "model/items/item.hpp"
 #include "model/items/promo_pack_config.hpp"
 #include "model/ports/item_catalogue_port.hpp"
@@ -720,6 +721,18 @@ TEST_F(MailTapsTest, ABattleReportShowsItsSidesAndOpensItsTroopDetailsAndCombatB
     EXPECT_EQ(lines[0]->_injuredTroopsCount.Get()->text, "<color=#3A3A3A>10</color>");
     EXPECT_EQ(lines[0]->_survivedTroopsCount.Get()->text, "<color=#008C00>270</color>");
     EXPECT_EQ(lines[1]->_imprisonedTroopsCount.Get()->text, "<color=#3A3A3A>0</color>");
+    // A line's troop picture tells the troop's name.
+    ASSERT_TRUE(PlayerInput::Tap(lines[0]->_troopImage.Get()->Object()));
+    EXPECT_TRUE(Pump([] {
+        const TooltipManager* tooltips = TooltipManager::Instance();
+        const DisplayedTooltip* shown = tooltips != nullptr ? tooltips->Current() : nullptr;
+        if (shown == nullptr) return false;
+        const auto troop = Ports::Get<military::MarchesTroopsPort>().Figures(2, 1);
+        for (const DisplayedTooltip::Field& field : shown->textFields)
+            if (troop && field.label && field.label->text == troop->name) return true;
+        return false;
+    }));
+    TooltipManager::Instance()->HideAll();
     EXPECT_EQ(LayoutProblems(), "");
     // A column head tells what its column counts.
     ASSERT_TRUE(Tap(members[0]->_imprisonedTroopsBtn.Get()));

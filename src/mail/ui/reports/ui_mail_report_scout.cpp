@@ -9,6 +9,7 @@
 #include "mail/game_mail.hpp"
 #include "mail/ui/reports/ui_report_component_description.hpp"
 #include "mail/ui/reports/ui_report_components.hpp"
+#include "military/ports/marches_troops_port.hpp"
 #include "model/ports/commander_names_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -16,6 +17,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -265,14 +267,42 @@ UIReportComponentCommander* UIReportComponentCommander::Build(SceneObject& paren
 
 // Troops.
 
+namespace mail::report_views {
+
+void ShowTroopNameOnTap(Image& picture, std::uint32_t tier, std::uint32_t type) {
+    SceneObject& object = picture.Object();
+    picture.raycastTarget = true;
+    auto* trigger = object.AddComponent<TooltipTrigger>();
+    auto* button = object.AddComponent<Button>();
+    button->targetGraphic = Weak<Graphic>(&picture);
+    const Weak<TooltipTrigger> weak(trigger);
+    button->onClick.AddListener([weak, tier, type] {
+        TooltipTrigger* shown = weak.Get();
+        const auto troop = Ports::Get<military::MarchesTroopsPort>().Figures(tier, type);
+        if (shown == nullptr || !troop) return;  // a troop the catalogue lacks has no name to show
+        shown->options.styleName = "CleanSimpleJustTitle";
+        shown->SetText("TitleText", Utils::EscapeRichText(troop->name));
+        shown->options.position = TooltipPosition::Above;
+        shown->options.alignment = TooltipAlignment::Middle;
+        shown->options.maxTextWidth = 300;
+        shown->options.staysOpen = true;
+        shown->options.blocking = false;
+        shown->options.openedByCode = true;
+        shown->ShowTooltip();
+    });
+}
+
+}  // namespace mail::report_views
+
 void UIReportComponentTroops::AddCell(const std::string& sprite, std::int64_t count, bool showCount,
-                                      const std::string& typeIcon) {
+                                      const std::string& typeIcon, const TroopsData::TroopData* troop) {
     SceneObject* grid = _grid.Get();
     if (grid == nullptr) return;
     SceneObject* cell =
         views::MakeRect("Troop " + std::to_string(grid->Children().size()), grid, {kTroopCell, kTroopCell});
     cell->AddComponent<Image>()->color = Color{0.35f, 0.3f, 0.24f, 1};
-    views::Picture("Troop", cell, {110, 110}, {0, 15}, sprite);
+    Image* picture = views::Picture("Troop", cell, {110, 110}, {0, 15}, sprite);
+    if (troop != nullptr) mail::report_views::ShowTroopNameOnTap(*picture, troop->tier, troop->type);
     if (!typeIcon.empty()) views::Picture("Type", cell, {40, 40}, {-50, 50}, typeIcon);
     if (showCount) {
         Text* text = views::Label("Count", cell, {kTroopCell - 10, 40}, {0, -50}, 26);
@@ -374,7 +404,8 @@ void UIReportComponentTroops::LoadTroops(const std::vector<TroopsData::TroopData
         const std::string sprite =
             "troop_tier_" + std::to_string(troop.tier) + "_" + std::to_string(troop.type);
         const std::string type = mail::report_views::TroopTypeString(static_cast<std::int32_t>(troop.type));
-        AddCell(sprite, troop.count, true, estimated || type.empty() ? std::string() : "icon_" + type);
+        AddCell(sprite, troop.count, true, estimated || type.empty() ? std::string() : "icon_" + type,
+                &troop);
     }
     LayoutGrid();
 }

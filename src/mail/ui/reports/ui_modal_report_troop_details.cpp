@@ -49,8 +49,12 @@ constexpr float kColumns[] = {-0.15f, 0.07f, 0.27f, 0.42f};
 void UIReportTroopDetailsRowListing::Set(const TroopsData::TroopData& troop, const RallyMemberReport& member,
                                          bool isLast, bool showImprisonedTroops) {
     views::Show(_separator, !isLast);
-    if (Image* picture = _troopImage.Get())
+    if (Image* picture = _troopImage.Get()) {
         picture->spriteName = "troop_tier_" + std::to_string(troop.tier) + "_" + std::to_string(troop.type);
+        // A line is made for one troop: its picture tells the troop's name when tapped.
+        if (picture->Object().GetComponent<Button>() == nullptr)
+            mail::report_views::ShowTroopNameOnTap(*picture, troop.tier, troop.type);
+    }
     const std::string type = mail::report_views::TroopTypeString(static_cast<std::int32_t>(troop.type));
     views::Show(_troopTypeImage, !type.empty());
     if (Image* icon = _troopTypeImage.Get()) icon->spriteName = "icon_" + type;
@@ -66,7 +70,8 @@ UIReportTroopDetailsRowListing* UIReportTroopDetailsRowListing::Build(SceneObjec
     using namespace views;
     SceneObject* root = MakeRect("Line", &parent, {width, kLineHeight});
     auto* line = root->AddComponent<UIReportTroopDetailsRowListing>();
-    line->_troopImage = Weak<Image>(Picture("Troop", root, {70, 70}, {-width / 2 + 45, 0}));
+    Image* picture = Picture("Troop", root, {70, 70}, {-width / 2 + 45, 0});
+    line->_troopImage = Weak<Image>(picture);
     line->_troopTypeImage = Weak<Image>(Picture("Type", root, {30, 30}, {-width / 2 + 20, 22}));
     const auto count = [root, width](const char* name, float at) {
         Text* text = Label(name, root, {width * 0.2f, 44}, {width * at, 0}, 24, kDetailsInk);

@@ -12,10 +12,12 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "alliance/ui/ui_modal_alliance_members.hpp"
 #include "alliance/ui/ui_modal_manage_alliance_member.hpp"
+#include "foundation/engine/ports.hpp"
 #include "integration/alliance_taps_fixture.hpp"
 #include "mail/mail_requests.hpp"
 #include "mail/model/mail_thread.hpp"
@@ -37,7 +39,10 @@
 #include "mail/ui/ui_modal_compose_mail.hpp"
 #include "mail/ui/ui_window_mail.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
+#include "military/ports/marches_troops_port.hpp"
+#include "model/items/item.hpp"
 #include "model/items/promo_pack_config.hpp"
+#include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "platform/assets/assets.hpp"
@@ -49,8 +54,10 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "store/webshop/web_shop_tokens.hpp"
 #include "ui/ports/store_windows.hpp"
+#include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/open_canvas_ui_window_hyperlink.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
@@ -86,6 +93,14 @@ class MailTapsTest : public AllianceTapsTest {
         }
         return nullptr;
     }
+    // How many of an items section's cells are the items' own cells.
+    static std::size_t ItemCells(const UIReportComponentItems& items) {
+        std::size_t count = 0;
+        for (SceneObject* child : items._content.Get()->Children())
+            if (child->GetComponent<IItemCell>() != nullptr) ++count;
+        return count;
+    }
+
     UIMailListing* WaitForRow(UIWindowMail& mail, std::uint32_t threadId) {
         UIMailListing* row = nullptr;
         Pump([&] { return (row = RowOf(mail, threadId)) != nullptr; });
@@ -675,6 +690,9 @@ TEST_F(MailTapsTest, ABattleReportShowsItsSidesAndOpensItsTroopDetailsAndCombatB
     const std::vector<std::string> attackerRows = battle->_attacker.Get()->Rows();
     EXPECT_NE(std::find(attackerRows.begin(), attackerRows.end(), "Troops: 400"), attackerRows.end())
         << ::testing::PrintToString(attackerRows);
+    // The attacker's commander shows its portrait; the defender had none.
+    EXPECT_NE(battle->_attacker.Get()->_commanderButton.Get(), nullptr);
+    EXPECT_EQ(battle->_defender.Get()->_commanderButton.Get(), nullptr);
     EXPECT_EQ(battle->_componentResources.Get()->Cells(), (std::vector<std::string>{"800", "1,500"}));
     const std::vector<std::string> loot = battle->_lootItemsTemplate.Get()->Cells();
     ASSERT_EQ(loot.size(), 1u);
@@ -692,7 +710,42 @@ TEST_F(MailTapsTest, ABattleReportShowsItsSidesAndOpensItsTroopDetailsAndCombatB
     EXPECT_EQ(members[0]->_name.Get()->text, "<color=#008C00>Commander</color>");
     EXPECT_EQ(members[0]->_troopsCounter.Get()->text, "Troops: 400");
     EXPECT_TRUE(members[0]->_isExpanded);
+    // The leader's row shows the commander's portrait; its troop table has a line per tier and type
+    // brought, the player's own side telling the imprisoned apart (20 killed, 4 of them taken).
+    EXPECT_NE(members[0]->_commanderButton.Get(), nullptr);
+    const std::vector<UIReportTroopDetailsRowListing*> lines = members[0]->TroopLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]->_troopImage.Get()->spriteName, "troop_tier_2_1");
+    EXPECT_EQ(lines[0]->_deadTroopsCount.Get()->text, "<color=#CC0000>16</color>");
+    EXPECT_EQ(lines[0]->_imprisonedTroopsCount.Get()->text, "<color=#3A3A3A>4</color>");
+    EXPECT_EQ(lines[0]->_injuredTroopsCount.Get()->text, "<color=#3A3A3A>10</color>");
+    EXPECT_EQ(lines[0]->_survivedTroopsCount.Get()->text, "<color=#008C00>270</color>");
+    EXPECT_EQ(lines[1]->_imprisonedTroopsCount.Get()->text, "<color=#3A3A3A>0</color>");
+    // A line's troop picture tells the troop's name.
+    ASSERT_TRUE(PlayerInput::Tap(lines[0]->_troopImage.Get()->Object()));
+    EXPECT_TRUE(Pump([] {
+        const TooltipManager* tooltips = TooltipManager::Instance();
+        const DisplayedTooltip* shown = tooltips != nullptr ? tooltips->Current() : nullptr;
+        if (shown == nullptr) return false;
+        const auto troop = Ports::Get<military::MarchesTroopsPort>().Figures(2, 1);
+        for (const DisplayedTooltip::Field& field : shown->textFields)
+            if (troop && field.label && field.label->text == troop->name) return true;
+        return false;
+    }));
+    TooltipManager::Instance()->HideAll();
     EXPECT_EQ(LayoutProblems(), "");
+    // A column head tells what its column counts.
+    ASSERT_TRUE(Tap(members[0]->_imprisonedTroopsBtn.Get()));
+    EXPECT_TRUE(Pump([] {
+        const TooltipManager* tooltips = TooltipManager::Instance();
+        const DisplayedTooltip* shown = tooltips != nullptr ? tooltips->Current() : nullptr;
+        if (shown == nullptr) return false;
+        for (const DisplayedTooltip::Field& field : shown->textFields)
+            if (field.label && field.label->text == Localization::Instance().Get("BattleReportImprisoned"))
+                return true;
+        return false;
+    }));
+    TooltipManager::Instance()->HideAll();
     ASSERT_TRUE(Tap(details->_defenderTabButton.Get()));
     EXPECT_TRUE(Pump([&] {
         members = details->ShownRows();
@@ -714,6 +767,11 @@ TEST_F(MailTapsTest, ABattleReportShowsItsSidesAndOpensItsTroopDetailsAndCombatB
     for (UIReportTroopBuffRowListing* bonus : buffs->Rows())
         green = green || bonus->_attackerValue.Get()->text == "<color=#008C00>+15%</color>";
     EXPECT_TRUE(green);
+    // The attacker's commander with its portrait and talents; the defender had none.
+    EXPECT_NE(buffs->_attackerCommanderButton.Get(), nullptr);
+    EXPECT_NE(buffs->_attackerTalents.Get(), nullptr);
+    EXPECT_EQ(buffs->_defenderCommanderButton.Get(), nullptr);
+    EXPECT_EQ(buffs->_defenderTalents.Get(), nullptr);
     EXPECT_EQ(LayoutProblems(), "");
     ASSERT_TRUE(Tap(buffs->_closeButton.Get()));
     ASSERT_NE(CurrentAs<UIWindowMail>(), nullptr) << Current();
@@ -764,6 +822,16 @@ TEST_F(MailTapsTest, TheGatheringAndTradeGroupsShowTheirDaysAndADragAtTheBottomL
         }
     EXPECT_EQ(rows - loot, 15u);
     EXPECT_EQ(loot, 3u);  // every fifth return
+    // Each loot row shows its item in the items' cell.
+    std::size_t lootCells = 0;
+    for (SceneObject* section : gather->_root.Get()->Children())
+        for (SceneObject* child : section->Children())
+            if (child->ActiveSelf() && child->Name().rfind("Loot ", 0) == 0)
+                for (SceneObject* part : child->Children())
+                    if (part->Name() == "Resources" && part->ActiveSelf())
+                        for (SceneObject* cell : part->Children())
+                            lootCells += cell->GetComponent<IItemCell>() != nullptr ? 1 : 0;
+    EXPECT_EQ(lootCells, 3u);
     EXPECT_NE(days.front().rows.front().find("<color=#3f9117>"), std::string::npos)
         << days.front().rows.front();
     EXPECT_EQ(LayoutProblems(), "");
@@ -797,12 +865,17 @@ TEST_F(MailTapsTest, TheGatheringAndTradeGroupsShowTheirDaysAndADragAtTheBottomL
     }));
     EXPECT_EQ(trade->Object().Name(), "ThreadGroup-Trade");
     rows = 0;
-    for (const auto& day : trade->Days())
-        for (const std::string& text : day.rows) {
-            ++rows;
-            EXPECT_NE(text.find('\n'), std::string::npos) << text;  // the resources under the text
-        }
+    for (const auto& day : trade->Days()) rows += day.rows.size();
     EXPECT_EQ(rows, 15u);
+    // Under each delivery's text its resources, each with its icon and its amount in short form:
+    // the newest sent 1,000 food and 300 wood.
+    SceneObject* resources = PlayerInput::Find(trade->_root.Get()->Path() + "/Day 0/Row 0/Resources");
+    ASSERT_TRUE(resources != nullptr && resources->ActiveInHierarchy());
+    std::vector<std::string> delivered;
+    for (SceneObject* cell : resources->Children())
+        delivered.push_back(PlayerInput::Find(cell->Path() + "/Icon")->GetComponent<Image>()->spriteName +
+                            " " + PlayerInput::Find(cell->Path() + "/Label")->GetComponent<Text>()->text);
+    EXPECT_EQ(delivered, (std::vector<std::string>{"wood_l 300", "food_l 1,000"}));
     EXPECT_EQ(LayoutProblems(), "");
 }
 
@@ -868,6 +941,9 @@ TEST_F(MailTapsTest, ASystemMessagesRewardsAreCollectedFromItsView) {
     ASSERT_TRUE(
         Pump([&] { return (view = shownText()) != nullptr && view->_lootItems.Get()->ActiveSelf(); }));
     EXPECT_EQ(view->Object().Name(), "ThreadReport-SystemMessage");
+    // The rewards in the items' cells.
+    ASSERT_FALSE(view->_itemsComponent.Get()->Cells().empty());
+    EXPECT_EQ(ItemCells(*view->_itemsComponent.Get()), view->_itemsComponent.Get()->Cells().size());
     ScaleButton* collect = view->_collectButton.Get();
     EXPECT_EQ(views::Caption(collect)->text, "Collect");
     EXPECT_EQ(collect->State(), ScaleButton::ButtonState::Enabled);
@@ -900,6 +976,74 @@ TEST_F(MailTapsTest, ASystemMessagesRewardsAreCollectedFromItsView) {
         return false;
     }));
     EXPECT_EQ(dev.Requests(MailRequests::ClaimItemsRoute).size(), 1u);
+}
+
+TEST_F(MailTapsTest, APurchaseAnInvitationAnExchangeAndAResearchShowTheirItemsInTheirOwnCells) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    const auto open = [&](Category tab, std::uint32_t threadId,
+                          const std::string& viewName) -> UIMailReportText* {
+        if (mail->SelectedCategory() != tab && !TapTab(*mail, tab)) return nullptr;
+        UIMailListing* row = WaitForRowOnTop(*mail, threadId);
+        if (row == nullptr) row = RowAtTheBottom(*mail, threadId);
+        if (row == nullptr || !Tap(row->_button.Get())) return nullptr;
+        UIMailReportText* view = nullptr;
+        Pump([&] {
+            view = dynamic_cast<UIMailReportText*>(mail->MailReportView.Get()->ShownView());
+            return view != nullptr && view->Object().Name() == viewName;
+        });
+        return view != nullptr && view->Object().Name() == viewName ? view : nullptr;
+    };
+    const auto back = [&] {
+        return Tap(mail->_backButton.Get()) &&
+               Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; });
+    };
+    const std::string item = Ports::Get<ItemCataloguePort>().GetItem(1001)->GetTitle();
+    const std::string token = Ports::Get<ItemCataloguePort>().GetItem(1044)->GetTitle();
+
+    // A purchase of 500 one-time gold and two items that brings its alliance a gift: a gold cell,
+    // the items' cell, the gift's.
+    UIMailReportText* view = open(Category::System, 321, "ThreadReport-PurchasePack");
+    ASSERT_NE(view, nullptr) << Current();
+    UIReportComponentItems* items = view->_itemsComponent.Get();
+    ASSERT_TRUE(view->_lootItems.Get()->ActiveInHierarchy());
+    EXPECT_EQ(items->Cells(), (std::vector<std::string>{"Gold x500", item + " x2", "Iron pack x1"}));
+    EXPECT_EQ(ItemCells(*items), 3u);
+    EXPECT_FALSE(view->_collectButton.Get()->Object().ActiveSelf());
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(back());
+
+    // An accepted invitation: its gold and items under the castle level's title.
+    view = open(Category::System, 324, "ThreadReport-AcceptedInvite");
+    ASSERT_NE(view, nullptr) << Current();
+    items = view->_itemsComponent.Get();
+    EXPECT_EQ(items->Cells(), (std::vector<std::string>{"Gold x50", item + " x2"}));
+    EXPECT_NE(items->_name.Get()->text.find('5'), std::string::npos) << items->_name.Get()->text;
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(back());
+
+    // A shop event's exchanges: one row each, the token given beside the item received; an item
+    // the catalogue does not know keeps its cell's unknown look.
+    view = open(Category::System, 325, "ThreadReport-ShopEventExchange");
+    ASSERT_NE(view, nullptr) << Current();
+    EXPECT_FALSE(view->_lootItems.Get()->ActiveSelf());
+    const std::vector<UIReportComponentExchangeItem*> exchanges = view->ExchangeRows();
+    ASSERT_EQ(exchanges.size(), 2u);
+    EXPECT_EQ(exchanges[0]->Shown(), std::make_pair(token + " x3", item + " x3"));
+    EXPECT_EQ(exchanges[1]->Shown(), std::make_pair(token + " x1", std::string("?")));
+    EXPECT_NE(exchanges[0]->_template2.Get()->GetComponent<IItemCell>(), nullptr);
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(back());
+
+    // An alliance research reached its level 2 of 3: its item of the research tree.
+    view = open(Category::Alliance, 314, "ThreadReport-UnlockAllianceResearch");
+    ASSERT_NE(view, nullptr) << Current();
+    ASSERT_NE(view->_treeItem.Get(), nullptr);
+    EXPECT_TRUE(view->_treeItemRoot.Get()->ActiveInHierarchy());
+    SceneObject* progress = PlayerInput::Find(view->_treeItem.Get()->Object().Path() + "/Progress");
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->GetComponent<Text>()->text, "2/3");
+    EXPECT_EQ(LayoutProblems(), "");
 }
 
 TEST_F(MailTapsTest, ASystemMessagesLinkIsFollowedOnceAndItsTextCopied) {
@@ -1047,6 +1191,14 @@ TEST_F(MailTapsTest, AScoutReportsDescriptionNamesTheTargetAndItsMapButtonGoesTh
               (std::vector<std::string>{"troop_infantry: ~ 800", "troop_cavalry: ~ 400"}));
     ASSERT_TRUE(scout->_componentReinforcingPlayers.Get()->Object().ActiveSelf());
     EXPECT_EQ(scout->_componentReinforcingPlayers.Get()->Rows(), (std::vector<std::string>{"Neighbour"}));
+    // The defending commander's portrait and its talents at the scouted levels: the first at 3.
+    UIReportComponentCommander* commander = scout->_componentCommander.Get();
+    ASSERT_TRUE(commander->Object().ActiveSelf());
+    EXPECT_NE(commander->_commanderButton.Get(), nullptr);
+    ASSERT_NE(commander->_talents.Get(), nullptr);
+    SceneObject* firstTalent = PlayerInput::Find(commander->_talents.Get()->Path() + "/Talent Slot 1/Level");
+    ASSERT_NE(firstTalent, nullptr);
+    EXPECT_EQ(firstTalent->GetComponent<Text>()->text, "3");
     EXPECT_EQ(LayoutProblems(), "");
     ASSERT_TRUE(Tap(shown->_goToMapBtn.Get()));
     EXPECT_TRUE(Pump([] {
@@ -1071,7 +1223,11 @@ TEST_F(MailTapsTest, APendingGiftCountsDownAndIsTakenFromItsViewAfterARefusedAns
     // The server's gift expires 90 s after the seeding: the time left shows in green.
     const std::string counting = gift->_giftStatus.Get()->text;
     EXPECT_EQ(counting.rfind("Expires in: <color=#008C00>", 0), 0u) << counting;
-    EXPECT_NE(gift->_lootItems.Get()->text.find(" x1"), std::string::npos) << gift->_lootItems.Get()->text;
+    // The gift in the items' cell.
+    const std::vector<std::string> gifted = gift->_lootItems.Get()->Cells();
+    ASSERT_EQ(gifted.size(), 1u);
+    EXPECT_NE(gifted.front().find(" x1"), std::string::npos) << gifted.front();
+    EXPECT_EQ(ItemCells(*gift->_lootItems.Get()), 1u);
     EXPECT_EQ(LayoutProblems(), "");
 
     // A refused answer keeps both buttons for another try.

@@ -15,6 +15,7 @@
 #include "mail/reports/report_battle.hpp"
 #include "mail/reports/report_fort.hpp"
 #include "mail/reports/report_scout.hpp"
+#include "mail/ui/reports/ui_mail_group_view.hpp"
 
 namespace bluegray::mail::report_views {
 namespace {
@@ -179,6 +180,44 @@ TEST(ReportViewLooksTest, TheTroopDetailsListThePlayerFirstAndTheCommanderOnTheL
     const auto scout = ReportScout(Json(R"({"threadId": 4, "itemType": "Report", "type": "scout",
         "details": {"attacker": {"id": 1001}, "defender": {"id": 2002}}})"));
     EXPECT_TRUE(TroopDetailsRows(scout, true, 1001).empty());
+}
+
+TEST(ReportViewLooksTest, ATroopLineTellsTheImprisonedApartOnlyWhereThePlayerMaySeeThem) {
+    // Tier 2 infantry: 10 killed, 4 of them taken, 3 wounded, 50 left; tier 1 ranged only wounded.
+    const RallyMemberReport member(Json(R"({"player": {"id": 1001, "name": "Commander"},
+        "troops": {"2": {"1": 63}, "1": {"2": 5}}, "troopsKilled": {"2": {"1": 10}},
+        "troopsImprisoned": {"2": {"1": 4}, "1": {"2": 2}}, "troopsInjured": {"2": {"1": 3}, "1": {"2": 5}},
+        "troopsRemaining": {"2": {"1": 50}}})"),
+                                   "");
+    struct Case {
+        std::uint32_t tier, type;
+        bool showImprisoned;
+        TroopLine line;
+    };
+    const auto grey = [](const char* n) { return std::string("<color=#3A3A3A>") + n + "</color>"; };
+    const Case cases[] = {
+        {2, 1, true, {"<color=#CC0000>6</color>", grey("3"), grey("4"), "<color=#008C00>50</color>"}},
+        // The enemy's side: every killed troop counts dead.
+        {2, 1, false, {"<color=#CC0000>10</color>", grey("3"), grey("0"), "<color=#008C00>50</color>"}},
+        // No killed entry: none dead, whatever was taken; none left shows a grey 0.
+        {1, 2, true, {grey("0"), grey("5"), grey("2"), grey("0")}},
+    };
+    for (const Case& c : cases) {
+        const TroopLine line = TroopDetailsLine(member, c.tier, c.type, c.showImprisoned);
+        EXPECT_EQ(line.dead, c.line.dead) << c.tier << c.showImprisoned;
+        EXPECT_EQ(line.wounded, c.line.wounded) << c.tier << c.showImprisoned;
+        EXPECT_EQ(line.imprisoned, c.line.imprisoned) << c.tier << c.showImprisoned;
+        EXPECT_EQ(line.survived, c.line.survived) << c.tier << c.showImprisoned;
+    }
+}
+
+TEST(ReportViewLooksTest, ATradedResourceShowsTheIconOfItsTilesKind) {
+    // Type 6 takes its kind's own name here (a gathering row has a gold picture of its own).
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {1, "stone_l"},  {4, "food_l"},      {5, "silver_l"}, {6, "goldkvk_l"},
+        {27, "wagon_l"}, {15, "monument_l"}, {8, "empty_l"},  {99, "empty_l"},
+    };
+    for (const auto& [type, sprite] : cases) EXPECT_EQ(ResourceIconSprite(type), sprite) << type;
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// What the marches' popups ask of the commanders: the commander avatar of a march (its own level
-// and rank stars) and of a wonder's defender (the level the reinforcement names, without stars, on
-// the defender's side), each built under a parent the popup lays out. Provided by the commanders
+// What the marches' popups and the mail's reports ask of the commanders: the commander avatar of a
+// march (its own level and rank stars) and of a wonder's defender or a report's commander (the level
+// the report names, without stars, on its side), and a report commander's talent slots, each built
+// under a parent the caller lays out. Provided by the commanders
 // subsystem; without it no avatar is built and the popups leave the place empty. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 namespace bluegray {
 
@@ -24,6 +26,14 @@ class MarchCommanderButtonsPort {
     virtual SceneObject* BuildReinforcementCommanderButton(SceneObject& /*parent*/, float /*size*/,
                                                            std::uint32_t /*commanderId*/,
                                                            std::int32_t /*level*/, std::int32_t /*side*/) {
+        return nullptr;
+    }
+    // The talent slots of a commander a report names, `size` each, under `parent`: each slot shows
+    // the level `talents` (slot number from 1 to level) gives it, on side `side`; none when the
+    // commander is not in the table.
+    virtual SceneObject* BuildReportCommanderTalents(
+        SceneObject& /*parent*/, float /*size*/, std::uint32_t /*commanderId*/, std::int32_t /*side*/,
+        const std::map<std::int32_t, std::int32_t>& /*talents*/) {
         return nullptr;
     }
 };

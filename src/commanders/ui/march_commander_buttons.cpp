@@ -4,7 +4,9 @@
 #include "commanders/model/commander.hpp"
 #include "commanders/model/commanders_handler.hpp"
 #include "commanders/ui/commander_popup_button.hpp"
+#include "commanders/ui/commander_talent_widgets.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
 
@@ -30,6 +32,21 @@ SceneObject* MarchCommanderButtons::BuildReinforcementCommanderButton(SceneObjec
     CommanderPopupButton* button = CommanderPopupButton::Build(parent, size);
     button->SetupForReinforcements(std::move(commander), level, shown, false, 0);
     return &button->Object();
+}
+
+SceneObject* MarchCommanderButtons::BuildReportCommanderTalents(
+    SceneObject& parent, float size, std::uint32_t commanderId, std::int32_t side,
+    const std::map<std::int32_t, std::int32_t>& talents) {
+    auto commander = CommandersHandler::Instance().GetCommander(commanderId);
+    if (!commander) return nullptr;
+    CommanderWindowTalentsHelper* helper = CommanderWindowTalentsHelper::Build(parent, size);
+    const ScoutReportCommander report{commanderId, side, talents};
+    for (CommanderWindowTalentSlot* slot : helper->TalentsList()) {
+        slot->SetupForReport(commander, report);
+        // A slot the commander has no talent for shows its empty medal without a level.
+        if (slot->Talent() == nullptr) views::Show(slot->talentLevelLabel, false);
+    }
+    return &helper->Object();
 }
 
 }  // namespace bluegray

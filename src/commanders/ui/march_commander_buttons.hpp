@@ -1,5 +1,6 @@
 // The commanders' answer to the marches' popups (MarchCommanderButtonsPort): a CommanderPopupButton
-// set up for a march (SetupForceEnabled) or for a reinforcing defender (SetupForReinforcements).
+// set up for a march (SetupForceEnabled) or for a reinforcing defender (SetupForReinforcements), and
+// a report commander's talent slots (SetupForReport).
 // Main thread only.
 #pragma once
 
@@ -13,6 +14,9 @@ class MarchCommanderButtons final : public MarchCommanderButtonsPort {
                                            std::uint32_t commanderId) override;
     SceneObject* BuildReinforcementCommanderButton(SceneObject& parent, float size, std::uint32_t commanderId,
                                                    std::int32_t level, std::int32_t side) override;
+    SceneObject* BuildReportCommanderTalents(SceneObject& parent, float size, std::uint32_t commanderId,
+                                             std::int32_t side,
+                                             const std::map<std::int32_t, std::int32_t>& talents) override;
 };
 
 }  // namespace bluegray

@@ -135,6 +135,15 @@ RallyMemberReport::RallyMemberReport(const JsonNode& data, std::string allianceA
         ScoutCommander = std::make_shared<mail::ScoutReportCommander>(*commander);
         ScoutCommander->Side = CommanderSide;
     }
+    const std::pair<std::shared_ptr<TroopsData>*, const char*> sets[] = {
+        {&AllTroops, "troops"},
+        {&TroopsKilled, "troopsKilled"},
+        {&TroopsImprisoned, "troopsImprisoned"},
+        {&TroopsRemaining, "troopsRemaining"},
+        {&TroopsInjured, "troopsInjured"},
+    };
+    for (const auto& [set, key] : sets)
+        if (const JsonNode* troops = BattleMember(&data, key)) *set = TroopsData::Create(troops);
 }
 
 const std::vector<std::vector<std::int32_t>>& ReportBattle::GeneralBonuses() {

@@ -26,6 +26,7 @@
 #include "mail/model/mail_thread.hpp"
 #include "mail/reports/report_battle_side.hpp"
 #include "mail/reports/report_reads.hpp"
+#include "model/state/troops_data.hpp"
 #include "platform/json/json.hpp"
 
 namespace bluegray {
@@ -75,6 +76,9 @@ class RallyMemberReport {
     std::uint32_t XpBonus = 0;
     std::int32_t CommanderSide = 0;
     std::shared_ptr<mail::ScoutReportCommander> ScoutCommander;
+    // The troops the member brought, by tier and type, and those killed (the imprisoned among
+    // them), imprisoned, left and wounded; each none when the report leaves it out.
+    std::shared_ptr<TroopsData> AllTroops, TroopsKilled, TroopsImprisoned, TroopsRemaining, TroopsInjured;
 };
 
 class ReportBattle : public MailThreadReport {

@@ -16,6 +16,7 @@
 #include "mail/reports/report_looks.hpp"
 #include "mail/reports/report_notices.hpp"
 #include "mail/reports/report_reads.hpp"
+#include "mail/reports/report_store_pack.hpp"
 #include "mail/ui/reports/report_view_looks.hpp"
 #include "mail/ui/reports/ui_mail_group_view.hpp"
 #include "mail/ui/reports/ui_mail_report_donations.hpp"
@@ -28,6 +29,7 @@
 #include "mail/ui/reports/ui_report_component_description.hpp"
 #include "mail/ui/reports/ui_report_components.hpp"
 #include "mail/ui/ui_window_mail.hpp"
+#include "military/ports/skill_tree_items_port.hpp"
 #include "model/items/item.hpp"
 #include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
@@ -162,7 +164,27 @@ void UIMailReportText::Set() {
     if (!_current) return;
     const auto message = std::dynamic_pointer_cast<MailThreadSystemMessage>(_current);
     const bool rewards = message != nullptr && message->HasRewards;
-    views::Show(_lootItems, rewards);
+    // The items the report brought, in the items' cells: a system message's rewards, a purchase's
+    // contents, an invitation's rewards, event tokens.
+    UIReportComponentItems* items = _itemsComponent.Get();
+    bool itemsShown = false;
+    if (items != nullptr) {
+        if (rewards) {
+            items->SetAsSystemMessage(*message);
+            itemsShown = true;
+        } else if (const auto* pack = dynamic_cast<const ReportStorePack*>(_current.get())) {
+            items->SetAsStorePack(*pack);
+            itemsShown = !items->Cells().empty();
+        } else if (const auto* invite = dynamic_cast<const ReportInvite*>(_current.get())) {
+            items->SetAsInviteReport(*invite);
+            itemsShown = !items->Cells().empty();
+        } else if (const auto* reward = dynamic_cast<const ReportShopEventReward*>(_current.get())) {
+            items->SetAsShopEventReward(*reward);
+            itemsShown = !items->Cells().empty();
+        }
+    }
+    views::Show(_lootItems, itemsShown);
+    views::Show(_collectButton, rewards);
     // Under the description: a king's tax's resources, or the members an alliance match counts.
     float extras = 0;
     const auto* tax = dynamic_cast<const ReportKingTax*>(_current.get());
@@ -183,21 +205,46 @@ void UIMailReportText::Set() {
         views::SetText(_members, list);
         extras = 44.0f * static_cast<float>(match->Members.size()) + 10;
     }
+    // An alliance research's item, as its research tree shows it.
+    if (SetTreeItem(_current.get())) extras = kTreeItemSize.y;
+    // A shop event's exchanges, one row each.
+    const auto* exchange = dynamic_cast<const ReportShopEventExchange*>(_current.get());
+    SetExchangeRows(exchange);
+    if (exchange != nullptr && !exchange->ExchangeItems.empty())
+        if (SceneObject* rows = _itemsRoot.Get()) extras = rows->GetComponent<RectTransform>()->sizeDelta.y;
+    // The items' part: the cells over the collect button of a system message's rewards.
+    float lootHeight = 0;
+    if (itemsShown) {
+        const auto* cells = items->GetComponent<RectTransform>();
+        lootHeight = cells->sizeDelta.y + (rewards ? 130 : 20);
+        auto* loot = _lootItems.Get()->GetComponent<RectTransform>();
+        loot->sizeDelta.y = lootHeight;
+        items->Object().GetComponent<RectTransform>()->anchoredPosition.y = lootHeight / 2 - 10;
+        if (ScaleButton* collect = _collectButton.Get())
+            collect->Object().GetComponent<RectTransform>()->anchoredPosition.y = -lootHeight / 2 + 60;
+    }
     if (UIReportComponentDescription* description = _description.Get()) {
-        // The description leaves the page's foot to the rewards and the part under it.
+        // The description fills what the page leaves it, at least its own least height; the parts
+        // under it follow, and the page grows to hold them.
         auto* rect = description->Object().GetComponent<RectTransform>();
-        const auto* page = description->Object().Parent()->GetComponent<RectTransform>();
+        auto* page = description->Object().Parent()->GetComponent<RectTransform>();
+        const float below = (lootHeight > 0 ? lootHeight + 20 : 0) + (extras > 0 ? extras + 20 : 0);
+        rect->sizeDelta.y = std::max(kLeastDescription, pageHeight_ - below);
+        page->sizeDelta.y = rect->sizeDelta.y + below;
         const float full = page->sizeDelta.y;
-        rect->sizeDelta.y = full - (rewards ? 400 : 0) - (extras > 0 ? extras + 20 : 0);
         rect->anchoredPosition.y = (full - rect->sizeDelta.y) / 2;
-        const float extrasAt = full / 2 - rect->sizeDelta.y - 20 - extras / 2;
-        for (SceneObject* part : {_componentResources.Get() ? &_componentResources.Get()->Object() : nullptr,
-                                  _members.Get() ? &_members.Get()->Object() : nullptr})
+        float top = full / 2 - rect->sizeDelta.y - 20;
+        for (SceneObject* part :
+             {_componentResources.Get() ? &_componentResources.Get()->Object() : nullptr,
+              _members.Get() ? &_members.Get()->Object() : nullptr, _itemsRoot.Get(), _treeItemRoot.Get()})
             if (part != nullptr) {
                 auto* at = part->GetComponent<RectTransform>();
-                at->anchoredPosition.y = extrasAt;
                 if (part == (_members.Get() ? &_members.Get()->Object() : nullptr)) at->sizeDelta.y = extras;
+                at->anchoredPosition.y = top - at->sizeDelta.y / 2;
             }
+        if (extras > 0) top -= extras + 20;
+        if (SceneObject* loot = _lootItems.Get())
+            loot->GetComponent<RectTransform>()->anchoredPosition.y = top - lootHeight / 2;
         if (message)
             description->Set(message);
         else
@@ -207,14 +254,6 @@ void UIMailReportText::Set() {
                 text->text += (text->text.empty() ? "" : "\n\n") + rows;
     }
     if (!rewards) return;
-    std::string items = texts::Term("Items") + ":";
-    const ItemCataloguePort& catalogue = Ports::Get<ItemCataloguePort>();
-    for (const ItemModel& entry : message->Items) {
-        const std::shared_ptr<Item> item = catalogue.GetItem(std::string_view(entry.Id));
-        items += "\n" + Utils::EscapeRichText(item ? item->GetTitle() : entry.Id) + " x" +
-                 Utils::FormatNumber(static_cast<std::uint64_t>(entry.Amount));
-    }
-    views::SetText(_lootLabel, items);
     ScaleButton* collect = _collectButton.Get();
     if (collect == nullptr) return;
     const Weak<UIMailReportText> self(this);
@@ -229,6 +268,69 @@ void UIMailReportText::Set() {
         label->text = texts::Term(message->IsRewardClaimed ? "AdminMessageRewardsCollected"
                                                            : "AdminMessageType1Button");
     collect->SetState(!message->IsRewardClaimed && message->CanClaimReward, false);
+}
+
+void UIMailReportText::SetExchangeRows(const ReportShopEventExchange* report) {
+    SceneObject* root = _itemsRoot.Get();
+    if (root == nullptr) return;
+    auto children = root->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyImmediate(*it);
+    const bool shown = report != nullptr && !report->ExchangeItems.empty();
+    root->SetActive(shown);
+    if (!shown) return;
+    const ItemCataloguePort& catalogue = Ports::Get<ItemCataloguePort>();
+    const float width = root->GetComponent<RectTransform>()->sizeDelta.x;
+    for (const ItemsExchangeInfo& entry : report->ExchangeItems) {
+        std::shared_ptr<Item> given = catalogue.GetItem(entry.removedId);
+        std::shared_ptr<Item> received = catalogue.GetItem(entry.receivedId);
+        if (given) given->Amount = entry.amount;
+        if (received) received->Amount = entry.amount;
+        auto* row = UIReportComponentExchangeItem::Build(
+            *root, width, "Exchange " + std::to_string(root->Children().size()));
+        row->Set(given, received);
+    }
+    mail::report_views::StackChildren(*root, 10);
+}
+
+bool UIMailReportText::SetTreeItem(const MailThreadData* thread) {
+    SceneObject* root = _treeItemRoot.Get();
+    if (root == nullptr) return false;
+    auto children = root->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyImmediate(*it);
+    _treeItem = {};
+    root->SetActive(false);
+    std::int32_t type = 0, level = 0, maxLevel = 0;
+    std::string name, sprite;
+    if (const auto* research = dynamic_cast<const ReportUnlockedAllianceResearch*>(thread)) {
+        type = research->ResearchType;
+        name = research->ResearchName;
+        sprite = research->ResearchSprite;
+        level = static_cast<std::int32_t>(research->Level);
+        maxLevel = research->MaxLevel;
+    } else if (const auto* expertise = dynamic_cast<const ReportActivatedAllianceExpertise*>(thread)) {
+        type = expertise->ResearchType;
+        name = expertise->ResearchName;
+        sprite = expertise->ResearchSprite;
+        level = static_cast<std::int32_t>(expertise->Level);
+        maxLevel = expertise->MaxLevel;
+    } else {
+        return false;
+    }
+    military::AllianceTreeItemsPort& items = Ports::Get<military::AllianceTreeItemsPort>();
+    Component* item = items.BuildAllianceResearchItem(*root, type, {}, kTreeItemSize);
+    if (item == nullptr) return false;
+    items.SetReportDisplay(*item, Utils::EscapeRichText(name), sprite, level, maxLevel);
+    _treeItem = Weak<Component>(item);
+    root->SetActive(true);
+    return true;
+}
+
+std::vector<UIReportComponentExchangeItem*> UIMailReportText::ExchangeRows() const {
+    std::vector<UIReportComponentExchangeItem*> rows;
+    if (SceneObject* root = _itemsRoot.Get())
+        for (SceneObject* child : root->Children())
+            if (auto* row = child->GetComponent<UIReportComponentExchangeItem>()) rows.push_back(row);
+    return rows;
 }
 
 void UIMailReportText::SystemMessageCollectSuccess() {
@@ -260,14 +362,21 @@ UIMailReportText* UIMailReportText::Build(SceneObject& parent, Vector2 size, con
     members->alignment = Text::Alignment::TopLeft;
     members->Object().SetActive(false);
     view->_members = Weak<Text>(members);
-    // The rewards of a system message, at the page's foot.
-    SceneObject* loot = views::MakeRect("Items", root, {size.x - 80, 360}, {0, -size.y / 2 + 200});
+    view->pageHeight_ = size.y - 60;
+    // A research report's tree item under the description.
+    SceneObject* tree = views::MakeRect("Research", content, {size.x - 80, kTreeItemSize.y});
+    tree->SetActive(false);
+    view->_treeItemRoot = Weak<SceneObject>(tree);
+    // A shop event's exchange rows under the description.
+    SceneObject* exchanges = views::MakeRect("Exchanges", content, {size.x - 80, 0});
+    exchanges->SetActive(false);
+    view->_itemsRoot = Weak<SceneObject>(exchanges);
+    // The items of the report over the collect button of a system message's rewards.
+    SceneObject* loot = views::MakeRect("Items", content, {size.x - 80, 360}, {0, -size.y / 2 + 200});
     loot->AddComponent<Image>()->color = Color{0.93f, 0.9f, 0.82f, 1};
-    Text* lootLabel = views::Label("List", loot, {size.x - 420, 340}, {-160, 0}, 26, kViewInk);
-    lootLabel->alignment = Text::Alignment::TopLeft;
-    view->_lootLabel = Weak<Text>(lootLabel);
-    view->_collectButton = Weak<ScaleButton>(
-        views::MakeButton<ScaleButton>("Collect", loot, {280, 100}, {(size.x - 80) / 2 - 160, -100}, ""));
+    view->_itemsComponent = Weak<UIReportComponentItems>(UIReportComponentItems::Build(*loot, size.x - 120));
+    view->_collectButton =
+        Weak<ScaleButton>(views::MakeButton<ScaleButton>("Collect", loot, {320, 100}, {}, ""));
     view->_lootItems = Weak<SceneObject>(loot);
     loot->SetActive(false);
     return view;

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "mail/model/mail_thread.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -29,6 +30,7 @@ class MailThreadData;
 class MailThreadGroup;
 class MailThreadSystemMessage;
 class ReportBattle;
+class ReportShopEventExchange;
 class ScaleButton;
 class SceneObject;
 class ScrollRect;
@@ -37,6 +39,7 @@ class UIMailReportHeader;
 class UIMailReportsView;
 class UIReportComponentBattlePlayer;
 class UIReportComponentDescription;
+class UIReportComponentExchangeItem;
 class UIReportComponentBattlePlayerHeader;
 class UIReportComponentItems;
 class UIReportComponentResources;
@@ -68,14 +71,22 @@ class UIMailReportText final : public UIMailReportView {
     // A king's tax's resources; an alliance match's members, numbered.
     Weak<UIReportComponentResources> _componentResources;
     Weak<Text> _members;
+    // The items part: the items' cells and a system message's collect button.
     Weak<SceneObject> _lootItems;
-    Weak<Text> _lootLabel;
+    Weak<UIReportComponentItems> _itemsComponent;
     Weak<ScaleButton> _collectButton;
+    // A shop event's exchange rows.
+    Weak<SceneObject> _itemsRoot;
+    // An alliance research's or expertise's item of the research tree, the military's own, under
+    // its holder; none without the military.
+    Weak<SceneObject> _treeItemRoot;
+    Weak<Component> _treeItem;
 
     void Open() override;
     void Set() override;
     void SystemMessageCollectSuccess();
     void SystemMessageCollectError();
+    std::vector<UIReportComponentExchangeItem*> ExchangeRows() const;
 
     static UIMailReportText* Build(SceneObject& parent, Vector2 size, const std::string& name);
 
@@ -83,6 +94,12 @@ class UIMailReportText final : public UIMailReportView {
     void OnDisable() override;
 
   private:
+    static constexpr float kLeastDescription = 300;
+    static constexpr Vector2 kTreeItemSize{290, 200};
+    void SetExchangeRows(const ReportShopEventExchange* report);
+    // Shows the research item of a research or expertise report; false for another report.
+    bool SetTreeItem(const MailThreadData* thread);
+    float pageHeight_ = 0;
     Subscription claimed_;
 };
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/widgets/geometry.hpp"
 
@@ -29,8 +30,9 @@ class SkillTreeItemsPort {
                                               std::int32_t /*presetSlot*/) {}
 };
 
-// The research tree's items for the alliance research window: an item of the college's kind made
-// for one alliance research, filled as the alliance's research or as its expertise. Provided by the
+// The research tree's items for the alliance research window and the mail's research reports: an
+// item of the college's kind made for one alliance research, filled as the alliance's research, as
+// its expertise, or as a report shows it. Provided by the
 // military subsystem; without it no item is made.
 class AllianceTreeItemsPort {
   public:
@@ -44,6 +46,11 @@ class AllianceTreeItemsPort {
     // UITreeItemListing::SetAsAllianceResearchItem / SetAsAllianceExpertiseItem on an item made above.
     virtual void SetAsAllianceResearchItem(Component& /*item*/) {}
     virtual void SetAsAllianceExpertiseItem(Component& /*item*/) {}
+    // UITreeItemListing::SetReportDisplay on an item made above: a report's research, its name
+    // (rich text as given), sprite, and level of its maximum, not tappable.
+    virtual void SetReportDisplay(Component& /*item*/, const std::string& /*name*/,
+                                  const std::string& /*sprite*/, std::int32_t /*level*/,
+                                  std::int32_t /*maxLevel*/) {}
 };
 
 }  // namespace bluegray::military

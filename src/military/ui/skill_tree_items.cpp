@@ -124,6 +124,12 @@ void SkillTreeItems::SetAsAllianceExpertiseItem(Component& item) {
     if (auto* node = dynamic_cast<UITreeItemListing*>(&item)) node->SetAsAllianceExpertiseItem();
 }
 
+void SkillTreeItems::SetReportDisplay(Component& item, const std::string& name, const std::string& sprite,
+                                      std::int32_t level, std::int32_t maxLevel) {
+    if (auto* node = dynamic_cast<UITreeItemListing*>(&item))
+        node->SetReportDisplay(name, sprite, level, maxLevel);
+}
+
 void SkillTreeItems::SetAsCommanderSkillPointItem(Component& item, bool isPreset, std::int32_t presetSlot) {
     if (auto* node = dynamic_cast<UITreeItemListing*>(&item))
         node->SetAsCommanderSkillPointItem(isPreset, presetSlot);

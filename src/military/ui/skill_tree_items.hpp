@@ -16,6 +16,8 @@ class SkillTreeItems final : public SkillTreeItemsPort, public AllianceTreeItems
                                          Vector2 size) override;
     void SetAsAllianceResearchItem(Component& item) override;
     void SetAsAllianceExpertiseItem(Component& item) override;
+    void SetReportDisplay(Component& item, const std::string& name, const std::string& sprite,
+                          std::int32_t level, std::int32_t maxLevel) override;
 };
 
 }  // namespace bluegray::military

@@ -1,10 +1,11 @@
 // The mail's tour stops: the mail box in its thread views (a conversation, a battle and a scout
 // report, a fort and a monster report, the gathering and trade groups, a system message, a purchase and an
-// event-token report, a web-shop link, a friend's pending gift, a king's tax, an alliance match and an
-// alliance research ranking), as the window opens a given thread once its row shows, in selection mode and
+// event-token report, a web-shop link, a friend's pending gift, a king's tax, an alliance match, an
+// alliance research ranking, an accepted invitation, a shop event's exchanges and an unlocked
+// alliance research), as the window opens a given thread once its row shows, in selection mode and
 // with the reports grouped; the compose popup addressed to a neighbour of the fixture world, as a member's
-// "message" button opens it; and the troop details and combat buffs popups of a rally, as the battle view
-// opens them.
+// "message" button opens it; and the troop details (the player's troop table) and combat buffs
+// popups of a rally led by a commander, as the battle view opens them.
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,9 +63,12 @@ std::shared_ptr<ReportBattle> RallyReport() {
     return std::make_shared<ReportBattle>(boost::json::parse(R"({"threadId": 205, "itemType": "Report",
         "type": "rally", "details": {"winner": "none", "targetType": "Player", "battleAt": {"x": 6470, "y": 510},
         "attacker": {"id": 1001, "name": "Commander", "initialTroopsAmount": 900, "troopsKilledAmount": 100,
+          "commander": {"id": 7, "level": 12, "rank": 2, "talents": {"1": 3}},
           "members": [{"player": {"id": 2002, "name": "Neighbour"}, "troopsCount": 400, "troopsKilledBy": 40},
                       {"player": {"id": 1001, "name": "Commander"}, "troopsCount": 500, "troopsKilledBy": 110,
-                       "troopsInjuredBy": 70}],
+                       "troopsInjuredBy": 70, "troops": {"3": {"1": 300, "2": 200}},
+                       "troopsKilled": {"3": {"1": 30}}, "troopsImprisoned": {"3": {"1": 10}},
+                       "troopsInjured": {"3": {"2": 20}}, "troopsRemaining": {"3": {"1": 270, "2": 180}}}],
           "bonuses": {"13": 0.1, "40": 0.05}},
         "defender": {"id": 3003, "name": "Ranger", "allianceAcronym": "RNG", "initialTroopsAmount": 800,
           "members": [{"player": {"id": 3003, "name": "Ranger"}}], "bonuses": {"14": 0.2, "41": 0.1}}}})"));
@@ -112,6 +116,9 @@ std::vector<ScreenStops> MailStops() {
              OpenThread("king's tax", Category::System, 706, View::ReportView),
              OpenThread("alliance match", Category::Alliance, 712, View::ReportView),
              OpenThread("alliance research ranking", Category::Alliance, 713, View::ReportView),
+             OpenThread("accepted invitation", Category::System, 724, View::ReportView),
+             OpenThread("shop-event exchange", Category::System, 725, View::ReportView),
+             OpenThread("alliance research unlocked", Category::Alliance, 714, View::ReportView),
              {"selection",
               [] { return ListingHasRows() || ShownMail() != nullptr; },
               [] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
@@ -223,7 +224,40 @@ std::vector<TroopDetailsRow> TroopDetailsRows(const MailThreadReport& report, bo
             rows.push_back(std::move(row));
     }
     if (!rows.empty()) rows.front().expanded = true;
+    // The player's own side tells the imprisoned apart; a fort rally's attackers always do.
+    const ReportBattle::Members* ownSide = nullptr;
+    if (const auto* battle = dynamic_cast<const ReportBattle*>(&report);
+        battle != nullptr && dynamic_cast<const ReportFort*>(&report) == nullptr)
+        ownSide = battle->UserIsAttacker ? &battle->AttackerMembers : &battle->DefenderMembers;
+    for (TroopDetailsRow& row : rows)
+        row.showImprisoned = ownSide == nullptr || ownSide->count(row.member->ID) > 0;
     return rows;
+}
+
+TroopLine TroopDetailsLine(const RallyMemberReport& member, std::uint32_t tier, std::uint32_t type,
+                           bool showImprisoned) {
+    const auto countOf = [tier, type](const std::shared_ptr<TroopsData>& set) -> std::optional<std::int64_t> {
+        if (!set) return std::nullopt;
+        for (const auto& troop : set->troops)
+            if (troop && troop->tier == tier && troop->type == type) return troop->count;
+        return std::nullopt;
+    };
+    const std::optional<std::int64_t> killed = countOf(member.TroopsKilled);
+    const std::int64_t wounded = countOf(member.TroopsInjured).value_or(0);
+    const std::int64_t survived = countOf(member.TroopsRemaining).value_or(0);
+    std::int64_t dead = killed.value_or(0), imprisoned = 0;
+    if (showImprisoned) {
+        imprisoned = countOf(member.TroopsImprisoned).value_or(0);
+        dead = killed ? *killed - imprisoned : 0;
+    }
+    constexpr const char* kDefault = "3A3A3A";
+    TroopLine line;
+    line.dead = dead < 1 ? Coloured(kDefault, "0") : Coloured("CC0000", Utils::FormatNumber(dead));
+    line.wounded = Coloured(kDefault, Utils::FormatNumber(wounded));
+    line.imprisoned = Coloured(kDefault, Utils::FormatNumber(imprisoned));
+    line.survived =
+        survived < 1 ? Coloured(kDefault, "0") : Coloured("008C00", Utils::FormatNumber(survived));
+    return line;
 }
 
 std::string TroopDetailsName(const RallyMemberReport& member, bool own) {

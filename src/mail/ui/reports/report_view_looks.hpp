@@ -100,6 +100,9 @@ struct TroopDetailsRow {
     std::shared_ptr<ScoutReportCommander> commander;
     bool expanded = false;
     bool own = false;
+    // Whether its troop table tells the imprisoned apart: a member of the player's side in a battle,
+    // every member of a fort rally.
+    bool showImprisoned = false;
 };
 // The rows of one side of a battle report or of a fort rally's attackers, the player's own row
 // first, the others in the report's order; none for any other report.
@@ -111,6 +114,14 @@ std::string TroopDetailsTroops(const RallyMemberReport& member);
 // The kills and wounds lines; empty when the member killed or wounded none.
 std::string TroopDetailsKills(const RallyMemberReport& member, bool own);
 std::string TroopDetailsWounds(const RallyMemberReport& member, bool own);
+// One line of a member's troop table: the tier and type's dead (red above 0), wounded, imprisoned
+// and survived (green above 0) counts. Without `showImprisoned` the killed are all dead and none
+// imprisoned; with it the imprisoned are told apart from the dead.
+struct TroopLine {
+    std::string dead, wounded, imprisoned, survived;
+};
+TroopLine TroopDetailsLine(const RallyMemberReport& member, std::uint32_t tier, std::uint32_t type,
+                           bool showImprisoned);
 
 }  // namespace report_views
 }  // namespace mail

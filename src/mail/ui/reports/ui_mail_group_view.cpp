@@ -25,6 +25,8 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/widget_tweens.hpp"
 #include "ui/ports/map_port.hpp"
+#include "ui/ports/reward_cells_port.hpp"
+#include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -73,15 +75,11 @@ std::string GatherLootText(const ReportGroupGather& report) {
 }
 
 std::string TradeRowText(const ReportGroupTrade& report) {
-    std::string text = report.GetSubtitle();
-    std::string resources;
-    for (const auto& [type, amount] : report.TradedResources) {
-        if (!resources.empty()) resources += "  ";
-        const char* names[] = {"", "Stone", "Wood", "Iron", "Food", "Silver"};
-        const std::string name = type >= 1 && type <= 5 ? texts::Term(names[type]) : std::to_string(type);
-        resources += name + " " + Utils::FormatNumberKilo(amount);
-    }
-    return resources.empty() ? text : text + "\n" + resources;
+    return report.GetSubtitle();
+}
+
+std::string TradeResourceText(std::int64_t amount) {
+    return Utils::FormatNumberKilo(amount);
 }
 
 }  // namespace mail::report_views
@@ -159,6 +157,7 @@ SceneObject* MakeGroupRow(SceneObject* parent) {
     auto* map =
         views::MakeButton<ScaleButton>("Go To Map", row, {150, 60}, {}, views::TermKey{"GoToMap"}, 24);
     map->Object().SetActive(false);
+    views::MakeRect("Resources", row, {860, 44})->SetActive(false);
     return row;
 }
 
@@ -172,12 +171,10 @@ SceneObject* Child(SceneObject& parent, const std::string& name) {
 
 namespace mail::report_views {
 
-std::string GatherIconSprite(const ReportGroupGather& report) {
-    if (report.TileType == 6) return "gold_l";
+std::string ResourceIconSprite(std::int32_t type) {
     using Kind = MapCacheResource::ResourceType;
-    const Kind kind = ResourcesTypes::GetMapGatherResourceType(report.TileType);
     const char* name = "empty";
-    switch (kind) {
+    switch (ResourcesTypes::GetMapGatherResourceType(type)) {
         case Kind::Stone:
             name = "stone";
             break;
@@ -193,17 +190,28 @@ std::string GatherIconSprite(const ReportGroupGather& report) {
         case Kind::Silver:
             name = "silver";
             break;
+        case Kind::GoldKvK:
+            name = "goldkvk";
+            break;
         case Kind::Arena:
             name = "arena";
             break;
         case Kind::Wagon:
             name = "wagon";
             break;
+        case Kind::Monument:
+            name = "monument";
+            break;
         default:
-            name = ResourcesTypes::IsMonument(report.TileType) ? "monument" : "empty";
             break;
     }
     return std::string(name) + "_l";
+}
+
+std::string GatherIconSprite(const ReportGroupGather& report) {
+    // A gold tile has a picture of its own; every other tile shows its resource kind's.
+    if (report.TileType == 6) return "gold_l";
+    return ResourceIconSprite(report.TileType);
 }
 
 }  // namespace mail::report_views
@@ -220,10 +228,17 @@ SceneObject* UIMailGroupView::SpawnRow(SceneObject& section, float width, float 
     auto* labelRect = label->GetComponent<RectTransform>();
     labelRect->sizeDelta = {width, height};
     labelRect->anchoredPosition = {0, 0};
+    label->SetActive(true);
     Text* shown = label->GetComponent<Text>();
     shown->fontSize = fontSize;
     shown->text = text;
     views::Show(Weak<SceneObject>(Child(*row, "Icon")), false);
+    if (SceneObject* resources = Child(*row, "Resources")) {
+        // A trade's resource rows are its own, made anew each time (last first).
+        auto children = resources->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyImmediate(*it);
+        resources->SetActive(false);
+    }
     if (SceneObject* map = Child(*row, "Go To Map")) {
         map->SetActive(false);
         if (auto* button = map->GetComponent<ScaleButton>()) button->onClick.RemoveAllListeners();
@@ -280,14 +295,17 @@ void UIMailGroupView::Set() {
                     SceneObject* lootRow = SpawnRow(*section, width - 80, 44, 24, loot);
                     lootRow->SetName("Loot " + std::to_string(rowIndex));
                     order.push_back(lootRow);
+                    SetGatherLoot(*lootRow, *gather, width - 80);
                 }
             } else {
                 const auto* trade = dynamic_cast<const ReportGroupTrade*>(report.get());
                 if (trade == nullptr) continue;
-                SceneObject* row = SpawnRow(*section, width - 40, 80, 26,
+                const bool traded = !trade->TradedResources.empty();
+                SceneObject* row = SpawnRow(*section, width - 40, traded ? 100 : 60, 26,
                                             WithHour(*report, mail::report_views::TradeRowText(*trade)));
                 row->SetName("Row " + std::to_string(rowIndex++));
                 order.push_back(row);
+                if (traded) SetTradeResources(*row, *trade, width - 40);
             }
             report->ForceReadGroupReport();
         }
@@ -327,6 +345,80 @@ void UIMailGroupView::SetGatherParts(SceneObject& row, const ReportGroupGather& 
         rect->sizeDelta.x = width - textLeft - textRight;
         rect->anchoredPosition.x = (textLeft - textRight) / 2;
     }
+}
+
+void UIMailGroupView::SetGatherLoot(SceneObject& row, const ReportGroupGather& report, float width) {
+    SceneObject* cells = Child(row, "Resources");
+    if (cells == nullptr) return;
+    // The items and the tile bonus in the items' cells, side by side; without the items subsystem
+    // the row keeps its text.
+    RewardCellsPort& port = Ports::Get<RewardCellsPort>();
+    constexpr float kCell = 200, kPitch = kCell + 16;
+    float x = -width / 2 + kCell / 2;
+    std::size_t index = 0;
+    const auto cell = [&]() -> IItemCell* {
+        if (x + kCell / 2 > width / 2) return nullptr;  // what the row's width holds
+        // The cell without a name under it: the row's height holds the cell alone.
+        SceneObject* made = port.BuildPrizeItemCell(*cells, "Item " + std::to_string(index++));
+        if (made == nullptr) return nullptr;
+        auto* rect = made->GetComponent<RectTransform>();
+        rect->sizeDelta = {kCell, kCell};
+        rect->anchoredPosition = {x, 0};
+        x += kPitch;
+        made->SetActive(true);
+        return made->GetComponent<IItemCell>();
+    };
+    for (const auto& item : report.Items)
+        if (item)
+            if (IItemCell* shown = cell()) shown->SetData(item, false, false, true);
+    if (report.TileBonus)
+        if (IItemCell* shown = cell()) {
+            const ReportTileBonus& bonus = *report.TileBonus;
+            const auto image = BonusTypes::GetBonusImageDetails(bonus.BonusType);
+            const std::string title =
+                Utils::FormatTimeFriendly(static_cast<float>(bonus.BonusDuration)) + " " +
+                Utils::EscapeRichText(BonusTypes::GetBonusLocalizedName(bonus.BonusType)) + " " +
+                Utils::FormatNumber(static_cast<std::int64_t>(bonus.BonusValue)) +
+                "%: <color=#378300>1</color>";
+            shown->SetDataForItemsWithNoId(title, 0, image ? image->ImageName : std::string(),
+                                           IItemCell::kCommonRarity, true, title, false);
+        }
+    if (cells->Children().empty()) return;
+    auto* rect = cells->GetComponent<RectTransform>();
+    rect->sizeDelta = {width, kCell + 10};
+    rect->anchoredPosition = {0, 0};
+    cells->SetActive(true);
+    row.GetComponent<RectTransform>()->sizeDelta.y = kCell + 10;
+    if (SceneObject* label = Child(row, "Text")) label->SetActive(false);
+}
+
+void UIMailGroupView::SetTradeResources(SceneObject& row, const ReportGroupTrade& report, float width) {
+    // The description on the upper half, the resources side by side on the lower one.
+    if (SceneObject* label = Child(row, "Text")) {
+        auto* rect = label->GetComponent<RectTransform>();
+        rect->sizeDelta.y = 50;
+        rect->anchoredPosition.y = 25;
+    }
+    SceneObject* resources = Child(row, "Resources");
+    if (resources == nullptr) return;
+    auto* rect = resources->GetComponent<RectTransform>();
+    rect->sizeDelta = {width, 44};
+    rect->anchoredPosition = {0, -25};
+    constexpr float kCell = 170;
+    float x = -width / 2;
+    std::size_t index = 0;
+    for (const auto& [type, amount] : report.TradedResources) {
+        if (x + kCell > width / 2) break;  // what the row's width holds
+        SceneObject* cell = views::MakeRect("Resource " + std::to_string(index++), resources, {kCell, 44},
+                                            {x + kCell / 2, 0});
+        views::Picture("Icon", cell, {40, 40}, {-kCell / 2 + 20, 0},
+                       mail::report_views::ResourceIconSprite(static_cast<std::int32_t>(type)));
+        Text* amountLabel = views::Label("Label", cell, {kCell - 50, 44}, {25, 0}, 24, kGroupInk);
+        amountLabel->alignment = Text::Alignment::Left;
+        amountLabel->text = mail::report_views::TradeResourceText(static_cast<std::int64_t>(amount));
+        x += kCell;
+    }
+    resources->SetActive(true);
 }
 
 bool UIMailGroupView::AtBottom() const {

@@ -62,6 +62,8 @@ class UIMailGroupView final : public UIMailReportView {
     SceneObject* SpawnRow(SceneObject& section, float width, float height, float fontSize,
                           const std::string& text);
     void SetGatherParts(SceneObject& row, const ReportGroupGather& report, float width);
+    void SetTradeResources(SceneObject& row, const ReportGroupTrade& report, float width);
+    void SetGatherLoot(SceneObject& row, const ReportGroupGather& report, float width);
     // What this view spawned: day sections, rows.
     std::vector<Weak<SceneObject>> spawned_[2];
     Subscription updates_;
@@ -71,11 +73,15 @@ class UIMailGroupView final : public UIMailReportView {
 
 namespace mail::report_views {
 
-// The texts of a gathering report's row and loot row (empty without items and tile bonus), and of
-// a trade's row.
+// The texts of a gathering report's row and loot row (empty without items and tile bonus), of a
+// trade's row and of one resource it delivered (the amount in short form).
 std::string GatherRowText(const ReportGroupGather& report);
 std::string GatherLootText(const ReportGroupGather& report);
 std::string TradeRowText(const ReportGroupTrade& report);
+std::string TradeResourceText(std::int64_t amount);
+// The sprite of a resource type: the tile's resource kind in lower case ("stone", "wood", ...,
+// "goldkvk", "monument", "empty") followed by "_l".
+std::string ResourceIconSprite(std::int32_t type);
 // The sprite of what a gathering report gathered: "gold_l" for gold, else the tile's resource
 // kind ("stone", "wood", ..., "monument", "empty") followed by "_l".
 std::string GatherIconSprite(const ReportGroupGather& report);

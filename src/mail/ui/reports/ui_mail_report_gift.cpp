@@ -12,6 +12,7 @@
 #include "mail/mail_actions.hpp"
 #include "mail/reports/report_notices.hpp"
 #include "mail/ui/reports/ui_report_component_description.hpp"
+#include "mail/ui/reports/ui_report_components.hpp"
 #include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -71,11 +72,10 @@ void UIMailReportPendingBuyForAFriend::Set() {
     const ReportPendingBuyForAFriend* report = _currentReport.get();
     if (report == nullptr) return;
     if (UIReportComponentDescription* description = _description.Get()) description->Set(report);
-    std::string gift = texts::Term("Items") + ":";
-    if (report->GiftItem)
-        gift += "\n" + Utils::EscapeRichText(report->GiftItem->GetTitle()) + " x" +
-                Utils::FormatNumber(static_cast<std::int64_t>(std::max(1, report->GiftItem->Amount)));
-    views::SetText(_lootItems, gift);
+    if (UIReportComponentItems* items = _lootItems.Get()) {
+        items->SetAsPendingBuyForAFriend(*report);
+        views::SetText(items->_name, texts::Term("Items"));
+    }
     SetReportStatus();
 }
 
@@ -188,9 +188,9 @@ UIMailReportPendingBuyForAFriend* UIMailReportPendingBuyForAFriend::Build(SceneO
     view->_componentDescription = description->_text;
     SceneObject* gift = views::MakeRect("Gift", content, {width, 400}, {0, -pageHeight / 2 + 340});
     gift->AddComponent<Image>()->color = Color{0.93f, 0.9f, 0.82f, 1};
-    Text* items = views::Label("Items", gift, {width - 40, 250}, {0, 60}, 28, kGiftInk);
-    items->alignment = Text::Alignment::TopLeft;
-    view->_lootItems = Weak<Text>(items);
+    auto* items = UIReportComponentItems::Build(*gift, width - 40);
+    items->GetComponent<RectTransform>()->anchoredPosition.y = 70;
+    view->_lootItems = Weak<UIReportComponentItems>(items);
     Text* status = views::Label("Status", gift, {width - 40, 80}, {0, -130}, 28, kGiftInk);
     status->alignment = Text::Alignment::Center;
     view->_giftStatus = Weak<Text>(status);

@@ -17,11 +17,12 @@
 namespace bluegray {
 
 class ReportPendingBuyForAFriend;
+class UIReportComponentItems;
 
 class UIMailReportPendingBuyForAFriend final : public UIMailReportView {
   public:
     std::shared_ptr<ReportPendingBuyForAFriend> _currentReport;
-    Weak<Text> _lootItems;
+    Weak<UIReportComponentItems> _lootItems;
     Weak<ScaleButton> _acceptButton, _declineButton;
     Weak<Text> _giftStatus;
 

@@ -59,18 +59,6 @@ float MonsterKingdom(bool inSuperWonder) {
     return game.m_User ? static_cast<float>(game.m_User->DisplayKingdomId()) : 0;
 }
 
-std::string ItemLine(std::int32_t id, std::int64_t amount) {
-    const std::shared_ptr<Item> item = Ports::Get<ItemCataloguePort>().GetItem(id);
-    return Utils::EscapeRichText(item ? item->GetTitle() : std::to_string(id)) + " x" +
-           Utils::FormatNumber(amount);
-}
-
-// The XP lines of an amount earned and a bonus, each only above 0.
-void XpLines(std::vector<std::string>& lines, std::int64_t earned, std::int64_t bonus) {
-    if (earned > 0) lines.push_back(texts::Term("XPResource") + " x" + Utils::FormatNumber(earned));
-    if (bonus > 0) lines.push_back(texts::Term("LordXpBonus") + " x" + Utils::FormatNumber(bonus));
-}
-
 Routine OpenFortTroopDetails(std::shared_ptr<MailThreadReport> report) {
     ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr || !report) co_return;
@@ -206,57 +194,29 @@ void UIMailReportMonster::Set() {
     if (UIReportComponentMonster* monster = _componentMonster.Get()) monster->Set(_currentReport);
     ClearMonsterChildren(_lootItemsRoot);
     SceneObject* root = _lootItemsRoot.Get();
-    std::vector<std::pair<std::string, std::vector<std::string>>> lists;
+    if (root == nullptr) return Layout();
+    const float width = MonsterWidthOf(*root);
+    std::size_t index = 0;
+    const auto list = [&] {
+        UIReportComponentItems* items = UIReportComponentItems::Build(*root, width);
+        items->Object().SetName("Loot " + std::to_string(index++));
+        items->Object().AddComponent<Image>()->color = kMonsterSection;
+        return items;
+    };
     if (const auto* fort = dynamic_cast<const ReportFort*>(_currentReport.get());
         fort != nullptr && fort->IsWinner) {
-        // In the order of the rally's members.
+        // One list per member, in the order of the rally's members.
         std::vector<std::shared_ptr<RallyMemberReport>> members;
         for (const auto& [id, member] : fort->AttackerMembers)
             if (member) members.push_back(member);
         std::stable_sort(members.begin(), members.end(),
                          [](const auto& a, const auto& b) { return a->Order < b->Order; });
-        for (const auto& member : members) {
-            std::vector<std::string> lines;
-            if (!member->LootItems.empty()) {
-                for (const FortRallyMemberReward& reward : member->LootItems)
-                    lines.push_back(ItemLine(reward.ItemId, reward.ItemAmount));
-                XpLines(lines, member->XpEarned, member->XpBonus);
-            }
-            const std::string name = member->AllianceAcronym.empty()
-                                         ? member->Name
-                                         : "<" + member->AllianceAcronym + ">" + member->Name;
-            lists.emplace_back(Utils::EscapeRichText(name), std::move(lines));
-        }
+        for (const auto& member : members) list()->SetAsRallyFort(*member);
     } else if (const auto* attack = dynamic_cast<const ReportMonsterAttack*>(_currentReport.get());
                attack != nullptr && attack->HasWon) {
-        std::vector<std::string> lines;
-        if (attack->LootItems && attack->LootItems->is_array())
-            for (const JsonNode& element : attack->LootItems->get_array()) {
-                const JsonObject* object = element.if_object();
-                const JsonNode* id = object ? object->if_contains("id") : nullptr;
-                const JsonNode* amount = object ? object->if_contains("amount") : nullptr;
-                if (id == nullptr || !id->is_int64()) continue;
-                lines.push_back(ItemLine(static_cast<std::int32_t>(id->get_int64()),
-                                         amount != nullptr && amount->is_int64() ? amount->get_int64() : 1));
-            }
-        XpLines(lines, attack->XpEarned, attack->XpBonus);
-        lists.emplace_back(texts::Term("Items"), std::move(lines));
+        list()->SetAsMonsterAttack(*attack);
     }
-    if (root != nullptr) {
-        const float width = MonsterWidthOf(*root);
-        std::size_t index = 0;
-        for (const auto& [title, lines] : lists) {
-            SceneObject* list = views::MakeRect("Loot " + std::to_string(index++), root, {width, 0});
-            list->AddComponent<Image>()->color = kMonsterSection;
-            RowLabel("Title", *list, width - 40, 50, 30)->text = "<b>" + title + "</b>";
-            std::size_t line = 0;
-            for (const std::string& text : lines)
-                RowLabel("Item " + std::to_string(line++), *list, width - 80, kMonsterRow, 26)->text = text;
-            const float height = StackChildren(*list, 4);
-            list->GetComponent<RectTransform>()->sizeDelta.y = height + 10;
-        }
-        StackChildren(*root, 12);
-    }
+    StackChildren(*root, 12);
     Layout();
 }
 
@@ -267,12 +227,12 @@ void UIMailReportMonster::Layout() {
 std::vector<std::vector<std::string>> UIMailReportMonster::LootLists() const {
     std::vector<std::vector<std::string>> lists;
     if (SceneObject* root = _lootItemsRoot.Get())
-        for (SceneObject* list : root->Children()) {
-            std::vector<std::string> lines;
-            for (SceneObject* child : list->Children())
-                if (const Text* text = child->GetComponent<Text>()) lines.push_back(text->text);
-            lists.push_back(std::move(lines));
-        }
+        for (SceneObject* child : root->Children())
+            if (const auto* items = child->GetComponent<UIReportComponentItems>()) {
+                std::vector<std::string> lines{items->_name.Get() ? items->_name.Get()->text : std::string()};
+                for (const std::string& cell : items->Cells()) lines.push_back(cell);
+                lists.push_back(std::move(lines));
+            }
     return lists;
 }
 

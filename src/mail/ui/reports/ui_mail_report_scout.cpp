@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "commanders/ports/march_commander_buttons_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "mail/game_mail.hpp"
 #include "mail/ui/reports/ui_report_component_description.hpp"
 #include "mail/ui/reports/ui_report_components.hpp"
+#include "military/ports/marches_troops_port.hpp"
 #include "model/ports/commander_names_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -15,6 +17,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tooltip.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -187,6 +190,13 @@ void UIReportComponentCommander::SetAsScout(const ReportScout& report) {
     const bool has = report.DefenderCommander != nullptr;
     views::Show(_commanderInfo, has);
     views::Show(_commanderRoleLabel, has);
+    // The portrait and the talents of the commander shown before go.
+    for (const Weak<SceneObject>& part : {_commanderButton, _talents})
+        if (SceneObject* object = part.Get()) DestroyImmediate(object);
+    _commanderButton = {};
+    _talents = {};
+    auto* rect = GetComponent<RectTransform>();
+    if (rect != nullptr) rect->sizeDelta.y = kCommanderHeight;
     if (!has) {
         views::SetText(_commanderLabel, texts::Term("NoLord"));
         return;
@@ -198,10 +208,50 @@ void UIReportComponentCommander::SetAsScout(const ReportScout& report) {
     views::SetText(_commanderName, "<b>" + Utils::EscapeRichText(name) + "</b> " + texts::Term("Level") +
                                        " " + std::to_string(commander.Level));
     views::SetText(_commanderLabel, texts::Term("LordOfPlayerName"));
+    // The commander's portrait at the scouted level on the right, its talents at their scouted
+    // levels under the name; a commander the player's table lacks shows neither.
+    const float width = rect != nullptr ? rect->sizeDelta.x : 900;
+    MarchCommanderButtonsPort& buttons = Ports::Get<MarchCommanderButtonsPort>();
+    if (SceneObject* portrait = buttons.BuildReinforcementCommanderButton(
+            Object(), kPortrait, commander.Id, commander.Level, report.DefenderPlayerSide)) {
+        portrait->SetName("Commander Button");
+        auto* at = portrait->GetComponent<RectTransform>();
+        at->anchorMin = at->anchorMax = at->pivot = {0.5f, 1};
+        at->anchoredPosition = {width / 2 - kPortrait / 2 - 20, -10};
+        _commanderButton = Weak<SceneObject>(portrait);
+    }
+    if (SceneObject* talents = buttons.BuildReportCommanderTalents(
+            Object(), kTalentSlot, commander.Id, report.DefenderPlayerSide, commander.Talents)) {
+        auto* at = talents->GetComponent<RectTransform>();
+        at->anchorMin = at->anchorMax = {0.5f, 1};
+        at->pivot = {0, 1};
+        at->anchoredPosition = {-width / 2 + 20, -kCommanderHeight};
+        _talents = Weak<SceneObject>(talents);
+        if (rect != nullptr) rect->sizeDelta.y = kCommanderHeight + kTalentSlot + 20;
+    }
+    // The texts keep to the left of the portrait, at the top whatever the section's height.
+    const float top = rect != nullptr ? rect->sizeDelta.y / 2 : kCommanderHeight / 2;
+    const float textWidth = width - 40 - (_commanderButton.Get() != nullptr ? kPortrait + 20 : 0);
+    const auto place = [&](const Weak<Text>& text, float y) {
+        if (Text* label = text.Get()) {
+            auto* at = label->Object().GetComponent<RectTransform>();
+            at->sizeDelta.x = textWidth;
+            at->anchoredPosition = {-(width - 40 - textWidth) / 2, top - y};
+        }
+    };
+    place(_commanderRoleLabel, 30);
+    place(_commanderLabel, 80);
+    if (SceneObject* info = _commanderInfo.Get()) {
+        auto* at = info->GetComponent<RectTransform>();
+        at->sizeDelta.x = textWidth;
+        at->anchoredPosition = {-(width - 40 - textWidth) / 2, top - 130};
+        if (Text* label = _commanderName.Get())
+            label->Object().GetComponent<RectTransform>()->sizeDelta.x = textWidth;
+    }
 }
 
 UIReportComponentCommander* UIReportComponentCommander::Build(SceneObject& parent, float width) {
-    SceneObject* root = views::MakeRect("Commander", &parent, {width, 160});
+    SceneObject* root = views::MakeRect("Commander", &parent, {width, kCommanderHeight});
     root->AddComponent<Image>()->color = kScoutSection;
     auto* component = root->AddComponent<UIReportComponentCommander>();
     component->_commanderRoleLabel = Weak<Text>(RowLabel("Role", *root, width - 40, 44, 26));
@@ -217,14 +267,42 @@ UIReportComponentCommander* UIReportComponentCommander::Build(SceneObject& paren
 
 // Troops.
 
+namespace mail::report_views {
+
+void ShowTroopNameOnTap(Image& picture, std::uint32_t tier, std::uint32_t type) {
+    SceneObject& object = picture.Object();
+    picture.raycastTarget = true;
+    auto* trigger = object.AddComponent<TooltipTrigger>();
+    auto* button = object.AddComponent<Button>();
+    button->targetGraphic = Weak<Graphic>(&picture);
+    const Weak<TooltipTrigger> weak(trigger);
+    button->onClick.AddListener([weak, tier, type] {
+        TooltipTrigger* shown = weak.Get();
+        const auto troop = Ports::Get<military::MarchesTroopsPort>().Figures(tier, type);
+        if (shown == nullptr || !troop) return;  // a troop the catalogue lacks has no name to show
+        shown->options.styleName = "CleanSimpleJustTitle";
+        shown->SetText("TitleText", Utils::EscapeRichText(troop->name));
+        shown->options.position = TooltipPosition::Above;
+        shown->options.alignment = TooltipAlignment::Middle;
+        shown->options.maxTextWidth = 300;
+        shown->options.staysOpen = true;
+        shown->options.blocking = false;
+        shown->options.openedByCode = true;
+        shown->ShowTooltip();
+    });
+}
+
+}  // namespace mail::report_views
+
 void UIReportComponentTroops::AddCell(const std::string& sprite, std::int64_t count, bool showCount,
-                                      const std::string& typeIcon) {
+                                      const std::string& typeIcon, const TroopsData::TroopData* troop) {
     SceneObject* grid = _grid.Get();
     if (grid == nullptr) return;
     SceneObject* cell =
         views::MakeRect("Troop " + std::to_string(grid->Children().size()), grid, {kTroopCell, kTroopCell});
     cell->AddComponent<Image>()->color = Color{0.35f, 0.3f, 0.24f, 1};
-    views::Picture("Troop", cell, {110, 110}, {0, 15}, sprite);
+    Image* picture = views::Picture("Troop", cell, {110, 110}, {0, 15}, sprite);
+    if (troop != nullptr) mail::report_views::ShowTroopNameOnTap(*picture, troop->tier, troop->type);
     if (!typeIcon.empty()) views::Picture("Type", cell, {40, 40}, {-50, 50}, typeIcon);
     if (showCount) {
         Text* text = views::Label("Count", cell, {kTroopCell - 10, 40}, {0, -50}, 26);
@@ -326,7 +404,8 @@ void UIReportComponentTroops::LoadTroops(const std::vector<TroopsData::TroopData
         const std::string sprite =
             "troop_tier_" + std::to_string(troop.tier) + "_" + std::to_string(troop.type);
         const std::string type = mail::report_views::TroopTypeString(static_cast<std::int32_t>(troop.type));
-        AddCell(sprite, troop.count, true, estimated || type.empty() ? std::string() : "icon_" + type);
+        AddCell(sprite, troop.count, true, estimated || type.empty() ? std::string() : "icon_" + type,
+                &troop);
     }
     LayoutGrid();
 }

@@ -34,6 +34,9 @@ std::string TroopTypeString(std::int32_t type);
 std::string TroopCountText(std::int64_t count, bool estimated);
 // The troops highest tier first, and within a tier lowest type first.
 std::vector<TroopsData::TroopData> OrderedTroops(const TroopsData& troops);
+// Makes a troop's picture a button whose tap shows the troop's name (the troop catalogue's) in a
+// title-only tooltip above it; nothing shows for a troop the catalogue lacks.
+void ShowTroopNameOnTap(Image& picture, std::uint32_t tier, std::uint32_t type);
 
 }  // namespace mail::report_views
 
@@ -67,10 +70,18 @@ class UIReportComponentReinforcingPlayers final : public Component {
 
 class UIReportComponentCommander final : public Component {
   public:
+    static constexpr float kCommanderHeight = 170;
+    static constexpr float kPortrait = 150;
+    static constexpr float kTalentSlot = 90;
+
     Weak<Text> _commanderName, _commanderLabel, _commanderRoleLabel;
     Weak<SceneObject> _commanderInfo;
+    // The commander's portrait and talent slots, the commanders' own; none without a commander or
+    // for one the player's commander table lacks.
+    Weak<SceneObject> _commanderButton, _talents;
 
-    // The defending commander's name and level, or "no commander".
+    // The defending commander's name, level, portrait and talents at their scouted levels, or "no
+    // commander".
     void SetAsScout(const ReportScout& report);
 
     static UIReportComponentCommander* Build(SceneObject& parent, float width);
@@ -91,7 +102,9 @@ class UIReportComponentTroops final : public Component {
     static UIReportComponentTroops* Build(SceneObject& parent, float width);
 
   private:
-    void AddCell(const std::string& sprite, std::int64_t count, bool showCount, const std::string& typeIcon);
+    // `troop`: the tier and type whose name a tap on the picture shows; none for a troop type.
+    void AddCell(const std::string& sprite, std::int64_t count, bool showCount, const std::string& typeIcon,
+                 const TroopsData::TroopData* troop = nullptr);
     void LayoutGrid();
     bool estimated_ = false;
 };

@@ -1,5 +1,7 @@
 #include "mail/ui/reports/ui_modal_report_troop_buffs.hpp"
 
+#include "commanders/ports/march_commander_buttons_port.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "mail/reports/report_battle.hpp"
 #include "mail/ui/reports/report_popup_frame.hpp"
@@ -88,6 +90,8 @@ void UIModalReportTroopBuffs::Set(std::shared_ptr<ReportBattle> report) {
     };
     views::SetText(_attackerCommanderLabel, commander(battle.AttackerCommander));
     views::SetText(_defenderCommanderLabel, commander(battle.DefenderCommander));
+    SetCommander(battle.AttackerCommander, _attackerColumn, _attackerCommanderButton, _attackerTalents);
+    SetCommander(battle.DefenderCommander, _defenderColumn, _defenderCommanderButton, _defenderTalents);
 
     ScrollRect* scroll = _scrollRect.Get();
     RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
@@ -103,6 +107,31 @@ void UIModalReportTroopBuffs::Set(std::shared_ptr<ReportBattle> report) {
     }
     mail::report_views::StackChildren(content->Object(), 0);
     scroll->SetVerticalNormalizedPosition(1);
+}
+
+void UIModalReportTroopBuffs::SetCommander(const std::shared_ptr<mail::ScoutReportCommander>& snapshot,
+                                           const Weak<SceneObject>& column, Weak<SceneObject>& portrait,
+                                           Weak<SceneObject>& talents) {
+    for (Weak<SceneObject>* part : {&portrait, &talents}) {
+        if (SceneObject* object = part->Get()) DestroyImmediate(object);
+        *part = {};
+    }
+    SceneObject* parent = column.Get();
+    if (!snapshot || parent == nullptr) return;
+    // The side's commander at the report's level, its talents at the report's levels beside it; a
+    // commander the player's table lacks shows neither.
+    MarchCommanderButtonsPort& buttons = Ports::Get<MarchCommanderButtonsPort>();
+    if (SceneObject* made = buttons.BuildReinforcementCommanderButton(*parent, kPortrait, snapshot->Id,
+                                                                      snapshot->Level, snapshot->Side)) {
+        made->SetName("Commander Button");
+        made->GetComponent<RectTransform>()->anchoredPosition = {-170, kCommanderRow};
+        portrait = Weak<SceneObject>(made);
+    }
+    if (SceneObject* made = buttons.BuildReportCommanderTalents(*parent, kTalentSlot, snapshot->Id,
+                                                                snapshot->Side, snapshot->Talents)) {
+        made->GetComponent<RectTransform>()->anchoredPosition = {50, kCommanderRow};
+        talents = Weak<SceneObject>(made);
+    }
 }
 
 std::vector<UIReportTroopBuffRowListing*> UIModalReportTroopBuffs::Rows() const {
@@ -121,28 +150,28 @@ SceneObject* UIModalReportTroopBuffs::Build(SceneObject& parent) {
     auto* modal = BuildReportPopupFrame<UIModalReportTroopBuffs>(parent, body);
     SceneObject* root = &modal->Object();
 
-    SceneObject* sides = MakeRect("Sides", body, {940, 240}, {0, 500});
+    SceneObject* sides = MakeRect("Sides", body, {940, 350}, {0, 445});
     sides->AddComponent<Image>()->color = kBuffsChip;
-    const auto side = [sides, modal](const char* name, float x, Weak<Text>& heading, Weak<Text>& player,
-                                     Weak<Text>& commander) {
-        SceneObject* column = MakeRect(name, sides, {450, 230}, {x, 0});
+    const auto side = [sides](const char* name, float x, Weak<Text>& heading, Weak<Text>& player,
+                              Weak<Text>& commander, Weak<SceneObject>& holder) {
+        SceneObject* column = MakeRect(name, sides, {450, 340}, {x, 0});
+        holder = Weak<SceneObject>(column);
         const auto line = [column](const char* label, float y, float size) {
-            Text* text = Label(label, column, {440, 60}, {0, y}, size);
+            Text* text = Label(label, column, {440, 56}, {0, y}, size);
             text->alignment = Text::Alignment::Center;
             text->enableAutoSizing = true;
             text->fontSizeMax = size;
             text->fontSizeMin = 16;
             return Weak<Text>(text);
         };
-        heading = line("Heading", 75, 32);
-        player = line("Player", 10, 28);
-        commander = line("Commander", -60, 24);
-        (void)modal;
+        heading = line("Heading", 140, 32);
+        player = line("Player", 84, 28);
+        commander = line("Commander", 28, 24);
     };
     side("Attacker", -235, modal->_attackerHeaderLabel, modal->_attackerPlayerLabel,
-         modal->_attackerCommanderLabel);
+         modal->_attackerCommanderLabel, modal->_attackerColumn);
     side("Defender", 235, modal->_defenderHeaderLabel, modal->_defenderPlayerLabel,
-         modal->_defenderCommanderLabel);
+         modal->_defenderCommanderLabel, modal->_defenderColumn);
     SceneObject* page = MakeRect("Page", body, {940, 1000}, {0, -240});
     page->AddComponent<Image>()->color = Color{0.97f, 0.95f, 0.88f, 1};
     modal->_scrollRect = Weak<ScrollRect>(MakeVerticalScroll("Bonuses", page, {920, 980}, {}));

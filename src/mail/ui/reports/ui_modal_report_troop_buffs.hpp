@@ -4,6 +4,7 @@
 // Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ class ScaleButton;
 class SceneObject;
 class ScrollRect;
 class Text;
+
+namespace mail {
+class ScoutReportCommander;
+}
 
 class UIReportTroopBuffRowListing final : public Component {
   public:
@@ -38,6 +43,10 @@ class UIModalReportTroopBuffs final : public SimpleTweenScreen {
     Weak<Text> _title;
     Weak<Text> _attackerHeaderLabel, _defenderHeaderLabel, _attackerPlayerLabel, _defenderPlayerLabel;
     Weak<Text> _attackerCommanderLabel, _defenderCommanderLabel;
+    // Each side's part, and its commander's portrait and talent slots (the commanders' own; none
+    // without a commander, or for one the player's table lacks).
+    Weak<SceneObject> _attackerColumn, _defenderColumn;
+    Weak<SceneObject> _attackerCommanderButton, _defenderCommanderButton, _attackerTalents, _defenderTalents;
     Weak<ScrollRect> _scrollRect;
     Weak<ScaleButton> _closeButton;
     std::shared_ptr<ReportBattle> _reportBattle;
@@ -53,6 +62,14 @@ class UIModalReportTroopBuffs final : public SimpleTweenScreen {
   protected:
     // Binds the parts' events; Build calls it once they are set.
     void BindParts();
+
+  private:
+    static constexpr float kPortrait = 90;
+    static constexpr float kTalentSlot = 64;
+    static constexpr float kCommanderRow = -90;
+    void SetCommander(const std::shared_ptr<mail::ScoutReportCommander>& snapshot,
+                      const Weak<SceneObject>& column, Weak<SceneObject>& portrait,
+                      Weak<SceneObject>& talents);
 };
 
 }  // namespace bluegray

@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "model/state/troops_data.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "ui/screens/base_screen.hpp"
@@ -20,24 +22,50 @@ class RallyMemberReport;
 class ScaleButton;
 class SceneObject;
 class ScrollRect;
+class Image;
 class Text;
 class Toggle;
+class TooltipTrigger;
 
 namespace mail {
 class ScoutReportCommander;
 }
 
+// One line of a member's troop table: the troop's picture (tier and type) and its dead, wounded,
+// imprisoned and survived counts.
+class UIReportTroopDetailsRowListing final : public Component {
+  public:
+    Weak<Text> _deadTroopsCount, _injuredTroopsCount, _imprisonedTroopsCount, _survivedTroopsCount;
+    Weak<Image> _troopImage, _troopTypeImage;
+    Weak<SceneObject> _separator;
+
+    void Set(const TroopsData::TroopData& troop, const RallyMemberReport& member, bool isLast,
+             bool showImprisonedTroops);
+
+    static UIReportTroopDetailsRowListing* Build(SceneObject& parent, float width);
+};
+
 class UIReportTroopDetailsInfoListing final : public Component {
   public:
     Weak<Text> _name, _troopsCounter, _troopsKilledDetails, _troopsInjuredDetails, _commanderName;
-    Weak<SceneObject> _toBeFolded, _commanderArea;
+    Weak<SceneObject> _toBeFolded, _commanderArea, _troopsArea, _troopDetailsRowRoot;
+    // The commander's portrait, the commanders' own; none for a commander the player's table lacks.
+    Weak<SceneObject> _commanderButton;
     Weak<ScaleButton> _toggleButton;
+    // The troop table's column heads and their tooltips.
+    Weak<ScaleButton> _deathTroopsBtn, _injuredTroopsBtn, _imprisonedTroopsBtn, _survivedTroopsBtn;
+    Weak<TooltipTrigger> _deathTroops, _injuredTroops, _imprisonedTroops, _survivedTroops;
     bool _isExpanded = false;
 
     void Set(const std::shared_ptr<RallyMemberReport>& member, bool isExpanded, bool own,
-             const mail::ScoutReportCommander* commander);
+             const mail::ScoutReportCommander* commander, bool showImprisonedTroops = false);
     void SetExpandedState();
     void OnToggle();
+    // The column heads' tooltips, set up without being shown.
+    void SetTriggers();
+    void OnShowTooltip(TooltipTrigger* trigger, const std::string& text, bool showTooltip);
+    // The troop table's lines shown, in order.
+    std::vector<UIReportTroopDetailsRowListing*> TroopLines() const;
 
     static UIReportTroopDetailsInfoListing* Build(SceneObject& parent, float width);
 
@@ -45,6 +73,9 @@ class UIReportTroopDetailsInfoListing final : public Component {
     // Binds the parts' events; Build calls it once they are set.
     void BindParts();
     void OnDisable() override;
+
+  private:
+    float expandedHeight_ = 250;
 };
 
 class UIModalReportTroopDetails final : public SimpleTweenScreen {

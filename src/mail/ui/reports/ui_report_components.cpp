@@ -1,16 +1,24 @@
 #include "mail/ui/reports/ui_report_components.hpp"
 
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <memory>
 
+#include "commanders/ports/march_commander_buttons_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
+#include "mail/model/system_message.hpp"
 #include "mail/reports/report_battle.hpp"
+#include "mail/reports/report_fort.hpp"
 #include "mail/reports/report_notices.hpp"
 #include "mail/reports/report_scout.hpp"
+#include "mail/reports/report_store_pack.hpp"
 #include "mail/ui/reports/report_view_looks.hpp"
+#include "model/items/bonus_types.hpp"
 #include "model/items/item.hpp"
+#include "model/ports/alliance_gift_looks_port.hpp"
 #include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
@@ -20,6 +28,9 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/map_port.hpp"
+#include "ui/ports/reward_cells_port.hpp"
+#include "ui/widgets/item_cell.hpp"
+#include "ui/widgets/reward_cells.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -84,53 +95,269 @@ using mail::report_views::StackChildren;
 
 // Items.
 
+namespace {
+
+constexpr float kItemCell = 200;
+constexpr float kItemCellGap = 16;
+// The alliance gift that is a gold prize shows its amount instead of its name.
+constexpr std::int32_t kGoldPrizeGift = 100;
+
+std::int64_t AmountOf(const JsonNode* amount) {
+    if (amount == nullptr) return 1;
+    if (amount->is_int64()) return amount->get_int64();
+    if (amount->is_uint64()) return static_cast<std::int64_t>(amount->get_uint64());
+    return 1;
+}
+
+std::int32_t CellAmount(std::int64_t amount) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(amount, 0, INT32_MAX));
+}
+
+// The catalogue copy of an element's "id" (a number or a text); none for an id it does not know.
+std::shared_ptr<Item> CatalogueCopy(const JsonNode* id) {
+    const ItemCataloguePort& catalogue = Ports::Get<ItemCataloguePort>();
+    if (id != nullptr && id->is_int64()) return catalogue.GetItem(static_cast<std::int32_t>(id->get_int64()));
+    if (id != nullptr && id->is_uint64())
+        return catalogue.GetItem(static_cast<std::int32_t>(id->get_uint64()));
+    if (id != nullptr && id->is_string()) return catalogue.GetItem(std::string_view(id->get_string()));
+    return nullptr;
+}
+
+std::string IdText(const JsonNode* id) {
+    if (id == nullptr) return {};
+    if (id->is_int64()) return std::to_string(id->get_int64());
+    if (id->is_uint64()) return std::to_string(id->get_uint64());
+    if (id->is_string()) return std::string(id->get_string());
+    return {};
+}
+
+}  // namespace
+
 void UIReportComponentItems::Clear() {
     ClearChildren(_content);
+    shown_.clear();
 }
 
 void UIReportComponentItems::OnDisable() {
     Clear();
 }
 
-void UIReportComponentItems::SetAsBattleReport(const JsonNode* items) {
-    Clear();
-    views::SetText(_name, texts::Term("Items"));
+IItemCell* UIReportComponentItems::NewCell(const std::string& description) {
     SceneObject* content = _content.Get();
-    if (items == nullptr || !items->is_array() || content == nullptr) return;
-    const ItemCataloguePort& catalogue = Ports::Get<ItemCataloguePort>();
-    std::size_t index = 0;
+    if (content == nullptr) return nullptr;
+    const std::string name = "Item " + std::to_string(shown_.size());
+    shown_.push_back(description);
+    // The items' own cell; without the items a line of text tells the same.
+    if (SceneObject* cell = Ports::Get<RewardCellsPort>().BuildPrizeItemCell(*content, name)) {
+        if (auto* rect = cell->GetComponent<RectTransform>()) rect->sizeDelta = {kItemCell, kItemCell};
+        cell->SetActive(true);
+        if (IItemCell* view = cell->GetComponent<IItemCell>()) return view;
+        DestroyImmediate(cell);
+    }
+    RowLabel(name, *content, WidthOf(*content), kItemRowHeight)->text = description;
+    return nullptr;
+}
+
+void UIReportComponentItems::AddItem(const std::shared_ptr<Item>& item, const std::string& unknownName,
+                                     std::int64_t amount, bool canMarkAsSeen) {
+    if (item != nullptr) item->Amount = CellAmount(amount);
+    const std::string title = item != nullptr ? item->GetTitle() : unknownName;
+    IItemCell* cell = NewCell(Utils::EscapeRichText(title) + " x" + Utils::FormatNumber(amount));
+    if (cell == nullptr) return;
+    if (item != nullptr)
+        cell->SetData(item, canMarkAsSeen, true, false);
+    else  // an id the catalogue does not know shows as its id
+        cell->SetDataForItemsWithNoId(title, CellAmount(amount), "", IItemCell::kCommonRarity, true, title,
+                                      false);
+}
+
+void UIReportComponentItems::AddNamed(const std::string& title, std::int64_t amount,
+                                      const std::string& icon) {
+    IItemCell* cell = NewCell(Utils::EscapeRichText(title) + " x" + Utils::FormatNumber(amount));
+    if (cell != nullptr)
+        cell->SetDataForItemsWithNoId(title, CellAmount(amount), icon, IItemCell::kCommonRarity, true, title,
+                                      false);
+}
+
+void UIReportComponentItems::Fit() {
+    SceneObject* content = _content.Get();
+    if (content == nullptr) return;
+    // The cells in rows from the top left, as many a row as the width holds; text lines one a row.
+    const float width = WidthOf(*content);
+    const int perRow = std::max(1, static_cast<int>((width + kItemCellGap) / (kItemCell + kItemCellGap)));
+    float y = 0, rowHeight = 0;
+    int column = 0;
+    for (SceneObject* child : content->Children()) {
+        auto* rect = child->GetComponent<RectTransform>();
+        if (rect == nullptr || !child->ActiveSelf()) continue;
+        const bool cell = child->GetComponent<IItemCell>() != nullptr;
+        if (!cell || column == perRow) {
+            y += rowHeight;
+            column = 0;
+            rowHeight = 0;
+        }
+        rect->anchorMin = rect->anchorMax = {0, 1};
+        rect->pivot = {0, 1};
+        rect->anchoredPosition = {cell ? static_cast<float>(column) * (kItemCell + kItemCellGap) : 0, -y};
+        rowHeight = std::max(rowHeight, rect->sizeDelta.y + (cell ? kItemCellGap : 4));
+        column = cell ? column + 1 : perRow;
+    }
+    y += rowHeight;
+    if (auto* rect = content->GetComponent<RectTransform>()) rect->sizeDelta.y = y;
+    if (auto* rect = GetComponent<RectTransform>()) rect->sizeDelta.y = y + 60;
+}
+
+void UIReportComponentItems::AddBattleItems(const JsonNode* items) {
+    if (items == nullptr || !items->is_array()) return;
     for (const JsonNode& element : items->get_array()) {
         if (!element.is_object()) continue;
         const JsonObject& object = element.get_object();
         const JsonNode* id = object.if_contains("id");
-        const JsonNode* amount = object.if_contains("amount");
-        std::int64_t count = amount != nullptr && amount->is_int64() ? amount->get_int64()
-                             : amount != nullptr && amount->is_uint64()
-                                 ? static_cast<std::int64_t>(amount->get_uint64())
-                                 : 1;
-        std::string name;
-        std::shared_ptr<Item> item;
-        if (id != nullptr && id->is_int64())
-            item = catalogue.GetItem(static_cast<std::int32_t>(id->get_int64()));
-        else if (id != nullptr && id->is_string())
-            item = catalogue.GetItem(std::string_view(id->get_string()));
-        if (item != nullptr)
-            name = item->GetTitle();
-        else if (id != nullptr && (id->is_int64() || id->is_string()))
-            name = id->is_int64() ? std::to_string(id->get_int64()) : std::string(id->get_string());
-        else
-            continue;
-        Text* cell = RowLabel("Item " + std::to_string(index++), *content, WidthOf(*content), kItemRowHeight);
-        cell->text = Utils::EscapeRichText(name) + " x" + Utils::FormatNumber(count);
+        const std::string idText = IdText(id);
+        if (idText.empty()) continue;
+        AddItem(CatalogueCopy(id), idText, AmountOf(object.if_contains("amount")), true);
     }
-    StackChildren(*content, 4);
-    if (auto* rect = GetComponent<RectTransform>())
-        if (const auto* inner = content->GetComponent<RectTransform>())
-            rect->sizeDelta.y = inner->sizeDelta.y + 60;
+}
+
+void UIReportComponentItems::AddExperience(std::int64_t earned, std::int64_t bonus) {
+    constexpr int kNoRarity = 99;
+    const std::pair<std::int64_t, const char*> cells[] = {{earned, "XPResource"}, {bonus, "LordXpBonus"}};
+    for (const auto& [amount, term] : cells) {
+        if (amount <= 0) continue;
+        const std::string title = texts::Term(term);
+        if (IItemCell* cell = NewCell(Utils::EscapeRichText(title) + " x" + Utils::FormatNumber(amount)))
+            cell->SetDataForItemsWithNoId(title, CellAmount(amount), "xp_l", kNoRarity, true, title, false);
+    }
+}
+
+void UIReportComponentItems::SetAsBattleReport(const JsonNode* items) {
+    Clear();
+    views::SetText(_name, texts::Term("Items"));
+    AddBattleItems(items);
+    Fit();
+}
+
+void UIReportComponentItems::SetAsRallyFort(const RallyMemberReport& member) {
+    Clear();
+    const std::string name =
+        member.AllianceAcronym.empty() ? member.Name : "<" + member.AllianceAcronym + ">" + member.Name;
+    views::SetText(_name, "<b>" + Utils::EscapeRichText(name) + "</b>");
+    if (!member.LootItems.empty()) {
+        const ItemCataloguePort& catalogue = Ports::Get<ItemCataloguePort>();
+        for (const FortRallyMemberReward& reward : member.LootItems)
+            AddItem(catalogue.GetItem(reward.ItemId), std::to_string(reward.ItemId), reward.ItemAmount, true);
+        AddExperience(member.XpEarned, member.XpBonus);
+    }
+    Fit();
+}
+
+void UIReportComponentItems::SetAsMonsterAttack(const ReportMonsterAttack& report) {
+    Clear();
+    views::SetText(_name, texts::Term("Items"));
+    AddBattleItems(report.LootItems.get());
+    AddExperience(report.XpEarned, report.XpBonus);
+    Fit();
+}
+
+void UIReportComponentItems::SetAsSystemMessage(const MailThreadSystemMessage& message) {
+    Clear();
+    views::SetText(_name, texts::Term("Items"));
+    const ItemCataloguePort& catalogue = Ports::Get<ItemCataloguePort>();
+    for (const ItemModel& entry : message.Items) {
+        const std::shared_ptr<Item> item = catalogue.GetItem(std::string_view(entry.Id));
+        const auto amount = static_cast<std::int64_t>(std::min<std::uint64_t>(entry.Amount, INT64_MAX));
+        IItemCell* cell = NewCell(Utils::EscapeRichText(item ? item->GetTitle() : entry.Id) + " x" +
+                                  Utils::FormatNumber(amount));
+        // Gold as the message's amount of gold, a troop item as the troops it holds.
+        if (cell != nullptr) ShowRewardLine(*cell, entry, GoldQuantity::FromLine, false, true);
+    }
+    Fit();
+}
+
+void UIReportComponentItems::SetAsStorePack(const ReportStorePack& pack) {
+    using Kind = ReportStorePack::StorePackReportLootExceptions;
+    Clear();
+    views::SetText(_name, texts::Term("Items"));
+    if (!pack.IsPackGameTokenReceived) {
+        for (const auto& [kind, amount] : pack.PackExceptions) {
+            switch (kind) {
+                case Kind::Gold: {
+                    // A subscription's gold comes each day of its days.
+                    const std::int64_t shown =
+                        pack.Days >= 2 ? static_cast<std::int64_t>(amount) * pack.Days : amount;
+                    AddNamed(texts::Term("Gold"), shown, "gold_l");
+                    if (pack.WebShopExtraGold)
+                        AddNamed(texts::Term("Bonus") + " " + texts::Term("Gold"), shown, "gold_l");
+                    break;
+                }
+                case Kind::OneTimeGold:
+                    AddNamed(texts::Term("Gold"), amount, "gold_l");
+                    break;
+                case Kind::SecondBuilder:
+                    AddNamed(texts::Term("2ndBuilderName"), amount, "second_construction_icon");
+                    break;
+                case Kind::SecondResearch:
+                    AddNamed(texts::Term("2ndResearchName"), amount, "second_research_icon");
+                    break;
+            }
+        }
+        for (const auto& [bonus, value] : pack.PackBonuses) {
+            const std::int64_t total = static_cast<std::int64_t>(value) * std::max(pack.Days, 1);
+            const auto image = BonusTypes::GetBonusImageDetails(static_cast<std::int32_t>(bonus));
+            AddNamed(Utils::FormatNumber(total) + "% " +
+                         BonusTypes::GetBonusLocalizedName(static_cast<std::int32_t>(bonus)),
+                     1, image ? image->ImageName : std::string());
+        }
+    }
+    for (const JsonNode& element : pack.PackItems) {
+        if (!element.is_object()) continue;
+        const JsonObject& object = element.get_object();
+        const JsonNode* id = object.if_contains("id");
+        const std::string idText = IdText(id);
+        if (idText.empty()) continue;
+        std::int64_t amount = AmountOf(object.if_contains("amount"));
+        if (pack.Days > 0) amount *= pack.Days;
+        AddItem(CatalogueCopy(id), idText, amount, true);
+    }
+    // The alliance gift the pack brings its alliance.
+    if (pack.GiftId >= 1 && !pack.IsPackGameTokenReceived)
+        if (const auto gift = Ports::Get<AllianceGiftLooksPort>().GiftLook(pack.GiftId)) {
+            const std::string details = pack.GiftId == kGoldPrizeGift ? Utils::FormatNumber(1) : gift->Name;
+            if (IItemCell* cell = NewCell(Utils::EscapeRichText(gift->Name) + " x1"))
+                cell->SetDataForItemsWithNoId(Utils::EscapeRichText(details), 1, gift->Icon,
+                                              static_cast<int>(gift->Rarity), true,
+                                              Utils::EscapeRichText(details), false);
+        }
+    Fit();
+}
+
+void UIReportComponentItems::SetAsInviteReport(const ReportInvite& report) {
+    Clear();
+    views::SetText(_name, report.RewardItems ? Utils::ReplaceAll(texts::Term("CastleRewardsTitle"), "{LEVEL}",
+                                                                 std::to_string(report.CastleLevel))
+                                             : texts::Term("Rewards"));
+    if (report.GoldAmount > 0) AddNamed(texts::Term("Gold"), report.GoldAmount, "gold_l");
+    if (report.RewardItems) AddBattleItems(&*report.RewardItems);
+    Fit();
+}
+
+void UIReportComponentItems::SetAsTokens(const std::vector<std::shared_ptr<Item>>& tokens) {
+    Clear();
+    for (const std::shared_ptr<Item>& token : tokens)
+        if (token) AddItem(token, {}, token->Amount, true);
+    Fit();
+}
+
+void UIReportComponentItems::SetAsShopEventReward(const ReportShopEventReward& report) {
+    SetAsTokens(report.Tokens);
+}
+
+void UIReportComponentItems::SetAsPendingBuyForAFriend(const ReportPendingBuyForAFriend& report) {
+    SetAsTokens(report.Tokens);
 }
 
 std::vector<std::string> UIReportComponentItems::Cells() const {
-    return ChildTexts(_content);
+    return shown_;
 }
 
 UIReportComponentItems* UIReportComponentItems::Build(SceneObject& parent, float width) {
@@ -146,6 +373,50 @@ UIReportComponentItems* UIReportComponentItems::Build(SceneObject& parent, float
     rect->anchoredPosition = {0, -56};
     items->_content = Weak<SceneObject>(content);
     return items;
+}
+
+// Exchange item.
+
+void UIReportComponentExchangeItem::Set(const std::shared_ptr<Item>& removedItem,
+                                        const std::shared_ptr<Item>& receivedItem) {
+    const auto describe = [](const std::shared_ptr<Item>& item) {
+        return item ? Utils::EscapeRichText(item->GetTitle()) + " x" + Utils::FormatNumber(item->Amount)
+                    : std::string("?");
+    };
+    shown_ = {describe(removedItem), describe(receivedItem)};
+    const auto fill = [](const Weak<SceneObject>& cell, const std::shared_ptr<Item>& item) {
+        if (SceneObject* object = cell.Get())
+            if (IItemCell* view = object->GetComponent<IItemCell>()) {
+                if (item != nullptr)
+                    view->SetData(item, true, true, false);
+                else  // an item the catalogue does not know
+                    view->SetDataForItemsWithNoId("?", 0, "", IItemCell::kCommonRarity, true, "?", false);
+                object->SetActive(true);
+            }
+    };
+    fill(_template1, removedItem);
+    fill(_template2, receivedItem);
+}
+
+UIReportComponentExchangeItem* UIReportComponentExchangeItem::Build(SceneObject& parent, float width,
+                                                                    const std::string& name) {
+    SceneObject* root = views::MakeRect(name, &parent, {width, kItemCell + 20});
+    auto* row = root->AddComponent<UIReportComponentExchangeItem>();
+    const auto cell = [root](const char* cellName, float x) {
+        SceneObject* object = Ports::Get<RewardCellsPort>().BuildPrizeItemCell(*root, cellName);
+        if (object == nullptr) return Weak<SceneObject>();
+        auto* rect = object->GetComponent<RectTransform>();
+        rect->sizeDelta = {kItemCell, kItemCell};
+        rect->anchoredPosition = {x, 0};
+        object->SetActive(true);
+        return Weak<SceneObject>(object);
+    };
+    row->_template1 = cell("Given", -kItemCell);
+    row->_template2 = cell("Received", kItemCell);
+    Text* arrow = views::Label("Arrow", root, {120, 80}, {}, 48, kComponentInk);
+    arrow->alignment = Text::Alignment::Center;
+    arrow->text = ">";
+    return row;
 }
 
 // Resources.
@@ -252,16 +523,32 @@ void UIReportComponentBattlePlayer::Fill(const ReportBattle& report, bool asAtta
     const auto& commander = asAttacker ? report.AttackerCommander : report.DefenderCommander;
     views::SetText(_commanderName,
                    mail::report_views::CommanderLine(commander.get(), commander ? commander->Side : 0));
+    // The commander's portrait at the report's level under its line; none without a commander or
+    // for one the player's commander table lacks.
+    if (SceneObject* shown = _commanderButton.Get()) DestroyImmediate(shown);
+    _commanderButton = {};
+    float rowsTop = 104;
+    if (commander != nullptr)
+        if (SceneObject* portrait = Ports::Get<MarchCommanderButtonsPort>().BuildReinforcementCommanderButton(
+                Object(), kPortrait, commander->Id, commander->Level, commander->Side)) {
+            portrait->SetName("Commander Button");
+            auto* at = portrait->GetComponent<RectTransform>();
+            at->anchorMin = at->anchorMax = at->pivot = {0.5f, 1};
+            at->anchoredPosition = {0, -rowsTop};
+            _commanderButton = Weak<SceneObject>(portrait);
+            rowsTop += kPortrait + 6;
+        }
     ClearChildren(_troopInfoItemRoot);
     SceneObject* root = _troopInfoItemRoot.Get();
     if (root == nullptr) return;
+    if (auto* at = root->GetComponent<RectTransform>()) at->anchoredPosition.y = -rowsTop;
     std::size_t index = 0;
     for (const auto& [label, value] : asAttacker ? report.AttackerBattleData : report.DefenderBattleData) {
         Text* row = RowLabel("Row " + std::to_string(index++), *root, WidthOf(*root), 40, 24);
         row->text = label + ": " + value;
     }
     const float height = StackChildren(*root, 2);
-    if (auto* rect = GetComponent<RectTransform>()) rect->sizeDelta.y = height + 110;
+    if (auto* rect = GetComponent<RectTransform>()) rect->sizeDelta.y = height + rowsTop + 6;
 }
 
 std::vector<std::string> UIReportComponentBattlePlayer::Rows() const {

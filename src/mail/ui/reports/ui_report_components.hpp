@@ -11,7 +11,9 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/json/json.hpp"
@@ -21,8 +23,17 @@
 
 namespace bluegray {
 
+class IItemCell;
+class Item;
 class MailThreadReport;
+class MailThreadSystemMessage;
 class ReportBattle;
+class RallyMemberReport;
+class ReportInvite;
+class ReportMonsterAttack;
+class ReportPendingBuyForAFriend;
+class ReportShopEventReward;
+class ReportStorePack;
 class ScaleButton;
 class SceneObject;
 class Text;
@@ -44,7 +55,21 @@ class UIReportComponentItems final : public Component {
 
     // The items of a battle side's "itemsGained": each element's "id" and "amount".
     void SetAsBattleReport(const JsonNode* items);
-    // The texts of the cells shown, in order.
+    // A system message's rewards: gold as its amount, a troop item as the troops it holds.
+    void SetAsSystemMessage(const MailThreadSystemMessage& message);
+    // A purchase: its gold, builders and bonuses (none for a token received), then its items, each
+    // for every day of a subscription's days.
+    void SetAsStorePack(const ReportStorePack& pack);
+    // A fort rally member's loot and experience under its name; a beaten monster's loot and
+    // experience. Neither shows anything without loot.
+    void SetAsRallyFort(const RallyMemberReport& member);
+    void SetAsMonsterAttack(const ReportMonsterAttack& report);
+    // An accepted invitation's gold and items, titled with the castle level when it has items.
+    void SetAsInviteReport(const ReportInvite& report);
+    // The event tokens of a reward or of a friend's gift.
+    void SetAsShopEventReward(const ReportShopEventReward& report);
+    void SetAsPendingBuyForAFriend(const ReportPendingBuyForAFriend& report);
+    // Each cell's "name xamount", in order.
     std::vector<std::string> Cells() const;
 
     static UIReportComponentItems* Build(SceneObject& parent, float width);
@@ -54,6 +79,36 @@ class UIReportComponentItems final : public Component {
 
   private:
     void Clear();
+    // A new cell of the items' kind recorded as `description`; none (a line of text instead) without
+    // the items subsystem.
+    IItemCell* NewCell(const std::string& description);
+    void AddItem(const std::shared_ptr<Item>& item, const std::string& unknownName, std::int64_t amount,
+                 bool canMarkAsSeen);
+    void AddNamed(const std::string& title, std::int64_t amount, const std::string& icon);
+    // The experience cells: the experience earned, then the bonus, each only above 0.
+    void AddExperience(std::int64_t earned, std::int64_t bonus);
+    void AddBattleItems(const JsonNode* items);
+    void SetAsTokens(const std::vector<std::shared_ptr<Item>>& tokens);
+    // Lays the cells out in rows and makes the section as tall as they are.
+    void Fit();
+    std::vector<std::string> shown_;
+};
+
+// One exchange of a shop event: the item given away beside the item received, each in the items'
+// cell with the exchange's amount.
+class UIReportComponentExchangeItem final : public Component {
+  public:
+    Weak<SceneObject> _template1, _template2;
+
+    // An item the catalogue does not know shows its cell's unknown look.
+    void Set(const std::shared_ptr<Item>& removedItem, const std::shared_ptr<Item>& receivedItem);
+    // "name xamount" of the item given away and of the one received.
+    std::pair<std::string, std::string> Shown() const { return shown_; }
+
+    static UIReportComponentExchangeItem* Build(SceneObject& parent, float width, const std::string& name);
+
+  private:
+    std::pair<std::string, std::string> shown_;
 };
 
 class UIReportComponentResources final : public Component {
@@ -92,8 +147,12 @@ class UIReportComponentBattlePlayerHeader final : public Component {
 
 class UIReportComponentBattlePlayer final : public Component {
   public:
+    static constexpr float kPortrait = 90;
+
     Weak<Text> _heading, _commanderName;
     Weak<SceneObject> _troopInfoItemRoot;
+    // The side's commander portrait, the commanders' own; none without one.
+    Weak<SceneObject> _commanderButton;
 
     void SetAsAttacker(const ReportBattle& report);
     void SetAsDefender(const ReportBattle& report);

@@ -346,12 +346,16 @@ endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
 endfunction()
 
-# bluegray_add_bench(<name> [DEPS <targets...>])
+# bluegray_add_bench(<name> [COUNT_ALLOCATIONS] [DEPS <targets...>]): bluegray_<name>_bench from the
+# folder's *.cpp; COUNT_ALLOCATIONS links bench/allocation_counter.cpp (bluegray::bench::Allocations).
 function(bluegray_add_bench name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "COUNT_ALLOCATIONS" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()
+  endif()
+  if(ARG_COUNT_ALLOCATIONS)
+    list(APPEND sources "${PROJECT_SOURCE_DIR}/bench/allocation_counter.cpp")
   endif()
   set(target bluegray_${name}_bench)
   add_executable(${target} ${sources})

@@ -7,7 +7,7 @@
 #include "core/net/package_protocol.hpp"
 #include "core/net/transporter.hpp"
 
-#include "allocation_counter.hpp"
+#include "../allocation_counter.hpp"
 
 #include <benchmark/benchmark.h>
 

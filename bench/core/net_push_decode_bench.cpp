@@ -14,7 +14,7 @@
 #include "platform/json/json_decoder.hpp"
 #include "platform/json/transient_tree.hpp"
 
-#include "allocation_counter.hpp"
+#include "../allocation_counter.hpp"
 
 #include <benchmark/benchmark.h>
 

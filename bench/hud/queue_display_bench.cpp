@@ -4,15 +4,14 @@
 // allocations per frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "../allocation_counter.hpp"
 #include "hud/queues/queue_display_builder.hpp"
 #include "hud/queues/queue_display_sources.hpp"
 #include "hud/queues/ui_component_new_queue_display.hpp"
@@ -25,31 +24,6 @@
 #include "platform/widgets/event_system.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tween.hpp"
-
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-}  // namespace
-
-// Counting allocations replaces the global allocator, which the address sanitizer's own replacement
-// does not tolerate: under it the count reads 0.
-#if !defined(__SANITIZE_ADDRESS__)
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-// Once both operators are inlined into one function the optimiser pairs this replaced new with
-// free, not with the replaced delete, and warns of a mismatch that is not there.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-#endif
 
 namespace bluegray {
 namespace {
@@ -122,7 +96,7 @@ void Run(benchmark::State& state, bool sortEveryTick) {
                 },
                 TimerOptions{.time = TimeMode::Unscaled});
         }
-        const std::uint64_t before = allocations.load();
+        const std::uint64_t before = bench::Allocations();
         const auto started = std::chrono::steady_clock::now();
         state.ResumeTiming();
         for (int frame = 0; frame < kFrames; ++frame) {
@@ -132,7 +106,7 @@ void Run(benchmark::State& state, bool sortEveryTick) {
         state.PauseTiming();
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        const std::uint64_t allocated = allocations.load() - before;
+        const std::uint64_t allocated = bench::Allocations() - before;
         const QueueDisplayCounters& counters = panel->Counters();
         state.counters["sorts"] = static_cast<double>(counters.sorts);
         state.counters["titlePasses"] = static_cast<double>(counters.titlePasses);

@@ -5,14 +5,12 @@
 // tick has sized the labels) and the time per tick.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "../allocation_counter.hpp"
 #include "model/state/game.hpp"
 #include "model/state/tavern_state.hpp"
 #include "model/state/texts.hpp"
@@ -28,31 +26,6 @@
 #include "store/tavern/ui_window_tavern_new.hpp"
 #include "store/vip/ui_vip_level_chest.hpp"
 #include "store/vip/ui_window_vip.hpp"
-
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-}  // namespace
-
-// Counting allocations replaces the global allocator, which the address sanitizer's own replacement
-// does not tolerate: under it the count reads 0.
-#if !defined(__SANITIZE_ADDRESS__)
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-// Once both operators are inlined into one function the optimiser pairs this replaced new with
-// free, not with the replaced delete, and warns of a mismatch that is not there.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-#endif
 
 namespace bluegray {
 namespace {
@@ -111,7 +84,7 @@ void RunTicks(benchmark::State& state, SetUp setUp) {
         clock.Advance(Clock::Ticks(10'000'000));
         engine->Step(1.0);
         const std::string first = watched != nullptr ? watched->text : std::string();
-        const std::uint64_t before = allocations.load();
+        const std::uint64_t before = bench::Allocations();
         const auto started = std::chrono::steady_clock::now();
         state.ResumeTiming();
         for (int tick = 0; tick < kTicks; ++tick) {
@@ -121,7 +94,7 @@ void RunTicks(benchmark::State& state, SetUp setUp) {
         state.PauseTiming();
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        state.counters["allocsPerTick"] = static_cast<double>(allocations.load() - before) / kTicks;
+        state.counters["allocsPerTick"] = static_cast<double>(bench::Allocations() - before) / kTicks;
         state.counters["usPerTick"] = seconds * 1e6 / kTicks;
         const bool wrote = watched != nullptr && watched->text != first;
         engine.reset();

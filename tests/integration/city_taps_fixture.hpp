@@ -54,6 +54,20 @@ class CityTapsTest : public GameRootTest {
             return current != nullptr && current->Object().Name() == name && !current->IsTransitioning();
         });
     }
+    // Whether the screen comes up within `frames` steps of the engine, and then takes touches: for a
+    // screen that opens a few frames after another one, or not at all, so that a test does not wait
+    // the whole time-out to learn it did not come. Counted in frames, which a loaded machine does not
+    // shorten.
+    bool ShowsWithinFrames(const std::string& name, int frames) {
+        int stepped = 0;
+        bool requested = false;
+        Pump([&] {
+            const BaseScreen* current = Screens()->Current.Get();
+            requested = current != nullptr && current->Object().Name() == name;
+            return requested || ++stepped > frames;
+        });
+        return requested && Showing(name);
+    }
     // The current screen as T once its transition has ended (until then it takes no touches).
     template <typename T>
     T* CurrentAs() {

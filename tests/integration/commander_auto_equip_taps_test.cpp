@@ -82,7 +82,7 @@ class CommanderAutoEquipTapsTest : public CityTapsTest {
         if (menu == nullptr || !TapWhenReady(menu->_menuButton2.Get())) return nullptr;
         auto* screen = CurrentAs<UIWindowCommandersFullscreen>();
         if (screen == nullptr) return nullptr;
-        if (Showing("Commander Description")) {
+        if (ShowsWithinFrames("Commander Description", 30)) {
             SceneObject* close = PlayerInput::Find(Screens()->Current.Get()->Object().Path() + "/Body/Close");
             if (close == nullptr || !PlayerInput::TapIfReached(*close)) return nullptr;
             screen = CurrentAs<UIWindowCommandersFullscreen>();
@@ -176,7 +176,7 @@ TEST_F(CommanderAutoEquipTapsTest, WithTheBoxCheckedThePlanTakesTheOtherCommande
         Body("city.heroHandler.autoEquip"),
         R"({"equipment":{"1":"1","2":"1","3":"1","4":"1","5":"1","21":"1"},"commanderId":7,"fromOthers":true,"preset":"Fight"})");
     ASSERT_TRUE(Pump([&] { return ServerWearer(3) == 7 && ServerWearer(4) == 7; }));
-    ASSERT_TRUE(Pump([&] { return !Showing("Modal - Commander Unequip"); })) << Current();
+    ASSERT_TRUE(Pump([&] { return Current() != "Modal - Commander Unequip"; })) << Current();
 }
 
 TEST_F(CommanderAutoEquipTapsTest, TheItemsWindowsFilterListsThePiecesThatSuitThePurpose) {

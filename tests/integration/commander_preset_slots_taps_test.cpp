@@ -56,7 +56,7 @@ class CommanderPresetSlotsTapsTest : public CityTapsTest {
         if (menu == nullptr || !TapWhenReady(menu->_menuButton2.Get())) return nullptr;
         auto* screen = CurrentAs<UIWindowCommandersFullscreen>();
         if (screen == nullptr) return nullptr;
-        if (Showing("Commander Description")) {
+        if (ShowsWithinFrames("Commander Description", 30)) {
             SceneObject* close = PlayerInput::Find(Screens()->Current.Get()->Object().Path() + "/Body/Close");
             if (close == nullptr || !PlayerInput::TapIfReached(*close)) return nullptr;
             screen = CurrentAs<UIWindowCommandersFullscreen>();

@@ -63,7 +63,7 @@ class CommanderPresetsTapsTest : public CityTapsTest {
         if (menu == nullptr || !TapWhenReady(menu->_menuButton2.Get())) return nullptr;
         auto* screen = CurrentAs<UIWindowCommandersFullscreen>();
         if (screen == nullptr) return nullptr;
-        if (Showing("Commander Description")) {
+        if (ShowsWithinFrames("Commander Description", 30)) {
             SceneObject* close = PlayerInput::Find(Screens()->Current.Get()->Object().Path() + "/Body/Close");
             if (close == nullptr || !PlayerInput::TapIfReached(*close)) return nullptr;
         }
@@ -78,7 +78,7 @@ class CommanderPresetsTapsTest : public CityTapsTest {
         if (menu == nullptr || !TapWhenReady(menu->_menuButton2.Get())) return nullptr;
         auto* screen = CurrentAs<UIWindowCommandersFullscreen>();
         if (screen == nullptr) return nullptr;
-        if (Showing("Commander Description")) {
+        if (ShowsWithinFrames("Commander Description", 30)) {
             SceneObject* close = PlayerInput::Find(Screens()->Current.Get()->Object().Path() + "/Body/Close");
             if (close == nullptr || !PlayerInput::TapIfReached(*close)) return nullptr;
         }

@@ -65,7 +65,7 @@ class CommanderPromotionTapsTest : public CityTapsTest {
         if (menu == nullptr || !TapWhenReady(menu->_menuButton2)) return nullptr;
         auto* screen = CurrentAs<UIWindowCommandersFullscreen>();
         if (screen == nullptr) return nullptr;
-        if (Showing("Commander Description")) {
+        if (ShowsWithinFrames("Commander Description", 30)) {
             SceneObject* close = PlayerInput::Find(Screens()->Current.Get()->Object().Path() + "/Body/Close");
             if (close == nullptr || !PlayerInput::TapIfReached(*close)) return nullptr;
             screen = CurrentAs<UIWindowCommandersFullscreen>();
@@ -263,7 +263,7 @@ TEST_F(CommanderPromotionTapsTest, LockedCommandersShowTheirSourceAndTheSections
               std::string::npos);
     TooltipManager::Instance()->Hide();
     ASSERT_TRUE(TapWhenReady(screen->addXPButton));
-    EXPECT_FALSE(Showing(UIWindowCommanderUpgrade::kScreenName));
+    EXPECT_FALSE(ShowsWithinFrames(UIWindowCommanderUpgrade::kScreenName, 30));
     EXPECT_NE(ShownTooltip(screen->upgradeCommanderTooltipItem).find("Promote the commander"),
               std::string::npos);
     EXPECT_EQ(TooltipLayoutProblems(), "");

@@ -52,7 +52,7 @@ class CommanderSkillsTapsTest : public CityTapsTest {
         if (menu == nullptr || !TapWhenReady(menu->_menuButton2)) return nullptr;
         auto* screen = CurrentAs<UIWindowCommandersFullscreen>();
         if (screen == nullptr) return nullptr;
-        if (Showing("Commander Description")) {
+        if (ShowsWithinFrames("Commander Description", 30)) {
             SceneObject* close = PlayerInput::Find(Screens()->Current.Get()->Object().Path() + "/Body/Close");
             if (close == nullptr || !PlayerInput::TapIfReached(*close)) return nullptr;
         }

@@ -92,13 +92,22 @@ class MailTapsTest : public AllianceTapsTest {
         return row;
     }
     // The row of that thread once it shows, uncovered, in the listing's view.
-    UIMailListing* WaitForRowOnTop(UIWindowMail& mail, std::uint32_t threadId) {
+    UIMailListing* WaitForRowOnTop(UIWindowMail& mail, std::uint32_t threadId,
+                                   std::chrono::milliseconds timeout = std::chrono::seconds(15)) {
         UIMailListing* row = nullptr;
-        const bool shown = Pump([&] {
-            row = RowOf(mail, threadId);
-            return row != nullptr && OnTop(row->_button.Get()->Object());
-        });
+        const bool shown = Pump(
+            [&] {
+                row = RowOf(mail, threadId);
+                return row != nullptr && OnTop(row->_button.Get()->Object());
+            },
+            timeout);
         return shown ? row : nullptr;
+    }
+    // The row of a thread of a loaded listing, on top where it is shown uncovered, else after a drag
+    // to the bottom: a row that is not on top within a moment is below the view.
+    UIMailListing* RowOnTopOrAtTheBottom(UIWindowMail& mail, std::uint32_t threadId) {
+        if (UIMailListing* row = WaitForRowOnTop(mail, threadId, std::chrono::seconds(2))) return row;
+        return RowAtTheBottom(mail, threadId);
     }
     // The row of that thread after the listing is dragged to its bottom. A drag there also asks
     // for older threads, and the reloaded listing may start again from its top: then it is
@@ -732,8 +741,7 @@ TEST_F(MailTapsTest, TheGatheringAndTradeGroupsShowTheirDaysAndADragAtTheBottomL
     ASSERT_NE(mail, nullptr) << Current();
     ASSERT_TRUE(TapTab(*mail, Category::Reports));
     ASSERT_NE(WaitForRow(*mail, 201), nullptr);
-    UIMailListing* row = WaitForRowOnTop(*mail, 209);
-    if (row == nullptr) row = RowAtTheBottom(*mail, 209);
+    UIMailListing* row = RowOnTopOrAtTheBottom(*mail, 209);
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(Tap(row->_button.Get()));
     UIMailReportsView* host = mail->MailReportView.Get();
@@ -779,8 +787,7 @@ TEST_F(MailTapsTest, TheGatheringAndTradeGroupsShowTheirDaysAndADragAtTheBottomL
     // The trade group opens in its own view: one row per delivery with its resources.
     ASSERT_TRUE(Tap(mail->_backButton.Get()));
     ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
-    row = WaitForRowOnTop(*mail, 210);
-    if (row == nullptr) row = RowAtTheBottom(*mail, 210);
+    row = RowOnTopOrAtTheBottom(*mail, 210);
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(Tap(row->_button.Get()));
     UIMailGroupView* trade = nullptr;
@@ -804,8 +811,7 @@ TEST_F(MailTapsTest, AGatheringRowShowsWhatItGatheredAndItsButtonGoesToTheTile) 
     ASSERT_NE(mail, nullptr) << Current();
     ASSERT_TRUE(TapTab(*mail, Category::Reports));
     ASSERT_NE(WaitForRow(*mail, 201), nullptr);
-    UIMailListing* row = WaitForRowOnTop(*mail, 209);
-    if (row == nullptr) row = RowAtTheBottom(*mail, 209);
+    UIMailListing* row = RowOnTopOrAtTheBottom(*mail, 209);
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(Tap(row->_button.Get()));
     UIMailGroupView* gather = nullptr;

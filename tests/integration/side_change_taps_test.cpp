@@ -9,6 +9,7 @@
 #include "items/ui/ui_window_inventory.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/world_tile.hpp"
+#include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"

@@ -411,11 +411,10 @@ TEST_F(ClientFixture, DestroyingTheClientDisposesIt) {
 // A heartbeat time-out disposes the client from the timer's thread. A client ended on another
 // thread while that tick still runs ends there, with its connection, once the tick is over: never
 // afterwards on the timer's thread, which nobody waits for.
-TEST(PomeloClientEndTest, AClientEndedDuringItsHeartbeatTimeOutEndsOnTheThreadThatEndsIt) {
-    FakeClock clock;
+TEST_F(ClientFixture, AClientEndedDuringItsHeartbeatTimeOutEndsOnTheThreadThatEndsIt) {
     auto owned = std::make_unique<FakeSocket>();
-    const std::shared_ptr<FakeSocket::Shared> socket = owned->shared();
-    auto client = std::make_unique<PomeloClient>(
+    socket = owned->shared();
+    client = std::make_unique<PomeloClient>(
         std::move(owned), [](bool) {}, clock);
     std::promise<void> disposing;
     std::promise<void> release;
@@ -428,10 +427,10 @@ TEST(PomeloClientEndTest, AClientEndedDuringItsHeartbeatTimeOutEndsOnTheThreadTh
     client->Connect([](const JsonNode&) {});
     Deliver(*socket, Pkg(PackageType::PKG_HANDSHAKE, kReply));
 
-    std::thread timer([&clock] { clock.Advance(100s); });
+    std::thread timer([this] { clock.Advance(100s); });
     ASSERT_EQ(disposing.get_future().wait_for(10s), std::future_status::ready);
     std::atomic<bool> ended{false};
-    std::thread ender([&client, &ended] {
+    std::thread ender([this, &ended] {
         client.reset();
         ended = true;
     });

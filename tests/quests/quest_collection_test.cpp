@@ -189,6 +189,18 @@ TEST_F(QuestCollectionTest, TwoTapsOnOneQuestSendOneRequest) {
     EXPECT_EQ(ToastsWith("Rewards"), 1u) << "the second tap shows no notice";
 }
 
+TEST_F(QuestCollectionTest, ARowTappedAfterTheListWasReadAgainTakesItsQuestOut) {
+    ListTown(2);
+    // The row still holds the quest of the list it was built from; the server's quests message has
+    // since put new records of the same quests in the list.
+    const auto shown = controller->cityQuests.front();
+    ListTown(2);
+    QuestCollection::CollectCityQuest(shown);
+    EXPECT_EQ(TownIds(), (std::vector<int>{2, 90})) << "the tap takes the quest out at once";
+    Steps(1);
+    EXPECT_EQ(Sent(QuestRequests::CollectQuestRoute).size(), 1u);
+}
+
 TEST_F(QuestCollectionTest, TheServerStartsANewRoundWhenFiveFinishedQuestsRemain) {
     struct Case {
         int completedListed;

@@ -70,9 +70,23 @@ void RaiseTimeBasedMissions() {
     GameManager::OnUpdateTimeBasedMissions.Invoke();
 }
 
+std::int64_t IdOf(const CityQuest& quest) {
+    return quest.ID;
+}
+std::int64_t IdOf(const TimeBasedQuest& quest) {
+    return quest.Id;
+}
+
+// Takes the entry's quest out of the list: the entry itself, or the record of the same quest that a
+// later quests message put there (a row keeps the record it was built from until it is refreshed).
 template <typename T>
 bool RemoveEntry(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& entry) {
-    const auto found = std::find(list.begin(), list.end(), entry);
+    auto found = std::find(list.begin(), list.end(), entry);
+    if (found == list.end() && entry) {
+        found = std::find_if(list.begin(), list.end(), [&](const std::shared_ptr<T>& listed) {
+            return listed && IdOf(*listed) == IdOf(*entry);
+        });
+    }
     if (found == list.end()) return false;
     list.erase(found);
     return true;

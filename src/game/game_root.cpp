@@ -1,5 +1,7 @@
 #include "game/game_root.hpp"
 
+#include <string>
+
 #include "core/accounts/accounts_module.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/net/network_connection_manager.hpp"
@@ -16,6 +18,7 @@
 #include "foundation/engine/sound_manager.hpp"
 #include "foundation/engine/text_translation.hpp"
 #include "foundation/text/constants.hpp"
+#include "foundation/text/interface_context.hpp"
 #include "game/domain_modules.hpp"
 #include "model/config/game_config_manager.hpp"
 #include "model/config/game_switcher_settings.hpp"
@@ -33,6 +36,7 @@
 #include "ui/core/main_interface.hpp"
 #include "ui/ports/analytics_port.hpp"
 #include "ui/widgets/ui_native_popup.hpp"
+#include "ui/widgets/ui_notification.hpp"
 
 namespace bluegray {
 
@@ -116,6 +120,12 @@ SceneObject* MakeSoundManager() {
 GameRoot::GameRoot(Engine& engine, GameRootOptions options) : engine_(engine), options_(std::move(options)) {
     Ports::Provide<ApplicationPort>(*this);
     engine_.MainThread().SetDrainBudget(QueueBudgetPerFrame);
+    // The rewards toast of the shared helpers (a claim's items) is the interface's toast service.
+    InterfaceContext::SetRewardsToast(
+        [](const std::string& title, const RewardLines& lines, const std::string& iconName) {
+            if (UINotification* toasts = UINotification::Instance())
+                toasts->ShowWithRewards(title, lines, iconName);
+        });
     try {
         // The game core's accounts and sign-in providers, before the domains.
         Install(MakeAccountsModule());
@@ -127,6 +137,7 @@ GameRoot::GameRoot(Engine& engine, GameRootOptions options) : engine_(engine), o
         while (!contexts_.empty()) contexts_.pop_back();
         modules_.clear();
         engine_.MainThread().SetDrainBudget(std::chrono::nanoseconds{0});
+        InterfaceContext::SetRewardsToast(nullptr);
         Ports::Withdraw<ApplicationPort>(*this);
         throw;
     }
@@ -147,6 +158,7 @@ GameRoot::~GameRoot() {
     // The run's unanswered native popups go with it (their answers reach into the run's objects).
     NativePopups::Instance().Clear();
     engine_.MainThread().SetDrainBudget(std::chrono::nanoseconds{0});
+    InterfaceContext::SetRewardsToast(nullptr);
     Ports::Withdraw<ApplicationPort>(*this);
 }
 

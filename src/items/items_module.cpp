@@ -1,5 +1,8 @@
 #include "items/items_module.hpp"
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -8,6 +11,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/interface_context.hpp"
 #include "items/bonuses/active_boosts.hpp"
+#include "items/kinds/resource_item_kinds.hpp"
 #include "items/market/black_market.hpp"
 #include "items/market/ui_window_black_market.hpp"
 #include "items/model/item_pushes.hpp"
@@ -23,9 +27,12 @@
 #include "items/ui/ui_window_speedup.hpp"
 #include "model/config/convert_json.hpp"
 #include "model/items/bonuses.hpp"
+#include "model/items/item.hpp"
+#include "model/items/item_types.hpp"
 #include "model/state/game.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "platform/log/log.hpp"
+#include "platform/reactive/subscription.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -34,6 +41,19 @@
 
 namespace bluegray {
 namespace {
+
+// A rewards line's view of the catalogue's item of a decimal id, for the rewards toast: none when
+// the catalogue lacks it (a text that is not a number raises the conversion's error, which ends
+// the toast). A gold item shows as a new gold item of its own quantity.
+std::optional<RewardItemInfo> RewardItemOf(const std::string& id) {
+    std::shared_ptr<Item> item = ItemsHandler::Instance().GetItem(std::string_view(id));
+    if (!item) return std::nullopt;
+    const bool gold = dynamic_cast<const ItemGold*>(item.get()) != nullptr;
+    if (gold) item = std::make_shared<ItemGold>(*item, item->Quantity());
+    return RewardItemInfo{item->GetTitle(), item->GetIconSpriteName(),
+                          item->ItemCategory() == ItemCategory::Resource, gold,
+                          static_cast<std::int64_t>(item->Quantity())};
+}
 
 // BlackMarketDetail.BlackMarketPosition by name; -1 for another.
 int BlackMarketPosition(std::string_view name) {
@@ -163,6 +183,9 @@ void ItemsModule::Install(DomainContext& context) {
         {UIModalPlayerBuffs::kScreenName, &UIModalPlayerBuffs::Build, P::MainScene},
     });
     context.SetHook(InterfaceContext::ItemsStoreOpener, &OpenItemsStore);
+    // The rewards toasts of the other domains read their lines from the catalogue.
+    InterfaceContext::SetItemLookup(&RewardItemOf);
+    context.Keep(Subscription([] { InterfaceContext::SetItemLookup(nullptr); }));
 }
 
 }  // namespace bluegray

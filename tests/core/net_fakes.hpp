@@ -10,6 +10,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace bluegray::testing {
@@ -22,9 +23,12 @@ class FakeSocket final : public BinarySocket {
         // Atomic: a test may end a client from another thread, as its receive thread would.
         std::atomic<SocketState> state{SocketState::Open};
         std::atomic<int> closeCalls{0};
+        // The thread the client's end destroyed the socket on.
+        std::atomic<std::thread::id> destroyedOn{};
     };
 
     FakeSocket() : shared_(std::make_shared<Shared>()) {}
+    ~FakeSocket() override { shared_->destroyedOn = std::this_thread::get_id(); }
     // The test keeps this view of the socket after handing the socket to a client.
     std::shared_ptr<Shared> shared() const { return shared_; }
 

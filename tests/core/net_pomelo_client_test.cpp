@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -405,6 +406,43 @@ TEST_F(ClientFixture, DestroyingTheClientDisposesIt) {
     EXPECT_EQ(socket->state, SocketState::Closed);
     EXPECT_EQ(clock.liveTimers(), 0u);
     EXPECT_TRUE(closed.empty());
+}
+
+// A heartbeat time-out disposes the client from the timer's thread. A client ended on another
+// thread while that tick still runs ends there, with its connection, once the tick is over: never
+// afterwards on the timer's thread, which nobody waits for.
+TEST_F(ClientFixture, AClientEndedDuringItsHeartbeatTimeOutEndsOnTheThreadThatEndsIt) {
+    auto owned = std::make_unique<FakeSocket>();
+    socket = owned->shared();
+    client = std::make_unique<PomeloClient>(
+        std::move(owned), [](bool) {}, clock);
+    std::promise<void> disposing;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    // Told from the time-out's disposal, after the heartbeat has stopped: the tick runs on.
+    client->on(PomeloClient::EVENT_DISCONNECT, [&disposing, released](const JsonNode&) {
+        disposing.set_value();
+        released.wait();
+    });
+    client->Connect([](const JsonNode&) {});
+    Deliver(*socket, Pkg(PackageType::PKG_HANDSHAKE, kReply));
+
+    std::thread timer([this] { clock.Advance(100s); });
+    ASSERT_EQ(disposing.get_future().wait_for(10s), std::future_status::ready);
+    std::atomic<bool> ended{false};
+    std::thread ender([this, &ended] {
+        client.reset();
+        ended = true;
+    });
+    // An end that does not wait for the tick is over at once; one that waits is given a moment to
+    // reach its wait before the tick goes on.
+    const auto deadline = std::chrono::steady_clock::now() + 1s;
+    while (!ended && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(10ms);
+    const std::thread::id enderId = ender.get_id();
+    release.set_value();
+    ender.join();
+    timer.join();
+    EXPECT_EQ(socket->destroyedOn.load(), enderId) << "the client ended on the timer's thread";
 }
 
 }  // namespace

@@ -91,6 +91,9 @@ TEST_F(ControllerIntegrationTest, ADomainModulesHandlerGetsItsRoutesPushesOnTheM
     EXPECT_EQ(root->Pushes().Owner("onRefreshConversionPath"), "tiles");
     root->Start();
     ASSERT_TRUE(Pump([&] { return Game::Instance().GameLoaded; }));
+    // The game's own session, and only that one, takes the push: one still closing (a connection
+    // the game replaced, an earlier test's) would get it too.
+    ASSERT_TRUE(dev.WaitForSessions(1, 10s)) << dev.Sessions() << " sessions";
     ASSERT_EQ(dev.Push("onRefreshConversionPath", JsonObject{{"x", 3}}), 1);
     ASSERT_TRUE(Pump([&] { return !tiles->bodies.empty(); }));
     for (int i = 0; i < 25; ++i) engine->Step(0.02);

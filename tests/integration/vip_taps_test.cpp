@@ -429,6 +429,7 @@ TEST_F(VipTapsTest, ABoostSoldInTheVipShopLeadsFromItsItemsToItsOfferWhichIsBoug
         return row != nullptr;
     }));
     EXPECT_EQ(TextOf(row->_actionButtonLabel), texts::Term("BoostersVipShopRedirectButton"));
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowSpecificInventory::kScreenName), "");
     ASSERT_TRUE(TapWhenReady(row->_actionButton));
 
     // The shop opens with the boost's offer brought into view and highlighted; it is bought there.

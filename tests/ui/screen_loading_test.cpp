@@ -169,5 +169,30 @@ TEST_F(ScreenLoadingTest, ARegisteredScreenIsShownWithoutTouchingTheResources) {
     EXPECT_FALSE(task.Result()->Object().ActiveSelf());
 }
 
+TEST_F(ScreenLoadingTest, AScreenAskedForAgainWhileItFadesOutIsShownOnceTheFadeEnds) {
+    Task<StoreWindow*> task = manager_->LoadAndShowScreen<StoreWindow>("Window - Store", false);
+    Frames(1, 0.02);
+    StoreWindow* store = task.Result();
+    ASSERT_NE(store, nullptr);
+    Tick(4);  // shown, its fade-in over
+    ASSERT_EQ(manager_->Current.Get(), store);
+    ASSERT_FALSE(store->IsTransitioning());
+
+    manager_->Hide();
+    Tick();  // the tick that closes it: its fade-out has started
+    ASSERT_TRUE(store->isTransitioningOut);
+    ASSERT_TRUE(store->Object().ActiveSelf());
+
+    Task<StoreWindow*> again = manager_->LoadAndShowScreen<StoreWindow>("Window - Store", false);
+    ASSERT_TRUE(again.IsCompleted());
+    EXPECT_EQ(again.Result(), store);
+    Tick(6);
+    EXPECT_EQ(manager_->Current.Get(), store);
+    EXPECT_TRUE(store->Object().ActiveSelf()) << "the fade-out's end hid it for good";
+    EXPECT_TRUE(store->isVisible);
+    EXPECT_FALSE(store->IsTransitioning());
+    EXPECT_EQ(builds_, 1);
+}
+
 }  // namespace
 }  // namespace bluegray

@@ -5,11 +5,26 @@
 
 #include <fmt/format.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace bluegray {
+
+struct HeartBeatService::TickGate {
+    std::mutex mutex;
+    std::condition_variable idle;
+    bool running = false;
+    bool closed = false;
+    std::thread::id thread;
+};
 
 HeartBeatService::HeartBeatService(NetClock& clock, std::function<void()> sendHeartbeat,
                                    std::function<void()> onTimeout)
-    : clock_(clock), sendHeartbeat_(std::move(sendHeartbeat)), onTimeout_(std::move(onTimeout)) {}
+    : clock_(clock),
+      sendHeartbeat_(std::move(sendHeartbeat)),
+      onTimeout_(std::move(onTimeout)),
+      gate_(std::make_shared<TickGate>()) {}
 
 HeartBeatService::~HeartBeatService() {
     stop();
@@ -24,10 +39,25 @@ void HeartBeatService::start(std::int64_t intervalSeconds, std::weak_ptr<void> k
     interval_ = intervalSeconds * 1000;
     timeout_ = 0;
     lastTime_ = clock_.Now().time_since_epoch().count();
-    timer_ = clock_.StartRepeating(std::chrono::milliseconds(interval_.load()),
-                                   [this, keepAlive = std::move(keepAlive)] {
-                                       if (const auto owner = keepAlive.lock()) tick();
-                                   });
+    timer_ = clock_.StartRepeating(
+        std::chrono::milliseconds(interval_.load()), [this, gate = gate_, keepAlive = std::move(keepAlive)] {
+            {
+                std::lock_guard tickLock(gate->mutex);
+                if (gate->closed) return;
+                gate->running = true;
+                gate->thread = std::this_thread::get_id();
+            }
+            {
+                const auto owner = keepAlive.lock();
+                if (owner) tick();
+            }  // the owner is let go of before the gate opens: its end never falls to this thread
+            {
+                std::lock_guard tickLock(gate->mutex);
+                gate->running = false;
+                gate->thread = {};
+            }
+            gate->idle.notify_all();
+        });
 }
 
 void HeartBeatService::resetTimeout() {
@@ -45,6 +75,13 @@ void HeartBeatService::stop() {
         timer = std::move(timer_);
     }
     // Destroyed outside the lock: it waits for a running tick to finish.
+}
+
+void HeartBeatService::waitForTick() {
+    std::unique_lock tickLock(gate_->mutex);
+    gate_->closed = true;
+    if (gate_->thread == std::this_thread::get_id()) return;
+    gate_->idle.wait(tickLock, [this] { return !gate_->running; });
 }
 
 void HeartBeatService::tick() {

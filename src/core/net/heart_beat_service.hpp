@@ -6,6 +6,8 @@
 //   Once stopped it never starts again.
 // - The time-out is reported through `onTimeout` from the tick, which must not expect the timer to
 //   run afterwards (the owner disposes the connection there).
+// - A tick holds its owner alive. The owner's end waits for a tick still running (waitForTick), so
+//   that the owner never ends on the timer's thread, which nobody waits for once it stopped itself.
 #pragma once
 
 #include "core/net/net_clock.hpp"
@@ -16,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 namespace bluegray {
 
@@ -31,6 +34,8 @@ class HeartBeatService {
     void resetTimeout();
     void stop();
     void tick();
+    // Waits until no tick runs (at once on the timer's own thread) and lets none start afterwards.
+    void waitForTick();
 
     // The local time of the last received heartbeat or data (or of the start); the earliest
     // representable time before either.
@@ -48,6 +53,10 @@ class HeartBeatService {
     std::mutex timerMutex_;
     bool stopped_ = false;
     std::unique_ptr<RepeatingTimer> timer_;
+    // Whether a tick runs, and on which thread; shared with the timer's thread, which still signals
+    // after its tick has let go of the owner.
+    struct TickGate;
+    std::shared_ptr<TickGate> gate_;
 };
 
 }  // namespace bluegray

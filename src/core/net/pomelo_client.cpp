@@ -127,6 +127,9 @@ PomeloClient::~PomeloClient() {
     // Waits for a receive handler in flight (not for the close handshake), so that no handler of
     // this client runs once it is gone.
     impl_->socket->Stop();
+    // And for a heartbeat tick in flight (a time-out disposes the client from the timer's thread),
+    // so that the client and its connection end here rather than later on that thread.
+    impl_->protocol->waitForHeartbeatTick();
 }
 
 void PomeloClient::Connect(Callback handshakeCallback) {

@@ -48,6 +48,8 @@ class Protocol {
               ReplyBody reply = ReplyBody::Decoded);
     void processMessage(ByteView wholePackage);
     void close();
+    // Waits for a heartbeat tick still running on the timer's thread (see HeartBeatService).
+    void waitForHeartbeatTick() { heartBeatService_.waitForTick(); }
 
     ProtocolState state() const { return state_; }
     // The current time before the handshake has completed.

@@ -308,12 +308,14 @@ UISpecificInventoryItem* UISpecificInventoryItem::Build(SceneObject& parent) {
     SceneObject* object = MakeRect("Cell", &parent, {1000, 240});
     object->AddComponent<Image>()->spriteName = "row_background";
     auto* row = object->AddComponent<UISpecificInventoryItem>();
+    // The cell's name under its picture is wider than the cell: the cell stands far enough in for
+    // that name to stay inside the list, and the row's texts start right of it.
     ItemDisplay* cell = item_cells::BuildItemDisplay(*object, "Item");
-    if (auto* rect = cell->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {-400, 0};
+    if (auto* rect = cell->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {-385, 0};
     row->_itemDisplay = Weak<ItemDisplay>(cell);
-    row->_itemName = Weak<Text>(Label("Name", object, {480, 50}, {-60, 70}, 32));
-    row->_itemDescription = Weak<Text>(Label("Description", object, {480, 100}, {-60, 0}, 24));
-    row->_owned = Weak<Text>(Label("Owned", object, {480, 40}, {-60, -80}, 24));
+    row->_itemName = Weak<Text>(Label("Name", object, {480, 50}, {-40, 70}, 32));
+    row->_itemDescription = Weak<Text>(Label("Description", object, {480, 100}, {-40, 0}, 24));
+    row->_owned = Weak<Text>(Label("Owned", object, {480, 40}, {-40, -80}, 24));
     Button* action = MakeButton("Action", object, {220, 90}, {370, 0}, views::TermKey{"Use"});
     row->_actionButton = Weak<Button>(action);
     row->_actionButtonLabel = Weak<Text>(Caption(action));

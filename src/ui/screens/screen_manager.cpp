@@ -190,9 +190,11 @@ Task<Component*> ScreenManager::LoadScreen(std::string name, bool hideCurrent,
             _loadingScreens[name] = false;
             BaseScreen* screen = screensList[name].Get();
             if (screen != Current.Get()) {
+                // A screen still fading out is active until its fade ends and then goes: asked for
+                // again meanwhile, it is shown once the fade has ended (the tick waits for it).
                 if (hideCurrent) {
                     HideAndShow(screen);
-                } else if (!screen->IsActiveAndEnabled()) {
+                } else if (!screen->IsActiveAndEnabled() || screen->isTransitioningOut) {
                     ShowScreen(screen, true);
                 }
             }

@@ -274,7 +274,8 @@ TEST_F(ProtocolClientTest, AFrozenConnectorEndsInTheHeartbeatTimeOutNotAKick) {
         const auto frozen = server.Freeze("connector");
         // Nine to ten heartbeat intervals (3 s each on the local server) after the last package.
         ASSERT_TRUE(WaitFor([&] { return !connection.Reports().empty(); }, 60s));
-        EXPECT_TRUE(connection.client->disposed());
+        // The end is reported first, then the client disposes itself.
+        EXPECT_TRUE(WaitFor([&] { return connection.client->disposed(); }, 5s));
     }
     EXPECT_EQ(connection.Reports(), std::vector<bool>{false});
     const auto sent = connection.traffic->Count(true, PackageType::PKG_HEARTBEAT);

@@ -260,7 +260,11 @@ void UIComponentMainGoldButton::Enable() {
 }
 
 void UIComponentMainGoldButton::HandleVisibility(bool shouldSeeMain) {
-    StartRoutine(IHandleVisibility(shouldSeeMain));
+    // The latest call decides: an earlier one's enabling a frame later must not undo a later
+    // switch-off (the full-screen pack's, over a store list that has just arrived).
+    shownMain_ = shouldSeeMain;
+    visibility_.Stop();
+    visibility_ = StartRoutine(IHandleVisibility(shouldSeeMain));
 }
 
 Routine UIComponentMainGoldButton::IHandleVisibility(bool shouldSeeMain) {
@@ -284,6 +288,9 @@ Routine UIComponentMainGoldButton::IOpenStore() {
     if (ScreenManager* screens = ScreenManager::Find())
         co_await screens->LoadAndShowScreen<BaseScreen>(GameManager::StoreWindow, false);
     if (ScaleButton* b = button.Get()) b->ToggleLoadingIndicator(false);
+    // The store's full-screen pack may have switched the button off while the store was loading:
+    // the indicator's end does not switch it back on.
+    if (!shownMain_) Disable();
 }
 
 // ---- older gold button

@@ -91,6 +91,8 @@ class UIComponentMainGoldButton final : public Component {
     void StartAnimation();
     bool Interactable() const;
     RoutineHandle animation_;
+    RoutineHandle visibility_;  // the last HandleVisibility's, which a later one stops
+    bool shownMain_ = true;     // what the last HandleVisibility asked for
     int animationsStarted_ = 0;
     Subscription tabCounts_;
     std::size_t tabEntries_ = 0;
@@ -127,6 +129,8 @@ class UIGoldButton final : public Component {
     Routine Animation();
     Routine IOpenStore();
     RoutineHandle animation_;
+    RoutineHandle visibility_;  // the last HandleVisibility's, which a later one stops
+    bool shownMain_ = true;     // what the last HandleVisibility asked for
     int animationsStarted_ = 0;
     std::vector<Subscription> whileShown_;
 };

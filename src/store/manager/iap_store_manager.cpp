@@ -139,7 +139,10 @@ void IAPStoreManager::GetGameProducts() {
             for (InAppStore::Product& product : *answer) products.push_back(ToProduct(std::move(product)));
             Game::Instance().GameProducts = std::move(products);
             GameManager::isStoreLoaded = true;
-            if (MainUIView* hud = MainUIView::Find()) hud->Widgets().SetMainGoldButtonVisible(true);
+            // While the store shows, its windows decide the gold button (the full-screen pack keeps
+            // it off); a list that arrives then leaves it as it is.
+            if (MainUIView* hud = MainUIView::Find(); hud != nullptr && !Game::Instance().IsStoreVisible)
+                hud->Widgets().SetMainGoldButtonVisible(true);
         });
 }
 

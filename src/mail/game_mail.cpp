@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <utility>
 #include <vector>
-#include "core/game/game_manager_events.hpp"
 
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"

@@ -23,6 +23,7 @@
 #include "store/vip/vip_requests.hpp"
 #include "store/vip/vip_rules.hpp"
 #include "ui/ports/store_port.hpp"
+#include "ui/widgets/tooltip_items_layout.hpp"
 #include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -46,43 +47,13 @@ std::int32_t PlayerLevel() {
 }
 
 // The chests' tooltip: its width, the title's and the description's bands, the item cells' pitch.
-constexpr float kTipWidth = 320;
+constexpr float kTipWidth = TooltipItemsLayout::kWidth;
 constexpr float kTipTitle = 56;
 constexpr float kTipBody = 64;
-constexpr float kTipCell = 100;
-constexpr float kTipMargin = 20;
-constexpr int kTipColumns = 3;
-// The item cells are built at 200 and pop their own scale when shown, so the list scales them.
-constexpr float kTipCellScale = 0.45f;
-constexpr float kTipPitch = kTipCell / kTipCellScale;
-
-// On the list of a shown chest tooltip: lays the cells out three to a row under the description
-// (in the list's scaled units) and sizes the tooltip to its rows.
-class VipChestTooltipLayout final : public Component {
-  protected:
-    void LateUpdate() override {
-        int index = 0;
-        for (SceneObject* cell : Object().Children()) {
-            if (!cell->ActiveSelf()) continue;
-            auto* rect = cell->GetComponent<RectTransform>();
-            if (rect == nullptr) continue;
-            const int column = index % kTipColumns;
-            const int row = index / kTipColumns;
-            rect->anchorMin = rect->anchorMax = {0.5f, 1};
-            rect->anchoredPosition = {(static_cast<float>(column) - (kTipColumns - 1) / 2.0f) * kTipPitch,
-                                      -kTipPitch / 2 - static_cast<float>(row) * kTipPitch};
-            ++index;
-        }
-        const int rows = (index + kTipColumns - 1) / kTipColumns;
-        SceneObject* root = Object().Parent();
-        auto* rootRect = root != nullptr ? root->GetComponent<RectTransform>() : nullptr;
-        auto* ownRect = Object().GetComponent<RectTransform>();
-        if (rootRect == nullptr || ownRect == nullptr) return;
-        rootRect->sizeDelta = {kTipWidth,
-                               kTipTitle + kTipBody + static_cast<float>(rows) * kTipCell + kTipMargin};
-        ownRect->sizeDelta = {kTipWidth / kTipCellScale, std::max(1, rows) * kTipPitch};
-    }
-};
+constexpr float kTipCell = TooltipItemsLayout::kCell;
+constexpr float kTipMargin = TooltipItemsLayout::kMargin;
+constexpr float kTipCellScale = TooltipItemsLayout::kCellScale;
+constexpr float kTipPitch = TooltipItemsLayout::kPitch;
 
 }  // namespace
 
@@ -113,7 +84,9 @@ SceneObject* BuildVipChestTooltipStyle(SceneObject& parent) {
     items->GetComponent<RectTransform>()->localScale = {kTipCellScale, kTipCellScale, 1};
     items->GetComponent<RectTransform>()->pivot = {0.5f, 1};
     AnchorToTop(*items, -kTipTitle - kTipBody);
-    items->AddComponent<VipChestTooltipLayout>();
+    auto* layout = items->AddComponent<TooltipItemsLayout>();
+    layout->header = kTipTitle + kTipBody;
+    layout->minRows = 1;
     auto* list = style->AddComponent<TooltipTriggerItemsListingHelper>();
     list->TooltipType = TooltipTriggerItemsListingHelper::TooltipTypes::Vip;
     list->_content = Weak<SceneObject>(items);

@@ -1,5 +1,7 @@
 #include "ui/widgets/tooltips.hpp"
 
+#include "ui/widgets/tooltip_items_layout.hpp"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -242,43 +244,11 @@ void TooltipTriggerItemsListingHelper::SetData(const JsonArray& items) {
 
 namespace {
 
-constexpr float kRewardsTooltipWidth = 320;
+constexpr float kRewardsTooltipWidth = TooltipItemsLayout::kWidth;
 constexpr float kRewardsTooltipTitle = 60;
-constexpr float kRewardsTooltipCell = 100;
-constexpr int kRewardsTooltipColumns = 3;
-// The item cells are built at 200 and pop their own scale when shown, so the list scales them.
-constexpr float kRewardsTooltipScale = 0.45f;
-constexpr float kRewardsTooltipPitch = kRewardsTooltipCell / kRewardsTooltipScale;
-
-// Lays the cells out three to a row under the title (in the list's scaled units) and sizes the
-// tooltip to its rows.
-class RewardsTooltipLayout final : public Component {
-  protected:
-    void LateUpdate() override {
-        int index = 0;
-        for (SceneObject* cell : Object().Children()) {
-            if (!cell->ActiveSelf()) continue;
-            auto* rect = cell->GetComponent<RectTransform>();
-            if (rect == nullptr) continue;
-            const int column = index % kRewardsTooltipColumns;
-            const int row = index / kRewardsTooltipColumns;
-            rect->anchorMin = rect->anchorMax = {0.5f, 1};
-            rect->anchoredPosition = {
-                (static_cast<float>(column) - (kRewardsTooltipColumns - 1) / 2.0f) * kRewardsTooltipPitch,
-                -kRewardsTooltipPitch / 2 - static_cast<float>(row) * kRewardsTooltipPitch};
-            ++index;
-        }
-        const int rows = (index + kRewardsTooltipColumns - 1) / kRewardsTooltipColumns;
-        SceneObject* root = Object().Parent();
-        auto* rootRect = root != nullptr ? root->GetComponent<RectTransform>() : nullptr;
-        auto* ownRect = Object().GetComponent<RectTransform>();
-        if (rootRect == nullptr || ownRect == nullptr) return;
-        rootRect->sizeDelta = {kRewardsTooltipWidth,
-                               kRewardsTooltipTitle + static_cast<float>(rows) * kRewardsTooltipCell + 20};
-        ownRect->sizeDelta = {kRewardsTooltipWidth / kRewardsTooltipScale,
-                              static_cast<float>(rows) * kRewardsTooltipPitch};
-    }
-};
+constexpr float kRewardsTooltipCell = TooltipItemsLayout::kCell;
+constexpr float kRewardsTooltipScale = TooltipItemsLayout::kCellScale;
+constexpr float kRewardsTooltipPitch = TooltipItemsLayout::kPitch;
 
 }  // namespace
 
@@ -325,7 +295,7 @@ SceneObject* BuildRewardsTooltipStyle(SceneObject& parent,
     items->GetComponent<RectTransform>()->localScale = {kRewardsTooltipScale, kRewardsTooltipScale, 1};
     items->GetComponent<RectTransform>()->pivot = {0.5f, 1};
     views::AnchorToTop(*items, -kRewardsTooltipTitle);
-    items->AddComponent<RewardsTooltipLayout>();
+    items->AddComponent<TooltipItemsLayout>()->header = kRewardsTooltipTitle;
     auto* list = style->AddComponent<TooltipTriggerItemsListingHelper>();
     list->TooltipType = type;
     list->_content = Weak<SceneObject>(items);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <utility>
 
 #include "core/game/game_manager.hpp"
@@ -25,6 +26,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "store/purchase/pack_purchase.hpp"
 #include "store/ui/sections/chain_promo_rules.hpp"
+#include "store/ui/sections/time_left_countdown.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/widget_layer/scroll_rect_ensure_visible.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -304,22 +306,12 @@ void UIChainPromosStoreSection::ToggleInteraction(bool interactionEnabled) {
 }
 
 void UIChainPromosStoreSection::SetTimer() {
-    timer_.Dispose();
     const Weak<UIChainPromosStoreSection> self(this);
-    timer_ = Interval(
-        1,
-        [self](std::int64_t) {
-            UIChainPromosStoreSection* section = self.Get();
-            if (section == nullptr || !section->_userGameEvent) return;
-            const auto remaining = std::chrono::duration_cast<std::chrono::seconds>(
-                                       section->_userGameEvent->FinishDate - Clock::ServerNow())
-                                       .count();
-            views::SetText(section->_timeLeft,
-                           texts::Term("TimeLeft") + ": " +
-                               Utils::FormatTime(static_cast<double>(std::max<std::int64_t>(remaining, 0))));
-            if (remaining <= 0) section->timer_.Dispose();
-        },
-        TimerOptions{TimeMode::Unscaled, true, &Object(), true});
+    store::RestartTimeLeftCountdown(*this, timer_, _timeLeft, [self]() -> std::optional<Clock::TimePoint> {
+        const UIChainPromosStoreSection* section = self.Get();
+        if (section == nullptr || !section->_userGameEvent) return std::nullopt;
+        return section->_userGameEvent->FinishDate;
+    });
 }
 
 void UIChainPromosStoreSection::ScrollToFirstUnclaimedReward() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "events/ports/event_kinds_port.hpp"
@@ -25,6 +26,7 @@
 #include "platform/widgets/ease.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/widget_tweens.hpp"
+#include "store/ui/sections/time_left_countdown.hpp"
 #include "store/ui/window/store_offer_rules.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -316,22 +318,12 @@ void UIEventStoreSection::RefreshEvent() {
 }
 
 void UIEventStoreSection::SetTimer() {
-    timer_.Dispose();
     const Weak<UIEventStoreSection> self(this);
-    timer_ = Interval(
-        1,
-        [self](std::int64_t) {
-            UIEventStoreSection* section = self.Get();
-            if (section == nullptr || !section->_gameEvent) return;
-            const auto remaining = std::chrono::duration_cast<std::chrono::seconds>(
-                                       section->_gameEvent->FinishDate - Clock::ServerNow())
-                                       .count();
-            views::SetText(section->_timeLeft,
-                           texts::Term("TimeLeft") + ": " +
-                               Utils::FormatTime(static_cast<double>(std::max<std::int64_t>(remaining, 0))));
-            if (remaining <= 0) section->timer_.Dispose();
-        },
-        TimerOptions{TimeMode::Unscaled, true, &Object(), true});
+    store::RestartTimeLeftCountdown(*this, timer_, _timeLeft, [self]() -> std::optional<Clock::TimePoint> {
+        const UIEventStoreSection* section = self.Get();
+        if (section == nullptr || !section->_gameEvent) return std::nullopt;
+        return section->_gameEvent->FinishDate;
+    });
 }
 
 UIEventStoreSection* UIEventStoreSection::Build(SceneObject& holder) {

@@ -1,6 +1,8 @@
 #include "trail/scene/landmark_assets.hpp"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/engine/service_locator.hpp"
@@ -60,6 +62,18 @@ SceneObject* FirstChild(const Weak<SceneObject>& object) {
 }  // namespace
 
 // ---------------------------------------------------------------- the pictures' shared steps
+
+void LandmarkScene::CoverWithTransition(std::function<void()> covering, std::function<void()> covered) {
+    CameraRig* rig = _transitionFX.Get();
+    if (rig == nullptr) {
+        covering();
+        covered();
+        return;
+    }
+    coveringStarted_ = rig->OnTransitionExitStarted.Subscribe(std::move(covering));
+    coveringEnded_ = rig->OnTransitionExitEnded.Subscribe(std::move(covered));
+    rig->TransitionExit();
+}
 
 float LandmarkScene::OverviewSize() const {
     return variant_ == 2 ? 2.6f : 3.0f;
@@ -126,17 +140,7 @@ Routine LandmarkScene::EnterLandmark() {
     sequence_ = MakeSequence();
     sequence_->AppendInterval(3);
     sequence_->AppendCallback([self, covering, covered] {
-        LandmarkScene* scene = self.Get();
-        if (scene == nullptr) return;
-        CameraRig* rig = scene->_transitionFX.Get();
-        if (rig == nullptr) {
-            covering();
-            covered();
-            return;
-        }
-        scene->coveringStarted_ = rig->OnTransitionExitStarted.Subscribe(covering);
-        scene->coveringEnded_ = rig->OnTransitionExitEnded.Subscribe(covered);
-        rig->TransitionExit();
+        if (LandmarkScene* scene = self.Get()) scene->CoverWithTransition(covering, covered);
     });
     sequence_->AppendInterval(1.5f);
     sequence_->AppendCallback([self] {
@@ -270,17 +274,7 @@ void LandmarkScene::ExitLandmark() {
     };
     sequence_ = MakeSequence();
     sequence_->AppendCallback([self, covering, covered] {
-        LandmarkScene* scene = self.Get();
-        if (scene == nullptr) return;
-        CameraRig* rig = scene->_transitionFX.Get();
-        if (rig == nullptr) {
-            covering();
-            covered();
-            return;
-        }
-        scene->coveringStarted_ = rig->OnTransitionExitStarted.Subscribe(covering);
-        scene->coveringEnded_ = rig->OnTransitionExitEnded.Subscribe(covered);
-        rig->TransitionExit();
+        if (LandmarkScene* scene = self.Get()) scene->CoverWithTransition(covering, covered);
     });
     sequence_->AppendInterval(2);
     sequence_->AppendCallback([self] {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -67,6 +68,9 @@ class LandmarkScene : public LandmarkAsset {
 
   private:
     void RemoveCovering();
+    // The trail camera's exit transition covers the scene: `covering` when it starts, `covered`
+    // when it has ended (both at once without the camera).
+    void CoverWithTransition(std::function<void()> covering, std::function<void()> covered);
     Routine PlayMarch();
     Routine ShowChoicesAfterCharacters();
     float OverviewSize() const;

@@ -14,6 +14,7 @@
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"

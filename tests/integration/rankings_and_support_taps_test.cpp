@@ -28,6 +28,7 @@
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/toast_texts.hpp"
 
 namespace bluegray::integration {
 namespace {

@@ -34,6 +34,7 @@
 #include "platform/store/settings.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"

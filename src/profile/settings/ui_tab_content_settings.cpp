@@ -13,6 +13,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "profile/rankings/ui_rankings.hpp"
 #include "profile/social/social_links.hpp"
 #include "profile/window/ui_window_player_profile.hpp"

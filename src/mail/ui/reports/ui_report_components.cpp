@@ -9,6 +9,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
+#include "foundation/text/string_helpers.hpp"
 #include "mail/model/system_message.hpp"
 #include "mail/reports/report_battle.hpp"
 #include "mail/reports/report_fort.hpp"

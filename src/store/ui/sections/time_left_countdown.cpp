@@ -28,8 +28,9 @@ void RestartTimeLeftCountdown(Component& section, bluegray::Subscription& timer,
             if (!end) return;
             const auto remaining =
                 std::chrono::duration_cast<std::chrono::seconds>(*end - Clock::ServerNow()).count();
-            views::SetText(label, texts::Term("TimeLeft") + ": " +
-                                      Utils::FormatTime(static_cast<double>(std::max<std::int64_t>(remaining, 0))));
+            views::SetText(label,
+                           texts::Term("TimeLeft") + ": " +
+                               Utils::FormatTime(static_cast<double>(std::max<std::int64_t>(remaining, 0))));
             if (remaining <= 0) own->Dispose();
         },
         TimerOptions{TimeMode::Unscaled, true, &section.Object(), true});

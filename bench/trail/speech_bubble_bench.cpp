@@ -4,16 +4,12 @@
 // and the bubble together should stay far under 0.05 ms).
 #include <benchmark/benchmark.h>
 
-#include <string>
-
+#include "landscape_strips.hpp"
 #include "platform/loop/engine.hpp"
-#include "platform/render/renderer.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgets/geometry.hpp"
 #include "trail/party/ui_component_speech_bubble.hpp"
-#include "trail/scene/parallax_layer.hpp"
-#include "trail/scene/trail_environment.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -24,21 +20,7 @@ void RunFrames(benchmark::State& state, bool speaking) {
     Engine engine;
     VeldtrekCameraManager* cameras = VeldtrekCameraManager::Build();
     SceneObject* camera = &cameras->TrailCamera->Object();
-    SceneObject* root = SceneObject::Create("Environment");
-    root->SetActive(false);
-    auto* environment = root->AddComponent<TrailEnvironment>();
-    for (int i = 0; i < 8; ++i) {
-        environment->_environmentSprites[i].Sprites = {"a", "b", "c"};
-        SceneObject* object = SceneObject::Create("Layer " + std::to_string(i), root);
-        auto* renderer = object->AddComponent<SpriteRenderer>();
-        renderer->spriteSize = {32, 6};
-        auto* layer = object->AddComponent<ParallaxLayer>();
-        layer->_layerIndex = i;
-        layer->_camera = Weak<SceneObject>(camera);
-        layer->_parallaxEffect = static_cast<float>(i) / 9.0f;
-        layer->_spriteRenderer = Weak<SpriteRenderer>(renderer);
-    }
-    root->SetActive(true);
+    bench::BuildLandscapeStrips(*camera, 8);
     SceneObject* canvas = views::MakeRect("VT Canvas", nullptr, {1080, 1920});
     UIComponentSpeechBubble* bubble = UIComponentSpeechBubble::Build(*canvas);
     SceneObject* figure = SceneObject::Create("Figure");

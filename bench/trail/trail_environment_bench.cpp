@@ -3,15 +3,11 @@
 // strips cost (it should stay far under 0.05 ms).
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include "foundation/engine/service_locator.hpp"
+#include "landscape_strips.hpp"
 #include "platform/loop/engine.hpp"
-#include "platform/render/renderer.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
-#include "trail/scene/parallax_layer.hpp"
-#include "trail/scene/trail_environment.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
 namespace {
@@ -20,21 +16,7 @@ namespace {
 void RunFrames(benchmark::State& state, int strips) {
     Engine engine;
     SceneObject* camera = SceneObject::Create("Camera");
-    SceneObject* root = SceneObject::Create("Environment");
-    root->SetActive(false);
-    auto* environment = root->AddComponent<TrailEnvironment>();
-    for (int i = 0; i < strips; ++i) {
-        environment->_environmentSprites[i].Sprites = {"a", "b", "c"};
-        SceneObject* object = SceneObject::Create("Layer " + std::to_string(i), root);
-        auto* renderer = object->AddComponent<SpriteRenderer>();
-        renderer->spriteSize = {32, 6};
-        auto* layer = object->AddComponent<ParallaxLayer>();
-        layer->_layerIndex = i;
-        layer->_camera = Weak<SceneObject>(camera);
-        layer->_parallaxEffect = static_cast<float>(i) / static_cast<float>(strips + 1);
-        layer->_spriteRenderer = Weak<SpriteRenderer>(renderer);
-    }
-    root->SetActive(true);
+    bench::BuildLandscapeStrips(*camera, strips);
     PartyMotion::IsMoving = true;
     engine.Step(0.02);
     float x = 0;

@@ -5,8 +5,15 @@
 // that sends its pushes in bursts does. Reports the pushes per second (first arrival to last handled), the
 // slowest frame step, the processor time each push takes on the main thread and on the receive thread,
 // and the worst delay from a push's arrival (before its decoding) to its event on the main thread, in
-// frames and in real time. The baseline decodes the same pushes into a handler that does
-// nothing, so the difference is the cost of the hop.
+// frames and in real time, and how often the receive thread stopped (waits for a lock, preemptions).
+// Each runs with the quick parse of push bodies (quick:1) and, as the baseline, with the general
+// parser alone (quick:0). The decode-only benchmark decodes the same pushes into a handler that
+// does nothing, so the difference is the cost of the hop.
+//
+// The goal: 1M pushes at 3 million a second or more, each handled within one frame of its arrival
+// while the main thread keeps 60 frames a second. On a busy machine the threads are preempted and
+// the rate in real time falls with it; the rate their processor time allows is shown beside it
+// (capacity: the slower of the two threads' processor time a push).
 //
 // The marks cost little, so that they weigh little beside a push: a read's arrival is marked with
 // the coarse clock (which lags the precise one by at most a tick, so a delay is never shown shorter
@@ -20,11 +27,13 @@
 #include "core/net/pomelo_client.hpp"
 #include "game/game_root.hpp"
 #include "model/state/game.hpp"
+#include "platform/json/json_quick_parse.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/net/binary_socket.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -60,6 +69,18 @@ std::int64_t ThreadCpuNs() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+// The calling thread's context switches so far: waits (it blocked, on a lock or for memory) and
+// preemptions (the system gave its core to another thread).
+struct Switches {
+    std::int64_t waits = 0;
+    std::int64_t preemptions = 0;
+};
+Switches ThreadSwitches() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return Switches{usage.ru_nvcsw, usage.ru_nivcsw};
 }
 
 // A socket whose incoming messages the benchmark delivers itself.
@@ -124,6 +145,7 @@ void BM_PushesThroughTheMainThread(benchmark::State& state) {
     const GoldPushes pushes(static_cast<std::size_t>(state.range(0)));
     const std::size_t count = pushes.size();
     const auto perRead = static_cast<std::size_t>(state.range(1));
+    SetQuickParseInUse(state.range(2) != 0);
     Engine engine;
     GameManager::SetScheduler(engine.MainThreadShared());
     // The program's frame budget for the queue (the composition root sets it).
@@ -134,6 +156,7 @@ void BM_PushesThroughTheMainThread(benchmark::State& state) {
     std::int64_t slowestStepNs = 0;
     std::int64_t stepsCpuNs = 0;
     std::int64_t receiveCpuNs = 0;
+    Switches receiveSwitches;
     double seconds = 0;
 
     for (auto _ : state) {
@@ -157,6 +180,7 @@ void BM_PushesThroughTheMainThread(benchmark::State& state) {
         std::atomic<bool> done{false};
         std::thread receiver([&] {
             const std::int64_t cpuStart = ThreadCpuNs();
+            const Switches switchesStart = ThreadSwitches();
             for (std::size_t i = 0; i < count; i += perRead) {
                 const std::int64_t arrivedFrame = frame.load(std::memory_order_relaxed);
                 const std::int64_t arrivedNs = i == 0 ? (firstArrivalNs = NowNs()) : CoarseNowNs();
@@ -167,6 +191,9 @@ void BM_PushesThroughTheMainThread(benchmark::State& state) {
                 connection.handler(pushes.Run(i, perRead));
             }
             receiveCpuNs += ThreadCpuNs() - cpuStart;
+            const Switches switchesEnd = ThreadSwitches();
+            receiveSwitches.waits += switchesEnd.waits - switchesStart.waits;
+            receiveSwitches.preemptions += switchesEnd.preemptions - switchesStart.preemptions;
             done.store(true);
         });
         auto next = SteadyClock::now();
@@ -193,6 +220,7 @@ void BM_PushesThroughTheMainThread(benchmark::State& state) {
         seconds += static_cast<double>(lastHandledNs - firstArrivalNs) / 1e9;
     }
     GameManager::SetScheduler(nullptr);
+    SetQuickParseInUse(true);
     const double iterations = static_cast<double>(state.iterations());
     state.counters["pushes_per_s"] = static_cast<double>(count) * iterations / seconds;
     state.counters["worst_delay_frames"] = static_cast<double>(worstDelayFrames);
@@ -204,23 +232,32 @@ void BM_PushesThroughTheMainThread(benchmark::State& state) {
     const double pushesRun = static_cast<double>(count) * iterations;
     state.counters["main_cpu_ns/push"] = static_cast<double>(stepsCpuNs) / pushesRun;
     state.counters["receive_cpu_ns/push"] = static_cast<double>(receiveCpuNs) / pushesRun;
+    // How often the receive thread stopped: it waited (a lock held by the main thread) or was preempted.
+    state.counters["receive_waits"] = static_cast<double>(receiveSwitches.waits) / iterations;
+    state.counters["receive_preempted"] = static_cast<double>(receiveSwitches.preemptions) / iterations;
+    state.counters["capacity_per_s"] =
+        pushesRun * 1e9 / static_cast<double>(std::max(stepsCpuNs, receiveCpuNs));
+    state.SetLabel("goal: >= 3M pushes/s, within 1 frame");
 }
 BENCHMARK(BM_PushesThroughTheMainThread)
-    ->ArgNames({"pushes", "per_read"})
-    ->Args({100'000, 1})
+    ->ArgNames({"pushes", "per_read", "quick"})
+    ->Args({100'000, 1, 1})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_PushesThroughTheMainThread)
-    ->ArgNames({"pushes", "per_read"})
-    ->Args({1'000'000, 1})
-    ->Args({1'000'000, 8})
+    ->ArgNames({"pushes", "per_read", "quick"})
+    ->Args({1'000'000, 1, 0})
+    ->Args({1'000'000, 1, 1})
+    ->Args({1'000'000, 8, 0})
+    ->Args({1'000'000, 8, 1})
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 void BM_PushesDecodedOnly(benchmark::State& state) {
     const GoldPushes pushes(static_cast<std::size_t>(state.range(0)));
+    SetQuickParseInUse(state.range(1) != 0);
     for (auto _ : state) {
         Connection connection;
         std::size_t handled = 0;
@@ -231,10 +268,17 @@ void BM_PushesDecodedOnly(benchmark::State& state) {
         receiver.join();
         benchmark::DoNotOptimize(handled);
     }
+    SetQuickParseInUse(true);
     state.counters["pushes_per_s"] = benchmark::Counter(
         static_cast<double>(state.iterations() * pushes.size()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PushesDecodedOnly)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PushesDecodedOnly)
+    ->ArgNames({"pushes", "quick"})
+    ->Args({1'000'000, 0})
+    ->Args({1'000'000, 1})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Pushes on eight routes in turn (plain and compressed, as a busy session brings them), decoded and
 // dispatched to a handler that counts them, on one thread: the cost of finding each push's handlers

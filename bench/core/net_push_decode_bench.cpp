@@ -3,25 +3,35 @@
 // (gold and power refreshes) and for pushes shaped like a busy session's: resource, gold and power
 // refreshes, player records, marches, chat lines and a few large lists, half of them with a
 // compressed route. Reports the ratio (decode time / bare parse time, lower is better), timed in
-// alternating rounds so that a busy machine weighs on both alike, and the heap allocations per push.
+// alternating rounds so that a busy machine weighs on both alike (ratio: of all rounds; ratio_best:
+// of the fastest round of each, as a busy machine only ever slows a round down), and the heap
+// allocations per push;
+// with the quick parse of push bodies (quick:1) and, as the baseline, the general parser alone
+// (quick:0). The goals: small pushes within 0.8 of the bare parse, mixed ones within 0.5.
 // The second benchmark puts the ways a body can be decoded side by side on the same bodies, each as
-// a ratio to the bare parse: the transient tree pushes use (cut from an arena block, dropped in one
-// step), the tree of memory of its own that replies use (shared blocks, freed node by node), a
-// reused parser into heap memory, and a reused parser into a reused monotonic buffer (the floor
-// for any tree of Boost.JSON nodes).
+// the ratio of its fastest round to the bare parse's: the transient tree pushes use (cut from an arena block,
+// dropped in one step), with the quick parse and with the general parser alone, the tree of memory of its own
+// that replies use (shared blocks, freed node by node), a reused parser into heap memory, a reused
+// parser into a reused monotonic buffer (the floor for the general parser), and the quick parse
+// into that buffer.
 #include "core/net/message_protocol.hpp"
 #include "core/net/package_protocol.hpp"
 #include "platform/json/json_decoder.hpp"
+#include "platform/json/json_quick_parse.hpp"
 #include "platform/json/transient_tree.hpp"
 
 #include "../allocation_counter.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -196,6 +206,7 @@ double BareParseRound(const Workload& w) {
 
 void BM_PushDecodeAgainstBareParse(benchmark::State& state) {
     const Workload& w = GetWorkload(state.range(0));
+    SetQuickParseInUse(state.range(1) != 0);
     MessageProtocol protocol(Dict(), Abbrs());
     const auto decodeRound = [&] {
         return Round(w, [&](std::size_t i) {
@@ -207,28 +218,40 @@ void BM_PushDecodeAgainstBareParse(benchmark::State& state) {
     decodeRound();  // the arena's first blocks are committed before the timing
     double decodeSeconds = 0;
     double bareSeconds = 0;
+    double decodeBest = std::numeric_limits<double>::infinity();
+    double bareBest = std::numeric_limits<double>::infinity();
     std::size_t allocations = 0;
     std::size_t bareAllocations = 0;
     for (auto _ : state) {
         const std::size_t before = bench::Allocations();
-        decodeSeconds += decodeRound();
+        const double decodeTook = decodeRound();
+        decodeSeconds += decodeTook;
+        decodeBest = std::min(decodeBest, decodeTook);
         const std::size_t between = bench::Allocations();
-        bareSeconds += BareParseRound(w);
+        const double bareTook = BareParseRound(w);
+        bareSeconds += bareTook;
+        bareBest = std::min(bareBest, bareTook);
         bareAllocations += bench::Allocations() - between;
         allocations += between - before;
     }
+    SetQuickParseInUse(true);
     const double pushes = static_cast<double>(w.packages.size() * state.iterations());
-    state.SetLabel(WorkloadName(state.range(0)));
+    state.SetLabel(std::string(WorkloadName(state.range(0))) +
+                   (state.range(0) == 0 ? ", goal: ratio <= 0.8" : ", goal: ratio <= 0.5"));
     state.SetItemsProcessed(static_cast<std::int64_t>(pushes));
     state.counters["decode_ns/push"] = decodeSeconds * 1e9 / pushes;
     state.counters["bare_parse_ns/push"] = bareSeconds * 1e9 / pushes;
     state.counters["ratio"] = decodeSeconds / bareSeconds;
+    state.counters["ratio_best"] = decodeBest / bareBest;
     state.counters["allocs/push"] = static_cast<double>(allocations) / pushes;
     state.counters["bare_allocs/push"] = static_cast<double>(bareAllocations) / pushes;
     state.counters["body_bytes/push"] =
         static_cast<double>(w.bodyBytes) / static_cast<double>(w.pushes.size());
 }
-BENCHMARK(BM_PushDecodeAgainstBareParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PushDecodeAgainstBareParse)
+    ->ArgNames({"mixed", "quick"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // The ways of decoding one body, each timed in the same alternating rounds as the bare parse.
 void BM_BodyDecodersAgainstBareParse(benchmark::State& state) {
@@ -238,10 +261,17 @@ void BM_BodyDecodersAgainstBareParse(benchmark::State& state) {
     std::vector<unsigned char> buffer(std::size_t{1} << 20);
     boost::json::monotonic_resource monotonic(buffer.data(), buffer.size());
     const auto text = [&](std::size_t i) -> const std::string& { return w.pushes[i].body; };
-    const std::array<std::function<void(std::size_t)>, 4> decoders = {
+    const std::array<std::function<void(std::size_t)>, 6> decoders = {
         [&](std::size_t i) {
             boost::system::error_code ec;
             TransientTree tree = decoder.DecodeTransient(text(i), ec);
+            benchmark::DoNotOptimize(tree);
+        },
+        [&](std::size_t i) {
+            boost::system::error_code ec;
+            SetQuickParseInUse(false);
+            TransientTree tree = decoder.DecodeTransient(text(i), ec);
+            SetQuickParseInUse(true);
             benchmark::DoNotOptimize(tree);
         },
         [&](std::size_t i) {
@@ -267,21 +297,32 @@ void BM_BodyDecodersAgainstBareParse(benchmark::State& state) {
             parser.reset();
             monotonic.release();
         },
+        [&](std::size_t i) {
+            {
+                std::optional<JsonNode> tree = QuickParseJson(text(i), &monotonic);
+                if (!tree) std::abort();
+                benchmark::DoNotOptimize(*tree);
+            }
+            monotonic.release();
+        },
     };
-    std::array<double, 4> seconds{};
-    double bareSeconds = 0;
+    std::array<double, 6> seconds{};
+    seconds.fill(std::numeric_limits<double>::infinity());
+    double bareSeconds = std::numeric_limits<double>::infinity();
     for (const auto& decode : decoders) Round(w, decode);
     for (auto _ : state) {
-        for (std::size_t k = 0; k < decoders.size(); ++k) seconds[k] += Round(w, decoders[k]);
-        bareSeconds += BareParseRound(w);
+        for (std::size_t k = 0; k < decoders.size(); ++k)
+            seconds[k] = std::min(seconds[k], Round(w, decoders[k]));
+        bareSeconds = std::min(bareSeconds, BareParseRound(w));
     }
     state.SetLabel(WorkloadName(state.range(0)));
     state.counters["transient"] = seconds[0] / bareSeconds;
-    state.counters["own_memory"] = seconds[1] / bareSeconds;
-    state.counters["parser_heap"] = seconds[2] / bareSeconds;
-    state.counters["parser_monotonic"] = seconds[3] / bareSeconds;
-    state.counters["bare_parse_ns/push"] =
-        bareSeconds * 1e9 / static_cast<double>(w.pushes.size() * state.iterations());
+    state.counters["transient_general"] = seconds[1] / bareSeconds;
+    state.counters["own_memory"] = seconds[2] / bareSeconds;
+    state.counters["parser_heap"] = seconds[3] / bareSeconds;
+    state.counters["parser_monotonic"] = seconds[4] / bareSeconds;
+    state.counters["quick_monotonic"] = seconds[5] / bareSeconds;
+    state.counters["bare_parse_ns/push"] = bareSeconds * 1e9 / static_cast<double>(w.pushes.size());
 }
 BENCHMARK(BM_BodyDecodersAgainstBareParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -1,11 +1,14 @@
 #include "platform/json/json_decoder.hpp"
 
+#include "platform/json/json_quick_parse.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -241,6 +244,16 @@ TransientTree JsonDecoder::DecodeTransient(std::string_view text, boost::system:
     TreeArena::Block* block = ArenaBlockFor(kTransientBytesBase + text.size() * kTransientBytesPerTextByte);
     if (block == nullptr) return TransientTree(Decode(text, ec));
     try {
+        if (QuickParseInUse()) {
+            // Most pushes are of the shapes the quick parse takes, which builds the same tree for
+            // less; the rest are parsed in full below, over whatever it cut.
+            const TreeArena::Cutting cutting(blockNext_, TreeArena::End(block));
+            if (std::optional<JsonNode> quick = QuickParseJson(text, boost::json::storage_ptr(arena_))) {
+                blockNext_ = cutting.Next();
+                ++blockTrees_;
+                return TransientTree(std::move(*quick), block);
+            }
+        }
         const TreeArena::Cutting cutting(blockNext_, TreeArena::End(block));
         parser_.reset(boost::json::storage_ptr(arena_));
         parser_.write(text.data(), text.size(), ec);

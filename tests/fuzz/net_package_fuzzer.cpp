@@ -2,6 +2,9 @@
 // decoders, as one connection's receive thread meets them. Built by the fuzz preset, run by
 // scripts/fuzz and scripts/test on the seed corpus in tests/fuzz/corpus/net_package.
 //
+// A push's tree is checked against a plain parse of its body: the decoder's own parse of the
+// common shapes must give the very same tree, and take no body that the plain parse refuses.
+//
 // Input: the first byte sets the size of the messages the rest is cut into (its value modulo 17: 1
 // to 16 bytes, or the whole rest for 0), so that heads and bodies split across messages are reached;
 // the rest is the byte stream from the server.
@@ -9,8 +12,11 @@
 #include "core/net/message_protocol.hpp"
 #include "core/net/package_protocol.hpp"
 #include "core/net/transporter.hpp"
+#include "platform/json/json.hpp"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -71,6 +77,38 @@ bool EndsInsideALongPackage(ByteView stream) {
     return false;
 }
 
+// Equal trees of equal kinds all the way down (a node's own == takes 1 and 1u as equal, and no NaN
+// as equal to itself).
+bool SameTree(const JsonNode& a, const JsonNode& b) {
+    if (a.kind() != b.kind()) return false;
+    if (const JsonObject* x = a.if_object()) {
+        const JsonObject& y = b.get_object();
+        if (x->size() != y.size()) return false;
+        for (auto i = x->begin(), j = y.begin(); i != x->end(); ++i, ++j) {
+            if (i->key() != j->key() || !SameTree(i->value(), j->value())) return false;
+        }
+        return true;
+    }
+    if (const JsonArray* x = a.if_array()) {
+        const JsonArray& y = b.get_array();
+        if (x->size() != y.size()) return false;
+        for (std::size_t i = 0; i < x->size(); ++i) {
+            if (!SameTree((*x)[i], y[i])) return false;
+        }
+        return true;
+    }
+    // The same bits for a double (the plain parse gives NaN for a zero with a vast exponent).
+    if (a.is_double())
+        return std::bit_cast<std::uint64_t>(a.get_double()) == std::bit_cast<std::uint64_t>(b.get_double());
+    return a == b;
+}
+
+// The body text of a push message (after its flag and route).
+std::string_view PushBody(ByteView message) {
+    const std::size_t offset = (message[0] & MSG_Route_Mask) != 0 ? 3 : 2 + std::size_t{message[1]};
+    return {reinterpret_cast<const char*>(message.data()) + offset, message.size() - offset};
+}
+
 // Puts the requests back that the last input's responses answered.
 void PendRequests(MessageProtocol& protocol) {
     if (protocol.pendingRequests() == kRequestRoutes.size() - 1) return;
@@ -112,6 +150,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         (protocol != &connection || message->id >= kRequestRoutes.size() ||
                          message->route != kRequestRoutes[message->id])) {
                         std::abort();
+                    }
+                    if (message && message->type == MessageType::MSG_PUSH) {
+                        boost::system::error_code ec;
+                        const JsonNode plain = boost::json::parse(PushBody(package.body), ec);
+                        if (ec || !SameTree(message->data.get(), plain)) std::abort();
                     }
                     return;
                 }

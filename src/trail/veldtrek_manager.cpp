@@ -37,7 +37,12 @@
 #include "trail/trail_requests.hpp"
 #include "trail/ui/ui_component_bottom_menu.hpp"
 #include "trail/ui/ui_component_outcome_overlay.hpp"
+#include "trail/ui/ui_component_overlay_loader.hpp"
+#include "trail/ui/ui_vt_map_rewards_modal.hpp"
+#include "trail/ui/ui_vt_trail_map.hpp"
+#include "trail/ui/veld_ui_view.hpp"
 #include "trail/veldtrek_helper.hpp"
+#include "ui/screens/screen_manager.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
 namespace {
@@ -219,9 +224,15 @@ void VeldtrekManager::OnConfigData(const JsonNode& config) {
 void VeldtrekManager::OnInitData(const JsonNode& init) {
     if (init.is_null()) return;
     GameData::Instance().LoadInitData(init);
+    // After a login again the trail's data are back: the cover goes and the walk goes on.
+    ShowOverlayLoader(false);
     if (NetworkConnectionManager* monitor = NetworkConnectionManager::Instance())
         monitor->StartHeartbeatCheck();
     _hasInitData = true;
+    if (resumeAfterLogin_) {
+        resumeAfterLogin_ = false;
+        ResumeTrail();
+    }
 }
 
 // ---------------------------------------------------------------- the trail start and the walk
@@ -474,12 +485,19 @@ void VeldtrekManager::PlayInGameMusic(bool isEnabled) {
     if (SoundManager* sound = SoundManager::Existing()) sound->PlayVeldMusic(isEnabled);
 }
 
+void VeldtrekManager::ShowOverlayLoader(bool isVisible) {
+    if (UIComponentOverlayLoader* cover = OverlayLoader.Get()) cover->Object().SetActive(isVisible);
+}
+
 void VeldtrekManager::ReInitGame() {
+    ShowOverlayLoader(true);
     if (NetworkConnectionManager* monitor = NetworkConnectionManager::Instance())
         monitor->StopCheckServerHeartbeat();
     ClearState();
+    // The walk waits for the login: an event reached meanwhile would be reported on a connection
+    // not yet signed in, and the server, never told, would refuse its choice.
+    resumeAfterLogin_ = true;
     if (PomeloManager* session = PomeloManager::Instance()) session->InitGame(std::nullopt);
-    ResumeTrail();
 }
 
 void VeldtrekManager::ClearState() {
@@ -487,6 +505,15 @@ void VeldtrekManager::ClearState() {
     if (ServiceLocator::Has<LandmarkHandler>())
         for (SceneObject* landmark : ServiceLocator::Get<LandmarkHandler>()->Object().Children())
             Destroy(landmark);
+    // The trail view's open modal and page close without their animations.
+    if (ServiceLocator::Has<VeldUIView>()) {
+        VeldUIView* view = ServiceLocator::Get<VeldUIView>();
+        if (UIVTMapRewardsModal* modal = view->_rewardsModal.Get(); modal && modal->Object().ActiveSelf())
+            modal->Object().SetActive(false);
+        else if (UIVTTrailMap* map = view->_mapPage.Get(); map && map->IsVisible())
+            map->Object().SetActive(false);
+    }
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
 }
 
 void VeldtrekManager::ExitTrail(bool isTrailCompleted) {

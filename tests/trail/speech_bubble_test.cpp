@@ -314,12 +314,14 @@ TEST_F(SpeechBubbleTest, AnEventDialogueSaysEachLineAfterATapAndGoesAfterTheLast
         Steps(300, 0.02);
         EXPECT_EQ(bubble->Line(), line.text) << "waits for the tap";
         EXPECT_FALSE(done);
-        layer->ContinueButton->onClick.Invoke();
+        layer->ContinueButton()->onClick.Invoke();
         Steps(2, 0.02);
     }
     EXPECT_TRUE(done);
-    EXPECT_FALSE(layer->IsShown());
     EXPECT_TRUE(StepUntil([&] { return !Shown(); }, 0.2));
+    // The layer fades out and then goes.
+    EXPECT_TRUE(layer->IsShown());
+    EXPECT_TRUE(StepUntil([&] { return !layer->IsShown(); }, 0.6));
 }
 
 TEST_F(SpeechBubbleTest, ASubtitleStaysSevenSecondsAfterItIsTypedUnlessTheNextReplacesIt) {

@@ -313,6 +313,10 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
     ASSERT_TRUE(Wait([] { return EventObject() != nullptr && EventObject()->Alpha() == 1; }));
     EXPECT_EQ(EventObject()->EventId, 7);
     EXPECT_EQ(EventObject()->Object().Parent()->Name(), "Layer 4 Road");
+    // Dropped over the road, it has fallen onto it and stands level with the party.
+    ASSERT_TRUE(Wait([] { return EventObject() != nullptr && EventObject()->Landed(); }));
+    EXPECT_NEAR(WidgetTransform::WorldPosition(EventObject()->Object()).y,
+                WidgetTransform::WorldPosition(PlayerInput::Get("Party And Wagon")).y, 1e-3f);
     const Weak<SceneObject> river(&EventObject()->Object());
 
     // The event shows: its name over the top, its description typed out, then the choices.

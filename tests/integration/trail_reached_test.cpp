@@ -93,6 +93,18 @@ bool Shown(const char* path) {
 bool BubbleShown() {
     return Shown(kBubble);
 }
+// Whether the bubble says one of the numbered lines "ChatBubble{type}1" .. "ChatBubble{type}{count}"
+// of the server's term table.
+bool BubbleSaysALineOf(const std::string& type, int count) {
+    const SceneObject* object = PlayerInput::Find(kBubbleText);
+    const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
+    if (text == nullptr || !BubbleShown()) return false;
+    for (int n = 1; n <= count; ++n) {
+        const std::string line = Localization::Instance().Get("ChatBubble" + type + std::to_string(n));
+        if (!line.empty() && text->text == line) return true;
+    }
+    return false;
+}
 // The name of the figure the speech bubble follows, "" when none.
 std::string BubbleSpeaker() {
     if (!ServiceLocator::Has<ZOLT::Veldtrek::UIComponentSpeechBubble>()) return "";
@@ -729,17 +741,15 @@ TEST_F(TrailReachedTest, AMemberWhoseCardIsTappedGreetsAndOnTheWayTheirLinesCome
     // Amos's card, tapped: he greets the player with the first line, the next tap the second.
     const std::string amos = "VT Canvas/VT - Trail View/Character Cards/Card (2)";
     ASSERT_TRUE(Wait([&] { return Reachable(amos.c_str()) && PlayerInput::TapIfReached(amos.c_str()); }));
-    ASSERT_TRUE(Wait([] { return BubbleShown() && TextAt(kBubbleText) == "ChatBubbleHello1"; }))
+    ASSERT_TRUE(Wait([] { return BubbleShown() && TextAt(kBubbleText) == "Good day to you!"; }))
         << TextAt(kBubbleText);
     EXPECT_EQ(BubbleSpeaker(), "Character 2");
     ASSERT_TRUE(PlayerInput::TapIfReached(amos.c_str()));
-    ASSERT_TRUE(Wait([] { return TextAt(kBubbleText) == "ChatBubbleHello2"; })) << TextAt(kBubbleText);
+    ASSERT_TRUE(Wait([] { return TextAt(kBubbleText) == "Howdy, friend."; })) << TextAt(kBubbleText);
     EXPECT_EQ(Settings::Instance().GetInt("VeldtrekBubbleTypeHelloIndex"), 3);
 
     // Five miles on, with the pace and rations normal and everyone well, someone tells a joke.
-    ASSERT_TRUE(Wait([] {
-        return BubbleShown() && TextAt(kBubbleText).rfind("ChatBubbleRandomJoke", 0) == 0;
-    })) << TextAt(kBubbleText);
+    ASSERT_TRUE(Wait([] { return BubbleSaysALineOf("RandomJoke", 20); })) << TextAt(kBubbleText);
     EXPECT_EQ(data.ActiveEvent->MilesToGo - data.ActiveEvent->MilesLeft(), 5);
     EXPECT_EQ(BubbleSpeaker().rfind("Character ", 0), 0u) << BubbleSpeaker();
     EXPECT_EQ(SettledLayoutProblems(), "");
@@ -768,9 +778,7 @@ TEST_F(TrailReachedTest, BackFromTheBackgroundTheTrailIsCoveredWhileTheGameLogsI
     engine->SetPaused(false);
     ASSERT_TRUE(Shown(kOverlayLoader));
     // A member complains about the wait over the cover, whose background takes the taps.
-    ASSERT_TRUE(Wait([] {
-        return BubbleShown() && TextAt(kBubbleText).rfind("ChatBubbleReconnect", 0) == 0;
-    })) << TextAt(kBubbleText);
+    ASSERT_TRUE(Wait([] { return BubbleSaysALineOf("Reconnect", 10); })) << TextAt(kBubbleText);
     EXPECT_EQ(BubbleSpeaker().rfind("Character ", 0), 0u) << BubbleSpeaker();
     EXPECT_EQ(PlayerInput::TopmostAt(PlayerInput::ScreenCenter(PlayerInput::Get(kMapButton))),
               PlayerInput::Find(kOverlayLoader));

@@ -59,7 +59,11 @@ TapToContinueLayer* TapToContinueLayer::Build(SceneObject& canvas) {
     background->color = Color{0, 0, 0, 0.01f};
     auto* button = area->AddComponent<ScaleButton>();
     button->targetGraphic = Weak<Graphic>(background);
-    Text* hint = Label("Hint", root, {900, 60}, {0, -800}, 34);
+    SceneObject* plate = MakeRect("Hint", root, {560, 80}, {0, -800});
+    auto* shade = plate->AddComponent<Image>();
+    shade->color = Color{0, 0, 0, 0.75f};
+    shade->raycastTarget = false;
+    Text* hint = Label("Text", plate, {520, 60}, {}, 34);
     hint->alignment = Text::Alignment::Center;
     hint->raycastTarget = false;
     Localize(hint, "TapToContinue");

@@ -73,11 +73,10 @@ void BuildVeldtrekScene(Scene&) {
     // the wait show over it).
     controller->OverlayLoader = Weak<ZOLT::Veldtrek::UIComponentOverlayLoader>(
         ZOLT::Veldtrek::UIComponentOverlayLoader::Build(*canvas));
-    // Over them: the party's speech bubble, the videos' subtitles and the layer an event
-    // dialogue waits on for the next tap.
+    // Over them: the party's speech bubble and the videos' subtitles; the journey's screens add
+    // the layer an event dialogue waits on for the next tap.
     ZOLT::Veldtrek::UIComponentSpeechBubble::Build(*canvas);
     ZOLT::Veldtrek::UIComponentSubtitles::Build(*canvas);
-    ZOLT::Veldtrek::TapToContinueLayer::Build(*canvas);
     ZOLT::Veldtrek::JourneyScreens::AttachTo(*canvas);
 }
 

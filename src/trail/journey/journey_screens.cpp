@@ -21,8 +21,9 @@ void JourneyScreens::AttachTo(SceneObject& canvas) {
         UIModalJourneyManagement::Build(*modals);
     }
     // Over the trail view and the event overlay (which fade with the events): the message modal,
-    // then the full-screen video.
+    // the dialogue's tap to continue, then the full-screen video.
     UIModalIntroMessage::Build(canvas);
+    UIComponentTapToContinueFullscreen::Build(canvas);
     UIComponentVideoPlayer::Build(canvas);
 }
 

@@ -66,6 +66,15 @@ bool ViewShown() {
     return group != nullptr && group->alpha >= 0.99f;
 }
 
+// The reconnecting cover has faded in, a member complaining over it.
+bool ReconnectingCoverShown() {
+    const SceneObject* cover = PlayerInput::Find("VT Canvas/Overlay Loader");
+    const Image* bg = cover != nullptr ? cover->GetComponent<Image>() : nullptr;
+    const SceneObject* bubble = PlayerInput::Find("VT Canvas/Speech Bubble");
+    return bg != nullptr && cover->ActiveInHierarchy() && bg->color.a >= 0.99f && bubble != nullptr &&
+           bubble->ActiveInHierarchy();
+}
+
 // The trail loaded afresh and, once the party walks, its map opened by the bottom menu's button.
 Routine OpenTheMap() {
     co_await LoadTheTrailAfresh();
@@ -169,15 +178,6 @@ bool IntroMessageShown() {
     const ScaleButton* start = modal->_startTrailButton.Get();
     return modal->IsOpen() && start != nullptr && start->Object().ActiveInHierarchy() &&
            CanvasGroup::For(start->Object()).alpha >= 0.99f;
-}
-
-// The reconnecting cover has faded in, a member complaining over it.
-bool ReconnectingCoverShown() {
-    const SceneObject* cover = PlayerInput::Find("VT Canvas/Overlay Loader");
-    const Image* bg = cover != nullptr ? cover->GetComponent<Image>() : nullptr;
-    const SceneObject* bubble = PlayerInput::Find("VT Canvas/Speech Bubble");
-    return bg != nullptr && cover->ActiveInHierarchy() && bg->color.a >= 0.99f && bubble != nullptr &&
-           bubble->ActiveInHierarchy();
 }
 
 bool JourneyWindowShown() {

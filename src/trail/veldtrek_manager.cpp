@@ -284,6 +284,8 @@ void VeldtrekManager::PauseTrail() {
 }
 
 void VeldtrekManager::ResumeTrail() {
+    // Logging in again: the walk goes on once the trail's data are back, whoever asks before.
+    if (resumeAfterLogin_) return;
     GameData& data = GameData::Instance();
     if (!data.ActiveTrail || !data.ActiveTrail->LandmarkEvent || data.ActiveTrail->LandmarkEvent->IsLocked())
         return;
@@ -490,13 +492,14 @@ void VeldtrekManager::ShowOverlayLoader(bool isVisible) {
 }
 
 void VeldtrekManager::ReInitGame() {
+    // The walk waits for the login: an event reached meanwhile would be reported on a connection
+    // not yet signed in, and the server, never told, would refuse its choice. (Closing the map
+    // below would resume it.)
+    resumeAfterLogin_ = true;
     ShowOverlayLoader(true);
     if (NetworkConnectionManager* monitor = NetworkConnectionManager::Instance())
         monitor->StopCheckServerHeartbeat();
     ClearState();
-    // The walk waits for the login: an event reached meanwhile would be reported on a connection
-    // not yet signed in, and the server, never told, would refuse its choice.
-    resumeAfterLogin_ = true;
     if (PomeloManager* session = PomeloManager::Instance()) session->InitGame(std::nullopt);
 }
 

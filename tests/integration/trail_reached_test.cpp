@@ -765,6 +765,9 @@ TEST_F(TrailReachedTest, BackFromTheBackgroundTheTrailIsCoveredWhileTheGameLogsI
     ASSERT_TRUE(
         Wait([&] { return data.ActiveEvent != nullptr && data.IsWalking() && PartyAndWagon::IsMoving(); }));
     const std::size_t logins = dev.Requests(PomeloManager::MiniGameInitRoute).size();
+    // The player opens the map, then leaves the app.
+    ASSERT_TRUE(Wait([] { return Reachable(kMapButton) && PlayerInput::TapIfReached(kMapButton); }));
+    ASSERT_TRUE(Wait([] { return Shown(kMapPage); }));
 
     // Away: the walk stops.
     engine->SetPaused(true);
@@ -777,6 +780,9 @@ TEST_F(TrailReachedTest, BackFromTheBackgroundTheTrailIsCoveredWhileTheGameLogsI
     const std::int32_t milesLeft = data.ActiveEvent->MilesLeft();
     engine->SetPaused(false);
     ASSERT_TRUE(Shown(kOverlayLoader));
+    // The map is closed (the game's clock runs again) and the party waits for the login.
+    EXPECT_FALSE(Shown(kMapPage));
+    EXPECT_EQ(engine->TimeScale(), 1);
     // A member complains about the wait over the cover, whose background takes the taps.
     ASSERT_TRUE(Wait([] { return BubbleSaysALineOf("Reconnect", 10); })) << TextAt(kBubbleText);
     EXPECT_EQ(BubbleSpeaker().rfind("Character ", 0), 0u) << BubbleSpeaker();

@@ -54,7 +54,6 @@ UIComponentOverlayLoader* UIComponentOverlayLoader::Build(SceneObject& canvas) {
     for (int frame = 1; frame <= 8; ++frame)
         animator->sprites.push_back("vt_loading_" + std::to_string(frame));
     animator->image = Weak<Image>(frames);
-    animator->RePlayOnEnable = true;
     // Three small circles in a row under the animation, each turning from its own start.
     for (int index = 0; index < 3; ++index) {
         SceneObject* holder = MakeRect(

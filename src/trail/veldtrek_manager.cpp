@@ -26,6 +26,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/store/secure_preferences.hpp"
+#include "platform/widgets/page_container.hpp"
 #include "trail/journey/character_cards.hpp"
 #include "trail/journey/intro_message.hpp"
 #include "trail/model/game_data.hpp"
@@ -38,8 +39,6 @@
 #include "trail/ui/ui_component_bottom_menu.hpp"
 #include "trail/ui/ui_component_outcome_overlay.hpp"
 #include "trail/ui/ui_component_overlay_loader.hpp"
-#include "trail/ui/ui_vt_map_rewards_modal.hpp"
-#include "trail/ui/ui_vt_trail_map.hpp"
 #include "trail/ui/veld_ui_view.hpp"
 #include "trail/veldtrek_helper.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -508,13 +507,13 @@ void VeldtrekManager::ClearState() {
     if (ServiceLocator::Has<LandmarkHandler>())
         for (SceneObject* landmark : ServiceLocator::Get<LandmarkHandler>()->Object().Children())
             Destroy(landmark);
-    // The trail view's open modal and page close without their animations.
+    // The trail view's navigator lets go of a modal and a page, without their animations.
     if (ServiceLocator::Has<VeldUIView>()) {
         VeldUIView* view = ServiceLocator::Get<VeldUIView>();
-        if (UIVTMapRewardsModal* modal = view->_rewardsModal.Get(); modal && modal->Object().ActiveSelf())
-            modal->Object().SetActive(false);
-        else if (UIVTTrailMap* map = view->_mapPage.Get(); map && map->IsVisible())
-            map->Object().SetActive(false);
+        if (ModalContainer* modals = view->_modalContainer.Get(); modals && modals->Count() > 0)
+            (void)modals->Pop();
+        if (PageContainer* pages = view->_pageContainer.Get(); pages && pages->Count() > 0)
+            (void)pages->Pop();
     }
     if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
 }

@@ -21,6 +21,7 @@
 #include "trail/scene/ui_component_day_night.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
 #include "trail/ui/ui_component_outcome_overlay.hpp"
+#include "trail/ui/ui_component_overlay_loader.hpp"
 #include "trail/ui/ui_vt_map_rewards_modal.hpp"
 #include "trail/ui/ui_vt_trail_map.hpp"
 #include "trail/ui/veld_ui_view.hpp"
@@ -61,18 +62,21 @@ void BuildVeldtrekScene(Scene&) {
     ZOLT::Veldtrek::PartyAndWagon::Build();
     ZOLT::Veldtrek::LandmarkHandler::Build();
     SceneObject* manager = SceneObject::Create("VeldtrekManager");
-    manager->AddComponent<ZOLT::Veldtrek::VeldtrekManager>();
+    auto* controller = manager->AddComponent<ZOLT::Veldtrek::VeldtrekManager>();
     // The trail's own event system: the main scene's goes off with the city under the trail.
     SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
     SceneObject* canvas = TrailCanvas();
     for (const char* name : {VeldUIView::kScreenName, UIComponentOutcomeOverlay::kScreenName}) {
         if (SceneObject* screen = ScreenBuilders::Instance().Build(name, *canvas)) screen->SetActive(true);
     }
-    // Over the screens: the party's speech bubble, the videos' subtitles and the layer an event
-    // dialogue waits on for the next tap.
+    // Over the screens: the reconnecting cover (under the bubble, so the party's complaints about
+    // the wait show over it).
+    controller->OverlayLoader = Weak<ZOLT::Veldtrek::UIComponentOverlayLoader>(
+        ZOLT::Veldtrek::UIComponentOverlayLoader::Build(*canvas));
+    // Over them: the party's speech bubble and the videos' subtitles; the journey's screens add
+    // the layer an event dialogue waits on for the next tap.
     ZOLT::Veldtrek::UIComponentSpeechBubble::Build(*canvas);
     ZOLT::Veldtrek::UIComponentSubtitles::Build(*canvas);
-    ZOLT::Veldtrek::TapToContinueLayer::Build(*canvas);
     ZOLT::Veldtrek::JourneyScreens::AttachTo(*canvas);
 }
 

@@ -26,6 +26,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/store/secure_preferences.hpp"
+#include "platform/widgets/page_container.hpp"
 #include "trail/journey/character_cards.hpp"
 #include "trail/journey/intro_message.hpp"
 #include "trail/model/game_data.hpp"
@@ -37,7 +38,10 @@
 #include "trail/trail_requests.hpp"
 #include "trail/ui/ui_component_bottom_menu.hpp"
 #include "trail/ui/ui_component_outcome_overlay.hpp"
+#include "trail/ui/ui_component_overlay_loader.hpp"
+#include "trail/ui/veld_ui_view.hpp"
 #include "trail/veldtrek_helper.hpp"
+#include "ui/screens/screen_manager.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
 namespace {
@@ -219,9 +223,15 @@ void VeldtrekManager::OnConfigData(const JsonNode& config) {
 void VeldtrekManager::OnInitData(const JsonNode& init) {
     if (init.is_null()) return;
     GameData::Instance().LoadInitData(init);
+    // After a login again the trail's data are back: the cover goes and the walk goes on.
+    ShowOverlayLoader(false);
     if (NetworkConnectionManager* monitor = NetworkConnectionManager::Instance())
         monitor->StartHeartbeatCheck();
     _hasInitData = true;
+    if (resumeAfterLogin_) {
+        resumeAfterLogin_ = false;
+        ResumeTrail();
+    }
 }
 
 // ---------------------------------------------------------------- the trail start and the walk
@@ -273,6 +283,8 @@ void VeldtrekManager::PauseTrail() {
 }
 
 void VeldtrekManager::ResumeTrail() {
+    // Logging in again: the walk goes on once the trail's data are back, whoever asks before.
+    if (resumeAfterLogin_) return;
     GameData& data = GameData::Instance();
     if (!data.ActiveTrail || !data.ActiveTrail->LandmarkEvent || data.ActiveTrail->LandmarkEvent->IsLocked())
         return;
@@ -474,12 +486,20 @@ void VeldtrekManager::PlayInGameMusic(bool isEnabled) {
     if (SoundManager* sound = SoundManager::Existing()) sound->PlayVeldMusic(isEnabled);
 }
 
+void VeldtrekManager::ShowOverlayLoader(bool isVisible) {
+    if (UIComponentOverlayLoader* cover = OverlayLoader.Get()) cover->Object().SetActive(isVisible);
+}
+
 void VeldtrekManager::ReInitGame() {
+    // The walk waits for the login: an event reached meanwhile would be reported on a connection
+    // not yet signed in, and the server, never told, would refuse its choice. (Closing the map
+    // below would resume it.)
+    resumeAfterLogin_ = true;
+    ShowOverlayLoader(true);
     if (NetworkConnectionManager* monitor = NetworkConnectionManager::Instance())
         monitor->StopCheckServerHeartbeat();
     ClearState();
     if (PomeloManager* session = PomeloManager::Instance()) session->InitGame(std::nullopt);
-    ResumeTrail();
 }
 
 void VeldtrekManager::ClearState() {
@@ -487,6 +507,15 @@ void VeldtrekManager::ClearState() {
     if (ServiceLocator::Has<LandmarkHandler>())
         for (SceneObject* landmark : ServiceLocator::Get<LandmarkHandler>()->Object().Children())
             Destroy(landmark);
+    // The trail view's navigator lets go of a modal and a page, without their animations.
+    if (ServiceLocator::Has<VeldUIView>()) {
+        VeldUIView* view = ServiceLocator::Get<VeldUIView>();
+        if (ModalContainer* modals = view->_modalContainer.Get(); modals && modals->Count() > 0)
+            (void)modals->Pop();
+        if (PageContainer* pages = view->_pageContainer.Get(); pages && pages->Count() > 0)
+            (void)pages->Pop();
+    }
+    if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
 }
 
 void VeldtrekManager::ExitTrail(bool isTrailCompleted) {

@@ -10,6 +10,8 @@
 // - The trail start waits at most 10 seconds of real time for the configuration and the init data.
 // - A choice waits at most ChoiceReplySeconds of real time for its answer; without one nothing
 //   applies and the choices are offered again with a notice (a later answer is dropped).
+// - Back from the background the walk waits, under the reconnecting cover, until the login again
+//   has brought the trail's data back (an event reached before would be reported to no one).
 // - Replies are handled on the main thread (the request layer posts them there), so no trail state
 //   changes on the connection's thread.
 // - The walk timer's period has a floor of one frame at the engine's rate: a day length the
@@ -30,11 +32,14 @@
 #include "platform/loop/task.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
+#include "platform/scene/engine_object.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/map_sections.hpp"
 #include "trail/model/trail_records.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
+
+class UIComponentOverlayLoader;
 
 class VeldtrekManager : public Component {
   public:
@@ -61,6 +66,8 @@ class VeldtrekManager : public Component {
     // Sends the choice (a party choice without a member) and applies its outcome.
     void ChooseEventOption(const EventChoice& choice, std::shared_ptr<Character> chosenCharacter);
     void PlayInGameMusic(bool isEnabled);
+    // Shows or hides the reconnecting cover, when the scene has one.
+    void ShowOverlayLoader(bool isVisible);
     void ReInitGame();
     void ClearState();
     // Leaves the trail: unloads the scene over the main game, or replaces the stand-alone scene by
@@ -71,6 +78,8 @@ class VeldtrekManager : public Component {
     // The trail map's sections (scene content): which miles each covers and where its landmarks
     // and their panels stand.
     VeldMapSections MapSections = DefaultMapSections();
+    // The full-screen cover shown while the game logs in again after the background; may be unset.
+    Weak<UIComponentOverlayLoader> OverlayLoader;
     static VeldMapSections DefaultMapSections();
 
     // Starts the trail's network-time query without waiting (the trail's NTPTime); tests replace it.
@@ -106,6 +115,8 @@ class VeldtrekManager : public Component {
 
     // The intro video is to show at Start (a first entry).
     bool introDue_ = false;
+    // Logged in again after the background: the walk goes on once the trail's data are back.
+    bool resumeAfterLogin_ = false;
     bool _hasConfigData = false;
     bool _hasInitData = false;
     std::int32_t timerCounter_ = 0;

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/net/pomelo_manager.hpp"
 #include "core/start/start_scene_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
@@ -82,6 +83,7 @@ constexpr const char* kTrailCamera = "VT Cameras/Trail Camera";
 constexpr const char* kBubble = "VT Canvas/Speech Bubble";
 constexpr const char* kBubbleText = "VT Canvas/Speech Bubble/Text";
 constexpr const char* kTapToContinue = "VT Canvas/Tap To Continue";
+constexpr const char* kOverlayLoader = "VT Canvas/Overlay Loader";
 
 // Whether the object at `path` is on.
 bool Shown(const char* path) {
@@ -90,6 +92,18 @@ bool Shown(const char* path) {
 }
 bool BubbleShown() {
     return Shown(kBubble);
+}
+// Whether the bubble says one of the numbered lines "ChatBubble{type}1" .. "ChatBubble{type}{count}"
+// of the server's term table.
+bool BubbleSaysALineOf(const std::string& type, int count) {
+    const SceneObject* object = PlayerInput::Find(kBubbleText);
+    const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
+    if (text == nullptr || !BubbleShown()) return false;
+    for (int n = 1; n <= count; ++n) {
+        const std::string line = Localization::Instance().Get("ChatBubble" + type + std::to_string(n));
+        if (!line.empty() && text->text == line) return true;
+    }
+    return false;
 }
 // The name of the figure the speech bubble follows, "" when none.
 std::string BubbleSpeaker() {
@@ -311,6 +325,10 @@ TEST_F(TrailReachedTest, TheOfficeLoadsTheTrailWhichWalksToItsEventTakesAChoiceA
     ASSERT_TRUE(Wait([] { return EventObject() != nullptr && EventObject()->Alpha() == 1; }));
     EXPECT_EQ(EventObject()->EventId, 7);
     EXPECT_EQ(EventObject()->Object().Parent()->Name(), "Layer 4 Road");
+    // Dropped over the road, it has fallen onto it and stands level with the party.
+    ASSERT_TRUE(Wait([] { return EventObject() != nullptr && EventObject()->Landed(); }));
+    EXPECT_NEAR(WidgetTransform::WorldPosition(EventObject()->Object()).y,
+                WidgetTransform::WorldPosition(PlayerInput::Get("Party And Wagon")).y, 1e-3f);
     const Weak<SceneObject> river(&EventObject()->Object());
 
     // The event shows: its name over the top, its description typed out, then the choices.
@@ -707,6 +725,84 @@ TEST_F(TrailReachedTest,
     // The picture covers the screen once more and is released; the trail view is back.
     ASSERT_TRUE(Wait([&] { return picture.Get() == nullptr; }));
     ASSERT_TRUE(Wait([] { return TrailViewNow().size == 14; }));
+}
+
+TEST_F(TrailReachedTest, AMemberWhoseCardIsTappedGreetsAndOnTheWayTheirLinesComeNowAndThen) {
+    // The river lies 8 miles ahead, the hours last 1.5 s.
+    const ScopedFixtureFile world("trail-far-river.json", "trail.json");
+    StartGame(R"({"VeldtrekEnabled": true})");
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(PanToTheOffice());
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kOffice); }));
+    GameData& data = GameData::Instance();
+    ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.IsWalking(); }));
+    EXPECT_EQ(data.ActiveEvent->MilesToGo, 8);
+
+    // Amos's card, tapped: he greets the player with the first line, the next tap the second.
+    const std::string amos = "VT Canvas/VT - Trail View/Character Cards/Card (2)";
+    ASSERT_TRUE(Wait([&] { return Reachable(amos.c_str()) && PlayerInput::TapIfReached(amos.c_str()); }));
+    ASSERT_TRUE(Wait([] { return BubbleShown() && TextAt(kBubbleText) == "Good day to you!"; }))
+        << TextAt(kBubbleText);
+    EXPECT_EQ(BubbleSpeaker(), "Character 2");
+    ASSERT_TRUE(PlayerInput::TapIfReached(amos.c_str()));
+    ASSERT_TRUE(Wait([] { return TextAt(kBubbleText) == "Howdy, friend."; })) << TextAt(kBubbleText);
+    EXPECT_EQ(Settings::Instance().GetInt("VeldtrekBubbleTypeHelloIndex"), 3);
+
+    // Five miles on, with the pace and rations normal and everyone well, someone tells a joke.
+    ASSERT_TRUE(Wait([] { return BubbleSaysALineOf("RandomJoke", 20); })) << TextAt(kBubbleText);
+    EXPECT_EQ(data.ActiveEvent->MilesToGo - data.ActiveEvent->MilesLeft(), 5);
+    EXPECT_EQ(BubbleSpeaker().rfind("Character ", 0), 0u) << BubbleSpeaker();
+    EXPECT_EQ(SettledLayoutProblems(), "");
+}
+
+TEST_F(TrailReachedTest, BackFromTheBackgroundTheTrailIsCoveredWhileTheGameLogsInAgainAndThePartyComplains) {
+    StartGame(R"({"VeldtrekEnabled": true})");
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(PanToTheOffice());
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kOffice); }));
+    GameData& data = GameData::Instance();
+    using ZOLT::Veldtrek::PartyAndWagon;
+    ASSERT_TRUE(
+        Wait([&] { return data.ActiveEvent != nullptr && data.IsWalking() && PartyAndWagon::IsMoving(); }));
+    const std::size_t logins = dev.Requests(PomeloManager::MiniGameInitRoute).size();
+    // The player opens the map, then leaves the app.
+    ASSERT_TRUE(Wait([] { return Reachable(kMapButton) && PlayerInput::TapIfReached(kMapButton); }));
+    ASSERT_TRUE(Wait([] { return Shown(kMapPage); }));
+
+    // Away: the walk stops.
+    engine->SetPaused(true);
+    for (int frame = 0; frame < 5; ++frame) engine->Step(0.02);
+    EXPECT_TRUE(data.IsTrailPaused());
+    EXPECT_FALSE(Shown(kOverlayLoader));
+    // Back: the cover comes at once and stays until the trail's data have come again (the server
+    // takes its time with them here).
+    dev.DelayReplies(PomeloManager::MiniGameInitRoute, 3000);
+    const std::int32_t milesLeft = data.ActiveEvent->MilesLeft();
+    engine->SetPaused(false);
+    ASSERT_TRUE(Shown(kOverlayLoader));
+    // The map is closed (the game's clock runs again) and the party waits for the login.
+    EXPECT_FALSE(Shown(kMapPage));
+    EXPECT_EQ(engine->TimeScale(), 1);
+    // A member complains about the wait over the cover, whose background takes the taps.
+    ASSERT_TRUE(Wait([] { return BubbleSaysALineOf("Reconnect", 10); })) << TextAt(kBubbleText);
+    EXPECT_EQ(BubbleSpeaker().rfind("Character ", 0), 0u) << BubbleSpeaker();
+    EXPECT_EQ(PlayerInput::TopmostAt(PlayerInput::ScreenCenter(PlayerInput::Get(kMapButton))),
+              PlayerInput::Find(kOverlayLoader));
+    // The party waits under the cover (the tour checks the covered screen's layout).
+    EXPECT_EQ(data.ActiveEvent->MilesLeft(), milesLeft);
+    EXPECT_TRUE(data.IsTrailPaused());
+    ASSERT_TRUE(Shown(kOverlayLoader)) << "still logging in";
+
+    // Logged in again, the trail's data are back: the cover goes and the party walks on to the river.
+    ASSERT_TRUE(Wait([&] {
+        return !Shown(kOverlayLoader) && dev.Requests(PomeloManager::MiniGameInitRoute).size() > logins;
+    }));
+    ASSERT_TRUE(Wait([&] { return data.IsEventCompleted() && Record().at("reached").as_bool(); }))
+        << "completed " << data.IsEventCompleted() << " paused " << data.IsTrailPaused() << " walking "
+        << data.IsWalking() << " miles left " << data.ActiveEvent->MilesLeft() << " reports "
+        << dev.Requests(TrailRequests::MarkAsReachedRoute).size();
+    EXPECT_EQ(data.ActiveEvent->Id, 7);
+    EXPECT_EQ(dev.Requests(TrailRequests::MarkAsReachedRoute).size(), 1u);
 }
 
 TEST_F(TrailReachedTest, WithoutTheRemoteFlagTheCityOffersNoTrailOffice) {

@@ -1,7 +1,11 @@
+#include <algorithm>
+
 #include "platform/loop/engine.hpp"
 #include "platform/physics/overlap.hpp"
 #include "platform/physics/physics.hpp"
+#include "platform/physics/rigidbody2d.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/scene/layers.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgets/screen.hpp"
@@ -134,6 +138,57 @@ TEST_F(CameraTest, ACircleTouchesTheNearestBoxWithinItsRadiusOnTheMaskedLayers) 
         EXPECT_EQ(OverlapCircle(c.point, c.radius, c.mask), c.expected) << c.point.x << "," << c.point.y;
     wagon->Object().SetActive(false);
     EXPECT_EQ(OverlapCircle({0.2f, 0.1f}, 0.4f), nullptr) << "an inactive box does not count";
+}
+
+// A picture dropped over the ground: it falls, stops with its bottom on the ground's top and says
+// what it rests on; what it starts inside, what lies beside it and the masked-out layers do not
+// stop it.
+TEST_F(CameraTest, AFallingBodyStopsOnTheFirstBoxUnderItOnItsMaskedLayers) {
+    auto box = [](const char* name, SceneObject* parent, Vector3 at, Vector2 size, int layer) {
+        SceneObject* object = SceneObject::Create(name, parent);
+        WidgetTransform::Of(*object).localPosition = at;
+        object->SetLayer(layer);
+        auto* collider = object->AddComponent<BoxCollider2D>();
+        collider->size = size;
+        return collider;
+    };
+    // The ground under a strip scaled by 2, its top at world y -5; a wagon's box half-way down on
+    // another layer; a box the body starts inside; one beside its fall.
+    SceneObject* strip = SceneObject::Create("Strip");
+    WidgetTransform::Of(*strip).localScale = {2, 2, 2};
+    BoxCollider2D* ground = box("Ground", strip, {0, -3, 0}, {16, 1}, Layers::Default);
+    box("Wagon", nullptr, {0, -2, 0}, {3, 1}, 14);
+    box("Inside", nullptr, {0, 2, 0}, {1, 1}, Layers::Default);
+    box("Beside", nullptr, {5, -1, 0}, {1, 1}, Layers::Default);
+
+    SceneObject* picture = SceneObject::Create("Picture", strip);
+    WidgetTransform::Of(*picture).localPosition = {0, 1, 0};  // world y 2, its box 1..3
+    picture->AddComponent<BoxCollider2D>()->size = {1, 1};
+    auto* body = picture->AddComponent<Rigidbody2D>();
+    body->collisionMask = Layers::Mask({Layers::Default});
+    body->Step(0.02f);
+    EXPECT_EQ(WidgetTransform::WorldPosition(*picture).y, 2) << "static until made dynamic";
+
+    body->bodyType = Rigidbody2D::BodyType::Dynamic;
+    float lowest = 2;
+    for (int frame = 0; frame < 200 && body->RestingOn() == nullptr; ++frame) {
+        body->Step(0.02f);
+        lowest = std::min(lowest, WidgetTransform::WorldPosition(*picture).y);
+    }
+    ASSERT_EQ(body->RestingOn(), ground);
+    EXPECT_NEAR(WidgetTransform::WorldPosition(*picture).y, -4, 1e-4f) << "its bottom on the ground's top";
+    EXPECT_GE(lowest, -4 - 1e-4f) << "never through it";
+    EXPECT_EQ(body->velocity.y, 0);
+    // Resting, it stays put frame after frame.
+    for (int frame = 0; frame < 50; ++frame) body->Step(0.02f);
+    EXPECT_NEAR(WidgetTransform::WorldPosition(*picture).y, -4, 1e-4f);
+    EXPECT_EQ(body->RestingOn(), ground);
+
+    // With the ground's layer masked out it falls on through.
+    body->collisionMask = 1 << 3;
+    for (int frame = 0; frame < 20; ++frame) body->Step(0.02f);
+    EXPECT_LT(WidgetTransform::WorldPosition(*picture).y, -4.5f);
+    EXPECT_EQ(body->RestingOn(), nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/engine/service_locator.hpp"
+#include "platform/physics/rigidbody2d.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
@@ -100,6 +101,30 @@ TEST_F(EventAssetsTest, AnEventsObjectComesWithinItsTriggeringMileOnTheRoadAndOn
     EventAhead(9, 2);
     environment->UpdateMilesLeft(2);
     EXPECT_EQ(Standing()->EventId, 8);
+}
+
+TEST_F(EventAssetsTest, AnEventsObjectFallsOntoTheRoadAndTurnsStaticShortlyAfterItLanded) {
+    EventAhead(7, 10);
+    environment->UpdateMilesLeft(10);
+    UIEventAsset* river = Standing();
+    ASSERT_NE(river, nullptr);
+    Steps(1, 0.02);  // its first frame places it over the party and drops it
+    auto* body = river->Object().GetComponent<Rigidbody2D>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->IsDynamic());
+    const float partyY = WidgetTransform::WorldPosition(party->Object()).y;
+    const float placedY = WidgetTransform::WorldPosition(river->Object()).y;
+    EXPECT_GT(placedY, partyY) << "placed above the road";
+    // It meets the road's ground, whose top is where the party's feet walk.
+    ASSERT_TRUE(StepUntil([&] { return body->RestingOn() != nullptr; }, 2));
+    EXPECT_TRUE(body->RestingOn()->Object().CompareTag(UIEventAsset::kRoadTag));
+    EXPECT_NEAR(WidgetTransform::WorldPosition(river->Object()).y, partyY, 1e-3f) << "level with the party";
+    // Still a falling body until 0.3 s after it met the road.
+    Steps(13, 0.02);
+    EXPECT_TRUE(body->IsDynamic());
+    EXPECT_FALSE(river->Landed());
+    ASSERT_TRUE(StepUntil([&] { return river->Landed(); }, 0.1));
+    EXPECT_FALSE(body->IsDynamic());
 }
 
 TEST_F(EventAssetsTest, ALandmarkTakesTheGenericObjectExceptTheFirstLandmark) {

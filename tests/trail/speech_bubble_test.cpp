@@ -29,6 +29,8 @@
 #include "trail/scene/veldtrek_camera_manager.hpp"
 #include "trail/trail_fixture.hpp"
 #include "trail/ui/ui_component_destination_card.hpp"
+#include "trail/ui/ui_component_overlay_loader.hpp"
+#include "ui/widgets/ui_image_animator.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
@@ -279,6 +281,22 @@ TEST_F(SpeechBubbleTest, TheReconnectChatterSpeaksAtZeroOneFourSevenAndTenSecond
     EXPECT_FALSE(bubble->IsReconnecting());
 }
 
+TEST_F(SpeechBubbleTest, TheReconnectingCoverStartsThePartysChatterAndItsEndStopsIt) {
+    Party();
+    UIComponentOverlayLoader* cover = UIComponentOverlayLoader::Build(*canvas);
+    const UIImageAnimator* animator = cover->_loadingAnimator.Get();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_FALSE(bubble->IsReconnecting());
+    cover->Object().SetActive(true);
+    EXPECT_TRUE(bubble->IsReconnecting());
+    EXPECT_TRUE(animator->CanPlay);
+    ASSERT_TRUE(StepUntil([&] { return Shown() && bubble->_bubbleType == Type::Reconnect; }, 0.1));
+    ASSERT_TRUE(StepUntil([&] { return cover->_bg->color.a == 1; }, 0.6)) << "faded in";
+    cover->Object().SetActive(false);
+    EXPECT_FALSE(bubble->IsReconnecting()) << "no complaints once the game is back";
+    EXPECT_FALSE(animator->CanPlay);
+}
+
 TEST_F(SpeechBubbleTest, AnEventDialogueSaysEachLineAfterATapAndGoesAfterTheLast) {
     Party();
     TapToContinueLayer* layer = TapToContinueLayer::Build(*canvas);
@@ -314,12 +332,14 @@ TEST_F(SpeechBubbleTest, AnEventDialogueSaysEachLineAfterATapAndGoesAfterTheLast
         Steps(300, 0.02);
         EXPECT_EQ(bubble->Line(), line.text) << "waits for the tap";
         EXPECT_FALSE(done);
-        layer->ContinueButton->onClick.Invoke();
+        layer->ContinueButton()->onClick.Invoke();
         Steps(2, 0.02);
     }
     EXPECT_TRUE(done);
-    EXPECT_FALSE(layer->IsShown());
     EXPECT_TRUE(StepUntil([&] { return !Shown(); }, 0.2));
+    // The layer fades out and then goes.
+    EXPECT_TRUE(layer->IsShown());
+    EXPECT_TRUE(StepUntil([&] { return !layer->IsShown(); }, 0.6));
 }
 
 TEST_F(SpeechBubbleTest, ASubtitleStaysSevenSecondsAfterItIsTypedUnlessTheNextReplacesIt) {

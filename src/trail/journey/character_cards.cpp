@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
@@ -16,6 +17,7 @@
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/party/party_and_wagon.hpp"
+#include "trail/party/ui_component_speech_bubble.hpp"
 #include "trail/ui/ui_component_outcome_overlay.hpp"
 #include "ui/widgets/localized_text.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -210,7 +212,10 @@ void UIComponentCharacterCard::ResetDailyUpdatedStats() {
 
 void UIComponentCharacterCard::OnCharacterClick() {
     if (!_character || _character->IsDead() || _character->HasDeserted()) return;
-    // The greeting goes to the party's speech bubble once the party has one.
+    // The member greets the player in the party's speech bubble.
+    if (ServiceLocator::Has<PartyAndWagon>())
+        ServiceLocator::Get<PartyAndWagon>()->SelectSpeakerFromTrail(
+            _character->Id, UIComponentSpeechBubble::SpeechBubbleType::Hello, std::string());
 }
 
 // ---------------------------------------------------------------- the row

@@ -490,55 +490,6 @@ SceneObject* UIModalIntroMessage::Build(SceneObject& parent) {
     return root;
 }
 
-// ---------------------------------------------------------------- tap to continue
-
-void UIComponentTapToContinueFullscreen::Awake() {
-    RegisterIntroPart(this);
-}
-
-void UIComponentTapToContinueFullscreen::OnDestroy() {
-    UnregisterIntroPart(this);
-}
-
-void UIComponentTapToContinueFullscreen::Show() {
-    Object().SetActive(true);
-    if (CanvasGroup* group = _canvasGroup.Get()) {
-        TweenRunner::Instance().KillTweensOf(group);
-        Fade(*group, 1, 0.5f);
-    }
-    if (RectTransform* rect = Object().GetComponent<RectTransform>()) {
-        rect->localScale = Vector3::One();
-        PunchScale(*rect, Vector3{0.1f, 0.1f, 0.1f}, 0.5f);
-    }
-}
-
-void UIComponentTapToContinueFullscreen::Hide() {
-    CanvasGroup* group = _canvasGroup.Get();
-    if (group == nullptr) {
-        Object().SetActive(false);
-        return;
-    }
-    TweenRunner::Instance().KillTweensOf(group);
-    const Weak<SceneObject> object(&Object());
-    Fade(*group, 0, 0.5f)->OnComplete([object] {
-        if (SceneObject* o = object.Get()) o->SetActive(false);
-    });
-}
-
-SceneObject* UIComponentTapToContinueFullscreen::Build(SceneObject& parent) {
-    using namespace views;
-    SceneObject* root = Stretched("Tap To Continue", &parent);
-    auto* group = root->AddComponent<CanvasGroup>();
-    auto* button = MakeButton<ScaleButton>("Continue", root, {1080, 1920}, {}, TermKey{"TapToContinue"});
-    if (Image* background = button->Object().GetComponent<Image>()) background->color = Color{0, 0, 0, 0.01f};
-    auto* overlay = root->AddComponent<UIComponentTapToContinueFullscreen>();
-    overlay->_canvasGroup = Weak<CanvasGroup>(group);
-    overlay->_continueButton = Weak<ScaleButton>(button);
-    group->alpha = 0;
-    root->SetActive(false);
-    return root;
-}
-
 // ---------------------------------------------------------------- a member's scene element
 
 void UIComponentCharacterId::Start() {

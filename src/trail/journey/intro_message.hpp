@@ -31,6 +31,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/typewriter.hpp"
 #include "trail/model/trail_records.hpp"
+#include "trail/party/tap_to_continue_layer.hpp"
 #include "ui/widgets/scale_button.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
@@ -142,22 +143,8 @@ class UIModalIntroMessage : public Component {
     bool wired_ = false;
 };
 
-// The full-screen "tap to continue" of the party's dialogue.
-class UIComponentTapToContinueFullscreen : public Component {
-  public:
-    Weak<CanvasGroup> _canvasGroup;
-    Weak<ScaleButton> _continueButton;
-    ScaleButton* ContinueButton() const { return _continueButton.Get(); }
-
-    void Show();
-    void Hide();
-
-    static SceneObject* Build(SceneObject& parent);
-
-  protected:
-    void Awake() override;
-    void OnDestroy() override;
-};
+// The full-screen "tap to continue" of the party's dialogue: the trail's one layer.
+using UIComponentTapToContinueFullscreen = TapToContinueLayer;
 
 // A scene element standing for one party member: shown only while that member travels alive.
 class UIComponentCharacterId : public Component {

@@ -8,6 +8,7 @@
 #include "platform/loop/engine.hpp"
 #include "platform/physics/overlap.hpp"
 #include "platform/physics/physics.hpp"
+#include "platform/physics/rigidbody2d.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/scene/layers.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -84,6 +85,7 @@ void CustomEventAnimation::OnDestroy() {
 
 void UIEventAsset::Awake() {
     _customEventAnimation = Weak<CustomEventAnimation>(GetComponent<CustomEventAnimation>());
+    _body = Weak<Rigidbody2D>(GetComponent<Rigidbody2D>());
 }
 
 void UIEventAsset::Start() {
@@ -160,6 +162,11 @@ void UIEventAsset::UpdatePosition() {
     WidgetTransform::Of(Object()).localPosition = {local(world.x - origin.x, scale.x),
                                                    local(world.y - origin.y, scale.y), world.z - origin.z};
     _offset = offset;
+    // A body falls from there onto the road.
+    if (Rigidbody2D* body = _body.Get()) {
+        body->bodyType = Rigidbody2D::BodyType::Dynamic;
+        body->velocity = {};
+    }
 }
 
 bool UIEventAsset::TouchesTheWagon() const {
@@ -170,7 +177,20 @@ bool UIEventAsset::TouchesTheWagon() const {
     return found != nullptr && found->Object().CompareTag("Wagon");
 }
 
+Routine UIEventAsset::Land() {
+    co_await WaitSeconds{kLandingSeconds};
+    if (Rigidbody2D* body = _body.Get()) body->bodyType = Rigidbody2D::BodyType::Static;
+    landed_ = true;
+}
+
 void UIEventAsset::Update() {
+    if (const Rigidbody2D* body = _body.Get(); body != nullptr && !landing_ && body->IsDynamic()) {
+        const BoxCollider2D* under = body->RestingOn();
+        if (under != nullptr && under->Object().CompareTag(kRoadTag)) {
+            landing_ = true;
+            StartRoutine(Land());
+        }
+    }
     const CustomEventAnimation* animation = _customEventAnimation.Get();
     const bool goesAtOnce = animation == nullptr || animation->DestroyAssetInstantly();
     if (passed_ || !goesAtOnce || !GameData::Instance().IsWalking() || !TouchesTheWagon()) return;

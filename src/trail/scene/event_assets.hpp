@@ -10,6 +10,8 @@
 // - An object fades in over 1 s when it starts and out over 1 s when asked; the renderers beneath
 //   it, inactive ones included, fade together.
 // - An object without a definition for its event keeps the place it was created at.
+// - An object with a 2D body is dropped where it is placed, falls onto the road (a box tagged
+//   "Road") and turns static 0.3 s after it met it; without a body it stays where it is placed.
 // - Passing the wagon: while the party walks, an object that goes at once (`DestroyAssetInstantly`)
 //   and whose circle of 0.4 around it meets the wagon fades out and is destroyed 1.1 s later.
 // - A choice's animation without a clip waits by its kind: 4 s for walk-and-stop, 2 s for the
@@ -31,8 +33,9 @@
 #include "platform/widgets/geometry.hpp"
 
 namespace bluegray {
+class Rigidbody2D;
 class SpriteRenderer;
-}
+}  // namespace bluegray
 
 namespace bluegray::ZOLT::Veldtrek {
 
@@ -141,6 +144,9 @@ class UIEventAsset : public Component {
     static constexpr float kPassingRadius = 0.4f;
     static constexpr float kPassedDestroySeconds = 1.1f;
     static constexpr const char* kTag = "EventAsset";
+    // A body that met the road turns static this long after.
+    static constexpr float kLandingSeconds = 0.3f;
+    static constexpr const char* kRoadTag = "Road";
 
     std::int32_t EventId = 0;
     Vector3 _offset;
@@ -158,6 +164,8 @@ class UIEventAsset : public Component {
     // The object's renderers (collected at its start) and their alpha now.
     float Alpha() const;
     bool Passed() const { return passed_; }
+    // The body met the road and has stopped falling for good (static).
+    bool Landed() const { return landed_; }
 
   protected:
     void Awake() override;
@@ -168,8 +176,12 @@ class UIEventAsset : public Component {
     Routine RunFade(float to);
     Routine DestroyLater(float seconds);
     bool TouchesTheWagon() const;
+    Routine Land();
 
     Weak<CustomEventAnimation> _customEventAnimation;
+    Weak<Rigidbody2D> _body;
+    bool landing_ = false;
+    bool landed_ = false;
     std::vector<Weak<SpriteRenderer>> _spriteRenderers;
     bool passed_ = false;
     int fades_ = 0;

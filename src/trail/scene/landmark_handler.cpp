@@ -12,6 +12,7 @@
 #include "platform/render/renderer.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/crash_reporter.hpp"
+#include "platform/widgets/page_container.hpp"
 #include "platform/widgets/tween.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
@@ -256,7 +257,10 @@ Routine LandmarkAsset::ShowRewardsModal() {
     const VeldtrekLandmark* landmark =
         data.GetLandmarkByMile(data.ActiveTrail->LandmarkEvent->EventTriggerMile);
     if (landmark == nullptr) co_return;
-    modal->Object().SetActive(true);
+    if (ModalContainer* modals = view->_modalContainer.Get())
+        (void)modals->Push(modal->Object());
+    else
+        modal->Object().SetActive(true);
     modal->Setup(*landmark, false);
     _rewardsModal = Weak<SceneObject>(&modal->Object());
 }

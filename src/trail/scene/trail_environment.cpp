@@ -9,7 +9,9 @@
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/physics/physics.hpp"
+#include "platform/physics/rigidbody2d.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/scene/layers.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
@@ -231,6 +233,19 @@ TrailEnvironment* TrailEnvironment::Build() {
         layer->_parallaxEffect = strip.parallax;
         layer->_spriteRenderer = Weak<SpriteRenderer>(renderer);
     }
+    // The road's ground under each of its pictures: a box tagged "Road" whose top is where the
+    // party's feet walk (the strip's middle less one), which event objects fall onto. The
+    // templates wait under a holder that stays off.
+    SceneObject* grounds = SceneObject::Create("Road Colliders", root);
+    grounds->SetActive(false);
+    for (const std::string& picture : environment->_environmentSprites[kRoadLayerIndex].Sprites) {
+        SceneObject* ground = SceneObject::Create("Road Collider " + picture, grounds);
+        ground->SetTag(UIEventAsset::kRoadTag);
+        auto* box = ground->AddComponent<BoxCollider2D>();
+        box->size = {32, 2};
+        box->offset = {0, -2};
+        environment->_roadColliders[picture] = Weak<SceneObject>(ground);
+    }
     // Drifting clouds: scrolled by the trail view's position, so they stand while it stands.
     SceneObject* clouds = SceneObject::Create("Clouds", root);
     WidgetTransform::Of(*clouds).localPosition = {0, 10, 0};
@@ -291,6 +306,11 @@ TrailEnvironment* TrailEnvironment::Build() {
             animation->_eventChoiceClipList[kScoutUpstream] = CustomEventAnimation::Clip{3};
             animation->_eventChoiceChatBubbles[kScoutUpstream].ChatBubbles = {
                 {true, "VeldRiverChat1"}, {false, "VeldRiverChat2"}, {true, "VeldRiverChat3"}};
+        }
+        if (pictured.eventId != kGenericLandmarkEventId) {
+            // Dropped by the party, it falls onto the road's ground (and nothing else).
+            object->AddComponent<BoxCollider2D>()->size = {3, 2};
+            object->AddComponent<Rigidbody2D>()->collisionMask = Layers::Mask({Layers::Default});
         }
         if (pictured.eventId == kGenericLandmarkEventId) {
             // The way into the landmark: the oxen walking into it start the landmark's picture.

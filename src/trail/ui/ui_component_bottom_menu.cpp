@@ -6,6 +6,7 @@
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/secure_preferences.hpp"
+#include "platform/widgets/page_container.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/ui/ui_vt_trail_map.hpp"
@@ -25,6 +26,12 @@ bool LandmarkAheadLocked() {
 UIVTTrailMap* MapPage() {
     VeldUIView* view = ServiceLocator::Has<VeldUIView>() ? ServiceLocator::Get<VeldUIView>() : nullptr;
     return view != nullptr ? view->_mapPage.Get() : nullptr;
+}
+
+// The trail view's page stack, where the map page is pushed.
+PageContainer* Pages() {
+    VeldUIView* view = ServiceLocator::Has<VeldUIView>() ? ServiceLocator::Get<VeldUIView>() : nullptr;
+    return view != nullptr ? view->_pageContainer.Get() : nullptr;
 }
 
 void LogMapMetric(const char* state) {
@@ -65,12 +72,19 @@ void UIComponentBottomMenu::ToggleVeldMap(bool /*forceShow*/) {
 Routine UIComponentBottomMenu::RunToggleVeldMap() {
     if (ScaleButton* map = _mapButton.Get()) map->ToggleLoadingIndicator(true);
     UIVTTrailMap* page = MapPage();
+    PageContainer* pages = Pages();
     if (page != nullptr && page->IsVisible()) {
-        page->Object().SetActive(false);
         LogMapMetric("close");
+        if (pages != nullptr && pages->Top() == &page->Object())
+            co_await pages->Pop();
+        else
+            page->Object().SetActive(false);
     } else if (page != nullptr) {
-        page->Object().SetActive(true);
         LogMapMetric("open");
+        if (pages != nullptr)
+            co_await pages->Push(page->Object());
+        else
+            page->Object().SetActive(true);
     }
     // Real time: the open map stops the game's clock.
     co_await WaitRealtime{0};

@@ -17,6 +17,7 @@
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/crash_reporter.hpp"
+#include "platform/widgets/page_container.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tween.hpp"
 #include "platform/widgets/widget_tweens.hpp"
@@ -244,7 +245,12 @@ void UIVTMapRewardsModal::PopulateRewards() {
 }
 
 void UIVTMapRewardsModal::CloseModal() {
-    Object().SetActive(false);
+    VeldUIView* view = View();
+    ModalContainer* modals = view != nullptr ? view->_modalContainer.Get() : nullptr;
+    if (modals != nullptr && modals->Top() == &Object())
+        (void)modals->Pop();
+    else
+        Object().SetActive(false);
 }
 
 void UIVTMapRewardsModal::BackToTrail() {
@@ -254,8 +260,14 @@ void UIVTMapRewardsModal::BackToTrail() {
 Routine UIVTMapRewardsModal::RunBackToTrail() {
     CloseModal();
     co_await WaitRealtime{0.2};
-    if (VeldUIView* view = View())
-        if (UIVTTrailMap* map = view->_mapPage.Get()) map->Object().SetActive(false);
+    if (VeldUIView* view = View()) {
+        UIVTTrailMap* map = view->_mapPage.Get();
+        PageContainer* pages = view->_pageContainer.Get();
+        if (map != nullptr && pages != nullptr && pages->Top() == &map->Object())
+            co_await pages->Pop();
+        else if (map != nullptr)
+            map->Object().SetActive(false);
+    }
 }
 
 void UIVTMapRewardsModal::ClaimRewards() {

@@ -13,6 +13,7 @@
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/ease.hpp"
+#include "platform/widgets/page_container.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tween.hpp"
 #include "platform/widgets/widget_tweens.hpp"
@@ -58,7 +59,10 @@ void UIVTMapLandmarkInfo::ShowRewardsModal() {
     VeldUIView* view = ServiceLocator::Has<VeldUIView>() ? ServiceLocator::Get<VeldUIView>() : nullptr;
     UIVTMapRewardsModal* modal = view != nullptr ? view->_rewardsModal.Get() : nullptr;
     if (modal == nullptr) return;
-    modal->Object().SetActive(true);
+    if (ModalContainer* modals = view->_modalContainer.Get())
+        (void)modals->Push(modal->Object());
+    else
+        modal->Object().SetActive(true);
     modal->Setup(_landmark, _isLandmarkClaimed);
     JsonObject parameters;
     parameters["action"] = "tap";

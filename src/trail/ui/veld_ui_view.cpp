@@ -129,11 +129,13 @@ SceneObject* VeldUIView::Build(SceneObject& parent) {
     view->_destinationCard =
         Weak<UIComponentDestinationCard>(card->GetComponent<UIComponentDestinationCard>());
     SceneObject* pages = Stretched("Pages", root);
+    view->_pageContainer = Weak<PageContainer>(pages->AddComponent<PageContainer>());
     SceneObject* map = UIVTTrailMap::Build(*pages);
     view->_mapPage = Weak<UIVTTrailMap>(map->GetComponent<UIVTTrailMap>());
     SceneObject* menu = UIComponentBottomMenu::Build(*root);
     view->_bottomMenu = Weak<UIComponentBottomMenu>(menu->GetComponent<UIComponentBottomMenu>());
     SceneObject* modals = Stretched("Modals", root);
+    view->_modalContainer = Weak<ModalContainer>(modals->AddComponent<ModalContainer>());
     SceneObject* rewards = UIVTMapRewardsModal::Build(*modals);
     view->_rewardsModal = Weak<UIVTMapRewardsModal>(rewards->GetComponent<UIVTMapRewardsModal>());
     return root;

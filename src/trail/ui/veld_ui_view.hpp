@@ -17,6 +17,7 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "platform/widgets/page_container.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
 
@@ -40,6 +41,10 @@ class VeldUIView : public Component {
     Weak<UIVTTrailMap> _mapPage;
     // The landmark rewards modal, over the bottom menu.
     Weak<UIVTMapRewardsModal> _rewardsModal;
+    // The navigator's two stacks: the map page is pushed on the pages, the rewards modal on the
+    // modals; the controller empties them when it logs in again.
+    Weak<PageContainer> _pageContainer;
+    Weak<ModalContainer> _modalContainer;
 
     void Show(float delay);
     void Hide(float delay);

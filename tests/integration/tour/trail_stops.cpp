@@ -66,6 +66,15 @@ bool ViewShown() {
     return group != nullptr && group->alpha >= 0.99f;
 }
 
+// The reconnecting cover has faded in, a member complaining over it.
+bool ReconnectingCoverShown() {
+    const SceneObject* cover = PlayerInput::Find("VT Canvas/Overlay Loader");
+    const Image* bg = cover != nullptr ? cover->GetComponent<Image>() : nullptr;
+    const SceneObject* bubble = PlayerInput::Find("VT Canvas/Speech Bubble");
+    return bg != nullptr && cover->ActiveInHierarchy() && bg->color.a >= 0.99f && bubble != nullptr &&
+           bubble->ActiveInHierarchy();
+}
+
 // The trail loaded afresh and, once the party walks, its map opened by the bottom menu's button.
 Routine OpenTheMap() {
     co_await LoadTheTrailAfresh();
@@ -181,7 +190,18 @@ bool JourneyWindowShown() {
 
 std::vector<ScreenStops> TrailStops() {
     return {
-        {VeldUIView::kScreenName, RoutineStop(&LoadTheTrailAfresh, &ViewShown), {}},
+        {VeldUIView::kScreenName,
+         RoutineStop(&LoadTheTrailAfresh, &ViewShown),
+         {{"reconnecting",
+           [] {
+               // As when the app comes back from the background and the game logs in again.
+               if (!TrailLoaded()) return false;
+               ServiceLocator::Get<VeldtrekManager>()->ShowOverlayLoader(true);
+               return true;
+           },
+           &ReconnectingCoverShown,
+           {},
+           {}}}},
         {UIVTTrailMap::kScreenName, RoutineStop(&OpenTheMap, &MapShown), {}},
         {UIVTMapRewardsModal::kScreenName, RoutineStop(&OpenTheRewards, &RewardsShown), {}},
         {ZOLT::Veldtrek::UIComponentVideoPlayer::kScreenName,

@@ -24,6 +24,7 @@
 #include "mail/model/mail_thread.hpp"
 #include "mail/model/system_message.hpp"
 #include "mail/reports/report_battle.hpp"
+#include "mail/reports/report_notices.hpp"
 #include "mail/ui/reports/ui_mail_group_view.hpp"
 #include "mail/ui/reports/ui_mail_report_donations.hpp"
 #include "mail/ui/reports/ui_mail_report_gift.hpp"
@@ -436,6 +437,13 @@ TEST_F(MailTapsTest, AKingsTaxShowsItsResourcesAndAnAllianceMatchItsMembers) {
     EXPECT_FALSE(match->_componentResources.Get()->Object().ActiveSelf());
     EXPECT_TRUE(match->_description.Get()->_hyperlink.Get()->Enabled()) << "the opponent's link opens";
     EXPECT_EQ(LayoutProblems(), "");
+    // A match that found no opponent tells its reason in the description alone.
+    auto unmatched = std::dynamic_pointer_cast<ReportAvAMatchmaking>(Game::Instance().MailThreads.Get(312));
+    ASSERT_NE(unmatched, nullptr);
+    unmatched->Reason = "notEnoughMembers";
+    match->Set();
+    EXPECT_FALSE(match->_membersLayout.Get()->ActiveSelf());
+    EXPECT_EQ(match->_membersLayout.Get()->Children().size(), 0u);
 }
 
 TEST_F(MailTapsTest, AnAllianceRankingGroupsItsDonorsByTheirPrizes) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "mail/model/mail_thread.hpp"
 #include "mail/model/system_message.hpp"
 #include "mail/reports/report_battle.hpp"
+#include "mail/reports/report_notices.hpp"
 #include "mail/ui/reports/ui_mail_group_view.hpp"
 #include "mail/ui/reports/ui_mail_report_donations.hpp"
 #include "mail/ui/reports/ui_mail_report_gift.hpp"
@@ -54,6 +56,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "store/webshop/web_shop_tokens.hpp"
 #include "ui/ports/store_windows.hpp"
@@ -410,20 +413,37 @@ TEST_F(MailTapsTest, AKingsTaxShowsItsResourcesAndAnAllianceMatchItsMembers) {
     ASSERT_NE(tax, nullptr);
     ASSERT_TRUE(tax->_componentResources.Get()->Object().ActiveSelf());
     EXPECT_EQ(tax->_componentResources.Get()->Cells().size(), 2u);
-    EXPECT_FALSE(tax->_members.Get()->Object().ActiveSelf());
+    EXPECT_FALSE(tax->_membersLayout.Get()->ActiveSelf());
     EXPECT_EQ(LayoutProblems(), "");
 
-    // The match: its one registered member, numbered, under the opponent's link.
+    // The match: its registered members under the opponent's link, a member row each in the
+    // server's order, numbered from 1 without points; the player's own row is highlighted.
     ASSERT_TRUE(Tap(mail->_backButton.Get()));
     ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
     ASSERT_TRUE(TapTab(*mail, Category::Alliance));
     UIMailReportText* match = open(312, false);
     ASSERT_NE(match, nullptr);
-    ASSERT_TRUE(match->_members.Get()->Object().ActiveSelf());
-    EXPECT_EQ(match->_members.Get()->text, "1. Ranger");
+    ASSERT_TRUE(match->_membersLayout.Get()->ActiveSelf());
+    std::vector<std::string> rows;
+    for (SceneObject* child : match->_membersLayout.Get()->Children()) {
+        const auto* member = child->GetComponent<UIComponentUserDisplay>();
+        ASSERT_NE(member, nullptr);
+        rows.push_back(member->_rank.Get()->text + " " + member->_name.Get()->text + " [" +
+                       member->_points.Get()->text + "]" +
+                       (member->_backgroundMyPlayer.Get()->ActiveSelf() ? " own" : ""));
+        EXPECT_FALSE(member->_header.Get()->ActiveSelf());
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"1 Ranger []", "2 Commander [] own"}));
     EXPECT_FALSE(match->_componentResources.Get()->Object().ActiveSelf());
     EXPECT_TRUE(match->_description.Get()->_hyperlink.Get()->Enabled()) << "the opponent's link opens";
     EXPECT_EQ(LayoutProblems(), "");
+    // A match that found no opponent tells its reason in the description alone.
+    auto unmatched = std::dynamic_pointer_cast<ReportAvAMatchmaking>(Game::Instance().MailThreads.Get(312));
+    ASSERT_NE(unmatched, nullptr);
+    unmatched->Reason = "notEnoughMembers";
+    match->Set();
+    EXPECT_FALSE(match->_membersLayout.Get()->ActiveSelf());
+    EXPECT_EQ(match->_membersLayout.Get()->Children().size(), 0u);
 }
 
 TEST_F(MailTapsTest, AnAllianceRankingGroupsItsDonorsByTheirPrizes) {
@@ -751,8 +771,25 @@ TEST_F(MailTapsTest, ABattleReportShowsItsSidesAndOpensItsTroopDetailsAndCombatB
         members = details->ShownRows();
         return members.size() == 1 && members[0]->_name.Get()->text == "<color=#3A3A3A>Neighbour</color>";
     }));
+    // The first row opens expanded, its arrow turned a quarter down; the expand button folds it,
+    // the arrow turning back over 0.3 s rather than jumping.
+    const auto arrowAngle = [&] {
+        const Quaternion turn =
+            members[0]->_toggleIcon.Get()->Object().GetComponent<RectTransform>()->localRotation;
+        return std::atan2(turn.z, turn.w) * 360.0f / 3.14159265f;
+    };
+    EXPECT_TRUE(Pump([&] { return std::abs(arrowAngle() + 90) < 0.5f; })) << arrowAngle();
     ASSERT_TRUE(Tap(members[0]->_toggleButton.Get()));
     EXPECT_TRUE(Pump([&] { return !members[0]->_isExpanded; }));
+    const double foldedAt = engine->Time();
+    bool midway = false;
+    EXPECT_TRUE(Pump([&] {
+        const float angle = arrowAngle();
+        midway = midway || (angle < -10 && angle > -80);
+        return std::abs(angle) < 0.5f;
+    })) << arrowAngle();
+    EXPECT_TRUE(midway) << "the arrow jumped";
+    EXPECT_NEAR(engine->Time() - foldedAt, 0.3, 0.1);
     ASSERT_TRUE(Tap(details->_closeButton.Get()));
     ASSERT_NE(CurrentAs<UIWindowMail>(), nullptr) << Current();
 

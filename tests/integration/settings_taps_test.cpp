@@ -1,8 +1,9 @@
 // The player's settings as a player meets them against the local server: from the own profile's
 // settings tab, the game options keep a switched-off music; a push group is turned off and closing
 // the options sends it to the server, which keeps it; a chat bubble is picked; a coupon is
-// redeemed and refused; the chat language changes from the chat window and its room is joined; a
-// social link's reward is claimed once and its page opened, a refused claim keeps it claimable.
+// redeemed and refused (in the newer dialog and in the older panel); the chat language changes
+// from the chat window and its room is joined; a social link's reward is claimed once and its page
+// opened, a refused claim keeps it claimable.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,16 +13,21 @@
 #include "integration/game_root_fixture.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
+#include "model/state/texts.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/url_opener.hpp"
 #include "platform/store/settings.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_button.hpp"
+#include "platform/widgetkit/widget_input.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "profile/settings/coupons.hpp"
+#include "profile/settings/ui_coupon.hpp"
 #include "profile/settings/ui_drawer_change_language.hpp"
 #include "profile/social/social_links.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
@@ -207,6 +213,38 @@ TEST_F(SettingsTapsTest, ACouponIsRedeemedOnceAndRefusedAfter) {
     }));
     EXPECT_EQ(dev.Requests(profile_settings::kValidateCouponRoute).size(), 2u);
     EXPECT_EQ(SettingsState().at("redeemedCoupons"), boost::json::parse(R"(["SPRING24"])"));
+}
+
+// The older coupon panel against the local server. Whichever layout holds it shows it (nothing in
+// the program opens it), so it is built here: a typed code goes up upper-cased, the server's
+// acceptance (its newer reply, without "gold") shows a gold row of 0 and the received status, and
+// its refusal of the same code the error status.
+TEST_F(SettingsTapsTest, TheOlderCouponPanelRedeemsACodeOnceAndShowsTheRefusalAfter) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    auto* panel = profile_settings::UICoupon::Build(*SceneObject::Create("Coupon Host"));
+    panel->Object().SetActive(true);
+    // Its buttons are wired when its first frame starts it.
+    ASSERT_TRUE(Pump([&] { return !panel->verifyButton.Get()->onClick.empty(); }));
+    const auto redeem = [&](const std::string& typed) {
+        WidgetInput* input = panel->codeInput.Get();
+        SendWidgetClick(input->Object());
+        if (!input->TypeText(typed)) return false;
+        SendWidgetClick(panel->verifyButton.Get()->Object());
+        return true;
+    };
+    const WidgetLabel* status = panel->statusLabel.Get();
+    ASSERT_TRUE(redeem("spring24"));
+    ASSERT_TRUE(Pump([&] { return !panel->RewardRows().empty(); }));
+    EXPECT_EQ(status->text, texts::Term("CouponRewardsReceived"));
+    EXPECT_EQ(status->color, panel->successColor);
+    EXPECT_EQ(SettingsState().at("redeemedCoupons"), boost::json::parse(R"(["SPRING24"])"));
+    EXPECT_EQ(panel->RewardRows().size(), 1u);
+    EXPECT_EQ(panel->codeInput.Get()->Value(), "");
+    ASSERT_TRUE(redeem("SPRING24"));
+    EXPECT_TRUE(Pump([&] { return status->color == panel->errorColor; }));
+    EXPECT_EQ(status->text, texts::Term("CouponError"));
+    EXPECT_EQ(dev.Requests(profile_settings::kValidateCouponRoute).size(), 2u);
 }
 
 // The fixture configures discord (50 gold) and youtube (100 gold) and a null twitter entry; the

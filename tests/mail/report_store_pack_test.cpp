@@ -36,6 +36,8 @@ const std::map<std::string, std::string> kPackTerms = {
     {"GiftFriendPurchasedReportTitle", "Gift sent"},
     {"GiftFriendPurchasedReportMessage", "{PACK_TITLE} for {PLAYER_NAME}: {AMOUNT}"},
     {"GameTokenReceivedReportTitle", "Received {AMOUNT}"},
+    {"GameTokenReceivedReportSubtitle", "A token came"},
+    {"GiftFriendPurchasedReportSubtitle", "Sent to a friend"},
     {"GameTokenReceivedReportMessage", "got {AMOUNT} from {PACK_TITLE}"},
     {"GameTokenExchangedReportMessage", "spent {AMOUNT}"},
     {"ReportPackRegularDescription", "regular"},
@@ -144,6 +146,7 @@ TEST_F(ReportStorePackTest, TokensAndGiftsForAFriendNameTheirItem) {
     EXPECT_EQ(received.PackItems[0], Json(R"({"id": 77, "amount": 1})"));
     EXPECT_TRUE(received.IsPackGameTokenReceived);
     EXPECT_EQ(received.ListingTitle(), "Received 77 x0");
+    EXPECT_EQ(received.HeaderSubtitle(), "A token came");
     EXPECT_EQ(received.GetBody(), "got 77 x0 from 300 Gold");
     EXPECT_EQ(Pack(R"({"packGameTokenSpent": 88})").GetBody(), "spent 88 x0");
 
@@ -152,6 +155,7 @@ TEST_F(ReportStorePackTest, TokensAndGiftsForAFriendNameTheirItem) {
              R"( "loot": {"buyForAFriend": true}})");
     EXPECT_EQ(gift.ReportTitleValue(), "Gift pack");
     EXPECT_EQ(gift.ListingTitle(), "Gift sent");
+    EXPECT_EQ(gift.HeaderSubtitle(), "Sent to a friend");
     EXPECT_EQ(gift.GetBody(), "Gift pack for Sue: 88 x3");
     EXPECT_FALSE(gift.ReportDescriptionValue());
 }
@@ -195,6 +199,16 @@ TEST_F(ReportStorePackTest, ABundlesTextsAndArtArriveWithItsAssetOrNever) {
     EXPECT_EQ(worth.ReportDescriptionValue(), "worth 4,000 gold");
     EXPECT_EQ(special.ReportDescriptionValue(), "special");
     EXPECT_FALSE(special.PackSprite().Value());  // no image registered
+
+    // A subscription's description names its days and gold as plain numbers.
+    auto subscription = std::make_shared<PromoPackConfig>();
+    subscription->specialTitleDescription = {{"English", "{DAYS} days, {GOLD_VALUE1} gold"}};
+    Addressables::Instance().Register<PromoPackConfig>("subs/config.asset",
+                                                       [subscription] { return subscription; });
+    ReportStorePack days = Pack(R"({"bundleName": "subs", "loot": {"days": 40, "gold": 250}})");
+    Steps(3);
+    ASSERT_TRUE(days.IsStandardSubscription);
+    EXPECT_EQ(days.ListingSubtitle(), "40 days, 10000 gold");
 
     // A missing asset and names the loader refuses leave everything none.
     for (const char* name : {"missing", "../x", "a/b", "c\\\\d"}) {

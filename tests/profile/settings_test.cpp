@@ -14,6 +14,10 @@
 #include "platform/standins/clipboard.hpp"
 #include "platform/standins/play_games_service.hpp"
 #include "platform/store/settings.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_button.hpp"
+#include "platform/widgetkit/widget_input.hpp"
+#include "platform/widgetkit/widget_tween.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -22,6 +26,7 @@
 #include "profile/settings/coupons.hpp"
 #include "profile/settings/push_settings.hpp"
 #include "profile/settings/ui_component_options_toggle.hpp"
+#include "profile/settings/ui_coupon.hpp"
 #include "profile/settings/ui_drawer_change_language.hpp"
 #include "profile/settings/ui_modal_game_options.hpp"
 #include "profile/settings/ui_modal_push_settings.hpp"
@@ -448,6 +453,99 @@ TEST_F(RedeemCouponTest, APasteKeepsTenCharactersAndCountsThem) {
     EXPECT_EQ(modal->_couponInputField.Get()->text(), "ABCDEFGHIJ");
     EXPECT_EQ(modal->_charsLeftLabel.Get()->text, "10/10");
     EXPECT_TRUE(CanValidate());
+}
+
+// ---- the older coupon panel
+
+class CouponPanelTest : public testing::ProfileSceneTest {
+  protected:
+    CouponPanelTest() {
+        panel = profile_settings::UICoupon::Build(*SceneObject::Create("Host"));
+        panel->Object().SetActive(true);
+        Steps(1);
+    }
+    void Type(const std::string& text) {
+        WidgetInput* input = panel->codeInput.Get();
+        input->Select();
+        input->TypeText(text);
+    }
+    void Verify() {
+        SendWidgetClick(panel->verifyButton.Get()->Object());
+        Steps(1);
+    }
+    // A reward row as "name | multiplier | icon", with "+border" while its border shows.
+    static std::string RowText(SceneObject& row) {
+        std::string name, multiplier, icon, border;
+        for (SceneObject* child : row.Children()) {
+            if (child->Name() == "Name") name = child->GetComponent<WidgetLabel>()->text;
+            if (child->Name() == "Multiplier") multiplier = child->GetComponent<WidgetLabel>()->text;
+            if (child->Name() == "Icon") icon = child->GetComponent<WidgetSprite>()->spriteName;
+            if (child->Name() == "Border" && child->ActiveSelf()) border = " +border";
+        }
+        return name + " | " + multiplier + " | " + icon + border;
+    }
+    std::vector<std::string> Rows() const {
+        std::vector<std::string> rows;
+        for (SceneObject* row : panel->RewardRows()) rows.push_back(RowText(*row));
+        return rows;
+    }
+    float StatusAlpha() const { return GetWidgetAlpha(panel->statusSprite.Get()->Object()); }
+    float RewardsAlpha() const { return GetWidgetAlpha(*panel->rewardDisplay.Get()); }
+    profile_settings::UICoupon* panel = nullptr;
+};
+
+TEST_F(CouponPanelTest, TheCodeIsUpperCasedAndSentAndAnyCodeButFiveHundredShowsTheRewards) {
+    EXPECT_FALSE(panel->verifyButton.Get()->isEnabled) << "an empty field cannot be verified";
+    Verify();
+    EXPECT_TRUE(Sent(profile_settings::kValidateCouponRoute).empty());
+    Type("spring24");
+    EXPECT_EQ(panel->CurrentCouponCode(), "SPRING24");
+    EXPECT_TRUE(panel->verifyButton.Get()->isEnabled);
+    Verify();
+    EXPECT_EQ(Body(profile_settings::kValidateCouponRoute), R"({"code":"SPRING24"})");
+    EXPECT_EQ(services.tracked, (std::vector<std::string>{"trainConsumeCoupon"}));
+    // 1001 counts as redeemed; without "gold" the gold row shows 0; the prizes follow it, the last
+    // without its border.
+    Answer(profile_settings::kValidateCouponRoute,
+           R"({"code":1001,"msg":{"items":[{"id":"1001","amount":2},{"id":"1002","amount":1}]}})");
+    EXPECT_EQ(panel->CurrentCouponCode(), "") << "the field is emptied";
+    const std::vector<std::string> rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], "0 Gold | 1x | gold_s +border");
+    EXPECT_NE(rows[1].find(" +border"), std::string::npos) << rows[1];
+    EXPECT_EQ(rows[2].find(" +border"), std::string::npos) << rows[2];
+    EXPECT_EQ(panel->statusLabel.Get()->text, "CouponRewardsReceived");
+    EXPECT_EQ(panel->statusLabel.Get()->color, panel->successColor);
+    // Both fade in over 0.3 s; the status leaves 3 s later; a new code hides the rewards.
+    Steps(4);
+    EXPECT_FLOAT_EQ(StatusAlpha(), 1);
+    EXPECT_FLOAT_EQ(RewardsAlpha(), 1);
+    Steps(26);
+    EXPECT_FLOAT_EQ(StatusAlpha(), 1) << "still shown 3 s after it appeared";
+    Steps(8);
+    EXPECT_FLOAT_EQ(StatusAlpha(), 0);
+    EXPECT_FLOAT_EQ(RewardsAlpha(), 1) << "the rewards stay until the field changes";
+    Type("x");
+    EXPECT_FLOAT_EQ(RewardsAlpha(), 0);
+}
+
+TEST_F(CouponPanelTest, AFiveHundredShowsTheErrorAndKeepsTheRewardsHiddenAndATapHidesTheStatus) {
+    Type("GONE24");
+    Verify();
+    Answer(profile_settings::kValidateCouponRoute, R"({"code":1,"msg":{"gold":1500}})");
+    // Without "items" no row loses its border.
+    ASSERT_EQ(Rows(), (std::vector<std::string>{"1,500 Gold | 1x | gold_s +border"}));
+    Type("GONE24");
+    Verify();
+    Answer(profile_settings::kValidateCouponRoute, R"({"code":500,"msg":{}})");
+    EXPECT_EQ(panel->statusLabel.Get()->text, "CouponError");
+    EXPECT_EQ(panel->statusLabel.Get()->color, panel->errorColor);
+    Steps(4);
+    EXPECT_FLOAT_EQ(StatusAlpha(), 1);
+    EXPECT_FLOAT_EQ(RewardsAlpha(), 0);
+    SendWidgetClick(panel->statusSprite.Get()->Object());
+    Steps(4);
+    EXPECT_FLOAT_EQ(StatusAlpha(), 0) << "a tap fades the status out";
 }
 
 }  // namespace

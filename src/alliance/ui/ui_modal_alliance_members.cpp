@@ -7,6 +7,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/interface_utils.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "marches/ports/alliance_reinforce_port.hpp"
 #include "model/state/ava_event.hpp"
 #include "model/state/game.hpp"
@@ -192,6 +193,18 @@ void UIComponentUserDisplay::SetAvAAvailability(bool isAvailable) {
                       text->color = isAvailable ? Utils::HexToColor("136113") : Color{1, 0, 0, 1};
               },
               {.owner = &Object()});
+}
+
+void UIComponentUserDisplay::SetAvAMatchmakingReport(int rank, const std::string& memberName) {
+    Reset();
+    views::Show(_header, false);
+    views::Show(_member, true);
+    views::SetText(_rank, Utils::FormatNumber(rank));
+    // A name from the server: shown as written, never as mark-up.
+    views::SetText(_name, Utils::EscapeRichText(memberName));
+    views::SetText(_points, "");
+    const auto& user = Game::Instance().m_User;
+    views::Show(_backgroundMyPlayer, user && !memberName.empty() && memberName == user->Name);
 }
 
 void UIComponentUserDisplay::OnAvAToggle(bool isOn) {

@@ -61,6 +61,7 @@ class UIComponentUserDisplay : public RecyclingCellView, public AllianceMemberRo
     void SetAvARegistration(std::shared_ptr<AllianceMember> member, bool canRegister) override;
     void SetAvAAvailability(bool isAvailable) override;
     const std::shared_ptr<AllianceMember>& RowMember() const override { return avaMember_; }
+    void SetAvAMatchmakingReport(int rank, const std::string& memberName) override;
 
     static UIComponentUserDisplay* Build(SceneObject& parent);
 

@@ -1,6 +1,7 @@
 #include "mail/reports/report_store_pack.hpp"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "foundation/engine/ports.hpp"
@@ -214,13 +215,19 @@ std::string ReportStorePack::ListingTitle() const {
 std::string ReportStorePack::ListingSubtitle() const {
     const OptionalText& description = ReportDescriptionValue();
     if (!description || description->empty()) return {};
+    if (IsPackGameTokenReceived) return texts::Term("GameTokenReceivedReportSubtitle");
     if (!IsStandardSubscription) return *description;
-    std::string text = ReplacedIn(*description, "{DAYS}", Utils::FormatNumber(Days));
-    text = ReplacedIn(
-        std::move(text), "{GOLD_VALUE1}",
-        Utils::FormatNumber(static_cast<std::int64_t>(Days) * static_cast<std::int64_t>(GoldAmount)));
-    return ReplacedIn(std::move(text), "{GOLD_VALUE2}",
-                      Utils::FormatNumber(static_cast<std::uint64_t>(GoldWorth)));
+    std::string text = ReplacedIn(*description, "{DAYS}", std::to_string(Days));
+    text =
+        ReplacedIn(std::move(text), "{GOLD_VALUE1}",
+                   std::to_string(static_cast<std::int64_t>(Days) * static_cast<std::int64_t>(GoldAmount)));
+    return ReplacedIn(std::move(text), "{GOLD_VALUE2}", std::to_string(GoldWorth));
+}
+
+std::string ReportStorePack::HeaderSubtitle() const {
+    if (IsBuyForAFriendPack) return texts::Term("GiftFriendPurchasedReportSubtitle");
+    if (IsPackGameTokenReceived) return texts::Term("GameTokenReceivedReportSubtitle");
+    return ListingSubtitle();
 }
 
 }  // namespace bluegray

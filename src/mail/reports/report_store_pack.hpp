@@ -49,15 +49,18 @@ class ReportStorePack : public MailThreadReport {
     std::string GetBody() const override;
 
     // The visible title and subtitle of the listing's row and the report's header: empty while the
-    // values they need are none.
+    // values they need are none. A standard subscription's description names its days and gold as
+    // plain numbers. The header's subtitle names a gift for a friend and received tokens by term.
     std::string ListingTitle() const;
     std::string ListingSubtitle() const;
+    std::string HeaderSubtitle() const;
 
     ReactiveProperty<OptionalText>& ReportTitle() { return looks_->title; }
     ReactiveProperty<OptionalText>& ReportDescription() { return looks_->description; }
     ReactiveProperty<SpritePtr>& PackSprite() { return looks_->sprite; }
     const OptionalText& ReportTitleValue() const { return looks_->title.Value(); }
     const OptionalText& ReportDescriptionValue() const { return looks_->description.Value(); }
+    const SpritePtr& PackSpriteValue() const { return looks_->sprite.Value(); }
 
     std::string BuyForAFriendItemString() const;
     // The catalogue copy of the token received, else of the token spent; none without either.

@@ -1,7 +1,9 @@
 #include "mail/ui/ui_mail_reports_view.hpp"
 
+#include <algorithm>
 #include <string>
 
+#include "alliance/ports/alliance_member_rows.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
@@ -82,7 +84,6 @@ std::string ReportRows(const MailThreadData& thread) {
 }
 
 constexpr Color kPage{0.97f, 0.95f, 0.88f, 1};
-constexpr Color kViewInk{0.1f, 0.08f, 0.06f, 1};
 
 // The view's frame under the holder: a light page with a scroll view over it.
 ScrollRect* ViewFrame(SceneObject& parent, Vector2 size, const std::string& name, SceneObject*& root) {
@@ -194,17 +195,9 @@ void UIMailReportText::Set() {
         _componentResources.Get()->SetAsDefault(*tax);
         extras = 80;
     }
-    const auto* match = dynamic_cast<const ReportAvAMatchmaking*>(_current.get());
-    const bool membersShown = match != nullptr && match->Reason.empty() && !match->Members.empty();
-    views::Show(_members, membersShown);
-    if (membersShown) {
-        std::string list;
-        for (std::size_t i = 0; i < match->Members.size(); ++i)
-            list += (i == 0 ? "" : "\n") + std::to_string(i + 1) + ". " +
-                    Utils::EscapeRichText(match->Members[i]);
-        views::SetText(_members, list);
-        extras = 44.0f * static_cast<float>(match->Members.size()) + 10;
-    }
+    if (const float members = SetMemberRows(dynamic_cast<const ReportAvAMatchmaking*>(_current.get()));
+        members > 0)
+        extras = members;
     // An alliance research's item, as its research tree shows it.
     if (SetTreeItem(_current.get())) extras = kTreeItemSize.y;
     // A shop event's exchanges, one row each.
@@ -234,12 +227,10 @@ void UIMailReportText::Set() {
         const float full = page->sizeDelta.y;
         rect->anchoredPosition.y = (full - rect->sizeDelta.y) / 2;
         float top = full / 2 - rect->sizeDelta.y - 20;
-        for (SceneObject* part :
-             {_componentResources.Get() ? &_componentResources.Get()->Object() : nullptr,
-              _members.Get() ? &_members.Get()->Object() : nullptr, _itemsRoot.Get(), _treeItemRoot.Get()})
+        for (SceneObject* part : {_componentResources.Get() ? &_componentResources.Get()->Object() : nullptr,
+                                  _membersLayout.Get(), _itemsRoot.Get(), _treeItemRoot.Get()})
             if (part != nullptr) {
                 auto* at = part->GetComponent<RectTransform>();
-                if (part == (_members.Get() ? &_members.Get()->Object() : nullptr)) at->sizeDelta.y = extras;
                 at->anchoredPosition.y = top - at->sizeDelta.y / 2;
             }
         if (extras > 0) top -= extras + 20;
@@ -290,6 +281,35 @@ void UIMailReportText::SetExchangeRows(const ReportShopEventExchange* report) {
         row->Set(given, received);
     }
     mail::report_views::StackChildren(*root, 10);
+}
+
+float UIMailReportText::SetMemberRows(const ReportAvAMatchmaking* report) {
+    SceneObject* layout = _membersLayout.Get();
+    if (layout == nullptr) return 0;
+    auto children = layout->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyImmediate(*it);
+    auto* rect = layout->GetComponent<RectTransform>();
+    rect->sizeDelta.y = 0;
+    // A match that found no opponent tells its reason in the description alone.
+    const bool shown = report != nullptr && report->Reason.empty();
+    layout->SetActive(shown);
+    if (!shown) return 0;
+    // The alliance's rows are wider than the page: each is scaled to the page's width.
+    constexpr float kRowGap = 6;
+    const float scale = std::min(1.0f, rect->sizeDelta.x / alliance_member_rows::kRowWidth);
+    const float step = alliance_member_rows::kRowHeight * scale + kRowGap;
+    int rank = 0;
+    for (const std::string& name : report->Members) {
+        AllianceMemberRow* row = alliance_member_rows::BuildMemberRow(*layout);
+        row->SetAvAMatchmakingReport(++rank, name);
+        auto* at = row->RowObject().GetComponent<RectTransform>();
+        at->localScale = {scale, scale, 1};
+        at->anchorMin = at->anchorMax = {0.5f, 1};
+        at->pivot = {0.5f, 1};
+        at->anchoredPosition = {0, -step * static_cast<float>(rank - 1)};
+    }
+    rect->sizeDelta.y = rank > 0 ? step * static_cast<float>(rank) - kRowGap : 0;
+    return rect->sizeDelta.y;
 }
 
 bool UIMailReportText::SetTreeItem(const MailThreadData* thread) {
@@ -358,10 +378,9 @@ UIMailReportText* UIMailReportText::Build(SceneObject& parent, Vector2 size, con
     view->_componentResources =
         Weak<UIReportComponentResources>(UIReportComponentResources::Build(*content, size.x - 80));
     view->_componentResources.Get()->Object().SetActive(false);
-    Text* members = views::Label("Members", content, {size.x - 80, 44}, {}, 28, kViewInk);
-    members->alignment = Text::Alignment::TopLeft;
-    members->Object().SetActive(false);
-    view->_members = Weak<Text>(members);
+    SceneObject* members = views::MakeRect("Members", content, {size.x - 80, 0});
+    members->SetActive(false);
+    view->_membersLayout = Weak<SceneObject>(members);
     view->pageHeight_ = size.y - 60;
     // A research report's tree item under the description.
     SceneObject* tree = views::MakeRect("Research", content, {size.x - 80, kTreeItemSize.y});

@@ -29,6 +29,7 @@ namespace bluegray {
 class MailThreadData;
 class MailThreadGroup;
 class MailThreadSystemMessage;
+class ReportAvAMatchmaking;
 class ReportBattle;
 class ReportShopEventExchange;
 class ScaleButton;
@@ -68,9 +69,10 @@ class UIMailReportView : public Component {
 class UIMailReportText final : public UIMailReportView {
   public:
     std::shared_ptr<MailThreadData> _current;
-    // A king's tax's resources; an alliance match's members, numbered.
+    // A king's tax's resources; an alliance match's registered members, a member row each (the
+    // alliance's own row, numbered from 1), under the layout.
     Weak<UIReportComponentResources> _componentResources;
-    Weak<Text> _members;
+    Weak<SceneObject> _membersLayout;
     // The items part: the items' cells and a system message's collect button.
     Weak<SceneObject> _lootItems;
     Weak<UIReportComponentItems> _itemsComponent;
@@ -97,6 +99,9 @@ class UIMailReportText final : public UIMailReportView {
     static constexpr float kLeastDescription = 300;
     static constexpr Vector2 kTreeItemSize{290, 200};
     void SetExchangeRows(const ReportShopEventExchange* report);
+    // Fills the member rows of an alliance match that found an opponent and gives their height;
+    // hides them (0) for any other thread.
+    float SetMemberRows(const ReportAvAMatchmaking* report);
     // Shows the research item of a research or expertise report; false for another report.
     bool SetTreeItem(const MailThreadData* thread);
     float pageHeight_ = 0;

@@ -21,6 +21,7 @@
 #include "model/ports/commander_names_port.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
+#include "platform/assets/assets.hpp"
 
 namespace bluegray::mail::report_views {
 namespace {
@@ -70,7 +71,10 @@ std::optional<HeaderLook> HeaderLookOf(const MailThreadData& thread) {
         look.image = monster->HasWon ? "attackWon" : "attackDefeat";
     } else if (const auto* pack = dynamic_cast<const ReportStorePack*>(report)) {
         look.title = pack->ListingTitle();
-        look.subtitle = pack->ListingSubtitle();
+        look.subtitle = pack->HeaderSubtitle();
+        // The pack's art as it stands (a bundle's arrives with its asset).
+        const SpritePtr& art = pack->PackSpriteValue();
+        look.image = art ? art->name : std::string();
     } else if (dynamic_cast<const ReportShieldExpiration*>(report) != nullptr) {
         look.showSubtitle = false;
     }

@@ -22,6 +22,7 @@
 #include "platform/scene/object_pool.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/ease.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/widget_tweens.hpp"
 #include "ui/ports/map_port.hpp"
@@ -436,7 +437,7 @@ void UIMailGroupView::OnStartDragShowLoadMoreIndicator() {
     // A short punch of its scale, back to its size when it ends.
     const Weak<RectTransform> punched(rect);
     if (auto tween = PunchScale(*rect, Vector3{0.1f, 0.1f, 0.1f}, 0.2f, 10, 1))
-        tween->OnComplete([punched] {
+        tween->SetEase(Ease::OutCirc).OnComplete([punched] {
             if (RectTransform* done = punched.Get()) done->localScale = Vector3{1, 1, 1};
         });
 }

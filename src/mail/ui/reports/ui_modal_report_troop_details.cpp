@@ -26,6 +26,8 @@ namespace {
 
 constexpr Color kDetailsInk{0.1f, 0.08f, 0.06f, 1};
 constexpr float kCollapsed = 100;
+constexpr float kArrowExpanded = -90;
+constexpr float kArrowTurnSeconds = 0.3f;
 
 void ToTop(SceneObject& part, float y) {
     auto* rect = part.GetComponent<RectTransform>();
@@ -235,8 +237,23 @@ std::vector<UIReportTroopDetailsRowListing*> UIReportTroopDetailsInfoListing::Tr
 
 void UIReportTroopDetailsInfoListing::SetExpandedState() {
     views::Show(_toBeFolded, _isExpanded);
-    if (ScaleButton* toggle = _toggleButton.Get())
-        if (Text* arrow = views::Caption(toggle)) arrow->text = _isExpanded ? "v" : ">";
+    // The arrow turns a quarter down over 0.3 s when the row opens and back when it closes, from
+    // wherever a turn still running left it.
+    if (arrowTurn_) arrowTurn_->Kill();
+    arrowTurn_ = nullptr;
+    if (Text* arrow = _toggleIcon.Get()) {
+        const Weak<RectTransform> rect(arrow->Object().GetComponent<RectTransform>());
+        const Weak<UIReportTroopDetailsInfoListing> self(this);
+        arrowTurn_ = TweenTo([self] { return self.Get() != nullptr ? self.Get()->arrowAngle_ : 0.0f; },
+                             [self, rect](float angle) {
+                                 if (UIReportTroopDetailsInfoListing* row = self.Get())
+                                     row->arrowAngle_ = angle;
+                                 if (RectTransform* turned = rect.Get())
+                                     turned->localRotation = Quaternion::AboutZ(angle);
+                             },
+                             _isExpanded ? kArrowExpanded : 0.0f, kArrowTurnSeconds);
+        arrowTurn_->SetLink([rect] { return static_cast<bool>(rect); });
+    }
     if (auto* rect = GetComponent<RectTransform>())
         rect->sizeDelta.y = _isExpanded ? expandedHeight_ : kCollapsed;
     if (SceneObject* parent = Object().Parent()) mail::report_views::StackChildren(*parent, 10);
@@ -266,6 +283,7 @@ UIReportTroopDetailsInfoListing* UIReportTroopDetailsInfoListing::Build(SceneObj
     ToTop(toggle->Object(), -10);
     toggle->Object().GetComponent<RectTransform>()->anchoredPosition.x = width / 2 - 60;
     row->_toggleButton = Weak<ScaleButton>(toggle);
+    row->_toggleIcon = Weak<Text>(Caption(toggle));
 
     SceneObject* folded = MakeRect("Details", root, {width - 40, 150});
     ToTop(*folded, -96);

@@ -13,6 +13,7 @@
 #include "model/state/troops_data.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "platform/widgets/tween.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {
@@ -52,6 +53,8 @@ class UIReportTroopDetailsInfoListing final : public Component {
     // The commander's portrait, the commanders' own; none for a commander the player's table lacks.
     Weak<SceneObject> _commanderButton;
     Weak<ScaleButton> _toggleButton;
+    // The expand button's arrow: pointing right while collapsed, turned down while expanded.
+    Weak<Text> _toggleIcon;
     // The troop table's column heads and their tooltips.
     Weak<ScaleButton> _deathTroopsBtn, _injuredTroopsBtn, _imprisonedTroopsBtn, _survivedTroopsBtn;
     Weak<TooltipTrigger> _deathTroops, _injuredTroops, _imprisonedTroops, _survivedTroops;
@@ -76,6 +79,9 @@ class UIReportTroopDetailsInfoListing final : public Component {
 
   private:
     float expandedHeight_ = 250;
+    // The arrow's angle about the screen axis, in degrees, and its running turn.
+    float arrowAngle_ = 0;
+    TweenPtr arrowTurn_;
 };
 
 class UIModalReportTroopDetails final : public SimpleTweenScreen {

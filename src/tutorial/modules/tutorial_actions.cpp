@@ -139,7 +139,9 @@ void SetWidgetObjectsAlphaAction::Execute() {
 void GoToViewAction::Execute() {
     GameManager* game = GameManager::Instance();
     if (game == nullptr) return;
-    const bool inCity = game->IsCityViewActive();
+    // GameManager::inCityView is the view switch's own record of the view shown (the city's
+    // own visibility stays on while the map lies over it).
+    const bool inCity = GameManager::inCityView;
     if (gameView == GameView::City && !inCity) game->OpenCityView();
     if (gameView == GameView::Kingdom && inCity) game->OpenKingdomView();
 }

@@ -194,8 +194,8 @@ TEST_F(MainTutorialTapsTest, AHandVariantPlayerIsLedThroughTheMainTutorialByTaps
 
 // Once the chapter book is done, the tutorial's map step follows the town's: the server places
 // the tutorial's monster, the map opens centred on it with the overlay over it; a tap beside the
-// monster is blocked, while the tap on the monster itself goes through the overlay's hole and opens
-// its popup; the town comes back and the tutorial is over.
+// monster is blocked, while the tap on the monster itself goes through the overlay's hole to the
+// tile's modal button; the town comes back and the tutorial is over.
 TEST_F(MainTutorialTapsTest, WithTheChapterBookDoneTheTutorialLeadsOnToTheMapWhereTheMonstersTapGoesThrough) {
     ScopedFixtureFile player{"scenarios/main-tutorial-player.json", "new-player.json"};
     ScopedFixtureFile finishedChapters{"chapters-finished.json", "chapters-finished.json"};
@@ -220,7 +220,12 @@ TEST_F(MainTutorialTapsTest, WithTheChapterBookDoneTheTutorialLeadsOnToTheMapWhe
         return !GameManager::inCityView && tile.tile != nullptr && tile.monsterLevel == 1 &&
                Shown(std::string(kOverlay) + "/Blocker");
     })) << "in city "
-        << GameManager::inCityView << ", tile " << (tile.tile != nullptr);
+        << GameManager::inCityView << ", tile " << (tile.tile != nullptr) << ", level " << tile.monsterLevel
+        << ", grid " << Ports::Get<MapViewPort>().IsGridLive() << ", at "
+        << Game::Instance().ClosestLowLevelMonsterPosition.x << ","
+        << Game::Instance().ClosestLowLevelMonsterPosition.y << ", blocker "
+        << Shown(std::string(kOverlay) + "/Blocker") << ", server "
+        << boost::json::serialize(dev.State().at("tutorial"));
     EXPECT_TRUE(Shown(std::string(kOverlay) + "/Overlay"));
     EXPECT_EQ(BubbleText("Info"), "Raiders camp beyond our walls. Tap them on the map to see what they are.");
     EXPECT_EQ(ProblemsUnderTheOverlay(kOverlay), "");
@@ -233,7 +238,8 @@ TEST_F(MainTutorialTapsTest, WithTheChapterBookDoneTheTutorialLeadsOnToTheMapWhe
     ASSERT_TRUE(Pump([&] { return ServerTutorial("blockers") != blocked; }));
     EXPECT_NE(Current(), "Map Modals");
 
-    // The monster's own tap goes through: its popup opens, the town comes back.
+    // The monster's own tap goes through the hole to its tile's modal button, which completes the
+    // step; the town comes back and the tutorial is over.
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*tile.tile); })) << [&] {
         const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*tile.tile));
         return top != nullptr ? top->Path() : std::string("nothing");

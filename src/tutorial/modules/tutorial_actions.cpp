@@ -1,5 +1,7 @@
 #include "tutorial/modules/tutorial_actions.hpp"
 
+#include <optional>
+
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/pinch_zoom.hpp"
 #include "foundation/engine/ports.hpp"
@@ -71,6 +73,7 @@ void SetWidgetCenterOnMonsterAction::ResetExitState() {
 
 Routine SetWidgetCenterOnMonsterAction::ISearch() {
     MapViewPort& map = Ports::Get<MapViewPort>();
+    std::optional<GridVector> broughtIntoView;
     for (;;) {
         co_await WaitSeconds(kSearchInterval);
         TutorialStep* step = tutorialStep.Get();
@@ -81,9 +84,19 @@ Routine SetWidgetCenterOnMonsterAction::ISearch() {
             map.FindClosestLowLevelMonster();
             monster = map.ClosestLowLevelMonster();
         }
+        // The map lays tiles only where it looks: a known place with no tile laid is brought into
+        // view first (once per place), else the monster beside the castle may never be found.
+        const GridVector at = Game::Instance().ClosestLowLevelMonsterPosition;
+        const bool known = at.x != 0 || at.y != 0;
+        if (monster.tile == nullptr && known &&
+            (!broughtIntoView || broughtIntoView->x != at.x || broughtIntoView->y != at.y)) {
+            broughtIntoView = at;
+            const Vector3 place = map.GridToWorld(at);
+            map.CenterViewOn({place.x, place.y});
+            continue;
+        }
         if (monster.monsterLevel != 1 || monster.collider == nullptr) continue;
         step->AddDynamicValidateAction(monster.collider);
-        const GridVector at = Game::Instance().ClosestLowLevelMonsterPosition;
         Ports::Get<HudMapPort>().CenterGridPosition(at.x, at.y);
         co_return;
     }

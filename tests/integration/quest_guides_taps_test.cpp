@@ -5,7 +5,7 @@
 // a guide without going anywhere. A training quest's guide waits in the barracks, opened from the
 // highlighted tile, pointing at the quest's troop and blocking the taps around it until a tap
 // chooses it. A research quest's guide turns the college, opened from its tile, to the research's
-// tree and finds its node there.
+// tree and finds its node there; a turn to another tab lets the guide go.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -231,7 +231,7 @@ TEST_F(QuestGuidesTapsTest, AResearchQuestsGuideTurnsTheCollegeToItsTreeAndFinds
     SceneObject* collegeTile = GameManager::cityTiles[4].Get();
     ASSERT_NE(collegeTile, nullptr);
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*collegeTile); }));
-    EXPECT_TRUE(Pump([&] { return guide->Graph().CurrentState() == tutorial::InterfaceGuide::kIdleState; }))
+    ASSERT_TRUE(Pump([&] { return guide->Graph().CurrentState() == "Research Guide Shown"; }))
         << guide->Graph().CurrentState() << ", looking for "
         << fsm::AsText(guide->Graph().Variable("objectName"));
     SceneObject* found = fsm::AsObject(guide->Graph().Variable("researchItem"));
@@ -239,6 +239,15 @@ TEST_F(QuestGuidesTapsTest, AResearchQuestsGuideTurnsTheCollegeToItsTreeAndFinds
     EXPECT_TRUE(found->ActiveInHierarchy());
     EXPECT_NE(found->Path().find("/Military/Military_TrainingSpeed"), std::string::npos) << found->Path();
     EXPECT_EQ(SettledLayoutProblems(), "");
+
+    // Turning to another tree of the college lets the guide go.
+    SceneObject* tabs = fsm::AsObject(guide->Graph().Variable("collegeTabs"));
+    ASSERT_NE(tabs, nullptr);
+    SceneObject* economy = tabs->Find("Economy Tab");
+    ASSERT_NE(economy, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(*economy));
+    EXPECT_TRUE(Pump([&] { return guide->Graph().CurrentState() == tutorial::InterfaceGuide::kIdleState; }))
+        << guide->Graph().CurrentState();
 }
 
 }  // namespace

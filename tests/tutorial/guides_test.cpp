@@ -931,7 +931,7 @@ TEST_F(GuidesTest, TheResearchWaitStoresTheNodesButtonOnceTheCollegeShowsItAndMo
     EXPECT_EQ(college.asked.back(), (std::pair<std::int32_t, std::int32_t>{2, 17}));
 
     // The college opens on another tree first: its path is known, its node not there yet.
-    college.paths = {"College/Scroll/Content/Military/Drill", "College/Scroll"};
+    college.paths = {"College/Scroll/Content/Military/Drill", "College/Scroll", "College/Tabs"};
     SceneObject* content =
         SceneObject::Create("Content", SceneObject::Create("Scroll", SceneObject::Create("College")));
     Steps(1);
@@ -952,7 +952,7 @@ TEST_F(GuidesTest, TheResearchWaitStoresTheNodesButtonOnceTheCollegeShowsItAndMo
 
 TEST_F(GuidesTest, TheResearchWaitGivesUpAtTheNameSearchsLimitWhenTheNodeNeverComes) {
     CollegeTree college;
-    college.paths = {"College/Scroll/Content/Economy/Farming", "College/Scroll"};
+    college.paths = {"College/Scroll/Content/Economy/Farming", "College/Scroll", "College/Tabs"};
     ScopedPort<ResearchPort> port{college};
     fsm::Graph graph;
     tutorial::RegisterGuideActions(graph);

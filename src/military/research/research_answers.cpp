@@ -52,13 +52,15 @@ bool ResearchAnswers::OpenCollegeWindow() {
 ResearchPort::CollegeTreePaths ResearchAnswers::CollegeTreeItemPaths(std::int32_t category,
                                                                      std::int32_t type) const {
     if (!ServiceLocator::Has<UIWindowCollege>()) return {};
-    const ScrollRect* scroll = ServiceLocator::Get<UIWindowCollege>()->_scrollRect.Get();
+    const UIWindowCollege* college = ServiceLocator::Get<UIWindowCollege>();
+    const ScrollRect* scroll = college->_scrollRect.Get();
     const RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
     if (content == nullptr) return {};
+    const ToggleGroup* tabs = college->_toggleGroup.Get();
     return {content->Object().Path() + "/" +
                 UIWindowCollege::TreeName(static_cast<ResearchTypes::Category>(category)) + "/" +
                 std::string(ResearchTypes::Name(type)),
-            scroll->Object().Path()};
+            scroll->Object().Path(), tabs != nullptr ? tabs->Object().Path() : std::string()};
 }
 
 std::string ResearchAnswers::ResearchName(std::int32_t researchType) const {

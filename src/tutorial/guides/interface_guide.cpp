@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/engine/ports.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -14,6 +15,7 @@
 #include "tutorial/guides/ui_onboarding_holder.hpp"
 #include "tutorial/guides/ui_quest_guide.hpp"
 #include "ui/core/ui_manager.hpp"
+#include "ui/ports/research_port.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::tutorial {
@@ -23,13 +25,14 @@ namespace {
 // tile the city highlights) for the troop of the guide's tier and type, points at it with its arrow
 // and blocks every other tap around it until a tap chooses it (then the marks go); the research
 // guide turns the college (opened from its highlighted tile) to the research's tree and scrolls to
-// its node; the other guide states point with the city's own highlight and need nothing of the
-// graph yet.
+// its node, and lets go once the player turns to another of the college's tabs; the other guide states point
+// with the city's own highlight and need nothing of the graph yet.
 constexpr std::string_view kGraph = R"json({
   "start": "Idle",
   "variables": {"troopItem": "", "troopList": null, "troopListPath": "Barracks/Rows/Content",
                 "troopArrow": null, "troopBlockerLeft": null, "troopBlockerRight": null,
-                "troopBlockerBottom": null, "troopBlockerTop": null, "researchItem": null},
+                "troopBlockerBottom": null, "troopBlockerTop": null, "researchItem": null,
+                "collegeTabs": null, "collegeTabOn": false},
   "states": [
     {"name": "Idle"},
     {"name": "Tavern Guide",
@@ -47,7 +50,13 @@ constexpr std::string_view kGraph = R"json({
      "on": {"TroopChosen": "Troop Chosen"}},
     {"name": "Research Guide New City",
      "actions": [{"action": "WaitForResearchItems", "finishEvent": "ResearchFound", "store": "researchItem"}],
-     "on": {"ResearchFound": "Idle"}},
+     "on": {"ResearchFound": "Research Guide Shown"}},
+    {"name": "Research Guide Shown",
+     "actions": [
+       {"action": "Call", "operation": "CollegeTabs", "store": "collegeTabs"},
+       {"action": "UIToggleGroupOnValueChangedEvent", "sceneObject": "$collegeTabs",
+        "sendEvent": "CollegeTabChanged", "value": "collegeTabOn"}],
+     "on": {"CollegeTabChanged": "Idle"}},
     {"name": "Troop Chosen",
      "actions": [
        {"action": "SetObjectActive", "target": "$troopArrow", "active": false},
@@ -84,6 +93,16 @@ void InterfaceGuide::Awake() {
          [this](const std::vector<fsm::Value>&) -> fsm::Value {
              PrepareTroopMarks();
              return {};
+         }},
+        {"CollegeTabs",
+         [](const std::vector<fsm::Value>&) -> fsm::Value {
+             const UIManager* manager = UIManager::Instance();
+             if (manager == nullptr) return {};
+             const std::string path =
+                 Ports::Get<ResearchPort>()
+                     .CollegeTreeItemPaths(manager->ResearchCategoryTab, manager->ResearchType)
+                     .tabs;
+             return Weak<SceneObject>(FindActiveByPath(path));
          }},
         {"SetQuestGuide",
          [](const std::vector<fsm::Value>& args) -> fsm::Value {

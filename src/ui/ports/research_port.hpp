@@ -19,11 +19,13 @@ class ResearchPort {
     // city has no college.
     virtual bool OpenCollegeWindow() { return false; }
 
-    // The "/"-paths of the node of research `type` in the college's tree of `category` and of the
-    // tree's scroll view, while the college's window exists (both empty otherwise).
+    // The "/"-paths of the node of research `type` in the college's tree of `category`, of the
+    // tree's scroll view and of the toggle group of the college's tabs, while the college's window
+    // exists (all empty otherwise).
     struct CollegeTreePaths {
         std::string item;
         std::string scrollView;
+        std::string tabs;
     };
     virtual CollegeTreePaths CollegeTreeItemPaths(std::int32_t /*category*/, std::int32_t /*type*/) const {
         return {};

@@ -27,6 +27,14 @@ bool CityAnswers::OpenUniversityResearch(std::int32_t category) {
     return UIWindowBuildingDetails::OpenOnUniversity(category);
 }
 
+void CityAnswers::SetUniversityTabForGuide(std::int32_t category) {
+    const ScreenManager* screens = ScreenManager::Find();
+    if (screens == nullptr) return;
+    const auto found = screens->Screens().find(UIWindowBuildingDetails::kScreenName);
+    BaseScreen* screen = found != screens->Screens().end() ? found->second.Get() : nullptr;
+    if (auto* window = dynamic_cast<UIWindowBuildingDetails*>(screen)) window->SetUniversity(category, true);
+}
+
 std::optional<std::uint32_t> CityAnswers::GetGoldNeeded(std::int32_t seconds) const {
     const auto& costs = Game::Instance().m_InstantBuildCosts;
     if (!costs) return std::nullopt;

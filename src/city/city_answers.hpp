@@ -35,6 +35,7 @@ class CityAnswers final : public CityModelPort,
     void OpenCastleSkins() override;
     // The building details window of the university, on the research of the category.
     bool OpenUniversityResearch(std::int32_t category) override;
+    void SetUniversityTabForGuide(std::int32_t category) override;
     // The city's price table; none before the configuration has brought it.
     std::optional<std::uint32_t> GetGoldNeeded(std::int32_t seconds) const override;
     void SetUrbanMarketBuilding() override;

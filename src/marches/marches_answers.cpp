@@ -89,6 +89,18 @@ bool MarchesAnswers::HasActiveMarches() const {
     return march_slots::HasActiveMarches();
 }
 
+std::vector<MarchSlotsPort::MarchFigure> MarchesAnswers::MarchFigures() const {
+    std::vector<MarchFigure> figures;
+    const march_figures::MarchManager* manager = march_figures::MarchManager::Instance.Get();
+    if (manager == nullptr) return figures;
+    for (const march_figures::March* march : manager->Marches()) {
+        if (march == nullptr || !march->cacheResource) continue;
+        figures.push_back({march->cacheResource->MarchID, march->cacheResource->UserId,
+                           march->AnimatedPosition(), march->TimeLeft()});
+    }
+    return figures;
+}
+
 void MarchesAllianceAnswers::CheckMarchMenuButton() {
     // The march button's count, skipped while the game tutorial runs.
     march_slots::CheckMarchMenuButton();

@@ -38,6 +38,7 @@ class MarchesAnswers final : public military::MilitaryMarchesPort,
   public:
     // MarchManager::HasActiveMarches.
     bool HasActiveMarches() const override;
+    std::vector<MarchFigure> MarchFigures() const override;
 
     // The windows the map's tile popups open, and the march slots they check.
     void ShowAttackWindow(March::Type type) override;

@@ -14,6 +14,7 @@
 #include "foundation/engine/pinch_zoom.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "map/ports/map_view_port.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/layers.hpp"
@@ -22,6 +23,7 @@
 #include "platform/widgetkit/widget_camera_input.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
 #include "tutorial/city/game_tutorial.hpp"
@@ -188,6 +190,67 @@ TEST_F(MainTutorialTapsTest, AHandVariantPlayerIsLedThroughTheMainTutorialByTaps
         return ServerSteps() == JsonObject{{"1", "stop"}, {"2", "stop"}, {"3", "stop"}};
     })) << boost::json::serialize(ServerSteps());
     EXPECT_EQ(ServerTutorial("blockers"), JsonNode(1));
+}
+
+// Once the chapter book is done, the tutorial's map step follows the town's: the server places
+// the tutorial's monster, the map opens centred on it with the overlay over it; a tap beside the
+// monster is blocked, while the tap on the monster itself goes through the overlay's hole to the
+// tile's modal button; the town comes back and the tutorial is over.
+TEST_F(MainTutorialTapsTest, WithTheChapterBookDoneTheTutorialLeadsOnToTheMapWhereTheMonstersTapGoesThrough) {
+    ScopedFixtureFile player{"scenarios/main-tutorial-player.json", "new-player.json"};
+    ScopedFixtureFile finishedChapters{"chapters-finished.json", "chapters-finished.json"};
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Shown(std::string(kOverlay) + "/Overlay"); }));
+    ASSERT_TRUE(PlayerInput::Tap(*PlayerInput::Find(std::string(kOverlay) + "/Overlay")));
+    SceneObject* items = Lifted("Items");
+    ASSERT_NE(items, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*items); }));
+    ASSERT_TRUE(Pump([] { return Current() == items_screens::Inventory; })) << Current();
+    SceneObject* close = Lifted("Close");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*close); }));
+
+    // The map opens where the server placed the monster, under the overlay.
+    ASSERT_TRUE(Pump([this] { return ServerTutorial("monster").is_object(); }))
+        << boost::json::serialize(dev.State().at("tutorial"));
+    MapViewPort::MonsterTile tile;
+    ASSERT_TRUE(Pump([&tile] {
+        tile = Ports::Get<MapViewPort>().ClosestLowLevelMonster();
+        return !GameManager::inCityView && tile.tile != nullptr && tile.monsterLevel == 1 &&
+               Shown(std::string(kOverlay) + "/Blocker");
+    })) << "in city "
+        << GameManager::inCityView << ", tile " << (tile.tile != nullptr) << ", level " << tile.monsterLevel
+        << ", grid " << Ports::Get<MapViewPort>().IsGridLive() << ", at "
+        << Game::Instance().ClosestLowLevelMonsterPosition.x << ","
+        << Game::Instance().ClosestLowLevelMonsterPosition.y << ", blocker "
+        << Shown(std::string(kOverlay) + "/Blocker") << ", server "
+        << boost::json::serialize(dev.State().at("tutorial"));
+    EXPECT_TRUE(Shown(std::string(kOverlay) + "/Overlay"));
+    EXPECT_EQ(BubbleText("Info"), "Raiders camp beyond our walls. Tap them on the map to see what they are.");
+    EXPECT_EQ(ProblemsUnderTheOverlay(kOverlay), "");
+    ASSERT_TRUE(Pump([this] { return ServerSteps().contains("4"); }))
+        << boost::json::serialize(ServerSteps());
+
+    // Beside the monster the overlay still blocks.
+    const JsonNode blocked = ServerTutorial("blockers");
+    InterfaceInput::Tap({60, 60});
+    ASSERT_TRUE(Pump([&] { return ServerTutorial("blockers") != blocked; }));
+    EXPECT_NE(Current(), "Map Modals");
+
+    // The monster's own tap goes through the hole to its tile's modal button, which completes the
+    // step; the town comes back and the tutorial is over.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*tile.tile); })) << [&] {
+        const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*tile.tile));
+        return top != nullptr ? top->Path() : std::string("nothing");
+    }();
+    ASSERT_TRUE(Pump([] { return GameManager::inCityView; }));
+    ASSERT_TRUE(Pump([] { return !Shown(kOverlay); }));
+    EXPECT_EQ(Settings::Instance().GetInt(MainTutorial::kFinishedKey), 1);
+    EXPECT_FALSE(Ports::Get<TutorialPort>().IsTutorialActive());
+    ASSERT_TRUE(Pump([this] {
+        return ServerSteps() == JsonObject{{"1", "stop"}, {"2", "stop"}, {"3", "stop"}, {"4", "stop"}};
+    })) << boost::json::serialize(ServerSteps());
 }
 
 TEST_F(MainTutorialTapsTest, AFinishedMainTutorialDoesNotPlayAgain) {

@@ -3,7 +3,9 @@
 // control (passing the layout check); a tap where the arrow points opens the tavern and the press,
 // reported to the guide's graph at the end of that frame, closes the guide. The close control ends
 // a guide without going anywhere. A training quest's guide waits in the barracks, opened from the
-// highlighted tile, until a tap chooses the quest's troop.
+// highlighted tile, pointing at the quest's troop and blocking the taps around it until a tap
+// chooses it. A research quest's guide turns the college, opened from its tile, to the research's
+// tree and finds its node there; a turn to another tab lets the guide go.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +22,7 @@
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
 #include "tutorial/city/guide_actions.hpp"
+#include "tutorial/fsm/fsm_graph.hpp"
 #include "tutorial/guides/interface_guide.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
 #include "ui/core/interface_blocking.hpp"
@@ -178,11 +181,73 @@ TEST_F(QuestGuidesTapsTest, ATrainingQuestsGuideWaitsInTheBarracksForItsTroopWhi
     Toggle* toggle = cell->GetComponentInChildren<Toggle>();
     ASSERT_NE(toggle, nullptr);
     ASSERT_TRUE(Pump([&] { return toggle->onValueChanged.RuntimeCount() == 2; }));
+    // The guide's arrow points at the troop from beside it, and its blockers take the taps around
+    // it: a tap on the troop next to it chooses nothing.
+    SceneObject* arrow = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        arrow = cell->Parent()->Find("Troop Arrow");
+        return arrow != nullptr && arrow->ActiveInHierarchy();
+    }));
+    const std::string sprite = arrow->GetComponent<Image>()->spriteName;
+    EXPECT_TRUE(sprite == "arrow_up" || sprite == "arrow_down") << sprite;
+    EXPECT_NEAR(PlayerInput::ScreenCenter(*arrow).x, PlayerInput::ScreenCenter(*cell).x, 1.f);
+    for (const char* side : {"Left", "Right", "Bottom", "Top"}) {
+        const SceneObject* blocker = cell->Parent()->Find(std::string("Troop Blocker ") + side);
+        EXPECT_TRUE(blocker != nullptr && blocker->ActiveInHierarchy()) << side;
+    }
+    SceneObject* neighbour = cell->Parent()->Find("Troop 2");
+    ASSERT_NE(neighbour, nullptr);
+    EXPECT_FALSE(PlayerInput::Tap(*neighbour)) << "the blocker takes the tap beside the troop";
+    Toggle* neighbourToggle = neighbour->GetComponentInChildren<Toggle>();
+    EXPECT_TRUE(neighbourToggle == nullptr || !neighbourToggle->isOn());
+    EXPECT_EQ(guide->Graph().CurrentState(), "Train Troops Guide New City");
+
     ASSERT_TRUE(PlayerInput::Tap(*cell));
     EXPECT_TRUE(Pump([&] { return guide->Graph().CurrentState() == tutorial::InterfaceGuide::kIdleState; }))
         << guide->Graph().CurrentState() << ", list "
         << (fsm::AsObject(guide->Graph().Variable("troopList")) != nullptr) << ", item "
         << fsm::AsText(guide->Graph().Variable("troopItem"));
+    // Chosen, the troop loses the guide's marks.
+    EXPECT_FALSE(arrow->ActiveSelf());
+    for (const char* side : {"Left", "Right", "Bottom", "Top"}) {
+        const SceneObject* blocker = cell->Parent()->Find(std::string("Troop Blocker ") + side);
+        EXPECT_TRUE(blocker != nullptr && !blocker->ActiveSelf()) << side;
+    }
+}
+
+TEST_F(QuestGuidesTapsTest, AResearchQuestsGuideTurnsTheCollegeToItsTreeAndFindsItsResearch) {
+    ScopedFixtureFile guideQuest{"scenarios/research-guide.json", "guide-quest.json"};
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    auto* guide = UIOnboardingHolder::Instance()->Object().GetComponent<tutorial::InterfaceGuide>();
+    ASSERT_NE(guide, nullptr);
+
+    // The fixture city's college stands on tile 4; the quest's research is of the military tree,
+    // while the college opens on the economy's.
+    ASSERT_TRUE(TapRecommendedQuest(93));
+    ASSERT_TRUE(Pump([&] { return guide->Graph().CurrentState() == "Research Guide New City"; }))
+        << guide->Graph().CurrentState();
+    ASSERT_GT(GameManager::cityTiles.size(), 4u);
+    SceneObject* collegeTile = GameManager::cityTiles[4].Get();
+    ASSERT_NE(collegeTile, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*collegeTile); }));
+    ASSERT_TRUE(Pump([&] { return guide->Graph().CurrentState() == "Research Guide Shown"; }))
+        << guide->Graph().CurrentState() << ", looking for "
+        << fsm::AsText(guide->Graph().Variable("objectName"));
+    SceneObject* found = fsm::AsObject(guide->Graph().Variable("researchItem"));
+    ASSERT_NE(found, nullptr);
+    EXPECT_TRUE(found->ActiveInHierarchy());
+    EXPECT_NE(found->Path().find("/Military/Military_TrainingSpeed"), std::string::npos) << found->Path();
+    EXPECT_EQ(SettledLayoutProblems(), "");
+
+    // Turning to another tree of the college lets the guide go.
+    SceneObject* tabs = fsm::AsObject(guide->Graph().Variable("collegeTabs"));
+    ASSERT_NE(tabs, nullptr);
+    SceneObject* economy = tabs->Find("Economy Tab");
+    ASSERT_NE(economy, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(*economy));
+    EXPECT_TRUE(Pump([&] { return guide->Graph().CurrentState() == tutorial::InterfaceGuide::kIdleState; }))
+        << guide->Graph().CurrentState();
 }
 
 }  // namespace

@@ -6,12 +6,16 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
+#include "hud/ports/hud_map_port.hpp"
 #include "map/ports/map_view_port.hpp"
+#include "marches/ports/march_slots_port.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
@@ -29,6 +33,7 @@
 #include "tutorial/guides/ui_onboarding_holder.hpp"
 #include "tutorial/tutorial_fixture.hpp"
 #include "ui/core/ui_manager.hpp"
+#include "ui/ports/research_port.hpp"
 #include "ui/widget_layer/ui_modal_button.hpp"
 
 namespace bluegray::testing {
@@ -487,6 +492,45 @@ TEST_F(GuidesTest, TheUpgradeGuidesPressMovesOnByTheUpgradeButtonAndEndsByTheOth
     }
 }
 
+TEST_F(GuidesTest, TheUpgradeGuidesBlockersComeAroundTheUpgradeButtonAtFrameEndAndGoWithThePress) {
+    fsm::Graph graph;
+    tutorial::RegisterGuideActions(graph);
+    graph.LoadText(R"({"start": "Idle", "variables": {"up": null}, "states": [
+        {"name": "Idle"},
+        {"name": "Armed", "actions": [{"action": "WidgetPressSpecificButton", "upgradeButton": "$up",
+                                       "NextStep": "Upgraded", "EndGuide": "Ended"}],
+         "on": {"Upgraded": "Next", "Ended": "Idle"}},
+        {"name": "Next"}]})");
+    SceneObject* window = SceneObject::Create("Upgrade Requirements");
+    window->AddComponent<RectTransform>();
+    SceneObject* upgrade = SceneObject::Create("Action Button", window);
+    auto* rect = upgrade->AddComponent<RectTransform>();
+    rect->anchoredPosition = {100, -200};
+    rect->sizeDelta = {300, 90};
+    auto* button = upgrade->AddComponent<Button>();
+    graph.Enable();
+    graph.SetVariable("up", Weak<SceneObject>(upgrade));
+    graph.SetState("Armed");
+    const auto& blockers = Holder().upgradeGuideBlockers;
+    for (const auto& blocker : blockers) ASSERT_NE(blocker.Get(), nullptr);
+    EXPECT_FALSE(blockers[0]->Object().ActiveSelf()) << "not before the frame ends";
+    Steps(1);
+    for (const auto& blocker : blockers) {
+        EXPECT_TRUE(blocker->Object().ActiveSelf());
+        EXPECT_EQ(blocker->Object().Parent(), window) << "beside the button";
+    }
+    // Left ends at the button's left edge, right starts at its right edge, bottom and top meet it.
+    EXPECT_EQ(blockers[0]->anchoredPosition.x + blockers[0]->sizeDelta.x / 2, -50.f);
+    EXPECT_EQ(blockers[1]->anchoredPosition.x - blockers[1]->sizeDelta.x / 2, 250.f);
+    EXPECT_EQ(blockers[2]->anchoredPosition.y + blockers[2]->sizeDelta.y / 2, -245.f);
+    EXPECT_EQ(blockers[3]->anchoredPosition.y - blockers[3]->sizeDelta.y / 2, -155.f);
+
+    button->Press();
+    Steps(1);
+    EXPECT_EQ(graph.CurrentState(), "Next");
+    for (const auto& blocker : blockers) EXPECT_FALSE(blocker->Object().ActiveSelf()) << "the guide moved on";
+}
+
 TEST_F(GuidesTest, TheShowCleanPressReportsInsideTheClickAndLetsGoAtOnce) {
     fsm::Graph graph;
     tutorial::RegisterGuideActions(graph);
@@ -850,6 +894,157 @@ TEST_F(GuidesTest, ThePathWaitsBuildTheirPathAndStoreWhatTheGraphPressesNext) {
         EXPECT_EQ(fsm::AsText(graph.Variable("objectName")), c.path) << c.action;
         EXPECT_EQ(fsm::AsObject(graph.Variable("found")), c.stored) << c.action;
     }
+}
+
+// The research subsystem tells where its tree shows a research; the map takes the march follower's
+// centring; the marches give their figures.
+struct CollegeTree : ResearchPort {
+    CollegeTreePaths paths;
+    std::vector<std::pair<std::int32_t, std::int32_t>> asked;
+    CollegeTreePaths CollegeTreeItemPaths(std::int32_t category, std::int32_t type) const override {
+        const_cast<CollegeTree*>(this)->asked.emplace_back(category, type);
+        return paths;
+    }
+};
+
+TEST_F(GuidesTest, TheResearchWaitStoresTheNodesButtonOnceTheCollegeShowsItAndMovesOn) {
+    CollegeTree college;
+    ScopedPort<ResearchPort> port{college};
+    UIManager* manager = UIManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    manager->ResearchCategoryTab = 2;
+    manager->ResearchType = 17;
+    fsm::Graph graph;
+    tutorial::RegisterGuideActions(graph);
+    graph.LoadText(R"({"start": "Idle", "variables": {"objectName": "", "found": null}, "states": [
+        {"name": "Idle"},
+        {"name": "Wait", "actions": [{"action": "WaitForResearchItems", "finishEvent": "Found", "store": "found"}],
+         "on": {"Found": "Done"}},
+        {"name": "Done"}]})");
+    graph.Enable();
+    graph.SetState("Wait");
+    // No college yet: the wait goes on without a path.
+    Steps(3);
+    graph.Update();
+    EXPECT_EQ(graph.CurrentState(), "Wait");
+    ASSERT_FALSE(college.asked.empty());
+    EXPECT_EQ(college.asked.back(), (std::pair<std::int32_t, std::int32_t>{2, 17}));
+
+    // The college opens on another tree first: its path is known, its node not there yet.
+    college.paths = {"College/Scroll/Content/Military/Drill", "College/Scroll", "College/Tabs"};
+    SceneObject* content =
+        SceneObject::Create("Content", SceneObject::Create("Scroll", SceneObject::Create("College")));
+    Steps(1);
+    graph.Update();
+    EXPECT_EQ(graph.CurrentState(), "Wait");
+    EXPECT_EQ(fsm::AsText(graph.Variable("objectName")), "College/Scroll/Content/Military/Drill");
+
+    SceneObject* node = SceneObject::Create("Drill", SceneObject::Create("Military", content));
+    SceneObject* button = SceneObject::Create("Button", node);
+    button->AddComponent<RectTransform>();
+    button->AddComponent<Button>();
+    Steps(1);
+    graph.Update();
+    EXPECT_EQ(graph.CurrentState(), "Done");
+    EXPECT_EQ(fsm::AsObject(graph.Variable("found")), button) << "the node's button, not the node";
+    EXPECT_TRUE(CrashReporter::Instance().Exceptions().empty());
+}
+
+TEST_F(GuidesTest, TheResearchWaitGivesUpAtTheNameSearchsLimitWhenTheNodeNeverComes) {
+    CollegeTree college;
+    college.paths = {"College/Scroll/Content/Economy/Farming", "College/Scroll", "College/Tabs"};
+    ScopedPort<ResearchPort> port{college};
+    fsm::Graph graph;
+    tutorial::RegisterGuideActions(graph);
+    graph.LoadText(R"({"start": "Idle", "states": [
+        {"name": "Idle"},
+        {"name": "Wait", "actions": [{"action": "WaitForResearchItems", "finishEvent": "Found"}],
+         "on": {"Found": "Done"}},
+        {"name": "Done"}]})");
+    graph.Enable();
+    graph.SetState("Wait");
+    for (int frame = 0; frame < 52; ++frame) {
+        Steps(1);
+        graph.Update();
+    }
+    EXPECT_EQ(graph.CurrentState(), "Wait");
+    const std::vector<std::string> exceptions = CrashReporter::Instance().Exceptions();
+    ASSERT_EQ(exceptions.size(), 1u);
+    EXPECT_NE(exceptions.back().find("Object College/Scroll/Content/Economy/Farming not found"),
+              std::string::npos)
+        << exceptions.back();
+}
+
+struct MarchMap : MarchSlotsPort, MapViewPort, HudMapPort {
+    std::vector<MarchFigure> figures;
+    std::vector<Vector2> centred;
+    std::optional<Vector2> castle;
+    std::vector<MarchFigure> MarchFigures() const override { return figures; }
+    void CenterViewOn(Vector2 at) override { centred.push_back(at); }
+    void CenterGridPosition(float x, float y) override { castle = Vector2{x, y}; }
+    void CenterGridPosition(std::int32_t, std::int32_t, std::int32_t) override {}
+};
+
+constexpr const char* kMarchGraph = R"({"start": "Idle", "states": [
+    {"name": "Idle"},
+    {"name": "Follow", "actions": [{"action": "OnboardingWaitForMarch"}], "on": {"FINISHED": "Done"}},
+    {"name": "Done"}]})";
+
+TEST_F(GuidesTest, TheMarchFollowerGivesUpAfterTwentyLooksWithoutAMarchOfThePlayers) {
+    MarchMap map;
+    ScopedPort<MarchSlotsPort> marches{map};
+    ScopedPort<MapViewPort> view{map};
+    ScopedPort<HudMapPort> hud{map};
+    Game::Instance().m_User->X = 120;
+    Game::Instance().m_User->Y = 340;
+    // Another player's march is not followed.
+    map.figures = {{7, 2002, {10, 10}, 30}};
+    fsm::Graph graph;
+    tutorial::RegisterGuideActions(graph);
+    graph.LoadText(kMarchGraph);
+    graph.Enable();
+    graph.SetState("Follow");
+    ASSERT_TRUE(map.castle.has_value());
+    EXPECT_EQ(*map.castle, (Vector2{120, 340}));
+    for (int frame = 0; frame < 18; ++frame) {
+        Steps(1);
+        graph.Update();
+    }
+    EXPECT_EQ(graph.CurrentState(), "Follow") << "1.8 s: still looking";
+    for (int frame = 0; frame < 4; ++frame) {
+        Steps(1);
+        graph.Update();
+    }
+    EXPECT_EQ(graph.CurrentState(), "Done");
+    EXPECT_TRUE(map.centred.empty());
+}
+
+TEST_F(GuidesTest, TheMarchFollowerKeepsThePlayersMarchInTheMiddleUntilItArrives) {
+    MarchMap map;
+    ScopedPort<MarchSlotsPort> marches{map};
+    ScopedPort<MapViewPort> view{map};
+    ScopedPort<HudMapPort> hud{map};
+    map.figures = {{7, 2002, {10, 10}, 30}, {8, 1001, {40, 60}, 2}};
+    fsm::Graph graph;
+    tutorial::RegisterGuideActions(graph);
+    graph.LoadText(kMarchGraph);
+    graph.Enable();
+    graph.SetState("Follow");
+    for (int frame = 0; frame < 3; ++frame) {
+        Steps(1);
+        graph.Update();
+    }
+    ASSERT_FALSE(map.centred.empty());
+    EXPECT_EQ(map.centred.back(), (Vector2{40, 60}));
+    map.figures[1].position = {50, 70};
+    Steps(1);
+    graph.Update();
+    EXPECT_EQ(map.centred.back(), (Vector2{50, 70})) << "the camera follows the moving part";
+    EXPECT_EQ(graph.CurrentState(), "Follow");
+    map.figures[1].timeLeft = 0;
+    Steps(2);
+    graph.Update();
+    EXPECT_EQ(graph.CurrentState(), "Done");
 }
 
 }  // namespace

@@ -30,7 +30,8 @@
 // A guide-quest variant (DIR/fixtures/guide-quest.json: fixtures/scenarios/tavern-guide.json, a
 // loot-crate quest, fixtures/scenarios/speed-up-guide.json, a quest to build the storehouse that
 // the fixture city is upgrading, or fixtures/scenarios/train-guide.json, a quest to train infantry
-// of the first tier in the fixture city's barracks) makes its "recommendedQuest" the player's recommended quest, so
+// of the first tier in the fixture city's barracks, or fixtures/scenarios/research-guide.json, a
+// quest to research the training speed in the fixture city's college) makes its "recommendedQuest" the player's recommended quest, so
 // that a tap on the HUD's recommended quest shows that quest's guide.
 const { OPTIONAL, anyOf, oneOf } = require('./bodies');
 const { refuse } = require('./economy');

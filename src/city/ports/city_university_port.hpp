@@ -1,6 +1,7 @@
 // What the domains above the city ask of its university: the building details window opened on the
 // university's research view of one category, as a player's way to the research a locked feature
-// waits for. Provided by the city subsystem; without it, or without a university in the city,
+// waits for, and the open window's college turned to one category for a guide. Provided by the
+// city subsystem; without it, or without a university in the city,
 // nothing opens and the answer is false. Main thread only.
 #pragma once
 
@@ -15,6 +16,9 @@ class CityUniversityPort {
     // window opens alone on its research view of `category` (not in guide mode); false, with
     // nothing shown, when the city has no university.
     virtual bool OpenUniversityResearch(std::int32_t /*category*/) { return false; }
+    // The building details window (when it exists) turns its college to `category` in guide mode
+    // half a second on (UIWindowBuildingDetails::SetUniversity).
+    virtual void SetUniversityTabForGuide(std::int32_t /*category*/) {}
 };
 
 }  // namespace bluegray

@@ -1,5 +1,7 @@
 #include "military/research/research_answers.hpp"
 
+#include <string>
+
 #include "military/research/research_operations.hpp"
 #include "military/research/research_queues.hpp"
 #include "military/research/research_table.hpp"
@@ -7,7 +9,12 @@
 
 #include "city/ports/city_screens.hpp"
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/service_locator.hpp"
 #include "military/city_tiles.hpp"
+#include "military/ui/ui_window_college.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace bluegray::military {
@@ -40,6 +47,20 @@ bool ResearchAnswers::OpenCollegeWindow() {
     GameManager::activeTileId = *tile;
     screens->HideAllAndShow(city_screens::BuildingDetails);
     return true;
+}
+
+ResearchPort::CollegeTreePaths ResearchAnswers::CollegeTreeItemPaths(std::int32_t category,
+                                                                     std::int32_t type) const {
+    if (!ServiceLocator::Has<UIWindowCollege>()) return {};
+    const UIWindowCollege* college = ServiceLocator::Get<UIWindowCollege>();
+    const ScrollRect* scroll = college->_scrollRect.Get();
+    const RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
+    if (content == nullptr) return {};
+    const ToggleGroup* tabs = college->_toggleGroup.Get();
+    return {content->Object().Path() + "/" +
+                UIWindowCollege::TreeName(static_cast<ResearchTypes::Category>(category)) + "/" +
+                std::string(ResearchTypes::Name(type)),
+            scroll->Object().Path(), tabs != nullptr ? tabs->Object().Path() : std::string()};
 }
 
 std::string ResearchAnswers::ResearchName(std::int32_t researchType) const {

@@ -19,6 +19,7 @@ class ResearchAnswers : public ResearchPort,
     // ResearchPort
     int AvailableResearchesQueues() const override;
     bool OpenCollegeWindow() override;
+    CollegeTreePaths CollegeTreeItemPaths(std::int32_t category, std::int32_t type) const override;
     // ResearchNamesPort and CityResearchPort
     std::string ResearchName(std::int32_t researchType) const override;
     // ResearchNamesPort

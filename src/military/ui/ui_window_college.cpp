@@ -126,6 +126,10 @@ SceneObject* UIWindowCollege::BuildTree(SceneObject& parent, Category category) 
     return tree;
 }
 
+const char* UIWindowCollege::TreeName(Category category) {
+    return CategoryName(category);
+}
+
 SceneObject* UIWindowCollege::Build(SceneObject& parent) {
     SceneObject* root = SceneObject::Create(kScreenName, &parent);
     root->AddComponent<RectTransform>()->Stretch();

@@ -64,6 +64,8 @@ class UIWindowCollege final : public BaseScreen, public UIWindowCollegeContent {
     void OnHide() override;
 
     static SceneObject* Build(SceneObject& parent);
+    // The name of the category's tree under the scroll view's content (the category's name).
+    static const char* TreeName(Category category);
     // The category's tree: every research type of the category, one node each, in type order.
     static SceneObject* BuildTree(SceneObject& parent, Category category);
 

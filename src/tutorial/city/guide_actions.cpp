@@ -1,17 +1,26 @@
 #include "tutorial/city/guide_actions.hpp"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "city/ports/city_screens.hpp"
+#include "city/ports/city_university_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
+#include "hud/ports/hud_map_port.hpp"
 #include "map/ports/map_view_port.hpp"
+#include "marches/ports/march_slots_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
+#include "model/state/game.hpp"
+#include "model/state/user.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/loop/routine.hpp"
@@ -28,6 +37,9 @@
 #include "tutorial/guides/ui_onboarding_holder.hpp"
 #include "ui/core/ui_manager.hpp"
 #include "ui/ports/map_port.hpp"
+#include "ui/ports/research_port.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widget_layer/scroll_rect_ensure_visible.hpp"
 #include "ui/widget_layer/ui_modal_button.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 
@@ -186,6 +198,27 @@ class WidgetPressDynamicButtonAction final : public fsm::Action {
 // The upgrade guide's press: the upgrade button moves the guide on at the end of the frame (and,
 // a frame later, all three listeners go); the free and speed-up buttons end the guide at once.
 // Without a shown upgrade button the guide ends at once.
+void PlaceBlockers(RectTransform& target, const std::array<RectTransform*, 4>& blockers);
+
+// The onboarding holder's four upgrade-guide blockers (those that exist).
+std::array<RectTransform*, 4> UpgradeGuideBlockers() {
+    std::array<RectTransform*, 4> blockers{};
+    if (const UIOnboardingHolder* holder = UIOnboardingHolder::Instance())
+        for (std::size_t i = 0; i < blockers.size(); ++i) blockers[i] = holder->upgradeGuideBlockers[i].Get();
+    return blockers;
+}
+
+void HideUpgradeGuideBlockers() {
+    for (RectTransform* blocker : UpgradeGuideBlockers())
+        if (blocker != nullptr) blocker->Object().SetActive(false);
+}
+
+// At the end of the frame the upgrade guide's blockers come around the upgrade button.
+Routine PlaceUpgradeGuideBlockers(Weak<RectTransform> target) {
+    co_await EndOfFrame{};
+    if (RectTransform* button = target.Get()) PlaceBlockers(*button, UpgradeGuideBlockers());
+}
+
 struct SpecificPress {
     fsm::Graph* graph = nullptr;
     std::weak_ptr<const int> graphAlive;
@@ -194,7 +227,9 @@ struct SpecificPress {
     Weak<SceneObject> deactivateOnPress;
     std::vector<std::pair<Weak<Button>, UiEvent<>::Id>> listeners;
     bool reported = false;
+    // The guide moves on: its blockers go.
     void Send(const std::string& event) const {
+        HideUpgradeGuideBlockers();
         if (!graphAlive.expired()) graph->SendEvent(event);
     }
     void RemoveListeners() {
@@ -248,6 +283,9 @@ class WidgetPressSpecificButtonAction final : public fsm::Action {
             const UiEvent<>::Id id = button->onClick.AddListener([press] { press->Send(press->endGuide); });
             press->listeners.emplace_back(Weak<Button>(button), id);
         }
+        if (Component* host = GameManager::Instance())
+            host->StartRoutine(
+                PlaceUpgradeGuideBlockers(Weak<RectTransform>(upgrade->GetComponent<RectTransform>())));
         Finish();
     }
 };
@@ -499,6 +537,143 @@ class WaitForGameSpecificObjectAction final : public WaitForSceneObjectAction {
                                                                               : "dskObjectName";
         return fsm::AsText(Param(key));
     }
+};
+
+// Once found, the stored item is centred in its scroll view: a wait on the main-scene controller
+// (it outlives the state) until the scroll view exists, skipped when it has no ensure-visible
+// scroller.
+Routine ScrollToItem(std::string scrollViewPath, Weak<SceneObject> item) {
+    SceneObject* view = nullptr;
+    while ((view = FindActiveByPath(scrollViewPath)) == nullptr) co_await NextFrame{};
+    auto* scroller = view->GetComponent<ScrollRectEnsureVisible>();
+    SceneObject* shown = item.Get();
+    if (scroller != nullptr && shown != nullptr) scroller->CenterOnItem(shown->GetComponent<RectTransform>());
+}
+
+// The research of the interface manager's guide in the college's tree: the building details
+// window (when registered) is told to turn its college to the guide's category in guide mode (again
+// once the college exists, when it did not on entering); the
+// research's node is looked for each frame by the path the research subsystem gives while the
+// college exists (written into "objectName"), within the name search's time limit; found, its
+// button goes into "store", the tree scrolls to it and "finishEvent" is sent at once.
+class WaitForResearchItemsAction final : public fsm::Action {
+  public:
+    void OnEnter() override {
+        const UIManager* manager = UIManager::Instance();
+        category_ = manager != nullptr ? manager->ResearchCategoryTab : 0;
+        type_ = manager != nullptr ? manager->ResearchType : 0;
+        // The window turns its college half a second on, when the college is there by then; a
+        // college opened later (the player taps its building after the guide began) is told again
+        // once it exists.
+        tabToTell_ =
+            !TellTab() || Ports::Get<ResearchPort>().CollegeTreeItemPaths(category_, type_).item.empty();
+        start_ = Now();
+        timedOut_ = false;
+        OnUpdate();
+    }
+    void OnUpdate() override {
+        if (Finished() || timedOut_) return;
+        const ResearchPort::CollegeTreePaths paths =
+            Ports::Get<ResearchPort>().CollegeTreeItemPaths(category_, type_);
+        if (!paths.item.empty()) {
+            Owner().SetVariable("objectName", paths.item);
+            if (tabToTell_) tabToTell_ = !TellTab();
+        }
+        if (Now() - start_ > kSceneObjectWaitSeconds) {
+            timedOut_ = true;
+            ReportTimeout(paths.item.empty() ? "research " + std::to_string(type_) : paths.item);
+            return;
+        }
+        if (paths.item.empty()) return;
+        SceneObject* node = fsm::AsBool(Param("searchInactive")) ? FindByName(paths.item, false, true)
+                                                                 : FindActiveByPath(paths.item);
+        if (node == nullptr) return;
+        Button* button = node->GetComponentInChildren<Button>();
+        SceneObject* found = button != nullptr ? &button->Object() : node;
+        const std::string store = fsm::AsText(Param("store"));
+        if (!store.empty()) Owner().SetVariable(store, Weak<SceneObject>(found));
+        if (Component* host = GameManager::Instance())
+            host->StartRoutine(ScrollToItem(paths.scrollView, Weak<SceneObject>(found)));
+        Finish();
+        const std::string event = fsm::AsText(Param("finishEvent"));
+        if (!event.empty()) SendEvent(event);
+    }
+
+  private:
+    // The building details window, when registered, turns its college to the guide's category;
+    // false when it was not told (no category, no window).
+    bool TellTab() const {
+        const ScreenManager* screens = ScreenManager::Find();
+        if (category_ == 0 || screens == nullptr || !screens->HasScreen(city_screens::BuildingDetails))
+            return false;
+        Ports::Get<CityUniversityPort>().SetUniversityTabForGuide(category_);
+        return true;
+    }
+
+    std::int32_t category_ = 0;
+    std::int32_t type_ = 0;
+    double start_ = 0;
+    bool timedOut_ = false;
+    bool tabToTell_ = false;
+};
+
+// Follows the player's march on the kingdom map: the map is centred on the player's place, the
+// first march of the player among the map's figures is looked for every 0.1 s for about 2 s (none:
+// the action finishes without an event); found, the map keeps its moving part in the middle at
+// the end of each frame while it has time left, and the action finishes when it arrives. The wait
+// runs on the main-scene controller and outlives the state; a march followed before that is still
+// on the map is taken at once.
+class OnboardingWaitForMarchAction final : public fsm::Action {
+  public:
+    void OnEnter() override {
+        const Game& game = Game::Instance();
+        const std::uint64_t user = game.m_User ? game.m_User->Id : 0;
+        if (game.m_User)
+            Ports::Get<HudMapPort>().CenterGridPosition(static_cast<float>(game.m_User->X),
+                                                        static_cast<float>(game.m_User->Y));
+        Component* host = GameManager::Instance();
+        if (host == nullptr) {
+            Finish();
+            return;
+        }
+        host->StartRoutine(IFollow(self_, user));
+    }
+    ~OnboardingWaitForMarchAction() override { *self_ = nullptr; }
+
+    static constexpr double kLookInterval = 0.1;
+    static constexpr double kLookFor = 2.0;
+
+  private:
+    static std::optional<MarchSlotsPort::MarchFigure> Figure(std::uint64_t marchId) {
+        for (const MarchSlotsPort::MarchFigure& figure : Ports::Get<MarchSlotsPort>().MarchFigures())
+            if (figure.marchId == marchId) return figure;
+        return std::nullopt;
+    }
+    static Routine IFollow(std::shared_ptr<OnboardingWaitForMarchAction*> self, std::uint64_t user) {
+        std::uint64_t march = *self != nullptr ? (*self)->march_ : 0;
+        if (march != 0 && !Figure(march)) march = 0;
+        // Twenty looks, 0.1 s apart (counted in steps, so that the sum stays exact).
+        for (int step = 0; march == 0 && step < static_cast<int>(kLookFor / kLookInterval + 0.5); ++step) {
+            co_await WaitSeconds{kLookInterval};
+            for (const MarchSlotsPort::MarchFigure& figure : Ports::Get<MarchSlotsPort>().MarchFigures())
+                if (figure.userId == user) {
+                    march = figure.marchId;
+                    break;
+                }
+        }
+        if (*self != nullptr) (*self)->march_ = march;
+        for (std::optional<MarchSlotsPort::MarchFigure> figure = Figure(march);
+             figure && figure->timeLeft > 0; figure = Figure(march)) {
+            co_await EndOfFrame{};
+            if (const auto now = Figure(march)) Ports::Get<MapViewPort>().CenterViewOn(now->position);
+            co_await NextFrame{};
+        }
+        if (*self != nullptr) (*self)->Finish();
+    }
+
+    std::shared_ptr<OnboardingWaitForMarchAction*> self_ =
+        std::make_shared<OnboardingWaitForMarchAction*>(this);
+    std::uint64_t march_ = 0;
 };
 
 }  // namespace
@@ -877,6 +1052,10 @@ void RegisterGuideActions(fsm::Graph& graph) {
     graph.RegisterAction("SetObjectLayer", [] { return std::make_unique<SetObjectLayerAction>(); });
     graph.RegisterAction("SetObjectActive", [] { return std::make_unique<SetObjectActiveAction>(); });
     graph.RegisterAction("GoToView", [] { return std::make_unique<GoToViewGraphAction>(); });
+    graph.RegisterAction("WaitForResearchItems",
+                         [] { return std::make_unique<WaitForResearchItemsAction>(); });
+    graph.RegisterAction("OnboardingWaitForMarch",
+                         [] { return std::make_unique<OnboardingWaitForMarchAction>(); });
 }
 
 }  // namespace bluegray::tutorial

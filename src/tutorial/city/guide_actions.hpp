@@ -13,7 +13,8 @@
 //       "deactivateStateOnPress", "NextStep", "EndGuide"}: with the upgrade button shown, its press
 //       sends "NextStep" at the end of the frame (the three listeners go a frame later), a press of
 //       the free or speed-up button sends "EndGuide" at once; without it "EndGuide" goes at once.
-//       Finishes on entering.
+//       The onboarding holder's four upgrade-guide blockers come around the upgrade button at the
+//       end of the frame and go when the guide moves on. Finishes on entering.
 //   "GetTroopButton" {"troopListing", "buttonPressed", "deactivateStateOnPress"}: waits for the
 //       list's first item and listens to its button as above; finishes once armed.
 //   "WidgetUIButtonOnClickEvent" {"sceneObject", "sendEvent"}: sends its event on every click
@@ -34,6 +35,14 @@
 //       variable "objectName": the troop item of the training list (the interface manager's troop
 //       guide tier and type), the build menu's item of the guide's building (its button stored),
 //       the upgrade requirements' action button (or the free-action button when that one is off).
+//   "WaitForResearchItems" {"finishEvent", "store", "searchInactive"}: the research of the
+//       interface manager's guide (category and type): the building details window turns its
+//       college to the category in guide mode, the node's path (from the research subsystem, while
+//       the college exists) goes into "objectName" and is looked for each frame within the same
+//       time limit; found, its button is stored, the tree scrolls to it and the event is sent.
+//   "OnboardingWaitForMarch" {}: centres the map on the player's place, looks for the player's
+//       first march on the map every 0.1 s for about 2 s and keeps the map on it until it arrives,
+//       then finishes (at once when there is none).
 //   "UIToggleGroupOnValueChangedEvent" {"sceneObject", "sendEvent", "value"}: while the state
 //       lasts, each change of a toggle of the object's group writes the new value into the flag
 //       variable "value" and sends the event; never finishes.

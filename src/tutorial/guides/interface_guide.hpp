@@ -1,7 +1,8 @@
 // The graph of the interface manager's guide: UIManager::Guide names a state ("Tavern Guide", ...)
 // and this graph, run beside the onboarding holder, enters it; a state it has no entry for leaves
 // the guide idle. The tavern guide's state shows the holder's tavern quest guide; the troop guide's
-// waits in the barracks for the troop the quest names and goes idle once a tap chooses it. Main
+// waits in the barracks for the troop the quest names, points at it with an arrow and blocks the
+// taps around it, and goes idle once a tap chooses it. Main
 // thread only.
 #pragma once
 
@@ -32,7 +33,13 @@ class InterfaceGuide final : public Component {
     void Update() override;
 
   private:
+    // The sprite width of the troop guide's arrow.
+    static constexpr float kTroopArrowWidth = 60;
+
     void Listen();
+    // Makes the troop guide's arrow and blockers where they are missing and hides them, into the
+    // graph's variables "troopArrow" and "troopBlockerLeft/Right/Bottom/Top".
+    void PrepareTroopMarks();
 
     fsm::Graph graph_;
     Subscription onGuideState_;

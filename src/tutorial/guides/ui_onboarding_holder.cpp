@@ -3,6 +3,9 @@
 // the control and, once the player has pressed it, closes the guide.
 #include "tutorial/guides/ui_onboarding_holder.hpp"
 
+#include <array>
+#include <cstddef>
+
 #include <string>
 
 #include "core/game/game_manager.hpp"
@@ -128,6 +131,16 @@ UIOnboardingHolder* UIOnboardingHolder::Build(SceneObject& interfaceRoot) {
         *root, {"Speed Up Guide", UIQuestGuide::GuideType::SpeedUp, "SpeedUpDescription", "SpeedUp"}));
     holder->tavernGuide = Weak<UIQuestGuide>(BuildGuide(
         *root, {"Tavern Guide", UIQuestGuide::GuideType::Tavern, "TavernGuideText", "TavernBuildingName"}));
+    constexpr std::array<const char*, 4> kBlockerNames{
+        "Upgrade Guide Left Collider", "Upgrade Guide Right Collider", "Upgrade Guide Bottom Collider",
+        "Upgrade Guide Top Collider"};
+    for (std::size_t i = 0; i < kBlockerNames.size(); ++i) {
+        SceneObject* blocker = MakeRect(kBlockerNames[i], root);
+        auto* image = blocker->AddComponent<Image>();
+        image->color = Color{0, 0, 0, 0};
+        blocker->SetActive(false);
+        holder->upgradeGuideBlockers[i] = Weak<RectTransform>(blocker->GetComponent<RectTransform>());
+    }
     SceneObject* panel = Stretched("Onboarding Tutorial", root);
     panel->SetActive(false);
     panel->AddComponent<SkipOnboarding>();

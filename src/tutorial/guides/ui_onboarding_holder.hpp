@@ -5,11 +5,16 @@
 // screens. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "tutorial/guides/ui_quest_guide.hpp"
+
+namespace bluegray {
+class RectTransform;
+}  // namespace bluegray
 
 namespace bluegray::tutorial {
 
@@ -23,6 +28,9 @@ class UIOnboardingHolder final : public Component {
     Weak<UIQuestGuide> currentGuide;
     Weak<UIQuestGuide> speedUpGuide;
     Weak<UIQuestGuide> tavernGuide;
+    // The four clear rectangles that block the taps around the upgrade guide's button (left,
+    // right, bottom, top), hidden until the guide places them beside the button.
+    std::array<Weak<RectTransform>, 4> upgradeGuideBlockers;
 
     // The holder of the main scene, or none.
     static UIOnboardingHolder* Instance();

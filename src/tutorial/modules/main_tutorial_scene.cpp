@@ -10,6 +10,7 @@
 #include "tutorial/modules/tutorial_engine.hpp"
 #include "tutorial/modules/tutorial_manager.hpp"
 #include "tutorial/modules/validate_actions.hpp"
+#include "tutorial/modules/widget_validate_actions.hpp"
 #include "tutorial/onboarding/onboarding_requests.hpp"
 #include "ui/core/ui_manager.hpp"
 
@@ -71,6 +72,26 @@ void BuildModules(MainTutorial& main) {
     find->refParentPath = kInventoryPath;
     find->itemName = "Close";
     close->ExecuteBeforeStart.emplace_back(find);
+
+    // The map, once the chapter book is done (its module follows the book's): the server places
+    // the tutorial's monster, the map opens centred on it, and its tap (through the overlay's hole)
+    // opens its popup; the town comes back as the step ends.
+    TutorialStep* monster = AddStep(*modules[6], "Monster Step", "MainTutorialMonsterInfo");
+    monster->spawnMonsterAtStart = true;
+    monster->stepAppearance.maskShape = MaskShape::Rectangle;
+    monster->stepAppearance.handLocalOffset = {0, 120, 0};
+    monster->stepAppearance.bubbleLocalPosition = {160, 620, 0};
+    auto* press = monster->Object().AddComponent<SetUIModalValidateAction>();
+    monster->validateAction = Weak<TutorialAction>(press);
+    auto* toMap = monster->Object().AddComponent<GoToViewAction>();
+    toMap->gameView = GoToViewAction::GameView::Kingdom;
+    auto* centre = monster->Object().AddComponent<SetWidgetCenterOnMonsterAction>();
+    centre->tutorialStep = Weak<TutorialStep>(monster);
+    monster->ExecuteBeforeStart.emplace_back(toMap);
+    monster->ExecuteBeforeStart.emplace_back(centre);
+    auto* toTown = monster->Object().AddComponent<GoToViewAction>();
+    toTown->gameView = GoToViewAction::GameView::City;
+    monster->ExecuteBeforeFinish.emplace_back(toTown);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tutorial/modules/tutorial_actions.hpp"
 
+#include <optional>
+
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/pinch_zoom.hpp"
 #include "foundation/engine/ports.hpp"
@@ -71,6 +73,7 @@ void SetWidgetCenterOnMonsterAction::ResetExitState() {
 
 Routine SetWidgetCenterOnMonsterAction::ISearch() {
     MapViewPort& map = Ports::Get<MapViewPort>();
+    std::optional<GridVector> broughtIntoView;
     for (;;) {
         co_await WaitSeconds(kSearchInterval);
         TutorialStep* step = tutorialStep.Get();
@@ -81,9 +84,19 @@ Routine SetWidgetCenterOnMonsterAction::ISearch() {
             map.FindClosestLowLevelMonster();
             monster = map.ClosestLowLevelMonster();
         }
+        // The map lays tiles only where it looks: a known place with no tile laid is brought into
+        // view first (once per place), else the monster beside the castle may never be found.
+        const GridVector at = Game::Instance().ClosestLowLevelMonsterPosition;
+        const bool known = at.x != 0 || at.y != 0;
+        if (monster.tile == nullptr && known &&
+            (!broughtIntoView || broughtIntoView->x != at.x || broughtIntoView->y != at.y)) {
+            broughtIntoView = at;
+            const Vector3 place = map.GridToWorld(at);
+            map.CenterViewOn({place.x, place.y});
+            continue;
+        }
         if (monster.monsterLevel != 1 || monster.collider == nullptr) continue;
         step->AddDynamicValidateAction(monster.collider);
-        const GridVector at = Game::Instance().ClosestLowLevelMonsterPosition;
         Ports::Get<HudMapPort>().CenterGridPosition(at.x, at.y);
         co_return;
     }
@@ -139,7 +152,9 @@ void SetWidgetObjectsAlphaAction::Execute() {
 void GoToViewAction::Execute() {
     GameManager* game = GameManager::Instance();
     if (game == nullptr) return;
-    const bool inCity = game->IsCityViewActive();
+    // GameManager::inCityView is the view switch's own record of the view shown (the city's
+    // own visibility stays on while the map lies over it).
+    const bool inCity = GameManager::inCityView;
     if (gameView == GameView::City && !inCity) game->OpenCityView();
     if (gameView == GameView::Kingdom && inCity) game->OpenKingdomView();
 }

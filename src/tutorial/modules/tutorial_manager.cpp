@@ -140,6 +140,7 @@ void MaskHandler::ShowMask(MaskShape shape, Vector2 position, Vector3 rotation, 
 }
 
 void MaskHandler::setMaskImage(MaskShape shape) {
+    shape_ = shape;
     if (shape == MaskShape::None) {
         Show(maskImage, false);
         Show(maskImageHighlight, false);
@@ -221,6 +222,34 @@ Vector3 MaskHandler::MaskPosition() const {
     const Image* mask = maskImage.Get();
     const RectTransform* rect = mask != nullptr ? mask->rectTransform() : nullptr;
     return rect != nullptr ? rect->localPosition() : Vector3{};
+}
+
+bool MaskHandler::LetsThrough(Vector2 screenPoint) const {
+    const Image* blocker = maskImageBlocker.Get();
+    if (blocker == nullptr || shape_ == MaskShape::None || !blocker->Object().ActiveInHierarchy())
+        return false;
+    const RectTransform* rect = blocker->rectTransform();
+    if (rect == nullptr) return false;
+    const Canvas* canvas = Canvas::Of(blocker->Object());
+    const std::optional<Vector3> world =
+        canvas != nullptr ? canvas->ScreenToWorld(screenPoint)
+                          : std::optional<Vector3>(Vector3{screenPoint.x, screenPoint.y, 0});
+    if (!world) return false;
+    const Vector3 local = rect->InverseTransformPoint(*world);
+    const Rect area = rect->rect();
+    if (area.width <= 0 || area.height <= 0 || !area.Contains(local.xy())) return false;
+    if (shape_ != MaskShape::Circle) return true;
+    // The circle's hole is the ellipse inside the blocker's rectangle.
+    const Vector2 centre = area.center();
+    const float dx = (local.x - centre.x) / (area.width / 2);
+    const float dy = (local.y - centre.y) / (area.height / 2);
+    return dx * dx + dy * dy <= 1;
+}
+
+bool TutorialOverlayImage::Raycast(Vector2 screenPoint) const {
+    const MaskHandler* handler = maskHandler.Get();
+    if (handler != nullptr && handler->LetsThrough(screenPoint)) return false;
+    return Image::Raycast(screenPoint);
 }
 
 // ---- ChatBubbleManager
@@ -624,7 +653,7 @@ SceneObject* BuildTutorialOverlay(TutorialManager& manager, SceneObject* parent)
 
     // The overlay: a dim layer over the whole screen that catches every tap outside the target.
     SceneObject* overlay = Stretched("Overlay", root);
-    Image* dim = overlay->AddComponent<Image>();
+    auto* dim = overlay->AddComponent<TutorialOverlayImage>();
     dim->color = Color{0, 0, 0, MaskHandler::kOverlayAlpha};
     overlay->AddComponent<Button>();
     const auto shape = [root](const char* name, Color color) {
@@ -676,6 +705,7 @@ SceneObject* BuildTutorialOverlay(TutorialManager& manager, SceneObject* parent)
     bubbleManager->canvasGroup = Weak<CanvasGroup>(group);
 
     auto* maskHandler = root->AddComponent<MaskHandler>();
+    dim->maskHandler = Weak<MaskHandler>(maskHandler);
     maskHandler->tutorialCanvasRef = Weak<SceneObject>(root);
     maskHandler->overlayImageRef = Weak<SceneObject>(overlay);
     maskHandler->maskImageRef = Weak<SceneObject>(mask);

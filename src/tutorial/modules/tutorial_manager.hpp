@@ -79,6 +79,9 @@ class MaskHandler : public Component {
     // A tap on the overlay outside the target (end of the tap's frame).
     void OnBlockerClick();
     Vector3 MaskPosition() const;
+    // Whether a tap at the screen point falls inside the shown hole (the blocker image's shape,
+    // place and size): such a tap is the target's, not the overlay's.
+    bool LetsThrough(Vector2 screenPoint) const;
     // The flash's opacity of the overlay (0 when it has ended).
     float FlashAlpha() const { return flashAlpha_; }
 
@@ -92,6 +95,15 @@ class MaskHandler : public Component {
     std::shared_ptr<Sequence> seq2_;
     float flashAlpha_ = 0;
     bool hooked_ = false;
+    MaskShape shape_ = MaskShape::None;
+};
+
+// The overlay's picture: it catches every tap but those inside the mask's hole, which go on to
+// what lies beneath it (a target the step could not lift above the overlay, such as a map tile).
+class TutorialOverlayImage : public Image {
+  public:
+    Weak<MaskHandler> maskHandler;
+    bool Raycast(Vector2 screenPoint) const override;
 };
 
 class ChatBubbleManager : public Component {

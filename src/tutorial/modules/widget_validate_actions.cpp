@@ -1,11 +1,15 @@
 #include "tutorial/modules/widget_validate_actions.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <utility>
 
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_camera_input.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "tutorial/modules/tutorial_manager.hpp"
 #include "tutorial/modules/validate_actions.hpp"
 #include "ui/widget_layer/ui_modal_button.hpp"
@@ -184,9 +188,25 @@ std::optional<Rect> SetUIModalValidateAction::Bounds() const {
         if (collider == nullptr) return std::nullopt;
         return collider->WorldBounds();
     }
-    const auto* w = target->GetComponent<Widget>();
-    if (w == nullptr) return std::nullopt;
-    return w->WorldBounds();
+    if (const auto* w = target->GetComponent<Widget>()) return w->WorldBounds();
+    // A canvas target (a map tile): its rectangle as the screen shows it, or its modal button's
+    // when the target itself has no size (a tile's touch collider).
+    const UIModalButton* modal = uiModalButton.Get();
+    const std::array<const SceneObject*, 2> candidates{target, modal != nullptr ? &modal->Object() : nullptr};
+    for (const SceneObject* at : candidates) {
+        const auto* rect = at != nullptr ? at->GetComponent<RectTransform>() : nullptr;
+        if (rect == nullptr || rect->rect().width <= 0 || rect->rect().height <= 0) continue;
+        const Canvas* canvas = Canvas::Of(*at);
+        const auto corners = rect->GetWorldCorners();
+        const auto screen = [canvas](Vector3 world) {
+            return canvas != nullptr ? canvas->WorldToScreen(world) : world.xy();
+        };
+        const Vector2 low = screen(corners[0]);
+        const Vector2 high = screen(corners[2]);
+        return Rect{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                    std::abs(high.y - low.y)};
+    }
+    return std::nullopt;
 }
 
 std::optional<Vector2> SetUIModalValidateAction::MaskPosition() const {

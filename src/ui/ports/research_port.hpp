@@ -1,8 +1,11 @@
 // What the shared interface needs of the research subsystem: how many research queues the player
-// can use, and the college's window for a path to more research. Provided by the research subsystem;
-// without it the player has the one queue every player starts with and no college opens. Main thread
-// only.
+// can use, the college's window for a path to more research, and where its research tree shows a
+// research (for a guide pointing at it). Provided by the research subsystem; without it the player
+// has the one queue every player starts with, no college opens and no tree shows. Main thread only.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 namespace bluegray {
 
@@ -15,6 +18,18 @@ class ResearchPort {
     // Hides every screen and shows the college's building window; false (nothing shown) when the
     // city has no college.
     virtual bool OpenCollegeWindow() { return false; }
+
+    // The "/"-paths of the node of research `type` in the college's tree of `category`, of the
+    // tree's scroll view and of the toggle group of the college's tabs, while the college's window
+    // exists (all empty otherwise).
+    struct CollegeTreePaths {
+        std::string item;
+        std::string scrollView;
+        std::string tabs;
+    };
+    virtual CollegeTreePaths CollegeTreeItemPaths(std::int32_t /*category*/, std::int32_t /*type*/) const {
+        return {};
+    }
 };
 
 }  // namespace bluegray

@@ -28,6 +28,7 @@
 #include "platform/store/secure_preferences.hpp"
 #include "trail/journey/character_cards.hpp"
 #include "trail/journey/intro_message.hpp"
+#include "trail/journey/veldtrek_store_pack.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/ntp_time.hpp"
 #include "trail/party/party_and_wagon.hpp"
@@ -178,6 +179,8 @@ void VeldtrekManager::OnDestroy() {
 }
 
 void VeldtrekManager::OnApplicationPause(bool paused) {
+    // The store pack's purchase sends the app to the platform's dialog and back: no pause then.
+    if (VeldtrekStorePack::IsOpenNow()) return;
     if (paused) {
         PauseTrail();
         if (PomeloManager* session = PomeloManager::Instance()) session->Disconnect();
@@ -394,6 +397,10 @@ Routine VeldtrekManager::RunChooseEventOption(EventChoice choice,
             } catch (const std::exception& e) {
                 log::Error("[Veldtrek] saving the hand-over: {}", e.what());
             }
+            // The landmark the party stands at is left behind with the trail.
+            if (ServiceLocator::Has<LandmarkHandler>())
+                if (LandmarkAsset* landmark = ServiceLocator::Get<LandmarkHandler>()->ActiveLandmarkAsset())
+                    landmark->ExitLandmark();
             if (UIComponentBottomMenu* menu = BottomMenu()) menu->CheckIfVeldTransitionEnabled();
             PauseTrail();
             co_return;

@@ -381,6 +381,8 @@ Routine VeldtrekManager::RunChooseEventOption(EventChoice choice,
             std::any_of(party.begin(), party.end(), [](const auto& o) { return o.IsGameOver; });
         const bool handOver = std::any_of(party.begin(), party.end(),
                                           [](const auto& o) { return o.TransitionToMainGameEnabled; });
+        // A store pack the outcome names is offered first; bought, the trail has started afresh.
+        if (co_await VeldtrekStorePack::OfferOutcomePack(party)) co_return;
         if (gameOver) {
             PlayInGameMusic(true);
             if (ServiceLocator::Has<UIModalIntroMessage>())

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +67,11 @@ std::string InWindow(const std::string& part) {
 }
 std::string Option(const std::string& block, const std::string& name) {
     return InWindow(block + "/Options/" + name + "/Button");
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::string TextAt(const std::string& path) {
@@ -432,6 +439,37 @@ TEST_F(TrailJourneyTapsTest, TheHeadersOfferOpensThePackWhosePurchaseStartsTheTr
     EXPECT_EQ(Record().at("miles").as_int64(), 0);
     EXPECT_TRUE(data.VeldStorePacks.empty());
     EXPECT_FALSE(Shown(kOffer)) << "nothing more on offer";
+}
+
+TEST_F(TrailJourneyTapsTest, AnOnboardingChoiceThatNamesAPackOffersItAndClosedTheHandOverFollows) {
+    ScopedFixtureFile world{"trail-crossroads.json", "trail.json"};
+    // The hand-over choice's party outcome names the trail's pack for an hour.
+    JsonNode document = boost::json::parse(ReadFile(world.Path()));
+    document.at("trails").at("1").at("outcomes").at("9").at("1").at("1").as_object()["triggerPack"] =
+        JsonObject{{"id", 95}, {"duration", 3600}};
+    std::ofstream(world.Path(), std::ios::trunc) << boost::json::serialize(document);
+    EnterTheTrail();
+    ASSERT_FALSE(HasFatalFailure());
+    SecurePreferences::Instance().SetBool("VeldTransitionEnabled", false);
+    using ZOLT::Veldtrek::VeldtrekStorePack;
+    ChooseAtTheCrossroads(kFirstChoice);
+    const std::string buy = std::string(kPack) + "/Buy";
+    const std::string close = std::string(kPack) + "/Close";
+    ASSERT_TRUE(Wait([&] { return Reachable(buy) && Reachable(close); }));
+    EXPECT_EQ(TextAt(buy + "/Text"), "$3.99");
+    EXPECT_EQ(TextAt(std::string(kPack) + "/Time Left").rfind("Time left: 59:", 0), 0u)
+        << TextAt(std::string(kPack) + "/Time Left");
+    EXPECT_FALSE(ServiceLocator::Get<UIComponentVideoPlayer>()->IsShowing()) << "the offer comes first";
+    EXPECT_EQ(SettledLayoutProblemsUnder(kPack), "");
+    ASSERT_TRUE(PlayerInput::TapIfReached(close));
+    ASSERT_TRUE(Wait([] {
+        return !VeldtrekStorePack::IsOpenNow() && ServiceLocator::Get<UIComponentVideoPlayer>()->IsShowing();
+    }));
+    EXPECT_TRUE(SecurePreferences::Instance().GetBool("VeldTransitionEnabled"));
+    // The pack stays on the trail's offers until its end: the header counts it down.
+    EXPECT_TRUE(Shown(kOffer));
+    EXPECT_EQ(TextAt(std::string(kOffer) + "/Time").rfind("59:", 0), 0u)
+        << TextAt(std::string(kOffer) + "/Time");
 }
 
 }  // namespace

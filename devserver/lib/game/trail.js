@@ -116,8 +116,24 @@ function storeOffers(player) {
   return offers;
 }
 
+// The packs the trail's choices offer ("triggerPack" of an outcome).
+function outcomePacks() {
+  const ids = [];
+  for (const plan of Object.values(world().trails || {})) {
+    for (const options of Object.values((plan && plan.outcomes) || {})) {
+      for (const entities of Object.values(options || {})) {
+        for (const result of Object.values(entities || {})) {
+          if (result && result.triggerPack && result.triggerPack.id !== undefined) ids.push(String(result.triggerPack.id));
+        }
+      }
+    }
+  }
+  return ids;
+}
+
 function sellsPack(player, internalId) {
-  return Object.values(storeOffers(player)).some((offer) => String(offer.internalId) === String(internalId));
+  return Object.values(storeOffers(player)).some((offer) => String(offer.internalId) === String(internalId)) ||
+    outcomePacks().includes(String(internalId));
 }
 
 function packBought(player, internalId) {

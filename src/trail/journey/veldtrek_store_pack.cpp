@@ -1,14 +1,19 @@
 #include "trail/journey/veldtrek_store_pack.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "core/net/response.hpp"
 #include "core/start/start_scene_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/duration_format.hpp"
+#include "model/config/config_tables.hpp"
+#include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/json/json.hpp"
@@ -42,7 +47,43 @@ void ShowPackButton(const Weak<ScaleButton>& button, bool shown) {
     if (ScaleButton* buy = button.Get()) buy->Object().SetActive(shown);
 }
 
+// The server's form of a date: "yyyy-MM-ddTHH:mm:ss.fffZ" (UTC).
+std::string ServerDateText(Clock::TimePoint utc) {
+    using namespace std::chrono;
+    const auto day = floor<days>(utc);
+    const year_month_day date{day};
+    const hh_mm_ss<milliseconds> time{floor<milliseconds>(utc - day)};
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", static_cast<int>(date.year()),
+                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                       time.hours().count(), time.minutes().count(), time.seconds().count(),
+                       time.subseconds().count());
+}
+
 }  // namespace
+
+Task<bool> VeldtrekStorePack::OfferOutcomePack(std::vector<EventChoiceOutcome> partyOutcomes) {
+    const auto named =
+        std::find_if(partyOutcomes.begin(), partyOutcomes.end(),
+                     [](const EventChoiceOutcome& outcome) { return outcome.StoreProductId != 0; });
+    VeldtrekStorePack* pack = Instance();
+    if (named == partyOutcomes.end() || pack == nullptr) co_return false;
+    // The pack as the trail's offers keep it: its server id and its end.
+    JsonObject offer;
+    offer["internalId"] = named->StoreProductId;
+    offer["endAt"] = ServerDateText(named->StoreProductDuration);
+    std::shared_ptr<IAPStoreProduct> product = Ports::Get<StorePort>().ReadStorePack(offer);
+    if (!product || product->ProductId.empty()) {
+        log::Warn("[Veldtrek] the store has no pack {} to offer", named->StoreProductId);
+        co_return false;
+    }
+    product->ExpireTime = named->StoreProductDuration;
+    Game::Instance().GameStorePacks.push_back(
+        std::make_shared<GameStorePack>(product->ProductId, named->StoreProductId, false));
+    GameData::Instance().VeldStorePacks.push_back(offer);
+    TaskCompletion<bool> answer;
+    pack->ShowStorePack(product, [answer](bool bought) mutable { answer.TrySetResult(bought); });
+    co_return co_await answer.GetTask();
+}
 
 VeldtrekStorePack* VeldtrekStorePack::Instance() {
     return ServiceLocator::Has<VeldtrekStorePack>() ? ServiceLocator::Get<VeldtrekStorePack>() : nullptr;
@@ -101,6 +142,8 @@ void VeldtrekStorePack::Hide() {
             rect->localScale = Vector3{kHiddenScale, kHiddenScale, kHiddenScale};
     }
     if (CanvasGroup* close = _closeButtonCanvasGroup.Get()) close->alpha = 0;
+    // The rays stop turning while nothing shows them.
+    if (raysTurn_) raysTurn_->Kill();
 }
 
 void VeldtrekStorePack::Show() {

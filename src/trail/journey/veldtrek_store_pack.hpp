@@ -26,9 +26,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/state/store_records.hpp"
 #include "platform/loop/routine.hpp"
+#include "platform/loop/task.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -36,6 +38,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tween.hpp"
+#include "trail/model/trail_records.hpp"
 #include "ui/widgets/scale_button.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
@@ -65,6 +68,12 @@ class VeldtrekStorePack : public Component {
     static VeldtrekStorePack* Instance();
     // The registered overlay is open (the trail controller ignores the app's pause meanwhile).
     static bool IsOpenNow();
+
+    // The trail controller's offer after a choice: the first party outcome naming a store pack
+    // ("triggerPack") makes it an offer of the trail until its end and shows it; true once it was
+    // bought and the trail restarted, false when none is named, the store has no such pack or the
+    // player closed it.
+    static Task<bool> OfferOutcomePack(std::vector<EventChoiceOutcome> partyOutcomes);
 
     // The countdown's text for `remaining` seconds: "Time left: 59:59"; "ExpiredGoldGift"'s text at
     // 0 or less.

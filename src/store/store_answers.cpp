@@ -7,7 +7,6 @@
 #include "foundation/engine/service_locator.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
-#include "platform/loop/routine.hpp"
 #include "platform/standins/in_app_store.hpp"
 #include "store/manager/iap_store_manager.hpp"
 #include "store/model/offered_pack.hpp"
@@ -95,30 +94,16 @@ void StoreAnswers::LoadProductData(const std::string& productId,
         });
 }
 
-namespace {
-
-Routine SendPaymentIntent(JsonObject body, std::function<void(std::int32_t, std::string)> done) {
-    Response response;
-    co_await RequestManager::Instance().Send(kAddIntentRoute, std::move(body), response);
+Task<StorePort::PaymentIntent> StoreAnswers::AddPaymentIntent(std::string packId) {
+    IAPStoreProduct pack;
+    pack.ProductBackEndId = std::move(packId);
+    const Response response =
+        co_await RequestManager::Instance().Request(kAddIntentRoute, PackPurchase::AddIntentBody(pack));
     const JsonNode* payload =
         response.Message().is_object() ? response.Message().get_object().if_contains("payload") : nullptr;
     const bool empty =
         payload == nullptr || payload->is_null() || (payload->is_string() && payload->get_string().empty());
-    done(response.Code(), empty ? std::string() : boost::json::serialize(*payload));
-}
-
-}  // namespace
-
-void StoreAnswers::AddPaymentIntent(const std::string& packId,
-                                    std::function<void(std::int32_t code, std::string payload)> done) {
-    IAPStoreManager* manager = IAPStoreManager::Ensure();
-    if (manager == nullptr) {
-        done(0, std::string());
-        return;
-    }
-    IAPStoreProduct pack;
-    pack.ProductBackEndId = packId;
-    manager->StartRoutine(SendPaymentIntent(PackPurchase::AddIntentBody(pack), std::move(done)));
+    co_return PaymentIntent{response.Code(), empty ? std::string() : boost::json::serialize(*payload)};
 }
 
 void StoreAnswers::PurchaseProduct(const std::shared_ptr<IAPStoreProduct>& pack, const std::string& payload,

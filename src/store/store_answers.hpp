@@ -52,8 +52,7 @@ class StoreAnswers final : public StorePort,
     std::shared_ptr<IAPStoreProduct> ReadStorePack(const JsonNode& pack) const override;
     void LoadProductData(const std::string& productId,
                          std::function<void(std::optional<IAPProduct>)> done) override;
-    void AddPaymentIntent(const std::string& packId,
-                          std::function<void(std::int32_t code, std::string payload)> done) override;
+    Task<PaymentIntent> AddPaymentIntent(std::string packId) override;
     void PurchaseProduct(const std::shared_ptr<IAPStoreProduct>& pack, const std::string& payload,
                          std::function<void(bool completed)> done) override;
 

@@ -136,7 +136,7 @@ class TrailJourneyTapsTest : public GameRootTest {
     void EnterTheTrail(bool firstEntry = false) {
         Screen::SetSize(1080, 1920);
         const std::string file = (dir.path() / "remote_flags.json").string();
-        std::ofstream(file) << R"({"VeldtrekEnabled": true})";
+        std::ofstream(file) << R"({"VeldtrekEnabled": true, "client_metrics_tracking_handler": true})";
         SecurePreferences::Instance().SetBool("VeldTransitionEnabled", true);
         SecurePreferences::Instance().Save();
         if (!firstEntry) Settings::Instance().SetString("VeldIntroVideoSeen", "True");

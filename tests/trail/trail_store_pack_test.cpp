@@ -51,10 +51,9 @@ class FakeStore final : public StorePort {
                          std::function<void(std::optional<IAPProduct>)> done) override {
         done(IAPProduct{productId, "Trail Supplies", "$3.99", "", "USD"});
     }
-    void AddPaymentIntent(const std::string& packId,
-                          std::function<void(std::int32_t, std::string)> done) override {
+    Task<PaymentIntent> AddPaymentIntent(std::string packId) override {
         intents.push_back(packId);
-        done(intentCode, intentPayload);
+        co_return PaymentIntent{intentCode, intentPayload};
     }
     void PurchaseProduct(const std::shared_ptr<IAPStoreProduct>&, const std::string& payload,
                          std::function<void(bool)> done) override {
@@ -89,7 +88,7 @@ class TrailStorePackTest : public testing::SceneTest {
     bool BuyTakesTaps() const { return BuyShown() && pack->_buyButton->interactable; }
     void TapBuy() {
         pack->_buyButton->onClick.Invoke();
-        Steps(2);
+        Steps(4);
     }
 
     // The countdowns read the clock, which moves with the frames.

@@ -7,8 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "core/net/metric_request.hpp"
 #include "core/net/response.hpp"
-#include "core/start/start_scene_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/duration_format.hpp"
@@ -19,7 +19,6 @@
 #include "platform/json/json.hpp"
 #include "platform/log/log.hpp"
 #include "platform/reactive/interval.hpp"
-#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/widget_tweens.hpp"
 #include "trail/journey/ui_component_promo_button.hpp"
@@ -120,8 +119,8 @@ void VeldtrekStorePack::Wire() {
             JsonObject parameters;
             parameters["action"] = "close";
             parameters["packId"] = _product ? _product->ProductBackEndId : std::string();
-            if (StartSceneManager* start = FindObjectOfType<StartSceneManager>(true))
-                start->LogMetric("veldtrekPack", parameters);
+            // The player is known inside the trail: the metric goes at once.
+            StartRoutine(SendMetricRequest("veldtrekPack", parameters));
             CloseAction(true);
         });
     }
@@ -296,14 +295,10 @@ void VeldtrekStorePack::BuyPack() {
 Routine VeldtrekStorePack::IBuyPack() {
     co_await NextFrame{};
     if (!_product) co_return;
-    const Weak<VeldtrekStorePack> self(this);
     const std::uint64_t show = showId_;
-    Ports::Get<StorePort>().AddPaymentIntent(_product->ProductBackEndId,
-                                             [self, show](std::int32_t code, std::string payload) {
-                                                 VeldtrekStorePack* pack = self.Get();
-                                                 if (pack != nullptr && pack->showId_ == show)
-                                                     pack->IntentAnswered(code, payload);
-                                             });
+    const StorePort::PaymentIntent intent =
+        co_await Ports::Get<StorePort>().AddPaymentIntent(_product->ProductBackEndId);
+    if (showId_ == show) IntentAnswered(intent.code, intent.payload);
 }
 
 void VeldtrekStorePack::IntentAnswered(std::int32_t code, const std::string& payload) {

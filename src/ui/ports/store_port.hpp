@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "model/state/store_records.hpp"
+#include "platform/loop/task.hpp"
 
 namespace boost::json {
 class value;
@@ -67,13 +68,15 @@ class StorePort {
                                  std::function<void(std::optional<IAPProduct>)> done) {
         done(std::nullopt);
     }
-    // "city.paymentsHandler.addIntent" for the pack with the server id `packId`; `done` gets the
-    // reply's code and the JSON text of its "payload" (empty when it has none). Without the store
+    // The server's answer to a payment intent: the reply's code and the JSON text of its "payload"
+    // (empty when it has none).
+    struct PaymentIntent {
+        std::int32_t code = 0;
+        std::string payload;
+    };
+    // "city.paymentsHandler.addIntent" for the pack with the server id `packId`. Without the store
     // nothing is sent: code 0.
-    virtual void AddPaymentIntent(const std::string& /*packId*/,
-                                  std::function<void(std::int32_t code, std::string payload)> done) {
-        done(0, std::string());
-    }
+    virtual Task<PaymentIntent> AddPaymentIntent(std::string packId);
     // The platform purchase of `pack` with the intent's payload; `done` gets whether it completed.
     // The server checks the purchase itself and delivers; nothing is unlocked here. Without the
     // store nothing is bought.

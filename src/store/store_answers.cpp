@@ -1,8 +1,15 @@
 #include "store/store_answers.hpp"
 
+#include <utility>
+
+#include "core/net/request_manager.hpp"
+#include "core/net/response.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "model/state/game.hpp"
+#include "platform/log/log.hpp"
+#include "platform/standins/in_app_store.hpp"
 #include "store/manager/iap_store_manager.hpp"
+#include "store/model/offered_pack.hpp"
 #include "store/notifications/store_notifications.hpp"
 #include "store/purchase/pack_purchase.hpp"
 #include "store/tavern/tavern_answers.hpp"
@@ -61,6 +68,56 @@ void StoreAnswers::BuyPackage(const IAPStoreProduct& product) {
     }
     if (!pack) pack = std::make_shared<IAPStoreProduct>(product);
     PackPurchase::BuyPackage(std::move(pack));
+}
+
+std::shared_ptr<IAPStoreProduct> StoreAnswers::ReadStorePack(const JsonNode& pack) const {
+    return pack.is_object() ? MakeOfferedPack(pack, false) : nullptr;
+}
+
+void StoreAnswers::LoadProductData(const std::string& productId,
+                                   std::function<void(std::optional<IAPProduct>)> done) {
+    for (const auto& product : Game::Instance().GameProducts) {
+        if (product && product->productId == productId) {
+            done(*product);
+            return;
+        }
+    }
+    InAppStore::Instance().QueryProducts(
+        {productId}, {}, [done = std::move(done)](std::optional<std::vector<InAppStore::Product>> answer) {
+            if (!answer || answer->empty()) {
+                done(std::nullopt);
+                return;
+            }
+            const InAppStore::Product& first = answer->front();
+            done(
+                IAPProduct{first.productId, first.title, first.price, first.description, first.currencyCode});
+        });
+}
+
+Task<StorePort::PaymentIntent> StoreAnswers::AddPaymentIntent(std::string packId) {
+    IAPStoreProduct pack;
+    pack.ProductBackEndId = std::move(packId);
+    const Response response =
+        co_await RequestManager::Instance().Request(kAddIntentRoute, PackPurchase::AddIntentBody(pack));
+    const JsonNode* payload =
+        response.Message().is_object() ? response.Message().get_object().if_contains("payload") : nullptr;
+    const bool empty =
+        payload == nullptr || payload->is_null() || (payload->is_string() && payload->get_string().empty());
+    co_return PaymentIntent{response.Code(), empty ? std::string() : boost::json::serialize(*payload)};
+}
+
+void StoreAnswers::PurchaseProduct(const std::shared_ptr<IAPStoreProduct>& pack, const std::string& payload,
+                                   std::function<void(bool completed)> done) {
+    IAPStoreManager* manager = IAPStoreManager::Ensure();
+    if (manager == nullptr || !pack) {
+        done(false);
+        return;
+    }
+    // The platform's receipt carries the intent's payload to the server, which checks it there.
+    log::Info("[store] pack {} bought with an intent payload of {} characters", pack->ProductBackEndId,
+              payload.size());
+    manager->PurchaseProduct(
+        pack, [done = std::move(done)](bool ok, const std::shared_ptr<IAPStoreProduct>&) { done(ok); });
 }
 
 void StoreAnswers::GetGameProducts() {

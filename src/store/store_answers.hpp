@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,7 @@
 #include "core/ports/subscriptions_port.hpp"
 #include "items/ports/item_store_port.hpp"
 #include "military/ports/military_store_port.hpp"
+#include "platform/json/json.hpp"
 #include "ui/ports/store_port.hpp"
 
 namespace bluegray::store {
@@ -44,6 +47,14 @@ class StoreAnswers final : public StorePort,
     bool ProductsLoaded() const override;
     bool VipHasNotification() const override;
     void RefreshTavernWindow() override;
+    // A pack offered outside the store (the trail's): read in the store's pack format, its
+    // platform product, its payment intent and its purchase with the intent's payload.
+    std::shared_ptr<IAPStoreProduct> ReadStorePack(const JsonNode& pack) const override;
+    void LoadProductData(const std::string& productId,
+                         std::function<void(std::optional<IAPProduct>)> done) override;
+    Task<PaymentIntent> AddPaymentIntent(std::string packId) override;
+    void PurchaseProduct(const std::shared_ptr<IAPStoreProduct>& pack, const std::string& payload,
+                         std::function<void(bool completed)> done) override;
 
     // ---- CityStorePort (IsPerkAvailable answers MilitaryStorePort too)
     bool IsPerkAvailable(std::string_view perk) const override;

@@ -13,6 +13,7 @@
 #include "trail/journey/intro_message.hpp"
 #include "trail/journey/journey_management.hpp"
 #include "trail/journey/journey_screens.hpp"
+#include "trail/journey/veldtrek_store_pack.hpp"
 #include "trail/party/party_and_wagon.hpp"
 #include "trail/party/tap_to_continue_layer.hpp"
 #include "trail/party/ui_component_speech_bubble.hpp"
@@ -97,6 +98,8 @@ void TrailModule::Install(DomainContext& context) {
         {ZOLT::Veldtrek::UIModalIntroMessage::kScreenName, &ZOLT::Veldtrek::UIModalIntroMessage::Build,
          ScreenPlacement::LoadedOnDemand, kTrailSceneHost},
         {ZOLT::Veldtrek::UIComponentVideoPlayer::kScreenName, &ZOLT::Veldtrek::UIComponentVideoPlayer::Build,
+         ScreenPlacement::LoadedOnDemand, kTrailSceneHost},
+        {ZOLT::Veldtrek::VeldtrekStorePack::kScreenName, &ZOLT::Veldtrek::VeldtrekStorePack::Build,
          ScreenPlacement::LoadedOnDemand, kTrailSceneHost},
     });
     // The engine keeps the scene's builder for its life; a later install registers it again.

@@ -29,6 +29,7 @@
 #include "platform/widgets/page_container.hpp"
 #include "trail/journey/character_cards.hpp"
 #include "trail/journey/intro_message.hpp"
+#include "trail/journey/veldtrek_store_pack.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/ntp_time.hpp"
 #include "trail/party/party_and_wagon.hpp"
@@ -182,6 +183,8 @@ void VeldtrekManager::OnDestroy() {
 }
 
 void VeldtrekManager::OnApplicationPause(bool paused) {
+    // The store pack's purchase sends the app to the platform's dialog and back: no pause then.
+    if (VeldtrekStorePack::IsOpenNow()) return;
     if (paused) {
         PauseTrail();
         if (PomeloManager* session = PomeloManager::Instance()) session->Disconnect();
@@ -390,6 +393,8 @@ Routine VeldtrekManager::RunChooseEventOption(EventChoice choice,
             std::any_of(party.begin(), party.end(), [](const auto& o) { return o.IsGameOver; });
         const bool handOver = std::any_of(party.begin(), party.end(),
                                           [](const auto& o) { return o.TransitionToMainGameEnabled; });
+        // A store pack the outcome names is offered first; bought, the trail has started afresh.
+        if (co_await VeldtrekStorePack::OfferOutcomePack(party)) co_return;
         if (gameOver) {
             PlayInGameMusic(true);
             if (ServiceLocator::Has<UIModalIntroMessage>())
@@ -406,6 +411,10 @@ Routine VeldtrekManager::RunChooseEventOption(EventChoice choice,
             } catch (const std::exception& e) {
                 log::Error("[Veldtrek] saving the hand-over: {}", e.what());
             }
+            // The landmark the party stands at is left behind with the trail.
+            if (ServiceLocator::Has<LandmarkHandler>())
+                if (LandmarkAsset* landmark = ServiceLocator::Get<LandmarkHandler>()->ActiveLandmarkAsset())
+                    landmark->ExitLandmark();
             if (UIComponentBottomMenu* menu = BottomMenu()) menu->CheckIfVeldTransitionEnabled();
             PauseTrail();
             co_return;

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/in_app_store.hpp"
 #include "platform/standins/remote_config.hpp"
 #include "platform/store/secure_preferences.hpp"
 #include "platform/store/settings.hpp"
@@ -30,6 +33,7 @@
 #include "platform/widgets/screen.hpp"
 #include "trail/journey/intro_message.hpp"
 #include "trail/journey/journey_management.hpp"
+#include "trail/journey/veldtrek_store_pack.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/trail_requests.hpp"
@@ -54,12 +58,20 @@ constexpr const char* kMessage = "VT Canvas/Modal - VT Intro Message";
 constexpr const char* kSkipVideo = "VT Canvas/VT - Video Player/Skip";
 constexpr const char* kFirstChoice = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Choice";
 constexpr const char* kSecondChoice = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Choice (2)";
+constexpr const char* kOffer = "VT Canvas/VT - Trail View/Header/Offer/Button Canvas";
+constexpr const char* kPack = "VT Canvas/VT - Store Pack";
+constexpr const char* kAddIntent = "city.paymentsHandler.addIntent";
 
 std::string InWindow(const std::string& part) {
     return std::string(kWindow) + "/Panel/" + part;
 }
 std::string Option(const std::string& block, const std::string& name) {
     return InWindow(block + "/Options/" + name + "/Button");
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::string TextAt(const std::string& path) {
@@ -124,7 +136,7 @@ class TrailJourneyTapsTest : public GameRootTest {
     void EnterTheTrail(bool firstEntry = false) {
         Screen::SetSize(1080, 1920);
         const std::string file = (dir.path() / "remote_flags.json").string();
-        std::ofstream(file) << R"({"VeldtrekEnabled": true})";
+        std::ofstream(file) << R"({"VeldtrekEnabled": true, "client_metrics_tracking_handler": true})";
         SecurePreferences::Instance().SetBool("VeldTransitionEnabled", true);
         SecurePreferences::Instance().Save();
         if (!firstEntry) Settings::Instance().SetString("VeldIntroVideoSeen", "True");
@@ -360,6 +372,104 @@ TEST_F(TrailJourneyTapsTest, ARefusedChangeAppliesNothingAndKeepsTheChoiceForThe
     ASSERT_TRUE(Wait([] { return Reachable(Option("Rations", "Meager")); }));
     EXPECT_TRUE(Highlighted("Rations", "Meager"));
     EXPECT_TRUE(ApplyActive());
+}
+
+TEST_F(TrailJourneyTapsTest, TheHeadersOfferOpensThePackWhosePurchaseStartsTheTrailAfresh) {
+    ScopedFixtureFile world{"trail-long-walk.json", "trail.json"};
+    EnterTheTrail();
+    ASSERT_FALSE(HasFatalFailure());
+    GameData& data = GameData::Instance();
+    using ZOLT::Veldtrek::VeldtrekStorePack;
+    const std::string offer = std::string(kOffer) + "/Button";
+    const std::string buy = std::string(kPack) + "/Buy";
+    const std::string close = std::string(kPack) + "/Close";
+    const std::int64_t firstRecord = Record().at("id").as_int64();
+    const std::size_t starts = dev.Requests(TrailRequests::StartTrailRoute).size();
+
+    // The offer's time left under the button; a tap opens the pack with its price and stops the walk.
+    ASSERT_TRUE(Wait([&] { return Reachable(offer); }));
+    EXPECT_EQ(TextAt(std::string(kOffer) + "/Time").rfind("59:", 0), 0u)
+        << TextAt(std::string(kOffer) + "/Time");
+    ASSERT_TRUE(PlayerInput::TapIfReached(offer));
+    ASSERT_TRUE(Wait([&] { return Reachable(buy) && Reachable(close); }));
+    EXPECT_TRUE(data.IsTrailPaused());
+    EXPECT_FALSE(data.IsWalking());
+    EXPECT_EQ(TextAt(buy + "/Text"), "$3.99");
+    EXPECT_EQ(TextAt(std::string(kPack) + "/Time Left").rfind("Time left: 59:", 0), 0u);
+    EXPECT_EQ(TextAt(std::string(kPack) + "/Top Content/Title"), "Trail Supplies");
+    EXPECT_EQ(SettledLayoutProblemsUnder(kPack), "");
+
+    // Closed: the metric names the pack, the walk goes on at once.
+    ASSERT_TRUE(PlayerInput::TapIfReached(close));
+    EXPECT_FALSE(data.IsTrailPaused()) << "resumed before the fade ends";
+    ASSERT_TRUE(Wait([&] { return !VeldtrekStorePack::IsOpenNow() && data.IsWalking(); }));
+    ASSERT_TRUE(Wait([&] { return !dev.Requests("city.trackingHandler.veldtrekPack").empty(); }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.trackingHandler.veldtrekPack").back()),
+              R"({"action":"close","packId":"95"})");
+
+    // Opened again; a refused intent buys nothing and gives the buy button back.
+    ASSERT_TRUE(Wait([&] { return PlayerInput::TapIfReached(offer); }));
+    ASSERT_TRUE(Wait([&] { return Reachable(buy); }));
+    const std::size_t attempts = InAppStore::Instance().PurchaseAttempts().size();
+    dev.Reply(kAddIntent, JsonObject{{"code", 500}});
+    ASSERT_TRUE(PlayerInput::TapIfReached(buy));
+    ASSERT_TRUE(Wait([&] { return dev.Requests(kAddIntent).size() == 1 && Reachable(buy); }));
+    for (int frame = 0; frame < 20; ++frame) engine->Step(0.02);
+    EXPECT_EQ(InAppStore::Instance().PurchaseAttempts().size(), attempts);
+
+    // Bought: the intent names the pack, the platform's purchase runs, and once the platform has
+    // told the server the trail starts again from its first mile.
+    ASSERT_TRUE(PlayerInput::TapIfReached(buy));
+    ASSERT_TRUE(Wait([&] {
+        return InAppStore::Instance().PurchaseAttempts().size() == attempts + 1 &&
+               InAppStore::Instance().Pending() > 0;
+    }));
+    EXPECT_EQ(InAppStore::Instance().PurchaseAttempts().back(), "bg.trail.supplies");
+    EXPECT_EQ(boost::json::serialize(dev.Requests(kAddIntent).back()), R"({"packId":"95"})");
+    JsonObject purchase;
+    purchase["packId"] = 95;
+    const JsonNode delivered = dev.Call("POST", "/platform/purchase", &purchase).body;
+    ASSERT_TRUE(delivered.as_object().contains("delivered")) << boost::json::serialize(delivered);
+    ASSERT_TRUE(Wait([&] {
+        return dev.Requests(TrailRequests::StartTrailRoute).size() == starts + 1 &&
+               !VeldtrekStorePack::IsOpenNow() && data.ActiveTrail != nullptr &&
+               data.ActiveTrail->Id != firstRecord && data.IsWalking();
+    }));
+    EXPECT_NE(Record().at("id").as_int64(), firstRecord);
+    EXPECT_EQ(Record().at("miles").as_int64(), 0);
+    EXPECT_TRUE(data.VeldStorePacks.empty());
+    EXPECT_FALSE(Shown(kOffer)) << "nothing more on offer";
+}
+
+TEST_F(TrailJourneyTapsTest, AnOnboardingChoiceThatNamesAPackOffersItAndClosedTheHandOverFollows) {
+    ScopedFixtureFile world{"trail-crossroads.json", "trail.json"};
+    // The hand-over choice's party outcome names the trail's pack for an hour.
+    JsonNode document = boost::json::parse(ReadFile(world.Path()));
+    document.at("trails").at("1").at("outcomes").at("9").at("1").at("1").as_object()["triggerPack"] =
+        JsonObject{{"id", 95}, {"duration", 3600}};
+    std::ofstream(world.Path(), std::ios::trunc) << boost::json::serialize(document);
+    EnterTheTrail();
+    ASSERT_FALSE(HasFatalFailure());
+    SecurePreferences::Instance().SetBool("VeldTransitionEnabled", false);
+    using ZOLT::Veldtrek::VeldtrekStorePack;
+    ChooseAtTheCrossroads(kFirstChoice);
+    const std::string buy = std::string(kPack) + "/Buy";
+    const std::string close = std::string(kPack) + "/Close";
+    ASSERT_TRUE(Wait([&] { return Reachable(buy) && Reachable(close); }));
+    EXPECT_EQ(TextAt(buy + "/Text"), "$3.99");
+    EXPECT_EQ(TextAt(std::string(kPack) + "/Time Left").rfind("Time left: 59:", 0), 0u)
+        << TextAt(std::string(kPack) + "/Time Left");
+    EXPECT_FALSE(ServiceLocator::Get<UIComponentVideoPlayer>()->IsShowing()) << "the offer comes first";
+    EXPECT_EQ(SettledLayoutProblemsUnder(kPack), "");
+    ASSERT_TRUE(PlayerInput::TapIfReached(close));
+    ASSERT_TRUE(Wait([] {
+        return !VeldtrekStorePack::IsOpenNow() && ServiceLocator::Get<UIComponentVideoPlayer>()->IsShowing();
+    }));
+    EXPECT_TRUE(SecurePreferences::Instance().GetBool("VeldTransitionEnabled"));
+    // The pack stays on the trail's offers until its end: the header counts it down.
+    EXPECT_TRUE(Shown(kOffer));
+    EXPECT_EQ(TextAt(std::string(kOffer) + "/Time").rfind("59:", 0), 0u)
+        << TextAt(std::string(kOffer) + "/Time");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "trail/journey/journey_management.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
+#include "trail/party/ui_component_speech_bubble.hpp"
 #include "trail/trail_fixture.hpp"
 
 namespace bluegray {
@@ -282,6 +283,68 @@ TEST_F(JourneyScreensTest, AGrowlerRowShowsItsValueRoundedDownAndItsColourBySign
         EXPECT_EQ(UIComponentCharacterGrowlerListing::IsGain(c.value), c.gain) << c.value;
     }
     EXPECT_EQ(UIComponentCharacterGrowlerListing::IconName("Food"), "icon_food");
+}
+
+TEST_F(JourneyScreensTest, OpeningTheJourneyWindowHidesTheBubbleOfTheMemberTalking) {
+    using ZOLT::Veldtrek::UIComponentSpeechBubble;
+    Trail(8, 3);
+    SceneObject* canvas = SceneObject::Create("Bubble Canvas");
+    canvas->AddComponent<RectTransform>();
+    UIComponentSpeechBubble* bubble = UIComponentSpeechBubble::Build(*canvas);
+    SceneObject* speaker = SceneObject::Create("Eliza");
+    // A dialogue's own line stays until it is hidden.
+    bubble->Set(speaker, UIComponentSpeechBubble::SpeechBubbleType::CustomText, "line", {});
+    Steps(15);
+    ASSERT_TRUE(bubble->Object().ActiveSelf());
+    Window()->Open();
+    Steps(3);
+    EXPECT_FALSE(bubble->Object().ActiveSelf());
+}
+
+TEST_F(JourneyScreensTest, TheMessageModalShowsThePortraitsOfTheMembersStillTravelling) {
+    SceneObject* canvas = SceneObject::Create("VT Canvas");
+    canvas->AddComponent<RectTransform>();
+    auto* modal = UIModalIntroMessage::Build(*canvas)->GetComponent<UIModalIntroMessage>();
+    const auto shown = [modal](int id) {
+        return modal->Object().Find("Panel/Party/Member " + std::to_string(id))->ActiveSelf();
+    };
+    modal->Open(VideoType::Intro);
+    for (int id = 1; id <= 4; ++id) EXPECT_TRUE(shown(id)) << "no trail yet: " << id;
+    modal->Object().SetActive(false);
+    data.ActiveTrail =
+        std::make_shared<ActiveTrail>(testing::TrailJson(R"({"id": 5, "type": 1, "state": {"characters": {
+        "1": {"id": 1, "name": "Eliza"}, "2": {"id": 2, "name": "Amos", "state": 1},
+        "3": {"id": 3, "name": "Ruth", "state": 2}}}})"));
+    modal->Open(VideoType::Outro);
+    EXPECT_TRUE(shown(1));
+    EXPECT_FALSE(shown(2)) << "dead";
+    EXPECT_FALSE(shown(3)) << "deserted";
+    EXPECT_FALSE(shown(4)) << "not in the party";
+}
+
+TEST_F(JourneyScreensTest, ADeadMembersCardShowsItsMarksAndADesertersPortraitIsDrawnDisabled) {
+    using ZOLT::Veldtrek::UIComponentCharacterCards;
+    data.ActiveTrail =
+        std::make_shared<ActiveTrail>(testing::TrailJson(R"({"id": 5, "type": 1, "state": {"characters": {
+        "1": {"id": 1, "name": "Eliza"}, "2": {"id": 2, "name": "Amos", "state": 1},
+        "3": {"id": 3, "name": "Ruth", "state": 2}}}})"));
+    SceneObject* view = SceneObject::Create("VT - Trail View");
+    view->AddComponent<RectTransform>();
+    auto* row = UIComponentCharacterCards::Build(*view)->GetComponent<UIComponentCharacterCards>();
+    row->Set();
+    ASSERT_EQ(row->_characterCards.size(), 4u);
+    const auto* alive = row->_characterCards[0].Get();
+    const auto* dead = row->_characterCards[1].Get();
+    const auto* deserter = row->_characterCards[2].Get();
+    EXPECT_TRUE(alive->_aliveImage->Object().ActiveSelf());
+    EXPECT_EQ(alive->_aliveImage->material, "");
+    EXPECT_FALSE(dead->_aliveImage->Object().ActiveSelf());
+    EXPECT_TRUE(dead->_deadImage->Object().ActiveSelf());
+    EXPECT_FALSE(dead->_statsHolder->ActiveSelf());
+    EXPECT_TRUE(deserter->_aliveImage->Object().ActiveSelf());
+    EXPECT_EQ(deserter->_aliveImage->material, deserter->_disabledMaterial);
+    EXPECT_TRUE(deserter->_desertedTextHolder->ActiveSelf());
+    EXPECT_FALSE(row->_characterCards[3]->Object().ActiveSelf()) << "no fourth member";
 }
 
 }  // namespace

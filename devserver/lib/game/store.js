@@ -361,10 +361,29 @@ function offerOf(player, internalId) {
 
 function addIntent(player, request) {
   const offer = offerOf(player, request.packId);
+  if (!offer && trailStore().sellsPack(player, request.packId)) return trailIntent(player, request.packId);
   if (!offer) economy.refuse(`Pack ${request.packId} is not offered`);
   player.store.intents.push(offer.internalId);
   // A unique offer (a timed one) is bought once: the player is warned before paying for it.
   return { code: 200, msg: { showIntentWarning: offer.timer !== null } };
+}
+
+// A pack the trail offers (its init data's "store"): the intent answers a payload that the
+// platform's receipt carries back; the purchase, once the platform has told the server, makes the
+// trail start afresh.
+function trailStore() {
+  return require('./trail');
+}
+
+function trailIntent(player, packId) {
+  player.store.intents.push(Number(packId));
+  return { code: 200, msg: { showIntentWarning: false, payload: { intent: player.store.intents.length, packId: String(packId) } } };
+}
+
+function trailPurchase(player, internalId) {
+  takeIntent(player, internalId);
+  trailStore().packBought(player, internalId);
+  return { delivered: Number(internalId), trail: true };
 }
 
 // What the pack gives: its gold and items (pushed), and one more purchase on the offers list.
@@ -409,6 +428,7 @@ function validateTransaction(player, request) {
 // delivered only against a recorded intent and within the pack's limit.
 function platformPurchase(player, internalId) {
   const offer = offerOf(player, internalId);
+  if (!offer && trailStore().sellsPack(player, internalId)) return trailPurchase(player, internalId);
   if (!offer) economy.refuse(`Pack ${internalId} is not offered`);
   const pack = configuredPacks(player)[String(offer.internalId)] || {};
   const limit = economy.number(pack.limit);

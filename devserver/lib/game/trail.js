@@ -104,12 +104,49 @@ function getConfig() {
   return { code: 200, msg: clone(world().config || {}) };
 }
 
+// The trail's store offers: the world's "store" (key -> {"internalId", "endAt"}, the end a
+// "{{now+Ns}}" text), less the packs the player has bought. A bought pack (the payments handler's
+// purchase, the platform having told the server) makes the next "startTrail" answer a fresh trail.
+function storeOffers(player) {
+  const bought = player.trail.boughtPacks || [];
+  const offers = {};
+  for (const [key, offer] of Object.entries(replies.resolveTimes(clone(world().store || {})))) {
+    if (offer && !bought.includes(Number(offer.internalId))) offers[key] = offer;
+  }
+  return offers;
+}
+
+// The packs the trail's choices offer ("triggerPack" of an outcome).
+function outcomePacks() {
+  const ids = [];
+  for (const plan of Object.values(world().trails || {})) {
+    for (const options of Object.values((plan && plan.outcomes) || {})) {
+      for (const entities of Object.values(options || {})) {
+        for (const result of Object.values(entities || {})) {
+          if (result && result.triggerPack && result.triggerPack.id !== undefined) ids.push(String(result.triggerPack.id));
+        }
+      }
+    }
+  }
+  return ids;
+}
+
+function sellsPack(player, internalId) {
+  return Object.values(storeOffers(player)).some((offer) => String(offer.internalId) === String(internalId)) ||
+    outcomePacks().includes(String(internalId));
+}
+
+function packBought(player, internalId) {
+  player.trail.boughtPacks = (player.trail.boughtPacks || []).concat([Number(internalId)]);
+  player.trail.freshStart = true;
+}
+
 function initGame(player) {
   return {
     code: 200,
     msg: {
       trails: Object.values(player.trail.records).map(trailOf),
-      store: clone(world().store || {}),
+      store: storeOffers(player),
       castleLevel: player.trail.castleLevel,
     },
   };
@@ -118,6 +155,10 @@ function initGame(player) {
 function startTrail(player, body) {
   if (!definitionOf(body.type)) refuse(`there is no trail ${body.type}`);
   const key = String(body.type);
+  if (player.trail.freshStart) {
+    player.trail.freshStart = false;
+    delete player.trail.records[key];
+  }
   if (!player.trail.records[key]) player.trail.records[key] = newRecord(player, body.type);
   return message(player, player.trail.records[key]);
 }
@@ -219,4 +260,4 @@ const routes = {
   'city.miniGameHandler.collectReward': { body: [['trailType', 'int'], ['landmarkIndex', 'int']], reply: collectReward },
 };
 
-module.exports = { name: 'trail', seed, snapshot, routes };
+module.exports = { name: 'trail', seed, snapshot, routes, sellsPack, packBought };

@@ -140,7 +140,9 @@ void UIComponentCharacterCard::SetCharacterStatus() {
     views::Show(_aliveImage, !dead);
     if (Image* portrait = _aliveImage.Get(); portrait != nullptr && !dead) {
         portrait->spriteName = fmt::format("character_{0}_portrait", _character->Id);
-        // The deserter's portrait is greyed.
+        // The deserter's portrait is drawn with the disabled material, the normal one otherwise; the
+        // renderer here has no material effects, so the grey tint gives the same look.
+        portrait->material = deserted ? _disabledMaterial : std::string();
         portrait->color = deserted ? Color{0.45f, 0.45f, 0.45f, 1} : Color::White();
     }
     views::Show(_statsHolder, !dead);

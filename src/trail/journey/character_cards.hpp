@@ -54,6 +54,8 @@ class UIComponentCharacterCard : public Component {
     Weak<SceneObject> _deadTextHolder;
     Weak<Image> _deadImage;
     Weak<SceneObject> _desertedTextHolder;
+    // The greyed look of a deserter's portrait.
+    std::string _disabledMaterial = "UI/Grayscale";
     Weak<SceneObject> _statsHolder;
     Weak<Image> _aliveImage;
     Weak<UIComponentCharacterStatsBar> _healthBar;

@@ -1,8 +1,12 @@
 #include "trail/journey/intro_message.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "core/start/start_scene_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
@@ -325,6 +329,11 @@ void UIModalIntroMessage::Open(VideoType type) {
             SetAsOutro();
             break;
     }
+    // The party's portraits: the members still travelling.
+    if (SceneObject* party = Object().Find("Panel/Party")) {
+        for (SceneObject* member : party->Children())
+            if (auto* id = member->GetComponent<UIComponentCharacterId>()) id->Apply();
+    }
     Object().SetActive(true);
 }
 
@@ -468,6 +477,15 @@ SceneObject* UIModalIntroMessage::Build(SceneObject& parent) {
     auto* typewriter = description->Object().AddComponent<Typewriter>();
     const Vector2 first{-220, -450};
     const Vector2 second{220, -450};
+    // One portrait per party member, shown while that member travels on.
+    SceneObject* party = MakeRect("Party", panel, {560, 120}, {0, -310});
+    for (std::int32_t id = 1; id <= 4; ++id) {
+        Image* portrait =
+            Picture(fmt::format("Member {}", id), party, {120, 120}, {-210.0f + 140.0f * (id - 1), 0},
+                    fmt::format("character_{0}_portrait", id));
+        portrait->raycastTarget = false;
+        portrait->Object().AddComponent<UIComponentCharacterId>()->_characterId = id;
+    }
     auto* start = MakeButton<ScaleButton>("Start", panel, {400, 120}, second, TermKey{"VeldtrekStartButton"});
     auto* skip = MakeButton<ScaleButton>("Skip", panel, {400, 120}, first, TermKey{"VeldtrekSkipButton"});
     auto* end = MakeButton<ScaleButton>("End", panel, {500, 120}, {0, -450}, std::string());

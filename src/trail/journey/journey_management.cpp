@@ -15,6 +15,7 @@
 #include "platform/widgets/widget_tweens.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
+#include "trail/party/ui_component_speech_bubble.hpp"
 #include "trail/trail_requests.hpp"
 #include "trail/veldtrek_manager.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -296,6 +297,9 @@ void UIModalJourneyManagement::OnEnable() {
     if (!wired_) return;
     views::SetText(_title, texts::Term("VeldPaceManagementTitle"));
     if (VeldtrekManager* manager = JourneyManager()) manager->PauseTrail();
+    // The party stops talking while the journey is planned.
+    if (ServiceLocator::Has<UIComponentSpeechBubble>())
+        ServiceLocator::Get<UIComponentSpeechBubble>()->HideBubble();
 }
 
 void UIModalJourneyManagement::OnDisable() {

@@ -14,6 +14,11 @@ void StorePort::BuyPackage(const IAPStoreProduct& product) {
     InAppStore::Instance().BuyProduct(product.ProductBackEndId);
 }
 
+Task<StorePort::PaymentIntent> StorePort::AddPaymentIntent(std::string packId) {
+    log::Info("[store] no payment intent for pack {} without the store", packId);
+    co_return PaymentIntent{};
+}
+
 std::optional<StoreSection> StoreSectionFromName(std::string_view name) {
     static constexpr std::array<std::pair<std::string_view, StoreSection>, 10> kNames = {{
         {"Promos", StoreSection::Promos},

@@ -4,10 +4,19 @@
 // offered, nothing is being bought and the products count as loaded. Main thread only.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "model/state/store_records.hpp"
+#include "platform/loop/task.hpp"
+
+namespace boost::json {
+class value;
+}
 
 namespace bluegray {
 
@@ -46,6 +55,35 @@ class StorePort {
     // GameManager::BuyPackage: starts the purchase of a store product. Without the store the
     // device's store is asked for the product at once (its stand-in records the purchase).
     virtual void BuyPackage(const IAPStoreProduct& product);
+
+    // ---- a pack offered outside the store's own screens (the trail's pack overlay)
+    // The pack read from its server object in the store's pack format; none without the store.
+    virtual std::shared_ptr<IAPStoreProduct> ReadStorePack(const boost::json::value& /*pack*/) const {
+        return nullptr;
+    }
+    // The platform store's data of the product `productId`: the catalogue's when it has answered,
+    // else asked for that one id; none when the platform store has no such product (or without
+    // the store). `done` runs on the main thread, on a later frame when the platform is asked.
+    virtual void LoadProductData(const std::string& /*productId*/,
+                                 std::function<void(std::optional<IAPProduct>)> done) {
+        done(std::nullopt);
+    }
+    // The server's answer to a payment intent: the reply's code and the JSON text of its "payload"
+    // (empty when it has none).
+    struct PaymentIntent {
+        std::int32_t code = 0;
+        std::string payload;
+    };
+    // "city.paymentsHandler.addIntent" for the pack with the server id `packId`. Without the store
+    // nothing is sent: code 0.
+    virtual Task<PaymentIntent> AddPaymentIntent(std::string packId);
+    // The platform purchase of `pack` with the intent's payload; `done` gets whether it completed.
+    // The server checks the purchase itself and delivers; nothing is unlocked here. Without the
+    // store nothing is bought.
+    virtual void PurchaseProduct(const std::shared_ptr<IAPStoreProduct>& /*pack*/,
+                                 const std::string& /*payload*/, std::function<void(bool completed)> done) {
+        done(false);
+    }
 };
 
 }  // namespace bluegray

@@ -3,6 +3,7 @@
 // while the party walks, and its event overlay once the party has reached the event: the choices,
 // the member list of a one-member choice, and the outcome with its Continue button; and the trail
 // map, opened by the bottom menu while the party walks, with the rewards of the landmark ahead.
+// The trail's store pack opens by the header's offer button.
 #include <string>
 
 #include "city/ports/city_trail_port.hpp"
@@ -18,6 +19,8 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "trail/journey/intro_message.hpp"
 #include "trail/journey/journey_management.hpp"
+#include "trail/journey/ui_component_promo_button.hpp"
+#include "trail/journey/veldtrek_store_pack.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/ui/ui_component_bottom_menu.hpp"
@@ -186,6 +189,32 @@ bool JourneyWindowShown() {
            ServiceLocator::Get<UIModalJourneyManagement>()->IsOpen();
 }
 
+// The trail loaded afresh and, once the party walks, the header's offer button tapped: the trail's
+// store pack opens.
+Routine OpenTheStorePack() {
+    co_await LoadTheTrailAfresh();
+    const auto offered = [] {
+        using ZOLT::Veldtrek::UIComponentPromoButton;
+        return ViewShown() && ServiceLocator::Has<UIComponentPromoButton>() &&
+               ServiceLocator::Get<UIComponentPromoButton>()->IsShown();
+    };
+    co_await WaitUntil{offered};
+    ServiceLocator::Get<ZOLT::Veldtrek::UIComponentPromoButton>()->OnPromoButtonClick();
+}
+
+// Open with its price on the buy button and its close button faded in.
+bool StorePackShown() {
+    using ZOLT::Veldtrek::VeldtrekStorePack;
+    const VeldtrekStorePack* pack = VeldtrekStorePack::Instance();
+    if (pack == nullptr || pack->_canvasGroup.Get() == nullptr || pack->_canvasGroup->alpha < 0.99f)
+        return false;
+    const ScaleButton* buy = pack->_buyButton.Get();
+    const CanvasGroup* close = pack->_closeButtonCanvasGroup.Get();
+    const CanvasGroup* top = pack->_topContent.Get();
+    return buy != nullptr && buy->Object().ActiveInHierarchy() && close != nullptr && close->alpha >= 0.99f &&
+           top != nullptr && top->alpha >= 0.99f;
+}
+
 }  // namespace
 
 std::vector<ScreenStops> TrailStops() {
@@ -221,6 +250,7 @@ std::vector<ScreenStops> TrailStops() {
            {},
            {},
            {}}}},
+        {ZOLT::Veldtrek::VeldtrekStorePack::kScreenName, RoutineStop(&OpenTheStorePack, &StorePackShown), {}},
         {UIComponentOutcomeOverlay::kScreenName,
          RoutineStop(&LoadTheTrailAfresh, [] { return ChoicesShownWith("Choice"); }),
          {

@@ -2,7 +2,8 @@
 // welcome-screen promotion 65 and the featured promotion 66 (fixtures/scenarios/store-login-promo.json):
 // after the login the welcome pack shows full screen over the main screen, once a day; the HUD takes
 // no taps meanwhile; the back key asks first, the close button puts the main screen back. The store's
-// Featured tab then shows the beginner pack 4 on the newer card, which buys it.
+// Featured tab then shows the beginner pack 4 on the newer card, which buys it; the featured
+// promotion, made for the player, names them on its card.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "integration/game_root_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/in_app_store.hpp"
 #include "platform/store/settings.hpp"
@@ -151,6 +153,34 @@ TEST_F(StoreLoginPromoTapsTest, TheFeaturedTabShowsTheBeginnerPackOnTheNewerCard
     }));
     EXPECT_FALSE(list.featuredCard->Object().ActiveSelf()) << "the other card is for the other layouts";
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+
+    // The featured promotion on the Promos tab is made for the player: its card names them.
+    ASSERT_TRUE(Pump([] {
+        if (Store()->CurrentTab != StoreTab::Promos)
+            PlayerInput::TapIfReached(Store()->Object().Path() + "/Tabs/Tab - Promos");
+        return Store()->CurrentTab == StoreTab::Promos;
+    }));
+    UIComponentStorePack* made = nullptr;
+    ASSERT_TRUE(Pump([&made] {
+        for (UIComponentStorePack* card : Store()->Cards(StoreTab::Promos))
+            if (card->_currentProduct && card->_currentProduct->ProductBackEndId == "66" &&
+                card->Object().ActiveInHierarchy())
+                made = card;
+        return made != nullptr;
+    }));
+    ASSERT_TRUE(made->_playerExclusive->ActiveInHierarchy());
+    EXPECT_NE(made->_playerExclusiveText->text.find(Game::Instance().m_User->Name), std::string::npos)
+        << made->_playerExclusiveText->text;
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+    ASSERT_TRUE(Pump([] {
+        if (Store()->CurrentTab != StoreTab::Featured)
+            PlayerInput::TapIfReached(Store()->Object().Path() + "/Tabs/Tab - Featured");
+        return Store()->CurrentTab == StoreTab::Featured && Store()
+                                                                ->_sections.at(StoreTab::Featured)
+                                                                .front()
+                                                                .animatedFeaturedCard->Object()
+                                                                .ActiveInHierarchy();
+    }));
 
     // The newer card buys the pack: the intent, the platform, then the server's delivery.
     const std::int64_t gold = dev.State().at("gold").as_int64();

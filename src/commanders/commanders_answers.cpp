@@ -10,12 +10,15 @@
 #include "commanders/model/hero.hpp"
 #include "commanders/model/hero_skill_types.hpp"
 #include "commanders/ports/commanders_windows.hpp"
+#include "commanders/ui/ui_modal_commander_item_upgrade.hpp"
 #include "commanders/ui/ui_window_commander_popup.hpp"
 #include "commanders/ui/ui_window_commander_skills.hpp"
 #include "core/game/game_manager.hpp"
 #include "model/config/commander_item_definitions.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
 namespace {
@@ -217,6 +220,15 @@ void CommandersAnswers::DeleteCommanderPresetPrefs(std::uint64_t commanderId) {
 
 void CommandersAnswers::OpenCommandersWindow(ItemRarity rarity, std::shared_ptr<Item> item) {
     commanders_windows::OpenCommandersWindow(0, false, rarity, std::move(item));
+}
+
+void CommandersAnswers::RefreshEquipmentUpgradeAfterPurchase() {
+    const ScreenManager* screens = ScreenManager::Find();
+    if (screens == nullptr) return;
+    const auto found = screens->Screens().find(UIModalCommanderItemUpgrade::kScreenName);
+    BaseScreen* screen = found != screens->Screens().end() ? found->second.Get() : nullptr;
+    auto* modal = dynamic_cast<UIModalCommanderItemUpgrade*>(screen);
+    if (modal != nullptr && modal->isVisible) modal->Refresh();
 }
 
 std::vector<std::int32_t> CommandersAnswers::EquippedSetIds(const Commander& commander) const {

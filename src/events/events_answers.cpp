@@ -4,6 +4,7 @@
 
 #include "events/special_event_handler.hpp"
 
+#include "core/game/game_manager.hpp"
 #include "events/loading/event_loading.hpp"
 #include "events/model/game_event_global_buff.hpp"
 #include "events/model/game_event_kinds.hpp"
@@ -12,13 +13,17 @@
 #include "events/ui/ui_event_listing.hpp"
 #include "events/ui/ui_modal_event_rankings.hpp"
 #include "events/variants/kvk/kvk_event_kind.hpp"
+#include "events/variants/pass/ui/ui_modal_purchase_battle_pass.hpp"
 #include "events/variants/piggy/event_video_ads.hpp"
+#include "events/variants/piggy/ui/ui_window_piggy_bank_event.hpp"
 #include "events/variants/superwonder/super_wonder_event_kind.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {
 namespace {
@@ -205,6 +210,34 @@ std::string EventsAnswers::StoreDecoration(std::int32_t eventTheme, bool wide) c
     const auto theme = static_cast<EventTheme>(eventTheme);
     if (!SpecialEventHandler::CanShowDecorations(theme)) return {};
     return wide ? SpecialEventHandler::GetWideDecoration(theme) : SpecialEventHandler::GetDecoration(theme);
+}
+
+std::string EventsAnswers::StoreBackground(std::int32_t eventTheme) const {
+    return SpecialEventHandler::GetShopBackground(static_cast<EventTheme>(eventTheme));
+}
+
+namespace {
+
+// The screen of that name while it shows; none otherwise.
+BaseScreen* ShownScreen(const char* name) {
+    const ScreenManager* screens = ScreenManager::Find();
+    if (screens == nullptr) return nullptr;
+    const auto found = screens->Screens().find(name);
+    BaseScreen* screen = found != screens->Screens().end() ? found->second.Get() : nullptr;
+    return screen != nullptr && screen->isVisible ? screen : nullptr;
+}
+
+}  // namespace
+
+void EventsAnswers::CloseEventPassPurchaseAfterPurchase() {
+    if (ShownScreen(UIModalPurchaseBattlePass::kScreenName) == nullptr) return;
+    if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
+}
+
+void EventsAnswers::RefreshPiggyBankAfterPurchase() {
+    if (ShownScreen(UIWindowPiggyBankEvent::kScreenName) == nullptr) return;
+    GameManager::hasSeenPiggyWindow = false;
+    UIWindowPiggyBankEvent::OnOpenPiggyWindow.Invoke();
 }
 
 }  // namespace bluegray

@@ -73,6 +73,9 @@ class EventsAnswers final : public EventsPort,
                                         std::string_view itemTitle, bool isSuperKingdom) const override;
     bool ShopEventSourceHasSpecialSuffix(std::string_view source) const override;
     std::string StoreDecoration(std::int32_t eventTheme, bool wide) const override;
+    std::string StoreBackground(std::int32_t eventTheme) const override;
+    void CloseEventPassPurchaseAfterPurchase() override;
+    void RefreshPiggyBankAfterPurchase() override;
 };
 
 }  // namespace bluegray

@@ -31,6 +31,7 @@
 #include "platform/standins/in_app_store.hpp"
 #include "platform/standins/native_popup.hpp"
 #include "platform/standins/video_player.hpp"
+#include "platform/store/settings.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/interface_terms.hpp"
 #include "ui/core/main_interface.hpp"
@@ -178,6 +179,8 @@ void GameRoot::Start() {
     GameSwitcherSettings::Instance().ActiveServer = options_.host;
     // The device's platform store: its catalogue answers the store's product query.
     InAppStore::Instance().Load(options_.platformStoreCatalogue);
+    // Its purchases not consumed yet outlive the program, as on a device.
+    InAppStore::Instance().KeepPurchasesIn((DataFolder() / "platform_store_purchases.json").string());
 
     // The native popups first: the modal reads the back key before every other interface.
     if (UINativePopupModal* popups = UINativePopupModal::Build()) persistent_.emplace_back(&popups->Object());

@@ -48,7 +48,11 @@ namespace {
 struct TourCase {
     std::string owner;
     bool allianceMember = false;
-    std::string Name() const { return allianceMember ? owner + "_member" : owner; }
+    // The store window once more, in the world whose event is the store's recharge event.
+    bool storeEvent = false;
+    std::string Name() const {
+        return allianceMember ? owner + "_member" : storeEvent ? owner + "_event" : owner;
+    }
 };
 
 void PrintTo(const TourCase& tourCase, std::ostream* out) {
@@ -59,6 +63,7 @@ std::vector<TourCase> TourCases() {
     std::vector<TourCase> cases = {{"interface"}, {"accounts"}};
     for (const auto& module : DomainModules()) cases.push_back({std::string(module->Name())});
     cases.push_back({"alliance", true});
+    cases.push_back({"store", false, true});
     return cases;
 }
 
@@ -67,6 +72,7 @@ class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<
     ScreenTourTest() {
         // The login reads the world's files when it is pumped for, after this.
         if (GetParam().allianceMember) member_.emplace("initGame-alliance.json", "initGame-alliance.json");
+        if (GetParam().storeEvent) storeEvent_.emplace("scenarios/store-recharge-event.json", "events.json");
         Screen::SetSize(1080, 1920);
         // The server's term table, from this run's server.
         UseServerTerms();
@@ -255,6 +261,7 @@ class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<
     std::vector<std::string> failures;
     int checked = 0;
     std::optional<ScopedFixtureFile> member_;
+    std::optional<ScopedFixtureFile> storeEvent_;
 };
 
 TEST_P(ScreenTourTest, EachScreenAndItsStatesPassTheLayoutCheckWhereTheProgramShowsThem) {
@@ -281,7 +288,10 @@ TEST_P(ScreenTourTest, EachScreenAndItsStatesPassTheLayoutCheckWhereTheProgramSh
         }
     }
 
-    const std::vector<std::string> names = OwnedNames();
+    std::vector<std::string> names = OwnedNames();
+    // The recharge event's world adds the store window's event tab only.
+    if (GetParam().storeEvent)
+        std::erase_if(names, [](const std::string& name) { return name != "Window - Store"; });
     int toured = 0;
     for (const std::string& name : names) {
         SCOPED_TRACE(name);

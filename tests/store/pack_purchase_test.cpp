@@ -11,12 +11,16 @@
 #include <vector>
 
 #include "core/game/game_manager.hpp"
+#include "core/ports/commanders_port.hpp"
+#include "events/ports/event_kinds_port.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "model/config/config_tables.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "model/state/user.hpp"
 #include "platform/standins/in_app_store.hpp"
 #include "platform/standins/native_popup.hpp"
+#include "platform/store/settings.hpp"
 #include "store/manager/iap_store_manager.hpp"
 #include "store/purchase/pack_purchase.hpp"
 #include "store/store_module.hpp"
@@ -65,6 +69,7 @@ class PackPurchaseTest : public testing::SceneTest {
     }
     ~PackPurchaseTest() override {
         InAppStore::Instance().Reset();
+        InAppStore::Instance().KeepPurchasesIn({});
         NativePopups::Instance().Clear();
         PackPurchase::Reset();
         Game::Instance().m_InAppPurchaseStoreItems.clear();
@@ -258,6 +263,94 @@ TEST(PackPurchaseRules, TheIntentsWarningIsABooleanTrue) {
     };
     for (const auto& [message, expected] : cases)
         EXPECT_EQ(PackPurchase::ShowsIntentWarning(boost::json::parse(message)), expected) << message;
+}
+
+// What the store asks of the events and the commanders after a purchase, in order.
+struct AfterPurchaseCalls : EventKindsPort, CommandersPort {
+    std::vector<std::string>* calls = nullptr;
+    void CloseEventPassPurchaseAfterPurchase() override { calls->push_back("event pass"); }
+    void RefreshPiggyBankAfterPurchase() override { calls->push_back("piggy bank"); }
+    void RefreshEquipmentUpgradeAfterPurchase() override { calls->push_back("equipment"); }
+};
+
+TEST_F(PackPurchaseTest, ADeliveredPurchaseClosesThePassModalAndRefreshesThePiggyBankAndTheEquipmentUpgrade) {
+    std::vector<std::string> calls;
+    AfterPurchaseCalls answers;
+    answers.calls = &calls;
+    testing::ScopedPort<EventKindsPort> events{answers};
+    testing::ScopedPort<CommandersPort> commanders{answers};
+    auto pack = Offer("22", "p.ok");
+    PackPurchase::BuyPackage(pack);
+    Steps(1);
+    AnswerIntent();
+    Steps(3);
+    ASSERT_EQ(PackPurchase::AwaitingDelivery().size(), 1u);
+    PackPurchase::CheckDeliveries();
+    EXPECT_TRUE(calls.empty()) << "nothing before the server's delivery";
+    pack->PurchasedCount = 1;
+    PackPurchase::CheckDeliveries();
+    EXPECT_EQ(calls, (std::vector<std::string>{"event pass", "piggy bank", "equipment"}));
+}
+
+TEST_F(PackPurchaseTest, APurchaseIsConsumedOnlyOnDeliveryAndOneLeftUnconsumedIsAwaitedAgainAtTheNextLogin) {
+    InAppStore::Instance().KeepPurchasesIn((DataFolder() / "owned.json").string());
+    auto user = std::make_shared<User>();
+    user->Id = 1001;
+    Game::Instance().m_User = user;
+    auto pack = Offer("22", "p.ok");
+    pack->PurchasedCount = 2;
+    PackPurchase::BuyPackage(pack);
+    Steps(1);
+    AnswerIntent();
+    Steps(3);
+    ASSERT_EQ(InAppStore::Instance().Unconsumed().size(), 1u);
+    EXPECT_EQ(InAppStore::Instance().Unconsumed()[0].payload,
+              R"({"player":1001,"packId":"22","purchasedCount":2})");
+    PackPurchase::CheckDeliveries();
+    EXPECT_EQ(InAppStore::Instance().Unconsumed().size(), 1u) << "not delivered yet";
+
+    // The program ends and starts again: the platform reads its file, the store awaits the
+    // purchase again and consumes it once the server's packs show it delivered.
+    PackPurchase::Reset();
+    InAppStore::Instance().Reset();
+    InAppStore::Instance().LoadText(kCatalogue);
+    InAppStore::Instance().KeepPurchasesIn((DataFolder() / "owned.json").string());
+    PackPurchase::CheckDeliveries();
+    ASSERT_EQ(PackPurchase::AwaitingDelivery().size(), 1u);
+    EXPECT_EQ(PackPurchase::AwaitingDelivery()[0].purchasedCount, 2);
+    EXPECT_EQ(InAppStore::Instance().Unconsumed().size(), 1u);
+    pack->PurchasedCount = 3;
+    PackPurchase::CheckDeliveries();
+    EXPECT_TRUE(PackPurchase::AwaitingDelivery().empty());
+    InAppStore::Instance().Reset();
+    InAppStore::Instance().KeepPurchasesIn((DataFolder() / "owned.json").string());
+    EXPECT_TRUE(InAppStore::Instance().Unconsumed().empty()) << "consumed, also in the file";
+    Game::Instance().m_User = nullptr;
+}
+
+TEST_F(PackPurchaseTest, OnlyTheLoggedInPlayersReadablePurchasesAreAwaitedAgain) {
+    struct Case {
+        const char* name;
+        const char* payload;
+        bool awaited;
+    };
+    const std::vector<Case> cases = {
+        {"the player's", R"({"player":7,"packId":"22","purchasedCount":4})", true},
+        {"another player's", R"({"player":8,"packId":"22","purchasedCount":4})", false},
+        {"no payload", "", false},
+        {"not JSON", "22:4", false},
+        {"a count that is no number", R"({"player":7,"packId":"22","purchasedCount":"4"})", false},
+        {"a negative count", R"({"player":7,"packId":"22","purchasedCount":-1})", false},
+        {"a pack id that is a number", R"({"player":7,"packId":22,"purchasedCount":4})", false},
+    };
+    for (const Case& c : cases) {
+        const auto awaited = PackPurchase::AwaitedFromPayload(c.payload, 7, "order-3");
+        ASSERT_EQ(awaited.has_value(), c.awaited) << c.name;
+        if (!awaited) continue;
+        EXPECT_EQ(awaited->backEndId, "22");
+        EXPECT_EQ(awaited->purchasedCount, 4);
+        EXPECT_EQ(awaited->orderId, "order-3");
+    }
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "model/state/game_event.hpp"
+#include "model/state/subscription_record.hpp"
 #include "model/state/texts.hpp"
+#include "platform/json/json.hpp"
 #include "store/ui/cards/pack_card_look.hpp"
 #include "store/ui/window/store_offer_rules.hpp"
 
@@ -321,6 +323,51 @@ TEST_F(PackCardLookTest, BubbleStyleGoldLinesAndCountdown) {
     EXPECT_EQ(store::CountdownText(0), "ExpiredGoldGift");
     EXPECT_EQ(store::CountdownText(-5), "ExpiredGoldGift");
     EXPECT_EQ(store::CountdownText(65).rfind("TimeLeft: ", 0), 0u);
+}
+
+TEST(StoreWindowRulesTest, TheThemedBackgroundIsTheThemesShopBackgroundWhereOneIsListed) {
+    const auto shop = [](EventTheme theme) { return "shop-" + std::to_string(static_cast<int>(theme)); };
+    struct Case {
+        EventTheme theme;
+        std::string background;
+    };
+    const std::vector<Case> cases = {
+        {EventTheme::Halloween, "shop-1"},
+        {EventTheme::BlackFriday, "shop-10"},
+        {EventTheme::Spring, "shop-13"},
+        {EventTheme::gettysburg, "shop-7"},
+        {EventTheme::Valentine, "valentines-background"},
+        {EventTheme::Generic, ""},
+        {EventTheme::fourthofjuly, ""},
+        {EventTheme::Veldtrek, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(store::StoreThemeBackground(c.theme, shop), c.background) << static_cast<int>(c.theme);
+}
+
+TEST(StoreWindowRulesTest, ASubTabsDotCountsTheUncollectedSubscriptionsOfItsKind) {
+    const auto make = [](bool collected, std::size_t lines, bool autoRenewing) {
+        store::Subscription subscription;
+        subscription.IsCollected = collected;
+        subscription.ProductOffering.resize(lines);
+        if (autoRenewing) subscription.PerksJsonArray = JsonNode(JsonArray{});
+        return subscription;
+    };
+    const std::vector<store::Subscription> owned = {
+        make(false, 1, false),  // resources
+        make(false, 1, true),   // resources too: any kind
+        make(true, 1, false),   // collected
+        make(false, 2, false),  // subscriptions
+        make(false, 3, true),   // auto-renewing: not on the sub-tab
+        make(true, 2, false),   // collected
+        make(false, 0, false),  // no contents
+    };
+    std::vector<const store::Subscription*> pointers;
+    for (const auto& subscription : owned) pointers.push_back(&subscription);
+    pointers.push_back(nullptr);
+    EXPECT_EQ(store::SubTabDotCount(store::SubTabDot::Resources, pointers), 2);
+    EXPECT_EQ(store::SubTabDotCount(store::SubTabDot::Subscriptions, pointers), 1);
+    EXPECT_EQ(store::SubTabDotCount(store::SubTabDot::None, pointers), 0);
 }
 
 }  // namespace

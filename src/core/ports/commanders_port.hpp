@@ -1,7 +1,8 @@
 // What the account operations ask of the commanders: to forget the current player's commander
 // preset choices ("{player}_{commander}_PresetIndex", commander 0: all of them); what the event
 // pass modal asks: the large picture of the first commander one of whose talents is unlocked by
-// an item; and what the HUD's menu and the items' windows ask: the commanders window. Provided by
+// an item; what the HUD's menu and the items' windows ask: the commanders window; and what the
+// store asks after a purchase: the equipment upgrade modal read again. Provided by
 // the commanders subsystem; without it there are no presets to forget, no item is a commander's
 // talent part and the window does not open. Main thread only.
 #pragma once
@@ -28,6 +29,9 @@ class CommandersPort {
     // The commanders window on the first unlocked commander of the rarity (unless None) and of the
     // item (unless none), as commanders_windows::OpenCommandersWindow opens it.
     virtual void OpenCommandersWindow(ItemRarity /*rarity*/, std::shared_ptr<Item> /*item*/) {}
+    // After a store purchase went through: the equipment upgrade modal, when it shows, reads its
+    // item and the player's stock again.
+    virtual void RefreshEquipmentUpgradeAfterPurchase() {}
 };
 
 }  // namespace bluegray

@@ -95,6 +95,13 @@ class EventKindsPort {
     // The store's decoration sprite of an event theme (the wide one for a place wider than 650);
     // empty for a theme without store decorations.
     virtual std::string StoreDecoration(std::int32_t /*eventTheme*/, bool /*wide*/) const { return {}; }
+    // The store's background sprite of an event theme ("{theme}-background" and its shared forms).
+    virtual std::string StoreBackground(std::int32_t /*eventTheme*/) const { return {}; }
+    // After a store purchase went through: the event pass's purchase modal, when it shows, closes
+    // (the screen manager hides its current screen); the piggy-bank window, when it shows, counts
+    // as not seen and raises its opening event, so the events button and bubbles recount.
+    virtual void CloseEventPassPurchaseAfterPurchase() {}
+    virtual void RefreshPiggyBankAfterPurchase() {}
 };
 
 }  // namespace bluegray

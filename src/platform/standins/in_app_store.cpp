@@ -1,10 +1,12 @@
 #include "platform/standins/in_app_store.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 #include <utility>
 
 #include "platform/json/json.hpp"
@@ -138,6 +140,8 @@ void InAppStore::Reset() {
         attempts_.clear();
         pending.swap(pending_);
         nextOrder_ = 1;
+        owned_.clear();
+        ownedLoaded_ = false;
     }
     for (RoutineHandle& handle : pending) handle.Stop();
 }
@@ -198,12 +202,14 @@ void InAppStore::QueryProducts(std::vector<std::string> oneTime, std::vector<std
     });
 }
 
-void InAppStore::Purchase(const std::string& productId, std::function<void(PurchaseResult)> done) {
+void InAppStore::Purchase(const std::string& productId, std::function<void(PurchaseResult)> done,
+                          std::string payload) {
     PurchaseResult result;
     result.productId = productId;
     double delay = 0;
     {
         std::lock_guard lock(mutex_);
+        LoadOwnedLocked();
         attempts_.push_back(productId);
         const Entry* entry = Find(productId);
         if (!catalogue_) {
@@ -218,6 +224,8 @@ void InAppStore::Purchase(const std::string& productId, std::function<void(Purch
                 result.orderId = "order-" + std::to_string(nextOrder_++);
                 result.receipt =
                     R"({"orderId":")" + result.orderId + R"(","productId":")" + productId + R"("})";
+                owned_.push_back({result.orderId, productId, result.receipt, std::move(payload)});
+                SaveOwnedLocked();
             } else if (entry->outcome == Outcome::Cancelled) {
                 result.error = "cancelled by the player";
             } else {
@@ -271,6 +279,97 @@ std::vector<std::string> InAppStore::Purchases() const {
 void InAppStore::Clear() {
     std::lock_guard lock(mutex_);
     purchases_.clear();
+}
+
+std::vector<InAppStore::OwnedPurchase> InAppStore::Unconsumed() {
+    std::lock_guard lock(mutex_);
+    LoadOwnedLocked();
+    return owned_;
+}
+
+bool InAppStore::Consume(std::string_view orderId) {
+    std::lock_guard lock(mutex_);
+    LoadOwnedLocked();
+    const auto found = std::find_if(owned_.begin(), owned_.end(), [orderId](const OwnedPurchase& owned) {
+        return owned.orderId == orderId;
+    });
+    if (found == owned_.end()) return false;
+    owned_.erase(found);
+    SaveOwnedLocked();
+    log::Info("in-app store: the purchase {} is consumed", orderId);
+    return true;
+}
+
+void InAppStore::KeepPurchasesIn(std::string file) {
+    std::lock_guard lock(mutex_);
+    ownedFile_ = std::move(file);
+    owned_.clear();
+    ownedLoaded_ = false;
+}
+
+void InAppStore::LoadOwnedLocked() {
+    if (ownedLoaded_) return;
+    ownedLoaded_ = true;
+    if (ownedFile_.empty()) return;
+    std::ifstream in(ownedFile_, std::ios::binary);
+    if (!in) return;
+    std::stringstream text;
+    text << in.rdbuf();
+    boost::system::error_code error;
+    const JsonNode root = boost::json::parse(text.str(), error);
+    const JsonObject* object = error ? nullptr : root.if_object();
+    const JsonNode* list = object != nullptr ? object->if_contains("purchases") : nullptr;
+    if (list == nullptr || !list->is_array()) {
+        log::Warn("in-app store: {} holds no purchases list; none is owned", ownedFile_);
+        return;
+    }
+    for (const JsonNode& item : list->get_array()) {
+        const JsonObject* entry = item.if_object();
+        if (entry == nullptr) continue;
+        OwnedPurchase owned{CatalogueText(*entry, "orderId"), CatalogueText(*entry, "productId"),
+                            CatalogueText(*entry, "receipt"), CatalogueText(*entry, "payload")};
+        if (owned.orderId.empty() || owned.productId.empty()) continue;
+        // Order ids go on after the highest kept one, so a new purchase never takes a kept one's.
+        if (owned.orderId.rfind("order-", 0) == 0) {
+            int number = 0;
+            const std::string digits = owned.orderId.substr(6);
+            const auto [end, parsed] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+            if (parsed == std::errc() && end == digits.data() + digits.size() && number >= nextOrder_)
+                nextOrder_ = number + 1;
+        }
+        owned_.push_back(std::move(owned));
+    }
+}
+
+void InAppStore::SaveOwnedLocked() const {
+    if (ownedFile_.empty()) return;
+    JsonArray list;
+    for (const OwnedPurchase& owned : owned_) {
+        JsonObject entry;
+        entry["orderId"] = owned.orderId;
+        entry["productId"] = owned.productId;
+        entry["receipt"] = owned.receipt;
+        entry["payload"] = owned.payload;
+        list.push_back(std::move(entry));
+    }
+    JsonObject root;
+    root["purchases"] = std::move(list);
+    std::error_code ignored;
+    const std::filesystem::path path(ownedFile_);
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
+    // Written beside and renamed over, so a crash mid-write never leaves half a list.
+    const std::filesystem::path temporary = path.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << boost::json::serialize(root);
+        if (!out) {
+            log::Warn("in-app store: the owned purchases could not be written to {}", ownedFile_);
+            return;
+        }
+    }
+    std::error_code renamed;
+    std::filesystem::rename(temporary, path, renamed);
+    if (renamed) log::Warn("in-app store: the owned purchases could not be kept in {}", ownedFile_);
 }
 
 }  // namespace bluegray

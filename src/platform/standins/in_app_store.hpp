@@ -24,6 +24,10 @@
 //   they come at once.
 // - A product the query names and the catalogue lacks is left out of the answer; buying it fails.
 // - Order ids and receipts are made up here ("order-N"); nothing is verified.
+// - A purchase that went through stays owned and unconsumed until Consume is called with its order
+//   id, as a platform store keeps it: kept in the file KeepPurchasesIn names (JSON, rewritten at
+//   each change), so the next start finds it again; without a file only in memory. Reset forgets
+//   the memory only, so the file is read again on the next use (as a new start does).
 // - The older purchase by back-end id (BuyProduct) only records the id and logs, as before.
 // Main thread only.
 #pragma once
@@ -59,6 +63,14 @@ class InAppStore {
         std::string receipt;
         std::string error;
     };
+    // A purchase that went through and is not consumed yet; `payload` is what the buyer gave the
+    // purchase to recognise it by later.
+    struct OwnedPurchase {
+        std::string orderId;
+        std::string productId;
+        std::string receipt;
+        std::string payload;
+    };
     // An auto-renewing subscription as the platform reports it.
     struct SubscriptionInfo {
         bool ready = false;  // the platform knows the product as a subscription
@@ -84,8 +96,16 @@ class InAppStore {
     // entries in the order asked, or none when the store does not answer (no catalogue).
     void QueryProducts(std::vector<std::string> oneTime, std::vector<std::string> subscriptions,
                        std::function<void(std::optional<std::vector<Product>>)> done);
-    // Buys one product; `done` gets how it ended.
-    void Purchase(const std::string& productId, std::function<void(PurchaseResult)> done);
+    // Buys one product; `done` gets how it ended. One that goes through is owned, with `payload`,
+    // until consumed.
+    void Purchase(const std::string& productId, std::function<void(PurchaseResult)> done,
+                  std::string payload = {});
+    // The purchases not consumed yet, oldest first.
+    std::vector<OwnedPurchase> Unconsumed();
+    // The purchase of that order id is used up; false when no such purchase is owned.
+    bool Consume(std::string_view orderId);
+    // Owned purchases are kept in `file` from now on (empty: in memory only).
+    void KeepPurchasesIn(std::string file);
     SubscriptionInfo SubscriptionState(std::string_view productId) const;
     // The page where the player manages the subscription; empty when there is none.
     std::string ManagementUrl(std::string_view productId) const;
@@ -119,6 +139,9 @@ class InAppStore {
         std::vector<Entry> entries;
     };
     const Entry* Find(std::string_view productId) const;
+    // The owned purchases read from the file once after a start or a Reset; written at each change.
+    void LoadOwnedLocked();
+    void SaveOwnedLocked() const;
     // Runs `answer` after `delay` seconds of real time on the frame loop (at once without one).
     void Later(double delay, std::function<void()> answer);
 
@@ -128,6 +151,9 @@ class InAppStore {
     std::vector<std::string> attempts_;
     std::vector<RoutineHandle> pending_;
     int nextOrder_ = 1;
+    std::string ownedFile_;
+    bool ownedLoaded_ = false;
+    std::vector<OwnedPurchase> owned_;
 };
 
 }  // namespace bluegray

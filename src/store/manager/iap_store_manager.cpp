@@ -9,6 +9,7 @@
 #include "core/game/game_manager.hpp"
 #include "core/ports/services_port.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/engine/service_locator.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/incoming_march.hpp"
@@ -18,6 +19,8 @@
 #include "platform/store/settings.hpp"
 #include "store/model/offered_pack.hpp"
 #include "store/ports/store_services_port.hpp"
+#include "store/ui/featured/ui_fullscreen_featured_store_pack.hpp"
+#include "store/ui/window/ui_window_store.hpp"
 #include "ui/core/main_ui_view.hpp"
 
 namespace bluegray::store {
@@ -86,6 +89,12 @@ bool AttackOrRallyComing() {
     return false;
 }
 
+// A full-screen pack shows (over the store or the main screen).
+bool FullScreenPackShows() {
+    const UIFullscreenFeaturedStorePack* overlay = UIFullscreenFeaturedStorePack::Instance();
+    return overlay != nullptr && overlay->IsVisible;
+}
+
 std::shared_ptr<IAPProduct> ToProduct(InAppStore::Product product) {
     auto entry = std::make_shared<IAPProduct>();
     entry->productId = std::move(product.productId);
@@ -139,9 +148,10 @@ void IAPStoreManager::GetGameProducts() {
             for (InAppStore::Product& product : *answer) products.push_back(ToProduct(std::move(product)));
             Game::Instance().GameProducts = std::move(products);
             GameManager::isStoreLoaded = true;
-            // While the store shows, its windows decide the gold button (the full-screen pack keeps
-            // it off); a list that arrives then leaves it as it is.
-            if (MainUIView* hud = MainUIView::Find(); hud != nullptr && !Game::Instance().IsStoreVisible)
+            // While the store or the full-screen pack shows, they decide the gold button (the pack
+            // keeps it off); a list that arrives then leaves it as it is.
+            if (MainUIView* hud = MainUIView::Find();
+                hud != nullptr && !Game::Instance().IsStoreVisible && !FullScreenPackShows())
                 hud->Widgets().SetMainGoldButtonVisible(true);
         });
 }
@@ -191,7 +201,7 @@ Routine IAPStoreManager::IAfterLoad() {
         controller != nullptr && (controller->IsCityViewActive() || controller->isKingdomViewActive());
     if (!Game::Instance().IsStoreVisible && onAView) {
         if (MainUIView* hud = MainUIView::Find()) {
-            hud->Widgets().SetMainGoldButtonVisible(true);
+            if (!FullScreenPackShows()) hud->Widgets().SetMainGoldButtonVisible(true);
             hud->CheckForPromos();
         }
     }
@@ -287,14 +297,23 @@ Routine IAPStoreManager::IShowPromo(std::shared_ptr<IAPStoreProduct> pack) {
     };
     while (!ready()) co_await NextFrame{};
     shownFullScreen_ = pack;
-    log::Info("[store] the full-screen featured pack view is not built yet; it would show pack {} ({})",
-              pack->ProductBackEndId, pack->ProductId);
+    // Over the store window while it shows, else over the main screen.
+    UIFullscreenFeaturedStorePack* overlay = nullptr;
+    if (ServiceLocator::Has<UIWindowStore>() && Game::Instance().IsStoreVisible)
+        if (UIWindowStore* window = ServiceLocator::Get<UIWindowStore>())
+            overlay = window->FullscreenFeaturedPack.Get();
+    if (overlay == nullptr) overlay = UIFullscreenFeaturedStorePack::OverMainScreen();
+    if (overlay == nullptr) {
+        log::Warn("[store] no interface to show pack {} on", pack->ProductBackEndId);
+        co_return;
+    }
+    overlay->ShowPack(pack);
 }
 
 // ---- purchases
 
 void IAPStoreManager::PurchaseProduct(const std::shared_ptr<IAPStoreProduct>& pack,
-                                      PurchaseCallback completion) {
+                                      PurchaseCallback completion, std::string payload) {
     if (!pack) {
         if (completion) completion(false, pack);
         return;
@@ -309,9 +328,12 @@ void IAPStoreManager::PurchaseProduct(const std::shared_ptr<IAPStoreProduct>& pa
     m_ProductAwaitingPurchase = pack;
     m_PurchaseCallback = std::move(completion);
     const Weak<IAPStoreManager> self(this);
-    InAppStore::Instance().Purchase(pack->ProductId, [self](InAppStore::PurchaseResult result) {
-        if (IAPStoreManager* manager = self.Get()) manager->OnPurchaseReported(result);
-    });
+    InAppStore::Instance().Purchase(
+        pack->ProductId,
+        [self](InAppStore::PurchaseResult result) {
+            if (IAPStoreManager* manager = self.Get()) manager->OnPurchaseReported(result);
+        },
+        std::move(payload));
 }
 
 void IAPStoreManager::PurchaseProductWithId(const std::string& productId, PurchaseWithIdCallback completion) {
@@ -336,6 +358,8 @@ void IAPStoreManager::OnPurchaseReported(const InAppStore::PurchaseResult& resul
     PurchaseWithIdCallback idDone = std::exchange(m_PurchaseProductWithIdCallback, nullptr);
     const std::string productId = std::exchange(m_ProductIdAwaitingPurchase, std::string());
     m_IsTransactionInProgress = false;
+    lastOrderId_ = result.ok ? result.orderId : std::string();
+    if (result.ok && idDone) InAppStore::Instance().Consume(result.orderId);
     if (result.ok) {
         if (pack && (pack->IsUniqueOffer || pack->PackType == PackTypeEnum::Subscription))
             pack->SetIsAvailable(false);

@@ -12,12 +12,19 @@
 //   (the platform store notifies it) and pushes what the pack gives. The completion
 //   (PurchaseFinished: the toast, the event pass) runs when the server's next packs push shows the
 //   pack bought once more; a purchase whose delivery has not come yet is kept as awaiting.
+// - The platform keeps a purchase that went through until it is consumed, which happens only once
+//   the server's packs show it delivered. Each purchase carries the player, the pack and its count
+//   before the purchase; at the first packs list after a login the platform's unconsumed
+//   purchases of that player are awaited again, so one that the server delivered while the game
+//   was closed completes (and is consumed) then, and one still undelivered completes when it is.
 // - The intent's reply is used whatever its code; a reply without "showIntentWarning" is no warning.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/state/store_records.hpp"
@@ -40,6 +47,8 @@ class PackPurchase {
     struct Awaiting {
         std::string backEndId;
         std::int32_t purchasedCount = 0;
+        // The platform's order, consumed on delivery; empty when there is none.
+        std::string orderId;
     };
 
     // {"packId": the back-end id as text}.
@@ -72,14 +81,26 @@ class PackPurchase {
     // GameManager::PurchaseFinished and PurchaseWithIdFinished.
     static void PurchaseFinished(const std::shared_ptr<IAPStoreProduct>& pack);
     static void PurchaseWithIdFinished(const std::string& productId);
-    // Forgets the awaited purchases (a new login).
-    static void Reset() { awaiting_.clear(); }
+    // Forgets the awaited purchases (a new login); the platform's unconsumed ones are read again.
+    static void Reset() {
+        awaiting_.clear();
+        resumed_ = false;
+    }
+    // What a purchase carries on the platform: {"player", "packId", "purchasedCount"}; and the
+    // awaited purchase it stands for, none for another player's or an unreadable one.
+    static std::string PurchasePayload(std::uint64_t playerId, const std::string& backEndId,
+                                       std::int32_t purchasedCount);
+    static std::optional<Awaiting> AwaitedFromPayload(std::string_view payload, std::uint64_t playerId,
+                                                      std::string orderId);
 
   private:
     static Routine IBuyPackage(std::shared_ptr<IAPStoreProduct> pack, Weak<ScaleButton> buyButton);
     static void ChoosePayment(const std::shared_ptr<IAPStoreProduct>& pack);
     static void Restore(const std::shared_ptr<IAPStoreProduct>& pack);
     static inline std::vector<Awaiting> awaiting_;
+    static inline bool resumed_ = false;
+    // The platform's unconsumed purchases of the player, awaited again.
+    static void ResumeUnconsumed();
 };
 
 }  // namespace bluegray::store

@@ -70,6 +70,13 @@ void UIComponentStorePack::SetProduct(std::shared_ptr<IAPStoreProduct> product) 
             if (Text* t = text->Get()) t->color = FromColor32(look_.style->textColor);
         }
     }
+    // A pack made for the player names them (their name is text of their own: escaped).
+    const Game& game = Game::Instance();
+    views::Show(_playerExclusive, pack.ShowPlayerName);
+    if (pack.ShowPlayerName)
+        views::SetText(_playerExclusiveText,
+                       texts::Term("ExclusiveFor") + " " +
+                           Utils::EscapeRichText(game.m_User ? game.m_User->Name : std::string()));
     if (auto* promo = Object().GetComponent<UIStorePackFeaturedPromo>()) promo->SetStyle(pack.Rarity);
     // The pack's own title term; a gold pack's title is its gold.
     if (!pack.SpecialTitle.empty()) {
@@ -288,6 +295,12 @@ UIComponentStorePack* UIComponentStorePack::Build(SceneObject& parent, const std
     card->_monthlyBenefitsLabel = Weak<Text>(monthly);
     for (Text* label : {card->_freeLabel.Get(), card->_priceLabel.Get(), monthly})
         label->Object().SetActive(false);
+    // Below the countdown, on the left: dark, so that its light text reads on any card style.
+    Image* exclusive = Picture("Player Exclusive", root, {480, 40}, {-220, -126});
+    exclusive->color = Color{0.2f, 0.12f, 0.05f, 1};
+    card->_playerExclusive = Weak<SceneObject>(&exclusive->Object());
+    card->_playerExclusiveText = Weak<Text>(Label("Text", &exclusive->Object(), {470, 36}, {}, 22));
+    exclusive->Object().SetActive(false);
     bubble->Object().SetActive(false);
     ribbon->Object().SetActive(false);
     return card;

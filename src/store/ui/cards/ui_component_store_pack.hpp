@@ -34,6 +34,9 @@ class UIComponentStorePack final : public Component {
     Weak<Image> _backgroundImage, _headerBackground;
     Weak<Text> _redRibbon, _bubbleMain, _bubbleSecondary;
     Weak<Image> _bubbleImage, _ribbonImage;
+    // The badge of a pack made for the player ("ExclusiveFor" and the player's name).
+    Weak<SceneObject> _playerExclusive;
+    Weak<Text> _playerExclusiveText;
     store::PackCardSettings settings;
     std::shared_ptr<IAPStoreProduct> _currentProduct;
 

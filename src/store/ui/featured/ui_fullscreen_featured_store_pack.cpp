@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <utility>
+#include <vector>
 
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
@@ -10,11 +11,14 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "platform/widgets/event_system.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/screen.hpp"
 #include "platform/widgets/widget_tweens.hpp"
 #include "store/manager/iap_store_manager.hpp"
 #include "store/model/offered_pack.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
+#include "ui/core/main_interface.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
@@ -25,7 +29,9 @@
 namespace bluegray {
 namespace {
 
-UIFullscreenFeaturedStorePack* g_fullscreenPack = nullptr;
+// The live overlays, latest first: the store window's and the one the store manager shows over
+// the main screen.
+std::vector<UIFullscreenFeaturedStorePack*> g_fullscreenPacks;
 
 constexpr float kFullscreenFade = 0.5f;
 constexpr float kCloseButtonDelay = 1;
@@ -41,11 +47,13 @@ std::int64_t FullscreenPackId(const IAPStoreProduct& product) {
 }  // namespace
 
 UIFullscreenFeaturedStorePack* UIFullscreenFeaturedStorePack::Instance() {
-    return g_fullscreenPack;
+    for (UIFullscreenFeaturedStorePack* overlay : g_fullscreenPacks)
+        if (overlay->IsVisible) return overlay;
+    return g_fullscreenPacks.empty() ? nullptr : g_fullscreenPacks.front();
 }
 
 void UIFullscreenFeaturedStorePack::Awake() {
-    g_fullscreenPack = this;
+    g_fullscreenPacks.insert(g_fullscreenPacks.begin(), this);
     const Weak<UIFullscreenFeaturedStorePack> self(this);
     if (ScaleButton* close = _closeButton.Get()) {
         close->onClick.AddPersistentListener([self] {
@@ -58,7 +66,7 @@ void UIFullscreenFeaturedStorePack::Awake() {
 }
 
 void UIFullscreenFeaturedStorePack::OnDestroy() {
-    if (g_fullscreenPack == this) g_fullscreenPack = nullptr;
+    std::erase(g_fullscreenPacks, this);
 }
 
 void UIFullscreenFeaturedStorePack::Metric(const char* action, const IAPStoreProduct& product) {
@@ -204,6 +212,24 @@ UIFullscreenFeaturedStorePack* UIFullscreenFeaturedStorePack::Build(SceneObject&
     overlay->_closeButton = Weak<ScaleButton>(close);
     overlay->_closeButtonCanvasGroup = Weak<CanvasGroup>(closeGroup);
     return overlay;
+}
+
+UIFullscreenFeaturedStorePack* UIFullscreenFeaturedStorePack::OverMainScreen() {
+    MainInterface* interface = MainInterface::Current();
+    if (interface == nullptr) return nullptr;
+    SceneObject& root = interface->Object();
+    if (SceneObject* layer = root.Find(kMainScreenCanvas)) {
+        if (SceneObject* overlay = layer->Find("Fullscreen Featured Pack"))
+            return overlay->GetComponent<UIFullscreenFeaturedStorePack>();
+        return nullptr;
+    }
+    SceneObject* layer = SceneObject::Create(kMainScreenCanvas, &root);
+    layer->AddComponent<RectTransform>();
+    auto* canvas = layer->AddComponent<Canvas>();
+    canvas->sortingOrder = MainInterface::kScreensSorting - 1;
+    canvas->FitScreen({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    layer->AddComponent<GraphicRaycaster>();
+    return Build(*layer);
 }
 
 }  // namespace bluegray

@@ -3,7 +3,9 @@
 // player has not marked as seen asks first: going back leaves the pack on screen; closing tells the
 // server the pack was seen ("city.storeHandler.markAsSeen"), which the server's 200 alone makes the
 // local "PROMO_PACK_SEEN", and hides the overlay whatever the reply. The back key while it shows
-// asks the same question for any pack. One instance, registered while it exists. Main thread only.
+// asks the same question for any pack. The store window holds one over its tabs and the store
+// manager one of its own over the main screen (the greeting at login); each is registered while it
+// exists. Main thread only.
 //
 // Points of attention:
 // - A second pack never replaces the one on screen: ShowPack does nothing while IsVisible holds.
@@ -38,6 +40,7 @@ class UIFullscreenFeaturedStorePack final : public Component {
     std::shared_ptr<IAPStoreProduct> _currentProduct;
     bool IsVisible = false;
 
+    // The overlay that shows a pack, else the one made last; none when there is none.
     static UIFullscreenFeaturedStorePack* Instance();
 
     void ShowPack(std::shared_ptr<IAPStoreProduct> product);
@@ -54,6 +57,11 @@ class UIFullscreenFeaturedStorePack final : public Component {
 
     // The overlay under `parent` (the store window), hidden.
     static UIFullscreenFeaturedStorePack* Build(SceneObject& parent);
+    // The overlay over the main screen: on a canvas of its own under the interface's root, above
+    // the HUD and below the screens (so the question it asks shows over it), made the first time.
+    // None without the main scene's interface.
+    static UIFullscreenFeaturedStorePack* OverMainScreen();
+    static constexpr const char* kMainScreenCanvas = "Featured Pack Canvas";
 
   protected:
     void Awake() override;

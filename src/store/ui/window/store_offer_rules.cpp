@@ -228,4 +228,36 @@ std::optional<std::string> EventTabCaption(const std::vector<std::shared_ptr<Gam
     return std::nullopt;
 }
 
+std::string StoreThemeBackground(EventTheme theme,
+                                 const std::function<std::string(EventTheme)>& shopBackground) {
+    switch (theme) {
+        case EventTheme::Halloween:
+        case EventTheme::Christmas:
+        case EventTheme::ThanksGiving:
+        case EventTheme::stPatrick:
+        case EventTheme::easter:
+        case EventTheme::BlackFriday:
+        case EventTheme::Spring:
+            return shopBackground ? shopBackground(theme) : std::string();
+        case EventTheme::gettysburg:
+            return shopBackground ? shopBackground(EventTheme::fourthofjuly) : std::string();
+        case EventTheme::Valentine:
+            return "valentines-background";
+        default:
+            return {};
+    }
+}
+
+std::int32_t SubTabDotCount(SubTabDot subTab, const std::vector<const Subscription*>& subscriptions) {
+    std::int32_t count = 0;
+    for (const Subscription* subscription : subscriptions) {
+        if (subscription == nullptr || subscription->IsCollected) continue;
+        const std::size_t lines = subscription->ProductOffering.size();
+        if (subTab == SubTabDot::Resources && lines == 1) ++count;
+        if (subTab == SubTabDot::Subscriptions && !subscription->IsAutoRenewableSubscription() && lines >= 2)
+            ++count;
+    }
+    return count;
+}
+
 }  // namespace bluegray::store

@@ -20,8 +20,10 @@
 #include <vector>
 
 #include "model/config/config_tables.hpp"
+#include "model/state/event_theme.hpp"
 #include "model/state/game_event.hpp"
 #include "model/state/store_records.hpp"
+#include "model/state/subscription_record.hpp"
 
 namespace bluegray::store {
 
@@ -88,6 +90,16 @@ std::optional<StoreTab> DefaultTab(const std::vector<TabSlot>& ordered, const st
 // The first pack of the list whose back-end id is `packId` gets the forced position. False
 // when none matches.
 bool MoveForcedPack(PackList* list, const std::string& packId);
+// The store window's themed background of the event theme: the theme's shop background for the
+// themes that have one (the Fourth of July's for Gettysburg, a sprite of its own for Valentine's);
+// empty for any other theme, which shows no background. `shopBackground` answers a theme's.
+std::string StoreThemeBackground(EventTheme theme,
+                                 const std::function<std::string(EventTheme)>& shopBackground);
+// The number a sub-tab's red dot holds (0: no dot): for the resources sub-tab the player's
+// subscriptions not collected whose contents are one line; for the subscriptions sub-tab those not
+// auto-renewing, not collected, of two lines or more.
+enum class SubTabDot { None, Resources, Subscriptions };
+std::int32_t SubTabDotCount(SubTabDot subTab, const std::vector<const Subscription*>& subscriptions);
 // The caption term of the Event tab while a "recharge-rewards" event runs; none otherwise.
 std::optional<std::string> EventTabCaption(const std::vector<std::shared_ptr<GameEvent>>& events);
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 #include <utility>
 
 #include "core/game/game_manager.hpp"
+#include "events/ports/event_kinds_port.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
@@ -134,6 +137,12 @@ void UIWindowStore::Awake() {
     ServiceLocator::Register<UIWindowStore>(this);
 }
 
+void UIWindowStore::OnDestroy() {
+    if (isVisible) Game::Instance().IsStoreVisible = false;
+    if (ServiceLocator::Has<UIWindowStore>() && ServiceLocator::Get<UIWindowStore>() == this)
+        ServiceLocator::Unregister<UIWindowStore>();
+}
+
 void UIWindowStore::SetTab(StoreSection section, std::string packId, bool forceTabs) {
     _forcedStoreSection = section;
     _forcedPackId = std::move(packId);
@@ -163,7 +172,22 @@ void UIWindowStore::HideTab(StoreTab storeTab) {
     }
 }
 
+void UIWindowStore::SetStoreTheme() {
+    Image* background = _storeBackground.Get();
+    if (background == nullptr) return;
+    background->Object().SetActive(false);
+    const GameManager* controller = GameManager::Instance();
+    const EventTheme theme = controller != nullptr ? controller->EventTheme.Value() : EventTheme::Generic;
+    const std::string sprite = store::StoreThemeBackground(theme, [](EventTheme shopTheme) {
+        return Ports::Get<EventKindsPort>().StoreBackground(static_cast<std::int32_t>(shopTheme));
+    });
+    if (sprite.empty()) return;
+    background->spriteName = sprite;
+    background->Object().SetActive(true);
+}
+
 void UIWindowStore::OnShow() {
+    SetStoreTheme();
     for (auto& [tab, display] : _storeTabs) {
         if (Toggle* toggle = display.TabButton.Get()) toggle->SetIsOn(false);
     }
@@ -178,6 +202,7 @@ void UIWindowStore::OnShow() {
     packsUpdated_ = GameManager::UpdateStorePacks.Subscribe([this] {
         Setup();
         RefillShown();
+        SetSubsectionRedDots();
     });
     SimpleTweenScreen::OnShow();
 }
@@ -402,6 +427,27 @@ void UIWindowStore::ShowSubSection(StoreTab tab, std::size_t index) {
             }
         }
     }
+    if (tab == StoreTab::ResourcesGoldPacks) SetSubsectionRedDots();
+}
+
+void UIWindowStore::SetSubsectionRedDots() {
+    std::vector<const store::Subscription*> owned;
+    for (const auto& [id, subscription] : Game::Instance().PlayerSubscriptions)
+        owned.push_back(subscription.get());
+    for (SectionList& list : _sections[StoreTab::ResourcesGoldPacks]) {
+        UIComponentRedDot* dot = list.subTabDot.Get();
+        if (dot == nullptr) continue;
+        const store::SubTabDot kind = list.kind == SectionList::Kind::Resources ? store::SubTabDot::Resources
+                                      : list.kind == SectionList::Kind::SubscriptionsList
+                                          ? store::SubTabDot::Subscriptions
+                                          : store::SubTabDot::None;
+        const std::int32_t count = kind == store::SubTabDot::None ? 0 : store::SubTabDotCount(kind, owned);
+        if (count > 0) {
+            dot->Show(count, true, true);
+        } else {
+            dot->Hide();
+        }
+    }
 }
 
 void UIWindowStore::RefillShown() {
@@ -575,6 +621,14 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
     root->AddComponent<Image>()->color = Color{0.16f, 0.13f, 0.1f, 1};
     auto* window = root->AddComponent<UIWindowStore>();
 
+    // Under everything else of the window, a dark tint so the texts over it stay readable.
+    SceneObject* background = Stretched("Store Background", root);
+    auto* backgroundImage = background->AddComponent<Image>();
+    backgroundImage->color = Color{0.3f, 0.25f, 0.2f, 1};
+    backgroundImage->raycastTarget = false;
+    background->SetActive(false);
+    window->_storeBackground = Weak<Image>(backgroundImage);
+
     SceneObject* tabs = Stretched("Tabs", root);
     auto* group = tabs->AddComponent<ToggleGroup>();
     group->allowSwitchOff = true;
@@ -720,6 +774,14 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
             sub->onValueChanged.AddPersistentListener([self, tab, i](bool on) {
                 if (auto* w = self.Get(); w != nullptr && on) w->ShowSubSection(tab, i);
             });
+            // Its red dot, in the caption's corner like the tabs' dots.
+            SceneObject* subDotObject = MakeRect("Red Dot", &sub->Object(), {28, 28}, {340 * 0.5f - 16, 29});
+            subDotObject->AddComponent<Canvas>();
+            subDotObject->AddComponent<Image>()->spriteName = "red_dot";
+            auto* subDot = subDotObject->AddComponent<UIComponentRedDot>();
+            subDot->_rectTransform = Weak<RectTransform>(subDotObject->GetComponent<RectTransform>());
+            subDot->_canvas = Weak<Canvas>(subDotObject->GetComponent<Canvas>());
+            list.subTabDot = Weak<UIComponentRedDot>(subDot);
             sub->Object().SetActive(false);
             list.subTab = Weak<Toggle>(sub);
             lists.push_back(std::move(list));

@@ -30,6 +30,7 @@
 
 namespace bluegray {
 
+class Image;
 class RectTransform;
 class SceneObject;
 class Toggle;
@@ -82,6 +83,8 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
         Weak<SceneObject> object;
         Weak<RectTransform> content;
         Weak<Toggle> subTab;
+        // The sub-tab's red dot.
+        Weak<UIComponentRedDot> subTabDot;
         // A growth fund's section, for the funds' lists.
         Weak<UIGrowthFundSection> fund;
         // A limited-offer section's rule, its scroll list and, for a section that has one, its
@@ -109,6 +112,8 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     Weak<UIEventStoreSection> EventSection;
     // The full-screen featured pack over the window.
     Weak<UIFullscreenFeaturedStorePack> FullscreenFeaturedPack;
+    // The themed background behind the sections: the event theme's, hidden for a theme without one.
+    Weak<Image> _storeBackground;
     Weak<ToggleGroup> _toggleGroup, _subTabsToggleGroup;
     Weak<RectTransform> _storeSections;
     Weak<SceneObject> _subTabsHolder;
@@ -130,6 +135,10 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     void HideNotification(StoreTab tab);
     void Setup();
     void SetupTabs();
+    // The background of the game's event theme.
+    void SetStoreTheme();
+    // The red dots of the resources and subscriptions sub-tabs, by the player's subscriptions.
+    void SetSubsectionRedDots();
     // The tabs shown now, in their row's order.
     std::vector<StoreTab> ShownTabs() const;
     float SectionsTop() const;
@@ -143,6 +152,8 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
 
   protected:
     void Awake() override;
+    // A window that ends while shown (the scene goes at a log-out) leaves the store not visible.
+    void OnDestroy() override;
 
   private:
     void OnTabChanged();

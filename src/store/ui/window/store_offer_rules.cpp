@@ -10,6 +10,7 @@
 #include "model/state/neighbour_records.hpp"
 #include "platform/store/settings.hpp"
 #include "store/ui/sections/chain_promo_rules.hpp"
+#include "store/ui/sections/conversion_path_rules.hpp"
 
 namespace bluegray::store {
 
@@ -30,7 +31,9 @@ StoreOfferFacts LiveOfferFacts() {
     facts.monsterGrowthFundLevels = Game::MonsterGrowthFundLevelDefinition.size();
     facts.claimedMonsterGrowthFund = game.ClaimedMonsterGrowthFundPrizes.size();
     facts.monsterGrowthFundPackId = Game::MonsterGrowthFundPackId;
-    facts.conversionPathStep = Game::CurrentConversionPathStep != nullptr;
+    // A completed path no longer shows.
+    facts.conversionPathStep =
+        Game::CurrentConversionPathStep != nullptr && store::ConversionPath::IsActive();
     facts.vipLevel = game.VipState ? game.VipState->Level : 0;
     facts.promoPackSeenSettingExists = Settings::Instance().HasKey("PROMO_PACK_SEEN");
     facts.dailyBonusAvailable = game.m_IsDailyBonusAvailable;

@@ -37,6 +37,8 @@ class ToggleGroup;
 class UIDrawerUseGameTokens;
 class UIChainPromosStoreSection;
 class UIEventStoreSection;
+class UIConversionPathStoreSection;
+class UIResourceTroveStoreSection;
 class UIGrowthFundSection;
 class UISubscriptionInformation;
 class UIComponentWebShopAuthToken;
@@ -73,7 +75,8 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
             GoldPacks,
             GrowthFund,
             MonsterGrowthFund,
-            Vip
+            Vip,
+            ResourceTrove
         };
         std::string name;
         std::vector<StoreSection> sections;
@@ -84,6 +87,8 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
         Weak<Toggle> subTab;
         // A growth fund's section, for the funds' lists.
         Weak<UIGrowthFundSection> fund;
+        // The resource trove's section, for its list.
+        Weak<UIResourceTroveStoreSection> trove;
         // A limited-offer section's rule, its scroll list and, for a section that has one, its
         // featured card above the list (store/ui/sections/limited_offer_sections.hpp).
         std::optional<store::limited::SectionRule> limited;
@@ -107,6 +112,8 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     Weak<UIChainPromosStoreSection> ChainPromos;
     // The recharge event's days.
     Weak<UIEventStoreSection> EventSection;
+    // The conversion path tab's current step.
+    Weak<UIConversionPathStoreSection> ConversionPathSection;
     // The full-screen featured pack over the window.
     Weak<UIFullscreenFeaturedStorePack> FullscreenFeaturedPack;
     Weak<ToggleGroup> _toggleGroup, _subTabsToggleGroup;
@@ -155,7 +162,9 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     void FillFeatured(SectionList& list);
     // A limited-offer section: its featured card and list, or the section hidden when it has none.
     void FillLimited(SectionList& list);
-    void PlaceCards(RectTransform& content, const std::vector<std::shared_ptr<IAPStoreProduct>>& packs);
+    // `step` apart; the fixed subscriptions' cards leave room for their content lists.
+    void PlaceCards(RectTransform& content, const std::vector<std::shared_ptr<IAPStoreProduct>>& packs,
+                    float step);
     // Midweek madness: its cards taken from their pool, the earlier ones given back first.
     void PlaceMidweekCards(RectTransform& content,
                            const std::vector<std::shared_ptr<IAPStoreProduct>>& packs);

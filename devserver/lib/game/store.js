@@ -38,7 +38,7 @@ function seed(player, world) {
     offers: [], intents: [], subscriptions: seedSubscriptions(player), funds: seedFunds(world),
     daily: seedDailyBonus(world), conversion: seedConversion(),
   };
-  for (const entry of startOffers().concat(troveOffers())) {
+  for (const entry of startOffers().concat(troveOffers(), monsterFundVariant().offers || [])) {
     if (!entry || !packs[String(entry.internalId)]) continue;
     const offer = {
       internalId: Number(entry.internalId),
@@ -236,6 +236,8 @@ function initGame(player, msg) {
     msg.player[fund.claimed] = player.store.funds[fund.key].claimed.slice();
   }
   if (player.store.subscriptions.length) msg.player.subscriptions = player.store.subscriptions.map(loginSubscription);
+  const monsterLevel = player.store.funds.monsterGrowthFund.monsterLevel;
+  if (monsterLevel > 0) msg.player.killedMonsterLevelByType = { ...msg.player.killedMonsterLevelByType, 1: monsterLevel };
 }
 
 // ---- the daily login reward: one item a server day, the day's entry of the reward list by the
@@ -281,8 +283,17 @@ const FUNDS = [
     route: 'city.paymentsHandler.collectMonsterGrowthFund' },
 ];
 
+// A variant world (fixtures/scenarios/store-monster-fund.json copied to
+// DIR/fixtures/monster-fund.json) offers the monster fund's pack ("offers"), gives the player the
+// fund ("owned") and the highest monster level defeated in a normal kingdom ("monsterLevel"), which
+// the login's player object tells the client ("killedMonsterLevelByType" "1").
+function monsterFundVariant() {
+  return replies.override('monster-fund.json') || {};
+}
+
 function seedFunds(world) {
   const player = (world && world.init && world.init.msg && world.init.msg.player) || {};
+  const monster = monsterFundVariant();
   const funds = {};
   for (const fund of FUNDS) {
     funds[fund.key] = {
@@ -291,6 +302,8 @@ function seedFunds(world) {
       monsterLevel: 0,
     };
   }
+  if (monster.owned === true) funds.monsterGrowthFund.owned = true;
+  funds.monsterGrowthFund.monsterLevel = economy.number(monster.monsterLevel);
   return funds;
 }
 

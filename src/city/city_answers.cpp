@@ -80,6 +80,13 @@ void CityAnswers::ShowAllianceResearchStats(const AllianceResearch& research, bo
     stats->SetForAllianceResearch(record);
 }
 
+void CityAnswers::ShowResourceTroveStats() {
+    ScreenManager* screens = ScreenManager::Find();
+    if (screens == nullptr || !screens->HasScreen(UIModalStats::kScreenName)) return;
+    if (auto* stats = dynamic_cast<UIModalStats*>(screens->ShowScreen(UIModalStats::kScreenName, false)))
+        stats->SetForResourceTrove();
+}
+
 std::optional<std::int32_t> CityAnswers::ShownBuildingLevel(std::int32_t buildingType) const {
     CityView* city = CityView::Current();
     const std::optional<std::int32_t> tile =

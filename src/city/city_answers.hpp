@@ -47,6 +47,7 @@ class CityAnswers final : public CityModelPort,
     // "Modal - Stats" filled for the alliance research or expertise.
     void ShowAllianceResearchStats(const AllianceResearch& research, bool isExpertise,
                                    const std::string& bonusEquivalent, bool forced) override;
+    void ShowResourceTroveStats() override;
     // The city view's answers; none and nothing before the view is built.
     std::optional<std::int32_t> ShownBuildingLevel(std::int32_t buildingType) const override;
     void SetWatchtowerFX(std::int32_t tileId, bool isActive) override;

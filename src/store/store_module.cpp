@@ -3,6 +3,9 @@
 #include "core/game/game_manager.hpp"
 #include "model/config/config_document.hpp"
 #include "model/state/game.hpp"
+#include "model/state/subscription_record.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/reactive/subscription.hpp"
 #include "store/manager/store_pack_refresh.hpp"
 #include "store/model/store_pack_config.hpp"
 #include "store/notifications/store_notifications.hpp"
@@ -10,6 +13,7 @@
 #include "store/subscriptions/kingdom_pass.hpp"
 #include "store/subscriptions/player_subscriptions.hpp"
 #include "store/tavern/tavern_module.hpp"
+#include "store/ui/sections/conversion_path_rules.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 #include "store/vip/vip_module.hpp"
 #include "store/webshop/web_shop_tokens.hpp"
@@ -43,6 +47,10 @@ void StoreModule::Install(DomainContext& context) {
                           {GameDataPart::Subscription, &store::PlayerSubscriptions::ReadSubscription},
                           {GameDataPart::AddPerk, &store::PlayerSubscriptions::ReadAddPerk}});
     context.ReadConfig([](const ConfigDocument&) { ReadStorePackInfos(); });
+    // The player's step of the conversion path, from the post-init data and the server's pushes.
+    context.HandlePushes(
+        {{store::ConversionPath::kPushRoute, &store::ConversionPath::OnRefreshConversionPath}});
+    context.ReadGameData({{GameDataPart::ConversionPathStep, &store::ConversionPath::ReadLogin}});
     // The packs offered to the player logged in before are not the next login's: its own come with
     // the server's first push after it.
     context.Keep(context.Lifecycle().Reset.Subscribe([] {
@@ -50,7 +58,18 @@ void StoreModule::Install(DomainContext& context) {
         store::PackPurchase::Reset();
         store::WebShopTokens::Instance().Reset();
         store::StoreNotifications::Reset();
+        store::ConversionPath::Reset();
     }));
+    // The held subscriptions' content lines name their gold, items and perks in the language of
+    // the moment they were built (the login's data may come before the terms): they are built
+    // again whenever the texts are applied anew, and the store's cards follow.
+    const int localize = Localization::Instance().AddLocalizeListener([] {
+        for (const auto& [packId, record] : Game::Instance().PlayerSubscriptions) {
+            if (record) store::PlayerSubscriptions::BuildContentLines(*record);
+        }
+        if (!Game::Instance().PlayerSubscriptions.empty()) GameManager::UpdateStorePacks.Invoke();
+    });
+    context.Keep(Subscription([localize] { Localization::Instance().RemoveLocalizeListener(localize); }));
     // A purchase the platform reported is complete once the server's packs show it delivered.
     context.Keep(GameManager::UpdateStorePacks.Subscribe([] { store::PackPurchase::CheckDeliveries(); }));
 

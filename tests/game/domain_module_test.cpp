@@ -72,6 +72,8 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
     TestModule& installed = *module;
     {
         GameRoot root(engine, GameRootOptions{});
+        // Every route of the list has its domain: the test's module takes one from the store.
+        root.Pushes().ClearHandler("onRefreshConversionPath", "store");
         root.Install(std::move(module));
         // The route not on the list is refused; the rest of the call went ahead.
         EXPECT_EQ(installed.accepted, (std::vector<bool>{false, true}));

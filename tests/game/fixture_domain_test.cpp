@@ -47,7 +47,9 @@ std::string ListedPortLine(const std::string& port) {
 
 TEST_F(FixtureDomainTest, ANewDomainJoinsThroughItsFolderAndOneLine) {
     {
-        GameRoot root(engine, GameRootOptions{});        // the program's domains
+        GameRoot root(engine, GameRootOptions{});  // the program's domains
+        // Every route of the list has its domain: the fixture domain takes one from the store.
+        root.Pushes().ClearHandler(LedgerModule::kPushRoute, "store");
         root.Install(std::make_unique<LedgerModule>());  // the new domain's one line
 
         // Its key of the login data, read at its place; its push route, handled as the connection

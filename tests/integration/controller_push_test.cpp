@@ -25,7 +25,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A domain of the test's own: it handles one route no domain owns and counts where its pushes run.
+// A domain of the test's own: it handles one route (taken from the store) and counts where its
+// pushes run.
 class TileModule final : public DomainModule {
   public:
     std::string_view Name() const override { return "tiles"; }
@@ -44,6 +45,8 @@ class ControllerIntegrationTest : public GameRootTest {
     ControllerIntegrationTest() {
         SecurePreferences::Configure(std::vector<std::uint8_t>(32, 5));
         MakeRoot();
+        // Every route of the list has its domain: the test's module takes one from the store.
+        root->Pushes().ClearHandler("onRefreshConversionPath", "store");
         auto module = std::make_unique<TileModule>();
         tiles = module.get();
         root->Install(std::move(module));

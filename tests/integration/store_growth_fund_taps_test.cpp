@@ -2,12 +2,14 @@
 // events tab shows the fund's milestones locked until the fund's pack is bought; the purchase
 // goes through the server's check, and once the server has delivered the pack the reached
 // milestones are claimable; a claim gives the milestone's gold, a refused claim leaves the row
-// claimable with the failure toast, and an unreached milestone only explains itself.
+// claimable with the failure toast, and an unreached milestone only explains itself. The monster
+// fund's milestones are the monster levels the player has defeated, which its sub-tab's dot counts.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/game/game_manager.hpp"
+#include "integration/devserver.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -24,6 +26,7 @@
 #include "ui/screens/screen_manager.hpp"
 #include "ui/toast_texts.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_component_red_dot.hpp"
 
 namespace bluegray::integration {
 namespace {
@@ -33,11 +36,11 @@ using store::GrowthFunds;
 
 constexpr const char* kFundGoldButton = "Interface/Main UI/Main Gold Button";
 
-class StoreGrowthFundTapsTest : public GameRootTest {
+// The funds' world and its helpers; each case starts the game once its own world is in place.
+class GrowthFundTaps : public GameRootTest {
   protected:
-    StoreGrowthFundTapsTest() {
+    GrowthFundTaps() {
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
     }
     bool Loaded() {
         return Pump([this] {
@@ -70,9 +73,12 @@ class StoreGrowthFundTapsTest : public GameRootTest {
                }) &&
                Store()->CurrentTab == StoreTab::PermanentEvents;
     }
-    static UIGrowthFundSection* Fund() { return UIGrowthFundSection::Find(GrowthFunds::Fund::City); }
-    static UIComponentPermanentEventRewardRow* Row(std::uint32_t level) {
-        UIGrowthFundSection* fund = Fund();
+    static UIGrowthFundSection* Fund(GrowthFunds::Fund kind = GrowthFunds::Fund::City) {
+        return UIGrowthFundSection::Find(kind);
+    }
+    static UIComponentPermanentEventRewardRow* Row(std::uint32_t level,
+                                                   GrowthFunds::Fund kind = GrowthFunds::Fund::City) {
+        UIGrowthFundSection* fund = Fund(kind);
         if (fund == nullptr) return nullptr;
         for (const auto& row : fund->_rewardRows) {
             if (row.Get() != nullptr && row->_currentLevel == level && row->Object().ActiveInHierarchy())
@@ -80,8 +86,9 @@ class StoreGrowthFundTapsTest : public GameRootTest {
         }
         return nullptr;
     }
-    static bool RowIs(std::uint32_t level, ClaimedStatus status) {
-        const UIComponentPermanentEventRewardRow* row = Row(level);
+    static bool RowIs(std::uint32_t level, ClaimedStatus status,
+                      GrowthFunds::Fund kind = GrowthFunds::Fund::City) {
+        const UIComponentPermanentEventRewardRow* row = Row(level, kind);
         return row != nullptr && row->RewardStatus == status;
     }
     JsonObject CityFund() const { return dev.State().at("growthFunds").at("growthFund").as_object(); }
@@ -90,6 +97,18 @@ class StoreGrowthFundTapsTest : public GameRootTest {
             if (toast.find(part) != std::string::npos) return true;
         return false;
     }
+};
+
+class StoreGrowthFundTapsTest : public GrowthFundTaps {
+  protected:
+    StoreGrowthFundTapsTest() { root->Start(); }
+};
+
+// The monster fund, owned, with monsters up to level 18 defeated.
+class StoreMonsterFundTapsTest : public GrowthFundTaps {
+  protected:
+    StoreMonsterFundTapsTest() { root->Start(); }
+    ScopedFixtureFile monster_{"scenarios/store-monster-fund.json", "monster-fund.json"};
 };
 
 TEST_F(StoreGrowthFundTapsTest, TheFundIsBoughtAndItsReachedMilestonesClaimed) {
@@ -140,6 +159,38 @@ TEST_F(StoreGrowthFundTapsTest, TheFundIsBoughtAndItsReachedMilestonesClaimed) {
     ASSERT_TRUE(Pump([] { return Toasted("Not reached yet"); }));
     EXPECT_EQ(dev.Requests(GrowthFunds::kCollectRoute).size(), sent);
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+}
+
+TEST_F(StoreMonsterFundTapsTest, TheMonsterLevelsDefeatedAreClaimedWithTheSubTabsCount) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenPermanentEvents());
+    const std::string subTab = Store()->Object().Path() + "/Sub Tabs/Sub Tab - Monster Growth";
+    constexpr GrowthFunds::Fund kMonster = GrowthFunds::Fund::Monster;
+    ASSERT_TRUE(Pump([&] {
+        const UIGrowthFundSection* fund = Fund(kMonster);
+        return (fund != nullptr && fund->Object().ActiveInHierarchy()) || !PlayerInput::TapIfReached(subTab);
+    }));
+    // Levels 6 and 18 defeated: claimable; 19 not yet.
+    ASSERT_TRUE(Pump([] {
+        return RowIs(6, ClaimedStatus::Available, kMonster) && RowIs(18, ClaimedStatus::Available, kMonster);
+    }));
+    EXPECT_TRUE(RowIs(19, ClaimedStatus::Unavailable, kMonster));
+    const auto subTabDot = [&]() -> const UIComponentRedDot* {
+        const SceneObject* dot = PlayerInput::Find(subTab + "/Red Dot");
+        return dot != nullptr ? dot->GetComponent<UIComponentRedDot>() : nullptr;
+    };
+    ASSERT_TRUE(Pump([&] {
+        const UIComponentRedDot* dot = subTabDot();
+        return dot != nullptr && dot->_canvas->Enabled() && dot->Count() == 2;
+    })) << "two milestones to claim";
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+
+    const std::int64_t gold = dev.State().at("gold").as_int64();
+    ASSERT_TRUE(PlayerInput::Tap(Row(18, kMonster)->_claimButton->Object()));
+    ASSERT_TRUE(Pump([] { return RowIs(18, ClaimedStatus::Claimed, kMonster); }));
+    EXPECT_EQ(dev.State().at("gold").as_int64(), gold + 900);
+    EXPECT_EQ(boost::json::serialize(dev.Requests(GrowthFunds::kCollectMonsterRoute).back()),
+              R"({"level":18})");
 }
 
 }  // namespace

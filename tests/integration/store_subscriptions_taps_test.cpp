@@ -28,6 +28,7 @@
 #include "platform/widgets/player_input.hpp"
 #include "store/subscriptions/player_subscriptions.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
+#include "store/ui/subscriptions/ui_subscription_card_lists.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 #include "ui/core/interface_blocking.hpp"
@@ -35,7 +36,9 @@
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/toast_texts.hpp"
+#include "ui/widgets/recycling_list.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_component_red_dot.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::integration {
@@ -89,6 +92,20 @@ class StoreSubscriptionsTapsTest : public GameRootTest {
         const Text* text = button.Get() ? views::Caption(button.Get()) : nullptr;
         return text != nullptr ? text->text : std::string();
     }
+    // The texts of the rows a fixed card's list shows, top to bottom.
+    static std::vector<std::string> Rows(const UIComponentStorePack* card, bool townBonus) {
+        std::vector<std::string> rows;
+        const UISubscriptionCardLists* lists = card != nullptr ? UISubscriptionCardLists::Of(*card) : nullptr;
+        const RecyclingList* list =
+            lists == nullptr ? nullptr
+                             : (townBonus ? lists->_townBonusScroller : lists->_dailyLootScroller).Get();
+        if (list == nullptr || !list->Object().ActiveInHierarchy()) return rows;
+        for (RecyclingCellView* view : list->ActiveCellViews()) {
+            const auto* row = dynamic_cast<UISubscriptionCardListRow*>(view);
+            if (row != nullptr && row->_name.Get() != nullptr) rows.push_back(row->_name->text);
+        }
+        return rows;
+    }
     JsonObject Held(std::int64_t packId) const {
         const JsonObject state = dev.State();
         for (const auto& held : state.at("subscriptions").as_array()) {
@@ -114,6 +131,21 @@ TEST_F(StoreSubscriptionsTapsTest, AHeldSubscriptionIsCollectedOnceADayByTap) {
     EXPECT_TRUE(builder->_currentProduct->ReadyToCollect) << "a held subscription is not offered again";
     EXPECT_FALSE(builder->_buyButton->Object().ActiveSelf());
     EXPECT_EQ(Caption(builder->_collectButton), "Collect");
+    // Under each fixed card its town bonus (perks, then permanent bonuses) and its daily loot.
+    const std::vector<std::string> builderBonus = Rows(builder, true);
+    ASSERT_EQ(builderBonus.size(), 1u);
+    EXPECT_FALSE(builderBonus[0].empty());
+    const std::vector<std::string> builderLoot = Rows(builder, false);
+    ASSERT_EQ(builderLoot.size(), 2u);
+    EXPECT_EQ(builderLoot[0], "120 Gold") << "the fourth month's gold";
+    const UIComponentStorePack* researchCard = Card(StoreTab::Subscriptions, "812");
+    const std::vector<std::string> researchBonus = Rows(researchCard, true);
+    ASSERT_EQ(researchBonus.size(), 2u) << "the perk, then the permanent bonus";
+    EXPECT_NE(researchBonus[0], researchBonus[1]);
+    const std::vector<std::string> researchLoot = Rows(researchCard, false);
+    ASSERT_EQ(researchLoot.size(), 2u);
+    EXPECT_EQ(researchLoot[0], "150 Gold");
+    EXPECT_EQ(builderLoot[1], researchLoot[1]) << "the same daily item";
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
 
     const std::int64_t gold = dev.State().at("gold").as_int64();
@@ -185,6 +217,26 @@ TEST_F(StoreSubscriptionsTapsTest, AHeldSubscriptionIsCollectedOnceADayByTap) {
     EXPECT_EQ(code, Response::FAIL) << "once a server day";
     ASSERT_TRUE(PlayerInput::Tap(panel->_closeButton->Object()));
     EXPECT_TRUE(Pump([] { return !UISubscriptionInformation::Find()->IsShown(); }));
+
+    // The sub-tabs' dots: the expired one-line subscription, never collected, under Resources;
+    // the two held auto-renewing ones count on their own tab, not in the Subscriptions list.
+    ASSERT_TRUE(Pump([] {
+        return Store()->CurrentTab == StoreTab::ResourcesGoldPacks ||
+               !PlayerInput::TapIfReached(Store()->Object().Path() + "/Tabs/Tab - Resources & Gold Packs");
+    }));
+    const auto subTabDot = [](const std::string& name) -> const UIComponentRedDot* {
+        const SceneObject* dot =
+            PlayerInput::Find(Store()->Object().Path() + "/Sub Tabs/Sub Tab - " + name + "/Red Dot");
+        return dot != nullptr ? dot->GetComponent<UIComponentRedDot>() : nullptr;
+    };
+    const auto shows = [](const UIComponentRedDot* dot) {
+        const Canvas* canvas = dot != nullptr ? dot->_canvas.Get() : nullptr;
+        return canvas != nullptr && canvas->Enabled() && dot->Object().ActiveInHierarchy();
+    };
+    ASSERT_TRUE(Pump([&] { return shows(subTabDot("Resources")); }));
+    EXPECT_EQ(subTabDot("Resources")->Count(), 1);
+    EXPECT_FALSE(shows(subTabDot("Subscriptions")));
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
 }
 
 TEST_F(StoreSubscriptionsTapsTest, TheServersKingdomPassPushAddsAndEndsItsBoost) {

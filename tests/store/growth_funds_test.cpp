@@ -2,7 +2,10 @@
 // ownership and the progress; the sprite of each milestone; what a claim's reply does.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -92,6 +95,21 @@ TEST(GrowthFundsTest, OnlyCode200ClaimsAMilestone) {
     EXPECT_FALSE(GrowthFunds::IsClaimed(GrowthFunds::Fund::Monster, 12));
     game.ClaimedGrowthFundPrizes.clear();
     texts::SetTermLookup({});
+}
+
+TEST(GrowthFundsTest, AShownSectionCentresItsFirstClaimableRowOnlyPastTheFourth) {
+    using S = ClaimedStatus;
+    struct Case {
+        std::vector<S> rows;
+        std::optional<std::size_t> centred;
+    };
+    const std::vector<Case> cases = {
+        {{S::Claimed, S::Claimed, S::Claimed, S::Available, S::Available}, std::nullopt},
+        {{S::Claimed, S::Claimed, S::Claimed, S::Claimed, S::Available, S::Available}, 4},
+        {{S::Unavailable, S::Unavailable, S::Unavailable, S::Unavailable, S::Unavailable}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GrowthFunds::RowToCentre(c.rows), c.centred);
 }
 
 }  // namespace

@@ -139,6 +139,9 @@ TEST_F(PlayerSubscriptionsTest, APushStoresTheRecordMovesItsPerksAndRaisesTheEve
 
 TEST_F(PlayerSubscriptionsTest, OnlyCode200CollectsAndTheBodyNamesThePackAsANumber) {
     EXPECT_EQ(boost::json::serialize(PlayerSubscriptions::CollectBody(52)), R"({"packId":52})");
+    EXPECT_EQ(boost::json::serialize(PlayerSubscriptions::CollectBody(std::string("52"))),
+              R"({"packId":"52"})")
+        << "the frame-stepped form carries the id as text";
     struct Case {
         int code;
         bool collected;

@@ -67,6 +67,14 @@ TEST_F(StoreNotificationsTest, EachRuleCountsAndShowsItsTabsDot) {
          StoreTab::ChainPromo, DotLook::SmallPulse, 1, false},
         {"a chain with nothing to claim", [](NotificationFacts& f) { f.chainPromoClaimable = 0; },
          StoreTab::ChainPromo, DotLook::Hidden, 0, false},
+        {"a conversion step never seen",
+         [](NotificationFacts& f) { f.conversion = NotificationFacts::Conversion{2}; },
+         StoreTab::ConversionPath, DotLook::SmallPulse, 0, true},
+        {"a conversion step to claim",
+         [](NotificationFacts& f) {
+             f.conversion = NotificationFacts::Conversion{2, true};
+         },
+         StoreTab::ConversionPath, DotLook::Exclamation, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,6 +125,69 @@ TEST_F(StoreNotificationsTest, AKeyedRuleStaysQuietOnceItsTabWasShownUntilWhatIt
     facts.recharge->currentDay = 3;
     EXPECT_EQ(store::ComputeNotifications(facts, Settings::Instance()).dots.at(StoreTab::Event).look,
               DotLook::SmallPulse);
+
+    // The conversion path: the step seen stays quiet until the server moves the player on.
+    facts.recharge.reset();
+    facts.conversion = NotificationFacts::Conversion{2};
+    facts.shownTab = StoreTab::ConversionPath;
+    store::ComputeNotifications(facts, Settings::Instance());
+    facts.shownTab.reset();
+    EXPECT_EQ(Settings::Instance().GetInt("ConversionPathStorePack", 0), 2);
+    EXPECT_EQ(store::ComputeNotifications(facts, Settings::Instance()).dots.at(StoreTab::ConversionPath).look,
+              DotLook::Hidden);
+    facts.conversion->step = 3;
+    EXPECT_EQ(store::ComputeNotifications(facts, Settings::Instance()).dots.at(StoreTab::ConversionPath).look,
+              DotLook::SmallPulse);
+}
+
+TEST_F(StoreNotificationsTest, EachSubTabsDotFollowsItsSectionsRule) {
+    using store::SubSectionFacts;
+    using store::SubSectionKind;
+    struct Case {
+        const char* what;
+        SubSectionKind kind;
+        std::function<void(SubSectionFacts&)> set;
+        bool buttonShown;
+        DotLook look;
+        std::int32_t count;
+        bool clearFlag;
+    };
+    const auto held = [](SubSectionFacts& f) {
+        f.uncollected = {{1, false}, {3, false}, {2, true}, {1, true}, {0, false}};
+    };
+    const std::vector<Case> cases = {
+        {"a fund not running: no sub-tab", SubSectionKind::GrowthFund, [](SubSectionFacts&) {}, false,
+         DotLook::Hidden, 0, false},
+        {"an owned fund with two milestones reached", SubSectionKind::MonsterGrowthFund,
+         [](SubSectionFacts& f) {
+             f.fundActive = f.owned = true;
+             f.unclaimedReached = 2;
+         },
+         true, DotLook::SmallPulse, 2, false},
+        {"an owned fund with nothing to claim", SubSectionKind::GrowthFund,
+         [](SubSectionFacts& f) { f.fundActive = f.owned = true; }, true, DotLook::Hidden, 0, false},
+        {"a fund not bought, news to tell", SubSectionKind::GrowthFund,
+         [](SubSectionFacts& f) { f.fundActive = f.notificationFlag = true; }, true, DotLook::Small, 0, true},
+        {"the trove off", SubSectionKind::ResourceTrove,
+         [](SubSectionFacts& f) { f.notificationFlag = true; }, false, DotLook::Hidden, 0, false},
+        {"the trove with news", SubSectionKind::ResourceTrove,
+         [](SubSectionFacts& f) { f.troveOn = f.notificationFlag = true; }, true, DotLook::Small, 0, true},
+        {"resources: the one-line subscriptions of any kind", SubSectionKind::Resources, held, true,
+         DotLook::SmallPulse, 2, false},
+        {"subscriptions: the other ones of two lines or more", SubSectionKind::SubscriptionsList, held, true,
+         DotLook::SmallPulse, 1, false},
+        {"any other sub-tab", SubSectionKind::Other, held, true, DotLook::Hidden, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SubSectionFacts facts;
+        c.set(facts);
+        const store::SubTabDot shown = store::SubSectionDot(c.kind, facts);
+        EXPECT_EQ(shown.buttonShown, c.buttonShown);
+        EXPECT_EQ(shown.dot.look, c.look);
+        EXPECT_EQ(shown.dot.count, c.count);
+        EXPECT_EQ(shown.clearFlag, c.clearFlag);
+    }
 }
 
 TEST_F(StoreNotificationsTest, ThePackListHashIsFixedAcrossRunsAndFollowsTheOrder) {

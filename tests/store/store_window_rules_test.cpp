@@ -345,30 +345,5 @@ TEST(StoreWindowRulesTest, TheThemedBackgroundIsTheThemesShopBackgroundWhereOneI
         EXPECT_EQ(store::StoreThemeBackground(c.theme, shop), c.background) << static_cast<int>(c.theme);
 }
 
-TEST(StoreWindowRulesTest, ASubTabsDotCountsTheUncollectedSubscriptionsOfItsKind) {
-    const auto make = [](bool collected, std::size_t lines, bool autoRenewing) {
-        store::Subscription subscription;
-        subscription.IsCollected = collected;
-        subscription.ProductOffering.resize(lines);
-        if (autoRenewing) subscription.PerksJsonArray = JsonNode(JsonArray{});
-        return subscription;
-    };
-    const std::vector<store::Subscription> owned = {
-        make(false, 1, false),  // resources
-        make(false, 1, true),   // resources too: any kind
-        make(true, 1, false),   // collected
-        make(false, 2, false),  // subscriptions
-        make(false, 3, true),   // auto-renewing: not on the sub-tab
-        make(true, 2, false),   // collected
-        make(false, 0, false),  // no contents
-    };
-    std::vector<const store::Subscription*> pointers;
-    for (const auto& subscription : owned) pointers.push_back(&subscription);
-    pointers.push_back(nullptr);
-    EXPECT_EQ(store::SubTabDotCount(store::SubTabDot::Resources, pointers), 2);
-    EXPECT_EQ(store::SubTabDotCount(store::SubTabDot::Subscriptions, pointers), 1);
-    EXPECT_EQ(store::SubTabDotCount(store::SubTabDot::None, pointers), 0);
-}
-
 }  // namespace
 }  // namespace bluegray

@@ -36,15 +36,16 @@ function seed(player, world) {
   const packs = configuredPacks(player);
   player.store = {
     offers: [], intents: [], subscriptions: seedSubscriptions(player), funds: seedFunds(world),
-    daily: seedDailyBonus(world),
+    daily: seedDailyBonus(world), conversion: seedConversion(),
   };
-  for (const entry of startOffers()) {
+  for (const entry of startOffers().concat(troveOffers(), monsterFundVariant().offers || [])) {
     if (!entry || !packs[String(entry.internalId)]) continue;
     const offer = {
       internalId: Number(entry.internalId),
       timesPurchased: Number(entry.timesPurchased) || 0,
       streak: entry.streak === undefined ? null : Number(entry.streak),
       notify: entry.notify === undefined ? null : String(entry.notify),
+      discountValue: entry.discountValue === undefined ? null : Number(entry.discountValue),
       timer: null,
     };
     if (Number.isFinite(entry.timeLeftSeconds)) {
@@ -52,13 +53,46 @@ function seed(player, world) {
     }
     player.store.offers.push(offer);
   }
+  if (player.store.offers.some((offer) => isTrove(player, offer))) startTroveReset(player);
 }
+
+// ---- the resource trove: single resource packs bought once a day and the bundle of them all
+// (store section "resourceTrove"), offered in a variant world (fixtures/scenarios/store-trove.json
+// copied to DIR/fixtures/trove-offers.json). At the next server midnight the day's purchases are
+// forgotten and the list is pushed again; the reset repeats every day.
+const TROVE_FILE = 'trove-offers.json';
+
+function troveOffers() {
+  const variant = replies.override(TROVE_FILE);
+  return variant && Array.isArray(variant.offers) ? variant.offers : [];
+}
+
+function isTrove(player, offer) {
+  const pack = configuredPacks(player)[String(offer.internalId)];
+  return Boolean(pack) && pack.storeSection === 'resourceTrove';
+}
+
+function startTroveReset(player) {
+  const midnight = (serverDay(clock.now()) + 1) * DAY_MS;
+  timers.start(player, 'troveReset', Math.max(1, Math.ceil((midnight - clock.now()) / 1000)), {});
+}
+
+timers.define('troveReset', {
+  finish(player) {
+    for (const offer of player.store.offers) if (isTrove(player, offer)) offer.timesPurchased = 0;
+    startTroveReset(player);
+    refresh(player);
+  },
+  refresh() {},
+  speedUpTypes: [],
+});
 
 // One offer as the server pushes it: the pack's internal id and the player's values.
 function packObject(offer) {
   const pack = { internalId: offer.internalId, timesPurchased: offer.timesPurchased };
   if (offer.streak !== null) pack.streak = offer.streak;
   if (offer.notify !== null) pack.notify = offer.notify;
+  if (offer.discountValue !== null && offer.discountValue !== undefined) pack.discountValue = offer.discountValue;
   if (offer.timer) {
     pack.timeLeft = timers.secondsLeft(offer.timer);
     pack.endAt = clock.isoDate(offer.timer.endsAt);
@@ -99,6 +133,7 @@ function snapshot(player) {
     storeIntents: player.store.intents.slice(),
     seenPacks: (player.store.seen || []).slice(),
     growthFunds: JSON.parse(JSON.stringify(player.store.funds)),
+    conversionPath: player.store.conversion ? { ...player.store.conversion } : null,
     dailyBonus: { ...player.store.daily, available: dailyAvailable(player.store.daily) },
     subscriptions: player.store.subscriptions.map((held) => ({
       packId: held.packId, collected: held.collected, streak: held.streak, active: held.endsAt > clock.now(),
@@ -201,6 +236,8 @@ function initGame(player, msg) {
     msg.player[fund.claimed] = player.store.funds[fund.key].claimed.slice();
   }
   if (player.store.subscriptions.length) msg.player.subscriptions = player.store.subscriptions.map(loginSubscription);
+  const monsterLevel = player.store.funds.monsterGrowthFund.monsterLevel;
+  if (monsterLevel > 0) msg.player.killedMonsterLevelByType = { ...msg.player.killedMonsterLevelByType, 1: monsterLevel };
 }
 
 // ---- the daily login reward: one item a server day, the day's entry of the reward list by the
@@ -246,8 +283,17 @@ const FUNDS = [
     route: 'city.paymentsHandler.collectMonsterGrowthFund' },
 ];
 
+// A variant world (fixtures/scenarios/store-monster-fund.json copied to
+// DIR/fixtures/monster-fund.json) offers the monster fund's pack ("offers"), gives the player the
+// fund ("owned") and the highest monster level defeated in a normal kingdom ("monsterLevel"), which
+// the login's player object tells the client ("killedMonsterLevelByType" "1").
+function monsterFundVariant() {
+  return replies.override('monster-fund.json') || {};
+}
+
 function seedFunds(world) {
   const player = (world && world.init && world.init.msg && world.init.msg.player) || {};
+  const monster = monsterFundVariant();
   const funds = {};
   for (const fund of FUNDS) {
     funds[fund.key] = {
@@ -256,6 +302,8 @@ function seedFunds(world) {
       monsterLevel: 0,
     };
   }
+  if (monster.owned === true) funds.monsterGrowthFund.owned = true;
+  funds.monsterGrowthFund.monsterLevel = economy.number(monster.monsterLevel);
   return funds;
 }
 
@@ -350,6 +398,77 @@ timers.define('subscriptionEnd', {
   speedUpTypes: [],
 });
 
+// ---- the conversion path: the configuration's numbered offer steps ("conversionPath": a type,
+// "purchase" any purchase or "buyGold" the gold of the packs bought, a target "amount", a
+// "goldValue" and reward items) and the player's current step with the progress towards its
+// target. A variant world (fixtures/scenarios/store-conversion.json copied to
+// DIR/fixtures/conversion-path.json) starts the player on a step; without it the player has none.
+// A claim of a reached step gives its items and moves the player on (pushed); the last step's
+// claim completes the path.
+const CONVERSION_FILE = 'conversion-path.json';
+const CONVERSION_ROUTE = 'onRefreshConversionPath';
+
+function seedConversion() {
+  const variant = replies.override(CONVERSION_FILE);
+  if (!variant || !Number.isFinite(variant.step)) return null;
+  return { step: Number(variant.step), progress: economy.number(variant.progress), completed: false };
+}
+
+function conversionSteps(player) {
+  const steps = player.config && player.config.conversionPath;
+  return Array.isArray(steps) ? steps : [];
+}
+
+// The current step as the client reads it: the configured step's values with the progress as its
+// amount, "completed" 1 once the path is done.
+function conversionObject(player) {
+  const state = player.store.conversion;
+  const configured = conversionSteps(player)[state.step - 1] || {};
+  return {
+    step: state.step, type: configured.type, amount: state.progress, goldValue: configured.goldValue,
+    rewards: Array.isArray(configured.rewards) ? configured.rewards : [], completed: state.completed ? 1 : 0,
+  };
+}
+
+function postInitGame(player, msg) {
+  if (player.store.conversion) msg.conversionPath = conversionObject(player);
+}
+
+// A delivered pack counts towards the current step: one purchase, or the pack's gold.
+function conversionProgress(player, pack) {
+  const state = player.store.conversion;
+  if (!state || state.completed) return;
+  const configured = conversionSteps(player)[state.step - 1];
+  if (!configured) return;
+  if (configured.type === 'purchase') state.progress += 1;
+  else if (configured.type === 'buyGold') state.progress += economy.number(pack.gold);
+  else return;
+  player.push(CONVERSION_ROUTE, conversionObject(player));
+}
+
+function collectConversionPath(player) {
+  const state = player.store.conversion;
+  const steps = conversionSteps(player);
+  const configured = state && !state.completed ? steps[state.step - 1] : null;
+  if (!configured) economy.refuse('No conversion path step to claim');
+  if (state.progress < economy.number(configured.amount)) {
+    economy.refuse(`Step ${state.step} of the conversion path is not reached`);
+  }
+  const changes = {};
+  for (const item of Array.isArray(configured.rewards) ? configured.rewards : []) {
+    if (item && item.id !== undefined) changes[String(item.id)] = (changes[String(item.id)] || 0) + economy.number(item.amount);
+  }
+  economy.changeItems(player, changes);
+  if (state.step >= steps.length) {
+    state.completed = true;
+  } else {
+    state.step += 1;
+    state.progress = 0;
+  }
+  player.push(CONVERSION_ROUTE, conversionObject(player));
+  return { code: 200 };
+}
+
 // ---- payments: the intent the client registers before every purchase, and the delivery of a
 // purchase the server has checked (a game-token payment here; a money purchase once the platform's
 // own notification has reached the server, which never takes the client's word for it).
@@ -399,6 +518,7 @@ function deliver(player, offer) {
   if (pack.dailyRewards) subscribe(player, offer.internalId, pack);
   const fund = fundOfPack(player, offer.internalId);
   if (fund) player.store.funds[fund.key].owned = true;
+  conversionProgress(player, pack);
   events.chainPackBought(player, offer.internalId);
   refresh(player);
 }
@@ -484,6 +604,7 @@ const routes = {
   'city.paymentsHandler.collectGrowthFund': { body: [['level', 'uint']], reply: collectFund(FUNDS[0]) },
   'city.paymentsHandler.collectMonsterGrowthFund': { body: [['level', 'uint']], reply: collectFund(FUNDS[1]) },
   'city.zoltTokenHandler.refresh': { body: [], reply: refreshWebShopToken },
+  'city.paymentsHandler.collectConversionPathRewards': { body: [], reply: collectConversionPath },
 };
 
-module.exports = { name: 'store', seed, initGame, afterLogin, snapshot, refresh, platformPurchase, hasPerk, routes };
+module.exports = { name: 'store', seed, initGame, postInitGame, afterLogin, snapshot, refresh, platformPurchase, hasPerk, routes };

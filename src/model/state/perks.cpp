@@ -19,8 +19,10 @@ void EachPerkName(const JsonNode* perks, Each each) {
 }  // namespace
 
 const std::vector<std::string>& Perks::Names() {
-    static const std::vector<std::string> names{std::string(), texts::Term("2ndBuilderName"),
-                                                texts::Term("2ndResearchName")};
+    // Read anew at each call: the first call may come before the terms arrive, and the language
+    // may change. Main thread only.
+    static std::vector<std::string> names;
+    names = {std::string(), texts::Term("2ndBuilderName"), texts::Term("2ndResearchName")};
     return names;
 }
 

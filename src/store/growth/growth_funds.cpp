@@ -7,6 +7,7 @@
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
 #include "foundation/engine/ports.hpp"
+#include "map/ports/map_monsters_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
@@ -106,10 +107,16 @@ bool GrowthFunds::IsClaimed(Fund fund, std::uint32_t level) {
 }
 
 std::int64_t GrowthFunds::Progress(Fund fund) {
-    // The monsters' record of the last level defeated is the map's own and not asked across
-    // domains yet: the monster fund's milestones read as unreached.
-    if (fund == Fund::Monster) return 0;
+    // The monster fund's milestones are the highest monster level defeated in a normal kingdom.
+    if (fund == Fund::Monster) return Ports::Get<MapMonstersPort>().LastKilledNormalMonsterLevel();
     return Ports::Get<CityBuildingsPort>().GetBuildingLevel(1);
+}
+
+std::optional<std::size_t> GrowthFunds::RowToCentre(const std::vector<ClaimedStatus>& rows) {
+    const auto first = std::find(rows.begin(), rows.end(), ClaimedStatus::Available);
+    if (first == rows.end()) return std::nullopt;
+    const auto index = static_cast<std::size_t>(first - rows.begin());
+    return index > 3 ? std::optional<std::size_t>(index) : std::nullopt;
 }
 
 const std::string* GrowthFunds::PackId(Fund fund) {

@@ -10,7 +10,9 @@
 // - The milestones are listed by level.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +57,9 @@ class GrowthFunds {
     static std::vector<std::pair<std::uint32_t, std::uint32_t>> Milestones(Fund fund);
     static bool IsClaimed(Fund fund, std::uint32_t level);
     static std::int64_t Progress(Fund fund);
+    // The row a shown section centres: the first claimable one, only when it lies below the
+    // fourth (the first four show without scrolling).
+    static std::optional<std::size_t> RowToCentre(const std::vector<ClaimedStatus>& rows);
     static const std::string* PackId(Fund fund);
     // "GrowthCapital" and "MonsterGrowth".
     static const char* SectionName(Fund fund);

@@ -11,12 +11,18 @@
 #include "model/state/game_event_component.hpp"
 #include "model/state/subscription_record.hpp"
 #include "model/state/user.hpp"
+#include "platform/reactive/interval.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "store/growth/growth_funds.hpp"
+#include "store/ui/sections/conversion_path_rules.hpp"
+#include "store/ui/sections/ui_resource_trove_store_section.hpp"
 #include "store/ui/window/store_offer_rules.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::store {
 namespace {
@@ -57,6 +63,7 @@ class Rules {
         Featured();
         Promos();
         Event();
+        ConversionPath();
         DailyDeals();
         SubscriptionsList();
         GrowthFunds();
@@ -116,6 +123,15 @@ class Rules {
         CheckSeen(StoreTab::Event, "RechargeRewardsEventDay", facts_.recharge->currentDay, 0, true);
         if (facts_.recharge->anyAvailable) {
             Dot(StoreTab::Event, DotLook::Exclamation);
+            state_.exclamation = true;
+        }
+    }
+
+    void ConversionPath() {
+        if (!facts_.conversion) return;
+        CheckSeen(StoreTab::ConversionPath, "ConversionPathStorePack", facts_.conversion->step, 0, true);
+        if (facts_.conversion->claimable) {
+            Dot(StoreTab::ConversionPath, DotLook::Exclamation);
             state_.exclamation = true;
         }
     }
@@ -230,7 +246,66 @@ void ApplyDot(UIComponentRedDot& dot, const TabDot& look) {
     }
 }
 
+bluegray::Subscription g_subTabWake;
+
+// The red dot in a sub-tab's corner, made the first time it is asked for.
+UIComponentRedDot* SubTabRedDot(Toggle& toggle) {
+    if (SceneObject* existing = toggle.Object().Find("Red Dot"))
+        return existing->GetComponent<UIComponentRedDot>();
+    const RectTransform* frame = toggle.Object().GetComponent<RectTransform>();
+    const Vector2 size = frame != nullptr ? frame->sizeDelta : Vector2{340, 90};
+    SceneObject* object =
+        views::MakeRect("Red Dot", &toggle.Object(), {28, 28}, {size.x * 0.5f - 16, size.y * 0.5f - 16});
+    object->AddComponent<Canvas>();
+    object->AddComponent<Image>()->spriteName = "red_dot";
+    auto* dot = object->AddComponent<UIComponentRedDot>();
+    dot->_rectTransform = Weak<RectTransform>(object->GetComponent<RectTransform>());
+    dot->_canvas = Weak<Canvas>(object->GetComponent<Canvas>());
+    return dot;
+}
+
 }  // namespace
+
+SubTabDot SubSectionDot(SubSectionKind kind, const SubSectionFacts& facts) {
+    SubTabDot shown;
+    const auto counted = [&shown](std::int32_t count) {
+        shown.dot = count > 0 ? TabDot{DotLook::SmallPulse, count} : TabDot{};
+    };
+    switch (kind) {
+        case SubSectionKind::GrowthFund:
+        case SubSectionKind::MonsterGrowthFund:
+            if (!facts.fundActive) {
+                shown.buttonShown = false;
+            } else if (facts.owned) {
+                counted(facts.unclaimedReached);
+            } else if (facts.notificationFlag) {
+                shown.dot = {DotLook::Small, 0};
+                shown.clearFlag = true;
+            }
+            break;
+        case SubSectionKind::ResourceTrove:
+            if (!facts.troveOn) {
+                shown.buttonShown = false;
+            } else if (facts.notificationFlag) {
+                shown.dot = {DotLook::Small, 0};
+                shown.clearFlag = true;
+            }
+            break;
+        case SubSectionKind::Resources:
+            counted(static_cast<std::int32_t>(
+                std::count_if(facts.uncollected.begin(), facts.uncollected.end(),
+                              [](const auto& held) { return held.dailyLines == 1; })));
+            break;
+        case SubSectionKind::SubscriptionsList:
+            counted(static_cast<std::int32_t>(
+                std::count_if(facts.uncollected.begin(), facts.uncollected.end(),
+                              [](const auto& held) { return !held.autoRenewing && held.dailyLines >= 2; })));
+            break;
+        case SubSectionKind::Other:
+            break;
+    }
+    return shown;
+}
 
 std::int32_t PackListHash(const std::vector<std::string>& productIds) {
     std::uint32_t hash = 757602046u;
@@ -284,6 +359,13 @@ NotificationFacts StoreNotifications::LiveFacts() {
             facts.recharge = recharge;
         }
     }
+    if (offers::IsConversionPathActive(offerFacts)) {
+        if (const auto& current = ConversionPath::Current()) {
+            facts.conversion = NotificationFacts::Conversion{
+                current->Step,
+                ConversionPath::IsClaimable(*current, ConversionPath::Configured(current->Step))};
+        }
+    }
     for (const auto& [packId, record] : game.PlayerSubscriptions) {
         if (record && !record->IsCollected)
             facts.uncollectedSubscriptions.push_back(record->IsAutoRenewableSubscription());
@@ -327,6 +409,65 @@ void StoreNotifications::Update() {
     g_updating = false;
 }
 
+void StoreNotifications::UpdateSubTabDots() {
+    const Game& game = Game::Instance();
+    if (!game.IsStoreVisible || !ServiceLocator::Has<UIWindowStore>()) return;
+    UIWindowStore* window = ServiceLocator::Get<UIWindowStore>();
+    if (window == nullptr) return;
+    const StoreOfferFacts offerFacts = LiveOfferFacts();
+    SubSectionFacts facts;
+    for (const auto& [packId, record] : game.PlayerSubscriptions) {
+        if (record && !record->IsCollected)
+            facts.uncollected.push_back(
+                {record->ProductOffering.size(), record->IsAutoRenewableSubscription()});
+    }
+    using Kind = UIWindowStore::SectionList::Kind;
+    // A dot made just now wakes at the next frame: the dots are set again then.
+    bool asleep = false;
+    for (auto& [tab, lists] : window->_sections) {
+        for (UIWindowStore::SectionList& list : lists) {
+            Toggle* toggle = list.subTab.Get();
+            if (toggle == nullptr || !toggle->Object().ActiveSelf()) continue;
+            SubSectionKind kind = SubSectionKind::Other;
+            bool* flag = nullptr;
+            if (list.kind == Kind::GrowthFund || list.kind == Kind::MonsterGrowthFund) {
+                const bool city = list.kind == Kind::GrowthFund;
+                kind = city ? SubSectionKind::GrowthFund : SubSectionKind::MonsterGrowthFund;
+                const GrowthFunds::Fund fund = city ? GrowthFunds::Fund::City : GrowthFunds::Fund::Monster;
+                facts.fundActive = city ? offers::IsGrowthEventActive(offerFacts)
+                                        : offers::IsMonsterGrowthEventActive(offerFacts);
+                facts.owned = GrowthFunds::Owned(fund);
+                facts.unclaimedReached = UnclaimedReached(fund);
+                flag = city ? &Game::ShouldShowGrowthFundNotification
+                            : &Game::ShouldShowMonsterGrowthFundNotification;
+            } else if (list.kind == Kind::ResourceTrove) {
+                kind = SubSectionKind::ResourceTrove;
+                facts.troveOn = UIResourceTroveStoreSection::Available();
+                flag = &Game::ShouldShowResourceTroveNotification;
+            } else if (list.kind == Kind::Resources) {
+                kind = SubSectionKind::Resources;
+            } else if (list.kind == Kind::SubscriptionsList) {
+                kind = SubSectionKind::SubscriptionsList;
+            }
+            facts.notificationFlag = flag != nullptr && *flag;
+            const SubTabDot shown = SubSectionDot(kind, facts);
+            UIComponentRedDot* dot = SubTabRedDot(*toggle);
+            if (dot != nullptr && dot->HasAwakeBeenCalled()) {
+                ApplyDot(*dot, shown.dot);
+            } else if (dot != nullptr) {
+                asleep = true;
+            }
+            if (shown.clearFlag && flag != nullptr) {
+                *flag = false;
+                window->HideNotification(StoreTab::PermanentEvents);
+            }
+        }
+    }
+    if (asleep)
+        g_subTabWake = After(
+            0, [] { UpdateSubTabDots(); }, TimerOptions{TimeMode::Unscaled, false, &window->Object(), true});
+}
+
 bool StoreNotifications::HasExclamationMark() {
     return g_exclamation;
 }
@@ -341,6 +482,7 @@ bool StoreNotifications::AnyActive() {
 }
 
 void StoreNotifications::Reset() {
+    g_subTabWake.Dispose();
     g_exclamation = false;
     g_updating = false;
 }

@@ -13,6 +13,7 @@
 // - An update does not run while another is running.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -53,6 +54,12 @@ struct NotificationFacts {
     };
     // The running "recharge-rewards" event.
     std::optional<Recharge> recharge;
+    struct Conversion {
+        std::int32_t step = 0;
+        bool claimable = false;
+    };
+    // The conversion path's current step while the path is active.
+    std::optional<Conversion> conversion;
     // The held subscriptions not collected today: true for an auto-renewing one.
     std::vector<bool> uncollectedSubscriptions;
     // Gold packs that replace another (PackToReplace not -1).
@@ -79,6 +86,39 @@ std::int32_t PackListHash(const std::vector<std::string>& productIds);
 // `settings`.
 NotificationState ComputeNotifications(const NotificationFacts& facts, Settings& settings);
 
+// The sub-tabs' dots: the kind of a sub-tab's section and what its rule reads.
+enum class SubSectionKind {
+    Other,
+    GrowthFund,
+    MonsterGrowthFund,
+    ResourceTrove,
+    Resources,
+    SubscriptionsList
+};
+struct SubSectionFacts {
+    // A fund: whether it runs, whether the player owns its pack, its unclaimed milestones reached.
+    bool fundActive = false;
+    bool owned = false;
+    std::int32_t unclaimedReached = 0;
+    // The fund's or the trove's "new" flag (Game::ShouldShow...Notification).
+    bool notificationFlag = false;
+    // The trove: the remote flag and its packs on offer.
+    bool troveOn = false;
+    // The held subscriptions not collected today: their daily lines and whether auto-renewing.
+    struct Held {
+        std::size_t dailyLines = 0;
+        bool autoRenewing = false;
+    };
+    std::vector<Held> uncollected;
+};
+struct SubTabDot {
+    bool buttonShown = true;
+    TabDot dot;
+    // The "new" flag is cleared and the tab's own dot hidden (a fund's or the trove's first news).
+    bool clearFlag = false;
+};
+SubTabDot SubSectionDot(SubSectionKind kind, const SubSectionFacts& facts);
+
 class StoreNotifications {
   public:
     static NotificationFacts LiveFacts();
@@ -88,6 +128,8 @@ class StoreNotifications {
     static bool HasExclamationMark();
     // An update, then: any count, a show-once pack not yet seen, or the flag.
     static bool AnyActive();
+    // The sub-tab dots of the open store window's shown tab.
+    static void UpdateSubTabDots();
     static void Reset();
 };
 

@@ -22,6 +22,7 @@
 #include "store/ui/featured/ui_fullscreen_featured_store_pack.hpp"
 #include "store/ui/sections/ui_event_store_section.hpp"
 #include "store/ui/sections/ui_growth_fund_section.hpp"
+#include "store/ui/sections/ui_resource_trove_store_section.hpp"
 #include "store/ui/window/ui_drawer_use_game_tokens.hpp"
 #include "store/vip/ui_window_vip.hpp"
 #include "ui/ports/items_port.hpp"
@@ -277,6 +278,10 @@ void PackPurchase::PurchaseFinished(const std::shared_ptr<IAPStoreProduct>& pack
             GrowthFunds::SetOwned(fund, true);
         }
     }
+    // A resource trove pack: the resources received.
+    if (pack->StoreSection == StoreSection::ResourceTrove)
+        if (UIResourceTroveStoreSection* trove = UIResourceTroveStoreSection::Find())
+            trove->AfterPackPurchase(true, *pack);
     Toast("PurchaseCompletedSubTitle", "PurchaseCompletedMessage", "advisor_circle");
     if (UIEventStoreSection* section = UIEventStoreSection::Find()) section->RefreshEvent();
     for (const auto& event : Game::Instance().m_GameEvents) {

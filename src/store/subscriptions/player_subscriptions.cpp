@@ -169,6 +169,16 @@ JsonObject PlayerSubscriptions::CollectBody(std::int32_t packId) {
     return body;
 }
 
+JsonObject PlayerSubscriptions::CollectBody(const std::string& packId) {
+    JsonObject body;
+    body["packId"] = packId;
+    return body;
+}
+
+Routine PlayerSubscriptions::CollectDailySubscription(Response& response, std::string packId) {
+    return RequestManager::Instance().Send(kCollectRoute, CollectBody(packId), response);
+}
+
 Task<Response> PlayerSubscriptions::CollectDailySubscription(std::int32_t packId) {
     return RequestManager::Instance().Request(kCollectRoute, CollectBody(packId));
 }

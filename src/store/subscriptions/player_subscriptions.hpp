@@ -23,6 +23,7 @@
 #include "model/state/store_records.hpp"
 #include "model/state/subscription_record.hpp"
 #include "platform/json/json.hpp"
+#include "platform/loop/routine.hpp"
 #include "platform/loop/task.hpp"
 
 namespace bluegray::store {
@@ -51,6 +52,10 @@ class PlayerSubscriptions {
     // The request with the pack id as a JSON number.
     static JsonObject CollectBody(std::int32_t packId);
     static Task<Response> CollectDailySubscription(std::int32_t packId);
+    // The frame-stepped form, with the pack id as a JSON string; it fills `response` (which must
+    // outlive it). No screen sends it.
+    static JsonObject CollectBody(const std::string& packId);
+    static Routine CollectDailySubscription(Response& response, std::string packId);
     // The collection as every collect button plays it: true on 200, when the record is marked
     // collected, the success toast shown and the attribution event reported; else the failure toast.
     static Task<bool> Collect(std::int32_t packId);

@@ -21,6 +21,7 @@
 #include "store/subscriptions/player_subscriptions.hpp"
 #include "store/ui/cards/subscription_card_labels.hpp"
 #include "store/ui/cards/ui_store_pack_featured_promo.hpp"
+#include "store/ui/subscriptions/ui_subscription_card_lists.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -56,6 +57,7 @@ void UIComponentStorePack::ResetState() {
 void UIComponentStorePack::SetProduct(std::shared_ptr<IAPStoreProduct> product) {
     _currentProduct = std::move(product);
     ResetState();
+    UISubscriptionCardLists::ShowFor(*this);
     if (!_currentProduct) return;
     const IAPStoreProduct& pack = *_currentProduct;
     look_ = store::LookOf(pack, settings);

@@ -1,8 +1,11 @@
 #include "store/ui/sections/ui_growth_fund_section.hpp"
 
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "model/config/game_switcher_settings.hpp"
@@ -10,12 +13,15 @@
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/loop/routine.hpp"
+#include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "store/purchase/pack_purchase.hpp"
+#include "store/ui/window/ui_window_store.hpp"
+#include "ui/widget_layer/scroll_rect_ensure_visible.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -133,9 +139,35 @@ void UIGrowthFundSection::OnShown() {
         if (!settings.HasKey(key)) {
             settings.SetInt(key, 1);
             settings.TrySave();
+            // The first visit clears the tab's dot.
+            if (ServiceLocator::Has<UIWindowStore>())
+                ServiceLocator::Get<UIWindowStore>()->HideNotification(StoreTab::PermanentEvents);
         }
     }
     RefreshEvent();
+    ScrollToFirstUnclaimedReward();
+}
+
+void UIGrowthFundSection::ScrollToFirstUnclaimedReward() {
+    scrollWait_.Dispose();
+    if (_rewardRows.empty()) return;
+    const Weak<UIGrowthFundSection> self(this);
+    scrollWait_ = After(
+        0.5,
+        [self] {
+            UIGrowthFundSection* section = self.Get();
+            if (section == nullptr) return;
+            std::vector<store::ClaimedStatus> statuses;
+            for (const auto& row : section->_rewardRows)
+                statuses.push_back(row.Get() != nullptr ? row->RewardStatus
+                                                        : store::ClaimedStatus::Unavailable);
+            const std::optional<std::size_t> index = store::GrowthFunds::RowToCentre(statuses);
+            ScrollRectEnsureVisible* ensure = section->_ensureVisible.Get();
+            UIComponentPermanentEventRewardRow* row = index ? section->_rewardRows[*index].Get() : nullptr;
+            if (ensure != nullptr && row != nullptr)
+                ensure->CenterOnItem(row->Object().GetComponent<RectTransform>());
+        },
+        TimerOptions{TimeMode::Unscaled, false, &Object(), true});
 }
 
 void UIGrowthFundSection::RefreshEvent() {
@@ -225,6 +257,8 @@ UIGrowthFundSection* UIGrowthFundSection::Build(SceneObject& holder, store::Grow
     frame->pivot = {0.5f, 1};
     frame->anchoredPosition = {0, -170};
     section->_scroller = scroll->content;
+    section->_ensureVisible =
+        Weak<ScrollRectEnsureVisible>(scroll->Object().AddComponent<ScrollRectEnsureVisible>());
     return section;
 }
 

@@ -21,6 +21,7 @@ class Image;
 class RectTransform;
 class SceneObject;
 class ScaleButton;
+class ScrollRectEnsureVisible;
 class Text;
 
 // One milestone row.
@@ -49,6 +50,7 @@ class UIGrowthFundSection final : public Component {
     Weak<Text> _description, _priceLabel;
     Weak<ScaleButton> _buyButton;
     Weak<RectTransform> _scroller;
+    Weak<ScrollRectEnsureVisible> _ensureVisible;
     std::shared_ptr<IAPStoreProduct> _product;
     std::vector<Weak<UIComponentPermanentEventRewardRow>> _rewardRows;
 
@@ -58,6 +60,8 @@ class UIGrowthFundSection final : public Component {
     void OnShown();
     void RefreshEvent();
     void SetRewards();
+    // Half a second after the section shows, centres its first claimable row past the fourth.
+    void ScrollToFirstUnclaimedReward();
     void OnBuyButtonClicked();
     // After the delivery of the fund's pack: owned from now on.
     void AfterPackPurchase(bool purchased);
@@ -69,6 +73,7 @@ class UIGrowthFundSection final : public Component {
 
   private:
     Subscription packsUpdated_;
+    Subscription scrollWait_;
 };
 
 }  // namespace bluegray

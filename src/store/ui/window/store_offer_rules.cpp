@@ -10,6 +10,7 @@
 #include "model/state/neighbour_records.hpp"
 #include "platform/store/settings.hpp"
 #include "store/ui/sections/chain_promo_rules.hpp"
+#include "store/ui/sections/conversion_path_rules.hpp"
 
 namespace bluegray::store {
 
@@ -30,7 +31,9 @@ StoreOfferFacts LiveOfferFacts() {
     facts.monsterGrowthFundLevels = Game::MonsterGrowthFundLevelDefinition.size();
     facts.claimedMonsterGrowthFund = game.ClaimedMonsterGrowthFundPrizes.size();
     facts.monsterGrowthFundPackId = Game::MonsterGrowthFundPackId;
-    facts.conversionPathStep = Game::CurrentConversionPathStep != nullptr;
+    // A completed path no longer shows.
+    facts.conversionPathStep =
+        Game::CurrentConversionPathStep != nullptr && store::ConversionPath::IsActive();
     facts.vipLevel = game.VipState ? game.VipState->Level : 0;
     facts.promoPackSeenSettingExists = Settings::Instance().HasKey("PROMO_PACK_SEEN");
     facts.dailyBonusAvailable = game.m_IsDailyBonusAvailable;
@@ -246,18 +249,6 @@ std::string StoreThemeBackground(EventTheme theme,
         default:
             return {};
     }
-}
-
-std::int32_t SubTabDotCount(SubTabDot subTab, const std::vector<const Subscription*>& subscriptions) {
-    std::int32_t count = 0;
-    for (const Subscription* subscription : subscriptions) {
-        if (subscription == nullptr || subscription->IsCollected) continue;
-        const std::size_t lines = subscription->ProductOffering.size();
-        if (subTab == SubTabDot::Resources && lines == 1) ++count;
-        if (subTab == SubTabDot::Subscriptions && !subscription->IsAutoRenewableSubscription() && lines >= 2)
-            ++count;
-    }
-    return count;
 }
 
 }  // namespace bluegray::store

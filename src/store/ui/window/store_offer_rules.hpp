@@ -95,11 +95,6 @@ bool MoveForcedPack(PackList* list, const std::string& packId);
 // empty for any other theme, which shows no background. `shopBackground` answers a theme's.
 std::string StoreThemeBackground(EventTheme theme,
                                  const std::function<std::string(EventTheme)>& shopBackground);
-// The number a sub-tab's red dot holds (0: no dot): for the resources sub-tab the player's
-// subscriptions not collected whose contents are one line; for the subscriptions sub-tab those not
-// auto-renewing, not collected, of two lines or more.
-enum class SubTabDot { None, Resources, Subscriptions };
-std::int32_t SubTabDotCount(SubTabDot subTab, const std::vector<const Subscription*>& subscriptions);
 // The caption term of the Event tab while a "recharge-rewards" event runs; none otherwise.
 std::optional<std::string> EventTabCaption(const std::vector<std::shared_ptr<GameEvent>>& events);
 

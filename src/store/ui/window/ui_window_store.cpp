@@ -24,16 +24,20 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "store/manager/store_pack_refresh.hpp"
 #include "store/model/offered_pack.hpp"
+#include "store/notifications/store_notifications.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
 #include "store/ui/cards/ui_store_pack_featured_promo.hpp"
 #include "store/ui/daily/ui_daily_rewards.hpp"
 #include "store/ui/featured/ui_fullscreen_featured_store_pack.hpp"
 #include "store/ui/sections/subscription_sections.hpp"
 #include "store/ui/sections/ui_chain_promos_store_section.hpp"
+#include "store/ui/sections/ui_conversion_path_store_section.hpp"
 #include "store/ui/sections/ui_event_store_section.hpp"
 #include "store/ui/sections/ui_growth_fund_section.hpp"
+#include "store/ui/sections/ui_resource_trove_store_section.hpp"
 #include "store/ui/sections/ui_store_pack_list.hpp"
 #include "store/ui/sections/vip_store_section.hpp"
+#include "store/ui/subscriptions/ui_subscription_card_lists.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
 #include "store/ui/window/ui_drawer_use_game_tokens.hpp"
 #include "store/webshop/ui_component_web_shop_auth_token.hpp"
@@ -96,10 +100,11 @@ std::vector<SubSectionEntry> SubSectionsOf(StoreTab tab) {
                 {"Subscriptions", "NewShopTabSubscriptions", true, StoreSection::Subscriptions,
                  Kind::SubscriptionsList}};
     if (tab == StoreTab::PermanentEvents)
-        return {{"Growth Capital", "CityGrowthPack20Title", true, StoreSection::Promos, Kind::GrowthFund},
-                {"Monster Growth", "MonsterProgressPack20Title", true, StoreSection::Promos,
-                 Kind::MonsterGrowthFund},
-                {"Resource Trove", "Resource Trove", false, StoreSection::ResourceTrove}};
+        return {
+            {"Growth Capital", "CityGrowthPack20Title", true, StoreSection::Promos, Kind::GrowthFund},
+            {"Monster Growth", "MonsterProgressPack20Title", true, StoreSection::Promos,
+             Kind::MonsterGrowthFund},
+            {"Resource Trove", "Resource Trove", false, StoreSection::ResourceTrove, Kind::ResourceTrove}};
     return {};
 }
 
@@ -202,7 +207,6 @@ void UIWindowStore::OnShow() {
     packsUpdated_ = GameManager::UpdateStorePacks.Subscribe([this] {
         Setup();
         RefillShown();
-        SetSubsectionRedDots();
     });
     SimpleTweenScreen::OnShow();
 }
@@ -402,6 +406,8 @@ void UIWindowStore::ShowSection(StoreTab tab) {
         if (UIChainPromosStoreSection* chain = ChainPromos.Get()) chain->OnShown();
     if (tab == StoreTab::Event)
         if (UIEventStoreSection* event = EventSection.Get()) event->OnShown();
+    if (tab == StoreTab::ConversionPath)
+        if (UIConversionPathStoreSection* path = ConversionPathSection.Get()) path->OnShown();
 }
 
 bool UIWindowStore::ListShown(const SectionList& list) {
@@ -409,6 +415,7 @@ bool UIWindowStore::ListShown(const SectionList& list) {
         return store::offers::IsGrowthEventActive(store::LiveOfferFacts());
     if (list.kind == SectionList::Kind::MonsterGrowthFund)
         return store::offers::IsMonsterGrowthEventActive(store::LiveOfferFacts());
+    if (list.kind == SectionList::Kind::ResourceTrove) return UIResourceTroveStoreSection::Available();
     return true;
 }
 
@@ -427,27 +434,7 @@ void UIWindowStore::ShowSubSection(StoreTab tab, std::size_t index) {
             }
         }
     }
-    if (tab == StoreTab::ResourcesGoldPacks) SetSubsectionRedDots();
-}
-
-void UIWindowStore::SetSubsectionRedDots() {
-    std::vector<const store::Subscription*> owned;
-    for (const auto& [id, subscription] : Game::Instance().PlayerSubscriptions)
-        owned.push_back(subscription.get());
-    for (SectionList& list : _sections[StoreTab::ResourcesGoldPacks]) {
-        UIComponentRedDot* dot = list.subTabDot.Get();
-        if (dot == nullptr) continue;
-        const store::SubTabDot kind = list.kind == SectionList::Kind::Resources ? store::SubTabDot::Resources
-                                      : list.kind == SectionList::Kind::SubscriptionsList
-                                          ? store::SubTabDot::Subscriptions
-                                          : store::SubTabDot::None;
-        const std::int32_t count = kind == store::SubTabDot::None ? 0 : store::SubTabDotCount(kind, owned);
-        if (count > 0) {
-            dot->Show(count, true, true);
-        } else {
-            dot->Hide();
-        }
-    }
+    store::StoreNotifications::UpdateSubTabDots();
 }
 
 void UIWindowStore::RefillShown() {
@@ -457,11 +444,16 @@ void UIWindowStore::RefillShown() {
             if (object != nullptr && object->ActiveInHierarchy()) FillCards(list);
         }
     }
+    store::StoreNotifications::UpdateSubTabDots();
 }
 
 void UIWindowStore::FillCards(SectionList& list) {
     if (UIGrowthFundSection* fund = list.fund.Get()) {
         fund->OnShown();
+        return;
+    }
+    if (UIResourceTroveStoreSection* trove = list.trove.Get()) {
+        trove->OnShown();
         return;
     }
     if (list.limited) {
@@ -505,7 +497,9 @@ void UIWindowStore::FillCards(SectionList& list) {
     } else {
         packs = sectionPacks();
     }
-    PlaceCards(*content, packs);
+    PlaceCards(
+        *content, packs,
+        list.kind == Kind::AutoRenewable ? kCardStep + UISubscriptionCardLists::kStripHeight : kCardStep);
 }
 
 void UIWindowStore::FillFeatured(SectionList& list) {
@@ -572,11 +566,11 @@ void UIWindowStore::PlaceMidweekCards(RectTransform& content,
 }
 
 void UIWindowStore::PlaceCards(RectTransform& content,
-                               const std::vector<std::shared_ptr<IAPStoreProduct>>& packs) {
+                               const std::vector<std::shared_ptr<IAPStoreProduct>>& packs, float step) {
     const std::vector<SceneObject*> cards = content.Object().Children();
     for (std::size_t i = packs.size(); i < cards.size(); ++i) Destroy(cards[i]);
     for (std::size_t i = 0; i < packs.size(); ++i) {
-        const float y = -kCardStep * 0.5f - static_cast<float>(i) * kCardStep;
+        const float y = -kCardStep * 0.5f - static_cast<float>(i) * step;
         UIComponentStorePack* card = i < cards.size()
                                          ? cards[i]->GetComponent<UIComponentStorePack>()
                                          : UIComponentStorePack::Build(content.Object(), "Pack", y);
@@ -586,7 +580,7 @@ void UIWindowStore::PlaceCards(RectTransform& content,
         card->Object().SetActive(true);
         card->SetProduct(packs[i]);
     }
-    content.sizeDelta.y = static_cast<float>(packs.size()) * kCardStep;
+    content.sizeDelta.y = static_cast<float>(packs.size()) * step;
 }
 
 std::vector<UIComponentStorePack*> UIWindowStore::Cards(StoreTab tab) const {
@@ -727,6 +721,13 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
                 if (SceneObject* cards = holder->Find("List")) cards->SetActive(false);
                 window->EventSection = Weak<UIEventStoreSection>(UIEventStoreSection::Build(*holder));
             }
+            // And the conversion path's current step.
+            if (entry.tab == StoreTab::ConversionPath) {
+                SceneObject* holder = list.object.Get();
+                if (SceneObject* cards = holder->Find("List")) cards->SetActive(false);
+                window->ConversionPathSection =
+                    Weak<UIConversionPathStoreSection>(UIConversionPathStoreSection::Build(*holder));
+            }
             list.sections = SectionsOf(entry.tab);
             list.featured = entry.tab == StoreTab::Featured;
             // The featured pack's two cards: the newer layout's for the new-player pack.
@@ -762,6 +763,12 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
                 list.fund = Weak<UIGrowthFundSection>(UIGrowthFundSection::Build(
                     *holder, list.kind == SectionList::Kind::GrowthFund ? store::GrowthFunds::Fund::City
                                                                         : store::GrowthFunds::Fund::Monster));
+            }
+            if (list.kind == SectionList::Kind::ResourceTrove) {
+                list.sections.clear();
+                SceneObject* holder = list.object.Get();
+                if (SceneObject* cards = holder->Find("List")) cards->SetActive(false);
+                list.trove = Weak<UIResourceTroveStoreSection>(UIResourceTroveStoreSection::Build(*holder));
             }
             const Vector2 at{-360 + static_cast<float>(i) * 360, 0};
             Toggle* sub = subs[i].captionIsTerm

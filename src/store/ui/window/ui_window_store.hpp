@@ -38,6 +38,8 @@ class ToggleGroup;
 class UIDrawerUseGameTokens;
 class UIChainPromosStoreSection;
 class UIEventStoreSection;
+class UIConversionPathStoreSection;
+class UIResourceTroveStoreSection;
 class UIGrowthFundSection;
 class UISubscriptionInformation;
 class UIComponentWebShopAuthToken;
@@ -74,7 +76,8 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
             GoldPacks,
             GrowthFund,
             MonsterGrowthFund,
-            Vip
+            Vip,
+            ResourceTrove
         };
         std::string name;
         std::vector<StoreSection> sections;
@@ -87,6 +90,8 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
         Weak<UIComponentRedDot> subTabDot;
         // A growth fund's section, for the funds' lists.
         Weak<UIGrowthFundSection> fund;
+        // The resource trove's section, for its list.
+        Weak<UIResourceTroveStoreSection> trove;
         // A limited-offer section's rule, its scroll list and, for a section that has one, its
         // featured card above the list (store/ui/sections/limited_offer_sections.hpp).
         std::optional<store::limited::SectionRule> limited;
@@ -110,6 +115,8 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     Weak<UIChainPromosStoreSection> ChainPromos;
     // The recharge event's days.
     Weak<UIEventStoreSection> EventSection;
+    // The conversion path tab's current step.
+    Weak<UIConversionPathStoreSection> ConversionPathSection;
     // The full-screen featured pack over the window.
     Weak<UIFullscreenFeaturedStorePack> FullscreenFeaturedPack;
     // The themed background behind the sections: the event theme's, hidden for a theme without one.
@@ -138,7 +145,6 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     // The background of the game's event theme.
     void SetStoreTheme();
     // The red dots of the resources and subscriptions sub-tabs, by the player's subscriptions.
-    void SetSubsectionRedDots();
     // The tabs shown now, in their row's order.
     std::vector<StoreTab> ShownTabs() const;
     float SectionsTop() const;
@@ -166,7 +172,9 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     void FillFeatured(SectionList& list);
     // A limited-offer section: its featured card and list, or the section hidden when it has none.
     void FillLimited(SectionList& list);
-    void PlaceCards(RectTransform& content, const std::vector<std::shared_ptr<IAPStoreProduct>>& packs);
+    // `step` apart; the fixed subscriptions' cards leave room for their content lists.
+    void PlaceCards(RectTransform& content, const std::vector<std::shared_ptr<IAPStoreProduct>>& packs,
+                    float step);
     // Midweek madness: its cards taken from their pool, the earlier ones given back first.
     void PlaceMidweekCards(RectTransform& content,
                            const std::vector<std::shared_ptr<IAPStoreProduct>>& packs);

@@ -1,0 +1,186 @@
+#include "store/ui/sections/conversion_path_rules.hpp"
+
+#include <cctype>
+#include <exception>
+
+#include "core/net/request_manager.hpp"
+#include "foundation/engine/service_locator.hpp"
+#include "foundation/format/number_format.hpp"
+#include "foundation/text/string_helpers.hpp"
+#include "model/config/tolerant_json.hpp"
+#include "model/state/game.hpp"
+#include "model/state/texts.hpp"
+#include "platform/log/log.hpp"
+#include "platform/reactive/interval.hpp"
+#include "store/ui/sections/ui_conversion_path_store_section.hpp"
+#include "store/ui/window/ui_window_store.hpp"
+#include "ui/widgets/ui_notification.hpp"
+
+namespace bluegray::store {
+namespace {
+
+namespace tj = tolerant_json;
+
+std::shared_ptr<const ConversionPathStepRecord> g_current;
+bluegray::Subscription g_notification;
+
+void ReadCommon(const JsonNode& node, ConversionPathStepRecord& step) {
+    if (const JsonNode* type = tj::Member(node, "type"); type != nullptr && type->is_string())
+        step.StepType = ConversionPath::TypeOf(std::string(type->as_string()));
+    tj::ReadIf(node, "goldValue", step.GoldValue, tj::Int);
+    tj::ReadIf(node, "amount", step.Amount, tj::Int);
+    const JsonNode* rewards = tj::Member(node, "rewards");
+    if (rewards == nullptr || !rewards->is_array()) return;
+    for (const JsonNode& entry : rewards->as_array()) {
+        const JsonNode* id = tj::Member(entry, "id");
+        if (id == nullptr) continue;
+        const std::string text = id->is_string() ? std::string(id->as_string()) : tj::Text(id);
+        if (text.empty()) continue;
+        step.Rewards.emplace_back(text, tj::UInt(tj::Member(entry, "amount"), "conversion path reward"));
+    }
+}
+
+const char* SideName(PlayerSide side) {
+    return side == PlayerSide::North ? "North" : "South";
+}
+
+}  // namespace
+
+ConversionPathStepType ConversionPath::TypeOf(const std::string& text) {
+    if (text.empty()) return ConversionPathStepType::None;
+    std::string name = text;
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    if (name == "Purchase") return ConversionPathStepType::Purchase;
+    if (name == "BuyGold") return ConversionPathStepType::BuyGold;
+    return ConversionPathStepType::None;
+}
+
+ConversionPathStepRecord ConversionPath::ReadConfigured(const JsonNode& node, std::uint8_t step) {
+    ConversionPathStepRecord record;
+    ReadCommon(node, record);
+    record.Step = step;
+    return record;
+}
+
+ConversionPathStepRecord ConversionPath::ReadCurrent(const JsonNode& node) {
+    ConversionPathStepRecord record;
+    ReadCommon(node, record);
+    tj::ReadIf(node, "step", record.Step, tj::Byte);
+    if (const JsonNode* completed = tj::Member(node, "completed"))
+        record.Completed = tj::Byte(completed, "conversion path completed") == 1;
+    return record;
+}
+
+std::optional<ConversionPathStepRecord> ConversionPath::Configured(std::uint8_t step) {
+    for (const auto& configured : Game::ConversionPathSteps) {
+        if (configured && configured->Step == step) return ReadConfigured(configured->Json, configured->Step);
+    }
+    return std::nullopt;
+}
+
+const std::shared_ptr<const ConversionPathStepRecord>& ConversionPath::Current() {
+    return g_current;
+}
+
+void ConversionPath::SetCurrent(std::shared_ptr<const ConversionPathStepRecord> step) {
+    g_current = std::move(step);
+    // The model's mark of a current step, which the store's offers read.
+    Game::CurrentConversionPathStep = g_current ? std::make_shared<CurrentConversionPathStep>() : nullptr;
+}
+
+bool ConversionPath::IsActive() {
+    return g_current != nullptr && !g_current->Completed;
+}
+
+bool ConversionPath::IsClaimable(const ConversionPathStepRecord& current,
+                                 const std::optional<ConversionPathStepRecord>& configured) {
+    if (!configured) return false;
+    return static_cast<std::int64_t>(configured->Amount) - current.Amount < 1;
+}
+
+std::int32_t ConversionPath::RemainingGold(const ConversionPathStepRecord& current,
+                                           const ConversionPathStepRecord& configured) {
+    const std::int64_t left = static_cast<std::int64_t>(configured.Amount) - current.Amount;
+    return left > 0 ? static_cast<std::int32_t>(left) : 0;
+}
+
+std::string ConversionPath::TaskTitle(const ConversionPathStepRecord& current,
+                                      const ConversionPathStepRecord& configured) {
+    if (current.StepType == ConversionPathStepType::Purchase)
+        return texts::Term("ConversionPathCounterAnyPurchase");
+    return Utils::ReplaceAll(
+        texts::Term("ConversionPathCounterGoldAmount"), "{GOLD_RECHARGE}",
+        "<color=#FF6D40>" +
+            Utils::FormatNumber(static_cast<std::int64_t>(RemainingGold(current, configured))) + "</color>");
+}
+
+std::string ConversionPath::SideSuffix(std::uint8_t step, PlayerSide side) {
+    return step == 1 || step == 4 ? SideName(side) : "";
+}
+
+std::string ConversionPath::RewardTitleTerm(std::uint8_t step, PlayerSide side) {
+    return "ConversionPathTitleStage" + std::to_string(step) + SideSuffix(step, side);
+}
+
+std::string ConversionPath::DescriptionTerm(std::uint8_t step, PlayerSide side) {
+    return "ConversionPathDescriptionStage" + std::to_string(step) + SideSuffix(step, side);
+}
+
+std::string ConversionPath::RewardTitle(std::uint8_t step, PlayerSide side, std::int32_t goldValue) {
+    return Utils::ReplaceAll(texts::Term(RewardTitleTerm(step, side)), "{GOLD_REWARD}",
+                             Utils::FormatNumber(static_cast<std::int64_t>(goldValue)));
+}
+
+std::optional<StoreTab> ConversionPath::RechargeTab(bool featured, bool smartPromos, bool dailyDeals) {
+    if (featured) return StoreTab::Featured;
+    if (smartPromos) return StoreTab::Promos;
+    if (dailyDeals) return StoreTab::DailyDeals;
+    return std::nullopt;
+}
+
+Routine ConversionPath::ICollectConversionPathRewards(Response& response) {
+    return RequestManager::Instance().Send(kClaimRoute, JsonObject(), response);
+}
+
+void ConversionPath::ReadLogin(const JsonNode& node) {
+    SetCurrent(std::make_shared<const ConversionPathStepRecord>(ReadCurrent(node)));
+}
+
+void ConversionPath::OnRefreshConversionPath(const JsonNode& body) {
+    SetCurrent(std::make_shared<const ConversionPathStepRecord>(ReadCurrent(body)));
+    UIConversionPathStoreSection* section = ServiceLocator::Has<UIConversionPathStoreSection>()
+                                                ? ServiceLocator::Get<UIConversionPathStoreSection>()
+                                                : nullptr;
+    if (section == nullptr) return;
+    if (!g_current->Completed) {
+        section->RefreshEvent(true);
+        return;
+    }
+    // The path is done: the store, while it shows, lays its tabs out without it.
+    if (ServiceLocator::Has<UIWindowStore>()) {
+        UIWindowStore* store = ServiceLocator::Get<UIWindowStore>();
+        if (store != nullptr && store->isVisible) {
+            store->Setup();
+            store->SetupTabs();
+        }
+    }
+    ShowNotification();
+}
+
+void ConversionPath::ShowNotification() {
+    g_notification = After(
+        1.5,
+        [] {
+            if (UINotification* toasts = UINotification::Instance())
+                toasts->Show(texts::Term("Success"), texts::Term("AdminMessageRewardsCollected"),
+                             "advisor_circle");
+        },
+        TimerOptions{TimeMode::Unscaled, false, nullptr, false});
+}
+
+void ConversionPath::Reset() {
+    g_notification.Dispose();
+    g_current.reset();
+}
+
+}  // namespace bluegray::store

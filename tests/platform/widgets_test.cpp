@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,36 @@ TEST_F(WidgetTest, ScaleRotationAndWorldPositionRoundTrip) {
 }
 
 // ---- pressing as a player ----
+
+// A world point taken into a rectangle three levels down, each level scaled, turned or stretched
+// differently, comes back where it was; the hit test agrees with the rectangle's own corners.
+TEST_F(WidgetTest, AWorldPointGoesIntoADeepRectangleAndBackAcrossScaledAndTurnedLevels) {
+    SceneObject* outer = MakeRect("Outer", canvas_, {300, 200}, {50, -30});
+    auto* outerRect = outer->GetComponent<RectTransform>();
+    outerRect->localRotation = Quaternion::AboutZ(90);
+    SceneObject* middle = MakeRect("Middle", outer, {0, 0});
+    auto* middleRect = middle->GetComponent<RectTransform>();
+    middleRect->Stretch();
+    middleRect->SetOffsetMin({20, 10});
+    middleRect->localScale = {0.5f, 2, 1};
+    SceneObject* inner = MakeRect("Inner", middle, {40, 30}, {-15, 25});
+    auto* innerRect = inner->GetComponent<RectTransform>();
+    innerRect->localRotation = Quaternion::AboutZ(30);
+    innerRect->localScale = {3, 1, 1};
+
+    for (const Vector3 local : {Vector3{0, 0, 0}, Vector3{-19, 14, 0}, Vector3{7, -3, 2}}) {
+        ExpectWidgetNear(innerRect->InverseTransformPoint(innerRect->TransformPoint(local)), local);
+    }
+    const auto corners = innerRect->GetWorldCorners();
+    const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    EXPECT_TRUE(innerRect->ContainsWorldPoint(centre));
+    EXPECT_TRUE(innerRect->ContainsWorldPoint(corners[0] + (centre - corners[0]) * 0.05f));
+    EXPECT_FALSE(innerRect->ContainsWorldPoint(corners[0] + (corners[0] - centre) * 0.05f));
+    // A level scaled to nothing on an axis gives a point, without dividing by zero.
+    middleRect->localScale = {0, 2, 1};
+    const Vector3 flattened = innerRect->InverseTransformPoint({600, 900, 0});
+    EXPECT_TRUE(std::isfinite(flattened.x) && std::isfinite(flattened.y));
+}
 
 TEST_F(WidgetTest, TapClicksAButtonAndRemoveAllListenersKeepsTheBuiltOnes) {
     auto* button = MakeControl<Button>("Ok", canvas_);

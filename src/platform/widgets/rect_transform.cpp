@@ -40,21 +40,41 @@ class Chain {
     Vector3 ToWorld(Vector3 point) const {
         for (std::size_t i = 0; i < levels_.size(); ++i) {
             const RectTransform& level = *levels_[i];
-            Vector2 xy = level.anchoredPosition;
-            if (i + 1 < levels_.size()) {
-                const Rect parent = RectOf(i + 1);
-                const Vector2 anchor = level.anchorMin + (level.anchorMax - level.anchorMin) * level.pivot;
-                xy = parent.min() + parent.size() * anchor + level.anchoredPosition;
-            }
             // Most levels neither scale nor rotate; skipping those steps gives the same point.
             if (!(level.localScale == Vector3::One())) point = point * level.localScale;
             if (!(level.localRotation == Quaternion::Identity())) point = level.localRotation.Rotate(point);
-            point = Vector3{xy.x, xy.y, level.localZ} + point;
+            point = Origin(i) + point;
+        }
+        return point;
+    }
+
+    // The inverse of ToWorld, root first: a world point in the leaf's own space. A level scaled to
+    // nothing on an axis gives 0 on that axis.
+    Vector3 ToLocal(Vector3 point) const {
+        auto divide = [](float v, float s) { return s == 0 ? 0.0f : v / s; };
+        for (std::size_t i = levels_.size(); i-- > 0;) {
+            const RectTransform& level = *levels_[i];
+            const Vector3 origin = Origin(i);
+            point = level.localRotation.Inverse().Rotate(point - origin);
+            point = {divide(point.x, level.localScale.x), divide(point.y, level.localScale.y),
+                     divide(point.z, level.localScale.z)};
         }
         return point;
     }
 
   private:
+    // Where level i's pivot lies in its parent's space (its local position).
+    Vector3 Origin(std::size_t i) const {
+        const RectTransform& level = *levels_[i];
+        Vector2 xy = level.anchoredPosition;
+        if (i + 1 < levels_.size()) {
+            const Rect parent = RectOf(i + 1);
+            const Vector2 anchor = level.anchorMin + (level.anchorMax - level.anchorMin) * level.pivot;
+            xy = parent.min() + parent.size() * anchor + level.anchoredPosition;
+        }
+        return {xy.x, xy.y, level.localZ};
+    }
+
     boost::container::small_vector<const RectTransform*, 16> levels_;
     boost::container::small_vector<Vector2, 16> sizes_;
 };
@@ -102,12 +122,7 @@ Vector3 RectTransform::TransformPoint(Vector3 local) const {
 }
 
 Vector3 RectTransform::InverseTransformPoint(Vector3 world) const {
-    const RectTransform* parent = ParentRect();
-    const Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
-    const Vector3 unrotated = localRotation.Inverse().Rotate(inParent - localPosition());
-    auto divide = [](float v, float s) { return s == 0 ? 0.0f : v / s; };
-    return {divide(unrotated.x, localScale.x), divide(unrotated.y, localScale.y),
-            divide(unrotated.z, localScale.z)};
+    return Chain(*this).ToLocal(world);
 }
 
 Vector3 RectTransform::position() const {
@@ -144,8 +159,9 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 bool RectTransform::ContainsWorldPoint(Vector3 world) const {
-    const Vector3 local = InverseTransformPoint(world);
-    return rect().Contains(local.xy());
+    // One walk for both the point and the rectangle: hit tests ask this of every graphic.
+    const Chain chain(*this);
+    return chain.RectOf(0).Contains(chain.ToLocal(world).xy());
 }
 
 }  // namespace bluegray

@@ -17,7 +17,7 @@
 // starts), settled_MB_N with its split into settled_anon_MB_N (heap, stacks) and settled_file_MB_N
 // (the mapped code of the program and its libraries, which no configuration changes),
 // live_heap_MB_N and settled_ratio_N; and per reader <reader>_B_per_B (at the margin) and <reader>_B_per_B_4.
-// A table of the readers' shares is printed after the run.
+// After the run it prints the three figures beside their goals, then a table of the readers' shares.
 //
 // Needs a running devserver: devserver/start --state-dir DIR, then BLUEGRAY_DEVSERVER_DIR=DIR. The
 // benchmark puts its gate reply under DIR/fixtures/ and removes it when done.
@@ -48,6 +48,9 @@ namespace {
 constexpr double kMB = 1e6;
 constexpr double kBaseMB = 20;
 constexpr std::array<int, 2> kSizes = {4, 10};
+constexpr double kMarginalGoal = 3;   // bytes per byte of configuration
+constexpr double kRatioGoal = 6;      // (peak - kBaseMB) / configuration at the smaller size
+constexpr double kSettledGoal = 1.5;  // settled resident / live heap
 
 // A "Key:   N kB" line of /proc/self/status, in bytes.
 double StatusBytes(const std::string& key) {
@@ -230,8 +233,25 @@ void BM_LoginMemory(benchmark::State& state) {
         state.counters["live_heap_MB_" + n] = run.first.liveHeap / kMB;
         state.counters["settled_ratio_" + n] = run.first.settled / run.first.liveHeap;
     }
-    state.counters["marginal_B_per_B"] = (large.first.peak - small.first.peak) / span;
+    const double marginal = (large.first.peak - small.first.peak) / span;
+    state.counters["marginal_B_per_B"] = marginal;
     state.counters["cached_marginal_B_per_B"] = (large.cached.peak - small.cached.peak) / span;
+
+    // The figures beside their goals.
+    const double ratio4 = (small.first.peak / kMB - kBaseMB) / (small.configBytes / kMB);
+    const auto met = [](bool ok) { return ok ? "met" : "not met"; };
+    std::printf("  marginal cost          %6.2f B/B   goal <= %.0f      %s\n", marginal, kMarginalGoal,
+                met(marginal <= kMarginalGoal));
+    std::printf(
+        "  (peak - %2.0f MB) / config %6.2f at %d MB goal <= %.0f   %s  (peak %.2f MB, of which %.2f MB "
+        "mapped files when settled)\n",
+        kBaseMB, ratio4, kSizes[0], kRatioGoal, met(ratio4 <= kRatioGoal), small.first.peak / kMB,
+        small.first.settledFile / kMB);
+    for (std::size_t i = 0; i < kSizes.size(); ++i) {
+        const double settledRatio = runs[i].first.settled / runs[i].first.liveHeap;
+        std::printf("  settled / live heap    %6.2f at %d MB goal <= %.1f    %s\n", settledRatio, kSizes[i],
+                    kSettledGoal, met(settledRatio <= kSettledGoal));
+    }
 
     const auto smallReaders = ReaderBytes(small.first, small.configBytes);
     const auto largeReaders = ReaderBytes(large.first, large.configBytes);

@@ -2,12 +2,15 @@
 // the temporary tooltip title and the rarity backgrounds.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "foundation/json/argument_error.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/use/item_speed_up.hpp"
+#include "model/items/base_item.hpp"
+#include "model/items/item.hpp"
 
 namespace bluegray {
 namespace {
@@ -38,6 +41,29 @@ TEST(ItemTest, SettingTheIdSetsItsNumber) {
     EXPECT_THROW(item.SetId("forty"), ArgumentError);
     EXPECT_EQ(item.Id(), "0045");  // a refused id changes nothing
     EXPECT_EQ(item.IntegerId(), 45);
+}
+
+// An id spelled as its number is kept as the number alone, any other spelling as its text: each
+// reads back as it was set, in the item, in its copies and in a copy of its definition.
+TEST(ItemTest, EveryIdReadsBackAsItWasSet) {
+    EXPECT_EQ(Item().Id(), "") << "no id set";
+    const struct {
+        const char* id;
+        std::int32_t number;
+    } cases[] = {{"10045", 10045}, {"0", 0},  {"-7", -7}, {"2147483647", 2147483647},
+                 {"0045", 45},     {"+3", 3}, {"-0", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Item item;
+        item.SetId(c.id);
+        EXPECT_EQ(item.Id(), c.id);
+        EXPECT_EQ(item.IntegerId(), c.number);
+        const BaseItem definition = *item.itemData;
+        EXPECT_EQ(definition.Id(), c.id);
+        item.SetId("12");
+        EXPECT_EQ(item.Id(), "12") << "a later id replaces an unusual spelling";
+        EXPECT_EQ(definition.Id(), c.id) << "the copy keeps its own";
+    }
 }
 
 TEST(ItemTest, ThePackedSourcesKeepTheirOrderAndRepeatsUpToTheirRoom) {

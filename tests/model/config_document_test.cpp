@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/json/json_ref.hpp"
+
 namespace bluegray {
 namespace {
 
@@ -137,6 +139,32 @@ TEST(ConfigDocument, ATextInsideALargerOneKeepsItsOwnerAliveAndNothingElse) {
     EXPECT_EQ(document.Table("a"), boost::json::parse("[1, 2]"));
     document = ConfigDocument();
     EXPECT_TRUE(watch.expired());
+}
+
+TEST(ConfigDocument, AKeptPartIsAViewOfTheTextUntilItIsRead) {
+    auto reply = std::make_shared<const std::string>(R"({"packs": {"a": {"gold": 5, "items": [1]}}})");
+    const std::weak_ptr<const std::string> watch = reply;
+    std::vector<JsonRef> kept;
+    {
+        boost::system::error_code ec;
+        const std::string_view text = *reply;
+        const ConfigDocument document = ConfigDocument::FromText(std::move(reply), text, ec);
+        ASSERT_FALSE(ec);
+        document.ForEachMemberAndText("packs",
+                                      [&](std::string_view, const JsonNode&, std::string_view value) {
+                                          kept.push_back(document.KeptText(value));
+                                      });
+        // A text that is not part of the document is copied; one that is no JSON is refused.
+        const std::string elsewhere = R"({"gold": 6})";
+        kept.push_back(document.KeptText(elsewhere));
+        EXPECT_THROW(document.KeptText(document.Text().substr(0, 5)), std::invalid_argument);
+    }
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_FALSE(watch.expired()) << "the unread part keeps the document's text";
+    EXPECT_EQ(kept[0], boost::json::parse(R"({"gold": 5, "items": [1]})"));
+    EXPECT_TRUE(watch.expired()) << "a part read is a tree of its own";
+    EXPECT_EQ(kept[0]->at("items").as_array().size(), 1u);
+    EXPECT_EQ(kept[1], boost::json::parse(R"({"gold": 6})"));
 }
 
 TEST(ConfigDocument, AMergedDocumentTakesTheNewerTablesInTheOlderPlaces) {

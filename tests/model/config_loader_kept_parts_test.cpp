@@ -1,6 +1,6 @@
 // The configuration table loader on a document kept as text: the records keep the parts they hold
-// (copies in memory of their own, or texts decoded when first read), never the document, and read
-// as the same tables would from a decoded document.
+// (copies in memory of their own, or views of the document's text decoded when first read, which
+// keep the text only until then), and read as the same tables would from a decoded document.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -39,7 +39,7 @@ class ConfigLoaderKeptPartsTest : public ::testing::Test {
     Settings settings{dir / "settings.db"};
 };
 
-TEST_F(ConfigLoaderKeptPartsTest, TheRecordsOutliveTheDocumentAndKeepNothingOfIt) {
+TEST_F(ConfigLoaderKeptPartsTest, TheRecordsOutliveTheDocumentAndKeepItsTextOnlyUntilRead) {
     auto text = std::make_shared<const std::string>(kDocument);
     const std::weak_ptr<const std::string> watch = text;
     Game game;
@@ -49,12 +49,15 @@ TEST_F(ConfigLoaderKeptPartsTest, TheRecordsOutliveTheDocumentAndKeepNothingOfIt
         ASSERT_FALSE(ec);
         EXPECT_TRUE(GameConfigLoader(game, settings).LoadDataFromConfig(document).empty());
     }
-    EXPECT_TRUE(watch.expired()) << "no record holds the document's text";
+    EXPECT_FALSE(watch.expired()) << "the chapters and packs not read yet are views of the text";
 
     const JsonNode whole = boost::json::parse(kDocument);
     EXPECT_EQ(game.ChapterBookDefinitions.at(1)->Json, whole.at("chapters").at("1"));
     ASSERT_EQ(game.m_storePacksInfo.size(), 2u);
     EXPECT_EQ(game.m_storePacksInfo[0]->Json, whole.at("storePacks").at("a"));
+    EXPECT_FALSE(watch.expired()) << "one pack is still a view of the text";
+    EXPECT_EQ(game.m_storePacksInfo[1]->Json, whole.at("storePacks").at("b"));
+    EXPECT_TRUE(watch.expired()) << "once each part is read, no record holds the document's text";
     ASSERT_EQ(game.StorePacksConfigsDictionary.count("7"), 1u);
     EXPECT_EQ(&game.StorePacksConfigsDictionary.at("7").get(), &game.m_storePacksInfo[0]->Json.get())
         << "the pack's info and its entry by internal id share one copy";

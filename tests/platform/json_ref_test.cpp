@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <thread>
 
 namespace bluegray {
@@ -64,6 +68,39 @@ TEST(JsonRef, AValueKeptAsTextReadsLikeItsTreeAndIsDecodedOnce) {
     other.join();
     EXPECT_EQ(seen[0], seen[1]);
     EXPECT_EQ(raced.as_array().size(), 3u);
+}
+
+// A part of a larger text, kept alive by its owner until it is decoded; Peek reads it without
+// keeping a tree (the text stays, and with it the owner), get() decodes it once and lets the owner go.
+TEST(JsonRef, AViewOfALargerTextIsPeekedWithoutDecodingAndReleasedWhenRead) {
+    auto owner = std::make_shared<const std::string>(R"({"packs": [{"gold": 5}, 7]})");
+    const std::weak_ptr<const std::string> watch = owner;
+    const std::string_view part = std::string_view(*owner).substr(11, 11);
+    ASSERT_EQ(part, R"({"gold": 5})");
+    const JsonRef kept = JsonRef::FromText(std::move(owner), part);
+    EXPECT_THROW(JsonRef::FromText(std::make_shared<const int>(1), R"({"a")"), std::invalid_argument);
+
+    const JsonNode* peeked = nullptr;
+    kept.Peek([&](const JsonNode& node) {
+        EXPECT_EQ(node, boost::json::parse(R"({"gold": 5})"));
+        peeked = &node;
+    });
+    EXPECT_FALSE(watch.expired()) << "a peek keeps no tree: the text stays";
+    const JsonNode& read = kept.get();
+    EXPECT_NE(peeked, &read);
+    EXPECT_TRUE(watch.expired()) << "decoded, the value lets its text go";
+    kept.Peek(
+        [&](const JsonNode& node) { EXPECT_EQ(&node, &read) << "once decoded, a peek reads the tree"; });
+
+    // A peek and the first read from two threads at once.
+    const auto text = std::make_shared<const std::string>("[1, 2, 3]");
+    const JsonRef raced = JsonRef::FromText(text, *text);
+    std::size_t peekedSize = 0;
+    std::thread other(
+        [&] { raced.Peek([&](const JsonNode& node) { peekedSize = node.as_array().size(); }); });
+    EXPECT_EQ(raced.as_array().size(), 3u);
+    other.join();
+    EXPECT_EQ(peekedSize, 3u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "model/config/game_config_loader.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "platform/json/json_ref.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/store_temp_dir.hpp"
 #include "store/model/store_pack_config.hpp"
@@ -190,6 +191,19 @@ TEST_F(PackConfigTest, ThePackInfoNamesAPackByItsTitleOrItsGold) {
     EXPECT_EQ(info.InternalId, 4);
     EXPECT_EQ(info.ProductBackEndId, "4");
     EXPECT_EQ(info.BundleName, "np");
+
+    // A pack kept as a view of the configuration's text is read without a tree of it kept: the
+    // text stays until a screen reads the pack.
+    auto document = std::make_shared<const std::string>(R"({"internalId": 9, "bundleName": "kept"})");
+    const std::weak_ptr<const std::string> watch = document;
+    StorePackInfo kept{JsonRef::FromText(document, *document)};
+    document.reset();
+    store::ReadStorePackInfo(kept);
+    EXPECT_EQ(kept.InternalId, 9);
+    EXPECT_EQ(kept.BundleName, "kept");
+    EXPECT_FALSE(watch.expired()) << "the pack is still its text";
+    EXPECT_EQ(kept.Json->at("bundleName"), "kept");
+    EXPECT_TRUE(watch.expired());
 }
 
 // The tab order comes with the configuration: a tab's name in any letter case.

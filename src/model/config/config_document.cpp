@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -317,6 +318,15 @@ bool ConfigDocument::ForEachElement(std::string_view key,
         element(node);
     });
     return true;
+}
+
+JsonRef ConfigDocument::KeptText(std::string_view valueText) const {
+    const std::string_view whole = Text();
+    const std::less_equal<const char*> notAfter;
+    const bool inside = !valueText.empty() && !whole.empty() && notAfter(whole.data(), valueText.data()) &&
+                        notAfter(valueText.data() + valueText.size(), whole.data() + whole.size());
+    if (!inside) return JsonRef::FromText(std::string(valueText));
+    return JsonRef::FromText(impl_, valueText);
 }
 
 std::string_view ConfigDocument::Text() const {

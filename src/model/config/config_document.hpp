@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/json/json.hpp"
+#include "platform/json/json_ref.hpp"
 
 namespace bluegray {
 
@@ -75,6 +76,11 @@ class ConfigDocument {
     bool ForEachMemberAndText(std::string_view key,
                               const std::function<void(std::string_view memberKey, const JsonNode& value,
                                                        std::string_view valueText)>& member) const;
+    // A part of this document's text (a value text given by ForEachMemberAndText) as a reference
+    // decoded when first read, which keeps the document's text alive until then instead of a copy
+    // of its own; a copy for a text that is not part of this document. Throws
+    // std::invalid_argument when `valueText` is not one JSON text.
+    JsonRef KeptText(std::string_view valueText) const;
     // The same for a table whose value is an array, element by element.
     bool ForEachElement(std::string_view key,
                         const std::function<void(const JsonNode& element)>& element) const;

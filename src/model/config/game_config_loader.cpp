@@ -163,8 +163,8 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const ConfigDocume
             // Kept as text: a chapter is decoded when the quests first read it.
             const bool present = textMembers(
                 "chapters", [&](std::string_view chapter, const JsonNode&, std::string_view text) {
-                    table.insert_or_assign(
-                        KeyInt(chapter), std::make_shared<ChapterBook>(JsonRef::FromText(std::string(text))));
+                    table.insert_or_assign(KeyInt(chapter),
+                                           std::make_shared<ChapterBook>(document.KeptText(text)));
                 });
             if (present) game.ChapterBookDefinitions = std::move(table);
         },
@@ -308,9 +308,9 @@ std::vector<std::string> GameConfigLoader::LoadDataFromConfig(const ConfigDocume
             Game::List<StorePackInfo> infos;
             const bool present =
                 textMembers("storePacks", [&](std::string_view, const JsonNode& pack, std::string_view text) {
-                    // One copy of the pack, kept as text until the store reads it, which its info and
+                    // The pack's text in the document, until the store reads it, which its info and
                     // the table by internal id share.
-                    const JsonRef own = JsonRef::FromText(std::string(text));
+                    const JsonRef own = document.KeptText(text);
                     if (const JsonNode* internalId = Field(pack, "internalId"))
                         table.insert_or_assign(ConvertJson::ToString(internalId), own);
                     infos.push_back(std::make_shared<StorePackInfo>(own));

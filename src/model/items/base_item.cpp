@@ -1,14 +1,23 @@
 #include "model/items/base_item.hpp"
 
+#include <string>
+
 #include "model/config/convert_json.hpp"
 #include "model/items/item.hpp"
 
 namespace bluegray {
 
+std::string BaseItem::Id() const {
+    if (idIsNumber) return std::to_string(IntegerId);
+    if (const std::string* text = unusualId.get()) return *text;
+    return {};
+}
+
 void BaseItem::SetId(std::string id) {
     // Converted first: a text that is no number leaves the definition as it was.
     const std::int32_t number = ConvertJson::ToInt32(std::string_view(id));
-    stringId = std::move(id);
+    idIsNumber = id == std::to_string(number);
+    unusualId = idIsNumber ? RareText() : RareText(std::move(id));
     IntegerId = number;
 }
 

@@ -6,7 +6,9 @@
 //
 // Points of attention:
 // - SetId stores the text and its numeric value; a text that is not a number raises the
-//   conversion's ArgumentError ("Cannot convert argument to int32. Value is ...").
+//   conversion's ArgumentError ("Cannot convert argument to int32. Value is ..."). Id() gives the
+//   text back as it was set: an id spelled as its number ("10045", as the catalogue's keys are) is
+//   kept as the number alone, any other spelling ("0045") as a text of its own.
 // - Names that later pick pictures (skin types, chest types, token themes) are kept as the data
 //   the server sent; nothing here turns them into paths.
 // Main thread only, like the catalogue.
@@ -29,6 +31,27 @@ namespace bluegray {
 
 class Item;
 
+// A text held on the heap only when there is one, in the room of a pointer; copies copy it.
+class RareText {
+  public:
+    RareText() = default;
+    explicit RareText(std::string text) : text_(std::make_unique<const std::string>(std::move(text))) {}
+    RareText(const RareText& other)
+        : text_(other.text_ ? std::make_unique<const std::string>(*other.text_) : nullptr) {}
+    RareText(RareText&&) noexcept = default;
+    RareText& operator=(const RareText& other) {
+        if (this != &other) text_ = other.text_ ? std::make_unique<const std::string>(*other.text_) : nullptr;
+        return *this;
+    }
+    RareText& operator=(RareText&&) noexcept = default;
+    ~RareText() = default;
+    // None when empty.
+    const std::string* get() const { return text_.get(); }
+
+  private:
+    std::unique_ptr<const std::string> text_;
+};
+
 struct BaseItem {
     BaseItem() = default;
     BaseItem(const BaseItem&) = default;
@@ -36,12 +59,13 @@ struct BaseItem {
     // Definitions are reached through typed views of their kinds.
     virtual ~BaseItem() = default;
 
-    const std::string& Id() const { return stringId; }
+    // The text id as it was set; empty when none was.
+    std::string Id() const;
     // The text id; also sets IntegerId (ArgumentError for a text that is not a number).
     void SetId(std::string id);
 
-    // In an order that leaves no gaps: every catalogue item has one.
-    std::string stringId;
+    // An id spelled otherwise than as its number (see above); none for the usual spelling.
+    RareText unusualId;
     std::int32_t OrderIndex = 0;
     std::int32_t IntegerId = 0;
     // The magnitude, in the kind's unit: seconds, an amount, a count, or 1 for single-effect items.
@@ -57,6 +81,8 @@ struct BaseItem {
     ItemOrigins howToObtain;
     std::int32_t Level = 0;
     bool IsTemporary = false;
+    // An id was set and it is spelled as IntegerId.
+    bool idIsNumber = false;
 };
 
 // ---- Enumerations of the kinds (each kind also names its own as Type or Vanity).

@@ -45,7 +45,7 @@ class Item {
     // ---- Properties of the shared definition
     std::int32_t& OrderIndex() { return itemData->OrderIndex; }
     std::int32_t OrderIndex() const { return itemData->OrderIndex; }
-    const std::string& Id() const { return itemData->Id(); }
+    std::string Id() const { return itemData->Id(); }
     void SetId(std::string id) { itemData->SetId(std::move(id)); }
     std::int32_t& IntegerId() { return itemData->IntegerId; }
     std::int32_t IntegerId() const { return itemData->IntegerId; }

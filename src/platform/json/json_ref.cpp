@@ -18,34 +18,63 @@ const std::shared_ptr<const JsonNode>& Null() {
 
 }  // namespace
 
-// A value kept as its text until it is first read.
+// A value kept as its text until it is first read: a view of text that `owner` keeps alive (an
+// own copy, or the document the text is part of), released once the value is decoded. `mutex`
+// orders that release with the decodings of Peek, which read the text without keeping a tree.
 struct JsonRef::Text {
-    explicit Text(std::string text_) : text(std::move(text_)) {}
+    Text(std::shared_ptr<const void> owner_, std::string_view text_)
+        : owner(std::move(owner_)), text(text_) {}
     const JsonNode& Node() const {
         std::call_once(decoded, [this] {
-            node = boost::json::parse(text);
-            text = std::string();
+            JsonNode tree = boost::json::parse(text);
+            const std::lock_guard lock(mutex);
+            node = std::move(tree);
+            text = {};
+            owner.reset();
+            done = true;
         });
         return node;
     }
-    mutable std::string text;
+    mutable std::shared_ptr<const void> owner;
+    mutable std::string_view text;
     mutable std::once_flag decoded;
+    mutable std::mutex mutex;
+    mutable bool done = false;  // under `mutex`: the tree is made and the text released
     mutable JsonNode node;
 };
 
 JsonRef::JsonRef() : node_(Null()) {}
 
 JsonRef JsonRef::FromText(std::string text) {
+    auto owned = std::make_shared<const std::string>(std::move(text));
+    const std::string_view view = *owned;
+    return FromText(std::move(owned), view);
+}
+
+JsonRef JsonRef::FromText(std::shared_ptr<const void> owner, std::string_view text) {
     boost::system::error_code ec;
     if (!json_text::IsJsonText(text, ec)) throw std::invalid_argument("not one JSON text: " + ec.message());
     JsonRef ref;
     ref.node_.reset();
-    ref.text_ = std::make_shared<const Text>(std::move(text));
+    ref.text_ = std::make_shared<const Text>(std::move(owner), text);
     return ref;
 }
 
 const JsonNode& JsonRef::get() const {
     return text_ ? text_->Node() : *node_;
+}
+
+void JsonRef::Peek(const std::function<void(const JsonNode& node)>& read) const {
+    if (text_) {
+        std::unique_lock lock(text_->mutex);
+        if (!text_->done) {
+            const JsonNode tree = boost::json::parse(text_->text);
+            lock.unlock();
+            read(tree);
+            return;
+        }
+    }
+    read(get());
 }
 
 // Copies take ordinary heap memory, so that a kept part does not keep the tree it came from.

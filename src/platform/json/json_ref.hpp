@@ -8,7 +8,8 @@
 //   in ordinary heap memory (so it keeps no decoded tree alive), at the cost of the copy.
 // - One made with FromText holds a part of a document as its text and decodes it into a tree of its
 //   own the first time it is read: a definition that no screen reads costs its text (about a fifth
-//   of its tree). The decoding happens once, whichever thread reads first.
+//   of its tree), or none when the text is a view of a document that the reference keeps alive
+//   until then. The decoding happens once, whichever thread reads first.
 // - The document must not change while anything refers into it; the session's documents are
 //   immutable once published.
 // - Any thread, like a shared_ptr: the reference count is atomic, the node is only read.
@@ -17,6 +18,7 @@
 #include "platform/json/json.hpp"
 
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -36,8 +38,15 @@ class JsonRef {
     // One JSON value kept as its text and decoded when first read (see above). Throws
     // std::invalid_argument when `text` is not one JSON text.
     static JsonRef FromText(std::string text);
+    // The same without a copy: `text` stays where it is, kept alive by `owner` (the document it is
+    // part of) until the value is decoded.
+    static JsonRef FromText(std::shared_ptr<const void> owner, std::string_view text);
 
     const JsonNode& get() const;
+    // Reads the value through `read` without keeping a tree of it: a value kept as text and not
+    // read yet is decoded for the call alone and stays text (for a reader that takes a few facts
+    // from it once, as the store does of every pack at login).
+    void Peek(const std::function<void(const JsonNode& node)>& read) const;
     operator const JsonNode&() const { return get(); }  // NOLINT(google-explicit-constructor)
     const JsonNode& operator*() const { return get(); }
     const JsonNode* operator->() const { return &get(); }

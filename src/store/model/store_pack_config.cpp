@@ -212,8 +212,9 @@ void SetConfigData(IAPStoreProductConfig& pack, const JsonNode& json) {
     if (pack.PackType == PackTypeEnum::None) pack.PackType = PackTypeEnum::Normal;
 }
 
-void ReadStorePackInfo(StorePackInfo& info) {
-    const JsonNode& json = info.Json.get();
+namespace {
+
+void ReadStorePackFacts(StorePackInfo& info, const JsonNode& json) {
     if (const JsonNode* internalId = PackMember(json, "internalId")) {
         info.InternalId = PackInt(internalId, "internalId");
         info.ProductBackEndId = PackText(internalId);
@@ -226,6 +227,13 @@ void ReadStorePackInfo(StorePackInfo& info) {
     } else {
         info.PackName = PackText(PackMember(json, "gold")) + " " + GoldWord();
     }
+}
+
+}  // namespace
+
+// Read without keeping a tree of the pack: its entry stays as text until a screen reads it.
+void ReadStorePackInfo(StorePackInfo& info) {
+    info.Json.Peek([&info](const JsonNode& json) { ReadStorePackFacts(info, json); });
 }
 
 }  // namespace bluegray::store

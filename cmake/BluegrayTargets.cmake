@@ -9,8 +9,13 @@ function(bluegray_flags target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
   if(BLUEGRAY_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                             -fno-sanitize-recover=undefined)
+    # Without the null and alignment checks: the two share one check at every pointer access, which
+    # is most of what the checks add to the code and most of the data (a source location each) that
+    # every test process relocates when it loads the libraries; a null access still stops the test
+    # as AddressSanitizer's report of the fault, a misaligned one does not fault on this platform,
+    # and the fuzz tree keeps both for the parsers of what comes from outside.
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize=null,alignment
+                                             -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
   if(BLUEGRAY_BUILD_FUZZ)

@@ -9,11 +9,12 @@ function(bluegray_flags target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
   if(BLUEGRAY_SANITIZE)
-    # Without the null and alignment checks: the two share one check at every pointer access, which
-    # is most of what the checks add to the code and most of the data (a source location each) that
-    # every test process relocates when it loads the libraries; a null access still stops the test
-    # as AddressSanitizer's report of the fault, a misaligned one does not fault on this platform,
-    # and the fuzz tree keeps both for the parsers of what comes from outside.
+    # Without UndefinedBehaviorSanitizer's null and alignment checks: the two share one check at
+    # every member access and reference, which is most of what the checks add to the code (a third
+    # of a sanitizer build's compile time) and most of the data (a source location each) that every
+    # test process relocates when it loads the libraries (half a second of a tap test's start). A
+    # null access still stops the test as AddressSanitizer's report of the fault, a misaligned one
+    # does not fault on this platform, and the fuzz tree keeps both for the parsers of outside input.
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize=null,alignment
                                              -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
@@ -33,17 +34,6 @@ function(bluegray_flags target)
     # Asio's fenced blocks use atomic_thread_fence, which the sanitizer only warns it cannot see.
     target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer -Wno-tsan)
     target_link_options(${target} PRIVATE -fsanitize=thread)
-  endif()
-endfunction()
-
-# bluegray_test_code_flags(<target> <code|tests>)
-# The tests' own code (kind tests) leaves out the undefined-behaviour check of each pointer's
-# null value and alignment, on every member access and reference. That check is 40 % of a
-# sanitizer object and of the build tree; the code under test keeps it, and a test's own null
-# pointer still stops the test in the address sanitizer.
-function(bluegray_test_code_flags target kind)
-  if(BLUEGRAY_SANITIZE AND kind STREQUAL "tests")
-    target_compile_options(${target} PRIVATE -fno-sanitize=null,alignment)
   endif()
 endfunction()
 
@@ -87,7 +77,6 @@ function(bluegray_precompile target kind)
       target_precompile_headers(${holder} PRIVATE <bluegray_precompiled.hpp>)
     endif()
     bluegray_flags(${holder})
-    bluegray_test_code_flags(${holder} ${kind})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
@@ -149,7 +138,6 @@ function(bluegray_options target)
     set(ARG_PRECOMPILED code)
   endif()
   bluegray_flags(${target})
-  bluegray_test_code_flags(${target} ${ARG_PRECOMPILED})
   bluegray_precompile(${target} ${ARG_PRECOMPILED})
   if(ARG_PRECOMPILED STREQUAL "tests" AND BLUEGRAY_UNITY_BATCH GREATER 0)
     bluegray_unity(${target} ${BLUEGRAY_TEST_UNITY_BATCH})

@@ -494,7 +494,7 @@ class CouponPanelTest : public testing::ProfileSceneTest {
     profile_settings::UICoupon* panel = nullptr;
 };
 
-TEST_F(CouponPanelTest, TheCodeIsUpperCasedAndSentAndAnyCodeButFiveHundredShowsTheRewards) {
+TEST_F(CouponPanelTest, TheCodeIsUpperCasedAndSentAndAnAcceptedCodeShowsTheRewards) {
     EXPECT_FALSE(panel->verifyButton.Get()->isEnabled) << "an empty field cannot be verified";
     Verify();
     EXPECT_TRUE(Sent(profile_settings::kValidateCouponRoute).empty());
@@ -504,10 +504,9 @@ TEST_F(CouponPanelTest, TheCodeIsUpperCasedAndSentAndAnyCodeButFiveHundredShowsT
     Verify();
     EXPECT_EQ(Body(profile_settings::kValidateCouponRoute), R"({"code":"SPRING24"})");
     EXPECT_EQ(services.tracked, (std::vector<std::string>{"trainConsumeCoupon"}));
-    // 1001 counts as redeemed; without "gold" the gold row shows 0; the prizes follow it, the last
-    // without its border.
+    // Without "gold" the gold row shows 0; the prizes follow it, the last without its border.
     Answer(profile_settings::kValidateCouponRoute,
-           R"({"code":1001,"msg":{"items":[{"id":"1001","amount":2},{"id":"1002","amount":1}]}})");
+           R"({"code":200,"msg":{"items":[{"id":"1001","amount":2},{"id":"1002","amount":1}]}})");
     EXPECT_EQ(panel->CurrentCouponCode(), "") << "the field is emptied";
     const std::vector<std::string> rows = Rows();
     ASSERT_EQ(rows.size(), 3u);
@@ -529,12 +528,19 @@ TEST_F(CouponPanelTest, TheCodeIsUpperCasedAndSentAndAnyCodeButFiveHundredShowsT
     EXPECT_FLOAT_EQ(RewardsAlpha(), 0);
 }
 
-TEST_F(CouponPanelTest, AFiveHundredShowsTheErrorAndKeepsTheRewardsHiddenAndATapHidesTheStatus) {
+TEST_F(CouponPanelTest, ARefusalOfAnyCodeShowsTheErrorAndKeepsTheRewardsHiddenAndATapHidesTheStatus) {
     Type("GONE24");
     Verify();
-    Answer(profile_settings::kValidateCouponRoute, R"({"code":1,"msg":{"gold":1500}})");
+    Answer(profile_settings::kValidateCouponRoute, R"({"code":200,"msg":{"gold":1500}})");
     // Without "items" no row loses its border.
     ASSERT_EQ(Rows(), (std::vector<std::string>{"1,500 Gold | 1x | gold_s +border"}));
+    // A code other than 200, rewards in its message or not, is no redemption.
+    Type("GONE24");
+    Verify();
+    Answer(profile_settings::kValidateCouponRoute, R"({"code":1001,"msg":{"gold":900}})");
+    EXPECT_EQ(panel->statusLabel.Get()->text, "CouponError");
+    Steps(4);
+    EXPECT_FLOAT_EQ(RewardsAlpha(), 0) << "no rewards for a refused code";
     Type("GONE24");
     Verify();
     Answer(profile_settings::kValidateCouponRoute, R"({"code":500,"msg":{}})");

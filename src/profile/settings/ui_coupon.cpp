@@ -131,7 +131,9 @@ Routine UICoupon::IConsumeCoupon(std::string couponCode) {
     SetCurrentCouponCode({});
     // A request whose connection ended is lost: nothing follows.
     if (response.Code() == 0) co_return;
-    if (response.Code() == Response::FAIL) {
+    // Only an accepted code (200) is a success: a refusal of any other code shows the error, so
+    // that no reward rows are shown for a code the server did not take.
+    if (response.Code() != Response::OK) {
         ShowVerifyCouponStatus(true);
         co_return;
     }

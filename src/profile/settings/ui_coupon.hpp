@@ -8,7 +8,8 @@
 // Points of attention:
 // - Every change of the field upper-cases it (the language's own rules) and hides the last rewards;
 //   an empty field disables the verify button.
-// - Any code but 500 counts as redeemed, with a gold row even when "gold" is missing (as 0).
+// - Only 200 counts as redeemed (any other code shows the error), with a gold row even when "gold"
+//   is missing (as 0).
 // - The status fades in over 0.3 s, stays 3 s and fades out over 0.3 s; a tap on it fades it out.
 // - A lost request (its connection ended) shows nothing; the field is emptied either way.
 // Main thread only.

@@ -12,6 +12,7 @@
 #include "integration/game_root_fixture.hpp"
 #include "items/ui/ui_window_specific_inventory.hpp"
 #include "model/config/queue_timer.hpp"
+#include "model/items/item.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/building.hpp"
 #include "model/state/game.hpp"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game/game_manager_events.hpp"
+#include "core/game/game_manager.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"

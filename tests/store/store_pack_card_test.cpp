@@ -15,6 +15,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/canvas.hpp"
 
 namespace bluegray {
 namespace {

@@ -23,6 +23,7 @@
 
 #include "core/net/response.hpp"
 #include "foundation/text/player_side.hpp"
+#include "model/config/config_tables.hpp"
 #include "model/state/store_records.hpp"
 #include "platform/json/json.hpp"
 #include "platform/loop/routine.hpp"

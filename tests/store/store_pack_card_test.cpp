@@ -13,9 +13,9 @@
 #include "model/state/user.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "platform/widgets/canvas.hpp"
 
 namespace bluegray {
 namespace {

@@ -15,14 +15,12 @@
 #include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
-#include "platform/widgets/rect_transform.hpp"
 #include "store/growth/growth_funds.hpp"
 #include "store/ui/sections/conversion_path_rules.hpp"
 #include "store/ui/sections/ui_resource_trove_store_section.hpp"
 #include "store/ui/window/store_offer_rules.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
-#include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::store {
 namespace {
@@ -248,22 +246,6 @@ void ApplyDot(UIComponentRedDot& dot, const TabDot& look) {
 
 bluegray::Subscription g_subTabWake;
 
-// The red dot in a sub-tab's corner, made the first time it is asked for.
-UIComponentRedDot* SubTabRedDot(Toggle& toggle) {
-    if (SceneObject* existing = toggle.Object().Find("Red Dot"))
-        return existing->GetComponent<UIComponentRedDot>();
-    const RectTransform* frame = toggle.Object().GetComponent<RectTransform>();
-    const Vector2 size = frame != nullptr ? frame->sizeDelta : Vector2{340, 90};
-    SceneObject* object =
-        views::MakeRect("Red Dot", &toggle.Object(), {28, 28}, {size.x * 0.5f - 16, size.y * 0.5f - 16});
-    object->AddComponent<Canvas>();
-    object->AddComponent<Image>()->spriteName = "red_dot";
-    auto* dot = object->AddComponent<UIComponentRedDot>();
-    dot->_rectTransform = Weak<RectTransform>(object->GetComponent<RectTransform>());
-    dot->_canvas = Weak<Canvas>(object->GetComponent<Canvas>());
-    return dot;
-}
-
 }  // namespace
 
 SubTabDot SubSectionDot(SubSectionKind kind, const SubSectionFacts& facts) {
@@ -451,7 +433,7 @@ void StoreNotifications::UpdateSubTabDots() {
             }
             facts.notificationFlag = flag != nullptr && *flag;
             const SubTabDot shown = SubSectionDot(kind, facts);
-            UIComponentRedDot* dot = SubTabRedDot(*toggle);
+            UIComponentRedDot* dot = list.subTabDot.Get();
             if (dot != nullptr && dot->HasAwakeBeenCalled()) {
                 ApplyDot(*dot, shown.dot);
             } else if (dot != nullptr) {

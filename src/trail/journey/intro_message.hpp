@@ -31,7 +31,6 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/typewriter.hpp"
 #include "trail/model/trail_records.hpp"
-#include "trail/party/tap_to_continue_layer.hpp"
 #include "ui/widgets/scale_button.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
@@ -142,9 +141,6 @@ class UIModalIntroMessage : public Component {
     Subscription textShown_;
     bool wired_ = false;
 };
-
-// The full-screen "tap to continue" of the party's dialogue: the trail's one layer.
-using UIComponentTapToContinueFullscreen = TapToContinueLayer;
 
 // A scene element standing for one party member: shown only while that member travels alive.
 class UIComponentCharacterId : public Component {

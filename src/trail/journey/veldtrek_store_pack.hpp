@@ -43,6 +43,31 @@
 
 namespace bluegray::ZOLT::Veldtrek {
 
+// The shine over the pack: a pale band sweeps across the card, then rests off it, over and over
+// in real time while it plays.
+class UIComponentPackShine : public Component {
+  public:
+    static constexpr float kSweepSeconds = 0.8f;
+    static constexpr float kRestSeconds = 2.0f;
+
+    Weak<RectTransform> _band;
+
+    void Play();
+    void Stop();
+    bool IsPlaying() const { return sweep_ != nullptr && sweep_->IsActive(); }
+
+    // A shine filling `card`, under the card's texts when built before them.
+    static UIComponentPackShine* Build(SceneObject& card);
+
+  protected:
+    void OnDisable() override { Stop(); }
+
+  private:
+    // The band's place for the loop's share `p` (0..1): across the card, then hidden.
+    void Place(float p);
+    std::shared_ptr<Tween> sweep_;
+};
+
 class VeldtrekStorePack : public Component {
   public:
     static constexpr const char* kScreenName = "VT - Store Pack";
@@ -51,6 +76,7 @@ class VeldtrekStorePack : public Component {
     static constexpr float kCloseButtonDelay = 1.5f;
     static constexpr float kRaysTurnSeconds = 30.0f;
     static constexpr float kBoughtPause = 0.4f;
+    static constexpr int kRays = 12;
 
     Weak<CanvasGroup> _canvasGroup;
     Weak<CanvasGroup> _topContent;
@@ -60,6 +86,7 @@ class VeldtrekStorePack : public Component {
     Weak<CanvasGroup> _closeButtonCanvasGroup;
     Weak<Text> _timeLeft;
     Weak<RectTransform> _bonusDisplay;
+    Weak<UIComponentPackShine> _shiny;
     std::shared_ptr<IAPStoreProduct> _product;
     std::optional<IAPProduct> _iapProduct;
     Subscription _timerSubscription;
@@ -88,6 +115,8 @@ class VeldtrekStorePack : public Component {
     void Hide();
     void AnimatePack();
     void SetPackData();
+    // One tick of the countdown: the time left, or the offer's end.
+    void CountDown();
     void LoadPackFromStore();
     void BuyPack();
     void OnPurchasedFinished(bool completed);
@@ -113,6 +142,8 @@ class VeldtrekStorePack : public Component {
     void IntentAnswered(std::int32_t code, const std::string& payload);
 
     std::function<void(bool)> _completionSource;
+    // "Time left: ", read when the countdown starts.
+    std::string timeLeftPrefix_;
     std::shared_ptr<Tween> opening_;
     std::shared_ptr<Tween> raysTurn_;
     std::shared_ptr<Tween> closeButtonFade_;

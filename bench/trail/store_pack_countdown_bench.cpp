@@ -62,7 +62,8 @@ void RunTicks(benchmark::State& state, std::chrono::seconds endsIn) {
             engine->Step(1.0);
         }
         state.PauseTiming();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         state.counters["allocsPerTick"] = static_cast<double>(bench::Allocations() - before) / kTicks;
         state.counters["usPerTick"] = seconds * 1e6 / kTicks;
         const bool counting = endsIn.count() > 0;

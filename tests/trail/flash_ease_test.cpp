@@ -23,15 +23,21 @@ TEST(FlashEaseTest, EachRunGoesToTheEndOrBackAndTheLastEndsThere) {
         float value;
     };
     const std::vector<Case> cases = {
-        {FlashEase::Flash, 0, 3, 0},           {FlashEase::Flash, 1, 3, 1},
-        {FlashEase::Flash, 1.0f / 3, 3, 1},    {FlashEase::Flash, 2.0f / 3, 3, 0},
-        {FlashEase::Flash, 0.5f, 3, 0.5f},     {FlashEase::InFlash, 1.0f / 6, 3, 0.25f},
-        {FlashEase::OutFlash, 1.0f / 6, 3, 0.75f}, {FlashEase::OutFlash, 0.5f, 3, 0.25f},
+        {FlashEase::Flash, 0, 3, 0},
+        {FlashEase::Flash, 1, 3, 1},
+        {FlashEase::Flash, 1.0f / 3, 3, 1},
+        {FlashEase::Flash, 2.0f / 3, 3, 0},
+        {FlashEase::Flash, 0.5f, 3, 0.5f},
+        {FlashEase::InFlash, 1.0f / 6, 3, 0.25f},
+        {FlashEase::OutFlash, 1.0f / 6, 3, 0.75f},
+        {FlashEase::OutFlash, 0.5f, 3, 0.25f},
         {FlashEase::InOutFlash, 1.0f / 12, 3, 0.125f},
         // An even count would end at the start: it runs once more.
-        {FlashEase::Flash, 1.0f / 3, 2, 1},    {FlashEase::Flash, 0.99f, 2, 0.97f},
+        {FlashEase::Flash, 1.0f / 3, 2, 1},
+        {FlashEase::Flash, 0.99f, 2, 0.97f},
         // One run is the plain curve; outside 0..1 the ends hold.
-        {FlashEase::InFlash, 0.5f, 1, 0.25f},  {FlashEase::Flash, -1, 3, 0},
+        {FlashEase::InFlash, 0.5f, 1, 0.25f},
+        {FlashEase::Flash, -1, 3, 0},
         {FlashEase::Flash, 2, 3, 1},
     };
     for (const Case& c : cases)

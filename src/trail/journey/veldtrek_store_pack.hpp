@@ -11,12 +11,14 @@
 //   error toast and gives the buy button back.
 // - A purchase that does not complete leaves the overlay open with its buy button.
 // - Only a restart answered 200 makes the new trail; the show then completes with true. A failed
-//   restart completes it with false, so an awaiting caller never hangs.
+//   restart completes it with false, so an awaiting caller never hangs. After the restart the
+//   event object still standing from the old trail plays no choice animations any more.
+// - While the offer shows, the card shines and the rays turn; both rest once it is hidden.
 // - Closing resumes the trail at once, before the fade ends; the show completes with false at the
 //   fade's end.
-// - The countdown runs in real time (the time scale does not slow it) and stops when the overlay
-//   is disabled; an offer that has ended shows "ExpiredGoldGift", loses its buy button and is
-//   marked unavailable.
+// - The countdown runs in real time (the time scale does not slow it), writes its text without
+//   allocating once the first tick has sized it, and stops when the overlay is disabled; an
+//   offer that has ended shows "ExpiredGoldGift", loses its buy button and is marked unavailable.
 // - Registered in the service locator while it exists. IsStorePackOpen: its alpha is above 0.
 // Main thread only.
 #pragma once

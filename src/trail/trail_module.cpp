@@ -74,10 +74,9 @@ void BuildVeldtrekScene(Scene&) {
     // the wait show over it).
     controller->OverlayLoader = Weak<ZOLT::Veldtrek::UIComponentOverlayLoader>(
         ZOLT::Veldtrek::UIComponentOverlayLoader::Build(*canvas));
-    // Over them: the party's speech bubble and the videos' subtitles; the journey's screens add
-    // the layer an event dialogue waits on for the next tap.
+    // Over them: the party's speech bubble; the journey's screens add the layer an event dialogue
+    // waits on for the next tap, and the video with its subtitles.
     ZOLT::Veldtrek::UIComponentSpeechBubble::Build(*canvas);
-    ZOLT::Veldtrek::UIComponentSubtitles::Build(*canvas);
     ZOLT::Veldtrek::JourneyScreens::AttachTo(*canvas);
 }
 

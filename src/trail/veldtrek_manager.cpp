@@ -288,6 +288,9 @@ void VeldtrekManager::PauseTrail() {
 void VeldtrekManager::ResumeTrail() {
     // Logging in again: the walk goes on once the trail's data are back, whoever asks before.
     if (resumeAfterLogin_) return;
+    // Handed over to the main game, the trail stays where it is until it is left (a landmark left
+    // behind at the hand-over would otherwise walk it on under the video).
+    if (handedOver_) return;
     GameData& data = GameData::Instance();
     if (!data.ActiveTrail || !data.ActiveTrail->LandmarkEvent || data.ActiveTrail->LandmarkEvent->IsLocked())
         return;
@@ -416,6 +419,7 @@ Routine VeldtrekManager::RunChooseEventOption(EventChoice choice,
                 if (LandmarkAsset* landmark = ServiceLocator::Get<LandmarkHandler>()->ActiveLandmarkAsset())
                     landmark->ExitLandmark();
             if (UIComponentBottomMenu* menu = BottomMenu()) menu->CheckIfVeldTransitionEnabled();
+            handedOver_ = true;
             PauseTrail();
             co_return;
         }

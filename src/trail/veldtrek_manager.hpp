@@ -16,6 +16,8 @@
 //   changes on the connection's thread.
 // - The walk timer's period has a floor of one frame at the engine's rate: a day length the
 //   configuration gives as 0 or absent keeps the hour at 1 second.
+// - Once the onboarding has handed over to the main game the trail stays paused until it is left,
+//   whoever asks for the walk to go on (the landmark it was handed over at, when it is left).
 // Main thread only.
 #pragma once
 
@@ -117,6 +119,8 @@ class VeldtrekManager : public Component {
     bool introDue_ = false;
     // Logged in again after the background: the walk goes on once the trail's data are back.
     bool resumeAfterLogin_ = false;
+    // The onboarding has handed over to the main game: no resume any more.
+    bool handedOver_ = false;
     bool _hasConfigData = false;
     bool _hasInitData = false;
     std::int32_t timerCounter_ = 0;

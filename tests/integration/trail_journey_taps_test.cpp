@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -36,6 +37,9 @@
 #include "trail/journey/veldtrek_store_pack.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
+#include "trail/scene/event_assets.hpp"
+#include "trail/scene/landmark_handler.hpp"
+#include "trail/scene/trail_environment.hpp"
 #include "trail/trail_requests.hpp"
 #include "trail/veldtrek_manager.hpp"
 #include "ui/core/interface_blocking.hpp"
@@ -61,6 +65,8 @@ constexpr const char* kSecondChoice = "VT Canvas/VT - Outcome Overlay/Event Choi
 constexpr const char* kOffer = "VT Canvas/VT - Trail View/Header/Offer/Button Canvas";
 constexpr const char* kPack = "VT Canvas/VT - Store Pack";
 constexpr const char* kAddIntent = "city.paymentsHandler.addIntent";
+constexpr const char* kContinue = "VT Canvas/VT - Outcome Overlay/Event Choices/Buttons/Continue";
+constexpr const char* kRewards = "VT Canvas/VT - Trail View/Modals/Modal - VT Map Rewards";
 
 std::string InWindow(const std::string& part) {
     return std::string(kWindow) + "/Panel/" + part;
@@ -183,11 +189,34 @@ class TrailJourneyTapsTest : public GameRootTest {
     }
     JsonNode Record() const { return dev.State().at("trail").at("records").at("1"); }
     // Walks to the crossroads (the variant world's only event) and taps the choice at `path`.
-    void ChooseAtTheCrossroads(const char* path) {
+    void ChooseAtTheCrossroads(const char* path) { ChooseAt(9, path); }
+    // Walks to the event `eventId` and taps the choice at `path`: the first choice sent.
+    void ChooseAt(std::int32_t eventId, const char* path) {
         GameData& data = GameData::Instance();
-        ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 9; }));
+        ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->Id == eventId; }));
         ASSERT_TRUE(Wait([path] { return Reachable(path) && PlayerInput::TapIfReached(path); }));
         ASSERT_TRUE(Wait([this] { return dev.Requests(TrailRequests::ChooseOptionRoute).size() == 1; }));
+    }
+    // The world file `world` edited by `edit` before the game starts.
+    template <typename Edit>
+    static void EditWorld(const ScopedFixtureFile& world, Edit edit) {
+        JsonNode document = boost::json::parse(ReadFile(world.Path()));
+        edit(document);
+        std::ofstream(world.Path(), std::ios::trunc) << boost::json::serialize(document);
+    }
+    // Buys the open pack as a player does, and has the platform tell the server of the purchase.
+    void BuyTheOpenPack() {
+        const std::string buy = std::string(kPack) + "/Buy";
+        const std::size_t attempts = InAppStore::Instance().PurchaseAttempts().size();
+        ASSERT_TRUE(Wait([&] { return Reachable(buy) && PlayerInput::TapIfReached(buy); }));
+        ASSERT_TRUE(Wait([&] {
+            return InAppStore::Instance().PurchaseAttempts().size() == attempts + 1 &&
+                   InAppStore::Instance().Pending() > 0;
+        }));
+        JsonObject purchase;
+        purchase["packId"] = 95;
+        const JsonNode delivered = dev.Call("POST", "/platform/purchase", &purchase).body;
+        ASSERT_TRUE(delivered.as_object().contains("delivered")) << boost::json::serialize(delivered);
     }
 };
 
@@ -444,10 +473,10 @@ TEST_F(TrailJourneyTapsTest, TheHeadersOfferOpensThePackWhosePurchaseStartsTheTr
 TEST_F(TrailJourneyTapsTest, AnOnboardingChoiceThatNamesAPackOffersItAndClosedTheHandOverFollows) {
     ScopedFixtureFile world{"trail-crossroads.json", "trail.json"};
     // The hand-over choice's party outcome names the trail's pack for an hour.
-    JsonNode document = boost::json::parse(ReadFile(world.Path()));
-    document.at("trails").at("1").at("outcomes").at("9").at("1").at("1").as_object()["triggerPack"] =
-        JsonObject{{"id", 95}, {"duration", 3600}};
-    std::ofstream(world.Path(), std::ios::trunc) << boost::json::serialize(document);
+    EditWorld(world, [](JsonNode& document) {
+        document.at("trails").at("1").at("outcomes").at("9").at("1").at("1").as_object()["triggerPack"] =
+            JsonObject{{"id", 95}, {"duration", 3600}};
+    });
     EnterTheTrail();
     ASSERT_FALSE(HasFatalFailure());
     SecurePreferences::Instance().SetBool("VeldTransitionEnabled", false);
@@ -470,6 +499,107 @@ TEST_F(TrailJourneyTapsTest, AnOnboardingChoiceThatNamesAPackOffersItAndClosedTh
     EXPECT_TRUE(Shown(kOffer));
     EXPECT_EQ(TextAt(std::string(kOffer) + "/Time").rfind("59:", 0), 0u)
         << TextAt(std::string(kOffer) + "/Time");
+}
+
+TEST_F(TrailJourneyTapsTest, AnOnboardingChoiceWhosePackIsBoughtStartsTheTrailAfreshAndNothingElseFollows) {
+    // The river's first choice names the trail's pack for an hour; its second is the one the
+    // river's picture plays an animation for.
+    ScopedFixtureFile world{"trail-landmark.json", "trail.json"};
+    EditWorld(world, [](JsonNode& document) {
+        document.at("trails").at("1").at("outcomes").at("7").at("1").at("1").as_object()["triggerPack"] =
+            JsonObject{{"id", 95}, {"duration", 3600}};
+    });
+    EnterTheTrail();
+    ASSERT_FALSE(HasFatalFailure());
+    using ZOLT::Veldtrek::CustomEventAnimation;
+    using ZOLT::Veldtrek::TrailEnvironment;
+    using ZOLT::Veldtrek::VeldtrekStorePack;
+    GameData& data = GameData::Instance();
+    const std::int64_t firstRecord = Record().at("id").as_int64();
+    ASSERT_TRUE(Wait([&] {
+        return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 7 &&
+               ServiceLocator::Has<TrailEnvironment>() &&
+               ServiceLocator::Get<TrailEnvironment>()->HasEventAsset();
+    }));
+    const Weak<CustomEventAnimation> river(
+        ServiceLocator::Get<TrailEnvironment>()->LastEventAsset()->GetCustomEventAnimation());
+    ASSERT_NE(river.Get(), nullptr);
+    EXPECT_FALSE(river->_eventAnimationsList.empty());
+    ChooseAt(7, kFirstChoice);
+    ASSERT_TRUE(Wait([] { return Reachable(std::string(kPack) + "/Buy"); }));
+    const std::size_t starts = dev.Requests(TrailRequests::StartTrailRoute).size();
+    BuyTheOpenPack();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The trail starts again from its first mile; the old event's picture plays nothing any more,
+    // and neither the outcome nor a video follows.
+    ASSERT_TRUE(Wait([&] {
+        return dev.Requests(TrailRequests::StartTrailRoute).size() == starts + 1 &&
+               !VeldtrekStorePack::IsOpenNow() && data.ActiveTrail != nullptr &&
+               data.ActiveTrail->Id != firstRecord && data.IsWalking();
+    }));
+    EXPECT_EQ(Record().at("miles").as_int64(), 0);
+    EXPECT_EQ(boost::json::serialize(dev.Requests(kAddIntent).back()), R"({"packId":"95"})");
+    EXPECT_TRUE(data.VeldStorePacks.empty());
+    ASSERT_NE(river.Get(), nullptr) << "the river's picture still stands";
+    EXPECT_TRUE(river->_eventAnimationsList.empty());
+    EXPECT_FALSE(ServiceLocator::Get<UIComponentVideoPlayer>()->IsShowing());
+    EXPECT_FALSE(Shown(kMessage));
+    // The new trail is played: the party walks to the river once more and its choices come again.
+    ASSERT_TRUE(Wait([&] {
+        return data.ActiveEvent != nullptr && data.ActiveEvent->Id == 7 && data.IsEventCompleted() &&
+               Reachable(kFirstChoice);
+    }));
+    EXPECT_FALSE(ServiceLocator::Get<UIComponentVideoPlayer>()->IsShowing()) << "no hand-over came";
+}
+
+TEST_F(TrailJourneyTapsTest, AHandOverAtALandmarkLeavesTheLandmarkAndTheTrailStaysPausedUnderTheVideo) {
+    // Past the river the onboarding's landmark (the trading post, 2) comes, whose first choice
+    // hands over to the main game.
+    ScopedFixtureFile world{"trail-landmark.json", "trail.json"};
+    EditWorld(world, [](JsonNode& document) {
+        document.at("trails").at("1").at("outcomes").as_object()["2"] =
+            JsonObject{{"1", JsonObject{{"1", JsonObject{{"TransitionVeldBrv", true}}}}}};
+    });
+    EnterTheTrail();
+    ASSERT_FALSE(HasFatalFailure());
+    SecurePreferences::Instance().SetBool("VeldTransitionEnabled", false);
+    GameData& data = GameData::Instance();
+    using ZOLT::Veldtrek::LandmarkHandler;
+    ChooseAt(7, kFirstChoice);
+    ASSERT_TRUE(Wait([] { return Reachable(kContinue) && PlayerInput::TapIfReached(kContinue); }));
+    ASSERT_TRUE(Wait([&] { return data.ActiveEvent != nullptr && data.ActiveEvent->IsLandmarkEvent(); }));
+    ASSERT_TRUE(
+        Wait([] { return ServiceLocator::Get<LandmarkHandler>()->LastInstantiatedLandmark() != nullptr; }));
+    const Weak<SceneObject> picture(ServiceLocator::Get<LandmarkHandler>()->LastInstantiatedLandmark());
+    // Its rewards first, claimed and closed; then its choices.
+    const std::string action = kRewards + std::string("/Panel/Action");
+    ASSERT_TRUE(Wait([&] { return Reachable(action) && TextAt(action + "/Text") == "Claim rewards"; }));
+    ASSERT_TRUE(PlayerInput::TapIfReached(action));
+    ASSERT_TRUE(Wait([&] { return Reachable(action) && TextAt(action + "/Text") == "Close"; }));
+    ASSERT_TRUE(PlayerInput::TapIfReached(action));
+    ASSERT_TRUE(Wait([] { return Reachable(kFirstChoice) && PlayerInput::TapIfReached(kFirstChoice); }));
+    ASSERT_TRUE(Wait([this] { return dev.Requests(TrailRequests::ChooseOptionRoute).size() == 2; }));
+
+    // The hand-over's video plays; the landmark is left behind (its picture released) while the
+    // trail stays paused.
+    ASSERT_TRUE(Wait([] {
+        return ServiceLocator::Has<UIComponentVideoPlayer>() &&
+               ServiceLocator::Get<UIComponentVideoPlayer>()->IsShowing();
+    }));
+    EXPECT_TRUE(SecurePreferences::Instance().GetBool("VeldTransitionEnabled"));
+    ASSERT_TRUE(Wait([&] { return picture.Get() == nullptr; })) << "the landmark's picture is released";
+    EXPECT_EQ(ServiceLocator::Get<LandmarkHandler>()->ActiveLandmarkAsset(), nullptr);
+    EXPECT_TRUE(data.IsTrailPaused());
+    EXPECT_FALSE(data.IsWalking());
+    ASSERT_TRUE(Wait([] { return SkipReachable() && PlayerInput::TapIfReached(kSkipVideo); }));
+    const std::string toMain = std::string(kMessage) + "/Panel/Main Game";
+    ASSERT_TRUE(Wait([&] { return Reachable(toMain); }));
+    EXPECT_TRUE(data.IsTrailPaused());
+    EXPECT_EQ(SettledLayoutProblemsUnder(kMessage), "");
+    ASSERT_TRUE(PlayerInput::TapIfReached(toMain));
+    ASSERT_TRUE(Wait([] { return !ServiceLocator::Has<VeldtrekManager>(); }));
+    EXPECT_FALSE(Game::Instance().IsVeldtrekActive);
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST_F(JourneyScreensTest, TheSkipButtonIsTappableFromFivePointSixSecondsAndTheI
     EXPECT_TRUE(video->_skipVideoButtonCanvasGroup->interactable) << "5.7 s";
     EXPECT_EQ(video->ShownSubtitles(), std::vector<std::string>{"VeldIntroSubtitleS2"})
         << "seconds without a term show nothing";
-    EXPECT_EQ(video->_subtitles->text, "line two");
+    EXPECT_EQ(video->_subtitlesComponent->Shown(), "line two");
 }
 
 TEST_F(JourneyScreensTest, TheTransitionPlaysTheOutroClipWithTheOutroSubtitlesThenItsModal) {

@@ -108,8 +108,13 @@ TEST_F(TrailStorePackTest, AnOfferShowsItsPriceAndCountsDownAndAnEndedOneCannotB
     EXPECT_EQ(pack->_buyButton->Label->text, "$3.99");
     const std::string first = pack->_timeLeft->text;
     EXPECT_EQ(first.rfind("TimeLeft: 49:5", 0), 0u) << first;
+    // The card shines and the rays turn while the offer shows.
+    ASSERT_NE(pack->_shiny.Get(), nullptr);
+    EXPECT_TRUE(pack->_shiny->IsPlaying());
+    const Quaternion turned = pack->_rays->Object().GetComponent<RectTransform>()->localRotation;
     Steps(25);
     EXPECT_NE(pack->_timeLeft->text, first) << "counted down each second";
+    EXPECT_NE(pack->_rays->Object().GetComponent<RectTransform>()->localRotation, turned);
 
     const auto ended = Offer(-5);
     Open(ended);
@@ -159,6 +164,7 @@ TEST_F(TrailStorePackTest, APurchaseThatDoesNotCompleteKeepsTheOfferAndAReopened
     Steps(10);
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_FALSE(pack->IsStorePackOpen());
+    EXPECT_FALSE(pack->_shiny->IsPlaying()) << "the shine rests while the pack is hidden";
     Open(Offer(3600));
     store.intents.clear();
     TapBuy();

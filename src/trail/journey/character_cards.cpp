@@ -176,7 +176,8 @@ void UIComponentCharacterCard::UpdateStatsBarInstantly(const Character& characte
 }
 
 void UIComponentCharacterCard::ShakeUpdatedBar(RectTransform& barTransform) {
-    CardsPunch(barTransform.Object(), 0.3f, 0.3f, Ease::InOutQuad, Weak<SceneObject>(&Object()));
+    // The plain flash curve over its one run is even: the shake's swings die away evenly.
+    CardsPunch(barTransform.Object(), 0.3f, 0.3f, Ease::Linear, Weak<SceneObject>(&Object()));
 }
 
 void UIComponentCharacterCard::UpdateStatsOnDayChange() {

@@ -21,8 +21,10 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tween.hpp"
 #include "platform/widgets/widget_tweens.hpp"
+#include "trail/journey/flash_ease.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
+#include "trail/party/ui_component_speech_bubble.hpp"
 #include "trail/ui/ui_component_event_details.hpp"
 #include "trail/ui/ui_component_outcome_overlay.hpp"
 #include "trail/ui/veld_ui_view.hpp"
@@ -114,7 +116,6 @@ void UIComponentVideoPlayer::ShowVideo(VideoType videoType, bool hasSkipButton) 
     _playingVideoType = videoType;
     showing_ = true;
     shownSubtitles_.clear();
-    views::SetText(_subtitles, std::string());
     CanvasGroup* skip = _skipVideoButtonCanvasGroup.Get();
     if (skip != nullptr) TweenRunner::Instance().KillTweensOf(skip);
     IntroSetLayer(skip, 0, false);
@@ -155,7 +156,7 @@ void UIComponentVideoPlayer::OnPrepared() {
     if (CanvasGroup* layer = _videoCanvasGroup.Get()) {
         TweenRunner::Instance().KillTweensOf(layer);
         const Weak<CanvasGroup> weak(layer);
-        Fade(*layer, 1, kLayerFade)->SetEase(Ease::OutQuad).OnComplete([weak] {
+        FlashFade(*layer, 1, kLayerFade, FlashEase::OutFlash)->OnComplete([weak] {
             if (CanvasGroup* group = weak.Get()) {
                 group->interactable = true;
                 group->blocksRaycasts = true;
@@ -193,7 +194,7 @@ void UIComponentVideoPlayer::SetSubtitles(long /*notUsed*/) {
     const std::string line = texts::Term(key);
     if (line.empty() || line == key) return;
     shownSubtitles_.push_back(key);
-    views::SetText(_subtitles, line);
+    if (UIComponentSubtitles* subtitles = _subtitlesComponent.Get()) subtitles->Show(line);
 }
 
 void UIComponentVideoPlayer::TapOnVideo() {
@@ -224,7 +225,6 @@ void UIComponentVideoPlayer::HideIntroVideo() {
         if (video == nullptr) return;
         IntroSetLayer(video->_videoCanvasGroup.Get(), 0, false);
         video->showing_ = false;
-        views::SetText(video->_subtitles, std::string());
         if (VideoPlayer* player = video->_videoPlayer.Get(); player != nullptr && player->IsPlaying())
             player->Stop();
         if (VeldtrekManager* manager = IntroManager()) manager->PlayInGameMusic(true);
@@ -236,7 +236,7 @@ void UIComponentVideoPlayer::HideIntroVideo() {
         return;
     }
     TweenRunner::Instance().KillTweensOf(layer);
-    Fade(*layer, 0, kLayerFade)->SetEase(Ease::InQuad).OnComplete(finish);
+    FlashFade(*layer, 0, kLayerFade, FlashEase::InFlash)->OnComplete(finish);
 }
 
 bool UIComponentVideoPlayer::IsShowing() const {
@@ -263,9 +263,6 @@ SceneObject* UIComponentVideoPlayer::Build(SceneObject& parent) {
     auto* tap = tapArea->Object().AddComponent<Button>();
     tap->targetGraphic = Weak<Graphic>(tapArea);
     auto* player = root->AddComponent<VideoPlayer>();
-    Text* subtitles = Label("Subtitles", root, {960, 160}, {0, -700}, 36);
-    subtitles->alignment = Text::Alignment::Center;
-    subtitles->raycastTarget = false;
     auto* skip =
         MakeButton<ScaleButton>("Skip", root, {260, 100}, {380, 840}, TermKey{"VeldtrekSkipVideoButton"});
     auto* skipLayer = skip->Object().AddComponent<CanvasGroup>();
@@ -275,7 +272,9 @@ SceneObject* UIComponentVideoPlayer::Build(SceneObject& parent) {
     video->_button = Weak<Button>(tap);
     video->_skipVideoButton = Weak<ScaleButton>(skip);
     video->_skipVideoButtonCanvasGroup = Weak<CanvasGroup>(skipLayer);
-    video->_subtitles = Weak<Text>(subtitles);
+    // The subtitles come last, over the skip button's layer and the picture, and fade with the
+    // video's layer.
+    video->_subtitlesComponent = Weak<UIComponentSubtitles>(UIComponentSubtitles::Build(*root));
     video->_introVideoClip = std::make_shared<VideoClip>(VideoClip{"vt_intro", 30});
     video->_outroVideoClip = std::make_shared<VideoClip>(VideoClip{"vt_outro", 10});
     // The video layer's wiring: the clip's end, the taps on the video and on the skip button.

@@ -31,6 +31,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/typewriter.hpp"
 #include "trail/model/trail_records.hpp"
+#include "trail/party/ui_component_speech_bubble.hpp"
 #include "ui/widgets/scale_button.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
@@ -52,8 +53,8 @@ class UIComponentVideoPlayer : public Component {
     Weak<CanvasGroup> _skipVideoButtonCanvasGroup;
     std::shared_ptr<VideoClip> _introVideoClip;
     std::shared_ptr<VideoClip> _outroVideoClip;
-    // Where the subtitles show.
-    Weak<Text> _subtitles;
+    // The subtitles over the video (typed, each line staying 7 s unless the next replaces it).
+    Weak<UIComponentSubtitles> _subtitlesComponent;
     Subscription _timerObservable;
     VideoType _playingVideoType = VideoType::Intro;
 

@@ -23,6 +23,8 @@
 #include "platform/widgets/widget_tweens.hpp"
 #include "trail/journey/ui_component_promo_button.hpp"
 #include "trail/model/game_data.hpp"
+#include "trail/scene/event_assets.hpp"
+#include "trail/scene/trail_environment.hpp"
 #include "trail/trail_requests.hpp"
 #include "trail/ui/ui_component_outcome_overlay.hpp"
 #include "trail/ui/veld_ui_view.hpp"
@@ -59,6 +61,58 @@ std::string ServerDateText(Clock::TimePoint utc) {
 }
 
 }  // namespace
+
+void UIComponentPackShine::Play() {
+    Stop();
+    const Weak<UIComponentPackShine> self(this);
+    auto share = std::make_shared<float>(0.0f);
+    auto sweep = TweenTo([share] { return *share; },
+                         [self, share](float p) {
+                             *share = p;
+                             if (UIComponentPackShine* shine = self.Get()) shine->Place(p);
+                         },
+                         1.0f, kSweepSeconds + kRestSeconds);
+    sweep->SetEase(Ease::Linear).SetLoops(-1, LoopType::Restart).SetUpdate(true);
+    sweep->SetLink([self] { return self.Get() != nullptr; });
+    sweep_ = sweep;
+    Place(0);
+}
+
+void UIComponentPackShine::Stop() {
+    if (sweep_) sweep_->Kill();
+    sweep_ = nullptr;
+    if (RectTransform* band = _band.Get()) band->Object().SetActive(false);
+}
+
+void UIComponentPackShine::Place(float p) {
+    RectTransform* band = _band.Get();
+    const RectTransform* card = Object().GetComponent<RectTransform>();
+    if (band == nullptr || card == nullptr) return;
+    const float sweeping = kSweepSeconds / (kSweepSeconds + kRestSeconds);
+    band->Object().SetActive(p < sweeping);
+    if (p >= sweeping) return;
+    // From the card's left edge to its right one, the band inside the card all the way.
+    const float room = std::max(0.0f, card->rect().width - band->sizeDelta.x);
+    band->anchoredPosition.x = -room / 2 + room * (p / sweeping);
+}
+
+UIComponentPackShine* UIComponentPackShine::Build(SceneObject& card) {
+    using namespace views;
+    SceneObject* root = Stretched("Shine", &card);
+    Image* band = Picture("Band", root, {120, 0}, {}, "vt_store_shine");
+    band->color = Color{1, 0.96f, 0.85f, 0.22f};
+    band->raycastTarget = false;
+    if (auto* rect = band->Object().GetComponent<RectTransform>()) {
+        // As tall as the card.
+        rect->anchorMin = {0.5f, 0};
+        rect->anchorMax = {0.5f, 1};
+        rect->sizeDelta = {120, 0};
+    }
+    band->Object().SetActive(false);
+    auto* shine = root->AddComponent<UIComponentPackShine>();
+    shine->_band = Weak<RectTransform>(band->Object().GetComponent<RectTransform>());
+    return shine;
+}
 
 Task<bool> VeldtrekStorePack::OfferOutcomePack(std::vector<EventChoiceOutcome> partyOutcomes) {
     const auto named =
@@ -141,8 +195,9 @@ void VeldtrekStorePack::Hide() {
             rect->localScale = Vector3{kHiddenScale, kHiddenScale, kHiddenScale};
     }
     if (CanvasGroup* close = _closeButtonCanvasGroup.Get()) close->alpha = 0;
-    // The rays stop turning while nothing shows them.
+    // The rays stop turning and the shine rests while nothing shows them.
     if (raysTurn_) raysTurn_->Kill();
+    if (UIComponentPackShine* shine = _shiny.Get()) shine->Stop();
 }
 
 void VeldtrekStorePack::Show() {
@@ -266,24 +321,33 @@ void VeldtrekStorePack::SetPackData() {
         ShowPackButton(_buyButton, true);
     }
     _timerSubscription.Dispose();
+    timeLeftPrefix_ = texts::Term("TimeLeft") + ": ";
     TimerOptions options;
     options.time = TimeMode::Unscaled;
     options.tickAtStart = true;
     options.owner = &Object();
     options.stopOnDisable = true;
     _timerSubscription = Interval(
-        1.0,
-        [this](std::int64_t) {
-            if (!_product) return;
-            const double remaining =
-                std::chrono::duration<double>(_product->ExpireTime - Clock::ServerNow()).count();
-            views::SetText(_timeLeft, TimeLeftText(remaining));
-            if (remaining > 0) return;
-            _product->SetIsAvailable(false);
-            ShowPackButton(_buyButton, false);
-            _timerSubscription.Dispose();
-        },
-        options);
+        1.0, [this](std::int64_t) { CountDown(); }, options);
+    if (UIComponentPackShine* shine = _shiny.Get()) shine->Play();
+}
+
+void VeldtrekStorePack::CountDown() {
+    if (!_product) return;
+    const double remaining = std::chrono::duration<double>(_product->ExpireTime - Clock::ServerNow()).count();
+    if (remaining > 0) {
+        // Written into the label's own text, whose room the first tick made: a tick allocates
+        // nothing.
+        if (Text* label = _timeLeft.Get()) {
+            label->text.assign(timeLeftPrefix_);
+            label->text += Utils::FormatTime(remaining);
+        }
+        return;
+    }
+    views::SetText(_timeLeft, TimeLeftText(remaining));
+    _product->SetIsAvailable(false);
+    ShowPackButton(_buyButton, false);
+    _timerSubscription.Dispose();
 }
 
 void VeldtrekStorePack::BuyPack() {
@@ -377,6 +441,13 @@ Routine VeldtrekStorePack::IUpdateTrail() {
     }
     co_await NextFrame{};
     if (ServiceLocator::Has<VeldUIView>()) ServiceLocator::Get<VeldUIView>()->SetCurrentTrail();
+    // The event object still standing belongs to the old trail: its choices play nothing any more.
+    if (ServiceLocator::Has<TrailEnvironment>()) {
+        TrailEnvironment* environment = ServiceLocator::Get<TrailEnvironment>();
+        if (environment->HasEventAsset())
+            if (CustomEventAnimation* animation = environment->LastEventAsset()->GetCustomEventAnimation())
+                animation->_eventAnimationsList.clear();
+    }
     Complete(true);
 }
 
@@ -408,18 +479,27 @@ SceneObject* VeldtrekStorePack::Build(SceneObject& parent) {
     Image* backdrop = root->AddComponent<Image>();
     backdrop->color = Color{0, 0, 0, 0.85f};
 
+    // The rays: beams about the card's middle, evenly turned, which turn together.
     SceneObject* raysObject = MakeRect("Rays", root, {1000, 1000}, {0, 260});
     auto* rays = raysObject->AddComponent<CanvasGroup>();
-    Image* raysPicture = raysObject->AddComponent<Image>();
-    raysPicture->spriteName = "vt_store_rays";
-    raysPicture->color = Color{0.95f, 0.8f, 0.35f, 0.25f};
-    raysPicture->raycastTarget = false;
+    rays->interactable = false;
+    rays->blocksRaycasts = false;
+    for (int beam = 0; beam < kRays; ++beam) {
+        Image* ray = Picture(beam == 0 ? std::string("Ray") : fmt::format("Ray ({})", beam + 1), raysObject,
+                             {90, 1000}, {}, "vt_store_rays");
+        ray->color = Color{0.95f, 0.8f, 0.35f, 0.18f};
+        ray->raycastTarget = false;
+        if (auto* rect = ray->Object().GetComponent<RectTransform>())
+            rect->localRotation = Quaternion::AboutZ(180.0f * static_cast<float>(beam) / kRays);
+    }
 
     SceneObject* topObject = MakeRect("Top Content", root, {900, 760}, {0, 260});
     auto* top = topObject->AddComponent<CanvasGroup>();
     Image* frame = topObject->AddComponent<Image>();
     frame->spriteName = "vt_modal_frame";
     frame->color = Color{0.24f, 0.15f, 0.09f, 1};
+    // The shine sweeps under the card's texts.
+    UIComponentPackShine* shine = UIComponentPackShine::Build(*topObject);
     Text* title = Label("Title", topObject, {800, 90}, {0, 300}, 48, Color{0.98f, 0.9f, 0.65f, 1});
     title->alignment = Text::Alignment::Center;
     title->text = texts::Term("VeldtrekStorePackTitle");
@@ -460,6 +540,7 @@ SceneObject* VeldtrekStorePack::Build(SceneObject& parent) {
     pack->_closeButtonCanvasGroup = Weak<CanvasGroup>(closeGroup);
     pack->_timeLeft = Weak<Text>(timeLeft);
     pack->_bonusDisplay = Weak<RectTransform>(bonus->GetComponent<RectTransform>());
+    pack->_shiny = Weak<UIComponentPackShine>(shine);
     pack->Wire();
     return root;
 }

@@ -11,12 +11,14 @@
 //   error toast and gives the buy button back.
 // - A purchase that does not complete leaves the overlay open with its buy button.
 // - Only a restart answered 200 makes the new trail; the show then completes with true. A failed
-//   restart completes it with false, so an awaiting caller never hangs.
+//   restart completes it with false, so an awaiting caller never hangs. After the restart the
+//   event object still standing from the old trail plays no choice animations any more.
+// - While the offer shows, the card shines and the rays turn; both rest once it is hidden.
 // - Closing resumes the trail at once, before the fade ends; the show completes with false at the
 //   fade's end.
-// - The countdown runs in real time (the time scale does not slow it) and stops when the overlay
-//   is disabled; an offer that has ended shows "ExpiredGoldGift", loses its buy button and is
-//   marked unavailable.
+// - The countdown runs in real time (the time scale does not slow it), writes its text without
+//   allocating once the first tick has sized it, and stops when the overlay is disabled; an
+//   offer that has ended shows "ExpiredGoldGift", loses its buy button and is marked unavailable.
 // - Registered in the service locator while it exists. IsStorePackOpen: its alpha is above 0.
 // Main thread only.
 #pragma once
@@ -43,6 +45,31 @@
 
 namespace bluegray::ZOLT::Veldtrek {
 
+// The shine over the pack: a pale band sweeps across the card, then rests off it, over and over
+// in real time while it plays.
+class UIComponentPackShine : public Component {
+  public:
+    static constexpr float kSweepSeconds = 0.8f;
+    static constexpr float kRestSeconds = 2.0f;
+
+    Weak<RectTransform> _band;
+
+    void Play();
+    void Stop();
+    bool IsPlaying() const { return sweep_ != nullptr && sweep_->IsActive(); }
+
+    // A shine filling `card`, under the card's texts when built before them.
+    static UIComponentPackShine* Build(SceneObject& card);
+
+  protected:
+    void OnDisable() override { Stop(); }
+
+  private:
+    // The band's place for the loop's share `p` (0..1): across the card, then hidden.
+    void Place(float p);
+    std::shared_ptr<Tween> sweep_;
+};
+
 class VeldtrekStorePack : public Component {
   public:
     static constexpr const char* kScreenName = "VT - Store Pack";
@@ -51,6 +78,7 @@ class VeldtrekStorePack : public Component {
     static constexpr float kCloseButtonDelay = 1.5f;
     static constexpr float kRaysTurnSeconds = 30.0f;
     static constexpr float kBoughtPause = 0.4f;
+    static constexpr int kRays = 12;
 
     Weak<CanvasGroup> _canvasGroup;
     Weak<CanvasGroup> _topContent;
@@ -60,6 +88,7 @@ class VeldtrekStorePack : public Component {
     Weak<CanvasGroup> _closeButtonCanvasGroup;
     Weak<Text> _timeLeft;
     Weak<RectTransform> _bonusDisplay;
+    Weak<UIComponentPackShine> _shiny;
     std::shared_ptr<IAPStoreProduct> _product;
     std::optional<IAPProduct> _iapProduct;
     Subscription _timerSubscription;
@@ -88,6 +117,8 @@ class VeldtrekStorePack : public Component {
     void Hide();
     void AnimatePack();
     void SetPackData();
+    // One tick of the countdown: the time left, or the offer's end.
+    void CountDown();
     void LoadPackFromStore();
     void BuyPack();
     void OnPurchasedFinished(bool completed);
@@ -113,6 +144,8 @@ class VeldtrekStorePack : public Component {
     void IntentAnswered(std::int32_t code, const std::string& payload);
 
     std::function<void(bool)> _completionSource;
+    // "Time left: ", read when the countdown starts.
+    std::string timeLeftPrefix_;
     std::shared_ptr<Tween> opening_;
     std::shared_ptr<Tween> raysTurn_;
     std::shared_ptr<Tween> closeButtonFade_;

@@ -17,7 +17,8 @@
 // starts), settled_MB_N with its split into settled_anon_MB_N (heap, stacks) and settled_file_MB_N
 // (the mapped code of the program and its libraries, which no configuration changes),
 // live_heap_MB_N and settled_ratio_N; and per reader <reader>_B_per_B (at the margin) and <reader>_B_per_B_4.
-// After the run it prints the three figures beside their goals, then a table of the readers' shares.
+// After the run it prints the three figures beside their goals, the files mapped when settled with
+// the most resident (the program's code, each library's), then a table of the readers' shares.
 //
 // Needs a running devserver: devserver/start --state-dir DIR, then BLUEGRAY_DEVSERVER_DIR=DIR. The
 // benchmark puts its gate reply under DIR/fixtures/ and removes it when done.
@@ -28,16 +29,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "devserver_login.hpp"
@@ -62,6 +69,39 @@ double StatusBytes(const std::string& key) {
     return 0;
 }
 
+// The resident bytes of each file this process maps, by the file's name (the program's own file
+// as "program"), from /proc/self/smaps.
+std::map<std::string, double> ResidentByFile() {
+    std::map<std::string, double> bytes;
+    std::error_code error;
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    std::ifstream in("/proc/self/smaps");
+    std::string line;
+    std::string file;  // of the mapping being read; empty for anonymous memory
+    while (std::getline(in, line)) {
+        // A mapping's line starts with its range, "start-end" in hexadecimal; its fields' lines
+        // with a name and a colon.
+        const std::string first = line.substr(0, line.find(' '));
+        const bool range =
+            first.find('-') != std::string::npos && std::all_of(first.begin(), first.end(), [](char c) {
+                return c == '-' || std::isxdigit(static_cast<unsigned char>(c));
+            });
+        if (range) {
+            // "start-end perms offset dev inode [path]": the path is the sixth field.
+            std::istringstream fields(line);
+            std::string skip, path;
+            for (int i = 0; i < 5; ++i) fields >> skip;
+            std::getline(fields >> std::ws, path);
+            file = path.empty() || path.front() != '/' ? std::string()
+                   : path == program                   ? "program"
+                                                       : path.substr(path.rfind('/') + 1);
+        } else if (!file.empty() && line.rfind("Rss:", 0) == 0) {
+            bytes[file] += std::stod(line.substr(4)) * 1024.0;
+        }
+    }
+    return bytes;
+}
+
 // What one login's child sends back through its pipe (plain data).
 struct LoginMemory {
     double base = 0;         // resident when the child started its login
@@ -77,6 +117,15 @@ struct LoginMemory {
     };
     std::array<Reader, 32> readers{};
     int readerCount = 0;
+    // The files mapped when settled with the most resident (their code and data, relocated pages
+    // included), the largest first: what the mapped part is made of.
+    struct MappedFile {
+        char name[48] = {};
+        double residentBytes = 0;
+    };
+    std::array<MappedFile, 14> files{};
+    int fileCount = 0;
+    double otherFilesBytes = 0;  // the rest of the mapped files together
     bool ok = false;
     char error[200] = {};
 };
@@ -109,6 +158,18 @@ void BM_LoginInAFreshProcess(benchmark::State& state) {
             m.settledFile = StatusBytes("RssFile") + StatusBytes("RssShmem");
             m.liveHeap = bench::LiveHeapBytes();
             m.peak = StatusBytes("VmHWM");
+            std::vector<std::pair<double, std::string>> files;
+            for (const auto& [name, bytes] : ResidentByFile()) files.emplace_back(bytes, name);
+            std::sort(files.rbegin(), files.rend());
+            for (const auto& [bytes, name] : files) {
+                if (m.fileCount == static_cast<int>(m.files.size())) {
+                    m.otherFilesBytes += bytes;
+                    continue;
+                }
+                LoginMemory::MappedFile& file = m.files[static_cast<std::size_t>(m.fileCount++)];
+                std::snprintf(file.name, sizeof file.name, "%s", name.c_str());
+                file.residentBytes = bytes;
+            }
         });
         for (const bench::ReaderShare& share : times.readers) {
             if (m.readerCount == static_cast<int>(m.readers.size())) break;
@@ -252,6 +313,15 @@ void BM_LoginMemory(benchmark::State& state) {
         std::printf("  settled / live heap    %6.2f at %d MB goal <= %.1f    %s\n", settledRatio, kSizes[i],
                     kSettledGoal, met(settledRatio <= kSettledGoal));
     }
+
+    // What the mapped part is made of, at the smaller size (the same at both: no configuration
+    // changes it).
+    std::printf("  mapped files when settled at %d MB (MB resident):", kSizes[0]);
+    for (int i = 0; i < small.first.fileCount; ++i) {
+        const LoginMemory::MappedFile& file = small.first.files[static_cast<std::size_t>(i)];
+        std::printf("%s %s %.2f", i % 4 == 0 ? "\n   " : ",", file.name, file.residentBytes / kMB);
+    }
+    std::printf("\n    and the other files together %.2f\n", small.first.otherFilesBytes / kMB);
 
     const auto smallReaders = ReaderBytes(small.first, small.configBytes);
     const auto largeReaders = ReaderBytes(large.first, large.configBytes);

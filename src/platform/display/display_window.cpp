@@ -1,7 +1,5 @@
 #include "platform/display/display_window.hpp"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include "platform/display/draw_list.hpp"
 #include "platform/display/frame.hpp"
 #include "platform/display/painter.hpp"
+#include "platform/display/sdl_library.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -28,6 +27,7 @@ bool IsSet(const char* variable) {
 }  // namespace
 
 struct DisplayWindow::Impl {
+    const SdlLibrary* sdl = nullptr;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;  // the frame, shown scaled to the window
@@ -42,12 +42,12 @@ struct DisplayWindow::Impl {
     Vector2 pointer{};
 
     ~Impl() {
-        if (texture) SDL_DestroyTexture(texture);
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
+        if (texture) sdl->SDL_DestroyTexture(texture);
+        if (renderer) sdl->SDL_DestroyRenderer(renderer);
+        if (window) sdl->SDL_DestroyWindow(window);
         if (video) {
-            SDL_StopTextInput();
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            sdl->SDL_StopTextInput();
+            sdl->SDL_QuitSubSystem(SDL_INIT_VIDEO);
             g_open = false;
         }
     }
@@ -133,14 +133,22 @@ std::unique_ptr<DisplayWindow> DisplayWindow::Open(const Options& options, std::
         error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return nullptr;
     }
-    if (!options.videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str());
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::string why;
+    const SdlLibrary* sdl = LoadSdl(why);
+    if (!sdl) {
         g_open = false;
-        error = std::string("no display: ") + SDL_GetError();
+        error = "no display: " + why;
+        return nullptr;
+    }
+    impl->sdl = sdl;
+    if (!options.videoDriver.empty()) sdl->SDL_SetHint(SDL_HINT_VIDEODRIVER, options.videoDriver.c_str());
+    if (sdl->SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        g_open = false;
+        error = std::string("no display: ") + sdl->SDL_GetError();
         return nullptr;
     }
     impl->video = true;
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const std::string driver = sdl->SDL_GetCurrentVideoDriver() ? sdl->SDL_GetCurrentVideoDriver() : "";
     if (!named && (driver == "offscreen" || driver == "dummy")) {
         error = "no display (only the " + driver + " video driver started)";
         return nullptr;
@@ -151,45 +159,45 @@ std::unique_ptr<DisplayWindow> DisplayWindow::Open(const Options& options, std::
     // The whole screen in at most nine tenths of the desktop, never larger than itself.
     float scale = 1;
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    if (sdl->SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
         scale = std::min({1.0f, 0.9f * static_cast<float>(usable.w) / static_cast<float>(impl->width),
                           0.9f * static_cast<float>(usable.h) / static_cast<float>(impl->height)});
     }
     const int w = std::max(1, static_cast<int>(static_cast<float>(impl->width) * scale));
     const int h = std::max(1, static_cast<int>(static_cast<float>(impl->height) * scale));
-    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
-                                    h, SDL_WINDOW_RESIZABLE);
+    impl->window = sdl->SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
     if (!impl->window) {
-        error = std::string("no window: ") + SDL_GetError();
+        error = std::string("no window: ") + sdl->SDL_GetError();
         return nullptr;
     }
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
-    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    impl->renderer = sdl->SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
+    if (!impl->renderer) impl->renderer = sdl->SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {
-        error = std::string("no renderer: ") + SDL_GetError();
+        error = std::string("no renderer: ") + sdl->SDL_GetError();
         return nullptr;
     }
     // Drawing and the mouse's points in screen pixels, whatever the window's size.
-    SDL_RenderSetLogicalSize(impl->renderer, impl->width, impl->height);
+    sdl->SDL_RenderSetLogicalSize(impl->renderer, impl->width, impl->height);
     SDL_RendererInfo info{};
-    SDL_GetRendererInfo(impl->renderer, &info);
+    sdl->SDL_GetRendererInfo(impl->renderer, &info);
     log::Info("display: {}x{} screen in a {}x{} window ({} video, {} renderer)", impl->width, impl->height, w,
-              h, SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?",
+              h, sdl->SDL_GetCurrentVideoDriver() ? sdl->SDL_GetCurrentVideoDriver() : "?",
               info.name ? info.name : "?");
-    impl->texture = SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                      impl->width, impl->height);
+    impl->texture = sdl->SDL_CreateTexture(impl->renderer, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STREAMING, impl->width, impl->height);
     if (!impl->texture) {
-        error = std::string("no texture for the frame: ") + SDL_GetError();
+        error = std::string("no texture for the frame: ") + sdl->SDL_GetError();
         return nullptr;
     }
-    SDL_StartTextInput();
+    sdl->SDL_StartTextInput();
     impl->open = true;
     return std::unique_ptr<DisplayWindow>(new DisplayWindow(std::move(impl)));
 }
 
 bool DisplayWindow::PumpEvents() {
     SDL_Event event;
-    while (impl_->open && SDL_PollEvent(&event)) impl_->Handle(event);
+    while (impl_->open && impl_->sdl->SDL_PollEvent(&event)) impl_->Handle(event);
     return impl_->open;
 }
 
@@ -200,11 +208,12 @@ void DisplayWindow::Present() {
     list.screenSize = {static_cast<float>(impl_->width), static_cast<float>(impl_->height)};
     if (Engine* engine = Engine::TryCurrent()) BuildDrawList(engine->Scenes(), list.screenSize, list);
     impl_->painter.Paint(list, impl_->frame);
-    SDL_UpdateTexture(impl_->texture, nullptr, impl_->frame.pixels.data(), impl_->frame.width * 4);
-    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(impl_->renderer);
-    SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
-    SDL_RenderPresent(impl_->renderer);
+    impl_->sdl->SDL_UpdateTexture(impl_->texture, nullptr, impl_->frame.pixels.data(),
+                                  impl_->frame.width * 4);
+    impl_->sdl->SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+    impl_->sdl->SDL_RenderClear(impl_->renderer);
+    impl_->sdl->SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
+    impl_->sdl->SDL_RenderPresent(impl_->renderer);
 }
 
 bool DisplayWindow::IsOpen() const {
@@ -214,7 +223,7 @@ bool DisplayWindow::IsOpen() const {
 Vector2 DisplayWindow::WindowPoint(Vector2 screenPoint) const {
     int w = 0;
     int h = 0;
-    SDL_GetWindowSize(impl_->window, &w, &h);
+    impl_->sdl->SDL_GetWindowSize(impl_->window, &w, &h);
     // The logical screen fills the window in proportion, centred (bars on the longer side).
     const float scale = std::min(static_cast<float>(w) / static_cast<float>(impl_->width),
                                  static_cast<float>(h) / static_cast<float>(impl_->height));
@@ -224,7 +233,7 @@ Vector2 DisplayWindow::WindowPoint(Vector2 screenPoint) const {
 }
 
 std::uint32_t DisplayWindow::WindowId() const {
-    return SDL_GetWindowID(impl_->window);
+    return impl_->sdl->SDL_GetWindowID(impl_->window);
 }
 
 DesktopInput& DisplayWindow::Input() {

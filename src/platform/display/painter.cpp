@@ -1,8 +1,5 @@
 #include "platform/display/painter.hpp"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -17,6 +14,7 @@
 #include "platform/display/draw_list.hpp"
 #include "platform/display/font_locator.hpp"
 #include "platform/display/frame.hpp"
+#include "platform/display/sdl_library.hpp"
 #include "platform/display/styled_runs.hpp"
 #include "platform/log/log.hpp"
 
@@ -98,6 +96,7 @@ struct FontEntry {
 }  // namespace
 
 struct Painter::Impl {
+    const SdlLibrary* sdl = nullptr;  // null when the library could not be loaded
     std::string fontFile;
     bool ttf = false;
     bool warned = false;
@@ -109,8 +108,14 @@ struct Painter::Impl {
     std::string key;  // reused for look-ups
 
     Impl() {
-        if (TTF_Init() != 0) {
-            log::Error("display: the font library did not start: {}", TTF_GetError());
+        std::string why;
+        sdl = LoadSdl(why);
+        if (!sdl) {
+            log::Error("display: no font library ({}); texts are left out", why);
+            return;
+        }
+        if (sdl->TTF_Init() != 0) {
+            log::Error("display: the font library did not start: {}", sdl->SDL_GetError());
             return;
         }
         ttf = true;
@@ -120,23 +125,25 @@ struct Painter::Impl {
     }
 
     ~Impl() {
-        for (auto& [k, f] : fonts) TTF_CloseFont(f.font);
-        if (ttf) TTF_Quit();
+        for (auto& [k, f] : fonts) sdl->TTF_CloseFont(f.font);
+        if (ttf) sdl->TTF_Quit();
     }
 
     bool CanWrite() const { return ttf && !fontFile.empty(); }
 
     TTF_Font* Font(int pixels, int style) {
+        if (!CanWrite()) return nullptr;
         pixels = std::clamp(pixels, kMinPixels, kMaxPixels);
         auto found = fonts.find({pixels, style});
         if (found == fonts.end()) {
-            TTF_Font* font = TTF_OpenFont(fontFile.c_str(), pixels);
+            TTF_Font* font = sdl->TTF_OpenFont(fontFile.c_str(), pixels);
             if (!font) {
-                if (!warned) log::Error("display: cannot open the font {}: {}", fontFile, TTF_GetError());
+                if (!warned)
+                    log::Error("display: cannot open the font {}: {}", fontFile, sdl->SDL_GetError());
                 warned = true;
                 return nullptr;
             }
-            TTF_SetFontStyle(font, style);
+            sdl->TTF_SetFontStyle(font, style);
             found = fonts.emplace(std::make_pair(pixels, style), FontEntry{font, frame_}).first;
         }
         found->second.used = frame_;
@@ -146,7 +153,7 @@ struct Painter::Impl {
     float Measure(TTF_Font* font, const std::string& text) {
         int w = 0;
         int h = 0;
-        if (!font || text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+        if (!font || text.empty() || sdl->TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
         return static_cast<float>(w);
     }
 
@@ -211,21 +218,21 @@ struct Painter::Impl {
         float top = 0;
         for (Line& line : lines) {
             TTF_Font* baseFont = Font(basePx, TTF_STYLE_NORMAL);
-            line.ascent = baseFont ? static_cast<float>(TTF_FontAscent(baseFont)) : basePixels;
-            line.height = baseFont ? static_cast<float>(TTF_FontLineSkip(baseFont)) : basePixels;
+            line.ascent = baseFont ? static_cast<float>(sdl->TTF_FontAscent(baseFont)) : basePixels;
+            line.height = baseFont ? static_cast<float>(sdl->TTF_FontLineSkip(baseFont)) : basePixels;
             if (!line.pieces.empty()) {
                 line.ascent = 0;
                 line.height = 0;
                 for (const Piece& p : line.pieces) {
                     TTF_Font* f = Font(p.pixels, p.style);
                     if (!f) continue;
-                    line.ascent = std::max(line.ascent, static_cast<float>(TTF_FontAscent(f)));
-                    line.height = std::max(line.height, static_cast<float>(TTF_FontLineSkip(f)));
+                    line.ascent = std::max(line.ascent, static_cast<float>(sdl->TTF_FontAscent(f)));
+                    line.height = std::max(line.height, static_cast<float>(sdl->TTF_FontLineSkip(f)));
                 }
             }
             for (Piece& p : line.pieces) {
                 TTF_Font* f = Font(p.pixels, p.style);
-                p.y = top + line.ascent - (f ? static_cast<float>(TTF_FontAscent(f)) : 0);
+                p.y = top + line.ascent - (f ? static_cast<float>(sdl->TTF_FontAscent(f)) : 0);
             }
             layout.width = std::max(layout.width, line.width);
             top += line.height;
@@ -342,17 +349,17 @@ struct Painter::Impl {
         if (!font) return nullptr;
         // White glyphs: only their coverage (the alpha channel) is kept, the colour comes at drawing.
         SDL_Surface* rendered =
-            TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255});
+            sdl->TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255});
         if (!rendered) return nullptr;
-        SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(rendered);
+        SDL_Surface* surface = sdl->SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+        sdl->SDL_FreeSurface(rendered);
         if (!surface) return nullptr;
         Picture picture;
         picture.width = surface->w;
         picture.height = surface->h;
         picture.used = frame_;
         picture.coverage.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
-        SDL_LockSurface(surface);
+        sdl->SDL_LockSurface(surface);
         for (int y = 0; y < surface->h; ++y) {
             const auto* row = reinterpret_cast<const Uint32*>(
                 static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
@@ -361,8 +368,8 @@ struct Painter::Impl {
                     static_cast<std::uint8_t>(row[x] >> 24);
             }
         }
-        SDL_UnlockSurface(surface);
-        SDL_FreeSurface(surface);
+        sdl->SDL_UnlockSurface(surface);
+        sdl->SDL_FreeSurface(surface);
         return &pictures.emplace(key, std::move(picture)).first->second;
     }
 
@@ -372,7 +379,7 @@ struct Painter::Impl {
         std::erase_if(pictures, [this](const auto& e) { return frame_ - e.second.used > kKeepFrames; });
         std::erase_if(fonts, [this](const auto& e) {
             if (frame_ - e.second.used <= kKeepFrames) return false;
-            TTF_CloseFont(e.second.font);
+            sdl->TTF_CloseFont(e.second.font);
             return true;
         });
     }
@@ -590,7 +597,7 @@ struct Painter::Impl {
         for (const Piece& piece : layout.pieces) {
             TTF_Font* font = Font(piece.pixels, piece.style);
             const float h =
-                font ? static_cast<float>(TTF_FontHeight(font)) : static_cast<float>(piece.pixels);
+                font ? static_cast<float>(sdl->TTF_FontHeight(font)) : static_cast<float>(piece.pixels);
             minX = std::min(minX, piece.x);
             maxX = std::max(maxX, piece.x + piece.width);
             minY = std::min(minY, piece.y);

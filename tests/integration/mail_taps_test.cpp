@@ -204,6 +204,20 @@ class MailTapsTest : public AllianceTapsTest {
     }
 };
 
+// The rows under `root` whose line underneath is wrong: a key-value table draws one under every
+// row but its last.
+std::string MisplacedRowLines(const SceneObject& root) {
+    std::string wrong;
+    const std::vector<SceneObject*> rows = root.Children();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SceneObject* line = PlayerInput::Find(rows[i]->Path() + "/Separator");
+        const bool shown = line != nullptr && line->ActiveSelf();
+        if (shown != (i + 1 < rows.size()))
+            wrong += rows[i]->Name() + (shown ? " has a line; " : " has none; ");
+    }
+    return wrong;
+}
+
 TEST_F(MailTapsTest, TheMailBoxOpensFromTheHudAndAConversationIsReadAndAnswered) {
     UIWindowMail* mail = OpenMail();
     ASSERT_NE(mail, nullptr) << Current();
@@ -314,6 +328,7 @@ TEST_F(MailTapsTest, TheFortMonsterAndScoutReportsShowTheirRowsAndTheHeaderSteps
     EXPECT_NE(std::find(fortRows.begin(), fortRows.end(), "Survived: <color=#008C00>1,900</color>"),
               fortRows.end());
     EXPECT_TRUE(fort->_componentMonster.Get()->_detailsButton.Get()->Object().ActiveSelf());
+    EXPECT_EQ(MisplacedRowLines(*fort->_componentMonster.Get()->_troopsDataRoot.Get()), "");
     EXPECT_FALSE(fort->LootLists().empty()) << "the rally took the fort: its members' loot";
     EXPECT_EQ(LayoutProblems(), "");
     ASSERT_TRUE(Tap(view->_header.Get()->_nextButton.Get()));
@@ -708,6 +723,7 @@ TEST_F(MailTapsTest, ABattleReportShowsItsSidesAndOpensItsTroopDetailsAndCombatB
     EXPECT_EQ(battle->_defenderHeader.Get()->_nameLabel.Get()->text, "<color=#CC0000>Neighbour</color>");
     EXPECT_FALSE(battle->_componentDescription.Get()->Object().ActiveSelf());
     const std::vector<std::string> attackerRows = battle->_attacker.Get()->Rows();
+    EXPECT_EQ(MisplacedRowLines(*battle->_attacker.Get()->_troopInfoItemRoot.Get()), "");
     EXPECT_NE(std::find(attackerRows.begin(), attackerRows.end(), "Troops: 400"), attackerRows.end())
         << ::testing::PrintToString(attackerRows);
     // The attacker's commander shows its portrait; the defender had none.
@@ -1259,6 +1275,7 @@ TEST_F(MailTapsTest, AScoutReportsDescriptionNamesTheTargetAndItsMapButtonGoesTh
     auto* scout = dynamic_cast<UIMailReportScout*>(mail->MailReportView.Get()->ShownView());
     ASSERT_NE(scout, nullptr);
     EXPECT_EQ(scout->_componentBuildings.Get()->Rows().size(), 3u);
+    EXPECT_EQ(MisplacedRowLines(*scout->_componentBuildings.Get()->_content.Get()), "");
     EXPECT_EQ(scout->_componentResources.Get()->Cells().size(), 2u);
     const std::vector<UIReportComponentTroops*> lists = scout->TroopLists();
     ASSERT_FALSE(lists.empty());

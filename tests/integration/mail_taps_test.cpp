@@ -204,6 +204,20 @@ class MailTapsTest : public AllianceTapsTest {
     }
 };
 
+// The rows under `root` whose line underneath is wrong: a key-value table draws one under every
+// row but its last.
+std::string MisplacedRowLines(const SceneObject& root) {
+    std::string wrong;
+    const std::vector<SceneObject*> rows = root.Children();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SceneObject* line = PlayerInput::Find(rows[i]->Path() + "/Separator");
+        const bool shown = line != nullptr && line->ActiveSelf();
+        if (shown != (i + 1 < rows.size()))
+            wrong += rows[i]->Name() + (shown ? " has a line; " : " has none; ");
+    }
+    return wrong;
+}
+
 TEST_F(MailTapsTest, TheMailBoxOpensFromTheHudAndAConversationIsReadAndAnswered) {
     UIWindowMail* mail = OpenMail();
     ASSERT_NE(mail, nullptr) << Current();
@@ -314,6 +328,7 @@ TEST_F(MailTapsTest, TheFortMonsterAndScoutReportsShowTheirRowsAndTheHeaderSteps
     EXPECT_NE(std::find(fortRows.begin(), fortRows.end(), "Survived: <color=#008C00>1,900</color>"),
               fortRows.end());
     EXPECT_TRUE(fort->_componentMonster.Get()->_detailsButton.Get()->Object().ActiveSelf());
+    EXPECT_EQ(MisplacedRowLines(*fort->_componentMonster.Get()->_troopsDataRoot.Get()), "");
     EXPECT_FALSE(fort->LootLists().empty()) << "the rally took the fort: its members' loot";
     EXPECT_EQ(LayoutProblems(), "");
     ASSERT_TRUE(Tap(view->_header.Get()->_nextButton.Get()));
@@ -708,6 +723,7 @@ TEST_F(MailTapsTest, ABattleReportShowsItsSidesAndOpensItsTroopDetailsAndCombatB
     EXPECT_EQ(battle->_defenderHeader.Get()->_nameLabel.Get()->text, "<color=#CC0000>Neighbour</color>");
     EXPECT_FALSE(battle->_componentDescription.Get()->Object().ActiveSelf());
     const std::vector<std::string> attackerRows = battle->_attacker.Get()->Rows();
+    EXPECT_EQ(MisplacedRowLines(*battle->_attacker.Get()->_troopInfoItemRoot.Get()), "");
     EXPECT_NE(std::find(attackerRows.begin(), attackerRows.end(), "Troops: 400"), attackerRows.end())
         << ::testing::PrintToString(attackerRows);
     // The attacker's commander shows its portrait; the defender had none.
@@ -831,6 +847,27 @@ TEST_F(MailTapsTest, ABattleReportShowsItsSidesAndOpensItsTroopDetailsAndCombatB
     EXPECT_EQ(header->gradient, UIMailReportHeader::GradientType::Victory);
 }
 
+// The rows of a group view whose line underneath is wrong: each row of a day has one but the
+// day's last, and a report row with a loot row under it leaves the line to its loot row.
+std::string MisplacedSeparators(const UIMailGroupView& view) {
+    std::string wrong;
+    for (SceneObject* section : view._root.Get()->Children()) {
+        if (!section->ActiveSelf()) continue;
+        std::vector<SceneObject*> rows;
+        for (SceneObject* child : section->Children())
+            if (child->ActiveSelf() && child->Name() != "Title") rows.push_back(child);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const bool lootFollows = i + 1 < rows.size() && rows[i + 1]->Name().rfind("Loot ", 0) == 0;
+            const bool expected = i + 1 < rows.size() && !lootFollows;
+            const SceneObject* line = PlayerInput::Find(rows[i]->Path() + "/Separator");
+            const bool shown = line != nullptr && line->ActiveSelf();
+            if (shown != expected)
+                wrong += section->Name() + "/" + rows[i]->Name() + (shown ? " has a line; " : " has none; ");
+        }
+    }
+    return wrong;
+}
+
 TEST_F(MailTapsTest, TheGatheringAndTradeGroupsShowTheirDaysAndADragAtTheBottomLoadsOlderReports) {
     UIWindowMail* mail = OpenMail();
     ASSERT_NE(mail, nullptr) << Current();
@@ -872,17 +909,34 @@ TEST_F(MailTapsTest, TheGatheringAndTradeGroupsShowTheirDaysAndADragAtTheBottomL
     EXPECT_NE(days.front().rows.front().find("<color=#3f9117>"), std::string::npos)
         << days.front().rows.front();
     EXPECT_EQ(LayoutProblems(), "");
+    // A line under every row but the last of its day; a return with loot has its line under its
+    // loot row instead.
+    EXPECT_EQ(MisplacedSeparators(*gather), "");
 
-    // A drag released at the bottom asks for the 15 before the oldest; the view rebuilds with them.
+    // A drag released at the bottom asks for the 15 before the oldest; the view rebuilds with them
+    // and takes no drag for a moment (0.1 s) after each rebuild.
     ScrollRect* scroll = gather->_scrollRect.Get();
     const auto dragToTheBottom = [&] {
-        return PlayerInput::Drag(scroll->Object(), {0, 20000}) &&
+        return Pump([&] { return scroll->Enabled(); }) && PlayerInput::Drag(scroll->Object(), {0, 20000}) &&
                Pump([&] { return scroll->verticalNormalizedPosition() <= 0.05f; });
     };
+    const auto reportRows = [&] {
+        std::size_t count = 0;
+        for (SceneObject* section : gather->_root.Get()->Children())
+            for (SceneObject* child : section->Children())
+                count += child->ActiveSelf() && child->Name().rfind("Row ", 0) == 0 ? 1 : 0;
+        return count;
+    };
     ASSERT_TRUE(dragToTheBottom()) << scroll->verticalNormalizedPosition();
-    EXPECT_TRUE(Pump([&] { return gather->CurrentGroup->Reports.size() == 30u; }))
-        << gather->CurrentGroup->Reports.size();
+    bool stillAfterTheRebuild = false;
+    EXPECT_TRUE(Pump([&] {
+        if (reportRows() < 30u) return false;
+        stillAfterTheRebuild = !scroll->Enabled();
+        return true;
+    })) << gather->CurrentGroup->Reports.size();
+    EXPECT_TRUE(stillAfterTheRebuild) << "the rebuilt list took drags at once";
     EXPECT_EQ(Body(MailRequests::GetReportsRoute), R"({"threadId":209,"fromId":7115})");
+    EXPECT_EQ(MisplacedSeparators(*gather), "");
     ASSERT_TRUE(dragToTheBottom()) << scroll->verticalNormalizedPosition();
     EXPECT_TRUE(Pump([&] { return gather->CurrentGroup->Reports.size() == 45u; }))
         << gather->CurrentGroup->Reports.size();
@@ -913,6 +967,7 @@ TEST_F(MailTapsTest, TheGatheringAndTradeGroupsShowTheirDaysAndADragAtTheBottomL
         delivered.push_back(PlayerInput::Find(cell->Path() + "/Icon")->GetComponent<Image>()->spriteName +
                             " " + PlayerInput::Find(cell->Path() + "/Label")->GetComponent<Text>()->text);
     EXPECT_EQ(delivered, (std::vector<std::string>{"wood_l 300", "food_l 1,000"}));
+    EXPECT_EQ(MisplacedSeparators(*trade), "");
     EXPECT_EQ(LayoutProblems(), "");
 }
 
@@ -1220,6 +1275,7 @@ TEST_F(MailTapsTest, AScoutReportsDescriptionNamesTheTargetAndItsMapButtonGoesTh
     auto* scout = dynamic_cast<UIMailReportScout*>(mail->MailReportView.Get()->ShownView());
     ASSERT_NE(scout, nullptr);
     EXPECT_EQ(scout->_componentBuildings.Get()->Rows().size(), 3u);
+    EXPECT_EQ(MisplacedRowLines(*scout->_componentBuildings.Get()->_content.Get()), "");
     EXPECT_EQ(scout->_componentResources.Get()->Cells().size(), 2u);
     const std::vector<UIReportComponentTroops*> lists = scout->TroopLists();
     ASSERT_FALSE(lists.empty());

@@ -252,8 +252,10 @@ TEST_F(ProfileBoardsTapsTest, AFriendsCodeIsRefusedForTheServersReasonsAndThenTa
         return button != nullptr && button->interactable;
     };
     EXPECT_FALSE(interactable());
-    EXPECT_NE(TextAt(kReferral + "/Info/Verify Form/Description").find("600 Gold"), std::string::npos)
-        << TextAt(kReferral + "/Info/Verify Form/Description");
+    // The server's term table may still be on its way: the dialog renews the text when it lands.
+    EXPECT_TRUE(Pump([] {
+        return TextAt(kReferral + "/Info/Verify Form/Description").find("600 Gold") != std::string::npos;
+    })) << TextAt(kReferral + "/Info/Verify Form/Description");
     EXPECT_EQ(SettledLayoutProblemsUnder("/Referral"), "");
 
     const struct {

@@ -1,7 +1,8 @@
 // The player's settings as a player meets them against the local server: from the own profile's
 // settings tab, the game options keep a switched-off music; a push group is turned off and closing
 // the options sends it to the server, which keeps it; a chat bubble is picked; a coupon is
-// redeemed and refused (in the newer dialog and in the older panel); the chat language changes
+// redeemed and refused (in the newer dialog and in the older panel's screen); the older options
+// switch music and snow off and open the push notifications; the chat language changes
 // from the chat window and its room is joined; a social link's reward is claimed once and its page
 // opened, a refused claim keeps it claimable.
 #include <gtest/gtest.h>
@@ -23,12 +24,14 @@
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgetkit/widget_input.hpp"
+#include "platform/widgetkit/widget_toggle.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "profile/settings/coupons.hpp"
 #include "profile/settings/ui_coupon.hpp"
 #include "profile/settings/ui_drawer_change_language.hpp"
+#include "profile/settings/ui_widget_panel_screens.hpp"
 #include "profile/social/social_links.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
 #include "ui/core/interface_blocking.hpp"
@@ -109,6 +112,12 @@ class SettingsTapsTest : public GameRootTest {
         if (!Pump([] { return Shown(std::string(kWindow) + "/Settings/Options"); }))
             return ::testing::AssertionFailure() << "no settings";
         return ::testing::AssertionSuccess();
+    }
+    // A screen shown by its name, as the screen manager loads it.
+    BaseScreen* ShowByName(const std::string& name) {
+        Task<BaseScreen*> load = ScreenManager::Find()->LoadAndShowScreen<BaseScreen>(name, true);
+        if (!Pump([&] { return load.IsCompleted(); }) || load.IsFaulted()) return nullptr;
+        return Pump([&] { return Current() == name; }) ? load.Result() : nullptr;
     }
     bool OpenOptions() {
         return TapWhenReached(std::string(kWindow) + "/Settings/Options") &&
@@ -215,23 +224,31 @@ TEST_F(SettingsTapsTest, ACouponIsRedeemedOnceAndRefusedAfter) {
     EXPECT_EQ(SettingsState().at("redeemedCoupons"), boost::json::parse(R"(["SPRING24"])"));
 }
 
-// The older coupon panel against the local server. Whichever layout holds it shows it (nothing in
-// the program opens it), so it is built here: a typed code goes up upper-cased, the server's
-// acceptance (its newer reply, without "gold") shows a gold row of 0 and the received status, and
-// its refusal of the same code the error status.
+// The older kit's panels, each shown in its screen by name (no tap in the game opens them).
+const std::string kOlderWindows = "Interface/Widget Layer/Over Canvas Windows/";
+const std::string kOlderCoupon = kOlderWindows + profile_settings::UICouponScreen::kWindowName;
+const std::string kOlderOptions = kOlderWindows + profile_settings::UIOptionsScreen::kWindowName;
+
+// The older coupon panel against the local server, in its screen: a typed code goes up
+// upper-cased, the server's acceptance (its newer reply, without "gold") shows a gold row of 0 and
+// the received status, and its refusal of the same code the error status; the window's close
+// button hides the screen with it.
 TEST_F(SettingsTapsTest, TheOlderCouponPanelRedeemsACodeOnceAndShowsTheRefusalAfter) {
     StartGame();
     ASSERT_TRUE(Loaded());
-    auto* panel = profile_settings::UICoupon::Build(*SceneObject::Create("Coupon Host"));
-    panel->Object().SetActive(true);
+    ASSERT_NE(ShowByName(profile_settings::UICouponScreen::kScreenName), nullptr);
+    const auto* host =
+        dynamic_cast<const profile_settings::UICouponScreen*>(ScreenManager::Find()->Current.Get());
+    ASSERT_NE(host, nullptr);
+    profile_settings::UICoupon* panel = host->Panel();
+    ASSERT_NE(panel, nullptr);
     // Its buttons are wired when its first frame starts it.
     ASSERT_TRUE(Pump([&] { return !panel->verifyButton.Get()->onClick.empty(); }));
+    EXPECT_EQ(SettledLayoutProblemsUnder(kOlderCoupon), "");
+    const std::string field = kOlderCoupon + "/Coupon/Input";
     const auto redeem = [&](const std::string& typed) {
-        WidgetInput* input = panel->codeInput.Get();
-        SendWidgetClick(input->Object());
-        if (!input->TypeText(typed)) return false;
-        SendWidgetClick(panel->verifyButton.Get()->Object());
-        return true;
+        return TapWhenReached(field) && panel->codeInput.Get()->TypeText(typed) &&
+               TapWhenReached(kOlderCoupon + "/Coupon/Verify");
     };
     const WidgetLabel* status = panel->statusLabel.Get();
     ASSERT_TRUE(redeem("spring24"));
@@ -241,10 +258,45 @@ TEST_F(SettingsTapsTest, TheOlderCouponPanelRedeemsACodeOnceAndShowsTheRefusalAf
     EXPECT_EQ(SettingsState().at("redeemedCoupons"), boost::json::parse(R"(["SPRING24"])"));
     EXPECT_EQ(panel->RewardRows().size(), 1u);
     EXPECT_EQ(panel->codeInput.Get()->Value(), "");
+    EXPECT_EQ(SettledLayoutProblemsUnder(kOlderCoupon), "");
     ASSERT_TRUE(redeem("SPRING24"));
     EXPECT_TRUE(Pump([&] { return status->color == panel->errorColor; }));
     EXPECT_EQ(status->text, texts::Term("CouponError"));
     EXPECT_EQ(dev.Requests(profile_settings::kValidateCouponRoute).size(), 2u);
+
+    ASSERT_TRUE(TapWhenReached(kOlderCoupon + "/Close"));
+    EXPECT_TRUE(Pump([] { return Current().empty() && !Shown(kOlderCoupon); })) << Current();
+}
+
+// The older options in their screen: the music and snow switches write their settings (the
+// newer options then show music off), and the push notifications button opens the profile
+// window's game options on their push view.
+TEST_F(SettingsTapsTest, TheOlderOptionsSwitchMusicAndSnowOffAndOpenThePushNotifications) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    ASSERT_NE(ShowByName(profile_settings::UIOptionsScreen::kScreenName), nullptr);
+    ASSERT_TRUE(Pump([] { return Shown(kOlderOptions + "/Options/Music/Switch"); }));
+    EXPECT_EQ(SettledLayoutProblemsUnder(kOlderOptions), "");
+    // Its switches are wired when its first frame starts it.
+    const auto* music =
+        PlayerInput::Find(kOlderOptions + "/Options/Music/Switch")->GetComponent<WidgetToggle>();
+    ASSERT_TRUE(Pump([&] { return !music->onChange.empty(); }));
+    const std::string soundEffects = Settings::Instance().GetString("isGameSFXOn");
+    ASSERT_TRUE(TapWhenReached(kOlderOptions + "/Options/Music/Switch"));
+    EXPECT_EQ(Settings::Instance().GetString("isGameMusicOn"), "False");
+    ASSERT_TRUE(TapWhenReached(kOlderOptions + "/Options/Snow/Switch"));
+    EXPECT_EQ(Settings::Instance().GetString("isSnowFXOn"), "False");
+    EXPECT_EQ(Settings::Instance().GetString("isGameSFXOn"), soundEffects) << "untouched";
+
+    ASSERT_TRUE(TapWhenReached(kOlderOptions + "/Options/Push Notifications"));
+    ASSERT_TRUE(Pump([] { return Current() == UIWindowPlayerProfile::kScreenName && !Shown(kOlderOptions); }))
+        << Current();
+    ASSERT_TRUE(
+        Pump([] { return Shown(kOptions + "/Push Notifications/Scroll View/Content/Group 1/Header"); }));
+    EXPECT_FALSE(Shown(kOptions + "/Main"));
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Options"), "");
+    ASSERT_TRUE(TapWhenReached(kOptions + "/Back"));
+    EXPECT_TRUE(Pump([] { return IsOn(kOptions + "/Main/Music/Off"); })) << "the newer options show it";
 }
 
 // The fixture configures discord (50 gold) and youtube (100 gold) and a null twitter entry; the

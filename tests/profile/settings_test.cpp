@@ -498,7 +498,13 @@ TEST_F(CouponPanelTest, TheCodeIsUpperCasedAndSentAndAnAcceptedCodeShowsTheRewar
     EXPECT_FALSE(panel->verifyButton.Get()->isEnabled) << "an empty field cannot be verified";
     Verify();
     EXPECT_TRUE(Sent(profile_settings::kValidateCouponRoute).empty());
-    Type("spring24");
+    // Control characters typed or pasted are dropped; a field of them alone stays empty.
+    Type("\t\n");
+    EXPECT_EQ(panel->CurrentCouponCode(), "");
+    EXPECT_FALSE(panel->verifyButton.Get()->isEnabled);
+    Type(
+        "spr\ting\x01"
+        "24");
     EXPECT_EQ(panel->CurrentCouponCode(), "SPRING24");
     EXPECT_TRUE(panel->verifyButton.Get()->isEnabled);
     Verify();

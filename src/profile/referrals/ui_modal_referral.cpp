@@ -18,6 +18,7 @@
 #include "model/state/game.hpp"
 #include "model/state/referral_gold.hpp"
 #include "model/state/texts.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -211,6 +212,15 @@ void UIModalReferral::Start() {
 
 void UIModalReferral::OnEnable() {
     Refresh();
+    const Weak<UIModalReferral> self(this);
+    localizeListener_ = Localization::Instance().AddLocalizeListener([self] {
+        if (UIModalReferral* modal = self.Get()) modal->SetVerifyDescription();
+    });
+}
+
+void UIModalReferral::OnDisable() {
+    if (localizeListener_ >= 0) Localization::Instance().RemoveLocalizeListener(localizeListener_);
+    localizeListener_ = -1;
 }
 
 void UIModalReferral::Refresh() {
@@ -241,13 +251,17 @@ void UIModalReferral::SetData() {
     const std::string code = game.ReferralCode.value_or(std::string());
     views::SetText(_ownCode, Utils::EscapeRichText(code));
     _shareText = ShareText(texts::Term("InviteMessage"), code, game.GoldRewardInvite);
+    SetVerifyDescription();
+    if (InputField* input = _friendCode.Get()) input->SetTextWithoutNotify(std::string());
+    CheckInput(std::string());
+}
+
+void UIModalReferral::SetVerifyDescription() {
     views::SetText(
         _verifyDescription,
         ReferralReplaced(texts::Term("FriendIDSubtitle"), "{GOLD_AMOUNT}",
                          Utils::FormatNumber(static_cast<std::uint64_t>(ReferralGoldForOwnLevel()))) +
             " " + texts::Term("Gold"));
-    if (InputField* input = _friendCode.Get()) input->SetTextWithoutNotify(std::string());
-    CheckInput(std::string());
 }
 
 void UIModalReferral::SetTabs() {

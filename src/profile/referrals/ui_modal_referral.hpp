@@ -106,6 +106,13 @@ class UIModalReferral : public Component {
     void Awake() override;
     void Start() override;
     void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    // The verify form's text: the friend's code's gold for the own castle level.
+    void SetVerifyDescription();
+    // While shown, a term table that arrives (or a language switch) renews the texts.
+    int localizeListener_ = -1;
 };
 
 }  // namespace referrals

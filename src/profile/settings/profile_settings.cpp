@@ -8,6 +8,7 @@
 #include "profile/settings/ui_modal_game_options.hpp"
 #include "profile/settings/ui_modal_redeem_coupon.hpp"
 #include "profile/settings/ui_tab_content_settings.hpp"
+#include "profile/settings/ui_widget_panel_screens.hpp"
 #include "profile/social/ui_modal_social_links.hpp"
 #include "profile/support/ui_modal_support.hpp"
 
@@ -16,6 +17,9 @@ namespace bluegray::profile_settings {
 void Install(DomainContext& context) {
     context.RegisterScreens({
         {UIDrawerChangeLanguage::kScreenName, &UIDrawerChangeLanguage::Build, ScreenPlacement::MainScene},
+        // The older kit's options and coupon panels, each in a screen of its own (shown by name).
+        {UIOptionsScreen::kScreenName, &UIOptionsScreen::Build},
+        {UICouponScreen::kScreenName, &UICouponScreen::Build},
     });
     context.SetHook(chat_settings_views::OpenChatLanguages, &UIDrawerChangeLanguage::ShowChatLanguages);
 }

@@ -46,9 +46,11 @@ SceneObject* CouponPlace(const std::string& name, SceneObject* parent, Vector3 a
     return object;
 }
 
+// Dark ink: the panel's texts lie on its light field, button and status plate.
 WidgetLabel* CouponLabel(const std::string& name, SceneObject* parent, Vector3 at, int width) {
     auto* label = CouponPlace(name, parent, at)->AddComponent<WidgetLabel>();
     label->SetDimensions(width, 40);
+    label->color = Color{0.1f, 0.1f, 0.1f, 1};
     return label;
 }
 
@@ -107,9 +109,11 @@ void UICoupon::OnEnable() {
 
 void UICoupon::CheckInput() {
     WidgetButton* verify = verifyButton.Get();
-    const std::string code = CurrentCouponCode();
+    // Control characters (a tab or line break typed or pasted) are no part of a code.
+    const std::string code = StripControlCharacters(CurrentCouponCode());
     if (code.empty()) {
         if (verify != nullptr) verify->isEnabled = false;
+        if (!CurrentCouponCode().empty()) SetCurrentCouponCode({});
         return;
     }
     if (verify != nullptr) verify->isEnabled = true;
@@ -261,7 +265,10 @@ UICoupon* UICoupon::Build(SceneObject& parent) {
 
     // The rewards: a gold row and a row per prize, one under the other.
     SceneObject* display = CouponPlace("Rewards", root, {0, -120, 0});
-    display->AddComponent<WidgetSprite>()->SetDimensions(kCouponDisplayWidth, 500);
+    // A dark area under the prize rows' light texts.
+    auto* area = display->AddComponent<WidgetSprite>();
+    area->SetDimensions(kCouponDisplayWidth, 500);
+    area->color = Color{0.2f, 0.2f, 0.24f, 1};
     display->AddComponent<WidgetPanel>();
     panel->rewardDisplay = Weak<SceneObject>(display);
     auto* grid = CouponPlace("Grid", display, {0, 200, 0})->AddComponent<WidgetGrid>();

@@ -1,12 +1,14 @@
 // The coupon panel of the older widget kit (UICoupon): a code field, a verify button, and after the
 // server's answer either the coupon's rewards (a gold row, then a row per prize) under a "received"
-// status or an error status. Whichever layout holds the panel shows it; nothing opens it by name.
+// status or an error status. The screen "Sub Window - Coupon" (ui_widget_panel_screens.hpp) holds it;
+// no tap in the game opens that screen.
 //
 //   "city.couponsHandler.validate"  {"code"}  ->  500: refused
 //                                                 else {"gold": <number>, "items": [<prize>, ...]}
 //
 // Points of attention:
-// - Every change of the field upper-cases it (the language's own rules) and hides the last rewards;
+// - Every change of the field drops control characters, upper-cases it (the language's own rules)
+//   and hides the last rewards;
 //   an empty field disables the verify button.
 // - Only 200 counts as redeemed (any other code shows the error), with a gold row even when "gold"
 //   is missing (as 0).

@@ -8,17 +8,21 @@
 #include "foundation/text/bool_setting.hpp"
 #include "hud/ports/queue_display_counter.hpp"
 #include "mail/ports/mail_blocked_users_view.hpp"
+#include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "profile/ports/device_options_port.hpp"
+#include "profile/ports/profile_modals.hpp"
 #include "profile/settings/sound_switches.hpp"
 #include "profile/settings/ui_component_options_toggle.hpp"
 #include "profile/settings/ui_drawer_change_language.hpp"
 #include "profile/settings/ui_modal_push_settings.hpp"
 #include "ui/ports/game_controller_port.hpp"
+#include "ui/ports/profile_windows.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -100,6 +104,27 @@ void UIModalGameOptions::OnEnable() {
             toggle->Set();
         }
     }
+    const View view = std::exchange(pendingView_, View::Main);
+    switch (view) {
+        case View::Main:
+            break;
+        case View::BlockedUsers:
+            ShowView(_blockedUsersView, "BlockedUsers");
+            break;
+        case View::ChatBubbles:
+            ShowView(_personalizeView, "ChatBubblePersonalize");
+            break;
+        case View::PushNotifications:
+            ShowView(_pushNotificationsView, "PushNotifications");
+            break;
+    }
+}
+
+void UIModalGameOptions::OpenOn(View view) {
+    const auto& user = Game::Instance().m_User;
+    if (!user) return;
+    pendingView_ = view;
+    profile_windows::OpenWindowPlayerProfile(user->Id, PlayerProfileModal::Options);
 }
 
 void UIModalGameOptions::OnDisable() {

@@ -8,7 +8,7 @@
 //   handler.
 // - Each flip stores its setting and logs "gameOptions" {"<handler>": "True"/"False"}; power
 //   saving and city animations also show the restart notice.
-// - Back, and closing the dialog, return to the main view.
+// - Back, and closing the dialog, return to the main view; OpenOn opens it on one of its views.
 // Main thread only.
 #pragma once
 
@@ -29,6 +29,11 @@ class UIComponentOptionsToggle;
 
 class UIModalGameOptions : public Component {
   public:
+    enum class View { Main, BlockedUsers, ChatBubbles, PushNotifications };
+
+    // Opens the own profile window on this dialog, showing `view` (the main view for Main).
+    static void OpenOn(View view);
+
     Weak<Text> _title;
     Weak<UIComponentOptionsToggle> _music;
     Weak<UIComponentOptionsToggle> _soundEffects;
@@ -57,6 +62,10 @@ class UIModalGameOptions : public Component {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    // The view the next opening shows.
+    static inline View pendingView_ = View::Main;
 };
 
 }  // namespace profile_settings

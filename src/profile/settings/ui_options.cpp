@@ -36,7 +36,8 @@ WidgetButton* OptionsButton(const std::string& name, SceneObject* parent, Vector
                             const std::string& caption) {
     SceneObject* object = OptionsPlace(name, parent, at);
     object->AddComponent<WidgetSprite>()->SetDimensions(300, 70);
-    OptionsLabel("Label", object, {}, caption, 280);
+    // Dark ink on the light button.
+    OptionsLabel("Label", object, {}, caption, 280)->color = Color{0.1f, 0.1f, 0.1f, 1};
     object->AddComponent<WidgetCollider>()->ResizeToWidget();
     return object->AddComponent<WidgetButton>();
 }

@@ -1,7 +1,8 @@
 // The options panel of the older widget kit (UIOptions): switches for music, sound effects, haptics
 // and the snow effect, the current language's name, and three option buttons and a restore-purchases
-// button whose actions belong to the layout that holds the panel. Nothing opens it by name; it
-// talks to no server and sends no metric.
+// button whose actions belong to the layout that holds the panel (the screen "Sub Window - Options",
+// ui_widget_panel_screens.hpp, which no tap in the game opens). It talks to no server and sends no
+// metric.
 //
 // Points of attention:
 // - Each switch's handler is its toggle's only change callback: off always writes false; on writes

@@ -22,6 +22,7 @@
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgetkit/widget_camera_input.hpp"
+#include "platform/widgetkit/widget_input.hpp"
 #include "platform/widgetkit/widget_panel.hpp"
 #include "platform/widgetkit/widget_scroll_view.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
@@ -552,10 +553,11 @@ class Checker {
         return Reach::Missed;
     }
 
-    // A control with label texts must show one of them. An input field's text is what the player
-    // types, and a badge's count (a red dot) is no label.
+    // A control with label texts must show one of them. An input field's text (of either layer) is
+    // what the player types, and a badge's count (a red dot) is no label.
     void CheckLabel(const SceneObject& control, bool canvas) {
-        if (control.GetComponent<InputField>() != nullptr) return;
+        if (control.GetComponent<InputField>() != nullptr || control.GetComponent<WidgetInput>() != nullptr)
+            return;
         int labels = 0;
         bool shown = false;
         std::function<void(const SceneObject&, bool)> visit = [&](const SceneObject& at, bool top) {

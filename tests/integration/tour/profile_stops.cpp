@@ -3,19 +3,25 @@
 // and their views, the coupons, the social links, the support, about and referrals); the rankings
 // with a board, and one board's list; the language drawer on its game and its chat languages;
 // the quick profile and the titles of the fixture's other player as a ranking row and the profile tab open
-// them.
+// them; the older kit's coupon panel with a redeemed and a refused code.
 #include <optional>
 #include <string>
 
 #include "integration/tour/tour_stops.hpp"
 #include "model/config/remote_config_manager.hpp"
+#include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_button.hpp"
+#include "platform/widgetkit/widget_input.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "profile/rankings/ui_rankings.hpp"
+#include "profile/settings/ui_coupon.hpp"
 #include "profile/settings/ui_drawer_change_language.hpp"
+#include "profile/settings/ui_widget_panel_screens.hpp"
 #include "profile/window/ui_modal_player_profile.hpp"
 #include "profile/window/ui_modal_player_titles.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
@@ -88,6 +94,31 @@ bool SubModalShows(const std::string& part) {
 bool TapTheAvatar(bool newFrames) {
     if (auto* remote = FindObjectOfType<RemoteConfigManager>()) remote->NewPlayerAvatarEnabled = newFrames;
     return TapInCurrent("Profile/Avatar");
+}
+
+// The older coupon panel of the current screen, or none.
+profile_settings::UICoupon* OlderCouponPanel() {
+    const ScreenManager* screens = ScreenManager::Find();
+    const auto* host = screens != nullptr
+                           ? dynamic_cast<const profile_settings::UICouponScreen*>(screens->Current.Get())
+                           : nullptr;
+    return host != nullptr ? host->Panel() : nullptr;
+}
+
+// A code typed into the older coupon panel and sent by its verify button, by taps.
+bool RedeemInTheOlderPanel(const std::string& code) {
+    profile_settings::UICoupon* panel = OlderCouponPanel();
+    WidgetInput* input = panel != nullptr ? panel->codeInput.Get() : nullptr;
+    WidgetButton* verify = panel != nullptr ? panel->verifyButton.Get() : nullptr;
+    return input != nullptr && verify != nullptr && PlayerInput::TapIfReached(input->Object()) &&
+           input->TypeText(code) && PlayerInput::TapIfReached(verify->Object());
+}
+
+// The older panel's status shows `term`, faded in.
+bool OlderCouponStatusShows(const char* term) {
+    const profile_settings::UICoupon* panel = OlderCouponPanel();
+    const WidgetLabel* label = panel != nullptr ? panel->statusLabel.Get() : nullptr;
+    return label != nullptr && label->text == texts::Term(term) && panel->codeInput.Get()->Value().empty();
 }
 
 }  // namespace
@@ -245,6 +276,22 @@ std::vector<ScreenStops> ProfileStops() {
                return true;
            },
            [] { return DrawerShows("Chat Languages"); },
+           {},
+           {}}}},
+        // The older kit's coupon panel: a code the server accepts (its gold row), and one it refuses.
+        {profile_settings::UICouponScreen::kScreenName,
+         {},
+         {{"a redeemed code's rewards",
+           [] { return RedeemInTheOlderPanel("SPRING24"); },
+           [] {
+               return OlderCouponStatusShows("CouponRewardsReceived") &&
+                      !OlderCouponPanel()->RewardRows().empty();
+           },
+           {},
+           {}},
+          {"a refused code",
+           [] { return RedeemInTheOlderPanel("GONE24"); },
+           [] { return OlderCouponStatusShows("CouponError"); },
            {},
            {}}}},
         {UIModalPlayerTitles::kScreenName,

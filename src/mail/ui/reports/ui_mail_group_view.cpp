@@ -35,6 +35,7 @@ namespace bluegray {
 namespace {
 
 constexpr Color kGroupInk{0.1f, 0.08f, 0.06f, 1};
+constexpr Color kSeparatorInk{0.55f, 0.5f, 0.42f, 1};
 
 std::string WithHour(const ReportGroup& report, const std::string& text) {
     const std::string mark = report.IsRead ? "" : "<color=#CC0000>\u25CF</color> ";
@@ -115,6 +116,9 @@ void UIMailGroupView::Open() {
 }
 
 void UIMailGroupView::OnDisable() {
+    // A hide within the pause leaves the list usable for the next showing.
+    resetting_.Stop();
+    if (ScrollRect* scroll = _scrollRect.Get()) scroll->SetEnabled(true);
     updates_.Dispose();
     Clear();
 }
@@ -159,6 +163,7 @@ SceneObject* MakeGroupRow(SceneObject* parent) {
         views::MakeButton<ScaleButton>("Go To Map", row, {150, 60}, {}, views::TermKey{"GoToMap"}, 24);
     map->Object().SetActive(false);
     views::MakeRect("Resources", row, {860, 44})->SetActive(false);
+    views::Picture("Separator", row, {860, 2}, {})->Object().SetActive(false);
     return row;
 }
 
@@ -166,6 +171,19 @@ SceneObject* Child(SceneObject& parent, const std::string& name) {
     for (SceneObject* child : parent.Children())
         if (child->Name() == name) return child;
     return nullptr;
+}
+
+// The line under a row, along its bottom edge once the row has its size.
+void ShowSeparator(SceneObject& row, bool shown) {
+    SceneObject* separator = Child(row, "Separator");
+    if (separator == nullptr) return;
+    separator->SetActive(shown);
+    if (!shown) return;
+    const Vector2 size = row.GetComponent<RectTransform>()->sizeDelta;
+    auto* rect = separator->GetComponent<RectTransform>();
+    rect->sizeDelta = {size.x, 2};
+    rect->anchoredPosition = {0, -size.y / 2 + 1};
+    separator->GetComponent<Image>()->color = kSeparatorInk;
 }
 
 }  // namespace
@@ -234,6 +252,7 @@ SceneObject* UIMailGroupView::SpawnRow(SceneObject& section, float width, float 
     shown->fontSize = fontSize;
     shown->text = text;
     views::Show(Weak<SceneObject>(Child(*row, "Icon")), false);
+    views::Show(Weak<SceneObject>(Child(*row, "Separator")), false);
     if (SceneObject* resources = Child(*row, "Resources")) {
         // A trade's resource rows are its own, made anew each time (last first).
         auto children = resources->Children();
@@ -247,7 +266,20 @@ SceneObject* UIMailGroupView::SpawnRow(SceneObject& section, float width, float 
     return row;
 }
 
+void UIMailGroupView::ResetScrollRectContentPosition() {
+    ScrollRect* scroll = _scrollRect.Get();
+    if (scroll == nullptr) return;
+    // The list stands still while it is rebuilt, and takes drags again 0.1 s later.
+    scroll->SetEnabled(false);
+    resetting_.Stop();
+    resetting_ = StartRoutine([](Weak<ScrollRect> held) -> Routine {
+        co_await WaitSeconds{0.1};
+        if (ScrollRect* view = held.Get()) view->SetEnabled(true);
+    }(Weak<ScrollRect>(scroll)));
+}
+
 void UIMailGroupView::Set() {
+    ResetScrollRectContentPosition();
     Clear();
     SceneObject* root = _root.Get();
     if (!CurrentGroup || CurrentGroup->GroupType != type || root == nullptr) return;
@@ -278,6 +310,8 @@ void UIMailGroupView::Set() {
         // may still stand anywhere under its old section).
         std::vector<SceneObject*> order{heading};
         std::size_t rowIndex = 0;
+        // The day's last report closes its section: no line under it.
+        const ReportGroup* last = day->ReportsByDate.empty() ? nullptr : day->ReportsByDate.back().get();
         std::vector<std::shared_ptr<ReportGroup>> reports = day->ReportsByDate;
         std::stable_sort(reports.begin(), reports.end(),
                          [](const auto& a, const auto& b) { return a && b && a->Timestamp > b->Timestamp; });
@@ -291,12 +325,17 @@ void UIMailGroupView::Set() {
                 row->SetName("Row " + std::to_string(rowIndex++));
                 order.push_back(row);
                 SetGatherParts(*row, *gather, width - 40);
+                const bool isLast = report.get() == last;
+                const bool looted = !gather->Items.empty() || gather->TileBonus.has_value();
+                // With a loot row, the line goes under the loot row instead.
+                ShowSeparator(*row, !isLast && !looted);
                 const std::string loot = mail::report_views::GatherLootText(*gather);
                 if (!loot.empty()) {
                     SceneObject* lootRow = SpawnRow(*section, width - 80, 44, 24, loot);
                     lootRow->SetName("Loot " + std::to_string(rowIndex));
                     order.push_back(lootRow);
                     SetGatherLoot(*lootRow, *gather, width - 80);
+                    ShowSeparator(*lootRow, !isLast);
                 }
             } else {
                 const auto* trade = dynamic_cast<const ReportGroupTrade*>(report.get());
@@ -307,6 +346,7 @@ void UIMailGroupView::Set() {
                 row->SetName("Row " + std::to_string(rowIndex++));
                 order.push_back(row);
                 if (traded) SetTradeResources(*row, *trade, width - 40);
+                ShowSeparator(*row, report.get() != last);
             }
             report->ForceReadGroupReport();
         }

@@ -5,6 +5,7 @@
 // for the reports older than the oldest one; the view rebuilds when they arrive.
 //
 // Points of attention:
+// - Each rebuild holds the list still for 0.1 s (no drag is taken meanwhile).
 // - One page at a time per group: a drag while a page is on its way asks for nothing more.
 // - Rows mark their reports read in memory once built, so a rebuild shows them as read.
 // - Day sections and rows come from two pools named for the view's kind; a rebuild gives them back
@@ -19,6 +20,7 @@
 
 #include "mail/model/mail_thread_group.hpp"
 #include "mail/ui/ui_mail_reports_view.hpp"
+#include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
 
 namespace bluegray {
@@ -37,6 +39,8 @@ class UIMailGroupView final : public UIMailReportView {
     void Set() override;
     void OnStartDragShowLoadMoreIndicator();
     void OnEndDragLoadMore();
+    // Every rebuild: the list takes no drag for 0.1 s.
+    void ResetScrollRectContentPosition();
     // The day titles and each day's row texts, top to bottom.
     struct Day {
         std::string title;
@@ -67,6 +71,7 @@ class UIMailGroupView final : public UIMailReportView {
     // What this view spawned: day sections, rows.
     std::vector<Weak<SceneObject>> spawned_[2];
     Subscription updates_;
+    RoutineHandle resetting_;
     std::size_t loadedCount_ = 0;
     std::uint32_t loadingFrom_ = 0;
 };

@@ -107,11 +107,13 @@ void UMailReportAllianceDonations::Set() {
         for (const std::string& id : group.prizes) prizes += (prizes.empty() ? "" : ", ") + PrizeName(id);
         RowLabel("Prizes", *section, width - 40, 44, 26)->text = prizes;
         std::size_t index = 0;
-        for (const AllianceResearchDonationDetails& donor : group.donors)
-            RowLabel("Donor " + std::to_string(index++), *section, width - 80, 44, 26)->text =
-                std::to_string(donor.Rank) + ". " + Utils::EscapeRichText(donor.Name) + "  " +
-                texts::Term("Points") + ": <color=#3f9117>" +
-                Utils::FormatNumber(static_cast<std::int64_t>(donor.Points)) + "</color>";
+        for (const AllianceResearchDonationDetails& donor : group.donors) {
+            Text* row = RowLabel("Donor " + std::to_string(index++), *section, width - 80, 44, 26);
+            row->text = std::to_string(donor.Rank) + ". " + Utils::EscapeRichText(donor.Name) + "  " +
+                        texts::Term("Points") + ": <color=#3f9117>" +
+                        Utils::FormatNumber(static_cast<std::int64_t>(donor.Points)) + "</color>";
+            mail::report_views::RowSeparator(*row, &donor == &group.donors.back());
+        }
         section->GetComponent<RectTransform>()->sizeDelta.y = StackChildren(*section, 4) + 10;
     }
     StackChildren(*root, 16);

@@ -109,9 +109,10 @@ void UIReportComponentMonster::Set(const std::shared_ptr<MailThreadReport>& repo
     SceneObject* root = _troopsDataRoot.Get();
     if (root == nullptr) return;
     std::size_t index = 0;
-    for (const auto& [label, value] : *rows) {
+    for (const auto& entry : *rows) {
         Text* row = RowLabel("Row " + std::to_string(index++), *root, MonsterWidthOf(*root), kMonsterRow, 26);
-        row->text = label + ": " + value;
+        row->text = entry.first + ": " + entry.second;
+        mail::report_views::RowSeparator(*row, entry == rows->back());
     }
     const float height = StackChildren(*root, 4);
     if (auto* rect = GetComponent<RectTransform>()) rect->sizeDelta.y = 180 + height + (fort_ ? 110 : 0);

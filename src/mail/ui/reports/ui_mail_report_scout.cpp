@@ -131,6 +131,7 @@ void UIReportComponentBuildings::SetAsScout(const ReportScout& report) {
                              kScoutRowHeight);
         row->text = Utils::EscapeRichText(building.GetName()) + ": <b>" + texts::Term("Level") + " " +
                     std::to_string(building.Level) + "</b>";
+        mail::report_views::RowSeparator(*row, &building == &report.Buildings.back());
     }
     FitScoutSection(Object(), *content);
 }
@@ -166,6 +167,7 @@ void UIReportComponentReinforcingPlayers::SetAsScout(const ReportScout& report) 
         Text* row =
             RowLabel("Player " + std::to_string(index++), *content, ScoutWidthOf(*content), kScoutRowHeight);
         row->text = Utils::EscapeRichText(name);
+        mail::report_views::RowSeparator(*row, name == report.ScoutedReinforcingPlayers.back());
     }
     FitScoutSection(Object(), *content);
 }

@@ -89,6 +89,14 @@ Text* RowLabel(const std::string& name, SceneObject& parent, float width, float 
     return label;
 }
 
+void RowSeparator(Text& row, bool isLast) {
+    if (isLast) return;
+    const Vector2 size = row.Object().GetComponent<RectTransform>()->sizeDelta;
+    Image* line = views::Picture("Separator", &row.Object(), {size.x, 2}, {0, -size.y / 2 + 1});
+    line->color = Color{0.55f, 0.5f, 0.42f, 1};
+    line->raycastTarget = false;
+}
+
 }  // namespace mail::report_views
 
 using mail::report_views::RowLabel;
@@ -544,9 +552,11 @@ void UIReportComponentBattlePlayer::Fill(const ReportBattle& report, bool asAtta
     if (root == nullptr) return;
     if (auto* at = root->GetComponent<RectTransform>()) at->anchoredPosition.y = -rowsTop;
     std::size_t index = 0;
-    for (const auto& [label, value] : asAttacker ? report.AttackerBattleData : report.DefenderBattleData) {
+    const auto& data = asAttacker ? report.AttackerBattleData : report.DefenderBattleData;
+    for (const auto& entry : data) {
         Text* row = RowLabel("Row " + std::to_string(index++), *root, WidthOf(*root), 40, 24);
-        row->text = label + ": " + value;
+        row->text = entry.first + ": " + entry.second;
+        mail::report_views::RowSeparator(*row, entry == data.back());
     }
     const float height = StackChildren(*root, 2);
     if (auto* rect = GetComponent<RectTransform>()) rect->sizeDelta.y = height + rowsTop + 6;

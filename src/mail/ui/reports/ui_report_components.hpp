@@ -45,6 +45,8 @@ namespace mail::report_views {
 float StackChildren(SceneObject& content, float gap = 10);
 // A text row of `height` under `parent`, its text left-aligned in dark ink.
 Text* RowLabel(const std::string& name, SceneObject& parent, float width, float height, float fontSize = 28);
+// The line along the bottom of a key-value row; the table's last row has none.
+void RowSeparator(Text& row, bool isLast);
 
 }  // namespace mail::report_views
 

@@ -176,6 +176,7 @@ TEST_F(QuestGuideScreensTapsTest, ABuildQuestsGuideFindsItsBuildingInTheMenuAndL
         const SceneObject* arrow = UIManager::Instance()->ActiveGuideArrow();
         return arrow != nullptr && arrow->Parent() == item;
     }));
+    EXPECT_EQ(SettledLayoutProblems(), "");
 
     ASSERT_TRUE(OnTop(*item)) << Topmost(*item);
     ASSERT_TRUE(PlayerInput::TapIfReached(*item));

@@ -34,6 +34,7 @@
 #include "tutorial/tutorial_fixture.hpp"
 #include "ui/core/ui_manager.hpp"
 #include "ui/ports/research_port.hpp"
+#include "ui/widget_layer/scroll_rect_ensure_visible.hpp"
 #include "ui/widget_layer/ui_modal_button.hpp"
 
 namespace bluegray::testing {
@@ -453,15 +454,18 @@ TEST_F(GuidesTest, TheUpgradeGuidesPressMovesOnByTheUpgradeButtonAndEndsByTheOth
     struct Case {
         const char* name;
         bool upgradeShown;
+        bool upgradeTakesPresses;
         int pressed;  // 0 upgrade, 1 free, 2 speed-up, -1 none
         const char* stateAtOnce;
         const char* stateAfterTheFrame;
     };
     const Case cases[] = {
-        {"upgrade pressed", true, 0, "Armed", "Next"},
-        {"free pressed", true, 1, "End", "End"},
-        {"speed-up pressed", true, 2, "End", "End"},
-        {"no upgrade button", false, -1, "End", "End"},
+        {"upgrade pressed", true, true, 0, "Armed", "Next"},
+        {"free pressed", true, true, 1, "End", "End"},
+        {"speed-up pressed", true, true, 2, "End", "End"},
+        {"no upgrade button", false, true, -1, "End", "End"},
+        // Blockers around a button that takes no press would leave nothing to tap.
+        {"upgrade button taking no press", true, false, -1, "End", "End"},
     };
     for (const Case& c : cases) {
         fsm::Graph graph;
@@ -471,6 +475,7 @@ TEST_F(GuidesTest, TheUpgradeGuidesPressMovesOnByTheUpgradeButtonAndEndsByTheOth
         for (int i = 0; i < 3; ++i)
             buttons[i] = SceneObject::Create("Button " + std::to_string(i))->AddComponent<Button>();
         buttons[0]->Object().SetActive(c.upgradeShown);
+        buttons[0]->interactable = c.upgradeTakesPresses;
         SceneObject* hide = SceneObject::Create("Guide Step");
         graph.Enable();
         graph.SetVariable("up", Weak<SceneObject>(&buttons[0]->Object()));
@@ -486,7 +491,8 @@ TEST_F(GuidesTest, TheUpgradeGuidesPressMovesOnByTheUpgradeButtonAndEndsByTheOth
         Steps(1);
         const std::size_t left = buttons[0]->onClick.RuntimeCount() + buttons[1]->onClick.RuntimeCount() +
                                  buttons[2]->onClick.RuntimeCount();
-        EXPECT_EQ(left, c.pressed == 0 || !c.upgradeShown ? 0u : 3u)
+        const bool armed = c.upgradeShown && c.upgradeTakesPresses;
+        EXPECT_EQ(left, c.pressed == 0 || !armed ? 0u : 3u)
             << c.name << ": the upgrade's press takes all three listeners off a frame later";
         graph.Disable();
     }
@@ -894,6 +900,54 @@ TEST_F(GuidesTest, ThePathWaitsBuildTheirPathAndStoreWhatTheGraphPressesNext) {
         EXPECT_EQ(fsm::AsText(graph.Variable("objectName")), c.path) << c.action;
         EXPECT_EQ(fsm::AsObject(graph.Variable("found")), c.stored) << c.action;
     }
+}
+
+TEST_F(GuidesTest, TheBuildMenuWaitScrollsTheListToItsItemAndMovesOnAtOnce) {
+    UIManager* manager = UIManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    manager->BuildGuideBuildingName = "HOUSE";
+    // A list of ten entries, 160 high, in a view 600 high; the house is the seventh.
+    SceneObject* view = MakePath(tutorial::kBuildMenuScrollViewPath);
+    for (SceneObject* at = view; at != nullptr; at = at->Parent()) at->AddComponent<RectTransform>();
+    view->GetComponent<RectTransform>()->sizeDelta = {1000, 600};
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    SceneObject* viewport = SceneObject::Create("Viewport", view);
+    viewport->AddComponent<RectTransform>()->Stretch();
+    SceneObject* content = SceneObject::Create("Content", viewport);
+    auto* contentRect = content->AddComponent<RectTransform>();
+    contentRect->anchorMin = contentRect->anchorMax = contentRect->pivot = {0.5f, 1};
+    contentRect->sizeDelta = {1000, 1600};
+    scroll->content = Weak<RectTransform>(contentRect);
+    scroll->viewport = Weak<RectTransform>(viewport->GetComponent<RectTransform>());
+    view->AddComponent<ScrollRectEnsureVisible>();
+    SceneObject* house = nullptr;
+    for (int i = 0; i < 10; ++i) {
+        SceneObject* entry = SceneObject::Create(i == 6 ? "HOUSE" : "Entry " + std::to_string(i), content);
+        auto* rect = entry->AddComponent<RectTransform>();
+        rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1};
+        rect->anchoredPosition = {0, -160.f * static_cast<float>(i)};
+        rect->sizeDelta = {1000, 160};
+        entry->AddComponent<Button>();
+        if (i == 6) house = entry;
+    }
+    scroll->SetVerticalNormalizedPosition(1);
+
+    fsm::Graph graph;
+    tutorial::RegisterGuideActions(graph);
+    graph.LoadText(R"({"start": "Wait", "variables": {"found": null, "objectName": ""},
+        "states": [{"name": "Wait", "actions": [{"action": "WaitForBuildMenuItem", "finishEvent": "Found",
+                    "store": "found"}], "on": {"Found": "Done"}}, {"name": "Done"}]})");
+    graph.Enable();
+    Steps(1);
+    graph.Update();
+    EXPECT_EQ(graph.CurrentState(), "Done") << "the event does not wait for the scroll";
+    EXPECT_EQ(fsm::AsObject(graph.Variable("found")), house);
+    // Centred: the house's middle (1040 down the list) at the view's (300 down), of the list's
+    // 1000 of overhang.
+    Steps(10);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.f - (1040.f - 300.f) / 1000.f, 0.01f);
+    graph.Disable();
 }
 
 // The research subsystem tells where its tree shows a research; the map takes the march follower's

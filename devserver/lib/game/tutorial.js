@@ -30,9 +30,12 @@
 // A guide-quest variant (DIR/fixtures/guide-quest.json: fixtures/scenarios/tavern-guide.json, a
 // loot-crate quest, fixtures/scenarios/speed-up-guide.json, a quest to build the storehouse that
 // the fixture city is upgrading, or fixtures/scenarios/train-guide.json, a quest to train infantry
-// of the first tier in the fixture city's barracks, or fixtures/scenarios/research-guide.json, a
-// quest to research the training speed in the fixture city's college) makes its "recommendedQuest" the player's recommended quest, so
-// that a tap on the HUD's recommended quest shows that quest's guide.
+// of the first tier in the fixture city's barracks, fixtures/scenarios/research-guide.json, a
+// quest to research the training speed in the fixture city's college, build-guide.json, a quest
+// to build a house on a free tile, upgrade-guide.json, a quest to bring the castle to level 9, or
+// map-guide.json, a quest to destroy a monster on the map, with map-guide-world.json as map.json:
+// the world's map without the player's march on it) makes its "recommendedQuest" the
+// player's recommended quest, so that a tap on the HUD's recommended quest shows that quest's guide.
 const { OPTIONAL, anyOf, oneOf } = require('./bodies');
 const { refuse } = require('./economy');
 const replies = require('../replies');

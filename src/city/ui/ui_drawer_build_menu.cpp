@@ -30,6 +30,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widget_layer/scroll_rect_ensure_visible.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_component_dynamic_values_row.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -236,16 +237,21 @@ SceneObject* UIDrawerBuildMenu::Build(SceneObject& parent) {
     barrier->targetGraphic = Weak<Graphic>(barrierImage);
     menu->_barrier = Weak<Button>(barrier);
 
-    SceneObject* drawer = views::MakeRect("Drawer", root, {1080, 720}, {0, -600});
+    // "Content/Drawer/Scroll View/Viewport/Content/<building>" is where a guide finds an entry, and
+    // the list's ensure-visible scroller brings it into view.
+    SceneObject* frame = views::Stretched("Content", root);
+    SceneObject* drawer = views::MakeRect("Drawer", frame, {1080, 720}, {0, -600});
     views::Picture("Background", drawer, {1080, 720}, {}, "drawer_background");
     SceneObject* scrollObject = views::MakeRect("Scroll View", drawer, {1040, 680});
     auto* scroller = scrollObject->AddComponent<ScrollRect>();
     scroller->horizontal = false;
-    SceneObject* contentObject = views::MakeRect("Content", scrollObject, {1040, 0}, {0, 340});
+    SceneObject* viewport = views::Stretched("Viewport", scrollObject);
+    SceneObject* contentObject = views::MakeRect("Content", viewport, {1040, 0}, {0, 340});
     auto* content = contentObject->GetComponent<RectTransform>();
     content->pivot = {0.5f, 1};
     scroller->content = Weak<RectTransform>(content);
-    scroller->viewport = Weak<RectTransform>(scrollObject->GetComponent<RectTransform>());
+    scroller->viewport = Weak<RectTransform>(viewport->GetComponent<RectTransform>());
+    scrollObject->AddComponent<ScrollRectEnsureVisible>();
     menu->_scroller = Weak<ScrollRect>(scroller);
 
     // The entry template: picture, name, description or warning, and the whole entry as its button.

@@ -627,8 +627,10 @@ SceneObject* UIWindowUpgradeRequirements::Build(SceneObject& parent) {
     rewards->_uiUpgradeRewardRow = Weak<UIUpgradeRewardRow>(MakeRewardRowTemplate(rewardsPart));
     window->_uiUpgradeRewardsHelper = Weak<UIUpgradeRewardsHelper>(rewards);
 
-    // The times, the price and the buttons.
-    SceneObject* statusPart = views::MakeRect("Status", root, {940, 520}, {0, -560});
+    // The times, the price and the buttons; a guide finds the start buttons at
+    // "Content/Info/Top/Upgrade Status/Action Button" (or "Free Action Button").
+    SceneObject* top = views::Stretched("Top", views::Stretched("Info", views::Stretched("Content", root)));
+    SceneObject* statusPart = views::MakeRect("Upgrade Status", top, {940, 520}, {0, -560});
     auto* status = statusPart->AddComponent<UIUpgradeRequirementsStatusHelper>();
     status->_window = Weak<UIWindowUpgradeRequirements>(window);
     status->_typeImage = Weak<Image>(views::Picture("Research Icon", statusPart, {140, 140}, {-380, 160}));
@@ -641,7 +643,7 @@ SceneObject* UIWindowUpgradeRequirements::Build(SceneObject& parent) {
     status->_originalTimeLabel =
         Weak<Text>(views::Label("Original Time", times, {600, 50}, {0, 30}, 26, kTimesInk));
     status->_realTimeLabel = Weak<Text>(views::Label("Real Time", times, {600, 50}, {0, -30}, 30, kTimesInk));
-    Button* action = views::MakeButton("Action", statusPart, {400, 120}, {-220, -60}, "");
+    Button* action = views::MakeButton("Action Button", statusPart, {400, 120}, {-220, -60}, "");
     status->_actionButton = Weak<Button>(action);
     status->_actionButtonLabel = Weak<Text>(views::Caption(action));
     Button* instant = views::MakeButton("Instant", statusPart, {400, 120}, {220, -60}, "");
@@ -649,7 +651,7 @@ SceneObject* UIWindowUpgradeRequirements::Build(SceneObject& parent) {
     status->_instantActionButtonLabel = Weak<Text>(views::Caption(instant));
     status->_instantActionCostLabel =
         Weak<Text>(views::Label("Cost", &instant->Object(), {300, 40}, {0, -40}, 26));
-    Button* free = views::MakeButton("Free", statusPart, {400, 120}, {0, -60}, "");
+    Button* free = views::MakeButton("Free Action Button", statusPart, {400, 120}, {0, -60}, "");
     status->_freeActionButton = Weak<Button>(free);
     status->_freeActionButtonLabel = Weak<Text>(views::Caption(free));
     status->_speedUpButton = Weak<Button>(

@@ -13,6 +13,8 @@ namespace bluegray {
 
 namespace marches_screens {
 inline constexpr const char* SelectTroops = "Window - Select Troops";
+// The window's march button, a child of its root (a guide waits for it and listens to it).
+inline constexpr const char* SelectTroopsMarchButton = "March";
 inline constexpr const char* ScoutModal = "Modal - Scout";
 }  // namespace marches_screens
 

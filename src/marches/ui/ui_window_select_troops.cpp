@@ -25,6 +25,7 @@
 #include "marches/core/march_start.hpp"
 #include "marches/core/march_travel.hpp"
 #include "marches/core/military_manager.hpp"
+#include "marches/ports/select_troops_window.hpp"
 #include "marches/presets/march_presets.hpp"
 #include "marches/presets/ui_modal_march_presets.hpp"
 #include "marches/rallies/rally_operations.hpp"
@@ -1081,7 +1082,8 @@ SceneObject* UIWindowSelectTroops::Build(SceneObject& parent) {
     Button* clear = MakeButton("Clear", root, {380, 110}, {-220, 0}, TermKey{"ClearButton"});
     fromBottom(clear->Object(), 130);
     window->clearButton = Weak<Button>(clear);
-    Button* march = MakeButton("March", root, {380, 110}, {220, 0}, TermKey{"March"});
+    Button* march =
+        MakeButton(marches_screens::SelectTroopsMarchButton, root, {380, 110}, {220, 0}, TermKey{"March"});
     fromBottom(march->Object(), 130);
     window->marchButton = Weak<Button>(march);
     // Editing a preset: its name with the characters used, and save and reset in place of the

@@ -15,6 +15,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/mask.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/widget_layer/scroll_rect_ensure_visible.hpp"
 #include "ui/widgets/ui_component_timer_progress.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -149,7 +150,10 @@ SceneObject* UIWindowCollege::Build(SceneObject& parent) {
     window->_militaryTab = Weak<Toggle>(Tab("Military Tab", tabs, group, {125, 0}, "Military"));
     window->_suppliesTab = Weak<Toggle>(Tab("Supplies Tab", tabs, group, {375, 0}, "Supplies"));
 
-    window->_scrollRect = Weak<ScrollRect>(views::MakeVerticalScroll("Scroll", root, {1000, 900}, {0, -10}));
+    ScrollRect* scroll = views::MakeVerticalScroll("Scroll", root, {1000, 900}, {0, -10});
+    window->_scrollRect = Weak<ScrollRect>(scroll);
+    // A guide pointing at a research brings its node into view through it.
+    scroll->Object().AddComponent<ScrollRectEnsureVisible>();
 
     UIComponentTimerProgress* progress = UIComponentTimerProgress::Build("Timer Progress", root, {0, -560});
     window->_timerProgress = Weak<UIComponentTimerProgress>(progress);

@@ -36,12 +36,15 @@
 #include "tutorial/city/game_tutorial.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
 #include "ui/core/ui_manager.hpp"
+#include "ui/ports/hud_port.hpp"
 #include "ui/ports/map_port.hpp"
 #include "ui/ports/research_port.hpp"
+#include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/scroll_rect_ensure_visible.hpp"
 #include "ui/widget_layer/ui_modal_button.hpp"
 #include "ui/widget_layer/ui_window.hpp"
+#include "ui/widgets/scale_button.hpp"
 
 namespace bluegray::tutorial {
 namespace {
@@ -254,6 +257,9 @@ class WidgetPressSpecificButtonAction final : public fsm::Action {
         SceneObject* upgrade = fsm::AsObject(Param("upgradeButton"));
         Button* upgradeButton =
             upgrade != nullptr && upgrade->ActiveSelf() ? upgrade->GetComponent<Button>() : nullptr;
+        // A button that takes no press (requirements unmet) ends the guide as a missing one does:
+        // blockers around it would leave the player nothing to tap.
+        if (upgradeButton != nullptr && !upgradeButton->interactable) upgradeButton = nullptr;
         if (upgradeButton == nullptr) {
             Owner().SendEvent(fsm::AsText(Param("EndGuide")));
             Finish();
@@ -428,6 +434,7 @@ class WaitForSceneObjectAction : public fsm::Action {
         if (found == nullptr) return;
         const std::string store = fsm::AsText(Param("store"));
         if (!store.empty()) Owner().SetVariable(store, Weak<SceneObject>(found));
+        Found(*found);
         const std::string event = fsm::AsText(Param("finishEvent"));
         auto* rect = found->GetComponent<RectTransform>();
         if (fsm::AsBool(Param("highlightWhenFound")) && rect != nullptr) {
@@ -463,6 +470,8 @@ class WaitForSceneObjectAction : public fsm::Action {
             });
     }
     virtual std::string ObjectName() { return fsm::AsText(Param("objectName")); }
+    // What a member does with the object once stored, before its event.
+    virtual void Found(SceneObject& /*found*/) {}
     virtual SceneObject* Search() const {
         const bool inactive = fsm::AsBool(Param("searchInactive"));
         const bool fuzzy = fsm::AsBool(Param("useFuzzySearch"));
@@ -502,9 +511,15 @@ class WaitForSceneObjectTroopAction final : public PathWaitAction {
     }
 };
 
-// Stores the build-menu item's button.
+Routine ScrollToItem(std::string scrollViewPath, Weak<SceneObject> item);
+
+// Stores the build-menu item's button, and the build list scrolls to it.
 class WaitForBuildMenuItemAction final : public PathWaitAction {
   protected:
+    void Found(SceneObject& found) override {
+        if (Component* host = GameManager::Instance())
+            host->StartRoutine(ScrollToItem(kBuildMenuScrollViewPath, Weak<SceneObject>(&found)));
+    }
     std::string BuildPath() override {
         UIManager* manager = UIManager::Instance();
         return BuildMenuItemPath(manager != nullptr ? manager->BuildGuideBuildingName : std::string());
@@ -615,6 +630,25 @@ class WaitForResearchItemsAction final : public fsm::Action {
     double start_ = 0;
     bool timedOut_ = false;
     bool tabToTell_ = false;
+};
+
+// Waits until the named screen is the one on top, with no time limit: the player opens it by taps,
+// however long that takes, and leaving the state ends the wait. Then sends "finishEvent" and
+// finishes.
+class WaitForScreenShownAction final : public fsm::Action {
+  public:
+    void OnEnter() override { OnUpdate(); }
+    void OnUpdate() override {
+        if (Finished()) return;
+        const ScreenManager* screens = ScreenManager::Find();
+        const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
+        if (current == nullptr || !current->Object().ActiveInHierarchy() ||
+            current->Object().Name() != fsm::AsText(Param("screen")))
+            return;
+        Finish();
+        const std::string event = fsm::AsText(Param("finishEvent"));
+        if (!event.empty()) SendEvent(event);
+    }
 };
 
 // Follows the player's march on the kingdom map: the map is centred on the player's place, the
@@ -973,6 +1007,12 @@ class GoToViewGraphAction final : public fsm::Action {
         const bool city = fsm::AsText(Param("view")) != "Kingdom";
         if (city && !GameManager::inCityView) game->OpenCityView();
         if (!city && GameManager::inCityView) {
+            // The map comes as the HUD's view button brings it, its camera's control and zoom with
+            // it (the map then takes taps).
+            if (ScaleButton* button = Ports::Get<HudPort>().SwitchViewButton()) {
+                button->Press();
+                return;
+            }
             // The map comes back with its cells subscribed anew, as a switch by the view button.
             Ports::Get<MapPort>().SetUnsubscribeOnEnableOrDisable(true);
             Ports::Get<MapPort>().SetKingdomGridRefreshOnEnable(true);
@@ -992,7 +1032,7 @@ TroopArrowPlacement PlaceTroopArrow(float targetLocalY, float targetWidth, int s
 }
 
 std::string BuildMenuItemPath(std::string_view buildingName) {
-    return "Drawer - Build Menu/Content/Drawer/Scroll View/Viewport/Content/" + std::string(buildingName);
+    return std::string(kBuildMenuScrollViewPath) + "/Viewport/Content/" + std::string(buildingName);
 }
 
 std::string TimeoutMessage(std::string_view objectName) {
@@ -1054,6 +1094,7 @@ void RegisterGuideActions(fsm::Graph& graph) {
     graph.RegisterAction("GoToView", [] { return std::make_unique<GoToViewGraphAction>(); });
     graph.RegisterAction("WaitForResearchItems",
                          [] { return std::make_unique<WaitForResearchItemsAction>(); });
+    graph.RegisterAction("WaitForScreenShown", [] { return std::make_unique<WaitForScreenShownAction>(); });
     graph.RegisterAction("OnboardingWaitForMarch",
                          [] { return std::make_unique<OnboardingWaitForMarchAction>(); });
 }

@@ -12,7 +12,8 @@
 //   "WidgetPressSpecificButton" {"upgradeButton", "freeButton", "speedUpButton",
 //       "deactivateStateOnPress", "NextStep", "EndGuide"}: with the upgrade button shown, its press
 //       sends "NextStep" at the end of the frame (the three listeners go a frame later), a press of
-//       the free or speed-up button sends "EndGuide" at once; without it "EndGuide" goes at once.
+//       the free or speed-up button sends "EndGuide" at once; without it, or while it takes no
+//       press (requirements unmet), "EndGuide" goes at once.
 //       The onboarding holder's four upgrade-guide blockers come around the upgrade button at the
 //       end of the frame and go when the guide moves on. Finishes on entering.
 //   "GetTroopButton" {"troopListing", "buttonPressed", "deactivateStateOnPress"}: waits for the
@@ -33,13 +34,16 @@
 //   "WaitForSceneObjectTroop", "WaitForBuildMenuItem", "WaitForUpgradeSceneObject" {"finishEvent",
 //       "store", "searchInactive"}: the same for a path built on entering, written into the
 //       variable "objectName": the troop item of the training list (the interface manager's troop
-//       guide tier and type), the build menu's item of the guide's building (its button stored),
-//       the upgrade requirements' action button (or the free-action button when that one is off).
+//       guide tier and type), the build menu's item of the guide's building (its button stored;
+//       the list then scrolls to it), the upgrade requirements' action button (or the free-action
+//       button when that one is off).
 //   "WaitForResearchItems" {"finishEvent", "store", "searchInactive"}: the research of the
 //       interface manager's guide (category and type): the building details window turns its
 //       college to the category in guide mode, the node's path (from the research subsystem, while
 //       the college exists) goes into "objectName" and is looked for each frame within the same
 //       time limit; found, its button is stored, the tree scrolls to it and the event is sent.
+//   "WaitForScreenShown" {"screen", "finishEvent"}: waits with no time limit (the player opens the
+//       screen by taps) until the named screen is the one on top, then sends the event; finishes.
 //   "OnboardingWaitForMarch" {}: centres the map on the player's place, looks for the player's
 //       first march on the map every 0.1 s for about 2 s and keeps the map on it until it arrives,
 //       then finishes (at once when there is none).
@@ -89,7 +93,8 @@ struct TroopArrowPlacement {
 };
 TroopArrowPlacement PlaceTroopArrow(float targetLocalY, float targetWidth, int spriteWidth);
 
-// The build menu's item of a building type's enumeration name.
+// The build menu's list, and its item of a building type's enumeration name.
+inline constexpr const char* kBuildMenuScrollViewPath = "Drawer - Build Menu/Content/Drawer/Scroll View";
 std::string BuildMenuItemPath(std::string_view buildingName);
 inline constexpr const char* kUpgradeActionButtonPath =
     "Upgrade Requirements/Content/Info/Top/Upgrade Status/Action Button";

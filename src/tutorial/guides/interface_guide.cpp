@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "city/ports/city_screens.hpp"
 #include "foundation/engine/ports.hpp"
+#include "marches/ports/select_troops_window.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -25,14 +27,22 @@ namespace {
 // tile the city highlights) for the troop of the guide's tier and type, points at it with its arrow
 // and blocks every other tap around it until a tap chooses it (then the marks go); the research
 // guide turns the college (opened from its highlighted tile) to the research's tree and scrolls to
-// its node, and lets go once the player turns to another of the college's tabs; the other guide states point
-// with the city's own highlight and need nothing of the graph yet.
+// its node, and lets go once the player turns to another of the college's tabs. The build guide
+// waits for the build menu (opened from the free tile the city highlights), scrolls it to the
+// guide's building and points at it; its choice opens the construction's requirements, where the
+// upgrade guide (also reached from an upgrade quest, through the highlighted building's upgrade
+// button) blocks every tap around the start button until it is pressed, or lets go at once when the
+// start cannot be pressed. The map guide takes the player to the kingdom map; once a march starts
+// from the troops window, the map follows the player's march until it arrives. The landmark guide
+// points with the city's own highlight and needs nothing of the graph.
 constexpr std::string_view kGraph = R"json({
   "start": "Idle",
   "variables": {"troopItem": "", "troopList": null, "troopListPath": "Barracks/Rows/Content",
                 "troopArrow": null, "troopBlockerLeft": null, "troopBlockerRight": null,
                 "troopBlockerBottom": null, "troopBlockerTop": null, "researchItem": null,
-                "collegeTabs": null, "collegeTabOn": false},
+                "collegeTabs": null, "collegeTabOn": false, "screen": "", "buildItem": null,
+                "upgradeButton": null, "upgradeFreeButton": null, "upgradeSpeedUpButton": null,
+                "marchButtonPath": "", "marchButton": null},
   "states": [
     {"name": "Idle"},
     {"name": "Tavern Guide",
@@ -57,6 +67,53 @@ constexpr std::string_view kGraph = R"json({
        {"action": "UIToggleGroupOnValueChangedEvent", "sceneObject": "$collegeTabs",
         "sendEvent": "CollegeTabChanged", "value": "collegeTabOn"}],
      "on": {"CollegeTabChanged": "Idle"}},
+    {"name": "Build Guide New City",
+     "actions": [
+       {"action": "Call", "operation": "ScreenName", "args": ["BuildMenu"], "store": "screen"},
+       {"action": "WaitForScreenShown", "screen": "$screen", "finishEvent": "BuildMenuShown"}],
+     "on": {"BuildMenuShown": "Build Guide Menu"}},
+    {"name": "Build Guide Menu",
+     "actions": [{"action": "WaitForBuildMenuItem", "finishEvent": "BuildItemFound", "store": "buildItem"}],
+     "on": {"BuildItemFound": "Build Guide Item"}},
+    {"name": "Build Guide Item",
+     "actions": [
+       {"action": "Call", "operation": "GuideArrow", "args": ["$buildItem"]},
+       {"action": "WidgetPressButton", "sceneobj": "$buildItem", "buttonPressed": "BuildItemChosen"}],
+     "on": {"BuildItemChosen": "Upgrade Guide New City"}},
+    {"name": "Upgrade Guide New City",
+     "actions": [
+       {"action": "Call", "operation": "ScreenName", "args": ["UpgradeRequirements"], "store": "screen"},
+       {"action": "WaitForScreenShown", "screen": "$screen", "finishEvent": "UpgradeShown"}],
+     "on": {"UpgradeShown": "Upgrade Guide Window"}},
+    {"name": "Upgrade Guide Window",
+     "actions": [{"action": "WaitForUpgradeSceneObject", "finishEvent": "UpgradeButtonFound", "store": "upgradeButton"}],
+     "on": {"UpgradeButtonFound": "Upgrade Guide Press"}},
+    {"name": "Upgrade Guide Press",
+     "actions": [
+       {"action": "Call", "operation": "UpgradeStatusButton", "args": ["Free Action Button"], "store": "upgradeFreeButton"},
+       {"action": "Call", "operation": "UpgradeStatusButton", "args": ["Speed Up"], "store": "upgradeSpeedUpButton"},
+       {"action": "WidgetPressSpecificButton", "upgradeButton": "$upgradeButton",
+        "freeButton": "$upgradeFreeButton", "speedUpButton": "$upgradeSpeedUpButton",
+        "NextStep": "UpgradeStarted", "EndGuide": "UpgradeGuideEnded"}],
+     "on": {"UpgradeStarted": "Idle", "UpgradeGuideEnded": "Idle"}},
+    {"name": "Map Guide NEW UI",
+     "actions": [
+       {"action": "GoToView", "view": "Kingdom"},
+       {"action": "Call", "operation": "ScreenName", "args": ["SelectTroops"], "store": "screen"},
+       {"action": "WaitForScreenShown", "screen": "$screen", "finishEvent": "SelectTroopsShown"}],
+     "on": {"SelectTroopsShown": "Map Guide Select Troops"}},
+    {"name": "Map Guide Select Troops",
+     "actions": [
+       {"action": "Call", "operation": "SelectTroopsMarchButton", "store": "marchButtonPath"},
+       {"action": "WaitForSceneObject", "objectName": "$marchButtonPath", "store": "marchButton",
+        "finishEvent": "MarchButtonFound"}],
+     "on": {"MarchButtonFound": "Map Guide March Button"}},
+    {"name": "Map Guide March Button",
+     "actions": [{"action": "WidgetPressButton", "sceneobj": "$marchButton", "buttonPressed": "MarchSent"}],
+     "on": {"MarchSent": "Map Guide Follow March"}},
+    {"name": "Map Guide Follow March",
+     "actions": [{"action": "OnboardingWaitForMarch"}],
+     "on": {"FINISHED": "Idle"}},
     {"name": "Troop Chosen",
      "actions": [
        {"action": "SetObjectActive", "target": "$troopArrow", "active": false},
@@ -103,6 +160,36 @@ void InterfaceGuide::Awake() {
                      .CollegeTreeItemPaths(manager->ResearchCategoryTab, manager->ResearchType)
                      .tabs;
              return Weak<SceneObject>(FindActiveByPath(path));
+         }},
+        {"ScreenName",
+         [](const std::vector<fsm::Value>& args) -> fsm::Value {
+             const std::string word = args.empty() ? std::string() : fsm::AsText(args[0]);
+             if (word == "BuildMenu") return std::string(city_screens::BuildMenu);
+             if (word == "UpgradeRequirements") return std::string(city_screens::UpgradeRequirements);
+             if (word == "SelectTroops") return std::string(marches_screens::SelectTroops);
+             log::Error("[tutorial] the guide names no screen {}", word);
+             return std::string();
+         }},
+        {"SelectTroopsMarchButton",
+         [](const std::vector<fsm::Value>&) -> fsm::Value {
+             return std::string(marches_screens::SelectTroops) + "/" +
+                    marches_screens::SelectTroopsMarchButton;
+         }},
+        {"UpgradeStatusButton",
+         [](const std::vector<fsm::Value>& args) -> fsm::Value {
+             // Shown or not: the guide listens to the start buttons the window may show later.
+             const std::string path = kUpgradeActionButtonPath;
+             SceneObject* status = FindActiveByPath(path.substr(0, path.rfind('/')));
+             SceneObject* button =
+                 status != nullptr && !args.empty() ? status->Find(fsm::AsText(args[0])) : nullptr;
+             return Weak<SceneObject>(button);
+         }},
+        {"GuideArrow",
+         [](const std::vector<fsm::Value>& args) -> fsm::Value {
+             UIManager* manager = UIManager::Instance();
+             SceneObject* target = args.empty() ? nullptr : fsm::AsObject(args[0]);
+             if (manager != nullptr && target != nullptr) manager->AddGuideArrow(target);
+             return {};
          }},
         {"SetQuestGuide",
          [](const std::vector<fsm::Value>& args) -> fsm::Value {

@@ -2,7 +2,10 @@
 // and this graph, run beside the onboarding holder, enters it; a state it has no entry for leaves
 // the guide idle. The tavern guide's state shows the holder's tavern quest guide; the troop guide's
 // waits in the barracks for the troop the quest names, points at it with an arrow and blocks the
-// taps around it, and goes idle once a tap chooses it. Main
+// taps around it, and goes idle once a tap chooses it; the research guide's finds the research in
+// the college's tree; the build guide's finds the building in the build menu and leads on to the
+// upgrade guide's, which blocks the taps around the requirements window's start button until it
+// is pressed; the map guide's takes the player to the map and follows the march they start. Main
 // thread only.
 #pragma once
 

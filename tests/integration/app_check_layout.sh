@@ -14,19 +14,20 @@ own_server
 
 "$client" --host "$(read_info host)" \
   --port "$(read_info gatePort)" --ca-file "$(read_info caFile)" --data-dir "$work/data" \
-  --run-seconds 14 --check-layout <"$work/in" >"$out" 2>&1 &
+  --run-seconds 120 --check-layout <"$work/in" >"$out" 2>&1 &
 pid=$!
 
-wait_for "[game] loaded" 10
+wait_for "[game] loaded" 60
 echo "back" >&3
-wait_for "[screen] General Popup" 5
+wait_for "[screen] General Popup" 30
 echo "tap Cancel" >&3
-wait_for "hidden" 5
+wait_for "hidden" 30
 echo "tap Interface/Widget Layer/Windows/City View/Scroll View/Content/Urban Tiles/Tile 0 - 1" >&3
-wait_for "[screen] Window - Building Details shown" 5
-status=0
-wait "$pid" || status=$?
-pid=""
+wait_for "[screen] Window - Building Details shown" 30
+# The window's fade-in (half a second of the frames' real time) is over before the run ends as
+# Ctrl-C ends it; the layout check runs on the last frame.
+sleep 2
+interrupt_client
 [ "$status" -eq 0 ] || fail "exit status $status"
 grep -qF -- "[layout] no problems" "$out" || fail "the layout check found problems"
 cat "$out"

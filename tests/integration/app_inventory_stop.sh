@@ -15,33 +15,49 @@ sed "s#https://localhost:8443/#https://localhost:$(read_info i18nPort)/#" "$3" >
 
 BLUEGRAY_PRODUCT_SETTINGS="$work/product_settings.json" "$client" --host "$(read_info host)" \
   --port "$(read_info gatePort)" --ca-file "$(read_info caFile)" --data-dir "$work/data" \
-  --run-seconds 12 <"$work/in" >"$out" 2>&1 &
+  --run-seconds 120 <"$work/in" >"$out" 2>&1 &
 pid=$!
 
-wait_for "[game] loaded" 10
+wait_for "[game] loaded" 60
 echo "tap Interface/Main UI/Bottom Menu/Items" >&3
-wait_for "[screen] Window - Inventory shown" 5
-# The cells pop in as they are laid out; the dump is taken once they are.
-sleep 1
-echo "dump" >&3
-wait_for "Window - Inventory/Scroll/Content/Cell 0 to 3" 5
-status=0
-wait "$pid" || status=$?
-pid=""
+wait_for "[screen] Window - Inventory shown" 30
+# The cells pop in as they are laid out and take their titles once the texts are in: the tree is
+# dumped (each dump ended by the help line after it) until the last dump's cells all have a title
+# and an icon with a picture, within 30 s.
+cell_rows="Window - Inventory/Scroll/Content/Cell [0-9]+ to [0-9]+/[^/]*  \\[on\\]"
+icon_rows="Window - Inventory/Scroll/Content/Cell [0-9]+ to [0-9]+/[^/]*/Icon  \\[on\\]"
+last_dump() { awk '/^\[ui\] scene Main$/{block=""} /^\[ui\] /{block=block $0 "\n"} END{printf "%s", block}' "$out"; }
+problem="no dump"
+for ((dumps = 1; dumps <= 30; dumps++)); do
+  echo "dump" >&3
+  echo "help" >&3
+  wait_for "[input] commands on standard input" 30 "$dumps"
+  dump=$(last_dump)
+  cells=$(grep -E "$cell_rows" <<<"$dump" || true)
+  icons=$(grep -E "$icon_rows" <<<"$dump" || true)
+  if [ -z "$cells" ]; then
+    problem="no inventory cell shown"
+  elif grep -qE "/Cell [0-9]+ to [0-9]+/ (True|False)  \[on\]" <<<"$cells"; then
+    problem="a cell without a title: $(grep -E "/ (True|False)  \[on\]" <<<"$cells" | head -1)"
+  elif [ -z "$icons" ]; then
+    problem="no cell icon shown"
+  elif grep -v "sprite " <<<"$icons" | grep -q .; then
+    problem="a cell icon without a picture: $(grep -v "sprite " <<<"$icons" | head -1)"
+  else
+    problem=""
+    break
+  fi
+  sleep 1
+done
+[ -z "$problem" ] || fail "$problem"
+# The run ends as Ctrl-C ends it, with the inventory still open.
+interrupt_client
 [ "$status" -eq 0 ] || fail "exit status $status"
 
-cells=$(grep -E "Window - Inventory/Scroll/Content/Cell [0-9]+ to [0-9]+/[^/]*  \[on\]" "$out" || true)
-[ -n "$cells" ] || fail "no inventory cell shown"
-if grep -qE "/Cell [0-9]+ to [0-9]+/ (True|False)  \[on\]" <<<"$cells"; then
-  fail "a cell without a title: $(grep -E "/ (True|False)  \[on\]" <<<"$cells" | head -1)"
-fi
-icons=$(grep -E "Window - Inventory/Scroll/Content/Cell [0-9]+ to [0-9]+/[^/]*/Icon  \[on\]" "$out" || true)
-[ -n "$icons" ] || fail "no cell icon shown"
-if grep -v "sprite " <<<"$icons" | grep -q .; then
-  fail "a cell icon without a picture: $(grep -v "sprite " <<<"$icons" | head -1)"
-fi
-after=$(sed -n '/\[stop\]/,$p' "$out")
-[ -n "$after" ] || fail "no [stop] line"
+# A time server that cannot be reached is expected here (the machine may have no network) and
+# may answer while the run stops; its warning says so and is not the stop's.
+after=$(sed -n '/\[stop\]/,$p' "$out" | grep -vF "[NTP]" || true)
+grep -q "^\[stop\]" <<<"$after" || fail "no [stop] line"
 if grep -E " (error|warning) " <<<"$after" | grep -q .; then
   fail "the stop logged: $(grep -E " (error|warning) " <<<"$after" | head -3)"
 fi

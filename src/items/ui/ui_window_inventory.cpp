@@ -12,6 +12,7 @@
 #include "model/items/item.hpp"
 #include "model/items/vanity_item_kinds.hpp"
 #include "model/state/texts.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -186,8 +187,13 @@ void UIWindowInventory::OnDisable() {
 void UIWindowInventory::RegisterSubscribers(bool subscribe) {
     if (subscribe) {
         refreshItems_ = GameManager::OnRefreshPlayerItems.Subscribe([this] { OnRefreshItems(); });
+        // The cells shown before the texts arrived (a window opened right after login) take their
+        // titles when the texts are applied.
+        const int localize = Localization::Instance().AddLocalizeListener([this] { OnRefreshItems(); });
+        localize_ = Subscription([localize] { Localization::Instance().RemoveLocalizeListener(localize); });
     } else {
         refreshItems_.Dispose();
+        localize_.Dispose();
     }
 }
 

@@ -154,6 +154,7 @@ class UIWindowInventory : public BaseScreen, public UIWindowInventorySetup, publ
     std::vector<std::shared_ptr<Item>> _data;
     std::int32_t _oldDataCount = 0;
     Subscription refreshItems_;
+    Subscription localize_;
     bool loading_ = false;
 };
 

@@ -47,11 +47,8 @@ TEST_F(TrailResourcesTest, TheTwoTrailAtlasesAreAnsweredFromTheResourcesAFrameLa
         const char* tag;
         const char* answer;
     } cases[] = {
-        {"VT Main UI", "VT Main UI"},
-        {"Characters", "Characters"},
-        {"Main UI", "unanswered"},
-        {"vt main ui", "unanswered"},
-        {"", "unanswered"},
+        {"VT Main UI", "VT Main UI"}, {"Characters", "Characters"}, {"Main UI", "unanswered"},
+        {"vt main ui", "unanswered"}, {"", "unanswered"},
     };
     for (const auto& c : cases) EXPECT_EQ(Answer(c.tag), c.answer) << c.tag;
 }
@@ -83,8 +80,8 @@ TEST_F(TrailResourcesTest, PicturesComeFromTheBoundInterfaceAtlasAndStayEmptyUnt
     EXPECT_TRUE(helper->CharacterAtlas->IsBound());
     EXPECT_EQ(helper->CharacterAtlas->Atlas()->Name(), "Characters");
     ASSERT_NE(helper->CharacterAnimationsAtlas, nullptr);
-    for (const char* name : {"icon_food", "icon_water", "icon_currency", "veld_reward_chest", "path_8h", "path_12h",
-                             "path_16h", "character_3_avatar"}) {
+    for (const char* name : {"icon_food", "icon_water", "icon_currency", "veld_reward_chest", "path_8h",
+                             "path_12h", "path_16h", "character_3_avatar"}) {
         ResourcesHelper::SetUISprite(*image, name);
         EXPECT_EQ(image->spriteName, name);
     }

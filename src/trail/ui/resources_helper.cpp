@@ -33,7 +33,8 @@ std::vector<std::string> InterfacePictures() {
 std::vector<std::string> CharacterFigures() {
     std::vector<std::string> names;
     for (int id = 1; id <= kCharacterPictures; ++id)
-        for (const char* pose : {"idle", "walk", "action"}) names.push_back(fmt::format("character_{}_{}", id, pose));
+        for (const char* pose : {"idle", "walk", "action"})
+            names.push_back(fmt::format("character_{}_{}", id, pose));
     return names;
 }
 
@@ -54,7 +55,8 @@ void ResourcesHelper::OnDisable() {
     registered_.Dispose();
 }
 
-void ResourcesHelper::RequestLateBindingAtlas(const std::string& tag, const SpriteAtlasManager::Binder& callback) {
+void ResourcesHelper::RequestLateBindingAtlas(const std::string& tag,
+                                              const SpriteAtlasManager::Binder& callback) {
     if (tag == kUIAtlasTag || tag == kCharactersTag) LoadAtlasAsync(tag, callback);
 }
 

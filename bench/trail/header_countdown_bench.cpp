@@ -59,9 +59,12 @@ void RunSeconds(benchmark::State& state, bool offered) {
             benchmark::DoNotOptimize(label->text.data());
             ++ticks;
         }
-        state.counters["allocsPerTick"] = ticks > 0 ? static_cast<double>(bench::Allocations() - before) / ticks : 0;
+        state.counters["allocsPerTick"] =
+            ticks > 0 ? static_cast<double>(bench::Allocations() - before) / ticks : 0;
         if (offered && (!promo->IsShown() || label->text.empty()))
-            state.SkipWithError(("the countdown did not run to the end: shown " + std::to_string(promo->IsShown()) + " text \"" + label->text + "\"").c_str());
+            state.SkipWithError(("the countdown did not run to the end: shown " +
+                                 std::to_string(promo->IsShown()) + " text \"" + label->text + "\"")
+                                    .c_str());
     }
     TweenRunner::Instance().Clear();
     data.VeldStorePacks.clear();
@@ -87,12 +90,14 @@ void BM_FmtCountdownBaseline(benchmark::State& state) {
     std::int64_t ticks = 0;
     for (auto _ : state) {
         --remaining;
-        const auto end = fmt::format_to_n(buffer.data(), buffer.size(), "{:02}d {:02}:{:02}:{:02}", remaining / 86400,
-                                          remaining / 3600 % 24, remaining / 60 % 60, remaining % 60);
+        const auto end =
+            fmt::format_to_n(buffer.data(), buffer.size(), "{:02}d {:02}:{:02}:{:02}", remaining / 86400,
+                             remaining / 3600 % 24, remaining / 60 % 60, remaining % 60);
         benchmark::DoNotOptimize(end.out);
         ++ticks;
     }
-    state.counters["allocsPerTick"] = ticks > 0 ? static_cast<double>(bench::Allocations() - before) / ticks : 0;
+    state.counters["allocsPerTick"] =
+        ticks > 0 ? static_cast<double>(bench::Allocations() - before) / ticks : 0;
 }
 BENCHMARK(BM_FmtCountdownBaseline);
 

@@ -21,6 +21,7 @@
 #include "trail/scene/trail_environment.hpp"
 #include "trail/scene/ui_component_day_night.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
+#include "trail/ui/resources_helper.hpp"
 #include "trail/ui/ui_component_outcome_overlay.hpp"
 #include "trail/ui/ui_component_overlay_loader.hpp"
 #include "trail/ui/ui_vt_map_rewards_modal.hpp"
@@ -58,6 +59,8 @@ SceneObject* TrailCanvas() {
 
 // The trail scene: its controller and its screens, the trail view under the event overlay.
 void BuildVeldtrekScene(Scene&) {
+    // First, so that it answers the late atlases the scene references when it activates.
+    ZOLT::Veldtrek::ResourcesHelper::Build();
     ZOLT::Veldtrek::VeldtrekCameraManager::Build();
     ZOLT::Veldtrek::TrailEnvironment::Build();
     ZOLT::Veldtrek::PartyAndWagon::Build();
@@ -101,6 +104,7 @@ void TrailModule::Install(DomainContext& context) {
         {ZOLT::Veldtrek::VeldtrekStorePack::kScreenName, &ZOLT::Veldtrek::VeldtrekStorePack::Build,
          ScreenPlacement::LoadedOnDemand, kTrailSceneHost},
     });
+    ZOLT::Veldtrek::ResourcesHelper::RegisterAtlases();
     // The engine keeps the scene's builder for its life; a later install registers it again.
     if (Engine* engine = Engine::TryCurrent())
         engine->Scenes().RegisterScene(std::string(Constants::VELDTREK_SCENE), &BuildVeldtrekScene);

@@ -141,12 +141,6 @@ void VeldtrekManager::Start() {
     GameData& data = GameData::Instance();
     subscriptions_.push_back(data.IsEventCompletedObservable().Subscribe(
         [](const bool& completed) { GameData::Instance().SetIsTrailPaused(completed); }));
-    // Until the trail view refreshes the walk itself, a new event with miles to go restarts it here.
-    subscriptions_.push_back(GameData::OnActiveEventUpdated.Subscribe([this] {
-        if (GameData::Instance().HasActiveEvent() && !LandmarkLocked() &&
-            !GameData::Instance().IsTrailPaused())
-            UpdateTrailTimer();
-    }));
     if (PomeloManager* session = PomeloManager::Instance()) {
         subscriptions_.push_back(
             session->UserData.Subscribe([this](const JsonNode& reply) { OnUserData(reply); }));

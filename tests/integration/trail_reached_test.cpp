@@ -21,7 +21,11 @@
 #include "core/start/start_scene_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "integration/city_taps_fixture.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "items/model/items_handler.hpp"
+#include "items/ui/item_display.hpp"
+#include "items/ui/ui_window_inventory.hpp"
 #include "model/ports/trail_port.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
@@ -204,7 +208,7 @@ bool Reachable(const char* path) {
     return top != nullptr && (top == object || top->Path().rfind(object->Path(), 0) == 0);
 }
 
-class TrailReachedTest : public GameRootTest {
+class TrailReachedTest : public CityTapsTest {
   protected:
     TrailReachedTest() {
         GameData::Instance().ResetForTests();
@@ -630,6 +634,11 @@ TEST_F(TrailReachedTest, TheMapHoldsTheWalkItsLandmarkShowsItsRewardsAndTravelli
     EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Title")), "Cedar Ford");
     EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Date")), "Mile 12");
     EXPECT_EQ(TextAt(kRewards + std::string("/Panel/Rewards/Reward/Quantity")), "20") << "the food";
+    EXPECT_EQ(PlayerInput::Get(kRewards + std::string("/Panel/Rewards/Reward/Icon"))
+                  .GetComponent<Image>()
+                  ->spriteName,
+              "icon_food")
+        << "from the trail's interface atlas, bound as the trail scene loaded";
     // The chest's tooltip: its name and what it holds, shown by a tap on it and hidden by the next.
     const std::string chest = kRewards + std::string("/Panel/Rewards/Reward (2)");
     EXPECT_EQ(TextAt(chest + "/Tooltip/Text"), "<b>Small chest</b>\nA few supplies for the road.");
@@ -703,6 +712,9 @@ TEST_F(TrailReachedTest,
         << "left only by claiming";
     EXPECT_EQ(SettledLayoutProblems(), "");
     const std::int64_t food = Record().at("items").at("1").as_int64();
+    // The landmark's small chest is the city's trail chest item (1050), of which the player owns none.
+    constexpr std::int32_t kChest = 1050;
+    ASSERT_EQ(ItemsHandler::Instance().GetItemsNoOwned(kChest), 0);
     ASSERT_TRUE(Wait([&] { return PlayerInput::TapIfReached(action.c_str()); }));
     ASSERT_TRUE(Wait([&] { return TextAt(action + "/Text") == "Close"; }))
         << TextAt(kRewards + std::string("/Panel/Claim Failed")) << " after "
@@ -711,6 +723,9 @@ TEST_F(TrailReachedTest,
               R"({"trailType":1,"landmarkIndex":1})");
     EXPECT_EQ(boost::json::serialize(dev.State().at("trail").at("claimed")), "[1]");
     EXPECT_EQ(Record().at("items").at("1").as_int64(), food + 20) << "the food is the party's";
+    // The chest is the player's: the server's push brings the new count into the city's items.
+    EXPECT_EQ(dev.State().at("items").at("1050").as_int64(), 1);
+    ASSERT_TRUE(Wait([] { return ItemsHandler::Instance().GetItemsNoOwned(kChest) == 1; }));
     EXPECT_TRUE(
         PlayerInput::Find(kRewards + std::string("/Panel/Rewards/Reward/Collected"))->ActiveInHierarchy());
     ASSERT_TRUE(Wait([&] { return PlayerInput::TapIfReached(action.c_str()); }));
@@ -725,6 +740,28 @@ TEST_F(TrailReachedTest,
     // The picture covers the screen once more and is released; the trail view is back.
     ASSERT_TRUE(Wait([&] { return picture.Get() == nullptr; }));
     ASSERT_TRUE(Wait([] { return TrailViewNow().size == 14; }));
+
+    // Back in the city, the inventory's chests hold the landmark's chest.
+    ASSERT_TRUE(Wait([] { return Reachable(kFort) && PlayerInput::TapIfReached(kFort); }));
+    ASSERT_TRUE(Wait([] { return Manager() == nullptr && InterfaceShown(); }));
+    ASSERT_TRUE(CityShown());
+    SceneObject& items = PlayerInput::Get("Interface/Main UI/Bottom Menu/Items");
+    ASSERT_TRUE(OnTop(items) && PlayerInput::TapIfReached(items));
+    UIWindowInventory* inventory = CurrentAs<UIWindowInventory>();
+    ASSERT_NE(inventory, nullptr) << Current();
+    UITabButton* chestsTab = inventory->_chestsTabButton.Get();
+    ASSERT_NE(chestsTab, nullptr);
+    ASSERT_TRUE(OnTop(chestsTab->Object()) && PlayerInput::TapIfReached(chestsTab->Object()));
+    ItemDisplayInventory* cell = nullptr;
+    ASSERT_TRUE(Wait([&] {
+        for (auto* shown : inventory->Object().GetComponentsInChildren<ItemDisplayInventory>())
+            if (shown->Object().ActiveInHierarchy() && shown->ItemData() &&
+                shown->ItemData()->IntegerId() == kChest)
+                cell = shown;
+        return cell != nullptr;
+    }));
+    EXPECT_EQ(cell->_amount->text, "1");
+    EXPECT_EQ(cell->ItemData()->GetTitle(), "Trail chest");
 }
 
 TEST_F(TrailReachedTest, AMemberWhoseCardIsTappedGreetsAndOnTheWayTheirLinesComeNowAndThen) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/assets/sprite_atlas_manager.hpp"
+
 namespace bluegray::testing {
 namespace {
 
@@ -86,6 +88,60 @@ TEST_F(SceneManagerTest, LoadsActivateInTheOrderAskedFor) {
     engine_.Step(0.1);
     EXPECT_TRUE(held->IsDone());
     EXPECT_TRUE(next->IsDone());
+}
+
+// A scene holding references to late-bound atlases: its activation asks for each unbound tag once,
+// the answer binds it and is announced; an unanswered or none-answered tag stays unbound; once the
+// scene has gone its binding goes too, and the next scene referencing the tag asks again.
+TEST_F(SceneManagerTest, ASceneAsksForItsLateAtlasesWhenItActivatesAndTheirBindingsGoWithIt) {
+    SpriteAtlasManager& atlases = SpriteAtlasManager::Instance();
+    atlases.Clear();
+    std::vector<LateAtlasPtr> held;
+    engine_.Scenes().RegisterScene("Trail", [&](Scene&) {
+        SceneObject::Create("holder");
+        // Two references to one tag: one request.
+        held = {atlases.Reference("Interface"), atlases.Reference("Interface"), atlases.Reference("Figures"),
+                atlases.Reference("Nobody")};
+    });
+    std::vector<std::string> asked, announced;
+    Subscription onAsked =
+        atlases.atlasRequested.Subscribe([&](const std::string& tag, const SpriteAtlasManager::Binder& bind) {
+            asked.push_back(tag);
+            if (tag == "Interface")
+                bind(std::make_shared<SpriteAtlas>("Interface", std::vector<std::string>{"icon"}));
+            if (tag == "Figures") bind(nullptr);
+        });
+    Subscription onAnnounced = atlases.atlasRegistered.Subscribe(
+        [&](const std::shared_ptr<SpriteAtlas>& atlas) { announced.push_back(atlas->Name()); });
+
+    engine_.Scenes().LoadScene("Trail");
+    engine_.Step(0.1);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Figures", "Interface", "Nobody"}));
+    EXPECT_EQ(announced, (std::vector<std::string>{"Interface"}));
+    ASSERT_EQ(held.size(), 4u);
+    EXPECT_EQ(held[0], held[1]) << "one reference per tag";
+    ASSERT_NE(held[0]->GetSprite("icon"), nullptr);
+    EXPECT_EQ(held[0]->GetSprite("icon")->name, "icon(Clone)");
+    EXPECT_EQ(held[0]->GetSprite("other"), nullptr);
+    EXPECT_FALSE(held[2]->IsBound()) << "answered with none";
+    EXPECT_EQ(held[3]->GetSprite("icon"), nullptr) << "never answered";
+
+    // Another scene activating asks only for what is still unbound.
+    asked.clear();
+    engine_.Scenes().LoadScene("Main", LoadSceneMode::Additive);
+    Steps(4);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Figures", "Nobody"}));
+
+    // The holders gone, the bindings go: a new reference is unbound and is asked for again.
+    held.clear();
+    const LateAtlasPtr again = atlases.Reference("Interface");
+    EXPECT_FALSE(again->IsBound());
+    asked.clear();
+    engine_.Scenes().LoadScene("Start", LoadSceneMode::Additive);
+    Steps(2);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Interface"}));
+    EXPECT_TRUE(again->IsBound());
+    atlases.Clear();
 }
 
 }  // namespace

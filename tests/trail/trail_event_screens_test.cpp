@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/format/date_format.hpp"
+#include "platform/assets/sprite_atlas_manager.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -18,6 +19,7 @@
 #include "trail/model/game_data.hpp"
 #include "trail/trail_fixture.hpp"
 #include "trail/trail_requests.hpp"
+#include "trail/ui/resources_helper.hpp"
 #include "trail/ui/ui_component_destination_card.hpp"
 #include "trail/ui/ui_component_event_choice_button.hpp"
 #include "trail/ui/ui_component_event_choices.hpp"
@@ -129,6 +131,12 @@ TEST_F(TrailEventScreensTest, ThePointerAndTheDialTurnThroughTheTravelDayAndStop
     EXPECT_EQ(UIComponentHeader::TravelDaySeconds(1, 8, 0.5f), 4.0f);
     data.ActiveTrail->DailyPace = PaceTypeDefinition::Fast;
 
+    // The day's arc comes from the trail's interface atlas, bound late as the scene loads.
+    SpriteAtlasManager::Instance().Clear();
+    ResourcesHelper::RegisterAtlases();
+    ResourcesHelper::Build();
+    SpriteAtlasManager::Instance().RequestLateAtlases();
+    Steps(2);
     SceneObject* canvas = SceneObject::Create("VT Canvas");
     canvas->AddComponent<RectTransform>();
     canvas->SetActive(false);
@@ -175,6 +183,12 @@ TEST_F(TrailEventScreensTest, ThePointerAndTheDialTurnThroughTheTravelDayAndStop
 TEST_F(TrailEventScreensTest, TheDayLabelFlashesThreeTimesOnANewDay) {
     data.ActiveTrail =
         std::make_shared<ActiveTrail>(TrailJson(R"({"id": 5, "type": 1, "pace": 8, "miles": 0})"));
+    // The day's arc comes from the trail's interface atlas, bound late as the scene loads.
+    SpriteAtlasManager::Instance().Clear();
+    ResourcesHelper::RegisterAtlases();
+    ResourcesHelper::Build();
+    SpriteAtlasManager::Instance().RequestLateAtlases();
+    Steps(2);
     SceneObject* canvas = SceneObject::Create("VT Canvas");
     canvas->AddComponent<RectTransform>();
     canvas->SetActive(false);

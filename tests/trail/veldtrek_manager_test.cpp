@@ -16,11 +16,13 @@
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/store/secure_preferences.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "support/scene_fixture.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/trail_fixture.hpp"
 #include "trail/trail_requests.hpp"
 #include "trail/ui/ui_component_bottom_menu.hpp"
+#include "trail/ui/veld_ui_view.hpp"
 #include "trail/veldtrek_manager.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
@@ -152,6 +154,12 @@ TEST_F(VeldtrekManagerTest, ARefusedStartLeavesTheTrailWithoutAnEvent) {
 
 TEST_F(VeldtrekManagerTest, AChoiceAnsweredTwoHundredMovesTheTrailOnAndOtherCodesApplyNothing) {
     VeldtrekManager* manager = Started();
+    // The trail view over the walk: it restarts the walk for each new event.
+    SceneObject* canvas = SceneObject::Create("VT Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->SetActive(false);
+    VeldUIView::Build(*canvas);
+    canvas->SetActive(true);
     WalkToTheEvent();
     const auto reached = data.ActiveEvent;
     const EventChoice choice = reached->Choices.at(1);
@@ -179,7 +187,7 @@ TEST_F(VeldtrekManagerTest, AChoiceAnsweredTwoHundredMovesTheTrailOnAndOtherCode
     EXPECT_FALSE(data.IsEventCompleted());
     EXPECT_FALSE(data.IsTrailPaused()) << "the next event walks on";
     for (int i = 0; i < 20 && data.ActiveEvent->MilesLeft() > 0; ++i) Steps(1, 0.25);
-    EXPECT_EQ(data.ActiveEvent->MilesLeft(), 0) << "the walk timer restarted for the new event";
+    EXPECT_EQ(data.ActiveEvent->MilesLeft(), 0) << "the view restarted the walk timer for the new event";
 }
 
 TEST_F(VeldtrekManagerTest, AChoiceAnsweredOutdatedAppliesNothingAndAsksForTheTrailAgain) {

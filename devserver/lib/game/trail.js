@@ -12,11 +12,13 @@
 // trail on to its next event (the onboarding's last choices carry "TransitionVeldBrv" or
 // "gameOver" and end it; a trigger character's "state" marks that member dead or deserted).
 // "changePaceAndRations" keeps the new pace or rations. "collectReward"
-// adds the landmark's index to "claimedRewardsLandmarkIndexes" and its reward items to the trail's. Requests for another trail, an
-// event the party has not reached, an unknown option, a locked, unreached or claimed landmark are
-// refused with code 500 and change nothing.
+// adds the landmark's index to "claimedRewardsLandmarkIndexes" and its reward items to the trail's;
+// a landmark's chest is the main game's: the fixture's "chests" (chest name -> {item id: count})
+// gives its items to the player's own (pushed, "onRefreshItems"). Requests for another trail, an
+// event the party has not reached, an unknown option, a locked, unreached or claimed landmark, or
+// a chest the fixture does not fill, are refused with code 500 and change nothing.
 const { OPTIONAL } = require('./bodies');
-const { refuse } = require('./economy');
+const { refuse, changeItems } = require('./economy');
 const clock = require('./clock');
 const replies = require('../replies');
 
@@ -229,8 +231,12 @@ function collectReward(player, body) {
   const standing = record.reached && ahead && Number(ahead.id) === Number(landmark.id) && Number(ahead.miles) === Number(mile);
   if (record.miles < Number(mile) && !standing) refuse('the landmark has not been reached');
   if (player.trail.claimed.includes(Number(body.landmarkIndex))) refuse('the rewards were collected already');
+  const rewards = landmark.rewards || {};
+  const chest = rewards.chest ? (world().chests || {})[rewards.chest] : undefined;
+  if (rewards.chest && !chest) refuse(`the chest ${rewards.chest} holds nothing here`);
   player.trail.claimed.push(Number(body.landmarkIndex));
-  applyChanges(record.items, (landmark.rewards || {}).items);
+  applyChanges(record.items, rewards.items);
+  if (chest) changeItems(player, Object.fromEntries(Object.entries(chest).map(([id, count]) => [id, Number(count)])));
   return { code: 200, msg: { claimedRewardsLandmarkIndexes: clone(player.trail.claimed) } };
 }
 

@@ -1,5 +1,6 @@
 #include "platform/scene/scene_manager.hpp"
 
+#include "platform/assets/sprite_atlas_manager.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 
@@ -199,6 +200,9 @@ void SceneManager::Activate(SceneLoadOperation& operation) {
         log::Error("building scene '{}' failed: {}", operation.sceneName_, e.what());
     }
     building_ = outer;
+    // The atlases the new scene references and the build left out are asked for now that its
+    // objects (and their handlers) are there.
+    SpriteAtlasManager::Instance().RequestLateAtlases();
     operation.progress_ = 1;
     operation.done_ = true;
     std::vector<std::function<void()>> callbacks;

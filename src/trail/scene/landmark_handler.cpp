@@ -258,7 +258,7 @@ Routine LandmarkAsset::ShowRewardsModal() {
         data.GetLandmarkByMile(data.ActiveTrail->LandmarkEvent->EventTriggerMile);
     if (landmark == nullptr) co_return;
     if (ModalContainer* modals = view->_modalContainer.Get())
-        (void)modals->Push(modal->Object());
+        (void)modals->Push(modal->Object(), /*playAnimation=*/true);
     else
         modal->Object().SetActive(true);
     modal->Setup(*landmark, false);

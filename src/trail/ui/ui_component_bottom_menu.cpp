@@ -76,13 +76,13 @@ Routine UIComponentBottomMenu::RunToggleVeldMap() {
     if (page != nullptr && page->IsVisible()) {
         LogMapMetric("close");
         if (pages != nullptr && pages->Top() == &page->Object())
-            co_await pages->Pop();
+            co_await pages->Pop(/*playAnimation=*/true);
         else
             page->Object().SetActive(false);
     } else if (page != nullptr) {
         LogMapMetric("open");
         if (pages != nullptr)
-            co_await pages->Push(page->Object());
+            co_await pages->Push(page->Object(), /*playAnimation=*/true);
         else
             page->Object().SetActive(true);
     }

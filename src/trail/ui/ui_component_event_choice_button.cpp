@@ -19,6 +19,7 @@
 #include "trail/party/ui_component_character.hpp"
 #include "trail/scene/event_assets.hpp"
 #include "trail/scene/trail_environment.hpp"
+#include "trail/ui/resources_helper.hpp"
 #include "trail/ui/ui_component_event_choices.hpp"
 #include "trail/ui/ui_component_outcome_overlay.hpp"
 #include "trail/ui/veld_ui_view.hpp"
@@ -69,7 +70,7 @@ void UIComponentEventChoiceButton::SetAsCharacter(std::shared_ptr<Character> cha
     if (button == nullptr || !_character) return;
     views::SetText(button->Label, _character->Name);
     if (Image* icon = _icon.Get()) {
-        icon->spriteName = AvatarSprite(_character->Id);
+        ResourcesHelper::SetUISprite(*icon, AvatarSprite(_character->Id));
         icon->Object().SetActive(true);
     }
     Enter(order);

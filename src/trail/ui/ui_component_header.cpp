@@ -14,6 +14,7 @@
 #include "platform/widgets/widget_tweens.hpp"
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
+#include "trail/ui/resources_helper.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
@@ -113,7 +114,7 @@ void UIComponentHeader::SetDate() {
     if (!data.ActiveTrail) return;
     const ActiveTrail& trail = *data.ActiveTrail;
     if (Image* path = _pathImage.Get())
-        path->spriteName = PathSprite(static_cast<std::int32_t>(trail.DailyPace));
+        ResourcesHelper::SetUISprite(*path, PathSprite(static_cast<std::int32_t>(trail.DailyPace)));
     views::SetText(_dayLabel,
                    Localization::Instance().CurrentCulture().FormatDate(trail.CurrentDate, "MMM d"));
     if (data.IsDayChanged()) BlinkDayLabel();
@@ -250,7 +251,9 @@ SceneObject* UIComponentHeader::Build(SceneObject& parent) {
     header->_currencyLabel = Weak<Text>(money);
 
     SceneObject* date = MakeRect("Date Widget", root, {300, 160}, {360, 0});
-    Image* path = Picture("Path", date, {260, 100}, {0, 20}, PathSprite(8));
+    // The day's arc comes from the interface atlas, bound late: empty until the trail sets it.
+    Image* path = Picture("Path", date, {260, 100}, {0, 20});
+    ResourcesHelper::SetUISprite(*path, PathSprite(8));
     Image* sunMoon = Picture("Sun Moon", date, {60, 60}, {0, 20}, "vt_sun_moon");
     Image* pointer = Picture("Pointer", date, {12, 80}, {0, 20}, "vt_position_pointer");
     Text* day = Label("Day", date, {260, 50}, {0, -50}, 34);

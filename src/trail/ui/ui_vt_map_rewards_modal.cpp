@@ -25,6 +25,7 @@
 #include "trail/model/game_data.hpp"
 #include "trail/model/map_sections.hpp"
 #include "trail/trail_requests.hpp"
+#include "trail/ui/resources_helper.hpp"
 #include "trail/ui/ui_component_bottom_menu.hpp"
 #include "trail/ui/ui_vt_trail_map.hpp"
 #include "trail/ui/veld_ui_view.hpp"
@@ -64,7 +65,8 @@ std::string UIVTMapRewardsModal::GetItemIcon(TrailItemDefinition item) {
 
 void UIVTMapRewardItem::Setup(TrailItemDefinition itemDefinition, std::uint32_t quantity,
                               const std::string& chestId, bool isCollected) {
-    if (Image* icon = _icon.Get()) icon->spriteName = UIVTMapRewardsModal::GetItemIcon(itemDefinition);
+    if (Image* icon = _icon.Get())
+        ResourcesHelper::SetUISprite(*icon, UIVTMapRewardsModal::GetItemIcon(itemDefinition));
     _chestId = chestId;
     views::SetText(_quantity, std::to_string(quantity));
     views::Show(_quantity, quantity > 1);
@@ -248,7 +250,7 @@ void UIVTMapRewardsModal::CloseModal() {
     VeldUIView* view = View();
     ModalContainer* modals = view != nullptr ? view->_modalContainer.Get() : nullptr;
     if (modals != nullptr && modals->Top() == &Object())
-        (void)modals->Pop();
+        (void)modals->Pop(/*playAnimation=*/true);
     else
         Object().SetActive(false);
 }
@@ -258,13 +260,19 @@ void UIVTMapRewardsModal::BackToTrail() {
 }
 
 Routine UIVTMapRewardsModal::RunBackToTrail() {
-    CloseModal();
+    // The modal's closing animation plays out before the map's.
+    VeldUIView* shown = View();
+    ModalContainer* modals = shown != nullptr ? shown->_modalContainer.Get() : nullptr;
+    if (modals != nullptr && modals->Top() == &Object())
+        co_await modals->Pop(/*playAnimation=*/true);
+    else
+        Object().SetActive(false);
     co_await WaitRealtime{0.2};
     if (VeldUIView* view = View()) {
         UIVTTrailMap* map = view->_mapPage.Get();
         PageContainer* pages = view->_pageContainer.Get();
         if (map != nullptr && pages != nullptr && pages->Top() == &map->Object())
-            co_await pages->Pop();
+            co_await pages->Pop(/*playAnimation=*/true);
         else if (map != nullptr)
             map->Object().SetActive(false);
     }

@@ -60,7 +60,7 @@ void UIVTMapLandmarkInfo::ShowRewardsModal() {
     UIVTMapRewardsModal* modal = view != nullptr ? view->_rewardsModal.Get() : nullptr;
     if (modal == nullptr) return;
     if (ModalContainer* modals = view->_modalContainer.Get())
-        (void)modals->Push(modal->Object());
+        (void)modals->Push(modal->Object(), /*playAnimation=*/true);
     else
         modal->Object().SetActive(true);
     modal->Setup(_landmark, _isLandmarkClaimed);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/engine/service_locator.hpp"
+#include "platform/loop/routine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgets/tween.hpp"
@@ -23,6 +24,22 @@
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
+namespace {
+
+bool LandmarkAheadLocked() {
+    const GameData& data = GameData::Instance();
+    return data.ActiveTrail && data.ActiveTrail->LandmarkEvent && data.ActiveTrail->LandmarkEvent->IsLocked();
+}
+
+// The controller's per-hour walk restarted over the event, unless the trail is held meanwhile.
+Routine RestartTrailTimerNextFrame() {
+    co_await NextFrame{};
+    const GameData& data = GameData::Instance();
+    if (!data.HasActiveEvent() || LandmarkAheadLocked() || data.IsTrailPaused()) co_return;
+    if (ServiceLocator::Has<VeldtrekManager>()) ServiceLocator::Get<VeldtrekManager>()->UpdateTrailTimer();
+}
+
+}  // namespace
 
 void VeldUIView::Awake() {
     if (!ServiceLocator::Has<VeldUIView>()) ServiceLocator::Register<VeldUIView>(this);
@@ -57,13 +74,14 @@ void VeldUIView::SetCurrentTrail() {
 
 void VeldUIView::SetActiveEventOngoingData() {
     const GameData& data = GameData::Instance();
-    const bool locked =
-        data.ActiveTrail && data.ActiveTrail->LandmarkEvent && data.ActiveTrail->LandmarkEvent->IsLocked();
-    const bool canShow = data.HasActiveEvent() && !locked;
+    const bool canShow = data.HasActiveEvent() && !LandmarkAheadLocked();
     if (UIComponentDestinationCard* card = _destinationCard.Get()) {
         card->Object().SetActive(canShow);
         if (canShow) card->Set();
     }
+    // The walk over the new event starts a frame on. (The map a locked landmark needs is opened by
+    // the controller at the trail's start: the map's toggle would close it again from here.)
+    if (canShow) StartRoutine(RestartTrailTimerNextFrame());
 }
 
 void VeldUIView::Show(float delay) {

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "events/ports/event_kinds_port.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "model/items/promo_pack_config.hpp"
 #include "model/state/game.hpp"
@@ -23,6 +25,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "store/ui/cards/ui_component_store_product_listing.hpp"
+#include "support/scoped_port.hpp"
 #include "ui/widgets/scale_button.hpp"
 
 namespace bluegray {
@@ -158,6 +161,54 @@ TEST_F(StorePackBundleCardTest, ACardRefilledWhileItsBundleLoadsShowsOnlyTheLate
     EXPECT_EQ(card->_description->text, "Gold for the autumn");
     EXPECT_FALSE(card->IsLoading());
     EXPECT_FALSE(card->_packImage->Object().ActiveSelf()) << "autumn has no picture";
+}
+
+// Every theme decorates the store; the narrow ornament fits a card's corner.
+class DecoratingEvents final : public EventKindsPort {
+  public:
+    std::string StoreDecoration(std::int32_t, bool wide) const override {
+        return wide ? "wide-ornament" : "ornament";
+    }
+};
+
+TEST_F(StorePackBundleCardTest, TheRibbonFadesInTheBubbleGrowsThenPulsesAndTheThemeOrnamentFadesIn) {
+    DecoratingEvents events;
+    testing::ScopedPort<EventKindsPort> eventKinds(events);
+    auto pack = Pack("spring", 0);
+    pack->Limit = 3;
+    pack->ShowBonus = true;
+    pack->BonusAmount = "20";
+    card->SetProduct(pack);
+    CanvasGroup* ribbon = card->_ribbonImage->Object().GetComponent<CanvasGroup>();
+    RectTransform* bubble = card->_bubbleImage->Object().GetComponent<RectTransform>();
+    ASSERT_TRUE(card->_ribbonImage->Object().ActiveSelf());
+    EXPECT_EQ(card->_redRibbon->text, "LimitedOfferPromoText");
+    EXPECT_FLOAT_EQ(ribbon->alpha, 0.0f);
+    EXPECT_FLOAT_EQ(bubble->localScale.x, 0.0f);
+    EXPECT_FALSE(card->_themeDecoration->Object().ActiveSelf());
+    Steps(30);
+    EXPECT_FLOAT_EQ(ribbon->alpha, 1.0f) << "faded in over 0.3 seconds";
+    EXPECT_GT(bubble->localScale.x, 0.2f);
+    EXPECT_LT(bubble->localScale.x, 1.0f) << "still growing";
+    Steps(40);
+    ASSERT_TRUE(card->_themeDecoration->Object().ActiveSelf()) << "half a second after the fill";
+    EXPECT_EQ(card->_themeDecoration->spriteName, "ornament");
+    float largest = 0;
+    for (int i = 0; i < 180; ++i) {
+        Steps(1);
+        largest = std::max(largest, bubble->localScale.x);
+    }
+    EXPECT_GT(largest, 1.02f) << "it pulses once grown";
+    EXPECT_LE(largest, 1.05f + 1e-4f);
+    EXPECT_FLOAT_EQ(card->_themeDecoration->color.a, 1.0f);
+
+    // The full-screen card carries no ornament; a pack without a limit or bubble shows neither.
+    card->settings.isFullscreenPack = true;
+    card->SetProduct(Pack("spring", 0));
+    Steps(60);
+    EXPECT_FALSE(card->_themeDecoration->Object().ActiveSelf());
+    EXPECT_FALSE(card->_bubbleImage->Object().ActiveSelf());
+    EXPECT_FALSE(card->_ribbonImage->Object().ActiveSelf());
 }
 
 }  // namespace

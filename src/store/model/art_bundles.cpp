@@ -71,7 +71,8 @@ std::vector<ArtBundle> ArtBundles::Parse(std::string_view text) {
         const std::string name(key);
         if (!IsSafeName(name, "an art bundle's name") || !bundle.is_object()) continue;
         ArtBundle entry{name, ConfigOf(bundle), {}};
-        if (const JsonNode* pictures = tolerant_json::Member(bundle, "pictures"); pictures && pictures->is_array()) {
+        if (const JsonNode* pictures = tolerant_json::Member(bundle, "pictures");
+            pictures && pictures->is_array()) {
             for (const JsonNode& picture : pictures->get_array()) {
                 std::string file = tolerant_json::Text(&picture);
                 if (IsSafeName(file, "an art bundle's picture")) entry.pictures.push_back(std::move(file));
@@ -100,8 +101,8 @@ std::vector<std::string> ArtBundles::Register(const std::string& file) {
     const std::string path = file.empty() ? FindFile() : file;
     std::ifstream in(path, std::ios::binary);
     if (path.empty() || !in) {
-        log::Info("[store] no art bundles{}{}; bundle packs keep their loading look", path.empty() ? "" : " at ",
-                  path);
+        log::Info("[store] no art bundles{}{}; bundle packs keep their loading look",
+                  path.empty() ? "" : " at ", path);
         return addresses;
     }
     std::stringstream text;

@@ -21,6 +21,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/ease.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tween.hpp"
 #include "platform/widgets/widget_tweens.hpp"
@@ -78,8 +79,8 @@ void UIComponentStorePack::ResetState() {
     for (const Weak<Text>* text :
          {&_title, &_description, &_subTitle, &_extraText, &_timeLeft, &_remainingPacks})
         views::SetText(*text, {});
-    views::Show(_ribbonImage, false);
-    views::Show(_bubbleImage, false);
+    HideRibbon();
+    HideBubble();
     views::Show(_collectButton, false);
     views::Show(_moreInfoButton, false);
     views::Show(_moreInfoButtonLarge, false);
@@ -157,15 +158,12 @@ void UIComponentStorePack::SetProduct(std::shared_ptr<IAPStoreProduct> product) 
     views::SetText(_extraText, look_.extraText);
     views::SetText(_remainingPacks, look_.remainingText);
     views::Show(_remainingPacks, look_.remainingShown);
-    if (look_.ribbonTerm) {
-        views::SetText(_redRibbon, texts::Term(*look_.ribbonTerm));
-        views::Show(_ribbonImage, true);
-    }
+    if (look_.ribbonTerm) ShowRibbon(texts::Term(*look_.ribbonTerm), look_.ribbonDelay);
     if (look_.bubble) {
         if (Image* bubble = _bubbleImage.Get()) bubble->spriteName = look_.bubble->sprite;
         views::SetText(_bubbleMain, look_.bubble->mainText);
         views::SetText(_bubbleSecondary, texts::Term(look_.bubble->secondaryTerm));
-        views::Show(_bubbleImage, true);
+        ShowBubble();
     }
     if (ScaleButton* buy = _buyButton.Get()) {
         views::SetText(Weak<Text>(views::Caption(buy)), pack.Price());
@@ -257,6 +255,51 @@ void UIComponentStorePack::HandleEventDecoration() {
         TimerOptions{TimeMode::Scaled, false, &Object(), true});
 }
 
+void UIComponentStorePack::ShowRibbon(const std::string& text, float delay) {
+    Image* ribbon = _ribbonImage.Get();
+    if (ribbon == nullptr) return;
+    views::SetText(_redRibbon, text);
+    ribbon->Object().SetActive(true);
+    CanvasGroup* group = ribbon->Object().GetComponent<CanvasGroup>();
+    if (group == nullptr) return;
+    // Faded in from transparent after the delay, whatever the game's time scale.
+    TweenRunner::Instance().KillTweensOf(group);
+    group->alpha = 0;
+    Fade(*group, 1, 0.3f)->SetDelay(delay).SetEase(Ease::OutQuad).SetUpdate(true);
+}
+
+void UIComponentStorePack::HideRibbon() {
+    Image* ribbon = _ribbonImage.Get();
+    if (ribbon == nullptr) return;
+    if (CanvasGroup* group = ribbon->Object().GetComponent<CanvasGroup>()) {
+        TweenRunner::Instance().KillTweensOf(group);
+        group->alpha = 0;
+    }
+    ribbon->Object().SetActive(false);
+}
+
+void UIComponentStorePack::ShowBubble() {
+    Image* bubble = _bubbleImage.Get();
+    RectTransform* rect = bubble != nullptr ? bubble->Object().GetComponent<RectTransform>() : nullptr;
+    if (rect == nullptr) return;
+    // It grows from nothing over a second, then pulses to 1.05 and back, a second each way.
+    TweenRunner::Instance().KillTweensOf(rect);
+    rect->localScale = {0, 0, 0};
+    bubble->Object().SetActive(true);
+    Scale(*rect, 1, 1)->SetEase(Ease::InOutQuad);
+    Scale(*rect, 1.05f, 1)->SetDelay(1).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutQuad);
+}
+
+void UIComponentStorePack::HideBubble() {
+    Image* bubble = _bubbleImage.Get();
+    if (bubble == nullptr) return;
+    if (RectTransform* rect = bubble->Object().GetComponent<RectTransform>()) {
+        TweenRunner::Instance().KillTweensOf(rect);
+        rect->localScale = {0, 0, 0};
+    }
+    bubble->Object().SetActive(false);
+}
+
 void UIComponentStorePack::StartLoadingPulse() {
     Image* picture = _packImage.Get();
     if (picture == nullptr) return;
@@ -317,10 +360,9 @@ void UIComponentStorePack::ApplyBundle(std::uint64_t fill, const PromoPackConfig
     views::SetText(_title, bundle.title);
     views::SetText(_description, bundle.description);
     if (IsOneTimeOnly) {
-        views::SetText(_redRibbon, texts::Term("OneTimeOnlyPromoText"));
-        views::Show(_ribbonImage, true);
+        ShowRibbon(texts::Term("OneTimeOnlyPromoText"), 0.3f);
     } else if (!look_.ribbonTerm) {
-        views::Show(_ribbonImage, false);
+        HideRibbon();
     }
     if (!bundle.picture) {
         FinishBundle();
@@ -503,6 +545,7 @@ UIComponentStorePack* UIComponentStorePack::Build(SceneObject& parent, const std
     card->_timeLeft = Weak<Text>(Label("Time Left", root, {480, 44}, {-220, -80}, 24, dark));
     Image* ribbon = Picture("Ribbon", root, {300, 50}, {320, 110});
     ribbon->color = Color{0.7f, 0.1f, 0.1f, 1};
+    ribbon->Object().AddComponent<CanvasGroup>();
     card->_ribbonImage = Weak<Image>(ribbon);
     card->_redRibbon = Weak<Text>(Label("Text", &ribbon->Object(), {290, 44}, {}, 24));
     Image* bubble = Picture("Bubble", root, {140, 90}, {100, -25});
@@ -548,9 +591,9 @@ UIComponentStorePack* UIComponentStorePack::Build(SceneObject& parent, const std
     bubble->Object().SetActive(false);
     ribbon->Object().SetActive(false);
 
-    // The event theme's decoration lies behind everything the card draws.
-    Image* decoration = Picture("Theme Decoration", root, {980, 300}, {});
-    decoration->Object().SetSiblingIndex(0);
+    // The event theme's ornament, in the free corner between the countdown and the buy button
+    // (under no text, so that every line stays legible on any theme).
+    Image* decoration = Picture("Theme Decoration", root, {130, 70}, {95, -110});
     decoration->Object().SetActive(false);
     card->_themeDecoration = Weak<Image>(decoration);
     // The pack's picture beside the title, with the loading indicator over it.

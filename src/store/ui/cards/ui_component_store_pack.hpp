@@ -107,6 +107,11 @@ class UIComponentStorePack final : public Component, public IRecyclingListSource
     // The second builder's and second research's lines and buttons; hidden for any other pack.
     void ShowSubscriptionLabels();
     void ShowContents();
+    // The ribbon fades in after `delay`; the bubble grows, then pulses.
+    void ShowRibbon(const std::string& text, float delay);
+    void HideRibbon();
+    void ShowBubble();
+    void HideBubble();
     void HandleEventDecoration();
     void StartLoadingPulse();
     void StopLoadingPulse();

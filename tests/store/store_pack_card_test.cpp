@@ -62,6 +62,8 @@ class StorePackBundleCardTest : public ::testing::Test {
   protected:
     StorePackBundleCardTest() {
         Localization::Instance().SetLanguageAndCode("English", "en");
+        // Terms read as their keys.
+        texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
         root->AddComponent<RectTransform>();
         card = UIComponentStorePack::Build(*root, "Card", 0);
         Bundle("spring", "Spring chest", "Gold for the spring", 3);

@@ -19,12 +19,14 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
+#include "platform/widgets/animator.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "store/manager/store_pack_refresh.hpp"
 #include "store/model/offered_pack.hpp"
 #include "store/notifications/store_notifications.hpp"
+#include "store/ui/cards/pack_animator_visibility_handler.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
 #include "store/ui/cards/ui_store_pack_featured_promo.hpp"
 #include "store/ui/daily/ui_daily_rewards.hpp"
@@ -747,6 +749,12 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
                     rect->anchorMin = rect->anchorMax = {0.5f, 1};
                     card->Object().SetActive(false);
                 }
+                // The newer card's animation rests while the full-screen featured pack shows.
+                SceneObject& animated = list.animatedFeaturedCard->Object();
+                SceneObject* animation = views::MakeRect("Pack Animation", &animated, {980, 300}, {});
+                animation->AddComponent<Animator>();
+                animated.AddComponent<PackAnimatorVisibilityHandler>()->_packAnimator =
+                    Weak<SceneObject>(animation);
                 list.content->sizeDelta.y = UIComponentStorePack::kHeight + 20;
             }
             if (entry.tab == StoreTab::Subscriptions) list.kind = SectionList::Kind::AutoRenewable;

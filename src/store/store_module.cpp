@@ -1,5 +1,8 @@
 #include "store/store_module.hpp"
 
+#include <string>
+#include <vector>
+
 #include "core/game/game_manager.hpp"
 #include "model/config/config_document.hpp"
 #include "model/state/game.hpp"
@@ -7,6 +10,7 @@
 #include "platform/localization/localization.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "store/manager/store_pack_refresh.hpp"
+#include "store/model/art_bundles.hpp"
 #include "store/model/store_pack_config.hpp"
 #include "store/notifications/store_notifications.hpp"
 #include "store/purchase/pack_purchase.hpp"
@@ -72,6 +76,10 @@ void StoreModule::Install(DomainContext& context) {
     context.Keep(Subscription([localize] { Localization::Instance().RemoveLocalizeListener(localize); }));
     // A purchase the platform reported is complete once the server's packs show it delivered.
     context.Keep(GameManager::UpdateStorePacks.Subscribe([] { store::PackPurchase::CheckDeliveries(); }));
+
+    // The art bundles this build delivers, in the asset catalogue while the store is installed.
+    const std::vector<std::string> bundles = store::ArtBundles::Register();
+    context.Keep(Subscription([bundles] { store::ArtBundles::Unregister(bundles); }));
 
     // The store window.
     context.RegisterScreens({{UIWindowStore::kScreenName, &UIWindowStore::Build}});

@@ -1,21 +1,32 @@
-// The store pack card's badge of a pack made for the player: shown only for such a pack, with the
-// term "ExclusiveFor" and the player's name, escaped as text of the player's own.
+// The store pack card: the badge of a pack made for the player (shown only for such a pack, with the
+// term "ExclusiveFor" and the player's name, escaped as text of the player's own); an art-bundle
+// pack's loading look until its bundle is in place, its texts, picture and contents from the bundle,
+// a bundle that never loads, and a card refilled while its bundle loads.
 #include "store/ui/cards/ui_component_store_pack.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "events/ports/event_kinds_port.hpp"
 #include "foundation/text/rich_text.hpp"
+#include "model/items/promo_pack_config.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
+#include "platform/assets/assets.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "store/ui/cards/ui_component_store_product_listing.hpp"
+#include "support/scoped_port.hpp"
+#include "ui/widgets/scale_button.hpp"
 
 namespace bluegray {
 namespace {
@@ -45,6 +56,161 @@ TEST(StorePackCardTest, APackMadeForThePlayerNamesThemEscaped) {
 
     Game::Instance().m_User = nullptr;
     texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
+}
+
+class StorePackBundleCardTest : public ::testing::Test {
+  protected:
+    StorePackBundleCardTest() {
+        Localization::Instance().SetLanguageAndCode("English", "en");
+        // Terms read as their keys.
+        texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
+        root->AddComponent<RectTransform>();
+        card = UIComponentStorePack::Build(*root, "Card", 0);
+        Bundle("spring", "Spring chest", "Gold for the spring", 3);
+        Addressables::Instance().Register<Sprite>(
+            "spring/image.png",
+            [] {
+                return std::make_shared<Sprite>(Sprite{"spring/image.png", "spring"});
+            },
+            1);
+        Bundle("autumn", "Autumn chest", "Gold for the autumn", 1);
+    }
+    ~StorePackBundleCardTest() override {
+        for (const char* key : {"spring/config.asset", "spring/image.png", "autumn/config.asset"})
+            Addressables::Instance().Unregister(key);
+    }
+    static void Bundle(const std::string& name, const std::string& title, const std::string& description,
+                       int frames) {
+        auto config = std::make_shared<PromoPackConfig>();
+        config->specialTitle = {{"English", title}};
+        config->specialTitleDescription = {{"English", description}};
+        Addressables::Instance().Register<PromoPackConfig>(
+            name + "/config.asset", [config] { return config; }, frames);
+    }
+    static std::shared_ptr<IAPStoreProduct> Pack(const std::string& bundle, std::size_t lines) {
+        auto pack = std::make_shared<IAPStoreProductAssetBundle>();
+        pack->ProductBackEndId = "20";
+        pack->BundleName = bundle;
+        for (std::size_t i = 0; i < lines; ++i) {
+            StoreProductDisplay line;
+            line.displayText = "Line " + std::to_string(i);
+            line.displayAmount = std::to_string(i + 1);
+            pack->ProductOffering.push_back(line);
+        }
+        return pack;
+    }
+    void Steps(int frames) {
+        for (int i = 0; i < frames; ++i) engine.Step(1.0 / 60);
+    }
+    std::vector<std::string> Rows() const {
+        std::vector<std::string> rows;
+        for (RecyclingCellView* view : card->_scroller->ActiveCellViews()) {
+            const auto* row = dynamic_cast<UIComponentStoreProductListing*>(view);
+            if (row != nullptr) rows.push_back(row->_name->text + " " + row->_amount->text);
+        }
+        return rows;
+    }
+
+    Engine engine;
+    SceneObject* root = SceneObject::Create("Cards");
+    UIComponentStorePack* card = nullptr;
+};
+
+TEST_F(StorePackBundleCardTest, APackPulsesUntilItsBundleIsInPlaceThenShowsItsTextsPictureAndContents) {
+    card->SetProduct(Pack("spring", 3));
+    EXPECT_TRUE(card->IsLoading());
+    EXPECT_TRUE(card->_loadingIndicator->ActiveSelf());
+    ASSERT_TRUE(card->_packImage->Object().ActiveSelf());
+    EXPECT_LT(card->_packImage->color.r, 0.33f) << "the picture pulses dark while loading";
+    EXPECT_EQ(card->_title->text, "");
+    EXPECT_EQ(card->_description->text, "");
+    EXPECT_TRUE(card->_contents->ActiveSelf());
+    EXPECT_EQ(card->Height(), UIComponentStorePack::kHeight + UIComponentStorePack::kContentsHeight);
+    Steps(1);
+    // Rows of 130 in a list of 180: the first two rows are on screen.
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Line 0 1", "Line 1 2"}));
+
+    Steps(8);
+    EXPECT_FALSE(card->IsLoading());
+    EXPECT_FALSE(card->_loadingIndicator->ActiveSelf());
+    EXPECT_EQ(card->_title->text, "Spring chest");
+    EXPECT_EQ(card->_description->text, "Gold for the spring");
+    EXPECT_EQ(card->_packImage->spriteName, "spring/image.png");
+    Steps(20);
+    EXPECT_FLOAT_EQ(card->_packImage->color.r, 1.0f) << "the picture turns to full colour once loaded";
+}
+
+TEST_F(StorePackBundleCardTest, ABundleThatNeverLoadsKeepsTheLoadingLookAndTheBuyButton) {
+    card->SetProduct(Pack("missing", 0));
+    Steps(10);
+    EXPECT_TRUE(card->IsLoading());
+    EXPECT_TRUE(card->_loadingIndicator->ActiveSelf());
+    EXPECT_EQ(card->_title->text, "");
+    EXPECT_TRUE(card->_buyButton->interactable);
+    // An unsafe bundle name is never loaded.
+    card->SetProduct(Pack("../spring", 0));
+    Steps(10);
+    EXPECT_EQ(card->_title->text, "");
+    EXPECT_TRUE(card->IsLoading());
+}
+
+TEST_F(StorePackBundleCardTest, ACardRefilledWhileItsBundleLoadsShowsOnlyTheLatestPack) {
+    // The first pack's bundle arrives after the second's: its late results are dropped.
+    card->SetProduct(Pack("spring", 1));
+    card->SetProduct(Pack("autumn", 1));
+    Steps(10);
+    EXPECT_EQ(card->_title->text, "Autumn chest");
+    EXPECT_EQ(card->_description->text, "Gold for the autumn");
+    EXPECT_FALSE(card->IsLoading());
+    EXPECT_FALSE(card->_packImage->Object().ActiveSelf()) << "autumn has no picture";
+}
+
+// Every theme decorates the store; the narrow ornament fits a card's corner.
+class DecoratingEvents final : public EventKindsPort {
+  public:
+    std::string StoreDecoration(std::int32_t, bool wide) const override {
+        return wide ? "wide-ornament" : "ornament";
+    }
+};
+
+TEST_F(StorePackBundleCardTest, TheRibbonFadesInTheBubbleGrowsThenPulsesAndTheThemeOrnamentFadesIn) {
+    DecoratingEvents events;
+    testing::ScopedPort<EventKindsPort> eventKinds(events);
+    auto pack = Pack("spring", 0);
+    pack->Limit = 3;
+    pack->ShowBonus = true;
+    pack->BonusAmount = "20";
+    card->SetProduct(pack);
+    CanvasGroup* ribbon = card->_ribbonImage->Object().GetComponent<CanvasGroup>();
+    RectTransform* bubble = card->_bubbleImage->Object().GetComponent<RectTransform>();
+    ASSERT_TRUE(card->_ribbonImage->Object().ActiveSelf());
+    EXPECT_EQ(card->_redRibbon->text, "LimitedOfferPromoText");
+    EXPECT_FLOAT_EQ(ribbon->alpha, 0.0f);
+    EXPECT_FLOAT_EQ(bubble->localScale.x, 0.0f);
+    EXPECT_FALSE(card->_themeDecoration->Object().ActiveSelf());
+    Steps(30);
+    EXPECT_FLOAT_EQ(ribbon->alpha, 1.0f) << "faded in over 0.3 seconds";
+    EXPECT_GT(bubble->localScale.x, 0.2f);
+    EXPECT_LT(bubble->localScale.x, 1.0f) << "still growing";
+    Steps(40);
+    ASSERT_TRUE(card->_themeDecoration->Object().ActiveSelf()) << "half a second after the fill";
+    EXPECT_EQ(card->_themeDecoration->spriteName, "ornament");
+    float largest = 0;
+    for (int i = 0; i < 180; ++i) {
+        Steps(1);
+        largest = std::max(largest, bubble->localScale.x);
+    }
+    EXPECT_GT(largest, 1.02f) << "it pulses once grown";
+    EXPECT_LE(largest, 1.05f + 1e-4f);
+    EXPECT_FLOAT_EQ(card->_themeDecoration->color.a, 1.0f);
+
+    // The full-screen card carries no ornament; a pack without a limit or bubble shows neither.
+    card->settings.isFullscreenPack = true;
+    card->SetProduct(Pack("spring", 0));
+    Steps(60);
+    EXPECT_FALSE(card->_themeDecoration->Object().ActiveSelf());
+    EXPECT_FALSE(card->_bubbleImage->Object().ActiveSelf());
+    EXPECT_FALSE(card->_ribbonImage->Object().ActiveSelf());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
+#include "foundation/text/string_helpers.hpp"
 #include "model/state/texts.hpp"
 
 namespace bluegray::store {
@@ -86,6 +87,44 @@ PackCardLook LookOf(const IAPStoreProduct& pack, const PackCardSettings& setting
         look.ribbonTerm.reset();
     }
     look.bubble = BubbleOf(pack);
+    return look;
+}
+
+PackBundleLook BundleLookOf(const IAPStoreProduct& pack, const PromoPackConfig& config,
+                            std::string_view language, bool north) {
+    PackBundleLook look;
+    const bool subscription = pack.PackType == PackTypeEnum::Subscription;
+    look.isOneTimeOnly = config.showOneTimeOnly && pack.Limit <= 1;
+    if (config.showLimit && config.limitType == PromoPackConfig::LimitType::Daily) {
+        look.limitTerm = "IncrementalPacksDailyLimit";
+    } else if (config.showLimit && config.limitType == PromoPackConfig::LimitType::Lifetime) {
+        look.limitTerm = "IncrementalPacksLifetimeLimit";
+        look.hideCountdown = true;
+    }
+    const auto text = [language](const std::vector<LocalDictionary>& list) {
+        return PromoPackConfig::TextFor(list, language).value_or(std::string());
+    };
+    std::string picture;
+    if (config.hasSide) {
+        look.title = text(north ? config.titleNorth : config.titleSouth);
+        look.description = text(north ? config.descriptionNorth : config.descriptionSouth);
+        picture = pack.BundleName + "/image" + (north ? "1" : "2") + ".png";
+    } else {
+        look.title = text(config.specialTitle);
+        look.description = text(config.specialTitleDescription);
+        picture = pack.BundleName + "/image.png";
+    }
+    if (!subscription) look.picture = std::move(picture);
+    if (subscription) {
+        std::string description = texts::Term("SubscriptionDescription");
+        description = Utils::ReplaceAll(
+            std::move(description), "{GOLD_VALUE1}",
+            Utils::FormatNumber(static_cast<std::int64_t>(pack.DaysSubscription) * pack.GoldAmount));
+        description = Utils::ReplaceAll(std::move(description), "{GOLD_VALUE2}",
+                                        Utils::FormatNumber(static_cast<std::int64_t>(pack.GoldWorth)));
+        look.description =
+            Utils::ReplaceAll(std::move(description), "{DAYS}", std::to_string(pack.DaysSubscription));
+    }
     return look;
 }
 

@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/items/item_types.hpp"
+#include "model/items/promo_pack_config.hpp"
 #include "model/state/store_records.hpp"
 #include "platform/widgets/geometry.hpp"
 
@@ -49,11 +51,27 @@ struct PackCardLook {
     std::string extraText;
 };
 
+// What an art-bundle pack's settings asset makes of its card: the title and description (empty
+// without an entry for the language), the picture's address (none for a subscription), the
+// one-time mark and the limit line that replaces the remaining-packs text.
+struct PackBundleLook {
+    std::string title;
+    std::string description;
+    std::optional<std::string> picture;
+    bool isOneTimeOnly = false;
+    std::optional<std::string> limitTerm;
+    bool hideCountdown = false;
+};
+PackBundleLook BundleLookOf(const IAPStoreProduct& pack, const PromoPackConfig& config,
+                            std::string_view language, bool north);
+
 // The card's settings: its buy button keeps its place; the remaining-packs line shows while at most
 // `showThreshold` are left (the offered pack carries no threshold of its own, so the card holds it).
 struct PackCardSettings {
     bool hasFixedBuyButton = false;
     std::int32_t showThreshold = 999;
+    // The card of the full-screen featured display: no theme decoration.
+    bool isFullscreenPack = false;
 };
 // The card's look of `pack`; `showOneTimeOnly` is the pack's art-bundle setting.
 PackCardLook LookOf(const IAPStoreProduct& pack, const PackCardSettings& settings,

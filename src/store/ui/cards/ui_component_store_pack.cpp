@@ -1,25 +1,36 @@
 #include "store/ui/cards/ui_component_store_pack.hpp"
 
 #include <optional>
+#include <random>
 #include <utility>
 
 #include "core/game/game_manager.hpp"
+#include "events/ports/event_kinds_port.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
+#include "platform/assets/assets.hpp"
 #include "platform/clock/clock.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/ease.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tween.hpp"
+#include "platform/widgets/widget_tweens.hpp"
 #include "store/manager/store_pack_refresh.hpp"
 #include "store/model/offered_pack.hpp"
 #include "store/purchase/pack_purchase.hpp"
 #include "store/subscriptions/player_subscriptions.hpp"
 #include "store/ui/cards/subscription_card_labels.hpp"
+#include "store/ui/cards/ui_component_store_product_listing.hpp"
 #include "store/ui/cards/ui_store_pack_featured_promo.hpp"
 #include "store/ui/subscriptions/ui_subscription_card_lists.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
@@ -33,14 +44,43 @@ Color FromColor32(Color32 c) {
     return Color{c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f};
 }
 
+// The loading pulse: from black to a dark grey and back, 0.8 seconds each way.
+constexpr Color kPulseDark{0, 0, 0, 1};
+constexpr Color kPulseLight{0.32f, 0.31f, 0.32f, 1};
+constexpr float kPulseSeconds = 0.8f;
+// A place wider than this takes the theme's wide decoration.
+constexpr float kWideDecoration = 650;
+
+bool FixedRole(const IAPStoreProduct& pack) {
+    return pack.ProductBackEndId == store::PlayerSubscriptions::kSecondBuilderPackId ||
+           pack.ProductBackEndId == store::PlayerSubscriptions::kSecondResearchPackId;
+}
+
+std::shared_ptr<ValueTween<Color>> Colour(Image& image, Color to, float seconds) {
+    EnsureTweenDriver();
+    const Weak<Image> weak(&image);
+    auto tween = TweenTo([weak] { return weak.Get() != nullptr ? weak.Get()->color : Color{}; },
+                         [weak](Color c) {
+                             if (Image* i = weak.Get()) i->color = c;
+                         },
+                         to, seconds);
+    tween->SetTarget(&image).SetLink([weak] { return static_cast<bool>(weak); }).SetUpdate(true);
+    return tween;
+}
+
+std::minstd_rand& DecorationRandom() {
+    static std::minstd_rand random{std::random_device{}()};
+    return random;
+}
+
 }  // namespace
 
 void UIComponentStorePack::ResetState() {
     for (const Weak<Text>* text :
          {&_title, &_description, &_subTitle, &_extraText, &_timeLeft, &_remainingPacks})
         views::SetText(*text, {});
-    views::Show(_ribbonImage, false);
-    views::Show(_bubbleImage, false);
+    HideRibbon();
+    HideBubble();
     views::Show(_collectButton, false);
     views::Show(_moreInfoButton, false);
     views::Show(_moreInfoButtonLarge, false);
@@ -50,16 +90,39 @@ void UIComponentStorePack::ResetState() {
     }
     views::Show(_subTitle, true);
     views::Show(_buyButton, true);
+    views::SetText(_description, {});
+    StopLoadingPulse();
+    if (Image* picture = _packImage.Get()) {
+        picture->spriteName.clear();
+        picture->color = Color{1, 1, 1, 1};
+        picture->Object().SetActive(false);
+    }
+    decoration_.Dispose();
+    if (Image* decoration = _themeDecoration.Get()) {
+        TweenRunner::Instance().KillTweensOf(decoration);
+        decoration->spriteName.clear();
+        decoration->Object().SetActive(false);
+    }
+    views::Show(_playerExclusive, false);
+    views::Show(_loadingIndicator, false);
+    IsOneTimeOnly = false;
+    loading_ = false;
     timer_.Dispose();
     status_.Dispose();
 }
 
 void UIComponentStorePack::SetProduct(std::shared_ptr<IAPStoreProduct> product) {
     _currentProduct = std::move(product);
+    const std::uint64_t fill = ++fill_;
     ResetState();
     UISubscriptionCardLists::ShowFor(*this);
-    if (!_currentProduct) return;
+    _productOffering.clear();
+    if (!_currentProduct) {
+        ShowContents();
+        return;
+    }
     const IAPStoreProduct& pack = *_currentProduct;
+    if (!settings.isFullscreenPack) HandleEventDecoration();
     look_ = store::LookOf(pack, settings);
     if (look_.style) {
         if (Image* background = _backgroundImage.Get())
@@ -80,8 +143,11 @@ void UIComponentStorePack::SetProduct(std::shared_ptr<IAPStoreProduct> product) 
                        texts::Term("ExclusiveFor") + " " +
                            Utils::EscapeRichText(game.m_User ? game.m_User->Name : std::string()));
     if (auto* promo = Object().GetComponent<UIStorePackFeaturedPromo>()) promo->SetStyle(pack.Rarity);
-    // The pack's own title term; a gold pack's title is its gold.
-    if (!pack.SpecialTitle.empty()) {
+    // An art-bundle pack's title comes with its bundle; a plain pack's is its own title term, a
+    // gold pack's its gold.
+    if (pack.IsAssetBundle) {
+        // Set once the bundle is in place.
+    } else if (!pack.SpecialTitle.empty()) {
         views::SetText(_title, texts::Term(pack.SpecialTitle));
     } else if (pack.GoldAmount > 0) {
         views::SetText(_title, Utils::FormatNumber(static_cast<std::int64_t>(pack.GoldAmount)));
@@ -92,15 +158,12 @@ void UIComponentStorePack::SetProduct(std::shared_ptr<IAPStoreProduct> product) 
     views::SetText(_extraText, look_.extraText);
     views::SetText(_remainingPacks, look_.remainingText);
     views::Show(_remainingPacks, look_.remainingShown);
-    if (look_.ribbonTerm) {
-        views::SetText(_redRibbon, texts::Term(*look_.ribbonTerm));
-        views::Show(_ribbonImage, true);
-    }
+    if (look_.ribbonTerm) ShowRibbon(texts::Term(*look_.ribbonTerm), look_.ribbonDelay);
     if (look_.bubble) {
         if (Image* bubble = _bubbleImage.Get()) bubble->spriteName = look_.bubble->sprite;
         views::SetText(_bubbleMain, look_.bubble->mainText);
         views::SetText(_bubbleSecondary, texts::Term(look_.bubble->secondaryTerm));
-        views::Show(_bubbleImage, true);
+        ShowBubble();
     }
     if (ScaleButton* buy = _buyButton.Get()) {
         views::SetText(Weak<Text>(views::Caption(buy)), pack.Price());
@@ -120,6 +183,223 @@ void UIComponentStorePack::SetProduct(std::shared_ptr<IAPStoreProduct> product) 
         if (_currentProduct && _currentProduct->ProductId == productId) FollowAvailability();
     });
     SetTimeLeftTimer();
+    _productOffering = pack.ProductOffering;
+    ShowContents();
+    if (pack.IsAssetBundle) LoadBundle(fill);
+}
+
+bool UIComponentStorePack::IsLoading() const {
+    return loading_;
+}
+
+float UIComponentStorePack::Height() const {
+    if (const UISubscriptionCardLists* lists = UISubscriptionCardLists::Of(*this);
+        lists != nullptr && lists->Object().ActiveSelf())
+        return kHeight + UISubscriptionCardLists::kStripHeight;
+    const SceneObject* contents = _contents.Get();
+    return contents != nullptr && contents->ActiveSelf() ? kHeight + kContentsHeight : kHeight;
+}
+
+void UIComponentStorePack::ShowContents() {
+    // The two fixed subscriptions list their content on a strip of their own.
+    const bool shown = _currentProduct && !FixedRole(*_currentProduct) &&
+                       (_currentProduct->IsAssetBundle || !_productOffering.empty());
+    views::Show(_contents, shown);
+    if (RecyclingList* list = _scroller.Get(); list != nullptr && shown) list->ReloadData(0);
+}
+
+std::int32_t UIComponentStorePack::GetNumberOfCells(RecyclingList& /*list*/) {
+    return static_cast<std::int32_t>(_productOffering.size());
+}
+
+float UIComponentStorePack::GetCellViewSize(RecyclingList& /*list*/, std::int32_t /*dataIndex*/) {
+    return kContentsRowHeight;
+}
+
+RecyclingCellView* UIComponentStorePack::GetCellView(RecyclingList& list, std::int32_t dataIndex) {
+    RecyclingCellView* view = list.GetCellView(&UIComponentStoreProductListing::Build);
+    auto* row = dynamic_cast<UIComponentStoreProductListing*>(view);
+    if (row == nullptr || dataIndex < 0 || static_cast<std::size_t>(dataIndex) >= _productOffering.size())
+        return view;
+    row->Object().SetName("Row " + std::to_string(dataIndex));
+    row->SetData(_productOffering[static_cast<std::size_t>(dataIndex)], false);
+    return row;
+}
+
+void UIComponentStorePack::HandleEventDecoration() {
+    if (_themeDecoration.Get() == nullptr) return;
+    const Weak<UIComponentStorePack> self(this);
+    decoration_ = After(
+        0.5,
+        [self] {
+            UIComponentStorePack* card = self.Get();
+            Image* image = card != nullptr ? card->_themeDecoration.Get() : nullptr;
+            if (image == nullptr) return;
+            const GameManager* controller = GameManager::Instance();
+            const EventTheme theme =
+                controller != nullptr ? controller->EventTheme.Value() : EventTheme::Generic;
+            const RectTransform* rect = image->Object().GetComponent<RectTransform>();
+            const bool wide = rect != nullptr && rect->rect().size().x > kWideDecoration;
+            const std::string sprite =
+                Ports::Get<EventKindsPort>().StoreDecoration(static_cast<std::int32_t>(theme), wide);
+            if (sprite.empty()) {
+                image->Object().SetActive(false);
+                return;
+            }
+            image->spriteName = sprite;
+            image->color.a = 0;
+            image->Object().SetActive(true);
+            std::uniform_real_distribution<float> delay(0.1f, 0.7f);
+            Fade(*image, 1, 0.5f)->SetDelay(delay(DecorationRandom()));
+        },
+        TimerOptions{TimeMode::Scaled, false, &Object(), true});
+}
+
+void UIComponentStorePack::ShowRibbon(const std::string& text, float delay) {
+    Image* ribbon = _ribbonImage.Get();
+    if (ribbon == nullptr) return;
+    views::SetText(_redRibbon, text);
+    ribbon->Object().SetActive(true);
+    CanvasGroup* group = ribbon->Object().GetComponent<CanvasGroup>();
+    if (group == nullptr) return;
+    // Faded in from transparent after the delay, whatever the game's time scale.
+    TweenRunner::Instance().KillTweensOf(group);
+    group->alpha = 0;
+    Fade(*group, 1, 0.3f)->SetDelay(delay).SetEase(Ease::OutQuad).SetUpdate(true);
+}
+
+void UIComponentStorePack::HideRibbon() {
+    Image* ribbon = _ribbonImage.Get();
+    if (ribbon == nullptr) return;
+    if (CanvasGroup* group = ribbon->Object().GetComponent<CanvasGroup>()) {
+        TweenRunner::Instance().KillTweensOf(group);
+        group->alpha = 0;
+    }
+    ribbon->Object().SetActive(false);
+}
+
+void UIComponentStorePack::ShowBubble() {
+    Image* bubble = _bubbleImage.Get();
+    RectTransform* rect = bubble != nullptr ? bubble->Object().GetComponent<RectTransform>() : nullptr;
+    if (rect == nullptr) return;
+    // It grows from nothing over a second, then pulses to 1.05 and back, a second each way.
+    TweenRunner::Instance().KillTweensOf(rect);
+    rect->localScale = {0, 0, 0};
+    bubble->Object().SetActive(true);
+    Scale(*rect, 1, 1)->SetEase(Ease::InOutQuad);
+    Scale(*rect, 1.05f, 1)->SetDelay(1).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutQuad);
+}
+
+void UIComponentStorePack::HideBubble() {
+    Image* bubble = _bubbleImage.Get();
+    if (bubble == nullptr) return;
+    if (RectTransform* rect = bubble->Object().GetComponent<RectTransform>()) {
+        TweenRunner::Instance().KillTweensOf(rect);
+        rect->localScale = {0, 0, 0};
+    }
+    bubble->Object().SetActive(false);
+}
+
+void UIComponentStorePack::StartLoadingPulse() {
+    Image* picture = _packImage.Get();
+    if (picture == nullptr) return;
+    TweenRunner::Instance().KillTweensOf(picture);
+    picture->color = kPulseDark;
+    picture->Object().SetActive(true);
+    Colour(*picture, kPulseLight, kPulseSeconds)->SetLoops(-1, LoopType::Yoyo);
+}
+
+void UIComponentStorePack::StopLoadingPulse() {
+    if (Image* picture = _packImage.Get()) TweenRunner::Instance().KillTweensOf(picture);
+}
+
+void UIComponentStorePack::LoadBundle(std::uint64_t fill) {
+    StartLoadingPulse();
+    views::Show(_loadingIndicator, true);
+    loading_ = true;
+    const std::string bundle = _currentProduct->BundleName;
+    if (!IsSafeName(bundle, "a store pack's bundle")) {
+        log::Error("Failed to load promo pack config for: {}", bundle);
+        return;
+    }
+    const AssetLoadHandle load =
+        Addressables::Instance().LoadAssetAsync<PromoPackConfig>(bundle + "/config.asset");
+    const Weak<UIComponentStorePack> self(this);
+    // The load holds itself while it runs; its handler holds it weakly, so a load that never ends
+    // (the engine stops first) leaves nothing behind.
+    const std::weak_ptr<AssetLoad> held(load);
+    load->AddCompleted([held, self, fill, bundle](AssetLoad& done) {
+        const std::shared_ptr<PromoPackConfig> config = done.Result<PromoPackConfig>();
+        Addressables::Release(held.lock());
+        UIComponentStorePack* card = self.Get();
+        if (card == nullptr || card->fill_ != fill) return;
+        if (!config) {
+            log::Error("Failed to load promo pack config for: {}", bundle);
+            return;
+        }
+        card->ApplyBundle(fill, *config);
+    });
+}
+
+void UIComponentStorePack::ApplyBundle(std::uint64_t fill, const PromoPackConfig& config) {
+    const IAPStoreProduct& pack = *_currentProduct;
+    const Game& game = Game::Instance();
+    const bool north = game.m_User && game.m_User->GetPlayerSide() == PlayerSide::North;
+    const store::PackBundleLook bundle =
+        store::BundleLookOf(pack, config, Localization::Instance().CurrentLanguage(), north);
+    IsOneTimeOnly = bundle.isOneTimeOnly;
+    if (bundle.limitTerm) {
+        views::SetText(_remainingPacks, texts::Term(*bundle.limitTerm));
+        views::Show(_remainingPacks, true);
+        if (bundle.hideCountdown) {
+            timer_.Dispose();
+            views::Show(_timeLeft, false);
+        }
+    }
+    // The texts are the bundle's own content, in the build.
+    views::SetText(_title, bundle.title);
+    views::SetText(_description, bundle.description);
+    if (IsOneTimeOnly) {
+        ShowRibbon(texts::Term("OneTimeOnlyPromoText"), 0.3f);
+    } else if (!look_.ribbonTerm) {
+        HideRibbon();
+    }
+    if (!bundle.picture) {
+        FinishBundle();
+        return;
+    }
+    ShowBundlePicture(fill, *bundle.picture);
+}
+
+void UIComponentStorePack::ShowBundlePicture(std::uint64_t fill, const std::string& address) {
+    const AssetLoadHandle load = Addressables::Instance().LoadAssetAsync<Sprite>(address);
+    const Weak<UIComponentStorePack> self(this);
+    const std::weak_ptr<AssetLoad> held(load);
+    load->AddCompleted([held, self, fill](AssetLoad& done) {
+        const std::shared_ptr<Sprite> sprite = done.Result<Sprite>();
+        Addressables::Release(held.lock());
+        UIComponentStorePack* card = self.Get();
+        if (card == nullptr || card->fill_ != fill) return;
+        if (!sprite) {
+            log::Warn("Failed to load image");
+        } else if (Image* picture = card->_packImage.Get()) {
+            picture->spriteName = sprite->name;
+        }
+        card->FinishBundle();
+    });
+}
+
+void UIComponentStorePack::FinishBundle() {
+    StopLoadingPulse();
+    if (Image* picture = _packImage.Get()) {
+        if (picture->spriteName.empty()) {
+            picture->Object().SetActive(false);
+        } else {
+            Colour(*picture, Color{1, 1, 1, 1}, 0.2f);
+        }
+    }
+    views::Show(_loadingIndicator, false);
+    loading_ = false;
 }
 
 void UIComponentStorePack::ShowCollectState() {
@@ -238,6 +518,10 @@ void UIComponentStorePack::AddWelcomeScreenMetric() {
     });
 }
 
+void UIComponentStorePack::Awake() {
+    if (RecyclingList* list = _scroller.Get()) list->Delegate = this;
+}
+
 void UIComponentStorePack::OnDisable() {
     timer_.Dispose();
 }
@@ -261,6 +545,7 @@ UIComponentStorePack* UIComponentStorePack::Build(SceneObject& parent, const std
     card->_timeLeft = Weak<Text>(Label("Time Left", root, {480, 44}, {-220, -80}, 24, dark));
     Image* ribbon = Picture("Ribbon", root, {300, 50}, {320, 110});
     ribbon->color = Color{0.7f, 0.1f, 0.1f, 1};
+    ribbon->Object().AddComponent<CanvasGroup>();
     card->_ribbonImage = Weak<Image>(ribbon);
     card->_redRibbon = Weak<Text>(Label("Text", &ribbon->Object(), {290, 44}, {}, 24));
     Image* bubble = Picture("Bubble", root, {140, 90}, {100, -25});
@@ -305,6 +590,39 @@ UIComponentStorePack* UIComponentStorePack::Build(SceneObject& parent, const std
     exclusive->Object().SetActive(false);
     bubble->Object().SetActive(false);
     ribbon->Object().SetActive(false);
+
+    // The event theme's ornament, in the free corner between the countdown and the buy button
+    // (under no text, so that every line stays legible on any theme).
+    Image* decoration = Picture("Theme Decoration", root, {130, 70}, {95, -110});
+    decoration->Object().SetActive(false);
+    card->_themeDecoration = Weak<Image>(decoration);
+    // The pack's picture beside the title, with the loading indicator over it.
+    Image* picture = Picture("Pack Image", root, {120, 120}, {100, 85});
+    picture->Object().SetActive(false);
+    card->_packImage = Weak<Image>(picture);
+    Image* loading = Picture("Loading Indicator", root, {60, 60}, {100, 85});
+    loading->spriteName = "loading_spinner";
+    loading->color = Color{0.95f, 0.93f, 0.85f, 1};
+    loading->Object().SetActive(false);
+    card->_loadingIndicator = Weak<SceneObject>(&loading->Object());
+
+    // Below the card: the description and the contents list.
+    SceneObject* contents =
+        MakeRect("Contents", root, {980, kContentsHeight}, {0, -(kHeight + kContentsHeight) * 0.5f});
+    contents->AddComponent<Image>()->color = Color{0.9f, 0.86f, 0.76f, 1};
+    Text* description = Label("Description", contents, {940, 50}, {0, kContentsHeight * 0.5f - 30}, 24, dark);
+    FitCaption(*description);
+    card->_description = Weak<Text>(description);
+    constexpr float kListHeight = kContentsHeight - 60;
+    ScrollRect* scroll = MakeVerticalScroll("List", contents, {920, kListHeight}, {0, -25});
+    scroll->horizontal = false;
+    auto* list = scroll->Object().AddComponent<RecyclingList>();
+    list->content = scroll->content;
+    list->viewportHeight = kListHeight;
+    list->Delegate = card;
+    card->_scroller = Weak<RecyclingList>(list);
+    card->_contents = Weak<SceneObject>(contents);
+    contents->SetActive(false);
     return card;
 }
 

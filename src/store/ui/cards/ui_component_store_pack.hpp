@@ -6,17 +6,33 @@
 // subscription's end; the second builder's and second research's cards open the subscription
 // information panel from their more-information buttons and show their free-week, price and
 // monthly-benefits lines (store/ui/cards/subscription_card_labels.hpp); once today's content is
-// collected, the large more-information button takes the collect button's place. Main thread only.
+// collected, the large more-information button takes the collect button's place.
+//
+// An art-bundle pack's card then loads the bundle's settings asset and picture: until they are in
+// place its picture pulses and its loading indicator shows; the title and description come from
+// the asset's texts in the current language (by the player's side for a side bundle), and the
+// asset may mark the offer one-time only or with a daily or lifetime limit. A bundle that fails to
+// load leaves the card in its loading look (logged), its buy button working. Every card but the
+// full-screen one fades in the event theme's decoration half a second after it is filled.
+// The pack's contents show in a strip below the card's rectangle: the description and a recycling
+// list of rows of 130 (Height() tells how far the card reaches). Main thread only.
+//
+// Points of attention:
+// - A card refilled while its bundle loads takes only the latest pack's results: a load that
+//   finishes for an earlier pack is dropped.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/state/store_records.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "store/ui/cards/pack_card_look.hpp"
+#include "ui/widgets/recycling_list.hpp"
 
 namespace bluegray {
 
@@ -25,8 +41,15 @@ class SceneObject;
 class ScaleButton;
 class Text;
 
-class UIComponentStorePack final : public Component {
+struct PromoPackConfig;
+
+class UIComponentStorePack final : public Component, public IRecyclingListSource {
   public:
+    static constexpr float kHeight = 300;
+    // The contents strip below the card: the description and the list's visible rows.
+    static constexpr float kContentsHeight = 240;
+    static constexpr float kContentsRowHeight = 130;
+
     Weak<Text> _title, _description, _subTitle, _extraText, _timeLeft, _remainingPacks;
     Weak<ScaleButton> _buyButton, _collectButton, _moreInfoButton, _moreInfoButtonLarge;
     // The fixed subscriptions' lines.
@@ -37,6 +60,15 @@ class UIComponentStorePack final : public Component {
     // The badge of a pack made for the player ("ExclusiveFor" and the player's name).
     Weak<SceneObject> _playerExclusive;
     Weak<Text> _playerExclusiveText;
+    // The pack's picture (from its art bundle) and the event theme's decoration.
+    Weak<Image> _packImage, _themeDecoration;
+    Weak<SceneObject> _loadingIndicator;
+    // The contents strip and its list of the pack's lines.
+    Weak<SceneObject> _contents;
+    Weak<RecyclingList> _scroller;
+    std::vector<StoreProductDisplay> _productOffering;
+    // The art bundle marks the offer one-time only (never with a limit above 1).
+    bool IsOneTimeOnly = false;
     store::PackCardSettings settings;
     std::shared_ptr<IAPStoreProduct> _currentProduct;
 
@@ -49,11 +81,21 @@ class UIComponentStorePack final : public Component {
     void OnCollectButtonClicked();
     void OnMoreInfoButtonClicked();
     const store::PackCardLook& Look() const { return look_; }
+    // Whether the art bundle's asset and picture are still loading.
+    bool IsLoading() const;
+    // How far the card reaches below its top: its rectangle and the strip that hangs below it.
+    float Height() const;
+
+    // The contents list's source: one row of 130 per line.
+    std::int32_t GetNumberOfCells(RecyclingList& list) override;
+    float GetCellViewSize(RecyclingList& list, std::int32_t dataIndex) override;
+    RecyclingCellView* GetCellView(RecyclingList& list, std::int32_t dataIndex) override;
 
     // A card under `parent` at `at`.
     static UIComponentStorePack* Build(SceneObject& parent, const std::string& name, float y);
 
   protected:
+    void Awake() override;
     void OnDisable() override;
 
   private:
@@ -64,7 +106,24 @@ class UIComponentStorePack final : public Component {
     void ShowCollectState();
     // The second builder's and second research's lines and buttons; hidden for any other pack.
     void ShowSubscriptionLabels();
+    void ShowContents();
+    // The ribbon fades in after `delay`; the bubble grows, then pulses.
+    void ShowRibbon(const std::string& text, float delay);
+    void HideRibbon();
+    void ShowBubble();
+    void HideBubble();
+    void HandleEventDecoration();
+    void StartLoadingPulse();
+    void StopLoadingPulse();
+    // Steps of an art-bundle pack: its asset, then its picture, each for the fill `fill`.
+    void LoadBundle(std::uint64_t fill);
+    void ApplyBundle(std::uint64_t fill, const PromoPackConfig& config);
+    void ShowBundlePicture(std::uint64_t fill, const std::string& address);
+    void FinishBundle();
     store::PackCardLook look_;
+    std::uint64_t fill_ = 0;
+    bool loading_ = false;
+    Subscription decoration_;
     Subscription status_;
     Subscription timer_;
     bool welcomeScreenMetric_ = false;

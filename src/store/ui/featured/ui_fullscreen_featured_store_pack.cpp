@@ -192,7 +192,10 @@ UIFullscreenFeaturedStorePack* UIFullscreenFeaturedStorePack::Build(SceneObject&
     root->AddComponent<Image>()->color = Color{0.05f, 0.04f, 0.03f, 0.92f};
     auto* canvas = root->AddComponent<CanvasGroup>();
     const auto makeCard = [root](const char* name) {
-        UIComponentStorePack* card = UIComponentStorePack::Build(*root, name, 0);
+        // Centred with its contents below it.
+        UIComponentStorePack* card =
+            UIComponentStorePack::Build(*root, name, UIComponentStorePack::kContentsHeight * 0.5f);
+        card->settings.isFullscreenPack = true;
         card->Object().AddComponent<CanvasGroup>();
         card->Object().SetActive(false);
         return card;

@@ -22,7 +22,9 @@ RecyclingCellView* UIStoreScrollCellContainer::Build(SceneObject& parent) {
     using namespace views;
     SceneObject* root = MakeRect("Cell", &parent, {1000, UIStorePackList::kCellSize}, {});
     auto* cell = root->AddComponent<UIStoreScrollCellContainer>();
-    cell->_card = Weak<UIComponentStorePack>(UIComponentStorePack::Build(*root, "Pack", 0));
+    // The card at the cell's top, its contents below it.
+    cell->_card = Weak<UIComponentStorePack>(UIComponentStorePack::Build(
+        *root, "Pack", (UIStorePackList::kCellSize - UIComponentStorePack::kHeight) * 0.5f - 5));
     return cell;
 }
 

@@ -19,12 +19,14 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
+#include "platform/widgets/animator.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "store/manager/store_pack_refresh.hpp"
 #include "store/model/offered_pack.hpp"
 #include "store/notifications/store_notifications.hpp"
+#include "store/ui/cards/pack_animator_visibility_handler.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
 #include "store/ui/cards/ui_store_pack_featured_promo.hpp"
 #include "store/ui/daily/ui_daily_rewards.hpp"
@@ -37,7 +39,6 @@
 #include "store/ui/sections/ui_resource_trove_store_section.hpp"
 #include "store/ui/sections/ui_store_pack_list.hpp"
 #include "store/ui/sections/vip_store_section.hpp"
-#include "store/ui/subscriptions/ui_subscription_card_lists.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
 #include "store/ui/window/ui_drawer_use_game_tokens.hpp"
 #include "store/webshop/ui_component_web_shop_auth_token.hpp"
@@ -54,7 +55,6 @@ namespace {
 constexpr float kTabWidth = 148;
 constexpr float kTabHeight = 66;
 constexpr std::size_t kTabsPerRow = 7;
-constexpr float kCardStep = 320;
 // The height of a section's card list, hung 20 below the section's top.
 constexpr float kListHeight = 1400;
 // The pool of midweek madness's cards.
@@ -497,9 +497,7 @@ void UIWindowStore::FillCards(SectionList& list) {
     } else {
         packs = sectionPacks();
     }
-    PlaceCards(
-        *content, packs,
-        list.kind == Kind::AutoRenewable ? kCardStep + UISubscriptionCardLists::kStripHeight : kCardStep);
+    PlaceCards(*content, packs);
 }
 
 void UIWindowStore::FillFeatured(SectionList& list) {
@@ -510,8 +508,10 @@ void UIWindowStore::FillFeatured(SectionList& list) {
     const bool newer = store::IAPStoreProductExtensions::HasNewLayout(*pack);
     views::Show(list.featuredCard, !newer);
     views::Show(list.animatedFeaturedCard, newer);
-    if (UIComponentStorePack* card = newer ? list.animatedFeaturedCard.Get() : list.featuredCard.Get())
-        card->SetProduct(pack);
+    UIComponentStorePack* card = newer ? list.animatedFeaturedCard.Get() : list.featuredCard.Get();
+    if (card == nullptr) return;
+    card->SetProduct(pack);
+    if (RectTransform* content = list.content.Get()) content->sizeDelta.y = PlaceCard(*card, 0);
 }
 
 void UIWindowStore::FillLimited(SectionList& list) {
@@ -547,40 +547,45 @@ void UIWindowStore::PlaceMidweekCards(RectTransform& content,
     for (SceneObject* child : content.Object().Children()) {
         if (pool.IsSpawned(child)) pool.Despawn(child);
     }
+    float used = 0;
     for (std::size_t i = 0; i < packs.size(); ++i) {
-        const float y = -kCardStep * 0.5f - static_cast<float>(i) * kCardStep;
         SceneObject* object = pool.Spawn(
-            [y](SceneObject* parent) { return &UIComponentStorePack::Build(*parent, "Pack", y)->Object(); },
+            [](SceneObject* parent) { return &UIComponentStorePack::Build(*parent, "Pack", 0)->Object(); },
             &content.Object());
         UIComponentStorePack* card =
             object != nullptr ? object->GetComponent<UIComponentStorePack>() : nullptr;
         if (card == nullptr) continue;
-        RectTransform* rect = object->GetComponent<RectTransform>();
-        rect->anchorMin = rect->anchorMax = {0.5f, 1};
-        rect->anchoredPosition = {0, y};
         object->SetSiblingIndex(static_cast<int>(i));
         object->SetName("Pack " + std::to_string(i));
         card->SetProduct(packs[i]);
+        used = PlaceCard(*card, used);
     }
-    content.sizeDelta.y = static_cast<float>(packs.size()) * kCardStep;
+    content.sizeDelta.y = used;
 }
 
 void UIWindowStore::PlaceCards(RectTransform& content,
-                               const std::vector<std::shared_ptr<IAPStoreProduct>>& packs, float step) {
+                               const std::vector<std::shared_ptr<IAPStoreProduct>>& packs) {
     const std::vector<SceneObject*> cards = content.Object().Children();
     for (std::size_t i = packs.size(); i < cards.size(); ++i) Destroy(cards[i]);
+    float used = 0;
     for (std::size_t i = 0; i < packs.size(); ++i) {
-        const float y = -kCardStep * 0.5f - static_cast<float>(i) * step;
         UIComponentStorePack* card = i < cards.size()
                                          ? cards[i]->GetComponent<UIComponentStorePack>()
-                                         : UIComponentStorePack::Build(content.Object(), "Pack", y);
-        RectTransform* rect = card->Object().GetComponent<RectTransform>();
-        rect->anchorMin = rect->anchorMax = {0.5f, 1};
-        rect->anchoredPosition = {0, y};
+                                         : UIComponentStorePack::Build(content.Object(), "Pack", 0);
         card->Object().SetActive(true);
         card->SetProduct(packs[i]);
+        used = PlaceCard(*card, used);
     }
-    content.sizeDelta.y = static_cast<float>(packs.size()) * step;
+    content.sizeDelta.y = used;
+}
+
+float UIWindowStore::PlaceCard(UIComponentStorePack& card, float used) {
+    // Each card hangs 20 below the one above it (the first 10 below the top), with what it shows
+    // below its rectangle.
+    RectTransform* rect = card.Object().GetComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0.5f, 1};
+    rect->anchoredPosition = {0, -(used + 10 + UIComponentStorePack::kHeight * 0.5f)};
+    return used + card.Height() + 20;
 }
 
 std::vector<UIComponentStorePack*> UIWindowStore::Cards(StoreTab tab) const {
@@ -679,11 +684,12 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
             if (limited && limited->tab != StoreTab::MidweekMadness) {
                 float top = 20;
                 if (limited->featuredFirst) {
-                    list.featuredCard = Weak<UIComponentStorePack>(
-                        UIStorePackFeaturedPromo::Build(*holder, "Featured Pack", -20 - kCardStep * 0.5f));
+                    list.featuredCard = Weak<UIComponentStorePack>(UIStorePackFeaturedPromo::Build(
+                        *holder, "Featured Pack", -20 - UIComponentStorePack::kHeight * 0.5f));
                     RectTransform* card = list.featuredCard->Object().GetComponent<RectTransform>();
                     card->anchorMin = card->anchorMax = {0.5f, 1};
-                    top += kCardStep + 20;
+                    // Room for the card and the contents below it.
+                    top += UIComponentStorePack::kHeight + UIComponentStorePack::kContentsHeight + 40;
                 }
                 UIStorePackList* packs = UIStorePackList::Build(*holder, top, kListHeight + 20 - top);
                 list.object = Weak<SceneObject>(holder);
@@ -733,17 +739,23 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
             // The featured pack's two cards: the newer layout's for the new-player pack.
             if (list.featured && list.content.Get() != nullptr) {
                 SceneObject& cards = list.content->Object();
-                list.featuredCard = Weak<UIComponentStorePack>(
-                    UIComponentStorePack::Build(cards, "Featured Store Pack", -kCardStep * 0.5f));
+                list.featuredCard =
+                    Weak<UIComponentStorePack>(UIComponentStorePack::Build(cards, "Featured Store Pack", 0));
                 list.animatedFeaturedCard = Weak<UIComponentStorePack>(
-                    UIComponentStorePack::Build(cards, "Animated Featured Store Pack", -kCardStep * 0.5f));
+                    UIComponentStorePack::Build(cards, "Animated Featured Store Pack", 0));
                 for (UIComponentStorePack* card :
                      {list.featuredCard.Get(), list.animatedFeaturedCard.Get()}) {
                     RectTransform* rect = card->Object().GetComponent<RectTransform>();
                     rect->anchorMin = rect->anchorMax = {0.5f, 1};
                     card->Object().SetActive(false);
                 }
-                list.content->sizeDelta.y = kCardStep;
+                // The newer card's animation rests while the full-screen featured pack shows.
+                SceneObject& animated = list.animatedFeaturedCard->Object();
+                SceneObject* animation = views::MakeRect("Pack Animation", &animated, {980, 300}, {});
+                animation->AddComponent<Animator>();
+                animated.AddComponent<PackAnimatorVisibilityHandler>()->_packAnimator =
+                    Weak<SceneObject>(animation);
+                list.content->sizeDelta.y = UIComponentStorePack::kHeight + 20;
             }
             if (entry.tab == StoreTab::Subscriptions) list.kind = SectionList::Kind::AutoRenewable;
             if (entry.tab == StoreTab::VIP) list.kind = SectionList::Kind::Vip;

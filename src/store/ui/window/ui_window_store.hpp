@@ -172,9 +172,10 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     void FillFeatured(SectionList& list);
     // A limited-offer section: its featured card and list, or the section hidden when it has none.
     void FillLimited(SectionList& list);
-    // `step` apart; the fixed subscriptions' cards leave room for their content lists.
-    void PlaceCards(RectTransform& content, const std::vector<std::shared_ptr<IAPStoreProduct>>& packs,
-                    float step);
+    // One below the other, each with room for what hangs below it (contents, subscription lists).
+    void PlaceCards(RectTransform& content, const std::vector<std::shared_ptr<IAPStoreProduct>>& packs);
+    // Places `card` below `used` of its list's height; returns the height used with it.
+    static float PlaceCard(UIComponentStorePack& card, float used);
     // Midweek madness: its cards taken from their pool, the earlier ones given back first.
     void PlaceMidweekCards(RectTransform& content,
                            const std::vector<std::shared_ptr<IAPStoreProduct>>& packs);

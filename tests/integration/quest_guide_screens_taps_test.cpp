@@ -17,6 +17,7 @@
 #include "city/ui/ui_window_building_details.hpp"
 #include "city/ui/ui_window_upgrade_requirements.hpp"
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "hud/quests/recommended_quest.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
@@ -24,7 +25,6 @@
 #include "marches/ports/march_slots_port.hpp"
 #include "marches/ports/select_troops_window.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
-#include "foundation/engine/ports.hpp"
 #include "model/state/game.hpp"
 #include "platform/json/json.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -185,7 +185,8 @@ TEST_F(QuestGuideScreensTapsTest, ABuildQuestsGuideFindsItsBuildingInTheMenuAndL
     ASSERT_TRUE(InState("Upgrade Guide Press")) << State();
     UIUpgradeRequirementsStatusHelper* status =
         UIWindowUpgradeRequirements::Find()->_uiUpgradeRequirementsStatusHelper.Get();
-    EXPECT_EQ(fsm::AsObject(Guide()->Graph().Variable("upgradeButton")), &status->_freeActionButton->Object());
+    EXPECT_EQ(fsm::AsObject(Guide()->Graph().Variable("upgradeButton")),
+              &status->_freeActionButton->Object());
     ASSERT_TRUE(Pump([] { return AllBlockers(true); }));
     SceneObject* close = UIWindowUpgradeRequirements::Find()->Object().Find("Close");
     ASSERT_NE(close, nullptr);
@@ -201,7 +202,8 @@ TEST_F(QuestGuideScreensTapsTest, ABuildQuestsGuideFindsItsBuildingInTheMenuAndL
         for (const JsonNode& entry : state.at("buildings").as_array())
             if (entry == JsonArray{tile, 5, 1}) return true;
         return false;
-    })) << "tile " << tile;
+    })) << "tile "
+        << tile;
 }
 
 TEST_F(QuestGuideScreensTapsTest, AMonsterQuestsGuideTakesThePlayerToTheMapAndFollowsTheMarch) {

@@ -22,9 +22,9 @@
 #include "trail/model/active_trail.hpp"
 #include "trail/model/game_data.hpp"
 #include "trail/party/party_and_wagon.hpp"
-#include "trail/party/tap_to_continue_layer.hpp"
 #include "trail/party/ui_component_character.hpp"
 #include "trail/party/ui_component_speech_bubble.hpp"
+#include "trail/party/ui_component_tap_to_continue_fullscreen.hpp"
 #include "trail/scene/event_assets.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
 #include "trail/trail_fixture.hpp"
@@ -299,7 +299,7 @@ TEST_F(SpeechBubbleTest, TheReconnectingCoverStartsThePartysChatterAndItsEndStop
 
 TEST_F(SpeechBubbleTest, AnEventDialogueSaysEachLineAfterATapAndGoesAfterTheLast) {
     Party();
-    TapToContinueLayer* layer = TapToContinueLayer::Build(*canvas);
+    UIComponentTapToContinueFullscreen* layer = UIComponentTapToContinueFullscreen::Build(*canvas);
     SceneObject* river = SceneObject::Create("River");
     UIComponentCharacter* amos = party->GetCharacterById(2);
     bool done = false;

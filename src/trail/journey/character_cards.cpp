@@ -18,6 +18,7 @@
 #include "trail/model/game_data.hpp"
 #include "trail/party/party_and_wagon.hpp"
 #include "trail/party/ui_component_speech_bubble.hpp"
+#include "trail/ui/resources_helper.hpp"
 #include "trail/ui/ui_component_outcome_overlay.hpp"
 #include "ui/widgets/localized_text.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -139,7 +140,7 @@ void UIComponentCharacterCard::SetCharacterStatus() {
     views::Show(_deadTextHolder, dead);
     views::Show(_aliveImage, !dead);
     if (Image* portrait = _aliveImage.Get(); portrait != nullptr && !dead) {
-        portrait->spriteName = fmt::format("character_{0}_portrait", _character->Id);
+        ResourcesHelper::SetUISprite(*portrait, fmt::format("character_{0}_portrait", _character->Id));
         // The deserter's portrait is drawn with the disabled material, the normal one otherwise; the
         // renderer here has no material effects, so the grey tint gives the same look.
         portrait->material = deserted ? _disabledMaterial : std::string();
@@ -458,7 +459,7 @@ void UIComponentCharacterGrowlerListing::SetForParty(const std::string& label, f
                                                      std::int32_t order) {
     views::SetText(_label, PartyCaption(label, val));
     if (Image* gradient = _gradient.Get()) gradient->color = IsGain(val) ? _greenColor : _redColor;
-    if (Image* icon = _icon.Get()) icon->spriteName = IconName(label);
+    if (Image* icon = _icon.Get()) ResourcesHelper::SetUISprite(*icon, IconName(label));
     const std::int32_t k = order + 1;
     Rise(50.0f * static_cast<float>(k), 80.0f * static_cast<float>(k), k, 160);
 }
@@ -467,7 +468,7 @@ void UIComponentCharacterGrowlerListing::SetForCharacter(const std::string& labe
                                                          std::int32_t order) {
     views::SetText(_label, CharacterCaption(label, val));
     if (Image* gradient = _gradient.Get()) gradient->color = IsGain(val) ? _greenColor : _redColor;
-    if (Image* icon = _icon.Get()) icon->spriteName = IconName(label);
+    if (Image* icon = _icon.Get()) ResourcesHelper::SetUISprite(*icon, IconName(label));
     const std::int32_t k = order + 1;
     Rise(0.2f * static_cast<float>(k), 1.2f * static_cast<float>(k), k, 2.4f);
 }

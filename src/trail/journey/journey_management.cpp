@@ -17,6 +17,7 @@
 #include "trail/model/game_data.hpp"
 #include "trail/party/ui_component_speech_bubble.hpp"
 #include "trail/trail_requests.hpp"
+#include "trail/ui/resources_helper.hpp"
 #include "trail/veldtrek_manager.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -184,7 +185,7 @@ void UIComponentJourneyManagementSelector::SetAsPace() {
     const auto pace = static_cast<std::int32_t>(_pace);
     views::SetText(_title, JourneyTermOrEmpty(JourneyTexts::PaceTerm(pace)));
     SetSelectedPace();
-    if (Image* icon = _icon.Get()) icon->spriteName = JourneyTexts::PaceIcon(pace);
+    if (Image* icon = _icon.Get()) ResourcesHelper::SetUISprite(*icon, JourneyTexts::PaceIcon(pace));
     if (ScaleButton* button = _button.Get()) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([pace] {
@@ -202,7 +203,7 @@ void UIComponentJourneyManagementSelector::SetAsRation() {
     const auto ration = static_cast<std::int32_t>(_ration);
     views::SetText(_title, JourneyTermOrEmpty(JourneyTexts::RationTerm(ration)));
     SetSelectedRation();
-    if (Image* icon = _icon.Get()) icon->spriteName = JourneyTexts::RationIcon(ration);
+    if (Image* icon = _icon.Get()) ResourcesHelper::SetUISprite(*icon, JourneyTexts::RationIcon(ration));
     if (ScaleButton* button = _button.Get()) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([ration] {

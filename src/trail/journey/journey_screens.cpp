@@ -8,7 +8,7 @@
 #include "trail/journey/journey_management.hpp"
 #include "trail/journey/ui_component_promo_button.hpp"
 #include "trail/journey/veldtrek_store_pack.hpp"
-#include "trail/party/tap_to_continue_layer.hpp"
+#include "trail/party/ui_component_tap_to_continue_fullscreen.hpp"
 #include "trail/ui/veld_ui_view.hpp"
 
 namespace bluegray::ZOLT::Veldtrek {
@@ -29,7 +29,7 @@ void JourneyScreens::AttachTo(SceneObject& canvas) {
     // Over the trail view and the event overlay (which fade with the events): the message modal,
     // the dialogue's tap to continue, the store pack, then the full-screen video.
     UIModalIntroMessage::Build(canvas);
-    TapToContinueLayer::Build(canvas);
+    UIComponentTapToContinueFullscreen::Build(canvas);
     VeldtrekStorePack::Build(canvas);
     UIComponentVideoPlayer::Build(canvas);
 }

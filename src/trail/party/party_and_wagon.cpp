@@ -25,8 +25,8 @@
 #include "trail/model/game_data.hpp"
 #include "trail/model/trail_records.hpp"
 #include "trail/party/sprite_library.hpp"
-#include "trail/party/tap_to_continue_layer.hpp"
 #include "trail/party/ui_component_character.hpp"
+#include "trail/party/ui_component_tap_to_continue_fullscreen.hpp"
 #include "trail/scene/trail_environment.hpp"
 #include "trail/scene/veldtrek_camera_manager.hpp"
 #include "trail/ui/ui_component_character_fx.hpp"
@@ -271,9 +271,11 @@ void PartyAndWagon::SelectSpeakerFromTrail(std::int32_t characterId,
 Routine PartyAndWagon::StartChatBubbleDialogue(Weak<UIComponentCharacter> character,
                                                Weak<SceneObject> secondCharacter,
                                                std::vector<ChatBubble> chatBubbles) {
-    TapToContinueLayer* shown =
-        ServiceLocator::Has<TapToContinueLayer>() ? ServiceLocator::Get<TapToContinueLayer>() : nullptr;
-    const Weak<TapToContinueLayer> layer(shown);
+    UIComponentTapToContinueFullscreen* shown =
+        ServiceLocator::Has<UIComponentTapToContinueFullscreen>()
+            ? ServiceLocator::Get<UIComponentTapToContinueFullscreen>()
+            : nullptr;
+    const Weak<UIComponentTapToContinueFullscreen> layer(shown);
     if (shown != nullptr) shown->Show();
     co_await WaitSeconds{1.0};
     using Type = UIComponentSpeechBubble::SpeechBubbleType;
@@ -300,7 +302,7 @@ Routine PartyAndWagon::StartChatBubbleDialogue(Weak<UIComponentCharacter> charac
     }
     if (ServiceLocator::Has<UIComponentSpeechBubble>())
         ServiceLocator::Get<UIComponentSpeechBubble>()->HideBubble();
-    if (TapToContinueLayer* l = layer.Get()) l->Hide();
+    if (UIComponentTapToContinueFullscreen* l = layer.Get()) l->Hide();
 }
 
 UIComponentCharacter* PartyAndWagon::GetCharacterById(std::int32_t characterId) const {

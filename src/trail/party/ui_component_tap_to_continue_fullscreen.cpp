@@ -1,4 +1,4 @@
-#include "trail/party/tap_to_continue_layer.hpp"
+#include "trail/party/ui_component_tap_to_continue_fullscreen.hpp"
 
 #include <string>
 
@@ -12,16 +12,18 @@
 
 namespace bluegray::ZOLT::Veldtrek {
 
-void TapToContinueLayer::Awake() {
-    if (!ServiceLocator::Has<TapToContinueLayer>()) ServiceLocator::Register<TapToContinueLayer>(this);
+void UIComponentTapToContinueFullscreen::Awake() {
+    if (!ServiceLocator::Has<UIComponentTapToContinueFullscreen>())
+        ServiceLocator::Register<UIComponentTapToContinueFullscreen>(this);
 }
 
-void TapToContinueLayer::OnDestroy() {
-    if (ServiceLocator::Has<TapToContinueLayer>() && ServiceLocator::Get<TapToContinueLayer>() == this)
-        ServiceLocator::Unregister<TapToContinueLayer>();
+void UIComponentTapToContinueFullscreen::OnDestroy() {
+    if (ServiceLocator::Has<UIComponentTapToContinueFullscreen>() &&
+        ServiceLocator::Get<UIComponentTapToContinueFullscreen>() == this)
+        ServiceLocator::Unregister<UIComponentTapToContinueFullscreen>();
 }
 
-void TapToContinueLayer::Show() {
+void UIComponentTapToContinueFullscreen::Show() {
     Object().SetActive(true);
     if (CanvasGroup* group = _canvasGroup.Get()) {
         TweenRunner::Instance().KillTweensOf(group);
@@ -34,7 +36,7 @@ void TapToContinueLayer::Show() {
     }
 }
 
-void TapToContinueLayer::Hide() {
+void UIComponentTapToContinueFullscreen::Hide() {
     CanvasGroup* group = _canvasGroup.Get();
     if (group == nullptr) {
         Object().SetActive(false);
@@ -47,7 +49,7 @@ void TapToContinueLayer::Hide() {
     });
 }
 
-TapToContinueLayer* TapToContinueLayer::Build(SceneObject& canvas) {
+UIComponentTapToContinueFullscreen* UIComponentTapToContinueFullscreen::Build(SceneObject& canvas) {
     using namespace views;
     SceneObject* root = Stretched("Tap To Continue", &canvas);
     auto* group = root->AddComponent<CanvasGroup>();
@@ -67,12 +69,12 @@ TapToContinueLayer* TapToContinueLayer::Build(SceneObject& canvas) {
     hint->alignment = Text::Alignment::Center;
     hint->raycastTarget = false;
     Localize(hint, "TapToContinue");
-    auto* layer = root->AddComponent<TapToContinueLayer>();
+    auto* layer = root->AddComponent<UIComponentTapToContinueFullscreen>();
     layer->_canvasGroup = Weak<CanvasGroup>(group);
     layer->_continueButton = Weak<ScaleButton>(button);
-    const Weak<TapToContinueLayer> self(layer);
+    const Weak<UIComponentTapToContinueFullscreen> self(layer);
     button->onClick.AddListener([self] {
-        if (TapToContinueLayer* l = self.Get()) ++l->clicks_;
+        if (UIComponentTapToContinueFullscreen* l = self.Get()) ++l->clicks_;
     });
     root->SetActive(false);
     return layer;

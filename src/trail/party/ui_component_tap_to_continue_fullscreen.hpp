@@ -14,7 +14,7 @@
 
 namespace bluegray::ZOLT::Veldtrek {
 
-class TapToContinueLayer : public Component {
+class UIComponentTapToContinueFullscreen : public Component {
   public:
     static constexpr float kFadeSeconds = 0.5f;
     static constexpr float kPunch = 0.1f;
@@ -31,7 +31,7 @@ class TapToContinueLayer : public Component {
     std::int64_t Clicks() const { return clicks_; }
 
     // The layer over the whole trail canvas, hidden.
-    static TapToContinueLayer* Build(SceneObject& canvas);
+    static UIComponentTapToContinueFullscreen* Build(SceneObject& canvas);
 
   protected:
     void Awake() override;

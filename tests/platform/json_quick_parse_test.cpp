@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bluegray {
@@ -98,6 +99,78 @@ TEST(JsonQuickParseTest, WhatItMightReadOtherwiseOrIsNoJsonIsLeftToTheGeneralPar
         "\"\x80\"",
     };
     for (const std::string& text : texts) EXPECT_FALSE(QuickParseJson(text, {}).has_value()) << text;
+}
+
+// Strings read many bytes at a time: every length, with a byte that needs a look at every place,
+// near the start and near the end of the text. A valid text is taken with the general parser's tree,
+// one the general parser refuses is not taken.
+TEST(JsonQuickParseTest, StringsOfEveryLengthWithASpecialByteAnywhere) {
+    const std::vector<std::string> specials = {
+        "\\\"", "\\\\", "\\n",  "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",  // valid
+        "\x01", "\t",   "\x80", "\xFF",     "\xC3",                              // not JSON
+    };
+    const std::vector<std::pair<std::string, std::string>> around = {{"\"", "\""},
+                                                                     {"{\"k\":\"", "\"}"},
+                                                                     {"[\"", "\",1]"},
+                                                                     {"{\"", "\":true}"},
+                                                                     {"[\"", "\", \"tail of the text\"]"}};
+    int checked = 0;
+    for (std::size_t length = 0; length <= 40; ++length) {
+        for (std::size_t at = 0; at <= length; ++at) {
+            for (const std::string& special : specials) {
+                for (const auto& [before, after] : around) {
+                    const std::string text =
+                        before + std::string(at, 'a') + special + std::string(length - at, 'b') + after;
+                    boost::system::error_code ec;
+                    const JsonNode general = boost::json::parse(text, ec);
+                    const std::optional<JsonNode> quick = QuickParseJson(text, {});
+                    if (ec) {
+                        ASSERT_FALSE(quick.has_value()) << text;
+                    } else {
+                        ASSERT_TRUE(quick.has_value()) << text;
+                        ASSERT_TRUE(SameTree(*quick, general)) << text;
+                    }
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 40000);
+}
+
+// Integers read eight digits at a time: every count of digits, followed by every kind of byte. Up
+// to 18 digits an integer is taken with the general parser's value; longer ones, fractions and
+// exponents are left to it.
+TEST(JsonQuickParseTest, IntegersOfEveryLengthFollowedByAnyByte) {
+    std::mt19937 rng(3);
+    const std::vector<std::string> follows = {"",   ",",   "}", "]",  " ", "0", ".5",
+                                              "e3", "E-2", "x", "\"", ":", "/"};
+    const std::vector<std::pair<std::string, std::string>> around = {
+        {"", ""}, {"[", "]"}, {"{\"k\":", "}"}, {"[", ",123456789]"}};
+    for (std::size_t digits = 1; digits <= 21; ++digits) {
+        for (int sample = 0; sample < 20; ++sample) {
+            std::string number(1, static_cast<char>('1' + rng() % 9));
+            for (std::size_t i = 1; i < digits; ++i) number += static_cast<char>('0' + rng() % 10);
+            for (const std::string sign : {"", "-"}) {
+                for (const std::string& follow : follows) {
+                    for (const auto& [before, after] : around) {
+                        const std::string text = before + sign + number + follow + after;
+                        boost::system::error_code ec;
+                        const JsonNode general = boost::json::parse(text, ec);
+                        const std::optional<JsonNode> quick = QuickParseJson(text, {});
+                        const bool integer = follow.find_first_of(".eE") == std::string::npos;
+                        const std::size_t length = digits + (follow == "0" ? 1 : 0);
+                        if (!ec && integer && length <= 18) {
+                            ASSERT_TRUE(quick.has_value()) << text;
+                            ASSERT_TRUE(SameTree(*quick, general)) << text;
+                        } else {
+                            ASSERT_FALSE(quick.has_value()) << text;
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 // Texts built at random from the pieces JSON is made of, and bytes of them changed at random: a

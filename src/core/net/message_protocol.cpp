@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace bluegray {
 
@@ -114,6 +116,10 @@ Bytes MessageProtocol::encode(std::string_view route, std::uint32_t id, const Js
 }
 
 std::optional<Message> MessageProtocol::decode(ByteView buffer) {
+    // Every return is of this one message, so it is filled where the caller receives it: a message
+    // built aside and copied over cost a stall on every push (its route's two halves written one at
+    // a time and read back as one).
+    std::optional<Message> message;
     RequireSize(buffer, 1);
     const std::uint8_t flag = buffer[0];
     const auto type = static_cast<MessageType>((flag >> 1) & MSG_Type_Mask);
@@ -125,11 +131,11 @@ std::optional<Message> MessageProtocol::decode(ByteView buffer) {
     if (type == MessageType::MSG_RESPONSE) {
         RequireSize(buffer, 2);
         const auto id = Varint::decode(buffer, 1);
-        if (id.value == 0) return std::nullopt;
+        if (id.value == 0) return message;
         {
             std::lock_guard lock(reqMutex_);
             const auto it = reqMap_.find(id.value);
-            if (it == reqMap_.end()) return std::nullopt;
+            if (it == reqMap_.end()) return message;
             responseRoute_ = std::move(it->second.route);
             body = it->second.reply;
             reqMap_.erase(it);
@@ -157,7 +163,7 @@ std::optional<Message> MessageProtocol::decode(ByteView buffer) {
             offset = 2 + length;
         }
     } else {
-        return std::nullopt;
+        return message;
     }
 
     boost::system::error_code ec;
@@ -165,12 +171,18 @@ std::optional<Message> MessageProtocol::decode(ByteView buffer) {
     if (body == ReplyBody::Text) {
         if (!json_text::IsJsonText(text, ec))
             throw ProtocolError("Message body is not valid JSON: " + ec.message());
-        return Message{type, messageId, route, JsonNode(JsonString(text))};
+        message.emplace(Message{type, messageId, route, JsonNode(JsonString(text))});
+        return message;
     }
     TransientTree data =
         type == MessageType::MSG_PUSH ? decoder_.DecodeTransient(text, ec) : decoder_.Decode(text, ec);
     if (ec) throw ProtocolError("Message body is not valid JSON: " + ec.message());
-    return Message{type, messageId, route, std::move(data)};
+    message.emplace();
+    message->type = type;
+    message->id = messageId;
+    message->route = route;
+    message->data = std::move(data);
+    return message;
 }
 
 std::size_t MessageProtocol::pendingRequests() const {

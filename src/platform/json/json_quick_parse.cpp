@@ -8,6 +8,10 @@
 #include <optional>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace bluegray {
 
 namespace {
@@ -16,6 +20,10 @@ namespace {
 constexpr int kMaxDepth = 16;
 // More digits might not fit 64 bits: left to the general parser.
 constexpr int kMaxDigits = 18;
+
+// A word with one in each of its bytes, and one with the high bit of each byte.
+constexpr std::uint64_t kOnes = 0x0101010101010101;
+constexpr std::uint64_t kHighs = 0x8080808080808080;
 
 // The general parser's own stack of values: a container is made from it once all of its own are
 // parsed, at its full size, as the general parser makes it (repeated keys included). Kept between
@@ -50,105 +58,147 @@ std::size_t Utf8Sequence(const unsigned char* p, const unsigned char* end) {
     return 0;
 }
 
+// Each step takes the position of its first byte and returns the position after what it read, or
+// nullptr when it leaves the text to the general parser. (The position stays in a register across
+// the calls into the value stack, where a member would be written and read again around each.)
+// Scalars are read inline in the loops of their container, and spaces are looked for only where
+// the expected byte is not found, as pushes have none.
 class QuickParser {
   public:
     QuickParser(std::string_view text, boost::json::value_stack& stack)
-        : p_(text.data()), end_(text.data() + text.size()), stack_(stack) {}
+        : begin_(text.data()), end_(text.data() + text.size()), stack_(stack) {}
 
     bool Parse() {
-        SkipSpace();
-        if (!Value(0)) return false;
-        SkipSpace();
-        return p_ == end_;
+        const char* p = Value(begin_, 0);
+        return p != nullptr && SkipSpace(p) == end_;
     }
 
   private:
-    void SkipSpace() {
-        while (p_ != end_ && static_cast<unsigned char>(*p_) <= ' ' && IsSpace(*p_)) ++p_;
+    const char* SkipSpace(const char* p) const {
+        const char* const end = end_;
+        while (p != end && static_cast<unsigned char>(*p) <= ' ' && IsSpace(*p)) ++p;
+        return p;
     }
 
-    bool Literal(const char* word, std::size_t length) {
-        if (static_cast<std::size_t>(end_ - p_) < length || std::memcmp(p_, word, length) != 0) return false;
-        p_ += length;
-        return true;
+    [[gnu::always_inline]] const char* Literal(const char* p, const char* word, std::size_t length) const {
+        if (static_cast<std::size_t>(end_ - p) < length || std::memcmp(p, word, length) != 0) return nullptr;
+        return p + length;
     }
 
-    bool Value(int depth) {
-        if (p_ == end_) return false;
-        switch (*p_) {
-            case '{':
-                return Object(depth + 1);
-            case '[':
-                return Array(depth + 1);
-            case '"': {
-                std::string_view text;
-                bool escaped = false;
-                if (!StringText(text, escaped)) return false;
-                if (escaped) {
-                    Unescape(text, [&](std::string_view piece) { stack_.push_chars(piece); });
-                    stack_.push_string(text.substr(0, 0));
-                } else {
-                    stack_.push_string(text);
-                }
-                return true;
+    // The value at `p` (spaces before it skipped) inside `depth` containers.
+    [[gnu::always_inline]] const char* Value(const char* p, int depth) {
+        while (true) {
+            if (p == end_) return nullptr;
+            switch (*p) {
+                case '{':
+                    return Object(p, depth + 1);
+                case '[':
+                    return Array(p, depth + 1);
+                case '"':
+                    return String(p);
+                case 't':
+                    p = Literal(p, "true", 4);
+                    if (p != nullptr) stack_.push_bool(true);
+                    return p;
+                case 'f':
+                    p = Literal(p, "false", 5);
+                    if (p != nullptr) stack_.push_bool(false);
+                    return p;
+                case 'n':
+                    p = Literal(p, "null", 4);
+                    if (p != nullptr) stack_.push_null();
+                    return p;
+                case ' ':
+                case '\t':
+                case '\n':
+                case '\r':
+                    p = SkipSpace(p);
+                    continue;
+                default:
+                    return Number(p);
             }
-            case 't':
-                if (!Literal("true", 4)) return false;
-                stack_.push_bool(true);
-                return true;
-            case 'f':
-                if (!Literal("false", 5)) return false;
-                stack_.push_bool(false);
-                return true;
-            case 'n':
-                if (!Literal("null", 4)) return false;
-                stack_.push_null();
-                return true;
-            default:
-                return Number();
         }
+    }
+
+    // The position after the byte `c` at `p` or after spaces, or nullptr when another byte is there.
+    [[gnu::always_inline]] const char* After(const char* p, char c) const {
+        if (p != end_ && *p == c) return p + 1;
+        p = SkipSpace(p);
+        return p != end_ && *p == c ? p + 1 : nullptr;
+    }
+
+    // The first byte from `p` on that is not a space (moving `p` to it), or 0 at the end of the text.
+    [[gnu::always_inline]] char NextByte(const char*& p) const {
+        if (p != end_ && static_cast<unsigned char>(*p) > ' ') return *p;
+        p = SkipSpace(p);
+        return p != end_ ? *p : '\0';
     }
 
     // Integers only: -?(0|[1-9][0-9]*) of at most kMaxDigits digits, not followed by a fraction or
     // an exponent. ("-0" is left to the general parser, which decides its kind.)
-    bool Number() {
-        const bool negative = *p_ == '-';
-        if (negative) ++p_;
-        if (p_ == end_ || !IsDigit(*p_)) return false;
+    [[gnu::always_inline]] const char* Number(const char* p) {
+        const char* const end = end_;
+        const bool negative = *p == '-';
+        if (negative) ++p;
+        if (p == end || !IsDigit(*p)) return nullptr;
         std::int64_t value = 0;
-        if (*p_ == '0') {
-            if (negative) return false;
-            ++p_;
+        if (*p == '0') {
+            if (negative) return nullptr;
+            ++p;
         } else {
-            const char* first = p_;
-            while (p_ != end_ && IsDigit(*p_)) {
-                if (p_ - first == kMaxDigits) return false;
-                value = value * 10 + (*p_ - '0');
-                ++p_;
+            const char* const first = p;
+            if (end - p >= 8) {
+                // The digits among the next eight bytes, all at once.
+                std::uint64_t word = 0;
+                std::memcpy(&word, p, sizeof word);
+                const std::uint64_t digits = word ^ (kOnes * '0');  // a digit's byte is its value
+                // The high bit of each byte above 9 (without carries from one byte to the next).
+                const std::uint64_t others = (((digits & (kOnes * 0x7F)) + kOnes * 0x76) | digits) & kHighs;
+                const int count = others == 0 ? 8 : std::countr_zero(others) / 8;
+                // The digits moved to the high end, behind zeros, are combined in three multiplications.
+                std::uint64_t v = digits << (8 * (8 - count));
+                v = v * 10 + (v >> 8);
+                v = ((v & 0x000000FF000000FF) * (100 + (1000000ULL << 32)) +
+                     ((v >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32))) >>
+                    32;
+                value = static_cast<std::int64_t>(v);
+                p += count;
             }
+            if (p - first == 8 || p == first) {
+                // Up to kMaxDigits digits; one more is caught below.
+                const char* const limit = end - first > kMaxDigits ? first + kMaxDigits : end;
+                while (p != limit && IsDigit(*p)) {
+                    value = value * 10 + (*p - '0');
+                    ++p;
+                }
+                if (p != end && IsDigit(*p)) return nullptr;
+            }
+            // (Else the byte at p is not a digit.)
         }
-        if (p_ != end_ && (*p_ == '.' || *p_ == 'e' || *p_ == 'E' || IsDigit(*p_))) return false;
+        if (p != end && (*p == '.' || *p == 'e' || *p == 'E')) return nullptr;
         stack_.push_int64(negative ? -value : value);
-        return true;
+        return p;
     }
 
-    // The text between the quotes at p_ (escapes left in it, `escaped` telling whether there are
-    // any); false for a control character, invalid UTF-8, a \u escape or an unknown escape.
-    bool StringText(std::string_view& text, bool& escaped) {
-        const char* first = ++p_;
+    // The text between the quote at `p` and the next unescaped one (escapes left in it, `escaped`
+    // telling whether there are any), returning the position after the closing quote; nullptr for a
+    // control character, invalid UTF-8, a \u escape or an unknown escape.
+    [[gnu::always_inline]] const char* StringText(const char* p, std::string_view& text,
+                                                  bool& escaped) const {
+        const char* const end = end_;
+        const char* const first = ++p;
         while (true) {
-            SkipPlainRun();
-            if (p_ == end_) return false;
-            const auto c = static_cast<unsigned char>(*p_);
+            p = SkipPlainRun(p);
+            if (p == end) return nullptr;
+            const auto c = static_cast<unsigned char>(*p);
             if (c == '"') {
-                text = std::string_view(first, static_cast<std::size_t>(p_ - first));
-                ++p_;
-                return true;
+                text = std::string_view(first, static_cast<std::size_t>(p - first));
+                return p + 1;
             }
-            if (c < 0x20) return false;
+            if (c < 0x20) return nullptr;
             if (c == '\\') {
-                if (end_ - p_ < 2) return false;
-                switch (p_[1]) {
+                if (end - p < 2) return nullptr;
+                switch (p[1]) {
                     case '"':
                     case '\\':
                     case '/':
@@ -158,42 +208,64 @@ class QuickParser {
                     case 'r':
                     case 't':
                         escaped = true;
-                        p_ += 2;
+                        p += 2;
                         continue;
                     default:
-                        return false;
+                        return nullptr;
                 }
             }
             if (c < 0x80) {
-                ++p_;
+                ++p;
                 continue;
             }
-            const std::size_t length = Utf8Sequence(reinterpret_cast<const unsigned char*>(p_),
-                                                    reinterpret_cast<const unsigned char*>(end_));
-            if (length == 0) return false;
-            p_ += length;
+            const std::size_t length = Utf8Sequence(reinterpret_cast<const unsigned char*>(p),
+                                                    reinterpret_cast<const unsigned char*>(end));
+            if (length == 0) return nullptr;
+            p += length;
         }
     }
 
-    // Moves p_ over string bytes that need no look (printable ASCII but the quote and the
-    // backslash), eight at a time, up to the first one that does or the last few of the text.
-    void SkipPlainRun() {
-        constexpr std::uint64_t kOnes = 0x0101010101010101;
-        constexpr std::uint64_t kHighs = 0x8080808080808080;
+    // The position of the first string byte from `p` on that needs a look (printable ASCII but the
+    // quote and the backslash need none), sixteen or eight bytes at a time; the last few of the text
+    // are left to the caller byte by byte.
+    [[gnu::always_inline]] const char* SkipPlainRun(const char* p) const {
+        const char* const end = end_;
+#if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        const __m128i space = _mm_set1_epi8(' ');
+        // Bytes below 0x20 and from 0x80 (negative as signed bytes) both compare less than a space.
+        const auto specialBytes = [&](const char* at) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const __m128i special =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)),
+                             _mm_cmplt_epi8(bytes, space));
+            return static_cast<unsigned>(_mm_movemask_epi8(special));
+        };
+        while (end - p >= 16) {
+            const unsigned mask = specialBytes(p);
+            if (mask != 0) return p + std::countr_zero(mask);
+            p += 16;
+        }
+        if (p != end && end - begin_ >= 16) {
+            // The last sixteen bytes of the text, of which those before `p` are not looked at.
+            const char* const last = end - 16;
+            const unsigned mask = specialBytes(last) >> (p - last);
+            return mask != 0 ? p + std::countr_zero(mask) : end;
+        }
+#endif
         const auto zeroBytes = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
-        while (end_ - p_ >= 8) {
+        while (end - p >= 8) {
             std::uint64_t word = 0;
-            std::memcpy(&word, p_, sizeof word);
+            std::memcpy(&word, p, sizeof word);
             // The high bit of each byte that is a quote, a backslash, below 0x20 or from 0x80: exact
             // for the lowest such byte, which is all that is used.
             const std::uint64_t special = zeroBytes(word ^ (kOnes * '"')) | zeroBytes(word ^ (kOnes * '\\')) |
                                           ((word - kOnes * 0x20) & ~word & kHighs) | (word & kHighs);
-            if (special != 0) {
-                p_ += std::countr_zero(special) / 8;
-                return;
-            }
-            p_ += 8;
+            if (special != 0) return p + std::countr_zero(special) / 8;
+            p += 8;
         }
+        return p;
     }
 
     // Hands `text` (whose escapes StringText checked) to `piece` in pieces, each escape decoded.
@@ -216,82 +288,91 @@ class QuickParser {
         if (start < text.size()) piece(text.substr(start));
     }
 
-    // A key: its text (escapes in it decoded) goes onto the stack as the next member's key.
-    bool Key() {
+    // A string value at `p`.
+    [[gnu::always_inline]] const char* String(const char* p) {
         std::string_view text;
         bool escaped = false;
-        if (!StringText(text, escaped)) return false;
+        p = StringText(p, text, escaped);
+        if (p == nullptr) return nullptr;
         if (escaped) {
             Unescape(text, [&](std::string_view piece) { stack_.push_chars(piece); });
-            stack_.push_key(text.substr(0, 0));  // (a view that points somewhere)
+            stack_.push_string(text.substr(0, 0));  // (a view that points somewhere)
+        } else {
+            stack_.push_string(text);
+        }
+        return p;
+    }
+
+    // A key at `p`: its text (escapes in it decoded) goes onto the stack as the next member's key.
+    [[gnu::always_inline]] const char* Key(const char* p) {
+        std::string_view text;
+        bool escaped = false;
+        p = StringText(p, text, escaped);
+        if (p == nullptr) return nullptr;
+        if (escaped) {
+            Unescape(text, [&](std::string_view piece) { stack_.push_chars(piece); });
+            stack_.push_key(text.substr(0, 0));
         } else {
             stack_.push_key(text);
         }
-        return true;
+        return p;
     }
 
-    bool Object(int depth) {
-        if (depth > kMaxDepth) return false;
-        ++p_;
-        SkipSpace();
-        std::size_t count = 0;
-        if (p_ != end_ && *p_ == '}') {
-            ++p_;
+    [[gnu::noinline]] const char* Object(const char* p, int depth) {
+        if (depth > kMaxDepth) return nullptr;
+        ++p;
+        if (NextByte(p) == '}') {
             stack_.push_object(0);
-            return true;
+            return p + 1;
         }
+        std::size_t count = 0;
         while (true) {
-            SkipSpace();
-            if (p_ == end_ || *p_ != '"' || !Key()) return false;
-            SkipSpace();
-            if (p_ == end_ || *p_ != ':') return false;
-            ++p_;
-            SkipSpace();
-            if (!Value(depth)) return false;
-            ++count;
-            SkipSpace();
-            if (p_ == end_) return false;
-            if (*p_ == ',') {
-                ++p_;
-                continue;
+            if (p == end_ || *p != '"') {
+                p = SkipSpace(p);
+                if (p == end_ || *p != '"') return nullptr;
             }
-            if (*p_ != '}') return false;
-            ++p_;
-            break;
+            p = Key(p);
+            if (p == nullptr) return nullptr;
+            p = After(p, ':');
+            if (p == nullptr) return nullptr;
+            p = Value(p, depth);
+            if (p == nullptr) return nullptr;
+            ++count;
+            const char next = NextByte(p);
+            if (next != ',') {
+                if (next != '}') return nullptr;
+                break;
+            }
+            ++p;
         }
         stack_.push_object(count);
-        return true;
+        return p + 1;
     }
 
-    bool Array(int depth) {
-        if (depth > kMaxDepth) return false;
-        ++p_;
-        SkipSpace();
-        std::size_t count = 0;
-        if (p_ != end_ && *p_ == ']') {
-            ++p_;
+    [[gnu::noinline]] const char* Array(const char* p, int depth) {
+        if (depth > kMaxDepth) return nullptr;
+        ++p;
+        if (NextByte(p) == ']') {
             stack_.push_array(0);
-            return true;
+            return p + 1;
         }
+        std::size_t count = 0;
         while (true) {
-            SkipSpace();
-            if (!Value(depth)) return false;
+            p = Value(p, depth);
+            if (p == nullptr) return nullptr;
             ++count;
-            SkipSpace();
-            if (p_ == end_) return false;
-            if (*p_ == ',') {
-                ++p_;
-                continue;
+            const char next = NextByte(p);
+            if (next != ',') {
+                if (next != ']') return nullptr;
+                break;
             }
-            if (*p_ != ']') return false;
-            ++p_;
-            break;
+            ++p;
         }
         stack_.push_array(count);
-        return true;
+        return p + 1;
     }
 
-    const char* p_;
+    const char* const begin_;
     const char* const end_;
     boost::json::value_stack& stack_;
 };

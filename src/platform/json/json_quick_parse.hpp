@@ -1,8 +1,8 @@
 // A parse of the common shapes of JSON text straight into a tree, for the texts that arrive by the
 // thousand (pushes): objects, arrays, strings without \u escapes, integers that fit 64 bits, true,
 // false and null, nested a few levels. It reads each token in one pass without the general parser's
-// resumable state (strings eight bytes at a time), and takes a tenth to a fifth less time than the
-// general parser on such texts; the tree is built the same way.
+// resumable state (strings sixteen bytes at a time, integers eight digits at a time), and takes a
+// sixth to a fifth less time than the general parser on such texts; the tree is built the same way.
 //
 // Points of attention:
 // - It gives up (nothing) on anything outside those shapes, or anything it might decide differently

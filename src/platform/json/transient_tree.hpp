@@ -39,8 +39,8 @@ struct TreeArenaBlock;
 
 class TransientTree {
   public:
-    // JSON null.
-    TransientTree() noexcept : TransientTree(JsonNode()) {}
+    // JSON null, with nothing to drop.
+    TransientTree() noexcept : held_(kNothing) { new (&node_) JsonNode(); }
     // Holds an ordinary node (made implicitly, so a node can be handed where a tree is taken).
     TransientTree(JsonNode&& node) noexcept {  // NOLINT
         new (&node_) JsonNode(boost::json::pilfer(node));

@@ -1,8 +1,10 @@
 // The art-and-text asset of a bundle pack, found at the bundle's name + "/config.asset": whether
-// its art and texts depend on the player's side, and its localised texts, each a list of entries
-// of language name and text. The store's featured packs and the mail's purchase reports read it.
+// the offer shows as one-time only or with a purchase limit, whether its art and texts depend on
+// the player's side, and its localised texts, each a list of entries of language name and text.
+// The store's pack cards and the mail's purchase reports read it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +19,12 @@ struct LocalDictionary {
 };
 
 struct PromoPackConfig {
+    // The purchase limit a card shows with showLimit.
+    enum class LimitType : std::int32_t { None = 0, Daily = 1, Lifetime = 2 };
+
+    bool showOneTimeOnly = false;
+    bool showLimit = false;
+    LimitType limitType = LimitType::None;
     bool hasSide = false;
     std::vector<LocalDictionary> specialTitle;
     std::vector<LocalDictionary> specialTitleDescription;

@@ -63,8 +63,8 @@ class SubscriptionCardArtTest : public ::testing::Test {
     }
     ~SubscriptionCardArtTest() override {
         texts::SetTermLookup([](std::string_view key, bool) { return std::string(key); });
-        for (const char* key : {"chest/config.asset", "chest/image1.png", "chest/image2.png", "other/config.asset",
-                                "other/image.png"})
+        for (const char* key : {"chest/config.asset", "chest/image1.png", "chest/image2.png",
+                                "other/config.asset", "other/image.png"})
             Addressables::Instance().Unregister(key);
         Game::Instance().m_User = nullptr;
     }
@@ -97,8 +97,8 @@ TEST_F(SubscriptionCardArtTest, TextsAndPictureFollowTheSideAndTheLanguage) {
         EXPECT_EQ(art.imageAddress, c.image);
     }
     // A subscription in the list says what it gives instead.
-    const auto listed = store::ArtOf(Sided(), ArtPack(PackTypeEnum::Subscription), SubscriptionPackType::Default,
-                                     PlayerSide::North, "English");
+    const auto listed = store::ArtOf(Sided(), ArtPack(PackTypeEnum::Subscription),
+                                     SubscriptionPackType::Default, PlayerSide::North, "English");
     EXPECT_EQ(listed.description, store::SubscriptionDescription(ArtPack(PackTypeEnum::Subscription)));
     EXPECT_EQ(store::AdvancedDescription(ArtPack()), "<SecondBuilderDescription>");
 }
@@ -119,7 +119,8 @@ TEST_F(SubscriptionCardArtTest, TheLimitKindWritesTheLimitLine) {
         PromoPackConfig config = Sided();
         config.showLimit = c.showLimit;
         config.limitType = c.type;
-        const auto art = store::ArtOf(config, ArtPack(), SubscriptionPackType::Default, PlayerSide::North, "English");
+        const auto art =
+            store::ArtOf(config, ArtPack(), SubscriptionPackType::Default, PlayerSide::North, "English");
         EXPECT_EQ(art.remainingText, c.text);
         EXPECT_EQ(art.remainingShown, c.shown) << c.text;
         EXPECT_EQ(art.timeLeftHidden, c.timeLeftHidden) << c.text;
@@ -177,13 +178,19 @@ class SubscriptionCardTest : public SubscriptionCardArtTest {
         for (const char* picture : {"/image1.png", "/image2.png", "/image.png"}) {
             const std::string address = bundle + picture;
             Addressables::Instance().Register<Sprite>(
-                address, [address] { return std::make_shared<Sprite>(Sprite{address, "bundle"}); }, frames);
+                address,
+                [address] {
+                    return std::make_shared<Sprite>(Sprite{address, "bundle"});
+                },
+                frames);
         }
     }
     static std::shared_ptr<IAPStoreProduct> Shared(IAPStoreProduct pack) {
         return std::make_shared<IAPStoreProduct>(std::move(pack));
     }
-    float BuyY() const { return card->_buyButton->Object().GetComponent<RectTransform>()->anchoredPosition.y; }
+    float BuyY() const {
+        return card->_buyButton->Object().GetComponent<RectTransform>()->anchoredPosition.y;
+    }
 
     Engine engine;
     UIComponentStorePack* card = nullptr;
@@ -216,7 +223,8 @@ TEST_F(SubscriptionCardTest, TheArtPulsesWhileItLoadsThenShowsBySideWithTheRibbo
     ASSERT_TRUE(card->_ribbonImage->Object().ActiveSelf());
     EXPECT_EQ(card->_redRibbon->text, "<OneTimeOnlyPromoText>");
     // The buy button glides up in 0.2 s, and goes back to its rest for the next pack.
-    EXPECT_FLOAT_EQ(BuyY(), UIStorePackSubscription::kBuyButtonRestY + 125 * UIStorePackSubscription::kAnchorScale);
+    EXPECT_FLOAT_EQ(BuyY(),
+                    UIStorePackSubscription::kBuyButtonRestY + 125 * UIStorePackSubscription::kAnchorScale);
     part->SetProduct(Shared(ArtPack()), SubscriptionPackType::Resources);
     EXPECT_FLOAT_EQ(BuyY(), UIStorePackSubscription::kBuyButtonRestY);
 }

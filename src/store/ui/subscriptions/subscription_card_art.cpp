@@ -18,8 +18,8 @@ std::string ArtMonthGold(const IAPStoreProduct& pack) {
 
 }  // namespace
 
-SubscriptionCardArt ArtOf(const PromoPackConfig& config, const IAPStoreProduct& pack, SubscriptionPackType type,
-                          PlayerSide side, std::string_view language) {
+SubscriptionCardArt ArtOf(const PromoPackConfig& config, const IAPStoreProduct& pack,
+                          SubscriptionPackType type, PlayerSide side, std::string_view language) {
     SubscriptionCardArt art;
     art.oneTimeOnly = config.showOneTimeOnly;
     if (config.showLimit) {
@@ -52,12 +52,14 @@ std::string ConfigAddressOf(const IAPStoreProduct& pack) {
 }
 
 std::string AdvancedDescription(const IAPStoreProduct& pack) {
-    std::string text = Utils::ReplaceAll(texts::Term("SecondBuilderDescription"), "{GOLD_VALUE1}", ArtMonthGold(pack));
+    std::string text =
+        Utils::ReplaceAll(texts::Term("SecondBuilderDescription"), "{GOLD_VALUE1}", ArtMonthGold(pack));
     return Utils::ReplaceAll(std::move(text), "{GOLD_VALUE2}", Utils::FormatNumber(pack.GoldWorth));
 }
 
 std::string SubscriptionDescription(const IAPStoreProduct& pack) {
-    std::string text = Utils::ReplaceAll(texts::Term("SubscriptionDescription"), "{GOLD_VALUE1}", ArtMonthGold(pack));
+    std::string text =
+        Utils::ReplaceAll(texts::Term("SubscriptionDescription"), "{GOLD_VALUE1}", ArtMonthGold(pack));
     text = Utils::ReplaceAll(std::move(text), "{GOLD_VALUE2}", Utils::FormatNumber(pack.GoldWorth));
     return Utils::ReplaceAll(std::move(text), "{DAYS}", std::to_string(pack.DaysSubscription));
 }
@@ -77,8 +79,8 @@ SubscriptionCardStatus StatusOf(const IAPStoreProduct& pack) {
     // An offer's validity replaces the packs-left count; a held subscription's countdown writes
     // the line from its first tick.
     if (!pack.ReadyToCollect && pack.DaysSubscription > 0)
-        status.remainingText = texts::Term("NewShopValidFor") + " " + std::to_string(pack.DaysSubscription) + " " +
-                               texts::Term("Days");
+        status.remainingText = texts::Term("NewShopValidFor") + " " + std::to_string(pack.DaysSubscription) +
+                               " " + texts::Term("Days");
     return status;
 }
 

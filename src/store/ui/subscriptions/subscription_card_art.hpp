@@ -46,8 +46,8 @@ struct SubscriptionCardArt {
 };
 
 // The art of `pack` shown as `type` from its loaded configuration.
-SubscriptionCardArt ArtOf(const PromoPackConfig& config, const IAPStoreProduct& pack, SubscriptionPackType type,
-                          PlayerSide side, std::string_view language);
+SubscriptionCardArt ArtOf(const PromoPackConfig& config, const IAPStoreProduct& pack,
+                          SubscriptionPackType type, PlayerSide side, std::string_view language);
 // The configuration's address: the bundle's name and "/config.asset".
 std::string ConfigAddressOf(const IAPStoreProduct& pack);
 // "SecondBuilderDescription" with the month's gold (days x daily gold) and the gold worth.

@@ -57,21 +57,23 @@ UIStorePackSubscription& UIStorePackSubscription::Of(UIComponentStorePack& card)
     // The description of the pack's art, in the extra line's place (a subscription card leaves that
     // line empty).
     if (card._description.Get() == nullptr) {
-        Text* description = views::Label("Description", &root, {480, 50}, {-220, -25}, 22, {0.12f, 0.1f, 0.08f, 1});
+        Text* description =
+            views::Label("Description", &root, {480, 50}, {-220, -25}, 22, {0.12f, 0.1f, 0.08f, 1});
         views::FitCaption(*description);
         card._description = Weak<Text>(description);
     }
     return *part;
 }
 
-void UIStorePackSubscription::PlaceCards(RectTransform& content, const Packs& packs, SubscriptionPackType type,
-                                         float step) {
+void UIStorePackSubscription::PlaceCards(RectTransform& content, const Packs& packs,
+                                         SubscriptionPackType type, float step) {
     const std::vector<SceneObject*> cards = content.Object().Children();
     for (std::size_t i = packs.size(); i < cards.size(); ++i) Destroy(cards[i]);
     for (std::size_t i = 0; i < packs.size(); ++i) {
         const float y = kSubscriptionFirstCardY - static_cast<float>(i) * step;
-        UIComponentStorePack* card = i < cards.size() ? cards[i]->GetComponent<UIComponentStorePack>()
-                                                      : UIComponentStorePack::Build(content.Object(), "Pack", y);
+        UIComponentStorePack* card = i < cards.size()
+                                         ? cards[i]->GetComponent<UIComponentStorePack>()
+                                         : UIComponentStorePack::Build(content.Object(), "Pack", y);
         if (card == nullptr) continue;
         RectTransform* rect = card->Object().GetComponent<RectTransform>();
         rect->anchorMin = rect->anchorMax = {0.5f, 1};
@@ -128,7 +130,8 @@ void UIStorePackSubscription::SetProduct(std::shared_ptr<IAPStoreProduct> pack, 
 
 void UIStorePackSubscription::Reset(const IAPStoreProduct& pack) {
     UIComponentStorePack& card = *_card.Get();
-    for (const Weak<Text>* text : {&card._title, &card._description, &card._extraText}) views::SetText(*text, {});
+    for (const Weak<Text>* text : {&card._title, &card._description, &card._extraText})
+        views::SetText(*text, {});
     views::Show(card._ribbonImage, false);
     if (!FixedRole()) {
         views::SetText(card._subTitle, {});
@@ -143,7 +146,8 @@ void UIStorePackSubscription::Reset(const IAPStoreProduct& pack) {
     };
     rest(card._buyButton.Get() != nullptr ? &card._buyButton->Object() : nullptr, kBuyButtonRestY);
     rest(card._timeLeft.Get() != nullptr ? &card._timeLeft->Object() : nullptr, kTimeLeftRestY);
-    if (_packType == SubscriptionPackType::Advanced) views::SetText(card._description, store::AdvancedDescription(pack));
+    if (_packType == SubscriptionPackType::Advanced)
+        views::SetText(card._description, store::AdvancedDescription(pack));
     ShowDescription();
     // The loading pulse.
     StopPulse();
@@ -156,7 +160,9 @@ void UIStorePackSubscription::Reset(const IAPStoreProduct& pack) {
                              if (Image* live = weak.Get()) live->color = color;
                          },
                          kPulseTo, 0.8f);
-        pulse_->SetLoops(-1, LoopType::Yoyo).SetTarget(image).SetLink([weak] { return weak.Get() != nullptr; });
+        pulse_->SetLoops(-1, LoopType::Yoyo).SetTarget(image).SetLink([weak] {
+            return weak.Get() != nullptr;
+        });
     }
     views::Show(_loadingIndicator, true);
 }
@@ -174,8 +180,8 @@ void UIStorePackSubscription::OnConfigLoaded(const std::shared_ptr<PromoPackConf
         Finish();
         return;
     }
-    const store::SubscriptionCardArt art =
-        store::ArtOf(*config, *pack, _packType, SubscriptionCardSide(), Localization::Instance().CurrentLanguage());
+    const store::SubscriptionCardArt art = store::ArtOf(*config, *pack, _packType, SubscriptionCardSide(),
+                                                        Localization::Instance().CurrentLanguage());
     // A pack of several purchases shows its limit, never the one-time mark.
     IsOneTimeOnly = art.oneTimeOnly && pack->Limit <= 1;
     views::SetText(card->_remainingPacks, art.remainingText);
@@ -205,11 +211,14 @@ void UIStorePackSubscription::OnImageLoaded(const store::SubscriptionCardArt& ar
     StopPulse();
     if (Image* image = _packImage.Get()) {
         const Weak<Image> weak(image);
-        TweenTo([weak] { return weak.Get() != nullptr ? weak->color : Color{1, 1, 1, 1}; },
-                [weak](Color color) {
-                    if (Image* live = weak.Get()) live->color = color;
-                },
-                Color{1, 1, 1, 1}, 0.2f)
+        TweenTo(
+            [weak] {
+                return weak.Get() != nullptr ? weak->color : Color{1, 1, 1, 1};
+            },
+            [weak](Color color) {
+                if (Image* live = weak.Get()) live->color = color;
+            },
+            Color{1, 1, 1, 1}, 0.2f)
             ->SetTarget(image)
             .SetLink([weak] { return weak.Get() != nullptr; });
     }
@@ -333,7 +342,8 @@ void UIStorePackSubscription::OnDestroy() {
 void UIStorePackSubscription::RegisterStandInArt() {
     Addressables& catalogue = Addressables::Instance();
     for (const auto& info : Game::Instance().m_storePacksInfo) {
-        if (!info || info->BundleName.empty() || !IsSafeName(info->BundleName, "a subscription pack's bundle"))
+        if (!info || info->BundleName.empty() ||
+            !IsSafeName(info->BundleName, "a subscription pack's bundle"))
             continue;
         // The packs of the subscription sections: subscriptions and resource packs.
         bool shown = false;
@@ -351,7 +361,8 @@ void UIStorePackSubscription::RegisterStandInArt() {
             catalogue.Register<PromoPackConfig>(bundle + "/config.asset", [titleTerm] {
                 auto config = std::make_shared<PromoPackConfig>();
                 if (!titleTerm.empty())
-                    config->specialTitle = {{Localization::Instance().CurrentLanguage(), texts::Term(titleTerm)}};
+                    config->specialTitle = {
+                        {Localization::Instance().CurrentLanguage(), texts::Term(titleTerm)}};
                 return config;
             });
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -33,10 +34,12 @@
 #include "store/ui/sections/ui_chain_promos_store_section.hpp"
 #include "store/ui/sections/ui_conversion_path_store_section.hpp"
 #include "store/ui/sections/ui_event_store_section.hpp"
+#include "store/ui/sections/ui_gold_packs_store_section.hpp"
 #include "store/ui/sections/ui_growth_fund_section.hpp"
 #include "store/ui/sections/ui_resource_trove_store_section.hpp"
 #include "store/ui/sections/ui_store_pack_list.hpp"
 #include "store/ui/sections/vip_store_section.hpp"
+#include "store/ui/subscriptions/ui_store_pack_subscription.hpp"
 #include "store/ui/subscriptions/ui_subscription_card_lists.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
 #include "store/ui/window/ui_drawer_use_game_tokens.hpp"
@@ -290,7 +293,13 @@ void UIWindowStore::SetupTabs() {
         if (store::TabShown(slot.tab, facts)) ShowTab(slot.tab, false);
     }
     GameManager* controller = GameManager::Instance();
-    if (!_forcedPackId.empty() && controller != nullptr) {
+    if (!_forcedPackId.empty() && _forcedStoreSection == StoreSection::GoldPacks) {
+        // The gold packs list centres the pack's card once it shows.
+        for (SectionList& list : _sections[StoreTab::ResourcesGoldPacks]) {
+            if (list.kind == SectionList::Kind::GoldPacks && list.content.Get() != nullptr)
+                UIGoldPacksStoreSection::Of(*list.content, list.scroll.Get()).ScrollToPack(_forcedPackId);
+        }
+    } else if (!_forcedPackId.empty() && controller != nullptr) {
         const auto list = controller->StorePackData.find(_forcedStoreSection);
         if (list != controller->StorePackData.end()) store::MoveForcedPack(&list->second, _forcedPackId);
     }
@@ -438,10 +447,24 @@ void UIWindowStore::ShowSubSection(StoreTab tab, std::size_t index) {
 }
 
 void UIWindowStore::RefillShown() {
+    std::optional<StoreTab> lostSubSection;
     for (auto& [tab, lists] : _sections) {
         for (SectionList& list : lists) {
             const SceneObject* object = list.object.Get();
-            if (object != nullptr && object->ActiveInHierarchy()) FillCards(list);
+            if (object == nullptr || !object->ActiveInHierarchy()) continue;
+            FillCards(list);
+            if (list.subTab.Get() != nullptr && !ListShown(list)) lostSubSection = tab;
+        }
+    }
+    // A sub-section that went while shown (the day's trove is no longer offered) gives way to the
+    // tab's first one still shown; a tab left without any is laid out away.
+    if (lostSubSection) {
+        const std::vector<SectionList>& lists = _sections[*lostSubSection];
+        if (std::any_of(lists.begin(), lists.end(),
+                        [](const SectionList& list) { return ListShown(list); })) {
+            ShowSection(*lostSubSection);
+        } else {
+            SetupTabs();
         }
     }
     store::StoreNotifications::UpdateSubTabDots();
@@ -497,9 +520,19 @@ void UIWindowStore::FillCards(SectionList& list) {
     } else {
         packs = sectionPacks();
     }
-    PlaceCards(
-        *content, packs,
-        list.kind == Kind::AutoRenewable ? kCardStep + UISubscriptionCardLists::kStripHeight : kCardStep);
+    // The subscription sections' cards load their packs' art (store/ui/subscriptions/).
+    using Type = UIStorePackSubscription::SubscriptionPackType;
+    if (list.kind == Kind::AutoRenewable) {
+        UIStorePackSubscription::PlaceCards(*content, packs, Type::Advanced,
+                                            kCardStep + UISubscriptionCardLists::kStripHeight);
+    } else if (list.kind == Kind::SubscriptionsList || list.kind == Kind::Resources) {
+        UIStorePackSubscription::PlaceCards(
+            *content, packs, list.kind == Kind::Resources ? Type::Resources : Type::Default, kCardStep);
+    } else if (list.kind == Kind::GoldPacks) {
+        UIGoldPacksStoreSection::Of(*content, list.scroll.Get()).Show(packs);
+    } else {
+        PlaceCards(*content, packs, kCardStep);
+    }
 }
 
 void UIWindowStore::FillFeatured(SectionList& list) {

@@ -44,10 +44,11 @@ class StoreGoldPacksTapsTest : public GameRootTest {
             const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
             const SceneObject* special = PlayerInput::Find(kSpecialPromos);
             const Canvas* canvas = special != nullptr ? special->GetComponent<Canvas>() : nullptr;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive && hud != nullptr &&
-                   hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy()) &&
-                   GameManager::isStoreLoaded && Game::Instance().m_InAppPurchaseStoreItems.size() == 7 &&
-                   canvas != nullptr && canvas->Enabled();
+            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
+                   hud != nullptr && hud->InCityView() &&
+                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
+                   Game::Instance().m_InAppPurchaseStoreItems.size() == 7 && canvas != nullptr &&
+                   canvas->Enabled();
         });
     }
     static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
@@ -55,7 +56,8 @@ class StoreGoldPacksTapsTest : public GameRootTest {
         UIWindowStore* store = Store();
         if (store == nullptr) return nullptr;
         for (const UIWindowStore::SectionList& list : store->_sections.at(StoreTab::ResourcesGoldPacks)) {
-            if (list.kind != UIWindowStore::SectionList::Kind::GoldPacks || list.content.Get() == nullptr) continue;
+            if (list.kind != UIWindowStore::SectionList::Kind::GoldPacks || list.content.Get() == nullptr)
+                continue;
             return list.content->Object().GetComponent<UIGoldPacksStoreSection>();
         }
         return nullptr;
@@ -79,7 +81,8 @@ TEST_F(StoreGoldPacksTapsTest, TheOfferOnThePromotionsButtonOpensTheGoldListOnIt
         return current != nullptr && current->Object().Name() == UIWindowStore::kScreenName &&
                !current->IsTransitioning() && Store() != nullptr && Store()->isVisible;
     }));
-    ASSERT_TRUE(Pump([] { return Store()->CurrentTab == StoreTab::ResourcesGoldPacks && GoldList() != nullptr; }));
+    ASSERT_TRUE(
+        Pump([] { return Store()->CurrentTab == StoreTab::ResourcesGoldPacks && GoldList() != nullptr; }));
     UIGoldPacksStoreSection* gold = GoldList();
     ASSERT_TRUE(Pump([gold] { return gold->Cards().size() == 7; }));
     EXPECT_EQ(gold->Cards().back()->_currentProduct->ProductBackEndId, "16") << "the last by position";

@@ -42,7 +42,8 @@ class GoldPacksSectionTest : public ::testing::Test {
     }
     std::vector<std::string> Shown() const {
         std::vector<std::string> ids;
-        for (const UIComponentStorePack* card : section->Cards()) ids.push_back(card->_currentProduct->ProductBackEndId);
+        for (const UIComponentStorePack* card : section->Cards())
+            ids.push_back(card->_currentProduct->ProductBackEndId);
         return ids;
     }
 

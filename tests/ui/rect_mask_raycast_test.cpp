@@ -20,7 +20,7 @@ TEST_F(RectMaskRaycastTest, ARowPastTheViewportTakesNoTouchThere) {
         const auto hits = system_->RaycastAll(at);
         return hits.empty() ? nullptr : hits.front().object.Get();
     };
-    const Vector2 inside{540, 960 + 180};  // the row's part in the viewport
+    const Vector2 inside{540, 960 + 180};   // the row's part in the viewport
     const Vector2 outside{540, 960 + 300};  // the row's part above it
     EXPECT_EQ(top(inside), row);
     EXPECT_EQ(top(outside), nullptr);

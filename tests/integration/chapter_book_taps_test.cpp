@@ -71,16 +71,10 @@ class ChapterBookTapsTest : public GameRootTest {
         SceneObject* target = row ? row->Object().Find(part) : nullptr;
         return target != nullptr && target->ActiveInHierarchy();
     }
-    // A row scrolled out of the task list's view is brought in as a player would: the list is
-    // dragged up a little, and the tap is tried again on the next call.
     static bool TapRow(int chapter, int position, const char* part) {
         UIChapterBookMissionListing* row = Row(chapter, position);
         SceneObject* target = row ? row->Object().Find(part) : nullptr;
-        if (target == nullptr) return false;
-        if (PlayerInput::TapIfReached(*target)) return true;
-        if (SceneObject* tasks = PlayerInput::Find(kModal + "/Body/Tasks"))
-            PlayerInput::Drag(*tasks, {0, 120});
-        return false;
+        return target != nullptr && PlayerInput::TapIfReached(*target);
     }
     // Taps the icon of a row's reward cell (counted from 0).
     static bool TapReward(int chapter, int position, std::size_t cell) {

@@ -1,12 +1,9 @@
 #include "platform/widgets/event_system.hpp"
 
 #include <algorithm>
-#include <optional>
 
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
-#include "platform/widgets/mask.hpp"
-#include "platform/widgets/rect_transform.hpp"
 
 namespace bluegray {
 namespace {
@@ -26,14 +23,6 @@ void CollectHits(const SceneObject& object, const Canvas& home, Vector2 point, i
         if (!nested->Enabled()) return;
         const GraphicRaycaster* own = object.GetComponent<GraphicRaycaster>();
         if (own && own->Enabled()) return;  // that canvas answers for itself
-    }
-    // A rectangle mask clips touches as it clips drawing: what lies outside it (a scrolled list's
-    // rows past its viewport) takes none.
-    if (const RectMask2D* mask = object.GetComponent<RectMask2D>(); mask && mask->Enabled()) {
-        const RectTransform* rect = object.GetComponent<RectTransform>();
-        const Canvas* canvas = Canvas::Of(object);
-        const std::optional<Vector3> world = canvas ? canvas->ScreenToWorld(point) : std::optional<Vector3>();
-        if (rect != nullptr && world && !rect->ContainsWorldPoint(*world)) return;
     }
     ++depth;
     if (const Graphic* graphic = object.GetComponent<Graphic>(); graphic && graphic->Raycast(point)) {

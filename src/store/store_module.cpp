@@ -18,6 +18,8 @@
 #include "store/subscriptions/player_subscriptions.hpp"
 #include "store/tavern/tavern_module.hpp"
 #include "store/ui/sections/conversion_path_rules.hpp"
+#include "store/ui/sections/ui_conversion_path_store_section.hpp"
+#include "store/ui/subscriptions/ui_store_pack_subscription.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 #include "store/vip/vip_module.hpp"
 #include "store/webshop/web_shop_tokens.hpp"
@@ -50,7 +52,11 @@ void StoreModule::Install(DomainContext& context) {
     context.ReadGameData({{GameDataPart::ClearPerks, &store::PlayerSubscriptions::ReadClearPerks},
                           {GameDataPart::Subscription, &store::PlayerSubscriptions::ReadSubscription},
                           {GameDataPart::AddPerk, &store::PlayerSubscriptions::ReadAddPerk}});
-    context.ReadConfig([](const ConfigDocument&) { ReadStorePackInfos(); });
+    context.ReadConfig([](const ConfigDocument&) {
+        ReadStorePackInfos();
+        UIStorePackSubscription::RegisterStandInArt();
+        UIConversionPathStoreSection::RegisterStandInArt();
+    });
     // The player's step of the conversion path, from the post-init data and the server's pushes.
     context.HandlePushes(
         {{store::ConversionPath::kPushRoute, &store::ConversionPath::OnRefreshConversionPath}});

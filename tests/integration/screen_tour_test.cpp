@@ -10,9 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "foundation/engine/localization_helper.hpp"
@@ -26,6 +30,7 @@
 #include "platform/display/offscreen_renderer.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/standins/remote_config.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -48,7 +53,8 @@ namespace {
 struct TourCase {
     std::string owner;
     bool allianceMember = false;
-    // The store window once more, in the world whose event is the store's recharge event.
+    // The store window once more, in the world whose event is the store's recharge event, where
+    // the player is also on the conversion path's first step and offered the day's resource trove.
     bool storeEvent = false;
     std::string Name() const {
         return allianceMember ? owner + "_member" : storeEvent ? owner + "_event" : owner;
@@ -69,10 +75,14 @@ std::vector<TourCase> TourCases() {
 
 class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<TourCase> {
   protected:
-    ScreenTourTest() {
+    ScreenTourTest() : HudGameTest(&Adjust) {
         // The login reads the world's files when it is pumped for, after this.
         if (GetParam().allianceMember) member_.emplace("initGame-alliance.json", "initGame-alliance.json");
-        if (GetParam().storeEvent) storeEvent_.emplace("scenarios/store-recharge-event.json", "events.json");
+        if (GetParam().storeEvent) {
+            storeEvent_.emplace("scenarios/store-recharge-event.json", "events.json");
+            storePath_.emplace("scenarios/store-conversion-first.json", "conversion-path.json");
+            storeTrove_.emplace("scenarios/store-trove.json", "trove-offers.json");
+        }
         Screen::SetSize(1080, 1920);
         // The server's term table, from this run's server.
         UseServerTerms();
@@ -80,6 +90,23 @@ class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<
         // interface as it walks, which no layout is meant to prevent (the figures' own taps are
         // played in the city animations' test).
         Settings::Instance().SetString("cityAnimationsEnabled", "False");
+    }
+
+    ~ScreenTourTest() override {
+        std::error_code ignored;
+        std::filesystem::remove(FlagsFile(), ignored);
+    }
+
+    // The store's case has the remote flag of the resource trove on (the root is made before this
+    // fixture's own members, so the flags lie beside the server's state).
+    static std::filesystem::path FlagsFile() {
+        return std::filesystem::path(DevServer::StateDir()) / "tour_remote_flags.json";
+    }
+    static void Adjust(GameRootOptions& options) {
+        if (!GetParam().storeEvent) return;
+        const std::string flags = FlagsFile().string();
+        std::ofstream(flags) << R"({"resourceTrove": true})";
+        options.remoteConfig = [flags] { return std::make_unique<LocalRemoteConfig>(flags); };
     }
 
     static ScreenManager* Screens() { return MainInterface::Current()->screenManager.Get(); }
@@ -261,7 +288,7 @@ class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<
     std::vector<std::string> failures;
     int checked = 0;
     std::optional<ScopedFixtureFile> member_;
-    std::optional<ScopedFixtureFile> storeEvent_;
+    std::optional<ScopedFixtureFile> storeEvent_, storePath_, storeTrove_;
 };
 
 TEST_P(ScreenTourTest, EachScreenAndItsStatesPassTheLayoutCheckWhereTheProgramShowsThem) {

@@ -2,7 +2,8 @@
 // (recharge 1000 gold, already met) finds the Conversion Path tab with the step's rewards and its
 // claim button; the claim moves the player on (the server gives the items and pushes step 3, any
 // purchase), whose recharge button leads to another tab; a purchase counts towards the step, and
-// its claim completes the path, which takes the tab away and tells the player the rewards came.
+// its claim completes the path, which takes the tab away and tells the player the rewards came. A
+// player on step 1 finds the step's flag and, once its picture has loaded, its commander.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "integration/devserver.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "model/state/game.hpp"
+#include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/native_popup.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -37,9 +39,10 @@ using store::ConversionPath;
 
 constexpr const char* kPathGoldButton = "Interface/Main UI/Main Gold Button";
 
-class StoreConversionPathTapsTest : public GameRootTest {
+class ConversionPathTapsFixture : public GameRootTest {
   protected:
-    StoreConversionPathTapsTest() {
+    // The conversion path world of `scenario`, copied where the server reads the player's step.
+    explicit ConversionPathTapsFixture(const char* scenario) : conversion_(scenario, "conversion-path.json") {
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
     }
@@ -104,7 +107,19 @@ class StoreConversionPathTapsTest : public GameRootTest {
         return count;
     }
 
-    ScopedFixtureFile conversion_{"scenarios/store-conversion.json", "conversion-path.json"};
+    ScopedFixtureFile conversion_;
+};
+
+class StoreConversionPathTapsTest : public ConversionPathTapsFixture {
+  protected:
+    StoreConversionPathTapsTest() : ConversionPathTapsFixture("scenarios/store-conversion.json") {}
+};
+
+// The path's first step, a commander step.
+class StoreConversionPathFirstStepTapsTest : public ConversionPathTapsFixture {
+  protected:
+    StoreConversionPathFirstStepTapsTest()
+        : ConversionPathTapsFixture("scenarios/store-conversion-first.json") {}
 };
 
 TEST_F(StoreConversionPathTapsTest, EachStepIsClaimedByTapUntilThePathIsCompleted) {
@@ -182,6 +197,31 @@ TEST_F(StoreConversionPathTapsTest, EachStepIsClaimedByTapUntilThePathIsComplete
     EXPECT_TRUE(Path().at("completed").as_bool());
     EXPECT_FALSE(ConversionPath::IsActive());
     EXPECT_TRUE(Pump([&] { return ToastsOf("Your rewards were collected.") > toasts; }));
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+}
+
+}  // namespace
+}  // namespace bluegray::integration
+
+namespace bluegray::integration {
+namespace {
+
+TEST_F(StoreConversionPathFirstStepTapsTest, ACommanderStepShowsItsCommanderOnceThePictureHasLoaded) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenStore());
+    ASSERT_TRUE(OnTab(StoreTab::ConversionPath, "Conversion Path"));
+    ASSERT_TRUE(Pump([] { return ShowsStep(1); }));
+    UIConversionPathStoreSection* section = Section();
+    const bool north = Game::Instance().m_User->GetPlayerSide() == PlayerSide::North;
+    EXPECT_EQ(section->_featuredFlag->spriteName, north ? "union_flag_pack" : "confederate_flag_pack");
+    EXPECT_TRUE(section->_featuredFlag->Object().ActiveInHierarchy());
+    const std::string commander = std::string("conversion_commander_1_") + (north ? "North" : "South");
+    ASSERT_TRUE(Pump([&] {
+        return section->_featuredCommander->spriteName == commander &&
+               section->_featuredCommander->Object().ActiveInHierarchy();
+    })) << section->_featuredCommander->spriteName;
+    EXPECT_FALSE(section->_featuredItem->Object().ActiveInHierarchy());
+    EXPECT_TRUE(Showing(section->_rechargeButton)) << "nothing bought yet";
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
 }
 

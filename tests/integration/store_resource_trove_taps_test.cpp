@@ -3,9 +3,14 @@
 // the five single crates with their resources and prices, the bundle's buy-all button with its
 // discount, the bonus banner of the fort's level and the countdown to the daily reset; a crate is
 // bought through the platform, and once the server has delivered it a toast lists the resources
-// received; the information button opens the stats modal.
+// received; the information button opens the stats modal. A crate bought up to its daily limit
+// takes no tap until the server's midnight reset offers it again, and the countdown then runs to
+// the next midnight; a trove that ends while its sub-tab shows gives way to the tab's other
+// sections.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <string>
 
@@ -14,6 +19,7 @@
 #include "integration/game_root_fixture.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
+#include "platform/clock/clock.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/remote_config.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -34,9 +40,10 @@ namespace {
 
 constexpr const char* kTroveGoldButton = "Interface/Main UI/Main Gold Button";
 
-class StoreResourceTroveTapsTest : public GameRootTest {
+class TroveTapsFixture : public GameRootTest {
   protected:
-    StoreResourceTroveTapsTest() {
+    // The trove world of `scenario`, copied where the server reads its trove.
+    explicit TroveTapsFixture(const char* scenario) : trove_(scenario, "trove-offers.json") {
         const std::string flags = (dir.path() / "remote_flags.json").string();
         std::ofstream(flags) << R"({"resourceTrove": true})";
         MakeRoot([this, flags](GameRootOptions& options) {
@@ -102,7 +109,49 @@ class StoreResourceTroveTapsTest : public GameRootTest {
         return false;
     }
 
-    ScopedFixtureFile trove_{"scenarios/store-trove.json", "trove-offers.json"};
+    static bool Buyable(const std::string& id) {
+        const UIComponentResourceTroveRow* row = Row(id);
+        return row != nullptr && row->_buyButton->interactable;
+    }
+    static std::string TimerText() {
+        const UIResourceTroveStoreSection* trove = UIResourceTroveStoreSection::Find();
+        return trove != nullptr ? trove->_timerText->text : std::string();
+    }
+    // Buys a crate by tap, and the platform tells the server.
+    bool BuyCrate(const std::string& id) {
+        if (!PlayerInput::Tap(Row(id)->_buyButton->Object())) return false;
+        const bool awaited = Pump([&] {
+            for (const auto& purchase : store::PackPurchase::AwaitingDelivery())
+                if (purchase.backEndId == id) return true;
+            return false;
+        });
+        JsonObject body;
+        body["packId"] = std::stoi(id);
+        return awaited &&
+               dev.Call("POST", "/platform/purchase", &body).body.as_object().contains("delivered");
+    }
+    // The server's clock and the client's server-corrected one move past the next server midnight.
+    void PassMidnight() {
+        using namespace std::chrono;
+        const Clock::TimePoint now = Clock::ServerNow();
+        const auto left = duration_cast<seconds>(floor<days>(now) + days(1) - now).count() + 2;
+        dev.AdvanceClock(static_cast<double>(left));
+        Clock::SetOffset(Clock::Offset() + duration_cast<Clock::Ticks>(seconds(left)));
+    }
+    ~TroveTapsFixture() override { Clock::SetOffset(Clock::Ticks::zero()); }
+
+    ScopedFixtureFile trove_;
+};
+
+class StoreResourceTroveTapsTest : public TroveTapsFixture {
+  protected:
+    StoreResourceTroveTapsTest() : TroveTapsFixture("scenarios/store-trove.json") {}
+};
+
+// The trove's last day: the server takes it off the list at midnight.
+class StoreResourceTroveLastDayTapsTest : public TroveTapsFixture {
+  protected:
+    StoreResourceTroveLastDayTapsTest() : TroveTapsFixture("scenarios/store-trove-last-day.json") {}
 };
 
 TEST_F(StoreResourceTroveTapsTest, ACrateOfTheDayIsBoughtAndItsResourcesListed) {
@@ -145,6 +194,74 @@ TEST_F(StoreResourceTroveTapsTest, ACrateOfTheDayIsBoughtAndItsResourcesListed) 
         const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
         return current != nullptr && current->Object().Name() == "Modal - Stats";
     }));
+}
+
+}  // namespace
+}  // namespace bluegray::integration
+
+namespace bluegray::integration {
+namespace {
+
+TEST_F(StoreResourceTroveTapsTest, ACrateBoughtForTheDayComesBackAtTheServersMidnight) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenTrove());
+    ASSERT_TRUE(Pump([] { return Buyable("90") && Buyable("91"); }));
+    ASSERT_TRUE(BuyCrate("90"));
+    // Bought up to its daily limit: the server would refuse a second payment, so the row takes no tap.
+    ASSERT_TRUE(Pump([] { return Row("90") != nullptr && !Buyable("90"); }));
+    EXPECT_TRUE(Buyable("91"));
+    const std::size_t intents = dev.Requests("city.paymentsHandler.addIntent").size();
+    PlayerInput::Tap(Row("90")->_buyButton->Object());
+    Pump([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(dev.Requests("city.paymentsHandler.addIntent").size(), intents) << "no second payment";
+    const std::string before = TimerText();
+    EXPECT_NE(before.find("Time left"), std::string::npos) << before;
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+
+    // Midnight on the server: its reset forgets the day's purchases and pushes the list again; the
+    // countdown runs to the next midnight.
+    PassMidnight();
+    ASSERT_TRUE(Pump([] { return Buyable("90"); })) << "the crate is offered again";
+    const JsonObject state = dev.State();
+    for (const auto& offer : state.at("storeOffers").as_array()) {
+        if (offer.at("internalId").as_int64() == 90) {
+            EXPECT_EQ(offer.at("timesPurchased").as_int64(), 0);
+        }
+    }
+    ASSERT_TRUE(Pump([] { return TimerText().find("Time left: 23:") != std::string::npos; })) << TimerText();
+    EXPECT_EQ(UIResourceTroveStoreSection::Find()->_resourceTroveListings.size(), 5u);
+    EXPECT_TRUE(UIResourceTroveStoreSection::Find()->_buyButton->Object().ActiveSelf());
+    EXPECT_TRUE(BuyCrate("90")) << "the new day's crate is bought again";
+}
+
+TEST_F(StoreResourceTroveLastDayTapsTest, ATroveThatEndsWhileShownGivesWayToTheTabsOtherSections) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenTrove());
+    ASSERT_TRUE(Pump([] { return Row("90") != nullptr; }));
+    PassMidnight();
+    // The server ends the trove; the store leaves its sub-tab for another of the permanent events
+    // tab, or, with none left, lays the tab out away.
+    ASSERT_TRUE(Pump([] { return !UIResourceTroveStoreSection::Available(); }));
+    const std::string path = Store()->Object().Path();
+    ASSERT_TRUE(Pump([&] {
+        const SceneObject* sub = PlayerInput::Find(path + "/Sub Tabs/Sub Tab - Resource Trove");
+        return (sub == nullptr || !sub->ActiveInHierarchy()) &&
+               !UIResourceTroveStoreSection::Find()->Object().ActiveInHierarchy();
+    }));
+    const auto& lists = Store()->_sections.at(StoreTab::PermanentEvents);
+    const bool anyOther = std::any_of(lists.begin(), lists.end(), [](const UIWindowStore::SectionList& list) {
+        return list.subTab.Get() != nullptr && list.subTab->Object().ActiveSelf();
+    });
+    if (anyOther) {
+        EXPECT_EQ(Store()->CurrentTab, StoreTab::PermanentEvents);
+        EXPECT_TRUE(std::any_of(lists.begin(), lists.end(), [](const UIWindowStore::SectionList& list) {
+            return list.object.Get() != nullptr && list.object->ActiveInHierarchy();
+        })) << "another sub-section shows";
+    } else {
+        EXPECT_NE(Store()->CurrentTab, StoreTab::PermanentEvents);
+        EXPECT_FALSE(PlayerInput::Find(path + "/Tabs/Tab - Permanent Events")->ActiveInHierarchy());
+    }
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
 }
 
 }  // namespace

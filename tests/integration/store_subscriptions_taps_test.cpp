@@ -7,6 +7,8 @@
 // platform store whether the subscription still renews: the second research's was cancelled there,
 // so the panel shows its days left, collects, and subscribing again opens the store's page. The expired
 // subscription grants nothing. The server's kingdom pass push adds the pass's boost and its end removes it.
+// The fixed cards load their art: the picture pulses until the bundle's texts and picture by side
+// have come, then the one-time ribbon shows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,10 +19,13 @@
 #include "foundation/engine/ports.hpp"
 #include "integration/devserver.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "model/items/promo_pack_config.hpp"
 #include "model/ports/buildings_port.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
+#include "platform/assets/assets.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/url_opener.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -28,6 +33,7 @@
 #include "platform/widgets/player_input.hpp"
 #include "store/subscriptions/player_subscriptions.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
+#include "store/ui/subscriptions/ui_store_pack_subscription.hpp"
 #include "store/ui/subscriptions/ui_subscription_card_lists.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
 #include "store/ui/window/ui_window_store.hpp"
@@ -251,6 +257,70 @@ TEST_F(StoreSubscriptionsTapsTest, TheServersKingdomPassPushAddsAndEndsItsBoost)
     ASSERT_EQ(dev.Push("onRefreshKingdomPass", JsonObject()), 1);
     ASSERT_TRUE(Pump([&] { return Game::Instance().FindActiveBooster(pass) == nullptr; }));
     EXPECT_NE(Game::Instance().m_User->KingdomPass.ExpireAt, kMinDateTime) << "the expiry stays";
+}
+
+TEST_F(StoreSubscriptionsTapsTest, TheFixedCardsLoadTheirArtBySide) {
+    // The second builder's art as its bundle delivers it, over a few frames: titles and pictures
+    // by side, marked one-time only. The second research's is this platform's stand-in.
+    Addressables& catalogue = Addressables::Instance();
+    catalogue.Register<PromoPackConfig>(
+        "secondBuilder/config.asset",
+        [] {
+            auto config = std::make_shared<PromoPackConfig>();
+            const std::string language = Localization::Instance().CurrentLanguage();
+            config->hasSide = true;
+            config->showOneTimeOnly = true;
+            config->titleNorth = {{language, "Union Builder"}};
+            config->titleSouth = {{language, "Rebel Builder"}};
+            config->descriptionNorth = {{language, "A second builder for the Union"}};
+            config->descriptionSouth = {{language, "A second builder for the South"}};
+            return config;
+        },
+        5);
+    for (const char* picture : {"secondBuilder/image1.png", "secondBuilder/image2.png"}) {
+        catalogue.Register<Sprite>(
+            picture,
+            [picture] {
+                return std::make_shared<Sprite>(Sprite{picture, "secondBuilder"});
+            },
+            5);
+    }
+    struct Unregister {
+        ~Unregister() {
+            for (const char* key :
+                 {"secondBuilder/config.asset", "secondBuilder/image1.png", "secondBuilder/image2.png"})
+                Addressables::Instance().Unregister(key);
+        }
+    } unregister;
+
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenOnTab("Subscriptions"));
+    const auto art = [](const std::string& id) -> UIStorePackSubscription* {
+        UIComponentStorePack* card = Card(StoreTab::Subscriptions, id);
+        return card != nullptr ? card->Object().GetComponent<UIStorePackSubscription>() : nullptr;
+    };
+    // While the art loads the picture pulses and the loading indicator shows.
+    ASSERT_TRUE(Pump([&] { return art("52") != nullptr && art("52")->IsLoading(); }));
+    UIStorePackSubscription* builder = art("52");
+    EXPECT_TRUE(builder->_loadingIndicator->ActiveInHierarchy());
+    EXPECT_LT(builder->_packImage->color.r, UIStorePackSubscription::kPulseTo.r + 0.01f);
+    ASSERT_TRUE(Pump([&] { return !builder->IsLoading(); }));
+    const bool north = Game::Instance().m_User->GetPlayerSide() == PlayerSide::North;
+    UIComponentStorePack* card = Card(StoreTab::Subscriptions, "52");
+    EXPECT_EQ(card->_title->text, north ? "Union Builder" : "Rebel Builder");
+    EXPECT_EQ(card->_description->text,
+              north ? "A second builder for the Union" : "A second builder for the South");
+    EXPECT_EQ(builder->_packImage->spriteName,
+              north ? "secondBuilder/image1.png" : "secondBuilder/image2.png");
+    EXPECT_FALSE(builder->_loadingIndicator->ActiveInHierarchy());
+    // The one-time ribbon a moment later; the picture turns to its own colours.
+    ASSERT_TRUE(Pump([&] { return card->_ribbonImage->Object().ActiveInHierarchy(); }));
+    EXPECT_EQ(card->_redRibbon->text, "One time only");
+    ASSERT_TRUE(Pump([&] { return builder->_packImage->color.r == 1.0f; }));
+    // The second research's stand-in art names the pack.
+    ASSERT_TRUE(Pump([&] { return art("812") != nullptr && !art("812")->IsLoading(); }));
+    EXPECT_EQ(Card(StoreTab::Subscriptions, "812")->_title->text, "Second research");
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
 }
 
 }  // namespace

@@ -222,11 +222,13 @@ TEST_F(PlayerSubscriptionsTest, SectionsSplitHeldSubscriptionsByTheirDailyLines)
     EXPECT_EQ(Ids(S::AutoRenewable({Pack("812", 2, -1, true), Pack("52", 1, -1, true)}, held)),
               (std::vector<std::string>{"52", "812"}));
     // One daily line: resources (collectable first at equal positions, the fixed roles too); two:
-    // the subscriptions list, which leaves the fixed roles to their own section.
-    EXPECT_EQ(Ids(S::Resources({Pack("30", 0), Pack("31", -1)}, held)),
+    // the subscriptions list, which leaves the fixed roles to their own section. Of the offers,
+    // only art-bundle packs show ("32" and "81" are not).
+    EXPECT_EQ(Ids(S::Resources({Pack("30", 0, -1, true), Pack("31", -1, -1, true), Pack("32", 0)}, held)),
               (std::vector<std::string>{"31", "52*", "70*", "30"}));
-    EXPECT_EQ(Ids(S::SubscriptionsList({Pack("52", 0), Pack("80", 0)}, held)),
-              (std::vector<std::string>{"71*", "80"}));
+    EXPECT_EQ(
+        Ids(S::SubscriptionsList({Pack("52", 0, -1, true), Pack("80", 0, -1, true), Pack("81", 0)}, held)),
+        (std::vector<std::string>{"71*", "80"}));
 }
 
 TEST_F(PlayerSubscriptionsTest, AGoldPackReplacesAnotherAndAnExpiredOneNone) {

@@ -105,5 +105,37 @@ TEST_F(ResourceTroveRulesTest, TheCountdownRunsToTheMidnightAfterTheLogin) {
     EXPECT_EQ(after.text, "resourceTroveTimerEnded");
 }
 
+TEST_F(ResourceTroveRulesTest, PastTheResetTheNextRefreshStartsTheNewDay) {
+    using namespace std::chrono;
+    const Clock::TimePoint midnight = sys_days{year{2026} / 12 / 31};
+    const Clock::TimePoint login = midnight - hours(2);
+    struct Case {
+        Clock::TimePoint shown, now, start;
+    };
+    const std::vector<Case> cases = {
+        // Before the reset the login's day holds.
+        {kMinDateTime, midnight - seconds(1), login},
+        {kMinDateTime, midnight, login},
+        // Past it, the refresh's moment starts the new day, whose countdown runs to the next midnight.
+        {kMinDateTime, midnight + seconds(5), midnight + seconds(5)},
+        {midnight + seconds(5), midnight + hours(3), midnight + seconds(5)},
+        {midnight + seconds(5), midnight + hours(25), midnight + hours(25)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(trove::DayStart(login, c.shown, c.now), c.start);
+    const trove::Countdown next =
+        trove::CountdownAt(midnight + hours(3), trove::DayStart(login, kMinDateTime, midnight + seconds(5)));
+    EXPECT_FALSE(next.ended);
+    EXPECT_NE(next.text.find("20:59:59"), std::string::npos) << next.text;
+}
+
+TEST_F(ResourceTroveRulesTest, ACrateBoughtUpToItsLimitIsSoldOut) {
+    IAPStoreProduct pack;
+    EXPECT_FALSE(trove::SoldOut(pack)) << "no limit";
+    pack.Limit = 1;
+    EXPECT_FALSE(trove::SoldOut(pack));
+    pack.PurchasedCount = 1;
+    EXPECT_TRUE(trove::SoldOut(pack));
+}
+
 }  // namespace
 }  // namespace bluegray

@@ -59,12 +59,18 @@ function seed(player, world) {
 // ---- the resource trove: single resource packs bought once a day and the bundle of them all
 // (store section "resourceTrove"), offered in a variant world (fixtures/scenarios/store-trove.json
 // copied to DIR/fixtures/trove-offers.json). At the next server midnight the day's purchases are
-// forgotten and the list is pushed again; the reset repeats every day.
+// forgotten and the list is pushed again; the reset repeats every day. A trove whose variant says
+// "endsAtReset" (fixtures/scenarios/store-trove-last-day.json) is taken off the list at that reset
+// instead.
 const TROVE_FILE = 'trove-offers.json';
 
+function troveVariant() {
+  return replies.override(TROVE_FILE) || {};
+}
+
 function troveOffers() {
-  const variant = replies.override(TROVE_FILE);
-  return variant && Array.isArray(variant.offers) ? variant.offers : [];
+  const variant = troveVariant();
+  return Array.isArray(variant.offers) ? variant.offers : [];
 }
 
 function isTrove(player, offer) {
@@ -72,15 +78,21 @@ function isTrove(player, offer) {
   return Boolean(pack) && pack.storeSection === 'resourceTrove';
 }
 
+// Midnight is a moment of the clock, not a length: the timer scale does not move it.
 function startTroveReset(player) {
   const midnight = (serverDay(clock.now()) + 1) * DAY_MS;
-  timers.start(player, 'troveReset', Math.max(1, Math.ceil((midnight - clock.now()) / 1000)), {});
+  const seconds = Math.max(1, Math.ceil((midnight - clock.now()) / 1000));
+  timers.start(player, 'troveReset', seconds / clock.scale(), {});
 }
 
 timers.define('troveReset', {
   finish(player) {
-    for (const offer of player.store.offers) if (isTrove(player, offer)) offer.timesPurchased = 0;
-    startTroveReset(player);
+    if (troveVariant().endsAtReset === true) {
+      player.store.offers = player.store.offers.filter((offer) => !isTrove(player, offer));
+    } else {
+      for (const offer of player.store.offers) if (isTrove(player, offer)) offer.timesPurchased = 0;
+      startTroveReset(player);
+    }
     refresh(player);
   },
   refresh() {},
@@ -482,6 +494,10 @@ function addIntent(player, request) {
   const offer = offerOf(player, request.packId);
   if (!offer && trailStore().sellsPack(player, request.packId)) return trailIntent(player, request.packId);
   if (!offer) economy.refuse(`Pack ${request.packId} is not offered`);
+  // A pack bought up to its limit takes no payment: its delivery would be refused.
+  const pack = configuredPacks(player)[String(offer.internalId)] || {};
+  const limit = economy.number(pack.limit);
+  if (limit > 0 && offer.timesPurchased >= limit) economy.refuse(`Pack ${offer.internalId} is sold out`);
   player.store.intents.push(offer.internalId);
   // A unique offer (a timed one) is bought once: the player is warned before paying for it.
   return { code: 200, msg: { showIntentWarning: offer.timer !== null } };

@@ -1,6 +1,7 @@
 // The store's tour stops: "Window - Store" opens by its name; each tab the fixture world shows is
 // entered by a tap on it (the tour then taps the sub-tabs of a tab that has them).
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
+#include "store/ui/sections/ui_resource_trove_store_section.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 #include "store/webshop/ui_component_web_shop_auth_token.hpp"
@@ -39,20 +41,23 @@ SubState TabState(const std::string& name, StoreTab tab) {
     return state;
 }
 
-// A sub-tab of the resources and gold tab: the tab, then the sub-tab once its row shows.
-SubState SubTabState(const std::string& name) {
+// A sub-tab of a tab with sub-sections: the tab, then the sub-tab once its row shows; `shown`
+// says whether the world offers it.
+SubState SubTabState(
+    const std::string& tabName, StoreTab tab, const std::string& name,
+    std::function<bool()> shown = [] { return true; }) {
     SubState state;
-    state.name = "tab Resources & Gold Packs, sub-tab " + name;
-    state.enter = [] { return TapInCurrent("Tabs/Tab - Resources & Gold Packs"); };
-    state.ready = [name] {
+    state.name = "tab " + tabName + ", sub-tab " + name;
+    state.enter = [tabName] { return TapInCurrent("Tabs/Tab - " + tabName); };
+    state.ready = [tabName, tab, name] {
         const UIWindowStore* store = Store();
-        if (store == nullptr || store->CurrentTab != StoreTab::ResourcesGoldPacks) return false;
-        const SceneObject* list = store->Object().Find("Sections/Content - Resources & Gold Packs/" + name);
+        if (store == nullptr || store->CurrentTab != tab) return false;
+        const SceneObject* list = store->Object().Find("Sections/Content - " + tabName + "/" + name);
         if (list != nullptr && list->ActiveSelf()) return true;
         TapInCurrent("Sub Tabs/Sub Tab - " + name);
         return false;
     };
-    state.when = [] { return TabShown(StoreTab::ResourcesGoldPacks); };
+    state.when = [tab, shown] { return TabShown(tab) && shown(); };
     return state;
 }
 
@@ -116,8 +121,10 @@ std::vector<ScreenStops> StoreStops() {
         {"Welcome Back Packs", StoreTab::WelcomeBackPacks},
     };
     for (const auto& [name, tab] : tabs) states.push_back(TabState(name, tab));
-    states.push_back(SubTabState("Resources"));
-    states.push_back(SubTabState("Subscriptions"));
+    states.push_back(SubTabState("Resources & Gold Packs", StoreTab::ResourcesGoldPacks, "Resources"));
+    states.push_back(SubTabState("Resources & Gold Packs", StoreTab::ResourcesGoldPacks, "Subscriptions"));
+    states.push_back(SubTabState("Permanent Events", StoreTab::PermanentEvents, "Resource Trove",
+                                 [] { return UIResourceTroveStoreSection::Available(); }));
     states.push_back(InformationPanelState());
     states.push_back(WebShopTokenState());
     return {{UIWindowStore::kScreenName, {}, std::move(states)}};

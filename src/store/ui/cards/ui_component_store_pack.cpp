@@ -32,6 +32,7 @@
 #include "store/ui/cards/subscription_card_labels.hpp"
 #include "store/ui/cards/ui_component_store_product_listing.hpp"
 #include "store/ui/cards/ui_store_pack_featured_promo.hpp"
+#include "store/ui/subscriptions/ui_store_pack_subscription.hpp"
 #include "store/ui/subscriptions/ui_subscription_card_lists.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -185,7 +186,8 @@ void UIComponentStorePack::SetProduct(std::shared_ptr<IAPStoreProduct> product) 
     SetTimeLeftTimer();
     _productOffering = pack.ProductOffering;
     ShowContents();
-    if (pack.IsAssetBundle) LoadBundle(fill);
+    // A subscription section's card loads its art through its own part (store/ui/subscriptions/).
+    if (pack.IsAssetBundle && Object().GetComponent<UIStorePackSubscription>() == nullptr) LoadBundle(fill);
 }
 
 bool UIComponentStorePack::IsLoading() const {

@@ -1,5 +1,6 @@
 #include "store/ui/sections/resource_trove_rules.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 
@@ -95,6 +96,16 @@ Countdown CountdownAt(Clock::TimePoint now, Clock::TimePoint login) {
         return {" " + texts::Term("TimeLeft") + ": " + Utils::FormatTime(static_cast<double>(left - 1)),
                 false};
     return {texts::Term("resourceTroveTimerEnded"), false};
+}
+
+Clock::TimePoint DayStart(Clock::TimePoint login, Clock::TimePoint shown, Clock::TimePoint now) {
+    using namespace std::chrono;
+    const Clock::TimePoint base = std::max(login, shown);
+    return now > floor<days>(base) + days(1) ? now : base;
+}
+
+bool SoldOut(const IAPStoreProduct& pack) {
+    return pack.Limit > 0 && pack.PurchasedCount >= pack.Limit;
 }
 
 }  // namespace bluegray::store::trove

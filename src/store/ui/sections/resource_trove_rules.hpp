@@ -6,8 +6,9 @@
 // Points of attention:
 // - The buy-all button hides while 1 to 4 singles are left; with none (the day's singles bought)
 //   or 5 and more it shows again, as long as a bundle is offered.
-// - The reset is 00:00:00 of the calendar day (UTC, server-corrected) after the login; the
-//   countdown shows one second less than is left, and the ended text once it has passed.
+// - The reset is 00:00:00 of the calendar day (UTC, server-corrected) after the login, or after
+//   the refresh that came past the previous reset; the countdown shows one second less than is
+//   left, and the ended text once it has passed.
 // - A row's resources are the items of its content lines that are resource items; the last one
 //   names the row's kind and icon.
 #pragma once
@@ -62,5 +63,10 @@ struct Countdown {
     bool ended = false;
 };
 Countdown CountdownAt(Clock::TimePoint now, Clock::TimePoint login);
+// The moment the countdown's day starts from: the later of the login and the day shown so far,
+// or `now` once the reset after it has passed (the trove offered now is the next day's).
+Clock::TimePoint DayStart(Clock::TimePoint login, Clock::TimePoint shown, Clock::TimePoint now);
+// Bought up to its limit (a limit above 0) for the day.
+bool SoldOut(const IAPStoreProduct& pack);
 
 }  // namespace bluegray::store::trove

@@ -79,7 +79,7 @@ SubscriptionSections::Packs SubscriptionSections::SubscriptionsList(const Packs&
         if (!FixedRole(pack->ProductBackEndId)) packs.push_back(std::move(pack));
     }
     for (const auto& pack : sectionPacks) {
-        if (pack && !FixedRole(pack->ProductBackEndId)) packs.push_back(pack);
+        if (pack && pack->IsAssetBundle && !FixedRole(pack->ProductBackEndId)) packs.push_back(pack);
     }
     ByPosition(packs);
     return packs;
@@ -88,7 +88,7 @@ SubscriptionSections::Packs SubscriptionSections::SubscriptionsList(const Packs&
 SubscriptionSections::Packs SubscriptionSections::Resources(const Packs& sectionPacks, const Records& held) {
     Packs packs = Collectable(held, [](std::size_t lines) { return lines == 1; });
     for (const auto& pack : sectionPacks) {
-        if (pack) packs.push_back(pack);
+        if (pack && pack->IsAssetBundle) packs.push_back(pack);
     }
     ByPosition(packs);
     return packs;

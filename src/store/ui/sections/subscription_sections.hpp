@@ -11,6 +11,8 @@
 //   one to the resources section.
 // - The records are taken in pack id order (the model keeps them by id).
 // - Ordering by position is stable: collectable packs come before offered ones of equal position.
+// - Of the section's offered packs, the subscriptions list and the resources section show only
+//   art-bundle packs (their cards load the bundle's art).
 #pragma once
 
 #include <memory>

@@ -1,6 +1,7 @@
 #include "store/ui/sections/ui_conversion_path_store_section.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,8 @@
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
+#include "platform/assets/assets.hpp"
+#include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/native_popup.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -180,6 +183,7 @@ void UIConversionPathStoreSection::SetupLabels() {
 }
 
 void UIConversionPathStoreSection::SetupImages() {
+    const std::uint64_t load = ++commanderLoads_;
     const std::uint8_t step = _stepData ? _stepData->Step : 0;
     const std::optional<StepStyle> style = StyleOf(step);
     if (style) {
@@ -203,13 +207,41 @@ void UIConversionPathStoreSection::SetupImages() {
         if (Image* shown = _featuredItem.Get()) shown->spriteName = style->featuredImage;
     } else if (commander) {
         const bool north = Side() == PlayerSide::North;
-        if (Image* shown = _featuredCommander.Get()) {
-            shown->spriteName = std::string(style->featuredImage) + "_" + (north ? "North" : "South");
-            if (SceneObject* parent = ParentOf(_featuredCommander)) parent->SetActive(true);
-        }
+        // The commander's picture comes from the catalogue on a later frame; a step shown since
+        // then drops it.
+        const AssetLoadHandle handle = Addressables::Instance().LoadAssetAsync<Sprite>(
+            std::string(style->featuredImage) + "_" + (north ? "North" : "South"));
+        const Weak<UIConversionPathStoreSection> self(this);
+        handle->AddCompleted([handle, self, load](AssetLoad& done) {
+            Addressables::Release(handle);
+            UIConversionPathStoreSection* section = self.Get();
+            const auto sprite = done.Result<Sprite>();
+            if (section == nullptr || load != section->commanderLoads_) return;
+            if (!sprite) {
+                log::Warn("[store] the conversion path's commander picture \"{}\" did not load", done.Key());
+                return;
+            }
+            if (Image* shown = section->_featuredCommander.Get()) {
+                shown->spriteName = sprite->name;
+                if (SceneObject* parent = ParentOf(section->_featuredCommander)) parent->SetActive(true);
+            }
+        });
         if (Image* flag = _featuredFlag.Get()) {
             flag->spriteName = north ? "union_flag_pack" : "confederate_flag_pack";
             flag->Object().SetActive(true);
+        }
+    }
+}
+
+void UIConversionPathStoreSection::RegisterStandInArt() {
+    Addressables& catalogue = Addressables::Instance();
+    for (const std::uint8_t step : {std::uint8_t{1}, std::uint8_t{4}}) {
+        for (const char* side : {"_North", "_South"}) {
+            const std::string address = std::string(StyleOf(step)->featuredImage) + side;
+            if (catalogue.Has(address)) continue;
+            catalogue.Register<Sprite>(address, [address] {
+                return std::make_shared<Sprite>(Sprite{address, "ConversionPathCommanders", false});
+            });
         }
     }
 }

@@ -11,8 +11,12 @@
 //   metric (the next step comes with the server's push).
 // - A current step whose number the configuration lacks shows its texts without rewards and
 //   cannot be claimed; a step number without a style keeps the default look.
+// - A commander step's picture loads from the asset catalogue ("<art>_North" or "<art>_South")
+//   and shows once it has arrived; this platform's catalogue holds stand-ins for both steps'
+//   commanders (RegisterStandInArt).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -53,6 +57,9 @@ class UIConversionPathStoreSection final : public Component {
     void OnClaimButtonTap();
     void OnInfoButtonTap();
     void OnRechargeButtonTap();
+    // The stand-in commander pictures of the commander steps in the platform's catalogue (keys
+    // already there are kept).
+    static void RegisterStandInArt();
     bool Claimable() const;
 
     static UIConversionPathStoreSection* Build(SceneObject& holder);
@@ -68,6 +75,8 @@ class UIConversionPathStoreSection final : public Component {
     void SetupImages();
     void StartAnimation();
     std::vector<TweenPtr> sequence_;
+    // The commander picture loads started; only the last one's result is shown.
+    std::uint64_t commanderLoads_ = 0;
 };
 
 }  // namespace bluegray

@@ -82,6 +82,8 @@ void UIComponentResourceTroveRow::Set(std::shared_ptr<IAPStoreProduct> pack) {
     views::SetText(_resourceTitle, look.title);
     if (Image* icon = _resourceIcon.Get()) icon->spriteName = look.icon;
     if (ScaleButton* buy = _buyButton.Get()) {
+        // The day's limit reached: the server would refuse the delivery of a payment.
+        buy->interactable = !store::trove::SoldOut(*_product);
         buy->onClick.RemoveAllListeners();
         const Weak<UIComponentResourceTroveRow> self(this);
         buy->onClick.AddListener([self] {
@@ -178,6 +180,7 @@ void UIResourceTroveStoreSection::RefreshEvent() {
             views::SetText(_bubbleSecondary, texts::Term("OFF"));
         }
         views::SetText(_priceText, PackPrice(_product->ProductBackEndId));
+        if (ScaleButton* buy = _buyButton.Get()) buy->interactable = !store::trove::SoldOut(*_product);
     } else {
         views::Show(_roundBubble, false);
     }
@@ -204,6 +207,8 @@ void UIResourceTroveStoreSection::SetRewards() {
 
 void UIResourceTroveStoreSection::SetTimer() {
     timer_.Dispose();
+    // Past the reset, the trove offered again is the new day's: its countdown runs to the next one.
+    dayStart_ = store::trove::DayStart(Game::UserLoginDateTime, dayStart_, Clock::ServerNow());
     const Weak<UIResourceTroveStoreSection> self(this);
     timer_ = Interval(
         1,
@@ -211,7 +216,7 @@ void UIResourceTroveStoreSection::SetTimer() {
             UIResourceTroveStoreSection* section = self.Get();
             if (section == nullptr) return;
             const store::trove::Countdown countdown =
-                store::trove::CountdownAt(Clock::ServerNow(), Game::UserLoginDateTime);
+                store::trove::CountdownAt(Clock::ServerNow(), section->dayStart_);
             views::SetText(section->_timerText, countdown.text);
             if (countdown.ended) section->timer_.Dispose();
         },

@@ -9,13 +9,17 @@
 // - The rows are the store window's trove list as prepared (a bundle gets no row); the buy-all
 //   button follows the offered packs (store/ui/sections/resource_trove_rules.hpp).
 // - A tap buys the pack the server offers under the row's id at that moment; none offered any
-//   more gives the purchase-not-completed toast.
+//   more gives the purchase-not-completed toast. A pack bought up to its daily limit takes no tap
+//   until the server's daily reset offers it again.
+// - The countdown runs to the midnight after the login; once that has passed, the next refresh of
+//   the trove (the server's reset) starts it towards the following midnight.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "model/state/store_records.hpp"
+#include "platform/clock/clock.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -77,6 +81,8 @@ class UIResourceTroveStoreSection final : public Component {
 
   private:
     Subscription timer_;
+    // The moment whose next midnight the countdown runs to (store/ui/sections/resource_trove_rules.hpp).
+    Clock::TimePoint dayStart_ = kMinDateTime;
 };
 
 }  // namespace bluegray

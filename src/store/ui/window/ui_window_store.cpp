@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -35,10 +36,13 @@
 #include "store/ui/sections/ui_chain_promos_store_section.hpp"
 #include "store/ui/sections/ui_conversion_path_store_section.hpp"
 #include "store/ui/sections/ui_event_store_section.hpp"
+#include "store/ui/sections/ui_gold_packs_store_section.hpp"
 #include "store/ui/sections/ui_growth_fund_section.hpp"
 #include "store/ui/sections/ui_resource_trove_store_section.hpp"
 #include "store/ui/sections/ui_store_pack_list.hpp"
 #include "store/ui/sections/vip_store_section.hpp"
+#include "store/ui/subscriptions/ui_store_pack_subscription.hpp"
+#include "store/ui/subscriptions/ui_subscription_card_lists.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
 #include "store/ui/window/ui_drawer_use_game_tokens.hpp"
 #include "store/webshop/ui_component_web_shop_auth_token.hpp"
@@ -57,6 +61,8 @@ constexpr float kTabHeight = 66;
 constexpr std::size_t kTabsPerRow = 7;
 // The height of a section's card list, hung 20 below the section's top.
 constexpr float kListHeight = 1400;
+// The distance between two cards of a subscription section.
+constexpr float kSubscriptionCardStep = 320;
 // The pool of midweek madness's cards.
 constexpr const char* kMidweekPool = "MidweekMadnessStorePackPool";
 
@@ -290,7 +296,13 @@ void UIWindowStore::SetupTabs() {
         if (store::TabShown(slot.tab, facts)) ShowTab(slot.tab, false);
     }
     GameManager* controller = GameManager::Instance();
-    if (!_forcedPackId.empty() && controller != nullptr) {
+    if (!_forcedPackId.empty() && _forcedStoreSection == StoreSection::GoldPacks) {
+        // The gold packs list centres the pack's card once it shows.
+        for (SectionList& list : _sections[StoreTab::ResourcesGoldPacks]) {
+            if (list.kind == SectionList::Kind::GoldPacks && list.content.Get() != nullptr)
+                UIGoldPacksStoreSection::Of(*list.content, list.scroll.Get()).ScrollToPack(_forcedPackId);
+        }
+    } else if (!_forcedPackId.empty() && controller != nullptr) {
         const auto list = controller->StorePackData.find(_forcedStoreSection);
         if (list != controller->StorePackData.end()) store::MoveForcedPack(&list->second, _forcedPackId);
     }
@@ -438,10 +450,24 @@ void UIWindowStore::ShowSubSection(StoreTab tab, std::size_t index) {
 }
 
 void UIWindowStore::RefillShown() {
+    std::optional<StoreTab> lostSubSection;
     for (auto& [tab, lists] : _sections) {
         for (SectionList& list : lists) {
             const SceneObject* object = list.object.Get();
-            if (object != nullptr && object->ActiveInHierarchy()) FillCards(list);
+            if (object == nullptr || !object->ActiveInHierarchy()) continue;
+            FillCards(list);
+            if (list.subTab.Get() != nullptr && !ListShown(list)) lostSubSection = tab;
+        }
+    }
+    // A sub-section that went while shown (the day's trove is no longer offered) gives way to the
+    // tab's first one still shown; a tab left without any is laid out away.
+    if (lostSubSection) {
+        const std::vector<SectionList>& lists = _sections[*lostSubSection];
+        if (std::any_of(lists.begin(), lists.end(),
+                        [](const SectionList& list) { return ListShown(list); })) {
+            ShowSection(*lostSubSection);
+        } else {
+            SetupTabs();
         }
     }
     store::StoreNotifications::UpdateSubTabDots();
@@ -497,7 +523,21 @@ void UIWindowStore::FillCards(SectionList& list) {
     } else {
         packs = sectionPacks();
     }
-    PlaceCards(*content, packs);
+    // The subscription sections' cards load their packs' art (store/ui/subscriptions/), one card
+    // step apart; the other lists hang each card below the one above by its height.
+    using Type = UIStorePackSubscription::SubscriptionPackType;
+    if (list.kind == Kind::AutoRenewable) {
+        UIStorePackSubscription::PlaceCards(*content, packs, Type::Advanced,
+                                            kSubscriptionCardStep + UISubscriptionCardLists::kStripHeight);
+    } else if (list.kind == Kind::SubscriptionsList || list.kind == Kind::Resources) {
+        UIStorePackSubscription::PlaceCards(*content, packs,
+                                            list.kind == Kind::Resources ? Type::Resources : Type::Default,
+                                            kSubscriptionCardStep);
+    } else if (list.kind == Kind::GoldPacks) {
+        UIGoldPacksStoreSection::Of(*content, list.scroll.Get()).Show(packs);
+    } else {
+        PlaceCards(*content, packs);
+    }
 }
 
 void UIWindowStore::FillFeatured(SectionList& list) {

@@ -190,6 +190,13 @@ void UIComponentStorePack::SetProduct(std::shared_ptr<IAPStoreProduct> product) 
     if (pack.IsAssetBundle && Object().GetComponent<UIStorePackSubscription>() == nullptr) LoadBundle(fill);
 }
 
+float UIComponentStorePack::HangBelow(float used) {
+    RectTransform* rect = Object().GetComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0.5f, 1};
+    rect->anchoredPosition = {0, -(used + 10 + kHeight * 0.5f)};
+    return used + Height() + 20;
+}
+
 bool UIComponentStorePack::IsLoading() const {
     return loading_;
 }

@@ -85,6 +85,10 @@ class UIComponentStorePack final : public Component, public IRecyclingListSource
     bool IsLoading() const;
     // How far the card reaches below its top: its rectangle and the strip that hangs below it.
     float Height() const;
+    // Hangs the card in its list below what the cards above it use (`used`, from the list's top):
+    // 10 below the top for the first, 20 below the one above for the others, with what it shows
+    // under its rectangle. Returns what the list uses with it.
+    float HangBelow(float used);
 
     // The contents list's source: one row of 130 per line.
     std::int32_t GetNumberOfCells(RecyclingList& list) override;

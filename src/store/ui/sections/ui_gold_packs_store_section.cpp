@@ -48,6 +48,10 @@ void UIGoldPacksStoreSection::Show(const Packs& packs) {
         card->SetProduct(packs[i]);
         ++fills_;
     }
+    // A card that lists its contents is taller: each hangs below the one above by its height.
+    float used = 0;
+    for (UIComponentStorePack* card : cards) used = card->HangBelow(used);
+    content->sizeDelta.y = used;
     _goldPacks = packs;
     CenterPending();
 }

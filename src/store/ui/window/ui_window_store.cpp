@@ -620,12 +620,7 @@ void UIWindowStore::PlaceCards(RectTransform& content,
 }
 
 float UIWindowStore::PlaceCard(UIComponentStorePack& card, float used) {
-    // Each card hangs 20 below the one above it (the first 10 below the top), with what it shows
-    // below its rectangle.
-    RectTransform* rect = card.Object().GetComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = {0.5f, 1};
-    rect->anchoredPosition = {0, -(used + 10 + UIComponentStorePack::kHeight * 0.5f)};
-    return used + card.Height() + 20;
+    return card.HangBelow(used);
 }
 
 std::vector<UIComponentStorePack*> UIWindowStore::Cards(StoreTab tab) const {

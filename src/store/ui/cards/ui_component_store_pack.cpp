@@ -35,6 +35,7 @@
 #include "store/ui/subscriptions/ui_store_pack_subscription.hpp"
 #include "store/ui/subscriptions/ui_subscription_card_lists.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
+#include "store/ui/theme_decoration.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -50,7 +51,6 @@ constexpr Color kPulseDark{0, 0, 0, 1};
 constexpr Color kPulseLight{0.32f, 0.31f, 0.32f, 1};
 constexpr float kPulseSeconds = 0.8f;
 // A place wider than this takes the theme's wide decoration.
-constexpr float kWideDecoration = 650;
 
 bool FixedRole(const IAPStoreProduct& pack) {
     return pack.ProductBackEndId == store::PlayerSubscriptions::kSecondBuilderPackId ||
@@ -244,22 +244,7 @@ void UIComponentStorePack::HandleEventDecoration() {
             UIComponentStorePack* card = self.Get();
             Image* image = card != nullptr ? card->_themeDecoration.Get() : nullptr;
             if (image == nullptr) return;
-            const GameManager* controller = GameManager::Instance();
-            const EventTheme theme =
-                controller != nullptr ? controller->EventTheme.Value() : EventTheme::Generic;
-            const RectTransform* rect = image->Object().GetComponent<RectTransform>();
-            const bool wide = rect != nullptr && rect->rect().size().x > kWideDecoration;
-            const std::string sprite =
-                Ports::Get<EventKindsPort>().StoreDecoration(static_cast<std::int32_t>(theme), wide);
-            if (sprite.empty()) {
-                image->Object().SetActive(false);
-                return;
-            }
-            image->spriteName = sprite;
-            image->color.a = 0;
-            image->Object().SetActive(true);
-            std::uniform_real_distribution<float> delay(0.1f, 0.7f);
-            Fade(*image, 1, 0.5f)->SetDelay(delay(DecorationRandom()));
+            store::ShowThemeDecoration(*image, DecorationRandom());
         },
         TimerOptions{TimeMode::Scaled, false, &Object(), true});
 }

@@ -21,6 +21,7 @@
 #include "platform/widgets/widget_tweens.hpp"
 #include "store/daily/daily_bonus.hpp"
 #include "store/ports/store_services_port.hpp"
+#include "store/ui/theme_decoration.hpp"
 #include "ui/ports/items_port.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -29,8 +30,6 @@ namespace bluegray {
 namespace {
 
 UIDailyRewards* g_panel = nullptr;
-
-constexpr float kWideDecoration = 650;
 
 // The rectangle's turn about the view axis, in degrees.
 float TurnOf(const RectTransform& rect) {
@@ -68,22 +67,7 @@ void UIDailyRewards::HandleEventDecoration() {
             UIDailyRewards* panel = self.Get();
             Image* image = panel != nullptr ? panel->_themeDecoration.Get() : nullptr;
             if (image == nullptr) return;
-            const GameManager* controller = GameManager::Instance();
-            const EventTheme theme =
-                controller != nullptr ? controller->EventTheme.Value() : EventTheme::Generic;
-            const RectTransform* rect = image->Object().GetComponent<RectTransform>();
-            const bool wide = rect != nullptr && rect->rect().size().x > kWideDecoration;
-            const std::string sprite =
-                Ports::Get<EventKindsPort>().StoreDecoration(static_cast<std::int32_t>(theme), wide);
-            if (sprite.empty()) {
-                image->Object().SetActive(false);
-                return;
-            }
-            image->spriteName = sprite;
-            image->color.a = 0;
-            image->Object().SetActive(true);
-            std::uniform_real_distribution<float> delay(0.1f, 0.7f);
-            Fade(*image, 1, 0.5f)->SetDelay(delay(panel->random_));
+            store::ShowThemeDecoration(*image, panel->random_);
         },
         TimerOptions{TimeMode::Scaled, false, &Object(), true});
 }

@@ -26,7 +26,8 @@ void ShowThemeDecoration(Image& image, std::minstd_rand& random) {
     const EventTheme theme = controller != nullptr ? controller->EventTheme.Value() : EventTheme::Generic;
     const RectTransform* rect = image.Object().GetComponent<RectTransform>();
     const bool wide = rect != nullptr && rect->rect().size().x > kWideDecoration;
-    const std::string sprite = Ports::Get<EventKindsPort>().StoreDecoration(static_cast<std::int32_t>(theme), wide);
+    const std::string sprite =
+        Ports::Get<EventKindsPort>().StoreDecoration(static_cast<std::int32_t>(theme), wide);
     if (sprite.empty()) {
         image.Object().SetActive(false);
         return;

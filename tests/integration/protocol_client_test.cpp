@@ -157,11 +157,14 @@ TEST_F(ProtocolClientTest, HandshakeIsAcknowledgedAndHeartbeatsFlowBothWays) {
     EXPECT_EQ(connection.traffic->Count(true, PackageType::PKG_HANDSHAKE_ACK), 1u);
     ASSERT_TRUE(server.WaitForSessions(1, 10s)) << "the server never counted the acknowledged session";
 
+    // The server's heartbeats may already have come while the session was counted (a slow
+    // machine): the last heartbeat time must move with one that comes after this reading.
     const auto afterHandshake = connection.client->getHeartbeatLastTime();
+    const std::size_t receivedBefore = connection.traffic->Count(false, PackageType::PKG_HEARTBEAT);
     ASSERT_TRUE(WaitFor(
         [&] {
             return connection.traffic->Count(true, PackageType::PKG_HEARTBEAT) >= 2 &&
-                   connection.traffic->Count(false, PackageType::PKG_HEARTBEAT) >= 1;
+                   connection.traffic->Count(false, PackageType::PKG_HEARTBEAT) > receivedBefore;
         },
         20s))
         << "sent " << connection.traffic->Count(true, PackageType::PKG_HEARTBEAT) << ", received "

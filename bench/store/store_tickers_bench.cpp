@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "../allocation_counter.hpp"
+#include "../engine_seconds.hpp"
 #include "model/state/game.hpp"
 #include "model/state/tavern_state.hpp"
 #include "model/state/texts.hpp"
@@ -84,18 +84,7 @@ void RunTicks(benchmark::State& state, SetUp setUp) {
         clock.Advance(Clock::Ticks(10'000'000));
         engine->Step(1.0);
         const std::string first = watched != nullptr ? watched->text : std::string();
-        const std::uint64_t before = bench::Allocations();
-        const auto started = std::chrono::steady_clock::now();
-        state.ResumeTiming();
-        for (int tick = 0; tick < kTicks; ++tick) {
-            clock.Advance(Clock::Ticks(10'000'000));
-            engine->Step(1.0);
-        }
-        state.PauseTiming();
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        state.counters["allocsPerTick"] = static_cast<double>(bench::Allocations() - before) / kTicks;
-        state.counters["usPerTick"] = seconds * 1e6 / kTicks;
+        bench::TimeEngineSeconds(state, clock, *engine, kTicks);
         const bool wrote = watched != nullptr && watched->text != first;
         engine.reset();
         TweenRunner::Instance().Clear();

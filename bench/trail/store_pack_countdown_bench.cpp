@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "../allocation_counter.hpp"
+#include "../engine_seconds.hpp"
 #include "model/state/store_records.hpp"
 #include "model/state/texts.hpp"
 #include "platform/clock/clock.hpp"
@@ -54,18 +54,7 @@ void RunTicks(benchmark::State& state, std::chrono::seconds endsIn) {
         pack->SetPackData();
         engine->Step(1.0);
         const std::string first = pack->_timeLeft->text;
-        const std::uint64_t before = bench::Allocations();
-        const auto started = std::chrono::steady_clock::now();
-        state.ResumeTiming();
-        for (int tick = 0; tick < kTicks; ++tick) {
-            clock.Advance(Clock::Ticks(10'000'000));
-            engine->Step(1.0);
-        }
-        state.PauseTiming();
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        state.counters["allocsPerTick"] = static_cast<double>(bench::Allocations() - before) / kTicks;
-        state.counters["usPerTick"] = seconds * 1e6 / kTicks;
+        bench::TimeEngineSeconds(state, clock, *engine, kTicks);
         const bool counting = endsIn.count() > 0;
         const bool wrote = pack->_timeLeft->text != first;
         engine.reset();

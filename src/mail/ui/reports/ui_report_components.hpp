@@ -37,6 +37,7 @@ class ReportStorePack;
 class ScaleButton;
 class SceneObject;
 class Text;
+class UIComponentDynamicValuesRow;
 
 namespace mail::report_views {
 
@@ -45,8 +46,16 @@ namespace mail::report_views {
 float StackChildren(SceneObject& content, float gap = 10);
 // A text row of `height` under `parent`, its text left-aligned in dark ink.
 Text* RowLabel(const std::string& name, SceneObject& parent, float width, float height, float fontSize = 28);
-// The line along the bottom of a key-value row; the table's last row has none.
+// The line along the bottom of a text row; the list's last row has none.
 void RowSeparator(Text& row, bool isLast);
+// A row of a report's key-value table, the shared values row: its name on the left, its value on
+// the right, a line along its bottom ("Separator", which the row's layouts hide on the table's last
+// row); `ranked` puts a rank before the name. One of the row's layouts fills it.
+UIComponentDynamicValuesRow* ValuesRow(const std::string& name, SceneObject& parent, float width,
+                                       float height, float fontSize = 26, bool ranked = false);
+// The shown parts of each values row under `parent`, in order: "name: value", or with a rank
+// "rank. name  value"; a part hidden or empty is left out.
+std::vector<std::string> ValuesRowTexts(const SceneObject* parent);
 
 }  // namespace mail::report_views
 

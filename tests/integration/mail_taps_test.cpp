@@ -863,6 +863,18 @@ TEST_F(MailTapsTest, ABattleReportShowsItsSidesAndOpensItsTroopDetailsAndCombatB
     EXPECT_TRUE(Pump([&] { return host->ShownView() == battle; })) << shownName();
     EXPECT_EQ(header->gradient, UIMailReportHeader::GradientType::Victory);
 
+    // A battle in a kingdom this client does not know leaves the view showing the battle before.
+    auto unknownKingdom = std::dynamic_pointer_cast<ReportBattle>(Game::Instance().MailThreads.Get(204));
+    ASSERT_NE(unknownKingdom, nullptr);
+    unknownKingdom->IsDefinedKingdom = false;
+    for (const char* next : {"ThreadGroup-Gather", "ThreadReport-Scout", "ThreadReport-Attack"}) {
+        ASSERT_TRUE(Tap(header->_nextButton.Get()));
+        EXPECT_TRUE(Pump([&] { return shownName() == next; })) << shownName();
+    }
+    EXPECT_EQ(host->ShownView(), battle);
+    EXPECT_EQ(battle->_currentReport->ThreadId, 204u) << "the view took the battle in";
+    EXPECT_EQ(battle->_attackerHeader.Get()->_nameLabel.Get()->text, "<color=#008C00>Commander</color>");
+
     // Each side's header names that side's own position; the attacker's map button goes there.
     UIReportComponentBattlePlayerHeader* attackerHeader = battle->_attackerHeader.Get();
     EXPECT_EQ(attackerHeader->_coordsLabel.Get()->text,

@@ -81,14 +81,6 @@ Text* RowLabel(const std::string& name, SceneObject& parent, float width, float 
     return label;
 }
 
-void RowSeparator(Text& row, bool isLast) {
-    if (isLast) return;
-    const Vector2 size = row.Object().GetComponent<RectTransform>()->sizeDelta;
-    Image* line = views::Picture("Separator", &row.Object(), {size.x, 2}, {0, -size.y / 2 + 1});
-    line->color = Color{0.55f, 0.5f, 0.42f, 1};
-    line->raycastTarget = false;
-}
-
 UIComponentDynamicValuesRow* ValuesRow(const std::string& name, SceneObject& parent, float width,
                                        float height, float fontSize, bool ranked) {
     constexpr float kRankWidth = 70;

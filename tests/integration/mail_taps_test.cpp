@@ -19,6 +19,7 @@
 #include "alliance/ui/ui_modal_alliance_members.hpp"
 #include "alliance/ui/ui_modal_manage_alliance_member.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "integration/alliance_taps_fixture.hpp"
 #include "mail/mail_requests.hpp"
 #include "mail/model/mail_thread.hpp"
@@ -483,6 +484,22 @@ TEST_F(MailTapsTest, AnAllianceRankingGroupsItsDonorsByTheirPrizes) {
     EXPECT_EQ(sections[0][2], "1. Ranger  Points: <color=#3f9117>5,200</color>");
     EXPECT_EQ(sections[1][3].rfind("5. Neighbour", 0), 0u) << sections[1][3];
     EXPECT_NE(sections[0][1], sections[1][1]) << "each group names its own prizes";
+    // Each group's prize in the items' own cell: the catalogue's 1001 for ranks 1-3, 1002 for 4-5;
+    // its donors in values rows, a line under each but the last.
+    const std::vector<UIReportComponentDonations*> groups = ranking->Groups();
+    ASSERT_EQ(groups.size(), 2u);
+    const std::int32_t prizeIds[] = {1001, 1002};
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        std::size_t cells = 0;
+        for (const Weak<SceneObject>& cell : groups[g]->_items)
+            if (cell.Get() != nullptr && cell.Get()->ActiveSelf() && cell.Get()->GetComponent<IItemCell>())
+                ++cells;
+        EXPECT_EQ(cells, 1u) << g;
+        const auto prize = Ports::Get<ItemCataloguePort>().GetItemConfig(prizeIds[g]);
+        ASSERT_NE(prize, nullptr);
+        EXPECT_EQ(sections[g][1], Utils::EscapeRichText(prize->GetTitle()));
+        EXPECT_EQ(MisplacedRowLines(*groups[g]->_playerContent.Get()), "") << g;
+    }
     EXPECT_EQ(LayoutProblems(), "");
 }
 
@@ -845,6 +862,30 @@ TEST_F(MailTapsTest, ABattleReportShowsItsSidesAndOpensItsTroopDetailsAndCombatB
     ASSERT_TRUE(Tap(header->_prevButton.Get()));
     EXPECT_TRUE(Pump([&] { return host->ShownView() == battle; })) << shownName();
     EXPECT_EQ(header->gradient, UIMailReportHeader::GradientType::Victory);
+
+    // A battle in a kingdom this client does not know leaves the view showing the battle before.
+    auto unknownKingdom = std::dynamic_pointer_cast<ReportBattle>(Game::Instance().MailThreads.Get(204));
+    ASSERT_NE(unknownKingdom, nullptr);
+    unknownKingdom->IsDefinedKingdom = false;
+    for (const char* next : {"ThreadGroup-Gather", "ThreadReport-Scout", "ThreadReport-Attack"}) {
+        ASSERT_TRUE(Tap(header->_nextButton.Get()));
+        EXPECT_TRUE(Pump([&] { return shownName() == next; })) << shownName();
+    }
+    EXPECT_EQ(host->ShownView(), battle);
+    EXPECT_EQ(battle->_currentReport->ThreadId, 204u) << "the view took the battle in";
+    EXPECT_EQ(battle->_attackerHeader.Get()->_nameLabel.Get()->text, "<color=#008C00>Commander</color>");
+
+    // Each side's header names that side's own position; the attacker's map button goes there.
+    UIReportComponentBattlePlayerHeader* attackerHeader = battle->_attackerHeader.Get();
+    EXPECT_EQ(attackerHeader->_coordsLabel.Get()->text,
+              KingdomsHandler::GetDisplayCoordinatesWithKingdomString(6440, 486));
+    EXPECT_EQ(battle->_defenderHeader.Get()->_coordsLabel.Get()->text,
+              KingdomsHandler::GetDisplayCoordinatesWithKingdomString(6452, 498));
+    ASSERT_TRUE(Tap(attackerHeader->_coordsButton.Get()));
+    EXPECT_TRUE(Pump([] {
+        const KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
+        return grid != nullptr && grid->ViewCentre().x == 6440 * 192 && grid->ViewCentre().y == 486 * 96;
+    }));
 }
 
 // The rows of a group view whose line underneath is wrong: each row of a day has one but the
@@ -942,6 +983,20 @@ TEST_F(MailTapsTest, TheGatheringAndTradeGroupsShowTheirDaysAndADragAtTheBottomL
         << gather->CurrentGroup->Reports.size();
     EXPECT_EQ(Body(MailRequests::GetReportsRoute, 1), R"({"threadId":209,"fromId":7130})");
     EXPECT_EQ(dev.Requests(MailRequests::GetReportsRoute).size(), 2u);
+
+    // Opened again, the view does not jump to its top at once but 0.1 s later.
+    ASSERT_TRUE(Pump([&] { return scroll->Enabled(); }));
+    ASSERT_TRUE(Tap(mail->_backButton.Get()));
+    ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
+    row = RowOnTopOrAtTheBottom(*mail, 209);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tap(row->_button.Get()));
+    ASSERT_EQ(host->ShownView(), gather);
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 0.99f) << "it went to the top at once";
+    const double openedAt = engine->UnscaledTime();
+    EXPECT_TRUE(Pump([&] { return scroll->verticalNormalizedPosition() >= 0.99f; }))
+        << scroll->verticalNormalizedPosition();
+    EXPECT_GE(engine->UnscaledTime() - openedAt, 0.1 - 1e-6);
 
     // The trade group opens in its own view: one row per delivery with its resources.
     ASSERT_TRUE(Tap(mail->_backButton.Get()));

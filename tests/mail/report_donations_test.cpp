@@ -5,12 +5,45 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "platform/loop/engine.hpp"
+#include "platform/scene/component.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "support/scoped_port.hpp"
+#include "ui/ports/reward_cells_port.hpp"
+#include "ui/widgets/item_cell.hpp"
+#include "ui/widgets/ui_component_dynamic_values_row.hpp"
+#include "ui/widgets/view_builders.hpp"
+
 namespace bluegray {
 namespace {
+
+// An item cell that keeps the title it was given.
+class RecordingCell final : public Component, public IItemCell {
+  public:
+    void SetData(const std::shared_ptr<Item>&, bool, bool, bool) override { title = "(catalogue item)"; }
+    void SetDataForItemsWithNoId(const std::string& shown, int, const std::string&, int, bool,
+                                 const std::string&, bool) override {
+        title = shown;
+    }
+    void UpdateAmount(int) override {}
+    std::string title;
+};
+
+class RecordingCells final : public RewardCellsPort {
+  public:
+    SceneObject* BuildPrizeItemCell(SceneObject& parent, const std::string& name) override {
+        SceneObject* cell = views::MakeRect(name, &parent, {100, 100});
+        cell->AddComponent<RecordingCell>();
+        cell->SetActive(false);
+        return cell;
+    }
+};
 
 std::vector<AllianceResearchDonationDetails> Donors(int count) {
     std::vector<AllianceResearchDonationDetails> donors;
@@ -53,6 +86,54 @@ TEST(ReportDonationsTest, RanksWinningTheSamePrizesShareOneNumberedGroup) {
             EXPECT_EQ(donors, names) << c.name;
         }
     }
+}
+
+// The catalogue knows none of these ids, so each cell shows its id: what the group was given.
+TEST(ReportDonationsTest, AGroupShowsEachPrizeInACellAndEachDonorInAValuesRow) {
+    Engine engine;
+    RecordingCells cells;
+    testing::ScopedPort<RewardCellsPort> cellsPort{cells};
+    SceneObject* parent = SceneObject::Create("Report");
+    UIReportComponentDonations* group = UIReportComponentDonations::Build(*parent, 900, "Prize Group 1");
+    const auto shownCells = [&] {
+        std::vector<std::string> titles;
+        for (const Weak<SceneObject>& cell : group->_items)
+            if (cell.Get() != nullptr && cell.Get()->ActiveSelf())
+                titles.push_back(cell.Get()->GetComponent<RecordingCell>()->title);
+        return titles;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> prizes;
+        std::vector<std::string> cells;
+    };
+    const std::vector<Case> cases = {
+        {"quoted ids", {"\"9101\"", "9102"}, {"9101", "9102"}},
+        {"more prizes than the four cells", {"1", "2", "3", "4", "5", "6"}, {"1", "2", "3", "4", "5", "6"}},
+        {"a refill with fewer hides the rest", {"7"}, {"7"}},
+        {"no prizes", {}, {}},
+    };
+    for (const Case& c : cases) {
+        group->Set(c.prizes, 2, Donors(3));
+        EXPECT_EQ(shownCells(), c.cells) << c.name;
+        EXPECT_EQ(group->Prizes(), c.cells) << c.name;
+    }
+    // One values row a donor, rank and name and points, a line under each but the last.
+    const std::vector<SceneObject*> rows = group->_playerContent.Get()->Children();
+    ASSERT_EQ(rows.size(), 3u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto* row = rows[i]->GetComponent<UIComponentDynamicValuesRow>();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->_itemRank.Get()->text, std::to_string(i + 1));
+        EXPECT_EQ(row->_itemName.Get()->text, "d" + std::to_string(i + 1));
+        EXPECT_EQ(row->_separator.Get()->Object().ActiveSelf(), i + 1 < rows.size()) << i;
+    }
+    // Shown again, the group starts empty: no donor rows, no prize cells.
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_TRUE(group->_playerContent.Get()->Children().empty());
+    EXPECT_TRUE(shownCells().empty());
+    DestroyImmediate(parent);
 }
 
 }  // namespace

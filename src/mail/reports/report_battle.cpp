@@ -170,7 +170,17 @@ ReportBattle::ReportBattle(const JsonNode& report) : MailThreadReport(report) {
     const JsonNode* battleAt = BattleMember(&details, "battleAt");
     BattleX = static_cast<float>(BattleNumber(BattleMember(battleAt, "x")));
     BattleY = static_cast<float>(BattleNumber(BattleMember(battleAt, "y")));
+    IsDefinedKingdom = KingdomsHandler::IsKingdomDefined(GridVector{BattleX, BattleY});
     Winner = BattleText(&details, "winner");
+    // Whole numbers of each side's position, as the map takes them.
+    const auto locationOf = [](const JsonNode* side) -> std::optional<SideLocation> {
+        const JsonNode* location = BattleMember(side, "location");
+        if (location == nullptr || !location->is_object()) return std::nullopt;
+        return SideLocation{static_cast<float>(std::trunc(BattleNumber(BattleMember(location, "x")))),
+                            static_cast<float>(std::trunc(BattleNumber(BattleMember(location, "y"))))};
+    };
+    AttackerCoordinates2D = locationOf(&attacker);
+    DefenderCoordinates2D = locationOf(&defender);
 
     AttackerId = BattleInt(&attacker, "id");
     AttackerName = BattleText(&attacker, "name");

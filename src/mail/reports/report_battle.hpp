@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,6 +111,13 @@ class ReportBattle : public MailThreadReport {
     std::vector<std::int32_t> AppliedBonuses;
     std::map<std::int32_t, std::int64_t> ResourcesList;
     float BattleX = 0, BattleY = 0;
+    // The battle's position lies in a kingdom the client knows; the battle view shows nothing else.
+    bool IsDefinedKingdom = true;
+    // A side's own position on the map (its "location"), when the server names one.
+    struct SideLocation {
+        float x = 0, y = 0;
+    };
+    std::optional<SideLocation> AttackerCoordinates2D, DefenderCoordinates2D;
 
     std::int32_t AttackerId = 0;
     std::string AttackerName, AttackerAllianceAcronym;

@@ -128,7 +128,15 @@ std::string ReportTypeName(ReportType type) {
 // Base.
 
 void UIMailReportView::ScrollToTop() {
-    if (ScrollRect* scroll = _scrollRect.Get()) scroll->SetVerticalNormalizedPosition(1);
+    scrollToTop_.Stop();
+    if (!Object().ActiveInHierarchy()) {
+        if (ScrollRect* scroll = _scrollRect.Get()) scroll->SetVerticalNormalizedPosition(1);
+        return;
+    }
+    scrollToTop_ = StartRoutine([](Weak<ScrollRect> held) -> Routine {
+        co_await WaitRealtime{0.1};
+        if (ScrollRect* scroll = held.Get()) scroll->SetVerticalNormalizedPosition(1);
+    }(Weak<ScrollRect>(_scrollRect)));
 }
 
 // Text views.
@@ -422,6 +430,8 @@ void UIMailReportBattle::Open() {
     auto stored = std::dynamic_pointer_cast<ReportBattle>(Stored(reports->CurrentReport));
     if (!stored) return;
     _currentReport = stored;
+    // A battle in a kingdom this client does not know leaves the view as it was.
+    if (!stored->IsDefinedKingdom) return;
     Set();
     mail::GameMail::MarkThreadsAsRead(_currentReport);
 }

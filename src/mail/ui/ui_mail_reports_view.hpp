@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "mail/model/mail_thread.hpp"
+#include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -59,7 +60,12 @@ class UIMailReportView : public Component {
     virtual void Set() = 0;
 
   protected:
+    // The shown step's scroll: the scroll view goes to its top 0.1 s of real time later, once the
+    // fill has laid the view out (at once when the view is not in the running scene).
     void ScrollToTop();
+
+  private:
+    RoutineHandle scrollToTop_;
 };
 
 // The views whose report is told by its text: the description (with the report's rows of numbers

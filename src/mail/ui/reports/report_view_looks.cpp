@@ -19,7 +19,6 @@
 #include "mail/reports/report_notices.hpp"
 #include "mail/reports/report_store_pack.hpp"
 #include "model/ports/commander_names_port.hpp"
-#include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
 #include "platform/assets/assets.hpp"
 
@@ -129,10 +128,6 @@ std::string BattleSideHeading(const ReportBattle& report, bool asAttacker) {
     const auto [attackerColour, defenderColour] = SideColours(report.Winner);
     return asAttacker ? Coloured(attackerColour, texts::Term("Attacker"))
                       : Coloured(defenderColour, texts::Term("Defender"));
-}
-
-std::string BattleCoordinates(const ReportBattle& report) {
-    return KingdomsHandler::GetDisplayCoordinatesWithKingdomString(report.BattleX, report.BattleY);
 }
 
 std::string CommanderLine(const ScoutReportCommander* commander, std::int32_t side) {

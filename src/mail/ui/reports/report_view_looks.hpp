@@ -62,8 +62,6 @@ std::pair<std::string, std::string> SideColours(std::string_view winner);
 std::string BattleSideName(const ReportBattle& report, bool asAttacker);
 // "Attacker" or "Defender" in the side's colour.
 std::string BattleSideHeading(const ReportBattle& report, bool asAttacker);
-// The battle's place as "K:<kingdom> X:<x> Y:<y>"; the map button goes there.
-std::string BattleCoordinates(const ReportBattle& report);
 // The commander line of a side: "<name> <b>Lvl. <level></b>", ", Rank: <rank>" when ranked; the
 // term "NoLord" without a commander.
 std::string CommanderLine(const ScoutReportCommander* commander, std::int32_t side);

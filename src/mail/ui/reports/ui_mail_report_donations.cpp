@@ -1,9 +1,13 @@
 #include "mail/ui/reports/ui_mail_report_donations.hpp"
 
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
 #include <map>
+#include <memory>
+#include <system_error>
 
 #include "foundation/engine/ports.hpp"
-#include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "mail/game_mail.hpp"
@@ -18,6 +22,9 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/ports/reward_cells_port.hpp"
+#include "ui/widgets/item_cell.hpp"
+#include "ui/widgets/ui_component_dynamic_values_row.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -36,12 +43,24 @@ const std::vector<std::string>& PrizesOf(const std::map<std::uint32_t, std::vect
     return found != prizes.end() ? found->second : kNone;
 }
 
-std::string PrizeName(std::string id) {
+// The item id of a prize text: the text without the double quotes at its ends.
+std::string PrizeId(std::string id) {
     while (!id.empty() && id.front() == '"') id.erase(id.begin());
     while (!id.empty() && id.back() == '"') id.pop_back();
-    const std::shared_ptr<Item> item = Ports::Get<ItemCataloguePort>().GetItem(std::string_view(id));
-    return Utils::EscapeRichText(item ? item->GetTitle() : id);
+    return id;
 }
+
+// The catalogue's own definition of a prize; none for an id it does not know.
+std::shared_ptr<Item> PrizeDefinition(const std::string& id) {
+    std::int32_t number = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+    if (error != std::errc() || end != id.data() + id.size()) return nullptr;
+    return Ports::Get<ItemCataloguePort>().GetItemConfig(number);
+}
+
+constexpr float kPrizeCell = 200;
+constexpr float kPrizeGap = 16;
+constexpr float kDonorRow = 48;
 
 }  // namespace
 
@@ -72,6 +91,114 @@ std::vector<DonationGroup> DonationGroups(const std::vector<AllianceResearchDona
 
 }  // namespace mail::report_views
 
+// A prize group.
+
+void UIReportComponentDonations::Clear() {
+    if (SceneObject* content = _playerContent.Get()) {
+        auto children = content->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyImmediate(*it);
+    }
+    for (const Weak<SceneObject>& cell : _items)
+        if (SceneObject* object = cell.Get()) object->SetActive(false);
+    prizes_.clear();
+}
+
+void UIReportComponentDonations::OnEnable() {
+    Clear();
+}
+
+SceneObject* UIReportComponentDonations::AddPrizeCell() {
+    SceneObject* cell =
+        Ports::Get<RewardCellsPort>().BuildPrizeItemCell(Object(), "Prize " + std::to_string(_items.size()));
+    if (cell == nullptr) return nullptr;
+    if (auto* rect = cell->GetComponent<RectTransform>()) rect->sizeDelta = {kPrizeCell, kPrizeCell};
+    cell->SetActive(false);
+    _items.emplace_back(cell);
+    return cell;
+}
+
+void UIReportComponentDonations::Set(
+    const std::vector<std::string>& prizes, std::int32_t prizeRankCounter,
+    const std::vector<AllianceResearchDonationDetails>& contributorsPerPrizeRank) {
+    Clear();
+    views::SetText(_rankLabel, "<b>" +
+                                   Utils::ReplaceAll(texts::Term("AllianceResearchRankingsReportRankPrizes"),
+                                                     "{RANK_ID}", std::to_string(prizeRankCounter)) +
+                                   "</b>");
+    for (std::size_t i = 0; i < prizes.size(); ++i) {
+        // A group with more prizes than the section's cells gets a cell more for each.
+        SceneObject* cell = i < _items.size() ? _items[i].Get() : AddPrizeCell();
+        IItemCell* view = cell != nullptr ? cell->GetComponent<IItemCell>() : nullptr;
+        if (view == nullptr) continue;
+        cell->SetActive(true);
+        const std::string id = PrizeId(prizes[i]);
+        if (const std::shared_ptr<Item> definition = PrizeDefinition(id)) {
+            view->SetData(definition, false, true, false);
+            prizes_.push_back(Utils::EscapeRichText(definition->GetTitle()));
+        } else {  // an id the catalogue does not know
+            view->SetDataForItemsWithNoId(id, 0, "", IItemCell::kCommonRarity, true, id, false);
+            prizes_.push_back(Utils::EscapeRichText(id));
+        }
+    }
+    SceneObject* content = _playerContent.Get();
+    if (content != nullptr) {
+        std::size_t index = 0;
+        for (const AllianceResearchDonationDetails& contributor : contributorsPerPrizeRank)
+            mail::report_views::ValuesRow("Donor " + std::to_string(index++), *content, width_ - 40,
+                                          kDonorRow, 26, true)
+                ->SetForReportAllianceResearchDonation(contributor,
+                                                       &contributor == &contributorsPerPrizeRank.back());
+    }
+    Fit();
+}
+
+void UIReportComponentDonations::Fit() {
+    const auto place = [](SceneObject& part, float x, float y) {
+        auto* rect = part.GetComponent<RectTransform>();
+        rect->anchorMin = rect->anchorMax = {0.5f, 1};
+        rect->pivot = {0.5f, 1};
+        rect->anchoredPosition = {x, -y};
+    };
+    float y = 10;
+    if (Text* rank = _rankLabel.Get()) {
+        place(rank->Object(), 0, y);
+        y += 50 + 6;
+    }
+    // The prize cells in rows, centred, as many a row as the width holds.
+    std::vector<SceneObject*> shown;
+    for (const Weak<SceneObject>& cell : _items)
+        if (SceneObject* object = cell.Get(); object != nullptr && object->ActiveSelf())
+            shown.push_back(object);
+    const auto perRow = std::max<std::size_t>(
+        1, static_cast<std::size_t>((width_ - 40 + kPrizeGap) / (kPrizeCell + kPrizeGap)));
+    for (std::size_t first = 0; first < shown.size(); first += perRow) {
+        const std::size_t count = std::min(perRow, shown.size() - first);
+        const float rowWidth =
+            static_cast<float>(count) * kPrizeCell + static_cast<float>(count - 1) * kPrizeGap;
+        for (std::size_t i = 0; i < count; ++i)
+            place(*shown[first + i],
+                  -rowWidth / 2 + kPrizeCell / 2 + static_cast<float>(i) * (kPrizeCell + kPrizeGap), y);
+        y += kPrizeCell + kPrizeGap;
+    }
+    if (SceneObject* content = _playerContent.Get()) {
+        place(*content, 0, y);
+        y += StackChildren(*content, 4);
+    }
+    if (auto* rect = GetComponent<RectTransform>()) rect->sizeDelta.y = y + 10;
+}
+
+UIReportComponentDonations* UIReportComponentDonations::Build(SceneObject& parent, float width,
+                                                              const std::string& name) {
+    SceneObject* root = views::MakeRect(name, &parent, {width, 0});
+    root->AddComponent<Image>()->color = kDonationsSection;
+    auto* section = root->AddComponent<UIReportComponentDonations>();
+    section->width_ = width;
+    section->_rankLabel = Weak<Text>(RowLabel("Rank", *root, width - 40, 50, 30));
+    for (std::size_t i = 0; i < kPrizeCells; ++i) section->AddPrizeCell();
+    section->_playerContent = Weak<SceneObject>(views::MakeRect("Donors", root, {width - 40, 0}));
+    return section;
+}
+
 void UMailReportAllianceDonations::Open() {
     ScrollToTop();
     UIMailReportsView* reports = host.Get();
@@ -95,40 +222,33 @@ void UMailReportAllianceDonations::Set() {
     const float width = root->GetComponent<RectTransform>()->sizeDelta.x;
     for (const auto& group :
          mail::report_views::DonationGroups(_currentReport->DonationsDetails, _currentReport->Prizes())) {
-        SceneObject* section =
-            views::MakeRect("Prize Group " + std::to_string(group.counter), root, {width, 0});
-        section->AddComponent<Image>()->color = kDonationsSection;
-        RowLabel("Rank", *section, width - 40, 50, 30)->text =
-            "<b>" +
-            Utils::ReplaceAll(texts::Term("AllianceResearchRankingsReportRankPrizes"), "{RANK_ID}",
-                              std::to_string(group.counter)) +
-            "</b>";
-        std::string prizes;
-        for (const std::string& id : group.prizes) prizes += (prizes.empty() ? "" : ", ") + PrizeName(id);
-        RowLabel("Prizes", *section, width - 40, 44, 26)->text = prizes;
-        std::size_t index = 0;
-        for (const AllianceResearchDonationDetails& donor : group.donors) {
-            Text* row = RowLabel("Donor " + std::to_string(index++), *section, width - 80, 44, 26);
-            row->text = std::to_string(donor.Rank) + ". " + Utils::EscapeRichText(donor.Name) + "  " +
-                        texts::Term("Points") + ": <color=#3f9117>" +
-                        Utils::FormatNumber(static_cast<std::int64_t>(donor.Points)) + "</color>";
-            mail::report_views::RowSeparator(*row, &donor == &group.donors.back());
-        }
-        section->GetComponent<RectTransform>()->sizeDelta.y = StackChildren(*section, 4) + 10;
+        UIReportComponentDonations* section =
+            UIReportComponentDonations::Build(*root, width, "Prize Group " + std::to_string(group.counter));
+        section->Set(group.prizes, group.counter, group.donors);
     }
     StackChildren(*root, 16);
     if (SceneObject* content = _content.Get()) StackChildren(*content, 20);
 }
 
+std::vector<UIReportComponentDonations*> UMailReportAllianceDonations::Groups() const {
+    std::vector<UIReportComponentDonations*> groups;
+    if (SceneObject* root = _allianceDonationsContent.Get())
+        for (SceneObject* section : root->Children())
+            if (auto* group = section->GetComponent<UIReportComponentDonations>()) groups.push_back(group);
+    return groups;
+}
+
 std::vector<std::vector<std::string>> UMailReportAllianceDonations::Sections() const {
     std::vector<std::vector<std::string>> sections;
-    if (SceneObject* root = _allianceDonationsContent.Get())
-        for (SceneObject* section : root->Children()) {
-            std::vector<std::string> lines;
-            for (SceneObject* child : section->Children())
-                if (const Text* text = child->GetComponent<Text>()) lines.push_back(text->text);
-            sections.push_back(std::move(lines));
-        }
+    for (const UIReportComponentDonations* group : Groups()) {
+        std::vector<std::string> lines{group->_rankLabel.Get() ? group->_rankLabel.Get()->text : ""};
+        std::string prizes;
+        for (const std::string& prize : group->Prizes()) prizes += (prizes.empty() ? "" : ", ") + prize;
+        lines.push_back(prizes);
+        for (std::string& donor : mail::report_views::ValuesRowTexts(group->_playerContent.Get()))
+            lines.push_back(std::move(donor));
+        sections.push_back(std::move(lines));
+    }
     return sections;
 }
 

@@ -28,6 +28,7 @@
 #include "ui/ports/map_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_component_dynamic_values_row.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -109,11 +110,10 @@ void UIReportComponentMonster::Set(const std::shared_ptr<MailThreadReport>& repo
     SceneObject* root = _troopsDataRoot.Get();
     if (root == nullptr) return;
     std::size_t index = 0;
-    for (const auto& entry : *rows) {
-        Text* row = RowLabel("Row " + std::to_string(index++), *root, MonsterWidthOf(*root), kMonsterRow, 26);
-        row->text = entry.first + ": " + entry.second;
-        mail::report_views::RowSeparator(*row, entry == rows->back());
-    }
+    for (const auto& entry : *rows)
+        mail::report_views::ValuesRow("Row " + std::to_string(index++), *root, MonsterWidthOf(*root),
+                                      kMonsterRow)
+            ->SetForMonsterReport(entry.first, entry.second, entry == rows->back());
     const float height = StackChildren(*root, 4);
     if (auto* rect = GetComponent<RectTransform>()) rect->sizeDelta.y = 180 + height + (fort_ ? 110 : 0);
     if (ScaleButton* details = _detailsButton.Get())
@@ -128,11 +128,7 @@ void UIReportComponentMonster::GoToMap() {
 }
 
 std::vector<std::string> UIReportComponentMonster::Rows() const {
-    std::vector<std::string> rows;
-    if (SceneObject* root = _troopsDataRoot.Get())
-        for (SceneObject* child : root->Children())
-            if (const Text* text = child->GetComponent<Text>()) rows.push_back(text->text);
-    return rows;
+    return mail::report_views::ValuesRowTexts(_troopsDataRoot.Get());
 }
 
 UIReportComponentMonster* UIReportComponentMonster::Build(SceneObject& parent, float width) {

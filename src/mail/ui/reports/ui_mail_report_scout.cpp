@@ -18,6 +18,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tooltip.hpp"
+#include "ui/widgets/ui_component_dynamic_values_row.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -38,14 +39,6 @@ void ClearScoutChildren(const Weak<SceneObject>& parent) {
     if (object == nullptr) return;
     auto children = object->Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyImmediate(*it);
-}
-
-std::vector<std::string> ScoutRowTexts(const Weak<SceneObject>& parent) {
-    std::vector<std::string> rows;
-    if (SceneObject* object = parent.Get())
-        for (SceneObject* child : object->Children())
-            if (const Text* text = child->GetComponent<Text>()) rows.push_back(text->text);
-    return rows;
 }
 
 float ScoutWidthOf(const SceneObject& object) {
@@ -127,17 +120,17 @@ void UIReportComponentBuildings::SetAsScout(const ReportScout& report) {
     std::size_t index = 0;
     for (const ScoutReportScoutedBuilding& building : report.Buildings) {
         if (building.Level < 1) continue;
-        Text* row = RowLabel("Building " + std::to_string(index++), *content, ScoutWidthOf(*content),
-                             kScoutRowHeight);
-        row->text = Utils::EscapeRichText(building.GetName()) + ": <b>" + texts::Term("Level") + " " +
-                    std::to_string(building.Level) + "</b>";
-        mail::report_views::RowSeparator(*row, &building == &report.Buildings.back());
+        mail::report_views::ValuesRow("Building " + std::to_string(index++), *content, ScoutWidthOf(*content),
+                                      kScoutRowHeight, 28)
+            ->SetAsScoutReportBuildingsListing(Utils::EscapeRichText(building.GetName()),
+                                               std::to_string(building.Level),
+                                               &building == &report.Buildings.back());
     }
     FitScoutSection(Object(), *content);
 }
 
 std::vector<std::string> UIReportComponentBuildings::Rows() const {
-    return ScoutRowTexts(_content);
+    return mail::report_views::ValuesRowTexts(_content.Get());
 }
 
 UIReportComponentBuildings* UIReportComponentBuildings::Build(SceneObject& parent, float width) {
@@ -164,16 +157,17 @@ void UIReportComponentReinforcingPlayers::SetAsScout(const ReportScout& report) 
     if (content == nullptr) return;
     std::size_t index = 0;
     for (const std::string& name : report.ScoutedReinforcingPlayers) {
-        Text* row =
-            RowLabel("Player " + std::to_string(index++), *content, ScoutWidthOf(*content), kScoutRowHeight);
-        row->text = Utils::EscapeRichText(name);
-        mail::report_views::RowSeparator(*row, name == report.ScoutedReinforcingPlayers.back());
+        // The row escapes the player's name itself.
+        mail::report_views::ValuesRow("Player " + std::to_string(index++), *content, ScoutWidthOf(*content),
+                                      kScoutRowHeight, 28)
+            ->SetAsScoutReportReinforcingPlayersListing(name,
+                                                        name == report.ScoutedReinforcingPlayers.back());
     }
     FitScoutSection(Object(), *content);
 }
 
 std::vector<std::string> UIReportComponentReinforcingPlayers::Rows() const {
-    return ScoutRowTexts(_content);
+    return mail::report_views::ValuesRowTexts(_content.Get());
 }
 
 UIReportComponentReinforcingPlayers* UIReportComponentReinforcingPlayers::Build(SceneObject& parent,

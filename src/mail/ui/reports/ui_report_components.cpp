@@ -33,6 +33,7 @@
 #include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/reward_cells.hpp"
 #include "ui/widgets/scale_button.hpp"
+#include "ui/widgets/ui_component_dynamic_values_row.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -47,15 +48,6 @@ void ClearChildren(const Weak<SceneObject>& parent) {
     // Last child first.
     auto children = object->Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) DestroyImmediate(*it);
-}
-
-std::vector<std::string> ChildTexts(const Weak<SceneObject>& parent) {
-    std::vector<std::string> texts;
-    if (SceneObject* object = parent.Get())
-        for (SceneObject* child : object->Children())
-            if (const Text* text = child->GetComponent<Text>(); text != nullptr && child->ActiveSelf())
-                texts.push_back(text->text);
-    return texts;
 }
 
 float WidthOf(const SceneObject& object) {
@@ -89,12 +81,55 @@ Text* RowLabel(const std::string& name, SceneObject& parent, float width, float 
     return label;
 }
 
-void RowSeparator(Text& row, bool isLast) {
-    if (isLast) return;
-    const Vector2 size = row.Object().GetComponent<RectTransform>()->sizeDelta;
-    Image* line = views::Picture("Separator", &row.Object(), {size.x, 2}, {0, -size.y / 2 + 1});
+UIComponentDynamicValuesRow* ValuesRow(const std::string& name, SceneObject& parent, float width,
+                                       float height, float fontSize, bool ranked) {
+    constexpr float kRankWidth = 70;
+    constexpr float kInset = 10;
+    SceneObject* object = views::MakeRect(name, &parent, {width, height});
+    auto* row = object->AddComponent<UIComponentDynamicValuesRow>();
+    const float rankWidth = ranked ? kRankWidth : 0;
+    const float inner = width - 2 * kInset - rankWidth;
+    const float left = -width / 2 + kInset;
+    // Long names and values shrink to fit their part rather than run over the other.
+    const auto part = [&](const char* partName, float partWidth, float x, Text::Alignment alignment) {
+        Text* text = views::Label(partName, object, {partWidth, height}, {x + partWidth / 2, 0}, fontSize,
+                                  kComponentInk);
+        text->alignment = alignment;
+        text->enableAutoSizing = true;
+        text->fontSizeMax = fontSize;
+        text->fontSizeMin = fontSize * 0.6f;
+        return Weak<Text>(text);
+    };
+    if (ranked) {
+        row->_itemRank = part("Rank", rankWidth, left, Text::Alignment::Left);
+        row->_itemRank.Get()->Object().SetActive(false);
+    }
+    row->_itemName = part("Name", inner * 0.55f, left + rankWidth, Text::Alignment::Left);
+    row->_normalText = part("Value", inner * 0.45f, left + rankWidth + inner * 0.55f, Text::Alignment::Right);
+    Image* line = views::Picture("Separator", object, {width, 2}, {0, -height / 2 + 1});
     line->color = Color{0.55f, 0.5f, 0.42f, 1};
     line->raycastTarget = false;
+    row->_separator = Weak<Image>(line);
+    return row;
+}
+
+std::vector<std::string> ValuesRowTexts(const SceneObject* parent) {
+    std::vector<std::string> rows;
+    if (parent == nullptr) return rows;
+    const auto shown = [](const Weak<Text>& part) {
+        const Text* text = part.Get();
+        return text != nullptr && text->Object().ActiveSelf() ? text->text : std::string();
+    };
+    for (SceneObject* child : parent->Children()) {
+        const auto* row = child->GetComponent<UIComponentDynamicValuesRow>();
+        if (row == nullptr || !child->ActiveSelf()) continue;
+        const std::string rank = shown(row->_itemRank), name = shown(row->_itemName),
+                          value = shown(row->_normalText);
+        std::string line = rank.empty() ? name : rank + ". " + name;
+        if (!value.empty()) line += (rank.empty() ? ": " : "  ") + value;
+        rows.push_back(std::move(line));
+    }
+    return rows;
 }
 
 }  // namespace mail::report_views
@@ -108,7 +143,8 @@ namespace {
 
 constexpr float kItemCell = 200;
 constexpr float kItemCellGap = 16;
-// The alliance gift that is a gold prize shows its amount instead of its name.
+// The alliance gift that is a gold prize shows its amount instead of its name (the gift table is
+// keyed by the gift's type, so its id is its type).
 constexpr std::int32_t kGoldPrizeGift = 100;
 
 std::int64_t AmountOf(const JsonNode* amount) {
@@ -488,11 +524,13 @@ void UIReportComponentBattlePlayerHeader::BindParts() {
 
 void UIReportComponentBattlePlayerHeader::Set(const ReportBattle& report, bool asAttacker) {
     views::SetText(_nameLabel, mail::report_views::BattleSideName(report, asAttacker));
-    // The battle's place, which the defender held: the attacker's side shows none.
-    x_ = report.BattleX;
-    y_ = report.BattleY;
-    views::SetText(_coordsLabel, asAttacker ? std::string() : mail::report_views::BattleCoordinates(report));
-    views::Show(_coordsButton, !asAttacker);
+    // The side's own position and its map button; a side the server gives no position has neither.
+    const auto& location = asAttacker ? report.AttackerCoordinates2D : report.DefenderCoordinates2D;
+    x_ = location ? location->x : 0;
+    y_ = location ? location->y : 0;
+    views::SetText(_coordsLabel, location ? KingdomsHandler::GetDisplayCoordinatesWithKingdomString(x_, y_)
+                                          : std::string());
+    views::Show(_coordsButton, location.has_value());
 }
 
 void UIReportComponentBattlePlayerHeader::GoToMap() {
@@ -553,17 +591,15 @@ void UIReportComponentBattlePlayer::Fill(const ReportBattle& report, bool asAtta
     if (auto* at = root->GetComponent<RectTransform>()) at->anchoredPosition.y = -rowsTop;
     std::size_t index = 0;
     const auto& data = asAttacker ? report.AttackerBattleData : report.DefenderBattleData;
-    for (const auto& entry : data) {
-        Text* row = RowLabel("Row " + std::to_string(index++), *root, WidthOf(*root), 40, 24);
-        row->text = entry.first + ": " + entry.second;
-        mail::report_views::RowSeparator(*row, entry == data.back());
-    }
+    for (const auto& entry : data)
+        mail::report_views::ValuesRow("Row " + std::to_string(index++), *root, WidthOf(*root), 40, 24)
+            ->SetForMonsterReport(entry.first, entry.second, entry == data.back());
     const float height = StackChildren(*root, 2);
     if (auto* rect = GetComponent<RectTransform>()) rect->sizeDelta.y = height + rowsTop + 6;
 }
 
 std::vector<std::string> UIReportComponentBattlePlayer::Rows() const {
-    return ChildTexts(_troopInfoItemRoot);
+    return mail::report_views::ValuesRowTexts(_troopInfoItemRoot.Get());
 }
 
 UIReportComponentBattlePlayer* UIReportComponentBattlePlayer::Build(SceneObject& parent, Vector2 size,

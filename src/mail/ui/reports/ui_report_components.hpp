@@ -1,7 +1,8 @@
 // The sections the report views are made of: a list of items (loot, rewards), the resources won or
-// lost, a battle side's header (name in the result's colour, the battle's place and its map
-// button) and its body (commander line and rows of numbers). Each is filled anew by its fill call;
-// a list section empties its rows first, so a refill never repeats a row.
+// lost, a battle side's header (name in the result's colour, the side's own position and its map
+// button) and its body (commander line and its key-value rows, the shared values row). Each is
+// filled anew by its fill call; a list section empties its rows first, so a refill never repeats a
+// row.
 //
 // Points of attention:
 // - An item id the catalogue does not know shows as its id, so a report stays readable.
@@ -37,6 +38,7 @@ class ReportStorePack;
 class ScaleButton;
 class SceneObject;
 class Text;
+class UIComponentDynamicValuesRow;
 
 namespace mail::report_views {
 
@@ -45,8 +47,14 @@ namespace mail::report_views {
 float StackChildren(SceneObject& content, float gap = 10);
 // A text row of `height` under `parent`, its text left-aligned in dark ink.
 Text* RowLabel(const std::string& name, SceneObject& parent, float width, float height, float fontSize = 28);
-// The line along the bottom of a key-value row; the table's last row has none.
-void RowSeparator(Text& row, bool isLast);
+// A row of a report's key-value table, the shared values row: its name on the left, its value on
+// the right, a line along its bottom ("Separator", which the row's layouts hide on the table's last
+// row); `ranked` puts a rank before the name. One of the row's layouts fills it.
+UIComponentDynamicValuesRow* ValuesRow(const std::string& name, SceneObject& parent, float width,
+                                       float height, float fontSize = 26, bool ranked = false);
+// The shown parts of each values row under `parent`, in order: "name: value", or with a rank
+// "rank. name  value"; a part hidden or empty is left out.
+std::vector<std::string> ValuesRowTexts(const SceneObject* parent);
 
 }  // namespace mail::report_views
 

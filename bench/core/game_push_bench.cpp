@@ -13,7 +13,8 @@
 // The goal: 1M pushes at 3 million a second or more, each handled within one frame of its arrival
 // while the main thread keeps 60 frames a second. On a busy machine the threads are preempted and
 // the rate in real time falls with it; the rate their processor time allows is shown beside it
-// (capacity: the slower of the two threads' processor time a push).
+// (capacity: the slower of the two threads' processor time a push), and so are the rate and the
+// worst delay of the fastest of the runs.
 //
 // The marks cost little, so that they weigh little beside a push: a read's arrival is marked with
 // the coarse clock (which lags the precise one by at most a tick, so a delay is never shown shorter
@@ -40,6 +41,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -158,6 +160,10 @@ void BM_PushesThroughTheMainThread(benchmark::State& state) {
     std::int64_t receiveCpuNs = 0;
     Switches receiveSwitches;
     double seconds = 0;
+    // The fastest run, and the worst delay within it: a busy machine only ever slows a run down (its
+    // threads preempted), so the fastest is the nearest to what the code does on a quiet one.
+    double bestSeconds = std::numeric_limits<double>::infinity();
+    std::int64_t bestRunDelayFrames = 0;
 
     for (auto _ : state) {
         Connection connection;
@@ -211,19 +217,28 @@ void BM_PushesThroughTheMainThread(benchmark::State& state) {
             frame.store(engine.FrameCount(), std::memory_order_relaxed);
         }
         receiver.join();
+        std::int64_t runDelayFrames = 0;
         for (std::size_t i = 0; i < count; ++i) {
-            worstDelayFrames = std::max(worstDelayFrames, appliedFrame[i] - postedFrame[i]);
+            runDelayFrames = std::max(runDelayFrames, appliedFrame[i] - postedFrame[i]);
             const auto step = static_cast<std::size_t>(appliedFrame[i] - firstFrame);
             worstDelayNs =
                 std::max(worstDelayNs, stepEndNs[std::min(step, stepEndNs.size() - 1)] - postedNs[i]);
         }
-        seconds += static_cast<double>(lastHandledNs - firstArrivalNs) / 1e9;
+        worstDelayFrames = std::max(worstDelayFrames, runDelayFrames);
+        const double runSeconds = static_cast<double>(lastHandledNs - firstArrivalNs) / 1e9;
+        seconds += runSeconds;
+        if (runSeconds < bestSeconds) {
+            bestSeconds = runSeconds;
+            bestRunDelayFrames = runDelayFrames;
+        }
     }
     GameManager::SetScheduler(nullptr);
     SetQuickParseInUse(true);
     const double iterations = static_cast<double>(state.iterations());
     state.counters["pushes_per_s"] = static_cast<double>(count) * iterations / seconds;
     state.counters["worst_delay_frames"] = static_cast<double>(worstDelayFrames);
+    state.counters["best_run_pushes_per_s"] = static_cast<double>(count) / bestSeconds;
+    state.counters["best_run_worst_delay_frames"] = static_cast<double>(bestRunDelayFrames);
     state.counters["worst_delay_ms"] = static_cast<double>(worstDelayNs) / 1e6;
     state.counters["slowest_step_ms"] = static_cast<double>(slowestStepNs) / 1e6;
     // The processor time each push takes on the main thread (its frame steps: the drain, the
@@ -251,7 +266,7 @@ BENCHMARK(BM_PushesThroughTheMainThread)
     ->Args({1'000'000, 1, 1})
     ->Args({1'000'000, 8, 0})
     ->Args({1'000'000, 8, 1})
-    ->Iterations(2)
+    ->Iterations(4)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

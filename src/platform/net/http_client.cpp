@@ -1,35 +1,56 @@
 #include "platform/net/http_client.hpp"
 
-#include <curl/curl.h>
+#include "platform/net/tls_context.hpp"
+#include "platform/net/web_address.hpp"
+
+#include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <unistd.h>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/address.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/host_name_verification.hpp>
+#include <boost/asio/ssl/stream.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/buffer_body.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
+#include <exception>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace bluegray {
 namespace {
 
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+using tcp = boost::asio::ip::tcp;
+using SteadyClock = std::chrono::steady_clock;
+
+// How often a running request looks at its limits and asks its progress callback.
+constexpr auto kWatchInterval = std::chrono::milliseconds(50);
+// The answer's head may be this long (status line and header fields).
+constexpr std::uint32_t kHeadLimit = 100u * 1024u;
+// Of an answer that is not a success, this much of the body is kept for the error's reader.
+constexpr std::size_t kErrorBodyKept = 4096;
+constexpr std::size_t kBodyChunk = 64u * 1024u;
 
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(),
                       [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
-std::string_view TrimLine(std::string_view text) {
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' '))
-        text.remove_suffix(1);
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    return text;
 }
 
 // The body's destination: a temporary file beside the target, renamed over it at the end.
@@ -92,104 +113,340 @@ class BodyFile {
     std::string error_;
 };
 
-// The status code of a status line ("HTTP/1.1 302 Found"), 0 when it has none.
-long StatusOf(std::string_view line) {
-    const auto blank = line.find(' ');
-    if (blank == std::string_view::npos) return 0;
-    long status = 0;
-    for (std::size_t i = blank + 1; i < line.size() && i < blank + 4; ++i) {
-        if (line[i] < '0' || line[i] > '9') return 0;
-        status = status * 10 + (line[i] - '0');
-    }
-    return status;
-}
-
 bool IsConditional(const HttpHeaders& headers) {
     return std::any_of(headers.begin(), headers.end(), [](const auto& header) {
         return SameName(header.first, "If-None-Match") || SameName(header.first, "If-Modified-Since");
     });
 }
 
-struct Transfer {
-    const HttpRequestOptions* options = nullptr;
-    const HttpProgress* progress = nullptr;
-    HttpResponse* response = nullptr;
-    std::string statusLine;
-    BodyFile* file = nullptr;
-    bool tooLarge = false;
-    bool writeFailed = false;
-    bool caFailed = false;
-    long status = 0;  // of the latest status line
-};
-
-std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
-    auto& t = *static_cast<Transfer*>(user);
-    const std::string_view line(data, size * count);
-    if (line.rfind("HTTP/", 0) == 0) {
-        // A new response (after a 100 Continue, say): only the last one's headers count.
-        t.statusLine = std::string(TrimLine(line));
-        t.status = StatusOf(t.statusLine);
-        t.response->headers.clear();
-    } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
-        t.response->headers.emplace_back(std::string(TrimLine(line.substr(0, colon))),
-                                         std::string(TrimLine(line.substr(colon + 1))));
-    }
-    return size * count;
+bool IsIpHost(const std::string& host) {
+    boost::system::error_code ec;
+    asio::ip::make_address(host, ec);
+    return !ec;
 }
 
-std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
-    auto& t = *static_cast<Transfer*>(user);
-    const std::size_t bytes = size * count;
-    // Only a success body may reach the file: a redirect's or an error's page never becomes the
-    // cached copy, not even its temporary file. Its start is kept for the error text.
-    if (t.file != nullptr && (t.status < 200 || t.status > 299)) {
-        const std::size_t room = t.response->body.size() < 4096 ? 4096 - t.response->body.size() : 0;
-        t.response->body.append(data, std::min(room, bytes));
-        return bytes;
+// A header line's name or value that would end the line or the head early.
+bool BreaksHeadLine(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+// One request on one connection, run step by step on an io_context of its own in the calling thread.
+// While a step runs, a watch looks at the limits at least every kWatchInterval; when one is reached
+// it closes the socket, which ends the step in flight, and names what failed.
+class HttpExchange {
+  public:
+    HttpExchange(const HttpRequestOptions& options, const HttpProgress& progress, HttpResponse& response)
+        : options_(options), progress_(progress), response_(response), resolver_(io_) {}
+
+    void Run();
+
+  private:
+    enum class Phase { Connecting, Transferring };
+
+    template <class Start>
+    boost::system::error_code Step(Start&& start);
+    void Watch();
+    void Stop(std::string why);
+    bool FailConnection(const boost::system::error_code& ec, const std::string& step);
+    bool Connect(const WebAddress& address);
+    bool Send(const WebAddress& address);
+    bool ReadHead();
+    bool ReadBody(bool success, BodyFile* file);
+    bool Deliver(const char* data, std::size_t size, bool success, BodyFile* file);
+    std::string StatusLine() const;
+
+    const HttpRequestOptions& options_;
+    const HttpProgress& progress_;
+    HttpResponse& response_;
+    asio::io_context io_{1};
+    tcp::resolver resolver_;
+    std::shared_ptr<asio::ssl::context> tls_;
+    std::optional<asio::ssl::stream<tcp::socket>> stream_;
+    beast::flat_buffer buffer_;
+    std::optional<http::response_parser<http::buffer_body>> parser_;
+
+    Phase phase_ = Phase::Connecting;
+    SteadyClock::time_point started_ = SteadyClock::now();
+    std::string stopped_;  // why the watch ended the request; empty while it runs
+    bool tooLarge_ = false;
+    bool writeFailed_ = false;
+    std::uint64_t received_ = 0;  // body bytes
+    std::optional<std::uint64_t> expected_;
+    // The stall limit: the bytes at the start of the current second, and since when it is too slow.
+    SteadyClock::time_point speedMark_ = started_;
+    std::uint64_t speedMarkBytes_ = 0;
+    std::optional<SteadyClock::time_point> slowSince_;
+};
+
+// Starts one asynchronous operation with a completion that records its error, and runs the
+// io_context until it completes. A limit reached meanwhile ends it with the watch's reason.
+template <class Start>
+boost::system::error_code HttpExchange::Step(Start&& start) {
+    boost::system::error_code result;
+    bool done = false;
+    io_.restart();
+    start([&result, &done](const boost::system::error_code& ec, auto&&...) {
+        result = ec;
+        done = true;
+    });
+    while (!done) {
+        io_.run_one_for(kWatchInterval);
+        // Also after the step's own completion: a transfer whose every step ends at once still meets
+        // its limits.
+        if (stopped_.empty()) Watch();
     }
-    if (t.file != nullptr) {
-        if (!t.file->Write(data, bytes)) {
-            t.writeFailed = true;
-            return 0;
+    if (!stopped_.empty()) return asio::error::operation_aborted;
+    return result;
+}
+
+void HttpExchange::Watch() {
+    const auto now = SteadyClock::now();
+    if (progress_ && !progress_(received_, expected_.value_or(0))) return Stop("aborted");
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - started_);
+    if (elapsed >= options_.totalTimeout) {
+        return Stop("timed out after " + std::to_string(elapsed.count()) + " ms with " +
+                    std::to_string(received_) + " bytes received");
+    }
+    if (phase_ == Phase::Connecting) {
+        if (elapsed >= options_.connectTimeout)
+            Stop("the connection timed out after " + std::to_string(elapsed.count()) + " ms");
+        return;
+    }
+    if (now - speedMark_ < std::chrono::seconds(1)) return;
+    const double seconds = std::chrono::duration<double>(now - speedMark_).count();
+    const bool slow = static_cast<double>(received_ - speedMarkBytes_) / seconds <
+                      static_cast<double>(options_.lowSpeedBytes);
+    if (!slow) {
+        slowSince_.reset();
+    } else if (!slowSince_) {
+        slowSince_ = speedMark_;
+    } else if (now - *slowSince_ >= options_.lowSpeedTime) {
+        return Stop("fewer than " + std::to_string(options_.lowSpeedBytes) + " bytes a second for " +
+                    std::to_string(options_.lowSpeedTime.count()) + " s");
+    }
+    speedMark_ = now;
+    speedMarkBytes_ = received_;
+}
+
+void HttpExchange::Stop(std::string why) {
+    stopped_ = std::move(why);
+    boost::system::error_code ignored;
+    resolver_.cancel();
+    if (stream_) stream_->lowest_layer().close(ignored);
+}
+
+// Records a failed step as a connection error; always false, for `return FailConnection(...)`.
+bool HttpExchange::FailConnection(const boost::system::error_code& ec, const std::string& step) {
+    response_.result = HttpResult::ConnectionError;
+    response_.error = !stopped_.empty() ? stopped_ : step + ": " + ec.message();
+    return false;
+}
+
+bool HttpExchange::Connect(const WebAddress& address) {
+    // The host as the resolver and the certificate check want it: an IPv6 address without brackets.
+    std::string host = address.host;
+    if (host.starts_with('[')) host = host.substr(1, host.size() - 2);
+    const std::string port = address.port.empty() ? "443" : address.port;
+    try {
+        tls_ = SharedTlsContext(options_.extraCaFile);
+    } catch (const std::exception&) {
+        response_.result = HttpResult::ConnectionError;
+        response_.error = "cannot load the CA file " + options_.extraCaFile;
+        return false;
+    }
+    stream_.emplace(io_, *tls_);
+
+    tcp::resolver::results_type endpoints;
+    auto ec = Step([&](auto done) {
+        resolver_.async_resolve(
+            host, port,
+            [&endpoints, done](const boost::system::error_code& e, tcp::resolver::results_type results) {
+                endpoints = std::move(results);
+                done(e);
+            });
+    });
+    if (ec) return FailConnection(ec, "cannot resolve " + host);
+    ec = Step([&](auto done) { asio::async_connect(stream_->lowest_layer(), endpoints, done); });
+    if (ec) return FailConnection(ec, "cannot connect to " + host + " port " + port);
+
+    if (!IsIpHost(host) && SSL_set_tlsext_host_name(stream_->native_handle(), host.c_str()) != 1) {
+        response_.result = HttpResult::ConnectionError;
+        response_.error = "cannot name the TLS server " + host;
+        ::ERR_clear_error();
+        return false;
+    }
+    stream_->set_verify_callback(asio::ssl::host_name_verification(host));
+    ec = Step([&](auto done) { stream_->async_handshake(asio::ssl::stream_base::client, done); });
+    if (ec) return FailConnection(ec, "the TLS handshake with " + host + " failed");
+    phase_ = Phase::Transferring;
+    speedMark_ = SteadyClock::now();
+    return true;
+}
+
+// The request's target as the URL writes it: its path ("/" when none) and query, without fragment.
+std::string RequestTarget(std::string_view url) {
+    std::string_view rest = url.substr(url.find("://") + 3);
+    rest.remove_prefix(std::min(rest.find_first_of("/?#"), rest.size()));
+    rest = rest.substr(0, rest.find('#'));
+    std::string target(rest);
+    if (target.empty() || target.front() == '?') target.insert(0, "/");
+    return target;
+}
+
+bool HttpExchange::Send(const WebAddress& address) {
+    const http::verb verb = options_.method == HttpMethod::Head  ? http::verb::head
+                            : options_.method == HttpMethod::Get ? http::verb::get
+                                                                 : http::verb::post;
+    http::request<http::string_body> request(verb, RequestTarget(options_.url), 11);
+    // A port that is the scheme's own is not part of the Host header (the request signer agrees).
+    request.set(http::field::host, address.port.empty() || address.port == "443"
+                                       ? address.host
+                                       : address.host + ":" + address.port);
+    request.set(http::field::accept, "*/*");
+    if (options_.method == HttpMethod::Post) request.set(http::field::content_type, options_.contentType);
+    // The caller's headers replace the defaults of the same name, and several of one name all go;
+    // the body's framing stays the client's own.
+    for (const auto& [name, value] : options_.headers) {
+        if (name.empty() || BreaksHeadLine(name) || BreaksHeadLine(value) ||
+            name.find_first_of(" \t:") != std::string::npos) {
+            response_.result = HttpResult::ConnectionError;
+            response_.error = "cannot send a header whose name or value is not one line";
+            return false;
         }
-        return bytes;
+        request.erase(name);
     }
-    if (t.response->body.size() + bytes > t.options->maxMemoryBody) {
-        t.tooLarge = true;
-        return 0;
+    for (const auto& [name, value] : options_.headers) {
+        if (!SameName(name, "Content-Length") && !SameName(name, "Transfer-Encoding"))
+            request.insert(name, value);
     }
-    t.response->body.append(data, bytes);
-    return bytes;
+    if (options_.method == HttpMethod::Post) {
+        request.body() = options_.body;
+        request.prepare_payload();
+    }
+    const auto ec = Step([&](auto done) { http::async_write(*stream_, request, done); });
+    if (ec) return FailConnection(ec, "cannot send the request");
+    return true;
 }
 
-int OnProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
-    auto& t = *static_cast<Transfer*>(user);
-    if (t.progress != nullptr && *t.progress &&
-        !(*t.progress)(static_cast<std::uint64_t>(std::max<curl_off_t>(now, 0)),
-                       static_cast<std::uint64_t>(std::max<curl_off_t>(total, 0)))) {
-        return 1;  // abort
-    }
-    return 0;
+std::string HttpExchange::StatusLine() const {
+    const auto& head = parser_->get();
+    std::string line = "HTTP/" + std::to_string(head.version() / 10) + "." +
+                       std::to_string(head.version() % 10) + " " + std::to_string(head.result_int());
+    if (!head.reason().empty()) line += " " + std::string(head.reason());
+    return line;
 }
 
-CURLcode OnSslContext(CURL*, void* sslContext, void* user) {
-    auto& t = *static_cast<Transfer*>(user);
-    auto* ctx = static_cast<SSL_CTX*>(sslContext);
-    if (SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION) != 1) return CURLE_SSL_CIPHER;
-    if (!t.options->extraCaFile.empty() &&
-        SSL_CTX_load_verify_locations(ctx, t.options->extraCaFile.c_str(), nullptr) != 1) {
-        t.caFailed = true;
-        return CURLE_SSL_CACERT_BADFILE;
+// Reads heads until the final one (informational answers such as 100 Continue are passed over).
+bool HttpExchange::ReadHead() {
+    for (;;) {
+        parser_.emplace();
+        parser_->header_limit(kHeadLimit);
+        parser_->body_limit(boost::none);  // the limits are the client's own (Deliver)
+        if (options_.method == HttpMethod::Head) parser_->skip(true);
+        const auto ec = Step([&](auto done) { http::async_read_header(*stream_, buffer_, *parser_, done); });
+        if (ec) return FailConnection(ec, "the answer could not be read");
+        const unsigned status = parser_->get().result_int();
+        if (status >= 200 || status == 101) break;
     }
-    return CURLE_OK;
+    response_.status = static_cast<long>(parser_->get().result_int());
+    response_.headers.clear();
+    for (const auto& field : parser_->get()) {
+        response_.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+    }
+    if (parser_->content_length()) expected_ = *parser_->content_length();
+    return true;
 }
 
-struct EasyDeleter {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
-struct ListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
+bool HttpExchange::Deliver(const char* data, std::size_t size, bool success, BodyFile* file) {
+    received_ += size;
+    std::string& body = response_.body;
+    if (!success) {
+        // Only a success body may reach the file or the caller: of a redirect's or an error's page
+        // the start is kept for the error's reader.
+        body.append(data, std::min(size, kErrorBodyKept - std::min(body.size(), kErrorBodyKept)));
+        return true;
+    }
+    if (file != nullptr) {
+        writeFailed_ = !file->Write(data, size);
+        return !writeFailed_;
+    }
+    if (body.size() + size > options_.maxMemoryBody) {
+        tooLarge_ = true;
+        return false;
+    }
+    body.append(data, size);
+    return true;
+}
+
+bool HttpExchange::ReadBody(bool success, BodyFile* file) {
+    if (success && file == nullptr && expected_) {
+        if (*expected_ > options_.maxMemoryBody) {
+            tooLarge_ = true;
+            return false;
+        }
+        response_.body.reserve(static_cast<std::size_t>(*expected_));
+    }
+    std::vector<char> chunk(parser_->is_done() ? 0 : kBodyChunk);
+    while (!parser_->is_done()) {
+        auto& body = parser_->get().body();
+        body.data = chunk.data();
+        body.size = chunk.size();
+        // One read at a time, so that the progress and the stall limit see each part as it arrives.
+        auto ec = Step([&](auto done) { http::async_read_some(*stream_, buffer_, *parser_, done); });
+        if (ec == http::error::need_buffer) ec = {};
+        const std::size_t got = chunk.size() - parser_->get().body().size;
+        if (got > 0 && !Deliver(chunk.data(), got, success, file)) return false;
+        if (ec) return FailConnection(ec, "the answer's body could not be read");
+        if (!success && response_.body.size() >= kErrorBodyKept) break;  // enough of an error page
+        if (progress_ && !progress_(received_, expected_.value_or(0))) {
+            Stop("aborted");
+            return FailConnection({}, {});
+        }
+    }
+    return true;
+}
+
+void HttpExchange::Run() {
+    const std::optional<WebAddress> address = ParseWebAddress(options_.url);
+    if (!address || address->scheme != "https") {
+        response_.error = address ? "only https addresses are requested" : "not a web address";
+        return;
+    }
+    std::optional<BodyFile> file;
+    if (!options_.bodyFile.empty() && options_.method == HttpMethod::Get) {
+        file.emplace(options_.bodyFile);
+        if (!file->Error().empty()) {
+            response_.result = HttpResult::DataProcessingError;
+            response_.error = file->Error();
+            return;
+        }
+    }
+    if (!Connect(*address) || !Send(*address) || !ReadHead()) return;
+
+    // Only 2xx is a success, and 304 for a conditional request (then a body file stays as it was).
+    const bool notModified = response_.status == 304 && IsConditional(options_.headers);
+    const bool success = (response_.status >= 200 && response_.status <= 299) || notModified;
+    if (!ReadBody(success, file ? &*file : nullptr)) {
+        if (tooLarge_ || writeFailed_) {
+            response_.result = HttpResult::DataProcessingError;
+            response_.error =
+                tooLarge_ ? "the body is larger than " + std::to_string(options_.maxMemoryBody) + " bytes"
+                          : "cannot write " + options_.bodyFile.string();
+        }
+        return;
+    }
+    if (!success) {
+        response_.result = HttpResult::ProtocolError;
+        response_.error = StatusLine();
+        return;
+    }
+    if (file && !notModified && !file->Commit()) {
+        response_.result = HttpResult::DataProcessingError;
+        response_.error = file->Error();
+        return;
+    }
+    response_.result = HttpResult::Success;
+}
 
 }  // namespace
 
@@ -201,102 +458,8 @@ std::optional<std::string> HttpResponse::Header(std::string_view name) const {
 }
 
 HttpResponse PerformHttpRequest(const HttpRequestOptions& options, const HttpProgress& progress) {
-    GlobalInit();
     HttpResponse response;
-    std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
-    if (!curl) {
-        response.error = "cannot start a request";
-        return response;
-    }
-    std::optional<BodyFile> file;
-    if (!options.bodyFile.empty() && options.method == HttpMethod::Get) {
-        file.emplace(options.bodyFile);
-        if (!file->Error().empty()) {
-            response.result = HttpResult::DataProcessingError;
-            response.error = file->Error();
-            return response;
-        }
-    }
-
-    Transfer transfer{&options, &progress, &response, {}, file ? &*file : nullptr};
-    std::unique_ptr<curl_slist, ListDeleter> headers;
-    HttpHeaders sent = options.headers;
-    if (options.method == HttpMethod::Post) sent.emplace_back("Content-Type", options.contentType);
-    for (const auto& [name, value] : sent) {
-        const std::string line = value.empty() ? name + ";" : name + ": " + value;
-        curl_slist* appended = curl_slist_append(headers.get(), line.c_str());
-        if (appended == nullptr) {
-            response.error = "cannot add a header";
-            return response;
-        }
-        headers.release();
-        headers.reset(appended);
-    }
-    char errorBuffer[CURL_ERROR_SIZE] = {};
-    CURL* h = curl.get();
-    curl_easy_setopt(h, CURLOPT_URL, options.url.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(h, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-    curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, &OnSslContext);
-    curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeout.count()));
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeout.count()));
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, options.lowSpeedBytes);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.lowSpeedTime.count()));
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &OnHeader);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &OnBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
-    if (options.method == HttpMethod::Head) curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
-    if (options.method == HttpMethod::Post) {
-        curl_easy_setopt(h, CURLOPT_POST, 1L);
-        curl_easy_setopt(h, CURLOPT_POSTFIELDS, options.body.data());
-        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(options.body.size()));
-    }
-
-    const CURLcode code = curl_easy_perform(h);
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &response.status);
-
-    if (code != CURLE_OK) {
-        if (transfer.writeFailed || transfer.tooLarge) {
-            response.result = HttpResult::DataProcessingError;
-            response.error = transfer.tooLarge ? "the body is larger than " +
-                                                     std::to_string(options.maxMemoryBody) + " bytes"
-                                               : "cannot write " + options.bodyFile.string();
-        } else {
-            response.result = HttpResult::ConnectionError;
-            response.error = code == CURLE_ABORTED_BY_CALLBACK ? std::string("aborted")
-                             : transfer.caFailed      ? "cannot load the CA file " + options.extraCaFile
-                             : errorBuffer[0] != '\0' ? std::string(errorBuffer)
-                                                      : std::string(curl_easy_strerror(code));
-        }
-        return response;
-    }
-    // Only 2xx is a success, and 304 for a conditional request (then a body file stays as it was).
-    const bool notModified = response.status == 304 && IsConditional(options.headers);
-    if ((response.status < 200 || response.status > 299) && !notModified) {
-        response.result = HttpResult::ProtocolError;
-        response.error =
-            transfer.statusLine.empty() ? "HTTP " + std::to_string(response.status) : transfer.statusLine;
-        response.body = response.body.substr(0, 4096);
-        return response;
-    }
-    if (file && !notModified && !file->Commit()) {
-        response.result = HttpResult::DataProcessingError;
-        response.error = file->Error();
-        return response;
-    }
-    response.result = HttpResult::Success;
+    HttpExchange(options, progress, response).Run();
     return response;
 }
 

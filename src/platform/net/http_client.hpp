@@ -1,11 +1,16 @@
-// HTTPS requests (HEAD, GET and POST) with libcurl: headers out and in, the body kept in memory or written
-// to a file, progress, and an asynchronous form whose work runs on a thread of its own.
+// HTTPS requests (HEAD, GET and POST) over HTTP/1.1: headers out and in, the body kept in memory or
+// written to a file, progress, and an asynchronous form whose work runs on a thread of its own.
 //
 // Points of attention:
 // - HTTPS only, TLS 1.2 or newer; the peer's certificate chain and host name are always checked,
-//   against the system's trusted store plus the optional extra CA file (the local server's own).
-// - Every request is bounded: a connect time-out, a total time-out and a stall limit (too few bytes
-//   a second for too long). Redirects are not followed.
+//   against the system's trusted store plus the optional extra CA file (the local server's own),
+//   in the TLS context the WebSocket uses too (platform/net/tls_context.hpp).
+// - Every request is bounded: a connect time-out (resolve, connect and TLS handshake), a total
+//   time-out and a stall limit (too few bytes a second for too long, from the request's sending
+//   on). Redirects are not followed. A host name whose lookup hangs is bounded by the system
+//   resolver's own limits, which the request waits out before it returns.
+// - The answer's head may be up to 100 KiB. A body must end as the head says (length, chunks, or
+//   the server's orderly TLS close): a connection cut short fails the request.
 // - Only a 2xx status is a success (and 304 for a request with If-None-Match or If-Modified-Since):
 //   a redirect, like an error status, fails the request and nothing of its body reaches a file.
 // - A body written to a file goes to a temporary file in the same folder first and is renamed over
@@ -94,7 +99,7 @@ class HttpRequest {
     float Progress() const;
     // Valid once IsDone() is true.
     const HttpResponse& Response() const { return response_; }
-    // Ends the request as soon as libcurl notices (a connection error "aborted").
+    // Ends the request within a twentieth of a second (a connection error "aborted").
     void Abort() { abort_.store(true, std::memory_order_release); }
 
   private:

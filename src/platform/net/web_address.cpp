@@ -1,10 +1,9 @@
 #include "platform/net/web_address.hpp"
 
-#include <curl/curl.h>
+#include <arpa/inet.h>
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
 
 namespace bluegray {
 namespace {
@@ -15,24 +14,28 @@ std::string Lower(std::string text) {
     return text;
 }
 
-struct UrlDeleter {
-    void operator()(CURLU* handle) const { curl_url_cleanup(handle); }
-};
+// Characters that end, delimit or re-read a host name somewhere (a browser, a resolver, a
+// percent-decoder), so a host holding one is not a host a check can trust.
+constexpr std::string_view kHostRefused = "/:#?!@{}[]\\$'\"^`*<>=;,+&()%|";
 
-// The part, or empty when the address has none.
-std::string Part(CURLU* handle, CURLUPart part) {
-    char* text = nullptr;
-    if (curl_url_get(handle, part, &text, 0) != CURLUE_OK || text == nullptr) return {};
-    std::string out(text);
-    curl_free(text);
-    return out;
+bool IsIpv6Literal(std::string_view inside) {
+    if (inside.empty() || inside.size() >= INET6_ADDRSTRLEN) return false;
+    const std::string text(inside);
+    unsigned char bytes[16];
+    return ::inet_pton(AF_INET6, text.c_str(), bytes) == 1;
 }
 
-bool HasPart(CURLU* handle, CURLUPart part) {
-    char* text = nullptr;
-    const bool present = curl_url_get(handle, part, &text, 0) == CURLUE_OK && text != nullptr;
-    if (text != nullptr) curl_free(text);
-    return present;
+// The port's digits as a number without leading zeros; none when it is not a port.
+std::optional<std::string> PortOf(std::string_view digits) {
+    if (digits.empty()) return std::string();
+    if (digits.size() > 5) return std::nullopt;
+    long value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value > 65535) return std::nullopt;
+    return std::to_string(value);
 }
 
 }  // namespace
@@ -53,26 +56,49 @@ std::optional<WebAddress> ParseWebAddress(std::string_view text) {
         const unsigned char byte = static_cast<unsigned char>(c);
         if (c == '\\' || byte <= 0x20 || byte == 0x7F) return std::nullopt;
     }
-    const std::string scheme = WebAddressScheme(text);
-    if (scheme.empty() || text.substr(scheme.size() + 1, 2) != "//") return std::nullopt;
-
-    std::unique_ptr<CURLU, UrlDeleter> handle(curl_url());
-    if (!handle) return std::nullopt;
-    const std::string address(text);
-    if (curl_url_set(handle.get(), CURLUPART_URL, address.c_str(),
-                     CURLU_NON_SUPPORT_SCHEME | CURLU_DISALLOW_USER) != CURLUE_OK) {
-        return std::nullopt;
-    }
-    if (HasPart(handle.get(), CURLUPART_USER) || HasPart(handle.get(), CURLUPART_PASSWORD))
-        return std::nullopt;
     WebAddress parts;
-    parts.scheme = Lower(Part(handle.get(), CURLUPART_SCHEME));
-    parts.host = Lower(Part(handle.get(), CURLUPART_HOST));
-    if (parts.host.empty() || parts.scheme != scheme) return std::nullopt;
-    parts.port = Part(handle.get(), CURLUPART_PORT);
-    parts.path = Part(handle.get(), CURLUPART_PATH);
-    parts.query = Part(handle.get(), CURLUPART_QUERY);
-    parts.fragment = Part(handle.get(), CURLUPART_FRAGMENT);
+    parts.scheme = WebAddressScheme(text);
+    if (parts.scheme.empty() || text.substr(parts.scheme.size() + 1, 2) != "//") return std::nullopt;
+
+    std::string_view rest = text.substr(parts.scheme.size() + 3);
+    const std::size_t authorityEnd = std::min(rest.find_first_of("/?#"), rest.size());
+    const std::string_view authority = rest.substr(0, authorityEnd);
+    rest.remove_prefix(authorityEnd);
+    if (authority.find('@') != std::string_view::npos) return std::nullopt;
+
+    std::string_view host = authority;
+    std::string_view port;
+    if (authority.starts_with('[')) {
+        const std::size_t close = authority.find(']');
+        if (close == std::string_view::npos || !IsIpv6Literal(authority.substr(1, close - 1)))
+            return std::nullopt;
+        host = authority.substr(0, close + 1);
+        const std::string_view after = authority.substr(close + 1);
+        if (!after.empty() && !after.starts_with(':')) return std::nullopt;
+        if (!after.empty()) port = after.substr(1);
+    } else {
+        const std::size_t colon = authority.find(':');
+        host = authority.substr(0, colon);
+        if (colon != std::string_view::npos) port = authority.substr(colon + 1);
+        if (host.find_first_of(kHostRefused) != std::string_view::npos) return std::nullopt;
+    }
+    if (host.empty()) return std::nullopt;
+    const std::optional<std::string> portNumber = PortOf(port);
+    if (!portNumber) return std::nullopt;
+    parts.host = Lower(std::string(host));
+    parts.port = *portNumber;
+
+    const std::size_t hash = rest.find('#');
+    if (hash != std::string_view::npos) {
+        parts.fragment = std::string(rest.substr(hash + 1));
+        rest = rest.substr(0, hash);
+    }
+    const std::size_t question = rest.find('?');
+    if (question != std::string_view::npos) {
+        parts.query = std::string(rest.substr(question + 1));
+        rest = rest.substr(0, question);
+    }
+    parts.path = rest.empty() ? "/" : std::string(rest);
     return parts;
 }
 

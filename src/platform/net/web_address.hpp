@@ -1,13 +1,16 @@
 // One reading of web addresses for every check that looks at their parts (which host a link goes
-// to, whether it is https), done by libcurl's URL parser so that the check and the request agree
-// on what the host is. Any thread may call.
+// to, whether it is https) and for the HTTPS client, so that a check and a request agree on what
+// the host is. Any thread may call.
 //
 // Points of attention:
 // - An address is refused (none) when it holds a backslash, a blank or a control character, user
-//   information ("user@", "user:pw@"), no "//" after its scheme, no host, or anything the parser
-//   rejects: a browser may read such an address with another host than a check would, so none of
-//   them is trusted with a host at all.
-// - The scheme and the host are lower-cased; the port, path, query and fragment are as written.
+//   information ("user@", "user:pw@"), no "//" after its scheme, no host, a host with a character
+//   that has a meaning in addresses or is percent-encoded, a bracketed host that is not an IPv6
+//   address, or a port that is not a number up to 65535: a browser may read such an address with
+//   another host than a check would, so none of them is trusted with a host at all.
+// - The scheme and the host are lower-cased (an IPv6 host keeps its brackets); the port is the
+//   number written, without leading zeros (empty when none or "host:"); the path is as written,
+//   "/" when empty; the query and fragment are as written.
 #pragma once
 
 #include <optional>

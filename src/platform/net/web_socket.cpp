@@ -4,6 +4,7 @@
 #include "platform/net/web_socket.hpp"
 
 #include "platform/log/log.hpp"
+#include "platform/net/tls_context.hpp"
 
 #include <openssl/err.h>
 #include <openssl/pem.h>
@@ -29,7 +30,6 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -70,54 +70,6 @@ bool IsIpAddress(const std::string& host) {
     boost::system::error_code ec;
     asio::ip::make_address(host, ec);
     return !ec;
-}
-
-// ---------------------------------------------------------------- the shared TLS contexts
-
-// One client context per extra CA file for the whole process. A context is only read once made, so
-// every connection may use it at once.
-struct TlsContexts {
-    std::mutex mutex;
-    std::map<std::string, std::shared_ptr<ssl::context>> byCaFile;
-};
-TlsContexts& Contexts() {
-    static auto* contexts = new TlsContexts;  // never destroyed: sockets may end during exit
-    return *contexts;
-}
-
-std::shared_ptr<ssl::context> MakeContext(const std::string& caFile) {
-    auto ctx = std::make_shared<ssl::context>(ssl::context::tls_client);
-    ctx->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
-                     ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
-    if (SSL_CTX_set_min_proto_version(ctx->native_handle(), TLS1_2_VERSION) != 1) {
-        throw std::runtime_error("cannot require TLS 1.2");
-    }
-    boost::system::error_code ec;
-    ctx->set_default_verify_paths(ec);
-    if (ec) log::Warn("WebSocket: the system's trusted certificates could not be loaded: {}", ec.message());
-    if (!caFile.empty()) {
-        ctx->load_verify_file(caFile, ec);
-        if (ec) throw std::runtime_error("cannot load CA file " + caFile + ": " + ec.message());
-    }
-    ctx->set_verify_mode(ssl::verify_peer);
-    return ctx;
-}
-
-// Throws std::runtime_error when the context cannot be made; a failure is not kept, so a CA file
-// mended later is read again.
-std::shared_ptr<ssl::context> SharedContext(const std::string& caFile) {
-    auto& contexts = Contexts();
-    std::lock_guard lock(contexts.mutex);
-    auto& slot = contexts.byCaFile[caFile];
-    if (!slot) {
-        try {
-            slot = MakeContext(caFile);
-        } catch (...) {
-            contexts.byCaFile.erase(caFile);
-            throw;
-        }
-    }
-    return slot;
 }
 
 // ---------------------------------------------------------------- the upgrade watch
@@ -263,7 +215,7 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
             self->CloseTcp();
         });
         try {
-            ctx = SharedContext(caFile);
+            ctx = SharedTlsContext(caFile);
         } catch (const std::exception& e) {
             return FailOpen(e.what(), "tls setup");
         }
@@ -673,7 +625,7 @@ std::string WebSocket::CheckCaFile(const std::string& caFile) {
     if (certificates == 0) return "holds no PEM certificate";
     if (!endOfFile) return "holds a damaged PEM certificate";
     try {
-        SharedContext(caFile);
+        SharedTlsContext(caFile);
     } catch (const std::exception& e) {
         return std::string("cannot serve as CA file: ") + e.what();
     }

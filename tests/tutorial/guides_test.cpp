@@ -345,6 +345,16 @@ TEST_F(GuidesTest, TheCloseControlClosesTheCurrentGuideAndTheBackgroundOnlyHides
     // The quests' and the building requirements' close reaches it through the port.
     Ports::Get<TutorialPort>().CloseCurrentGuide();
     EXPECT_FALSE(GameManager::isGuideActive);
+
+    // Closing the onboarding (the games service's sign-in, for a strong enough player) switches
+    // the panel off and leaves the guide shown.
+    UIOnboarding* panel = Holder().currentOnboarding.Get();
+    panel->Object().SetActive(true);
+    Holder().SetQuestGuide(UIQuestGuide::GuideType::Tavern, nullptr, -1);
+    Ports::Get<TutorialPort>().CloseOnboarding();
+    EXPECT_FALSE(panel->Object().ActiveSelf());
+    EXPECT_TRUE(tavern.Object().ActiveSelf());
+    Ports::Get<TutorialPort>().CloseCurrentGuide();
 }
 
 TEST_F(GuidesTest, TroopItemPathsByTierAndType) {

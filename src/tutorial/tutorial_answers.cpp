@@ -7,6 +7,7 @@
 #include "platform/log/log.hpp"
 #include "platform/store/settings.hpp"
 #include "tutorial/city/game_tutorial.hpp"
+#include "tutorial/guides/ui_onboarding.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
 #include "tutorial/modules/main_tutorial_scene.hpp"
 #include "tutorial/modules/tutorial_engine.hpp"
@@ -88,6 +89,10 @@ bool TutorialAnswers::IsOnboardingShowing() const {
 
 void TutorialAnswers::DeactivateOnboardingPanels() {
     if (UIOnboardingHolder* holder = UIOnboardingHolder::Instance()) holder->DeactivateOnboardingPanels();
+}
+
+void TutorialAnswers::CloseOnboarding() {
+    SkipOnboarding::CloseOnboarding();
 }
 
 void TutorialAnswers::SkipActiveTutorial() {

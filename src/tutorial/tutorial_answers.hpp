@@ -30,6 +30,7 @@ class TutorialAnswers final : public TutorialPort, public military::MilitaryTuto
     // The older onboarding panel and the quest guides of the onboarding holder.
     bool IsOnboardingShowing() const override;
     void DeactivateOnboardingPanels() override;
+    void CloseOnboarding() override;
     // Skips the module tutorial that runs (or ran last) in the scene, when it is not completed.
     void SkipActiveTutorial() override;
     void CloseCurrentGuide() override;

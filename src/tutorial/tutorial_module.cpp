@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "foundation/text/player_side.hpp"
 #include "model/config/game_switcher_settings.hpp"
+#include "model/state/game.hpp"
 #include "model/state/login_data_readers.hpp"
+#include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "tutorial/city/game_tutorial.hpp"
 #include "tutorial/guides/interface_guide.hpp"
@@ -84,6 +87,15 @@ void TutorialModule::Install(DomainContext& context) {
         if (facade != nullptr && !tutorial::GameTutorialSteps::IsTutorialCompleted() &&
             GameTutorial::IsAdvancedPlayer(false))
             facade->StartGameTutorial();
+    }));
+    // The older onboarding panels greet a player who is past the city tutorial (an advanced
+    // player's was finished just above), once the game has started.
+    context.Keep(context.Lifecycle().GameStarted.Subscribe([answers] {
+        const Game& game = Game::Instance();
+        if (!game.m_User || game.m_User->PlayerSide == PlayerSide::None || !answers->IsTutorialCompleted())
+            return;
+        if (tutorial::UIOnboardingHolder* holder = tutorial::UIOnboardingHolder::Instance())
+            holder->ShowNextOnboarding();
     }));
     tutorial::intro::InstallIntro(context);
     context.Keep(context.Lifecycle().Reset.Subscribe([answers] {

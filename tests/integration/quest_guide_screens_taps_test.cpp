@@ -100,6 +100,74 @@ class QuestGuideScreensTapsTest : public CityTapsTest {
         if (tile == nullptr) return ::testing::AssertionFailure() << "no tile highlighted";
         return TapWhenStill(*tile);
     }
+    // The map guide of the monster quest by taps, up to the march the player starts from the
+    // troops window: the quest, the map through the view button, the monster, its attack, March.
+    void StartTheMapGuidesMarch() {
+        StartGame();
+        ASSERT_TRUE(CityShown());
+
+        ASSERT_TRUE(TapRecommendedQuest(96));
+        ASSERT_TRUE(InState("Map Guide NEW UI")) << State();
+        // The map comes as the view button brings it: the map's window current, its camera in hand.
+        ASSERT_TRUE(Pump([] { return GameManager::Instance()->isKingdomViewActive(); }));
+        ASSERT_TRUE(Pump([] {
+            const WorldTile* tile = KingdomGridHandler::GetWorldTile(kMonster);
+            return tile != nullptr && tile->cacheResource != nullptr;
+        }));
+
+        // The player finds the monster, and its attack opens the troops window.
+        KingdomGridHandler::Instance->CenterGridPosition(kMonster);
+        SceneObject* monster = nullptr;
+        ASSERT_TRUE(Pump([&] {
+            monster = PlayerInput::Find(
+                "Interface/Widget Layer/Windows/Kingdom View/Kingdom Map/Map/Tiles/Tile Layer/Tile 6462 496");
+            return monster != nullptr;
+        }));
+        ASSERT_TRUE(TapWhenStill(*monster));
+        // The tile's popup, and its attack button once it shows.
+        SceneObject* attack = nullptr;
+        ASSERT_TRUE(Pump([&] {
+            const BaseScreen* current = Screens()->Current.Get();
+            SceneObject* holder = current != nullptr ? current->Object().Find("Modal Holder") : nullptr;
+            attack = nullptr;
+            if (holder != nullptr)
+                for (SceneObject* content : holder->Children()) {
+                    if (!content->ActiveSelf()) continue;
+                    attack = content->Find("Action Area/Action Button");
+                    for (SceneObject* part : content->Children())
+                        if (attack == nullptr) attack = part->Find("Action Button");
+                    if (attack != nullptr) break;
+                }
+            return attack != nullptr && attack->ActiveInHierarchy();
+        })) << Current();
+        ASSERT_TRUE(PlayerInput::TapIfReached(*attack));
+        UIWindowSelectTroops* window = nullptr;
+        ASSERT_TRUE(Pump([&] {
+            window = dynamic_cast<UIWindowSelectTroops*>(Screens()->Current.Get());
+            return window != nullptr && !window->IsTransitioning() &&
+                   window->State().SelectedMarchSize() > 0 && views::Interactable(window->marchButton);
+        })) << Current();
+        ASSERT_TRUE(InState("Map Guide March Button")) << State();
+        EXPECT_EQ(fsm::AsObject(Guide()->Graph().Variable("marchButton")), &window->marchButton->Object());
+
+        // The march starts.
+        ASSERT_TRUE(PlayerInput::TapIfReached(window->marchButton->Object()));
+        ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.startMarch").size() == 1; }));
+        ASSERT_TRUE(InState("Map Guide Follow March")) << State();
+    }
+    // Whether the map keeps that march of the player's (or, for 0, any of theirs) in the middle.
+    static bool MapFollows(std::uint64_t march) {
+        const std::uint64_t me = Game::Instance().m_User->Id;
+        const RectTransform* container = KingdomGridHandler::Instance->scrollView.Get();
+        if (container == nullptr) return false;
+        for (const MarchSlotsPort::MarchFigure& figure : Ports::Get<MarchSlotsPort>().MarchFigures()) {
+            if (figure.userId != me || (march != 0 && figure.marchId != march)) continue;
+            if (std::fabs(container->anchoredPosition.x + figure.position.x) < 1.f &&
+                std::fabs(container->anchoredPosition.y + figure.position.y) < 1.f)
+                return true;
+        }
+        return false;
+    }
     static bool AllBlockers(bool shown) {
         for (const Weak<RectTransform>& blocker : UIOnboardingHolder::Instance()->upgradeGuideBlockers)
             if (blocker.Get() == nullptr || blocker->Object().ActiveInHierarchy() != shown) return false;
@@ -206,73 +274,57 @@ TEST_F(QuestGuideScreensTapsTest, ABuildQuestsGuideFindsItsBuildingInTheMenuAndL
         << tile;
 }
 
-TEST_F(QuestGuideScreensTapsTest, AMonsterQuestsGuideTakesThePlayerToTheMapAndFollowsTheMarch) {
-    ScopedFixtureFile guideQuest{"scenarios/map-guide.json", "guide-quest.json"};
-    // The world's map without the march of the player's that it shows coming to the monster: the
-    // guide follows the march the player starts.
-    ScopedFixtureFile map{"scenarios/map-guide-world.json", "map.json"};
+TEST_F(QuestGuideScreensTapsTest, ABuildQuestsGuideCentresAnEntryTheMenuHoldsOutOfView) {
+    // A city without its one-of-a-kind buildings: the urban menu lists more entries than its view
+    // holds, and the watchtower's shows only once the list is scrolled.
+    ScopedFixtureFile guideQuest{"scenarios/build-guide-long-menu.json", "guide-quest.json"};
     StartGame();
     ASSERT_TRUE(CityShown());
 
-    ASSERT_TRUE(TapRecommendedQuest(96));
-    ASSERT_TRUE(InState("Map Guide NEW UI")) << State();
-    // The map comes as the view button brings it: the map's window current, its camera in hand.
-    ASSERT_TRUE(Pump([] { return GameManager::Instance()->isKingdomViewActive(); }));
-    ASSERT_TRUE(Pump([] {
-        const WorldTile* tile = KingdomGridHandler::GetWorldTile(kMonster);
-        return tile != nullptr && tile->cacheResource != nullptr;
+    ASSERT_TRUE(TapRecommendedQuest(97));
+    ASSERT_TRUE(InState("Build Guide New City")) << State();
+    EXPECT_EQ(UIManager::Instance()->BuildGuideBuildingName, "WATCHTOWER");
+    ASSERT_TRUE(TapHighlightedTile());
+    ASSERT_TRUE(Showing(UIDrawerBuildMenu::kScreenName)) << Current();
+    ASSERT_TRUE(InState("Build Guide Item")) << State();
+    SceneObject* item = fsm::AsObject(Guide()->Graph().Variable("buildItem"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Name(), "WATCHTOWER");
+    SceneObject* content =
+        UIDrawerBuildMenu::Find()->Object().Find("Content/Drawer/Scroll View/Viewport/Content");
+    SceneObject* viewport = UIDrawerBuildMenu::Find()->Object().Find("Content/Drawer/Scroll View/Viewport");
+    ASSERT_NE(content, nullptr);
+    ASSERT_NE(viewport, nullptr);
+    // More entries than the view holds, the watchtower's among those below it.
+    const float viewHeight = viewport->GetComponent<RectTransform>()->rect().height;
+    const RectTransform* entry = item->GetComponent<RectTransform>();
+    EXPECT_GT(content->GetComponent<RectTransform>()->sizeDelta.y, viewHeight + entry->rect().height);
+    EXPECT_LT(entry->anchoredPosition.y - entry->rect().height, -viewHeight) << "in view unscrolled";
+    // The list slides until the entry stands in the middle of the view.
+    const auto middle = [](const SceneObject& object) {
+        const auto corners = object.GetComponent<RectTransform>()->GetWorldCorners();
+        return (corners[0].y + corners[2].y) / 2;
+    };
+    ASSERT_TRUE(Pump([&] { return std::fabs(middle(*item) - middle(*viewport)) < 1.f; }))
+        << "entry at " << middle(*item) << ", view's middle at " << middle(*viewport);
+    ASSERT_TRUE(Pump([&] {
+        const SceneObject* arrow = UIManager::Instance()->ActiveGuideArrow();
+        return arrow != nullptr && arrow->Parent() == item;
     }));
+    EXPECT_EQ(SettledLayoutProblems(), "");
+    // The centred entry takes the player's tap: the construction's requirements follow.
+    ASSERT_TRUE(OnTop(*item)) << Topmost(*item);
+    ASSERT_TRUE(PlayerInput::TapIfReached(*item));
+    ASSERT_TRUE(Showing(UIWindowUpgradeRequirements::kScreenName)) << Current();
+}
 
-    // The player finds the monster, and its attack opens the troops window.
-    KingdomGridHandler::Instance->CenterGridPosition(kMonster);
-    SceneObject* monster = nullptr;
-    ASSERT_TRUE(Pump([&] {
-        monster = PlayerInput::Find(
-            "Interface/Widget Layer/Windows/Kingdom View/Kingdom Map/Map/Tiles/Tile Layer/Tile 6462 496");
-        return monster != nullptr;
-    }));
-    ASSERT_TRUE(TapWhenStill(*monster));
-    // The tile's popup, and its attack button once it shows.
-    SceneObject* attack = nullptr;
-    ASSERT_TRUE(Pump([&] {
-        const BaseScreen* current = Screens()->Current.Get();
-        SceneObject* holder = current != nullptr ? current->Object().Find("Modal Holder") : nullptr;
-        attack = nullptr;
-        if (holder != nullptr)
-            for (SceneObject* content : holder->Children()) {
-                if (!content->ActiveSelf()) continue;
-                attack = content->Find("Action Area/Action Button");
-                for (SceneObject* part : content->Children())
-                    if (attack == nullptr) attack = part->Find("Action Button");
-                if (attack != nullptr) break;
-            }
-        return attack != nullptr && attack->ActiveInHierarchy();
-    })) << Current();
-    ASSERT_TRUE(PlayerInput::TapIfReached(*attack));
-    UIWindowSelectTroops* window = nullptr;
-    ASSERT_TRUE(Pump([&] {
-        window = dynamic_cast<UIWindowSelectTroops*>(Screens()->Current.Get());
-        return window != nullptr && !window->IsTransitioning() && window->State().SelectedMarchSize() > 0 &&
-               views::Interactable(window->marchButton);
-    })) << Current();
-    ASSERT_TRUE(InState("Map Guide March Button")) << State();
-    EXPECT_EQ(fsm::AsObject(Guide()->Graph().Variable("marchButton")), &window->marchButton->Object());
-
-    // The march starts; the map keeps the player's first march in the middle while it goes.
-    ASSERT_TRUE(PlayerInput::TapIfReached(window->marchButton->Object()));
-    ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.startMarch").size() == 1; }));
-    ASSERT_TRUE(InState("Map Guide Follow March")) << State();
-    const std::uint64_t me = Game::Instance().m_User->Id;
-    RectTransform* container = KingdomGridHandler::Instance->scrollView.Get();
-    ASSERT_NE(container, nullptr);
-    ASSERT_TRUE(Pump([&] {
-        for (const MarchSlotsPort::MarchFigure& figure : Ports::Get<MarchSlotsPort>().MarchFigures()) {
-            if (figure.userId != me) continue;
-            return std::fabs(container->anchoredPosition.x + figure.position.x) < 1.f &&
-                   std::fabs(container->anchoredPosition.y + figure.position.y) < 1.f;
-        }
-        return false;
-    })) << "the map follows no march of the player's";
+TEST_F(QuestGuideScreensTapsTest, AMonsterQuestsGuideTakesThePlayerToTheMapAndFollowsTheMarch) {
+    ScopedFixtureFile guideQuest{"scenarios/map-guide.json", "guide-quest.json"};
+    // The world's map without the march of the player's that it shows coming to the monster.
+    ScopedFixtureFile map{"scenarios/map-guide-world.json", "map.json"};
+    StartTheMapGuidesMarch();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(Pump([] { return MapFollows(0); })) << "the map follows no march of the player's";
 
     // Once the server's clock has brought the marches in, the guide lets go.
     dev.AdvanceClock(4 * 3600);
@@ -283,6 +335,26 @@ TEST_F(QuestGuideScreensTapsTest, AMonsterQuestsGuideTakesThePlayerToTheMapAndFo
                        std::to_string(figure.timeLeft) + " ";
         return figures;
     }();
+}
+
+TEST_F(QuestGuideScreensTapsTest, TheMapGuideFollowsTheMarchThePlayerStartsNotOneOutAlready) {
+    ScopedFixtureFile guideQuest{"scenarios/map-guide.json", "guide-quest.json"};
+    // The fixture world's map: the player's march 501 is on its way to the monster already.
+    StartTheMapGuidesMarch();
+    if (HasFatalFailure()) return;
+    const std::uint64_t me = Game::Instance().m_User->Id;
+    std::uint64_t started = 0;
+    ASSERT_TRUE(Pump([&] {
+        for (const MarchSlotsPort::MarchFigure& figure : Ports::Get<MarchSlotsPort>().MarchFigures())
+            if (figure.userId == me && figure.marchId != 501) started = figure.marchId;
+        return started != 0;
+    })) << "the started march never came onto the map";
+    ASSERT_TRUE(Pump([&] { return MapFollows(started); })) << "the map does not follow march " << started;
+    // Frames on, still the started one, not the older march.
+    int frames = 0;
+    ASSERT_TRUE(Pump([&] { return ++frames > 10; }));
+    EXPECT_TRUE(MapFollows(started));
+    EXPECT_FALSE(MapFollows(501));
 }
 
 }  // namespace

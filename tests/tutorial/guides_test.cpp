@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -158,6 +159,121 @@ TEST_F(GuidesTest, TheResourceThresholdsAreStrictlyAbove) {
     }
 }
 
+struct PanAndZoom : HudMapPort {
+    std::vector<bool> calls;
+    void SetCameraControllerEnabled(bool enabled) override { calls.push_back(enabled); }
+};
+
+TEST_F(GuidesTest, APanelsGraphDimsTheHudAndHoldsTheMapAndItsClosingGivesThemBack) {
+    PanAndZoom map;
+    ScopedPort<HudMapPort> hud{map};
+    // The HUD's two holders, as the interface names them.
+    UIManager* manager = UIManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    UIComponents components;
+    UIComponents* before = manager->uiComponents;
+    manager->uiComponents = &components;
+    SceneObject* overlay = SceneObject::Create("Overlay Holder");
+    SceneObject* notifications = SceneObject::Create("Notification Holder");
+    components.overlayHolder = Weak<SceneObject>(overlay);
+    components.notificationHolder = Weak<SceneObject>(notifications);
+    const auto alpha = [](SceneObject* holder) { return holder->AddComponent<CanvasGroup>(); };
+    CanvasGroup* overlayAlpha = alpha(overlay);
+    CanvasGroup* notificationsAlpha = alpha(notifications);
+
+    struct Case {
+        bool shuttingDown;
+        float alphaAfter;
+        bool mapFreed;
+    };
+    for (const Case c : {Case{false, 1, true}, Case{true, 0, false}}) {
+        map.calls.clear();
+        UIOnboarding* panel = Holder().Panel(UIOnboardingHolder::kGeneralPanel);
+        ASSERT_NE(panel, nullptr);
+        panel->Object().SetActive(true);
+        EXPECT_EQ(overlayAlpha->alpha, 0);
+        EXPECT_EQ(notificationsAlpha->alpha, 0);
+        EXPECT_EQ(map.calls, std::vector<bool>{false}) << "the graph holds the map";
+        EXPECT_TRUE(GameManager::isOnboardingActive);
+        GameManager::isShuttingDown = c.shuttingDown;
+        panel->Object().SetActive(false);
+        GameManager::isShuttingDown = false;
+        EXPECT_EQ(overlayAlpha->alpha, c.alphaAfter) << c.shuttingDown;
+        EXPECT_EQ(notificationsAlpha->alpha, c.alphaAfter) << c.shuttingDown;
+        EXPECT_EQ(!map.calls.empty() && map.calls.back(), c.mapFreed) << c.shuttingDown;
+        EXPECT_EQ(GameManager::isOnboardingActive, c.shuttingDown);
+        if (!c.shuttingDown) {
+            EXPECT_FALSE(panel->fsm.Enabled()) << "the graph stops, to start afresh";
+        }
+        // Shown again, the graph starts afresh.
+        panel->Object().SetActive(true);
+        EXPECT_EQ(panel->fsm.CurrentState(), "Greet");
+        panel->Object().SetActive(false);
+        Settings::Instance().DeleteKey("onboardingCompleted");
+    }
+    manager->uiComponents = before;
+    Destroy(overlay);
+    Destroy(notifications);
+    GameManager::isOnboardingActive = false;
+}
+
+TEST_F(GuidesTest, TheNextPanelIsTheFirstOfferedNotCompletedAndNotShownYet) {
+    struct Case {
+        bool train, research;
+        std::set<std::string, std::less<>> completed, shown;
+        const char* next;
+    };
+    const Case cases[] = {
+        {false, false, {}, {}, ""},
+        {true, false, {}, {}, "Onboarding Tutorial"},
+        {false, true, {"onboardingCompleted"}, {}, "Research"},
+        {true, true, {"onboardingCompleted"}, {}, "Train"},
+        {true, true, {"onboardingCompleted", "onboardingTrainCompleted"}, {}, "Research"},
+        {true, true, {}, {"Onboarding Tutorial"}, "Train"},
+        {true, false, {"onboardingCompleted"}, {"Train"}, ""},
+        {true,
+         true,
+         {"onboardingCompleted", "onboardingTrainCompleted", "onboardingResearchCompleted"},
+         {},
+         ""},
+    };
+    for (const Case& c : cases) {
+        const auto completed = [&c](std::string_view key) { return c.completed.contains(key); };
+        EXPECT_EQ(UIOnboardingHolder::NextOnboarding(c.train, c.research, completed, c.shown), c.next)
+            << c.train << c.research << " completed " << c.completed.size() << " shown " << c.shown.size();
+    }
+}
+
+TEST_F(GuidesTest, ATypedPanelShortOfResourcesSaysSoAndLeavesItsOnboardingOpen) {
+    GameManager::isOnboardingTrainAvailable = true;
+    GameManager::isOnboardingResearchAvailable = true;
+    Settings::Instance().SetInt("onboardingCompleted", 1);
+    // Exactly 100 wood is not enough to train; the silver pays for research.
+    SetAmount(ResourcesTypes::WOOD, 100);
+    SetAmount(ResourcesTypes::IRON, 500);
+    SetAmount(ResourcesTypes::FOOD, 500);
+    SetAmount(ResourcesTypes::SILVER, 451);
+    ASSERT_TRUE(Holder().ShowNextOnboarding());
+    UIOnboarding* train = Holder().Panel(UIOnboardingHolder::kTrainPanel);
+    ASSERT_EQ(Holder().currentOnboarding.Get(), train);
+    EXPECT_EQ(train->fsm.CurrentState(), "Short");
+    EXPECT_EQ(train->Object().Find("Panel/Words")->GetComponent<Text>()->text, "[OnboardingTrainShortText]");
+    train->Object().Find("Panel/Continue Button")->GetComponent<Button>()->Press();
+    Steps(1);
+    EXPECT_FALSE(train->Object().ActiveSelf());
+    EXPECT_FALSE(Settings::Instance().HasKey("onboardingTrainCompleted"));
+    // The research panel follows, inviting.
+    UIOnboarding* research = Holder().Panel(UIOnboardingHolder::kResearchPanel);
+    ASSERT_EQ(Holder().currentOnboarding.Get(), research);
+    EXPECT_TRUE(research->Object().ActiveSelf());
+    EXPECT_EQ(research->fsm.CurrentState(), "Invite");
+    EXPECT_EQ(research->Object().Find("Panel/Words")->GetComponent<Text>()->text, "[OnboardingResearchText]");
+    research->Object().SetActive(false);
+    Settings::Instance().DeleteKey("onboardingCompleted");
+    GameManager::isOnboardingTrainAvailable = false;
+    GameManager::isOnboardingResearchAvailable = false;
+}
+
 TEST_F(GuidesTest, SetKeepsWhatAnUnknownWordOrBuildingZeroDoesNotName) {
     UIQuestGuide& guide = *Holder().speedUpGuide.Get();
     SceneObject* tile = SceneObject::Create("Tile");
@@ -229,6 +345,16 @@ TEST_F(GuidesTest, TheCloseControlClosesTheCurrentGuideAndTheBackgroundOnlyHides
     // The quests' and the building requirements' close reaches it through the port.
     Ports::Get<TutorialPort>().CloseCurrentGuide();
     EXPECT_FALSE(GameManager::isGuideActive);
+
+    // Closing the onboarding (the games service's sign-in, for a strong enough player) switches
+    // the panel off and leaves the guide shown.
+    UIOnboarding* panel = Holder().currentOnboarding.Get();
+    panel->Object().SetActive(true);
+    Holder().SetQuestGuide(UIQuestGuide::GuideType::Tavern, nullptr, -1);
+    Ports::Get<TutorialPort>().CloseOnboarding();
+    EXPECT_FALSE(panel->Object().ActiveSelf());
+    EXPECT_TRUE(tavern.Object().ActiveSelf());
+    Ports::Get<TutorialPort>().CloseCurrentGuide();
 }
 
 TEST_F(GuidesTest, TroopItemPathsByTierAndType) {
@@ -1078,12 +1204,14 @@ TEST_F(GuidesTest, TheMarchFollowerKeepsThePlayersMarchInTheMiddleUntilItArrives
     ScopedPort<MarchSlotsPort> marches{map};
     ScopedPort<MapViewPort> view{map};
     ScopedPort<HudMapPort> hud{map};
-    map.figures = {{7, 2002, {10, 10}, 30}, {8, 1001, {40, 60}, 2}};
+    map.figures = {{7, 2002, {10, 10}, 30}};
     fsm::Graph graph;
     tutorial::RegisterGuideActions(graph);
     graph.LoadText(kMarchGraph);
     graph.Enable();
     graph.SetState("Follow");
+    // The march the player starts comes onto the map after the follower began.
+    map.figures.push_back({8, 1001, {40, 60}, 2});
     for (int frame = 0; frame < 3; ++frame) {
         Steps(1);
         graph.Update();
@@ -1099,6 +1227,43 @@ TEST_F(GuidesTest, TheMarchFollowerKeepsThePlayersMarchInTheMiddleUntilItArrives
     Steps(2);
     graph.Update();
     EXPECT_EQ(graph.CurrentState(), "Done");
+}
+
+TEST_F(GuidesTest, TheMarchFollowerTakesTheMarchThePlayerStartsOverOneOutAlready) {
+    // The player (1001) has a gathering march (5) out when the follower begins.
+    struct Case {
+        const char* name;
+        bool newMarchComes;  // the started march (9) comes onto the map at 0.3 s
+        int lookedSteps;     // steps of 0.1 s until the map first centres
+        Vector2 followed;
+    };
+    const Case cases[] = {
+        {"a march started after the follower began", true, 4, {70, 80}},
+        {"no new march: the one out already, at the twentieth look", false, 20, {15, 25}},
+    };
+    for (const Case& c : cases) {
+        MarchMap map;
+        ScopedPort<MarchSlotsPort> marches{map};
+        ScopedPort<MapViewPort> view{map};
+        ScopedPort<HudMapPort> hud{map};
+        map.figures = {{5, 1001, {15, 25}, 40}, {7, 2002, {10, 10}, 30}};
+        fsm::Graph graph;
+        tutorial::RegisterGuideActions(graph);
+        graph.LoadText(kMarchGraph);
+        graph.Enable();
+        graph.SetState("Follow");
+        int steps = 0;
+        while (map.centred.empty() && steps < 30) {
+            if (c.newMarchComes && steps == 3) map.figures.push_back({9, 1001, {70, 80}, 20});
+            Steps(1);
+            graph.Update();
+            ++steps;
+        }
+        ASSERT_FALSE(map.centred.empty()) << c.name;
+        EXPECT_EQ(steps, c.lookedSteps) << c.name;
+        EXPECT_EQ(map.centred.back(), c.followed) << c.name;
+        EXPECT_EQ(graph.CurrentState(), "Follow") << c.name;
+    }
 }
 
 }  // namespace

@@ -25,6 +25,10 @@
 //   "skipped" the step id of a skip, "blockers" the count of blocked-tap reports.
 // - The change-side item's use (items.js) turns the side to the other one and pushes
 //   "onRefreshUser" with it; a player without a side is refused (500).
+// The onboarding-panels variant (DIR/fixtures/onboarding-panels.json: fixtures/scenarios/
+// onboarding-panels.json) names the onboardings the login offers in the player's "tutorialTypes"
+// ("train", "research"); the fixture player is offered none, so the client's older onboarding
+// panels greet only the variant's player.
 // GET /state "tutorial": {"side", "monsterSpawned", "monster", "steps", "skipped", "blockers"}.
 //
 // A guide-quest variant (DIR/fixtures/guide-quest.json: fixtures/scenarios/tavern-guide.json, a
@@ -34,13 +38,17 @@
 // quest to research the training speed in the fixture city's college, build-guide.json, a quest
 // to build a house on a free tile, upgrade-guide.json, a quest to bring the castle to level 9, or
 // map-guide.json, a quest to destroy a monster on the map, with map-guide-world.json as map.json:
-// the world's map without the player's march on it) makes its "recommendedQuest" the
-// player's recommended quest, so that a tap on the HUD's recommended quest shows that quest's guide.
+// the world's map without the player's march on it, or build-guide-long-menu.json, a quest to
+// build the watchtower in a city without its one-of-a-kind buildings, whose build menu is longer
+// than its view) makes its "recommendedQuest" the player's recommended quest, so that a tap on the
+// HUD's recommended quest shows that quest's guide; its "clearTiles" (tile numbers, the castle's
+// tile 0 excepted) leave those tiles of the fixture city free.
 const { OPTIONAL, anyOf, oneOf } = require('./bodies');
 const { refuse } = require('./economy');
 const replies = require('../replies');
 
 const NEW_PLAYER_FIXTURE = 'new-player.json';
+const ONBOARDING_PANELS_FIXTURE = 'onboarding-panels.json';
 const GUIDE_QUEST_FIXTURE = 'guide-quest.json';
 // The free places tried for the tutorial's monster around the castle, nearest first.
 const MONSTER_OFFSETS = [[4, 4], [-4, 4], [4, -4], [-4, -4], [6, 0], [-6, 0], [0, 8], [0, -8]];
@@ -72,11 +80,18 @@ function seed(player, world) {
   }
   const guide = replies.override(GUIDE_QUEST_FIXTURE);
   if (guide && guide.recommendedQuest && player.quests) player.quests.recommendedQuest = guide.recommendedQuest;
+  if (guide && Array.isArray(guide.clearTiles) && player.city) {
+    guide.clearTiles.forEach((tile) => {
+      if (Number.isInteger(tile) && tile > 0 && tile < player.city.buildings.length) player.city.buildings[tile] = null;
+    });
+  }
 }
 
 function initGame(player, msg) {
   const variant = newPlayerVariant();
   if (variant && Number.isInteger(variant.onboardingType)) msg.player.onboardingType = variant.onboardingType;
+  const panels = replies.override(ONBOARDING_PANELS_FIXTURE);
+  if (panels && Array.isArray(panels.tutorialTypes)) msg.player.tutorialTypes = panels.tutorialTypes.filter((t) => typeof t === 'string');
 }
 
 function setSide(player, body) {

@@ -426,8 +426,7 @@ void UIModalGooglePlayConnect::ShowSuccessConnectWindow(bool reloadScene) {
     HideCurrentScreen();
     Ports::Get<QuestsPort>().CheckCompletedAchievements();
     const auto& user = Game::Instance().m_User;
-    if (user != nullptr && user->Power > kOnboardingPower)
-        Ports::Get<TutorialPort>().DeactivateOnboardingPanels();
+    if (user != nullptr && user->Power > kOnboardingPower) Ports::Get<TutorialPort>().CloseOnboarding();
 }
 
 void UIModalGooglePlayConnect::FailureToast() {

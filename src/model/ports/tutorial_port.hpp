@@ -34,6 +34,8 @@ class TutorialPort {
     virtual void StartTutorial() {}
     // Deactivates the current onboarding and guide panels when they are shown.
     virtual void DeactivateOnboardingPanels() {}
+    // Switches the onboarding panel off when it is on (the guide shown stays).
+    virtual void CloseOnboarding() {}
     // Closes the quest guide shown last (the onboarding holder's current guide), when there is one.
     virtual void CloseCurrentGuide() {}
     // Shows the speed-up quest guide over a city tile whose building of `buildingType` is being

@@ -1,5 +1,6 @@
 #include "tutorial/city/guide_actions.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -652,11 +653,13 @@ class WaitForScreenShownAction final : public fsm::Action {
 };
 
 // Follows the player's march on the kingdom map: the map is centred on the player's place, the
-// first march of the player among the map's figures is looked for every 0.1 s for about 2 s (none:
-// the action finishes without an event); found, the map keeps its moving part in the middle at
-// the end of each frame while it has time left, and the action finishes when it arrives. The wait
-// runs on the main-scene controller and outlives the state; a march followed before that is still
-// on the map is taken at once.
+// player's march is looked for among the map's figures every 0.1 s for about 2 s (none: the action
+// finishes without an event); found, the map keeps its moving part in the middle at the end of each
+// frame while it has time left, and the action finishes when it arrives. The march the player
+// starts is the one followed: a march of the player's that was out already when the action began
+// (a gathering still on its way, say) is taken only when no new one comes within the looks, the
+// first of them then. The wait runs on the main-scene controller and outlives the state; a march
+// followed before that is still on the map is taken at once.
 class OnboardingWaitForMarchAction final : public fsm::Action {
   public:
     void OnEnter() override {
@@ -670,7 +673,10 @@ class OnboardingWaitForMarchAction final : public fsm::Action {
             Finish();
             return;
         }
-        host->StartRoutine(IFollow(self_, user));
+        std::vector<std::uint64_t> outAlready;
+        for (const MarchSlotsPort::MarchFigure& figure : Ports::Get<MarchSlotsPort>().MarchFigures())
+            if (figure.userId == user) outAlready.push_back(figure.marchId);
+        host->StartRoutine(IFollow(self_, user, std::move(outAlready)));
     }
     ~OnboardingWaitForMarchAction() override { *self_ = nullptr; }
 
@@ -683,17 +689,28 @@ class OnboardingWaitForMarchAction final : public fsm::Action {
             if (figure.marchId == marchId) return figure;
         return std::nullopt;
     }
-    static Routine IFollow(std::shared_ptr<OnboardingWaitForMarchAction*> self, std::uint64_t user) {
+    // The player's march among the map's figures: the first not in `outAlready`, else (with
+    // `orOlder`) the first.
+    static std::uint64_t PlayersMarch(std::uint64_t user, const std::vector<std::uint64_t>& outAlready,
+                                      bool orOlder) {
+        std::uint64_t older = 0;
+        for (const MarchSlotsPort::MarchFigure& figure : Ports::Get<MarchSlotsPort>().MarchFigures()) {
+            if (figure.userId != user) continue;
+            if (std::find(outAlready.begin(), outAlready.end(), figure.marchId) == outAlready.end())
+                return figure.marchId;
+            if (older == 0) older = figure.marchId;
+        }
+        return orOlder ? older : 0;
+    }
+    static Routine IFollow(std::shared_ptr<OnboardingWaitForMarchAction*> self, std::uint64_t user,
+                           std::vector<std::uint64_t> outAlready) {
         std::uint64_t march = *self != nullptr ? (*self)->march_ : 0;
         if (march != 0 && !Figure(march)) march = 0;
         // Twenty looks, 0.1 s apart (counted in steps, so that the sum stays exact).
-        for (int step = 0; march == 0 && step < static_cast<int>(kLookFor / kLookInterval + 0.5); ++step) {
+        const int looks = static_cast<int>(kLookFor / kLookInterval + 0.5);
+        for (int step = 0; march == 0 && step < looks; ++step) {
             co_await WaitSeconds{kLookInterval};
-            for (const MarchSlotsPort::MarchFigure& figure : Ports::Get<MarchSlotsPort>().MarchFigures())
-                if (figure.userId == user) {
-                    march = figure.marchId;
-                    break;
-                }
+            march = PlayersMarch(user, outAlready, step == looks - 1);
         }
         if (*self != nullptr) (*self)->march_ = march;
         for (std::optional<MarchSlotsPort::MarchFigure> figure = Figure(march);

@@ -45,8 +45,9 @@
 //   "WaitForScreenShown" {"screen", "finishEvent"}: waits with no time limit (the player opens the
 //       screen by taps) until the named screen is the one on top, then sends the event; finishes.
 //   "OnboardingWaitForMarch" {}: centres the map on the player's place, looks for the player's
-//       first march on the map every 0.1 s for about 2 s and keeps the map on it until it arrives,
-//       then finishes (at once when there is none).
+//       march on the map every 0.1 s for about 2 s (one started since the action began; only in the
+//       last look one that was out already) and keeps the map on it until it arrives, then
+//       finishes (at once when there is none).
 //   "UIToggleGroupOnValueChangedEvent" {"sceneObject", "sendEvent", "value"}: while the state
 //       lasts, each change of a toggle of the object's group writes the new value into the flag
 //       variable "value" and sends the event; never finishes.

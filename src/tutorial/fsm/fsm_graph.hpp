@@ -112,6 +112,8 @@ class Graph {
 
     const std::string& CurrentState() const { return current_; }
     bool HasState(std::string_view name) const;
+    // Whether a graph has been read.
+    bool HasStates() const { return !states_.empty(); }
     // The operations the graph may call, by name; the value of an unknown one is none (logged).
     Value Call(std::string_view operation, const std::vector<Value>& args);
     bool HasOperation(std::string_view operation) const;

@@ -1,15 +1,21 @@
 #include "tutorial/guides/ui_onboarding.hpp"
 
+#include <string>
+
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/text/string_helpers.hpp"
+#include "hud/ports/hud_map_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/event_system.hpp"
+#include "tutorial/city/game_tutorial.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
 #include "tutorial/side/player_side_choice.hpp"
 #include "ui/core/ui_manager.hpp"
@@ -52,6 +58,7 @@ void UIOnboarding::OnEnable() {
     onboardingCompletedText = std::string(kind.completedKey);
     if (!kind.tutorialType.empty()) TutorialType = std::string(kind.tutorialType);
     if (kind.createsStep && !Settings::Instance().HasKey(kStepKey)) Settings::Instance().SetInt(kStepKey, 0);
+    if (fsm.HasStates()) fsm.Enable();
 }
 
 void UIOnboarding::OnDisable() {
@@ -61,12 +68,32 @@ void UIOnboarding::OnDisable() {
         SetAlpha(manager->uiComponents->overlayHolder);
         SetAlpha(manager->uiComponents->notificationHolder);
     }
+    Ports::Get<HudMapPort>().SetCameraControllerEnabled(true);
+    // The next enable starts the graph afresh.
+    fsm.Disable();
+    const GameTutorial* city = GameTutorial::Instance();
+    if (city == nullptr || !city->IsActive()) GameManager::isOnboardingActive = false;
+}
+
+void UIOnboarding::Update() {
+    fsm.Update();
 }
 
 void UIOnboardingAdviserName::OnEnable() {
-    if (WidgetLabel* shown = label.Get())
-        shown->text = Utils::ReplaceAll(texts::Term("OnboardingStep1Text2_2019"), "{NAME}",
-                                        PlayerSideChoice::AdviserName());
+    Write();
+    const int listener = Localization::Instance().AddLocalizeListener([this] { Write(); });
+    localize_ = Subscription([listener] { Localization::Instance().RemoveLocalizeListener(listener); });
+}
+
+void UIOnboardingAdviserName::OnDisable() {
+    localize_.Dispose();
+}
+
+void UIOnboardingAdviserName::Write() {
+    const std::string greeting = Utils::ReplaceAll(texts::Term("OnboardingStep1Text2_2019"), "{NAME}",
+                                                   PlayerSideChoice::AdviserName());
+    if (WidgetLabel* shown = label.Get()) shown->text = greeting;
+    if (Text* shown = canvasLabel.Get()) shown->text = greeting;
 }
 
 bool SkipOnboarding::Frame(float now, bool pressed) {
@@ -92,11 +119,13 @@ void SkipOnboarding::CloseOnboarding() {
         panel->Object().SetActive(false);
 }
 
+void SkipOnboarding::OnPointerDown(PointerEventData&) {
+    pressed_ = true;
+}
+
 void SkipOnboarding::Update() {
-    const EventSystem* events = EventSystem::current();
-    const bool down = events != nullptr && events->IsPointerDown();
-    Frame(static_cast<float>(Engine::Current().Time()), down && !wasDown_);
-    wasDown_ = down;
+    Frame(static_cast<float>(Engine::Current().Time()), pressed_);
+    pressed_ = false;
 }
 
 }  // namespace bluegray::tutorial

@@ -1,17 +1,24 @@
-// The holder and its two quest guides. A guide is a bubble with the adviser's words, a control that
-// takes the player where the guide leads and a close control; its graph points the guide arrow at
-// the control and, once the player has pressed it, closes the guide.
+// The holder, its two quest guides and its onboarding panels. A guide is a bubble with the
+// adviser's words, a control that takes the player where the guide leads and a close control; its
+// graph points the guide arrow at the control and, once the player has pressed it, closes the
+// guide. A panel is a shade over the whole screen (three taps anywhere close it) with the adviser's
+// bubble and a Continue control; what the bubble says and what Continue does is its graph's.
 #include "tutorial/guides/ui_onboarding_holder.hpp"
 
 #include <array>
 #include <cstddef>
-
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "hud/ports/hud_map_port.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/store/settings.hpp"
 #include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -21,6 +28,7 @@
 #include "tutorial/city/guide_actions.hpp"
 #include "tutorial/guides/ui_onboarding.hpp"
 #include "ui/core/main_interface.hpp"
+#include "ui/core/ui_manager.hpp"
 #include "ui/ports/store_windows.hpp"
 #include "ui/widgets/localized_text.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -102,6 +110,162 @@ UIQuestGuide* BuildGuide(SceneObject& parent, const GuideParts& parts) {
     return guide;
 }
 
+// The general panel: the adviser greets the player; Continue completes the onboarding.
+constexpr std::string_view kGeneralPanelGraph = R"json({
+  "start": "Greet",
+  "variables": {"next": null},
+  "states": [
+    {"name": "Greet",
+     "actions": [
+       {"action": "Call", "operation": "DimHud"},
+       {"action": "Call", "operation": "HoldMap"},
+       {"action": "Call", "operation": "ContinueControl", "store": "next"},
+       {"action": "WidgetPressButton", "sceneobj": "$next", "buttonPressed": "NextPressed"}],
+     "on": {"NextPressed": "Done"}},
+    {"name": "Done",
+     "actions": [
+       {"action": "Call", "operation": "SetStep", "args": [1]},
+       {"action": "Call", "operation": "Done", "args": [true]}]}
+  ]
+})json";
+
+// A typed panel: with the resources its threshold asks, the adviser invites the player and
+// Continue completes the onboarding; short of them, the adviser says what is missing and Continue
+// closes the panel for this session only.
+std::string TypedPanelGraph(std::string_view resourcesCheck, std::string_view inviteTerm,
+                            std::string_view shortTerm) {
+    std::string graph = R"json({
+  "start": "Check",
+  "variables": {"next": null, "enough": false},
+  "states": [
+    {"name": "Check",
+     "actions": [
+       {"action": "Call", "operation": "DimHud"},
+       {"action": "Call", "operation": "HoldMap"},
+       {"action": "Call", "operation": "@CHECK@", "store": "enough"},
+       {"action": "Call", "operation": "Branch", "args": ["$enough", "Enough", "Short"]}],
+     "on": {"Enough": "Invite", "Short": "Short"}},
+    {"name": "Invite",
+     "actions": [
+       {"action": "Call", "operation": "Words", "args": ["@INVITE@"]},
+       {"action": "Call", "operation": "ContinueControl", "store": "next"},
+       {"action": "WidgetPressButton", "sceneobj": "$next", "buttonPressed": "NextPressed"}],
+     "on": {"NextPressed": "Done"}},
+    {"name": "Short",
+     "actions": [
+       {"action": "Call", "operation": "Words", "args": ["@SHORT@"]},
+       {"action": "Call", "operation": "ContinueControl", "store": "next"},
+       {"action": "WidgetPressButton", "sceneobj": "$next", "buttonPressed": "NextPressed"}],
+     "on": {"NextPressed": "Later"}},
+    {"name": "Done", "actions": [{"action": "Call", "operation": "Done", "args": [true]}]},
+    {"name": "Later", "actions": [{"action": "Call", "operation": "Done", "args": [false]}]}
+  ]
+})json";
+    const auto put = [&graph](std::string_view mark, std::string_view value) {
+        graph.replace(graph.find(mark), mark.size(), value);
+    };
+    put("@CHECK@", resourcesCheck);
+    put("@INVITE@", inviteTerm);
+    put("@SHORT@", shortTerm);
+    return graph;
+}
+
+void SetHudHoldersAlpha(float alpha) {
+    const UIManager* manager = UIManager::Instance();
+    if (manager == nullptr || manager->uiComponents == nullptr) return;
+    for (const Weak<SceneObject>* holder :
+         {&manager->uiComponents->overlayHolder, &manager->uiComponents->notificationHolder})
+        if (SceneObject* object = holder->Get()) {
+            auto* group = object->GetComponent<CanvasGroup>();
+            if (group == nullptr) group = object->AddComponent<CanvasGroup>();
+            group->alpha = alpha;
+        }
+}
+
+UIOnboarding* BuildPanel(SceneObject& parent, const char* name, UIOnboardingHolder& holder) {
+    using namespace views;
+    SceneObject* root = Stretched(name, &parent);
+    root->SetActive(false);
+    // The shade takes every tap outside the bubble: the panel is a dialog until it closes.
+    root->AddComponent<Image>()->color = Color{0, 0, 0, 0.5f};
+    root->AddComponent<SkipOnboarding>();
+    SceneObject* bubble = MakeRect("Panel", root, {900, 520}, {0, 100});
+    bubble->AddComponent<Image>()->spriteName = "tutorial_speech_bubble";
+    Picture("Adviser", bubble, {180, 180}, {-320, 130}, "1_advisor_circle");
+    Text* words = Label("Words", bubble, {560, 200}, {140, 120}, 32);
+    words->enableAutoSizing = true;
+    words->fontSizeMin = 20;
+    auto* next = MakeButton<Button>("Continue Button", bubble, {360, 100}, {0, -170}, TermKey{"Continue"});
+
+    auto* panel = root->AddComponent<UIOnboarding>();
+    const bool general = std::string_view(name) == UIOnboardingHolder::kGeneralPanel;
+    if (general) {
+        // The greeting names the side's adviser each time the panel shows.
+        root->AddComponent<UIOnboardingAdviserName>()->canvasLabel = Weak<Text>(words);
+    }
+    RegisterGuideActions(panel->fsm);
+    Weak<SceneObject> nextObject(&next->Object());
+    Weak<Text> wordsLabel(words);
+    UIOnboardingHolder* owner = &holder;
+    panel->fsm.SetOperations({
+        {"DimHud",
+         [](const std::vector<fsm::Value>&) -> fsm::Value {
+             SetHudHoldersAlpha(0);
+             return {};
+         }},
+        {"HoldMap",
+         [](const std::vector<fsm::Value>&) -> fsm::Value {
+             Ports::Get<HudMapPort>().SetCameraControllerEnabled(false);
+             return {};
+         }},
+        {"ContinueControl",
+         [nextObject](const std::vector<fsm::Value>&) -> fsm::Value { return nextObject; }},
+        {"HasResourcesTrain",
+         [](const std::vector<fsm::Value>&) -> fsm::Value { return UIOnboarding::HasResourcesTrain(); }},
+        {"HasResourcesResearch",
+         [](const std::vector<fsm::Value>&) -> fsm::Value { return UIOnboarding::HasResourcesResearch(); }},
+        {"Branch",
+         [panel](const std::vector<fsm::Value>& args) -> fsm::Value {
+             if (args.size() == 3)
+                 panel->fsm.SendEvent(fsm::AsText(fsm::AsBool(args[0]) ? args[1] : args[2]));
+             return {};
+         }},
+        {"Words",
+         [wordsLabel](const std::vector<fsm::Value>& args) -> fsm::Value {
+             if (Text* shown = wordsLabel.Get(); shown != nullptr && !args.empty())
+                 Localize(shown, fsm::AsText(args[0]), true);
+             return {};
+         }},
+        {"SetStep",
+         [](const std::vector<fsm::Value>& args) -> fsm::Value {
+             if (!args.empty()) Settings::Instance().SetInt(UIOnboarding::kStepKey, fsm::AsInt(args[0]));
+             return {};
+         }},
+        {"Done",
+         [panel, owner](const std::vector<fsm::Value>& args) -> fsm::Value {
+             if (!args.empty() && fsm::AsBool(args[0])) {
+                 Settings::Instance().SetInt(UIOnboarding::onboardingCompletedText, 1);
+                 Settings::Instance().Save();
+                 UIOnboarding::OnboardingCompleted();
+                 UIOnboarding::onOnbordingCompleted.Invoke();
+             }
+             panel->Object().SetActive(false);
+             owner->ShowNextOnboarding();
+             return {};
+         }},
+    });
+    if (general) {
+        panel->fsm.LoadText(kGeneralPanelGraph);
+    } else if (std::string_view(name) == UIOnboardingHolder::kTrainPanel) {
+        panel->fsm.LoadText(
+            TypedPanelGraph("HasResourcesTrain", "OnboardingTrainText", "OnboardingTrainShortText"));
+    } else {
+        panel->fsm.LoadText(
+            TypedPanelGraph("HasResourcesResearch", "OnboardingResearchText", "OnboardingResearchShortText"));
+    }
+    return panel;
+}
+
 }  // namespace
 
 UIOnboardingHolder* UIOnboardingHolder::Instance() {
@@ -141,10 +305,10 @@ UIOnboardingHolder* UIOnboardingHolder::Build(SceneObject& interfaceRoot) {
         blocker->SetActive(false);
         holder->upgradeGuideBlockers[i] = Weak<RectTransform>(blocker->GetComponent<RectTransform>());
     }
-    SceneObject* panel = Stretched("Onboarding Tutorial", root);
-    panel->SetActive(false);
-    panel->AddComponent<SkipOnboarding>();
-    holder->currentOnboarding = Weak<UIOnboarding>(panel->AddComponent<UIOnboarding>());
+    for (const char* name : {kGeneralPanel, kTrainPanel, kResearchPanel}) {
+        UIOnboarding* panel = BuildPanel(*root, name, *holder);
+        if (holder->currentOnboarding.Get() == nullptr) holder->currentOnboarding = Weak<UIOnboarding>(panel);
+    }
     root->SetActive(true);
     return holder;
 }
@@ -175,6 +339,36 @@ bool UIOnboardingHolder::IsOnboardingShowing() const {
 void UIOnboardingHolder::DeactivateOnboardingPanels() {
     if (UIOnboarding* panel = currentOnboarding.Get()) panel->Object().SetActive(false);
     if (UIQuestGuide* guide = currentGuide.Get()) guide->Object().SetActive(false);
+}
+
+std::string UIOnboardingHolder::NextOnboarding(bool trainOffered, bool researchOffered,
+                                               const std::function<bool(std::string_view key)>& completed,
+                                               const std::set<std::string, std::less<>>& shown) {
+    const std::array<std::pair<const char*, bool>, 3> order{{{kGeneralPanel, trainOffered || researchOffered},
+                                                             {kTrainPanel, trainOffered},
+                                                             {kResearchPanel, researchOffered}}};
+    for (const auto& [name, offered] : order)
+        if (offered && !shown.contains(name) && !completed(UIOnboarding::KindOf(name).completedKey))
+            return name;
+    return {};
+}
+
+UIOnboarding* UIOnboardingHolder::Panel(std::string_view name) const {
+    SceneObject* object = Object().Find(std::string(name));
+    return object != nullptr ? object->GetComponent<UIOnboarding>() : nullptr;
+}
+
+bool UIOnboardingHolder::ShowNextOnboarding() {
+    const Settings& settings = Settings::Instance();
+    const std::string next = NextOnboarding(
+        GameManager::isOnboardingTrainAvailable, GameManager::isOnboardingResearchAvailable,
+        [&settings](std::string_view key) { return settings.HasKey(key); }, shownPanels_);
+    UIOnboarding* panel = next.empty() ? nullptr : Panel(next);
+    if (panel == nullptr) return false;
+    shownPanels_.insert(next);
+    currentOnboarding = Weak<UIOnboarding>(panel);
+    panel->Object().SetActive(true);
+    return true;
 }
 
 void UIOnboardingHolder::CloseCurrentGuide() {

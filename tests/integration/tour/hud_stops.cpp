@@ -2,6 +2,9 @@
 // it shows at the start (opened when it starts folded, folded when it starts open), its slide ended;
 // and the kingdom map around the castle, where the HUD's march button and the map's battlefield
 // hospital button of the fixture world are both on, each in its own place (then back in the city).
+#include <utility>
+#include <vector>
+
 #include "city/view/ui_city_tile_component.hpp"
 #include "core/game/game_manager.hpp"
 #include "hud/queues/ui_component_new_queue_display.hpp"
@@ -124,19 +127,20 @@ bool BackInTheCity() {
 std::vector<SubState> MainSceneStates() {
     // Opened, the panel lies over the city's tiles, which the layout check counts as controls it
     // covers; switch the check on once the check knows the tiles scroll out from under it.
-    return {{"the queue display's panel folded or opened",
-             &ToggleTheQueuePanel,
-             &TheQueuePanelSlid,
-             "the layout check counts the city's tiles under the opened queue panel as covered controls",
-             {}},
-            {"the kingdom map with the march and hospital buttons",
-             &TapTheSwitchButton,
-             &TheMapWithTheMarchAndHospitalButtons,
-             "",
-             {}},
-            {"back in the city", &TapTheSwitchButton, &BackInTheCity, "", {}},
-            TutorialSceneStates()[0],
-            TutorialSceneStates()[1]};
+    std::vector<SubState> states{
+        {"the queue display's panel folded or opened",
+         &ToggleTheQueuePanel,
+         &TheQueuePanelSlid,
+         "the layout check counts the city's tiles under the opened queue panel as covered controls",
+         {}},
+        {"the kingdom map with the march and hospital buttons",
+         &TapTheSwitchButton,
+         &TheMapWithTheMarchAndHospitalButtons,
+         "",
+         {}},
+        {"back in the city", &TapTheSwitchButton, &BackInTheCity, "", {}}};
+    for (SubState& state : TutorialSceneStates()) states.push_back(std::move(state));
+    return states;
 }
 
 }  // namespace bluegray::integration::tour

@@ -1,10 +1,16 @@
 // The tutorial's states of the main scene: the tavern quest guide over the city, shown as a
 // loot-crate quest's guide shows it (the interface manager's guide state), with its arrow over the
-// go control; then closed by its close control, which leaves the city as it was.
+// go control; then closed by its close control, which leaves the city as it was. Then the older
+// onboarding panels, which the fixture world's login offers none of (a login that offers them is
+// played by OnboardingPanelsTapsTest): the adviser's greeting and the training panel, each shown as
+// the holder shows the next panel, and the training panel's Continue, which closes it.
 #include "integration/tour/tour_stops.hpp"
+
+#include <string>
 
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "tutorial/guides/ui_onboarding.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
 #include "ui/core/ui_manager.hpp"
 
@@ -40,6 +46,32 @@ bool TheTavernGuideIsClosed() {
     return guide != nullptr && !guide->Object().ActiveSelf();
 }
 
+bool ShowPanel(const char* name) {
+    tutorial::UIOnboardingHolder* holder = tutorial::UIOnboardingHolder::Instance();
+    tutorial::UIOnboarding* panel = holder != nullptr ? holder->Panel(name) : nullptr;
+    if (panel == nullptr) return false;
+    if (tutorial::UIOnboarding* shown = holder->currentOnboarding.Get()) shown->Object().SetActive(false);
+    holder->currentOnboarding = Weak<tutorial::UIOnboarding>(panel);
+    panel->Object().SetActive(true);
+    return true;
+}
+
+bool PanelShows(const char* name, const char* state) {
+    const tutorial::UIOnboardingHolder* holder = tutorial::UIOnboardingHolder::Instance();
+    const tutorial::UIOnboarding* panel = holder != nullptr ? holder->currentOnboarding.Get() : nullptr;
+    return panel != nullptr && panel->Object().Name() == name && panel->Object().ActiveInHierarchy() &&
+           panel->fsm.CurrentState() == state;
+}
+
+bool TapTheTrainingPanelsContinue() {
+    return PlayerInput::TapIfReached("Interface/Onboarding Holder/Train/Panel/Continue Button");
+}
+
+bool NoPanelShows() {
+    const tutorial::UIOnboardingHolder* holder = tutorial::UIOnboardingHolder::Instance();
+    return holder != nullptr && !holder->IsOnboardingShowing();
+}
+
 }  // namespace
 
 std::vector<SubState> TutorialSceneStates() {
@@ -48,7 +80,22 @@ std::vector<SubState> TutorialSceneStates() {
              &TheTavernGuidePoints,
              "",
              {}},
-            {"the tavern quest guide closed", &CloseTheTavernGuide, &TheTavernGuideIsClosed, "", {}}};
+            {"the tavern quest guide closed", &CloseTheTavernGuide, &TheTavernGuideIsClosed, "", {}},
+            {"the adviser's onboarding greeting over the city",
+             [] { return ShowPanel(tutorial::UIOnboardingHolder::kGeneralPanel); },
+             [] { return PanelShows(tutorial::UIOnboardingHolder::kGeneralPanel, "Greet"); },
+             "",
+             {}},
+            {"the training onboarding panel inviting the player to train",
+             [] { return ShowPanel(tutorial::UIOnboardingHolder::kTrainPanel); },
+             [] { return PanelShows(tutorial::UIOnboardingHolder::kTrainPanel, "Invite"); },
+             "",
+             {}},
+            {"the training onboarding panel closed by its Continue",
+             &TapTheTrainingPanelsContinue,
+             &NoPanelShows,
+             "",
+             {}}};
 }
 
 }  // namespace bluegray::integration::tour

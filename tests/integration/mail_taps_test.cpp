@@ -12,12 +12,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "alliance/ui/ui_modal_alliance_members.hpp"
 #include "alliance/ui/ui_modal_manage_alliance_member.hpp"
+#include "foundation/engine/log_capture.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "integration/alliance_taps_fixture.hpp"
@@ -1274,6 +1276,7 @@ TEST_F(MailTapsTest, AWebShopLinkSignsInWithAFreshTokenAndARefusedTokenOpensNoth
     store::WebShopTokens::Instance().ClearExpiry();
     store::WebShopTokens::Instance().ClearToken();
     UrlOpener::Instance().Clear();
+    std::optional<testing::LogCapture> log(std::in_place);
     ASSERT_TRUE(Tap(shown->_genericButton.Get()));
     ASSERT_TRUE(Pump([] { return !UrlOpener::Instance().Opened().empty(); }));
     const std::string prefix = "https://www.ironhollow.example/webshop/signin?redirect=";
@@ -1289,6 +1292,17 @@ TEST_F(MailTapsTest, AWebShopLinkSignsInWithAFreshTokenAndARefusedTokenOpensNoth
               "u=" + Game::Instance().m_User->Name + "&t=" + store::WebShopTokens::Instance().StoredToken());
     EXPECT_EQ(dev.Requests(store::WebShopTokens::kRoute).size(), 1u);
     ASSERT_TRUE(Pump([&] { return shown->_genericButton.Get()->interactable; }));
+    // The log names where the link went, never the token nor the signed-in address.
+    const std::string token = store::WebShopTokens::Instance().StoredToken();
+    ASSERT_FALSE(token.empty());
+    bool opening = false;
+    for (const std::string& line : log->Messages()) {
+        EXPECT_EQ(line.find(token), std::string::npos) << line;
+        EXPECT_EQ(line.find(opened.substr(prefix.size())), std::string::npos) << line;
+        opening = opening || line.find("https://www.ironhollow.example") != std::string::npos;
+    }
+    EXPECT_TRUE(opening) << "the opened link is logged by its host";
+    log.reset();
 
     // A refused token: nothing opens, and a toast says so.
     store::WebShopTokens::Instance().ClearExpiry();

@@ -1026,6 +1026,21 @@ TEST_F(MailTapsTest, TheGatheringAndTradeGroupsShowTheirDaysAndADragAtTheBottomL
     EXPECT_EQ(delivered, (std::vector<std::string>{"wood_l 300", "food_l 1,000"}));
     EXPECT_EQ(MisplacedSeparators(*trade), "");
     EXPECT_EQ(LayoutProblems(), "");
+
+    // A page the server refuses leaves the list as it was and is on its way no more: the next
+    // drag at the bottom asks again from the same report and brings the older deliveries.
+    scroll = trade->_scrollRect.Get();
+    const std::size_t asked = dev.Requests(MailRequests::GetReportsRoute).size();
+    dev.Reply(MailRequests::GetReportsRoute, JsonObject{{"code", 500}});
+    ASSERT_TRUE(dragToTheBottom()) << scroll->verticalNormalizedPosition();
+    EXPECT_TRUE(Pump([&] {
+        return dev.Requests(MailRequests::GetReportsRoute).size() == asked + 1 && !trade->LoadingMore();
+    })) << "a refused page kept the group waiting";
+    EXPECT_EQ(trade->CurrentGroup->Reports.size(), 15u);
+    ASSERT_TRUE(dragToTheBottom()) << scroll->verticalNormalizedPosition();
+    EXPECT_TRUE(Pump([&] { return trade->CurrentGroup->Reports.size() == 20u; }))
+        << trade->CurrentGroup->Reports.size();
+    EXPECT_EQ(Body(MailRequests::GetReportsRoute, asked + 1), Body(MailRequests::GetReportsRoute, asked));
 }
 
 TEST_F(MailTapsTest, AGatheringRowShowsWhatItGatheredAndItsButtonGoesToTheTile) {

@@ -53,6 +53,7 @@
 #include "platform/assets/assets.hpp"
 #include "platform/crypto/encoding.hpp"
 #include "platform/localization/localization.hpp"
+#include "platform/standins/analytics_service.hpp"
 #include "platform/standins/clipboard.hpp"
 #include "platform/standins/url_opener.hpp"
 #include "platform/store/settings.hpp"
@@ -357,6 +358,45 @@ TEST_F(MailTapsTest, TheFortMonsterAndScoutReportsShowTheirRowsAndTheHeaderSteps
     EXPECT_TRUE(Pump([&] {
         return view->_header.Get()->_title.Get()->text.find("Iron Guardian") != std::string::npos;
     })) << view->_header.Get()->_title.Get()->text;
+}
+
+TEST_F(MailTapsTest, TheHeadersArrowsWrapAroundTheListing) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    ASSERT_TRUE(TapTab(*mail, Category::Reports));
+    ASSERT_NE(WaitForRow(*mail, 201), nullptr);
+    // The listing's last row is a thread; its first row is what the next arrow wraps to.
+    const mail_box::Rows rows = mail->MailListingView.Get()->ThreadListData;
+    ASSERT_GE(rows.size(), 3u);
+    const auto* lastThread = dynamic_cast<const MailThread*>(rows.back().get());
+    ASSERT_NE(lastThread, nullptr);
+    UIMailListing* row = RowOnTopOrAtTheBottom(*mail, lastThread->ThreadId);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tap(row->_button.Get()));
+    const auto shows = [&](const std::shared_ptr<MailThreadData>& data) {
+        return mail->SelectedView != UIWindowMail::MailViewType::Listing && mail->CurrentThreadData == data;
+    };
+    ASSERT_TRUE(Pump([&] { return shows(rows.back()); }));
+    UIMailReportHeader* header = mail->MailReportView.Get()->_header.Get();
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(header->_prevButton.Get()->interactable) << "several threads: both arrows take taps";
+
+    // On from the last row: round to the first; back from the first: round to the last again.
+    AnalyticsService::Instance().Clear();
+    ASSERT_TRUE(Tap(header->_nextButton.Get()));
+    EXPECT_TRUE(Pump([&] { return shows(rows.front()); }));
+    ASSERT_TRUE(Tap(header->_prevButton.Get()));
+    EXPECT_TRUE(Pump([&] { return shows(rows.back()); }));
+    // Each arrow tells which way it was tapped and on which tab.
+    std::vector<std::string> taps;
+    for (const auto& record : AnalyticsService::Instance().Records())
+        if (record.kind == AnalyticsService::Kind::Event &&
+            (record.name == "TapOnLeft" || record.name == "TapOnRight")) {
+            std::string line = record.name;
+            for (const auto& [key, value] : record.parameters) line += " " + key + "=" + value;
+            taps.push_back(line);
+        }
+    EXPECT_EQ(taps, (std::vector<std::string>{"TapOnRight tab=Reports", "TapOnLeft tab=Reports"}));
 }
 
 TEST_F(MailTapsTest, TheNoticesOfTheSystemAndAllianceTabsOpenFromTheirRows) {

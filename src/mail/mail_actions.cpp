@@ -126,12 +126,16 @@ Routine IConversationThreadGetMessageHistory(std::uint32_t threadId, std::uint32
     GameMail::SetMailThreadMessageHistory(Game::Instance(), threadId, &response.Message());
 }
 
-Routine IThreadGroupGetMoreReports(std::uint32_t threadId, std::uint32_t fromReportId) {
+Routine IThreadGroupGetMoreReports(std::uint32_t threadId, std::uint32_t fromReportId,
+                                   MailActions::Callback callback) {
     Response response;
     co_await MailRequests::ThreadGroupGetMoreReports(threadId, fromReportId, response);
-    if (!MailSucceeded(response) || !response.HasMessage()) co_return;
-    GameMail::SetMailThreadGroupReports(Game::Instance(), threadId, &response.Message());
-    MailActions::RaiseLater(GameManager::UpdateGroupReports);
+    const bool ok = MailSucceeded(response) && response.HasMessage();
+    if (ok) {
+        GameMail::SetMailThreadGroupReports(Game::Instance(), threadId, &response.Message());
+        MailActions::RaiseLater(GameManager::UpdateGroupReports);
+    }
+    CallBack(callback, ok);
 }
 
 Routine IStartNewMailConversation(std::uint64_t recipientId, std::string recipientName, std::string subject,
@@ -315,8 +319,10 @@ void MailActions::ConversationThreadGetMessageHistory(std::uint32_t threadId, st
                      "the history");
 }
 
-void MailActions::ThreadGroupGetMoreReports(std::uint32_t threadId, std::uint32_t fromReportId) {
-    StartMailRoutine(IThreadGroupGetMoreReports(threadId, fromReportId), "the group's reports");
+void MailActions::ThreadGroupGetMoreReports(std::uint32_t threadId, std::uint32_t fromReportId,
+                                            Callback callback) {
+    StartMailRoutine(IThreadGroupGetMoreReports(threadId, fromReportId, std::move(callback)),
+                     "the group's reports");
 }
 
 void MailActions::StartNewMailConversation(std::uint64_t recipientId, const std::string& recipientName,

@@ -53,7 +53,10 @@ class MailActions {
     // The older messages of a stored conversation, from `messageId` on (its oldest loaded message).
     static void ConversationThreadGetMessageHistory(std::uint32_t threadId, std::uint32_t conversationId,
                                                     std::uint32_t messageId);
-    static void ThreadGroupGetMoreReports(std::uint32_t threadId, std::uint32_t fromReportId);
+    // Asks for the group's reports older than `fromReportId`; `callback` (may be empty) hears
+    // whether a page came, after it has joined the group.
+    static void ThreadGroupGetMoreReports(std::uint32_t threadId, std::uint32_t fromReportId,
+                                          Callback callback = {});
 
     // ---- conversations
     static void StartNewMailConversation(std::uint64_t recipientId, const std::string& recipientName,

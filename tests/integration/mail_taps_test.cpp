@@ -12,12 +12,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "alliance/ui/ui_modal_alliance_members.hpp"
 #include "alliance/ui/ui_modal_manage_alliance_member.hpp"
+#include "foundation/engine/log_capture.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "integration/alliance_taps_fixture.hpp"
@@ -51,6 +53,7 @@
 #include "platform/assets/assets.hpp"
 #include "platform/crypto/encoding.hpp"
 #include "platform/localization/localization.hpp"
+#include "platform/standins/analytics_service.hpp"
 #include "platform/standins/clipboard.hpp"
 #include "platform/standins/url_opener.hpp"
 #include "platform/store/settings.hpp"
@@ -355,6 +358,45 @@ TEST_F(MailTapsTest, TheFortMonsterAndScoutReportsShowTheirRowsAndTheHeaderSteps
     EXPECT_TRUE(Pump([&] {
         return view->_header.Get()->_title.Get()->text.find("Iron Guardian") != std::string::npos;
     })) << view->_header.Get()->_title.Get()->text;
+}
+
+TEST_F(MailTapsTest, TheHeadersArrowsWrapAroundTheListing) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    ASSERT_TRUE(TapTab(*mail, Category::Reports));
+    ASSERT_NE(WaitForRow(*mail, 201), nullptr);
+    // The listing's last row is a thread; its first row is what the next arrow wraps to.
+    const mail_box::Rows rows = mail->MailListingView.Get()->ThreadListData;
+    ASSERT_GE(rows.size(), 3u);
+    const auto* lastThread = dynamic_cast<const MailThread*>(rows.back().get());
+    ASSERT_NE(lastThread, nullptr);
+    UIMailListing* row = RowOnTopOrAtTheBottom(*mail, lastThread->ThreadId);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tap(row->_button.Get()));
+    const auto shows = [&](const std::shared_ptr<MailThreadData>& data) {
+        return mail->SelectedView != UIWindowMail::MailViewType::Listing && mail->CurrentThreadData == data;
+    };
+    ASSERT_TRUE(Pump([&] { return shows(rows.back()); }));
+    UIMailReportHeader* header = mail->MailReportView.Get()->_header.Get();
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(header->_prevButton.Get()->interactable) << "several threads: both arrows take taps";
+
+    // On from the last row: round to the first; back from the first: round to the last again.
+    AnalyticsService::Instance().Clear();
+    ASSERT_TRUE(Tap(header->_nextButton.Get()));
+    EXPECT_TRUE(Pump([&] { return shows(rows.front()); }));
+    ASSERT_TRUE(Tap(header->_prevButton.Get()));
+    EXPECT_TRUE(Pump([&] { return shows(rows.back()); }));
+    // Each arrow tells which way it was tapped and on which tab.
+    std::vector<std::string> taps;
+    for (const auto& record : AnalyticsService::Instance().Records())
+        if (record.kind == AnalyticsService::Kind::Event &&
+            (record.name == "TapOnLeft" || record.name == "TapOnRight")) {
+            std::string line = record.name;
+            for (const auto& [key, value] : record.parameters) line += " " + key + "=" + value;
+            taps.push_back(line);
+        }
+    EXPECT_EQ(taps, (std::vector<std::string>{"TapOnRight tab=Reports", "TapOnLeft tab=Reports"}));
 }
 
 TEST_F(MailTapsTest, TheNoticesOfTheSystemAndAllianceTabsOpenFromTheirRows) {
@@ -1024,6 +1066,21 @@ TEST_F(MailTapsTest, TheGatheringAndTradeGroupsShowTheirDaysAndADragAtTheBottomL
     EXPECT_EQ(delivered, (std::vector<std::string>{"wood_l 300", "food_l 1,000"}));
     EXPECT_EQ(MisplacedSeparators(*trade), "");
     EXPECT_EQ(LayoutProblems(), "");
+
+    // A page the server refuses leaves the list as it was and is on its way no more: the next
+    // drag at the bottom asks again from the same report and brings the older deliveries.
+    scroll = trade->_scrollRect.Get();
+    const std::size_t asked = dev.Requests(MailRequests::GetReportsRoute).size();
+    dev.Reply(MailRequests::GetReportsRoute, JsonObject{{"code", 500}});
+    ASSERT_TRUE(dragToTheBottom()) << scroll->verticalNormalizedPosition();
+    EXPECT_TRUE(Pump([&] {
+        return dev.Requests(MailRequests::GetReportsRoute).size() == asked + 1 && !trade->LoadingMore();
+    })) << "a refused page kept the group waiting";
+    EXPECT_EQ(trade->CurrentGroup->Reports.size(), 15u);
+    ASSERT_TRUE(dragToTheBottom()) << scroll->verticalNormalizedPosition();
+    EXPECT_TRUE(Pump([&] { return trade->CurrentGroup->Reports.size() == 20u; }))
+        << trade->CurrentGroup->Reports.size();
+    EXPECT_EQ(Body(MailRequests::GetReportsRoute, asked + 1), Body(MailRequests::GetReportsRoute, asked));
 }
 
 TEST_F(MailTapsTest, AGatheringRowShowsWhatItGatheredAndItsButtonGoesToTheTile) {
@@ -1274,6 +1331,7 @@ TEST_F(MailTapsTest, AWebShopLinkSignsInWithAFreshTokenAndARefusedTokenOpensNoth
     store::WebShopTokens::Instance().ClearExpiry();
     store::WebShopTokens::Instance().ClearToken();
     UrlOpener::Instance().Clear();
+    std::optional<testing::LogCapture> log(std::in_place);
     ASSERT_TRUE(Tap(shown->_genericButton.Get()));
     ASSERT_TRUE(Pump([] { return !UrlOpener::Instance().Opened().empty(); }));
     const std::string prefix = "https://www.ironhollow.example/webshop/signin?redirect=";
@@ -1289,6 +1347,17 @@ TEST_F(MailTapsTest, AWebShopLinkSignsInWithAFreshTokenAndARefusedTokenOpensNoth
               "u=" + Game::Instance().m_User->Name + "&t=" + store::WebShopTokens::Instance().StoredToken());
     EXPECT_EQ(dev.Requests(store::WebShopTokens::kRoute).size(), 1u);
     ASSERT_TRUE(Pump([&] { return shown->_genericButton.Get()->interactable; }));
+    // The log names where the link went, never the token nor the signed-in address.
+    const std::string token = store::WebShopTokens::Instance().StoredToken();
+    ASSERT_FALSE(token.empty());
+    bool opening = false;
+    for (const std::string& line : log->Messages()) {
+        EXPECT_EQ(line.find(token), std::string::npos) << line;
+        EXPECT_EQ(line.find(opened.substr(prefix.size())), std::string::npos) << line;
+        opening = opening || line.find("https://www.ironhollow.example") != std::string::npos;
+    }
+    EXPECT_TRUE(opening) << "the opened link is logged by its host";
+    log.reset();
 
     // A refused token: nothing opens, and a toast says so.
     store::WebShopTokens::Instance().ClearExpiry();

@@ -490,7 +490,13 @@ void UIMailGroupView::OnEndDragLoadMore() {
     // has arrived, its rebuild still to come, is no longer on its way).
     if (loadingFrom_ != 0 && CurrentGroup->Reports.size() == loadedCount_) return;
     loadingFrom_ = CurrentGroup->LastReport->Id;
-    mail::MailActions::ThreadGroupGetMoreReports(CurrentGroup->ThreadId, loadingFrom_);
+    // A refused page is on its way no more: the next drag at the bottom asks again.
+    const Weak<UIMailGroupView> self(this);
+    const std::uint32_t asked = loadingFrom_;
+    mail::MailActions::ThreadGroupGetMoreReports(CurrentGroup->ThreadId, asked, [self, asked](bool ok) {
+        UIMailGroupView* view = self.Get();
+        if (!ok && view != nullptr && view->loadingFrom_ == asked) view->loadingFrom_ = 0;
+    });
 }
 
 std::vector<UIMailGroupView::Day> UIMailGroupView::Days() const {

@@ -5,6 +5,7 @@
 
 #include "commanders/ports/march_commander_buttons_port.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/text/interface_utils.hpp"
 #include "mail/reports/report_battle.hpp"
 #include "mail/reports/report_fort.hpp"
 #include "mail/reports/report_reads.hpp"
@@ -389,8 +390,8 @@ void UIModalReportTroopDetails::OnHide() {
 
 void UIModalReportTroopDetails::OnSelectTab(bool isOn) {
     if (!isOn) return;
-    const Toggle* attacker = _attackerTabButton.Get();
-    const Toggle* defender = _defenderTabButton.Get();
+    Toggle* attacker = _attackerTabButton.Get();
+    Toggle* defender = _defenderTabButton.Get();
     TabCategory chosen;
     if (attacker != nullptr && attacker->isOn())
         chosen = TabCategory::Attacker;
@@ -401,6 +402,10 @@ void UIModalReportTroopDetails::OnSelectTab(bool isOn) {
     if (chosen == SelectedCategory) return;
     SelectedCategory = chosen;
     HideRows();
+    // The chosen tab answers the tap with a short press of its graphic.
+    Toggle* tab = chosen == TabCategory::Attacker ? attacker : defender;
+    SceneObject* graphic = tab->graphic.Get();
+    Utils::ScaleTarget(graphic != nullptr ? *graphic : tab->Object());
     SetTabs();
     SetTroops();
 }

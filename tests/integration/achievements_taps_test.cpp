@@ -12,6 +12,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/scroll_into_view.hpp"
 #include "model/state/achievement_records.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
@@ -70,6 +71,15 @@ class AchievementsTapsTest : public GameRootTest {
     }
     bool TapWhenReached(const std::string& path) {
         return Pump([&] { return PlayerInput::Find(path) != nullptr && PlayerInput::TapIfReached(path); });
+    }
+    // Taps an object of a scrolling list once it is reached, dragging the list towards it while it
+    // lies out of view.
+    bool TapInListWhenReached(const std::string& list, const std::string& path) {
+        return Pump([&] {
+            SceneObject* scroll = PlayerInput::Find(list);
+            SceneObject* target = PlayerInput::Find(path);
+            return scroll != nullptr && target != nullptr && TapInList(*scroll, *target);
+        });
     }
     bool OpenWallFromTheProfile() {
         if (!TapWhenReached("Interface/Main UI/User Header/Avatar")) return false;
@@ -244,11 +254,9 @@ TEST_F(AchievementsTapsTest, ChestsAndAchievementsAreClaimedByTaps) {
                   std::string::npos,
               true)
         << modal->MilestonesSection.Get()->_milestonePointsText.Get()->text;
-    // A locked chest only explains itself.
-    ASSERT_TRUE(TapWhenReached(strip + "/Chest 1000/Chest"));
-    EXPECT_TRUE(dev.Requests("city.cityHandler.collectAchievementsOverallThreshold").empty());
     // The ready one is claimed: open, no glow.
-    ASSERT_TRUE(TapWhenReached(strip + "/Chest 600/Chest"));
+    const std::string chests = kAchievementsModal + "/Milestones/Chests";
+    ASSERT_TRUE(TapInListWhenReached(chests, strip + "/Chest 600/Chest"));
     ASSERT_TRUE(Pump([&] {
         return chest(600) != nullptr &&
                chest(600)->_chestImage.Get()->spriteName == "achievement_threshold_chest_open";
@@ -260,6 +268,9 @@ TEST_F(AchievementsTapsTest, ChestsAndAchievementsAreClaimedByTaps) {
     engine->Step(40);
     EXPECT_EQ(modal->MilestonesSection.Get()->_milestonesScrollRect.Get()->horizontalNormalizedPosition(),
               0.0f);
+    // A locked chest, scrolled into view, only explains itself.
+    ASSERT_TRUE(TapInListWhenReached(chests, strip + "/Chest 1000/Chest"));
+    EXPECT_EQ(dev.Requests("city.cityHandler.collectAchievementsOverallThreshold").size(), 1u);
 
     // The warfare tile opens its details: its claim list with 13 ready to claim.
     ASSERT_TRUE(TapWhenReached(kAchievementsModal + "/Categories/Category Warfare"));

@@ -7,6 +7,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/scroll_into_view.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
 #include "platform/render/particle_system.hpp"
@@ -71,10 +72,12 @@ class ChapterBookTapsTest : public GameRootTest {
         SceneObject* target = row ? row->Object().Find(part) : nullptr;
         return target != nullptr && target->ActiveInHierarchy();
     }
+    // Taps a part of a row, scrolling the list towards the row first while it lies out of view.
     static bool TapRow(int chapter, int position, const char* part) {
         UIChapterBookMissionListing* row = Row(chapter, position);
         SceneObject* target = row ? row->Object().Find(part) : nullptr;
-        return target != nullptr && PlayerInput::TapIfReached(*target);
+        SceneObject* list = PlayerInput::Find(kModal + "/Body/Tasks");
+        return target != nullptr && list != nullptr && TapInList(*list, *target);
     }
     // Taps the icon of a row's reward cell (counted from 0).
     static bool TapReward(int chapter, int position, std::size_t cell) {
@@ -82,7 +85,8 @@ class ChapterBookTapsTest : public GameRootTest {
         SceneObject* rewards = row ? row->_rewardsContainer.Get() : nullptr;
         if (rewards == nullptr || rewards->Children().size() <= cell) return false;
         SceneObject* icon = rewards->Children()[cell]->Find("Icon");
-        return icon != nullptr && PlayerInput::TapIfReached(*icon);
+        SceneObject* list = PlayerInput::Find(kModal + "/Body/Tasks");
+        return icon != nullptr && list != nullptr && TapInList(*list, *icon);
     }
     // The texts of the tooltip shown last, joined by "|" (none: empty).
     static std::string TooltipTexts() {

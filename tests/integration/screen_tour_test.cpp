@@ -82,6 +82,7 @@ class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<
             storeEvent_.emplace("scenarios/store-recharge-event.json", "events.json");
             storePath_.emplace("scenarios/store-conversion-first.json", "conversion-path.json");
             storeTrove_.emplace("scenarios/store-trove.json", "trove-offers.json");
+            storeOffers_.emplace("scenarios/store-tour-subscription.json", "store-offers.json");
         }
         Screen::SetSize(1080, 1920);
         // The server's term table, from this run's server.
@@ -288,7 +289,7 @@ class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<
     std::vector<std::string> failures;
     int checked = 0;
     std::optional<ScopedFixtureFile> member_;
-    std::optional<ScopedFixtureFile> storeEvent_, storePath_, storeTrove_;
+    std::optional<ScopedFixtureFile> storeEvent_, storePath_, storeTrove_, storeOffers_;
 };
 
 TEST_P(ScreenTourTest, EachScreenAndItsStatesPassTheLayoutCheckWhereTheProgramShowsThem) {

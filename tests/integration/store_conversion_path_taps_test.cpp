@@ -11,6 +11,7 @@
 #include "core/game/game_manager.hpp"
 #include "integration/devserver.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "model/state/conversion_path_step.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -59,7 +60,7 @@ class ConversionPathTapsFixture : public GameRootTest {
                    button != nullptr && button->interactable &&
                    !Game::Instance().m_InAppPurchaseStoreItems.empty() &&
                    !Game::Instance().m_InAppPurchaseStoreItems.front()->Price().empty() &&
-                   ConversionPath::Current() != nullptr;
+                   Game::CurrentConversionPathStep != nullptr;
         });
     }
     static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
@@ -129,6 +130,12 @@ TEST_F(StoreConversionPathTapsTest, EachStepIsClaimedByTapUntilThePathIsComplete
     // Step 2, its 1000 gold recharged: the configured rewards, the claim, the gold step's info.
     ASSERT_TRUE(Pump([] { return ShowsStep(2) && Showing(Section()->_claimButton); }));
     UIConversionPathStoreSection* section = Section();
+    // The model holds the server's step, which the section shows.
+    ASSERT_NE(Game::CurrentConversionPathStep, nullptr);
+    EXPECT_EQ(section->_currentStep.get(), Game::CurrentConversionPathStep.get());
+    EXPECT_EQ(Game::CurrentConversionPathStep->StepType, ConversionPathStepType::BuyGold);
+    EXPECT_GE(Game::CurrentConversionPathStep->Amount, 1000);
+    EXPECT_FALSE(Game::CurrentConversionPathStep->Completed);
     EXPECT_FALSE(Showing(section->_rechargeButton));
     EXPECT_FALSE(section->_taskTitle->Object().ActiveSelf()) << "no counter once the target is met";
     EXPECT_EQ(section->_rewardTitle->text, "Supplies for the front: 5,000 gold of rewards");
@@ -149,6 +156,11 @@ TEST_F(StoreConversionPathTapsTest, EachStepIsClaimedByTapUntilThePathIsComplete
     EXPECT_EQ(boost::json::serialize(dev.Requests(ConversionPath::kClaimRoute).back()), "{}");
     EXPECT_EQ(Path().at("step").as_int64(), 3);
     EXPECT_EQ(Held("1003"), items + 1);
+    // The pushed step replaced the model's: step 3, any purchase, nothing bought yet.
+    ASSERT_NE(Game::CurrentConversionPathStep, nullptr);
+    EXPECT_EQ(Section()->_currentStep.get(), Game::CurrentConversionPathStep.get());
+    EXPECT_EQ(Game::CurrentConversionPathStep->StepType, ConversionPathStepType::Purchase);
+    EXPECT_EQ(Game::CurrentConversionPathStep->Amount, 0);
     EXPECT_FALSE(Showing(Section()->_claimButton));
     EXPECT_FALSE(Showing(Section()->_infoButton)) << "a purchase step has no information";
     EXPECT_EQ(Section()->_taskTitle->text, "Make any purchase to unlock these rewards.");
@@ -180,7 +192,7 @@ TEST_F(StoreConversionPathTapsTest, EachStepIsClaimedByTapUntilThePathIsComplete
     body["packId"] = 50;
     ASSERT_TRUE(dev.Call("POST", "/platform/purchase", &body).body.as_object().contains("delivered"));
     ASSERT_TRUE(Pump([] {
-        const auto& current = ConversionPath::Current();
+        const auto& current = Game::CurrentConversionPathStep;
         return current && current->Step == 3 && current->Amount == 1;
     }));
     ASSERT_TRUE(OnTab(StoreTab::ConversionPath, "Conversion Path"));
@@ -191,8 +203,8 @@ TEST_F(StoreConversionPathTapsTest, EachStepIsClaimedByTapUntilThePathIsComplete
     ASSERT_TRUE(PlayerInput::Tap(Section()->_claimButton->Object()));
     ASSERT_TRUE(Pump([] {
         const SceneObject* tab = PlayerInput::Find(TabPath("Conversion Path"));
-        return ConversionPath::Current() && ConversionPath::Current()->Completed && tab != nullptr &&
-               !tab->ActiveSelf();
+        const auto& current = Game::CurrentConversionPathStep;
+        return current && current->Completed && tab != nullptr && !tab->ActiveSelf();
     }));
     EXPECT_TRUE(Path().at("completed").as_bool());
     EXPECT_FALSE(ConversionPath::IsActive());

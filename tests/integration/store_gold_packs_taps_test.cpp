@@ -92,9 +92,8 @@ TEST_F(StoreGoldPacksTapsTest, TheOfferOnThePromotionsButtonOpensTheGoldListOnIt
     ASSERT_TRUE(Pump([scroll] { return scroll->verticalNormalizedPosition() < 0.2f; }))
         << scroll->verticalNormalizedPosition();
     const int fills = gold->Fills();
-    // The list's own cards pass the layout check. (The cards scrolled out above the list still
-    // take the touches meant for the tabs over them: this engine's touches are not clipped by a
-    // list's mask yet.)
+    // The list's own cards pass the layout check. (Cards scrolled out above the list lie under the
+    // tabs; the list's mask keeps the touches meant for the tabs from them.)
     const std::string list =
         Store()->Object().Path() + "/Sections/Content - Resources & Gold Packs/Gold Packs/";
     EXPECT_EQ(SettledLayoutProblems(

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/widgets/copy_references.hpp"
+#include "platform/widgets/mask.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/widget_tweens.hpp"
 #include "widgets_test_scene.hpp"
@@ -158,6 +159,34 @@ TEST_F(WidgetTest, ACanvasOnTheOverUILayerIsOverEveryDefaultOne) {
     boardCanvas->sortingLayerID = SortingLayer::NameToID("Default");
     EXPECT_EQ(PlayerInput::TopmostAt(at), &popup->Object());
     EXPECT_EQ(SortingLayer::NameToID("no such layer"), SortingLayer::Default);
+}
+
+// A row scrolled out of a masked list takes no touch: a tab drawn under it, outside the list,
+// gets it; inside the list the row does. Both kinds of mask clip.
+TEST_F(WidgetTest, AMaskKeepsTouchesOutsideItFromItsChildren) {
+    for (const bool rectMask : {false, true}) {
+        auto* tab = MakeControl<Button>("Tab", canvas_);
+        tab->Object().GetComponent<RectTransform>()->anchoredPosition = {0, 300};
+        SceneObject* viewport = MakeImage("Viewport", canvas_, {600, 400});
+        if (rectMask) {
+            viewport->AddComponent<RectMask2D>();
+        } else {
+            viewport->AddComponent<Mask>();
+        }
+        auto* outside = MakeControl<Button>("Row Above", viewport);
+        outside->Object().GetComponent<RectTransform>()->anchoredPosition = {0, 300};
+        auto* inside = MakeControl<Button>("Row", viewport);
+        int tabClicks = 0;
+        int rowClicks = 0;
+        tab->onClick.AddListener([&] { ++tabClicks; });
+        outside->onClick.AddListener([&] { ++rowClicks; });
+        EXPECT_TRUE(PlayerInput::Tap(tab->Object())) << rectMask;
+        EXPECT_EQ(tabClicks, 1) << rectMask;
+        EXPECT_EQ(rowClicks, 0) << rectMask;
+        EXPECT_EQ(PlayerInput::TopmostAt(PlayerInput::ScreenCenter(inside->Object())), &inside->Object());
+        DestroyImmediate(viewport);
+        DestroyImmediate(&tab->Object());
+    }
 }
 
 TEST_F(WidgetTest, AHigherSortingOrderCanvasIsOnTop) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/state/conversion_path_step.hpp"
 #include "model/state/game.hpp"
 #include "platform/json/json.hpp"
 #include "store/ui/sections/conversion_path_rules.hpp"
@@ -16,10 +17,8 @@ namespace bluegray {
 namespace {
 
 using store::ConversionPath;
-using store::ConversionPathStepRecord;
-using store::ConversionPathStepType;
 
-ConversionPathStepRecord Current(const char* json) {
+CurrentConversionPathStep Current(const char* json) {
     return ConversionPath::ReadCurrent(boost::json::parse(json));
 }
 
@@ -38,7 +37,7 @@ TEST(ConversionPathRules, AStepTypeIsItsWordWithTheFirstLetterUpperCased) {
 }
 
 TEST(ConversionPathRules, TheServersStepReadsItsProgressRewardsAndCompletionByte) {
-    const ConversionPathStepRecord step = Current(
+    const CurrentConversionPathStep step = Current(
         R"({"step":2,"type":"buyGold","amount":999,"goldValue":5000,
             "rewards":[{"id":"1003","amount":1},{"id":1001,"amount":3},{"amount":4}],"completed":2})");
     EXPECT_EQ(step.Step, 2);
@@ -50,7 +49,7 @@ TEST(ConversionPathRules, TheServersStepReadsItsProgressRewardsAndCompletionByte
         << "a reward without an id is left out";
     EXPECT_FALSE(step.Completed) << "only 1 completes the path";
     EXPECT_TRUE(Current(R"({"step":5,"completed":1})").Completed);
-    const ConversionPathStepRecord bare = Current("{}");
+    const CurrentConversionPathStep bare = Current("{}");
     EXPECT_EQ(bare.Step, 0);
     EXPECT_EQ(bare.StepType, ConversionPathStepType::None);
     EXPECT_TRUE(bare.Rewards.empty());
@@ -67,13 +66,13 @@ TEST(ConversionPathRules, AStepIsClaimableOnceTheProgressReachesTheConfiguredTar
     };
     for (const Case& c :
          {Case{999, false, 1}, Case{1000, true, 0}, Case{1500, true, 0}, Case{0, false, 1000}}) {
-        ConversionPathStepRecord current;
+        CurrentConversionPathStep current;
         current.Step = 2;
         current.Amount = c.progress;
         EXPECT_EQ(ConversionPath::IsClaimable(current, target), c.claimable) << c.progress;
         EXPECT_EQ(ConversionPath::RemainingGold(current, target), c.remaining) << c.progress;
     }
-    ConversionPathStepRecord done;
+    CurrentConversionPathStep done;
     done.Amount = 5000;
     EXPECT_FALSE(ConversionPath::IsClaimable(done, std::nullopt)) << "a step the configuration lacks";
 }

@@ -24,12 +24,17 @@ function configuredPacks(player) {
 }
 
 // The offers at the start: fixtures/storeOffers.json, or a variant world's own
-// (fixtures/scenarios/store-show-once.json under DIR/fixtures/store-offers.json).
+// (fixtures/scenarios/store-show-once.json under DIR/fixtures/store-offers.json). A variant that
+// says "addsToDefault" offers its packs besides the default ones.
 function startOffers() {
   const variant = replies.override('store-offers.json');
-  if (!variant && !fs.existsSync(OFFERS_FILE)) return [];
-  const document = variant || JSON.parse(fs.readFileSync(OFFERS_FILE, 'utf8'));
-  return Array.isArray(document.offers) ? document.offers : [];
+  const defaults = () => (fs.existsSync(OFFERS_FILE) ? offersOf(JSON.parse(fs.readFileSync(OFFERS_FILE, 'utf8'))) : []);
+  if (!variant) return defaults();
+  return variant.addsToDefault === true ? defaults().concat(offersOf(variant)) : offersOf(variant);
+}
+
+function offersOf(document) {
+  return document && Array.isArray(document.offers) ? document.offers : [];
 }
 
 function seed(player, world) {

@@ -215,7 +215,6 @@ void GameStartIntake::LoadPostInitData(const JsonNode& data) {
     // 3. conversion path
     dispatch.Own(3, "conversionPath", [&] {
         if (const JsonNode* path = Field(data, "conversionPath")) {
-            Game::CurrentConversionPathStep = std::make_shared<CurrentConversionPathStep>();
             Read(GameDataPart::ConversionPathStep, *path);
         }
     });

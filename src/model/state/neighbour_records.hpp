@@ -224,7 +224,8 @@ class MailThreadSystemMessage;
 // The store's packs and the platform catalogue's products: model/state/store_records.hpp.
 // The tavern's chests: model/state/tavern_state.hpp.
 // The subscription perks: model/state/perks.hpp.
-struct CurrentConversionPathStep {};
+// The conversion path's current step: model/state/conversion_path_step.hpp.
+struct CurrentConversionPathStep;
 
 // The player's subscription packs: model/state/subscription_record.hpp.
 

@@ -1,9 +1,12 @@
 #include "platform/widgets/event_system.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "platform/widgets/mask.hpp"
+#include "platform/widgets/rect_transform.hpp"
 
 namespace bluegray {
 namespace {
@@ -13,6 +16,20 @@ constexpr float kDragThreshold = 10;
 Weak<EventSystem>& CurrentSystem() {
     static Weak<EventSystem> system;
     return system;
+}
+
+// A mask keeps a touch outside its rectangle from its children, as it keeps them from the screen
+// there: a row scrolled out of a list takes no touch meant for what lies over it.
+bool MaskClips(const SceneObject& object, Vector2 point) {
+    const Mask* mask = object.GetComponent<Mask>();
+    const RectMask2D* rectMask = object.GetComponent<RectMask2D>();
+    if ((mask == nullptr || !mask->Enabled()) && (rectMask == nullptr || !rectMask->Enabled())) return false;
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    if (rect == nullptr) return false;
+    const Canvas* canvas = Canvas::Of(object);
+    const std::optional<Vector3> world =
+        canvas ? canvas->ScreenToWorld(point) : std::optional<Vector3>(Vector3{point.x, point.y, 0});
+    return !world || !rect->ContainsWorldPoint(*world);
 }
 
 // Pre-order walk, the draw order: a parent is drawn before its children, earlier siblings first.
@@ -31,6 +48,7 @@ void CollectHits(const SceneObject& object, const Canvas& home, Vector2 point, i
                         canvas ? canvas->EffectiveSortingOrder() : 0, depth,
                         canvas ? canvas->EffectiveSortingLayer() : 0});
     }
+    if (MaskClips(object, point)) return;
     for (const SceneObject* child : object.Children()) CollectHits(*child, home, point, depth, hits);
 }
 }  // namespace

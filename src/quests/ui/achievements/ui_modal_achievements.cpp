@@ -269,7 +269,8 @@ void UIAchievementsMilestonesSection::AddChests(
         if (!threshold) continue;
         UIAchievementsChestProgress* chest = UIAchievementsChestProgress::Build(
             *holder, "Chest " + std::to_string(threshold->ThresholdPoints));
-        if (auto* rect = chest->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {0, -155};
+        // Inside the strip's mask (a chest of 220 in the strip's 230), which clips its touches too.
+        if (auto* rect = chest->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {0, -5};
         chest->_tooltipStyle = _tooltipStyle;
         chest->Object().SetActive(true);
         chest->Set(threshold, previous, points, category);

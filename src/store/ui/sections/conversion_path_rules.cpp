@@ -21,7 +21,6 @@ namespace {
 
 namespace tj = tolerant_json;
 
-std::shared_ptr<const ConversionPathStepRecord> g_current;
 bluegray::Subscription g_notification;
 
 void ReadCommon(const JsonNode& node, ConversionPathStepRecord& step) {
@@ -62,8 +61,8 @@ ConversionPathStepRecord ConversionPath::ReadConfigured(const JsonNode& node, st
     return record;
 }
 
-ConversionPathStepRecord ConversionPath::ReadCurrent(const JsonNode& node) {
-    ConversionPathStepRecord record;
+CurrentConversionPathStep ConversionPath::ReadCurrent(const JsonNode& node) {
+    CurrentConversionPathStep record;
     ReadCommon(node, record);
     tj::ReadIf(node, "step", record.Step, tj::Byte);
     if (const JsonNode* completed = tj::Member(node, "completed"))
@@ -78,18 +77,17 @@ std::optional<ConversionPathStepRecord> ConversionPath::Configured(std::uint8_t 
     return std::nullopt;
 }
 
-const std::shared_ptr<const ConversionPathStepRecord>& ConversionPath::Current() {
-    return g_current;
+std::shared_ptr<const CurrentConversionPathStep> ConversionPath::Current() {
+    return Game::CurrentConversionPathStep;
 }
 
-void ConversionPath::SetCurrent(std::shared_ptr<const ConversionPathStepRecord> step) {
-    g_current = std::move(step);
-    // The model's mark of a current step, which the store's offers read.
-    Game::CurrentConversionPathStep = g_current ? std::make_shared<CurrentConversionPathStep>() : nullptr;
+void ConversionPath::SetCurrent(std::shared_ptr<CurrentConversionPathStep> step) {
+    Game::CurrentConversionPathStep = std::move(step);
 }
 
 bool ConversionPath::IsActive() {
-    return g_current != nullptr && !g_current->Completed;
+    const auto& current = Game::CurrentConversionPathStep;
+    return current != nullptr && !current->Completed;
 }
 
 bool ConversionPath::IsClaimable(const ConversionPathStepRecord& current,
@@ -143,16 +141,16 @@ Routine ConversionPath::ICollectConversionPathRewards(Response& response) {
 }
 
 void ConversionPath::ReadLogin(const JsonNode& node) {
-    SetCurrent(std::make_shared<const ConversionPathStepRecord>(ReadCurrent(node)));
+    SetCurrent(std::make_shared<CurrentConversionPathStep>(ReadCurrent(node)));
 }
 
 void ConversionPath::OnRefreshConversionPath(const JsonNode& body) {
-    SetCurrent(std::make_shared<const ConversionPathStepRecord>(ReadCurrent(body)));
+    SetCurrent(std::make_shared<CurrentConversionPathStep>(ReadCurrent(body)));
     UIConversionPathStoreSection* section = ServiceLocator::Has<UIConversionPathStoreSection>()
                                                 ? ServiceLocator::Get<UIConversionPathStoreSection>()
                                                 : nullptr;
     if (section == nullptr) return;
-    if (!g_current->Completed) {
+    if (!Game::CurrentConversionPathStep->Completed) {
         section->RefreshEvent(true);
         return;
     }
@@ -180,7 +178,7 @@ void ConversionPath::ShowNotification() {
 
 void ConversionPath::Reset() {
     g_notification.Dispose();
-    g_current.reset();
+    Game::CurrentConversionPathStep.reset();
 }
 
 }  // namespace bluegray::store

@@ -24,24 +24,12 @@
 #include "core/net/response.hpp"
 #include "foundation/text/player_side.hpp"
 #include "model/config/config_tables.hpp"
+#include "model/state/conversion_path_step.hpp"
 #include "model/state/store_records.hpp"
 #include "platform/json/json.hpp"
 #include "platform/loop/routine.hpp"
 
 namespace bluegray::store {
-
-enum class ConversionPathStepType : std::int32_t { None = 0, Purchase = 1, BuyGold = 2 };
-
-// One step: a configured one (Amount the target) or the player's current one (Amount the progress).
-struct ConversionPathStepRecord {
-    ConversionPathStepType StepType = ConversionPathStepType::None;
-    std::uint8_t Step = 0;
-    std::int32_t Amount = 0;
-    std::int32_t GoldValue = 0;
-    // The reward items by their id text, with their counts, in the order read.
-    std::vector<std::pair<std::string, std::uint32_t>> Rewards;
-    bool Completed = false;
-};
 
 class ConversionPath {
   public:
@@ -52,13 +40,14 @@ class ConversionPath {
     // A configured step from its configuration object; `step` is its number.
     static ConversionPathStepRecord ReadConfigured(const JsonNode& node, std::uint8_t step);
     // The player's current step from the server's object ("step", "completed" besides the rest).
-    static ConversionPathStepRecord ReadCurrent(const JsonNode& node);
+    static CurrentConversionPathStep ReadCurrent(const JsonNode& node);
 
     // The configured step of that number, or none.
     static std::optional<ConversionPathStepRecord> Configured(std::uint8_t step);
-    // The player's current step, or none before the server sent one.
-    static const std::shared_ptr<const ConversionPathStepRecord>& Current();
-    static void SetCurrent(std::shared_ptr<const ConversionPathStepRecord> step);
+    // The player's current step (Game::CurrentConversionPathStep), or none before the server sent
+    // one.
+    static std::shared_ptr<const CurrentConversionPathStep> Current();
+    static void SetCurrent(std::shared_ptr<CurrentConversionPathStep> step);
     // A current step exists and is not completed (the store's conversion tab shows).
     static bool IsActive();
 

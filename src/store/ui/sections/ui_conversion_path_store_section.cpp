@@ -9,8 +9,6 @@
 #include "core/net/request_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
-#include "foundation/format/number_format.hpp"
-#include "foundation/text/rich_text.hpp"
 #include "model/items/item.hpp"
 #include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
@@ -25,6 +23,7 @@
 #include "platform/widgets/ease.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/widget_tweens.hpp"
+#include "store/ui/cards/ui_component_store_product_listing.hpp"
 #include "store/ui/window/store_offer_rules.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 #include "store/vip/ui_window_vip.hpp"
@@ -117,7 +116,7 @@ void UIConversionPathStoreSection::RefreshEvent(bool animate) {
     if (current && !current->Completed) Set(current, animate);
 }
 
-void UIConversionPathStoreSection::Set(std::shared_ptr<const store::ConversionPathStepRecord> current,
+void UIConversionPathStoreSection::Set(std::shared_ptr<const CurrentConversionPathStep> current,
                                        bool animate) {
     _currentStep = std::move(current);
     _stepData = ConversionPath::Configured(_currentStep->Step);
@@ -140,22 +139,23 @@ void UIConversionPathStoreSection::SetupRewards() {
     RectTransform* holder = _rewardsHolder.Get();
     if (holder == nullptr || !_stepData) return;
     const ItemCataloguePort& catalogue = Ports::Get<ItemCataloguePort>();
-    const Color dark{0.12f, 0.1f, 0.08f, 1};
+    // The store's contents row, scaled to the section's row pitch.
+    constexpr float scale = (kRowStep - 10) / UIComponentStoreProductListing::kHeight;
     float y = -kRowStep * 0.5f;
     for (const auto& [id, count] : _stepData->Rewards) {
         const std::shared_ptr<Item> item = catalogue.GetItem(std::string_view(id));
         if (!item) continue;
-        using namespace views;
-        SceneObject* row = MakeRect("Reward " + std::to_string(_rewardsObjects.size()), &holder->Object(),
-                                    {940, kRowStep - 10}, {0, y});
-        RectTransform* rect = row->GetComponent<RectTransform>();
+        auto* row = static_cast<UIComponentStoreProductListing*>(
+            UIComponentStoreProductListing::Build(holder->Object()));
+        SceneObject& object = row->Object();
+        object.SetName("Reward " + std::to_string(_rewardsObjects.size()));
+        RectTransform* rect = object.GetComponent<RectTransform>();
         rect->anchorMin = rect->anchorMax = {0.5f, 1};
-        row->AddComponent<Image>()->color = Color{0.93f, 0.9f, 0.82f, 1};
-        Picture("Icon", row, {80, 80}, {-410, 0}, item->GetIconSpriteName());
-        Label("Name", row, {600, 80}, {-50, 0}, 28, dark)->text = Utils::EscapeRichText(item->GetTitle());
-        Label("Amount", row, {160, 80}, {370, 0}, 28, dark)->text =
-            Utils::FormatNumber(static_cast<std::uint64_t>(count));
-        _rewardsObjects.emplace_back(row);
+        rect->anchoredPosition = {0, y};
+        rect->localScale = {scale, scale, 1};
+        row->SetData(*item, count);
+        object.SetActive(true);
+        _rewardsObjects.emplace_back(&object);
         y -= kRowStep;
     }
     holder->sizeDelta.y = static_cast<float>(_rewardsObjects.size()) * kRowStep;
@@ -163,7 +163,7 @@ void UIConversionPathStoreSection::SetupRewards() {
 
 void UIConversionPathStoreSection::SetupButtons() {
     const bool claimable = Claimable();
-    views::Show(_infoButton, _stepData && _stepData->StepType == store::ConversionPathStepType::BuyGold);
+    views::Show(_infoButton, _stepData && _stepData->StepType == ConversionPathStepType::BuyGold);
     views::Show(_rechargeButton, !claimable);
     views::Show(_claimButton, claimable);
 }
@@ -172,7 +172,7 @@ void UIConversionPathStoreSection::SetupLabels() {
     const bool claimable = Claimable();
     views::Show(_taskTitle, !claimable);
     if (!claimable) {
-        const store::ConversionPathStepRecord none;
+        const ConversionPathStepRecord none;
         views::SetText(_taskTitle, ConversionPath::TaskTitle(*_currentStep, _stepData ? *_stepData : none));
     }
     const PlayerSide side = Side();

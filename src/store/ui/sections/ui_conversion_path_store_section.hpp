@@ -45,15 +45,15 @@ class UIConversionPathStoreSection final : public Component {
     Weak<RectTransform> _rewardsHolder;
     Weak<Image> _featuredFlag, _featuredCommander, _featuredItem, _featuredGlow, _header, _footer,
         _footerGlow;
-    std::shared_ptr<const store::ConversionPathStepRecord> _currentStep;
-    std::optional<store::ConversionPathStepRecord> _stepData;
+    std::shared_ptr<const CurrentConversionPathStep> _currentStep;
+    std::optional<ConversionPathStepRecord> _stepData;
     std::vector<Weak<SceneObject>> _rewardsObjects;
 
     // The tab shows.
     void OnShown();
     // Shows the current step when there is one that is not completed.
     void RefreshEvent(bool animate);
-    void Set(std::shared_ptr<const store::ConversionPathStepRecord> current, bool animate);
+    void Set(std::shared_ptr<const CurrentConversionPathStep> current, bool animate);
     void OnClaimButtonTap();
     void OnInfoButtonTap();
     void OnRechargeButtonTap();

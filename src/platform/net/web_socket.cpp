@@ -6,6 +6,7 @@
 #include "platform/log/log.hpp"
 #include "platform/net/tls_context.hpp"
 
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -187,6 +188,11 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
         thread = std::thread([self = shared_from_this()]() mutable {
             self->Run();
             self.reset();  // the session may end here, on its own thread
+            // The TLS library keeps state per thread (its error queue, its random generators), which it
+            // frees when the thread exits. The thread counts itself ended before it exits, and the
+            // process may end in between, once the last count is gone: freed here, that state never
+            // outlives the count.
+            OPENSSL_thread_stop();
             auto& running = Running();
             std::lock_guard lock(running.mutex);
             --running.count;

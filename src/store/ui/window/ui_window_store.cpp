@@ -30,6 +30,7 @@
 #include "store/ui/cards/pack_animator_visibility_handler.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
 #include "store/ui/cards/ui_store_pack_featured_promo.hpp"
+#include "store/ui/cards/ui_store_pack_kinds.hpp"
 #include "store/ui/daily/ui_daily_rewards.hpp"
 #include "store/ui/featured/ui_fullscreen_featured_store_pack.hpp"
 #include "store/ui/sections/subscription_sections.hpp"
@@ -536,7 +537,7 @@ void UIWindowStore::FillCards(SectionList& list) {
     } else if (list.kind == Kind::GoldPacks) {
         UIGoldPacksStoreSection::Of(*content, list.scroll.Get()).Show(packs);
     } else {
-        PlaceCards(*content, packs);
+        PlaceCards(*content, packs, list.kind == Kind::Vip);
     }
 }
 
@@ -590,7 +591,9 @@ void UIWindowStore::PlaceMidweekCards(RectTransform& content,
     float used = 0;
     for (std::size_t i = 0; i < packs.size(); ++i) {
         SceneObject* object = pool.Spawn(
-            [](SceneObject* parent) { return &UIComponentStorePack::Build(*parent, "Pack", 0)->Object(); },
+            [](SceneObject* parent) {
+                return &UIComponentStorePack::Build<UIStorePackPromo>(*parent, "Pack", 0)->Object();
+            },
             &content.Object());
         UIComponentStorePack* card =
             object != nullptr ? object->GetComponent<UIComponentStorePack>() : nullptr;
@@ -604,14 +607,15 @@ void UIWindowStore::PlaceMidweekCards(RectTransform& content,
 }
 
 void UIWindowStore::PlaceCards(RectTransform& content,
-                               const std::vector<std::shared_ptr<IAPStoreProduct>>& packs) {
+                               const std::vector<std::shared_ptr<IAPStoreProduct>>& packs, bool featured) {
     const std::vector<SceneObject*> cards = content.Object().Children();
     for (std::size_t i = packs.size(); i < cards.size(); ++i) Destroy(cards[i]);
     float used = 0;
     for (std::size_t i = 0; i < packs.size(); ++i) {
-        UIComponentStorePack* card = i < cards.size()
-                                         ? cards[i]->GetComponent<UIComponentStorePack>()
-                                         : UIComponentStorePack::Build(content.Object(), "Pack", 0);
+        UIComponentStorePack* card =
+            i < cards.size() ? cards[i]->GetComponent<UIComponentStorePack>()
+            : featured       ? UIComponentStorePack::Build<UIStorePackFeatured>(content.Object(), "Pack", 0)
+                             : UIComponentStorePack::Build(content.Object(), "Pack", 0);
         card->Object().SetActive(true);
         card->SetProduct(packs[i]);
         used = PlaceCard(*card, used);
@@ -774,10 +778,11 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
             // The featured pack's two cards: the newer layout's for the new-player pack.
             if (list.featured && list.content.Get() != nullptr) {
                 SceneObject& cards = list.content->Object();
-                list.featuredCard =
-                    Weak<UIComponentStorePack>(UIComponentStorePack::Build(cards, "Featured Store Pack", 0));
-                list.animatedFeaturedCard = Weak<UIComponentStorePack>(
-                    UIComponentStorePack::Build(cards, "Animated Featured Store Pack", 0));
+                list.featuredCard = Weak<UIComponentStorePack>(
+                    UIComponentStorePack::Build<UIStorePackFeatured>(cards, "Featured Store Pack", 0));
+                list.animatedFeaturedCard =
+                    Weak<UIComponentStorePack>(UIComponentStorePack::Build<UIStorePackFeatured>(
+                        cards, "Animated Featured Store Pack", 0));
                 for (UIComponentStorePack* card :
                      {list.featuredCard.Get(), list.animatedFeaturedCard.Get()}) {
                     RectTransform* rect = card->Object().GetComponent<RectTransform>();

@@ -173,7 +173,9 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     // A limited-offer section: its featured card and list, or the section hidden when it has none.
     void FillLimited(SectionList& list);
     // One below the other, each with room for what hangs below it (contents, subscription lists).
-    void PlaceCards(RectTransform& content, const std::vector<std::shared_ptr<IAPStoreProduct>>& packs);
+    // Cards made anew are featured cards when `featured` (the VIP section's).
+    void PlaceCards(RectTransform& content, const std::vector<std::shared_ptr<IAPStoreProduct>>& packs,
+                    bool featured);
     // Places `card` below `used` of its list's height; returns the height used with it.
     static float PlaceCard(UIComponentStorePack& card, float used);
     // Midweek madness: its cards taken from their pool, the earlier ones given back first.

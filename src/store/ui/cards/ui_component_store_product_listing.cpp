@@ -1,5 +1,6 @@
 #include "store/ui/cards/ui_component_store_product_listing.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "foundation/format/number_format.hpp"
@@ -60,9 +61,10 @@ RecyclingCellView* UIComponentStoreProductListing::BuildOfSize(SceneObject& pare
     Image* background = root->AddComponent<Image>();
     background->color = Color{0.85f, 0.8f, 0.7f, 1};
     auto* row = root->AddComponent<UIComponentStoreProductListing>();
-    // The icon fills the row's height but for a margin; the amount takes the right fifth.
+    // The icon fills the row's height but for a margin; the amount takes the right fifth, at least
+    // room for a grouped number of five digits.
     const float iconSide = height - 20;
-    const float amountWidth = width / 5;
+    const float amountWidth = std::max(width / 5, 110.0f);
     SceneObject* icon =
         MakeRect("Item Display", root, {iconSide, iconSide}, {-width * 0.5f + 15 + iconSide * 0.5f, 0});
     Image* picture = icon->AddComponent<Image>();

@@ -24,7 +24,10 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/ease.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tween.hpp"
+#include "platform/widgets/widget_tweens.hpp"
 #include "store/purchase/pack_purchase.hpp"
 #include "store/ui/cards/ui_component_store_product_listing.hpp"
 #include "store/ui/sections/chain_promo_rules.hpp"
@@ -95,7 +98,15 @@ void UIComponentChainPromoListing::Set(std::shared_ptr<GameEvent> event, const G
     FillItems();
     views::Show(_actionButton, look.action != chain_rules::Action::None);
     views::Show(_ribbon, look.ribbonShown);
-    if (look.ribbonShown) views::SetText(_ribbon, look.ribbonPrefix + texts::Term(look.ribbonTerm));
+    if (look.ribbonShown) {
+        views::SetText(_ribbon, look.ribbonPrefix + texts::Term(look.ribbonTerm));
+        // It fades in from transparent over 0.3 s, whatever the game's time scale.
+        if (CanvasGroup* ribbon = _ribbon->Object().GetComponent<CanvasGroup>()) {
+            TweenRunner::Instance().KillTweensOf(ribbon);
+            ribbon->alpha = 0;
+            Fade(*ribbon, 1, 0.3f)->SetEase(Ease::OutQuad).SetUpdate(true);
+        }
+    }
     if (button == nullptr || look.action == chain_rules::Action::None) return;
     if (Text* caption = views::Caption(button))
         caption->text = look.labelTerm.empty() ? look.labelText : texts::Term(look.labelTerm);
@@ -250,6 +261,7 @@ UIComponentChainPromoListing* UIComponentChainPromoListing::Build(SceneObject& p
     row->_actionButton = Weak<ScaleButton>(button);
     row->_lock = Weak<Image>(Picture("Lock", root, {60, 60}, {440, 90}, "icon_lock"));
     Text* ribbon = Label("Ribbon", root, {260, 50}, {340, 70}, 26, Color{0.5f, 0.04f, 0.04f, 1});
+    ribbon->Object().AddComponent<CanvasGroup>();
     row->_ribbon = Weak<Text>(ribbon);
     return row;
 }

@@ -9,6 +9,7 @@
 // - Only a player event ("chainPromo" read as a player's own event) is shown; otherwise the list is
 //   empty and no countdown runs.
 // - While a claim is in flight the whole section ignores input.
+// - A link's ribbon fades in over 0.3 s.
 // - The watch-video button is re-checked every 2 s for at most 10 s after the row is set, and no
 //   longer once a video is ready.
 #pragma once

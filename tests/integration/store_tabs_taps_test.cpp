@@ -99,8 +99,7 @@ class StoreTabsTapsTest : public GameRootTest {
     static bool GradientOf(StoreTab tab, const std::string& name) {
         const UIWindowStore::SectionList* list = List(tab, name);
         const StoreGradient* gradient = Store()->Gradient();
-        return list != nullptr && gradient != nullptr &&
-               gradient->Colors() == list->backgroundGradient;
+        return list != nullptr && gradient != nullptr && gradient->Colors() == list->backgroundGradient;
     }
 };
 

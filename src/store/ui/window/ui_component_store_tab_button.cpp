@@ -26,7 +26,8 @@ void UIComponentStoreTabButton::Awake() {
     if (Text* label = _label.Get()) label->color = _toggleState ? _activeLabelColor : _defaultLabelColor;
 }
 
-UIComponentStoreTabButton* UIComponentStoreTabButton::Attach(Toggle& toggle, bool isSubTab, SceneObject* arrow) {
+UIComponentStoreTabButton* UIComponentStoreTabButton::Attach(Toggle& toggle, bool isSubTab,
+                                                             SceneObject* arrow) {
     auto* button = toggle.Object().AddComponent<UIComponentStoreTabButton>();
     button->_toggle = Weak<Toggle>(&toggle);
     button->_label = Weak<Text>(toggle.Object().GetComponentInChildren<Text>(true));

@@ -1502,6 +1502,9 @@ TEST_F(MailPromotionTapsTest, APromotionsButtonOpensTheStoreOverTheMailBox) {
     ASSERT_TRUE(Tap(shown->_genericButton.Get()));
     EXPECT_TRUE(Pump([&] { return Current() == store_screens::Store; })) << Current();
     EXPECT_NE(UIWindowMail::Find(), nullptr) << "the mail box stays under the store";
+    // The store's entry from the message reaches the server with the message's pack, in numbers.
+    EXPECT_TRUE(Pump([&] { return !dev.Requests("city.trackingHandler.store").empty(); }));
+    EXPECT_EQ(Body("city.trackingHandler.store"), R"({"systemMessage":1,"pack id":5001})");
 }
 
 TEST_F(MailMemberTapsTest, AMemberWritesToAnotherMemberAndARefusedLetterKeepsThePopupOpen) {

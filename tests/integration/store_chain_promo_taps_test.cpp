@@ -22,6 +22,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "store/purchase/pack_purchase.hpp"
+#include "store/ui/cards/ui_component_store_product_listing.hpp"
 #include "store/ui/sections/ui_chain_promos_store_section.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 #include "ui/core/interface_blocking.hpp"
@@ -29,6 +30,7 @@
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/toast_texts.hpp"
+#include "ui/widgets/recycling_list.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -141,6 +143,16 @@ TEST_F(StoreChainPromoTapsTest, TheChainsFreeBoughtAndVideoLinksAreTakenInOrder)
     EXPECT_TRUE(Row(1)->_lock->Object().ActiveSelf());
     EXPECT_EQ(Caption(1), "$1.99") << "the price of pack 22 from the platform store";
     EXPECT_EQ(Row(1)->_ribbon->text, "300% " + texts::Term("More"));
+    // Each link lists its items in store product rows: the bought link's 5 of item 1001.
+    ASSERT_TRUE(Pump([] { return Row(1)->_scroller->GetCellViewAtDataIndex(0) != nullptr; }));
+    const auto* item =
+        dynamic_cast<const UIComponentStoreProductListing*>(Row(1)->_scroller->GetCellViewAtDataIndex(0));
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->_name->text.empty());
+    EXPECT_EQ(item->_amount->text, "5");
+    EXPECT_EQ(Row(1)->_scroller->NumberOfCells(), 1);
+    // The ribbons fade in.
+    ASSERT_TRUE(Pump([] { return Row(0)->_ribbon->Object().GetComponent<CanvasGroup>()->alpha >= 1; }));
     ASSERT_TRUE(
         Pump([] { return Section()->_timeLeft->text.rfind(texts::Term("TimeLeft") + ": ", 0) == 0; }));
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <boost/json.hpp>
 
@@ -16,6 +17,8 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "store/ui/cards/ui_component_store_product_listing.hpp"
 #include "store/ui/sections/ui_event_store_section.hpp"
 #include "store/ui/window/store_offer_rules.hpp"
 #include "store/ui/window/ui_window_store.hpp"
@@ -104,6 +107,15 @@ TEST_F(StoreEventTapsTest, DayOnesChestOpensByTheClaimButtonOnceTheServerAccepts
     EXPECT_NE(today.find("400"), std::string::npos) << today;
     EXPECT_NE(today.find("600"), std::string::npos) << today;
     EXPECT_EQ(Row(1)->_chest->spriteName, "dailytask_threshold_20");
+    // Day 2 lists its two reward items in store product rows.
+    std::vector<std::string> amounts;
+    for (SceneObject* child : Row(2)->_layoutGroup->Object().Children()) {
+        if (const auto* item = child->GetComponent<UIComponentStoreProductListing>()) {
+            EXPECT_FALSE(item->_name->text.empty());
+            amounts.push_back(item->_amount->text);
+        }
+    }
+    EXPECT_EQ(amounts, (std::vector<std::string>{"4", "1,000"}));
     // Day 4 came available ahead of its day: shown closed.
     EXPECT_FALSE(Row(4)->look.canBeClaimed);
     ASSERT_TRUE(Section()->_claimButton->Object().ActiveInHierarchy());

@@ -3,7 +3,10 @@
 // close button asks first. Going back leaves the pack on screen; closing tells the server the pack
 // was seen. A refused mark stores nothing, so the next opening shows the pack again; an accepted
 // one keeps the pack's id and the server offers the pack no more. A pack bought on the overlay
-// closes it once the server delivered it; the HUD's gold button is off meanwhile.
+// closes it once the server delivered it; the HUD's gold button is off meanwhile. In a world that
+// also holds the featured promotion 66, the Featured tab under the pack shows the new-player pack on
+// its newer card, whose animation rests while the pack shows over the window and plays again once
+// it is gone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +24,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "store/ui/cards/pack_animator_visibility_handler.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
 #include "store/ui/featured/ui_fullscreen_featured_store_pack.hpp"
 #include "store/ui/window/ui_window_store.hpp"
@@ -37,13 +41,13 @@ namespace {
 constexpr const char* kFullscreenGoldButton = "Interface/Main UI/Main Gold Button";
 constexpr const char* kTracking = "city.trackingHandler.";
 
-class StoreFullscreenPackTapsTest : public GameRootTest {
+class StoreFullscreenPackWorld : public GameRootTest {
   protected:
-    StoreFullscreenPackTapsTest() {
+    explicit StoreFullscreenPackWorld(const char* offers) : offers_(offers, "store-offers.json") {
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
     }
-    ScopedFixtureFile offers_{"scenarios/store-show-once.json", "store-offers.json"};
+    ScopedFixtureFile offers_;
 
     bool Loaded() {
         return Pump([this] {
@@ -94,6 +98,20 @@ class StoreFullscreenPackTapsTest : public GameRootTest {
             return !current->IsTransitioning() && PackShown();
         });
     }
+    // The animation of the Featured tab's newer card.
+    static SceneObject* FeaturedAnimation() {
+        for (UIComponentStorePack* card : Store()->Cards(StoreTab::Featured)) {
+            if (auto* handler = card->Object().GetComponent<PackAnimatorVisibilityHandler>())
+                return handler->_packAnimator.Get();
+        }
+        return nullptr;
+    }
+    static bool FeaturedAnimationShows(bool shows) {
+        const SceneObject* animation = FeaturedAnimation();
+        return Store()->CurrentTab == StoreTab::Featured && animation != nullptr &&
+               animation->Parent() != nullptr && animation->Parent()->ActiveInHierarchy() &&
+               animation->ActiveSelf() == shows;
+    }
     // The close button, then the question's button (`back` or close).
     bool CloseAndAnswer(bool back) {
         if (!Pump([] {
@@ -118,6 +136,17 @@ class StoreFullscreenPackTapsTest : public GameRootTest {
             if (offer.at("internalId").as_int64() == id) return true;
         return false;
     }
+};
+
+class StoreFullscreenPackTapsTest : public StoreFullscreenPackWorld {
+  protected:
+    StoreFullscreenPackTapsTest() : StoreFullscreenPackWorld("scenarios/store-show-once.json") {}
+};
+
+class StoreFullscreenPackOverFeaturedTapsTest : public StoreFullscreenPackWorld {
+  protected:
+    StoreFullscreenPackOverFeaturedTapsTest()
+        : StoreFullscreenPackWorld("scenarios/store-show-once-featured.json") {}
 };
 
 TEST_F(StoreFullscreenPackTapsTest, AShowOncePackAsksBeforeClosingAndStaysGoneOnceTheServerKnowsItSeen) {
@@ -188,6 +217,27 @@ TEST_F(StoreFullscreenPackTapsTest, APackBoughtOnTheOverlayClosesItOnceTheServer
               (std::vector<std::string>{R"({"action":"show","packId":"64"})",
                                         R"({"action":"tapPurchase","packId":"64"})",
                                         R"({"action":"purchaseDone","packId":"64"})"}));
+}
+
+TEST_F(StoreFullscreenPackOverFeaturedTapsTest, TheFeaturedCardsAnimationRestsWhileThePackShowsOverIt) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenStore());
+    // The store opened on its Featured tab, under the pack: the newer card shows pack 4 and its
+    // animation rests.
+    ASSERT_TRUE(Pump([] { return FeaturedAnimationShows(false); }));
+    const UIWindowStore::SectionList& list = Store()->_sections.at(StoreTab::Featured).front();
+    ASSERT_TRUE(list.animatedFeaturedCard->_currentProduct);
+    EXPECT_EQ(list.animatedFeaturedCard->_currentProduct->ProductBackEndId, "4");
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+    // Back to the pack: the animation still rests.
+    ASSERT_TRUE(CloseAndAnswer(true));
+    ASSERT_TRUE(Pump([] { return PackShown(); }));
+    EXPECT_TRUE(FeaturedAnimationShows(false));
+    // The pack closed and seen: the animation plays again within its second's check.
+    ASSERT_TRUE(CloseAndAnswer(false));
+    ASSERT_TRUE(Pump([] { return !Overlay()->IsVisible; }));
+    ASSERT_TRUE(Pump([] { return FeaturedAnimationShows(true); }));
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The store pack card: the badge of a pack made for the player (shown only for such a pack, with the
 // term "ExclusiveFor" and the player's name, escaped as text of the player's own); an art-bundle
 // pack's loading look until its bundle is in place, its texts, picture and contents from the bundle,
-// a bundle that never loads, and a card refilled while its bundle loads.
+// a bundle that never loads, and a card refilled while its bundle loads; the buy button's and the
+// countdown's moves with the limit lines and on the full-screen card; the bubble that waits for the
+// bundle; a gold pack's card.
 #include "store/ui/cards/ui_component_store_pack.hpp"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "store/ui/cards/ui_component_store_product_listing.hpp"
+#include "store/ui/cards/ui_store_pack_kinds.hpp"
 #include "support/scoped_port.hpp"
 #include "ui/widgets/scale_button.hpp"
 
@@ -211,6 +214,116 @@ TEST_F(StorePackBundleCardTest, TheRibbonFadesInTheBubbleGrowsThenPulsesAndTheTh
     EXPECT_FALSE(card->_themeDecoration->Object().ActiveSelf());
     EXPECT_FALSE(card->_bubbleImage->Object().ActiveSelf());
     EXPECT_FALSE(card->_ribbonImage->Object().ActiveSelf());
+}
+
+float AnchoredY(const Component& part) {
+    return part.Object().GetComponent<RectTransform>()->anchoredPosition.y;
+}
+
+TEST_F(StorePackBundleCardTest, TheBuyButtonAndCountdownRiseWithALimitLineAndOnTheFullScreenCard) {
+    auto daily = std::make_shared<PromoPackConfig>();
+    daily->showLimit = true;
+    daily->limitType = PromoPackConfig::LimitType::Daily;
+    Addressables::Instance().Register<PromoPackConfig>(
+        "daily/config.asset", [daily] { return daily; }, 1);
+    constexpr float kRest = UIComponentStorePack::kBuyButtonRestY;
+    constexpr float kScale = UIComponentStorePack::kMoveScale;
+    struct Case {
+        const char* what;
+        std::string bundle;
+        std::int32_t limit;
+        bool subscription, fixedBuyButton, fullscreen;
+        // Where the buy button and the countdown end, from their rests, in the moves' heights.
+        float buyButton, countdown;
+    };
+    const std::vector<Case> cases = {
+        {"a limited pack", "autumn", 3, false, false, false, 35, 187 - 166},
+        {"a pack without a limit", "autumn", 1, false, false, false, 0, 0},
+        {"a bundle's daily limit", "daily", 1, false, false, false, 35, 187 - 166},
+        {"the full-screen card once its bundle is in place", "autumn", 1, false, false, true, 35, 232 - 166},
+        {"a fixed buy button stays", "daily", 3, false, true, false, 0, 0},
+        {"a subscription shows no limit and stays", "autumn", 3, true, false, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each on a new card, whose parts rest.
+        card->Object().SetActive(false);
+        card = UIComponentStorePack::Build(*root, std::string("Card: ") + c.what, 0);
+        card->settings.hasFixedBuyButton = c.fixedBuyButton;
+        card->settings.isFullscreenPack = c.fullscreen;
+        auto pack = Pack(c.bundle, 0);
+        pack->Limit = c.limit;
+        if (c.subscription) pack->PackType = PackTypeEnum::Subscription;
+        card->SetProduct(pack);
+        Steps(30);
+        EXPECT_FALSE(card->IsLoading());
+        EXPECT_NEAR(AnchoredY(*card->_buyButton), kRest + c.buyButton * kScale, 0.01f);
+        EXPECT_NEAR(AnchoredY(*card->_timeLeft), UIComponentStorePack::kTimeLeftRestY + c.countdown * kScale,
+                    0.01f);
+    }
+    // A limited pack's card refilled with a plain one: both go back to rest over 0.2 s.
+    auto limited = Pack("autumn", 0);
+    limited->Limit = 3;
+    card->SetProduct(limited);
+    Steps(30);
+    card->SetProduct(Pack("autumn", 0));
+    Steps(3);
+    EXPECT_GT(AnchoredY(*card->_buyButton), kRest) << "still moving";
+    Steps(20);
+    EXPECT_NEAR(AnchoredY(*card->_buyButton), kRest, 0.01f);
+    Addressables::Instance().Unregister("daily/config.asset");
+}
+
+TEST_F(StorePackBundleCardTest, AnArtBundlePacksBubbleShowsOnceItsBundleIsInPlace) {
+    auto pack = Pack("autumn", 0);
+    pack->ShowDiscount = true;
+    pack->DiscountAmount = "30";
+    card->SetProduct(pack);
+    EXPECT_FALSE(card->_bubbleImage->Object().ActiveSelf()) << "not before the bundle";
+    Steps(3);
+    ASSERT_TRUE(card->_bubbleImage->Object().ActiveSelf());
+    EXPECT_EQ(card->_bubbleMain->text, "-30%");
+    EXPECT_EQ(card->_bubbleImage->spriteName, "round-promo-bubble-extra");
+    // A bundle that never loads shows no bubble.
+    auto lost = Pack("missing", 0);
+    lost->ShowBonus = true;
+    lost->BonusAmount = "20";
+    card->SetProduct(lost);
+    Steps(30);
+    EXPECT_FALSE(card->_bubbleImage->Object().ActiveSelf());
+}
+
+TEST_F(StorePackBundleCardTest, AGoldPacksCardShowsItsGoldWorthAndContentsOnly) {
+    auto* gold = UIComponentStorePack::Build<UIStorePackGoldPack>(*root, "Gold", 0);
+    auto pack = std::make_shared<IAPStoreProduct>();
+    pack->ProductBackEndId = "15";
+    pack->GoldAmount = 12500;
+    pack->GoldWorth = 25000;
+    pack->Limit = 3;
+    pack->ShowBonus = true;
+    pack->BonusAmount = "20";
+    pack->HasTimer = true;
+    StoreProductDisplay line;
+    line.displayText = "Gold";
+    line.displayAmount = "12,500";
+    pack->ProductOffering.push_back(line);
+    gold->SetGoldProduct(pack);
+    Steps(2);
+    EXPECT_EQ(gold->_title->text, "12,500");
+    EXPECT_EQ(gold->_description->text, "PacksDescription") << "the term reads as its key";
+    EXPECT_EQ(gold->_subTitle->text, "");
+    EXPECT_EQ(gold->_extraText->text, "");
+    EXPECT_FALSE(gold->_bubbleImage->Object().ActiveSelf());
+    EXPECT_FALSE(gold->_ribbonImage->Object().ActiveSelf());
+    EXPECT_FALSE(gold->_timeLeft->Object().ActiveSelf());
+    EXPECT_FALSE(gold->_remainingPacks->Object().ActiveSelf());
+    EXPECT_NEAR(AnchoredY(*gold->_buyButton), UIComponentStorePack::kBuyButtonRestY, 0.01f);
+    EXPECT_TRUE(gold->_buyButton->interactable);
+    EXPECT_TRUE(gold->_contents->ActiveSelf());
+    // Without a worth the description is empty.
+    pack->GoldWorth = 0;
+    gold->SetGoldProduct(pack);
+    EXPECT_EQ(gold->_description->text, "");
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 namespace bluegray {
 namespace {
 
-std::shared_ptr<IAPStoreProduct> VipPack(std::int32_t position, std::int32_t tier, bool available = true) {
-    auto pack = std::make_shared<IAPStoreProduct>();
+std::shared_ptr<IAPStoreProduct> VipPack(std::int32_t position, std::int32_t tier, bool available = true,
+                                         bool artBundle = true) {
+    auto pack =
+        artBundle ? std::make_shared<IAPStoreProductAssetBundle>() : std::make_shared<IAPStoreProduct>();
     pack->ProductBackEndId = std::to_string(position) + "/" + std::to_string(tier);
     pack->Position = position;
     pack->TierType = tier;
@@ -40,6 +42,7 @@ TEST(VipStoreSection, TheLowestTierAllowedComesFirstAndWithinItTheHighestLevel) 
          {VipPack(4, 1, false), VipPack(2, 1), VipPack(5, 2)},
          5,
          {"2/1", "5/2"}},
+        {"a pack without art bundle is left out", {VipPack(4, 1, true, false), VipPack(3, 2)}, 5, {"3/2"}},
         {"every allowed pack sold", {VipPack(1, 1, false), VipPack(7, 1)}, 5, {}},
         {"no packs", {}, 5, {}},
         {"level 0 allows level 0 only", {VipPack(0, 3), VipPack(1, 1)}, 0, {"0/3"}},

@@ -94,6 +94,10 @@ void ControllerPorts::LogMetric(const std::string& name, const MetricParameters&
     controller_.LogMetric(name, body);
 }
 
+void ControllerPorts::LogEnterStoreFromSystemMessage(std::int32_t packId) {
+    controller_.LogEnterStoreFromSystemMessage(packId);
+}
+
 void ControllerPorts::ChangeAllianceResearch(std::shared_ptr<AllianceResearch> research) {
     // Without the main-scene controller there is no alliance screen to tell.
     if (GameManager* manager = GameManager::Instance())

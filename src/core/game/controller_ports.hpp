@@ -33,6 +33,7 @@ class ControllerPorts final : public GameControllerPort,
     void CheckSwitchButtonState() override;
     void InitGame(bool blockUI) override;
     void LogMetric(const std::string& name, const MetricParameters& parameters) override;
+    void LogEnterStoreFromSystemMessage(std::int32_t packId) override;
     std::optional<Clock::TimePoint> CurrentUserLoggedInTime() const override;
     void ChangeAllianceResearch(std::shared_ptr<AllianceResearch> research) override;
     void FireCommanderRefreshedEvent(std::uint32_t commanderId) override;

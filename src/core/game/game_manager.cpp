@@ -473,6 +473,10 @@ void GameManager::LogMetric(const std::string& name, const JsonObject& parameter
     StartRoutine(SendMetricRequest(name, parameters));
 }
 
+void GameManager::LogEnterStoreFromSystemMessage(std::int32_t packId) {
+    LogMetric("store", JsonObject{{"systemMessage", 1}, {"pack id", packId}});
+}
+
 // ---- city and kingdom view
 
 void GameManager::SwitchGameView() {

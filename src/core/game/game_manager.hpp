@@ -128,6 +128,9 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     // The controller's metric: unless the configuration disables the name, sent to the analytics
     // services and on "city.trackingHandler." + name while tracking is allowed.
     void LogMetric(const std::string& name, const JsonObject& parameters = {});
+    // The store opened from a system message's pack button: metric "store" with "systemMessage"
+    // 1 and "pack id" the message's pack, both numbers.
+    void LogEnterStoreFromSystemMessage(std::int32_t packId);
     // Reports a platform achievement (the game service's identifier) as unlocked: once per run,
     // while signed in to the platform's game services and a controller lives.
     static void UnlockAchievement(const std::string& achievementId);

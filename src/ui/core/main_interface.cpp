@@ -21,6 +21,7 @@
 #include "ui/core/interface_layers.hpp"
 #include "ui/core/interface_terms.hpp"
 #include "ui/core/main_ui_view.hpp"
+#include "ui/core/single_client_manager.hpp"
 #include "ui/screens/placeholder_screen.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -145,6 +146,8 @@ MainInterface* MainInterface::Build() {
     InterfaceTerms::AddMissing();
     SceneObject* root = SceneObject::Create(kObjectName);
     auto* ui = root->AddComponent<MainInterface>();
+    // The named colours of this build, for the widgets that look them up by key.
+    SingleClientManager::Create(root, BuildColorLibrary());
 
     // The input: the canvas layer's event system and the module that feeds both layers.
     SceneObject* events = SceneObject::Create("EventSystem", root);

@@ -1,5 +1,7 @@
 #include "ui/core/single_client_manager.hpp"
 
+#include <utility>
+
 #include "foundation/text/interface_context.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -21,6 +23,33 @@ SingleClientManager* SingleClientManager::Instance() {
     SingleClientManager* found = FindObjectOfType<SingleClientManager>();
     Cached() = Weak<SingleClientManager>(found);
     return found;
+}
+
+std::shared_ptr<const ProjectSpecificColorLibrary> BuildColorLibrary() {
+    using ZOLT::GameSwitcher::Game;
+    auto library = std::make_shared<ProjectSpecificColorLibrary>();
+    // Pale parchment for a tab at rest, bright gold for the selected one: both readable on the
+    // tab's dark ground and told apart at a glance.
+    const struct {
+        const char* key;
+        Color32 colour;
+    } entries[] = {{"Store - Tab Text", Color32{214, 200, 170, 255}},
+                   {"Store - Tab Text Selected", Color32{255, 214, 92, 255}}};
+    for (const auto& entry : entries)
+        for (const Game product : {Game::Ironhollow, Game::Emberfall, Game::Duskhaven})
+            library->Palette[entry.key][product] = entry.colour;
+    return library;
+}
+
+SingleClientManager* SingleClientManager::Create(SceneObject* parent,
+                                                 std::shared_ptr<const ProjectSpecificColorLibrary> library) {
+    // Woken only once the library is set, so that the palette is read from it.
+    SceneObject* holder = SceneObject::Create("Single Client Manager", parent);
+    holder->SetActive(false);
+    auto* manager = holder->AddComponent<SingleClientManager>();
+    manager->_colorLibrary = std::move(library);
+    holder->SetActive(true);
+    return manager;
 }
 
 void SingleClientManager::Awake() {

@@ -16,15 +16,23 @@
 
 namespace bluegray {
 
+class SceneObject;
+
 // Settings asset: the keys ("Store - Tab Text", ...) with their colour per product.
 struct ProjectSpecificColorLibrary {
     bluegray::ColorPalette Palette;
 };
 
+// This build's library: the store tab captions' colours (default and selected) for every product.
+std::shared_ptr<const ProjectSpecificColorLibrary> BuildColorLibrary();
+
 class SingleClientManager : public Component {
   public:
     // The live manager: the first one that woke, else the first in the loaded scenes; none without.
     static SingleClientManager* Instance();
+    // A manager with `library` on its own object under `parent` (a scene root without parent).
+    static SingleClientManager* Create(SceneObject* parent,
+                                       std::shared_ptr<const ProjectSpecificColorLibrary> library);
 
     // The library asset, set when the scene is built; read when the manager wakes.
     std::shared_ptr<const ProjectSpecificColorLibrary> _colorLibrary;

@@ -48,6 +48,8 @@ class GameControllerPort {
     virtual void InitGame(bool /*blockUI*/) {}
     // The controller's metric: sent unless the configuration disables it.
     virtual void LogMetric(const std::string& /*name*/, const MetricParameters& /*parameters*/) {}
+    // The controller's metric of the store opened from a system message's pack button.
+    virtual void LogEnterStoreFromSystemMessage(std::int32_t /*packId*/) {}
     // The device's local time plus the game's time offset when this login's player data arrived.
     virtual std::optional<Clock::TimePoint> CurrentUserLoggedInTime() const { return std::nullopt; }
     // Tells the alliance screens that the research to show has changed (the game manager's event).

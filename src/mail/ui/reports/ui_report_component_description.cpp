@@ -302,8 +302,7 @@ void UIReportComponentDescription::Set(const std::shared_ptr<MailThreadSystemMes
         button->onClick.AddListener([self, packId] {
             UIReportComponentDescription* description = self.Get();
             if (description == nullptr) return;
-            Ports::Get<GameControllerPort>().LogMetric(
-                "store", {{"systemMessage", "1"}, {"pack id", std::to_string(packId)}});
+            Ports::Get<GameControllerPort>().LogEnterStoreFromSystemMessage(packId);
             description->StartRoutine(ShowStoreOverCurrent());
         });
     } else if (message->MessageType == Type::Link) {

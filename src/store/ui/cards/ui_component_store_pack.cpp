@@ -9,6 +9,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
+#include "foundation/text/string_helpers.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
@@ -31,7 +32,6 @@
 #include "store/subscriptions/player_subscriptions.hpp"
 #include "store/ui/cards/subscription_card_labels.hpp"
 #include "store/ui/cards/ui_component_store_product_listing.hpp"
-#include "store/ui/cards/ui_store_pack_featured_promo.hpp"
 #include "store/ui/subscriptions/ui_store_pack_subscription.hpp"
 #include "store/ui/subscriptions/ui_subscription_card_lists.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
@@ -125,17 +125,6 @@ void UIComponentStorePack::SetProduct(std::shared_ptr<IAPStoreProduct> product) 
     const IAPStoreProduct& pack = *_currentProduct;
     if (!settings.isFullscreenPack) HandleEventDecoration();
     look_ = store::LookOf(pack, settings);
-    if (look_.style) {
-        if (Image* background = _backgroundImage.Get())
-            background->spriteName = look_.style->backgroundSprite;
-        if (Image* header = _headerBackground.Get()) {
-            header->spriteName = look_.style->headerSprite;
-            header->color = FromColor32(look_.style->headerTint);
-        }
-        for (const Weak<Text>* text : {&_timeLeft, &_remainingPacks}) {
-            if (Text* t = text->Get()) t->color = FromColor32(look_.style->textColor);
-        }
-    }
     // A pack made for the player names them (their name is text of their own: escaped).
     const Game& game = Game::Instance();
     views::Show(_playerExclusive, pack.ShowPlayerName);
@@ -143,7 +132,7 @@ void UIComponentStorePack::SetProduct(std::shared_ptr<IAPStoreProduct> product) 
         views::SetText(_playerExclusiveText,
                        texts::Term("ExclusiveFor") + " " +
                            Utils::EscapeRichText(game.m_User ? game.m_User->Name : std::string()));
-    if (auto* promo = Object().GetComponent<UIStorePackFeaturedPromo>()) promo->SetStyle(pack.Rarity);
+    SetStyle(pack.Rarity);
     // An art-bundle pack's title comes with its bundle; a plain pack's is its own title term, a
     // gold pack's its gold.
     if (pack.IsAssetBundle) {
@@ -160,12 +149,13 @@ void UIComponentStorePack::SetProduct(std::shared_ptr<IAPStoreProduct> product) 
     views::SetText(_remainingPacks, look_.remainingText);
     views::Show(_remainingPacks, look_.remainingShown);
     if (look_.ribbonTerm) ShowRibbon(texts::Term(*look_.ribbonTerm), look_.ribbonDelay);
-    if (look_.bubble) {
-        if (Image* bubble = _bubbleImage.Get()) bubble->spriteName = look_.bubble->sprite;
-        views::SetText(_bubbleMain, look_.bubble->mainText);
-        views::SetText(_bubbleSecondary, texts::Term(look_.bubble->secondaryTerm));
-        ShowBubble();
-    }
+    // A subscription section's card loads its art through its own part (store/ui/subscriptions/).
+    const bool ownBundle = pack.IsAssetBundle && Object().GetComponent<UIStorePackSubscription>() == nullptr;
+    // An art-bundle pack's bubble waits for its bundle.
+    if (!ownBundle) ShowBubble();
+    if (!settings.hasFixedBuyButton && pack.PackType != PackTypeEnum::Subscription &&
+        Object().GetComponent<UIStorePackSubscription>() == nullptr)
+        MoveBuyButtonAndCountdown(look_.buyButtonHeight, look_.countdownHeight);
     if (ScaleButton* buy = _buyButton.Get()) {
         views::SetText(Weak<Text>(views::Caption(buy)), pack.Price());
         buy->onClick.RemoveAllListeners();
@@ -186,8 +176,77 @@ void UIComponentStorePack::SetProduct(std::shared_ptr<IAPStoreProduct> product) 
     SetTimeLeftTimer();
     _productOffering = pack.ProductOffering;
     ShowContents();
-    // A subscription section's card loads its art through its own part (store/ui/subscriptions/).
-    if (pack.IsAssetBundle && Object().GetComponent<UIStorePackSubscription>() == nullptr) LoadBundle(fill);
+    if (ownBundle) LoadBundle(fill);
+}
+
+void UIComponentStorePack::SetGoldProduct(std::shared_ptr<IAPStoreProduct> product) {
+    _currentProduct = std::move(product);
+    ++fill_;
+    ResetState();
+    UISubscriptionCardLists::ShowFor(*this);
+    _productOffering.clear();
+    look_ = {};
+    views::Show(_timeLeft, false);
+    views::Show(_remainingPacks, false);
+    if (!_currentProduct) {
+        ShowContents();
+        return;
+    }
+    const IAPStoreProduct& pack = *_currentProduct;
+    const Game& game = Game::Instance();
+    views::Show(_playerExclusive, pack.ShowPlayerName);
+    if (pack.ShowPlayerName)
+        views::SetText(_playerExclusiveText,
+                       texts::Term("ExclusiveFor") + " " +
+                           Utils::EscapeRichText(game.m_User ? game.m_User->Name : std::string()));
+    if (!settings.isFullscreenPack) HandleEventDecoration();
+    views::SetText(_title, Utils::FormatNumber(static_cast<std::int64_t>(pack.GoldAmount)));
+    if (pack.GoldWorth != 0)
+        views::SetText(_description, Utils::ReplaceAll(texts::Term("PacksDescription"), "{GOLD_VALUE}",
+                                                       Utils::FormatNumber(pack.GoldWorth)));
+    if (ScaleButton* buy = _buyButton.Get()) {
+        views::SetText(Weak<Text>(views::Caption(buy)), pack.Price());
+        buy->onClick.RemoveAllListeners();
+        const Weak<UIComponentStorePack> self(this);
+        buy->onClick.AddListener([self] {
+            if (auto* card = self.Get()) card->BuyAction();
+        });
+    }
+    FollowAvailability();
+    status_ = IAPStoreProduct::offerStatusChanged.Subscribe([this](const std::string& productId) {
+        if (_currentProduct && _currentProduct->ProductId == productId) FollowAvailability();
+    });
+    _productOffering = pack.ProductOffering;
+    ShowContents();
+}
+
+void UIComponentStorePack::SetStyle(ItemRarity rarity) {
+    // Only a card with all four parts takes a style.
+    if (!_backgroundImage.Get() || !_headerBackground.Get() || !_timeLeft.Get() || !_remainingPacks.Get())
+        return;
+    const bool subscription = _currentProduct && _currentProduct->PackType == PackTypeEnum::Subscription;
+    const std::optional<store::PackCardStyle> style = store::StyleOf(rarity, subscription);
+    if (!style) return;
+    _backgroundImage->spriteName = style->backgroundSprite;
+    _headerBackground->spriteName = style->headerSprite;
+    _headerBackground->color = FromColor32(style->headerTint);
+    for (const Weak<Text>* text : {&_timeLeft, &_remainingPacks})
+        text->Get()->color = FromColor32(style->textColor);
+}
+
+void UIComponentStorePack::MoveBuyButtonAndCountdown(float buyButtonHeight, float countdownHeight) {
+    // A move still running gives way to the new one.
+    for (std::shared_ptr<Tween>* move : {&buyButtonMove_, &countdownMove_}) {
+        if (*move) (*move)->Kill();
+        move->reset();
+    }
+    if (ScaleButton* buy = _buyButton.Get())
+        buyButtonMove_ = AnchorPosY(*buy->Object().GetComponent<RectTransform>(),
+                                    kBuyButtonRestY + buyButtonHeight * kMoveScale, 0.2f);
+    if (Text* timeLeft = _timeLeft.Get())
+        countdownMove_ =
+            AnchorPosY(*timeLeft->Object().GetComponent<RectTransform>(),
+                       kTimeLeftRestY + (countdownHeight - kTimeLeftRestHeight) * kMoveScale, 0.2f);
 }
 
 float UIComponentStorePack::HangBelow(float used) {
@@ -273,6 +332,10 @@ void UIComponentStorePack::HideRibbon() {
 }
 
 void UIComponentStorePack::ShowBubble() {
+    if (!look_.bubble) return;
+    if (Image* image = _bubbleImage.Get()) image->spriteName = look_.bubble->sprite;
+    views::SetText(_bubbleMain, look_.bubble->mainText);
+    views::SetText(_bubbleSecondary, texts::Term(look_.bubble->secondaryTerm));
     Image* bubble = _bubbleImage.Get();
     RectTransform* rect = bubble != nullptr ? bubble->Object().GetComponent<RectTransform>() : nullptr;
     if (rect == nullptr) return;
@@ -349,6 +412,7 @@ void UIComponentStorePack::ApplyBundle(std::uint64_t fill, const PromoPackConfig
             timer_.Dispose();
             views::Show(_timeLeft, false);
         }
+        if (!settings.hasFixedBuyButton) MoveBuyButtonAndCountdown(35, 187);
     }
     // The texts are the bundle's own content, in the build.
     views::SetText(_title, bundle.title);
@@ -392,7 +456,13 @@ void UIComponentStorePack::FinishBundle() {
             Colour(*picture, Color{1, 1, 1, 1}, 0.2f);
         }
     }
+    if (look_.bubble) {
+        ShowBubble();
+    } else {
+        HideBubble();
+    }
     views::Show(_loadingIndicator, false);
+    if (settings.isFullscreenPack) MoveBuyButtonAndCountdown(35, 232);
     loading_ = false;
 }
 
@@ -520,12 +590,17 @@ void UIComponentStorePack::OnDisable() {
     timer_.Dispose();
 }
 
-UIComponentStorePack* UIComponentStorePack::Build(SceneObject& parent, const std::string& name, float y) {
+SceneObject* UIComponentStorePack::MakeRoot(SceneObject& parent, const std::string& name, float y) {
+    SceneObject* root = views::MakeRect(name, &parent, {980, kHeight}, {0, y});
+    root->AddComponent<Image>()->color = Color{0.93f, 0.9f, 0.82f, 1};
+    return root;
+}
+
+void UIComponentStorePack::Lay(SceneObject& rootObject, UIComponentStorePack& made) {
     using namespace views;
-    SceneObject* root = MakeRect(name, &parent, {980, 300}, {0, y});
-    Image* background = root->AddComponent<Image>();
-    background->color = Color{0.93f, 0.9f, 0.82f, 1};
-    auto* card = root->AddComponent<UIComponentStorePack>();
+    SceneObject* root = &rootObject;
+    UIComponentStorePack* card = &made;
+    Image* background = root->GetComponent<Image>();
     card->_backgroundImage = Weak<Image>(background);
     Image* header = Picture("Header", root, {980, 80}, {0, 110});
     header->color = Color{0.85f, 0.8f, 0.7f, 1};
@@ -534,9 +609,10 @@ UIComponentStorePack* UIComponentStorePack::Build(SceneObject& parent, const std
     // The title lies on the header, so that the header's look keeps it legible.
     card->_title = Weak<Text>(Label("Title", &header->Object(), {480, 70}, {-220, 0}, 34, dark));
     card->_subTitle = Weak<Text>(Label("Sub Title", root, {480, 50}, {-220, 30}, 28, dark));
-    card->_extraText = Weak<Text>(Label("Extra Text", root, {480, 50}, {-220, -25}, 24, dark));
+    // The countdown rises into the room below this line as it moves.
+    card->_extraText = Weak<Text>(Label("Extra Text", root, {480, 44}, {-220, -22}, 24, dark));
     card->_remainingPacks = Weak<Text>(Label("Remaining Packs", root, {300, 44}, {320, 30}, 24, dark));
-    card->_timeLeft = Weak<Text>(Label("Time Left", root, {480, 44}, {-220, -80}, 24, dark));
+    card->_timeLeft = Weak<Text>(Label("Time Left", root, {480, 44}, {-220, kTimeLeftRestY}, 24, dark));
     Image* ribbon = Picture("Ribbon", root, {300, 50}, {320, 110});
     ribbon->color = Color{0.7f, 0.1f, 0.1f, 1};
     ribbon->Object().AddComponent<CanvasGroup>();
@@ -547,8 +623,8 @@ UIComponentStorePack* UIComponentStorePack::Build(SceneObject& parent, const std
     card->_bubbleImage = Weak<Image>(bubble);
     card->_bubbleMain = Weak<Text>(Label("Main", &bubble->Object(), {140, 50}, {0, 18}, 26));
     card->_bubbleSecondary = Weak<Text>(Label("Secondary", &bubble->Object(), {140, 36}, {0, -24}, 18));
-    card->_buyButton =
-        Weak<ScaleButton>(MakeButton<ScaleButton>("Buy Button", root, {300, 100}, {320, -80}, ""));
+    card->_buyButton = Weak<ScaleButton>(
+        MakeButton<ScaleButton>("Buy Button", root, {300, 100}, {320, kBuyButtonRestY}, ""));
     auto* collect = MakeButton<ScaleButton>("Collect Button", root, {300, 100}, {320, -80}, "");
     const Weak<UIComponentStorePack> self(card);
     collect->onClick.AddPersistentListener([self] {
@@ -617,7 +693,6 @@ UIComponentStorePack* UIComponentStorePack::Build(SceneObject& parent, const std
     card->_scroller = Weak<RecyclingList>(list);
     card->_contents = Weak<SceneObject>(contents);
     contents->SetActive(false);
-    return card;
 }
 
 }  // namespace bluegray

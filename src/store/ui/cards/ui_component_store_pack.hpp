@@ -17,6 +17,15 @@
 // The pack's contents show in a strip below the card's rectangle: the description and a recycling
 // list of rows of 130 (Height() tells how far the card reaches). Main thread only.
 //
+// Unless its buy button keeps its place, a card raises its buy button and countdown while a limit
+// line shows (a limited pack, or an art bundle's daily or lifetime limit), and the full-screen card
+// once its bundle is in place; the moves take 0.2 s and stay clear of the texts around them.
+// An art-bundle pack's bubble shows once its bundle is in place.
+//
+// The kinds of card (UIStorePackGoldPack, UIStorePackFeatured, UIStorePackPromo,
+// UIStorePackFeaturedPromo) are made with Build<Kind>; the gold packs' cards are filled with
+// SetGoldProduct: the gold, its worth and the contents only.
+//
 // Points of attention:
 // - A card refilled while its bundle loads takes only the latest pack's results: a load that
 //   finishes for an earlier pack is dropped.
@@ -27,10 +36,13 @@
 #include <string>
 #include <vector>
 
+#include "model/items/item_types.hpp"
 #include "model/state/store_records.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/tween.hpp"
 #include "store/ui/cards/pack_card_look.hpp"
 #include "ui/widgets/recycling_list.hpp"
 
@@ -43,9 +55,16 @@ class Text;
 
 struct PromoPackConfig;
 
-class UIComponentStorePack final : public Component, public IRecyclingListSource {
+class UIComponentStorePack : public Component, public IRecyclingListSource {
   public:
     static constexpr float kHeight = 300;
+    // Where the buy button and the countdown rest, and how far they move: a fifth of the heights
+    // the moves name (measured from a buy button at 0 and a countdown at 166), which keeps both
+    // clear of the lines beside and above them.
+    static constexpr float kBuyButtonRestY = -80;
+    static constexpr float kTimeLeftRestY = -80;
+    static constexpr float kTimeLeftRestHeight = 166;
+    static constexpr float kMoveScale = 0.2f;
     // The contents strip below the card: the description and the list's visible rows.
     static constexpr float kContentsHeight = 240;
     static constexpr float kContentsRowHeight = 130;
@@ -73,6 +92,12 @@ class UIComponentStorePack final : public Component, public IRecyclingListSource
     std::shared_ptr<IAPStoreProduct> _currentProduct;
 
     void SetProduct(std::shared_ptr<IAPStoreProduct> product);
+    // A gold pack's card: the player-exclusive badge, the theme decoration, the gold as the title,
+    // "PacksDescription" with its worth (empty without a worth), the buy button and the contents.
+    void SetGoldProduct(std::shared_ptr<IAPStoreProduct> product);
+    // The rarity's background, header and text colours; a rarity outside Common to Legendary
+    // leaves them as they are.
+    virtual void SetStyle(ItemRarity rarity);
     void BuyAction();
     // From now on the buy button also logs "welcomeScreen" "tapPurchase" with the pack's id (the
     // full-screen featured pack's cards); once per card.
@@ -95,14 +120,24 @@ class UIComponentStorePack final : public Component, public IRecyclingListSource
     float GetCellViewSize(RecyclingList& list, std::int32_t dataIndex) override;
     RecyclingCellView* GetCellView(RecyclingList& list, std::int32_t dataIndex) override;
 
-    // A card under `parent` at `at`.
-    static UIComponentStorePack* Build(SceneObject& parent, const std::string& name, float y);
+    // A card of kind `Card` under `parent` at height `y`.
+    template <typename Card = UIComponentStorePack>
+    static Card* Build(SceneObject& parent, const std::string& name, float y) {
+        SceneObject* root = MakeRoot(parent, name, y);
+        Card* card = root->AddComponent<Card>();
+        Lay(*root, *card);
+        return card;
+    }
 
   protected:
     void Awake() override;
     void OnDisable() override;
 
   private:
+    static SceneObject* MakeRoot(SceneObject& parent, const std::string& name, float y);
+    static void Lay(SceneObject& root, UIComponentStorePack& card);
+    // Tweens the buy button and the countdown to the named heights over 0.2 s.
+    void MoveBuyButtonAndCountdown(float buyButtonHeight, float countdownHeight);
     void ResetState();
     void SetTimeLeftTimer();
     void Tick();
@@ -130,6 +165,7 @@ class UIComponentStorePack final : public Component, public IRecyclingListSource
     Subscription decoration_;
     Subscription status_;
     Subscription timer_;
+    std::shared_ptr<Tween> buyButtonMove_, countdownMove_;
     bool welcomeScreenMetric_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "store/ui/cards/ui_component_store_product_listing.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "foundation/format/number_format.hpp"
@@ -49,22 +50,37 @@ void UIComponentStoreProductListing::SetTooltip(const std::string& title, const 
 }
 
 RecyclingCellView* UIComponentStoreProductListing::Build(SceneObject& parent) {
+    return BuildOfSize(parent, {kWidth, kHeight});
+}
+
+RecyclingCellView* UIComponentStoreProductListing::BuildOfSize(SceneObject& parent, Vector2 size) {
     using namespace views;
-    SceneObject* root = MakeRect("Row", &parent, {kWidth, kHeight}, {});
+    const float width = size.x;
+    const float height = size.y;
+    SceneObject* root = MakeRect("Row", &parent, {width, height}, {});
     Image* background = root->AddComponent<Image>();
     background->color = Color{0.85f, 0.8f, 0.7f, 1};
     auto* row = root->AddComponent<UIComponentStoreProductListing>();
-    SceneObject* icon = MakeRect("Item Display", root, {110, 110}, {-kWidth * 0.5f + 70, 0});
+    // The icon fills the row's height but for a margin; the amount takes the right fifth, at least
+    // room for a grouped number of five digits.
+    const float iconSide = height - 20;
+    const float amountWidth = std::max(width / 5, 110.0f);
+    SceneObject* icon =
+        MakeRect("Item Display", root, {iconSide, iconSide}, {-width * 0.5f + 15 + iconSide * 0.5f, 0});
     Image* picture = icon->AddComponent<Image>();
     auto* button = icon->AddComponent<Button>();
     button->targetGraphic = Weak<Graphic>(picture);
     row->_itemDisplay = Weak<Image>(picture);
     row->_itemButton = Weak<Button>(button);
     const Color dark{0.12f, 0.1f, 0.08f, 1};
-    Text* name = Label("Name", root, {520, 110}, {-40, 0}, 28, dark);
+    const float nameLeft = -width * 0.5f + 30 + iconSide;
+    const float nameRight = width * 0.5f - 20 - amountWidth;
+    Text* name =
+        Label("Name", root, {nameRight - nameLeft, iconSide}, {(nameLeft + nameRight) * 0.5f, 0}, 28, dark);
     FitCaption(*name);
     row->_name = Weak<Text>(name);
-    row->_amount = Weak<Text>(Label("Amount", root, {200, 110}, {kWidth * 0.5f - 120, 0}, 30, dark));
+    row->_amount = Weak<Text>(Label("Amount", root, {amountWidth, iconSide},
+                                    {width * 0.5f - 10 - amountWidth * 0.5f, 0}, 30, dark));
     return row;
 }
 

@@ -8,6 +8,7 @@
 
 #include "model/items/store_product_display.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "platform/widgets/geometry.hpp"
 #include "ui/widgets/recycling_list.hpp"
 
 namespace bluegray {
@@ -32,7 +33,9 @@ class UIComponentStoreProductListing final : public RecyclingCellView {
     // A catalogue item: its title and `amount` with group separators.
     void SetData(const Item& item, std::uint32_t amount);
 
+    // A row of kWidth by kHeight, or of `size`.
     static RecyclingCellView* Build(SceneObject& parent);
+    static RecyclingCellView* BuildOfSize(SceneObject& parent, Vector2 size);
 
   private:
     void SetTooltip(const std::string& title, const std::string& description);

@@ -2,7 +2,6 @@
 
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
-#include "store/ui/cards/ui_component_store_pack.hpp"
 #include "store/ui/sections/limited_offer_sections.hpp"
 
 namespace bluegray {
@@ -15,10 +14,10 @@ void UIStorePackFeaturedPromo::SetStyle(ItemRarity rarity) {
     header->color = Color{look->tint.r / 255.0f, look->tint.g / 255.0f, look->tint.b / 255.0f, 1};
 }
 
-UIComponentStorePack* UIStorePackFeaturedPromo::Build(SceneObject& parent, const std::string& name, float y) {
-    UIComponentStorePack* card = UIComponentStorePack::Build(parent, name, y);
-    auto* promo = card->Object().AddComponent<UIStorePackFeaturedPromo>();
-    promo->_headerImage = card->_headerBackground;
+UIStorePackFeaturedPromo* UIStorePackFeaturedPromo::Build(SceneObject& parent, const std::string& name,
+                                                          float y) {
+    auto* card = UIComponentStorePack::Build<UIStorePackFeaturedPromo>(parent, name, y);
+    card->_headerImage = card->_headerBackground;
     return card;
 }
 

@@ -18,6 +18,7 @@
 #include "store/manager/iap_store_manager.hpp"
 #include "store/model/offered_pack.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
+#include "store/ui/cards/ui_store_pack_kinds.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -193,8 +194,8 @@ UIFullscreenFeaturedStorePack* UIFullscreenFeaturedStorePack::Build(SceneObject&
     auto* canvas = root->AddComponent<CanvasGroup>();
     const auto makeCard = [root](const char* name) {
         // Centred with its contents below it.
-        UIComponentStorePack* card =
-            UIComponentStorePack::Build(*root, name, UIComponentStorePack::kContentsHeight * 0.5f);
+        UIComponentStorePack* card = UIComponentStorePack::Build<UIStorePackFeatured>(
+            *root, name, UIComponentStorePack::kContentsHeight * 0.5f);
         card->settings.isFullscreenPack = true;
         card->Object().AddComponent<CanvasGroup>();
         card->Object().SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -23,8 +24,12 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/ease.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tween.hpp"
+#include "platform/widgets/widget_tweens.hpp"
 #include "store/purchase/pack_purchase.hpp"
+#include "store/ui/cards/ui_component_store_product_listing.hpp"
 #include "store/ui/sections/chain_promo_rules.hpp"
 #include "store/ui/sections/time_left_countdown.hpp"
 #include "ui/core/interface_blocking.hpp"
@@ -93,7 +98,15 @@ void UIComponentChainPromoListing::Set(std::shared_ptr<GameEvent> event, const G
     FillItems();
     views::Show(_actionButton, look.action != chain_rules::Action::None);
     views::Show(_ribbon, look.ribbonShown);
-    if (look.ribbonShown) views::SetText(_ribbon, look.ribbonPrefix + texts::Term(look.ribbonTerm));
+    if (look.ribbonShown) {
+        views::SetText(_ribbon, look.ribbonPrefix + texts::Term(look.ribbonTerm));
+        // It fades in from transparent over 0.3 s, whatever the game's time scale.
+        if (CanvasGroup* ribbon = _ribbon->Object().GetComponent<CanvasGroup>()) {
+            TweenRunner::Instance().KillTweensOf(ribbon);
+            ribbon->alpha = 0;
+            Fade(*ribbon, 1, 0.3f)->SetEase(Ease::OutQuad).SetUpdate(true);
+        }
+    }
     if (button == nullptr || look.action == chain_rules::Action::None) return;
     if (Text* caption = views::Caption(button))
         caption->text = look.labelTerm.empty() ? look.labelText : texts::Term(look.labelTerm);
@@ -109,11 +122,8 @@ void UIComponentChainPromoListing::Set(std::shared_ptr<GameEvent> event, const G
 }
 
 void UIComponentChainPromoListing::FillItems() {
-    RectTransform* items = _items.Get();
-    if (items == nullptr) return;
-    for (SceneObject* child : items->Object().Children()) Destroy(child);
+    items_.clear();
     const ItemCataloguePort& catalogue = Ports::Get<ItemCataloguePort>();
-    float x = kCellSize * 0.5f;
     for (const JsonNode& entry : Prize.Items) {
         const JsonObject* object = entry.if_object();
         if (object == nullptr) continue;
@@ -132,21 +142,41 @@ void UIComponentChainPromoListing::FillItems() {
                 item = catalogue.GetItem(static_cast<std::int32_t>(id->as_int64()));
             }
         }
-        std::uint64_t amount = 0;
+        if (!item) {
+            log::Warn("[store] chain link {}: an item the catalogue does not know is left out", Prize.Id);
+            continue;
+        }
+        std::uint32_t amount = 0;
         if (const JsonNode* value = object->if_contains("amount"); value != nullptr && value->is_number()) {
             const double number = value->to_number<double>();
-            amount = number > 0 ? static_cast<std::uint64_t>(number) : 0;
+            amount = number <= 0 ? 0
+                     : number >= static_cast<double>(std::numeric_limits<std::uint32_t>::max())
+                         ? std::numeric_limits<std::uint32_t>::max()
+                         : static_cast<std::uint32_t>(number);
         }
-        SceneObject* cell = views::MakeRect("Item", &items->Object(), {kCellSize, kCellSize}, {x, 0});
-        RectTransform* rect = cell->GetComponent<RectTransform>();
-        rect->anchorMin = rect->anchorMax = {0, 0.5f};
-        cell->AddComponent<Image>()->color = Color{0.22f, 0.18f, 0.14f, 1};
-        // The amount below the icon, on the cell's dark ground.
-        views::Picture("Icon", cell, {70, 70}, {0, 16}, item ? item->GetIconSpriteName() : std::string());
-        views::Label("Amount", cell, {kCellSize - 6, 30}, {0, -38}, 24)->text = "x" + std::to_string(amount);
-        x += kCellSize + 8;
+        items_.push_back({std::move(item), amount});
     }
-    items->sizeDelta.x = x;
+    if (RecyclingList* list = _scroller.Get()) list->ReloadData();
+}
+
+std::int32_t UIComponentChainPromoListing::GetNumberOfCells(RecyclingList&) {
+    return static_cast<std::int32_t>(items_.size());
+}
+
+float UIComponentChainPromoListing::GetCellViewSize(RecyclingList&, std::int32_t) {
+    return kCellSize;
+}
+
+RecyclingCellView* UIComponentChainPromoListing::GetCellView(RecyclingList& list, std::int32_t dataIndex) {
+    RecyclingCellView* view = list.GetCellView([](SceneObject& parent) {
+        return UIComponentStoreProductListing::BuildOfSize(parent, {kItemsWidth - 20, kCellSize});
+    });
+    auto* row = dynamic_cast<UIComponentStoreProductListing*>(view);
+    if (row == nullptr || dataIndex < 0 || static_cast<std::size_t>(dataIndex) >= items_.size()) return view;
+    row->Object().SetName("Item " + std::to_string(dataIndex));
+    const RewardItem& reward = items_[static_cast<std::size_t>(dataIndex)];
+    row->SetData(*reward.item, reward.amount);
+    return row;
 }
 
 std::string UIComponentChainPromoListing::GetPackPrice(const std::string& id) {
@@ -219,12 +249,19 @@ UIComponentChainPromoListing* UIComponentChainPromoListing::Build(SceneObject& p
     root->AddComponent<Image>()->color = Color{0.86f, 0.8f, 0.68f, 1};
     auto* row = root->AddComponent<UIComponentChainPromoListing>();
     row->_canvasGroup = Weak<CanvasGroup>(root->AddComponent<CanvasGroup>());
-    SceneObject* items = MakeRect("Items", root, {620, 130}, {-160, 20});
-    row->_items = Weak<RectTransform>(items->GetComponent<RectTransform>());
+    ScrollRect* scroll = MakeVerticalScroll("Items", root, {kItemsWidth, kItemsHeight}, {-160, 0});
+    scroll->horizontal = false;
+    auto* items = scroll->Object().AddComponent<RecyclingList>();
+    items->content = scroll->content;
+    items->viewportHeight = kItemsHeight;
+    items->spacing = 10;
+    items->Delegate = row;
+    row->_scroller = Weak<RecyclingList>(items);
     auto* button = MakeButton<ScaleButton>("Action Button", root, {260, 90}, {340, -40}, std::string(), 28);
     row->_actionButton = Weak<ScaleButton>(button);
     row->_lock = Weak<Image>(Picture("Lock", root, {60, 60}, {440, 90}, "icon_lock"));
     Text* ribbon = Label("Ribbon", root, {260, 50}, {340, 70}, 26, Color{0.5f, 0.04f, 0.04f, 1});
+    ribbon->Object().AddComponent<CanvasGroup>();
     row->_ribbon = Weak<Text>(ribbon);
     return row;
 }

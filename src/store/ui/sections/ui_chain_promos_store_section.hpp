@@ -9,6 +9,7 @@
 // - Only a player event ("chainPromo" read as a player's own event) is shown; otherwise the list is
 //   empty and no countdown runs.
 // - While a claim is in flight the whole section ignores input.
+// - A link's ribbon fades in over 0.3 s.
 // - The watch-video button is re-checked every 2 s for at most 10 s after the row is set, and no
 //   longer once a video is ready.
 #pragma once
@@ -23,23 +24,29 @@
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "ui/widgets/recycling_list.hpp"
 
 namespace bluegray {
 
 class CanvasGroup;
 class Image;
+class Item;
 class RectTransform;
 class SceneObject;
 class ScaleButton;
 class ScrollRectEnsureVisible;
 class Text;
 
-// One link of the chain.
-class UIComponentChainPromoListing final : public Component {
+// One link of the chain. Its reward items are listed in a recycling list of store product rows of
+// 110; an entry whose item the catalogue does not know is left out (logged).
+class UIComponentChainPromoListing final : public Component, public IRecyclingListSource {
   public:
     static constexpr float kCellSize = 110;
+    static constexpr float kItemsWidth = 620;
+    // Two rows show at once; more scroll.
+    static constexpr float kItemsHeight = 2 * kCellSize + 10;
 
-    Weak<RectTransform> _items;
+    Weak<RecyclingList> _scroller;
     Weak<ScaleButton> _actionButton;
     Weak<Image> _lock;
     Weak<CanvasGroup> _canvasGroup;
@@ -56,10 +63,20 @@ class UIComponentChainPromoListing final : public Component {
     static std::string GetPackPrice(const std::string& id);
     void ToggleWatchAdButtStateAsync(int attempt);
 
+    // The item list's source: one row of 110 per reward item.
+    std::int32_t GetNumberOfCells(RecyclingList& list) override;
+    float GetCellViewSize(RecyclingList& list, std::int32_t dataIndex) override;
+    RecyclingCellView* GetCellView(RecyclingList& list, std::int32_t dataIndex) override;
+
     static UIComponentChainPromoListing* Build(SceneObject& parent, const std::string& name, float y);
 
   private:
+    struct RewardItem {
+        std::shared_ptr<Item> item;
+        std::uint32_t amount = 0;
+    };
     void FillItems();
+    std::vector<RewardItem> items_;
     Subscription adPoll_;
     bool locked_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
@@ -26,6 +28,7 @@
 #include "platform/widgets/ease.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/widget_tweens.hpp"
+#include "store/ui/cards/ui_component_store_product_listing.hpp"
 #include "store/ui/sections/time_left_countdown.hpp"
 #include "store/ui/window/store_offer_rules.hpp"
 #include "store/ui/window/ui_window_store.hpp"
@@ -41,7 +44,9 @@ using Status = GameEventPrize::ClaimedStatus;
 
 UIEventStoreSection* g_eventSection = nullptr;
 
-constexpr float kItemCell = 100;
+// The reward rows: two side by side in the day's row.
+constexpr float kItemWidth = 370;
+constexpr float kItemHeight = 110;
 
 std::string TextOf(const rules::TermText& text) {
     if (text.term.empty()) return {};
@@ -128,21 +133,27 @@ void UIComponentStoreEventRewardRow::AddRewards() {
     RectTransform* items = _layoutGroup.Get();
     if (items == nullptr) return;
     for (SceneObject* child : items->Object().Children()) Destroy(child);
-    float x = kItemCell * 0.5f;
+    // A store product row per reward item, side by side.
+    float x = kItemWidth * 0.5f;
     int index = 0;
     for (const JsonNode& entry : _gameEventPrize.Items) {
         const auto [item, amount] = RewardOf(entry);
-        SceneObject* cell = views::MakeRect("Item " + std::to_string(++index), &items->Object(),
-                                            {kItemCell, kItemCell}, {x, 0});
-        RectTransform* rect = cell->GetComponent<RectTransform>();
+        if (!item) {
+            log::Warn("[store] recharge day {}: an item the catalogue does not know is left out", look.day);
+            continue;
+        }
+        RecyclingCellView* view =
+            UIComponentStoreProductListing::BuildOfSize(items->Object(), {kItemWidth, kItemHeight});
+        auto* cell = static_cast<UIComponentStoreProductListing*>(view);
+        cell->Object().SetName("Item " + std::to_string(++index));
+        RectTransform* rect = cell->Object().GetComponent<RectTransform>();
         rect->anchorMin = rect->anchorMax = {0, 0.5f};
-        cell->AddComponent<Image>()->color = Color{0.22f, 0.18f, 0.14f, 1};
-        views::Picture("Icon", cell, {64, 64}, {0, 14}, item ? item->GetIconSpriteName() : std::string());
-        views::Label("Amount", cell, {kItemCell - 6, 28}, {0, -34}, 22)->text =
-            "x" + Utils::FormatNumber(static_cast<std::uint64_t>(amount));
-        x += kItemCell + 8;
+        rect->anchoredPosition = {x, 0};
+        cell->SetData(*item, static_cast<std::uint32_t>(
+                                 std::min<std::uint64_t>(amount, std::numeric_limits<std::uint32_t>::max())));
+        x += kItemWidth + 10;
     }
-    items->sizeDelta.x = x;
+    items->sizeDelta.x = std::max(x - kItemWidth * 0.5f - 10, 0.0f);
 }
 
 void UIComponentStoreEventRewardRow::Claim() {
@@ -199,7 +210,8 @@ UIComponentStoreEventRewardRow* UIComponentStoreEventRewardRow::Build(SceneObjec
     const Color dark{0.12f, 0.1f, 0.08f, 1};
     row->_day = Weak<Text>(Label("Day", root, {200, 50}, {-370, 75}, 30, dark));
     row->_description = Weak<Text>(Label("Description", root, {560, 70}, {-20, 70}, 20, dark));
-    SceneObject* items = MakeRect("Rewards", root, {620, 110}, {-150, -35});
+    // Left of the chest: two reward rows side by side.
+    SceneObject* items = MakeRect("Rewards", root, {2 * kItemWidth + 10, kItemHeight}, {-95, -35});
     row->_layoutGroup = Weak<RectTransform>(items->GetComponent<RectTransform>());
     Image* glow = Picture("Glow", root, {190, 190}, {370, -5});
     glow->color = Color{1, 0.93f, 0.5f, 0.6f};

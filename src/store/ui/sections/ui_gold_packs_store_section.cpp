@@ -4,6 +4,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
+#include "store/ui/cards/ui_store_pack_kinds.hpp"
 #include "ui/widget_layer/scroll_rect_ensure_visible.hpp"
 
 namespace bluegray {
@@ -32,7 +33,8 @@ void UIGoldPacksStoreSection::Show(const Packs& packs) {
         cards.clear();
         for (std::size_t i = 0; i < packs.size(); ++i) {
             const float y = -kCardStep * 0.5f - static_cast<float>(i) * kCardStep;
-            UIComponentStorePack* card = UIComponentStorePack::Build(content->Object(), "Pack", y);
+            UIComponentStorePack* card =
+                UIComponentStorePack::Build<UIStorePackGoldPack>(content->Object(), "Pack", y);
             RectTransform* rect = card->Object().GetComponent<RectTransform>();
             rect->anchorMin = rect->anchorMax = {0.5f, 1};
             rect->anchoredPosition = {0, y};
@@ -45,7 +47,7 @@ void UIGoldPacksStoreSection::Show(const Packs& packs) {
         const std::shared_ptr<IAPStoreProduct>& shown = card->_currentProduct;
         // The same pack in the same row keeps its card as it is.
         if (sameCount && shown && packs[i] && shown->ProductBackEndId == packs[i]->ProductBackEndId) continue;
-        card->SetProduct(packs[i]);
+        card->SetGoldProduct(packs[i]);
         ++fills_;
     }
     // A card that lists its contents is taller: each hangs below the one above by its height.

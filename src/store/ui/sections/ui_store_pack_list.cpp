@@ -6,7 +6,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "store/ui/cards/ui_component_store_pack.hpp"
+#include "store/ui/cards/ui_store_pack_kinds.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -23,7 +23,7 @@ RecyclingCellView* UIStoreScrollCellContainer::Build(SceneObject& parent) {
     SceneObject* root = MakeRect("Cell", &parent, {1000, UIStorePackList::kCellSize}, {});
     auto* cell = root->AddComponent<UIStoreScrollCellContainer>();
     // The card at the cell's top, its contents below it.
-    cell->_card = Weak<UIComponentStorePack>(UIComponentStorePack::Build(
+    cell->_card = Weak<UIComponentStorePack>(UIComponentStorePack::Build<UIStorePackPromo>(
         *root, "Pack", (UIStorePackList::kCellSize - UIComponentStorePack::kHeight) * 0.5f - 5));
     return cell;
 }

@@ -8,7 +8,9 @@ std::vector<std::shared_ptr<IAPStoreProduct>> VipSectionPacks(
     const std::vector<std::shared_ptr<IAPStoreProduct>>& packs, std::int32_t vipLevel) {
     std::vector<std::shared_ptr<IAPStoreProduct>> chosen;
     for (const auto& pack : packs) {
-        if (pack && pack->Position <= vipLevel && pack->IsAvailable()) chosen.push_back(pack);
+        // The card shows an art-bundle pack: a VIP pack of another kind is left out.
+        if (pack && pack->IsAssetBundle && pack->Position <= vipLevel && pack->IsAvailable())
+            chosen.push_back(pack);
     }
     std::stable_sort(chosen.begin(), chosen.end(),
                      [](const auto& a, const auto& b) { return a->Position > b->Position; });

@@ -1,6 +1,6 @@
 // The store's VIP tab shows one pack for the player's VIP level: among the VIP section's packs still
-// on sale that the level allows, the one of the lowest tier, and within that tier the one for the
-// highest VIP level. Pure; the store window fills its card with the first pack. Main thread only.
+// on sale that the level allows (art-bundle packs only), the one of the lowest tier, and within that tier the
+// one for the highest VIP level. Pure; the store window fills its card with the first pack. Main thread only.
 #pragma once
 
 #include <cstdint>

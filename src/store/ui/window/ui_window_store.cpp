@@ -30,6 +30,7 @@
 #include "store/ui/cards/pack_animator_visibility_handler.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
 #include "store/ui/cards/ui_store_pack_featured_promo.hpp"
+#include "store/ui/cards/ui_store_pack_kinds.hpp"
 #include "store/ui/daily/ui_daily_rewards.hpp"
 #include "store/ui/featured/ui_fullscreen_featured_store_pack.hpp"
 #include "store/ui/sections/subscription_sections.hpp"
@@ -44,6 +45,8 @@
 #include "store/ui/subscriptions/ui_store_pack_subscription.hpp"
 #include "store/ui/subscriptions/ui_subscription_card_lists.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
+#include "store/ui/window/store_gradient.hpp"
+#include "store/ui/window/ui_component_store_tab_button.hpp"
 #include "store/ui/window/ui_drawer_use_game_tokens.hpp"
 #include "store/webshop/ui_component_web_shop_auth_token.hpp"
 #include "ui/core/main_ui_view.hpp"
@@ -133,6 +136,33 @@ std::vector<StoreSection> SectionsOf(StoreTab tab) {
         default:
             return {};
     }
+}
+
+// Each section's gradient behind its cards, top then bottom: dark enough under the cards' light
+// texts, each section in a tint of its own.
+struct SectionGradient {
+    const char* name;
+    Color top, bottom;
+};
+constexpr SectionGradient kSectionGradients[] = {
+    {"Featured", {0.30f, 0.16f, 0.08f, 1}, {0.12f, 0.06f, 0.03f, 1}},
+    {"Promos", {0.32f, 0.10f, 0.10f, 1}, {0.12f, 0.04f, 0.04f, 1}},
+    {"Daily Deals", {0.10f, 0.22f, 0.30f, 1}, {0.04f, 0.09f, 0.13f, 1}},
+    {"Subscriptions", {0.20f, 0.12f, 0.30f, 1}, {0.08f, 0.05f, 0.13f, 1}},
+    {"Midweek Madness", {0.30f, 0.20f, 0.06f, 1}, {0.13f, 0.08f, 0.02f, 1}},
+    {"VIP", {0.28f, 0.22f, 0.08f, 1}, {0.10f, 0.08f, 0.02f, 1}},
+    {"Beginner Packs", {0.10f, 0.26f, 0.14f, 1}, {0.04f, 0.11f, 0.06f, 1}},
+    {"Welcome Back Packs", {0.12f, 0.20f, 0.28f, 1}, {0.05f, 0.08f, 0.12f, 1}},
+    {"Gold Packs", {0.30f, 0.22f, 0.05f, 1}, {0.12f, 0.09f, 0.02f, 1}},
+    {"Resources", {0.16f, 0.24f, 0.12f, 1}, {0.06f, 0.10f, 0.05f, 1}},
+    {"Growth Capital", {0.12f, 0.24f, 0.22f, 1}, {0.05f, 0.10f, 0.09f, 1}},
+    {"Monster Growth", {0.24f, 0.12f, 0.20f, 1}, {0.10f, 0.05f, 0.08f, 1}},
+    {"Resource Trove", {0.22f, 0.18f, 0.10f, 1}, {0.09f, 0.07f, 0.04f, 1}},
+};
+
+// The tabs whose sections are no pack sections and leave the gradient as it was.
+bool KeepsGradient(StoreTab tab) {
+    return tab == StoreTab::ChainPromo || tab == StoreTab::Event || tab == StoreTab::ConversionPath;
 }
 
 std::string SectionNameOf(StoreTab tab) {
@@ -437,6 +467,9 @@ void UIWindowStore::ShowSubSection(StoreTab tab, std::size_t index) {
         views::Show(lists[i].object, i == index);
         if (Toggle* sub = lists[i].subTab.Get()) sub->SetIsOnWithoutNotify(i == index);
         if (i == index) FillCards(lists[i]);
+        if (i == index && lists[i].setsGradient)
+            if (StoreGradient* gradient = _gradient.Get())
+                gradient->SetColors(lists[i].backgroundGradient[0], lists[i].backgroundGradient[1]);
         // A limited-offer list starts at its top each time it shows.
         if (i == index && lists[i].limited) {
             if (UIStorePackList* packs = lists[i].packList.Get()) {
@@ -536,7 +569,7 @@ void UIWindowStore::FillCards(SectionList& list) {
     } else if (list.kind == Kind::GoldPacks) {
         UIGoldPacksStoreSection::Of(*content, list.scroll.Get()).Show(packs);
     } else {
-        PlaceCards(*content, packs);
+        PlaceCards(*content, packs, list.kind == Kind::Vip);
     }
 }
 
@@ -590,7 +623,9 @@ void UIWindowStore::PlaceMidweekCards(RectTransform& content,
     float used = 0;
     for (std::size_t i = 0; i < packs.size(); ++i) {
         SceneObject* object = pool.Spawn(
-            [](SceneObject* parent) { return &UIComponentStorePack::Build(*parent, "Pack", 0)->Object(); },
+            [](SceneObject* parent) {
+                return &UIComponentStorePack::Build<UIStorePackPromo>(*parent, "Pack", 0)->Object();
+            },
             &content.Object());
         UIComponentStorePack* card =
             object != nullptr ? object->GetComponent<UIComponentStorePack>() : nullptr;
@@ -604,14 +639,15 @@ void UIWindowStore::PlaceMidweekCards(RectTransform& content,
 }
 
 void UIWindowStore::PlaceCards(RectTransform& content,
-                               const std::vector<std::shared_ptr<IAPStoreProduct>>& packs) {
+                               const std::vector<std::shared_ptr<IAPStoreProduct>>& packs, bool featured) {
     const std::vector<SceneObject*> cards = content.Object().Children();
     for (std::size_t i = packs.size(); i < cards.size(); ++i) Destroy(cards[i]);
     float used = 0;
     for (std::size_t i = 0; i < packs.size(); ++i) {
-        UIComponentStorePack* card = i < cards.size()
-                                         ? cards[i]->GetComponent<UIComponentStorePack>()
-                                         : UIComponentStorePack::Build(content.Object(), "Pack", 0);
+        UIComponentStorePack* card =
+            i < cards.size() ? cards[i]->GetComponent<UIComponentStorePack>()
+            : featured       ? UIComponentStorePack::Build<UIStorePackFeatured>(content.Object(), "Pack", 0)
+                             : UIComponentStorePack::Build(content.Object(), "Pack", 0);
         card->Object().SetActive(true);
         card->SetProduct(packs[i]);
         used = PlaceCard(*card, used);
@@ -682,6 +718,7 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
     RectTransform* sectionsRect = sections->GetComponent<RectTransform>();
     sectionsRect->SetOffsetMax({0, -kTopWithoutSubTabs});
     window->_storeSections = Weak<RectTransform>(sectionsRect);
+    window->_gradient = Weak<StoreGradient>(StoreGradient::Build(*sections));
 
     const Weak<UIWindowStore> self(window);
     std::int32_t index = 0;
@@ -705,13 +742,25 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
         auto* dot = dotObject->AddComponent<UIComponentRedDot>();
         dot->_rectTransform = Weak<RectTransform>(dotObject->GetComponent<RectTransform>());
         dot->_canvas = Weak<Canvas>(dotObject->GetComponent<Canvas>());
+        // The mark under the selected tab, inside its frame.
+        Image* arrow =
+            Picture("Arrow", &toggle->Object(), {36, 14}, {0, -kTabHeight * 0.5f + 9}, "tab_arrow");
+        arrow->raycastTarget = false;
+        UIComponentStoreTabButton* button =
+            UIComponentStoreTabButton::Attach(*toggle, false, &arrow->Object());
+        button->_redDot = Weak<UIComponentRedDot>(dot);
+        button->Set(entry.tab, "");
         window->_storeTabs[entry.tab] = {index++, Weak<Toggle>(toggle), Weak<SceneObject>(content),
-                                         Weak<UIComponentRedDot>(dot)};
+                                         Weak<UIComponentRedDot>(dot),
+                                         Weak<UIComponentStoreTabButton>(button)};
         std::vector<SectionList>& lists = window->_sections[entry.tab];
         const std::vector<SubSectionEntry> subs = SubSectionsOf(entry.tab);
         const auto makeList = [&](const std::string& name) {
             SectionList list;
             list.name = name;
+            list.setsGradient = !KeepsGradient(entry.tab);
+            for (const SectionGradient& colours : kSectionGradients)
+                if (name == colours.name) list.backgroundGradient = {colours.top, colours.bottom};
             SceneObject* holder = Stretched(name, content);
             // A limited-offer section lists its packs in a recycling list, below its featured
             // card when it has one; midweek madness places pooled cards instead.
@@ -774,10 +823,11 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
             // The featured pack's two cards: the newer layout's for the new-player pack.
             if (list.featured && list.content.Get() != nullptr) {
                 SceneObject& cards = list.content->Object();
-                list.featuredCard =
-                    Weak<UIComponentStorePack>(UIComponentStorePack::Build(cards, "Featured Store Pack", 0));
-                list.animatedFeaturedCard = Weak<UIComponentStorePack>(
-                    UIComponentStorePack::Build(cards, "Animated Featured Store Pack", 0));
+                list.featuredCard = Weak<UIComponentStorePack>(
+                    UIComponentStorePack::Build<UIStorePackFeatured>(cards, "Featured Store Pack", 0));
+                list.animatedFeaturedCard =
+                    Weak<UIComponentStorePack>(UIComponentStorePack::Build<UIStorePackFeatured>(
+                        cards, "Animated Featured Store Pack", 0));
                 for (UIComponentStorePack* card :
                      {list.featuredCard.Get(), list.animatedFeaturedCard.Get()}) {
                     RectTransform* rect = card->Object().GetComponent<RectTransform>();
@@ -836,6 +886,10 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
             subDot->_rectTransform = Weak<RectTransform>(subDotObject->GetComponent<RectTransform>());
             subDot->_canvas = Weak<Canvas>(subDotObject->GetComponent<Canvas>());
             list.subTabDot = Weak<UIComponentRedDot>(subDot);
+            UIComponentStoreTabButton* subButton = UIComponentStoreTabButton::Attach(*sub, true, nullptr);
+            subButton->_redDot = Weak<UIComponentRedDot>(subDot);
+            subButton->Set("", list.object.Get());
+            list.subTabButton = Weak<UIComponentStoreTabButton>(subButton);
             sub->Object().SetActive(false);
             list.subTab = Weak<Toggle>(sub);
             lists.push_back(std::move(list));

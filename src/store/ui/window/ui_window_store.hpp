@@ -14,6 +14,7 @@
 //   or hides.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "model/config/config_tables.hpp"
 #include "model/state/store_records.hpp"
 #include "platform/reactive/subscription.hpp"
+#include "platform/widgets/geometry.hpp"
 #include "store/ui/sections/limited_offer_sections.hpp"
 #include "store/ui/window/store_offer_rules.hpp"
 #include "ui/ports/store_windows.hpp"
@@ -49,6 +51,8 @@ class UIComponentStorePack;
 class UIFullscreenFeaturedStorePack;
 class UIStorePackList;
 class UIComponentRedDot;
+class UIComponentStoreTabButton;
+class StoreGradient;
 
 class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup {
   public:
@@ -62,6 +66,8 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
         Weak<SceneObject> TabContent;
         // The tab's red dot (store/notifications/store_notifications.hpp).
         Weak<UIComponentRedDot> Notification;
+        // The button on TabButton's object: caption colours and the selected tab's arrow.
+        Weak<UIComponentStoreTabButton> Button;
     };
     // A list of cards: one section or sub-section, with the store sections it lists.
     struct SectionList {
@@ -86,6 +92,11 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
         Weak<SceneObject> object;
         Weak<RectTransform> content;
         Weak<Toggle> subTab;
+        Weak<UIComponentStoreTabButton> subTabButton;
+        // The window's gradient while this list's section shows: top colour, bottom colour (both
+        // white for an own-base section, which leaves the gradient as it was).
+        std::array<Color, 2> backgroundGradient{Color::White(), Color::White()};
+        bool setsGradient = true;
         // The sub-tab's red dot.
         Weak<UIComponentRedDot> subTabDot;
         // A growth fund's section, for the funds' lists.
@@ -123,6 +134,9 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     Weak<Image> _storeBackground;
     Weak<ToggleGroup> _toggleGroup, _subTabsToggleGroup;
     Weak<RectTransform> _storeSections;
+    // Behind the sections: the shown section's two colours.
+    Weak<StoreGradient> _gradient;
+    StoreGradient* Gradient() const { return _gradient.Get(); }
     Weak<SceneObject> _subTabsHolder;
     bool _forceTab = false;
     StoreSection _forcedStoreSection = StoreSection::Promos;
@@ -173,7 +187,9 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     // A limited-offer section: its featured card and list, or the section hidden when it has none.
     void FillLimited(SectionList& list);
     // One below the other, each with room for what hangs below it (contents, subscription lists).
-    void PlaceCards(RectTransform& content, const std::vector<std::shared_ptr<IAPStoreProduct>>& packs);
+    // Cards made anew are featured cards when `featured` (the VIP section's).
+    void PlaceCards(RectTransform& content, const std::vector<std::shared_ptr<IAPStoreProduct>>& packs,
+                    bool featured);
     // Places `card` below `used` of its list's height; returns the height used with it.
     static float PlaceCard(UIComponentStorePack& card, float used);
     // Midweek madness: its cards taken from their pool, the earlier ones given back first.

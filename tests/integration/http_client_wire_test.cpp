@@ -144,26 +144,43 @@ TEST_F(HttpClientWireTest, AnswersAreReadAsTheirHeadFramesThem) {
     const Case cases[] = {
         {"length", {{"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello"}}, HttpResult::Success, "hello", ""},
         {"informational answer first",
-         {{"HTTP/1.1 100 Continue\r\n\r\n", "HTTP/1.1 200 OK\r\nX-Final: yes\r\nContent-Length: 2\r\n\r\nok"}},
-         HttpResult::Success, "ok", ""},
+         {{"HTTP/1.1 100 Continue\r\n\r\n",
+           "HTTP/1.1 200 OK\r\nX-Final: yes\r\nContent-Length: 2\r\n\r\nok"}},
+         HttpResult::Success,
+         "ok",
+         ""},
         {"chunks in several writes",
-         {{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhel", "lo\r\n6\r\n world\r\n0\r\n\r\n"}},
-         HttpResult::Success, "hello world", ""},
+         {{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhel",
+           "lo\r\n6\r\n world\r\n0\r\n\r\n"}},
+         HttpResult::Success,
+         "hello world",
+         ""},
         {"no length, ended by the TLS close",
-         {{"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nhello"}, End::Close}, HttpResult::Success, "hello",
+         {{"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nhello"}, End::Close},
+         HttpResult::Success,
+         "hello",
          ""},
         {"no length, cut without the TLS close",
-         {{"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nhello"}, End::CutTcp}, HttpResult::ConnectionError,
-         "", "body"},
-        {"shorter than its length", {{"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhello"}, End::Close},
-         HttpResult::ConnectionError, "", "body"},
+         {{"HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nhello"}, End::CutTcp},
+         HttpResult::ConnectionError,
+         "",
+         "body"},
+        {"shorter than its length",
+         {{"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhello"}, End::Close},
+         HttpResult::ConnectionError,
+         "",
+         "body"},
         {"a head past 100 KiB",
          {{"HTTP/1.1 200 OK\r\nX-Big: " + std::string(110 * 1024, 'a') + "\r\nContent-Length: 0\r\n\r\n"}},
-         HttpResult::ConnectionError, "", "answer"},
+         HttpResult::ConnectionError,
+         "",
+         "answer"},
         {"an error page: its start is kept",
          {{"HTTP/1.1 503 Service Unavailable\r\nContent-Length: 10000\r\n\r\n" + std::string(10000, 'e')},
           End::Hold},
-         HttpResult::ProtocolError, std::string(4096, 'e'), "HTTP/1.1 503 Service Unavailable"},
+         HttpResult::ProtocolError,
+         std::string(4096, 'e'),
+         "HTTP/1.1 503 Service Unavailable"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,13 +195,13 @@ TEST_F(HttpClientWireTest, AnswersAreReadAsTheirHeadFramesThem) {
 }
 
 TEST_F(HttpClientWireTest, TheFinalAnswersHeadIsKeptInOrder) {
-    ScriptedTlsServer tls(server, {{"HTTP/1.1 100 Continue\r\nX-Early: 1\r\n\r\n",
-                                    "HTTP/1.1 200 OK\r\nETag: \"a\"\r\nX-Two: 2\r\nContent-Length: 0\r\n\r\n"}});
+    ScriptedTlsServer tls(server,
+                          {{"HTTP/1.1 100 Continue\r\nX-Early: 1\r\n\r\n",
+                            "HTTP/1.1 200 OK\r\nETag: \"a\"\r\nX-Two: 2\r\nContent-Length: 0\r\n\r\n"}});
     const HttpResponse response = PerformHttpRequest(Request(tls));
     ASSERT_TRUE(response.Ok()) << response.error;
     EXPECT_EQ(response.status, 200);
-    EXPECT_EQ(response.headers,
-              (HttpHeaders{{"ETag", "\"a\""}, {"X-Two", "2"}, {"Content-Length", "0"}}));
+    EXPECT_EQ(response.headers, (HttpHeaders{{"ETag", "\"a\""}, {"X-Two", "2"}, {"Content-Length", "0"}}));
 }
 
 TEST_F(HttpClientWireTest, APostSendsItsBodyTargetAndHeadersAsGiven) {
@@ -199,8 +216,9 @@ TEST_F(HttpClientWireTest, APostSendsItsBodyTargetAndHeadersAsGiven) {
     const std::string sent = tls.Received();
     EXPECT_EQ(sent.rfind("POST /api/x?a=1&b=%20 HTTP/1.1\r\n", 0), 0u) << sent;
     for (const std::string& line :
-         {"\r\nHost: localhost:" + std::to_string(tls.Port()) + "\r\n", std::string("\r\nAccept: application/json\r\n"),
-          std::string("\r\nX-Empty: \r\n"), std::string("\r\nContent-Type: application/x-www-form-urlencoded\r\n"),
+         {"\r\nHost: localhost:" + std::to_string(tls.Port()) + "\r\n",
+          std::string("\r\nAccept: application/json\r\n"), std::string("\r\nX-Empty: \r\n"),
+          std::string("\r\nContent-Type: application/x-www-form-urlencoded\r\n"),
           std::string("\r\nContent-Length: 7\r\n")}) {
         EXPECT_NE(sent.find(line), std::string::npos) << line << " in " << sent;
     }
@@ -250,16 +268,31 @@ TEST_F(HttpClientWireTest, LimitsEndARequestWhoseServerHoldsIt) {
     const Case cases[] = {
         // Four seconds of a byte every quarter: never a second without one.
         {"a slow body that keeps coming", SlowBody(16, std::chrono::milliseconds(250)),
-         [](HttpRequestOptions& o) { o.lowSpeedTime = std::chrono::seconds(1); }, false, HttpResult::Success, ""},
-        {"stalled body", {{halfBody}, End::Hold}, [](HttpRequestOptions& o) { o.lowSpeedTime = std::chrono::seconds(1); },
-         false, HttpResult::ConnectionError, "bytes a second"},
-        {"silent server", {{}, End::Hold},
-         [](HttpRequestOptions& o) { o.totalTimeout = std::chrono::milliseconds(700); }, false,
-         HttpResult::ConnectionError, "timed out"},
-        {"aborted by its progress", {{halfBody}, End::Hold}, [](HttpRequestOptions&) {}, true,
-         HttpResult::ConnectionError, "aborted"},
-        {"announced body over the memory limit", {{halfBody}, End::Hold},
-         [](HttpRequestOptions& o) { o.maxMemoryBody = 9; }, false, HttpResult::DataProcessingError,
+         [](HttpRequestOptions& o) { o.lowSpeedTime = std::chrono::seconds(1); }, false, HttpResult::Success,
+         ""},
+        {"stalled body",
+         {{halfBody}, End::Hold},
+         [](HttpRequestOptions& o) { o.lowSpeedTime = std::chrono::seconds(1); },
+         false,
+         HttpResult::ConnectionError,
+         "bytes a second"},
+        {"silent server",
+         {{}, End::Hold},
+         [](HttpRequestOptions& o) { o.totalTimeout = std::chrono::milliseconds(700); },
+         false,
+         HttpResult::ConnectionError,
+         "timed out"},
+        {"aborted by its progress",
+         {{halfBody}, End::Hold},
+         [](HttpRequestOptions&) {},
+         true,
+         HttpResult::ConnectionError,
+         "aborted"},
+        {"announced body over the memory limit",
+         {{halfBody}, End::Hold},
+         [](HttpRequestOptions& o) { o.maxMemoryBody = 9; },
+         false,
+         HttpResult::DataProcessingError,
          "larger than 9 bytes"},
     };
     for (const auto& c : cases) {

@@ -17,7 +17,8 @@ inline bool DragTowards(SceneObject& list, const SceneObject& target) {
     const Vector2 at = PlayerInput::ScreenCenter(target);
     if (rect == nullptr || rect->ContainsScreenPoint(at)) return false;
     const Vector2 centre = PlayerInput::ScreenCenter(list);
-    const Vector2 step{std::clamp(centre.x - at.x, -300.0f, 300.0f), std::clamp(centre.y - at.y, -300.0f, 300.0f)};
+    const Vector2 step{std::clamp(centre.x - at.x, -300.0f, 300.0f),
+                       std::clamp(centre.y - at.y, -300.0f, 300.0f)};
     return PlayerInput::Drag(list, step);
 }
 

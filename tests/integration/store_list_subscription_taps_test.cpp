@@ -2,9 +2,9 @@
 // week's supplies (three per player, one bought, on offer for two more hours) show in the
 // Subscriptions sub-section of the resources and gold tab with the limited-offer ribbon, its
 // validity and its buy button and countdown moved to their places once its art came. Bought by
-// tap (a timed offer asks to confirm first), the server starts the subscription and no longer offers the pack: the list then shows the
-// held subscription as a card to collect, with the time to its end; a tap collects the day's
-// gold and food, and the button reads collected.
+// tap (a timed offer asks to confirm first), the server starts the subscription and no longer offers the
+// pack: the list then shows the held subscription as a card to collect, with the time to its end; a tap
+// collects the day's gold and food, and the button reads collected.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -120,14 +120,15 @@ TEST_F(StoreListSubscriptionTapsTest, AListSubscriptionIsBoughtThenCollectedFrom
     // The buy button and the countdown glide to the places of a limited offer (heights of the pack
     // layout at a fifth on this card).
     const float buyY = UIStorePackSubscription::kBuyButtonRestY + 35 * UIStorePackSubscription::kAnchorScale;
-    const float timeLeftY = UIStorePackSubscription::kTimeLeftRestY +
-                            (187 - UIStorePackSubscription::kTimeLeftRestHeight) *
-                                UIStorePackSubscription::kAnchorScale;
+    const float timeLeftY =
+        UIStorePackSubscription::kTimeLeftRestY +
+        (187 - UIStorePackSubscription::kTimeLeftRestHeight) * UIStorePackSubscription::kAnchorScale;
     ASSERT_TRUE(Pump([&] {
         const UIComponentStorePack* card = SuppliesCard();
         return card != nullptr && Near(Y(card->_buyButton->Object()), buyY) &&
                Near(Y(card->_timeLeft->Object()), timeLeftY);
-    })) << Y(SuppliesCard()->_buyButton->Object()) << " " << Y(SuppliesCard()->_timeLeft->Object());
+    })) << Y(SuppliesCard()->_buyButton->Object())
+        << " " << Y(SuppliesCard()->_timeLeft->Object());
     EXPECT_TRUE(offer->_buyButton->Object().ActiveSelf());
     EXPECT_TRUE(offer->_buyButton->interactable);
     EXPECT_EQ(Caption(offer->_buyButton), "$2.99");

@@ -13,14 +13,20 @@ TEST(WebAddress, PartsOfAddressesThatAreRead) {
     };
     const Case cases[] = {
         {"https://www.example.com", {"https", "www.example.com", "", "/", "", ""}},
-        {"HTTPS://WWW.Example.COM:0443/A/../B?x=%20&y#Top?", {"https", "www.example.com", "443", "/A/../B", "x=%20&y", "Top?"}},
+        {"HTTPS://WWW.Example.COM:0443/A/../B?x=%20&y#Top?",
+         {"https", "www.example.com", "443", "/A/../B", "x=%20&y", "Top?"}},
         {"https://example.com:/x", {"https", "example.com", "", "/x", "", ""}},
         {"https://example.com?q", {"https", "example.com", "", "/", "q", ""}},
         {"https://example.com#f/g", {"https", "example.com", "", "/", "", "f/g"}},
         {"https://[::1]:8443/p", {"https", "[::1]", "8443", "/p", "", ""}},
         {"https://[2001:DB8::A]", {"https", "[2001:db8::a]", "", "/", "", ""}},
         {"ftp://files.example/a?b", {"ftp", "files.example", "", "/a", "b", ""}},
-        {"https://b\xC3\xBC" "cher.example/", {"https", "b\xC3\xBC" "cher.example", "", "/", "", ""}},
+        {"https://b\xC3\xBC"
+         "cher.example/",
+         {"https",
+          "b\xC3\xBC"
+          "cher.example",
+          "", "/", "", ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -38,13 +44,31 @@ TEST(WebAddress, PartsOfAddressesThatAreRead) {
 // Each is an address some reader would give another host than a check would, or none at all.
 TEST(WebAddress, AddressesWithoutATrustworthyHostAreRefused) {
     for (const char* text : {
-             "https://", "https:///path", "https://:443/", "https:example.com", "example.com/x", "//example.com/",
-             "https://user@example.com/", "https://a:b@example.com/", "https://@example.com/",
-             "https://evil.example%2Fgood.example/", "https://evil.example%40good.example/",
-             "https://a|b.example/", "https://a<b.example/", "https://a^b.example/", "https://a,b.example/",
-             "https://[::1/", "https://[not-ipv6]/", "https://[::1]x/", "https://[fe80::1%25eth0]/",
-             "https://example.com:65536/", "https://example.com:8a/", "https://example.com:123456/",
-             "https://example.com:-1/", "https://exa mple.com/", "https://example.com\t/",
+             "https://",
+             "https:///path",
+             "https://:443/",
+             "https:example.com",
+             "example.com/x",
+             "//example.com/",
+             "https://user@example.com/",
+             "https://a:b@example.com/",
+             "https://@example.com/",
+             "https://evil.example%2Fgood.example/",
+             "https://evil.example%40good.example/",
+             "https://a|b.example/",
+             "https://a<b.example/",
+             "https://a^b.example/",
+             "https://a,b.example/",
+             "https://[::1/",
+             "https://[not-ipv6]/",
+             "https://[::1]x/",
+             "https://[fe80::1%25eth0]/",
+             "https://example.com:65536/",
+             "https://example.com:8a/",
+             "https://example.com:123456/",
+             "https://example.com:-1/",
+             "https://exa mple.com/",
+             "https://example.com\t/",
              "https://example.com\\@evil.example/",
          }) {
         SCOPED_TRACE(text);

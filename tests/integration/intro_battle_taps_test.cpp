@@ -199,7 +199,10 @@ TEST_F(IntroBattleTapsTest, TheDevelopersSkipEndsTheIntroAtItsStepAndTheMainScen
     StartIntro();
     ASSERT_TRUE(Pump([] { return Shown(kSideWindow); }, std::chrono::seconds(30)));
     ASSERT_TRUE(Pump([this] { return TermsIn(); }));
-    ASSERT_TRUE(PlayerInput::Tap(Find(std::string(kSideWindow) + "/North")));
+    // The start scene's splash may still lie over the window for a frame or two: the tap comes once
+    // the button is in front, as a player's would.
+    SceneObject& north = Find(std::string(kSideWindow) + "/North");
+    ASSERT_TRUE(Pump([&north] { return PlayerInput::TapIfReached(north); }));
     const std::string skip = std::string(kOverlay) + "/Skip";
     ASSERT_TRUE(Pump([&skip] { return Shown(skip); }));
     EXPECT_EQ(ProblemsUnderTheOverlay(kOverlay), "");

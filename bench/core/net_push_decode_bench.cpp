@@ -236,8 +236,9 @@ void BM_PushDecodeAgainstBareParse(benchmark::State& state) {
     }
     SetQuickParseInUse(true);
     const double pushes = static_cast<double>(w.packages.size() * state.iterations());
-    state.SetLabel(std::string(WorkloadName(state.range(0))) +
-                   (state.range(0) == 0 ? ", goal: ratio <= 0.8" : ", goal: ratio <= 0.5"));
+    std::string label(WorkloadName(state.range(0)));
+    label.append(state.range(0) == 0 ? ", goal: ratio <= 0.8" : ", goal: ratio <= 0.5");
+    state.SetLabel(label);
     state.SetItemsProcessed(static_cast<std::int64_t>(pushes));
     state.counters["decode_ns/push"] = decodeSeconds * 1e9 / pushes;
     state.counters["bare_parse_ns/push"] = bareSeconds * 1e9 / pushes;

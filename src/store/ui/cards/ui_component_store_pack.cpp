@@ -156,14 +156,7 @@ void UIComponentStorePack::SetProduct(std::shared_ptr<IAPStoreProduct> product) 
     if (!settings.hasFixedBuyButton && pack.PackType != PackTypeEnum::Subscription &&
         Object().GetComponent<UIStorePackSubscription>() == nullptr)
         MoveBuyButtonAndCountdown(look_.buyButtonHeight, look_.countdownHeight);
-    if (ScaleButton* buy = _buyButton.Get()) {
-        views::SetText(Weak<Text>(views::Caption(buy)), pack.Price());
-        buy->onClick.RemoveAllListeners();
-        const Weak<UIComponentStorePack> self(this);
-        buy->onClick.AddListener([self] {
-            if (auto* card = self.Get()) card->BuyAction();
-        });
-    }
+    ShowPriceAndBuy(pack);
     FollowAvailability();
     if (pack.ReadyToCollect) ShowCollectState();
     const bool fixedRole = pack.ProductBackEndId == store::PlayerSubscriptions::kSecondBuilderPackId ||
@@ -204,14 +197,7 @@ void UIComponentStorePack::SetGoldProduct(std::shared_ptr<IAPStoreProduct> produ
     if (pack.GoldWorth != 0)
         views::SetText(_description, Utils::ReplaceAll(texts::Term("PacksDescription"), "{GOLD_VALUE}",
                                                        Utils::FormatNumber(pack.GoldWorth)));
-    if (ScaleButton* buy = _buyButton.Get()) {
-        views::SetText(Weak<Text>(views::Caption(buy)), pack.Price());
-        buy->onClick.RemoveAllListeners();
-        const Weak<UIComponentStorePack> self(this);
-        buy->onClick.AddListener([self] {
-            if (auto* card = self.Get()) card->BuyAction();
-        });
-    }
+    ShowPriceAndBuy(pack);
     FollowAvailability();
     status_ = IAPStoreProduct::offerStatusChanged.Subscribe([this](const std::string& productId) {
         if (_currentProduct && _currentProduct->ProductId == productId) FollowAvailability();
@@ -534,6 +520,17 @@ void UIComponentStorePack::OnCollectButtonClicked() {
 void UIComponentStorePack::OnMoreInfoButtonClicked() {
     if (!_currentProduct) return;
     if (auto* panel = UISubscriptionInformation::Find()) panel->ShowFor(_currentProduct);
+}
+
+void UIComponentStorePack::ShowPriceAndBuy(const IAPStoreProduct& pack) {
+    ScaleButton* buy = _buyButton.Get();
+    if (buy == nullptr) return;
+    views::SetText(Weak<Text>(views::Caption(buy)), pack.Price());
+    buy->onClick.RemoveAllListeners();
+    const Weak<UIComponentStorePack> self(this);
+    buy->onClick.AddListener([self] {
+        if (auto* card = self.Get()) card->BuyAction();
+    });
 }
 
 void UIComponentStorePack::FollowAvailability() {

@@ -141,6 +141,8 @@ class UIComponentStorePack : public Component, public IRecyclingListSource {
     void ResetState();
     void SetTimeLeftTimer();
     void Tick();
+    // The buy button reads the pack's price and buys it.
+    void ShowPriceAndBuy(const IAPStoreProduct& pack);
     void FollowAvailability();
     void ShowCollectState();
     // The second builder's and second research's lines and buttons; hidden for any other pack.

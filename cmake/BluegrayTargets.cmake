@@ -174,6 +174,8 @@ function(bluegray_every_header target)
     set(ARG_PRECOMPILED code)
   endif()
   bluegray_options(${target} PRECOMPILED ${ARG_PRECOMPILED})
+  # A name declared as a class in one header and as a struct in another fails here too.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wmismatched-tags>)
 endfunction()
 
 # bluegray_add_library(<folder> [DEPS <targets...>])

@@ -6,7 +6,9 @@
 // reports are deleted and a conversation is added to the favourites. A member writes to another
 // member from the alliance's member list: the letter reaches the server and the popup closes, and a
 // letter the server refuses keeps the popup open with its text. The System tab lists purchases and
-// event tokens, and the reports the server files later are pushed into the open tab.
+// event tokens, and the reports the server files later are pushed into the open tab. Each kind of
+// report opens in the view of its kind; the report header's arrows step through the listing, over the
+// section headers of the grouped reports and round its ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,15 +21,18 @@
 
 #include "alliance/ui/ui_modal_alliance_members.hpp"
 #include "alliance/ui/ui_modal_manage_alliance_member.hpp"
+#include "alliance/ui/ui_window_alliance_profile.hpp"
 #include "foundation/engine/log_capture.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "integration/alliance_taps_fixture.hpp"
 #include "mail/mail_requests.hpp"
 #include "mail/model/mail_thread.hpp"
+#include "mail/model/mail_thread_group.hpp"
 #include "mail/model/system_message.hpp"
 #include "mail/reports/report_battle.hpp"
 #include "mail/reports/report_notices.hpp"
+#include "mail/ui/mail_box_rules.hpp"
 #include "mail/ui/reports/ui_mail_group_view.hpp"
 #include "mail/ui/reports/ui_mail_report_donations.hpp"
 #include "mail/ui/reports/ui_mail_report_gift.hpp"
@@ -59,8 +64,11 @@
 #include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/geometry.hpp"
+#include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/rich_text.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "store/webshop/web_shop_tokens.hpp"
 #include "ui/ports/store_windows.hpp"
@@ -97,6 +105,17 @@ class MailTapsTest : public AllianceTapsTest {
                 row ? dynamic_cast<const MailThread*>(row->_currentMailThread.get()) : nullptr;
             if (thread != nullptr && thread->ThreadId == threadId && row->Object().ActiveInHierarchy())
                 return row;
+        }
+        return nullptr;
+    }
+    // The listing's section header row of that section, once it shows.
+    static UIMailListingHeader* SectionRowOf(UIWindowMail& mail, mail_box::HeaderType section) {
+        for (RecyclingCellView* view : mail.MailListingView.Get()->_scroller.Get()->ActiveCellViews()) {
+            auto* cell = dynamic_cast<UIMailListingCell*>(view);
+            UIMailListingHeader* header = cell ? cell->header.Get() : nullptr;
+            if (header != nullptr && header->_currentHeaderType == section &&
+                header->Object().ActiveInHierarchy())
+                return header;
         }
         return nullptr;
     }
@@ -146,6 +165,21 @@ class MailTapsTest : public AllianceTapsTest {
                 !Pump([&] { return scroll->verticalNormalizedPosition() <= 0.05f; }))
                 return nullptr;
             if (Pump(shown, std::chrono::seconds(3))) return row;
+        }
+        return nullptr;
+    }
+    // The row of that thread once it shows uncovered, dragging the listing down from where it
+    // stands a part of a screen at a time: for a row in the middle of a long tab.
+    UIMailListing* RowFurtherDown(UIWindowMail& mail, std::uint32_t threadId) {
+        ScrollRect* scroll = mail.MailListingView.Get()->_scrollRect.Get();
+        UIMailListing* row = nullptr;
+        const auto shown = [&] {
+            row = RowOf(mail, threadId);
+            return row != nullptr && OnTop(row->_button.Get()->Object());
+        };
+        for (int drags = 0; drags < 10; ++drags) {
+            if (Pump(shown, std::chrono::seconds(2))) return row;
+            if (!PlayerInput::Drag(scroll->Object(), {0, 600})) return nullptr;
         }
         return nullptr;
     }
@@ -397,6 +431,135 @@ TEST_F(MailTapsTest, TheHeadersArrowsWrapAroundTheListing) {
             taps.push_back(line);
         }
     EXPECT_EQ(taps, (std::vector<std::string>{"TapOnRight tab=Reports", "TapOnLeft tab=Reports"}));
+}
+
+TEST_F(MailTapsTest, InTheGroupedReportsTheHeadersArrowsStepOverTheSectionHeaders) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    ASSERT_TRUE(TapTab(*mail, Category::Reports));
+    ASSERT_NE(WaitForRow(*mail, 201), nullptr);
+    // The reports in their four sections, all closed; the last, "Other", holds the groups.
+    ASSERT_TRUE(Tap(mail->MailControls.Get()->_groupButton.Get()));
+    UIMailListingHeader* other = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        other = SectionRowOf(*mail, mail_box::HeaderType::Other);
+        return other != nullptr && OnTop(other->_toggleButton.Get()->Object());
+    }));
+    ASSERT_TRUE(Tap(other->_toggleButton.Get()));
+    const UIMailListingView* listing = mail->MailListingView.Get();
+    const auto kinds = [&] {
+        std::string line;
+        for (const auto& row : listing->ThreadListData) {
+            if (dynamic_cast<const MailThreadHeader*>(row.get()) != nullptr)
+                line += "section ";
+            else if (const auto* thread = dynamic_cast<const MailThread*>(row.get()))
+                line += std::to_string(thread->ThreadId) + " ";
+            else
+                line += "? ";
+        }
+        return line;
+    };
+    // The four section headers, then the opened section's groups, newest first.
+    ASSERT_TRUE(Pump([&] { return kinds() == "section section section section 203 209 210 "; })) << kinds();
+    const mail_box::Rows rows = listing->ThreadListData;
+    UIMailListing* first = WaitForRowOnTop(*mail, 203);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(first->_button.Get()));
+
+    // What each tap shows: the row's group in its own view, with its day sections, under a header
+    // that names it and holds the row's place in the listing.
+    UIMailReportsView* host = mail->MailReportView.Get();
+    UIMailReportHeader* header = host->_header.Get();
+    ASSERT_NE(header, nullptr);
+    const auto shows = [&](std::size_t index, const char* viewName) {
+        const auto* group = dynamic_cast<const MailThreadGroup*>(rows[index].get());
+        return Pump([&] {
+            const auto* view = dynamic_cast<const UIMailGroupView*>(host->ShownView());
+            return group != nullptr && mail->CurrentThreadData == rows[index] && view != nullptr &&
+                   view->Object().Name() == viewName && view->CurrentGroup != nullptr &&
+                   view->CurrentGroup->ThreadId == group->ThreadId && !view->Days().empty() &&
+                   header->_title.Get()->text == group->GetTitle() &&
+                   header->_currentThreadIndex == static_cast<std::int32_t>(index);
+        });
+    };
+    ASSERT_TRUE(shows(4, "ThreadGroup-Gather"));
+    // Back from the section's first row: over its header and the three above, round to the last row.
+    ASSERT_TRUE(Tap(header->_prevButton.Get()));
+    EXPECT_TRUE(shows(6, "ThreadGroup-Trade")) << header->_currentThreadIndex;
+    EXPECT_EQ(LayoutProblems(), "");
+    // On from the last row: round to the top and over the four headers, to the first group again.
+    ASSERT_TRUE(Tap(header->_nextButton.Get()));
+    EXPECT_TRUE(shows(4, "ThreadGroup-Gather")) << header->_currentThreadIndex;
+    // Between two rows of the section nothing is skipped.
+    ASSERT_TRUE(Tap(header->_nextButton.Get()));
+    EXPECT_TRUE(shows(5, "ThreadGroup-Gather")) << header->_currentThreadIndex;
+}
+
+TEST_F(MailTapsTest, EachKindOfReportOpensInTheViewOfItsKind) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    struct Case {
+        Category tab;
+        std::uint32_t threadId;
+        const char* view;
+        // The start of the view's description; none: told by other tests.
+        const char* description;
+    };
+    // Each tab's rows from its top down.
+    const std::vector<Case> cases = {
+        {Category::Reports, 207, "ThreadReport-RallyFort", "The guardian has fallen."},
+        {Category::Reports, 208, "ThreadReport-MonsterAttack", "You defeated the Monster of level 2."},
+        {Category::Reports, 205, "ThreadReport-RallyPlayer", nullptr},
+        {Category::System, 322, "ThreadReport-ShopEventReward", nullptr},
+        // No kind of view fills the kingdom pass's: its header alone tells it.
+        {Category::System, 326, "ThreadReport-KingdomPassExpired", ""},
+        {Category::System, 327, "ThreadReport-SupplyExpired", "Your Rations of level 3 ran out on "},
+        {Category::System, 304, "ThreadReport-StaminaRefund", nullptr},
+        {Category::System, 306, "ThreadReport-KingTax", nullptr},
+        {Category::System, 301, "ThreadReport-ShieldDeactivated", nullptr},
+        {Category::Alliance, 312, "ThreadReport-AvAMatchmaking", "Your alliance will face "},
+        {Category::Alliance, 315, "ThreadReport-WeeklyAllianceResearch", nullptr},
+        {Category::Alliance, 316, "ThreadReport-AllianceGiftLevel",
+         "The gifts of your alliance are worth more now."},
+        {Category::Alliance, 317, "ThreadReport-ActivatedAllianceExpertise",
+         "Ranger sped up the gathering of Food to level 2 for "},
+        {Category::Alliance, 318, "ThreadReport-BuyForAFriendResult", "Neighbour accepted your gift "},
+        {Category::Alliance, 313, "ThreadReport-DailyAllianceResearch", nullptr},
+    };
+    UIMailReportsView* host = mail->MailReportView.Get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        if (mail->SelectedCategory() != c.tab) {
+            ASSERT_TRUE(TapTab(*mail, c.tab));
+        }
+        UIMailListing* row = RowFurtherDown(*mail, c.threadId);
+        ASSERT_NE(row, nullptr) << c.threadId;
+        ASSERT_TRUE(Tap(row->_button.Get()));
+        ASSERT_TRUE(Pump([&] {
+            const UIMailReportView* view = host->ShownView();
+            return view != nullptr && view->Object().Name() == c.view;
+        })) << (host->ShownView() != nullptr ? host->ShownView()->Object().Name() : "no view");
+        const std::string description = host->ShownDescription();
+        if (c.description != nullptr && *c.description == '\0') {
+            EXPECT_EQ(description, "");
+            EXPECT_EQ(host->_header.Get()->_title.Get()->text, "Your kingdom pass has expired");
+        } else if (c.description != nullptr) {
+            EXPECT_EQ(description.rfind(c.description, 0), 0u) << description;
+        }
+        // The week's ranking: its first rank wins alone, the next two share the second prize.
+        if (c.threadId == 315) {
+            auto* ranking = dynamic_cast<UMailReportAllianceDonations*>(host->ShownView());
+            ASSERT_NE(ranking, nullptr);
+            const std::vector<std::vector<std::string>> sections = ranking->Sections();
+            ASSERT_EQ(sections.size(), 2u);
+            EXPECT_EQ(sections[0].size(), 3u) << "rank, prizes, one donor";
+            EXPECT_EQ(sections[1].size(), 4u) << "rank, prizes, two donors";
+        }
+        EXPECT_EQ(LayoutProblems(), "");
+        ASSERT_TRUE(Tap(mail->_backButton.Get()));
+        ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
+    }
 }
 
 TEST_F(MailTapsTest, TheNoticesOfTheSystemAndAllianceTabsOpenFromTheirRows) {
@@ -1152,10 +1315,19 @@ TEST_F(MailTapsTest, ASystemMessagesRewardsAreCollectedFromItsView) {
     EXPECT_EQ(views::Caption(collect)->text, "Collect");
     EXPECT_EQ(collect->State(), ScaleButton::ButtonState::Enabled);
     EXPECT_EQ(LayoutProblems(), "");
+    // The server's count of the first reward, two of which the message brings.
+    const auto held = [&] {
+        const JsonObject state = dev.State();
+        const JsonObject* items = state.contains("items") ? state.at("items").if_object() : nullptr;
+        const JsonNode* count = items != nullptr ? items->if_contains("1001") : nullptr;
+        return count != nullptr ? count->to_number<std::int64_t>() : 0;
+    };
+    const std::int64_t before = held();
     ASSERT_TRUE(Tap(collect));
     EXPECT_TRUE(Pump([&] { return collect->State() == ScaleButton::ButtonState::Disabled; }));
     EXPECT_EQ(views::Caption(collect)->text, "Your rewards were collected.");
     EXPECT_EQ(Body(MailRequests::ClaimItemsRoute), R"({"messageId":801})");
+    EXPECT_TRUE(Pump([&] { return held() == before + 2; })) << held() << " held, " << before << " before";
 
     // A reward this client may not claim: its button stays disabled and asks the server nothing.
     ASSERT_TRUE(Tap(mail->_backButton.Get()));
@@ -1505,6 +1677,42 @@ TEST_F(MailPromotionTapsTest, APromotionsButtonOpensTheStoreOverTheMailBox) {
     // The store's entry from the message reaches the server with the message's pack, in numbers.
     EXPECT_TRUE(Pump([&] { return !dev.Requests("city.trackingHandler.store").empty(); }));
     EXPECT_EQ(Body("city.trackingHandler.store"), R"({"systemMessage":1,"pack id":5001})");
+}
+
+// The alliance match's report names the opposing alliance by a link; a tap on it opens that
+// alliance's profile as the server holds it.
+TEST_F(MailMemberTapsTest, AnAllianceMatchsLinkOpensTheOpposingAlliancesProfile) {
+    UIWindowMail* mail = OpenMail();
+    ASSERT_NE(mail, nullptr) << Current();
+    if (mail->SelectedCategory() != Category::Alliance) {
+        ASSERT_TRUE(TapTab(*mail, Category::Alliance));
+    }
+    UIMailListing* row = WaitForRowOnTop(*mail, 312);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Tap(row->_button.Get()));
+    Text* text = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        const UIMailReportView* view = mail->MailReportView.Get()->ShownView();
+        const UIReportComponentDescription* description =
+            view != nullptr ? view->_description.Get() : nullptr;
+        text = description != nullptr ? description->_text.Get() : nullptr;
+        return text != nullptr && text->text.find("<link=") != std::string::npos &&
+               description->_hyperlink.Get()->Enabled();
+    }));
+    EXPECT_EQ(LayoutProblems(), "");
+    const std::optional<Vector2> link = TextUtilities::LinkScreenPoint(*text, 0);
+    ASSERT_TRUE(link) << text->text;
+    ASSERT_TRUE(Pump([&] {
+        for (const SceneObject* top = PlayerInput::TopmostAt(*link); top != nullptr; top = top->Parent())
+            if (top == &text->Object()) return true;
+        return false;
+    })) << "on top of the link: "
+        << (PlayerInput::TopmostAt(*link) ? PlayerInput::TopmostAt(*link)->Path() : "");
+    InterfaceInput::Tap(*link);
+    UIWindowAllianceProfile* profile = CurrentAs<UIWindowAllianceProfile>();
+    ASSERT_NE(profile, nullptr) << Current();
+    EXPECT_TRUE(Pump([&] { return profile->_alliance && profile->_alliance->ID == 77; }));
+    EXPECT_EQ(Body("city.allianceHandler.getAllianceDetails"), R"({"id":77})");
 }
 
 TEST_F(MailMemberTapsTest, AMemberWritesToAnotherMemberAndARefusedLetterKeepsThePopupOpen) {

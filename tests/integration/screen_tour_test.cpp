@@ -6,7 +6,8 @@
 // (integration/tour/tour_stops.hpp); every other one by its name, through the screen manager. The names come
 // from the registry of screen builders, so a screen registered later is toured without a change
 // here. The tour runs one case per owner of screens (the interface, each module), side by side,
-// and the alliance's once more in the world where the player is a member.
+// the alliance's once more in the world where the player is a member, the store's in the world of
+// its recharge event and the mail's in the world where a welcome-back letter waits.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -56,8 +57,13 @@ struct TourCase {
     // The store window once more, in the world whose event is the store's recharge event, where
     // the player is also on the conversion path's first step and offered the day's resource trove.
     bool storeEvent = false;
+    // The mail's screens once more, in the world where the player comes back to a welcome-back letter.
+    bool welcomeBack = false;
     std::string Name() const {
-        return allianceMember ? owner + "_member" : storeEvent ? owner + "_event" : owner;
+        return allianceMember ? owner + "_member"
+               : storeEvent   ? owner + "_event"
+               : welcomeBack  ? owner + "_welcome_back"
+                              : owner;
     }
 };
 
@@ -70,6 +76,7 @@ std::vector<TourCase> TourCases() {
     for (const auto& module : DomainModules()) cases.push_back({std::string(module->Name())});
     cases.push_back({"alliance", true});
     cases.push_back({"store", false, true});
+    cases.push_back({"mail", false, false, true});
     return cases;
 }
 
@@ -78,6 +85,7 @@ class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<
     ScreenTourTest() : HudGameTest(&Adjust) {
         // The login reads the world's files when it is pumped for, after this.
         if (GetParam().allianceMember) member_.emplace("initGame-alliance.json", "initGame-alliance.json");
+        if (GetParam().welcomeBack) letter_.emplace("scenarios/welcome-back.json", "welcome-back.json");
         if (GetParam().storeEvent) {
             storeEvent_.emplace("scenarios/store-recharge-event.json", "events.json");
             storePath_.emplace("scenarios/store-conversion-first.json", "conversion-path.json");
@@ -288,7 +296,7 @@ class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<
 
     std::vector<std::string> failures;
     int checked = 0;
-    std::optional<ScopedFixtureFile> member_;
+    std::optional<ScopedFixtureFile> member_, letter_;
     std::optional<ScopedFixtureFile> storeEvent_, storePath_, storeTrove_, storeOffers_;
 };
 

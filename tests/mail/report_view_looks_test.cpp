@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "foundation/text/player_side.hpp"
 #include "mail/mail_fixture.hpp"
 #include "mail/model/system_message.hpp"
 #include "mail/reports/report_battle.hpp"
 #include "mail/reports/report_fort.hpp"
 #include "mail/reports/report_scout.hpp"
 #include "mail/ui/reports/ui_mail_group_view.hpp"
+#include "model/ports/commander_names_port.hpp"
+#include "support/scoped_port.hpp"
 
 namespace bluegray::mail::report_views {
 namespace {
@@ -105,6 +108,36 @@ TEST(ReportViewLooksTest, TheSidesTakeTheWinnersColoursAndTheirNamesAreEscaped) 
         EXPECT_EQ(BattleSideHeading(*report, false),
                   std::string("<color=#") + c.defender + ">Defender</color>");
     }
+}
+
+// A commander's name as the player's commanders tell it, for the side asked.
+class NamedCommanders final : public CommanderNamesPort {
+  public:
+    std::string CommanderName(std::uint32_t id, PlayerSide side) const override {
+        return "<" + std::to_string(id) + (side == PlayerSide::South ? " South" : " North");
+    }
+};
+
+TEST(ReportViewLooksTest, ACommanderLineNamesTheCommanderItsLevelAndItsRank) {
+    testing::MailTerms terms({{"NoLord", "No commander"}, {"Rank", "Rank"}});
+    NamedCommanders names;
+    testing::ScopedPort<CommanderNamesPort> port(names);
+    const ScoutReportCommander ranked(Json(R"({"id": 7, "level": 12, "rank": 2})"));
+    const ScoutReportCommander unranked(Json(R"({"id": 3, "level": 1})"));
+    struct Case {
+        const ScoutReportCommander* commander;
+        std::int32_t side;
+        bool boldRank;
+        const char* line;
+    };
+    const Case cases[] = {
+        {nullptr, 1, false, "No commander"},
+        {&ranked, 1, false, "<noparse><</noparse>7 North <b>Lvl. 12</b>, Rank: 2"},
+        // The troop details' member row sets the rank in bold.
+        {&ranked, 2, true, "<noparse><</noparse>7 South <b>Lvl. 12</b>, <b>Rank: 2</b>"},
+        {&unranked, 1, true, "<noparse><</noparse>3 North <b>Lvl. 1</b>"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CommanderLine(c.commander, c.side, c.boldRank), c.line) << c.line;
 }
 
 TEST(ReportViewLooksTest, ADefenderReadsTheResourcesAsLostAndSeesItsLootOnlyAsAMember) {

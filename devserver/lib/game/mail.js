@@ -1,7 +1,8 @@
 'use strict';
 // The player's mail box: conversations (one unread, one of the alliance, and 24 older read ones
-// from the neighbour, so that the Personal tab has a second page), single reports (a battle
-// and a scout report), a group of gathering returns (three entries on two days), the system
+// from the neighbour, so that the Personal tab has a second page), single reports (battles, a
+// scout report and one of every other kind the mail window shows), groups of gathering returns
+// and of deliveries (the larger ones paged 15 at a time by "getReports"), the system
 // messages (rewards, a link to the game's own site, an expired one, a web-shop link and one
 // whose rewards need a newer client), the blocked players and, with the welcome-back variant
 // (fixtures/scenarios/welcome-back.json under DIR/fixtures/welcome-back.json), a welcome-back
@@ -15,7 +16,8 @@
 // Requests change that state or are refused with code 500 and change nothing: an unknown thread,
 // message, conversation or player id, a second claim, a claim without rewards or for an older
 // client, a letter that is not the player's, a block of a blocked player, an unblock of one who is
-// not. Reading and deleting threads push "onRefreshUnreadThreads"; a new conversation to a fixture
+// not. A claim brings the message's rewards to the player's items. Reading and deleting threads
+// push "onRefreshUnreadThreads"; a new conversation to a fixture
 // neighbour pushes "onNewMessage" to the player and keeps the recipient's copy (GET /state "mail"
 // "delivered"; an unknown recipient is answered 403, a blocked one refused); a reply
 // pushes "onNewMessage" to the player. Threads load by tab, 20 to a page, older pages by the oldest
@@ -380,6 +382,10 @@ function claimItemsFromSystemMessage(player, body) {
     refuse(`the rewards of system message ${body.messageId} need client ${message.clientVersionClaimRewards}`);
   }
   message.claimed = true;
+  // The rewards join the player's items (and the client hears of it through "onRefreshItems").
+  const changes = {};
+  for (const item of message.items) changes[String(item.id)] = (changes[String(item.id)] || 0) + Number(item.amount || 0);
+  changeItems(player, changes);
   return { code: 200, msg: {} };
 }
 

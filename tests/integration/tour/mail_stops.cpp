@@ -1,8 +1,11 @@
-// The mail's tour stops: the mail box in its thread views (a conversation, a battle and a scout
-// report, a fort and a monster report, the gathering and trade groups, a system message, a purchase and an
-// event-token report, a web-shop link, a friend's pending gift, a king's tax, an alliance match, an
-// alliance research ranking, an accepted invitation, a shop event's exchanges and an unlocked
-// alliance research), as the window opens a given thread once its row shows, in selection mode and
+// The mail's tour stops: the mail box in its thread views (a conversation, a battle, a rally and a
+// scout report, a fort and a monster report, the gathering and trade groups, a system message, a
+// purchase and an event-token report, a web-shop link, a friend's pending gift, a king's tax, an
+// alliance match, the day's and the week's alliance research rankings, an accepted invitation, a shop
+// event's exchanges, an unlocked alliance research, a lost shield, a stamina refund, an expired
+// kingdom pass and supply, the alliance's gift level, an activated expertise and the answer to a gift
+// for a friend; in the world where one waits, the welcome-back letter), as the window opens a given
+// thread once its row shows, in selection mode and
 // with the reports grouped; the compose popup addressed to a neighbour of the fixture world, as a member's
 // "message" button opens it; and the troop details (the player's troop table) and combat buffs
 // popups of a rally led by a commander, as the battle view opens them.
@@ -12,6 +15,7 @@
 
 #include "integration/tour/tour_stops.hpp"
 #include "mail/model/mail_thread.hpp"
+#include "mail/model/system_message.hpp"
 #include "mail/ports/mail_windows.hpp"
 #include "mail/reports/report_battle.hpp"
 #include "mail/ui/reports/ui_modal_report_troop_buffs.hpp"
@@ -21,6 +25,7 @@
 #include "mail/ui/ui_mail_reports_view.hpp"
 #include "mail/ui/ui_modal_compose_mail.hpp"
 #include "mail/ui/ui_window_mail.hpp"
+#include "model/state/game.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -87,6 +92,27 @@ bool LoadOverCurrent(const char* name, void (*fill)(T&)) {
     return true;
 }
 
+// The id of the welcome-back letter among the system messages; none in a world without one.
+std::optional<std::uint32_t> WelcomeBackLetterId() {
+    for (const auto& [id, message] : Game::Instance().MailThreadSystemMessages)
+        if (message && message->IsWelcomeBack) return message->Id;
+    return std::nullopt;
+}
+
+// The letter opened in its own view, as its popup's "read now" opens it.
+SubState WelcomeBackLetter() {
+    SubState state = OpenThread("welcome-back letter", Category::System, 0, View::ReportView);
+    state.enter = [] {
+        UIWindowMail* mail = ShownMail();
+        const std::optional<std::uint32_t> letter = WelcomeBackLetterId();
+        if (mail == nullptr || !letter) return false;
+        mail->ForceAndSetTab(Category::System, *letter);
+        return true;
+    };
+    state.when = [] { return WelcomeBackLetterId().has_value(); };
+    return state;
+}
+
 bool ListingHasRows() {
     const UIWindowMail* mail = ShownMail();
     const UIMailListingView* listing = mail ? mail->MailListingView.Get() : nullptr;
@@ -103,6 +129,7 @@ std::vector<ScreenStops> MailStops() {
          {
              OpenThread("conversation", Category::Personal, 501, View::ConversationView),
              OpenThread("report", Category::Reports, 601, View::ReportView),
+             OpenThread("rally report", Category::Reports, 605, View::ReportView),
              OpenThread("scout report", Category::Reports, 602, View::ReportView),
              OpenThread("fort report", Category::Reports, 607, View::ReportView),
              OpenThread("monster report", Category::Reports, 608, View::ReportView),
@@ -119,6 +146,15 @@ std::vector<ScreenStops> MailStops() {
              OpenThread("accepted invitation", Category::System, 724, View::ReportView),
              OpenThread("shop-event exchange", Category::System, 725, View::ReportView),
              OpenThread("alliance research unlocked", Category::Alliance, 714, View::ReportView),
+             OpenThread("shield report", Category::System, 701, View::ReportView),
+             OpenThread("stamina refund", Category::System, 704, View::ReportView),
+             OpenThread("kingdom pass report", Category::System, 726, View::ReportView),
+             OpenThread("supply report", Category::System, 727, View::ReportView),
+             OpenThread("weekly research ranking", Category::Alliance, 715, View::ReportView),
+             OpenThread("alliance gift level", Category::Alliance, 716, View::ReportView),
+             OpenThread("alliance expertise", Category::Alliance, 717, View::ReportView),
+             OpenThread("gift for a friend answered", Category::Alliance, 718, View::ReportView),
+             WelcomeBackLetter(),
              {"selection",
               [] { return ListingHasRows() || ShownMail() != nullptr; },
               [] {

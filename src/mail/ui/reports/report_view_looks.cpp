@@ -130,13 +130,14 @@ std::string BattleSideHeading(const ReportBattle& report, bool asAttacker) {
                       : Coloured(defenderColour, texts::Term("Defender"));
 }
 
-std::string CommanderLine(const ScoutReportCommander* commander, std::int32_t side) {
+std::string CommanderLine(const ScoutReportCommander* commander, std::int32_t side, bool boldRank) {
     if (commander == nullptr) return texts::Term("NoLord");
     const std::string name =
         Ports::Get<CommanderNamesPort>().CommanderName(commander->Id, static_cast<PlayerSide>(side));
     std::string line = Utils::EscapeRichText(name) + " <b>Lvl. " + std::to_string(commander->Level) + "</b>";
-    if (commander->Rank != 0) line += ", " + texts::Term("Rank") + ": " + std::to_string(commander->Rank);
-    return line;
+    if (commander->Rank == 0) return line;
+    const std::string rank = texts::Term("Rank") + ": " + std::to_string(commander->Rank);
+    return line + ", " + (boldRank ? "<b>" + rank + "</b>" : rank);
 }
 
 std::vector<ResourceCell> ResourceCells(const std::map<std::int32_t, std::int64_t>& table, bool lost) {

@@ -62,9 +62,10 @@ std::pair<std::string, std::string> SideColours(std::string_view winner);
 std::string BattleSideName(const ReportBattle& report, bool asAttacker);
 // "Attacker" or "Defender" in the side's colour.
 std::string BattleSideHeading(const ReportBattle& report, bool asAttacker);
-// The commander line of a side: "<name> <b>Lvl. <level></b>", ", Rank: <rank>" when ranked; the
-// term "NoLord" without a commander.
-std::string CommanderLine(const ScoutReportCommander* commander, std::int32_t side);
+// The commander line of a side: "<name> <b>Lvl. <level></b>", ", Rank: <rank>" when ranked (the
+// troop details' member row sets the rank in bold: ", <b>Rank: <rank></b>"); the term "NoLord"
+// without a commander.
+std::string CommanderLine(const ScoutReportCommander* commander, std::int32_t side, bool boldRank = false);
 
 // One resource of a report in the order food, wood, iron, stone, silver: its id and its text.
 struct ResourceCell {

@@ -151,7 +151,7 @@ void UIReportTroopDetailsInfoListing::Set(const std::shared_ptr<RallyMemberRepor
     if (SceneObject* portrait = _commanderButton.Get()) DestroyImmediate(portrait);
     _commanderButton = {};
     if (commander != nullptr) {
-        views::SetText(_commanderName, looks::CommanderLine(commander, commander->Side));
+        views::SetText(_commanderName, looks::CommanderLine(commander, commander->Side, true));
         if (SceneObject* area = _commanderArea.Get()) {
             SceneObject* portrait = Ports::Get<MarchCommanderButtonsPort>().BuildReinforcementCommanderButton(
                 *area, 90, commander->Id, commander->Level, commander->Side);

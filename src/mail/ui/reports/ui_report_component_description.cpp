@@ -426,7 +426,9 @@ UIReportComponentDescription* UIReportComponentDescription::Build(SceneObject& p
     text->fontSizeMax = 30;
     text->fontSizeMin = 16;
     description->_text = Weak<Text>(text);
-    // Taps on the text's links open their targets while the handler is enabled.
+    // Taps on the text's links open their targets while the handler is enabled: the text takes
+    // touches for them (a drag that starts on it still moves the view's scroll).
+    text->raycastTarget = true;
     auto* links = text->Object().AddComponent<OpenCanvasUIWindowHyperlink>();
     links->m_richText = Weak<Text>(text);
     links->SetEnabled(false);

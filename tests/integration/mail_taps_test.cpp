@@ -1357,11 +1357,11 @@ TEST_F(MailTapsTest, ASystemMessagesRewardsAreCollectedFromItsView) {
 TEST_F(MailTapsTest, APurchaseAnInvitationAnExchangeAndAResearchShowTheirItemsInTheirOwnCells) {
     UIWindowMail* mail = OpenMail();
     ASSERT_NE(mail, nullptr) << Current();
-    const auto open = [&](Category tab, std::uint32_t threadId,
-                          const std::string& viewName) -> UIMailReportText* {
+    // A row on top of its tab, or one below the view (`atTheBottom`), reached by a drag.
+    const auto open = [&](Category tab, std::uint32_t threadId, const std::string& viewName,
+                          bool atTheBottom = false) -> UIMailReportText* {
         if (mail->SelectedCategory() != tab && !TapTab(*mail, tab)) return nullptr;
-        UIMailListing* row = WaitForRowOnTop(*mail, threadId);
-        if (row == nullptr) row = RowAtTheBottom(*mail, threadId);
+        UIMailListing* row = atTheBottom ? RowAtTheBottom(*mail, threadId) : WaitForRowOnTop(*mail, threadId);
         if (row == nullptr || !Tap(row->_button.Get())) return nullptr;
         UIMailReportText* view = nullptr;
         Pump([&] {
@@ -1400,7 +1400,7 @@ TEST_F(MailTapsTest, APurchaseAnInvitationAnExchangeAndAResearchShowTheirItemsIn
 
     // A shop event's exchanges: one row each, the token given beside the item received; an item
     // the catalogue does not know keeps its cell's unknown look.
-    view = open(Category::System, 325, "ThreadReport-ShopEventExchange");
+    view = open(Category::System, 325, "ThreadReport-ShopEventExchange", true);
     ASSERT_NE(view, nullptr) << Current();
     EXPECT_FALSE(view->_lootItems.Get()->ActiveSelf());
     const std::vector<UIReportComponentExchangeItem*> exchanges = view->ExchangeRows();
@@ -1412,7 +1412,8 @@ TEST_F(MailTapsTest, APurchaseAnInvitationAnExchangeAndAResearchShowTheirItemsIn
     ASSERT_TRUE(back());
 
     // An alliance research reached its level 2 of 3: its item of the research tree.
-    view = open(Category::Alliance, 314, "ThreadReport-UnlockAllianceResearch");
+    // Below the tab's newer threads.
+    view = open(Category::Alliance, 314, "ThreadReport-UnlockAllianceResearch", true);
     ASSERT_NE(view, nullptr) << Current();
     ASSERT_NE(view->_treeItem.Get(), nullptr);
     EXPECT_TRUE(view->_treeItemRoot.Get()->ActiveInHierarchy());

@@ -9,7 +9,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/store_taps_fixture.hpp"
 #include "model/state/event_theme.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -29,31 +29,14 @@
 namespace bluegray::integration {
 namespace {
 
-constexpr const char* kDailyGoldButton = "Interface/Main UI/Main Gold Button";
-
-class StoreDailyRewardTapsTest : public GameRootTest {
+class StoreDailyRewardTapsTest : public StoreTapsTest {
   protected:
     StoreDailyRewardTapsTest() {
         RewardedVideos::Instance().Reset();
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
+        StartGame();
     }
     ~StoreDailyRewardTapsTest() override { RewardedVideos::Instance().Reset(); }
-    bool Loaded() {
-        return Pump([this] {
-            if (!TermsIn()) return false;
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            const SceneObject* gold = PlayerInput::Find(kDailyGoldButton);
-            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
-                   button != nullptr && button->interactable &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.empty();
-        });
-    }
-    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
+    bool Loaded() { return StoreTapsTest::Loaded({}, Packs::Offered); }
     static bool PanelShown() {
         const UIDailyRewards* panel = UIDailyRewards::Find();
         return panel != nullptr && panel->Object().ActiveInHierarchy();
@@ -64,7 +47,7 @@ class StoreDailyRewardTapsTest : public GameRootTest {
 TEST_F(StoreDailyRewardTapsTest, AVideoCollectsTheDaysRewardDoubled) {
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(Game::Instance().m_IsDailyBonusAvailable);
-    ASSERT_TRUE(PlayerInput::TapIfReached(kDailyGoldButton));
+    ASSERT_TRUE(PlayerInput::TapIfReached(kGoldButton));
     ASSERT_TRUE(Pump([] {
         const ScreenManager* screens = ScreenManager::Find();
         const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
@@ -120,7 +103,7 @@ TEST_F(StoreDailyRewardTapsTest, AThemedGameDecoratesThePanelWithItsThemesWideDe
     ASSERT_TRUE(Loaded());
     // The theme the configuration dresses the game in ("specialEvent").
     GameManager::Instance()->EventTheme.SetValue(EventTheme::Halloween);
-    ASSERT_TRUE(PlayerInput::TapIfReached(kDailyGoldButton));
+    ASSERT_TRUE(PlayerInput::TapIfReached(kGoldButton));
     ASSERT_TRUE(Pump([] {
         const ScreenManager* screens = ScreenManager::Find();
         const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;

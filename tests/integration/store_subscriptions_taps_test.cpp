@@ -18,7 +18,7 @@
 #include "core/net/request_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/devserver.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/store_taps_fixture.hpp"
 #include "model/items/promo_pack_config.hpp"
 #include "model/ports/buildings_port.hpp"
 #include "model/state/booster.hpp"
@@ -50,31 +50,12 @@
 namespace bluegray::integration {
 namespace {
 
-constexpr const char* kSubscriberGoldButton = "Interface/Main UI/Main Gold Button";
-
-class StoreSubscriptionsTapsTest : public GameRootTest {
+class StoreSubscriptionsTapsTest : public StoreTapsTest {
   protected:
-    StoreSubscriptionsTapsTest() {
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
-    }
-    bool Loaded() {
-        return Pump([this] {
-            if (!TermsIn()) return false;
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            const SceneObject* gold = PlayerInput::Find(kSubscriberGoldButton);
-            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
-                   button != nullptr && button->interactable &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.empty();
-        });
-    }
-    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
+    StoreSubscriptionsTapsTest() { StartGame(); }
+    bool Loaded() { return StoreTapsTest::Loaded({}, Packs::Offered); }
     bool OpenOnTab(const std::string& tab) {
-        if (!PlayerInput::TapIfReached(kSubscriberGoldButton)) return false;
+        if (!PlayerInput::TapIfReached(kGoldButton)) return false;
         const bool shown = Pump([] {
             const ScreenManager* screens = ScreenManager::Find();
             const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;

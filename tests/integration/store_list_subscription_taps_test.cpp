@@ -23,6 +23,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "store/purchase/pack_purchase.hpp"
 #include "store/subscriptions/player_subscriptions.hpp"
+#include "store/ui/cards/ui_component_red_ribbon.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
 #include "store/ui/subscriptions/ui_store_pack_subscription.hpp"
 #include "store/ui/window/ui_window_store.hpp"
@@ -95,7 +96,7 @@ TEST_F(StoreListSubscriptionTapsTest, AListSubscriptionIsBoughtThenCollectedFrom
     EXPECT_EQ(offer->_title->text, "Weekly Supplies") << "the bundle's title";
     // Three per player: the limited-offer ribbon; the line under it gives the subscription's days.
     EXPECT_TRUE(offer->_ribbonImage->Object().ActiveSelf());
-    EXPECT_EQ(offer->_redRibbon->text, "Limited offer");
+    EXPECT_EQ(offer->_redRibbon->_text->text, "Limited offer");
     EXPECT_EQ(offer->_remainingPacks->text, "Valid for 7 Days");
     // The buy button and the countdown glide to the places of a limited offer (heights of the pack
     // layout at a fifth on this card).

@@ -19,6 +19,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/tooltip.hpp"
+#include "store/ui/cards/ui_component_red_ribbon.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
 #include "store/ui/cards/ui_component_store_product_listing.hpp"
 #include "store/ui/window/ui_window_store.hpp"
@@ -112,7 +113,7 @@ TEST_F(StorePackBundleTapsTest, BundlesMarkTheWelcomeBackLimitAndTheMidweekOneTi
     ASSERT_NE(midweek, nullptr);
     EXPECT_TRUE(midweek->IsOneTimeOnly);
     ASSERT_TRUE(midweek->_ribbonImage->Object().ActiveSelf());
-    EXPECT_EQ(midweek->_redRibbon->text, texts::Term("OneTimeOnlyPromoText"));
+    EXPECT_EQ(midweek->_redRibbon->_text->text, texts::Term("OneTimeOnlyPromoText"));
     EXPECT_EQ(StoreLayoutProblems(), "");
 }
 

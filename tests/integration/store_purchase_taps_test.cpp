@@ -18,6 +18,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "store/purchase/pack_purchase.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
 #include "store/ui/window/ui_window_store.hpp"
@@ -153,6 +154,11 @@ TEST_F(StorePurchaseTapsTest, TheVipTabShowsTheOnePackOfThePlayersLevelAndBuysIt
     ASSERT_TRUE(OpenOnTab("VIP"));
     ASSERT_TRUE(Pump([] { return Store()->CurrentTab == StoreTab::VIP && Card(StoreTab::VIP, "40"); }));
     EXPECT_EQ(Store()->Cards(StoreTab::VIP).size(), 1u) << "one pack for the level";
+    // Its card's buy button and countdown keep their places.
+    const UIComponentStorePack* vip = Card(StoreTab::VIP, "40");
+    EXPECT_TRUE(vip->settings.hasFixedBuyButton);
+    EXPECT_EQ(vip->_buyButton->Object().GetComponent<RectTransform>()->anchoredPosition.y,
+              UIComponentStorePack::kBuyButtonRestY);
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
     ASSERT_TRUE(PlayerInput::Tap(Card(StoreTab::VIP, "40")->_buyButton->Object()));
     ASSERT_TRUE(Pump([this] { return !dev.Requests("city.paymentsHandler.addIntent").empty(); }));

@@ -32,6 +32,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "store/subscriptions/player_subscriptions.hpp"
+#include "store/ui/cards/ui_component_red_ribbon.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
 #include "store/ui/subscriptions/ui_store_pack_subscription.hpp"
 #include "store/ui/subscriptions/ui_subscription_card_lists.hpp"
@@ -296,7 +297,7 @@ TEST_F(StoreSubscriptionsTapsTest, TheFixedCardsLoadTheirArtBySide) {
     EXPECT_FALSE(builder->_loadingIndicator->ActiveInHierarchy());
     // The one-time ribbon a moment later; the picture turns to its own colours.
     ASSERT_TRUE(Pump([&] { return card->_ribbonImage->Object().ActiveInHierarchy(); }));
-    EXPECT_EQ(card->_redRibbon->text, "One time only");
+    EXPECT_EQ(card->_redRibbon->_text->text, "One time only");
     ASSERT_TRUE(Pump([&] { return builder->_packImage->color.r == 1.0f; }));
     // The second research's stand-in art names the pack.
     ASSERT_TRUE(Pump([&] { return art("812") != nullptr && !art("812")->IsLoading(); }));

@@ -24,8 +24,8 @@
 #include "ui/core/main_ui_view.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
-#include "ui/widgets/scale_button.hpp"
 #include "ui/toast_texts.hpp"
+#include "ui/widgets/scale_button.hpp"
 
 namespace bluegray::integration {
 

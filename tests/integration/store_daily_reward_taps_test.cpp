@@ -18,6 +18,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "store/daily/daily_bonus.hpp"
 #include "store/ui/daily/ui_daily_rewards.hpp"
 #include "store/ui/window/ui_window_store.hpp"

@@ -17,6 +17,7 @@
 #include "store/subscriptions/kingdom_pass.hpp"
 #include "store/subscriptions/player_subscriptions.hpp"
 #include "store/tavern/tavern_module.hpp"
+#include "store/ui/legacy/ui_store_pack_listings_screen.hpp"
 #include "store/ui/sections/conversion_path_rules.hpp"
 #include "store/ui/sections/ui_conversion_path_store_section.hpp"
 #include "store/ui/subscriptions/ui_store_pack_subscription.hpp"
@@ -87,8 +88,9 @@ void StoreModule::Install(DomainContext& context) {
     const std::vector<std::string> bundles = store::ArtBundles::Register();
     context.Keep(Subscription([bundles] { store::ArtBundles::Unregister(bundles); }));
 
-    // The store window.
-    context.RegisterScreens({{UIWindowStore::kScreenName, &UIWindowStore::Build}});
+    // The store window, and the screen of the older pack listings (shown by name only).
+    context.RegisterScreens({{UIWindowStore::kScreenName, &UIWindowStore::Build},
+                             {UIStorePackListingsScreen::kScreenName, &UIStorePackListingsScreen::Build}});
 
     // VIP: its levels, state, window and chests.
     vip::Install(context, vip_);

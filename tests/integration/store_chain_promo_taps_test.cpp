@@ -12,7 +12,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "events/variants/piggy/event_video_ads.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/store_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -37,34 +37,16 @@
 namespace bluegray::integration {
 namespace {
 
-constexpr const char* kChainStoreGoldButton = "Interface/Main UI/Main Gold Button";
 constexpr const char* kChainClaimRoute = "city.eventHandler.claimEventPrize";
 
-class StoreChainPromoTapsTest : public GameRootTest {
+class StoreChainPromoTapsTest : public StoreTapsTest {
   protected:
     StoreChainPromoTapsTest() {
         RewardedVideos::Instance().Reset();
         RewardedVideos::Instance().playSeconds = 0.2;
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
+        StartGame();
     }
     ~StoreChainPromoTapsTest() override { RewardedVideos::Instance().Reset(); }
-    bool Loaded() {
-        return Pump([this] {
-            if (!TermsIn()) return false;
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            const SceneObject* gold = PlayerInput::Find(kChainStoreGoldButton);
-            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
-                   button != nullptr && button->interactable &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.empty() &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.front()->Price().empty();
-        });
-    }
-    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
     static UIChainPromosStoreSection* Section() {
         UIWindowStore* store = Store();
         return store != nullptr ? store->ChainPromos.Get() : nullptr;
@@ -101,7 +83,7 @@ class StoreChainPromoTapsTest : public GameRootTest {
         return false;
     }
     bool OpenChainPromo() {
-        if (!PlayerInput::TapIfReached(kChainStoreGoldButton)) return false;
+        if (!PlayerInput::TapIfReached(kGoldButton)) return false;
         return Pump([] {
             const ScreenManager* screens = ScreenManager::Find();
             const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;

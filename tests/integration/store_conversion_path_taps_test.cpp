@@ -10,7 +10,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "integration/devserver.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/store_taps_fixture.hpp"
 #include "model/state/conversion_path_step.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
@@ -38,37 +38,20 @@ namespace {
 
 using store::ConversionPath;
 
-constexpr const char* kPathGoldButton = "Interface/Main UI/Main Gold Button";
-
-class ConversionPathTapsFixture : public GameRootTest {
+class ConversionPathTapsFixture : public StoreTapsTest {
   protected:
     // The conversion path world of `scenario`, copied where the server reads the player's step.
     explicit ConversionPathTapsFixture(const char* scenario) : conversion_(scenario, "conversion-path.json") {
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
+        StartGame();
     }
     bool Loaded() {
-        return Pump([this] {
-            if (!TermsIn()) return false;
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            const SceneObject* gold = PlayerInput::Find(kPathGoldButton);
-            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
-                   button != nullptr && button->interactable &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.empty() &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.front()->Price().empty() &&
-                   Game::CurrentConversionPathStep != nullptr;
-        });
+        return StoreTapsTest::Loaded([] { return Game::CurrentConversionPathStep != nullptr; });
     }
-    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
     static std::string TabPath(const std::string& tab) {
         return Store()->Object().Path() + "/Tabs/Tab - " + tab;
     }
     bool OpenStore() {
-        if (!PlayerInput::TapIfReached(kPathGoldButton)) return false;
+        if (!PlayerInput::TapIfReached(kGoldButton)) return false;
         return Pump([] {
             const ScreenManager* screens = ScreenManager::Find();
             const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
@@ -89,11 +72,6 @@ class ConversionPathTapsFixture : public GameRootTest {
         const UIConversionPathStoreSection* section = Section();
         return section != nullptr && section->_currentStep && section->_currentStep->Step == step &&
                section->Object().ActiveInHierarchy();
-    }
-    static bool Toasted(const std::string& part) {
-        for (const std::string& toast : testing::QueuedToastTexts())
-            if (toast.find(part) != std::string::npos) return true;
-        return false;
     }
     JsonObject Path() const { return dev.State().at("conversionPath").as_object(); }
     std::int64_t Held(const char* item) const {

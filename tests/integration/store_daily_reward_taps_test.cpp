@@ -1,7 +1,8 @@
 // The daily login reward in the store, played by taps against the local server: the store's
 // daily deals tab shows the day's reward and its buttons; watching a video collects it with the video
-// flag (the server doubles it and pushes the items), and the panel then shows the reward collected
-// without buttons; the server refuses a second collection the same day.
+// flag (the server doubles it and pushes the items), and so does the watch button when no video is
+// ready; the panel then shows the reward collected, a copy at twice its size at the right edge and
+// no buttons, also when the store opens again; the server refuses a second collection the same day.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,7 +10,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/store_taps_fixture.hpp"
 #include "model/state/event_theme.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -17,6 +18,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "store/daily/daily_bonus.hpp"
 #include "store/ui/daily/ui_daily_rewards.hpp"
 #include "store/ui/window/ui_window_store.hpp"
@@ -29,63 +31,52 @@
 namespace bluegray::integration {
 namespace {
 
-constexpr const char* kDailyGoldButton = "Interface/Main UI/Main Gold Button";
-
-class StoreDailyRewardTapsTest : public GameRootTest {
+class StoreDailyRewardTapsTest : public StoreTapsTest {
   protected:
     StoreDailyRewardTapsTest() {
         RewardedVideos::Instance().Reset();
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
+        StartGame();
     }
     ~StoreDailyRewardTapsTest() override { RewardedVideos::Instance().Reset(); }
-    bool Loaded() {
-        return Pump([this] {
-            if (!TermsIn()) return false;
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            const SceneObject* gold = PlayerInput::Find(kDailyGoldButton);
-            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
-                   button != nullptr && button->interactable &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.empty();
-        });
-    }
-    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
+    bool Loaded() { return StoreTapsTest::Loaded({}, Packs::Offered); }
     static bool PanelShown() {
         const UIDailyRewards* panel = UIDailyRewards::Find();
         return panel != nullptr && panel->Object().ActiveInHierarchy();
     }
     JsonObject Daily() const { return dev.State().at("dailyBonus").as_object(); }
+    // Opens the store from the HUD on the daily deals tab, whose panel it is.
+    bool OpenPanel() {
+        return OpenStore() && Pump([] {
+                   if (!PanelShown()) TapInStore("Tabs/Tab - Daily Deals");
+                   return PanelShown();
+               });
+    }
+    // The collected look: no buttons, no dot, the reward's cell hidden and its copy grown to twice
+    // its size at the panel's right edge.
+    static bool ShowsCollected() {
+        const UIDailyRewards* panel = UIDailyRewards::Find();
+        if (panel == nullptr || panel->_collectButton->Object().ActiveSelf() ||
+            panel->_watchAdButton->Object().ActiveSelf() || panel->_redDot->Object().ActiveSelf() ||
+            panel->_itemDisplay->Object().ActiveSelf() || !panel->_collectedLabel->Object().ActiveSelf())
+            return false;
+        const SceneObject* clone = panel->_clone.Get();
+        const RectTransform* rect = clone != nullptr ? clone->GetComponent<RectTransform>() : nullptr;
+        return rect != nullptr && clone->ActiveInHierarchy() && rect->anchorMin == Vector2{1, 0.5f} &&
+               rect->anchorMax == Vector2{1, 0.5f} && rect->anchoredPosition == Vector2{-50, -25} &&
+               rect->localScale == Vector3{2, 2, 2} &&
+               clone->GetComponent<Image>()->spriteName == panel->_itemDisplay->spriteName;
+    }
 };
 
 TEST_F(StoreDailyRewardTapsTest, AVideoCollectsTheDaysRewardDoubled) {
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(Game::Instance().m_IsDailyBonusAvailable);
-    ASSERT_TRUE(PlayerInput::TapIfReached(kDailyGoldButton));
-    ASSERT_TRUE(Pump([] {
-        const ScreenManager* screens = ScreenManager::Find();
-        const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
-        if (current == nullptr || current->Object().Name() != UIWindowStore::kScreenName ||
-            current->IsTransitioning())
-            return false;
-        // The panel is the daily deals tab's.
-        if (!PanelShown()) PlayerInput::TapIfReached(Store()->Object().Path() + "/Tabs/Tab - Daily Deals");
-        return PanelShown();
-    }));
+    ASSERT_TRUE(OpenPanel());
     UIDailyRewards* panel = UIDailyRewards::Find();
     EXPECT_TRUE(panel->_collectButton->Object().ActiveSelf());
     EXPECT_TRUE(panel->_redDot->Object().ActiveSelf());
+    EXPECT_EQ(panel->_clone.Get(), nullptr);
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
-
-    // No video ready: nothing is shown or claimed, and the plain collection stays possible.
-    ASSERT_TRUE(PlayerInput::Tap(panel->_watchAdButton->Object()));
-    Pump([] { return false; }, std::chrono::milliseconds(300));
-    EXPECT_TRUE(RewardedVideos::Instance().Shown().empty());
-    EXPECT_TRUE(dev.Requests(store::DailyBonus::kCollectRoute).empty());
-    EXPECT_TRUE(panel->_collectButton->interactable);
 
     RewardedVideos::Instance().SetAvailable(true);
     ASSERT_TRUE(PlayerInput::Tap(panel->_watchAdButton->Object()));
@@ -105,7 +96,7 @@ TEST_F(StoreDailyRewardTapsTest, AVideoCollectsTheDaysRewardDoubled) {
     }));
     EXPECT_FALSE(panel->_redDot->Object().ActiveSelf());
     EXPECT_TRUE(panel->_flyingCopies.empty()) << "the copies go when the animation ends";
-    EXPECT_TRUE(panel->_itemDisplay->Object().ActiveSelf());
+    ASSERT_TRUE(Pump([] { return ShowsCollected(); }));
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
 
     int code = -1;
@@ -116,11 +107,36 @@ TEST_F(StoreDailyRewardTapsTest, AVideoCollectsTheDaysRewardDoubled) {
     EXPECT_EQ(code, Response::FAIL) << "once a server day";
 }
 
+TEST_F(StoreDailyRewardTapsTest, WithNoVideoReadyTheWatchButtonCollectsAtOnceWithTheVideoFlag) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenPanel());
+    UIDailyRewards* panel = UIDailyRewards::Find();
+    ASSERT_TRUE(PlayerInput::Tap(panel->_watchAdButton->Object()));
+    // No video plays, and the reward is collected as after one: doubled, with the video flag.
+    ASSERT_TRUE(Pump([panel] { return panel->_flyingCopies.size() == 2; }));
+    EXPECT_TRUE(RewardedVideos::Instance().Shown().empty());
+    ASSERT_TRUE(Pump([this] { return !Daily().at("available").as_bool(); }));
+    EXPECT_TRUE(Daily().at("videoAd").as_bool());
+    EXPECT_EQ(boost::json::serialize(dev.Requests(store::DailyBonus::kCollectRoute).back()),
+              R"({"videoAd":true})");
+    ASSERT_TRUE(Pump([] { return ShowsCollected() && !Game::Instance().m_IsDailyBonusAvailable; }));
+
+    // The store opened again shows the reward collected.
+    ASSERT_TRUE(Pump([] {
+        if (Current() == nullptr) return true;
+        TapInStore("Close");
+        return false;
+    }));
+    ASSERT_TRUE(OpenPanel());
+    ASSERT_TRUE(Pump([] { return ShowsCollected(); }));
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+}
+
 TEST_F(StoreDailyRewardTapsTest, AThemedGameDecoratesThePanelWithItsThemesWideDecoration) {
     ASSERT_TRUE(Loaded());
     // The theme the configuration dresses the game in ("specialEvent").
     GameManager::Instance()->EventTheme.SetValue(EventTheme::Halloween);
-    ASSERT_TRUE(PlayerInput::TapIfReached(kDailyGoldButton));
+    ASSERT_TRUE(PlayerInput::TapIfReached(kGoldButton));
     ASSERT_TRUE(Pump([] {
         const ScreenManager* screens = ScreenManager::Find();
         const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;

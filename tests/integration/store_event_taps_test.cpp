@@ -11,7 +11,7 @@
 #include <boost/json.hpp>
 
 #include "core/game/game_manager.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/store_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -33,35 +33,15 @@
 namespace bluegray::integration {
 namespace {
 
-constexpr const char* kEventGoldButton = "Interface/Main UI/Main Gold Button";
 constexpr const char* kClaimRoute = "city.eventHandler.claimEventPrize";
 
-class StoreEventTapsTest : public GameRootTest {
+class StoreEventTapsTest : public StoreTapsTest {
   protected:
-    StoreEventTapsTest() {
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
-    }
+    StoreEventTapsTest() { StartGame(); }
     ScopedFixtureFile events_{"scenarios/store-recharge-event.json", "events.json"};
 
-    bool Loaded() {
-        return Pump([this] {
-            if (!TermsIn()) return false;
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            const SceneObject* gold = PlayerInput::Find(kEventGoldButton);
-            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
-                   button != nullptr && button->interactable &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.empty() &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.front()->Price().empty();
-        });
-    }
-    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
     bool OpenOnEventTab() {
-        if (!PlayerInput::TapIfReached(kEventGoldButton)) return false;
+        if (!PlayerInput::TapIfReached(kGoldButton)) return false;
         return Pump([] {
             const ScreenManager* screens = ScreenManager::Find();
             const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
@@ -84,16 +64,6 @@ class StoreEventTapsTest : public GameRootTest {
     static std::string ClaimCaption() {
         const Text* caption = views::Caption(Section()->_claimButton.Get());
         return caption != nullptr ? caption->text : std::string();
-    }
-    static bool Toasted(const std::string& part) {
-        for (const std::string& toast : testing::QueuedToastTexts())
-            if (toast.find(part) != std::string::npos) return true;
-        return false;
-    }
-    std::int64_t ServerItems(const std::string& id) const {
-        const JsonObject state = dev.State();
-        const JsonNode* amount = state.at("items").as_object().if_contains(id);
-        return amount != nullptr ? amount->to_number<std::int64_t>() : 0;
     }
 };
 

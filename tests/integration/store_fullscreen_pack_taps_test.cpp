@@ -15,7 +15,7 @@
 #include <boost/json.hpp>
 
 #include "core/game/game_manager.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/store_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -38,40 +38,18 @@
 namespace bluegray::integration {
 namespace {
 
-constexpr const char* kFullscreenGoldButton = "Interface/Main UI/Main Gold Button";
 constexpr const char* kTracking = "city.trackingHandler.";
 
-class StoreFullscreenPackWorld : public GameRootTest {
+class StoreFullscreenPackWorld : public StoreTapsTest {
   protected:
     explicit StoreFullscreenPackWorld(const char* offers) : offers_(offers, "store-offers.json") {
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
+        StartGame();
     }
     ScopedFixtureFile offers_;
 
-    bool Loaded() {
-        return Pump([this] {
-            if (!TermsIn()) return false;
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            const SceneObject* gold = PlayerInput::Find(kFullscreenGoldButton);
-            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
-                   button != nullptr && button->interactable &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.empty() &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.front()->Price().empty();
-        });
-    }
-    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
     static UIFullscreenFeaturedStorePack* Overlay() {
         UIWindowStore* store = Store();
         return store != nullptr ? store->FullscreenFeaturedPack.Get() : nullptr;
-    }
-    static const BaseScreen* Current() {
-        const ScreenManager* screens = ScreenManager::Find();
-        return screens != nullptr ? screens->Current.Get() : nullptr;
     }
     static UIWindowGeneralPopup* Popup() {
         return dynamic_cast<UIWindowGeneralPopup*>(const_cast<BaseScreen*>(Current()));
@@ -90,7 +68,7 @@ class StoreFullscreenPackWorld : public GameRootTest {
         return Pump([] {
             const BaseScreen* current = Current();
             if (current == nullptr || current->Object().Name() != UIWindowStore::kScreenName) {
-                SceneObject* gold = PlayerInput::Find(kFullscreenGoldButton);
+                SceneObject* gold = PlayerInput::Find(kGoldButton);
                 const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
                 if (button != nullptr && button->IsInteractable()) PlayerInput::TapIfReached(*gold);
                 return false;
@@ -188,7 +166,7 @@ TEST_F(StoreFullscreenPackTapsTest, APackBoughtOnTheOverlayClosesItOnceTheServer
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(OpenStore());
     // The HUD's gold button takes no taps while the overlay shows.
-    const auto* gold = PlayerInput::Find(kFullscreenGoldButton)->GetComponent<ScaleButton>();
+    const auto* gold = PlayerInput::Find(kGoldButton)->GetComponent<ScaleButton>();
     ASSERT_TRUE(Pump([&] { return !gold->interactable; }));
 
     UIComponentStorePack* card = Overlay()->_storePack.Get();

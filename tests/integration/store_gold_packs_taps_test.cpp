@@ -9,7 +9,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "integration/devserver.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/store_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -31,12 +31,9 @@ namespace {
 
 constexpr const char* kSpecialPromos = "Interface/Main UI/Special Promos Button";
 
-class StoreGoldPacksTapsTest : public GameRootTest {
+class StoreGoldPacksTapsTest : public StoreTapsTest {
   protected:
-    StoreGoldPacksTapsTest() {
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
-    }
+    StoreGoldPacksTapsTest() { StartGame(); }
     bool Loaded() {
         return Pump([this] {
             if (!TermsIn()) return false;
@@ -51,7 +48,6 @@ class StoreGoldPacksTapsTest : public GameRootTest {
                    canvas->Enabled();
         });
     }
-    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
     static UIGoldPacksStoreSection* GoldList() {
         UIWindowStore* store = Store();
         if (store == nullptr) return nullptr;

@@ -10,7 +10,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "integration/devserver.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/store_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -34,32 +34,11 @@ namespace {
 using store::ClaimedStatus;
 using store::GrowthFunds;
 
-constexpr const char* kFundGoldButton = "Interface/Main UI/Main Gold Button";
-
 // The funds' world and its helpers; each case starts the game once its own world is in place.
-class GrowthFundTaps : public GameRootTest {
+class GrowthFundTaps : public StoreTapsTest {
   protected:
-    GrowthFundTaps() {
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-    }
-    bool Loaded() {
-        return Pump([this] {
-            if (!TermsIn()) return false;
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            const SceneObject* gold = PlayerInput::Find(kFundGoldButton);
-            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
-                   button != nullptr && button->interactable &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.empty() &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.front()->Price().empty();
-        });
-    }
-    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
     bool OpenPermanentEvents() {
-        if (!PlayerInput::TapIfReached(kFundGoldButton)) return false;
+        if (!PlayerInput::TapIfReached(kGoldButton)) return false;
         const bool shown = Pump([] {
             const ScreenManager* screens = ScreenManager::Find();
             const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
@@ -92,22 +71,17 @@ class GrowthFundTaps : public GameRootTest {
         return row != nullptr && row->RewardStatus == status;
     }
     JsonObject CityFund() const { return dev.State().at("growthFunds").at("growthFund").as_object(); }
-    static bool Toasted(const std::string& part) {
-        for (const std::string& toast : testing::QueuedToastTexts())
-            if (toast.find(part) != std::string::npos) return true;
-        return false;
-    }
 };
 
 class StoreGrowthFundTapsTest : public GrowthFundTaps {
   protected:
-    StoreGrowthFundTapsTest() { root->Start(); }
+    StoreGrowthFundTapsTest() { StartGame(); }
 };
 
 // The monster fund, owned, with monsters up to level 18 defeated.
 class StoreMonsterFundTapsTest : public GrowthFundTaps {
   protected:
-    StoreMonsterFundTapsTest() { root->Start(); }
+    StoreMonsterFundTapsTest() { StartGame(); }
     ScopedFixtureFile monster_{"scenarios/store-monster-fund.json", "monster-fund.json"};
 };
 

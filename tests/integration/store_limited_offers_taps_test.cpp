@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/game/game_manager.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/store_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/object_pool.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -32,32 +32,11 @@
 namespace bluegray::integration {
 namespace {
 
-constexpr const char* kLimitedGoldButton = "Interface/Main UI/Main Gold Button";
-
-class StoreLimitedOffersTapsTest : public GameRootTest {
+class StoreLimitedOffersTapsTest : public StoreTapsTest {
   protected:
-    StoreLimitedOffersTapsTest() {
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
-    }
-    bool Loaded() {
-        return Pump([this] {
-            if (!TermsIn()) return false;
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            const SceneObject* gold = PlayerInput::Find(kLimitedGoldButton);
-            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
-                   button != nullptr && button->interactable &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.empty() &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.front()->Price().empty();
-        });
-    }
-    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
+    StoreLimitedOffersTapsTest() { StartGame(); }
     bool OpenOnTab(const std::string& tab, StoreTab which) {
-        if (!PlayerInput::TapIfReached(kLimitedGoldButton)) return false;
+        if (!PlayerInput::TapIfReached(kGoldButton)) return false;
         return Pump([&] {
             const ScreenManager* screens = ScreenManager::Find();
             const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
@@ -83,14 +62,6 @@ class StoreLimitedOffersTapsTest : public GameRootTest {
         }
         return ids;
     }
-    bool OnTab(const std::string& tab, StoreTab which) {
-        return Pump([&] {
-            if (Store()->CurrentTab != which)
-                PlayerInput::TapIfReached(Store()->Object().Path() + "/Tabs/Tab - " + tab);
-            return Store()->CurrentTab == which;
-        });
-    }
-    std::int64_t ServerGold() const { return dev.State().at("gold").as_int64(); }
 };
 
 TEST_F(StoreLimitedOffersTapsTest, ThePromosFeaturedCardTakesTheNextPackAsTheServersOffersEnd) {

@@ -13,7 +13,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "integration/devserver.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/store_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/native_popup.hpp"
@@ -23,6 +23,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "store/purchase/pack_purchase.hpp"
 #include "store/subscriptions/player_subscriptions.hpp"
+#include "store/ui/cards/ui_component_red_ribbon.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
 #include "store/ui/subscriptions/ui_store_pack_subscription.hpp"
 #include "store/ui/window/ui_window_store.hpp"
@@ -36,38 +37,18 @@
 namespace bluegray::integration {
 namespace {
 
-constexpr const char* kListGoldButton = "Interface/Main UI/Main Gold Button";
 constexpr const char* kSupplies = "54";
 
-class StoreListSubscriptionTapsTest : public GameRootTest {
+class StoreListSubscriptionTapsTest : public StoreTapsTest {
   protected:
-    StoreListSubscriptionTapsTest() {
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
-    }
-    bool Loaded() {
-        return Pump([this] {
-            if (!TermsIn()) return false;
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            const SceneObject* gold = PlayerInput::Find(kListGoldButton);
-            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
-                   button != nullptr && button->interactable &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.empty() &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.front()->Price().empty();
-        });
-    }
-    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
+    StoreListSubscriptionTapsTest() { StartGame(); }
     // The gold button, the resources and gold tab, then its Subscriptions sub-tab.
     bool OpenTheList() {
         return Pump([] {
             const ScreenManager* screens = ScreenManager::Find();
             const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
             if (current == nullptr || current->Object().Name() != UIWindowStore::kScreenName) {
-                PlayerInput::TapIfReached(kListGoldButton);
+                PlayerInput::TapIfReached(kGoldButton);
                 return false;
             }
             if (current->IsTransitioning()) return false;
@@ -115,7 +96,7 @@ TEST_F(StoreListSubscriptionTapsTest, AListSubscriptionIsBoughtThenCollectedFrom
     EXPECT_EQ(offer->_title->text, "Weekly Supplies") << "the bundle's title";
     // Three per player: the limited-offer ribbon; the line under it gives the subscription's days.
     EXPECT_TRUE(offer->_ribbonImage->Object().ActiveSelf());
-    EXPECT_EQ(offer->_redRibbon->text, "Limited offer");
+    EXPECT_EQ(offer->_redRibbon->_text->text, "Limited offer");
     EXPECT_EQ(offer->_remainingPacks->text, "Valid for 7 Days");
     // The buy button and the countdown glide to the places of a limited offer (heights of the pack
     // layout at a fifth on this card).

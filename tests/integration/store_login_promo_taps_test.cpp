@@ -12,7 +12,7 @@
 #include <boost/json.hpp>
 
 #include "core/game/game_manager.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/store_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
@@ -41,18 +41,11 @@ constexpr const char* kGreetingGoldButton = "Interface/Main UI/Main Gold Button"
 constexpr const char* kGreetingCanvas = "Interface/Featured Pack Canvas";
 constexpr const char* kGreetingTracking = "city.trackingHandler.welcomeScreen";
 
-class StoreLoginPromoTapsTest : public GameRootTest {
+class StoreLoginPromoTapsTest : public StoreTapsTest {
   protected:
-    StoreLoginPromoTapsTest() {
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
-    }
+    StoreLoginPromoTapsTest() { StartGame(); }
     ScopedFixtureFile offers_{"scenarios/store-login-promo.json", "store-offers.json"};
 
-    static const BaseScreen* Current() {
-        const ScreenManager* screens = ScreenManager::Find();
-        return screens != nullptr ? screens->Current.Get() : nullptr;
-    }
     static UIWindowGeneralPopup* Popup() {
         return dynamic_cast<UIWindowGeneralPopup*>(const_cast<BaseScreen*>(Current()));
     }
@@ -97,7 +90,6 @@ class StoreLoginPromoTapsTest : public GameRootTest {
             bodies.push_back(boost::json::serialize(body));
         return bodies;
     }
-    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
 };
 
 TEST_F(StoreLoginPromoTapsTest,

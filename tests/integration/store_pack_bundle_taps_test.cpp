@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/game/game_manager.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/store_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
@@ -19,6 +19,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/tooltip.hpp"
+#include "store/ui/cards/ui_component_red_ribbon.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
 #include "store/ui/cards/ui_component_store_product_listing.hpp"
 #include "store/ui/window/ui_window_store.hpp"
@@ -31,44 +32,16 @@
 namespace bluegray::integration {
 namespace {
 
-constexpr const char* kBundleGoldButton = "Interface/Main UI/Main Gold Button";
-
-class StorePackBundleTapsTest : public GameRootTest {
+class StorePackBundleTapsTest : public StoreTapsTest {
   protected:
-    StorePackBundleTapsTest() {
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
-    }
-    bool Loaded() {
-        return Pump([this] {
-            if (!TermsIn()) return false;
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            const SceneObject* gold = PlayerInput::Find(kBundleGoldButton);
-            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
-                   button != nullptr && button->interactable &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.empty() &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.front()->Price().empty();
-        });
-    }
-    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
+    StorePackBundleTapsTest() { StartGame(); }
     bool OpenStore() {
-        if (!PlayerInput::TapIfReached(kBundleGoldButton)) return false;
+        if (!PlayerInput::TapIfReached(kGoldButton)) return false;
         return Pump([] {
             const ScreenManager* screens = ScreenManager::Find();
             const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
             return current != nullptr && current->Object().Name() == UIWindowStore::kScreenName &&
                    !current->IsTransitioning();
-        });
-    }
-    bool OnTab(const std::string& tab, StoreTab which) {
-        return Pump([&] {
-            if (Store()->CurrentTab != which)
-                PlayerInput::TapIfReached(Store()->Object().Path() + "/Tabs/Tab - " + tab);
-            return Store()->CurrentTab == which;
         });
     }
     // The tab's shown card of that pack, once its bundle is in place.
@@ -140,7 +113,7 @@ TEST_F(StorePackBundleTapsTest, BundlesMarkTheWelcomeBackLimitAndTheMidweekOneTi
     ASSERT_NE(midweek, nullptr);
     EXPECT_TRUE(midweek->IsOneTimeOnly);
     ASSERT_TRUE(midweek->_ribbonImage->Object().ActiveSelf());
-    EXPECT_EQ(midweek->_redRibbon->text, texts::Term("OneTimeOnlyPromoText"));
+    EXPECT_EQ(midweek->_redRibbon->_text->text, texts::Term("OneTimeOnlyPromoText"));
     EXPECT_EQ(StoreLayoutProblems(), "");
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/game/game_manager.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/store_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/in_app_store.hpp"
@@ -30,15 +30,9 @@
 namespace bluegray::integration {
 namespace {
 
-constexpr const char* kRestartGoldButton = "Interface/Main UI/Main Gold Button";
-
-class StorePurchaseRestartTapsTest : public GameRootTest {
+class StorePurchaseRestartTapsTest : public StoreTapsTest {
   protected:
     StorePurchaseRestartTapsTest() { StartGame(); }
-    void StartGame() {
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
-    }
     // The game closes as the program ends; the platform's memory goes too, its file stays.
     void RestartGame() {
         EndGame();
@@ -52,22 +46,6 @@ class StorePurchaseRestartTapsTest : public GameRootTest {
         engine = std::make_unique<Engine>();
         StartGame();
     }
-    bool Loaded() {
-        return Pump([this] {
-            if (!TermsIn()) return false;
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            const SceneObject* gold = PlayerInput::Find(kRestartGoldButton);
-            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
-                   button != nullptr && button->interactable &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.empty() &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.front()->Price().empty();
-        });
-    }
-    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
     static UIComponentStorePack* DealCard() {
         if (Store() == nullptr) return nullptr;
         for (UIComponentStorePack* card : Store()->Cards(StoreTab::DailyDeals))
@@ -83,7 +61,7 @@ class StorePurchaseRestartTapsTest : public GameRootTest {
                    const ScreenManager* screens = ScreenManager::Find();
                    const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
                    if (current == nullptr || current->Object().Name() != UIWindowStore::kScreenName) {
-                       PlayerInput::TapIfReached(kRestartGoldButton);
+                       PlayerInput::TapIfReached(kGoldButton);
                        return false;
                    }
                    if (current->IsTransitioning()) return false;
@@ -112,7 +90,6 @@ class StorePurchaseRestartTapsTest : public GameRootTest {
         body["packId"] = 22;
         return dev.Call("POST", "/platform/purchase", &body).body.as_object().contains("delivered");
     }
-    std::int64_t ServerGold() const { return dev.State().at("gold").as_int64(); }
 };
 
 TEST_F(StorePurchaseRestartTapsTest,

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/game/game_manager.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/store_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/in_app_store.hpp"
@@ -18,6 +18,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "store/purchase/pack_purchase.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
 #include "store/ui/window/ui_window_store.hpp"
@@ -31,32 +32,14 @@
 namespace bluegray::integration {
 namespace {
 
-constexpr const char* kGoldButton = "Interface/Main UI/Main Gold Button";
 constexpr const char* kConfirm = "Native Popups/Canvas/Popup/Panel/Buttons/Button 1";
 
-class StorePurchaseTapsTest : public GameRootTest {
+class StorePurchaseTapsTest : public StoreTapsTest {
   protected:
     StorePurchaseTapsTest() {
         // The cards' texts are the server's terms.
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
+        StartGame();
     }
-    bool Loaded() {
-        return Pump([this] {
-            if (!TermsIn()) return false;
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            const SceneObject* gold = PlayerInput::Find(kGoldButton);
-            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
-                   button != nullptr && button->interactable &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.empty() &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.front()->Price().empty();
-        });
-    }
-    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
     bool StoreShown() {
         return Pump([] {
             const ScreenManager* screens = ScreenManager::Find();
@@ -76,26 +59,9 @@ class StorePurchaseTapsTest : public GameRootTest {
         EXPECT_TRUE(onFirst) << "current tab " << static_cast<int>(Store()->CurrentTab);
         return onFirst && TapInStore("Tabs/Tab - " + tab);
     }
-    bool TapInStore(const std::string& part) {
-        UIWindowStore* store = Store();
-        if (store == nullptr) return false;
-        SceneObject* object = PlayerInput::Find(store->Object().Path() + "/" + part);
-        return object != nullptr && object->ActiveInHierarchy() && PlayerInput::TapIfReached(*object);
-    }
-    // The shown card of the pack with that back-end id in the tab.
-    static UIComponentStorePack* Card(StoreTab tab, const std::string& id) {
-        if (Store() == nullptr) return nullptr;
-        for (UIComponentStorePack* card : Store()->Cards(tab)) {
-            if (card->_currentProduct && card->_currentProduct->ProductBackEndId == id &&
-                card->Object().ActiveInHierarchy())
-                return card;
-        }
-        return nullptr;
-    }
     static std::string Text(const Weak<bluegray::Text>& text) {
         return text.Get() ? text->text : std::string();
     }
-    std::int64_t ServerGold() const { return dev.State().at("gold").as_int64(); }
     static std::int64_t TimesPurchased(const JsonObject& state, std::int64_t id) {
         for (const auto& offer : state.at("storeOffers").as_array()) {
             if (offer.at("internalId").as_int64() == id) return offer.at("timesPurchased").as_int64();
@@ -188,6 +154,11 @@ TEST_F(StorePurchaseTapsTest, TheVipTabShowsTheOnePackOfThePlayersLevelAndBuysIt
     ASSERT_TRUE(OpenOnTab("VIP"));
     ASSERT_TRUE(Pump([] { return Store()->CurrentTab == StoreTab::VIP && Card(StoreTab::VIP, "40"); }));
     EXPECT_EQ(Store()->Cards(StoreTab::VIP).size(), 1u) << "one pack for the level";
+    // Its card's buy button and countdown keep their places.
+    const UIComponentStorePack* vip = Card(StoreTab::VIP, "40");
+    EXPECT_TRUE(vip->settings.hasFixedBuyButton);
+    EXPECT_EQ(vip->_buyButton->Object().GetComponent<RectTransform>()->anchoredPosition.y,
+              UIComponentStorePack::kBuyButtonRestY);
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
     ASSERT_TRUE(PlayerInput::Tap(Card(StoreTab::VIP, "40")->_buyButton->Object()));
     ASSERT_TRUE(Pump([this] { return !dev.Requests("city.paymentsHandler.addIntent").empty(); }));

@@ -16,7 +16,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "integration/devserver.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/store_taps_fixture.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
 #include "platform/clock/clock.hpp"
@@ -38,39 +38,21 @@
 namespace bluegray::integration {
 namespace {
 
-constexpr const char* kTroveGoldButton = "Interface/Main UI/Main Gold Button";
-
-class TroveTapsFixture : public GameRootTest {
+class TroveTapsFixture : public StoreTapsTest {
   protected:
     // The trove world of `scenario`, copied where the server reads its trove.
     explicit TroveTapsFixture(const char* scenario) : trove_(scenario, "trove-offers.json") {
         const std::string flags = (dir.path() / "remote_flags.json").string();
         std::ofstream(flags) << R"({"resourceTrove": true})";
-        MakeRoot([this, flags](GameRootOptions& options) {
-            options.localizationOrigin = LocalizationOrigin();
+        StartGame([flags](GameRootOptions& options) {
             options.remoteConfig = [flags] { return std::make_unique<LocalRemoteConfig>(flags); };
         });
-        root->Start();
     }
     bool Loaded() {
-        return Pump([this] {
-            if (!TermsIn()) return false;
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            const SceneObject* gold = PlayerInput::Find(kTroveGoldButton);
-            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
-                   button != nullptr && button->interactable &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.empty() &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.front()->Price().empty() &&
-                   UIResourceTroveStoreSection::Available();
-        });
+        return StoreTapsTest::Loaded([] { return UIResourceTroveStoreSection::Available(); });
     }
-    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
     bool OpenTrove() {
-        if (!PlayerInput::TapIfReached(kTroveGoldButton)) return false;
+        if (!PlayerInput::TapIfReached(kGoldButton)) return false;
         const bool shown = Pump([] {
             const ScreenManager* screens = ScreenManager::Find();
             const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/game/game_manager.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/store_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -24,33 +24,14 @@
 namespace bluegray::integration {
 namespace {
 
-constexpr const char* kSubDotsGoldButton = "Interface/Main UI/Main Gold Button";
-
-class StoreSubTabDotsTapsTest : public GameRootTest {
+class StoreSubTabDotsTapsTest : public StoreTapsTest {
   protected:
-    StoreSubTabDotsTapsTest() {
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
-    }
+    StoreSubTabDotsTapsTest() { StartGame(); }
     ScopedFixtureFile held_{"scenarios/store-sub-tab-dots.json", "subscriptions.json"};
 
     bool Loaded() {
-        return Pump([this] {
-            if (!TermsIn()) return false;
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            const SceneObject* gold = PlayerInput::Find(kSubDotsGoldButton);
-            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
-                   button != nullptr && button->interactable &&
-                   Game::Instance().PlayerSubscriptions.size() == 2 &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.empty() &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.front()->Price().empty();
-        });
+        return StoreTapsTest::Loaded([] { return Game::Instance().PlayerSubscriptions.size() == 2; });
     }
-    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
     static const UIComponentRedDot* SubDot(const std::string& name) {
         for (const UIWindowStore::SectionList& list : Store()->_sections.at(StoreTab::ResourcesGoldPacks))
             if (list.name == name) return list.subTabDot.Get();
@@ -68,7 +49,7 @@ class StoreSubTabDotsTapsTest : public GameRootTest {
             const ScreenManager* screens = ScreenManager::Find();
             const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
             if (current == nullptr || current->Object().Name() != UIWindowStore::kScreenName) {
-                PlayerInput::TapIfReached(kSubDotsGoldButton);
+                PlayerInput::TapIfReached(kGoldButton);
                 return false;
             }
             if (current->IsTransitioning()) return false;

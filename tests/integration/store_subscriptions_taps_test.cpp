@@ -18,7 +18,7 @@
 #include "core/net/request_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/devserver.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/store_taps_fixture.hpp"
 #include "model/items/promo_pack_config.hpp"
 #include "model/ports/buildings_port.hpp"
 #include "model/state/booster.hpp"
@@ -32,6 +32,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "store/subscriptions/player_subscriptions.hpp"
+#include "store/ui/cards/ui_component_red_ribbon.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
 #include "store/ui/subscriptions/ui_store_pack_subscription.hpp"
 #include "store/ui/subscriptions/ui_subscription_card_lists.hpp"
@@ -50,31 +51,12 @@
 namespace bluegray::integration {
 namespace {
 
-constexpr const char* kSubscriberGoldButton = "Interface/Main UI/Main Gold Button";
-
-class StoreSubscriptionsTapsTest : public GameRootTest {
+class StoreSubscriptionsTapsTest : public StoreTapsTest {
   protected:
-    StoreSubscriptionsTapsTest() {
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
-    }
-    bool Loaded() {
-        return Pump([this] {
-            if (!TermsIn()) return false;
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            const SceneObject* gold = PlayerInput::Find(kSubscriberGoldButton);
-            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
-                   button != nullptr && button->interactable &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.empty();
-        });
-    }
-    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
+    StoreSubscriptionsTapsTest() { StartGame(); }
+    bool Loaded() { return StoreTapsTest::Loaded({}, Packs::Offered); }
     bool OpenOnTab(const std::string& tab) {
-        if (!PlayerInput::TapIfReached(kSubscriberGoldButton)) return false;
+        if (!PlayerInput::TapIfReached(kGoldButton)) return false;
         const bool shown = Pump([] {
             const ScreenManager* screens = ScreenManager::Find();
             const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
@@ -315,7 +297,7 @@ TEST_F(StoreSubscriptionsTapsTest, TheFixedCardsLoadTheirArtBySide) {
     EXPECT_FALSE(builder->_loadingIndicator->ActiveInHierarchy());
     // The one-time ribbon a moment later; the picture turns to its own colours.
     ASSERT_TRUE(Pump([&] { return card->_ribbonImage->Object().ActiveInHierarchy(); }));
-    EXPECT_EQ(card->_redRibbon->text, "One time only");
+    EXPECT_EQ(card->_redRibbon->_text->text, "One time only");
     ASSERT_TRUE(Pump([&] { return builder->_packImage->color.r == 1.0f; }));
     // The second research's stand-in art names the pack.
     ASSERT_TRUE(Pump([&] { return art("812") != nullptr && !art("812")->IsLoading(); }));

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/game/game_manager.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/store_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
@@ -26,43 +26,13 @@
 namespace bluegray::integration {
 namespace {
 
-constexpr const char* kDotsGoldButton = "Interface/Main UI/Main Gold Button";
-
-class StoreTabDotsTapsTest : public GameRootTest {
+class StoreTabDotsTapsTest : public StoreTapsTest {
   protected:
-    StoreTabDotsTapsTest() {
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
-    }
-    bool Loaded() {
-        return Pump([this] {
-            if (!TermsIn()) return false;
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            const SceneObject* gold = PlayerInput::Find(kDotsGoldButton);
-            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
-                   button != nullptr && button->interactable &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.empty() &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.front()->Price().empty();
-        });
-    }
-    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
-    static const BaseScreen* Current() {
-        const ScreenManager* screens = ScreenManager::Find();
-        return screens != nullptr ? screens->Current.Get() : nullptr;
-    }
-    static bool StoreShown() {
-        const BaseScreen* current = Current();
-        return current != nullptr && current->Object().Name() == UIWindowStore::kScreenName &&
-               !current->IsTransitioning();
-    }
+    StoreTabDotsTapsTest() { StartGame(); }
     bool OpenStore() {
         return Pump([] {
             if (StoreShown()) return true;
-            if (Current() == nullptr) PlayerInput::TapIfReached(kDotsGoldButton);
+            if (Current() == nullptr) PlayerInput::TapIfReached(kGoldButton);
             return false;
         });
     }
@@ -71,13 +41,6 @@ class StoreTabDotsTapsTest : public GameRootTest {
             if (!StoreShown()) return Current() == nullptr;
             PlayerInput::TapIfReached(Store()->Object().Path() + "/Close");
             return false;
-        });
-    }
-    bool OnTab(const std::string& tab, StoreTab which) {
-        return Pump([&] {
-            if (Store()->CurrentTab != which)
-                PlayerInput::TapIfReached(Store()->Object().Path() + "/Tabs/Tab - " + tab);
-            return Store()->CurrentTab == which;
         });
     }
     static bool Shows(const UIComponentRedDot* dot) {
@@ -97,7 +60,7 @@ TEST_F(StoreTabDotsTapsTest, TheTabsDotsGoOnceSeenAndTheDailyDealsDotStaysWhileT
     EXPECT_FALSE(Settings::Instance().HasKey("promoListHash"));
     // The gold button's badge: the promos and the daily reward are news.
     const auto* badge =
-        PlayerInput::Find(std::string(kDotsGoldButton) + "/Red Dot")->GetComponent<UIComponentRedDot>();
+        PlayerInput::Find(std::string(kGoldButton) + "/Red Dot")->GetComponent<UIComponentRedDot>();
     ASSERT_TRUE(Pump([&] { return Shows(badge); }));
 
     // The store opens on the promos (its first tab here): their "!" goes, the list is remembered.

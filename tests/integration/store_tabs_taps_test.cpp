@@ -9,7 +9,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "foundation/text/interface_utils.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/store_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -27,37 +27,16 @@
 namespace bluegray::integration {
 namespace {
 
-constexpr const char* kTabsGoldButton = "Interface/Main UI/Main Gold Button";
-
-class StoreTabsTapsTest : public GameRootTest {
+class StoreTabsTapsTest : public StoreTapsTest {
   protected:
-    StoreTabsTapsTest() {
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
-    }
+    StoreTabsTapsTest() { StartGame(); }
 
-    bool Loaded() {
-        return Pump([this] {
-            if (!TermsIn()) return false;
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            const SceneObject* gold = PlayerInput::Find(kTabsGoldButton);
-            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
-                   button != nullptr && button->interactable &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.empty() &&
-                   !Game::Instance().m_InAppPurchaseStoreItems.front()->Price().empty();
-        });
-    }
-    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
     bool Opened() {
         return Pump([] {
             const ScreenManager* screens = ScreenManager::Find();
             const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
             if (current == nullptr || current->Object().Name() != UIWindowStore::kScreenName) {
-                PlayerInput::TapIfReached(kTabsGoldButton);
+                PlayerInput::TapIfReached(kGoldButton);
                 return false;
             }
             return !current->IsTransitioning();

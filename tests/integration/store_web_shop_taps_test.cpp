@@ -16,7 +16,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "integration/devserver.hpp"
-#include "integration/game_root_fixture.hpp"
+#include "integration/store_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/loop/task.hpp"
@@ -39,29 +39,12 @@
 namespace bluegray::integration {
 namespace {
 
-constexpr const char* kGoldButton = "Interface/Main UI/Main Gold Button";
 using store::WebShopTokens;
 
-class StoreWebShopTapsTest : public GameRootTest {
+class StoreWebShopTapsTest : public StoreTapsTest {
   protected:
-    StoreWebShopTapsTest() {
-        MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
-        root->Start();
-    }
-    bool Loaded() {
-        return Pump([this] {
-            if (!TermsIn()) return false;
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            const SceneObject* gold = PlayerInput::Find(kGoldButton);
-            const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
-                   button != nullptr && button->interactable;
-        });
-    }
-    static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }
+    StoreWebShopTapsTest() { StartGame(); }
+    bool Loaded() { return StoreTapsTest::Loaded({}, Packs::None); }
     static UIComponentWebShopAuthToken* Panel() { return UIComponentWebShopAuthToken::Find(); }
     bool OpenPanel() {
         if (!PlayerInput::TapIfReached(kGoldButton)) return false;

@@ -239,5 +239,27 @@ TEST_F(ReportStorePackTest, TheFactoryBuildsThePurchaseAndItsLoadMayOutliveIt) {
     EXPECT_EQ(game.MailThreads.size(), 0u);
 }
 
+TEST_F(ReportStorePackTest, ABundleWhoseLoadsNeverEndLeavesNothingBehindWithTheEngine) {
+    testing::MailPlayer player;
+    Addressables::Instance().Register<PromoPackConfig>(
+        "civil/config.asset", [] { return std::make_shared<PromoPackConfig>(); }, 1000);
+    Addressables::Instance().Register<PromoPackConfig>("plain/config.asset",
+                                                       [] { return std::make_shared<PromoPackConfig>(); });
+    Addressables::Instance().Register<Sprite>(
+        "plain/image.png", [] { return std::make_shared<Sprite>(); }, 1000);
+    const int held = Addressables::Instance().LoadsHeld();
+    {
+        // One report's asset never arrives, the other's picture never does: the engine stops first.
+        ReportStorePack waiting = Pack(R"({"bundleName": "civil", "loot": {}})");
+        ReportStorePack drawn = Pack(R"({"bundleName": "plain", "loot": {}})");
+        Steps(3);
+        EXPECT_FALSE(waiting.ReportTitleValue());
+        EXPECT_FALSE(drawn.PackSprite().Value());
+        EXPECT_EQ(Addressables::Instance().LoadsHeld(), held + 2);
+    }
+    // The loads go with the engine's routines when the test ends: the sanitizer build's leak check
+    // sees any that stays.
+}
+
 }  // namespace
 }  // namespace bluegray

@@ -26,6 +26,8 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "store/ui/cards/ui_component_red_ribbon.hpp"
+#include "store/ui/cards/ui_component_round_bubble.hpp"
 #include "store/ui/cards/ui_component_store_product_listing.hpp"
 #include "store/ui/cards/ui_store_pack_kinds.hpp"
 #include "support/scoped_port.hpp"
@@ -185,9 +187,9 @@ TEST_F(StorePackBundleCardTest, TheRibbonFadesInTheBubbleGrowsThenPulsesAndTheTh
     pack->BonusAmount = "20";
     card->SetProduct(pack);
     CanvasGroup* ribbon = card->_ribbonImage->Object().GetComponent<CanvasGroup>();
-    RectTransform* bubble = card->_bubbleImage->Object().GetComponent<RectTransform>();
+    RectTransform* bubble = card->_roundBubble->Object().GetComponent<RectTransform>();
     ASSERT_TRUE(card->_ribbonImage->Object().ActiveSelf());
-    EXPECT_EQ(card->_redRibbon->text, "LimitedOfferPromoText");
+    EXPECT_EQ(card->_redRibbon->_text->text, "LimitedOfferPromoText");
     EXPECT_FLOAT_EQ(ribbon->alpha, 0.0f);
     EXPECT_FLOAT_EQ(bubble->localScale.x, 0.0f);
     EXPECT_FALSE(card->_themeDecoration->Object().ActiveSelf());
@@ -212,7 +214,7 @@ TEST_F(StorePackBundleCardTest, TheRibbonFadesInTheBubbleGrowsThenPulsesAndTheTh
     card->SetProduct(Pack("spring", 0));
     Steps(60);
     EXPECT_FALSE(card->_themeDecoration->Object().ActiveSelf());
-    EXPECT_FALSE(card->_bubbleImage->Object().ActiveSelf());
+    EXPECT_FALSE(card->_roundBubble->Object().ActiveSelf());
     EXPECT_FALSE(card->_ribbonImage->Object().ActiveSelf());
 }
 
@@ -279,18 +281,74 @@ TEST_F(StorePackBundleCardTest, AnArtBundlePacksBubbleShowsOnceItsBundleIsInPlac
     pack->ShowDiscount = true;
     pack->DiscountAmount = "30";
     card->SetProduct(pack);
-    EXPECT_FALSE(card->_bubbleImage->Object().ActiveSelf()) << "not before the bundle";
+    EXPECT_FALSE(card->_roundBubble->Object().ActiveSelf()) << "not before the bundle";
     Steps(3);
-    ASSERT_TRUE(card->_bubbleImage->Object().ActiveSelf());
-    EXPECT_EQ(card->_bubbleMain->text, "-30%");
-    EXPECT_EQ(card->_bubbleImage->spriteName, "round-promo-bubble-extra");
+    ASSERT_TRUE(card->_roundBubble->Object().ActiveSelf());
+    EXPECT_EQ(card->_roundBubble->_mainLabel->text, "-30%");
+    EXPECT_EQ(card->_roundBubble->_image->spriteName, "round-promo-bubble-extra");
     // A bundle that never loads shows no bubble.
     auto lost = Pack("missing", 0);
     lost->ShowBonus = true;
     lost->BonusAmount = "20";
     card->SetProduct(lost);
     Steps(30);
-    EXPECT_FALSE(card->_bubbleImage->Object().ActiveSelf());
+    EXPECT_FALSE(card->_roundBubble->Object().ActiveSelf());
+}
+
+TEST_F(StorePackBundleCardTest, TheBubbleShowsTheBonusOverTheDiscountInEachKindsColours) {
+    UIComponentRoundBubble* bubble = UIComponentRoundBubble::Build(*root, {140, 90}, {});
+    EXPECT_FALSE(bubble->Object().ActiveSelf()) << "hidden when made";
+    const Color bonusColour = bubble->_bonusLabelColor;
+    const Color discountColour = bubble->_discountLabelColor;
+    struct Case {
+        bool bonus, discount;
+        const char* sprite;
+        const char* main;
+        const char* secondary;
+        Color colour;
+    };
+    const Case cases[] = {
+        {true, false, "round-promo-bubble", "20%", "BonusItemsStore", bonusColour},
+        {false, true, "round-promo-bubble-extra", "-30%", "DiscountStore", discountColour},
+        {true, true, "round-promo-bubble", "20%", "BonusItemsStore", bonusColour},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.main);
+        IAPStoreProduct pack;
+        pack.ShowBonus = c.bonus;
+        pack.ShowDiscount = c.discount;
+        pack.BonusAmount = "20";
+        pack.DiscountAmount = "30";
+        bubble->Show(pack);
+        ASSERT_TRUE(bubble->Object().ActiveSelf());
+        EXPECT_EQ(bubble->_image->spriteName, c.sprite);
+        EXPECT_EQ(bubble->_mainLabel->text, c.main);
+        EXPECT_EQ(bubble->_secondaryLabel->text, c.secondary);
+        EXPECT_EQ(bubble->_mainLabel->color, c.colour);
+        EXPECT_EQ(bubble->_secondaryLabel->color, c.colour);
+        EXPECT_FLOAT_EQ(bubble->_rectTransform->localScale.x, 0.0f) << "it grows from nothing";
+    }
+    bubble->Show("x2", "Gold");
+    EXPECT_EQ(bubble->_mainLabel->text, "x2");
+    EXPECT_EQ(bubble->_secondaryLabel->text, "Gold");
+    bubble->Show(IAPStoreProduct{});
+    EXPECT_FALSE(bubble->Object().ActiveSelf()) << "a pack with neither shows none";
+
+    // The ribbon fades in after its delay and goes transparent when hidden.
+    UIComponentRedRibbon* ribbon = UIComponentRedRibbon::Build(*root, {300, 50}, {});
+    EXPECT_FALSE(ribbon->Object().ActiveSelf()) << "hidden when made";
+    ribbon->Show("One time only", 0.3f);
+    ASSERT_TRUE(ribbon->Object().ActiveSelf());
+    EXPECT_EQ(ribbon->_text->text, "One time only");
+    Steps(15);
+    EXPECT_FLOAT_EQ(ribbon->_canvasGroup->alpha, 0.0f) << "still waiting for its delay";
+    Steps(30);
+    EXPECT_FLOAT_EQ(ribbon->_canvasGroup->alpha, 1.0f);
+    ribbon->SetText("Limited offer");
+    EXPECT_EQ(ribbon->_text->text, "Limited offer");
+    ribbon->Hide();
+    EXPECT_FALSE(ribbon->Object().ActiveSelf());
+    EXPECT_FLOAT_EQ(ribbon->_canvasGroup->alpha, 0.0f);
 }
 
 TEST_F(StorePackBundleCardTest, AGoldPacksCardShowsItsGoldWorthAndContentsOnly) {
@@ -313,7 +371,7 @@ TEST_F(StorePackBundleCardTest, AGoldPacksCardShowsItsGoldWorthAndContentsOnly) 
     EXPECT_EQ(gold->_description->text, "PacksDescription") << "the term reads as its key";
     EXPECT_EQ(gold->_subTitle->text, "");
     EXPECT_EQ(gold->_extraText->text, "");
-    EXPECT_FALSE(gold->_bubbleImage->Object().ActiveSelf());
+    EXPECT_FALSE(gold->_roundBubble->Object().ActiveSelf());
     EXPECT_FALSE(gold->_ribbonImage->Object().ActiveSelf());
     EXPECT_FALSE(gold->_timeLeft->Object().ActiveSelf());
     EXPECT_FALSE(gold->_remainingPacks->Object().ActiveSelf());

@@ -1,10 +1,13 @@
 // The store's tab button: the caption's colour, the arrow and a sub-tab's section follow the
 // toggle, also when it is switched without notification (caught at the next frame); an empty
-// label keeps the caption. The gradient's bands run from its top colour to its bottom colour.
+// label keeps the caption. A sub-tab sets its dot again on its toggle's change and on the store's
+// pack updates while it shows, not once hidden; a main tab never does. The gradient's bands run from its top
+// colour to its bottom colour.
 #include "store/ui/window/ui_component_store_tab_button.hpp"
 
 #include <gtest/gtest.h>
 
+#include "core/game/game_manager.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -71,6 +74,33 @@ TEST(StoreTabButtonTest, CaptionArrowAndSubSectionFollowTheToggleAlsoWithoutNoti
     main.button->Set(StoreTab::VIP, "VIP");
     EXPECT_EQ(main.button->Label()->text, "VIP");
     EXPECT_EQ(main.button->StoreSection(), StoreTab::VIP);
+}
+
+TEST(StoreTabButtonTest, ASubTabSetsItsDotOnItsToggleAndOnPackUpdatesWhileShown) {
+    Engine engine;
+    SceneObject* section = SceneObject::Create("Section");
+    const Tab sub = MakeTab(true, nullptr, section);
+    const Tab main = MakeTab(false, SceneObject::Create("Arrow"), nullptr);
+    int subDots = 0;
+    int mainDots = 0;
+    sub.button->subsectionRedDot = [&subDots](UIComponentStoreTabButton&) { ++subDots; };
+    main.button->subsectionRedDot = [&mainDots](UIComponentStoreTabButton&) { ++mainDots; };
+    engine.Step(1.0 / 60);
+
+    sub.toggle->SetIsOn(true);
+    main.toggle->SetIsOn(true);
+    EXPECT_EQ(subDots, 1);
+    GameManager::UpdateStorePacks.Invoke();
+    EXPECT_EQ(subDots, 2);
+    sub.button->Object().SetActive(false);
+    engine.Step(1.0 / 60);
+    GameManager::UpdateStorePacks.Invoke();
+    EXPECT_EQ(subDots, 2) << "a hidden sub-tab leaves its dot";
+    sub.button->Object().SetActive(true);
+    engine.Step(1.0 / 60);
+    GameManager::UpdateStorePacks.Invoke();
+    EXPECT_EQ(subDots, 3);
+    EXPECT_EQ(mainDots, 0);
 }
 
 TEST(StoreGradientTest, BandsRunFromTheTopColourToTheBottomColour) {

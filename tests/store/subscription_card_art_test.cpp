@@ -24,6 +24,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "store/ui/cards/ui_component_red_ribbon.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
 #include "store/ui/subscriptions/subscription_card_art.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -221,7 +222,7 @@ TEST_F(SubscriptionCardTest, TheArtPulsesWhileItLoadsThenShowsBySideWithTheRibbo
     Steps(24);
     EXPECT_EQ(image->color.r, 1.0f) << "white once loaded";
     ASSERT_TRUE(card->_ribbonImage->Object().ActiveSelf());
-    EXPECT_EQ(card->_redRibbon->text, "<OneTimeOnlyPromoText>");
+    EXPECT_EQ(card->_redRibbon->_text->text, "<OneTimeOnlyPromoText>");
     // The buy button glides up in 0.2 s, and goes back to its rest for the next pack.
     EXPECT_FLOAT_EQ(BuyY(),
                     UIStorePackSubscription::kBuyButtonRestY + 125 * UIStorePackSubscription::kAnchorScale);

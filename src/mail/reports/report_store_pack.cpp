@@ -134,10 +134,13 @@ void ReportStorePack::LoadBundle() {
     const std::weak_ptr<Looks> weakLooks = looks_;
     const std::string name = PackName;
     const std::uint32_t goldWorth = IsStandardSubscription ? 0 : GoldWorth;
-    load->AddCompleted([load, weakLooks, name, goldWorth](AssetLoad& done) {
+    // The load holds itself while it runs; its handler holds it weakly, so a load that never ends
+    // (the engine stops first) leaves nothing behind.
+    const std::weak_ptr<AssetLoad> heldLoad(load);
+    load->AddCompleted([heldLoad, weakLooks, name, goldWorth](AssetLoad& done) {
         const auto config = done.Result<PromoPackConfig>();
         const auto looks = weakLooks.lock();
-        Addressables::Release(load);
+        Addressables::Release(heldLoad.lock());
         if (!config || !looks) {
             if (!config)
                 log::Warn("[mail] the bundle \"{}\" has no art asset; its report keeps no art", name);
@@ -164,9 +167,9 @@ void ReportStorePack::LoadBundle() {
         if (title) looks->title.SetValue(std::move(title));
         if (description) looks->description.SetValue(std::move(description));
         const AssetLoadHandle art = Addressables::Instance().LoadAssetAsync<Sprite>(image);
-        // The handle rides in its own handler, which the load drops once it has run.
-        art->AddCompleted([art, weakLooks](AssetLoad& arrived) {
-            Addressables::Release(art);
+        const std::weak_ptr<AssetLoad> heldArt(art);
+        art->AddCompleted([heldArt, weakLooks](AssetLoad& arrived) {
+            Addressables::Release(heldArt.lock());
             const auto sprite = arrived.Result<Sprite>();
             if (const auto held = weakLooks.lock(); held && sprite) held->sprite.SetValue(sprite);
         });

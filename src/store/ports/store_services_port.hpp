@@ -18,7 +18,8 @@ class StoreServicesPort {
         log::Info("[store] the attribution service is not installed to hear the currency {}", code);
     }
     // Shows the daily reward's video; `collect` runs once it was watched to the end. False when no
-    // video can be shown (nothing will be claimed).
+    // video can be shown: `collect` never runs (the daily reward's panel then collects at once, as
+    // after a video).
     virtual bool ShowDailyRewardAd(std::function<void()> /*collect*/) {
         log::Info("[store] the rewarded videos are not installed");
         return false;

@@ -1,5 +1,7 @@
 // The store's tour stops: "Window - Store" opens by its name; each tab the fixture world shows is
-// entered by a tap on it (the tour then taps the sub-tabs of a tab that has them).
+// entered by a tap on it (the tour then taps the sub-tabs of a tab that has them). The older pack
+// listings' screen opens by its name too, and is then filled with the fixture world's first pack
+// with content lines (no flow of the game fills it).
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -8,14 +10,17 @@
 
 #include "foundation/engine/service_locator.hpp"
 #include "integration/tour/tour_stops.hpp"
+#include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
+#include "store/ui/legacy/ui_store_pack_listings_screen.hpp"
 #include "store/ui/sections/ui_resource_trove_store_section.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 #include "store/webshop/ui_component_web_shop_auth_token.hpp"
+#include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/scale_button.hpp"
 
 namespace bluegray::integration::tour {
@@ -101,6 +106,25 @@ SubState WebShopTokenState() {
     return state;
 }
 
+// The older listings filled with the first offered pack that lists content.
+SubState PackListingsFilled() {
+    SubState state;
+    state.name = "Filled";
+    state.enter = [] {
+        const ScreenManager* screens = ScreenManager::Find();
+        auto* screen =
+            screens != nullptr ? dynamic_cast<UIStorePackListingsScreen*>(screens->Current.Get()) : nullptr;
+        if (screen == nullptr) return false;
+        for (const auto& pack : Game::Instance().m_InAppPurchaseStoreItems) {
+            if (!pack || pack->ProductOffering.empty()) continue;
+            screen->Show(pack);
+            return true;
+        }
+        return false;
+    };
+    return state;
+}
+
 }  // namespace
 
 std::vector<ScreenStops> StoreStops() {
@@ -127,7 +151,8 @@ std::vector<ScreenStops> StoreStops() {
                                  [] { return UIResourceTroveStoreSection::Available(); }));
     states.push_back(InformationPanelState());
     states.push_back(WebShopTokenState());
-    return {{UIWindowStore::kScreenName, {}, std::move(states)}};
+    return {{UIWindowStore::kScreenName, {}, std::move(states)},
+            {UIStorePackListingsScreen::kScreenName, {}, {PackListingsFilled()}}};
 }
 
 }  // namespace bluegray::integration::tour

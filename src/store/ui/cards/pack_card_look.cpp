@@ -6,6 +6,7 @@
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "model/state/texts.hpp"
+#include "store/ui/subscriptions/subscription_card_art.hpp"
 
 namespace bluegray::store {
 namespace {
@@ -92,38 +93,18 @@ PackCardLook LookOf(const IAPStoreProduct& pack, const PackCardSettings& setting
 
 PackBundleLook BundleLookOf(const IAPStoreProduct& pack, const PromoPackConfig& config,
                             std::string_view language, bool north) {
+    // The subscription cards read the same asset the same way; the pack card keeps no picture for
+    // a subscription and no one-time mark with a limit above 1.
+    const SubscriptionCardArt art = ArtOf(config, pack, SubscriptionPackType::Default,
+                                          north ? PlayerSide::North : PlayerSide::South, language);
     PackBundleLook look;
-    const bool subscription = pack.PackType == PackTypeEnum::Subscription;
-    look.isOneTimeOnly = config.showOneTimeOnly && pack.Limit <= 1;
-    if (config.showLimit && config.limitType == PromoPackConfig::LimitType::Daily) {
-        look.limitTerm = "IncrementalPacksDailyLimit";
-    } else if (config.showLimit && config.limitType == PromoPackConfig::LimitType::Lifetime) {
-        look.limitTerm = "IncrementalPacksLifetimeLimit";
-        look.hideCountdown = true;
-    }
-    const auto text = [language](const std::vector<LocalDictionary>& list) {
-        return PromoPackConfig::TextFor(list, language).value_or(std::string());
-    };
-    std::string picture;
-    if (config.hasSide) {
-        look.title = text(north ? config.titleNorth : config.titleSouth);
-        look.description = text(north ? config.descriptionNorth : config.descriptionSouth);
-        picture = pack.BundleName + "/image" + (north ? "1" : "2") + ".png";
-    } else {
-        look.title = text(config.specialTitle);
-        look.description = text(config.specialTitleDescription);
-        picture = pack.BundleName + "/image.png";
-    }
-    if (!subscription) look.picture = std::move(picture);
-    if (subscription) {
-        std::string description = texts::Term("SubscriptionDescription");
-        description = Utils::ReplaceAll(
-            std::move(description), "{GOLD_VALUE1}",
-            Utils::FormatNumber(static_cast<std::int64_t>(pack.DaysSubscription) * pack.GoldAmount));
-        description = Utils::ReplaceAll(std::move(description), "{GOLD_VALUE2}",
-                                        Utils::FormatNumber(static_cast<std::int64_t>(pack.GoldWorth)));
-        look.description =
-            Utils::ReplaceAll(std::move(description), "{DAYS}", std::to_string(pack.DaysSubscription));
+    look.title = art.title;
+    look.description = art.description;
+    if (pack.PackType != PackTypeEnum::Subscription) look.picture = art.imageAddress;
+    look.isOneTimeOnly = art.oneTimeOnly && pack.Limit <= 1;
+    if (art.remainingShown) {
+        look.hideCountdown = art.timeLeftHidden;
+        look.limitTerm = art.timeLeftHidden ? "IncrementalPacksLifetimeLimit" : "IncrementalPacksDailyLimit";
     }
     return look;
 }

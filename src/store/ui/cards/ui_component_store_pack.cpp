@@ -31,6 +31,8 @@
 #include "store/purchase/pack_purchase.hpp"
 #include "store/subscriptions/player_subscriptions.hpp"
 #include "store/ui/cards/subscription_card_labels.hpp"
+#include "store/ui/cards/ui_component_red_ribbon.hpp"
+#include "store/ui/cards/ui_component_round_bubble.hpp"
 #include "store/ui/cards/ui_component_store_product_listing.hpp"
 #include "store/ui/subscriptions/ui_store_pack_subscription.hpp"
 #include "store/ui/subscriptions/ui_subscription_card_lists.hpp"
@@ -295,52 +297,21 @@ void UIComponentStorePack::HandleEventDecoration() {
 }
 
 void UIComponentStorePack::ShowRibbon(const std::string& text, float delay) {
-    Image* ribbon = _ribbonImage.Get();
-    if (ribbon == nullptr) return;
-    views::SetText(_redRibbon, text);
-    ribbon->Object().SetActive(true);
-    CanvasGroup* group = ribbon->Object().GetComponent<CanvasGroup>();
-    if (group == nullptr) return;
-    // Faded in from transparent after the delay, whatever the game's time scale.
-    TweenRunner::Instance().KillTweensOf(group);
-    group->alpha = 0;
-    Fade(*group, 1, 0.3f)->SetDelay(delay).SetEase(Ease::OutQuad).SetUpdate(true);
+    if (UIComponentRedRibbon* ribbon = _redRibbon.Get()) ribbon->Show(text, delay);
 }
 
 void UIComponentStorePack::HideRibbon() {
-    Image* ribbon = _ribbonImage.Get();
-    if (ribbon == nullptr) return;
-    if (CanvasGroup* group = ribbon->Object().GetComponent<CanvasGroup>()) {
-        TweenRunner::Instance().KillTweensOf(group);
-        group->alpha = 0;
-    }
-    ribbon->Object().SetActive(false);
+    if (UIComponentRedRibbon* ribbon = _redRibbon.Get()) ribbon->Hide();
 }
 
 void UIComponentStorePack::ShowBubble() {
-    if (!look_.bubble) return;
-    if (Image* image = _bubbleImage.Get()) image->spriteName = look_.bubble->sprite;
-    views::SetText(_bubbleMain, look_.bubble->mainText);
-    views::SetText(_bubbleSecondary, texts::Term(look_.bubble->secondaryTerm));
-    Image* bubble = _bubbleImage.Get();
-    RectTransform* rect = bubble != nullptr ? bubble->Object().GetComponent<RectTransform>() : nullptr;
-    if (rect == nullptr) return;
-    // It grows from nothing over a second, then pulses to 1.05 and back, a second each way.
-    TweenRunner::Instance().KillTweensOf(rect);
-    rect->localScale = {0, 0, 0};
-    bubble->Object().SetActive(true);
-    Scale(*rect, 1, 1)->SetEase(Ease::InOutQuad);
-    Scale(*rect, 1.05f, 1)->SetDelay(1).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutQuad);
+    UIComponentRoundBubble* bubble = _roundBubble.Get();
+    if (bubble == nullptr || !look_.bubble || !_currentProduct) return;
+    bubble->Show(*_currentProduct);
 }
 
 void UIComponentStorePack::HideBubble() {
-    Image* bubble = _bubbleImage.Get();
-    if (bubble == nullptr) return;
-    if (RectTransform* rect = bubble->Object().GetComponent<RectTransform>()) {
-        TweenRunner::Instance().KillTweensOf(rect);
-        rect->localScale = {0, 0, 0};
-    }
-    bubble->Object().SetActive(false);
+    if (UIComponentRoundBubble* bubble = _roundBubble.Get()) bubble->Hide();
 }
 
 void UIComponentStorePack::StartLoadingPulse() {
@@ -610,16 +581,11 @@ void UIComponentStorePack::Lay(SceneObject& rootObject, UIComponentStorePack& ma
     card->_extraText = Weak<Text>(Label("Extra Text", root, {480, 44}, {-220, -22}, 24, dark));
     card->_remainingPacks = Weak<Text>(Label("Remaining Packs", root, {300, 44}, {320, 30}, 24, dark));
     card->_timeLeft = Weak<Text>(Label("Time Left", root, {480, 44}, {-220, kTimeLeftRestY}, 24, dark));
-    Image* ribbon = Picture("Ribbon", root, {300, 50}, {320, 110});
-    ribbon->color = Color{0.7f, 0.1f, 0.1f, 1};
-    ribbon->Object().AddComponent<CanvasGroup>();
-    card->_ribbonImage = Weak<Image>(ribbon);
-    card->_redRibbon = Weak<Text>(Label("Text", &ribbon->Object(), {290, 44}, {}, 24));
-    Image* bubble = Picture("Bubble", root, {140, 90}, {100, -25});
-    bubble->color = Color{0.35f, 0.1f, 0.55f, 1};
-    card->_bubbleImage = Weak<Image>(bubble);
-    card->_bubbleMain = Weak<Text>(Label("Main", &bubble->Object(), {140, 50}, {0, 18}, 26));
-    card->_bubbleSecondary = Weak<Text>(Label("Secondary", &bubble->Object(), {140, 36}, {0, -24}, 18));
+    UIComponentRedRibbon* ribbon = UIComponentRedRibbon::Build(*root, {300, 50}, {320, 110});
+    card->_redRibbon = Weak<UIComponentRedRibbon>(ribbon);
+    card->_ribbonImage = Weak<Image>(ribbon->Object().GetComponent<Image>());
+    card->_roundBubble =
+        Weak<UIComponentRoundBubble>(UIComponentRoundBubble::Build(*root, {140, 90}, {100, -25}));
     card->_buyButton = Weak<ScaleButton>(
         MakeButton<ScaleButton>("Buy Button", root, {300, 100}, {320, kBuyButtonRestY}, ""));
     auto* collect = MakeButton<ScaleButton>("Collect Button", root, {300, 100}, {320, -80}, "");
@@ -655,8 +621,6 @@ void UIComponentStorePack::Lay(SceneObject& rootObject, UIComponentStorePack& ma
     card->_playerExclusive = Weak<SceneObject>(&exclusive->Object());
     card->_playerExclusiveText = Weak<Text>(Label("Text", &exclusive->Object(), {470, 36}, {}, 22));
     exclusive->Object().SetActive(false);
-    bubble->Object().SetActive(false);
-    ribbon->Object().SetActive(false);
 
     // The event theme's ornament, in the free corner between the countdown and the buy button
     // (under no text, so that every line stays legible on any theme).

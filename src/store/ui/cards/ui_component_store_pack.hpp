@@ -52,6 +52,8 @@ class Image;
 class SceneObject;
 class ScaleButton;
 class Text;
+class UIComponentRedRibbon;
+class UIComponentRoundBubble;
 
 struct PromoPackConfig;
 
@@ -74,8 +76,10 @@ class UIComponentStorePack : public Component, public IRecyclingListSource {
     // The fixed subscriptions' lines.
     Weak<Text> _freeLabel, _priceLabel, _monthlyBenefitsLabel;
     Weak<Image> _backgroundImage, _headerBackground;
-    Weak<Text> _redRibbon, _bubbleMain, _bubbleSecondary;
-    Weak<Image> _bubbleImage, _ribbonImage;
+    Weak<UIComponentRedRibbon> _redRibbon;
+    // The ribbon's picture (the subscription cards show it themselves).
+    Weak<Image> _ribbonImage;
+    Weak<UIComponentRoundBubble> _roundBubble;
     // The badge of a pack made for the player ("ExclusiveFor" and the player's name).
     Weak<SceneObject> _playerExclusive;
     Weak<Text> _playerExclusiveText;
@@ -148,7 +152,7 @@ class UIComponentStorePack : public Component, public IRecyclingListSource {
     // The second builder's and second research's lines and buttons; hidden for any other pack.
     void ShowSubscriptionLabels();
     void ShowContents();
-    // The ribbon fades in after `delay`; the bubble grows, then pulses.
+    // Through the ribbon and the bubble, when the card has them.
     void ShowRibbon(const std::string& text, float delay);
     void HideRibbon();
     void ShowBubble();

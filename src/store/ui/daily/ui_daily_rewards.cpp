@@ -11,6 +11,7 @@
 #include "foundation/text/rich_text.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "platform/loop/engine.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -45,6 +46,12 @@ std::shared_ptr<ValueTween<float>> TurnTo(RectTransform& rect, float degrees, fl
                        if (RectTransform* r = weak.Get()) r->localRotation = Quaternion::AboutZ(angle);
                    },
                    degrees, duration);
+}
+
+// A video watched to its end while the panel is hidden: the reward is collected all the same,
+// with the video flag (a 200 clears the available flag).
+Routine CollectWithoutPanel() {
+    co_await store::DailyBonus::CollectDailyBonus(true);
 }
 
 }  // namespace
@@ -90,13 +97,11 @@ void UIDailyRewards::UpdateView() {
             sprite = item->IconSpriteName;
         }
     }
-    if (Image* image = _itemDisplay.Get()) {
-        image->spriteName = sprite;
-        RectTransform* rect = image->Object().GetComponent<RectTransform>();
-        // Collected: the reward sits enlarged at the panel's right edge.
-        rect->anchoredPosition = available ? Vector2{-380, 0} : Vector2{330, 0};
-        rect->sizeDelta = available ? Vector2{110, 110} : Vector2{150, 150};
-    }
+    if (Image* image = _itemDisplay.Get()) image->spriteName = sprite;
+    if (SceneObject* clone = _clone.Get()) Destroy(clone);
+    _clone = {};
+    if (!available) ShowCollectedCopy();
+    views::Show(_itemDisplay, available);
     views::SetText(_itemName, Utils::EscapeRichText(name));
     views::Show(_collectButton, available);
     views::Show(_watchAdButton, available);
@@ -105,6 +110,26 @@ void UIDailyRewards::UpdateView() {
     for (const Weak<ScaleButton>* button : {&_collectButton, &_watchAdButton}) {
         if (ScaleButton* b = button->Get()) b->interactable = available;
     }
+}
+
+void UIDailyRewards::ShowCollectedCopy() {
+    Image* display = _itemDisplay.Get();
+    if (display == nullptr) return;
+    // Collected: a copy of the reward moves to the panel's right edge, growing to twice its size.
+    SceneObject* clone = Instantiate(display->Object(), &Object());
+    clone->SetName("Collected Reward");
+    clone->SetActive(true);
+    _clone = Weak<SceneObject>(clone);
+    RectTransform* rect = clone->GetComponent<RectTransform>();
+    rect->pivot = rect->anchorMin = rect->anchorMax = {1, 0.5f};
+    // It starts at (-50, -25) from the panel's middle and moves there from the right edge.
+    const float halfWidth = Object().GetComponent<RectTransform>()->sizeDelta.x * 0.5f;
+    rect->anchoredPosition = {-50 - halfWidth, -25};
+    cloneAnimation_ = MakeSequence();
+    cloneAnimation_->Append(AnchorPos(*rect, {-50, -25}, 0.3f));
+    cloneAnimation_->Join(Scale(*rect, 2, 0.5f));
+    const Weak<SceneObject> held(clone);
+    cloneAnimation_->SetLink([held] { return held.Get() != nullptr; });
 }
 
 void UIDailyRewards::CollectDailyReward() {
@@ -118,14 +143,16 @@ void UIDailyRewards::CollectDailyRewardFromVideoAd() {
 void UIDailyRewards::ShowVideoAd() {
     if (ScaleButton* collect = _collectButton.Get()) collect->interactable = false;
     const Weak<UIDailyRewards> self(this);
-    // The doubled reward is claimed only for a video watched to the end: with none to show, the
-    // plain collection stays the player's choice.
     const bool shown = Ports::Get<store::StoreServicesPort>().ShowDailyRewardAd([self] {
-        if (UIDailyRewards* panel = self.Get()) panel->CollectDailyRewardFromVideoAd();
+        UIDailyRewards* panel = self.Get();
+        if (panel != nullptr && panel->Object().ActiveInHierarchy()) {
+            panel->CollectDailyRewardFromVideoAd();
+        } else {
+            Engine::Current().StartRoutine(CollectWithoutPanel(), {});
+        }
     });
-    if (!shown) {
-        if (ScaleButton* collect = _collectButton.Get()) collect->interactable = true;
-    }
+    // No video ready: the reward is collected at once as after a video.
+    if (!shown) CollectDailyRewardFromVideoAd();
 }
 
 void UIDailyRewards::Collect(bool videoAd) {
@@ -151,6 +178,7 @@ void UIDailyRewards::Collect(bool videoAd) {
             live->AnimateCollect(video);
             co_return;
         }
+        // A failed video collection leaves the collect button usable again.
         live->UpdateView();
     }(self, videoAd));
 }
@@ -201,7 +229,6 @@ void UIDailyRewards::AnimateCollect(bool doubleReward) {
             collect->interactable = false;
         }
         views::Show(panel->_redDot, false);
-        if (Image* shown = panel->_itemDisplay.Get()) shown->Object().SetActive(true);
         for (const Weak<SceneObject>& copy : panel->_flyingCopies) {
             if (SceneObject* object = copy.Get()) Destroy(object);
         }
@@ -245,7 +272,8 @@ UIDailyRewards* UIDailyRewards::Build(SceneObject& parent) {
     Image* decoration = Picture("Theme Decoration", root, {980, 8}, {0, 86});
     decoration->Object().SetActive(false);
     panel->_themeDecoration = Weak<Image>(decoration);
-    Text* collected = Label("Collected", root, {240, 50}, {110, -60}, 26, dark);
+    // Clear of the collected reward's copy at the right edge.
+    Text* collected = Label("Collected", root, {240, 50}, {60, -60}, 26, dark);
     views::SetText(Weak<Text>(collected), texts::Term("MessageRewardCollectedButton"));
     panel->_collectedLabel = Weak<Text>(collected);
     return panel;

@@ -1,8 +1,10 @@
 // The daily login reward's panel in the store window: the day's reward item with its collect and
-// watch-video buttons and a red dot while it can be collected; once collected, the reward at the
-// panel's right edge and no buttons. Watching a video (the outside services' rewarded video of
-// placement "DailyReward") collects with the video flag once it was watched to the end; with no
-// video ready nothing is claimed. Main thread only.
+// watch-video buttons and a red dot while it can be collected; once collected, a copy of the
+// reward at twice its size at the panel's right edge and no buttons. Watching a video (the outside
+// services' rewarded video of placement "DailyReward") collects with the video flag once it was
+// watched to the end; with no video ready it collects with the video flag at once (the server
+// decides what the flag gives). A video that ends while the panel is hidden still collects, with
+// the flag. Main thread only.
 #pragma once
 
 #include <memory>
@@ -30,6 +32,8 @@ class UIDailyRewards final : public Component {
     // The event theme's decoration (a decorated theme only).
     Weak<Image> _themeDecoration;
     Weak<ScaleButton> _collectButton, _watchAdButton;
+    // The enlarged copy of the reward shown once it is collected; none while it can be.
+    Weak<SceneObject> _clone;
 
     static UIDailyRewards* Find();
     void UpdateView();
@@ -54,7 +58,8 @@ class UIDailyRewards final : public Component {
 
   private:
     void Collect(bool videoAd);
-    std::shared_ptr<Sequence> collectAnimation_;
+    void ShowCollectedCopy();
+    std::shared_ptr<Sequence> collectAnimation_, cloneAnimation_;
     Subscription decorationTimer_;
     std::minstd_rand random_{std::random_device{}()};
 };

@@ -18,6 +18,7 @@
 #include "platform/widgets/widget_tweens.hpp"
 #include "store/subscriptions/player_subscriptions.hpp"
 #include "store/ui/cards/pack_card_look.hpp"
+#include "store/ui/cards/ui_component_red_ribbon.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -232,7 +233,8 @@ void UIStorePackSubscription::OnImageLoaded(const store::SubscriptionCardArt& ar
             0.3,
             [weakCard] {
                 if (UIComponentStorePack* live = weakCard.Get()) {
-                    views::SetText(live->_redRibbon, texts::Term("OneTimeOnlyPromoText"));
+                    if (UIComponentRedRibbon* ribbon = live->_redRibbon.Get())
+                        ribbon->SetText(texts::Term("OneTimeOnlyPromoText"));
                     views::Show(live->_ribbonImage, true);
                 }
             },
@@ -267,7 +269,8 @@ void UIStorePackSubscription::CheckProductStatus() {
     views::Show(card->_subTitle, status.subtitle.has_value());
     if (!status.ribbonTerm.empty()) {
         ribbon_.Dispose();
-        views::SetText(card->_redRibbon, texts::Term(status.ribbonTerm));
+        if (UIComponentRedRibbon* ribbon = card->_redRibbon.Get())
+            ribbon->SetText(texts::Term(status.ribbonTerm));
         views::Show(card->_ribbonImage, true);
     }
     views::SetText(card->_remainingPacks, status.remainingText);

@@ -1,5 +1,6 @@
 #include "store/ui/window/ui_component_store_tab_button.hpp"
 
+#include "core/game/game_manager.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -73,9 +74,32 @@ void UIComponentStoreTabButton::OnValueChanged(bool active) {
     if (Text* label = _label.Get()) label->color = active ? _activeLabelColor : _defaultLabelColor;
     if (_isSubTab) {
         if (SceneObject* subSection = _subSection.Get()) subSection->SetActive(active);
+        SetSubsectionRedDot();
         return;
     }
     if (SceneObject* arrow = _arrow.Get()) arrow->SetActive(active);
+}
+
+void UIComponentStoreTabButton::SetSubsectionRedDot() {
+    if (!_isSubTab || _subSection.Get() == nullptr || !subsectionRedDot) return;
+    subsectionRedDot(*this);
+}
+
+void UIComponentStoreTabButton::OnEnable() {
+    const Weak<UIComponentStoreTabButton> self(this);
+    const auto refresh = [self] {
+        if (UIComponentStoreTabButton* button = self.Get()) button->SetSubsectionRedDot();
+    };
+    packsUpdated_ = GameManager::UpdateStorePacks.Subscribe(refresh);
+    if (GameManager* controller = GameManager::Instance())
+        packsRefreshed_ = controller->instanceEvents.OnRefreshStorePacks.Subscribe(refresh);
+}
+
+void UIComponentStoreTabButton::OnDisable() {
+    // The game going down drops its events with everything else.
+    if (GameManager::isShuttingDown) return;
+    packsUpdated_.Dispose();
+    packsRefreshed_.Dispose();
 }
 
 }  // namespace bluegray

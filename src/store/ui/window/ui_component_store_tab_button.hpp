@@ -1,6 +1,8 @@
 // A store tab's button: its toggle, caption, red dot and, for a main tab, the arrow under it. The
 // caption takes the palette's selected colour while the toggle is on and the default colour
-// otherwise; a sub-tab shows its sub-section while on. Main thread only.
+// otherwise; a sub-tab shows its sub-section while on. A sub-tab's own red dot is set again when
+// its toggle changes and, while the button shows, whenever the store's packs are refreshed or
+// updated (the store's notifications decide it). Main thread only.
 //
 // Points of attention:
 // - The toggle's state is checked every frame as well as on its change, so that a state set
@@ -8,9 +10,11 @@
 //   on) is caught on the next frame.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "model/config/config_tables.hpp"
+#include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/widgets/geometry.hpp"
 
@@ -39,6 +43,9 @@ class UIComponentStoreTabButton : public Component {
     Weak<SceneObject> _subSection;
     // The toggle state last acted on.
     bool _toggleState = false;
+    // What sets a sub-tab's dot (the store window gives it the store's notifications); none: the
+    // dot stays as it is.
+    std::function<void(UIComponentStoreTabButton&)> subsectionRedDot;
 
     UIComponentRedDot* Notification() const;
     Toggle* GetToggle() const;
@@ -52,6 +59,8 @@ class UIComponentStoreTabButton : public Component {
     // An empty label leaves the caption unchanged.
     void SetLabel(const std::string& label);
     void OnValueChanged(bool active);
+    // A sub-tab with a sub-section sets its red dot; nothing for a main tab.
+    void SetSubsectionRedDot();
 
     // Makes `toggle` a tab button: its caption is the toggle's text, its arrow (a main tab's)
     // `arrow`, which may be absent.
@@ -60,6 +69,12 @@ class UIComponentStoreTabButton : public Component {
   protected:
     void Awake() override;
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    // While shown: the store packs' update and refresh.
+    Subscription packsUpdated_, packsRefreshed_;
 };
 
 }  // namespace bluegray

@@ -648,6 +648,8 @@ void UIWindowStore::PlaceCards(RectTransform& content,
             i < cards.size() ? cards[i]->GetComponent<UIComponentStorePack>()
             : featured       ? UIComponentStorePack::Build<UIStorePackFeatured>(content.Object(), "Pack", 0)
                              : UIComponentStorePack::Build(content.Object(), "Pack", 0);
+        // The VIP pack's card keeps its buy button and countdown in place: it shows no limit line.
+        card->settings.hasFixedBuyButton = featured;
         card->Object().SetActive(true);
         card->SetProduct(packs[i]);
         used = PlaceCard(*card, used);
@@ -888,6 +890,10 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
             list.subTabDot = Weak<UIComponentRedDot>(subDot);
             UIComponentStoreTabButton* subButton = UIComponentStoreTabButton::Attach(*sub, true, nullptr);
             subButton->_redDot = Weak<UIComponentRedDot>(subDot);
+            // The store's notifications set every shown sub-tab's dot at once.
+            subButton->subsectionRedDot = [](UIComponentStoreTabButton&) {
+                store::StoreNotifications::UpdateSubTabDots();
+            };
             subButton->Set("", list.object.Get());
             list.subTabButton = Weak<UIComponentStoreTabButton>(subButton);
             sub->Object().SetActive(false);

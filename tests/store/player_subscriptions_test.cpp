@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "core/game/game_manager.hpp"
+#include "model/items/bonus_types.hpp"
+#include "model/items/store_product_display.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
+#include "model/state/perks.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/clock/clock.hpp"
@@ -263,6 +266,70 @@ TEST_F(PlayerSubscriptionsTest, ThePanelsTitleOfferLabelsAndDaysLeft) {
     EXPECT_EQ(R::DaysLeft(Noon() + std::chrono::hours(36)), 2);
     EXPECT_EQ(R::DaysLeft(Noon() + std::chrono::hours(48)), 2);
     EXPECT_EQ(R::DaysLeft(Noon() - std::chrono::hours(1)), 0);
+}
+
+TEST_F(PlayerSubscriptionsTest, TheSecondBuildersTitleCountsTheMonthsInARow) {
+    texts::SetTermLookup([](std::string_view key, bool) {
+        return key == "autoRenewableSubscriptionMoreTitle" ? std::string("Month {MONTH}") : std::string(key);
+    });
+    // The fourth month in a row (streak 3), and the first.
+    EXPECT_EQ(store::SubscriptionPanelRules::Title("52", 3), "Month 4");
+    EXPECT_EQ(store::SubscriptionPanelRules::Title("52", 0), "Month 1");
+    EXPECT_EQ(store::SubscriptionPanelRules::Title("812", 3), "autoRenewableSubscriptionBenefits");
+}
+
+TEST_F(PlayerSubscriptionsTest, ThePanelsBlocksShowEachLineWithItsIcon) {
+    using R = store::SubscriptionPanelRules;
+    using Kind = StoreProductDisplay::TypeException;
+    const StoreProductDisplay perk("Second builder", "", "", "", true, 1, Kind::SecondBuilder, "", -1);
+    // A bonus of 5 % growing 1 a month up to 10: 8 % in month 3.
+    const StoreProductDisplay bonus("Attack", "5", "", "%", false, 4, "", 5, 1, 10, Kind::Bonus, "");
+    const StoreProductDisplay gold("120 Gold", "", "gold_l", "", false, -1, Kind::Gold, "", -1);
+    const StoreProductDisplay item("1 Speed-up", "", "speedup_5m", "", false, 1001, Kind::None, "", -1);
+    const StoreProductDisplay monthlyGold("120 Gold", "", "gold_l", "", false, -1, "+10 a month", 100, 10,
+                                          120, Kind::Gold, "");
+    const auto perkIcon = Perks::GetPerkImageDetails(1);
+    const auto bonusIcon = BonusTypes::GetBonusImageDetails(4);
+    const std::vector<R::Row> base{
+        {"autoRenewableSubscriptionBaseBonuses", "", true},
+        {"Second builder", perkIcon ? perkIcon->ImageName : ""},
+        {"8% Attack", bonusIcon ? bonusIcon->ImageName : ""},
+        {"autoRenewableSubscriptionDailyLoot", "", true},
+        {"120 Gold", "gold_l"},
+        {"1 Speed-up", "speedup_5m"},
+    };
+    EXPECT_EQ(R::Rows({perk}, {bonus}, {gold, item}, {}, 3), base) << "no monthly lines: two blocks";
+    std::vector<R::Row> all = base;
+    all.push_back({"autoRenewableSubscriptionAdditionalBuffsTitle", "", true});
+    all.push_back({"+10 a month", "gold_l"});
+    EXPECT_EQ(R::Rows({perk}, {bonus}, {gold, item}, {monthlyGold}, 3), all);
+    // An empty block shows its title alone.
+    EXPECT_EQ(R::Rows({}, {}, {}, {}, 0),
+              (std::vector<R::Row>{{"autoRenewableSubscriptionBaseBonuses", "", true},
+                                   {"autoRenewableSubscriptionDailyLoot", "", true}}));
+}
+
+TEST_F(PlayerSubscriptionsTest, ThePanelsLinksAndManagementPageFollowThePlatformStore) {
+    using R = store::SubscriptionPanelRules;
+    const std::string legal =
+        "\n\n<link=https://t.example><u><color=#FFCE54>TermsOfService</color></u></link>\t\t"
+        "<link=https://p.example><u><color=#FFCE54>PrivacyPolicy</color></u></link>\n\n";
+    // The phone maker's store manages subscriptions in the device's settings: no management link.
+    EXPECT_EQ(R::LegalLinks("https://t.example", "https://p.example", true, "https://m.example"), legal);
+    EXPECT_EQ(
+        R::LegalLinks("https://t.example", "https://p.example", false, "https://m.example"),
+        legal + "<link=https://m.example><u><color=#FFCE54>Manage subscriptions</color></u></link>\n\n");
+
+    struct Case {
+        std::string named, product, page;
+    };
+    const Case cases[] = {
+        {"https://store.example/sub", "bg.sub.research", "https://store.example/sub"},
+        // Without a page of its own: the store's page of that very product, never another's.
+        {"", "bg.sub.research",
+         "https://play.google.com/store/account/subscriptions?sku=bg.sub.research&package=com.example.game"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(R::ManagementPage(c.named, c.product, "com.example.game"), c.page);
 }
 
 TEST_F(PlayerSubscriptionsTest, ThePlatformStoresAnswerGivesTheHeldSubscriptionsState) {

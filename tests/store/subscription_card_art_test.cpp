@@ -14,6 +14,7 @@
 
 #include "foundation/engine/log_capture.hpp"
 #include "model/items/promo_pack_config.hpp"
+#include "model/items/store_product_display.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
@@ -259,6 +260,25 @@ TEST_F(SubscriptionCardTest, ALaterPackWinsOverTheArtOfAnEarlierOne) {
     Steps(12);
     EXPECT_EQ(card->_title->text, "Other chest");
     EXPECT_EQ(part->_packImage->spriteName, "other/image.png");
+}
+
+TEST_F(SubscriptionCardTest, TheCardsListShowsTheDailyLinesThenThePerks) {
+    using Kind = StoreProductDisplay::TypeException;
+    const auto texts = [this] {
+        std::vector<std::string> shown;
+        for (const StoreProductDisplay& line : card->_productOffering) shown.push_back(line.displayText);
+        return shown;
+    };
+    IAPStoreProduct pack = ArtPack(PackTypeEnum::Subscription);
+    pack.ProductOffering = {{"100 Gold", "", "gold_l", "", false, -1, Kind::Gold, "", -1},
+                            {"1 Speed-up", "", "speedup", "", false, 1001, Kind::None, "", -1}};
+    pack.PerksOffering = {{"Second builder", "", "", "", true, 1, Kind::SecondBuilder, "", -1}};
+    part->SetProduct(Shared(pack), SubscriptionPackType::Default);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"100 Gold", "1 Speed-up", "Second builder"}));
+    // The next pack's list is its own.
+    pack.PerksOffering.clear();
+    part->SetProduct(Shared(pack), SubscriptionPackType::Resources);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"100 Gold", "1 Speed-up"}));
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ bool InAppStore::LoadText(std::string_view text) {
     const JsonObject& object = root.get_object();
     Catalogue catalogue;
     catalogue.alternative = CatalogueText(object, "store") == "udp";
+    catalogue.iPhone = CatalogueText(object, "store") == "ios";
     catalogue.queryDelay = CatalogueSeconds(object, "queryDelaySeconds");
     if (const JsonNode* products = object.if_contains("products");
         products != nullptr && products->is_array()) {
@@ -154,6 +155,11 @@ bool InAppStore::HasCatalogue() const {
 bool InAppStore::IsAlternativeStore() const {
     std::lock_guard lock(mutex_);
     return catalogue_ && catalogue_->alternative;
+}
+
+bool InAppStore::IsIPhoneStore() const {
+    std::lock_guard lock(mutex_);
+    return catalogue_ && catalogue_->iPhone;
 }
 
 const InAppStore::Entry* InAppStore::Find(std::string_view productId) const {

@@ -6,7 +6,8 @@
 // no answer and every purchase fails.
 //
 // The catalogue file:
-//     {"store": "android",                 "android", or "udp" for the alternative app store
+//     {"store": "android",                 "android", "udp" for the alternative app store, or
+//                                          "ios" for the phone maker's own store
 //      "queryDelaySeconds": 0.5,           how long the product query takes (default 0)
 //      "products": [{"productId": "...", "title": "...", "description": "...",
 //                    "price": "$4.99", "currencyCode": "USD",
@@ -91,6 +92,9 @@ class InAppStore {
 
     // The catalogue's store is the alternative app-distribution store ("udp").
     bool IsAlternativeStore() const;
+    // The catalogue's store is the phone maker's own store ("ios"), whose subscriptions are managed
+    // in the device's settings rather than on a web page.
+    bool IsIPhoneStore() const;
 
     // The products among the one-time and the subscription ids; `done` gets the catalogue's
     // entries in the order asked, or none when the store does not answer (no catalogue).
@@ -135,6 +139,7 @@ class InAppStore {
     };
     struct Catalogue {
         bool alternative = false;
+        bool iPhone = false;
         double queryDelay = 0;
         std::vector<Entry> entries;
     };

@@ -149,6 +149,15 @@ std::vector<ScreenStops> StoreStops() {
     states.push_back(SubTabState("Resources & Gold Packs", StoreTab::ResourcesGoldPacks, "Subscriptions"));
     states.push_back(SubTabState("Permanent Events", StoreTab::PermanentEvents, "Resource Trove",
                                  [] { return UIResourceTroveStoreSection::Available(); }));
+    // The growth funds' sub-tabs show while their events run.
+    for (const char* fund : {"Growth Capital", "Monster Growth"}) {
+        states.push_back(SubTabState("Permanent Events", StoreTab::PermanentEvents, fund, [fund] {
+            const SceneObject* tab = Store() != nullptr
+                                         ? Store()->Object().Find(std::string("Sub Tabs/Sub Tab - ") + fund)
+                                         : nullptr;
+            return tab != nullptr && tab->ActiveSelf();
+        }));
+    }
     states.push_back(InformationPanelState());
     states.push_back(WebShopTokenState());
     return {{UIWindowStore::kScreenName, {}, std::move(states)},

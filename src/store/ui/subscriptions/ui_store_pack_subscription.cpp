@@ -20,6 +20,7 @@
 #include "store/ui/cards/pack_card_look.hpp"
 #include "store/ui/cards/ui_component_red_ribbon.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
+#include "ui/widgets/recycling_list.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -112,6 +113,14 @@ void UIStorePackSubscription::SetProduct(std::shared_ptr<IAPStoreProduct> pack, 
         views::Show(_loadingIndicator, false);
         loading_ = false;
         return;
+    }
+    // The card's list: the pack's daily lines, then its perks.
+    if (!shown->PerksOffering.empty()) {
+        card->_productOffering.insert(card->_productOffering.end(), shown->PerksOffering.begin(),
+                                      shown->PerksOffering.end());
+        if (RecyclingList* list = card->_scroller.Get();
+            list != nullptr && list->Object().ActiveInHierarchy())
+            list->ReloadData(0);
     }
     Reset(*shown);
     loading_ = true;

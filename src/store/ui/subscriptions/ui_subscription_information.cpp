@@ -2,14 +2,19 @@
 
 #include <cctype>
 #include <cmath>
+#include <exception>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/game/game_manager.hpp"
 #include "foundation/format/date_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "model/config/game_switcher_settings.hpp"
+#include "model/items/bonus_types.hpp"
 #include "model/state/game.hpp"
+#include "model/state/perks.hpp"
 #include "model/state/texts.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -73,22 +78,65 @@ std::string SubscriptionPanelRules::InfoTerm(const std::string& packId, bool iPh
                           : "autoRenewableSubscriptionResearchInfoTextAndroid";
 }
 
-std::vector<std::string> SubscriptionPanelRules::Lines(const std::vector<StoreProductDisplay>& perks,
-                                                       const std::vector<StoreProductDisplay>& permanent,
-                                                       const std::vector<StoreProductDisplay>& daily,
-                                                       const std::vector<StoreProductDisplay>& monthly,
-                                                       std::int32_t month) {
-    std::vector<std::string> lines{texts::Term("autoRenewableSubscriptionBaseBonuses")};
-    for (const auto& line : perks) lines.push_back(line.displayText);
-    for (const auto& line : permanent)
-        lines.push_back(line.GetDisplayAmountForMonth(static_cast<float>(month)) + "% " + line.displayText);
-    lines.push_back(texts::Term("autoRenewableSubscriptionDailyLoot"));
-    for (const auto& line : daily) lines.push_back(line.displayText);
+namespace {
+
+std::string BonusIcon(std::int32_t id) {
+    const auto details = BonusTypes::GetBonusImageDetails(id);
+    return details ? details->ImageName : std::string();
+}
+
+// A line's bonus icon, else the gold icon for a gold line with a text.
+std::string BonusOrGoldIcon(const StoreProductDisplay& line, const std::string& text) {
+    std::string icon = BonusIcon(line.id);
+    if (icon.empty() && !text.empty() && line.typeException == StoreProductDisplay::TypeException::Gold)
+        icon = "gold_l";
+    return icon;
+}
+
+}  // namespace
+
+std::vector<SubscriptionPanelRules::Row> SubscriptionPanelRules::Rows(
+    const std::vector<StoreProductDisplay>& perks, const std::vector<StoreProductDisplay>& permanent,
+    const std::vector<StoreProductDisplay>& daily, const std::vector<StoreProductDisplay>& monthly,
+    std::int32_t month) {
+    std::vector<Row> rows{{texts::Term("autoRenewableSubscriptionBaseBonuses"), {}, true}};
+    const auto base = [&](const StoreProductDisplay& line) {
+        if (line.isPerk) {
+            const auto details = Perks::GetPerkImageDetails(line.id);
+            rows.push_back({line.displayText, details ? details->ImageName : std::string()});
+            return;
+        }
+        std::string text = line.GetDisplayAmountForMonth(static_cast<float>(month)) + "% " + line.displayText;
+        std::string icon = BonusOrGoldIcon(line, text);
+        rows.push_back({std::move(text), std::move(icon)});
+    };
+    for (const auto& line : perks) base(line);
+    for (const auto& line : permanent) base(line);
+    rows.push_back({texts::Term("autoRenewableSubscriptionDailyLoot"), {}, true});
+    for (const auto& line : daily) rows.push_back({line.displayText, line.displayIcon});
     if (!monthly.empty()) {
-        lines.push_back(texts::Term("autoRenewableSubscriptionAdditionalBuffsTitle"));
-        for (const auto& line : monthly) lines.push_back(line.monthlyIncreaseText);
+        rows.push_back({texts::Term("autoRenewableSubscriptionAdditionalBuffsTitle"), {}, true});
+        for (const auto& line : monthly)
+            rows.push_back({line.monthlyIncreaseText, BonusOrGoldIcon(line, line.monthlyIncreaseText)});
     }
-    return lines;
+    return rows;
+}
+
+std::string SubscriptionPanelRules::LegalLinks(const std::string& termsUrl, const std::string& privacyUrl,
+                                               bool iPhone, const std::string& managementUrl) {
+    const auto link = [](const std::string& url, const std::string& label) {
+        return "<link=" + url + "><u><color=#FFCE54>" + label + "</color></u></link>";
+    };
+    std::string text = "\n\n" + link(termsUrl, texts::Term("TermsOfService")) + "\t\t" +
+                       link(privacyUrl, texts::Term("PrivacyPolicy")) + "\n\n";
+    if (!iPhone) text += link(managementUrl, "Manage subscriptions") + "\n\n";
+    return text;
+}
+
+std::string SubscriptionPanelRules::ManagementPage(const std::string& namedPage, const std::string& productId,
+                                                   const std::string& packageId) {
+    if (!namedPage.empty()) return namedPage;
+    return "https://play.google.com/store/account/subscriptions?sku=" + productId + "&package=" + packageId;
 }
 
 }  // namespace store
@@ -97,20 +145,25 @@ namespace {
 
 UISubscriptionInformation* g_panel = nullptr;
 
-// The legal links after the information text; the links are the product settings' addresses.
-std::string LegalLinks() {
-    std::string terms, privacy;
+// The active product settings, or none when the build has none.
+const ZOLT::GameSwitcher::GameSwitcherData* ActiveGameData() {
     try {
-        const auto& data = ZOLT::GameSwitcher::GameSwitcherSettings::Instance().ActiveGameData();
-        terms = data.TermsOfServiceURL;
-        privacy = data.PrivacyPolicyURL;
+        return &ZOLT::GameSwitcher::GameSwitcherSettings::Instance().ActiveGameData();
     } catch (const std::exception&) {
+        return nullptr;
     }
-    std::string text = "\n\n<link=" + terms + "><u><color=#FFCE54>" + texts::Term("TermsOfService") +
-                       "</color></u></link>\t\t";
-    text +=
-        "<link=" + privacy + "><u><color=#FFCE54>" + texts::Term("PrivacyPolicy") + "</color></u></link>\n\n";
-    return text;
+}
+
+std::string PackageId() {
+    const auto* data = ActiveGameData();
+    return data != nullptr ? data->BundleId : std::string();
+}
+
+std::string PriceOfProduct(const std::string& productId) {
+    for (const auto& product : Game::Instance().GameProducts) {
+        if (product && product->productId == productId) return product->price;
+    }
+    return {};
 }
 
 }  // namespace
@@ -142,6 +195,14 @@ void UISubscriptionInformation::ShowFor(const std::shared_ptr<IAPStoreProduct>& 
 void UISubscriptionInformation::Set(std::shared_ptr<store::Subscription> subscription) {
     _storeProduct.reset();
     _subscription = std::move(subscription);
+    if (!_subscription) return;
+    const std::string productId = SubscriptionProductId();
+    // Without the pack among the configured packs the labels stay as they were.
+    if (productId.empty()) return;
+    if (ScaleButton* purchase = _purchaseButton.Get())
+        views::SetText(Weak<Text>(views::Caption(purchase)),
+                       texts::Term("autoRenewableSubscriptionSubscribe"));
+    views::SetText(_purchaseButtonPriceLabel, Utils::EscapeRichText(PriceOfProduct(productId)));
 }
 
 void UISubscriptionInformation::Set(std::shared_ptr<IAPStoreProduct> storeProduct) {
@@ -156,19 +217,19 @@ void UISubscriptionInformation::Set(std::shared_ptr<IAPStoreProduct> storeProduc
 
 void UISubscriptionInformation::Show() {
     std::string packId;
-    std::vector<std::string> lines;
+    std::vector<store::SubscriptionPanelRules::Row> lines;
     if (_storeProduct) {
         const IAPStoreProduct& pack = *_storeProduct;
         packId = pack.ProductBackEndId;
         if (pack.Streak > 0) _month = pack.Streak;
-        lines = store::SubscriptionPanelRules::Lines(pack.PerksOffering, pack.PermanentBuffsOffering,
-                                                     pack.ProductOffering, pack.MonthlyDynamic, _month);
+        lines = store::SubscriptionPanelRules::Rows(pack.PerksOffering, pack.PermanentBuffsOffering,
+                                                    pack.ProductOffering, pack.MonthlyDynamic, _month);
     } else if (_subscription) {
         const store::Subscription& s = *_subscription;
         packId = std::to_string(s.PackId);
         _month = s.Streak;
-        lines = store::SubscriptionPanelRules::Lines(s.PerksOffering, s.PermanentOffering, s.ProductOffering,
-                                                     s.MontlyDynamic, _month);
+        lines = store::SubscriptionPanelRules::Rows(s.PerksOffering, s.PermanentOffering, s.ProductOffering,
+                                                    s.MontlyDynamic, _month);
     }
     if (GameManager* controller = GameManager::Instance(); controller != nullptr && !packId.empty()) {
         JsonObject parameters;
@@ -176,14 +237,26 @@ void UISubscriptionInformation::Show() {
         controller->LogMetric("enterMoreDetailsStorePack", parameters);
     }
     for (std::size_t i = 0; i < _lines.size(); ++i) {
-        views::SetText(_lines[i], i < lines.size() ? Utils::EscapeRichText(lines[i]) : std::string());
-        views::Show(_lines[i], i < lines.size());
+        const bool shown = i < lines.size();
+        views::SetText(_lines[i], shown ? Utils::EscapeRichText(lines[i].text) : std::string());
+        views::Show(_lines[i], shown);
+        Image* icon = i < _lineIcons.size() ? _lineIcons[i].Get() : nullptr;
+        if (icon == nullptr) continue;
+        icon->spriteName = shown ? lines[i].icon : std::string();
+        icon->Object().SetActive(shown && !lines[i].icon.empty());
     }
     views::SetText(_title, store::SubscriptionPanelRules::Title(packId, _month));
     views::Show(_subTitle, store::SubscriptionPanelRules::ShowsSubTitle(packId));
+    const bool iPhone = InAppStore::Instance().IsIPhoneStore();
     std::string info =
-        packId.empty() ? std::string() : texts::Term(store::SubscriptionPanelRules::InfoTerm(packId, false));
-    info += LegalLinks();
+        packId.empty() ? std::string() : texts::Term(store::SubscriptionPanelRules::InfoTerm(packId, iPhone));
+    const auto* data = ActiveGameData();
+    const std::string productId = ShownProductId();
+    info += store::SubscriptionPanelRules::LegalLinks(
+        data != nullptr ? data->TermsOfServiceURL : std::string(),
+        data != nullptr ? data->PrivacyPolicyURL : std::string(), iPhone,
+        store::SubscriptionPanelRules::ManagementPage(InAppStore::Instance().ManagementUrl(productId),
+                                                      productId, PackageId()));
     views::SetText(_subscribeInformationText, info);
     if (!Object().ActiveSelf() && Object().Parent() != nullptr) {
         covered_.clear();
@@ -201,6 +274,10 @@ void UISubscriptionInformation::Show() {
     } else {
         ChangeState(SubscriptionProductState::NotSubscribed);
     }
+}
+
+std::string UISubscriptionInformation::ShownProductId() const {
+    return _storeProduct ? _storeProduct->ProductId : SubscriptionProductId();
 }
 
 std::string UISubscriptionInformation::SubscriptionProductId() const {
@@ -264,7 +341,11 @@ void UISubscriptionInformation::OnPurchase() {
     if (_storeProduct) {
         store::PackPurchase::BuyPackage(_storeProduct, _purchaseButton);
         _storeProduct->SetIsAvailable(false);
+        return;
     }
+    // A held subscription is bought again through its platform product.
+    if (const std::string productId = SubscriptionProductId(); _subscription && !productId.empty())
+        store::PackPurchase::BuyProductWithId(productId);
 }
 
 void UISubscriptionInformation::OnCollect() {
@@ -290,21 +371,21 @@ void UISubscriptionInformation::OnCollect() {
 
 void UISubscriptionInformation::OnUnsubscribe() {
     if (!_subscription) return;
+    if (InAppStore::Instance().IsIPhoneStore()) {
+        // That store manages subscriptions in the device's settings: the message says where.
+        NativePopups::Instance().Show(texts::Term("autoRenewableSubscriptionUnsubscribe"),
+                                      texts::Term("autoRenewableSubscriptionUnsubscribeInfoiOS"), {"Ok"});
+        return;
+    }
     // The shown subscription's own product page.
     const std::string productId = SubscriptionProductId();
-    std::string bundle;
-    try {
-        bundle = ZOLT::GameSwitcher::GameSwitcherSettings::Instance().ActiveGameData().BundleId;
-    } catch (const std::exception&) {
-    }
+    const std::string page = store::SubscriptionPanelRules::ManagementPage(
+        InAppStore::Instance().ManagementUrl(productId), productId, PackageId());
     NativePopups::Instance().Show(
         texts::Term("autoRenewableSubscriptionUnsubscribe"),
         texts::Term("autoRenewableSubscriptionUnsubscribeInfoAndroid"),
-        {texts::Term("autoRenewableSubscriptionUnsubscribe"), texts::Term("Cancel")},
-        [productId, bundle](int button) {
-            if (button != 0) return;
-            UrlOpener::Instance().Open("https://play.google.com/store/account/subscriptions?sku=" +
-                                       productId + "&package=" + bundle);
+        {texts::Term("autoRenewableSubscriptionUnsubscribe"), texts::Term("Cancel")}, [page](int button) {
+            if (button == 0) UrlOpener::Instance().Open(page);
         });
 }
 
@@ -329,9 +410,14 @@ UISubscriptionInformation* UISubscriptionInformation::Build(SceneObject& storeRo
     views::SetText(Weak<Text>(subTitle), texts::Term("autoRenewableSubscriptionMoreSubTitle"));
     panel->_subTitle = Weak<Text>(subTitle);
     for (std::size_t i = 0; i < kLineRows; ++i) {
-        Text* line = Label("Line " + std::to_string(i), root, {1000, 56}, {}, 28, light);
-        AnchorToTop(line->Object(), -290 - static_cast<float>(i) * 62);
+        const float y = -290 - static_cast<float>(i) * 62;
+        Text* line = Label("Line " + std::to_string(i), root, {900, 56}, {40, 0}, 28, light);
+        AnchorToTop(line->Object(), y);
         panel->_lines.emplace_back(line);
+        Image* icon = Picture("Line Icon " + std::to_string(i), root, {52, 52}, {-450, 0});
+        AnchorToTop(icon->Object(), y);
+        icon->Object().SetActive(false);
+        panel->_lineIcons.emplace_back(icon);
     }
     Text* info = Label("Information Text", root, {1000, 300}, {}, 26, light);
     AnchorToTop(info->Object(), -1160);

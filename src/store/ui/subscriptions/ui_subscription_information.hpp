@@ -13,6 +13,8 @@
 //   its product): still running and not renewing is CanceledAndStillActive, any other answer
 //   Subscribed, a store that does not know the product leaves the state as it is. It is asked
 //   when the panel shows and again after each collection.
+// - On the phone maker's store (the platform catalogue's "ios") the information texts are that
+//   store's, unsubscribing only tells where to do it, and no management link is added.
 // - The rules of its texts are plain functions (SubscriptionPanelRules), tested without a scene.
 #pragma once
 
@@ -30,6 +32,7 @@
 
 namespace bluegray {
 
+class Image;
 class SceneObject;
 class ScaleButton;
 class Text;
@@ -65,13 +68,29 @@ struct SubscriptionPanelRules {
     static std::string CancellationNotice(std::int32_t days);
     // The information text's term for the pack on this platform.
     static std::string InfoTerm(const std::string& packId, bool iPhone);
-    // The lines of the panel: the base lines (perks then permanent bonuses), the daily loot, and
-    // the monthly lines; each block's title first.
-    static std::vector<std::string> Lines(const std::vector<StoreProductDisplay>& perks,
-                                          const std::vector<StoreProductDisplay>& permanent,
-                                          const std::vector<StoreProductDisplay>& daily,
-                                          const std::vector<StoreProductDisplay>& monthly,
-                                          std::int32_t month);
+    // What follows the information text: the terms-of-service and privacy links, and off the phone
+    // maker's store a link to the store's subscription management page.
+    static std::string LegalLinks(const std::string& termsUrl, const std::string& privacyUrl, bool iPhone,
+                                  const std::string& managementUrl);
+    // The management page of a subscription's platform product for the app `packageId`: the one
+    // the platform store names, else the store's page for that product and app.
+    static std::string ManagementPage(const std::string& namedPage, const std::string& productId,
+                                      const std::string& packageId);
+    // One row of the panel: a block's title (no icon) or an entry with its icon's sprite name
+    // (empty for none).
+    struct Row {
+        std::string text;
+        std::string icon;
+        bool title = false;
+        bool operator==(const Row&) const = default;
+    };
+    // The rows of the panel's blocks: the base bonuses (perk lines, then permanent bonus lines; a
+    // perk by its name, any other line by its amount in `month`), the daily loot, and, when there
+    // are any, the monthly lines by their growth text; each block's title first.
+    static std::vector<Row> Rows(const std::vector<StoreProductDisplay>& perks,
+                                 const std::vector<StoreProductDisplay>& permanent,
+                                 const std::vector<StoreProductDisplay>& daily,
+                                 const std::vector<StoreProductDisplay>& monthly, std::int32_t month);
 };
 
 }  // namespace store
@@ -82,6 +101,8 @@ class UISubscriptionInformation final : public Component {
 
     Weak<Text> _title, _subTitle, _subscribeInformationText, _purchaseButtonPriceLabel;
     std::vector<Weak<Text>> _lines;
+    // The icon beside each line, in the same order.
+    std::vector<Weak<Image>> _lineIcons;
     Weak<ScaleButton> _purchaseButton, _subscribedCollectButton, _unsubscribeButton, _closeButton;
     Weak<ScaleButton> _cancelledCollectButton, _resubscribeButton;
     std::shared_ptr<IAPStoreProduct> _storeProduct;
@@ -115,6 +136,8 @@ class UISubscriptionInformation final : public Component {
     void OnResubscribe();
     // The platform product id of the shown subscription's pack; empty when the packs lack it.
     std::string SubscriptionProductId() const;
+    // The platform product id of what the panel shows (the held subscription's or the offered pack's).
+    std::string ShownProductId() const;
 };
 
 }  // namespace bluegray

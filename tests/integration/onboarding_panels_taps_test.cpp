@@ -2,15 +2,19 @@
 // the training and research onboardings ("tutorialTypes") greets the player with the adviser's
 // panel over the city; Continue completes it and the training panel follows, then the research
 // panel, each completing its own onboarding; three quick taps close a panel without completing it,
-// and the city takes taps again.
+// and the city takes taps again. A player short of the wood that training needs meets the training
+// panel saying so: its Continue leaves the training onboarding open and the research panel follows.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "model/ports/tutorial_port.hpp"
+#include "model/state/game.hpp"
+#include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
@@ -28,7 +32,7 @@ namespace {
 using tutorial::UIOnboarding;
 using tutorial::UIOnboardingHolder;
 
-class OnboardingPanelsTapsTest : public CityTapsTest {
+class OnboardingPanelsTaps : public CityTapsTest {
   protected:
     void StartGame() {
         Screen::SetSize(1080, 1920);
@@ -70,8 +74,17 @@ class OnboardingPanelsTapsTest : public CityTapsTest {
         if (!PlayerInput::TapIfReached(next)) return ::testing::AssertionFailure() << "Continue took no tap";
         return ::testing::AssertionSuccess();
     }
+};
 
+class OnboardingPanelsTapsTest : public OnboardingPanelsTaps {
+  protected:
     ScopedFixtureFile panels{"scenarios/onboarding-panels.json", "onboarding-panels.json"};
+};
+
+// The same offer to a player with 40 wood, which neither grows nor is spent on the server.
+class ShortOfResourcesPanelsTapsTest : public OnboardingPanelsTaps {
+  protected:
+    ScopedFixtureFile panels{"scenarios/onboarding-panels-short.json", "onboarding-panels.json"};
 };
 
 TEST_F(OnboardingPanelsTapsTest, TheOfferedOnboardingsGreetThePlayerOneAfterAnotherAndEachCompletes) {
@@ -135,6 +148,38 @@ TEST_F(OnboardingPanelsTapsTest, ThreeQuickTapsCloseTheGreetingWithoutCompleting
     // only a completed or a declined one, so the city is free.
     EXPECT_FALSE(Ports::Get<TutorialPort>().IsOnboardingShowing());
     ASSERT_TRUE(TapBuilding(0));
+}
+
+TEST_F(ShortOfResourcesPanelsTapsTest, TheTrainingPanelSaysWhatIsShortAndLeavesItsOnboardingOpen) {
+    StartGame();
+    ASSERT_TRUE(CityShown());
+    const auto wood = Game::Instance().getResource(ResourcesTypes::WOOD);
+    ASSERT_NE(wood, nullptr);
+    ASSERT_EQ(wood->Amount(), 40u) << "the server's short player";
+    ASSERT_TRUE(Pump([] { return PanelShows(UIOnboardingHolder::kGeneralPanel); }));
+    ASSERT_TRUE(TapContinue(UIOnboardingHolder::kGeneralPanel));
+
+    // Short of wood, the training panel says what troops cost instead of inviting.
+    ASSERT_TRUE(Pump([] { return PanelShows(UIOnboardingHolder::kTrainPanel); }));
+    EXPECT_EQ(Words(UIOnboardingHolder::kTrainPanel), texts::Term("OnboardingTrainShortText"));
+    EXPECT_EQ(SettledLayoutProblems(), "");
+    EXPECT_NE(Topmost(Tile(0)->Object()).find("Onboarding Holder/Train"), std::string::npos)
+        << Topmost(Tile(0)->Object());
+
+    ASSERT_TRUE(TapContinue(UIOnboardingHolder::kTrainPanel));
+    // The research panel follows and invites: the player's silver pays for research.
+    ASSERT_TRUE(Pump([] { return PanelShows(UIOnboardingHolder::kResearchPanel); }));
+    EXPECT_FALSE(Settings::Instance().HasKey("onboardingTrainCompleted"));
+    EXPECT_EQ(Words(UIOnboardingHolder::kResearchPanel), texts::Term("OnboardingResearchText"));
+    ASSERT_TRUE(TapContinue(UIOnboardingHolder::kResearchPanel));
+    ASSERT_TRUE(Pump([] { return !Ports::Get<TutorialPort>().IsOnboardingShowing(); }));
+    EXPECT_EQ(Settings::Instance().GetInt("onboardingResearchCompleted", 0), 1);
+    EXPECT_FALSE(Settings::Instance().HasKey("onboardingTrainCompleted"));
+    // Nothing was spent, and the declined training panel does not come back in this session.
+    EXPECT_EQ(dev.State().at("resources").at("2").at("amount").to_number<std::int64_t>(), 40);
+    EXPECT_TRUE(HudHolders(1));
+    ASSERT_TRUE(TapBuilding(0));
+    EXPECT_FALSE(Ports::Get<TutorialPort>().IsOnboardingShowing());
 }
 
 }  // namespace

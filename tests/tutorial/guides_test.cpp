@@ -36,7 +36,9 @@
 #include "ui/core/ui_manager.hpp"
 #include "ui/ports/research_port.hpp"
 #include "ui/widget_layer/scroll_rect_ensure_visible.hpp"
+#include "ui/widget_layer/ui_double_drag_scroll_view.hpp"
 #include "ui/widget_layer/ui_modal_button.hpp"
+#include "ui/widget_layer/ui_window.hpp"
 
 namespace bluegray::testing {
 namespace {
@@ -301,6 +303,25 @@ TEST_F(GuidesTest, TheTavernGuideIgnoresTheTileAndBuildingItIsGiven) {
     EXPECT_TRUE(tavern.Object().ActiveSelf());
     Holder().SetQuestGuide(UIQuestGuide::GuideType::None, tile, 7);
     EXPECT_EQ(Holder().currentGuide.Get(), &tavern) << "no guide type leaves the current guide";
+}
+
+TEST_F(GuidesTest, NoQuestGuideShowsWhileTheKingdomMapIs) {
+    SceneObject* kingdom = SceneObject::Create("KingdomView");
+    const Weak<SceneObject> before = controller->uiWindows.kingdomView;
+    controller->uiWindows.kingdomView = Weak<SceneObject>(kingdom);
+    GameManager::ActiveView = Weak<SceneObject>(kingdom);
+    UIWindow::setCurrent(kingdom);
+    ASSERT_TRUE(controller->isKingdomViewActive());
+    SceneObject* tile = SceneObject::Create("Tile 3");
+    for (const auto type : {UIQuestGuide::GuideType::SpeedUp, UIQuestGuide::GuideType::Tavern})
+        Holder().SetQuestGuide(type, tile, 6);
+    EXPECT_EQ(Holder().currentGuide.Get(), nullptr);
+    EXPECT_FALSE(Holder().speedUpGuide.Get()->Object().ActiveSelf());
+    EXPECT_FALSE(Holder().tavernGuide.Get()->Object().ActiveSelf());
+    EXPECT_FALSE(GameManager::isGuideActive);
+    UIWindow::setCurrent(nullptr);
+    GameManager::ActiveView = Weak<SceneObject>();
+    controller->uiWindows.kingdomView = before;
 }
 
 TEST_F(GuidesTest, TheSpeedUpGuidePointsAtItsGoControlWhichTapsTheTileThenCloses) {
@@ -736,9 +757,11 @@ TEST_F(GuidesTest, TheTroopButtonIsArmedOnceTheListHasAnItem) {
     Steps(2);
     graph->Update();
     Button* first = AddButton("Troop 1", listing);
+    auto* drag = first->Object().AddComponent<UIDoubleDragScrollView>();
     AddButton("Troop 2", listing);
     graph->Update();
     EXPECT_EQ(first->onClick.RuntimeCount(), 1u);
+    EXPECT_FALSE(drag->Enabled()) << "a drag on the guided item no longer scrolls the list";
     first->Press();
     Steps(1);
     EXPECT_EQ(graph->CurrentState(), "Done");
@@ -829,6 +852,63 @@ TEST_F(GuidesTest, TheToggleGroupMemberSendsEachChangeWithItsValueUntilTheStateI
     list.first->SetIsOn(true);
     EXPECT_EQ(graph->CurrentState(), "Seen") << "left again: nothing heard";
     EXPECT_TRUE(fsm::AsBool(graph->Variable("on")));
+}
+
+// A component running a graph of its own, which the event members may name as their target.
+struct GraphOwner final : Component, fsm::GraphHost {
+    fsm::Graph graph;
+    fsm::Graph& HostedGraph() override { return graph; }
+};
+
+TEST_F(GuidesTest, TheEventMembersSendToTheGraphOnTheirEventTarget) {
+    Button* button = AddButton("Tab", nullptr);
+    const ToggleList list = MakeToggleList();
+    SceneObject* guideObject = SceneObject::Create("Other Guide");
+    fsm::Graph& other = guideObject->AddComponent<GraphOwner>()->graph;
+    other.LoadText(R"({"start": "Waiting", "states": [{"name": "Waiting", "on": {"Heard": "Heard"}},
+                                                      {"name": "Heard"}]})");
+    SceneObject* noGraph = SceneObject::Create("Plain Object");
+
+    struct Case {
+        const char* action;
+        SceneObject* target;
+        bool otherHears;
+    };
+    const Case cases[] = {
+        {"WidgetUIButtonOnClickEvent", guideObject, true},
+        {"UIToggleGroupOnValueChangedEvent", guideObject, true},
+        {"WidgetUIButtonOnClickEvent", noGraph, false},  // no graph there: nothing armed
+        {"UIToggleGroupOnValueChangedEvent", noGraph, false},
+    };
+    for (const Case& c : cases) {
+        const bool toggle = std::string(c.action) == "UIToggleGroupOnValueChangedEvent";
+        list.first->SetIsOn(false);
+        list.second->SetIsOn(false);
+        other.Enable();
+        other.SetEventFlag(false);
+        fsm::Graph own;
+        tutorial::RegisterGuideActions(own);
+        own.LoadText(
+            std::string(R"({"start": "Listen", "variables": {"control": null, "to": null, "on": false},
+            "states": [{"name": "Listen", "actions": [{"action": ")") +
+            c.action + R"(", "sceneObject": "$control", "eventTarget": "$to", "sendEvent": "Heard",
+                     "value": "on"}], "on": {"Heard": "Heard"}}, {"name": "Heard"}]})");
+        own.Enable();
+        own.SetVariable("control", Weak<SceneObject>(toggle ? list.holder : &button->Object()));
+        own.SetVariable("to", Weak<SceneObject>(c.target));
+        own.SetState("Listen");
+        if (toggle) {
+            list.second->SetIsOn(true);
+        } else {
+            button->Press();
+        }
+        EXPECT_EQ(other.CurrentState(), c.otherHears ? "Heard" : "Waiting") << c.action;
+        EXPECT_EQ(own.CurrentState(), "Listen") << c.action << ": the event goes to the target only";
+        if (toggle) {
+            EXPECT_EQ(other.EventFlag(), c.otherHears) << "the new value rides in the target's event data";
+            EXPECT_EQ(fsm::AsBool(own.Variable("on")), c.otherHears) << "and in the own flag variable";
+        }
+    }
 }
 
 TEST_F(GuidesTest, LocateTroopWaitsForTheItemPointsAtItAndReportsItsChoiceAtFrameEnd) {
@@ -1010,7 +1090,8 @@ TEST_F(GuidesTest, ThePathWaitsBuildTheirPathAndStoreWhatTheGraphPressesNext) {
     const Case cases[] = {
         {"WaitForBuildMenuItem", "Drawer - Build Menu/Content/Drawer/Scroll View/Viewport/Content/FARM",
          itemButton},
-        {"WaitForUpgradeSceneObject", tutorial::kUpgradeActionButtonPath, freeAction},
+        // The action button is off: the free-action button's path takes its place.
+        {"WaitForUpgradeSceneObject", tutorial::kUpgradeFreeActionButtonPath, freeAction},
     };
     for (const Case& c : cases) {
         fsm::Graph graph;
@@ -1025,6 +1106,51 @@ TEST_F(GuidesTest, ThePathWaitsBuildTheirPathAndStoreWhatTheGraphPressesNext) {
         EXPECT_EQ(graph.CurrentState(), "Done") << c.action;
         EXPECT_EQ(fsm::AsText(graph.Variable("objectName")), c.path) << c.action;
         EXPECT_EQ(fsm::AsObject(graph.Variable("found")), c.stored) << c.action;
+    }
+}
+
+TEST_F(GuidesTest, APathWaitWhoseObjectNeverComesGivesUpAfterFiveSecondsWithAReport) {
+    UIManager* manager = UIManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    manager->BuildGuideBuildingName = "FARM";
+    manager->TrainGuideTroopTier = 3;
+    manager->TrainGuideTroopType = "cavalry";
+    struct Case {
+        const char* action;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"WaitForSceneObjectTroop", "Container/Cell 2/Troop Item (2)"},
+        {"WaitForBuildMenuItem", tutorial::BuildMenuItemPath("FARM")},
+        {"WaitForUpgradeSceneObject", tutorial::kUpgradeActionButtonPath},
+    };
+    for (const Case& c : cases) {
+        CrashReporter::Instance().Clear();
+        fsm::Graph graph;
+        tutorial::RegisterGuideActions(graph);
+        graph.LoadText(std::string(R"({"start": "Wait", "variables": {"objectName": ""},
+            "states": [{"name": "Wait", "actions": [{"action": ")") +
+                       c.action + R"(", "finishEvent": "Found"}], "on": {"Found": "Done"}},
+                       {"name": "Done"}]})");
+        graph.Enable();
+        // 4.9 s of game time in frames of 0.1 s: still looking, nothing reported.
+        for (int frame = 0; frame < 49; ++frame) {
+            Steps(1);
+            graph.Update();
+        }
+        const auto timeouts = [] {
+            std::vector<std::string> found;
+            for (const std::string& e : CrashReporter::Instance().Exceptions())
+                if (e.starts_with("Timeout reached.")) found.push_back(e);
+            return found;
+        };
+        EXPECT_EQ(timeouts(), std::vector<std::string>{}) << c.action;
+        for (int frame = 0; frame < 3; ++frame) {
+            Steps(1);
+            graph.Update();
+        }
+        EXPECT_EQ(timeouts(), std::vector<std::string>{tutorial::TimeoutMessage(c.path)}) << c.action;
+        EXPECT_EQ(graph.CurrentState(), "Wait") << "the graph stays, as after the name search";
     }
 }
 

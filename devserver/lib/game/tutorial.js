@@ -28,7 +28,9 @@
 // The onboarding-panels variant (DIR/fixtures/onboarding-panels.json: fixtures/scenarios/
 // onboarding-panels.json) names the onboardings the login offers in the player's "tutorialTypes"
 // ("train", "research"); the fixture player is offered none, so the client's older onboarding
-// panels greet only the variant's player.
+// panels greet only the variant's player. Its "resources" (resource type -> amount, fixtures/
+// scenarios/onboarding-panels-short.json) set those amounts with no production or upkeep, so that
+// they stay as given: a player short of what a panel's onboarding needs.
 // GET /state "tutorial": {"side", "monsterSpawned", "monster", "steps", "skipped", "blockers"}.
 //
 // A guide-quest variant (DIR/fixtures/guide-quest.json: fixtures/scenarios/tavern-guide.json, a
@@ -78,12 +80,26 @@ function seed(player, world) {
     });
     player.city.buildings = buildings;
   }
+  seedPanelResources(player);
   const guide = replies.override(GUIDE_QUEST_FIXTURE);
   if (guide && guide.recommendedQuest && player.quests) player.quests.recommendedQuest = guide.recommendedQuest;
   if (guide && Array.isArray(guide.clearTiles) && player.city) {
     guide.clearTiles.forEach((tile) => {
       if (Number.isInteger(tile) && tile > 0 && tile < player.city.buildings.length) player.city.buildings[tile] = null;
     });
+  }
+}
+
+// The onboarding-panels variant's fixed amounts (the purse seeds before this domain).
+function seedPanelResources(player) {
+  const panels = replies.override(ONBOARDING_PANELS_FIXTURE);
+  const amounts = panels && panels.resources;
+  if (!amounts || typeof amounts !== 'object' || Array.isArray(amounts) || !player.resources) return;
+  for (const [type, amount] of Object.entries(amounts)) {
+    const r = player.resources[type];
+    const value = Number(amount);
+    if (!r || !Number.isFinite(value) || value < 0) continue;
+    Object.assign(r, { amount: value, production: 0, productionBonus: 0, upkeep: undefined });
   }
 }
 

@@ -49,8 +49,9 @@ namespace tutorial {
 // The layer of a lifted object and of its children (the lift's layer change and its undoing).
 void SetLayerWithChildren(SceneObject& obj, int layer);
 
-class GameTutorial final : public bluegray::Singleton<GameTutorial> {
+class GameTutorial final : public bluegray::Singleton<GameTutorial>, public fsm::GraphHost {
   public:
+    fsm::Graph& HostedGraph() override { return _gameTutorialGuideFSM; }
     enum class UIElements : std::int32_t {
         ResourcesBar = 0,
         UserHeader = 1,

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -43,6 +44,7 @@
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/scroll_rect_ensure_visible.hpp"
+#include "ui/widget_layer/ui_double_drag_scroll_view.hpp"
 #include "ui/widget_layer/ui_modal_button.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -297,7 +299,8 @@ class WidgetPressSpecificButtonAction final : public fsm::Action {
     }
 };
 
-// Waits until the troop list has a first item, then listens to its button; finishes once armed.
+// Waits until the troop list has a first item, then listens to its button; a drag on the item no
+// longer scrolls the list (the player is to tap it); finishes once armed.
 class GetTroopButtonAction final : public fsm::Action {
   public:
     void OnEnter() override { OnUpdate(); }
@@ -305,18 +308,46 @@ class GetTroopButtonAction final : public fsm::Action {
         if (Finished()) return;
         SceneObject* listing = fsm::AsObject(Param("troopListing"));
         if (listing == nullptr || listing->ChildCount() == 0) return;
-        Button* button = listing->GetChild(0)->GetComponent<Button>();
+        SceneObject* first = listing->GetChild(0);
+        Button* button = first->GetComponent<Button>();
         if (button == nullptr) return;
+        if (auto* drag = first->GetComponent<UIDoubleDragScrollView>()) drag->SetEnabled(false);
         ArmDeferredReport(Owner(), *button, fsm::AsText(Param("buttonPressed")),
                           fsm::AsObject(Param("deactivateStateOnPress")));
         Finish();
     }
 };
 
-// Sends its event while the state lasts, each time the button is clicked.
+// Where an event member's events go: the graph run on the object of its "eventTarget", or its
+// own graph when it names none. Checked at each send, as the target may be gone by then.
+struct EventTarget {
+    fsm::Graph* graph = nullptr;
+    std::weak_ptr<const int> alive;
+
+    void Send(const std::string& event) const {
+        if (graph != nullptr && !alive.expired()) graph->SendEvent(event);
+    }
+};
+
+// None (logged) when the target object runs no graph.
+std::optional<EventTarget> ResolveEventTarget(fsm::Graph& own, const fsm::Value& given,
+                                              std::string_view action) {
+    if (std::holds_alternative<std::monostate>(given)) return EventTarget{&own, own.Alive()};
+    SceneObject* object = fsm::AsObject(given);
+    fsm::GraphHost* host = object != nullptr ? object->GetComponent<fsm::GraphHost>() : nullptr;
+    if (host == nullptr) {
+        log::Error("[tutorial] Missing the graph of the event target of {} on {}", action,
+                   object != nullptr ? object->Name() : "no object");
+        return std::nullopt;
+    }
+    return EventTarget{&host->HostedGraph(), host->HostedGraph().Alive()};
+}
+
+// Sends its event to its event target while the state lasts, each time the button is clicked.
 class WidgetUIButtonOnClickEventAction final : public fsm::Action {
   public:
     void OnEnter() override {
+        OnExit();  // a button armed by an earlier entry is let go first
         SceneObject* target = fsm::AsObject(Param("sceneObject"));
         if (target == nullptr) {
             log::Error("[tutorial] Missing the object of WidgetUIButtonOnClickEvent");
@@ -327,9 +358,12 @@ class WidgetUIButtonOnClickEventAction final : public fsm::Action {
             log::Error("[tutorial] Missing the button on {}", target->Name());
             return;
         }
+        const std::optional<EventTarget> to =
+            ResolveEventTarget(Owner(), Param("eventTarget"), "WidgetUIButtonOnClickEvent");
+        if (!to) return;
         button_ = Weak<Button>(button);
         const std::string event = fsm::AsText(Param("sendEvent"));
-        listener_ = button->onClick.AddListener([this, event] { SendEvent(event); });
+        listener_ = button->onClick.AddListener([to = *to, event] { to.Send(event); });
     }
     void OnExit() override {
         if (Button* button = button_.Get(); button != nullptr && listener_ != 0)
@@ -533,10 +567,15 @@ class WaitForBuildMenuItemAction final : public PathWaitAction {
     }
 };
 
-// The upgrade button; when it is there but switched off, the free-action button instead.
+// The upgrade button; when it is there but switched off, the free-action button instead, whose
+// path then goes into "objectName".
 class WaitForUpgradeSceneObjectAction final : public PathWaitAction {
   protected:
     std::string BuildPath() override { return kUpgradeActionButtonPath; }
+    void Found(SceneObject& found) override {
+        if (&found != FindActiveByPath(kUpgradeActionButtonPath))
+            Owner().SetVariable("objectName", std::string(kUpgradeFreeActionButtonPath));
+    }
     SceneObject* Search() const override {
         if (fsm::AsBool(Param("searchInactive"))) return FindByName(Name(), false, true);
         if (SceneObject* action = FindActiveByPath(kUpgradeActionButtonPath)) return action;
@@ -777,8 +816,9 @@ class GroupListener {
     bool left_ = false;
 };
 
-// Sends its event, with the new value in its flag variable, each time a toggle of the group
-// changes while the state lasts; never finishes.
+// Sends its event to its event target, with the new value in its flag variable and in the
+// target's event data, each time a toggle of the group changes while the state lasts; never
+// finishes.
 class UIToggleGroupOnValueChangedEventAction final : public fsm::Action {
   public:
     void OnEnter() override {
@@ -790,14 +830,18 @@ class UIToggleGroupOnValueChangedEventAction final : public fsm::Action {
                        target != nullptr ? target->Name() : "no object");
             return;
         }
+        const std::optional<EventTarget> to =
+            ResolveEventTarget(Owner(), Param("eventTarget"), "UIToggleGroupOnValueChangedEvent");
+        if (!to) return;
         std::weak_ptr<const int> alive = Owner().Alive();
         fsm::Graph* graph = &Owner();
         const std::string variable = fsm::AsText(Param("value"));
         const std::string event = fsm::AsText(Param("sendEvent"));
-        listener_.Arm(*group, [graph, alive, variable, event](bool value) {
+        listener_.Arm(*group, [graph, alive, to = *to, variable, event](bool value) {
             if (alive.expired()) return;
             if (!variable.empty()) graph->SetVariable(variable, value);
-            graph->SendEvent(event);
+            if (!to.alive.expired()) to.graph->SetEventFlag(value);
+            to.Send(event);
         });
     }
     void OnExit() override { listener_.Clear(); }

@@ -17,9 +17,11 @@
 //       The onboarding holder's four upgrade-guide blockers come around the upgrade button at the
 //       end of the frame and go when the guide moves on. Finishes on entering.
 //   "GetTroopButton" {"troopListing", "buttonPressed", "deactivateStateOnPress"}: waits for the
-//       list's first item and listens to its button as above; finishes once armed.
-//   "WidgetUIButtonOnClickEvent" {"sceneObject", "sendEvent"}: sends its event on every click
-//       while the state lasts; never finishes.
+//       list's first item and listens to its button as above (a drag on the item no longer
+//       scrolls the list); finishes once armed.
+//   "WidgetUIButtonOnClickEvent" {"sceneObject", "sendEvent", "eventTarget"}: sends its event on
+//       every click while the state lasts, to the graph run on the object of "eventTarget" (its own
+//       graph when none is named); never finishes.
 //   "WidgetButtonCollectQuest" {"questsParent", "buttonPressed", "deactivateStateOnPress",
 //       "showCleanOnCollectQuest" (default true)}: looks each frame for the button of the list's
 //       second quest, then reports its press inside the click; never finishes.
@@ -36,7 +38,7 @@
 //       variable "objectName": the troop item of the training list (the interface manager's troop
 //       guide tier and type), the build menu's item of the guide's building (its button stored;
 //       the list then scrolls to it), the upgrade requirements' action button (or the free-action
-//       button when that one is off).
+//       button when that one is off, its path then in "objectName").
 //   "WaitForResearchItems" {"finishEvent", "store", "searchInactive"}: the research of the
 //       interface manager's guide (category and type): the building details window turns its
 //       college to the category in guide mode, the node's path (from the research subsystem, while
@@ -48,9 +50,10 @@
 //       march on the map every 0.1 s for about 2 s (one started since the action began; only in the
 //       last look one that was out already) and keeps the map on it until it arrives, then
 //       finishes (at once when there is none).
-//   "UIToggleGroupOnValueChangedEvent" {"sceneObject", "sendEvent", "value"}: while the state
-//       lasts, each change of a toggle of the object's group writes the new value into the flag
-//       variable "value" and sends the event; never finishes.
+//   "UIToggleGroupOnValueChangedEvent" {"sceneObject", "sendEvent", "value", "eventTarget"}: while
+//       the state lasts, each change of a toggle of the object's group writes the new value into
+//       the flag variable "value" and into the event target's event data, and sends the event
+//       there (as above); never finishes.
 //   "LocateTroop" {"_parentHolder", "_itemName" (default "Container/Cell 0/Troop Item"), "_arrow",
 //       "_leftCollider", "_rightCollider", "_bottomCollider", "_topCollider",
 //       "_deactivateStateOnPress", "_buttonPressedEvent"}: waits each frame for the item under the

@@ -124,6 +124,9 @@ class Graph {
     Value Resolve(const JsonNode& node) const;
     // Expires with the graph: what outlives an action (a press reported a frame later) checks it.
     std::weak_ptr<const int> Alive() const { return alive_; }
+    // The event data's flag slot: the value an action sent with its event (a toggle's new state).
+    void SetEventFlag(bool value) { eventFlag_ = value; }
+    bool EventFlag() const { return eventFlag_; }
 
   private:
     struct StateDef {
@@ -150,7 +153,16 @@ class Graph {
     bool enabled_ = false;
     bool draining_ = false;
     bool finishedSent_ = false;
+    bool eventFlag_ = false;
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
+};
+
+// A component that runs a graph: an action of another graph that names the component's object as
+// its event target sends its events there.
+class GraphHost {
+  public:
+    virtual ~GraphHost() = default;
+    virtual Graph& HostedGraph() = 0;
 };
 
 }  // namespace bluegray::fsm

@@ -21,8 +21,9 @@ namespace bluegray::tutorial {
 // The barracks' troop of a tier and a troop word, under its rows ("Cell 0/Troop 1").
 std::string BarracksTroopItem(int tier, std::string_view type);
 
-class InterfaceGuide final : public Component {
+class InterfaceGuide final : public Component, public fsm::GraphHost {
   public:
+    fsm::Graph& HostedGraph() override { return graph_; }
     static constexpr const char* kIdleState = "Idle";
 
     fsm::Graph& Graph() { return graph_; }

@@ -28,7 +28,7 @@ class Text;
 
 namespace bluegray::tutorial {
 
-class UIOnboarding final : public Component {
+class UIOnboarding final : public Component, public fsm::GraphHost {
   public:
     // What a panel's name sets: the completion key, and the tutorial type (empty: unchanged).
     struct Kind {
@@ -46,6 +46,7 @@ class UIOnboarding final : public Component {
     // The panel's graph (set up by the holder that builds the panel).
     fsm::Graph fsm;
     std::string onboardingTitle;
+    fsm::Graph& HostedGraph() override { return fsm; }
 
     // Wood above 100, iron above 76 and food above 100.
     static bool HasResourcesTrain();

@@ -24,7 +24,7 @@ class Button;
 
 namespace bluegray::tutorial {
 
-class UIQuestGuide final : public Component {
+class UIQuestGuide final : public Component, public fsm::GraphHost {
   public:
     enum class GuideType { None = 0, SpeedUp = 1, Tavern = 2 };
 
@@ -37,6 +37,7 @@ class UIQuestGuide final : public Component {
     std::int32_t troopType = 0;
     std::int32_t researchID = 0;
     GuideType guideType = GuideType::None;
+    fsm::Graph& HostedGraph() override { return fsm; }
 
     // A building guide: a building id above 0 is kept with its type's name (else both stay).
     void Set(SceneObject* tile, std::int32_t buildingId);

@@ -2,8 +2,10 @@
 // loot-crate quest's guide shows it (the interface manager's guide state), with its arrow over the
 // go control; then closed by its close control, which leaves the city as it was. Then the older
 // onboarding panels, which the fixture world's login offers none of (a login that offers them is
-// played by OnboardingPanelsTapsTest): the adviser's greeting and the training panel, each shown as
-// the holder shows the next panel, and the training panel's Continue, which closes it.
+// played by OnboardingPanelsTapsTest): the adviser's greeting and the training and research panels,
+// each shown as the holder shows the next panel, inviting and then, put in the state a player short
+// of its resources meets (the fixture player is not), saying what is short; each panel's Continue
+// closes it.
 #include "integration/tour/tour_stops.hpp"
 
 #include <string>
@@ -63,8 +65,18 @@ bool PanelShows(const char* name, const char* state) {
            panel->fsm.CurrentState() == state;
 }
 
-bool TapTheTrainingPanelsContinue() {
-    return PlayerInput::TapIfReached("Interface/Onboarding Holder/Train/Panel/Continue Button");
+// The shown panel's graph in the state a player short of its resources meets.
+bool ShortOfResources(const char* name) {
+    tutorial::UIOnboardingHolder* holder = tutorial::UIOnboardingHolder::Instance();
+    tutorial::UIOnboarding* panel = holder != nullptr ? holder->currentOnboarding.Get() : nullptr;
+    if (panel == nullptr || panel->Object().Name() != name || !panel->fsm.HasState("Short")) return false;
+    panel->fsm.SetState("Short");
+    return true;
+}
+
+bool TapContinue(const char* name) {
+    return PlayerInput::TapIfReached(std::string("Interface/Onboarding Holder/") + name +
+                                     "/Panel/Continue Button");
 }
 
 bool NoPanelShows() {
@@ -91,8 +103,28 @@ std::vector<SubState> TutorialSceneStates() {
              [] { return PanelShows(tutorial::UIOnboardingHolder::kTrainPanel, "Invite"); },
              "",
              {}},
+            {"the training onboarding panel saying what the player is short of",
+             [] { return ShortOfResources(tutorial::UIOnboardingHolder::kTrainPanel); },
+             [] { return PanelShows(tutorial::UIOnboardingHolder::kTrainPanel, "Short"); },
+             "",
+             {}},
             {"the training onboarding panel closed by its Continue",
-             &TapTheTrainingPanelsContinue,
+             [] { return TapContinue(tutorial::UIOnboardingHolder::kTrainPanel); },
+             &NoPanelShows,
+             "",
+             {}},
+            {"the research onboarding panel inviting the player to research",
+             [] { return ShowPanel(tutorial::UIOnboardingHolder::kResearchPanel); },
+             [] { return PanelShows(tutorial::UIOnboardingHolder::kResearchPanel, "Invite"); },
+             "",
+             {}},
+            {"the research onboarding panel saying what the player is short of",
+             [] { return ShortOfResources(tutorial::UIOnboardingHolder::kResearchPanel); },
+             [] { return PanelShows(tutorial::UIOnboardingHolder::kResearchPanel, "Short"); },
+             "",
+             {}},
+            {"the research onboarding panel closed by its Continue",
+             [] { return TapContinue(tutorial::UIOnboardingHolder::kResearchPanel); },
              &NoPanelShows,
              "",
              {}}};

@@ -144,6 +144,11 @@ function(bluegray_options target)
   else()
     bluegray_unity(${target})
   endif()
+  # A program is linked again when the order of its functions changes (BluegrayFunctionOrder.cmake).
+  get_target_property(type ${target} TYPE)
+  if(BLUEGRAY_FUNCTION_ORDER_FILE AND type STREQUAL "EXECUTABLE")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${BLUEGRAY_FUNCTION_ORDER_FILE}")
+  endif()
 endfunction()
 
 # bluegray_every_header(<target> ROOTS <folders...> [DEPS <targets...>] [PRECOMPILED <code|tests>])

@@ -17,6 +17,7 @@
 #include "model/state/player_data_loader.hpp"
 #include "model/state/texts.hpp"
 #include "platform/localization/localization.hpp"
+#include "platform/standins/crash_reporter.hpp"
 #include "support/push_recorder.hpp"
 
 namespace bluegray {
@@ -58,6 +59,28 @@ TEST_F(CityModuleTest, TheConfigurationGivesThePricesTheLevelsAndTheCap) {
     EXPECT_EQ(game.m_InstantBuildCosts, prices);
     EXPECT_TRUE(game.m_Requirements->BuildRequirementsData().Buildings().empty());
     EXPECT_EQ(Game::constructionMaxLevel, 0);
+}
+
+// The research levels are kept as references into the document, read when asked for; a table of
+// another shape is reported and leaves none.
+TEST_F(CityModuleTest, TheResearchLevelsAreKeptAsTheDocumentGivesThem) {
+    DomainContext context("city", pushes, lifecycle);
+    module.Install(context);
+    Game& game = Game::Instance();
+    lifecycle.ConfigData.Invoke(boost::json::parse(R"({
+        "researches": {"4": {"1": {"timeToComplete": 60}}, "07": {"2": {"timeToComplete": 90}}}})"));
+    ASSERT_NE(game.m_Requirements, nullptr);
+    const auto& researches = game.m_Requirements->ResearchRequirementsData().Researches;
+    ASSERT_EQ(researches.size(), 2u);
+    EXPECT_EQ(researches.at(4)->at("1").at("timeToComplete").as_int64(), 60);
+    EXPECT_EQ(researches.at(7)->at("2").at("timeToComplete").as_int64(), 90);
+
+    const std::size_t reported = CrashReporter::Instance().Exceptions().size();
+    lifecycle.ConfigData.Invoke(boost::json::parse(R"({"researches": [1, 2]})"));
+    EXPECT_TRUE(game.m_Requirements->ResearchRequirementsData().Researches.empty());
+    ASSERT_EQ(CrashReporter::Instance().Exceptions().size(), reported + 1);
+    EXPECT_NE(CrashReporter::Instance().Exceptions().back().find("\"researches\" is not an object"),
+              std::string::npos);
 }
 
 TEST_F(CityModuleTest, ThePlayersBuildingsAreTheCitysKindsWithWhatFollows) {

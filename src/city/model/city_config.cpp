@@ -1,11 +1,16 @@
 #include "city/model/city_config.hpp"
 
 #include <exception>
+#include <string>
+#include <string_view>
 
 #include "city/model/build_requirements_data.hpp"
 #include "city/model/buildings_types.hpp"
 #include "city/model/instant_build_costs.hpp"
 #include "city/model/requirements.hpp"
+#include "model/config/config_tables.hpp"
+#include "model/config/convert_json.hpp"
+#include "platform/json/json.hpp"
 #include "platform/log/log.hpp"
 #include "platform/standins/crash_reporter.hpp"
 
@@ -15,6 +20,26 @@ namespace {
 void Report(const std::string& text) {
     log::Error("{}", text);
     CrashReporter::Instance().RecordException(text);
+}
+
+// The research levels by type, each kept as its text in the document and decoded only when read
+// (the research subsystem keeps records of its own made from them); none when absent, or when the
+// table is not an object or has a key that is not a number (reported).
+ResearchRequirementsData ResearchLevelsByType(const ConfigDocument& config) {
+    ResearchRequirementsData research;
+    if (!config.Has("researches")) return research;
+    try {
+        const bool object = config.ForEachMemberAndText(
+            "researches", [&](std::string_view key, const JsonNode&, std::string_view text) {
+                research.Researches.insert_or_assign(ConvertJson::ToInt32(JsonNode(key)),
+                                                     config.KeptText(text));
+            });
+        if (!object) Report("the configuration's \"researches\": \"researches\" is not an object");
+    } catch (const std::exception& e) {
+        research.Researches.clear();
+        Report(std::string("the configuration's \"researches\": ") + e.what());
+    }
+    return research;
 }
 
 }  // namespace
@@ -31,14 +56,7 @@ void LoadDataFromConfig(Game& game, const ConfigDocument& config) {
     BuildRequirementsData build;
     if (const JsonNode buildings = config.Table("buildings"); !buildings.is_null())
         build = BuildRequirementsData(buildings);
-    ResearchRequirementsData research;
-    if (const JsonNode researches = config.Table("researches"); !researches.is_null()) {
-        try {
-            research = ResearchRequirementsData(researches);
-        } catch (const std::exception& e) {
-            Report(std::string("the configuration's \"researches\": ") + e.what());
-        }
-    }
+    ResearchRequirementsData research = ResearchLevelsByType(config);
     Game::constructionMaxLevel = build.GetMaxLevel(BuildingsTypes::CASTLE);
     game.m_Requirements = std::make_shared<Requirements>(std::move(build), std::move(research));
 }

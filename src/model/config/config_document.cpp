@@ -1,6 +1,7 @@
 #include "model/config/config_document.hpp"
 
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -76,13 +77,15 @@ std::string_view WholeText(const std::string& text) {
 // Tables of this size or more are decoded a little ahead on a thread of their own.
 constexpr std::size_t kDecodedAheadBytes = 64 * 1024;
 
-// The members of a large table, decoded on a thread of its own a batch ahead of the reader, which
-// takes them in order: the reader's thread does not wait for the decoding of each, and no more
-// than two batches are decoded and not yet read. A batch ends at BatchSize members or BatchBytes of
-// their text, whichever comes first, so that a table of a few large members is not decoded whole.
-// The threads meet once a batch, not once a member.
+// The members of a large table, decoded on a thread of its own ahead of the reader, which takes
+// them in order, a batch at a time. A batch ends at BatchSize members or BatchBytes of their text,
+// whichever comes first, so that a table of a few large members is not decoded whole; at most
+// BatchesAhead batches are decoded and not yet read, which bounds the trees held at once. The
+// decoding runs that far ahead so that neither thread waits for the other at each batch on a busy
+// machine, and a thread is woken only when it waits.
 // The decoding thread only reads the text (which never changes) and decodes into trees of their
-// own memory, which the reader's thread releases.
+// own memory; the batches the reader has done with go back to it and are released there, so that
+// the reader's thread does not walk the trees again to free them.
 class DecodedAhead {
   public:
     struct Member {
@@ -92,6 +95,7 @@ class DecodedAhead {
     };
     static constexpr std::size_t BatchSize = 128;
     static constexpr std::size_t BatchBytes = 16 * 1024;
+    static constexpr std::size_t BatchesAhead = 8;
 
     explicit DecodedAhead(std::string_view table) : decoding_([this, table] { Decode(table); }) {}
     ~DecodedAhead() {
@@ -109,17 +113,24 @@ class DecodedAhead {
     // decoding thread is raised here.
     Member* Next() {
         if (at_ < reading_.size()) return &reading_[at_++];
-        reading_.clear();
         at_ = 0;
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return !ready_.empty() || done_; });
+        if (!reading_.empty()) readBatches_.push_back(std::move(reading_));
+        reading_.clear();
+        if (ready_.empty() && !done_) {
+            readerWaits_ = true;
+            changed_.wait(lock, [this] { return !ready_.empty() || done_; });
+            readerWaits_ = false;
+        }
         if (ready_.empty()) {
             if (failure_) std::rethrow_exception(failure_);
             return nullptr;
         }
-        std::swap(reading_, ready_);
+        reading_ = std::move(ready_.front());
+        ready_.pop_front();
+        const bool wake = decoderWaits_;
         lock.unlock();
-        changed_.notify_all();
+        if (wake) changed_.notify_all();
         return &reading_[at_++];
     }
 
@@ -130,14 +141,23 @@ class DecodedAhead {
             std::vector<Member> batch;
             batch.reserve(BatchSize);
             std::size_t batchBytes = 0;
+            std::vector<std::vector<Member>> done;  // read batches, released outside the lock
             const auto handOver = [&] {
                 std::unique_lock lock(mutex_);
-                changed_.wait(lock, [this] { return ready_.empty() || stopped_; });
+                if (ready_.size() >= BatchesAhead && !stopped_) {
+                    decoderWaits_ = true;
+                    changed_.wait(lock, [this] { return ready_.size() < BatchesAhead || stopped_; });
+                    decoderWaits_ = false;
+                }
                 if (stopped_) throw Stopped();
-                std::swap(ready_, batch);
+                ready_.push_back(std::move(batch));
+                std::swap(done, readBatches_);
+                const bool wake = readerWaits_;
                 lock.unlock();
-                changed_.notify_all();
-                batch.clear();
+                if (wake) changed_.notify_all();
+                done.clear();
+                batch = {};
+                batch.reserve(BatchSize);
                 batchBytes = 0;
             };
             json_text::ForEachCheckedMember(table, [&](std::string_view key, std::string_view text) {
@@ -162,7 +182,10 @@ class DecodedAhead {
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::vector<Member> ready_;  // decoded, waiting for the reader
+    std::deque<std::vector<Member>> ready_;         // decoded, waiting for the reader
+    std::vector<std::vector<Member>> readBatches_;  // read, waiting to be released by the decoding
+    bool readerWaits_ = false;
+    bool decoderWaits_ = false;
     bool done_ = false;
     bool stopped_ = false;  // the reader has gone: the decoding ends
     std::exception_ptr failure_;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +23,33 @@ TEST(DictionaryExtensions, GetValueReadsAFieldOrNothing) {
     EXPECT_EQ(DictionaryExtensions::GetValue(JsonNode(), "id"), nullptr);
     EXPECT_EQ(DictionaryExtensions::GetValue(boost::json::parse("[1,2]"), "0"), nullptr);
     EXPECT_EQ(DictionaryExtensions::GetValue(JsonNode("id"), "id"), nullptr);
+}
+
+// Small objects are searched in place and large ones through the library's index: both find each
+// key exactly (not a prefix, not a key of the same length), and a key repeated in the text as the
+// parse kept it.
+TEST(DictionaryExtensions, GetValueFindsExactKeysInSmallAndLargeObjects) {
+    const JsonNode small = boost::json::parse(R"({"ab":1,"ac":2,"abc":3,"":4,"b":5,"b":6})");
+    std::string largeText = "{";
+    for (int i = 0; i < 20; ++i) largeText += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    largeText += R"("ab":1,"ac":2,"abc":3,"":4,"b":6})";
+    const JsonNode large = boost::json::parse(largeText);
+    const struct {
+        const char* key;
+        std::int64_t value;  // 0: absent
+    } cases[] = {{"ab", 1}, {"ac", 2}, {"abc", 3}, {"", 4}, {"b", 6}, {"a", 0}, {"abcd", 0}, {"ad", 0}};
+    for (const JsonNode* object : {&small, &large}) {
+        for (const auto& c : cases) {
+            const JsonNode* found = DictionaryExtensions::GetValue(*object, c.key);
+            if (c.value == 0) {
+                EXPECT_EQ(found, nullptr) << c.key;
+            } else {
+                ASSERT_NE(found, nullptr) << c.key;
+                EXPECT_EQ(*found, JsonNode(c.value)) << c.key;
+            }
+        }
+    }
+    EXPECT_EQ(*DictionaryExtensions::GetValue(large, "k19"), JsonNode(19));
 }
 
 enum class Kind { A, B };

@@ -43,6 +43,24 @@ TEST(ConvertJson, WholeNumberNodesReadAsTheirDigitsWould) {
     EXPECT_THROW(ConvertJson::ToUInt32(J("4294967296")), std::overflow_error);
 }
 
+// Whole-number nodes convert to each width as through their double: a negative one is 0, the
+// width's maximum is itself, one past it is out of range, and beyond 2^53 the double's rounding holds.
+TEST(ConvertJson, WholeNumberNodesConvertToEachWidthAsThroughTheirDouble) {
+    EXPECT_EQ(ConvertJson::ToInt16(J("32767")), 32767);
+    EXPECT_THROW(ConvertJson::ToInt16(J("32768")), std::overflow_error);
+    EXPECT_EQ(ConvertJson::ToInt16(J("-32768")), 0);
+    EXPECT_EQ(ConvertJson::ToUInt16(J("65535")), 65535);
+    EXPECT_THROW(ConvertJson::ToUInt16(J("65536")), std::overflow_error);
+    EXPECT_EQ(ConvertJson::ToInt32(J("2147483647")), 2147483647);
+    EXPECT_THROW(ConvertJson::ToInt32(J("2147483648")), ArgumentError);
+    EXPECT_EQ(ConvertJson::ToInt32(J("-5")), 0);
+    EXPECT_EQ(ConvertJson::ToUInt32(J("-1")), 0u);
+    EXPECT_EQ(ConvertJson::ToInt64(J("9007199254740991")), 9007199254740991);
+    EXPECT_EQ(ConvertJson::ToInt64(J("9007199254740993")), 9007199254740992);     // the double's value
+    EXPECT_THROW(ConvertJson::ToInt64(J("9223372036854775807")), ArgumentError);  // 2^63 as a double
+    EXPECT_THROW(ConvertJson::ToInt64(J("18446744073709551615")), ArgumentError);
+}
+
 TEST(ConvertJson, NothingAndPlainValuesTakeTheStandardConversion) {
     EXPECT_EQ(ConvertJson::ToInt32(nullptr), 0);
     EXPECT_EQ(ConvertJson::ToInt32(static_cast<const JsonNode*>(nullptr)), 0);

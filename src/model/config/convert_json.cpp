@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace bluegray {
 
@@ -134,6 +135,35 @@ T Round(double value, const char* typeName) {
     return static_cast<T>(rounded);
 }
 
+// A whole-number node converted to T as Round(ToDouble(node)) converts it, without the double: a
+// negative one reads as 0 and one within T's range as itself. Nothing for any other argument, or
+// for a number out of T's range or too large for a double to hold exactly (Round then decides, and
+// raises its error).
+template <typename T>
+std::optional<T> WholeNode(const ConvertJson::Arg& obj) {
+    const JsonNode* node = NodeOf(obj);
+    if (node == nullptr) return std::nullopt;
+    constexpr std::uint64_t exactLimit = std::uint64_t{1} << 53;
+    constexpr auto highest = static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+    std::uint64_t value = 0;
+    if (const auto* whole = node->if_int64()) {
+        value = *whole < 0 ? 0 : static_cast<std::uint64_t>(*whole);
+    } else if (const auto* positive = node->if_uint64()) {
+        value = *positive;
+    } else {
+        return std::nullopt;
+    }
+    if (value >= exactLimit || value > highest) return std::nullopt;
+    return static_cast<T>(value);
+}
+
+// T from `obj` through the double that ToDouble reads, rounded half to even (see Round).
+template <typename T>
+T ToWhole(const ConvertJson::Arg& obj, const char* typeName) {
+    if (const std::optional<T> whole = WholeNode<T>(obj)) return *whole;
+    return Round<T>(ConvertJson::ToDouble(obj), typeName);
+}
+
 double StandardDouble(const Value& value) {
     return std::visit(
         [](const auto& v) -> double {
@@ -183,7 +213,7 @@ float ConvertJson::ToFloat(Arg obj) {
 
 std::int32_t ConvertJson::ToInt32(Arg obj) {
     try {
-        return Round<std::int32_t>(ToDouble(obj), "an Int32");
+        return ToWhole<std::int32_t>(obj, "an Int32");
     } catch (const std::exception&) {
         throw ArgumentError("obj", "Cannot convert argument to int32. Value is " + TextForm(obj));
     }
@@ -191,20 +221,20 @@ std::int32_t ConvertJson::ToInt32(Arg obj) {
 
 std::int64_t ConvertJson::ToInt64(Arg obj) {
     try {
-        return Round<std::int64_t>(ToDouble(obj), "an Int64");
+        return ToWhole<std::int64_t>(obj, "an Int64");
     } catch (const std::exception&) {
         throw ArgumentError("obj", "Cannot convert argument to int64.");
     }
 }
 
 std::int16_t ConvertJson::ToInt16(Arg obj) {
-    return Round<std::int16_t>(ToDouble(obj), "an Int16");
+    return ToWhole<std::int16_t>(obj, "an Int16");
 }
 std::uint32_t ConvertJson::ToUInt32(Arg obj) {
-    return Round<std::uint32_t>(ToDouble(obj), "a UInt32");
+    return ToWhole<std::uint32_t>(obj, "a UInt32");
 }
 std::uint16_t ConvertJson::ToUInt16(Arg obj) {
-    return Round<std::uint16_t>(ToDouble(obj), "a UInt16");
+    return ToWhole<std::uint16_t>(obj, "a UInt16");
 }
 
 std::uint64_t ConvertJson::ToUInt64(Arg _obj) {

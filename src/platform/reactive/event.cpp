@@ -9,6 +9,8 @@ struct EventSlots::State {
     std::vector<std::unique_ptr<Slot>> slots;
     std::uint64_t lastId = 0;
     int firing = 0;
+    // Some slot was removed and not yet erased (so a firing that removed none erases nothing).
+    bool removed = false;
     // The event's own share, handed here when the event is destroyed during a firing: the firing
     // lets it go when it ends. (A firing that took a share of its own each time would pay two atomic
     // counts for every event raised.)
@@ -16,13 +18,17 @@ struct EventSlots::State {
 
     void Remove(std::uint64_t id) {
         for (auto& slot : slots) {
-            if (slot->id == id) slot->alive = false;
+            if (slot->id == id) {
+                slot->alive = false;
+                removed = true;
+            }
         }
         Compact();
     }
     // Dead slots are erased only outside a firing, so a firing's indices stay valid.
     void Compact() {
-        if (firing > 0) return;
+        if (firing > 0 || !removed) return;
+        removed = false;
         std::erase_if(slots, [](const std::unique_ptr<Slot>& slot) { return !slot->alive; });
     }
     // Counts a firing while it lasts, and erases the slots removed during it when the last one ends.
@@ -87,6 +93,7 @@ std::size_t EventSlots::AliveCount() const {
 
 void EventSlots::Clear() {
     for (auto& slot : state_->slots) slot->alive = false;
+    state_->removed = true;
     state_->Compact();
 }
 

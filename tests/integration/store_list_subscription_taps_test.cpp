@@ -45,13 +45,7 @@ class StoreListSubscriptionTapsTest : public StoreTapsTest {
     // The gold button, the resources and gold tab, then its Subscriptions sub-tab.
     bool OpenTheList() {
         return Pump([] {
-            const ScreenManager* screens = ScreenManager::Find();
-            const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
-            if (current == nullptr || current->Object().Name() != UIWindowStore::kScreenName) {
-                PlayerInput::TapIfReached(kGoldButton);
-                return false;
-            }
-            if (current->IsTransitioning()) return false;
+            if (!TapTowardsTheStore()) return false;
             if (Store()->CurrentTab != StoreTab::ResourcesGoldPacks) {
                 PlayerInput::TapIfReached(Store()->Object().Path() + "/Tabs/Tab - Resources & Gold Packs");
                 return false;

@@ -58,13 +58,7 @@ class StorePurchaseRestartTapsTest : public StoreTapsTest {
     // delivered.
     bool BuyTheDailyDeal() {
         return Pump([] {
-                   const ScreenManager* screens = ScreenManager::Find();
-                   const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
-                   if (current == nullptr || current->Object().Name() != UIWindowStore::kScreenName) {
-                       PlayerInput::TapIfReached(kGoldButton);
-                       return false;
-                   }
-                   if (current->IsTransitioning()) return false;
+                   if (!TapTowardsTheStore()) return false;
                    if (Store()->CurrentTab != StoreTab::DailyDeals)
                        PlayerInput::TapIfReached(Store()->Object().Path() + "/Tabs/Tab - Daily Deals");
                    return Store()->CurrentTab == StoreTab::DailyDeals && DealCard() != nullptr;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include <fmt/format.h>
+#include <boost/json.hpp>
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
@@ -22,12 +23,14 @@
 #include "model/ports/buildings_port.hpp"
 #include "model/state/game.hpp"
 #include "platform/clock/clock.hpp"
+#include "platform/json/json.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "store/subscriptions/player_subscriptions.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
+#include "store/ui/subscriptions/ui_subscription_information.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/screens/base_screen.hpp"
@@ -161,6 +164,18 @@ TEST_F(StoreSubscriptionPerksTapsTest, TheSubscriptionsPerksAddQueueRowsUntilThe
     ASSERT_NE(Card("52"), nullptr);
     EXPECT_TRUE(Card("52")->_currentProduct->ReadyToCollect) << "the second builder's still runs";
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+
+    // Its more-information button opens the panel on the offer, which the store's metric names.
+    ASSERT_TRUE(PlayerInput::Tap(Card("812")->_moreInfoButton->Object()));
+    ASSERT_TRUE(Pump([] {
+        const UISubscriptionInformation* shown = UISubscriptionInformation::Find();
+        return shown != nullptr && shown->IsShown() && shown->_storeProduct != nullptr;
+    }));
+    EXPECT_TRUE(Pump([&] {
+        for (const JsonNode& body : dev.Requests("city.trackingHandler.store"))
+            if (body == boost::json::parse(R"({"externalId":"812"})")) return true;
+        return false;
+    })) << boost::json::serialize(dev.Requests("city.trackingHandler.store"));
 }
 
 }  // namespace

@@ -32,15 +32,7 @@ class StoreTabsTapsTest : public StoreTapsTest {
     StoreTabsTapsTest() { StartGame(); }
 
     bool Opened() {
-        return Pump([] {
-            const ScreenManager* screens = ScreenManager::Find();
-            const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
-            if (current == nullptr || current->Object().Name() != UIWindowStore::kScreenName) {
-                PlayerInput::TapIfReached(kGoldButton);
-                return false;
-            }
-            return !current->IsTransitioning();
-        });
+        return Pump([] { return TapTowardsTheStore(); });
     }
     static Color Default() { return Utils::GetProjectColorByKey(UIComponentStoreTabButton::kTextColorKey); }
     static Color Selected() {

@@ -78,15 +78,18 @@ class StoreTapsTest : public GameRootTest {
         return current != nullptr && current->Object().Name() == UIWindowStore::kScreenName &&
                !current->IsTransitioning();
     }
+    // One step of a wait for the store: true once it shows; until then a tap on the gold button
+    // while the store is not the current screen.
+    static bool TapTowardsTheStore() {
+        if (StoreShown()) return true;
+        const BaseScreen* current = Current();
+        if (current == nullptr || current->Object().Name() != UIWindowStore::kScreenName)
+            PlayerInput::TapIfReached(kGoldButton);
+        return false;
+    }
     // Taps the gold button until the store shows.
     bool OpenStore() {
-        return Pump([] {
-            if (StoreShown()) return true;
-            const BaseScreen* current = Current();
-            if (current == nullptr || current->Object().Name() != UIWindowStore::kScreenName)
-                PlayerInput::TapIfReached(kGoldButton);
-            return false;
-        });
+        return Pump([] { return TapTowardsTheStore(); });
     }
     // Taps the tab by its caption's object name until its section is the current one.
     bool OnTab(const std::string& caption, StoreTab tab) {

@@ -477,6 +477,10 @@ void GameManager::LogEnterStoreFromSystemMessage(std::int32_t packId) {
     LogMetric("store", JsonObject{{"systemMessage", 1}, {"pack id", packId}});
 }
 
+void GameManager::LogEnterMoreDetailsStorePack(const std::string& externalId) {
+    LogMetric("store", JsonObject{{"externalId", externalId}});
+}
+
 // ---- city and kingdom view
 
 void GameManager::SwitchGameView() {

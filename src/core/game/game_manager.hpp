@@ -131,6 +131,8 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     // The store opened from a system message's pack button: metric "store" with "systemMessage"
     // 1 and "pack id" the message's pack, both numbers.
     void LogEnterStoreFromSystemMessage(std::int32_t packId);
+    // The subscription information opened on an offered pack: metric "store" with its id.
+    void LogEnterMoreDetailsStorePack(const std::string& externalId);
     // Reports a platform achievement (the game service's identifier) as unlocked: once per run,
     // while signed in to the platform's game services and a controller lives.
     static void UnlockAchievement(const std::string& achievementId);

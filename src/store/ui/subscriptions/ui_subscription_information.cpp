@@ -221,6 +221,8 @@ void UISubscriptionInformation::Show() {
     if (_storeProduct) {
         const IAPStoreProduct& pack = *_storeProduct;
         packId = pack.ProductBackEndId;
+        if (GameManager* controller = GameManager::Instance(); controller != nullptr && !packId.empty())
+            controller->LogEnterMoreDetailsStorePack(packId);
         if (pack.Streak > 0) _month = pack.Streak;
         lines = store::SubscriptionPanelRules::Rows(pack.PerksOffering, pack.PermanentBuffsOffering,
                                                     pack.ProductOffering, pack.MonthlyDynamic, _month);
@@ -230,11 +232,6 @@ void UISubscriptionInformation::Show() {
         _month = s.Streak;
         lines = store::SubscriptionPanelRules::Rows(s.PerksOffering, s.PermanentOffering, s.ProductOffering,
                                                     s.MontlyDynamic, _month);
-    }
-    if (GameManager* controller = GameManager::Instance(); controller != nullptr && !packId.empty()) {
-        JsonObject parameters;
-        parameters["packId"] = packId;
-        controller->LogMetric("enterMoreDetailsStorePack", parameters);
     }
     for (std::size_t i = 0; i < _lines.size(); ++i) {
         const bool shown = i < lines.size();

@@ -90,6 +90,13 @@ TEST_F(PlayerSubscriptionsTest, BothShapesReadTheirOwnKeysAndDates) {
     EXPECT_EQ(login->Streak, 3);
     EXPECT_TRUE(login->IsActive());
     EXPECT_TRUE(login->IsAutoRenewableSubscription());
+    EXPECT_EQ(
+        login->ToString(),
+        "[Subscription]: packId: 52, isCollected: true, specialTitle: t, expireDate: 2026-12-29 12:00:00");
+    // A record without an expiry shows the zero date.
+    EXPECT_EQ(
+        store::Subscription{}.ToString(),
+        "[Subscription]: packId: 0, isCollected: false, specialTitle: , expireDate: 0001-01-01 00:00:00");
 
     const auto pushed = PlayerSubscriptions::FromPush(Parse(
         R"({"storePackId": 812, "isCollected": true, "expirationDate": "2026-12-28T11:00:00.000Z", "rewards": {}})"));

@@ -55,6 +55,9 @@ struct Subscription {
     AutoRenewableSubscriptionShowType ShowType() const {
         return AutoRenewableSubscriptionShowType::Subscribed;
     }
+    // The record as the log shows it: "[Subscription]: packId: 52, isCollected: true, specialTitle:
+    // ..., expireDate: 2026-12-29 12:00:00" (the expiry in UTC).
+    std::string ToString() const;
 };
 
 }  // namespace bluegray::store

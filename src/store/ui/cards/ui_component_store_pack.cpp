@@ -127,13 +127,7 @@ void UIComponentStorePack::SetProduct(std::shared_ptr<IAPStoreProduct> product) 
     const IAPStoreProduct& pack = *_currentProduct;
     if (!settings.isFullscreenPack) HandleEventDecoration();
     look_ = store::LookOf(pack, settings);
-    // A pack made for the player names them (their name is text of their own: escaped).
-    const Game& game = Game::Instance();
-    views::Show(_playerExclusive, pack.ShowPlayerName);
-    if (pack.ShowPlayerName)
-        views::SetText(_playerExclusiveText,
-                       texts::Term("ExclusiveFor") + " " +
-                           Utils::EscapeRichText(game.m_User ? game.m_User->Name : std::string()));
+    ShowPlayerExclusive(pack);
     SetStyle(pack.Rarity);
     // An art-bundle pack's title comes with its bundle; a plain pack's is its own title term, a
     // gold pack's its gold.
@@ -188,12 +182,7 @@ void UIComponentStorePack::SetGoldProduct(std::shared_ptr<IAPStoreProduct> produ
         return;
     }
     const IAPStoreProduct& pack = *_currentProduct;
-    const Game& game = Game::Instance();
-    views::Show(_playerExclusive, pack.ShowPlayerName);
-    if (pack.ShowPlayerName)
-        views::SetText(_playerExclusiveText,
-                       texts::Term("ExclusiveFor") + " " +
-                           Utils::EscapeRichText(game.m_User ? game.m_User->Name : std::string()));
+    ShowPlayerExclusive(pack);
     if (!settings.isFullscreenPack) HandleEventDecoration();
     views::SetText(_title, Utils::FormatNumber(static_cast<std::int64_t>(pack.GoldAmount)));
     if (pack.GoldWorth != 0)
@@ -491,6 +480,16 @@ void UIComponentStorePack::OnCollectButtonClicked() {
 void UIComponentStorePack::OnMoreInfoButtonClicked() {
     if (!_currentProduct) return;
     if (auto* panel = UISubscriptionInformation::Find()) panel->ShowFor(_currentProduct);
+}
+
+// A pack made for the player names them (their name is text of their own: escaped).
+void UIComponentStorePack::ShowPlayerExclusive(const IAPStoreProduct& pack) {
+    views::Show(_playerExclusive, pack.ShowPlayerName);
+    if (!pack.ShowPlayerName) return;
+    const Game& game = Game::Instance();
+    views::SetText(_playerExclusiveText,
+                   texts::Term("ExclusiveFor") + " " +
+                       Utils::EscapeRichText(game.m_User ? game.m_User->Name : std::string()));
 }
 
 void UIComponentStorePack::ShowPriceAndBuy(const IAPStoreProduct& pack) {

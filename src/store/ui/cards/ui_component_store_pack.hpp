@@ -145,6 +145,8 @@ class UIComponentStorePack : public Component, public IRecyclingListSource {
     void ResetState();
     void SetTimeLeftTimer();
     void Tick();
+    // The line naming the player a pack is made for.
+    void ShowPlayerExclusive(const IAPStoreProduct& pack);
     // The buy button reads the pack's price and buys it.
     void ShowPriceAndBuy(const IAPStoreProduct& pack);
     void FollowAvailability();

@@ -14,10 +14,11 @@ std::string Subscription::ToString() const {
         std::chrono::floor<std::chrono::seconds>(ExpireDate.time_since_epoch()).count());
     std::tm utc{};
     gmtime_r(&seconds, &utc);
-    return fmt::format("[Subscription]: packId: {}, isCollected: {}, specialTitle: {}, expireDate: "
-                       "{:04}-{:02}-{:02} {:02}:{:02}:{:02}",
-                       PackId, IsCollected, SpecialTitle, utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
-                       utc.tm_hour, utc.tm_min, utc.tm_sec);
+    return fmt::format(
+        "[Subscription]: packId: {}, isCollected: {}, specialTitle: {}, expireDate: "
+        "{:04}-{:02}-{:02} {:02}:{:02}:{:02}",
+        PackId, IsCollected, SpecialTitle, utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour,
+        utc.tm_min, utc.tm_sec);
 }
 
 }  // namespace bluegray::store

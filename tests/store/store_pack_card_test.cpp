@@ -20,12 +20,14 @@
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/assets/assets.hpp"
+#include "platform/clock/clock.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "store/ui/cards/pack_card_look.hpp"
 #include "store/ui/cards/ui_component_red_ribbon.hpp"
 #include "store/ui/cards/ui_component_round_bubble.hpp"
 #include "store/ui/cards/ui_component_store_product_listing.hpp"
@@ -382,6 +384,44 @@ TEST_F(StorePackBundleCardTest, AGoldPacksCardShowsItsGoldWorthAndContentsOnly) 
     pack->GoldWorth = 0;
     gold->SetGoldProduct(pack);
     EXPECT_EQ(gold->_description->text, "");
+}
+
+// The countdown counts each second; once the pack runs out while the card shows, the next tick
+// reads "ExpiredGoldGift", the pack is no longer available and the buy button takes no tap. A pack
+// whose time has already run out starts no countdown.
+TEST_F(StorePackBundleCardTest, TheCountdownRunsOutToAnInertBuyButtonAndAnEndedPackStartsNone) {
+    ScopedTestClock clock(UtcDateTime(2026, 12, 28, 10));
+    auto pack = std::make_shared<IAPStoreProduct>();
+    pack->ProductBackEndId = "21";
+    pack->HasTimer = true;
+    pack->EndDate = Clock::ServerNow() + Seconds(2);
+    card->SetProduct(pack);
+    engine.Step(0.1);
+    ASSERT_TRUE(card->_timeLeft->Object().ActiveSelf());
+    EXPECT_EQ(card->_timeLeft->text, store::CountdownText(2)) << "the first tick at once";
+    EXPECT_TRUE(card->_buyButton->interactable);
+    clock.Advance(Seconds(1));
+    engine.Step(1.0);
+    EXPECT_EQ(card->_timeLeft->text, store::CountdownText(1));
+    EXPECT_TRUE(pack->IsAvailable());
+    clock.Advance(Seconds(1));
+    engine.Step(1.0);
+    EXPECT_EQ(card->_timeLeft->text, "ExpiredGoldGift");
+    EXPECT_FALSE(pack->IsAvailable());
+    EXPECT_FALSE(card->_buyButton->interactable);
+    clock.Advance(Seconds(3));
+    engine.Step(1.0);
+    EXPECT_EQ(card->_timeLeft->text, "ExpiredGoldGift") << "the ticks have stopped";
+
+    auto ended = std::make_shared<IAPStoreProduct>();
+    ended->ProductBackEndId = "22";
+    ended->HasTimer = true;
+    ended->EndDate = Clock::ServerNow() - Seconds(1);
+    card->SetProduct(ended);
+    engine.Step(1.0);
+    EXPECT_FALSE(card->_timeLeft->Object().ActiveSelf());
+    EXPECT_EQ(card->_timeLeft->text, "");
+    EXPECT_TRUE(ended->IsAvailable()) << "no countdown marked it";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/game/game_manager.hpp"
 #include "events/ports/event_kinds_port.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
@@ -515,6 +516,7 @@ void UIComponentStorePack::SetTimeLeftTimer() {
         return;
     }
     views::Show(_timeLeft, true);
+    timeLeftPrefix_ = texts::Term("TimeLeft") + ": ";
     timer_ = Interval(
         1, [this](std::int64_t) { Tick(); }, TimerOptions{TimeMode::Unscaled, true, &Object(), true});
 }
@@ -522,8 +524,16 @@ void UIComponentStorePack::SetTimeLeftTimer() {
 void UIComponentStorePack::Tick() {
     if (!_currentProduct) return;
     const std::int32_t left = store::IAPStoreProductExtensions::GetTimeLeft(*_currentProduct);
+    if (left > 0) {
+        // Written into the label's own text, whose room the first tick made: a tick allocates
+        // nothing (the same text as store::CountdownText).
+        if (Text* label = _timeLeft.Get()) {
+            label->text.assign(timeLeftPrefix_);
+            label->text += Utils::FormatTime(static_cast<double>(left));
+        }
+        return;
+    }
     views::SetText(_timeLeft, store::CountdownText(left));
-    if (left > 0) return;
     _currentProduct->SetIsAvailable(false);
     FollowAvailability();
     timer_.Dispose();

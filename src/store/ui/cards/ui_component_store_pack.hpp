@@ -174,6 +174,8 @@ class UIComponentStorePack : public Component, public IRecyclingListSource {
     Subscription status_;
     Subscription timer_;
     std::shared_ptr<Tween> buyButtonMove_, countdownMove_;
+    // "TimeLeft" and ": ", taken when the countdown starts.
+    std::string timeLeftPrefix_;
     bool welcomeScreenMetric_ = false;
 };
 

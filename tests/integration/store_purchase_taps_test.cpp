@@ -3,9 +3,11 @@
 // payment intent, asks about a unique offer first (tap yes), goes to the platform's purchase, and
 // once the platform's notification has reached the server, the server's pushes raise the gold and
 // the limited card reads one fewer left. A cancelled purchase leaves the card buyable and delivers
-// nothing; a notification without an intent is refused by the server.
+// nothing; a notification without an intent is refused by the server. A pack paid with a game token
+// the player holds offers the token drawer, and the server spends the token.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "store/purchase/pack_purchase.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
+#include "store/ui/window/ui_drawer_use_game_tokens.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_ui_view.hpp"
@@ -147,6 +150,73 @@ TEST_F(StorePurchaseTapsTest, AUniqueOfferAsksFirstAndACancelledPurchaseLeavesTh
     EXPECT_FALSE(Awaiting("11"));
     EXPECT_EQ(ServerGold(), gold);
     EXPECT_TRUE(PlatformPurchase(40).as_object().contains("refused")) << "no intent for the VIP pack";
+}
+
+// The spring-once offer is paid with a game token the player holds: after the warning the drawer
+// offers the token; closing it leaves the card buyable and asks the server nothing; using the
+// token has the server check the payment, spend the token and deliver the pack.
+TEST_F(StorePurchaseTapsTest, APackPaidWithItsTokenOffersTheDrawerAndTheServerSpendsTheToken) {
+    constexpr const char* kDrawer = "Drawer Use Game Tokens";
+    ASSERT_TRUE(Loaded([] {
+        const auto& packs = Game::Instance().m_InAppPurchaseStoreItems;
+        return std::any_of(packs.begin(), packs.end(), [](const auto& pack) {
+            return pack->ProductBackEndId == "21" && pack->PackGameTokenId == 1045;
+        });
+    }));
+    ASSERT_EQ(ServerItems("1045"), 1);
+    ASSERT_TRUE(OpenOnTab("Promos"));
+    ASSERT_TRUE(Pump([] { return Store()->CurrentTab == StoreTab::Promos && Card(StoreTab::Promos, "21"); }));
+    const auto buyToDrawer = [this] {
+        UIComponentStorePack* card = Card(StoreTab::Promos, "21");
+        if (card == nullptr || !PlayerInput::Tap(card->_buyButton->Object())) return false;
+        // A unique offer: the server asks to warn first.
+        if (!Pump([] { return !NativePopups::Instance().Open().empty() && PlayerInput::Find(kConfirm); }) ||
+            !PlayerInput::Tap(kConfirm))
+            return false;
+        // The drawer, once the dialog has gone from over it.
+        return Pump([] {
+            const UIDrawerUseGameTokens* drawer = Store()->DrawerUseGameTokens.Get();
+            const SceneObject* popup = PlayerInput::Find("Native Popups/Canvas/Popup");
+            return drawer != nullptr && drawer->Shown() && NativePopups::Instance().Open().empty() &&
+                   (popup == nullptr || !popup->ActiveInHierarchy());
+        });
+    };
+    ASSERT_TRUE(buyToDrawer());
+    const UIDrawerUseGameTokens* drawer = Store()->DrawerUseGameTokens.Get();
+    const bluegray::Text* later =
+        drawer->_useLaterButton->Object().GetComponentInChildren<bluegray::Text>(true);
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->text, Card(StoreTab::Promos, "21")->_currentProduct->Price())
+        << "use later buys with money, at the pack's price";
+    ASSERT_NE(drawer->_itemDisplay.Get(), nullptr);
+    EXPECT_TRUE(drawer->_itemDisplay->ActiveSelf()) << "the token's tile";
+    EXPECT_FALSE(Card(StoreTab::Promos, "21")->_currentProduct->IsAvailable());
+    EXPECT_TRUE(InAppStore::Instance().PurchaseAttempts().empty()) << "nothing bought with money yet";
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+
+    // Closed: nothing is paid, and the card takes taps again.
+    ASSERT_TRUE(TapInStore(std::string(kDrawer) + "/Panel/Close"));
+    ASSERT_TRUE(Pump([] {
+        const UIComponentStorePack* card = Card(StoreTab::Promos, "21");
+        return !Store()->DrawerUseGameTokens->Shown() && card != nullptr && card->_buyButton->interactable &&
+               card->_currentProduct->IsAvailable();
+    }));
+    EXPECT_TRUE(dev.Requests(store::kValidateTransactionRoute).empty());
+
+    // Paid with the token: the server checks it, spends the token and delivers the pack.
+    const std::int64_t gold = ServerGold();
+    ASSERT_TRUE(buyToDrawer());
+    ASSERT_TRUE(TapInStore(std::string(kDrawer) + "/Panel/Use Now"));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(store::kValidateTransactionRoute).empty(); }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(store::kValidateTransactionRoute).back()),
+              R"({"productId":21,"specialStore":"packGameToken"})");
+    ASSERT_TRUE(Pump([&] {
+        return static_cast<std::int64_t>(Game::Instance().m_GoldAmount) == gold + 800 &&
+               !Store()->DrawerUseGameTokens->Shown() && Toasted("Purchase completed");
+    }));
+    EXPECT_EQ(ServerItems("1045"), 0) << "the token is spent";
+    EXPECT_EQ(TimesPurchased(dev.State(), 21), 1);
+    EXPECT_TRUE(InAppStore::Instance().PurchaseAttempts().empty()) << "never bought with money";
 }
 
 TEST_F(StorePurchaseTapsTest, TheVipTabShowsTheOnePackOfThePlayersLevelAndBuysIt) {

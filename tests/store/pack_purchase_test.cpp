@@ -144,6 +144,8 @@ TEST_F(PackPurchaseTest, EveryWayAPurchaseEndsWithoutDeliveryMakesThePackBuyable
         {"the platform's dialog cancelled", "p.cancel", R"({"code":200,"msg":{}})", -1},
         {"the platform purchase failed", "p.fail", R"({"code":200,"msg":{}})", -1},
         {"confirmed, then failed", "p.fail", R"({"code":200,"msg":{"showIntentWarning":true}})", 0},
+        // The server registered no intent: it would deliver nothing, so nothing is paid.
+        {"the intent refused", "p.ok", R"({"code":500,"msg":{"showIntentWarning":true}})", -1},
     };
     int id = 30;
     for (const Case& c : cases) {
@@ -168,7 +170,54 @@ TEST_F(PackPurchaseTest, EveryWayAPurchaseEndsWithoutDeliveryMakesThePackBuyable
     }
     EXPECT_EQ(InAppStore::Instance().PurchaseAttempts(),
               (std::vector<std::string>{"p.cancel", "p.fail", "p.fail"}))
-        << "a cancelled warning buys nothing";
+        << "a cancelled warning and a refused intent buy nothing";
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"ActionNotCompleted | PleaseTryAgainLater"})
+        << "the refused intent says so";
+}
+
+TEST_F(PackPurchaseTest, AUniqueOfferPaidWithItsTokenIsBuyableAgainWhenTheDrawerClosesOrThePaymentIsRefused) {
+    items.owned[900] = 1;
+    struct Case {
+        const char* name;
+        // What the player does in the drawer: close it, hide the store (the drawer with it), or
+        // pay with the token, which the server answers with `reply`.
+        enum class Step { Close, HideDrawer, UseNow } step;
+        const char* reply;
+        bool availableAfter;
+    };
+    const std::vector<Case> cases = {
+        {"the drawer closed", Case::Step::Close, nullptr, true},
+        {"the drawer hidden with the store", Case::Step::HideDrawer, nullptr, true},
+        {"the token payment refused", Case::Step::UseNow, R"({"code":500})", true},
+        {"the token payment accepted", Case::Step::UseNow, R"({"code":200})", false},
+    };
+    int id = 50;
+    for (const Case& c : cases) {
+        auto pack = Offer(std::to_string(id++), "p.ok");
+        pack->PackGameTokenId = 900;
+        PackPurchase::BuyPackage(pack);
+        Steps(1);
+        AnswerIntent();
+        ASSERT_TRUE(drawer->Shown()) << c.name;
+        EXPECT_FALSE(pack->IsAvailable()) << c.name;
+        if (c.step == Case::Step::UseNow) {
+            drawer->UseNow();
+            Steps(1);
+            EXPECT_FALSE(pack->IsAvailable()) << c.name << ": while the server checks";
+            Answer(store::kValidateTransactionRoute, c.reply);
+            Steps(2);
+        } else {
+            drawer->CloseDrawer();
+            Steps(1);
+        }
+        EXPECT_FALSE(drawer->Shown()) << c.name;
+        EXPECT_EQ(pack->IsAvailable(), c.availableAfter) << c.name;
+        // Hiding the drawer once more changes nothing.
+        pack->SetIsAvailable(c.availableAfter);
+        drawer->CloseDrawer();
+        EXPECT_EQ(pack->IsAvailable(), c.availableAfter) << c.name;
+    }
+    EXPECT_TRUE(InAppStore::Instance().PurchaseAttempts().empty()) << "no money purchase";
 }
 
 TEST_F(PackPurchaseTest, TheTokenDrawerOnlyWithTheTokenAndNeverForAnAutoRenewingSubscription) {

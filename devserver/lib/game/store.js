@@ -104,9 +104,12 @@ timers.define('troveReset', {
   speedUpTypes: [],
 });
 
-// One offer as the server pushes it: the pack's internal id and the player's values.
-function packObject(offer) {
+// One offer as the server pushes it: the pack's internal id and the player's values; a pack that a
+// game token pays for names its token item ("packGameTokenId" of the configured pack).
+function packObject(offer, configured) {
   const pack = { internalId: offer.internalId, timesPurchased: offer.timesPurchased };
+  const token = economy.number((configured[String(offer.internalId)] || {}).packGameTokenId);
+  if (token > 0) pack.packGameTokenId = token;
   if (offer.streak !== null) pack.streak = offer.streak;
   if (offer.notify !== null) pack.notify = offer.notify;
   if (offer.discountValue !== null && offer.discountValue !== undefined) pack.discountValue = offer.discountValue;
@@ -122,7 +125,7 @@ function offeredPacks(player) {
   return player.store.offers.filter((offer) => {
     const held = heldOf(player, offer.internalId);
     return !held || !isActive(held);
-  }).map(packObject);
+  }).map((offer) => packObject(offer, configuredPacks(player)));
 }
 
 // The whole list again, as after every change of the offers. A variant world that brings its own

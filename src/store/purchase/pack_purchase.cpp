@@ -7,6 +7,7 @@
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "core/net/request_manager.hpp"
+#include "core/net/response.hpp"
 #include "core/ports/commanders_port.hpp"
 #include "events/ports/event_kinds_port.hpp"
 #include "foundation/engine/ports.hpp"
@@ -113,6 +114,16 @@ Routine PackPurchase::IBuyPackage(std::shared_ptr<IAPStoreProduct> pack, Weak<Sc
     LoadingIndicator(buyButton, true);
     Response response;
     co_await RequestManager::Instance().Send(kAddIntentRoute, AddIntentBody(*pack), response);
+    if (response.Code() != Response::OK) {
+        // Without a registered intent the server delivers nothing for the purchase: the player is
+        // not charged for it.
+        log::Warn("[store] the payment intent for pack {} was not registered (code {}); nothing is bought",
+                  pack->ProductBackEndId, response.Code());
+        Restore(pack);
+        Toast("ActionNotCompleted", "PleaseTryAgainLater", "error_icon");
+        LoadingIndicator(buyButton, false);
+        co_return;
+    }
     const bool warning = ShowsIntentWarning(response.Message());
     if (warning) {
         NativePopups::Instance().Show(texts::Term("Warning"),

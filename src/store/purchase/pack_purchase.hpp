@@ -17,7 +17,11 @@
 //   before the purchase; at the first packs list after a login the platform's unconsumed
 //   purchases of that player are awaited again, so one that the server delivered while the game
 //   was closed completes (and is consumed) then, and one still undelivered completes when it is.
-// - The intent's reply is used whatever its code; a reply without "showIntentWarning" is no warning.
+// - An intent the server did not register (a code other than 200) ends the purchase with the
+//   "ActionNotCompleted" toast before anything is paid: the server would deliver nothing for it.
+//   A reply without "showIntentWarning" is no warning.
+// - Closing the token drawer, or a token payment the server refuses, also makes the pack
+//   available again.
 #pragma once
 
 #include <cstdint>
@@ -81,6 +85,9 @@ class PackPurchase {
     // GameManager::PurchaseFinished and PurchaseWithIdFinished.
     static void PurchaseFinished(const std::shared_ptr<IAPStoreProduct>& pack);
     static void PurchaseWithIdFinished(const std::string& productId);
+    // A purchase that ends without anything bought: a unique offer or subscription is available
+    // again (the pack and the offered pack of its back-end id).
+    static void Restore(const std::shared_ptr<IAPStoreProduct>& pack);
     // Forgets the awaited purchases (a new login); the platform's unconsumed ones are read again.
     static void Reset() {
         awaiting_.clear();
@@ -96,7 +103,6 @@ class PackPurchase {
   private:
     static Routine IBuyPackage(std::shared_ptr<IAPStoreProduct> pack, Weak<ScaleButton> buyButton);
     static void ChoosePayment(const std::shared_ptr<IAPStoreProduct>& pack);
-    static void Restore(const std::shared_ptr<IAPStoreProduct>& pack);
     static inline std::vector<Awaiting> awaiting_;
     static inline bool resumed_ = false;
     // The platform's unconsumed purchases of the player, awaited again.

@@ -1,7 +1,8 @@
 // The store's tour stops: "Window - Store" opens by its name; each tab the fixture world shows is
 // entered by a tap on it (the tour then taps the sub-tabs of a tab that has them). The older pack
 // listings' screen opens by its name too, and is then filled with the fixture world's first pack
-// with content lines (no flow of the game fills it).
+// with content lines (no flow of the game fills it). The game-token drawer shows over the store
+// for the pack a token pays for.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "store/ui/legacy/ui_store_pack_listings_screen.hpp"
 #include "store/ui/sections/ui_resource_trove_store_section.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
+#include "store/ui/window/ui_drawer_use_game_tokens.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 #include "store/webshop/ui_component_web_shop_auth_token.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -106,6 +108,30 @@ SubState WebShopTokenState() {
     return state;
 }
 
+// The game-token drawer over the store, for the fixture world's pack that a token pays for (its
+// purchase by taps, through the platform's warning dialog, is the store's purchase tap test).
+SubState TokenDrawerState() {
+    SubState state;
+    state.name = "game-token drawer";
+    state.enter = [] {
+        UIWindowStore* store = ServiceLocator::Get<UIWindowStore>();
+        UIDrawerUseGameTokens* drawer = store != nullptr ? store->DrawerUseGameTokens.Get() : nullptr;
+        if (drawer == nullptr) return false;
+        for (const auto& pack : Game::Instance().m_InAppPurchaseStoreItems) {
+            if (!pack || pack->PackGameTokenId == 0) continue;
+            drawer->ShowDrawer(pack, [] {});
+            return true;
+        }
+        return false;
+    };
+    state.ready = [] {
+        const UIWindowStore* store = Store();
+        return store != nullptr && store->DrawerUseGameTokens.Get() != nullptr &&
+               store->DrawerUseGameTokens->Shown();
+    };
+    return state;
+}
+
 // The older listings filled with the first offered pack that lists content.
 SubState PackListingsFilled() {
     SubState state;
@@ -160,6 +186,7 @@ std::vector<ScreenStops> StoreStops() {
     }
     states.push_back(InformationPanelState());
     states.push_back(WebShopTokenState());
+    states.push_back(TokenDrawerState());
     return {{UIWindowStore::kScreenName, {}, std::move(states)},
             {UIStorePackListingsScreen::kScreenName, {}, {PackListingsFilled()}}};
 }

@@ -86,6 +86,16 @@ void HudModule::Widgets::SetMainGoldButtonVisible(bool visible) {
     if (UIComponentMainGoldButton* gold = UIComponentMainGoldButton::Find()) gold->HandleVisibility(visible);
 }
 
+void HudModule::Widgets::SetMainGoldButtonEnabled(bool enabled) {
+    UIComponentMainGoldButton* gold = UIComponentMainGoldButton::Find();
+    if (gold == nullptr) return;
+    if (enabled) {
+        gold->Enable();
+    } else {
+        gold->Disable();
+    }
+}
+
 void HudModule::Widgets::CheckForNotifications() {
     if (UIComponentMainGoldButton* gold = UIComponentMainGoldButton::Find()) gold->CheckForNotifications();
 }

@@ -25,6 +25,7 @@ class HudModule final : public DomainModule {
         void MapUIViewOnSwitchView(bool inCityView) override;
         void UpdateResourcesDisplay() override;
         void SetMainGoldButtonVisible(bool visible) override;
+        void SetMainGoldButtonEnabled(bool enabled) override;
         void CheckForNotifications() override;
         void SetBottomAreaEnabled(bool enabled) override;
         void SpecialPromosCheckForPromos() override;

@@ -54,8 +54,9 @@ void StoreAnswers::SetStoreTab(StoreSection section) {
 }
 
 void StoreAnswers::SetStoreTabOnPack(StoreSection section, std::string_view packId, bool force) {
+    // Before the window is first made there is no request to keep.
+    if (!ServiceLocator::Has<UIWindowStore>()) return;
     UIWindowStore* window = ServiceLocator::Get<UIWindowStore>();
-    if (window == nullptr) return;
     window->SetTab(section, std::string(packId), force);
     // Asked for after the window has shown: its tabs are set up again for the request.
     if (window->isVisible) window->SetupTabs();

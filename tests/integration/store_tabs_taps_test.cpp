@@ -1,16 +1,19 @@
 // The store's tab row played by taps against the local server: the selected tab's caption takes
 // the palette's selected colour and shows its arrow, the others keep the default colour; tapping a
-// tab or a sub-tab moves both, and the gradient behind the sections takes the shown section's two
-// colours.
+// tab or a sub-tab moves both, the gradient behind the sections takes the shown section's two
+// colours, and the server hears each section shown by its name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/game/game_manager.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "integration/store_taps_fixture.hpp"
 #include "model/state/game.hpp"
+#include "platform/json/json.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -67,6 +70,20 @@ class StoreTabsTapsTest : public StoreTapsTest {
         }
         return GradientOf(tab, name);
     }
+    // The sections the "store" metric named, in the order the server heard them.
+    std::vector<std::string> LoggedSections() const {
+        std::vector<std::string> sections;
+        for (const JsonNode& body : dev.Requests("city.trackingHandler.store")) {
+            const JsonNode* tab = body.is_object() ? body.as_object().if_contains("tab") : nullptr;
+            if (tab != nullptr && tab->is_string()) sections.emplace_back(tab->as_string());
+        }
+        return sections;
+    }
+    // The metric named `sections` one after the other (after whatever came before).
+    bool Logged(const std::vector<std::string>& sections) const {
+        const std::vector<std::string> logged = LoggedSections();
+        return std::search(logged.begin(), logged.end(), sections.begin(), sections.end()) != logged.end();
+    }
     static bool GradientOf(StoreTab tab, const std::string& name) {
         const UIWindowStore::SectionList* list = List(tab, name);
         const StoreGradient* gradient = Store()->Gradient();
@@ -99,6 +116,10 @@ TEST_F(StoreTabsTapsTest, TabsAndSubTabsShowTheSelectedOneInTheirColoursAndTheSe
     }));
     EXPECT_TRUE(Pump([] { return TabsShowSelected(StoreTab::ResourcesGoldPacks); }));
     EXPECT_TRUE(Pump([] { return SubTabShown(StoreTab::ResourcesGoldPacks, "Gold Packs"); }));
+    // The tab's section is logged, then its first sub-section, each by its section name.
+    EXPECT_TRUE(Pump([this] {
+        return Logged({"Resources & Gold Packs", "Gold Packs"});
+    })) << boost::json::serialize(dev.Requests("city.trackingHandler.store"));
     EXPECT_FALSE(Store()->Gradient()->Colors() == firstGradient);
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
 
@@ -108,6 +129,7 @@ TEST_F(StoreTabsTapsTest, TabsAndSubTabsShowTheSelectedOneInTheirColoursAndTheSe
         PlayerInput::TapIfReached(subTabs + "Sub Tab - Resources");
         return SubTabShown(StoreTab::ResourcesGoldPacks, "Resources");
     }));
+    EXPECT_TRUE(Pump([this] { return Logged({"Gold Packs", "Resources"}); }));
     EXPECT_TRUE(TabsShowSelected(StoreTab::ResourcesGoldPacks));
 
     // Back to the first tab by tap.
@@ -116,6 +138,10 @@ TEST_F(StoreTabsTapsTest, TabsAndSubTabsShowTheSelectedOneInTheirColoursAndTheSe
             PlayerInput::TapIfReached(tabs + Store()->_storeTabs.at(first).TabButton->Object().Name());
         return Store()->CurrentTab == first && TabsShowSelected(first);
     }));
+    // The first tab's section: the auto-renewing subscriptions' name when it is theirs.
+    if (first == StoreTab::Subscriptions) {
+        EXPECT_TRUE(Pump([this] { return Logged({"Resources", "Auto Renewable Subscriptions"}); }));
+    }
     EXPECT_TRUE(Store()->Gradient()->Colors() == firstGradient);
 }
 

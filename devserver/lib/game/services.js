@@ -42,6 +42,13 @@ function rewardVideoAdd(player, body) {
 
 const TRACKING = 'city.trackingHandler';
 const LOCATION = ['location', oneOf('city', 'map')];
+// The store sections' names, as the "store" metric's "tab" gives them.
+const STORE_SECTIONS = [
+  'Featured', 'Promos', 'ChainPromo', 'GoldRush', 'ConversionPath', 'Daily Deals',
+  'Auto Renewable Subscriptions', 'Permanent Events', 'GrowthCapital', 'MonsterGrowth', 'ResourceTrove',
+  'Resources & Gold Packs', 'Gold Packs', 'Resources', 'Subscriptions', 'Midweek Madness', 'VIP',
+  'Beginner Packs', 'Welcome Back Packs',
+];
 
 // The metrics' bodies, as the client's screens send them.
 const METRICS = {
@@ -76,6 +83,15 @@ const METRICS = {
   tapOnMapCompass: [],
   mapSearchTapGoToCoordinates: [],
   mapSearchPasteCoordinates: [],
+  // The store's entry (the gold button, a promotion button, a system message's pack, a
+  // subscription's details) and each store section the player is shown, by its section name.
+  store: anyOf(
+    [LOCATION],
+    [LOCATION, ['promoButton', 'one'], ['pack id', 'string']],
+    [['systemMessage', 'one'], ['pack id', 'int']],
+    [['externalId', 'string']],
+    [['tab', oneOf(...STORE_SECTIONS)]],
+  ),
   tapOnBoostsWindowTab: [['tab', 'string']],
   tapGetBooster: [['boosterName', 'string']],
   tapUseShield: [['itemId', 'string']],

@@ -33,6 +33,9 @@ class HudWidgets {
     virtual ~HudWidgets() = default;
     virtual void UpdateResourcesDisplay() {}
     virtual void SetMainGoldButtonVisible(bool /*visible*/) {}
+    // The gold button off while the store shows (no taps, its animation stopped), and on again with
+    // its promotions checked once the store hides.
+    virtual void SetMainGoldButtonEnabled(bool /*enabled*/) {}
     virtual void CheckForNotifications() {}  // the gold button's store badge
     virtual void SpecialPromosCheckForPromos() {}
     virtual void AnimatedPromoCheckForPromos() {}

@@ -5,12 +5,14 @@
 #include "core/game/game_manager.hpp"
 #include "events/ports/event_kinds_port.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/engine/service_locator.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_event_component.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "platform/store/settings.hpp"
 #include "store/ui/sections/chain_promo_rules.hpp"
 #include "store/ui/sections/conversion_path_rules.hpp"
+#include "store/ui/window/ui_window_store.hpp"
 
 namespace bluegray::store {
 
@@ -38,6 +40,8 @@ StoreOfferFacts LiveOfferFacts() {
     facts.promoPackSeenSettingExists = Settings::Instance().HasKey("PROMO_PACK_SEEN");
     facts.dailyBonusAvailable = game.m_IsDailyBonusAvailable;
     facts.storeVisible = game.IsStoreVisible;
+    if (ServiceLocator::Has<UIWindowStore>())
+        facts.currentTab = ServiceLocator::Get<UIWindowStore>()->CurrentTab;
     return facts;
 }
 

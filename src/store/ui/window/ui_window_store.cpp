@@ -74,23 +74,27 @@ struct TabEntry {
     const char* name;
     const char* caption;
     bool captionIsTerm;
+    // The section's name in the "store" metric's "tab".
+    const char* sectionName;
 };
 
-// The tab table in tab order, with each tab's object name and caption.
+// The tab table in tab order, with each tab's object name, caption and section name.
 constexpr TabEntry kTabs[] = {
-    {StoreTab::Featured, "Featured", "NewShopTabFeatured", true},
-    {StoreTab::Promos, "Promos", "NewShopTabPromos", true},
-    {StoreTab::ChainPromo, "Chain Promo", "NewShopTabChainPromo", true},
-    {StoreTab::Event, "Event", "NewShopTabEventRecharge", true},
-    {StoreTab::ConversionPath, "Conversion Path", "NewShopTabConversionPath", true},
-    {StoreTab::DailyDeals, "Daily Deals", "NewShopTabDailyDeals", true},
-    {StoreTab::Subscriptions, "Subscriptions", "NewShopTabSubscriptions", true},
-    {StoreTab::PermanentEvents, "Permanent Events", "Permanent Events", false},
-    {StoreTab::ResourcesGoldPacks, "Resources & Gold Packs", "Resources & Gold Packs", false},
-    {StoreTab::MidweekMadness, "Midweek Madness", "NewShopTabMidweekMadness", true},
-    {StoreTab::VIP, "VIP", "NewShopTabVIP", true},
-    {StoreTab::BeginnerPacks, "Beginner Packs", "NewShopTabBeginnerDeals", true},
-    {StoreTab::WelcomeBackPacks, "Welcome Back Packs", "NewShopTabWelcomeBack", true},
+    {StoreTab::Featured, "Featured", "NewShopTabFeatured", true, "Featured"},
+    {StoreTab::Promos, "Promos", "NewShopTabPromos", true, "Promos"},
+    {StoreTab::ChainPromo, "Chain Promo", "NewShopTabChainPromo", true, "ChainPromo"},
+    {StoreTab::Event, "Event", "NewShopTabEventRecharge", true, "GoldRush"},
+    {StoreTab::ConversionPath, "Conversion Path", "NewShopTabConversionPath", true, "ConversionPath"},
+    {StoreTab::DailyDeals, "Daily Deals", "NewShopTabDailyDeals", true, "Daily Deals"},
+    {StoreTab::Subscriptions, "Subscriptions", "NewShopTabSubscriptions", true,
+     "Auto Renewable Subscriptions"},
+    {StoreTab::PermanentEvents, "Permanent Events", "Permanent Events", false, "Permanent Events"},
+    {StoreTab::ResourcesGoldPacks, "Resources & Gold Packs", "Resources & Gold Packs", false,
+     "Resources & Gold Packs"},
+    {StoreTab::MidweekMadness, "Midweek Madness", "NewShopTabMidweekMadness", true, "Midweek Madness"},
+    {StoreTab::VIP, "VIP", "NewShopTabVIP", true, "VIP"},
+    {StoreTab::BeginnerPacks, "Beginner Packs", "NewShopTabBeginnerDeals", true, "Beginner Packs"},
+    {StoreTab::WelcomeBackPacks, "Welcome Back Packs", "NewShopTabWelcomeBack", true, "Welcome Back Packs"},
 };
 
 struct SubSectionEntry {
@@ -99,21 +103,25 @@ struct SubSectionEntry {
     bool captionIsTerm;
     StoreSection section;
     UIWindowStore::SectionList::Kind kind = UIWindowStore::SectionList::Kind::Plain;
+    const char* sectionName = "";
 };
 
 std::vector<SubSectionEntry> SubSectionsOf(StoreTab tab) {
     using Kind = UIWindowStore::SectionList::Kind;
     if (tab == StoreTab::ResourcesGoldPacks)
-        return {{"Gold Packs", "NewShopTabGoldPacks", true, StoreSection::GoldPacks, Kind::GoldPacks},
-                {"Resources", "NewShopTabResources", true, StoreSection::Resources, Kind::Resources},
-                {"Subscriptions", "NewShopTabSubscriptions", true, StoreSection::Subscriptions,
-                 Kind::SubscriptionsList}};
-    if (tab == StoreTab::PermanentEvents)
         return {
-            {"Growth Capital", "CityGrowthPack20Title", true, StoreSection::Promos, Kind::GrowthFund},
-            {"Monster Growth", "MonsterProgressPack20Title", true, StoreSection::Promos,
-             Kind::MonsterGrowthFund},
-            {"Resource Trove", "Resource Trove", false, StoreSection::ResourceTrove, Kind::ResourceTrove}};
+            {"Gold Packs", "NewShopTabGoldPacks", true, StoreSection::GoldPacks, Kind::GoldPacks,
+             "Gold Packs"},
+            {"Resources", "NewShopTabResources", true, StoreSection::Resources, Kind::Resources, "Resources"},
+            {"Subscriptions", "NewShopTabSubscriptions", true, StoreSection::Subscriptions,
+             Kind::SubscriptionsList, "Subscriptions"}};
+    if (tab == StoreTab::PermanentEvents)
+        return {{"Growth Capital", "CityGrowthPack20Title", true, StoreSection::Promos, Kind::GrowthFund,
+                 "GrowthCapital"},
+                {"Monster Growth", "MonsterProgressPack20Title", true, StoreSection::Promos,
+                 Kind::MonsterGrowthFund, "MonsterGrowth"},
+                {"Resource Trove", "Resource Trove", false, StoreSection::ResourceTrove, Kind::ResourceTrove,
+                 "ResourceTrove"}};
     return {};
 }
 
@@ -167,7 +175,7 @@ bool KeepsGradient(StoreTab tab) {
 
 std::string SectionNameOf(StoreTab tab) {
     for (const TabEntry& entry : kTabs) {
-        if (entry.tab == tab) return entry.name;
+        if (entry.tab == tab) return entry.sectionName;
     }
     return {};
 }
@@ -213,6 +221,15 @@ void UIWindowStore::HideTab(StoreTab storeTab) {
     }
 }
 
+void UIWindowStore::LogSection(const std::string& sectionName) {
+    if (GameManager* controller = GameManager::Instance())
+        controller->LogMetric("store", JsonObject{{"tab", sectionName}});
+}
+
+void UIWindowStore::SetLoadingIndicator(bool isVisible) {
+    views::Show(_loadingIndicator, isVisible);
+}
+
 void UIWindowStore::SetStoreTheme() {
     Image* background = _storeBackground.Get();
     if (background == nullptr) return;
@@ -232,7 +249,10 @@ void UIWindowStore::OnShow() {
     for (auto& [tab, display] : _storeTabs) {
         if (Toggle* toggle = display.TabButton.Get()) toggle->SetIsOn(false);
     }
-    if (MainUIView* hud = MainUIView::Find()) hud->SoftHide();
+    if (MainUIView* hud = MainUIView::Find()) {
+        hud->SoftHide();
+        hud->Widgets().SetMainGoldButtonEnabled(false);
+    }
     if (UIDrawerUseGameTokens* drawer = DrawerUseGameTokens.Get()) drawer->CloseDrawer();
     if (UISubscriptionInformation* panel = SubscriptionInformation.Get()) panel->Hide();
     if (UIComponentWebShopAuthToken* panel = WebShopTokenPanel.Get()) panel->Hide();
@@ -257,6 +277,7 @@ void UIWindowStore::OnHide() {
     if (UIDrawerUseGameTokens* drawer = DrawerUseGameTokens.Get()) drawer->CloseDrawer();
     if (UISubscriptionInformation* panel = SubscriptionInformation.Get()) panel->Hide();
     if (UIComponentWebShopAuthToken* panel = WebShopTokenPanel.Get()) panel->Hide();
+    if (MainUIView* hud = MainUIView::Find()) hud->Widgets().SetMainGoldButtonEnabled(true);
     _forcedPackId.clear();
     _forceTab = false;
 }
@@ -422,11 +443,7 @@ void UIWindowStore::ShowSection(StoreTab tab) {
         StoreTab::VIP,      StoreTab::ChainPromo, StoreTab::Event,         StoreTab::ConversionPath};
     if (std::find(std::begin(kSeenTabs), std::end(kSeenTabs), tab) != std::end(kSeenTabs))
         HideNotification(tab);
-    if (GameManager* controller = GameManager::Instance()) {
-        JsonObject parameters;
-        parameters["tab"] = SectionNameOf(tab);
-        controller->LogMetric("store", parameters);
-    }
+    LogSection(SectionNameOf(tab));
     std::vector<SectionList>& lists = _sections[tab];
     const bool subTabs = lists.size() > 1 || (!lists.empty() && lists.front().subTab.Get() != nullptr);
     views::Show(_subTabsHolder, subTabs);
@@ -463,6 +480,8 @@ bool UIWindowStore::ListShown(const SectionList& list) {
 
 void UIWindowStore::ShowSubSection(StoreTab tab, std::size_t index) {
     std::vector<SectionList>& lists = _sections[tab];
+    // A sub-section logs itself after its tab's section.
+    if (index < lists.size() && lists[index].subTab.Get() != nullptr) LogSection(lists[index].sectionName);
     for (std::size_t i = 0; i < lists.size(); ++i) {
         views::Show(lists[i].object, i == index);
         if (Toggle* sub = lists[i].subTab.Get()) sub->SetIsOnWithoutNotify(i == index);
@@ -854,6 +873,7 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
             SectionList list = makeList(subs[i].name);
             list.sections = {subs[i].section};
             list.kind = subs[i].kind;
+            list.sectionName = subs[i].sectionName;
             if (list.kind == SectionList::Kind::GrowthFund ||
                 list.kind == SectionList::Kind::MonsterGrowthFund) {
                 list.sections.clear();
@@ -902,6 +922,13 @@ SceneObject* UIWindowStore::Build(SceneObject& parent) {
         }
     }
     subTabs->SetActive(false);
+
+    // The window's loading indicator, in the middle of the sections; hidden until asked for. It
+    // takes no touches, so that what lies under it stays in reach.
+    Image* loading = Picture("Loading Indicator", root, {120, 120}, {}, "loading_spinner");
+    loading->raycastTarget = false;
+    loading->Object().SetActive(false);
+    window->_loadingIndicator = Weak<SceneObject>(&loading->Object());
 
     Button* close = MakeButton("Close", root, {110, 110}, {}, "X");
     AnchorToBottom(close->Object(), 80);

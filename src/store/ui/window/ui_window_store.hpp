@@ -86,6 +86,8 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
             ResourceTrove
         };
         std::string name;
+        // A sub-section's name in the "store" metric's "tab"; empty for a tab's only list.
+        std::string sectionName;
         std::vector<StoreSection> sections;
         bool featured = false;
         Kind kind = Kind::Plain;
@@ -138,6 +140,8 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     Weak<StoreGradient> _gradient;
     StoreGradient* Gradient() const { return _gradient.Get(); }
     Weak<SceneObject> _subTabsHolder;
+    // The window's loading indicator (SetLoadingIndicator); hidden when the window is made.
+    Weak<SceneObject> _loadingIndicator;
     bool _forceTab = false;
     StoreSection _forcedStoreSection = StoreSection::Promos;
     std::string _forcedPackId;
@@ -149,6 +153,9 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     void ShowTab(StoreTab storeTab, bool isOn);
     void HideTab(StoreTab storeTab);
     void SetCurrentTab(StoreTab tab) { CurrentTab = tab; }
+    // The "store" metric with "tab" = the shown section's name.
+    void LogSection(const std::string& sectionName);
+    void SetLoadingIndicator(bool isVisible);
     // The tab's red dot; none for a tab the window lacks.
     UIComponentRedDot* TabNotification(StoreTab tab) const;
     // The HUD's gold button checks its badge again (which stores what the shown tab's rule has

@@ -5,7 +5,10 @@
 // that sends its pushes in bursts does. Reports the pushes per second (first arrival to last handled), the
 // slowest frame step, the processor time each push takes on the main thread and on the receive thread,
 // and the worst delay from a push's arrival (before its decoding) to its event on the main thread, in
-// frames and in real time, and how often the receive thread stopped (waits for a lock, preemptions).
+// frames and in real time, and how often the receive thread stopped (waits for a lock, preemptions)
+// and the main thread lost its core. Where a push waited longer than a frame, two counts tell why:
+// the frame steps whose drain left pushes posted before the step for a later frame (the queue's
+// budget), and the pushes handled more than one frame after their arrival.
 // Each runs with the quick parse of push bodies (quick:1) and, as the baseline, with the general
 // parser alone (quick:0). The decode-only benchmark decodes the same pushes into a handler that
 // does nothing, so the difference is the cost of the hop.
@@ -159,6 +162,9 @@ void BM_PushesThroughTheMainThread(benchmark::State& state) {
     std::int64_t stepsCpuNs = 0;
     std::int64_t receiveCpuNs = 0;
     Switches receiveSwitches;
+    Switches mainSwitches;
+    std::int64_t cutDrains = 0;
+    std::int64_t latePushes = 0;
     double seconds = 0;
     // The fastest run, and the worst delay within it: a busy machine only ever slows a run down (its
     // threads preempted), so the fastest is the nearest to what the code does on a quiet one.
@@ -183,6 +189,9 @@ void BM_PushesThroughTheMainThread(benchmark::State& state) {
             appliedFrame[amount] = frame.load(std::memory_order_relaxed);
             if (++seen == count) lastHandledNs = NowNs();
         });
+        // Pushes handed to the client so far (decoded and posted), for the count of drains that left
+        // pushes posted before them for a later frame.
+        std::atomic<std::size_t> posted{0};
         std::atomic<bool> done{false};
         std::thread receiver([&] {
             const std::int64_t cpuStart = ThreadCpuNs();
@@ -195,6 +204,7 @@ void BM_PushesThroughTheMainThread(benchmark::State& state) {
                     postedNs[k] = arrivedNs;
                 }
                 connection.handler(pushes.Run(i, perRead));
+                posted.store(std::min(i + perRead, count), std::memory_order_release);
             }
             receiveCpuNs += ThreadCpuNs() - cpuStart;
             const Switches switchesEnd = ThreadSwitches();
@@ -202,24 +212,31 @@ void BM_PushesThroughTheMainThread(benchmark::State& state) {
             receiveSwitches.preemptions += switchesEnd.preemptions - switchesStart.preemptions;
             done.store(true);
         });
+        const Switches mainSwitchesStart = ThreadSwitches();
         auto next = SteadyClock::now();
         while (!done.load() || seen < count) {
             next += kFrame;
             std::this_thread::sleep_until(next);
+            const std::size_t postedBefore = posted.load(std::memory_order_acquire);
             const auto stepStart = SteadyClock::now();
             const std::int64_t stepCpuStart = ThreadCpuNs();
             engine.Step(std::chrono::duration<double>(kFrame).count());
             stepsCpuNs += ThreadCpuNs() - stepCpuStart;
+            if (seen < postedBefore) ++cutDrains;
             slowestStepNs = std::max<std::int64_t>(
                 slowestStepNs,
                 std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now() - stepStart).count());
             stepEndNs.push_back(NowNs());
             frame.store(engine.FrameCount(), std::memory_order_relaxed);
         }
+        const Switches mainSwitchesEnd = ThreadSwitches();
+        mainSwitches.waits += mainSwitchesEnd.waits - mainSwitchesStart.waits;
+        mainSwitches.preemptions += mainSwitchesEnd.preemptions - mainSwitchesStart.preemptions;
         receiver.join();
         std::int64_t runDelayFrames = 0;
         for (std::size_t i = 0; i < count; ++i) {
             runDelayFrames = std::max(runDelayFrames, appliedFrame[i] - postedFrame[i]);
+            if (appliedFrame[i] - postedFrame[i] > 1) ++latePushes;
             const auto step = static_cast<std::size_t>(appliedFrame[i] - firstFrame);
             worstDelayNs =
                 std::max(worstDelayNs, stepEndNs[std::min(step, stepEndNs.size() - 1)] - postedNs[i]);
@@ -250,6 +267,12 @@ void BM_PushesThroughTheMainThread(benchmark::State& state) {
     // How often the receive thread stopped: it waited (a lock held by the main thread) or was preempted.
     state.counters["receive_waits"] = static_cast<double>(receiveSwitches.waits) / iterations;
     state.counters["receive_preempted"] = static_cast<double>(receiveSwitches.preemptions) / iterations;
+    // How often the main thread lost its core (its waits are mostly the sleeps between frames).
+    state.counters["main_preempted"] = static_cast<double>(mainSwitches.preemptions) / iterations;
+    // Frame steps after which pushes posted before the step were still waiting (the drain's budget
+    // left them for a later frame), and the pushes handled more than one frame after their arrival.
+    state.counters["cut_drains"] = static_cast<double>(cutDrains) / iterations;
+    state.counters["late_pushes"] = static_cast<double>(latePushes) / iterations;
     state.counters["capacity_per_s"] =
         pushesRun * 1e9 / static_cast<double>(std::max(stepsCpuNs, receiveCpuNs));
     state.SetLabel("goal: >= 3M pushes/s, within 1 frame");

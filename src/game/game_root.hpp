@@ -82,8 +82,8 @@ class GameRoot final : public ApplicationPort {
   public:
     static constexpr const char* StartSceneName = "Start";
     static constexpr const char* MainSceneName = "Main";
-    // How long the main-thread queue may run in one frame: a burst of pushes spreads over frames
-    // instead of stretching one.
+    // The main thread's processor time the main-thread queue may take in one frame (twice that in
+    // real time at most): a burst of pushes spreads over frames instead of stretching one.
     static constexpr std::chrono::milliseconds QueueBudgetPerFrame{8};
 
     GameRoot(Engine& engine, GameRootOptions options);

@@ -91,6 +91,64 @@ TEST_F(MainThreadQueueTest, ADrainStopsWhenItsBudgetIsSpentAndTheRestRunFirstNex
     engine_.MainThread().SetDrainBudget(std::chrono::nanoseconds{0});
 }
 
+TEST_F(MainThreadQueueTest, TheBudgetLeavesOnlyWhatWasPostedSinceTheLastFrameEndedAndThatOnlyOnce) {
+    // A clock that advances 1 ms at every reading: a drain's budget lets 32 closures run.
+    auto now = std::make_shared<std::chrono::steady_clock::time_point>();
+    engine_.MainThread().SetDrainBudget(std::chrono::milliseconds(4),
+                                        [now] { return *now += std::chrono::milliseconds(1); });
+    std::vector<int> ran;
+    const auto post = [&](int first, int last) {
+        for (int i = first; i < last; ++i) engine_.MainThread().Post([&ran, i] { ran.push_back(i); });
+    };
+    // 40 posted during frame 1 (by a closure it runs), 40 between frames 1 and 2.
+    engine_.MainThread().Post([&] { post(0, 40); });
+    engine_.Step(0.1);
+    EXPECT_TRUE(ran.empty());
+    post(40, 80);
+    // Frame 2 runs the 40 of frame 1 whatever the budget, then the budget's share of the others.
+    engine_.Step(0.1);
+    ASSERT_EQ(ran.size(), 64u);
+    // Frame 3 runs what frame 2 left whatever the budget, then the budget's share of what came since.
+    post(80, 200);
+    engine_.Step(0.1);
+    ASSERT_EQ(ran.size(), 104u);
+    engine_.MainThread().SetDrainBudget(std::chrono::nanoseconds{0});
+    engine_.Step(0.1);
+    std::vector<int> expected(200);
+    for (int i = 0; i < 200; ++i) expected[static_cast<std::size_t>(i)] = i;
+    EXPECT_EQ(ran, expected);
+}
+
+TEST_F(MainThreadQueueTest, ABudgetIsProcessorTimeSoADrainWhoseThreadLostItsCoreRunsOnUpToTwiceItInRealTime) {
+    // Real time advances 1 ms at every reading; the thread's processor time follows it at a pace:
+    // all of it (the thread kept its core), three quarters, none (it lost its core all along).
+    struct Case {
+        double pace;
+        std::size_t ran;
+    };
+    for (const Case c : {Case{1.0, 32}, Case{0.75, 48}, Case{0.0, 64}}) {
+        SCOPED_TRACE(c.pace);
+        auto real = std::make_shared<std::chrono::steady_clock::time_point>();
+        const auto origin = *real;
+        engine_.MainThread().SetDrainBudget(
+            std::chrono::milliseconds(4), [real] { return *real += std::chrono::milliseconds(1); },
+            [real, origin, pace = c.pace] {
+                return std::chrono::duration_cast<std::chrono::nanoseconds>((*real - origin) * pace);
+            });
+        std::vector<int> ran;
+        for (int i = 0; i < 100; ++i) engine_.MainThread().Post([&ran, i] { ran.push_back(i); });
+        engine_.Step(0.1);
+        // The real-time clock is read at the start and after every 8 closures; the processor clock
+        // once the real-time deadline is reached.
+        EXPECT_EQ(ran.size(), c.ran);
+        EXPECT_EQ(engine_.MainThread().Pending(), 100 - c.ran);
+        engine_.MainThread().SetDrainBudget(std::chrono::nanoseconds{0});
+        engine_.Step(0.1);
+        EXPECT_EQ(ran.size(), 100u);
+        for (int i = 0; i < 100; ++i) ASSERT_EQ(ran[static_cast<std::size_t>(i)], i);
+    }
+}
+
 TEST_F(MainThreadQueueTest, EachClosureIsFreedRightAfterItRuns) {
     auto first = std::make_shared<int>(1);
     std::weak_ptr<int> watch = first;

@@ -107,6 +107,7 @@ void Engine::Step(double dt) {
     RunDeferredDestruction();
     CompactRoutines();
     FreeDead();
+    queue_->EndFrame();
     phase_ = Phase::Idle;
 }
 

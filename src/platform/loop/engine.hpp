@@ -13,7 +13,8 @@
 //   6. routines waiting for the next frame, for game or real seconds or for a predicate;
 //   7. LateUpdate;
 //   8. routines waiting for the end of the frame;
-//   9. deferred destruction (Destroy), then the memory of everything destroyed is freed.
+//   9. deferred destruction (Destroy), then the memory of everything destroyed is freed; the
+//      main-thread queue learns that the frame has ended.
 //
 // Main thread only, except MainThread()/MainThreadShared(), whose queue any thread may post to.
 #pragma once

@@ -2,6 +2,8 @@
 
 #include "platform/log/log.hpp"
 
+#include <time.h>
+
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -12,6 +14,8 @@ namespace {
 // The budget is looked at every this many closures: reading the clock costs about as much as a
 // small closure.
 constexpr std::size_t kClosuresPerClockRead = 8;
+// A drain runs at most this many budgets in real time, however little processor time it had.
+constexpr int kRealTimeBudgets = 2;
 // Emptied chunks kept for reuse when the queue is quiet. While a burst lasts, as many are kept as
 // the last drain emptied (up to kBurstSpareChunks), so the posting thread reuses them instead of
 // taking fresh memory (and its page faults) for each chunk; a drain that empties at most
@@ -105,21 +109,59 @@ std::size_t MainThreadQueue::Pending() const {
     return pendingCount_ + carried_.load(std::memory_order_relaxed);
 }
 
-void MainThreadQueue::SetDrainBudget(std::chrono::nanoseconds budget, Clock clock) {
+void MainThreadQueue::SetDrainBudget(std::chrono::nanoseconds budget, Clock clock, ProcessorClock processor) {
     budget_ = budget.count() > 0 ? budget : std::chrono::nanoseconds{0};
     clock_ = std::move(clock);
+    processor_ = std::move(processor);
 }
 
 std::chrono::steady_clock::time_point MainThreadQueue::Now() const {
     return clock_ ? clock_() : std::chrono::steady_clock::now();
 }
 
+std::chrono::nanoseconds MainThreadQueue::ProcessorNow() const {
+    if (processor_) return processor_();
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+bool MainThreadQueue::BudgetSpent(std::chrono::steady_clock::time_point start,
+                                  std::chrono::nanoseconds processorStart,
+                                  std::chrono::steady_clock::time_point now,
+                                  std::chrono::steady_clock::time_point& deadline) const {
+    // A given real-time clock without a processor clock: the budget is real time alone.
+    if (processorStart.count() < 0) return true;
+    const auto limit = start + kRealTimeBudgets * budget_;
+    if (now >= limit) return true;
+    // The processor clock is read only here, once the real-time deadline is reached: reading it
+    // costs far more than reading the real-time clock.
+    const std::chrono::nanoseconds used = ProcessorNow() - processorStart;
+    if (used >= budget_) return true;
+    // The thread lost its core for part of the time: it goes on for the rest of its budget.
+    deadline = std::min(limit, now + (budget_ - used));
+    return false;
+}
+
+void MainThreadQueue::EndFrame() {
+    std::lock_guard lock(mutex_);
+    postedByFrameEnd_ = pendingCount_;
+}
+
 std::size_t MainThreadQueue::Drain() {
     if (draining_) return 0;
     draining_ = true;
     const bool budgeted = budget_.count() > 0;
-    const auto deadline = budgeted ? Now() + budget_ : std::chrono::steady_clock::time_point::max();
+    const auto start = budgeted ? Now() : std::chrono::steady_clock::time_point();
+    auto deadline = budgeted ? start + budget_ : std::chrono::steady_clock::time_point::max();
+    // Given a real-time clock alone, the thread counts as never losing its core.
+    const bool byProcessor = budgeted && !(clock_ && !processor_);
+    // Read at the first closure, so that a frame with nothing to run costs no read of it.
+    std::chrono::nanoseconds processorStart{-1};
     std::size_t ran = 0;
+    // The closures this drain runs whatever the budget: those the last one left, then those posted
+    // before the last frame ended.
+    std::size_t mustRun = carried_.load(std::memory_order_relaxed);
     bool tookPosted = false;
     bool spent = false;
     while (!spent) {
@@ -139,7 +181,9 @@ std::size_t MainThreadQueue::Drain() {
             tookPosted = true;
             running_.swap(pending_);
             carried_.store(pendingCount_, std::memory_order_relaxed);
+            mustRun += postedByFrameEnd_;
             pendingCount_ = 0;
+            postedByFrameEnd_ = 0;
             // A drain that takes little ends a burst: the extra spares are freed with `emptied`,
             // outside the lock.
             if (running_.size() <= kQuietChunks) {
@@ -151,6 +195,7 @@ std::size_t MainThreadQueue::Drain() {
             if (running_.empty()) break;
         }
         Chunk& chunk = *running_[chunk_];
+        if (byProcessor && processorStart.count() < 0 && next_ < chunk.count) processorStart = ProcessorNow();
         while (next_ < chunk.count) {
             Task& task = chunk.tasks[next_];
             ++next_;
@@ -163,9 +208,12 @@ std::size_t MainThreadQueue::Drain() {
             }
             task = Task();  // destroyed right after it has run
             ++ran;
-            if (budgeted && ran % kClosuresPerClockRead == 0 && Now() >= deadline) {
-                spent = true;
-                break;
+            if (budgeted && ran >= mustRun && ran % kClosuresPerClockRead == 0) {
+                if (const auto now = Now();
+                    now >= deadline && BudgetSpent(start, processorStart, now, deadline)) {
+                    spent = true;
+                    break;
+                }
             }
         }
         if (next_ == chunk.count) {

@@ -9,6 +9,14 @@
 //   one midway); the rest run first in the next drain, still in posting order. A burst of posts then
 //   spreads over frames instead of stretching one. Without a budget (the default) a drain runs all
 //   that was posted before it.
+// - The budget only ever leaves for later what was posted since the last frame ended (EndFrame):
+//   what was posted before, and what an earlier drain left, runs in the next drain whatever the
+//   budget. So no closure waits through more than one whole frame, and the budget spreads a burst
+//   over the frames that follow it without letting a backlog grow frame after frame.
+// - The budget is the main thread's own processor time: a drain whose thread loses its core for a
+//   while (the system runs other work) still gets its budget's worth of work done, so the time lost
+//   does not push closures into a later frame. Real time bounds it too: a drain never runs past
+//   twice its budget, so a frame that lost much of its time still ends.
 // - A thread that posts many closures in one go (the receive thread, for what one read brings)
 //   opens a Batch: its first post to a queue is handed over at once, the later ones are gathered and
 //   handed over when the batch ends, under one lock for all of them. The thread's own order holds,
@@ -106,6 +114,8 @@ class MainThreadQueue : public std::enable_shared_from_this<MainThreadQueue> {
   public:
     using Task = MainThreadTask;
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    // The processor time the calling thread has spent so far.
+    using ProcessorClock = std::function<std::chrono::nanoseconds()>;
 
     // Gathers the calling thread's posts while it lives (see the points of attention); batches
     // nest, and the outermost one hands over. Only a queue owned through a shared pointer gathers;
@@ -123,10 +133,16 @@ class MainThreadQueue : public std::enable_shared_from_this<MainThreadQueue> {
     // Closures posted and not yet run (any thread; exact on the main thread between drains).
     std::size_t Pending() const;
 
-    // Main thread: the time one drain may spend (zero: no limit), read from `clock` (the steady
-    // clock when none is given).
-    void SetDrainBudget(std::chrono::nanoseconds budget, Clock clock = {});
+    // Main thread: the processor time one drain may spend (zero: no limit; see the points of
+    // attention). Real time is read from `clock` (the steady clock when none is given), processor
+    // time from `processor` (the thread's own when none is given; when only `clock` is given, the
+    // thread counts as never losing its core, and the budget is real time alone).
+    void SetDrainBudget(std::chrono::nanoseconds budget, Clock clock = {}, ProcessorClock processor = {});
     std::chrono::nanoseconds DrainBudget() const { return budget_; }
+
+    // Main thread: the frame has ended (the frame loop calls it last); what was posted so far runs in
+    // the next drain whatever the budget.
+    void EndFrame();
 
     // Main thread: runs what was posted before the call (within the budget); a closure that throws
     // is logged and the rest still run. Returns how many ran; a drain from inside a drained closure
@@ -145,6 +161,12 @@ class MainThreadQueue : public std::enable_shared_from_this<MainThreadQueue> {
     using Chunks = std::vector<std::unique_ptr<Chunk>>;
 
     std::chrono::steady_clock::time_point Now() const;
+    std::chrono::nanoseconds ProcessorNow() const;
+    // Whether a drain that started at `start` (real time) and `processorStart` and reached its
+    // deadline at `now` has spent its budget; if not, moves `deadline` to when it may have.
+    bool BudgetSpent(std::chrono::steady_clock::time_point start, std::chrono::nanoseconds processorStart,
+                     std::chrono::steady_clock::time_point now,
+                     std::chrono::steady_clock::time_point& deadline) const;
     // Under the lock: an empty chunk, from the spares when there is one.
     std::unique_ptr<Chunk> NewChunk();
     // Under the lock: `task` after the last one posted.
@@ -156,6 +178,7 @@ class MainThreadQueue : public std::enable_shared_from_this<MainThreadQueue> {
     Chunks pending_;  // posted, oldest first; the last one is being filled
     Chunks spare_;    // emptied chunks for reuse, a few at most
     std::size_t pendingCount_ = 0;
+    std::size_t postedByFrameEnd_ = 0;  // the first of pending_ that were posted before EndFrame
     // Main thread only: what one drain took, and how far it ran.
     Chunks running_;
     std::size_t chunk_ = 0;                // the chunk of running_ being run
@@ -164,6 +187,7 @@ class MainThreadQueue : public std::enable_shared_from_this<MainThreadQueue> {
     bool draining_ = false;
     std::chrono::nanoseconds budget_{0};
     Clock clock_;
+    ProcessorClock processor_;
 };
 
 }  // namespace bluegray

@@ -6,10 +6,19 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include "allocation_counter.hpp"
+#include "model/state/texts.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/tween.hpp"
 #include "stopwatch.hpp"
 
 namespace bluegray::bench {
@@ -28,6 +37,42 @@ inline void TimeEngineSeconds(benchmark::State& state, ScopedTestClock& clock, E
     const double elapsed = SecondsSince(started);
     state.counters["allocsPerTick"] = static_cast<double>(Allocations() - before) / seconds;
     state.counters["usPerTick"] = elapsed * 1e6 / seconds;
+}
+
+// The countdown benchmarks' terms: "TimeLeft" reads "Time left", any other term its key.
+inline std::string CountdownTerm(std::string_view key, bool) {
+    if (key == "TimeLeft") return "Time left";
+    return std::string(key);
+}
+
+// A countdown's `seconds` one-second ticks: each iteration makes an engine and a full-screen canvas
+// named `canvasName` on a test clock at 2026-12-28 10:00 UTC, lets `show` put the widget with the
+// countdown on it and give back its time-left text, steps one frame and times the seconds. When
+// `counting`, a text that never changed skips the run with an error.
+inline void TimeCountdownSeconds(benchmark::State& state, const char* canvasName, int seconds, bool counting,
+                                 const std::function<Text*(SceneObject& canvas)>& show) {
+    texts::SetTermLookup(&CountdownTerm);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ScopedTestClock clock(UtcDateTime(2026, 12, 28, 10));
+        auto engine = std::make_unique<Engine>();
+        SceneObject* canvas = SceneObject::Create(canvasName);
+        canvas->AddComponent<RectTransform>();
+        canvas->AddComponent<Canvas>()->FitScreen({1080, 1920});
+        Text* timeLeft = show(*canvas);
+        engine->Step(1.0);
+        const std::string first = timeLeft->text;
+        TimeEngineSeconds(state, clock, *engine, seconds);
+        const bool wrote = timeLeft->text != first;
+        engine.reset();
+        TweenRunner::Instance().Clear();
+        if (counting && !wrote) {
+            state.SkipWithError("the countdown wrote nothing");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    texts::SetTermLookup({});
 }
 
 }  // namespace bluegray::bench

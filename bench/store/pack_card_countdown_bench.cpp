@@ -7,19 +7,12 @@
 
 #include <chrono>
 #include <memory>
-#include <string>
-#include <string_view>
 
 #include "../engine_seconds.hpp"
 #include "model/state/store_records.hpp"
-#include "model/state/texts.hpp"
 #include "platform/clock/clock.hpp"
-#include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
-#include "platform/widgets/controls.hpp"
-#include "platform/widgets/rect_transform.hpp"
-#include "platform/widgets/tween.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
 
 namespace bluegray {
@@ -27,22 +20,10 @@ namespace {
 
 constexpr int kTicks = 10'000;
 
-std::string BenchTerm(std::string_view key, bool) {
-    if (key == "TimeLeft") return "Time left";
-    return std::string(key);
-}
-
 // Runs `kTicks` one-second frames with a card filled with a pack ending `endsIn` from the start.
 void RunTicks(benchmark::State& state, std::chrono::seconds endsIn) {
-    texts::SetTermLookup(&BenchTerm);
-    for (auto _ : state) {
-        state.PauseTiming();
-        ScopedTestClock clock(UtcDateTime(2026, 12, 28, 10));
-        auto engine = std::make_unique<Engine>();
-        SceneObject* canvas = SceneObject::Create("Canvas");
-        canvas->AddComponent<RectTransform>();
-        canvas->AddComponent<Canvas>()->FitScreen({1080, 1920});
-        UIComponentStorePack* card = UIComponentStorePack::Build(*canvas, "Card", 0);
+    bench::TimeCountdownSeconds(state, "Canvas", kTicks, endsIn.count() > 0, [endsIn](SceneObject& canvas) {
+        UIComponentStorePack* card = UIComponentStorePack::Build(canvas, "Card", 0);
         auto pack = std::make_shared<IAPStoreProduct>();
         pack->ProductId = "bg.promo.spring";
         pack->ProductBackEndId = "20";
@@ -50,22 +31,9 @@ void RunTicks(benchmark::State& state, std::chrono::seconds endsIn) {
         pack->HasTimer = true;
         pack->EndDate = Clock::ServerNow() + endsIn;
         card->SetProduct(pack);
-        engine->Step(1.0);
-        const std::string first = card->_timeLeft->text;
-        bench::TimeEngineSeconds(state, clock, *engine, kTicks);
-        const bool counting = endsIn.count() > 0;
-        const bool wrote = card->_timeLeft->text != first;
-        engine.reset();
-        TweenRunner::Instance().Clear();
-        if (counting && !wrote) {
-            state.SkipWithError("the countdown wrote nothing");
-            break;
-        }
-        state.ResumeTiming();
-    }
-    texts::SetTermLookup({});
+        return card->_timeLeft.Get();
+    });
 }
-
 void BM_StorePackCardCountdownTick(benchmark::State& state) {
     RunTicks(state, std::chrono::hours(5));
 }

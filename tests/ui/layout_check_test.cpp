@@ -103,6 +103,21 @@ TEST_F(LayoutCheckTest, EachBrokenRuleIsFoundOnItsWidget) {
              MakeRect("Badge", &w, {400, 200})->AddComponent<Image>()->color = Color{0.5f, 0.2f, 0.2f, 1};
          },
          {"Use covered", "Text covered"}},
+        {"an opaque picture of the same window drawn over a text",
+         [](SceneObject& w) {
+             Caption(&w, {300, 60}, {}, "Farm")->Object().SetName("Name");
+             MakeRect("Figure", &w, {400, 200})->AddComponent<Image>()->color = Color{0.5f, 0.2f, 0.2f, 1};
+         },
+         {"Name covered"}},
+        {"a walking figure passing over a text (a part of it drawn there) is no fault",
+         [](SceneObject& w) {
+             Caption(&w, {300, 60}, {}, "Farm")->Object().SetName("Name");
+             SceneObject* figure = MakeRect("Figure", &w, {400, 200});
+             figure->SetTag(LayoutCheck::kWalkerTag);
+             MakeRect("Marker", figure, {400, 200})->AddComponent<Image>()->color =
+                 Color{0.5f, 0.2f, 0.2f, 1};
+         },
+         {}},
         {"white text on a white picture",
          [](SceneObject& w) {
              SceneObject* card = MakeRect("Card", &w, {600, 200});

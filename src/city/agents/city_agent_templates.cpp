@@ -11,6 +11,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/core/layout_check.hpp"
 #include "ui/widgets/ui_image_animator.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -34,6 +35,8 @@ Agent* MakeFigure(const std::string& name, SceneObject* spawnPoint, Vector3 at) 
     views::NameUniquely(*object, name);
     // Built inactive: every reference is in place before the figure wakes.
     object->SetActive(false);
+    // It walks over the tiles' names and moves on: the layout check does not count it as covering.
+    object->SetTag(LayoutCheck::kWalkerTag);
     RectTransform* rect = object->AddComponent<RectTransform>();
     rect->sizeDelta = TemplateLocalSize(spawnPoint, FigureSize);
     rect->SetPosition(at);

@@ -129,6 +129,14 @@ bool IsSelfOrBelow(const SceneObject* candidate, const SceneObject& root) {
     return false;
 }
 
+// Whether `object` is, or is a part of, a walking figure (LayoutCheck::kWalkerTag).
+bool IsPartOfWalker(const SceneObject& object) {
+    for (const SceneObject* at = &object; at != nullptr; at = at->Parent()) {
+        if (at->CompareTag(LayoutCheck::kWalkerTag)) return true;
+    }
+    return false;
+}
+
 bool IsWidgetControl(const SceneObject& object) {
     return !object.GetComponents<WidgetClickReceiver>().empty();
 }
@@ -738,6 +746,7 @@ class Checker {
                 continue;
             const SceneObject& cover = command.source->Object();
             if (IsSelfOrBelow(&cover, object)) continue;  // its own parts
+            if (IsPartOfWalker(cover)) continue;          // passing by
             if (Apart(cover, object)) return {&cover, false};
             if (command.color.a >= 0.9f && !IsSelfOrBelow(&object, cover)) return {&cover, true};
         }

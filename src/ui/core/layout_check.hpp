@@ -6,7 +6,8 @@
 //   the others the control must lie inside the scrolled content), and a touch at its centre must
 //   reach it: another control on top, or a part of its own screen, covers it, unless what is on top
 //   is a blocker (a full-screen touch catcher) or a screen shown over the control's own.
-// - a shown text (drawn, not scrolled away, not lying under a screen or blocker drawn over it) must
+// - a shown text (drawn, not scrolled away, not lying under a screen or blocker drawn over it; a
+//   walking figure passing over it does not count) must
 //   fit its frame as the painter lays it out, lie inside the screen and its clips, stand out at
 //   least 3:1 (contrast ratio of relative luminances) against what is drawn under it, not overlap
 //   another shown text and not be a placeholder: "not SET", a term key shown instead of its text,
@@ -48,6 +49,9 @@ class LayoutCheck {
   public:
     // Contrast ratio a shown text needs against what is drawn under it.
     static constexpr float kMinContrast = 3.0f;
+    // The tag of a figure that walks about its scene (the city's passers-by): a text it passes over
+    // is not covered by it (a moment later it has walked on).
+    static constexpr const char* kWalkerTag = "Walker";
 
     // Checks everything the current engine's loaded scenes show on the screen (Screen's size).
     static std::vector<LayoutProblem> Run();

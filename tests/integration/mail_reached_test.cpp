@@ -153,7 +153,8 @@ TEST_F(WelcomeBackReachedTest, ReadNowOpensTheMailAndKeepsTheLetter) {
     ASSERT_TRUE(Loaded());
     UIModalWelcomeBack* modal = ShownLetter();
     ASSERT_NE(modal, nullptr) << "current: " << Current();
-    ASSERT_TRUE(PlayerInput::Tap(modal->showMeButton.Get()->Object()));
+    // The letter takes taps once it has come in.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(modal->showMeButton.Get()->Object()); }));
     EXPECT_TRUE(Pump([] { return Current() == mail_screens::Mail; })) << Current();
     EXPECT_FALSE(MailState().at("welcomeBackLetter").at("dismissed").as_bool());
     EXPECT_TRUE(dev.Requests(MailRequests::DismissWelcomeBackRoute).empty());
@@ -164,7 +165,8 @@ TEST_F(WelcomeBackReachedTest, ReadNowShowsTheLettersTextComposedFromItsFacts) {
     ASSERT_TRUE(Loaded());
     UIModalWelcomeBack* modal = ShownLetter();
     ASSERT_NE(modal, nullptr) << "current: " << Current();
-    ASSERT_TRUE(PlayerInput::Tap(modal->showMeButton.Get()->Object()));
+    // The letter takes taps once it has come in.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(modal->showMeButton.Get()->Object()); }));
     // The mail box opens on the letter itself: nine days away, an alliance left behind.
     UIReportComponentDescription* description = nullptr;
     ASSERT_TRUE(Pump([&] {

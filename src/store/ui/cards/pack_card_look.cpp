@@ -111,7 +111,11 @@ PackBundleLook BundleLookOf(const IAPStoreProduct& pack, const PromoPackConfig& 
 
 std::string CountdownText(std::int64_t secondsLeft) {
     if (secondsLeft <= 0) return texts::Term("ExpiredGoldGift");
-    return texts::Term("TimeLeft") + ": " + Utils::FormatTime(static_cast<double>(secondsLeft));
+    return TimeLeftPrefix() + Utils::FormatTime(static_cast<double>(secondsLeft));
+}
+
+std::string TimeLeftPrefix() {
+    return texts::Term("TimeLeft") + ": ";
 }
 
 }  // namespace bluegray::store

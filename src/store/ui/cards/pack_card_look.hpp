@@ -81,5 +81,7 @@ std::optional<PackCardStyle> StyleOf(ItemRarity rarity, bool subscription);
 std::optional<PackCardBubble> BubbleOf(const IAPStoreProduct& pack);
 // The countdown's text with `secondsLeft` left; the term "ExpiredGoldGift" once it has reached 0.
 std::string CountdownText(std::int64_t secondsLeft);
+// The countdown's text before its time ("Time left: "), as CountdownText writes it.
+std::string TimeLeftPrefix();
 
 }  // namespace bluegray::store

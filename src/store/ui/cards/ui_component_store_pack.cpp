@@ -516,7 +516,7 @@ void UIComponentStorePack::SetTimeLeftTimer() {
         return;
     }
     views::Show(_timeLeft, true);
-    timeLeftPrefix_ = texts::Term("TimeLeft") + ": ";
+    timeLeftPrefix_ = store::TimeLeftPrefix();
     timer_ = Interval(
         1, [this](std::int64_t) { Tick(); }, TimerOptions{TimeMode::Unscaled, true, &Object(), true});
 }
@@ -525,8 +525,8 @@ void UIComponentStorePack::Tick() {
     if (!_currentProduct) return;
     const std::int32_t left = store::IAPStoreProductExtensions::GetTimeLeft(*_currentProduct);
     if (left > 0) {
-        // Written into the label's own text, whose room the first tick made: a tick allocates
-        // nothing (the same text as store::CountdownText).
+        // CountdownText's text, written into the label's own text, whose room the first tick
+        // made: a tick allocates nothing.
         if (Text* label = _timeLeft.Get()) {
             label->text.assign(timeLeftPrefix_);
             label->text += Utils::FormatTime(static_cast<double>(left));

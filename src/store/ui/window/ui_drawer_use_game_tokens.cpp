@@ -95,7 +95,6 @@ void UIDrawerUseGameTokens::CloseDrawer() {
     const bool shown = Object().ActiveSelf();
     Object().SetActive(false);
     const std::shared_ptr<IAPStoreProduct> pack = std::move(_pack);
-    _pack.reset();
     if (shown && pack) store::PackPurchase::Restore(pack);
 }
 

@@ -51,6 +51,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace bluegray::integration {
@@ -351,17 +352,25 @@ TEST_F(ReinforceWindowsTapsTest, AWondersReinforcementsAreListedFromItsPopup) {
     ASSERT_TRUE(CityShown());
     ASSERT_TRUE(Pump([] { return Localization::Instance().Has("WonderReinforcementsTitle"); }));
     ASSERT_TRUE(ToTheMap());
-    // The kingdom's main wonder, held by the player's alliance, which the player drags the map to.
+    // The kingdom's main wonder, which the player drags the map to. Once the map holds the server's
+    // record of its area, the server pushes that the player's alliance holds it (a push that came
+    // before the area's records would be replaced by them).
+    ASSERT_TRUE(PanMapTo(*engine, {6400, 512}));
+    WorldTile* tile = nullptr;
+    // The wonder's record on its tile, once the tile holds one.
+    const auto wonder = [&tile]() -> std::shared_ptr<WonderCacheResource> {
+        tile = KingdomGridHandler::GetWorldTile({6400, 512});
+        if (tile == nullptr || tile->GetTileType() != tile_looks::TileType::Wonder) return nullptr;
+        return std::dynamic_pointer_cast<WonderCacheResource>(tile->cacheResource);
+    };
+    ASSERT_TRUE(Pump([&] { return wonder() != nullptr; }));
     dev.Push("onRefreshTile", boost::json::parse(R"({"wonder": {"x": 6400, "y": 512, "type": 1,
                  "status": "contested", "expireAt": "2030-01-01T00:00:00.000Z", "kingId": 1001, "name": "Commander",
                  "allianceId": 77, "allianceAcronym": "BGR", "allianceName": "Blue Gray Riders"}})")
                                   .as_object());
-    ASSERT_TRUE(PanMapTo(*engine, {6400, 512}));
-    WorldTile* tile = nullptr;
     ASSERT_TRUE(Pump([&] {
-        return (tile = KingdomGridHandler::GetWorldTile({6400, 512})) != nullptr && tile->cacheResource &&
-               tile->GetTileType() == tile_looks::TileType::Wonder &&
-               std::dynamic_pointer_cast<WonderCacheResource>(tile->cacheResource)->AllianceID == 77;
+        const auto record = wonder();
+        return record != nullptr && record->AllianceID == 77;
     }));
     // The wonder's art stands over its tile: the map hands the touch to the wonder's collider, once the
     // tile has settled where the finger goes (a march figure passing over it takes a tap: tap again).

@@ -9,6 +9,7 @@
 // it is gone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -151,9 +152,16 @@ TEST_F(StoreFullscreenPackTapsTest, AShowOncePackAsksBeforeClosingAndStaysGoneOn
         [] { return Current() == nullptr || Current()->Object().Name() != UIWindowStore::kScreenName; }));
     ASSERT_TRUE(OpenStore());
 
-    // Accepted: the id is kept and the server offers the pack no more.
+    // Accepted: the server offers the pack no more. The reply keeps the id until the store reads
+    // offers without the pack, which then lets the mark go: the push of the offers may come before
+    // the reply or after it, so the mark is only ever the pack's own.
     ASSERT_TRUE(CloseAndAnswer(false));
-    ASSERT_TRUE(Pump([] { return Settings::Instance().GetInt("PROMO_PACK_SEEN", -1) == 64; }));
+    ASSERT_TRUE(Pump([] {
+        const auto& packs = Game::Instance().m_InAppPurchaseStoreItems;
+        return std::none_of(packs.begin(), packs.end(),
+                            [](const auto& pack) { return pack && pack->ProductBackEndId == "64"; });
+    }));
+    EXPECT_EQ(Settings::Instance().GetInt("PROMO_PACK_SEEN", 64), 64);
     EXPECT_EQ(boost::json::serialize(dev.Requests(UIFullscreenFeaturedStorePack::kSeenRoute).back()),
               R"({"packId":64})");
     EXPECT_FALSE(Overlay()->IsVisible);

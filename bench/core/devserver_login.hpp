@@ -231,9 +231,15 @@ inline LoginTimes LogIn(const Server& server, const std::function<void(Engine&)>
     Subscription gate = root.Session().ConfigData.Subscribe([&](const ConfigDocument& config) {
         if (!config.IsNone() && !gateDone) gateDone = SteadyClock::now();
     });
+    // Frames follow each other as fast as the machine allows, each stepped by the real time since
+    // the one before, as the program steps them: a wait the game's start sets in seconds lasts that
+    // long, while a wait of some frames costs only those frames' work.
     const auto deadline = SteadyClock::now() + std::chrono::seconds(30);
+    auto last = SteadyClock::now();
     while (!(report.Loaded() && report.Time().postInit) && SteadyClock::now() < deadline) {
-        engine.Step(0.001);
+        const auto now = SteadyClock::now();
+        engine.Step(std::chrono::duration<double>(now - last).count());
+        last = now;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     if (!report.Loaded() || !report.Time().postInit)

@@ -185,6 +185,37 @@ TEST_F(ScreenManagerTest, HideAllAndShowOfTheCurrentScreenKeepsItAndClosesTheRes
     EXPECT_FALSE(Screen("N2")->Object().ActiveSelf());
 }
 
+// A forced show after a hide-and-show within one tick ends as it would with a tick between them:
+// the screen asked for in the end is queued first and the later show is ordered against it.
+TEST_F(ScreenManagerTest, AShowAfterAHideAndShowWithinOneTickIsOrderedWithIt) {
+    struct Case {
+        std::function<void()> hideAndShow;
+        std::string shown;
+        std::string queue;
+        std::string current;
+    };
+    const std::vector<Case> cases{
+        {[&] { manager_->HideAllAndShow("N1"); }, "P1", "N1,P1", "P1"},
+        {[&] { manager_->HideAllAndShow("N1"); }, "N2", "N1,N2", "N2"},
+        {[&] { manager_->HideAndShow("N2"); }, "P1", "N2,P1", "P1"},
+        {[&] { manager_->HideAllAndShow("P1"); }, "N2", "N2,P1", "P1"},
+    };
+    for (const Case& c : cases) {
+        manager_->ShowScreen("N1", true);
+        Tick();
+        ASSERT_EQ(CurrentName(), "N1");
+        c.hideAndShow();
+        manager_->ShowScreen(c.shown, true);
+        Tick();
+        EXPECT_EQ(Names(), c.queue) << c.shown;
+        EXPECT_EQ(CurrentName(), c.current) << c.shown;
+        EXPECT_TRUE(Screen(c.current)->Object().ActiveSelf()) << c.shown;
+        manager_->HideAll();
+        Tick();
+        EXPECT_EQ(CurrentName(), "<none>");
+    }
+}
+
 TEST_F(ScreenManagerTest, WhenTheLastScreenGoesNoScreenIsCurrentAndTheCanvasLayerIsClosed) {
     // The input layering blocks the widget layer while a canvas screen is current.
     SceneObject* blocker = SceneObject::Create("Widget Blocker");

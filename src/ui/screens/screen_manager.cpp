@@ -134,6 +134,14 @@ BaseScreen* ScreenManager::ShowScreen(BaseScreen* screen, bool force) {
     if (screen == current) return current;
     if (!force && (screenQueueDirty || (!screenQueue.empty() && screenQueue.back().Get() == screen)))
         return screen;
+    // A screen that a hide-and-show asked for before this show joins the queue now, as it was
+    // asked for first: the tick would otherwise put it on top of this one whatever their
+    // priorities (a help popup opened from a window that HideAllAndShow keeps would lie below it).
+    if (BaseScreen* pending = screenToShowInTheEnd.Get()) {
+        Ports::Get<AnalyticsPort>().LogScreen(pending->Object().Name());
+        screenQueue.emplace_back(pending);
+        screenToShowInTheEnd.Reset();
+    }
     screenQueue.emplace_back(screen);
     InsertionSort(&screenQueue);
     if (current && static_cast<std::int32_t>(screen->layerPriority) <

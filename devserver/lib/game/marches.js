@@ -266,6 +266,22 @@ function recall(player, body) {
   };
 }
 
+// A march speed-up item on a march of the player's under way: what is left of its leg shrinks by
+// the item's "multiplier" (0.5: half as long); checked now, applied once the item is paid for.
+function speedUp(player, def, body) {
+  if (body.marchId === undefined) refuse('A march speed-up names its march');
+  const multiplier = Number(def.multiplier);
+  if (!(multiplier >= 0 && multiplier < 1)) refuse('The march speed-up has no multiplier below 1');
+  const march = player.marches.out.find((m) => number(m.id) === body.marchId);
+  if (!march) refuse(`No march ${body.marchId}`);
+  const timer = timersOf(player).get(march.id);
+  if (!timer) refuse(`March ${body.marchId} is not under way`);
+  return () => {
+    const leftTableSeconds = Math.max(0, timer.endsAt - clock.now()) / 1000 / clock.scale();
+    timers.speedUp(timer, leftTableSeconds * (1 - multiplier));
+  };
+}
+
 // {"type": "march", "name", "slot": "1".."10", "preset": {"troops", "commanderId"}}.
 const MARCH_PRESET_BODY = [
   ['type', oneOf('march')], ['name', 'string'], ['slot', 'digits'],
@@ -330,4 +346,4 @@ const routes = {
 
 // The march presets arrive on the commanders' preset route ("city.presetsHandler.save"), which
 // hands the march form to savePreset.
-module.exports = { name: 'marches', seed, initGame, snapshot, routes, recall, savePreset, resetPreset, MARCH_PRESET_BODY };
+module.exports = { name: 'marches', seed, initGame, snapshot, routes, recall, speedUp, savePreset, resetPreset, MARCH_PRESET_BODY };

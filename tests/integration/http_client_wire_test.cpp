@@ -315,14 +315,15 @@ TEST_F(HttpClientWireTest, LimitsEndARequestWhoseServerHoldsIt) {
 // certificate) is read again: the second request trusts what the file now holds, both ways.
 TEST_F(HttpClientWireTest, ACaFileChangedBetweenRequestsIsReadAgain) {
     const auto dir = std::filesystem::temp_directory_path() /
-                     ("bluegray-ca-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                      std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+                     ("bluegray-ca-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                      "-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(dir);
     const std::string other = (dir / "other.pem").string();
-    const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout '" +
-                                (dir / "other-key.pem").string() + "' -out '" + other +
-                                "' -days 1 -subj /CN=localhost -addext subjectAltName=IP:127.0.0.1 "
-                                "-addext basicConstraints=critical,CA:TRUE >/dev/null 2>&1";
+    const std::string command =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout '" +
+        (dir / "other-key.pem").string() + "' -out '" + other +
+        "' -days 1 -subj /CN=localhost -addext subjectAltName=IP:127.0.0.1 "
+        "-addext basicConstraints=critical,CA:TRUE >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string caFile = (dir / "ca.pem").string();
     const auto put = [&caFile](const std::string& from) {

@@ -11,7 +11,8 @@
 //
 // Points of attention:
 // - A connection that gets no answer within the time-out, or whose host cannot be reached at all,
-//   counts as Offline; a host name that does not resolve as Error. A TCP check cannot see a captive portal, so Mismatch is never reported.
+//   counts as Offline; a host name that does not resolve as Error. A TCP check cannot see a captive portal,
+//   so Mismatch is never reported.
 // - A forced re-verification first turns the status to PendingVerification. Besides, the check
 //   repeats every `recheckInterval`, so a lost or returned network is noticed without being asked.
 // - Destruction stops the worker within about 100 ms (a connect in progress is abandoned).

@@ -57,6 +57,9 @@ class Localization {
     // missing term or language.
     std::string GetIn(std::string_view key, std::string_view languageCode) const;
     bool Has(std::string_view key) const;
+    // Calls `visit` with each term's key and its text in the current language (empty when it has
+    // none), in key order.
+    void ForEachTerm(const std::function<void(std::string_view key, std::string_view text)>& visit) const;
 
     // Languages in table order.
     const std::vector<LanguageInfo>& Languages() const { return languages_; }

@@ -156,6 +156,13 @@ TEST_F(LayoutCheckTest, EachBrokenRuleIsFoundOnItsWidget) {
                  Color{0.2f, 0.6f, 0.2f, 1};
          },
          {"Missions covered"}},
+        {"a badge on a tab's corner, over the line's box above its letters, is not over them",
+         [](SceneObject& w) {
+             Caption(&w, {120, 40}, {}, "Reports")->Object().SetName("Tab");
+             MakeRect("Dot", &w, {30, 30}, {50, 25})->AddComponent<Image>()->color =
+                 Color{0.9f, 0.1f, 0.1f, 1};
+         },
+         {}},
         {"a text on its own background and on its parent's picture is not covered",
          [](SceneObject& w) {
              SceneObject* card = MakeRect("Card", &w, {600, 200});

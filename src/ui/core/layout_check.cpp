@@ -55,6 +55,8 @@ constexpr float kLargeShare = 0.25f;
 // A later fill at least this opaque hides the text beneath it.
 constexpr float kHidingAlpha = 0.5f;
 constexpr float kOpaque = 0.999f;
+// How far a line's box may stand out of the picture it lies on, in its letters' sizes.
+constexpr float kLineMargin = 0.3f;
 // How far beneath a caption its value may begin, in the caption's heights.
 constexpr float kValueLines = 2.5f;
 
@@ -826,7 +828,7 @@ class Checker {
             if (overflow) {
                 Report(object, Rule::Overflow, measure);
             } else {
-                CheckInsideItsFrame(object, ink);
+                CheckInsideItsFrame(object, ink, pixels);
             }
             if (pixels > 0 && pixels + 0.5f < LayoutCheck::kMinTextPixels) {
                 Report(object, Rule::Overflow,
@@ -920,11 +922,17 @@ class Checker {
     }
 
     // A text that lies on a picture (its middle inside it) does not reach past the picture's edges.
-    void CheckInsideItsFrame(const SceneObject& object, const Rect& ink) {
+    // A line's box holds the font's leading above the letters and its descent below them: it may
+    // stand out of the picture by a share of the letters' size (`pixels`) where the letters do not.
+    void CheckInsideItsFrame(const SceneObject& object, const Rect& ink, float pixels) {
         const std::optional<std::size_t> frame = FrameOf(object);
         if (!frame) return;
         const Rect box = Intersect(boxes_[*frame], CommandClip(list_.commands[*frame]));
-        if (IsEmpty(box) || !box.Contains(ink.center()) || Inside(ink, box)) return;
+        if (IsEmpty(box) || !box.Contains(ink.center())) return;
+        const float dy = std::max(kOverlapSlack, pixels * kLineMargin);
+        const Rect allowed{box.x - kOverlapSlack, box.y - dy, box.width + 2 * kOverlapSlack,
+                           box.height + 2 * dy};
+        if (Inside(ink, allowed)) return;
         Report(object, Rule::Overflow,
                fmt::format("its text {} runs out of its frame {} ({})", RectText(ink),
                            list_.commands[*frame].source->Object().Path(), RectText(box)));
@@ -954,9 +962,11 @@ class Checker {
             if (command.kind != DrawCommand::Kind::Fill || command.color.a < kHidingAlpha ||
                 command.source == nullptr)
                 continue;
+            // Over the letters: across the middle of the line, where a badge on a corner of a tab
+            // or a button, which meets the line's box above or below its letters, is not.
             const Rect both = Intersect(Intersect(boxes_[j], CommandClip(command)), seen);
-            if (both.width <= kOverlapSlack || both.height <= std::max(kOverlapSlack, seen.height * 0.25f))
-                continue;
+            const float middle = seen.y + seen.height / 2;
+            if (both.width <= kOverlapSlack || both.y > middle || both.y + both.height < middle) continue;
             const SceneObject& cover = command.source->Object();
             if (IsSelfOrBelow(&cover, object) || IsSelfOrBelow(&object, cover) || IsPartOfWalker(cover) ||
                 Apart(cover, object))

@@ -352,7 +352,7 @@ SceneObject* UIWindowVip::Build(SceneObject& parent) {
     const Weak<UIWindowVip> self(window);
 
     Text* title = Label("Title", root, {900, 70}, {}, 40);
-    AnchorToTop(title->Object(), 70);
+    AnchorToTop(title->Object(), -70);
     window->_selectedVipTitle = Weak<Text>(title);
     window->_myLevelHelper = Weak<UIVipMyLevelHelper>(BuildLevelPanel(root, self));
 

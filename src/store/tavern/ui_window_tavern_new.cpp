@@ -369,7 +369,7 @@ SceneObject* UIWindowTavernNew::Build(SceneObject& parent) {
 
     Text* title = Label("Title", root, {900, 70}, {}, 40);
     Localize(title, "TavernBuildingName");
-    AnchorToTop(title->Object(), 70);
+    AnchorToTop(title->Object(), -70);
 
     SceneObject* keys = MakeRect("Keys", root, {1000, 120}, {0, 700});
     Button* silver = tavern::PictureButton("Silver Key", keys, {100, 100}, {-330, 0}, "key-silver");

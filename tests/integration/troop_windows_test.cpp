@@ -120,7 +120,7 @@ TEST_F(TroopWindowsTest, TheBarracksStatsButtonOpensTheStatsModal) {
         Pump([&] { return dynamic_cast<military::UIModalTroopStats*>(screens->Current.Get()) != nullptr; }));
     auto* modal = dynamic_cast<military::UIModalTroopStats*>(screens->Current.Get());
     EXPECT_EQ(modal->ShownTroop(), TroopCatalogue::Find(1, 2));
-    EXPECT_EQ(modal->_troopName->text, TroopCatalogue::Find(1, 2)->Name.value_or(""));
+    EXPECT_EQ(modal->_troopName->text, TroopCatalogue::Find(1, 2)->Name().value_or(""));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "items/ports/items_windows.hpp"
 #include "military/city_tiles.hpp"
 #include "military/research/research_types.hpp"
@@ -53,15 +54,18 @@ std::string Kilo(std::uint64_t value) {
         static_cast<std::int64_t>(std::min<std::uint64_t>(value, 9223372036854775807ull)));
 }
 
+// The label and the value are texts of the terms table, the server's: escaped in the rich text.
 std::string Stat(const std::string& label, const char* color, const std::string& value) {
-    return label + ": <color=#" + color + ">" + value + "</color>";
+    return Utils::EscapeRichText(label) + ": <color=#" + color + ">" + Utils::EscapeRichText(value) +
+           "</color>";
 }
 
 std::string TypeNames(const std::vector<TroopComparisonData>& table, std::uint32_t type) {
     std::string names;
     for (const TroopComparisonData& entry : table) {
         if (entry.TroopType != static_cast<std::int32_t>(type)) continue;
-        for (std::int32_t id : entry.AgainstIds) names += TroopTypes::names(id);
+        // Several names read as a list: "Cavalry troops, Siege troops".
+        for (std::int32_t id : entry.AgainstIds) names += (names.empty() ? "" : ", ") + TroopTypes::names(id);
         break;
     }
     return names;

@@ -80,7 +80,6 @@ std::vector<DomainContext::Push> Pushes() {
         {"onNewMessage", &MailPushes::OnNewMessage},
         {"onNewReport", &MailPushes::OnNewReport},
         {"onRefreshUnreadMessages", &MailPushes::OnRefreshUnreadMessages},
-        {"onChatMessage", &MailPushes::OnChatMessage},
     };
 }
 

@@ -2,6 +2,7 @@
 // One process of the local game server: the master, the gate or the connector, chosen by the
 // key=value arguments devserver/start passes. Every port is on the loopback address.
 require('./lib/loopback');
+require('./lib/no_delay');
 
 const fs = require('fs');
 const path = require('path');

@@ -47,6 +47,12 @@ if (app.getServerType() !== 'master') {
   Object.assign(app.getCurServer(), entry, entry.frontend ? { frontend: String(entry.frontend) } : {});
 }
 
+// The servers' remote calls to each other ping every 30 s and count a server gone after a minute
+// without its answer (the framework's 10 s and 20 s otherwise): every process is on this machine,
+// where a closed socket tells a stopped one at once, and a machine short of memory can hold a
+// process back for longer than 20 s, which would drop a connection that is still sound.
+app.set('proxyConfig', { keepalive: 30 * 1000 });
+
 app.configure('development', 'gate|connector', () => {
   app.set('connectorConfig', {
     connector: pomelo.connectors.hybridconnector,

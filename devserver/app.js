@@ -2,6 +2,7 @@
 // One process of the local game server: the master, the gate or the connector, chosen by the
 // key=value arguments devserver/start passes. Every port is on the loopback address.
 require('./lib/loopback');
+require('./lib/no_delay');
 
 const fs = require('fs');
 const path = require('path');
@@ -45,6 +46,12 @@ if (app.getServerType() !== 'master') {
   }
   Object.assign(app.getCurServer(), entry, entry.frontend ? { frontend: String(entry.frontend) } : {});
 }
+
+// The servers' remote calls to each other ping every 30 s and count a server gone after a minute
+// without its answer (the framework's 10 s and 20 s otherwise): every process is on this machine,
+// where a closed socket tells a stopped one at once, and a machine short of memory can hold a
+// process back for longer than 20 s, which would drop a connection that is still sound.
+app.set('proxyConfig', { keepalive: 30 * 1000 });
 
 app.configure('development', 'gate|connector', () => {
   app.set('connectorConfig', {

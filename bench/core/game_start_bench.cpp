@@ -9,7 +9,11 @@
 // The game is loaded only once the routes its start asks after the init data (the rallies, beside
 // the post-init data, then the events) have answered: the bare client asks them too, in that order,
 // and wire_start_routes_ms is its time with them, ratio_start_routes the client's time beside it
-// (wire_total_ms and ratio stop at the post-init data).
+// (wire_total_ms and ratio stop at the post-init data). client_own_ms is the client's own time on
+// the critical path: its time from the start to the loaded game less the start sequence's fixed
+// wait (the loading text's pause before the main scene loads) and less the server's round trips
+// (the bare client's time with the start's routes), so that what the client itself spends between
+// the replies shows apart from what it waits for.
 // Each reader of the configuration has its time (<reader>_ms: the shared tables' loader "model",
 // then each domain) and its share of the client's total (<reader>_share), so that a domain that
 // lands can be held to its part of the goal (ratio at most 1.2).
@@ -26,6 +30,7 @@
 #include <string>
 #include <utility>
 
+#include "core/start/start_scene_manager.hpp"
 #include "devserver_login.hpp"
 
 namespace bluegray {
@@ -174,8 +179,11 @@ void BM_GameStartAgainstTheWire(benchmark::State& state) {
     wire.Report(state, "wire_", false);
     state.counters["config_MB"] = static_cast<double>(reply.ConfigBytes()) / 1e6;
     state.counters["ratio"] = client.total / wire.total;
-    state.counters["wire_start_routes_ms"] = wire.startRoutes / static_cast<double>(state.iterations());
+    const double n = static_cast<double>(state.iterations());
+    state.counters["wire_start_routes_ms"] = wire.startRoutes / n;
     state.counters["ratio_start_routes"] = client.total / wire.startRoutes;
+    const double fixedWaitsMs = StartSceneManager::LoadingTextSeconds * 1e3;
+    state.counters["client_own_ms"] = (client.total - wire.startRoutes) / n - fixedWaitsMs;
 }
 BENCHMARK(BM_GameStartAgainstTheWire)->Arg(5)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 

@@ -63,7 +63,8 @@ module.exports = {
   authRpcPort: () => intFromEnv('DEVSERVER_AUTH_RPC_PORT', 3170),
   mapRpcPort: () => intFromEnv('DEVSERVER_MAP_RPC_PORT', 3180),
   heartbeatInterval: () => intFromEnv('DEVSERVER_HEARTBEAT_INTERVAL', 3),
-  heartbeatTimeout: () => intFromEnv('DEVSERVER_HEARTBEAT_TIMEOUT', 6),
+  // Nine intervals, as the client's own limit (devserver/start says why).
+  heartbeatTimeout: () => intFromEnv('DEVSERVER_HEARTBEAT_TIMEOUT', 9 * intFromEnv('DEVSERVER_HEARTBEAT_INTERVAL', 3)),
   timerScale,
   stateDir,
 };

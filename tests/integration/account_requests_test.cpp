@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <source_location>
+
 namespace bluegray::integration {
 namespace {
 
@@ -35,8 +37,9 @@ class AccountRequestsTest : public GameRootTest {
     }
     ~AccountRequestsTest() override { report.reset(); }
     template <typename Condition>
-    bool Pump(Condition done, std::chrono::milliseconds timeout = 20s) {
-        return GameRootTest::Pump(std::move(done), timeout);
+    Waited Pump(Condition done, std::chrono::milliseconds timeout = 20s,
+                std::source_location where = std::source_location::current()) {
+        return GameRootTest::Pump(std::move(done), timeout, where);
     }
     // Runs one request routine to its end and gives its reply.
     Response Run(const std::function<Routine(Response&)>& request) {

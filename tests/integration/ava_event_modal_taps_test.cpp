@@ -205,7 +205,7 @@ TEST_F(AvAEventModalTapsTest, InTheBattleTheEventTabLeavesTheBattlefieldAfterARe
     EXPECT_EQ(tab->_battleFieldButtonText->text, "Leave battlefield");
     EXPECT_EQ(LayoutProblemsOf(UIModalAvAEventDetails::kScreenName), "");
 
-    const auto confirmLeave = [&] {
+    const auto confirmLeave = [&]() -> bool {
         if (!PlayerInput::TapIfReached(leave->Object())) return false;
         if (!Pump([] { return Popup() != nullptr && Popup()->isVisible && !Popup()->IsTransitioning(); }))
             return false;

@@ -34,10 +34,7 @@ class CityRequestsTest : public GameRootTest {
         return Pump([&] { return dev.Requests(route).size() >= count; });
     }
     // Lets replies on their way arrive and be handled.
-    void Settle() {
-        PumpUntil(
-            *engine, [] { return false; }, 500ms);
-    }
+    void Settle() { PumpFor(*engine, 500ms); }
     std::shared_ptr<Building> On(std::int32_t tile) const { return GameBuildings::Of().GetBuilding(tile); }
 };
 

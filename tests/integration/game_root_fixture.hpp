@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -108,8 +109,9 @@ class GameRootTest : public ::testing::Test {
     }
 
     template <typename Condition>
-    bool Pump(Condition done, std::chrono::milliseconds timeout = std::chrono::seconds(15)) {
-        return PumpUntil(*engine, std::move(done), timeout);
+    Waited Pump(Condition done, std::chrono::milliseconds timeout = std::chrono::seconds(15),
+                std::source_location where = std::source_location::current()) {
+        return PumpUntil(*engine, std::move(done), timeout, where);
     }
     // The server's packs on offer have arrived after the login (the fixture world offers some): a
     // test that puts a pack of its own in the list does so after them, or the server's list

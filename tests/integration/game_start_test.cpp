@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <source_location>
 #include <string>
 #include <thread>
 
@@ -42,8 +43,9 @@ class GameStartTest : public GameRootTest {
     ~GameStartTest() override { report.reset(); }
 
     template <typename Condition>
-    bool Pump(Condition done, std::chrono::milliseconds timeout = 20s) {
-        return GameRootTest::Pump(std::move(done), timeout);
+    Waited Pump(Condition done, std::chrono::milliseconds timeout = 20s,
+                std::source_location where = std::source_location::current()) {
+        return GameRootTest::Pump(std::move(done), timeout, where);
     }
     void StartGame() {
         MakeRoot();

@@ -41,10 +41,7 @@ class ResearchRequestsTest : public GameRootTest {
     bool Sent(const char* route, std::size_t count) {
         return Pump([&] { return dev.Requests(route).size() >= count; });
     }
-    void Settle() {
-        PumpUntil(
-            *engine, [] { return false; }, 500ms);
-    }
+    void Settle() { PumpFor(*engine, 500ms); }
 };
 
 TEST_F(ResearchRequestsTest, TheStartsCarryTheirBodiesAndTheTimerPushesFillAndFreeTheQueue) {

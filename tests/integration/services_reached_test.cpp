@@ -137,7 +137,7 @@ TEST_F(ServicesReachedTest, TheMetricPathDropsDisabledNamesKeepsBooleansAndOutli
     remote->CanSendTrackingEvents = false;
     AnalyticsService::Instance().Clear();
     controller.LogMetric("tapMapWonderButton", {});
-    Pump([] { return false; }, std::chrono::milliseconds(300));
+    PumpFor(*engine, std::chrono::milliseconds(300));
     remote->CanSendTrackingEvents = true;
     ASSERT_TRUE(Settled(2));
     EXPECT_TRUE(Metrics("tapMapWonderButton").empty());

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <source_location>
 
 namespace bluegray::integration {
 namespace {
@@ -115,14 +116,15 @@ class SessionLimitsTest : public ::testing::Test {
         return ZOLT::GameSwitcher::GameSwitcherSettings::Instance().ActiveServer;
     }
     template <typename Condition>
-    bool Pump(Condition done, std::chrono::milliseconds timeout = 30s) {
+    Waited Pump(Condition done, std::chrono::milliseconds timeout = 30s,
+                std::source_location where = std::source_location::current()) {
         return PumpUntil(
             *engine,
             [this, &done] {
                 clock.Level(*engine);
                 return done();
             },
-            timeout);
+            timeout, where);
     }
     bool Logged(const std::string& text) const {
         const auto records = CrashReporter::Instance().Records();

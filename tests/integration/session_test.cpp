@@ -19,6 +19,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <source_location>
 #include <thread>
 
 namespace bluegray::integration {
@@ -87,8 +88,9 @@ class SessionIntegrationTest : public ::testing::Test {
         return ZOLT::GameSwitcher::GameSwitcherSettings::Instance().ActiveServer;
     }
     template <typename Condition>
-    bool Pump(Condition done, std::chrono::milliseconds timeout = 15s) {
-        return PumpUntil(*engine, std::move(done), timeout);
+    Waited Pump(Condition done, std::chrono::milliseconds timeout = 15s,
+                std::source_location where = std::source_location::current()) {
+        return PumpUntil(*engine, std::move(done), timeout, where);
     }
     bool Reported(const std::string& text) const {
         for (const auto& e : CrashReporter::Instance().Exceptions()) {

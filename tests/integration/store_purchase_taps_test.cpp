@@ -166,7 +166,7 @@ TEST_F(StorePurchaseTapsTest, APackPaidWithItsTokenOffersTheDrawerAndTheServerSp
     ASSERT_EQ(ServerItems("1045"), 1);
     ASSERT_TRUE(OpenOnTab("Promos"));
     ASSERT_TRUE(Pump([] { return Store()->CurrentTab == StoreTab::Promos && Card(StoreTab::Promos, "21"); }));
-    const auto buyToDrawer = [this] {
+    const auto buyToDrawer = [this]() -> bool {
         UIComponentStorePack* card = Card(StoreTab::Promos, "21");
         if (card == nullptr || !PlayerInput::Tap(card->_buyButton->Object())) return false;
         // A unique offer: the server asks to warn first.

@@ -194,7 +194,7 @@ TEST_F(StoreResourceTroveTapsTest, ACrateBoughtForTheDayComesBackAtTheServersMid
     EXPECT_TRUE(Buyable("91"));
     const std::size_t intents = dev.Requests("city.paymentsHandler.addIntent").size();
     PlayerInput::Tap(Row("90")->_buyButton->Object());
-    Pump([] { return false; }, std::chrono::milliseconds(300));
+    PumpFor(*engine, std::chrono::milliseconds(300));
     EXPECT_EQ(dev.Requests("city.paymentsHandler.addIntent").size(), intents) << "no second payment";
     const std::string before = TimerText();
     EXPECT_NE(before.find("Time left"), std::string::npos) << before;

@@ -147,7 +147,7 @@ Routine StartSceneManager::LoadingSceneRealProgress(std::string sceneName) {
         const std::string loading = Localization::Instance().Get("LoadingGame");
         SetProgressBarText(loading);
         LogMetricLoadingScreen("LoadingGame");
-        co_await WaitRealtime(0.2);
+        co_await WaitRealtime(LoadingTextSeconds);
 
         float smoothed = 0;
         _sceneAO = scenes.LoadSceneAsync(sceneName);

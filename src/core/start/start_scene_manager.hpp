@@ -60,6 +60,8 @@ class StartSceneManager : public ZOLT::Singleton<StartSceneManager>, public Star
     static constexpr double RemoteConfigWaitSeconds = 10.0;
     static constexpr double DeepLinkRemoteConfigWaitSeconds = 5.0;
     static constexpr double UserIdWaitSeconds = 3.0;
+    // The loading text shows this long (real time) before the next scene starts loading.
+    static constexpr double LoadingTextSeconds = 0.2;
     static constexpr double SmoothingFactor = 5.0;
 
     // What the controller uses of services built elsewhere; each may be left empty.

@@ -224,6 +224,15 @@ void Localization::SetLookupObserver(std::function<void(std::string_view key)> o
     lookupObserver_ = std::move(observer);
 }
 
+void Localization::ForEachTerm(
+    const std::function<void(std::string_view key, std::string_view text)>& visit) const {
+    const std::size_t index = LanguageIndex(currentName_);
+    for (const auto& [key, texts] : terms_) {
+        visit(key,
+              index != kNone && index < texts.size() ? std::string_view(texts[index]) : std::string_view());
+    }
+}
+
 bool Localization::HasLanguage(std::string_view name) const {
     return LanguageIndex(name) != kNone;
 }

@@ -61,6 +61,10 @@ class Localization {
     // interface uses); none: nothing sees them.
     void SetLookupObserver(std::function<void(std::string_view key)> observer);
 
+    // Calls `visit` with each term's key and its text in the current language (empty when it has
+    // none), in key order.
+    void ForEachTerm(const std::function<void(std::string_view key, std::string_view text)>& visit) const;
+
     // Languages in table order.
     const std::vector<LanguageInfo>& Languages() const { return languages_; }
     bool HasLanguage(std::string_view name) const;

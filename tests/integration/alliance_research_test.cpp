@@ -121,9 +121,8 @@ TEST_F(AllianceResearchTest, TheChancesReachTheQueueDisplayAndTheAllianceBadge) 
     ASSERT_TRUE(Pump([] { return DonationsRow() != "no donations row"; })) << DonationsRow();
     ASSERT_TRUE(Pump([] { return Localization::Instance().Has("AllianceResearchQueueIdle"); }));
     AllianceResearchOperations::DonateToAlliance(Research(4), nullptr, false, false, false);
-    EXPECT_TRUE(Pump([] {
-        return DonationsRow() == "Alliance research queue description | Alliance research queue idle 2 20";
-    })) << DonationsRow();
+    EXPECT_TRUE(Pump([] { return DonationsRow() == "Alliance research | Alliance research idle 2/20"; }))
+        << DonationsRow();
     EXPECT_TRUE(Pump([&] { return AllianceBadge() == std::to_string(others + 2); })) << AllianceBadge();
 }
 

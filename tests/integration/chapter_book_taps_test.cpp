@@ -137,11 +137,9 @@ TEST_F(ChapterBookTapsTest, ATaskIsClaimedFromTheWidgetsModalAndARefusedOneStays
 
     // A reward cell's tap tells what it gives: the training task's item, then its wood.
     ASSERT_TRUE(Pump([] { return TapReward(1, 2, 0); }));
-    ASSERT_TRUE(Pump([] { return TooltipTexts() == "10,000 Food|Items resource description 10,000 Food"; }))
-        << TooltipTexts();
+    ASSERT_TRUE(Pump([] { return TooltipTexts() == "10,000 Food|Gives 10,000 Food."; })) << TooltipTexts();
     ASSERT_TRUE(Pump([] { return TapReward(1, 2, 1); }));
-    ASSERT_TRUE(Pump([] { return TooltipTexts() == "Wood|Packs receive gold 1,000 Wood"; }))
-        << TooltipTexts();
+    ASSERT_TRUE(Pump([] { return TooltipTexts() == "Wood|Receive 1,000 Wood"; })) << TooltipTexts();
     EXPECT_EQ(TooltipManager::Instance()->Shown().size(), 1U) << "one reward's tooltip at a time";
     EXPECT_TRUE(dev.Requests("city.chaptersHandler.collectTask").empty());
 

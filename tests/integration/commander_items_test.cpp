@@ -121,7 +121,7 @@ TEST_F(CommanderItemsTapsTest, TheUpgradeShowsInTheQueueAndTheItemsShowTheComman
         {2201, "commander_universal_talent_epic", "Epic universal talent part",
          "Converts into any commander's talent parts."},
         {2211, "commander_rank_point_Epic", "Epic rank points", "Gives 10 rank points to an epic commander."},
-        {2302, "resetHeroSkillTree", "Reset hero skill tree item", "Reset hero skill tree item description"},
+        {2302, "resetHeroSkillTree", "Skill reset", "Gives back every skill point of a commander."},
     };
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.id);

@@ -25,6 +25,7 @@
 #include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
 #include "tutorial/guides/ui_onboarding.hpp"
@@ -185,6 +186,11 @@ TEST_F(OnboardingPanelsTapsTest, ALostConnectionOverThePanelIsAnsweredByOneTapOn
         << Topmost(PanelPart(UIOnboardingHolder::kGeneralPanel, "Continue Button"));
     EXPECT_EQ(Topmost(Tile(0)->Object()).find("Onboarding Holder"), std::string::npos)
         << Topmost(Tile(0)->Object());
+    // Nor does the widget layer's city beneath: the popup's own blocker takes the touch there.
+    const InterfaceInput::WidgetHit widget =
+        InterfaceInput::WidgetAt(PlayerInput::ScreenCenter(Tile(0)->Object()));
+    ASSERT_NE(widget.object, nullptr);
+    EXPECT_EQ(widget.object->Parent(), &popup->Object()) << widget.object->Path();
 
     // One tap logs in again: a session of its own on the server, the connection watched again.
     ASSERT_TRUE(dev.WaitForSessions(0, std::chrono::seconds(5)));

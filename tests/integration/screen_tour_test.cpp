@@ -328,8 +328,9 @@ class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<
 
 TEST_P(ScreenTourTest, EachScreenAndItsStatesPassTheLayoutCheckWhereTheProgramShowsThem) {
     ASSERT_TRUE(Loaded());
-    // The server's terms are in once a term only its table holds is known.
-    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("BuildingQueueCategory"); }));
+    // The server's terms are in (the built-in ones hold every key the interface shows, so no key
+    // tells whether the table has come).
+    ASSERT_TRUE(Pump([this] { return TermsIn(); }));
     // The tiles' names show for 3.1 s after the city appears, then fade out over 0.6 s: the check
     // waits until a fade that began before the terms arrived has ended, whenever they arrived.
     Settle(4.0);

@@ -111,6 +111,10 @@ void AllianceAnswers::OpenAllianceProfile(std::int32_t allianceId) {
     alliance_membership::OpenAllianceProfile(allianceId, false);
 }
 
+void AllianceAnswers::PlayerAllianceActions(const std::string& action, std::int32_t allianceId) {
+    alliance_membership::PlayerAllianceActions(action, allianceId);
+}
+
 void AllianceAnswers::InviteToAlliance(std::uint64_t userId) {
     alliance_membership::AllianceMemberActions("invite", userId);
 }

@@ -8,9 +8,13 @@
 // Main thread only.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "map/ports/map_alliance_port.hpp"
 #include "marches/ports/alliance_gathering_port.hpp"
 
+#include "alliance/ports/alliance_invitation_port.hpp"
 #include "city/ports/city_alliance_port.hpp"
 #include "city/ports/city_marketplace_port.hpp"
 #include "hud/ports/hud_alliance_research_port.hpp"
@@ -31,10 +35,14 @@ class AllianceAnswers final : public HudAllianceResearchPort,
                               public CityMarketplacePort,
                               public AllianceGatheringPort,
                               public MapAlliancePort,
-                              public AllianceGiftLooksPort {
+                              public AllianceGiftLooksPort,
+                              public AllianceInvitationPort {
   public:
     // ---- AllianceGiftLooksPort: a gift of the gift table as the gift screens show it.
     std::optional<AllianceGiftLook> GiftLook(std::int32_t giftId) const override;
+
+    // ---- AllianceInvitationPort: "accept" or "reject" of an invitation letter.
+    void PlayerAllianceActions(const std::string& action, std::int32_t allianceId) override;
 
     // ---- AllianceGatheringPort
     void RecallAllianceGather() override;

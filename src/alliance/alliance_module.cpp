@@ -48,7 +48,8 @@ void AllianceModule::Install(DomainContext& context) {
     // The ports the alliance answers.
     context.Provide<HudAllianceResearchPort, AlliancePort, ItemAlliancePort, AllianceHelpPort,
                     CityAlliancePort, military::MilitaryAlliancePort, CityMarketplacePort,
-                    AllianceGatheringPort, MapAlliancePort, AllianceGiftLooksPort>(answers_);
+                    AllianceGatheringPort, MapAlliancePort, AllianceGiftLooksPort, AllianceInvitationPort>(
+        answers_);
 
     // The alliance pushes, in the route list's order.
     using Operations = alliance_research::AllianceResearchOperations;

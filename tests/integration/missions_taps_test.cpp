@@ -18,6 +18,7 @@
 #include "model/state/game.hpp"
 #include "model/state/game_event.hpp"
 #include "model/state/quest_records.hpp"
+#include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -128,6 +129,19 @@ class MissionsTapsTest : public GameRootTest {
         }
         return all;
     }
+    // The text of the newest error toast waiting or shown (none: empty).
+    static std::string ErrorToastText() {
+        UINotification* toasts = UINotification::Instance();
+        std::string text;
+        if (toasts == nullptr) return text;
+        for (SceneObject* toast : toasts->Queued()) {
+            const auto* item = toast ? toast->GetComponent<UIComponentNotification>() : nullptr;
+            if (item && item->_title && item->_title->text == "Error" && item->_description)
+                text = item->_description->text;
+        }
+        return text;
+    }
+    static bool ErrorToastSays(const std::string& text) { return ErrorToastText() == text; }
     static bool ToastTitled(const std::string& title) {
         UINotification* toasts = UINotification::Instance();
         if (toasts == nullptr) return false;
@@ -165,6 +179,49 @@ TEST_F(MissionsTapsTest, TownQuestsAreCollectedByTapsAndARefusedOneComesBack) {
     EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
 }
 
+// A town quest the server lets the player skip shows "Skip" under its guide; the tap dismisses it
+// on the server and the row goes once the server answered. Other quests offer no skip.
+TEST_F(MissionsTapsTest, ASkippableTownQuestIsSkippedByTaps) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenFromTheHud());
+    ASSERT_TRUE(Pump([] { return Row(31) != nullptr && Row(21) != nullptr && Row(3) != nullptr; }));
+    const auto skipShown = [](int id) {
+        const Button* skip = Row(id)->_skipButton.Get();
+        return skip != nullptr && skip->Object().ActiveInHierarchy();
+    };
+    EXPECT_TRUE(skipShown(31));
+    EXPECT_EQ(Row(31)->_skipButtonText.Get()->text, texts::Term("Skip"));
+    EXPECT_EQ(Row(31)->_actionButtonText.Get()->text, "Guide me") << "the guide stays beside the skip";
+    EXPECT_FALSE(skipShown(21)) << "not skippable";
+    EXPECT_FALSE(skipShown(3)) << "completed: collected, not skipped";
+
+    // The research quests sit below the building and training ones: the list is dragged up to them.
+    const auto skipReached = [] {
+        SceneObject* skip = &Row(31)->_skipButton.Get()->Object();
+        for (SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*skip)); top != nullptr;
+             top = top->Parent())
+            if (top == skip) return true;
+        return false;
+    };
+    ASSERT_TRUE(Pump([&] {
+        if (skipReached()) return true;
+        PlayerInput::Drag(kWindow + "/Scroll", {0, 400});
+        return false;
+    }));
+    EXPECT_EQ(SettledLayoutProblemsUnder("Window - Missions"), "");
+    ASSERT_TRUE(TapButtonOf(31, "Skip"));
+    EXPECT_TRUE(Pump([&] { return Quests("skipped") == "[31]" && Row(31) == nullptr; })) << Quests("skipped");
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.cityHandler.skipQuest")), R"([{"questId":31}])");
+    EXPECT_NE(Row(21), nullptr);
+    // Rows reused from the pool for other quests do not keep the skip.
+    for (const int id : {21, 12, 5}) {
+        if (Row(id) != nullptr) {
+            EXPECT_FALSE(skipShown(id)) << id;
+        }
+    }
+    EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
+}
+
 TEST_F(MissionsTapsTest, DailyTasksAndTheirChestsAreClaimedByTaps) {
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(OpenFromTheHud());
@@ -193,12 +250,31 @@ TEST_F(MissionsTapsTest, DailyTasksAndTheirChestsAreClaimedByTaps) {
     ASSERT_TRUE(Pump([] { return ToastTitled("Error") && Chest(60)->_button.Get()->Object().ActiveSelf(); }));
     EXPECT_TRUE(Chest(60)->_glow.Get()->ActiveSelf());
     EXPECT_EQ(Quests("chestsOpened"), "[20,40]");
+    EXPECT_TRUE(ErrorToastSays("Chest busy"));
+    // The server's refusal of its own kind ({"errorMessage"}) is told by its text, and a refusal
+    // with nothing to read asks the player to try again later: never the reply's JSON.
+    const struct {
+        JsonNode message;
+        std::string told;
+    } refusals[] = {
+        {JsonObject{{"errorMessage", "the chest at 60 is busy"}}, "the chest at 60 is busy"},
+        {JsonObject{}, texts::Term("PleaseTryAgainLater")},
+    };
+    for (const auto& refusal : refusals) {
+        dev.Reply("city.cityHandler.collectThresholdChest",
+                  JsonObject{{"code", 500}, {"msg", refusal.message}});
+        ASSERT_TRUE(PlayerInput::Tap(Chest(60)->Object()));
+        EXPECT_TRUE(Pump([&] { return ErrorToastSays(refusal.told); }))
+            << boost::json::serialize(refusal.message) << ": " << ErrorToastText();
+        ASSERT_TRUE(Pump([] { return Chest(60)->_button.Get()->Object().ActiveSelf(); }));
+    }
+    EXPECT_EQ(Quests("chestsOpened"), "[20,40]");
 
     // A reply without a code is no success either.
     dev.Reply("city.cityHandler.collectThresholdChest", JsonObject{{"msg", JsonObject{}}});
     ASSERT_TRUE(PlayerInput::Tap(Chest(60)->Object()));
     ASSERT_TRUE(Pump([&] {
-        return dev.Requests("city.cityHandler.collectThresholdChest").size() == 3 &&
+        return dev.Requests("city.cityHandler.collectThresholdChest").size() == 5 &&
                Chest(60)->_button.Get()->Object().ActiveSelf();
     }));
     EXPECT_TRUE(Chest(60)->_glow.Get()->ActiveSelf());
@@ -215,7 +291,7 @@ TEST_F(MissionsTapsTest, DailyTasksAndTheirChestsAreClaimedByTaps) {
     ASSERT_TRUE(PlayerInput::Tap(Chest(80)->Object()));
     ASSERT_TRUE(Pump([] { return TooltipTexts().find("Points") != std::string::npos; })) << TooltipTexts();
     EXPECT_NE(TooltipTexts().find("20"), std::string::npos) << TooltipTexts();
-    EXPECT_EQ(dev.Requests("city.cityHandler.collectThresholdChest").size(), 3u);
+    EXPECT_EQ(dev.Requests("city.cityHandler.collectThresholdChest").size(), 5u);
     EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
 }
 

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/game/game_manager.hpp"
 #include "core/ports/services_port.hpp"
@@ -22,6 +26,7 @@
 #include "support/scene_fixture.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/ports/hud_port.hpp"
+#include "ui/toast_texts.hpp"
 
 namespace bluegray {
 namespace {
@@ -379,6 +384,26 @@ TEST_F(QuestCollectionTest, ChapterClaimsSendTheirIdsAndTheLastChapterKeepsItsIn
     EXPECT_EQ(game.CurrentChapterBookIndex, 2);
     QuestCollection::OnHideChapterRewardPopup();
     EXPECT_EQ(game.CurrentChapterBookIndex, 2) << "the last chapter keeps its index";
+}
+
+// The confirmed task claim's toast: the resources by their small icons, then each item as the
+// catalogue's copy of the reward's amount, by its icon; an item the catalogue lacks is left out.
+TEST_F(QuestCollectionTest, AClaimedChapterTaskToastsItsRewardsWithTheRewardsAmounts) {
+    Game::Instance().ChapterBookDefinitions[1] = std::make_shared<ChapterBook>(JsonRef::FromText(
+        R"({"id":1,"tasks":[{"id":1,"rewards":{"resources":{"Food":1500,"Wood":0},)"
+        R"("items":[{"id":"12","amount":3},{"id":"77","amount":1},{"id":"5","amount":9}]}}]})"));
+    std::vector<std::int32_t> looked;
+    catalogue.onLookUp = [&](std::int32_t id, std::int32_t amount) {
+        if (id == 12) looked.push_back(amount);
+    };
+    QuestCollection::ChapterBookClaimTask(1, 1);
+    Steps(1);
+    Answer(QuestRequests::CollectChapterTaskRoute, R"({"code":200,"msg":{}})");
+    EXPECT_EQ(looked, (std::vector<std::int32_t>{3})) << "looked up with the reward's amount";
+    EXPECT_EQ(testing::QueuedRewardToasts(),
+              (std::vector<std::string>{"Rewards | 1,500 [food_s]; 3 [item_12]; 1 [item_77]"}));
+    ASSERT_NE(quests::ChapterBooks::Find(1), nullptr);
+    EXPECT_TRUE(quests::ChapterBooks::Find(1)->Task(1)->TaskIsClaimed);
 }
 
 TEST_F(QuestCollectionTest, TheOlderRowsCollectDisablesItsButtonAndRestoresAtOnce) {

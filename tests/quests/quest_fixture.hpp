@@ -4,6 +4,8 @@
 // installed as the quests' module installs them.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,7 +22,10 @@ namespace bluegray::testing {
 
 struct FakeCatalogue : QuestItemsPort {
     bool loaded = true;
+    // Told of every look-up (id, amount) when set.
+    std::function<void(std::int32_t, std::int32_t)> onLookUp;
     std::optional<QuestRewardItem> RewardItem(std::int32_t id, std::int32_t amount) const override {
+        if (onLookUp) onLookUp(id, amount);
         if (id != 12 && id != 40 && id != 77) return std::nullopt;
         QuestRewardItem item;
         item.IconSpriteName = "item_" + std::to_string(id);

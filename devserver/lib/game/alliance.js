@@ -11,7 +11,8 @@
 // higher, above the member, the new rank below the player's own, except that the leader hands over
 // leadership with rank 5; inviting, answering applications, the admission status and the
 // description: rank 4 or 5). Answering an application pushes "onApplicationRefresh" {"playerId",
-// "isRemoved": true}; inviting again renews the invitation's "expireAt" by a day. Joining, creating and accepting an invitation push "onRefreshUser"
+// "isRemoved": true}; inviting again renews the invitation's "expireAt" by a day. The player's answer
+// to an invitation (accept or reject) changes its letter in the mail. Joining, creating and accepting an invitation push "onRefreshUser"
 // with the new "allianceId", "allianceRank", "allianceAcronym" and "allianceName"; leaving pushes
 // them cleared. Collecting every gift at once needs a VIP level whose configuration grants
 // "collectAllGifts" and a VIP that is active ("vip" "active" of the player data).
@@ -23,6 +24,10 @@ const { oneOf, table, OPTIONAL } = require('./bodies');
 const { refuse, number } = economy;
 
 const MEMBER_FIXTURE = 'initGame-alliance.json';
+// A variant a test switches on (fixtures/scenarios/alliance-invitation.json under the state folder
+// as alliance-invitation.json): {"allianceId", "fromMemberId"}, that alliance's member has invited
+// the player; the mail carries the invitation letter.
+const INVITATION_FIXTURE = 'alliance-invitation.json';
 const WORLD_FIXTURE = 'alliances.json';
 const LEADER = 5;
 const OFFICER = 4;
@@ -71,6 +76,33 @@ function seed(player, world) {
       };
     }
   }
+  seedInvitation(player, world);
+}
+
+function seedInvitation(player, world) {
+  const invitation = replies.override(INVITATION_FIXTURE);
+  const alliance = invitation && player.alliances[invitation.allianceId];
+  if (!alliance || player.membership) return;
+  const from = alliance.members.find((m) => m.userId === invitation.fromMemberId) || alliance.members[0] || {};
+  alliance.invites.push({
+    id: Number(player.id), name: ownMember(player, world, 1).name, power: 0, troopsDestroyed: 0, coordinates: 0,
+    alliance_member_id: from.userId || 0, alliance_member_name: from.name || '',
+    expireAt: clock.isoDate(clock.now() + 86400 * 1000),
+  });
+}
+
+// The invitations the player holds: the inviting alliance and its member.
+function invitationsTo(player) {
+  const held = [];
+  for (const alliance of Object.values(player.alliances)) {
+    const invite = alliance.invites.find((i) => String(i.id) === player.id);
+    if (!invite) continue;
+    held.push({
+      alliance: { id: alliance.id, name: alliance.name, acronym: alliance.acronym },
+      from: { id: number(invite.alliance_member_id), name: invite.alliance_member_name || '' },
+    });
+  }
+  return held;
 }
 
 function ownMember(player, world, rank) {
@@ -396,6 +428,8 @@ function playerManagement(player, body) {
     if (!invited) refuse(`Alliance ${alliance.id} has not invited you`);
     if (body.action === 'accept') enter(player, alliance, 1);
     else alliance.invites = alliance.invites.filter((i) => String(i.id) !== player.id);
+    // The invitation's letter follows its answer.
+    require('./mail').invitationAnswered(player, alliance.id, body.action);
   }
   return { code: 200, msg: {} };
 }
@@ -565,4 +599,6 @@ const routes = {
   'city.cityHandler.getAllianceMemberInfo': { body: [['x', 'uint'], ['y', 'uint']], reply: getAllianceMemberInfo },
 };
 
-module.exports = { name: 'alliance', seed, initGame, postInitGame, snapshot, routes, own: (player) => player.membership, purchaseFromStore };
+module.exports = {
+  name: 'alliance', seed, initGame, postInitGame, snapshot, routes, own: (player) => player.membership, purchaseFromStore, invitationsTo,
+};

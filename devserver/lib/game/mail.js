@@ -25,7 +25,9 @@
 // channel's POST /mail/report {"kind"} files a new report of one of the fixture's "newReports"
 // kinds (new, unread) and pushes "onNewReport" with it. A pending gift a friend bought ("expireIn"
 // seconds after the seeding) is accepted (its items join the player's) or declined once; an
-// expired one is refused.
+// expired one is refused. An alliance's invitation to the player (lib/game/alliance.js) comes with
+// its letter; once answered, an accepted letter turns into the alliance's welcome and a rejected one
+// is gone ("onRefreshUnreadThreads" follows).
 const { OPTIONAL, anyOf, arrayOf, oneOf } = require('./bodies');
 const { refuse, changeItems } = require('./economy');
 const clock = require('./clock');
@@ -140,6 +142,41 @@ function seed(player) {
     nextThreadId: 1000,
     nextMessageId: 20000,
   };
+  for (const invitation of require('./alliance').invitationsTo(player)) invitationLetter(player, invitation, now);
+}
+
+// The letter of an alliance's invitation (the alliance holds the invitation itself): a conversation
+// of details type "invite" naming the alliance (with a subject: the game lists no conversation
+// without one), one unread message from the member who invited.
+function invitationLetter(player, { alliance, from }, now) {
+  const mail = player.mail;
+  const threadId = mail.nextThreadId++;
+  const details = { type: 'invite', allianceId: alliance.id, allianceName: alliance.name, allianceAcronym: alliance.acronym };
+  const sender = { id: from.id, name: from.name, allianceId: alliance.id, allianceAcronym: alliance.acronym, allianceName: alliance.name, side: 2 };
+  const timestamp = stampAgo(now, 0);
+  mail.threads.push({
+    threadId, id: threadId + 5000, itemType: 'Conversation', threadType: 'Personal', updatedAt: timestamp, status: 'new',
+    subject: `Invitation to ${alliance.name}`, count: 1, members: [clone(sender)], details, favorite: false,
+    messages: [{ id: mail.nextMessageId++, timestamp, read: false, body: '', sender, threadId, threadType: 'Personal', conversation: { id: threadId + 5000 } }],
+  });
+}
+
+// The player answered an alliance's invitation: accepted, its letter becomes the alliance's welcome
+// (details type "welcome", unread again); rejected, the letter leaves the box.
+function invitationAnswered(player, allianceId, action) {
+  const mail = player.mail;
+  const letters = mail.threads.filter((t) => t.details && t.details.type === 'invite' && t.details.allianceId === allianceId);
+  if (letters.length === 0) return;
+  if (action === 'accept') {
+    for (const letter of letters) {
+      letter.details.type = 'welcome';
+      letter.status = 'new';
+      letter.updatedAt = clock.isoDate(Math.floor(clock.now() / 1000) * 1000);
+    }
+  } else {
+    mail.threads = mail.threads.filter((t) => !letters.includes(t));
+  }
+  pushUnreadThreads(player);
 }
 
 function unreadThreads(player) {
@@ -471,6 +508,7 @@ function snapshot(player) {
   return {
     mail: {
       threads: mail.threads.map((t) => ({ threadId: t.threadId, category: t.threadType, status: t.status, favorite: t.favorite,
+        conversationType: t.itemType === 'Conversation' && t.details ? t.details.type : undefined,
         messages: Array.isArray(t.messages) ? t.messages.length : undefined,
         gift: t.type === 'pendingBuyForAFriend' && t.details ? t.details.status : undefined })),
       unreadThreads: unreadThreads(player),
@@ -513,4 +551,6 @@ const routes = {
   'city.messagesHandler.unblockUser': { body: [['userId', 'uint']], reply: unblockUser },
 };
 
-module.exports = { name: 'mail', seed, initGame, afterLogin, snapshot, fileReport, fileGatherReturn, fileMonsterReport, routes };
+module.exports = {
+  name: 'mail', seed, initGame, afterLogin, snapshot, fileReport, fileGatherReturn, fileMonsterReport, invitationAnswered, routes,
+};

@@ -6,10 +6,11 @@
 // running game does, so that what a player collected stays collected after a new login.
 //
 // The claims change that state or are refused with code 500 and change nothing: a town quest is
-// collected once, and only while it is in the completed list (the ids collected and skipped are
-// kept); a mission starts while available and is collected once completed; a daily task is
-// collected once completed (the rest is pushed back, "onRefreshDailyTasks"); a chapter's task (its
-// number in the chapter, from 1) and its chest are claimed once (a task claim pushes
+// collected once, and only while it is in the completed list, and skipped only when it is
+// "isSkippable" and not completed (the ids collected and skipped are kept); a mission starts while
+// available and is collected once completed; a daily task is collected once completed (the rest
+// is pushed back, "onRefreshDailyTasks"); a chapter's task (its number in the chapter, from 1) and
+// its chest are claimed once (a task claim pushes
 // "onRefreshChapters", the login's progress is pushed after each login); a daily-task chest opens once its
 // threshold (20 to 100) is reached. A collect pushes the list it changed ("onRefreshQuests",
 // "onRefresh<Kind>Quests"); a mission's start pushes its timer. The platform quests' start and
@@ -129,10 +130,12 @@ function collectQuest(player, body) {
 function skipQuest(player, body) {
   const state = player.quests;
   for (const key of TOWN_LISTS) {
-    if (takeQuest(state.lists[key], body.questId)) {
-      state.skipped.push(body.questId);
-      return { code: 200, msg: {} };
-    }
+    const quest = state.lists[key].find((q) => q && Number(q.id) === body.questId);
+    if (!quest) continue;
+    if (key === 'completed' || quest.isSkippable !== true) refuse(`quest ${body.questId} may not be skipped`);
+    takeQuest(state.lists[key], body.questId);
+    state.skipped.push(body.questId);
+    return { code: 200, msg: {} };
   }
   return refuse(`quest ${body.questId} is not listed`);
 }

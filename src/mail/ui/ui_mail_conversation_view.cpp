@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "alliance/ports/alliance_invitation_port.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
@@ -93,17 +94,24 @@ void UIMailConversationListing::OnCopy() {
                        "_empty");
 }
 
-// The alliance answers an invitation through its own screens; the mail has no way to it yet.
+// The alliance answers the invitation: it sends the player's action on the inviting alliance and
+// shows the outcome (on success every screen closes; a refusal tells why).
+void UIMailConversationListing::AnswerAllianceInvite(const char* action) {
+    if (!conversation || !conversation->ConversationDetails) return;
+    const std::int32_t allianceId = conversation->ConversationDetails->AllianceId;
+    if (allianceId <= 0) {
+        log::Warn("[mail] the invitation names no alliance; the \"{}\" is not sent", action);
+        return;
+    }
+    Ports::Get<AllianceInvitationPort>().PlayerAllianceActions(action, allianceId);
+}
+
 void UIMailConversationListing::AcceptAllianceInvite() {
-    if (conversation && conversation->ConversationDetails)
-        log::Warn("[mail] accepting the invitation of alliance {} is not available here",
-                  conversation->ConversationDetails->AllianceId);
+    AnswerAllianceInvite("accept");
 }
 
 void UIMailConversationListing::RejectAllianceInvite() {
-    if (conversation && conversation->ConversationDetails)
-        log::Warn("[mail] rejecting the invitation of alliance {} is not available here",
-                  conversation->ConversationDetails->AllianceId);
+    AnswerAllianceInvite("reject");
 }
 
 UIMailConversationListing* UIMailConversationListing::Build(SceneObject& parent) {

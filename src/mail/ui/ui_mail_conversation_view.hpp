@@ -1,9 +1,10 @@
 // The mail window's conversation view: a header with the conversation's title, members, message
 // count and date, then one row per message, oldest at the top (UIMailConversationListing: sender,
-// date and body, a map position in the body highlighted, the invitation's accept and reject). It
-// follows its conversation through UpdateConversation, marks it read half a second after it
-// opened, asks for older messages when a drag ends at the top (from 10 messages on, one request at
-// a time), and steps to the previous or next row of the listing.
+// date and body, a map position in the body highlighted, the invitation's accept and reject, which
+// the alliance answers through AllianceInvitationPort). It follows its conversation through
+// UpdateConversation, marks it read half a second after it opened, asks for older messages when a
+// drag ends at the top (from 10 messages on, one request at a time), and steps to the previous or
+// next row of the listing.
 //
 // Points of attention:
 // - A body is escaped before the position markup is added; the position is found by a hand
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
@@ -45,6 +47,7 @@ class UIMailConversationListing final : public RecyclingCellView {
     // The body to show: escaped, with a map position the map knows highlighted.
     static std::string HandleMessageBody(const std::string& escapedBody);
     void OnCopy();
+    // The alliance's member action, "accept" or "reject", on the open invitation's alliance.
     void AcceptAllianceInvite();
     void RejectAllianceInvite();
 
@@ -52,6 +55,9 @@ class UIMailConversationListing final : public RecyclingCellView {
 
   protected:
     void Awake() override;
+
+  private:
+    void AnswerAllianceInvite(const char* action);
 };
 
 class UIMailConversationView final : public Component, public IRecyclingListSource {

@@ -263,7 +263,8 @@ std::string Lower(std::string text) {
 }
 
 // The task claim's toast: the resources of at least 1 ("<name>_s"), then the items by their icon;
-// an icon met twice keeps its first entry.
+// an icon met twice keeps its first entry. Each item is the catalogue's copy with the reward's
+// amount (a gold item keeps the gold the catalogue gives it).
 std::map<std::string, std::string> ChapterTaskRewards(const ChapterBookTask& task) {
     std::map<std::string, std::string> rewards;
     for (const auto& [resource, amount] : task.ChapterBookTaskRewardResources)
@@ -273,7 +274,8 @@ std::map<std::string, std::string> ChapterTaskRewards(const ChapterBookTask& tas
     for (const ItemModel& model : task.ChapterBookTaskRewardItems) {
         std::int32_t id = 0;
         std::from_chars(model.Id.data(), model.Id.data() + model.Id.size(), id);
-        const auto item = catalogue.RewardItem(id, 1);
+        const auto amount = static_cast<std::int32_t>(std::min<std::uint64_t>(model.Amount, INT32_MAX));
+        const auto item = catalogue.RewardItem(id, amount);
         if (!item) {
             log::Warn("[quests] the chapter reward item {} is not in the catalogue", model.Id);
             continue;

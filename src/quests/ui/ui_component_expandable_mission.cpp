@@ -85,6 +85,7 @@ void UIComponentExpandableMission::Awake() {
 
 void UIComponentExpandableMission::SetHeader(const std::string& text) {
     _isHeader = true;
+    views::Show(_skipButton, false);
     views::Show(_body, false);
     views::Show(_background, false);
     if (Text* header = _header.Get()) {
@@ -141,6 +142,7 @@ void UIComponentExpandableMission::ShowPlainButton(bool interactable) {
 
 void UIComponentExpandableMission::SetRecommendedQuest(std::shared_ptr<CityQuest> quest) {
     views::Show(_body, true);
+    views::Show(_skipButton, false);
     views::Show(_missionTop, false);
     views::Show(_recommendedMission, true);
     views::Show(_toggleButton, true);
@@ -186,12 +188,31 @@ void UIComponentExpandableMission::SetTownQuest(std::shared_ptr<CityQuest> quest
         SetActionButton(texts::Term("GuideMeQuests"), Colours().orangeButton,
                         [quest] { QuestCollection::GuideQuest(quest, "questsMenu"); });
     }
+    SetSkipButton(completed ? nullptr : quest);
     SetBackground(completed);
     SetExpandedState();
 }
 
+// A quest the server lets the player skip keeps a skip under its guide: the quest leaves the list
+// once the server has answered, whatever the answer.
+void UIComponentExpandableMission::SetSkipButton(const std::shared_ptr<CityQuest>& quest) {
+    const bool shown = quest && quest->Skippable;
+    views::Show(_skipButton, shown);
+    Button* skip = _skipButton.Get();
+    if (!shown || skip == nullptr) return;
+    views::SetText(_skipButtonText, texts::Term("Skip"));
+    skip->interactable = true;
+    skip->onClick.RemoveAllListeners();
+    Weak<Button> button = _skipButton;
+    skip->onClick.AddListener([quest, button] {
+        views::SetInteractable(button, false);
+        QuestCollection::DismissCityQuest(quest);
+    });
+}
+
 void UIComponentExpandableMission::SetDailyTask(std::shared_ptr<DailyTask> task) {
     views::Show(_body, true);
+    views::Show(_skipButton, false);
     views::Show(_missionTop, true);
     views::Show(_recommendedMission, false);
     views::Show(_description, false);
@@ -220,6 +241,7 @@ void UIComponentExpandableMission::SetDailyTask(std::shared_ptr<DailyTask> task)
 void UIComponentExpandableMission::SetTimeBased(std::shared_ptr<TimeBasedQuest> mission,
                                                 TimeBasedQuestType type) {
     views::Show(_body, true);
+    views::Show(_skipButton, false);
     views::Show(_missionTop, true);
     views::Show(_recommendedMission, false);
     views::Show(_description, false);
@@ -345,6 +367,7 @@ void UIComponentExpandableMission::ReturnToPool() {
     views::Show(_toggleButton, false);
     views::Show(_horizontalGroup, false);
     views::Show(_inProgressIndicator, false);
+    views::Show(_skipButton, false);
     if (_isHeader) {
         views::Show(_body, true);
         views::Show(_background, true);
@@ -401,6 +424,12 @@ UIComponentExpandableMission* UIComponentExpandableMission::Build(SceneObject& p
     if (auto* graphic = timed->targetGraphic.Get())
         graphic->color = ComponentsColorLibrary::Instance().blueButton;
     timed->Object().SetActive(false);
+    Button* skip = MakeButton("Skip", body, {240, 64}, {360, -58}, "");
+    Text* skipCaption = Caption(skip);
+    skipCaption->color = kInk;
+    if (auto* graphic = skip->targetGraphic.Get())
+        graphic->color = ComponentsColorLibrary::Instance().blueButton;
+    skip->Object().SetActive(false);
 
     SceneObject* toggleObject = MakeRect("Expand", body, {80, 70}, {-420, -70});
     Image* toggleFrame = toggleObject->AddComponent<Image>();
@@ -445,6 +474,8 @@ UIComponentExpandableMission* UIComponentExpandableMission::Build(SceneObject& p
     row->_actionButtonText = Weak<Text>(caption);
     row->_actionButtonWithTimer = Weak<Button>(timed);
     row->_duration = Weak<Text>(duration);
+    row->_skipButton = Weak<Button>(skip);
+    row->_skipButtonText = Weak<Text>(skipCaption);
     row->_expandedView = Weak<SceneObject>(expanded);
     row->_horizontalGroup = Weak<SceneObject>(cells);
     row->_verticalGroup = Weak<SceneObject>(lines);

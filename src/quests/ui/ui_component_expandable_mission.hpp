@@ -1,6 +1,7 @@
 // One line of the missions window: a category header, the recommended quest, a town quest, a daily
 // task or a timed mission, with its title, description or level, its action button (collect,
-// guide me, start with the duration, or disabled) and its rewards (an expandable list of lines for
+// guide me, start with the duration, or disabled), for a town quest the player may skip a second
+// button that dismisses it, and its rewards (an expandable list of lines for
 // town quests, a strip of up to six cells otherwise). Rows live in a MissionsObjectPool and are
 // reused on every redraw; a row sends nothing itself, its buttons call the quest claims.
 //
@@ -58,6 +59,9 @@ class UIComponentExpandableMission : public Component {
     Weak<SceneObject> _inProgressIndicator;
     Weak<Button> _actionButton, _actionButtonWithTimer;
     Weak<Text> _actionButtonText, _duration;
+    // "Skip", in blue, under the action button of a skippable town quest that is not completed.
+    Weak<Button> _skipButton;
+    Weak<Text> _skipButtonText;
     Weak<SceneObject> _expandedView, _horizontalGroup, _verticalGroup;
 
     bool _isExpanded = false;
@@ -98,6 +102,8 @@ class UIComponentExpandableMission : public Component {
 
   private:
     void ShowPlainButton(bool interactable);
+    // Shows the skip for a skippable quest (none: hidden) and binds it to the quest's dismissal.
+    void SetSkipButton(const std::shared_ptr<CityQuest>& quest);
     std::vector<Weak<SceneObject>> _rewardLines;
     float _toggleAngle = 0;
 };

@@ -10,6 +10,7 @@
 #include "core/ports/services_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/items/item_types.hpp"
 #include "model/state/game.hpp"
@@ -75,10 +76,14 @@ const GameEvent* ActiveEventPass() {
     return nullptr;
 }
 
-std::string MessageText(const Response& response) {
+// The refusal's text for the player: the server's message when it is a text, or its
+// "errorMessage" text, escaped; anything else (no message, an object without one) asks the player
+// to try again later.
+std::string RefusalText(const Response& response) {
     const JsonNode& message = response.Message();
-    if (const auto* text = message.if_string()) return std::string(text->c_str());
-    return message.is_null() ? std::string() : boost::json::serialize(message);
+    const JsonNode* error = message.is_string() ? &message : tolerant_json::Member(message, "errorMessage");
+    const std::string text = tolerant_json::Text(error);
+    return text.empty() ? texts::Term("PleaseTryAgainLater") : Utils::EscapeRichText(text);
 }
 
 }  // namespace
@@ -203,7 +208,7 @@ Routine UIDailyTaskChest::ICollectThresholdChest(Weak<UIDailyTaskChest> chest, s
     showButton(true);
     if (response.Code() != 200) {
         if (UINotification* toasts = UINotification::Instance())
-            toasts->Show(texts::Term("Error"), MessageText(response), "error_icon");
+            toasts->Show(texts::Term("Error"), RefusalText(response), "error_icon");
         co_return;
     }
     if (UIDailyTaskChest* c = chest.Get()) c->Set();

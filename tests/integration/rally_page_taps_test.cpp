@@ -4,7 +4,8 @@
 // rallies; a row's "View Details" opens "Window - Rally Details" with the rally as its header and
 // its members, and on the rally the player has not joined "Join" asks first and then says that every
 // march slot is taken (the rally the player joined holds one); once the gathering is home, the same
-// Join opens the select-troops window for a rally join. Both screens pass the layout check. The
+// Join opens the select-troops window for a rally join, whose March makes the player a member of
+// the rally, marked joined on the war tab. Both screens pass the layout check. The
 // alliance menu's rally entries open the same page on their own tab.
 #include "alliance/ui/ui_window_alliance.hpp"
 #include "alliance/ui/ui_window_alliance_menu.hpp"
@@ -15,14 +16,19 @@
 #include "marches/core/march_start.hpp"
 #include "marches/ports/select_troops_window.hpp"
 #include "marches/ui/ui_window_rally.hpp"
+#include "marches/ui/ui_window_select_troops.hpp"
 #include "model/state/game.hpp"
+#include "model/state/kingdoms_handler.hpp"
+#include "model/state/rally.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
+#include "ui/widgets/view_builders.hpp"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +143,47 @@ TEST_F(RallyPageTapsTest, TheHallOfWarLeadsToTheRallyDetailsAndAJoin) {
     ASSERT_NE(popup, nullptr) << Current();
     ASSERT_TRUE(PlayerInput::Tap(popup->okButton->Object()));
     ASSERT_TRUE(Showing(marches_screens::SelectTroops)) << Current();
+
+    // Its March goes to the leader's castle, where the rally gathers: the player is a member on
+    // the way, listed among the rally's members.
+    auto* window = dynamic_cast<UIWindowSelectTroops*>(Screens()->Current.Get());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Pump([&] {
+        return !window->IsTransitioning() && window->State().SelectedMarchSize() > 0 &&
+               views::Interactable(window->marchButton);
+    }));
+    ASSERT_TRUE(PlayerInput::Tap(window->marchButton->Object()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.cityHandler.startMarch").empty(); })) << Current();
+    const JsonObject sent = dev.Requests("city.cityHandler.startMarch").back().as_object();
+    EXPECT_EQ(sent.at("type"), "13");
+    const GridVector leader = KingdomsHandler::GetGridPositionFromRealKingdom(320, 470, 12);
+    EXPECT_EQ(sent.at("finishCoordinateX").as_string(), std::to_string(static_cast<int>(leader.x)));
+    EXPECT_EQ(sent.at("finishCoordinateY").as_string(), std::to_string(static_cast<int>(leader.y)));
+    const std::uint64_t player = game.m_User->Id;
+    ASSERT_TRUE(Pump([&] {
+        const auto rally = game.OffensiveRallies().find(2003);
+        return rally != game.OffensiveRallies().end() && rally->second && rally->second->Members &&
+               rally->second->Members->contains(player);
+    }));
+    ASSERT_TRUE(Pump([&] { return Screens()->Current.Get() == details && !details->IsTransitioning(); }))
+        << Current();
+    EXPECT_TRUE(Pump([&] { return details->MemberRows().size() == 2; })) << details->MemberRows().size();
+    // The Hall of War again: the war tab's row of the rally is marked joined.
+    Screens()->HideAll();
+    ASSERT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr && !Screens()->IsChangePending(); }));
+    ASSERT_TRUE(TapBuilding(12)) << Current();
+    content = ShownContent(UIWindowBuildingDetails::BuildingContentType::RallyPoint);
+    ASSERT_NE(content, nullptr);
+    page = content->GetComponent<UIWindowRally>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(page->_offensiveRallyToggle->Object()));
+    ASSERT_TRUE(
+        Pump([&] { return page->_activeView == Rally::RallyType::Offensive && page->Rows().size() == 2; }));
+    EXPECT_TRUE(Pump([&] {
+        UIRallyListItem* joined = RowOf(*page, 2003);
+        return joined != nullptr && joined->_rallyJoinedContainer.Get() != nullptr &&
+               joined->_rallyJoinedContainer->ActiveInHierarchy();
+    }));
 }
 
 TEST_F(RallyPageTapsTest, TheAllianceMenusRallyEntriesOpenThePageOnTheirTabs) {

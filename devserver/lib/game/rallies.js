@@ -7,7 +7,9 @@
 // troops and slot). The rally list answers both tables, the player's own rally first; opening the
 // player's rally (marches.js's "city.cityHandler.startRally") pushes "onRefreshRally" with it, and
 // cancelling it pushes the cancellation; sending a member of the player's rally home removes the
-// member and pushes "onRefreshRallyMember" with "isRemoved"; a march speed-up item on the player's
+// member and pushes "onRefreshRallyMember" with "isRemoved"; a rally-join march to the leader's
+// castle of a joined-table rally makes the player its member (pushed "onRefreshRallyMember"; a
+// second join, or one where no rally gathers, is refused); a march speed-up item on the player's
 // march to an ally's rally (items.js) shortens it and pushes the member. The monuments of the map answer
 // whether they were gathered ("gatheredMonuments": the ids).
 const bodies = require('./bodies');
@@ -127,6 +129,59 @@ function alsoAfter(route, then) {
 }
 alsoAfter('city.cityHandler.startRally', afterStart);
 alsoAfter('city.cityHandler.cancelRally', afterCancel);
+
+const RALLY_JOIN = 13;
+
+// The ally's rally that gathers at a global position (its leader's castle), or none.
+function rallyAt(player, x, y) {
+  return player.rallies.joined.find((rally) => {
+    const at = rally && rally.owner && rally.owner.coordinates;
+    if (!at) return false;
+    const k = number(at.k);
+    return (k % 32) * 512 + number(at.x) === x && Math.floor(k / 32) * 1024 + number(at.y) === y;
+  }) || null;
+}
+
+// A march of the player to an ally's rally (a rally join, to the leader's castle) is sent only to a
+// rally gathering there that the player has not joined yet; once it is sent, the player is the
+// rally's member with that march on its way, and the member is pushed.
+function beforeJoin(player, body) {
+  if (number(body.type) !== RALLY_JOIN) return null;
+  const rally = rallyAt(player, number(body.finishCoordinateX), number(body.finishCoordinateY));
+  if (!rally) refuse(`No rally gathers at ${body.finishCoordinateX},${body.finishCoordinateY}`);
+  if ((rally.members || []).some((m) => m && m.player && String(m.player.id) === String(player.id))) {
+    refuse('ER_DUP_ENTRY');
+  }
+  return rally;
+}
+
+function afterJoin(player, rally) {
+  const march = player.marches.out[player.marches.out.length - 1];
+  if (!march) return;
+  const home = player.marches.home;
+  const seconds = number(march.real_time);
+  const member = {
+    player: { id: String(player.id), name: player.rallies.name, x: home.x % 512, y: home.y % 1024 },
+    troops: clone(march.troops || {}),
+    march: { id: Number(march.id), type: RALLY_JOIN, time_left: seconds, real_time: seconds },
+  };
+  rally.members = rally.members || [];
+  rally.members.push(member);
+  rally.troopsRallied = number(rally.troopsRallied) + sumTroops(member.troops);
+  player.rallies.arrivals.set(Number(march.id), clock.now() + seconds * 1000);
+  player.push('onRefreshRallyMember', { rallyId: Number(rally.owner.id), member: clone(member) });
+}
+
+{
+  const handling = marches.routes['city.cityHandler.startMarch'];
+  const reply = handling.reply;
+  handling.reply = (player, body) => {
+    const rally = beforeJoin(player, body);
+    const answer = reply(player, body);
+    if (rally && answer && answer.code === 200) afterJoin(player, rally);
+    return answer;
+  };
+}
 
 function getRallies(player) {
   withTimesLeft(player);

@@ -39,6 +39,7 @@
 #include "model/state/game.hpp"
 #include "model/state/game_event.hpp"
 #include "model/state/march_preset.hpp"
+#include "model/state/rally.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/clock/clock.hpp"
@@ -536,10 +537,14 @@ void UIWindowSelectTroops::OnCommanderSelected(std::uint32_t commanderId) {
 }
 
 GridVector UIWindowSelectTroops::GetFinishCoordinates() const {
-    // A reinforcement goes where its opener says; otherwise to the tile tapped, and without one
-    // to the opener's position.
-    if (args_.type == March::Type::Reinforce || args_.type == March::Type::RallyJoin || !target_)
-        return args_.target;
+    // A rally join goes to the castle of the rally's leader, where the rally gathers; a
+    // reinforcement where its opener says; otherwise to the tile tapped, and without one to the
+    // opener's position.
+    if (args_.type == March::Type::RallyJoin) {
+        const auto& rally = Game::Instance().SelectedRally;
+        return rally && rally->Owner ? rally->Owner->Coordinates : args_.target;
+    }
+    if (args_.type == March::Type::Reinforce || !target_) return args_.target;
     return target_->position;
 }
 

@@ -78,7 +78,7 @@ Button* PictureButton(const std::string& name, SceneObject* parent, Vector2 size
 KeysRow BuildTitleAndKeys(SceneObject& root) {
     Text* title = views::Label("Title", &root, {900, 70}, {}, 40);
     views::Localize(title, "TavernBuildingName");
-    views::AnchorToTop(title->Object(), 70);
+    views::AnchorToTop(title->Object(), -70);
     SceneObject* keys = views::MakeRect("Keys", &root, {1000, 120}, {0, 700});
     KeysRow row;
     row.silver = PictureButton("Silver Key", keys, {100, 100}, {-330, 0}, "key-silver");

@@ -60,8 +60,7 @@ void BuildVeldtrekScene(Scene&) {
     }
     // Over the screens: the reconnecting cover (under the bubble, so the party's complaints about
     // the wait show over it).
-    controller->OverlayLoader = Weak<UIComponentOverlayLoader>(
-        UIComponentOverlayLoader::Build(*canvas));
+    controller->OverlayLoader = Weak<UIComponentOverlayLoader>(UIComponentOverlayLoader::Build(*canvas));
     // Over them: the party's speech bubble; the journey's screens add the layer an event dialogue
     // waits on for the next tap, and the video with its subtitles.
     UIComponentSpeechBubble::Build(*canvas);

@@ -12,6 +12,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "integration/scroll_into_view.hpp"
 #include "model/state/achievement_records.hpp"
 #include "model/state/game.hpp"
@@ -56,12 +57,7 @@ class AchievementsTapsTest : public GameRootTest {
     }
     bool Loaded() {
         return Pump([this] {
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) &&
-                   Game::Instance().m_AchievementsData != nullptr && TermsIn();
+            return LoadedGame::OnTheCity() && Game::Instance().m_AchievementsData != nullptr && TermsIn();
         });
     }
     static UIModalAchievements* Modal() {

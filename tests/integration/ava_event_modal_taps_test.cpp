@@ -24,6 +24,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_event_component.hpp"
 #include "model/state/user.hpp"
@@ -89,13 +90,7 @@ class AvAEventModalTapsTest : public GameRootTest {
         std::filesystem::remove(login_);
     }
     bool Loaded() {
-        return Pump([this] {
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && TermsIn();
-        });
+        return Pump([this] { return LoadedGame::OnTheCity() && TermsIn(); });
     }
     static std::string CurrentScreen() {
         auto* screens = ServiceLocator::Get<ScreenManager>();

@@ -226,13 +226,7 @@ class AvABattlefieldTapsTest : public GameRootTest {
         std::filesystem::remove(login_);
     }
     bool Loaded() {
-        return Pump([this] {
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && TermsIn();
-        });
+        return Pump([this] { return LoadedGame::OnTheCity() && TermsIn(); });
     }
     std::filesystem::path member_;
     std::filesystem::path login_;

@@ -7,6 +7,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "integration/scroll_into_view.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
@@ -38,12 +39,8 @@ class ChapterBookTapsTest : public GameRootTest {
     }
     bool Loaded() {
         return Pump([this] {
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
             const UIChapterBookWidget* widget = UIChapterBookWidget::Find();
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && TermsIn() && widget != nullptr &&
+            return LoadedGame::OnTheCity() && TermsIn() && widget != nullptr &&
                    widget->Object().ActiveInHierarchy() && WidgetTitle().find('[') != std::string::npos;
         });
     }

@@ -16,6 +16,7 @@
 #include "chat/ui/preview/ui_chat_preview.hpp"
 #include "chat/ui/window/ui_chat_full_window.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -43,18 +44,9 @@ class ChatTapsTest : public GameRootTest {
         root->Start();
     }
     bool Loaded() {
-        return Pump([] {
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
-        });
+        return Pump([] { return LoadedGame::OnTheCity(); });
     }
-    static std::string TextAt(const std::string& path) {
-        const SceneObject* object = PlayerInput::Find(path);
-        const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
-        return text != nullptr ? text->text : "(no text at " + path + ")";
-    }
+    static std::string TextAt(const std::string& path) { return LoadedGame::TextAt(path); }
     // The bodies of the shown rows of the room's list, oldest first.
     static std::vector<std::string> Rows(const std::string& list) {
         std::vector<std::string> rows;
@@ -84,10 +76,7 @@ class ChatTapsTest : public GameRootTest {
     }
     // Taps once the control takes the touch (a window still opening or closing lets it through).
     bool TapWhenReached(const std::string& path) {
-        return Pump([&path] {
-            SceneObject* object = PlayerInput::Find(path);
-            return object != nullptr && object->ActiveInHierarchy() && PlayerInput::TapIfReached(*object);
-        });
+        return Pump([&path] { return LoadedGame::TapIfShownAndReached(path); });
     }
     static std::vector<std::string> ProblemsUnder(const std::string& name) {
         std::vector<std::string> lines;

@@ -13,6 +13,7 @@
 #include "city/view/city_view.hpp"
 #include "city/view/ui_city_tile_component.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -34,12 +35,9 @@ class CityTapsTest : public GameRootTest {
     // have the server's terms when the test asked for them.
     bool CityShown() {
         return Pump([this] {
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
             const auto& research = Game::Instance().m_Researches[1];
-            return Game::Instance().GameLoaded && Tile(0) != nullptr && !Tile(0)->TileIsEmpty &&
-                   !InterfaceBlocking::Instance().BlockUIActive &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && research != nullptr &&
-                   research->level == 1 && TermsIn();
+            return LoadedGame::TakesTaps() && Tile(0) != nullptr && !Tile(0)->TileIsEmpty &&
+                   research != nullptr && research->level == 1 && TermsIn();
         });
     }
     static ScreenManager* Screens() { return MainInterface::Current()->screenManager.Get(); }

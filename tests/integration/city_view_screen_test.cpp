@@ -9,6 +9,7 @@
 #include "core/game/game_manager.hpp"
 #include "game/terminal_commands.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/display/draw_list.hpp"
 #include "platform/display/offscreen_renderer.hpp"
@@ -65,10 +66,8 @@ class CityViewScreenTest : public GameRootTest {
     // overlay lifted and the splash screen gone.
     bool CityShown() const {
         CityView* view = CityView::Current();
-        const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-        return Game::Instance().GameLoaded && view != nullptr && view->_canvas && view->_canvas->InWorld() &&
-               Tile(0) != nullptr && !Tile(0)->TileIsEmpty && !InterfaceBlocking::Instance().BlockUIActive &&
-               (splash == nullptr || !splash->ActiveInHierarchy());
+        return LoadedGame::TakesTaps() && view != nullptr && view->_canvas && view->_canvas->InWorld() &&
+               Tile(0) != nullptr && !Tile(0)->TileIsEmpty;
     }
     static std::string CurrentScreen() {
         MainInterface* ui = MainInterface::Current();

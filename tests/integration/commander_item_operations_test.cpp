@@ -15,6 +15,7 @@
 #include "core/game/game_manager_events.hpp"
 #include "hud/menu/bottom_menu.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "items/ui/item_display.hpp"
 #include "items/ui/ui_inventory_bottom_menu.hpp"
 #include "items/ui/ui_modal_get_use_item_needed.hpp"
@@ -58,12 +59,7 @@ class CommanderItemOperationsTest : public GameRootTest {
         Localization::Instance().Clear();
     }
     bool Loaded() {
-        return Pump([] {
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   UIComponentBottomMenu::Find() != nullptr &&
-                   (splash == nullptr || !splash->ActiveInHierarchy());
-        });
+        return Pump([] { return LoadedGame::TakesTaps() && UIComponentBottomMenu::Find() != nullptr; });
     }
     static void Select(std::uint32_t commanderId) {
         CommandersHandler::Instance().SelectedCommander =

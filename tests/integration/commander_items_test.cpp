@@ -11,6 +11,7 @@
 #include "hud/queues/ui_component_new_queue_display.hpp"
 #include "hud/queues/ui_component_new_queue_display_item.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "items/ui/item_display.hpp"
 #include "items/ui/ui_inventory_bottom_menu.hpp"
 #include "items/ui/ui_window_inventory.hpp"
@@ -54,11 +55,8 @@ class CommanderItemsTapsTest : public GameRootTest {
     // The game loaded, the interface free and the server's term table in.
     bool Loaded() {
         return Pump([] {
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   texts::Term("EquipmentUpgradeProcessBar") != "" &&
-                   UIComponentBottomMenu::Find() != nullptr &&
-                   (splash == nullptr || !splash->ActiveInHierarchy());
+            return LoadedGame::TakesTaps() && texts::Term("EquipmentUpgradeProcessBar") != "" &&
+                   UIComponentBottomMenu::Find() != nullptr;
         });
     }
     // The queue display's row of the equipment upgrade; none while it shows none.

@@ -10,6 +10,7 @@
 #include "foundation/engine/ports.hpp"
 #include "hud/menu/bottom_menu.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -47,12 +48,7 @@ class CommanderOperationsTest : public GameRootTest {
         Localization::Instance().Clear();
     }
     bool Loaded() {
-        return Pump([] {
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   UIComponentBottomMenu::Find() != nullptr &&
-                   (splash == nullptr || !splash->ActiveInHierarchy());
-        });
+        return Pump([] { return LoadedGame::TakesTaps() && UIComponentBottomMenu::Find() != nullptr; });
     }
     static Commander& Get(std::uint32_t id) { return *CommandersHandler::Instance().GetCommander(id); }
     std::string Body(const char* route, std::size_t index) const {

@@ -13,6 +13,7 @@
 #include "commanders/model/hero.hpp"
 #include "hud/header/stamina_bars.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -40,12 +41,7 @@ class CommandersProgressTest : public GameRootTest {
         return view != nullptr ? view->GetCityTileScript(n) : nullptr;
     }
     bool CityShown() {
-        return Pump([] {
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && Tile(0) != nullptr && !Tile(0)->TileIsEmpty &&
-                   !InterfaceBlocking::Instance().BlockUIActive &&
-                   (splash == nullptr || !splash->ActiveInHierarchy());
-        });
+        return Pump([] { return LoadedGame::TakesTaps() && Tile(0) != nullptr && !Tile(0)->TileIsEmpty; });
     }
     static ScreenManager* Screens() { return MainInterface::Current()->screenManager.Get(); }
     static Hero& Lord() {

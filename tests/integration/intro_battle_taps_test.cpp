@@ -11,6 +11,7 @@
 
 #include "foundation/text/player_side.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
@@ -62,10 +63,7 @@ class IntroBattleTapsTest : public GameRootTest {
                    line.find("goes to Tutorial Canvas/Overlay") == std::string::npos;
         });
     }
-    static bool Shown(const std::string& path) {
-        const SceneObject* object = PlayerInput::Find(path);
-        return object != nullptr && object->ActiveInHierarchy();
-    }
+    static bool Shown(const std::string& path) { return LoadedGame::Shown(path); }
     static SceneObject& Find(const std::string& path) {
         SceneObject* object = PlayerInput::Find(path);
         EXPECT_NE(object, nullptr) << path;
@@ -74,9 +72,8 @@ class IntroBattleTapsTest : public GameRootTest {
     bool MainSceneLoaded() {
         return Pump(
             [] {
-                const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
                 return Game::Instance().GameLoaded && MainUIView::Find() != nullptr &&
-                       (splash == nullptr || !splash->ActiveInHierarchy());
+                       LoadedGame::SplashGone();
             },
             std::chrono::seconds(40));
     }

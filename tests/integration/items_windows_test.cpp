@@ -15,6 +15,7 @@
 #include "game/game_root.hpp"
 #include "integration/engine_pump.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "items/market/ui_window_black_market.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/ui_window_boosters.hpp"
@@ -56,10 +57,7 @@ class ItemsWindowsTest : public GameRootTest {
 
     // The game is loaded and its start scene's splash no longer covers the screens.
     bool Playable() {
-        return Pump([] {
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && (splash == nullptr || !splash->ActiveInHierarchy());
-        });
+        return Pump([] { return Game::Instance().GameLoaded && LoadedGame::SplashGone(); });
     }
     ScreenManager* Screens() { return ServiceLocator::Get<ScreenManager>(); }
     // The current screen as T once its transition has ended (until then it takes no touches).

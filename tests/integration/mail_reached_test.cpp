@@ -14,6 +14,7 @@
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_records.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "mail/mail_actions.hpp"
 #include "mail/mail_requests.hpp"
 #include "mail/model/mail_conversation.hpp"
@@ -53,12 +54,7 @@ class MailReachedTest : public GameRootTest {
         root->Start();
     }
     bool Loaded() {
-        return Pump([] {
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
-        });
+        return Pump([] { return LoadedGame::OnTheCity(); });
     }
     static ScreenManager* Screens() { return MainInterface::Current()->screenManager.Get(); }
     static std::string Current() {

@@ -14,6 +14,7 @@
 #include "foundation/engine/pinch_zoom.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "map/ports/map_view_port.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
@@ -57,9 +58,7 @@ class MainTutorialTapsTest : public GameRootTest {
     bool Loaded() {
         return Pump([this] {
             const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && (splash == nullptr || !splash->ActiveInHierarchy()) && TermsIn();
+            return LoadedGame::TakesTaps() && hud != nullptr && TermsIn();
         });
     }
     // The layout check's findings for what lies under `part`, leaving out what the tutorial's
@@ -78,10 +77,7 @@ class MainTutorialTapsTest : public GameRootTest {
                                   : nullptr;
         return holder != nullptr ? CanvasGroup::For(*holder).alpha : -1;
     }
-    static bool Shown(const std::string& path) {
-        const SceneObject* object = PlayerInput::Find(path);
-        return object != nullptr && object->ActiveInHierarchy();
-    }
+    static bool Shown(const std::string& path) { return LoadedGame::Shown(path); }
     static std::string BubbleText(const char* part) {
         const SceneObject* object = PlayerInput::Find(std::string(kBubbleText) + part);
         const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;

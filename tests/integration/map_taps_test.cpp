@@ -8,6 +8,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/cache/map_cache_store.hpp"
 #include "map/cells/cell_subscription_manager.hpp"
@@ -44,10 +45,7 @@ class MapTapsTest : public GameRootTest {
     }
     static bool CityShown() {
         CityView* view = CityView::Current();
-        const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-        return Game::Instance().GameLoaded && GameManager::inCityView && view != nullptr &&
-               view->IsVisible() && !InterfaceBlocking::Instance().BlockUIActive &&
-               (splash == nullptr || !splash->ActiveInHierarchy());
+        return LoadedGame::TakesTaps() && GameManager::inCityView && view != nullptr && view->IsVisible();
     }
     static SceneObject* KingdomView() { return GameManager::Instance()->uiWindows.kingdomView.Get(); }
     static std::string KindAt(GridVector position) {

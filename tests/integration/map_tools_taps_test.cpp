@@ -11,6 +11,7 @@
 #include "hud/queues/ui_component_new_queue_display.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "integration/engine_pump.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/cache/map_cache_store.hpp"
 #include "map/popups/ui_modal_castle.hpp"
@@ -399,14 +400,7 @@ class MapToolsBattlefieldTest : public GameRootTest {
         std::filesystem::remove(login_);
     }
     bool OnTheMap() {
-        if (!Pump([this] {
-                const MainUIView* hud = MainUIView::Find();
-                const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-                return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                       hud != nullptr && hud->InCityView() &&
-                       (splash == nullptr || !splash->ActiveInHierarchy()) && TermsIn();
-            }))
-            return false;
+        if (!Pump([this] { return LoadedGame::OnTheCity() && TermsIn(); })) return false;
         SceneObject* switchView = PlayerInput::Find("Interface/Main UI/Switch View Button");
         return switchView != nullptr && Pump([&] { return PlayerInput::TapIfReached(*switchView); }) &&
                Pump([] { return !GameManager::inCityView; }) && Pump([n = 0]() mutable { return ++n > 5; });

@@ -12,6 +12,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/cache/map_cache_store.hpp"
 #include "map/ports/map_targets_port.hpp"
@@ -56,12 +57,7 @@ class MarchLaunchTest : public GameRootTest {
     ~MarchLaunchTest() override { Localization::Instance().SetLanguageAndCode("English", "en"); }
 
     bool CityShown() {
-        return Pump([] {
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   Game::Instance().m_Buildings[0] != nullptr &&
-                   (splash == nullptr || !splash->ActiveInHierarchy());
-        });
+        return Pump([] { return LoadedGame::TakesTaps() && Game::Instance().m_Buildings[0] != nullptr; });
     }
     static std::string CurrentScreen() {
         ScreenManager* screens = MainInterface::Current()->screenManager.Get();

@@ -10,6 +10,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "items/ui/ui_window_specific_inventory.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/items/item.hpp"
@@ -52,14 +53,10 @@ class MissionsTapsTest : public GameRootTest {
     }
     bool Loaded() {
         return Pump([this] {
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
             const GameManager* controller = GameManager::Instance();
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && controller != nullptr &&
-                   controller->cityQuests.size() == 5 && controller->dailyQuests.size() == 3 &&
-                   controller->dailyTaskThresholds.size() == 5 && TermsIn();
+            return LoadedGame::OnTheCity() && controller != nullptr && controller->cityQuests.size() == 5 &&
+                   controller->dailyQuests.size() == 3 && controller->dailyTaskThresholds.size() == 5 &&
+                   TermsIn();
         });
     }
     static UIWindowMissions* Window() {

@@ -17,6 +17,7 @@
 #include "commanders/ui/commander_popup_button.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/game.hpp"
@@ -55,29 +56,11 @@ class ProfileReachedTest : public GameRootTest {
         root->Start();
     }
     bool Loaded() {
-        return Pump([] {
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
-        });
+        return Pump([] { return LoadedGame::OnTheCity(); });
     }
-    static std::string Current() {
-        const ScreenManager* screens = ScreenManager::Find();
-        const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
-        return current != nullptr && !current->IsTransitioning() && !screens->IsChangePending()
-                   ? current->Object().Name()
-                   : std::string();
-    }
-    static std::string TextAt(const std::string& path) {
-        const SceneObject* object = PlayerInput::Find(path);
-        const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
-        return text != nullptr ? text->text : std::string("(no text at " + path + ")");
-    }
-    static bool Shown(const std::string& path) {
-        const SceneObject* object = PlayerInput::Find(path);
-        return object != nullptr && object->ActiveInHierarchy();
-    }
+    static std::string Current() { return LoadedGame::CurrentScreen(); }
+    static std::string TextAt(const std::string& path) { return LoadedGame::TextAt(path); }
+    static bool Shown(const std::string& path) { return LoadedGame::Shown(path); }
     // Taps once the control is on top (a toast may lie over it for a while).
     bool TapWhenReached(const std::string& path) {
         return Pump([&] { return PlayerInput::Find(path) != nullptr && PlayerInput::TapIfReached(path); });

@@ -14,6 +14,7 @@
 #include "foundation/engine/ports.hpp"
 #include "hud/quests/recommended_quest.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -47,9 +48,7 @@ class QuestGuidesTapsTest : public GameRootTest {
     bool Loaded() {
         return Pump([] {
             const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && (splash == nullptr || !splash->ActiveInHierarchy());
+            return LoadedGame::TakesTaps() && hud != nullptr;
         });
     }
     static std::string Current() {

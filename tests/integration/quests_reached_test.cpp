@@ -14,6 +14,7 @@
 #include "foundation/engine/ports.hpp"
 #include "hud/quests/recommended_quest.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "model/state/quest_records.hpp"
 #include "model/state/tasks_event_task.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -45,13 +46,7 @@ class QuestsReachedTest : public GameRootTest {
     }
     // Loaded, the HUD on the city, no interface block, the splash gone: the HUD takes taps.
     bool Loaded() {
-        return Pump([this] {
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && TermsIn();
-        });
+        return Pump([this] { return LoadedGame::OnTheCity() && TermsIn(); });
     }
 
   private:

@@ -11,6 +11,7 @@
 
 #include "foundation/text/rich_text.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "mail/ports/mail_windows.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -46,25 +47,10 @@ class ProfileBoardsTapsTest : public GameRootTest {
     bool StartAndLoad() {
         MakeRoot([this](GameRootOptions& options) { options.localizationOrigin = LocalizationOrigin(); });
         root->Start();
-        return Pump([] {
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
-        });
+        return Pump([] { return LoadedGame::OnTheCity(); });
     }
-    static std::string Current() {
-        const ScreenManager* screens = ScreenManager::Find();
-        const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
-        return current != nullptr && !current->IsTransitioning() && !screens->IsChangePending()
-                   ? current->Object().Name()
-                   : std::string();
-    }
-    static std::string TextAt(const std::string& path) {
-        const SceneObject* object = PlayerInput::Find(path);
-        const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
-        return text != nullptr ? text->text : std::string("(no text at " + path + ")");
-    }
+    static std::string Current() { return LoadedGame::CurrentScreen(); }
+    static std::string TextAt(const std::string& path) { return LoadedGame::TextAt(path); }
     static Color ColourAt(const std::string& path) {
         const SceneObject* object = PlayerInput::Find(path);
         const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
@@ -82,10 +68,7 @@ class ProfileBoardsTapsTest : public GameRootTest {
     bool Punches(const std::string& path) {
         return Pump([&] { return ScaleAt(path) != 1; }) && Pump([&] { return ScaleAt(path) == 1; });
     }
-    static bool Shown(const std::string& path) {
-        const SceneObject* object = PlayerInput::Find(path);
-        return object != nullptr && object->ActiveInHierarchy();
-    }
+    static bool Shown(const std::string& path) { return LoadedGame::Shown(path); }
     bool TapWhenReached(const std::string& path) {
         return Pump([&] { return PlayerInput::Find(path) != nullptr && PlayerInput::TapIfReached(path); });
     }

@@ -9,6 +9,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -37,14 +38,10 @@ class RewardsToastTapsTest : public GameRootTest {
     bool Loaded() {
         return Pump([this] {
             if (!TermsIn()) return false;
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
             const SceneObject* gold = PlayerInput::Find(kGoldButton);
             const auto* button = gold != nullptr ? gold->GetComponent<ScaleButton>() : nullptr;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
-                   button != nullptr && button->interactable;
+            return LoadedGame::OnTheCity() && GameManager::isStoreLoaded && button != nullptr &&
+                   button->interactable;
         });
     }
     static UIWindowStore* Store() { return ServiceLocator::Get<UIWindowStore>(); }

@@ -19,6 +19,7 @@
 #include "foundation/engine/ports.hpp"
 #include "game/terminal_commands.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "items/ports/items_windows.hpp"
 #include "model/ports/trail_port.hpp"
 #include "model/state/game.hpp"
@@ -191,10 +192,8 @@ TEST_F(ServicesConsoleTest, SkippingTheTrailFromTheConsoleBringsTheCityBack) {
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(Pump(
         [] {
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
             const SceneObject* office = PlayerInput::Find(kOffice);
-            return (splash == nullptr || !splash->ActiveInHierarchy()) && office != nullptr &&
-                   office->ActiveInHierarchy();
+            return LoadedGame::SplashGone() && office != nullptr && office->ActiveInHierarchy();
         },
         std::chrono::seconds(60)))
         << "the trail office is offered";

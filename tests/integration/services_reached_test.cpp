@@ -16,6 +16,7 @@
 #include "events/ports/events_windows.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
@@ -62,12 +63,7 @@ class ServicesReachedTest : public GameRootTest {
         root->Start();
     }
     bool Loaded() {
-        return Pump([] {
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
-        });
+        return Pump([] { return LoadedGame::OnTheCity(); });
     }
     static ScreenManager* Screens() { return MainInterface::Current()->screenManager.Get(); }
     static std::string Current() {

@@ -12,6 +12,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -56,29 +57,11 @@ class SettingsTapsTest : public GameRootTest {
         root->Start();
     }
     bool Loaded() {
-        return Pump([] {
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
-        });
+        return Pump([] { return LoadedGame::OnTheCity(); });
     }
-    static std::string Current() {
-        const ScreenManager* screens = ScreenManager::Find();
-        const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
-        return current != nullptr && !current->IsTransitioning() && !screens->IsChangePending()
-                   ? current->Object().Name()
-                   : std::string();
-    }
-    static std::string TextAt(const std::string& path) {
-        const SceneObject* object = PlayerInput::Find(path);
-        const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
-        return text != nullptr ? text->text : std::string("(no text at " + path + ")");
-    }
-    static bool Shown(const std::string& path) {
-        const SceneObject* object = PlayerInput::Find(path);
-        return object != nullptr && object->ActiveInHierarchy();
-    }
+    static std::string Current() { return LoadedGame::CurrentScreen(); }
+    static std::string TextAt(const std::string& path) { return LoadedGame::TextAt(path); }
+    static bool Shown(const std::string& path) { return LoadedGame::Shown(path); }
     static bool IsOn(const std::string& path) {
         const SceneObject* object = PlayerInput::Find(path);
         const Toggle* toggle = object != nullptr ? object->GetComponent<Toggle>() : nullptr;

@@ -9,6 +9,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "integration/devserver.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "integration/store_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -37,13 +38,9 @@ class StoreGoldPacksTapsTest : public StoreTapsTest {
     bool Loaded() {
         return Pump([this] {
             if (!TermsIn()) return false;
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
             const SceneObject* special = PlayerInput::Find(kSpecialPromos);
             const Canvas* canvas = special != nullptr ? special->GetComponent<Canvas>() : nullptr;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
+            return LoadedGame::OnTheCity() && GameManager::isStoreLoaded &&
                    Game::Instance().m_InAppPurchaseStoreItems.size() == 7 && canvas != nullptr &&
                    canvas->Enabled();
         });

@@ -12,6 +12,7 @@
 #include <boost/json.hpp>
 
 #include "core/game/game_manager.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "integration/store_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -70,11 +71,7 @@ class StoreLoginPromoTapsTest : public StoreTapsTest {
     bool LoggedIn() {
         return Pump([this] {
             if (!TermsIn()) return false;
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded;
+            return LoadedGame::OnTheCity() && GameManager::isStoreLoaded;
         });
     }
     bool CloseGreeting() {

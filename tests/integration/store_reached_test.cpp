@@ -15,6 +15,7 @@
 #include "hud/events/promotion_buttons.hpp"
 #include "hud/gold/gold_buttons.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -41,12 +42,7 @@ class StoreReachedTest : public GameRootTest {
     }
     // Loaded, the HUD on the city, no interface block, the splash gone: the HUD takes taps.
     bool Loaded() {
-        return Pump([] {
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() && (splash == nullptr || !splash->ActiveInHierarchy());
-        });
+        return Pump([] { return LoadedGame::OnTheCity(); });
     }
     static std::vector<std::string> OfferedIds() {
         std::vector<std::string> ids;

@@ -13,6 +13,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/store_records.hpp"
 #include "platform/json/json.hpp"
@@ -50,15 +51,10 @@ class StoreTapsTest : public GameRootTest {
     bool Loaded(const std::function<bool()>& also = {}, Packs wanted = Packs::Priced) {
         return Pump([this, &also, wanted] {
             if (!TermsIn()) return false;
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
             const ScaleButton* button = GoldButton();
             const auto& packs = Game::Instance().m_InAppPurchaseStoreItems;
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && GameManager::isStoreLoaded &&
-                   button != nullptr && button->interactable && (!also || also()) &&
-                   (wanted == Packs::None || !packs.empty()) &&
+            return LoadedGame::OnTheCity() && GameManager::isStoreLoaded && button != nullptr &&
+                   button->interactable && (!also || also()) && (wanted == Packs::None || !packs.empty()) &&
                    (wanted != Packs::Priced || !packs.front()->Price().empty());
         });
     }

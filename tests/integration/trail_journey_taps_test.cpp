@@ -21,6 +21,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "integration/devserver.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -154,11 +155,8 @@ class TrailJourneyTapsTest : public GameRootTest {
         ASSERT_TRUE(Wait([this] {
             const MainUIView* hud = MainUIView::Find();
             const SceneObject* office = PlayerInput::Find(kOffice);
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return (splash == nullptr || !splash->ActiveInHierarchy()) && TermsIn() &&
-                   Localization::Instance().Has("VeldPace") && Game::Instance().GameLoaded &&
-                   !InterfaceBlocking::Instance().BlockUIActive && hud != nullptr && hud->InCityView() &&
-                   office != nullptr && office->ActiveInHierarchy();
+            return LoadedGame::TakesTaps() && TermsIn() && Localization::Instance().Has("VeldPace") &&
+                   hud != nullptr && hud->InCityView() && office != nullptr && office->ActiveInHierarchy();
         }));
         ASSERT_TRUE(PlayerInput::Drag("Interface/Widget Layer/Windows/City View/Scroll View", {-500, 400}));
         for (int frame = 0; frame < 30; ++frame) engine->Step(0.02);

@@ -23,6 +23,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "items/model/items_handler.hpp"
 #include "items/ui/item_display.hpp"
 #include "items/ui/ui_window_inventory.hpp"
@@ -246,14 +247,10 @@ class TrailReachedTest : public CityTapsTest {
     }
     bool CityShown() {
         return Wait([this] {
-            const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
             const SceneObject* office = PlayerInput::Find(kOffice);
             // The server's term table (the trail's texts are in it) comes after the login.
-            return TermsIn() && Localization::Instance().Has("Event7Name") && Game::Instance().GameLoaded &&
-                   !InterfaceBlocking::Instance().BlockUIActive && hud != nullptr && hud->InCityView() &&
-                   (splash == nullptr || !splash->ActiveInHierarchy()) && office != nullptr &&
-                   office->ActiveInHierarchy();
+            return LoadedGame::OnTheCity() && TermsIn() && Localization::Instance().Has("Event7Name") &&
+                   office != nullptr && office->ActiveInHierarchy();
         });
     }
     // The office stands right of the castle, off the first view: the player pans the city to it.

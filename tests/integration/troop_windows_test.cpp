@@ -9,6 +9,7 @@
 #include "game/game_root.hpp"
 #include "integration/engine_pump.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "military/troops/troop_catalogue.hpp"
 #include "military/troops/troop_counts.hpp"
 #include "military/troops/troop_requests.hpp"
@@ -63,10 +64,7 @@ class TroopWindowsTest : public GameRootTest {
 
     // The game is loaded and its start scene's splash no longer covers the screens.
     bool Playable() {
-        return Pump([] {
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && (splash == nullptr || !splash->ActiveInHierarchy());
-        });
+        return Pump([] { return Game::Instance().GameLoaded && LoadedGame::SplashGone(); });
     }
 
     template <typename T>

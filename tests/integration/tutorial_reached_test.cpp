@@ -16,6 +16,7 @@
 #include "hud/quests/recommended_quest.hpp"
 #include "hud/queues/ui_component_new_queue_display.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "map/ports/map_view_port.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
@@ -52,9 +53,7 @@ class TutorialReachedTest : public GameRootTest {
     bool Loaded() {
         return Pump([] {
             const MainUIView* hud = MainUIView::Find();
-            const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-            return Game::Instance().GameLoaded && !InterfaceBlocking::Instance().BlockUIActive &&
-                   hud != nullptr && (splash == nullptr || !splash->ActiveInHierarchy());
+            return LoadedGame::TakesTaps() && hud != nullptr;
         });
     }
     static std::string Current() {

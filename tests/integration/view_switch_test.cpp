@@ -8,6 +8,7 @@
 #include "hud/map/map_ui_view.hpp"
 #include "hud/view/ui_component_switch_view_button.hpp"
 #include "integration/game_root_fixture.hpp"
+#include "integration/hud_game_fixture.hpp"
 #include "map/cells/cell_subscription_manager.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -32,10 +33,7 @@ class ViewSwitchTest : public GameRootTest {
     }
     static bool CityShown() {
         CityView* view = CityView::Current();
-        const SceneObject* splash = PlayerInput::Find("Start Scene/Splash Screen");
-        return Game::Instance().GameLoaded && view != nullptr && view->IsVisible() &&
-               !InterfaceBlocking::Instance().BlockUIActive &&
-               (splash == nullptr || !splash->ActiveInHierarchy());
+        return LoadedGame::TakesTaps() && view != nullptr && view->IsVisible();
     }
     // The icon names the view a press leads to (the local server's terms have no captions).
     static std::string Icon() {

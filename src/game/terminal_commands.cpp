@@ -128,6 +128,7 @@ std::string TerminalCommands::Help() {
     return "commands on standard input, one a line:\n"
            "  tap PATH|LABEL       tap the object at that path, or the button showing that text\n"
            "  type TEXT            type into the input field that has the focus and end the edit\n"
+           "  clear                empty the input field that has the focus and end the edit\n"
            "  drag PATH DX DY      drag a finger from the object DX pixels right and DY up\n"
            "  scroll PATH DY       turn the wheel over the object, DY pixels further down\n"
            "  back                 press the back key\n"
@@ -196,6 +197,8 @@ Routine TerminalCommands::Process() {
             }
         } else if (verb == "type") {
             Type(argument);
+        } else if (verb == "clear") {
+            Clear();
         } else if (verb == "drag") {
             std::string path;
             std::vector<float> numbers;
@@ -256,11 +259,11 @@ Routine TerminalCommands::Process() {
         } else if (verb == "help") {
             Say(fmt::format("[input] {}", Help()));
         } else {
-            Say(
-                fmt::format("[input] unknown command \"{}\" (tap, type, drag, scroll, back, link, shortcut, "
-                            "console, video, dump, "
-                            "help)",
-                            verb));
+            Say(fmt::format(
+                "[input] unknown command \"{}\" (tap, type, clear, drag, scroll, back, link, shortcut, "
+                "console, video, dump, "
+                "help)",
+                verb));
         }
     }
     running_ = false;
@@ -414,7 +417,7 @@ void TerminalCommands::Video(const std::string& argument) {
     Say("[input] video ready|skip|fail|none");
 }
 
-void TerminalCommands::Type(const std::string& text) {
+InputField* TerminalCommands::FocusedField() {
     InputField* field = nullptr;
     for (InputField* candidate : FindObjectsOfType<InputField>()) {
         if (candidate->isFocused()) field = candidate;
@@ -425,7 +428,12 @@ void TerminalCommands::Type(const std::string& text) {
                 field = selected->GetComponent<InputField>();
         }
     }
-    if (field == nullptr || !field->IsInteractable()) {
+    return field != nullptr && field->IsInteractable() ? field : nullptr;
+}
+
+void TerminalCommands::Type(const std::string& text) {
+    InputField* field = FocusedField();
+    if (field == nullptr) {
         Say("[input] type: no input field has the focus (tap one first)");
         return;
     }
@@ -433,6 +441,23 @@ void TerminalCommands::Type(const std::string& text) {
     field->TypeText(text);
     field->DeactivateInputField(true);
     Say(fmt::format("[input] typed into {}", field->Object().Path()));
+}
+
+void TerminalCommands::Clear() {
+    InputField* field = FocusedField();
+    if (field == nullptr) {
+        Say("[input] clear: no input field has the focus (tap one first)");
+        return;
+    }
+    if (!field->isFocused()) field->ActivateInputField();
+    // As a keyboard's deletes, one character at a time, each one a change the field reports; a
+    // read-only field keeps its text.
+    for (std::size_t left = field->text().size(); !field->text().empty(); left = field->text().size()) {
+        field->Backspace();
+        if (field->text().size() >= left) break;
+    }
+    field->DeactivateInputField(true);
+    Say(fmt::format("[input] cleared {}", field->Object().Path()));
 }
 
 }  // namespace bluegray

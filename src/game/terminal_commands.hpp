@@ -6,6 +6,7 @@
 //                         the connection monitor still waiting for the interface is pressed by its
 //                         button's caption
 //   type TEXT             types into the input field that has the focus and ends the edit
+//   clear                 empties the input field that has the focus and ends the edit
 //   drag <path> DX DY     puts the finger down on the object, moves it DX pixels right and DY
 //                         up over a few frames and lifts it (pans the city, moves a slider)
 //   drag <path> DX DY S   the same over S seconds (a slow swipe)
@@ -39,6 +40,7 @@
 namespace bluegray {
 
 class GameRoot;
+class InputField;
 class SceneObject;
 
 class TerminalCommands {
@@ -71,7 +73,11 @@ class TerminalCommands {
     // Over DragSteps frames, or, with `seconds`, over that much real time.
     Routine Drag(std::string what, Vector2 delta, double seconds = 0);
     void Scroll(const std::string& what, float dy);
+    // The input field that has the focus, else the selected one; none when neither takes input.
+    static InputField* FocusedField();
     void Type(const std::string& text);
+    // Empties that field, as a player's keyboard deletes its text.
+    void Clear();
     void Console(const std::string& argument);
     void Video(const std::string& argument);
     void Say(const std::string& text) const;

@@ -145,6 +145,11 @@ TEST_F(TerminalCommandsTest, TypeFillsTheFocusedFieldAndTapByPathFocusesIt) {
     EXPECT_EQ(Run("tap " + field), std::vector<std::string>{"[input] tap " + field + ": " + field});
     EXPECT_EQ(Run("type Ashborn"), std::vector<std::string>{"[input] typed into " + field});
     EXPECT_EQ(modal->_inputField->text(), "Ashborn");
+    // A second name replaces the first once the field is cleared, as a keyboard deletes it.
+    EXPECT_EQ(Run("clear"), std::vector<std::string>{"[input] cleared " + field});
+    EXPECT_EQ(modal->_inputField->text(), "");
+    EXPECT_EQ(Run("type Brëa北"), std::vector<std::string>{"[input] typed into " + field});
+    EXPECT_EQ(modal->_inputField->text(), "Brëa北");
 }
 
 TEST_F(TerminalCommandsTest, DumpListsTheShownScreensWithPathsTextsAndFlags) {
@@ -164,9 +169,9 @@ TEST_F(TerminalCommandsTest, DumpListsTheShownScreensWithPathsTextsAndFlags) {
     EXPECT_TRUE(has("Interface/Canvas/Safe Area/Screens/General Popup  [off]  "))
         << "the template, not shown";
     EXPECT_TRUE(has("Loading Screen  [off]"));
-    EXPECT_EQ(Run("fly away"),
-              std::vector<std::string>{"[input] unknown command \"fly\" (tap, type, drag, scroll, back, "
-                                       "link, shortcut, console, video, dump, help)"});
+    EXPECT_EQ(Run("fly away"), std::vector<std::string>{
+                                   "[input] unknown command \"fly\" (tap, type, clear, drag, scroll, back, "
+                                   "link, shortcut, console, video, dump, help)"});
 }
 
 TEST_F(TerminalCommandsTest, DragMovesASliderAndPansAListAndScrollTurnsTheWheelOverIt) {

@@ -27,9 +27,11 @@
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_image_animator.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -217,6 +219,34 @@ TEST_F(CityViewScreenTest, ATouchOnATileReachesTheTile) {
     EXPECT_EQ(said.front(), "[input] tap " + path + ": " + path);
     EXPECT_EQ(GameManager::activeTileId, 0);
     EXPECT_TRUE(Pump([&] { return CurrentScreen() == "Window - Building Details"; })) << CurrentScreen();
+}
+
+// A finger that starts on a building and moves pans the city, as one on the ground between the
+// buildings does, and opens nothing: there and back again.
+TEST_F(CityViewScreenTest, ADragStartingOnABuildingPansTheCity) {
+    ASSERT_TRUE(Pump([&] { return CityShown(); }));
+    CityView* view = CityView::Current();
+    ASSERT_NE(view, nullptr);
+    ScrollRect* scroll = view->_scrollRect.Get();
+    ASSERT_NE(scroll, nullptr);
+    std::vector<std::string> said;
+    TerminalCommands terminal(*root, [&said](const std::string& line) { said.push_back(line); });
+    for (const char* way : {"there", "back"}) {
+        SCOPED_TRACE(way);
+        UICityTileComponent* start = Tile(0);
+        ASSERT_NE(start, nullptr);
+        OnScreen(*start);
+        const Vector2 before = scroll->normalizedPosition();
+        // Right and up when the city is at its left or bottom edge, else left and down.
+        const Vector2 by{before.x < 0.5f ? -150.f : 150.f, before.y < 0.5f ? 150.f : -150.f};
+        terminal.Run(fmt::format("drag {} {} {}", start->Object().Path(), by.x, by.y));
+        ASSERT_TRUE(Pump([&] { return !terminal.Busy(); }));
+        Pump([n = 0]() mutable { return ++n > 3; });
+        const Vector2 after = scroll->normalizedPosition();
+        EXPECT_TRUE(std::abs(after.x - before.x) > 1e-3f || std::abs(after.y - before.y) > 1e-3f)
+            << before.x << "," << before.y << " stays";
+        EXPECT_EQ(CurrentScreen(), "<none>");
+    }
 }
 
 }  // namespace

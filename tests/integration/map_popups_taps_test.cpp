@@ -8,6 +8,8 @@
 #include "core/game/game_manager.hpp"
 #include "events/ui/ui_modal_how_it_works.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/format/number_format.hpp"
+#include "hud/header/player_header.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "mail/ui/ui_modal_compose_mail.hpp"
 #include "map/cache/map_cache_kinds.hpp"
@@ -252,6 +254,22 @@ TEST_F(MapPopupsTapsTest, CastleContentsByRelationPassTheLayoutCheck) {
     const std::size_t toasts = UINotification::Instance()->Queued().size();
     ASSERT_TRUE(PlayerInput::Tap(rival->_rally->Object()));
     EXPECT_TRUE(Pump([&] { return UINotification::Instance()->Queued().size() == toasts + 1; }));
+}
+
+// One power across the world: the own castle's popup reads the power that the HUD and the server
+// hold for the player.
+TEST_F(MapPopupsTapsTest, TheOwnCastlesPopupReadsThePowerOfTheHudAndTheServer) {
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("Power"); }));
+    const auto power = dev.State().at("power").to_number<std::int64_t>();
+    ASSERT_TRUE(Pump([&] { return Game::Instance().m_User && Game::Instance().m_User->Power == power; }));
+    auto* header = FindObjectOfType<UIComponentUserHeader>();
+    ASSERT_NE(header, nullptr);
+    ASSERT_TRUE(Pump([&] { return header->_powerText->text == Utils::FormatNumber(power); }))
+        << header->_powerText->text << " against " << power;
+    UIModalCastle* own = TapTile<UIModalCastle>(kOwnCastle, tile_looks::TileType::Castle);
+    ASSERT_NE(own, nullptr) << Current();
+    EXPECT_EQ(own->_power->text, Localization::Instance().Get("Power") + ": " + Utils::FormatNumber(power));
 }
 
 // The own castle's Open Castle: the map's windows go and the city comes back, its switch button

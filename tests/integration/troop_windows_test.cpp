@@ -14,6 +14,7 @@
 #include "military/troops/troop_counts.hpp"
 #include "military/troops/troop_requests.hpp"
 #include "military/troops/troop_types.hpp"
+#include "military/ui/ui_hospital_troop_listing_row.hpp"
 #include "military/ui/ui_modal_troop_stats.hpp"
 #include "military/ui/ui_window_barracks.hpp"
 #include "military/ui/ui_window_hospital.hpp"
@@ -173,6 +174,41 @@ TEST_F(TroopWindowsTest, TheBarracksPanelShowsThePickedTroopAndTheNumberThatTrai
     EXPECT_EQ(
         dev.Requests(TroopRequests::StartTrainRoute).back().as_object().at("amount").to_number<double>(),
         static_cast<double>(amount));
+}
+
+// The hospital's rows read the server's injured troops: each slider runs to the count the server
+// holds for its kind, the badge beside it shows what is left unchosen, and moving the slider down
+// shows more left.
+TEST_F(TroopWindowsTest, TheHospitalRowsReadTheServersInjuredCounts) {
+    ASSERT_TRUE(Playable());
+    const JsonObject injured = dev.State().at("troops").at("injured").as_object();
+    ASSERT_FALSE(injured.empty());
+    std::size_t kinds = 0;
+    for (const auto& tier : injured)
+        for (const auto& type : tier.value().as_object())
+            kinds += type.value().to_number<double>() > 0 ? 1 : 0;
+    UIWindowHospital* hospital = Open<UIWindowHospital>(UIWindowHospital::kScreenName);
+    ASSERT_NE(hospital, nullptr);
+    ASSERT_EQ(hospital->_visibleTroopList.size(), kinds);
+    // The rows take the slider's moves from their first frame on, as a finger comes later.
+    Pump([n = 0]() mutable { return ++n > 2; });
+    for (const auto& weak : hospital->_visibleTroopList) {
+        auto* row = weak.Get();
+        ASSERT_NE(row, nullptr);
+        const auto& troop = row->AttachedTroop();
+        SCOPED_TRACE(troop->Name().value_or("?"));
+        const double held =
+            injured.at(std::to_string(troop->Tier)).at(std::to_string(troop->Type)).to_number<double>();
+        EXPECT_EQ(row->_slider->maxValue, static_cast<float>(held));
+        const auto left = [&] {
+            return Utils::FormatNumber(static_cast<std::uint64_t>(held - row->_slider->value()));
+        };
+        EXPECT_EQ(row->_troopCount->text, left());
+        ASSERT_TRUE(PlayerInput::Drag(row->_slider->Object(), {-2000, 0}));
+        EXPECT_EQ(row->_slider->value(), 0.0f);
+        EXPECT_EQ(row->_troopCount->text, Utils::FormatNumber(static_cast<std::uint64_t>(held)));
+        EXPECT_EQ(row->_troopCount->text, left());
+    }
 }
 
 // A refused request of a tap ends in a toast the player sees: the caller's own (training) or, when

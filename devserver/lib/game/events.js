@@ -107,6 +107,7 @@ function getEvents(player) {
     const id = String(event.id);
     if (state.points && id in state.points) event.points = state.points[id];
     if (state.passes && state.passes[id]) event.eventPass = true;
+    if (state.piggyLevels && id in state.piggyLevels) event.piggyBankLevel = state.piggyLevels[id];
     if (state.videoAds && state.videoAds[id] !== undefined && event.videoAds && typeof event.videoAds === 'object') {
       event.videoAds.viewedAt = clock.isoDate(state.videoAds[id]);
     }
@@ -216,6 +217,29 @@ function chainPackBought(player, packId) {
   if (key === undefined || unlockOf(event.prizes[key]) !== 'purchase') return;
   if (String(event.prizes[key].packId) !== String(packId)) return;
   advanceChain(player, event, key);
+}
+
+// A bought pack (store.js) that is an event's own: an event-pass event's pack ("battlePassPackId")
+// gives its pass (the next list shows "eventPass" true); the pack of a piggy bank's current level
+// opens the bank: it moves to the next level with no coins, pushed as "onRefreshEvent" without a
+// scope, as the server tells a bank's new level.
+function eventPackBought(player, packId) {
+  const list = fixtureEvents();
+  if (!list || !player.events) return;
+  for (const event of list.msg.events) {
+    const id = String(event.id);
+    if (event.type === 'battlePass' && String(event.battlePassPackId) === String(packId)) {
+      (player.events.passes = player.events.passes || {})[id] = true;
+    }
+    if (event.type !== 'piggyBank') continue;
+    const levels = (player.events.piggyLevels = player.events.piggyLevels || {});
+    const level = levels[id] !== undefined ? levels[id] : economy.number(event.piggyBankLevel);
+    const prize = (event.prizes || {})[`level${level}`];
+    if (!prize || String(prize.packId) !== String(packId)) continue;
+    levels[id] = level + 1;
+    (player.events.points = player.events.points || {})[id] = 0;
+    player.push('onRefreshEvent', { id: event.id, points: 0, rank: Number(event.rank || 0), piggyBankLevel: level + 1 });
+  }
 }
 
 function claimEventTaskRewards(player, body) {
@@ -441,4 +465,4 @@ const routes = {
   'city.eventHandler.claimQuest': { body: TASK_BODY, reply: claimQuest },
 };
 
-module.exports = { name: 'events', seed, snapshot, routes, feedTokens, chainPackBought };
+module.exports = { name: 'events', seed, snapshot, routes, feedTokens, chainPackBought, eventPackBought };

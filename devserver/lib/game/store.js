@@ -544,6 +544,7 @@ function deliver(player, offer) {
   if (fund) player.store.funds[fund.key].owned = true;
   conversionProgress(player, pack);
   events.chainPackBought(player, offer.internalId);
+  events.eventPackBought(player, offer.internalId);
   refresh(player);
 }
 
@@ -614,7 +615,7 @@ function markAsSeen(player, body) {
 
 const routes = {
   'city.storeHandler.markAsSeen': { body: [['packId', 'uint']], reply: markAsSeen },
-  // A back-end id is text: the event packs' ids ("piggy2") are not numbers.
+  // A back-end id is the pack's internal id as text.
   'city.paymentsHandler.addIntent': { body: [['packId', 'string']], reply: addIntent },
   'city.paymentsHandler.validateTransaction': {
     body: [['productId', 'uint'], ['specialStore', { oneOf: ['packGameToken'] }]],

@@ -1,6 +1,7 @@
 'use strict';
-// The event list (fixtures/events.json: its "events" and "shopEvents", dates "{{now+Ns}}" resolved
-// at each request) and the claims on it, with each player's claim state: a milestone prize is
+// The event list (fixtures/events.json: its "events" and "shopEvents", dates "{{now+Ns}}" and
+// "{{today+Dd+Hh}}" resolved at each request, so that every event runs a few days around today)
+// and the claims on it, with each player's claim state: a milestone prize is
 // claimed once, when the event's points reach it, and a tasks event's task once it is completed;
 // the state shows in the list the player loads next (and in GET /state). A claim of an unknown
 // event, prize or task, of a prize not reached, or a second claim is refused with code 500 and
@@ -77,6 +78,9 @@ function snapshot(player) {
   return { events: player.events, shop: { purchases: { ...player.shopPurchases } } };
 }
 
+// The dates of an event, and of a shop event's collection, that the fixture writes relative to today.
+const DATE_KEYS = ['announceAt', 'startAt', 'finishAt', 'claimBy', 'collectFinishAt'];
+
 // A date "{{today+Dd+Hh}}" (D may be negative): 00:00 UTC of today's date D days on, H hours later.
 function resolveDays(value) {
   const match = typeof value === 'string' ? /^\{\{today([+-]\d+)d\+(\d+)h\}\}$/.exec(value) : null;
@@ -91,8 +95,8 @@ function getEvents(player) {
   const list = fixtureEvents();
   if (!list) return { code: 200, msg: { events: [] } };
   const reply = replies.resolveTimes(list);
-  for (const event of reply.msg.events) {
-    for (const key of ['announceAt', 'startAt', 'finishAt', 'claimBy']) event[key] = resolveDays(event[key]);
+  for (const event of [...reply.msg.events, ...shopEventsOf(reply)]) {
+    for (const key of DATE_KEYS) if (key in event) event[key] = resolveDays(event[key]);
   }
   for (const event of shopEventsOf(reply)) {
     for (const offer of Array.isArray(event.shop) ? event.shop : []) {
@@ -291,10 +295,16 @@ function leaderboardPart(event, scope) {
   return event;
 }
 
-// The calendar: fixtures/calendar.json as one array.
+// The calendar: fixtures/calendar.json as one array, its dates resolved as the event list's.
 function getCalendar() {
   const calendar = replies.resolveTimes(replies.fixture('calendar.json'));
-  return { code: 200, msg: Array.isArray(calendar) ? calendar : [] };
+  if (!Array.isArray(calendar)) return { code: 200, msg: [] };
+  for (const event of calendar) {
+    if (event && typeof event === 'object') {
+      for (const key of DATE_KEYS) if (key in event) event[key] = resolveDays(event[key]);
+    }
+  }
+  return { code: 200, msg: calendar };
 }
 
 // One event's boards, by the body's "type" (fixtures/rankings.json; no "type", the battle-royale

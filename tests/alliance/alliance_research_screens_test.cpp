@@ -20,6 +20,7 @@
 #include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "support/scene_fixture.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
@@ -158,6 +159,22 @@ TEST_F(AllianceResearchScreensTest, TheMenuOpensTheWindowAndANodeItsDetailsWithT
     Steps(1);
     const auto sent = Sent(alliance_research::AllianceResearchRequests::DonateToResearchRoute);
     ASSERT_EQ(sent.size(), 1u);
+}
+
+TEST_F(AllianceResearchScreensTest, ATappedTabShowsItsTreeAndItsGraphicGivesWayUnderTheFinger) {
+    UIWindowAllianceResearch* window = OpenWindow();
+    ASSERT_NE(window, nullptr) << CurrentScreen();
+    Toggle* tab = window->_militaryTab.Get();
+    ASSERT_NE(tab, nullptr);
+    SceneObject* graphic = tab->graphic.Get();
+    ASSERT_NE(graphic, nullptr);
+    tab->SetIsOn(true);  // the player's tap
+    EXPECT_EQ(window->CurrentViewType(), ResearchTab::Military);
+    EXPECT_TRUE(window->_militaryTree.Get()->ActiveSelf());
+    Steps(3, 0.02);  // 0.06 s: on the way down
+    EXPECT_LT(graphic->GetComponent<RectTransform>()->localScale.x, 0.99f);
+    Steps(15, 0.02);
+    EXPECT_NEAR(graphic->GetComponent<RectTransform>()->localScale.x, 1.0f, 1e-4);
 }
 
 TEST_F(AllianceResearchScreensTest, WithoutChancesTheResourceButtonsTellWhy) {

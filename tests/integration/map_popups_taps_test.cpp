@@ -9,6 +9,7 @@
 #include "events/ui/ui_modal_how_it_works.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "mail/ui/ui_modal_compose_mail.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/cache/map_cache_store.hpp"
 #include "map/popups/map_popup_rewards.hpp"
@@ -291,8 +292,17 @@ TEST_F(MapPopupsTapsTest, ARivalCastlesMessageOpensTheMailComposer) {
     ASSERT_TRUE(rival->_message->Object().ActiveInHierarchy());
     EXPECT_FALSE(rival->_inviteToAlliance->Object().ActiveSelf()) << "the player is in no alliance";
     ASSERT_TRUE(PlayerInput::Tap(rival->_message->Object()));
-    EXPECT_TRUE(Showing("Modal - Compose Mail")) << Current();
+    ASSERT_TRUE(Showing("Modal - Compose Mail")) << Current();
     EXPECT_EQ(Ports::Get<GameControllerPort>().ExecuteAfterHideAll(), QueueAction::OpenTilePopup);
+    // The composer writes to the castle's owner: the player the server named on the tile.
+    UIModalComposeMail* composer = CurrentAs<UIModalComposeMail>();
+    ASSERT_NE(composer, nullptr) << Current();
+    ASSERT_TRUE(composer->DestinationUser.has_value());
+    EXPECT_EQ(composer->DestinationUser->ownerId, 3010u);
+    EXPECT_EQ(composer->DestinationUser->playerName, "Rival");
+    EXPECT_FALSE(composer->DestinationUser->isForAlliance);
+    ASSERT_NE(composer->_toField.Get(), nullptr);
+    EXPECT_EQ(composer->_toField->text(), "Rival");
 }
 
 TEST_F(MapPopupsTapsTest, GatherContentsByTileShowTheirRowsAndButtonsAndPassTheLayoutCheck) {

@@ -156,6 +156,13 @@ TEST_F(CollegeWindowTest, TabsRebuildTheTreeAndTheLastTabComesBack) {
     window->_suppliesTab->SetIsOn(true);  // the player's tap
     EXPECT_EQ(window->ViewType(), Category::Supply);
     EXPECT_NE(window->_scrollRect->content->Object().Find("Supply"), nullptr);
+    // The tapped tab's graphic gives way under the finger and comes back.
+    SceneObject* mark = window->_suppliesTab->graphic.Get();
+    ASSERT_NE(mark, nullptr);
+    Steps(3, 0.02);  // 0.06 s: on the way down
+    EXPECT_LT(mark->GetComponent<RectTransform>()->localScale.x, 0.99f);
+    Steps(15, 0.02);
+    EXPECT_NEAR(mark->GetComponent<RectTransform>()->localScale.x, 1.0f, 1e-4);
 
     Screens()->HideAll();
     Steps(3);
@@ -176,6 +183,21 @@ TEST_F(CollegeWindowTest, AReportNodeTakesSomeIconsFromTheGameItemsAtlas) {
     EXPECT_FALSE(Shown(node->_connectorsRoot));
     node->SetReportDisplay("March", "research_march_speed", 1, 4);
     EXPECT_EQ(node->_icon->atlasName, "ResearchAtlas");
+}
+
+// With no commander selected there is no skill to show: the row keeps what it showed.
+TEST_F(CollegeWindowTest, ACommanderSkillRowWithNoCommanderSelectedIsLeftAsItWas) {
+    UIWindowCollege* window = OpenCollege();
+    ASSERT_NE(window, nullptr);
+    UITreeItemListing* node = Node(*window, "Economy/Economy_Construction");
+    ASSERT_NE(node, nullptr);
+    node->SetReportDisplay("Hospital", "hospitalCapacityBuff", 2, 3);
+    node->HeroSkillType = 4;
+    node->SetAsCommanderSkillPointItem(false, 0);
+    EXPECT_EQ(node->_title->text, "Hospital");
+    EXPECT_EQ(node->_progressText->text, "2/3");
+    EXPECT_EQ(node->_icon->spriteName, "hospitalCapacityBuff");
+    EXPECT_FALSE(Shown(node->_statusLocked));
 }
 
 // An alliance research's node is lit while the prerequisites of its last level done (the first

@@ -218,15 +218,17 @@ function startUpgrade(player, body) {
   return { code: 200, msg: { upgradeTimer: timerBody(timer) } };
 }
 
-function freeSeconds() {
-  return FREE_SECONDS;
+// The free allowance of a construction: the VIP level's free minutes while VIP is active.
+function freeSeconds(player) {
+  const minutes = require('./vip').freeSpeedUpMinutes(player);
+  return minutes === null ? FREE_SECONDS : minutes * 60;
 }
 
 function instantBuild(player, body) {
   const { level, def } = nextLevel(player, body.tile_id, body.type_id);
   if (body.level !== level) refuse(`Level ${body.level} is not the next level (${level}) of tile ${body.tile_id}`);
   const seconds = number(def.time);
-  const gold = seconds <= freeSeconds() ? 0 : economy.goldForTime(player.config, seconds);
+  const gold = seconds <= freeSeconds(player) ? 0 : economy.goldForTime(player.config, seconds);
   requireLevel(player, def);
   economy.requireGold(player, gold);
   payLevel(player, def);

@@ -139,4 +139,13 @@ const routes = {
   'city.cityHandler.collectVipChest': { body: [], reply: collectVipChest },
 };
 
-module.exports = { name: 'vip', seed, initGame, snapshot, routes, addPoints, addTime, pointsOfDay };
+// The free speed-up minutes of the player's level while VIP is active ("benefits" "freeSpeedUp" of
+// the level); null otherwise.
+function freeSpeedUpMinutes(player) {
+  if (!player.vip || !active(player)) return null;
+  const level = levels(player)[String(player.vip.level)] || {};
+  const minutes = level.benefits && level.benefits.freeSpeedUp;
+  return typeof minutes === 'number' && minutes >= 0 ? minutes : null;
+}
+
+module.exports = { name: 'vip', seed, initGame, snapshot, routes, addPoints, addTime, pointsOfDay, freeSpeedUpMinutes };

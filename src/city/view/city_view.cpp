@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "city/agents/agent_chat_bubble.hpp"
+#include "city/agents/agent_city_view.hpp"
 #include "city/construction/city_display.hpp"
 #include "city/model/buildings_types.hpp"
 #include "city/model/game_buildings.hpp"
@@ -173,6 +175,11 @@ void CityView::OnEnable() {
         enabled_.push_back(GameManager::OnRefreshUser.Subscribe([this] { RefreshBuilders(); }));
         enabled_.push_back(GameManager::OnRefreshUser.Subscribe([this] { SetScaffoldings(); }));
         enabled_.push_back(GameManager::UpdatePerks.Subscribe([this] { RefreshBuilders(); }));
+        // A figure's speech left open when the city was put away is not said again on its return.
+        if (AgentCityView* agents = AgentCityView::Current()) {
+            AgentChatBubble* bubble = agents->GetAgentChatBubble();
+            if (bubble != nullptr && bubble->IsOpen()) bubble->TurnOffChatBubble();
+        }
     }
     enabled_.push_back(GameManager::OnUpdateVipShop.Subscribe([this] { SetVipShopBuilding(); }));
     if (UIManager* manager = UIManager::Instance())

@@ -12,7 +12,10 @@
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgetkit/widget_tween.hpp"
+#include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/widget_tweens.hpp"
 
 namespace bluegray {
 namespace {
@@ -106,6 +109,16 @@ void OpenItemsStoreExternal() {
 }
 
 void ScaleTarget(SceneObject& transformTarget) {
+    // A part the canvas lays out is drawn at its rect transform's scale, which is the one to press.
+    RectTransform* rect = transformTarget.GetComponent<WidgetTransform>() == nullptr
+                              ? transformTarget.GetComponent<RectTransform>()
+                              : nullptr;
+    if (rect != nullptr) {
+        Scale(*rect, Vector3{0.95f, 1, 1}, 0.1f)->OnComplete([back = Weak<RectTransform>(rect)] {
+            if (RectTransform* r = back.Get()) Scale(*r, Vector3::One(), 0.1f);
+        });
+        return;
+    }
     Weak<SceneObject> target(&transformTarget);
     TweenScale(transformTarget, {0.95f, 1, 1}, 0.1f);
     // The way back starts when the first tween ends: a routine on the object waits it out.

@@ -12,6 +12,7 @@
 #include "foundation/engine/ports.hpp"
 #include "hud/ports/hud_rally_windows_port.hpp"
 #include "hud/ports/hud_tavern_port.hpp"
+#include "items/ports/item_vip_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/ports/buildings_port.hpp"
 #include "model/ports/tutorial_port.hpp"
@@ -245,6 +246,11 @@ void QueueDisplaySources::OpenMarchMenu() {
 void QueueDisplaySources::OpenSpeedUpWindow(const std::shared_ptr<QueueTimer>& timer) {
     Ports::Get<ItemsPort>().SetSpeedupTimer(timer);
     ShowScreen(items_screens::SpeedUps, false);
+}
+
+std::int32_t QueueDisplaySources::FreeSpeedUpMinutes() const {
+    constexpr std::int32_t kFreeSpeedUpMinutes = 5;
+    return Ports::Get<ItemVipPort>().VipFreeSpeedUpMinutes().value_or(kFreeSpeedUpMinutes);
 }
 
 void QueueDisplaySources::UseFreeSpeedUp(const std::shared_ptr<QueueTimer>& timer) {

@@ -93,7 +93,9 @@ class QueueDisplaySources {
     virtual void OpenMarchMenu();
 
     // --- items and store
-    virtual std::int32_t FreeSpeedUpMinutes() const { return 5; }
+    // The minutes left at which a building upgrade finishes for free: the VIP level's while VIP is
+    // active, else 5.
+    virtual std::int32_t FreeSpeedUpMinutes() const;
     // Finishes the timer through the items' free speed-up.
     virtual void UseFreeSpeedUp(const std::shared_ptr<QueueTimer>& timer);
     virtual void OpenSpeedUpWindow(const std::shared_ptr<QueueTimer>& timer);

@@ -259,14 +259,15 @@ void UITreeItemListing::SetAsAllianceExpertiseItem() {
 void UITreeItemListing::SetAsCommanderSkillPointItem(bool isPreset, std::int32_t presetSlot) {
     const std::int32_t skill = HeroSkillType;
     const auto node = Ports::Get<MilitaryCommandersPort>().CommanderSkill(skill, isPreset, presetSlot);
-    const MilitaryCommandersPort::CommanderSkillNode shown =
-        node.value_or(MilitaryCommandersPort::CommanderSkillNode{});
+    // Without a selected commander there is no skill to show: the node stays as it was.
+    if (!node) return;
+    const MilitaryCommandersPort::CommanderSkillNode& shown = *node;
     SetProgress(shown.level, shown.maxLevel);
     Show(_statusLocked, !shown.requirementsMet);
     Show(_statusInProgress, false);
     Show(_statusNew, false);
     if (Text* title = _title.Get()) title->text = shown.name;
-    if (Image* icon = _icon.Get()) {
+    if (Image* icon = _icon.Get(); icon != nullptr && !shown.sprite.empty()) {
         icon->spriteName = shown.sprite;
         icon->atlasName = "UIAtlas";
     }

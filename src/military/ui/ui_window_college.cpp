@@ -5,6 +5,7 @@
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "foundation/text/interface_utils.hpp"
 #include "military/research/research_queues.hpp"
 #include "military/ui/troop_ui_kit.hpp"
 #include "military/ui/ui_tree_item_listing.hpp"
@@ -238,6 +239,7 @@ void UIWindowCollege::OnTabChanged() {
     for (Toggle* tab : {_economyTab.Get(), _combatTab.Get(), _militaryTab.Get(), _suppliesTab.Get()}) {
         if (tab != nullptr && tab->isOn()) {
             _viewType = _viewsTypes[tab];
+            if (SceneObject* graphic = tab->graphic.Get()) Utils::ScaleTarget(*graphic);
             break;
         }
     }

@@ -602,6 +602,9 @@ struct Painter::Impl {
             maxX = std::max(maxX, piece.x + piece.width);
             minY = std::min(minY, piece.y);
             maxY = std::max(maxY, piece.y + h);
+            if (!piece.blank && piece.alpha > 0 &&
+                (placement.smallestPixels == 0 || piece.pixels < placement.smallestPixels))
+                placement.smallestPixels = static_cast<float>(piece.pixels);
         }
         if (maxX >= minX) placement.ink = {minX, minY, maxX - minX, maxY - minY};
         return placement;

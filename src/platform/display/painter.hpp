@@ -32,6 +32,8 @@ struct TextPlacement {
     Rect ink;
     float boxWidth = 0;
     float boxHeight = 0;
+    // The size in screen pixels of its smallest visible letters (0 when it has none).
+    float smallestPixels = 0;
 };
 
 class Painter {

@@ -118,7 +118,7 @@ UIGiftReveal* UIGiftReveal::Build(SceneObject& parent) {
     reveal->_tavernAnimation = Weak<Animator>(tavernAnimation);
     Text* title = Label("Title", panel, {900, 70}, {}, 40);
     Localize(title, "TavernRewardsTitle");
-    AnchorToTop(title->Object(), 160);
+    AnchorToTop(title->Object(), -160);
     reveal->_title = Weak<Text>(title);
     // The opened chest, behind the loot: its clips open one chest or several of either kind.
     SceneObject* chest = MakeRect("Chest", panel, {1, 1}, {});

@@ -352,7 +352,7 @@ SceneObject* UIWindowVip::Build(SceneObject& parent) {
     const Weak<UIWindowVip> self(window);
 
     Text* title = Label("Title", root, {900, 70}, {}, 40);
-    AnchorToTop(title->Object(), 70);
+    AnchorToTop(title->Object(), -70);
     window->_selectedVipTitle = Weak<Text>(title);
     window->_myLevelHelper = Weak<UIVipMyLevelHelper>(BuildLevelPanel(root, self));
 
@@ -394,9 +394,10 @@ SceneObject* UIWindowVip::Build(SceneObject& parent) {
     templates->SetActive(false);
     SceneObject* object = MakeRect("Benefit Row", templates, {1000, kRowHeight});
     auto* row = object->AddComponent<UIVipBonusRowListing>();
-    row->_bonusName = Weak<Text>(Label("Name", object, {640, 60}, {-160, 0}, 26));
+    // The "new" marker stands at the row's start, before the benefit's name, clear of its letters.
+    row->_bonusName = Weak<Text>(Label("Name", object, {600, 60}, {-120, 0}, 26));
     row->_bonusValue = Weak<Text>(Label("Value", object, {240, 60}, {340, 0}, 26));
-    SceneObject* badge = MakeRect("New", object, {40, 40}, {-470, 0});
+    SceneObject* badge = MakeRect("New", object, {40, 40}, {-460, 0});
     badge->AddComponent<Image>()->color = Color{0.2f, 0.8f, 0.3f, 1};
     row->_newBadge = Weak<SceneObject>(badge);
     window->_bonusTemplate = Weak<UIVipBonusRowListing>(row);

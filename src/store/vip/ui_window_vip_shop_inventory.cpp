@@ -260,9 +260,9 @@ SceneObject* UIWindowVipShopInventory::Build(SceneObject& parent) {
 
     Text* title = Label("Title", root, {900, 70}, {}, 40);
     Localize(title, "VipShopName");
-    AnchorToTop(title->Object(), 70);
+    AnchorToTop(title->Object(), -70);
     Text* timer = Label("Timer", root, {900, 50}, {}, 28);
-    AnchorToTop(timer->Object(), 135);
+    AnchorToTop(timer->Object(), -135);
     window->_timerLabel = Weak<Text>(timer);
     window->_vipMyLevelHelper = Weak<UIVipMyLevelHelper>(BuildLevelPanel(root));
 

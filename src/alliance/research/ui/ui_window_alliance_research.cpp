@@ -12,6 +12,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
+#include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "military/ports/skill_tree_items_port.hpp"
 #include "model/state/game.hpp"
@@ -161,6 +162,7 @@ void UIWindowAllianceResearch::OnTabChanged() {
     for (Toggle* tab : {_economyTab.Get(), _militaryTab.Get(), _expertiseTab.Get()}) {
         if (tab != nullptr && tab->isOn()) {
             _viewType = _viewsTypes[tab];
+            if (SceneObject* graphic = tab->graphic.Get()) Utils::ScaleTarget(*graphic);
             break;
         }
     }

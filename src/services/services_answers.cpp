@@ -97,6 +97,12 @@ Routine OpenEvents(std::int32_t type) {
     events_windows::OpenEventsWindow(static_cast<EventListingType>(type));
 }
 
+Routine OpenCalendar() {
+    UIWindow::CloseAll();
+    co_await NextFrame{};
+    events_windows::OpenEventCalendar();
+}
+
 Routine OpenStore(std::string tab) {
     UIWindow::CloseAll();
     ScreenManager* screens = ScreenManager::Find();
@@ -202,6 +208,7 @@ void ServicesAnswers::Start() {
     };
     hooks.openEvents = [this](std::int32_t type) { routines_.Start(OpenEvents(type)); };
     hooks.openStore = [this](const std::string& tab) { routines_.Start(OpenStore(tab)); };
+    hooks.openCalendar = [this] { routines_.Start(OpenCalendar()); };
     hooks.showScreen = [](const std::string& screen) {
         UIWindow::CloseAll();
         if (ScreenManager* screens = ScreenManager::Find()) screens->HideAllAndShow(screen);

@@ -3,6 +3,7 @@
 // duration, the older kit's codes stripped from typed text, and the user menu's buttons.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -72,6 +73,25 @@ TEST(ChatTextRulesTest, ABodyIsCutBeforeItsMarkupIsEscaped) {
         R"({"playerName":"<i>Bob","playerDetails":{"allianceAcronym":"A<B"},"body":"hi"})"));
     EXPECT_EQ(chat::ChatSenderText(tagged),
               "<noparse><</noparse>A<noparse><</noparse>B> <noparse><</noparse>i>Bob");
+}
+
+TEST(ChatTextRulesTest, ALongBodyWrapsBetweenWordsOntoTheLinesItNeeds) {
+    // At size 30 a character counts 20 wide: a line of 100 holds five.
+    struct Case {
+        const char* shown;
+        std::int32_t lines;
+    };
+    const Case cases[] = {
+        {"", 1},
+        {"abcde", 1},
+        {"ab cd", 1},
+        {"abc de", 2},
+        {"a\nb", 2},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 1},  // five characters of two bytes each
+        {"abcdefghijk", 3},                               // a word longer than a line runs on
+        {"ab abcdefghijk", 4},
+    };
+    for (const Case& c : cases) EXPECT_EQ(chat::WrappedLineCount(c.shown, 100, 30), c.lines) << c.shown;
 }
 
 TEST(ChatTextRulesTest, WonderTitlesNameTheirKingdomAndTellGoodFromBad) {

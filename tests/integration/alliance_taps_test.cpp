@@ -335,6 +335,61 @@ TEST_F(AllianceChooseTapsTest, TheServersSuggestionJoinsTheNamedAllianceByTaps) 
     EXPECT_EQ(StateAt({"membership", "id"}), 78);
 }
 
+// A player who has just joined an alliance donates to its research: the joined alliance's research
+// starts with the day's twenty chances and the first gold donation at 50, and the donation counts:
+// the server takes the resources and the chance, and its points fill the research's first level.
+TEST_F(AllianceChooseTapsTest, ANewMembersResearchDonationCountsOnTheServer) {
+    using alliance_research::UIModalAllianceResearchDetails;
+    using alliance_research::UIWindowAllianceResearch;
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("JoinAllianceModalDescription"); }));
+    dev.Push("onAutoInviteAlliance", JsonObject{{"leaderAvatarId", 2},
+                                                {"leaderSide", 1},
+                                                {"leaderName", "Ada Quill"},
+                                                {"allianceAcronym", "OAK"},
+                                                {"allianceName", "Oak Wardens"}});
+    UIModalJoinAlliance* join = CurrentAs<UIModalJoinAlliance>();
+    ASSERT_NE(join, nullptr) << Current();
+    ASSERT_TRUE(Tap(join->joinAllianceButton.Get()));
+    ASSERT_TRUE(Pump([] { return Game::Instance().m_User->AllianceId == 78; }));
+    ASSERT_TRUE(Pump([] {
+        const auto& donated = Game::Instance().AllianceResearchDonated;
+        return donated && donated->DonateChances.ChanceAmount() == 20;
+    })) << "the joined alliance's donation state";
+    // The welcome, answered.
+    UIWindowGeneralPopup* welcome = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(welcome, nullptr) << Current();
+    EXPECT_EQ(welcome->header.Get()->text, Localization::Instance().Get("JoinAlliance"));
+    ASSERT_TRUE(Tap(welcome->okButton.Get()));
+
+    UIWindowAllianceMenu* menu = OpenAllianceMenu();
+    ASSERT_NE(menu, nullptr) << Current();
+    ASSERT_TRUE(Tap(menu->_researchButton.Get()));
+    UIWindowAllianceResearch* window = CurrentAs<UIWindowAllianceResearch>();
+    ASSERT_NE(window, nullptr) << Current();
+    SceneObject* node = window->_economyTree.Get()->Find("Research");
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(Tap(node->GetComponent<Button>()));
+    UIModalAllianceResearchDetails* modal = CurrentAs<UIModalAllianceResearchDetails>();
+    ASSERT_NE(modal, nullptr) << Current();
+    auto* panel = modal->ResearchDonate();
+    ASSERT_TRUE(Pump([&] { return panel->Object().ActiveInHierarchy(); }));
+    EXPECT_EQ(panel->_sliderDescription.Get()->text, "0/100");
+    EXPECT_EQ(panel->_goldAmount.Get()->text, "<color=#FFFFFF>50</color>")
+        << "the first gold donation's price";
+    EXPECT_EQ(LayoutProblems(), "") << "the new member's donation panel";
+    const std::int64_t food = StateAt({"resources", "4", "amount"}).to_number<std::int64_t>();
+
+    ASSERT_TRUE(Tap(panel->_donateResourcesButton.Get()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.allianceHandler.donateToResearch").size() == 1; }));
+    EXPECT_EQ(Body("city.allianceHandler.donateToResearch"), R"({"type":"4","level":"1"})");
+    ASSERT_TRUE(Pump([&] { return panel->_sliderDescription.Get()->text == "10/100"; }))
+        << panel->_sliderDescription.Get()->text;
+    EXPECT_EQ(Game::Instance().AllianceResearchDonated->DonateChances.ChanceAmount(), 19);
+    EXPECT_EQ(StateAt({"resources", "4", "amount"}).to_number<std::int64_t>(), food - 500);
+    EXPECT_EQ(StateAt({"alliance", "researches", "4", "points"}), 10);
+}
+
 // The research window from the alliance menu's entry, a research's details from its node, and a
 // donation of one chance by the panel's button: the server takes the chance and the resources, and
 // its push brings the points, which fill the research's next level and turn the panel into the

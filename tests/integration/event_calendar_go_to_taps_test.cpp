@@ -17,6 +17,7 @@
 #include "integration/events_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "platform/localization/localization.hpp"
+#include "platform/standins/app_links.hpp"
 #include "platform/standins/remote_config.hpp"
 #include "store/ui/window/ui_window_store.hpp"
 #include "ui/ports/store_windows.hpp"
@@ -117,6 +118,24 @@ TEST_F(EventCalendarGoToTapsTest, TheStoresEventsGoToTheStoreOnTheirOwnTabs) {
         ServiceLocator::Get<ScreenManager>()->HideAll();
         ASSERT_TRUE(Pump([] { return CurrentScreen().empty(); }));
     }
+}
+
+// The calendar's link opens it over whatever shows, filled from the server's calendar, and its
+// bars open their popups.
+TEST_F(EventCalendarGoToTapsTest, TheCalendarsLinkOpensItFromTheServersCalendar) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("EventCalendarTitle"); }));
+    AppLinks::Instance().Activate("bluegray://event?Calendar");
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIWindowEventCalendar::kScreenName; }))
+        << CurrentScreen();
+    EXPECT_EQ(dev.Requests("city.eventHandler.getCalendar").size(), 1u);
+    auto* calendar =
+        ServiceLocator::Get<ScreenManager>()->Current.Get()->Object().GetComponent<UIWindowEventCalendar>();
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(Pump([&] { return BarOf(*calendar, 160) != nullptr; })) << "the loaded events' bars";
+    EXPECT_EQ(LayoutProblems(), "") << "the calendar opened by its link";
+    UIEventCalendarPopup* popup = TapBar(*calendar, 160);
+    ASSERT_NE(popup, nullptr) << CurrentScreen();
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "store/purchase/pack_purchase.hpp"
+#include "ui/toast_texts.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
 #include <gtest/gtest.h>
@@ -88,7 +90,7 @@ TEST_F(EventPassTapsTest, AnEventPassIsBoughtInTheStoreFromItsModal) {
     ASSERT_TRUE(StorePacksArrived());
     // The platform store's answer for the pack.
     auto product = std::make_shared<IAPStoreProduct>();
-    product->ProductBackEndId = "event_pass_152";
+    product->ProductBackEndId = "96";
     product->price = "$4.99";
     Game::Instance().m_InAppPurchaseStoreItems.push_back(product);
     InAppStore::Instance().Clear();
@@ -114,16 +116,15 @@ TEST_F(EventPassTapsTest, AnEventPassIsBoughtInTheStoreFromItsModal) {
     // The store's purchase path: the server hears the payment intent first.
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(modal->_unlockButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return !dev.Requests("city.paymentsHandler.addIntent").empty(); }));
-    EXPECT_EQ(boost::json::serialize(dev.Requests("city.paymentsHandler.addIntent")),
-              R"([{"packId":"event_pass_152"}])");
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.paymentsHandler.addIntent")), R"([{"packId":"96"}])");
     EXPECT_FALSE(modal->_unlockButton->Object().ActiveSelf());
 
     // The last reward decides the commander's picture: a talent part last shows its commander,
     // whose picture loads under a turning circle.
     Game::Instance().m_InAppPurchaseStoreItems.push_back(product);
-    modal->Setup({{"2071", 1, 0}, {"101", 1, 0}}, "event_pass_152");
+    modal->Setup({{"2071", 1, 0}, {"101", 1, 0}}, "96");
     EXPECT_FALSE(modal->_commanderImage->Object().ActiveSelf());
-    modal->Setup({{"101", 1, 0}, {"2071", 1, 0}}, "event_pass_152");
+    modal->Setup({{"101", 1, 0}, {"2071", 1, 0}}, "96");
     EXPECT_TRUE(modal->_commanderImage->Object().ActiveSelf());
     ASSERT_TRUE(Pump([&] { return modal->_commanderImage->Object().Find("Loading Circle") != nullptr; }));
     EXPECT_EQ(modal->_commanderImage->color.a, 0);
@@ -134,7 +135,7 @@ TEST_F(EventPassTapsTest, AnEventPassIsBoughtInTheStoreFromItsModal) {
     // modal shows it starts again at its left end.
     std::vector<ItemModel> seven;
     for (std::uint64_t i = 0; i < 7; ++i) seven.push_back({std::to_string(1001 + i), i + 1, 0});
-    modal->Setup(seven, "event_pass_152");
+    modal->Setup(seven, "96");
     ASSERT_TRUE(Pump([&] { return modal->RewardCells().size() == 7; }));
     for (SceneObject* cell : modal->RewardCells()) EXPECT_TRUE(cell->ActiveSelf()) << cell->Name();
     EXPECT_EQ(modal->_rewardsRoot->GetComponent<RectTransform>()->sizeDelta.x, 7 * 170.0f);
@@ -152,7 +153,7 @@ TEST_F(EventPassTapsTest, AnEventPassIsBoughtInTheStoreFromItsModal) {
 
     // Without the pack's product the modal shows no price, and its unlock says the purchase failed.
     Game::Instance().m_InAppPurchaseStoreItems.clear();
-    modal->Setup(details->GetHighestRewards(), "event_pass_152");
+    modal->Setup(details->GetHighestRewards(), "96");
     EXPECT_FALSE(modal->HasProduct());
     EXPECT_EQ(modal->_price->text, "");
     ASSERT_TRUE(Pump([&] { return modal->RewardCells().empty(); })) << "no rewards are drawn";
@@ -165,6 +166,57 @@ TEST_F(EventPassTapsTest, AnEventPassIsBoughtInTheStoreFromItsModal) {
         return false;
     }));
     EXPECT_EQ(dev.Requests("city.paymentsHandler.addIntent").size(), 1u) << "no second purchase";
+}
+
+TEST_F(EventPassTapsTest, AnEventPassIsBoughtAtThePlatformsPriceAndUnlocksItsPrizes) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return EventOf(152) != nullptr; }));
+    ASSERT_TRUE(StorePacksArrived());
+    // The platform store's catalogue prices the pass's pack.
+    ASSERT_TRUE(Pump([] {
+        for (const auto& product : Game::Instance().m_InAppPurchaseStoreItems)
+            if (product && product->ProductBackEndId == "96" && product->price == "$4.99") return true;
+        return false;
+    }));
+    UIWindowEvents* window = OpenEvents();
+    ASSERT_NE(window, nullptr);
+    UIEventDetails* details = OpenDetailsOf(*window, 152);
+    ASSERT_NE(details, nullptr);
+    UIUnlockEvent* unlock = UnlockOf(*details);
+    ASSERT_NE(unlock, nullptr);
+    EXPECT_EQ(unlock->_priceLabel->text, "$4.99") << "the pack's price, not a gold figure";
+
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(unlock->_unlockButton->Object()); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == UIModalPurchaseBattlePass::kScreenName; }));
+    auto* modal = ScreenOf<UIModalPurchaseBattlePass>(UIModalPurchaseBattlePass::kScreenName);
+    ASSERT_NE(modal, nullptr);
+    EXPECT_EQ(modal->_price->text, "$4.99");
+    ASSERT_TRUE(Pump([&] { return !modal->IsTransitioning(); }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(modal->_unlockButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.paymentsHandler.addIntent").empty(); }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.paymentsHandler.addIntent")), R"([{"packId":"96"}])");
+    ASSERT_TRUE(Pump([] {
+        for (const auto& awaited : store::PackPurchase::AwaitingDelivery())
+            if (awaited.backEndId == "96") return true;
+        return false;
+    })) << "the platform's purchase went through";
+    EXPECT_FALSE(EventOf(152)->HasEventPass) << "nothing is unlocked on the client's word";
+
+    // The platform tells the server, which delivers: the pass is the player's, the modal and the
+    // unlock button go, and the purchase is announced.
+    JsonObject platform;
+    platform["packId"] = 96;
+    const JsonNode delivered = dev.Call("POST", "/platform/purchase", &platform).body;
+    ASSERT_TRUE(delivered.as_object().contains("delivered")) << boost::json::serialize(delivered);
+    ASSERT_TRUE(Pump([&] { return EventOf(152)->HasEventPass && !unlock->Object().ActiveSelf(); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() != UIModalPurchaseBattlePass::kScreenName; }));
+    EXPECT_TRUE(Pump([] {
+        for (const std::string& toast : testing::QueuedToastTexts())
+            if (toast.find("Purchase completed") != std::string::npos) return true;
+        return false;
+    }));
+    EXPECT_EQ(boost::json::serialize(dev.State().at("events").at("passes")), R"({"152":true})");
+    EXPECT_EQ(LayoutProblems(), "") << "the event pass's prizes once unlocked";
 }
 
 // ---- the purchase's rules

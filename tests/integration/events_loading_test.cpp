@@ -1,14 +1,18 @@
 // The event list as the running game loads it from the local server, the server's event pushes
 // and the two prize claims with their bodies as the server receives them.
+#include "core/game/game_manager.hpp"
 #include "events/loading/event_loading.hpp"
 #include "events/loading/event_requests.hpp"
 #include "events/model/game_event_kinds.hpp"
 #include "events/variants/shop/shop_events.hpp"
 #include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
+#include "model/state/game_event.hpp"
+#include "platform/clock/clock.hpp"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 namespace bluegray::integration {
@@ -39,6 +43,19 @@ TEST_F(EventsLoadingTest, TheGameLoadsTheListAndFollowsThePushes) {
     ASSERT_EQ(Game::Instance().ShopEvents->size(), 1u);
     EXPECT_EQ(Game::Instance().ShopEvents->front()->Id, 201);
     EXPECT_EQ(dev.Requests("city.cityHandler.getEvents").size(), 1u);
+    // The world's events run now and end within weeks, as a live server's do, and its alliance
+    // and VIP missions are dealt anew within a day.
+    const Clock::TimePoint now = Clock::ServerNow();
+    const auto runsNow = [now](const BasicEvent& event) {
+        EXPECT_LT(event.StartDate, now) << event.Id;
+        EXPECT_GT(event.FinishDate, now) << event.Id;
+        EXPECT_LT(event.FinishDate, now + std::chrono::days(28)) << event.Id;
+    };
+    for (const auto& event : Game::Instance().m_GameEvents) runsNow(*event);
+    for (const auto& event : *Game::Instance().ShopEvents) runsNow(*event);
+    EXPECT_GT(GameManager::dateForVipQuestsRefresh, now);
+    EXPECT_LE(GameManager::dateForVipQuestsRefresh, now + std::chrono::days(1));
+    EXPECT_EQ(GameManager::dateForAllianceQuestsRefresh, GameManager::dateForVipQuestsRefresh);
 
     JsonObject points;
     points["id"] = 101;

@@ -21,6 +21,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "services/ads/video_ads_handler.hpp"
+#include "store/purchase/pack_purchase.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ TEST_F(PiggyBankTapsTest, AVideoWatchedToTheEndShakesTheBankOncePerCoolDown) {
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(StorePacksArrived());
     auto product = std::make_shared<IAPStoreProduct>();
-    product->ProductBackEndId = "piggy2";
+    product->ProductBackEndId = "98";
     product->price = "$1.99";
     Game::Instance().m_InAppPurchaseStoreItems.push_back(product);
     int opened = 0;
@@ -104,8 +105,7 @@ TEST_F(PiggyBankTapsTest, AVideoWatchedToTheEndShakesTheBankOncePerCoolDown) {
     // It takes the store's purchase path: the server hears the payment intent first.
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(piggy->_openButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return !dev.Requests("city.paymentsHandler.addIntent").empty(); }));
-    EXPECT_EQ(boost::json::serialize(dev.Requests("city.paymentsHandler.addIntent")),
-              R"([{"packId":"piggy2"}])");
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.paymentsHandler.addIntent")), R"([{"packId":"98"}])");
 
     // A video is ready: the shake comes on. A skipped video and one that fails claim nothing, and
     // the shake comes back with the next video.
@@ -149,8 +149,69 @@ TEST_F(PiggyBankTapsTest, AVideoWatchedToTheEndShakesTheBankOncePerCoolDown) {
     EXPECT_EQ(LayoutProblems(), "") << "the window during the cool-down";
 }
 
+TEST_F(PiggyBankTapsTest, TheOpenButtonBuysTheLevelsPackAndTheBankMovesOn) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(StorePacksArrived());
+    // The platform store's catalogue prices the level's pack.
+    ASSERT_TRUE(Pump([] {
+        for (const auto& product : Game::Instance().m_InAppPurchaseStoreItems)
+            if (product && product->ProductBackEndId == "98" && product->price == "$1.99") return true;
+        return false;
+    }));
+    UIWindowPiggyBankEvent* piggy = OpenPiggyBank();
+    ASSERT_NE(piggy, nullptr);
+    EXPECT_EQ(piggy->_priceText->text, "$1.99");
+    EXPECT_EQ(piggy->_descriptionText->text, texts::Term("PiggyBankGenericDescription75to99"));
+    const std::int64_t gold = dev.State().at("gold").as_int64();
+
+    // 80 of 100 coins: the open button buys the level's pack; the server delivers once the
+    // platform has told it.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(piggy->_openButton->Object()); }));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.paymentsHandler.addIntent").empty(); }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.paymentsHandler.addIntent")), R"([{"packId":"98"}])");
+    ASSERT_TRUE(Pump([] {
+        for (const auto& awaited : store::PackPurchase::AwaitingDelivery())
+            if (awaited.backEndId == "98") return true;
+        return false;
+    }));
+    JsonObject platform;
+    platform["packId"] = 98;
+    const JsonNode delivered = dev.Call("POST", "/platform/purchase", &platform).body;
+    ASSERT_TRUE(delivered.as_object().contains("delivered")) << boost::json::serialize(delivered);
+    EXPECT_EQ(dev.State().at("gold").as_int64(), gold + 250);
+
+    // The bank is opened: the next level, empty, and the purchase is announced.
+    std::string title = texts::Term("PiggyBankGenericTitle");
+    title.replace(title.find("{STAGE}"), 7, "3/3");
+    ASSERT_TRUE(Pump([&] { return piggy->CurrentEventLevel() == 3 && piggy->_titleText->text == title; }));
+    EXPECT_EQ(piggy->_coinAmountText->text, "0");
+    EXPECT_EQ(piggy->_milestone1Amount->text, "150");
+    EXPECT_EQ(piggy->_priceText->text, "$4.99") << "the next level's pack";
+    EXPECT_TRUE(Pump([] { return ToastShows(texts::Term("PurchaseCompletedSubTitle")); }));
+    ASSERT_TRUE(Pump([] { return UINotification::Instance()->Queued().empty(); }, std::chrono::seconds(15)))
+        << "the toast goes";
+
+    // Short of the first milestone the open button explains itself in a title-only tooltip over
+    // the window, which stays usable under it.
+    ASSERT_TRUE(PlayerInput::Tap(piggy->_openButton->Object()));
+    ASSERT_TRUE(Pump([] { return TooltipManager::Instance() && TooltipManager::Instance()->Current(); }));
+    const DisplayedTooltip* tooltip = TooltipManager::Instance()->Current();
+    std::vector<std::string> shown;
+    for (const DisplayedTooltip::Field& field : tooltip->textFields)
+        if (field.label) shown.push_back(field.label->text);
+    EXPECT_EQ(shown, std::vector<std::string>{texts::Term("PiggyBankGenericOpenTooltipLessThan75")});
+    EXPECT_EQ(dev.Requests("city.paymentsHandler.addIntent").size(), 1u) << "nothing more is bought";
+    EXPECT_EQ(LayoutProblems(), "") << "the bank's tooltip over the window";
+    EXPECT_TRUE(PlayerInput::TapIfReached(piggy->_infoButton->Object())) << "the window stays usable";
+    TooltipManager::Instance()->HideAll();
+}
+
 TEST_F(PiggyBankTapsTest, ARefusedRewardRecordsNoViewAndTheServerKeepsTheCoolDown) {
     ASSERT_TRUE(Loaded());
+    // A store that does not sell the level's pack.
+    ASSERT_TRUE(StorePacksArrived());
+    std::erase_if(Game::Instance().m_InAppPurchaseStoreItems,
+                  [](const auto& product) { return product && product->ProductBackEndId == "98"; });
     RewardedVideos& videos = RewardedVideos::Instance();
     videos.SetAvailable(true);
     UIWindowPiggyBankEvent* piggy = OpenPiggyBank();

@@ -50,6 +50,7 @@ class DeepLinkManagerTest : public ServicesTest {
         hooks.userId = [] { return std::uint64_t{1001}; };
         hooks.openEvents = [this](std::int32_t type) { opened.push_back("events " + std::to_string(type)); };
         hooks.openStore = [this](const std::string& tab) { opened.push_back("store " + tab); };
+        hooks.openCalendar = [this] { opened.push_back("calendar"); };
         hooks.showScreen = [this](const std::string& screen) { opened.push_back("screen " + screen); };
         hooks.campaignId = [this] { return campaign; };
         return hooks;
@@ -75,6 +76,7 @@ TEST_F(DeepLinkManagerTest, EachKeywordOpensItsTargetAndEveryLinkIsReported) {
     const Case cases[] = {
         {"scheme://event?PiggyBank", "events 24",
          R"({"link":"event","parameter":"PiggyBank","userId":1001})"},
+        {"scheme://event?Calendar", "calendar", R"({"link":"event","parameter":"Calendar","userId":1001})"},
         {"scheme://event?piggybank", "", R"({"link":"event","parameter":"piggybank","userId":1001})"},
         {"scheme://store?Featured", "store Featured",
          R"({"link":"store","parameter":"Featured","userId":1001})"},

@@ -319,6 +319,11 @@ TEST_F(PackCardLookTest, BubbleStyleGoldLinesAndCountdown) {
     EXPECT_EQ(store::LookOf(pack, {}).extraText, "worth 12,000");
     pack.PackType = PackTypeEnum::Subscription;
     EXPECT_EQ(store::LookOf(pack, {}).subtitle, "PacksReceiveGold 3,000");
+    // No gold and no other content worth gold: the card promises neither.
+    pack.GoldAmount = 0;
+    pack.GoldWorth = 0;
+    EXPECT_EQ(store::LookOf(pack, {}).subtitle, "");
+    EXPECT_EQ(store::LookOf(pack, {}).extraText, "");
 
     EXPECT_EQ(store::CountdownText(0), "ExpiredGoldGift");
     EXPECT_EQ(store::CountdownText(-5), "ExpiredGoldGift");

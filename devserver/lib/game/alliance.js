@@ -19,6 +19,7 @@
 const replies = require('../replies');
 const clock = require('./clock');
 const economy = require('./economy');
+const allianceResearch = require('./alliance_research');
 const { oneOf, table, OPTIONAL } = require('./bodies');
 
 const { refuse, number } = economy;
@@ -186,6 +187,7 @@ function enter(player, alliance, rank) {
   player.membership = { id: alliance.id, rank };
   alliance.invites = alliance.invites.filter((i) => String(i.id) !== player.id);
   pushUser(player);
+  allianceResearch.joined(player, alliance.id, rank);
 }
 
 // ---- the records the client reads

@@ -134,6 +134,28 @@ function seed(player) {
   player.alliance = alliance;
 }
 
+// A player who joins or founds an alliance mid-session: the research of that alliance with the
+// day's donations not yet made (full chances, the first gold donation at the configured price),
+// pushed as "onResetAllianceResearch" in the login's form so that the client's donation state is
+// the server's.
+function joined(player, allianceId, rank) {
+  const gold = donation(player.config).gold || {};
+  player.alliance = {
+    id: number(allianceId),
+    rank: number(rank),
+    storage: {},
+    researches: {},
+    expertises: {},
+    donated: { points: 0, gold: number(gold.amount), chance: maxChances(player) * 1000, chanceAt: clock.now() },
+    recommended: null,
+    bonuses: {},
+  };
+  player.push('onResetAllianceResearch', {
+    todayDonated: { researchPoints: 0, goldAmount: player.alliance.donated.gold, chance: chanceBody(player) },
+    allianceResearches: {},
+  });
+}
+
 function runningBody(player) {
   const timer = timers.find(player, 'allianceResearch');
   if (!timer) return null;
@@ -364,4 +386,4 @@ const routes = {
   },
 };
 
-module.exports = { name: 'alliance research', seed, initGame, snapshot, routes };
+module.exports = { name: 'alliance research', seed, initGame, snapshot, routes, joined };

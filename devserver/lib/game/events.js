@@ -1,6 +1,7 @@
 'use strict';
-// The event list (fixtures/events.json: its "events" and "shopEvents", dates "{{now+Ns}}" resolved
-// at each request) and the claims on it, with each player's claim state: a milestone prize is
+// The event list (fixtures/events.json: its "events" and "shopEvents", dates "{{now+Ns}}" and
+// "{{today+Dd+Hh}}" resolved at each request, so that every event runs a few days around today)
+// and the claims on it, with each player's claim state: a milestone prize is
 // claimed once, when the event's points reach it, and a tasks event's task once it is completed;
 // the state shows in the list the player loads next (and in GET /state). A claim of an unknown
 // event, prize or task, of a prize not reached, or a second claim is refused with code 500 and
@@ -77,6 +78,9 @@ function snapshot(player) {
   return { events: player.events, shop: { purchases: { ...player.shopPurchases } } };
 }
 
+// The dates of an event, and of a shop event's collection, that the fixture writes relative to today.
+const DATE_KEYS = ['announceAt', 'startAt', 'finishAt', 'claimBy', 'collectFinishAt'];
+
 // A date "{{today+Dd+Hh}}" (D may be negative): 00:00 UTC of today's date D days on, H hours later.
 function resolveDays(value) {
   const match = typeof value === 'string' ? /^\{\{today([+-]\d+)d\+(\d+)h\}\}$/.exec(value) : null;
@@ -91,8 +95,8 @@ function getEvents(player) {
   const list = fixtureEvents();
   if (!list) return { code: 200, msg: { events: [] } };
   const reply = replies.resolveTimes(list);
-  for (const event of reply.msg.events) {
-    for (const key of ['announceAt', 'startAt', 'finishAt', 'claimBy']) event[key] = resolveDays(event[key]);
+  for (const event of [...reply.msg.events, ...shopEventsOf(reply)]) {
+    for (const key of DATE_KEYS) if (key in event) event[key] = resolveDays(event[key]);
   }
   for (const event of shopEventsOf(reply)) {
     for (const offer of Array.isArray(event.shop) ? event.shop : []) {
@@ -107,6 +111,7 @@ function getEvents(player) {
     const id = String(event.id);
     if (state.points && id in state.points) event.points = state.points[id];
     if (state.passes && state.passes[id]) event.eventPass = true;
+    if (state.piggyLevels && id in state.piggyLevels) event.piggyBankLevel = state.piggyLevels[id];
     if (state.videoAds && state.videoAds[id] !== undefined && event.videoAds && typeof event.videoAds === 'object') {
       event.videoAds.viewedAt = clock.isoDate(state.videoAds[id]);
     }
@@ -218,6 +223,29 @@ function chainPackBought(player, packId) {
   advanceChain(player, event, key);
 }
 
+// A bought pack (store.js) that is an event's own: an event-pass event's pack ("battlePassPackId")
+// gives its pass (the next list shows "eventPass" true); the pack of a piggy bank's current level
+// opens the bank: it moves to the next level with no coins, pushed as "onRefreshEvent" without a
+// scope, as the server tells a bank's new level.
+function eventPackBought(player, packId) {
+  const list = fixtureEvents();
+  if (!list || !player.events) return;
+  for (const event of list.msg.events) {
+    const id = String(event.id);
+    if (event.type === 'battlePass' && String(event.battlePassPackId) === String(packId)) {
+      (player.events.passes = player.events.passes || {})[id] = true;
+    }
+    if (event.type !== 'piggyBank') continue;
+    const levels = (player.events.piggyLevels = player.events.piggyLevels || {});
+    const level = levels[id] !== undefined ? levels[id] : economy.number(event.piggyBankLevel);
+    const prize = (event.prizes || {})[`level${level}`];
+    if (!prize || String(prize.packId) !== String(packId)) continue;
+    levels[id] = level + 1;
+    (player.events.points = player.events.points || {})[id] = 0;
+    player.push('onRefreshEvent', { id: event.id, points: 0, rank: Number(event.rank || 0), piggyBankLevel: level + 1 });
+  }
+}
+
 function claimEventTaskRewards(player, body) {
   const tasks = player.events.tasks[String(body.eventId)];
   if (!tasks || !(String(body.taskId) in tasks)) economy.refuse(`No task ${body.taskId} in event ${body.eventId}`);
@@ -267,10 +295,16 @@ function leaderboardPart(event, scope) {
   return event;
 }
 
-// The calendar: fixtures/calendar.json as one array.
+// The calendar: fixtures/calendar.json as one array, its dates resolved as the event list's.
 function getCalendar() {
   const calendar = replies.resolveTimes(replies.fixture('calendar.json'));
-  return { code: 200, msg: Array.isArray(calendar) ? calendar : [] };
+  if (!Array.isArray(calendar)) return { code: 200, msg: [] };
+  for (const event of calendar) {
+    if (event && typeof event === 'object') {
+      for (const key of DATE_KEYS) if (key in event) event[key] = resolveDays(event[key]);
+    }
+  }
+  return { code: 200, msg: calendar };
 }
 
 // One event's boards, by the body's "type" (fixtures/rankings.json; no "type", the battle-royale
@@ -441,4 +475,4 @@ const routes = {
   'city.eventHandler.claimQuest': { body: TASK_BODY, reply: claimQuest },
 };
 
-module.exports = { name: 'events', seed, snapshot, routes, feedTokens, chainPackBought };
+module.exports = { name: 'events', seed, snapshot, routes, feedTokens, chainPackBought, eventPackBought };

@@ -18,6 +18,7 @@
 const { OPTIONAL } = require('./bodies');
 const { refuse } = require('./economy');
 const replies = require('../replies');
+const clock = require('./clock');
 
 // A variant a test switches on (fixtures/chapters-finished.json under the state folder): the
 // player's chapter book is done, {"current": <a number past the last chapter>}.
@@ -69,11 +70,22 @@ function seedChapters(world, chapters) {
   return { current, sizes, tasks, claimedTasks, collected: [] };
 }
 
-// The login carries the player's chapter and progress as they stand.
+// The next 00:00 UTC of the game's clock, in seconds since 1970: when the alliance and VIP missions
+// are dealt anew, as the game server deals them once a day.
+function nextMissionsRefresh() {
+  const midnight = new Date(clock.now());
+  midnight.setUTCHours(24, 0, 0, 0);
+  return Math.floor(midnight.getTime() / 1000);
+}
+
+// The login carries the player's chapter and progress as they stand, and the missions' next refresh.
 function initGame(player, msg) {
   if (!msg || !msg.player) return;
   const state = player.quests.chapters;
   msg.player.chapters = { current: state.current, tasksByChapter: clone(state.tasks) };
+  if (msg.player.repetitiveQuestsTimer && typeof msg.player.repetitiveQuestsTimer === 'object') {
+    msg.player.repetitiveQuestsTimer = { ...msg.player.repetitiveQuestsTimer, refreshAt: nextMissionsRefresh() };
+  }
 }
 
 function seed(player, world) {

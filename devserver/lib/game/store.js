@@ -383,13 +383,16 @@ function collectDailySubscription(player, request) {
   return { code: 200 };
 }
 
-// A bought subscription pack starts (or renews) the player's subscription for its days.
-function subscribe(player, internalId, pack) {
+// A bought subscription pack starts (or renews) the player's subscription for its days. A new one
+// starts at the offer's streak, the month whose daily gold the offer showed.
+function subscribe(player, offer, pack) {
+  const internalId = offer.internalId;
   const daily = pack.dailyRewards || {};
   let subscription = heldOf(player, internalId);
   const days = economy.number(daily.days, 30);
   if (!subscription) {
-    subscription = { packId: Number(internalId), streak: 0, collected: false, collectedDay: null, timer: null };
+    const streak = offer.streak !== null && offer.streak !== undefined ? Math.max(0, Number(offer.streak)) : 0;
+    subscription = { packId: Number(internalId), streak, collected: false, collectedDay: null, timer: null };
     player.store.subscriptions.push(subscription);
   } else if (isActive(subscription)) {
     subscription.streak += 1;
@@ -532,18 +535,21 @@ function trailPurchase(player, internalId) {
 // What the pack gives: its gold and items (pushed), and one more purchase on the offers list.
 function deliver(player, offer) {
   const pack = configuredPacks(player)[String(offer.internalId)] || {};
-  if (economy.number(pack.gold) > 0) economy.addGold(player, economy.number(pack.gold));
+  // The pack's gold and its bonus on top, as its card lists them.
+  const gold = economy.number(pack.gold) + economy.number(pack.goldBonus);
+  if (gold > 0) economy.addGold(player, gold);
   const changes = {};
   for (const item of Array.isArray(pack.items) ? pack.items : []) {
     if (item && item.id !== undefined) changes[String(item.id)] = (changes[String(item.id)] || 0) + economy.number(item.amount);
   }
   economy.changeItems(player, changes);
   offer.timesPurchased += 1;
-  if (pack.dailyRewards) subscribe(player, offer.internalId, pack);
+  if (pack.dailyRewards) subscribe(player, offer, pack);
   const fund = fundOfPack(player, offer.internalId);
   if (fund) player.store.funds[fund.key].owned = true;
   conversionProgress(player, pack);
   events.chainPackBought(player, offer.internalId);
+  events.eventPackBought(player, offer.internalId);
   refresh(player);
 }
 
@@ -614,7 +620,7 @@ function markAsSeen(player, body) {
 
 const routes = {
   'city.storeHandler.markAsSeen': { body: [['packId', 'uint']], reply: markAsSeen },
-  // A back-end id is text: the event packs' ids ("piggy2") are not numbers.
+  // A back-end id is the pack's internal id as text.
   'city.paymentsHandler.addIntent': { body: [['packId', 'string']], reply: addIntent },
   'city.paymentsHandler.validateTransaction': {
     body: [['productId', 'uint'], ['specialStore', { oneOf: ['packGameToken'] }]],

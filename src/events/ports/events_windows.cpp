@@ -2,6 +2,7 @@
 
 #include "events/ui/events_screens.hpp"
 #include "events/ui/ui_event_ranking_rows.hpp"
+#include "events/ui/ui_window_event_calendar.hpp"
 #include "ui/screens/screen_opener.hpp"
 
 namespace bluegray::events_windows {
@@ -20,6 +21,10 @@ void OpenEventsWindow(EventListingType eventType) {
     using S = UIWindowEventsSetup;
     Open<S>(events_screens::Events, false, StepText("OpenEventView", eventType),
             [eventType](S& s) { s.OpenEventView(eventType); });
+}
+
+void OpenEventCalendar() {
+    event_calendar_windows::OpenCalendar();
 }
 
 void OpenReferralRewards() {

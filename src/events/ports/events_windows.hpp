@@ -27,6 +27,8 @@ namespace events_windows {
 // On the event with that id; 0 opens the window on its own first view.
 void OpenEventsWindow(std::int32_t eventId);
 void OpenEventsWindow(EventListingType eventType);
+// The event calendar, its list refreshed from the server first.
+void OpenEventCalendar();
 // The rewards list in its referral mode: every level of the referral reward table.
 void OpenReferralRewards();
 

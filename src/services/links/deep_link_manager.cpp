@@ -128,8 +128,11 @@ Routine DeepLinkManager::IOnDeepLinkActivated(std::string url) {
 
 void DeepLinkManager::Route(const AppLink& link) {
     if (link.keyword == "event") {
-        if (const auto type = EventListingTypeNamed(link.argument); type && hooks_.openEvents)
+        if (link.argument == "Calendar") {
+            if (hooks_.openCalendar) hooks_.openCalendar();
+        } else if (const auto type = EventListingTypeNamed(link.argument); type && hooks_.openEvents) {
             hooks_.openEvents(*type);
+        }
     } else if (link.keyword == "store") {
         if (IsStoreTabName(link.argument) && hooks_.openStore) hooks_.openStore(link.argument);
     } else if (link.keyword == "window") {

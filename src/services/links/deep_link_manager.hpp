@@ -47,6 +47,8 @@ class DeepLinkManager {
         std::function<std::uint64_t()> userId;
         // Opening the targets.
         std::function<void(std::int32_t eventListingType)> openEvents;
+        // The event calendar ("event?Calendar").
+        std::function<void()> openCalendar;
         std::function<void(const std::string& storeTab)> openStore;
         std::function<void(const std::string& screen)> showScreen;
         // The remote "CampaignId" (empty: unset); the remote configuration's when left empty.

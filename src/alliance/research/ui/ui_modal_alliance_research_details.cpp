@@ -82,11 +82,14 @@ ScaleButton* DonateButton(const std::string& name, SceneObject* parent, Vector2 
     if (Text* label = views::Caption(button)) {
         label->Object().GetComponent<RectTransform>()->anchoredPosition = {0, 25};
     }
+    // The price is written white or pure red: on a dark plate, where both read.
+    Image* plate = views::Picture("Price Plate", &button->Object(), {260, 48}, {0, -28});
+    plate->color = Color{0, 0, 0, 0.6f};
     if (icon != nullptr) {
-        *icon = Weak<Image>(views::Picture("Resource", &button->Object(), {40, 40}, {-105, -28}));
-        price = Weak<Text>(Label("Price", &button->Object(), {180, 44}, {25, -28}, 26));
+        *icon = Weak<Image>(views::Picture("Resource", &plate->Object(), {40, 40}, {-105, 0}));
+        price = Weak<Text>(Label("Price", &plate->Object(), {180, 44}, {25, 0}, 26));
     } else {
-        price = Weak<Text>(Label("Price", &button->Object(), {260, 44}, {0, -28}, 26));
+        price = Weak<Text>(Label("Price", &plate->Object(), {260, 44}, {}, 26));
     }
     return button;
 }

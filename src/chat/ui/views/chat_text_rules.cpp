@@ -1,5 +1,6 @@
 #include "chat/ui/views/chat_text_rules.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -120,6 +121,45 @@ std::string ChatAnnouncementText(const ChatMessage& message, std::string_view jo
     if (lower == "activatedexpertise")
         return message.ExpertiseData ? message.ExpertiseData->GetMessage(message.SenderName) : "";
     return {};
+}
+
+std::int32_t WrappedLineCount(std::string_view shown, float width, float fontSize) {
+    // Two thirds of the font size per character: wider than the average glyph of a text font.
+    const float cell = fontSize * (2.0f / 3.0f);
+    const auto perLine =
+        cell > 0 ? std::max<std::int64_t>(1, static_cast<std::int64_t>(width / cell)) : std::int64_t{1};
+    std::int32_t lines = 1;
+    std::int64_t used = 0;  // characters on the current line
+    std::int64_t word = 0;  // characters of the word under way
+    auto placeWord = [&] {
+        if (word == 0) return;
+        const std::int64_t needed = used == 0 ? word : used + 1 + word;
+        if (needed <= perLine) {
+            used = needed;
+        } else {
+            // The word starts a new line (a line that held words), and a word longer than a
+            // line runs on over the lines it fills.
+            if (used > 0) ++lines;
+            lines += static_cast<std::int32_t>((word - 1) / perLine);
+            used = (word - 1) % perLine + 1;
+        }
+        word = 0;
+    };
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(shown[i]);
+        if ((byte & 0xC0) == 0x80) continue;  // a continuation byte of the character before
+        if (byte == '\n') {
+            placeWord();
+            ++lines;
+            used = 0;
+        } else if (byte == ' ' || byte == '\t') {
+            placeWord();
+        } else {
+            ++word;
+        }
+    }
+    placeWord();
+    return lines;
 }
 
 }  // namespace bluegray::chat

@@ -46,6 +46,11 @@ bool IsBadWonderTitle(std::int32_t wonderTitleId);
 std::string ChatAnnouncementText(const ChatMessage& message, std::string_view joinedColor,
                                  std::string_view leftColor);
 
+// The lines a body's shown characters (markup left out) take when broken between words at `width`,
+// at `fontSize`, with a character counted wider than the average glyph so that the estimate holds
+// for capitals too; a word longer than a line is broken inside. An empty text takes one line.
+std::int32_t WrappedLineCount(std::string_view shown, float width, float fontSize);
+
 inline constexpr std::int32_t kSuperKingdomDisplayId = 37;
 inline constexpr std::int32_t kChatBubbleWithFrame = 623;
 

@@ -1,5 +1,7 @@
 #include "chat/ui/views/ui_chat_message_views.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -24,6 +26,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/rich_text.hpp"
 #include "ui/ports/map_port.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -35,6 +38,12 @@ const Color kOwnBackground{0.10f, 0.26f, 0.18f, 0.95f};
 const Color kSenderColor{1.0f, 0.85f, 0.45f, 1};
 const Color kTitleGood{0.55f, 0.9f, 0.55f, 1};
 const Color kTitleBad{1.0f, 0.55f, 0.5f, 1};
+// The body's frame in a text row's template, its margin, and the height of a line per font size.
+constexpr float kBodyWidth = 780;
+constexpr float kBodyHeight = 96;
+constexpr float kBodyY = -10;
+constexpr float kBodyPadding = 20;
+constexpr float kLineSpacing = 1.2f;
 
 std::uint64_t PlayerId() {
     const User* user = Game::Instance().m_User.get();
@@ -97,6 +106,38 @@ void UITextChatMessage::SetChatBody() {
     if (Text* b = body.Get()) {
         b->text = text;
         b->alignment = Utils::HasArabicGlyphs(text) ? Text::Alignment::Right : Text::Alignment::Left;
+        // A long body wraps at its full size onto as many lines as it needs, the row growing with it.
+        const std::int32_t lines =
+            WrappedLineCount(ParseRichText(text).visible, kBodyWidth - kBodyPadding, b->fontSizeMax);
+        const float needed = static_cast<float>(lines) * b->fontSizeMax * kLineSpacing + kBodyPadding;
+        FitBodyHeight(std::max(0.0f, needed - kBodyHeight));
+    }
+}
+
+float UITextChatMessage::RowHeight() const {
+    return kTextRowHeight + bodyExtraHeight_;
+}
+
+void UITextChatMessage::FitBodyHeight(float extra) {
+    if (templateY_.empty()) {
+        for (SceneObject* part : Object().Children())
+            if (auto* rect = part->GetComponent<RectTransform>())
+                templateY_.emplace_back(Weak<SceneObject>(part), rect->anchoredPosition.y);
+    }
+    bodyExtraHeight_ = extra;
+    if (auto* row = Object().GetComponent<RectTransform>()) row->sizeDelta.y = kTextRowHeight - 10 + extra;
+    Button* button = bodyButton.Get();
+    for (const auto& [weak, y] : templateY_) {
+        SceneObject* part = weak.Get();
+        auto* rect = part != nullptr ? part->GetComponent<RectTransform>() : nullptr;
+        if (rect == nullptr) continue;
+        if (button != nullptr && part == &button->Object()) {
+            rect->sizeDelta.y = kBodyHeight + extra;
+            if (Text* b = body.Get())
+                if (auto* label = b->rectTransform()) label->sizeDelta.y = kBodyHeight + extra;
+            continue;
+        }
+        rect->anchoredPosition.y = y > kBodyY ? y + extra / 2 : y - extra / 2;
     }
 }
 
@@ -114,6 +155,7 @@ void UITextChatMessage::SetForDisplay(std::shared_ptr<ItemChatBubble> chatBubble
     Set(date, Utils::GetTimeNow());
     if (Text* t = titleLabel.Get()) t->Object().SetActive(false);
     Set(body, "");
+    FitBodyHeight(0);
     if (Image* bubble = vanityBubble.Get()) {
         bubble->Object().SetActive(showFrame);
         if (showFrame && chatBubble != nullptr) bubble->spriteName = chatBubble->GetBubbleFrame();
@@ -290,7 +332,7 @@ UIBaseChatMessage* BuildTextRow(SceneObject& parent, UIBaseChatMessage::SenderTy
     title->enableAutoSizing = true;
     title->fontSizeMax = 24;
     view->titleLabel = Weak<Text>(title);
-    Button* bodyButton = MakeButton("Body", row, {780, 96}, {textX, -10}, "");
+    Button* bodyButton = MakeButton("Body", row, {kBodyWidth, kBodyHeight}, {textX, kBodyY}, "");
     bodyButton->Object().GetComponent<Image>()->color = Color{0, 0, 0, 0.35f};
     Text* bodyText = Caption(bodyButton);
     bodyText->fontSize = 30;

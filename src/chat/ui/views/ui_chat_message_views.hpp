@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "chat/model/chat_message.hpp"
 #include "chat/ui/views/chat_text_rules.hpp"
@@ -62,6 +64,8 @@ class UITextChatMessage : public UIBaseChatMessage {
     void SetChatBody();
     // A tap on the body: the map at a valid place named in it.
     void OpenChatCoordinates() const;
+    // The row's height in the list: the template's, grown by the lines a long body wraps onto.
+    float RowHeight() const;
 
     Weak<Text> sender;
     Weak<Text> body;
@@ -74,6 +78,14 @@ class UITextChatMessage : public UIBaseChatMessage {
     Weak<Button> bodyButton;
     bool IsCoordinatesMessage = false;
     ChatCoordinatesValue coordinates;
+
+  private:
+    // Grows the body and the row by `extra` over the template's heights, the parts above the body
+    // moved up and those below it down by half of it each, so that every line of the body shows.
+    void FitBodyHeight(float extra);
+    float bodyExtraHeight_ = 0;
+    // The row's parts and their places in the template, read before the first fitting.
+    std::vector<std::pair<Weak<SceneObject>, float>> templateY_;
 };
 
 class UITranslatableTextChatMessage final : public UITextChatMessage {

@@ -37,8 +37,9 @@ bool PlayerInAlliance() {
 }
 
 float RowHeight(const UIBaseChatMessage& view) {
-    return dynamic_cast<const UIUserJoinChatMessage*>(&view) != nullptr ? kAnnouncementRowHeight
-                                                                        : kTextRowHeight;
+    if (dynamic_cast<const UIUserJoinChatMessage*>(&view) != nullptr) return kAnnouncementRowHeight;
+    const auto* text = dynamic_cast<const UITextChatMessage*>(&view);
+    return text != nullptr ? text->RowHeight() : kTextRowHeight;
 }
 
 UIBaseChatMessage* MakeOthersText(SceneObject& parent) {

@@ -77,9 +77,11 @@ PackCardLook LookOf(const IAPStoreProduct& pack, const PackCardSettings& setting
     }
     const std::int64_t gold =
         subscription ? static_cast<std::int64_t>(pack.GoldAmount) * pack.DaysSubscription : pack.GoldAmount;
-    look.subtitle = texts::Term("PacksReceiveGold") + " " + Utils::FormatNumber(gold);
-    look.extraText =
-        Replaced(texts::Term("PacksDescription"), "{GOLD_VALUE}", Utils::FormatNumber(pack.GoldWorth));
+    // A pack without gold, or without other content worth gold, promises none: no line for it.
+    if (gold != 0) look.subtitle = texts::Term("PacksReceiveGold") + " " + Utils::FormatNumber(gold);
+    if (pack.GoldWorth != 0)
+        look.extraText =
+            Replaced(texts::Term("PacksDescription"), "{GOLD_VALUE}", Utils::FormatNumber(pack.GoldWorth));
     look.isOneTimeOnly = showOneTimeOnly && pack.Limit <= 1;
     if (look.isOneTimeOnly) {
         look.ribbonTerm = "OneTimeOnlyPromoText";

@@ -142,7 +142,9 @@ void UIComponentStorePack::SetProduct(std::shared_ptr<IAPStoreProduct> product) 
         views::SetText(_title, Utils::EscapeRichText(pack.PackName));
     }
     views::SetText(_subTitle, look_.subtitle);
+    views::Show(_subTitle, !look_.subtitle.empty());
     views::SetText(_extraText, look_.extraText);
+    views::Show(_extraText, !look_.extraText.empty());
     views::SetText(_remainingPacks, look_.remainingText);
     views::Show(_remainingPacks, look_.remainingShown);
     if (look_.ribbonTerm) ShowRibbon(texts::Term(*look_.ribbonTerm), look_.ribbonDelay);

@@ -62,14 +62,9 @@ void UIModalPurchaseBattlePass::Setup(const std::vector<ItemModel>& rewards, con
     const auto found = std::find_if(products.begin(), products.end(), [&promoPackId](const auto& product) {
         return product && product->ProductBackEndId == promoPackId;
     });
-    if (found == products.end()) {
-        log::Info("[events] no store product for the pass pack {}", promoPackId);
-        return;
-    }
-    _product = **found;
-    _hasProduct = true;
+    // The unlock button answers either way: without the pack's product it tells the player the
+    // purchase cannot be made rather than doing nothing.
     views::Show(_unlockButton, true);
-    views::SetText(_price, _product.price);
     if (Button* unlock = _unlockButton.Get()) {
         unlock->onClick.RemoveAllListeners();
         Weak<UIModalPurchaseBattlePass> self(this);
@@ -77,6 +72,13 @@ void UIModalPurchaseBattlePass::Setup(const std::vector<ItemModel>& rewards, con
             if (UIModalPurchaseBattlePass* modal = self.Get()) modal->OnUnlockClick();
         });
     }
+    if (found == products.end()) {
+        log::Info("[events] no store product for the pass pack {}", promoPackId);
+        return;
+    }
+    _product = **found;
+    _hasProduct = true;
+    views::SetText(_price, _product.price);
     SceneObject* root = _rewardsRoot.Get();
     std::optional<std::string> commanderImage;
     for (const ItemModel& reward : rewards) {

@@ -1,7 +1,8 @@
 #include "events/variants/pass/ui/ui_unlock_event.hpp"
 
-#include "core/game/domain_module.hpp"
+#include <string>
 
+#include "core/game/domain_module.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "events/ui/ui_event_details.hpp"
 #include "events/variants/pass/event_pass_purchase.hpp"
@@ -38,6 +39,13 @@ const char* UnlockThemed(Theme theme, const char* thanksGiving, const char* stPa
         default:
             return other;
     }
+}
+
+// The platform store's price of the event pass's pack, or "not active" while the store sells none.
+std::string PassPackPrice(const std::string& packId) {
+    for (const auto& product : Game::Instance().m_InAppPurchaseStoreItems)
+        if (product && product->ProductBackEndId == packId && !product->price.empty()) return product->price;
+    return texts::Term("NotActive");
 }
 
 }  // namespace
@@ -93,7 +101,10 @@ void UIUnlockEvent::Set(std::shared_ptr<GameEvent> gameEvent) {
     }
     views::Show(_buttonTypeGold, grind);
     views::Show(_buttonTypeMoney, battlePass);
-    views::SetText(_priceLabel, Utils::FormatNumber(static_cast<std::int64_t>(_gameEvent->EventPassCost)));
+    // A gold pass costs its gold; an event pass is a store pack, whose price is the platform's.
+    views::SetText(_priceLabel,
+                   battlePass ? PassPackPrice(_gameEvent->BattlePassPackId)
+                              : Utils::FormatNumber(static_cast<std::int64_t>(_gameEvent->EventPassCost)));
 }
 
 void UIUnlockEvent::AnimateUnlockButton() {

@@ -70,7 +70,7 @@ std::optional<std::string> PiggyStorePackPrice(const std::string& packId) {
     for (const auto& pack : game.GameStorePacks) {
         if (!pack || pack->InternalId != internalId) continue;
         for (const auto& product : game.m_InAppPurchaseStoreItems)
-            if (product && product->ProductBackEndId == pack->ExternalId) return product->price;
+            if (product && product->ProductId == pack->ExternalId) return product->price;
     }
     return std::nullopt;
 }
@@ -152,8 +152,17 @@ void UIWindowPiggyBankEvent::ISet() {
     _currentEventLevel = level.level;
     isEventFinishedEarly = level.finishedEarly;
 
-    if (TooltipTrigger* trigger = _tooltipTrigger.Get())
+    // A title-only tooltip above the open button that leaves the window usable under it.
+    if (TooltipTrigger* trigger = _tooltipTrigger.Get()) {
+        trigger->options.styleName = "CleanSimpleJustTitle";
         trigger->SetText("TitleText", texts::Term("PiggyBankGenericOpenTooltipLessThan75"));
+        trigger->options.blocking = false;
+        trigger->options.position = TooltipPosition::Above;
+        trigger->options.alignment = TooltipAlignment::Middle;
+        trigger->options.maxTextWidth = 300;
+        trigger->options.staysOpen = true;
+        trigger->options.openedByCode = true;
+    }
     SetDateLine();
 
     const GameEventPrize& prize = details.Rewards[static_cast<std::size_t>(_currentEventLevel - 1)];

@@ -88,7 +88,8 @@ TEST_F(MainInterfaceTest, ATooltipWithoutAStyleShowsTheDefaultOneAboveItsControl
     ASSERT_NE(shown, nullptr);
     std::vector<std::string> texts;
     for (const auto& field : shown->textFields) texts.push_back(field.label->text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"Stamina", "Full in 01:00:00", "%DynamicText%"}));
+    // The third field has no value: it shows empty, never its placeholder.
+    EXPECT_EQ(texts, (std::vector<std::string>{"Stamina", "Full in 01:00:00", ""}));
     // Kept on the screen: every corner inside it.
     for (const Vector3& corner : shown->root->GetComponent<RectTransform>()->GetWorldCorners()) {
         EXPECT_GE(corner.x, 0);

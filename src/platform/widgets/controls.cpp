@@ -5,7 +5,6 @@
 
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
-#include "platform/widgets/player_action.hpp"
 #include "platform/widgets/rect_transform.hpp"
 
 namespace bluegray {
@@ -85,9 +84,7 @@ void Button::OnSubmit(PointerEventData& /*e*/) {
 }
 
 void Button::Press() {
-    if (!IsInteractable()) return;
-    PlayerAction::Stamp();
-    onClick.Invoke();
+    if (IsInteractable()) onClick.Invoke();
 }
 
 // ---- Toggle ----

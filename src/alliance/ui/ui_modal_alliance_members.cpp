@@ -250,7 +250,12 @@ UIComponentUserDisplay* UIComponentUserDisplay::Build(SceneObject& parent) {
     row->_backgroundMyPlayer = Weak<SceneObject>(mine);
     row->_rank = Weak<Text>(Label("Rank", member, {70, 60}, {-455, 0}, 30));
     row->_flag = Weak<Image>(Picture("Flag", member, {50, 36}, {-390, 20}));
-    row->_name = Weak<Text>(Label("Name", member, {420, 50}, {-145, 22}, 30));
+    // The name begins after the online mark, clear of it, and a long one shrinks to its frame.
+    Text* name = Label("Name", member, {380, 50}, {-115, 22}, 30);
+    name->enableAutoSizing = true;
+    name->fontSizeMax = 30;
+    name->fontSizeMin = 20;
+    row->_name = Weak<Text>(name);
     // A light plate under the duel's availability line, whose green and red need it to stand out.
     Image* plate = Picture("Availability Plate", member, {420, 40}, {-145, -28});
     plate->color = Color{0.93f, 0.9f, 0.82f, 1};

@@ -17,6 +17,7 @@
 #include "core/game/game_manager_events.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/game.hpp"
+#include "model/state/login_data_places.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -73,25 +74,27 @@ void AllianceModule::Install(DomainContext& context) {
     // The login data: the help entries of the construction timers, the gifts, the research state and
     // the help requests of the player object, and the applications of the post-init data.
     context.ReadLoginData({
-        {"upgradeTimer", 2, &HelpOfConstruction},
-        {"upgrade2Timer", 2, &HelpOfConstruction},
-        {"allianceGifts", 20, [](const LoginValue& value) { alliance_gifts::ReadLoginGifts(value.Array()); }},
-        {"allianceResearch", 21,
+        {"upgradeTimer", login_places::player::UpgradeTimers, &HelpOfConstruction},
+        {"upgrade2Timer", login_places::player::UpgradeTimers, &HelpOfConstruction},
+        {"allianceGifts", login_places::player::AllianceGifts,
+         [](const LoginValue& value) { alliance_gifts::ReadLoginGifts(value.Array()); }},
+        {"allianceResearch", login_places::player::AllianceResearch,
          [](const LoginValue& value) {
              value.Object();
              alliance_research::SetAllianceResearchData(value.Value());
          }},
-        {"allianceExpertises", 22,
+        {"allianceExpertises", login_places::player::AllianceExpertises,
          [](const LoginValue& value) {
              value.Object();
              alliance_research::SetAllianceExpertiseInfo(value.Value());
          }},
-        {"helpsRequested", 32,
+        {"helpsRequested", login_places::player::HelpsRequested,
          [](const LoginValue& value) {
              value.Array();
              alliance_help::SetHelpRequests(value.Value());
          }},
-        {"allianceApplications", 5, &ReadApplications, LoginMessage::PostInit, LoginDataReader::When::Always},
+        {"allianceApplications", login_places::post_init::AllianceApplications, &ReadApplications,
+         LoginMessage::PostInit, LoginDataReader::When::Always},
     });
 
     // The alliance menu with its help and gift pages, the member list, the profile, the research window

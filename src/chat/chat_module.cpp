@@ -1,5 +1,6 @@
 #include "chat/chat_module.hpp"
 
+#include "chat/chat_pushes.hpp"
 #include "chat/manager/chat_manager.hpp"
 #include "chat/ui/preview/ui_chat_preview.hpp"
 #include "chat/ui/user_menu/ui_modal_user_menu.hpp"
@@ -12,6 +13,8 @@ namespace bluegray {
 void ChatModule::Install(DomainContext& context) {
     // The chat questions it answers.
     context.Provide<ChatPort>(answers_);
+    // The messages pushed to the rooms.
+    context.HandlePushes({{"onChatMessage", &chat::ChatPushes::OnChatMessage}});
     // Every login starts with no channel joined and no join waiting: the rooms of the login before
     // are not told (its connection is gone).
     context.Keep(context.Lifecycle().Reset.Subscribe([] {

@@ -27,6 +27,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/resources_helper.hpp"
 #include "model/state/game.hpp"
+#include "model/state/login_data_places.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "model/state/player_data_loader.hpp"
 #include "model/state/user.hpp"
@@ -200,12 +201,13 @@ void CityModule::Install(DomainContext& context) {
         {"onFbGoldReceived", &ReadFbGold},
     });
     context.ReadLoginData({
-        {"activeSkin", 1, &ReadActiveSkin},
-        {"upgradeTimer", 2, &ShowUpgradeTimer},
-        {"upgrade2Timer", 2, &ShowUpgradeTimer},
-        {"buildings", 47, &ShowBuildings},
+        {"activeSkin", login_places::player::ActiveSkin, &ReadActiveSkin},
+        {"upgradeTimer", login_places::player::UpgradeTimers, &ShowUpgradeTimer},
+        {"upgrade2Timer", login_places::player::UpgradeTimers, &ShowUpgradeTimer},
+        {"buildings", login_places::player::Buildings, &ShowBuildings},
         // The VIP-shop building shows the offers the items have just read.
-        {"vipShop", 84, [this](const JsonNode&) { answers_.SetVipShopBuilding(); }},
+        {"vipShop", login_places::player::VipShop,
+         [this](const JsonNode&) { answers_.SetVipShopBuilding(); }},
     });
 
     // The city's screens: the building windows (the details window of a built building and the

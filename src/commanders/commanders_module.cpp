@@ -35,6 +35,7 @@
 #include "model/ports/player_loader_events_port.hpp"
 #include "model/state/commander_owned_items.hpp"
 #include "model/state/game.hpp"
+#include "model/state/login_data_places.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "platform/assets/assets.hpp"
 #include "platform/log/log.hpp"
@@ -148,20 +149,21 @@ void CommandersModule::Install(DomainContext& context) {
     });
     // The player object's supplies, equipment, equipment timer, stamina, commanders and their presets.
     context.ReadLoginData({
-        {"supplies", 36, [](const LoginValue& value) { equipment_timer::ReadSupplyItems(value.Array()); }},
-        {"equipment", 37,
+        {"supplies", login_places::player::Supplies,
+         [](const LoginValue& value) { equipment_timer::ReadSupplyItems(value.Array()); }},
+        {"equipment", login_places::player::Equipment,
          [](const LoginValue& value) { equipment_timer::ReadEquipmentItems(value.Array()); }},
-        {"upgradeEquipmentTimer", 38,
+        {"upgradeEquipmentTimer", login_places::player::UpgradeEquipmentTimer,
          [](const LoginValue& value) {
              // An object without members is no upgrade.
              if (!value.Object().empty()) equipment_timer::SetUpgradeEquipmentTimer(value.Value());
          }},
-        {"stamina", 68,
+        {"stamina", login_places::player::Stamina,
          [](const LoginValue& value) {
              value.Object();
              hero_operations::ReadStamina(value.Value());
          }},
-        {"commanders", 78,
+        {"commanders", login_places::player::Commanders,
          [](const LoginValue& value) {
              const JsonArray& commanders = value.Array();
              CommandersHandler& handler = CommandersHandler::Instance();
@@ -169,7 +171,7 @@ void CommandersModule::Install(DomainContext& context) {
              handler.UpdateCommandersItems();
              Ports::Get<PlayerLoaderEventsPort>().Raise(PlayerLoaderEvent::CommandersRefreshed, {});
          }},
-        {"presets", 80, &ReadCommanderPresets},
+        {"presets", login_places::player::Presets, &ReadCommanderPresets},
     });
     // An equipment piece put on or taken off fills or empties its commander's slot.
     context.Keep(CommanderEquipmentItem::ExtraItemSlotChanged.Subscribe(

@@ -30,6 +30,7 @@
 #include "events/variants/wheel/ui/ui_wof_custom_actions.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "model/state/login_data_places.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "ui/ports/hud_port.hpp"
 
@@ -52,7 +53,8 @@ void EventsModule::Install(DomainContext& context) {
     context.RegisterScreens(
         {{UIWindowShopEvent::kScreenName, &UIWindowShopEvent::Build, ScreenPlacement::MainScene}});
     // The event parts of the interface, once the player data is read up to them.
-    context.ReadLoginData({{"", 39, [](const LoginValue&) { GameEventLoading::UpdateEventsInterface(); }}});
+    context.ReadLoginData({{"", login_places::player::EventsInterface,
+                            [](const LoginValue&) { GameEventLoading::UpdateEventsInterface(); }}});
 
     // The events window, loaded when the events button first opens it.
     context.RegisterScreens({{UIWindowEvents::kScreenName, &UIWindowEvents::Build}});

@@ -22,7 +22,7 @@ namespace bluegray {
 
 std::vector<std::unique_ptr<DomainModule>> DomainModules() {
     std::vector<std::unique_ptr<DomainModule>> modules;
-    // One line per domain, in the order of building:
+    // One line per domain, in the order of building (scripts/check-stack's; ReadmeTest checks it):
     modules.push_back(std::make_unique<ItemsModule>());
     modules.push_back(std::make_unique<CityModule>());
     modules.push_back(std::make_unique<military::MilitaryModule>());
@@ -34,11 +34,11 @@ std::vector<std::unique_ptr<DomainModule>> DomainModules() {
     modules.push_back(std::make_unique<EventsModule>());
     modules.push_back(std::make_unique<AvaModule>());
     modules.push_back(std::make_unique<QuestsModule>());
-    modules.push_back(std::make_unique<StoreModule>());
     modules.push_back(std::make_unique<MailModule>());
+    modules.push_back(std::make_unique<ChatModule>());
+    modules.push_back(std::make_unique<StoreModule>());
     modules.push_back(std::make_unique<ProfileModule>());
     modules.push_back(std::make_unique<TutorialModule>());
-    modules.push_back(std::make_unique<ChatModule>());
     modules.push_back(std::make_unique<TrailModule>());
     modules.push_back(std::make_unique<ServicesModule>());
     return modules;

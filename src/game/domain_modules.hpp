@@ -1,5 +1,5 @@
 // The program's domain modules: the one list of them, in the order of building (each domain below
-// the ones after it: items, city, military, hud). Adding a domain is its folder under src/ (which
+// the ones after it), the order scripts/check-stack holds. Adding a domain is its folder under src/ (which
 // joins the build by itself) and one line in DomainModules().
 #pragma once
 

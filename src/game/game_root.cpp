@@ -158,6 +158,7 @@ GameRoot::~GameRoot() {
     modules_.clear();
     // The run's unanswered native popups go with it (their answers reach into the run's objects).
     NativePopups::Instance().Clear();
+    LocalizationHelper::FillMissingTerms = nullptr;
     engine_.MainThread().SetDrainBudget(std::chrono::nanoseconds{0});
     InterfaceContext::SetRewardsToast(nullptr);
     Ports::Withdraw<ApplicationPort>(*this);
@@ -232,8 +233,10 @@ void GameRoot::Start() {
     localization->AddComponent<LocalizationHelper>();
     persistent_.emplace_back(localization);
 
-    // The interface's own texts until the term table arrives (the connection popups come first).
+    // The interface's own texts until the term table arrives (the connection popups come first), and
+    // beside every table imported, for the terms it lacks.
     InterfaceTerms::AddMissing();
+    LocalizationHelper::FillMissingTerms = [] { InterfaceTerms::AddMissing(); };
 
     // The sound and haptics the interface plays (the tap and notification sounds, the haptics).
     persistent_.emplace_back(MakeSoundManager());

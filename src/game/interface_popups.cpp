@@ -24,8 +24,10 @@ void InterfacePopups::Show(NativePopup popup) {
         return;
     }
     log::Info("popup shown: {} / {} [{}]", popup.titleTerm, popup.messageTerm, popup.buttonTerm);
-    UIWindowGeneralPopup::ShowGeneralWithCustomButtons(popup.onButton, nullptr, Text(popup.titleTerm),
-                                                       Text(popup.messageTerm), Text(popup.buttonTerm), "");
+    UIWindowGeneralPopup* shown = UIWindowGeneralPopup::ShowGeneralWithCustomButtons(
+        popup.onButton, nullptr, Text(popup.titleTerm), Text(popup.messageTerm), Text(popup.buttonTerm), "");
+    // The device's own popup: answerable whatever the game shows, an onboarding panel included.
+    if (shown != nullptr) shown->LiftAboveEveryLayer();
 }
 
 bool InterfacePopups::PressWaiting(const std::string& caption) {

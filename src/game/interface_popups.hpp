@@ -1,7 +1,8 @@
 // The connection monitor's popups (no internet, lost connection) as the interface shows them: the
 // general popup with the localised title and message and one button whose action is the monitor's
-// (try again, reconnect). Before the main scene's interface exists nothing can show them: they are
-// logged and wait here, and the terminal can still press their button by its caption.
+// (try again, reconnect), lifted above every layer of the game (holders, panels, guides, overlays,
+// tutorials). Before the main scene's interface exists nothing can show them: they are logged and
+// wait here, and the terminal can still press their button by its caption.
 // Main thread only.
 #pragma once
 

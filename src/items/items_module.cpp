@@ -30,6 +30,7 @@
 #include "model/items/item.hpp"
 #include "model/items/item_types.hpp"
 #include "model/state/game.hpp"
+#include "model/state/login_data_places.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "platform/log/log.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -150,17 +151,18 @@ void ItemsModule::Install(DomainContext& context) {
     });
     // The owned items and VIP-shop offers of the player object, and the post-init black market.
     context.ReadLoginData({
-        {"items", 48,
+        {"items", login_places::player::Items,
          [](const LoginValue& value) {
              value.Object();
              ItemsHandler::Instance().PlayerItems(value.Value());
          }},
-        {"vipShop", 84,
+        {"vipShop", login_places::player::VipShop,
          [](const LoginValue& value) {
              value.Object();
              ItemsHandler::Instance().PlayerVipShopItems(value.Value());
          }},
-        {"blackMarket", 2, &ReadPostInitBlackMarket, LoginMessage::PostInit, LoginDataReader::When::Always},
+        {"blackMarket", login_places::post_init::BlackMarket, &ReadPostInitBlackMarket,
+         LoginMessage::PostInit, LoginDataReader::When::Always},
     });
     // Nothing of the player logged in before may show after the next login.
     context.Keep(context.Lifecycle().Reset.Subscribe([] { ItemsHandler::Instance().ResetPlayerData(); }));

@@ -19,6 +19,7 @@
 #include "model/ports/player_loader_events_port.hpp"
 #include "model/state/blocked_user.hpp"
 #include "model/state/game.hpp"
+#include "model/state/login_data_places.hpp"
 #include "model/state/login_data_readers.hpp"
 
 namespace bluegray {
@@ -80,7 +81,6 @@ std::vector<DomainContext::Push> Pushes() {
         {"onNewMessage", &MailPushes::OnNewMessage},
         {"onNewReport", &MailPushes::OnNewReport},
         {"onRefreshUnreadMessages", &MailPushes::OnRefreshUnreadMessages},
-        {"onChatMessage", &MailPushes::OnChatMessage},
     };
 }
 
@@ -101,9 +101,9 @@ void MailModule::Install(DomainContext& context) {
     context.HandlePushes(Pushes());
     mail::MailAnswers* answers = &answers_;
     context.ReadLoginData({
-        {"blockedUsers", 67, &ReadBlockedUsers},
-        {"unreadThreads", 86, &ReadUnreadThreads},
-        {"welcomeBackLetter", 4,
+        {"blockedUsers", login_places::player::BlockedUsers, &ReadBlockedUsers},
+        {"unreadThreads", login_places::player::UnreadThreads, &ReadUnreadThreads},
+        {"welcomeBackLetter", login_places::init::WelcomeBackLetter,
          [answers](const LoginValue& value) {
              value.Object();
              answers->ShowWelcomeBackModal(value.Value());

@@ -1,4 +1,4 @@
-// The mail domain's module: the controller's mail questions (MailPort), the five mail and chat
+// The mail domain's module: the controller's mail questions (MailPort), the four mail
 // pushes, the login data's blocked players, unread-thread counters and welcome-back letter, the
 // welcome-back popup's screen, and the per-login reset of the mail state. Installed once by the
 // composition root; main thread only.

@@ -6,7 +6,6 @@
 #include <unordered_map>
 
 #include "core/game/game_manager.hpp"
-#include "core/net/response.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/engine/sound_manager.hpp"
@@ -182,13 +181,6 @@ void MailPushes::OnRefreshUnreadMessages(const JsonNode& body) {
         GameManager::UpdateUnreadThreads.Invoke();
     }
     RaiseBadges(game);
-}
-
-void MailPushes::OnChatMessage(const JsonNode& body) {
-    Response response;
-    response.SetMessage(body);
-    if (!GameManager::UpdateChatMessage.HasSubscribers()) return;
-    GameManager::UpdateChatMessage.Invoke(std::make_shared<ChatMessage>(body));
 }
 
 }  // namespace bluegray::mail

@@ -1,10 +1,9 @@
-// The five pushes of the mail box and the chat, as the registry hands them to the main thread:
+// The four pushes of the mail box, as the registry hands them to the main thread:
 //   "onRefreshUnreadThreads"  {category: count, ..}: the unread threads per category, replaced whole
 //   "onNewMessage"            a conversation message, with "conversation" (its thread entry) when
 //                             it opened or continues a conversation the client may not hold
 //   "onNewReport"             {"report": {"thread", "details", the group entry's fields}}
 //   "onRefreshUnreadMessages" {"unreadConversations", "unreadReports", "systemMessages"?}
-//   "onChatMessage"           one chat message
 //
 // Points of attention:
 // - A message changes the model only while the mail window is loaded and open: otherwise it is
@@ -27,7 +26,6 @@ struct MailPushes {
     static void OnNewMessage(const JsonNode& body);
     static void OnNewReport(const JsonNode& body);
     static void OnRefreshUnreadMessages(const JsonNode& body);
-    static void OnChatMessage(const JsonNode& body);
 };
 
 }  // namespace bluegray::mail

@@ -13,6 +13,7 @@
 #include "map/pushes/map_pushes.hpp"
 #include "map/tools/map_tools.hpp"
 #include "map/view/kingdom_view_builder.hpp"
+#include "model/state/login_data_places.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "ui/core/main_interface.hpp"
@@ -61,9 +62,11 @@ void MapModule::Install(DomainContext& context) {
     context.ReadConfig(
         [](const ConfigDocument& config) { map_config::LoadDataFromConfig(Game::Instance(), config); });
     context.ReadLoginData({
-        {"landmarks", 1, &map_readers::Landmarks, LoginMessage::Init, LoginDataReader::When::Always},
-        {"killedMonsterLevelByType", 23, &map_readers::KilledMonsterLevelByType},
-        {"killedMonsterLevel", 23, &map_readers::KilledMonsterLevel},
+        {"landmarks", login_places::init::Landmarks, &map_readers::Landmarks, LoginMessage::Init,
+         LoginDataReader::When::Always},
+        {"killedMonsterLevelByType", login_places::player::KilledMonsterLevels,
+         &map_readers::KilledMonsterLevelByType},
+        {"killedMonsterLevel", login_places::player::KilledMonsterLevels, &map_readers::KilledMonsterLevel},
     });
 
     // The tile popup and the mini wonder's popup, shown over the kingdom view after a tap on a tile;

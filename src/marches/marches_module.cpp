@@ -24,6 +24,7 @@
 #include "marches/ui/ui_window_rally.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "model/ports/player_loader_events_port.hpp"
+#include "model/state/login_data_places.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -125,47 +126,47 @@ void MarchesModule::Install(DomainContext& context) {
 
     // The player's embassy, marches, gatherings and reinforcements of the player data.
     context.ReadLoginData({
-        {"embassy", 24,
+        {"embassy", login_places::player::Embassy,
          [](const LoginValue& value) {
              value.Object();
              rf::ReadPlayerEmbassy(value.Value());
          }},
-        {"activeMarches", 58,
+        {"activeMarches", login_places::player::ActiveMarches,
          [](const LoginValue& value) {
              const JsonArray& marches = value.Array();
              player_marches::ClearPlayerMarches();
              for (const JsonNode& element : marches) player_marches::ReadPlayerMarch(element);
              LoaderEvents().Raise(PlayerLoaderEvent::UpdateMarchMenu, {});
          }},
-        {"incomingMarches", 61,
+        {"incomingMarches", login_places::player::IncomingMarches,
          [](const LoginValue& value) {
              const JsonArray& marches = value.Array();
              incoming_marches::ClearPlayerIncomingMarches();
              for (const JsonNode& element : marches) incoming_marches::ReadIncomingMarch(element);
              LoaderEvents().Raise(PlayerLoaderEvent::UpdateIncomingMarches, {});
          }},
-        {"gatherings", 62,
+        {"gatherings", login_places::player::Gatherings,
          [](const LoginValue& value) {
              const JsonArray& gatherings = value.Array();
              player_marches::ClearPlayerGatherings();
              for (const JsonNode& element : gatherings) player_marches::ReadPlayerGathering(element);
              LoaderEvents().Raise(PlayerLoaderEvent::UpdateMarchMenu, {});
          }},
-        {"allianceGathering", 63,
+        {"allianceGathering", login_places::player::AllianceGathering,
          [](const LoginValue& value) {
              // An object without members is no gathering.
              if (value.Object().empty()) return;
              player_marches::ReadAllianceGathering(value.Value());
              LoaderEvents().Raise(PlayerLoaderEvent::UpdateMarchMenu, {});
          }},
-        {"reinforcementsSent", 82,
+        {"reinforcementsSent", login_places::player::ReinforcementsSent,
          [](const LoginValue& value) {
              const JsonArray& sent = value.Array();
              rf::ClearReinforcementsSent();
              for (const JsonNode& element : sent) rf::AddReinforcementSent(element);
              LoaderEvents().Raise(PlayerLoaderEvent::UpdateReinforcements, {});
          }},
-        {"reinforcementsReceived", 83,
+        {"reinforcementsReceived", login_places::player::ReinforcementsReceived,
          [](const LoginValue& value) {
              const JsonArray& received = value.Array();
              rf::ClearReinforcementsReceived();

@@ -13,6 +13,7 @@
 #include "military/ui/ui_window_college.hpp"
 #include "military/ui/ui_window_hospital.hpp"
 #include "military/ui/ui_window_prison_camp.hpp"
+#include "model/state/login_data_places.hpp"
 #include "platform/localization/localization.hpp"
 #include "ui/ports/hud_port.hpp"
 #include "ui/screens/screen_builders.hpp"
@@ -86,8 +87,8 @@ void MilitaryModule::Install(DomainContext& context) {
         {"onRefreshTroopsImprisoned", &T::OnRefreshTroopsImprisoned},
     });
     context.ReadLoginData({
-        {"healTroopsTimer", 56, &ShowHealTroopsTimer},
-        {"liberateTroopsTimer", 57, &ShowLiberateTroopsTimer},
+        {"healTroopsTimer", login_places::player::HealTroopsTimer, &ShowHealTroopsTimer},
+        {"liberateTroopsTimer", login_places::player::LiberateTroopsTimer, &ShowLiberateTroopsTimer},
     });
 
     // The university's research tree and the troop windows: the college, barracks, hospital and

@@ -2,6 +2,7 @@
 
 #include "model/config/convert_json.hpp"
 #include "model/state/game.hpp"
+#include "model/state/login_data_places.hpp"
 #include "profile/country/ui_modal_set_country.hpp"
 #include "profile/rankings/ui_rankings.hpp"
 #include "profile/record/kill_counters.hpp"
@@ -32,9 +33,9 @@ void ProfileModule::Install(DomainContext& context) {
 
     context.HandlePushes({{profile::RefreshCountersRoute, &profile::OnRefreshCounters}});
     context.ReadLoginData({
-        {profile::TroopsKilledKey, profile::TroopsKilledPlace, &profile::ReadTroopsKilled},
-        {profile::CountersKey, profile::CountersPlace, &profile::ReadCounters},
-        {social_links::kCollectedKey, social_links::kCollectedPlace, &social_links::ReadCollected},
+        {profile::TroopsKilledKey, login_places::player::TroopsKilled, &profile::ReadTroopsKilled},
+        {profile::CountersKey, login_places::player::Counters, &profile::ReadCounters},
+        {social_links::kCollectedKey, login_places::player::SocialLinks, &social_links::ReadCollected},
     });
     context.ReadGameData({{GameDataPart::ProfileCastleLevel, &ReadCastleLevel}});
 

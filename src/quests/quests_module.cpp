@@ -6,6 +6,7 @@
 #include "foundation/engine/ports.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_data_readers.hpp"
+#include "model/state/login_data_places.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -93,14 +94,16 @@ LoginDataReader::Read ShowTimer(std::shared_ptr<QueueTimer> (*held)()) {
 
 std::vector<LoginDataReader> LoginReaders() {
     return {
-        {"dailyQuests", 52, Missions(Kind::Daily, "[XXX] Daily Quests Init: ")},
-        {"allianceQuests", 54, Missions(Kind::Alliance, "[XXX] Alliance Quests Init: ")},
-        {"vipQuests", 55, Missions(Kind::VIP, "[XXX] Vip Quests Init: ")},
-        {"dailyQuestsTimer", 74,
+        {"dailyQuests", login_places::player::DailyQuests,
+         Missions(Kind::Daily, "[XXX] Daily Quests Init: ")},
+        {"allianceQuests", login_places::player::AllianceQuests,
+         Missions(Kind::Alliance, "[XXX] Alliance Quests Init: ")},
+        {"vipQuests", login_places::player::VipQuests, Missions(Kind::VIP, "[XXX] Vip Quests Init: ")},
+        {"dailyQuestsTimer", login_places::player::DailyQuestsTimer,
          ShowTimer([]() -> std::shared_ptr<QueueTimer> { return Game::Instance().m_DailyQuestTimer; })},
-        {"allianceQuestsTimer", 75,
+        {"allianceQuestsTimer", login_places::player::AllianceQuestsTimer,
          ShowTimer([]() -> std::shared_ptr<QueueTimer> { return Game::Instance().m_AllianceQuestTimer; })},
-        {"vipQuestsTimer", 76,
+        {"vipQuestsTimer", login_places::player::VipQuestsTimer,
          ShowTimer([]() -> std::shared_ptr<QueueTimer> { return Game::Instance().m_VipQuestTimer; })},
     };
 }

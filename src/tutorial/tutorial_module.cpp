@@ -5,6 +5,7 @@
 #include "foundation/text/player_side.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
+#include "model/state/login_data_places.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -68,7 +69,8 @@ void TutorialModule::Install(DomainContext& context) {
     context.Provide<TutorialPort, military::MilitaryTutorialPort>(answers_);
     tutorial::TutorialAnswers* answers = &answers_;
     context.ReadLoginData({
-        {"onboardingType", 73, [answers](const LoginValue& value) { ReadOnboardingType(*answers, value); }},
+        {"onboardingType", login_places::player::OnboardingType,
+         [answers](const LoginValue& value) { ReadOnboardingType(*answers, value); }},
     });
     context.RegisterScreens({
         {tutorial::UIModalChoosePlayerSide::kScreenName, &tutorial::UIModalChoosePlayerSide::Build,

@@ -85,7 +85,7 @@ class ChatSceneTest : public SceneTest {
         Connect();
         manager = &chat::ChatManager::Ensure();
     }
-    // The push as the mail's handler raises it.
+    // The push as the chat's handler raises it.
     static void Pushed(std::string_view json) {
         GameManagerEvents::UpdateChatMessage.Invoke(std::make_shared<ChatMessage>(boost::json::parse(json)));
     }

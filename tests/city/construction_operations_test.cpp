@@ -234,6 +234,19 @@ TEST_F(ConstructionOperationsTest, ALevelWithoutAConstructionTimeCannotBeBuilt) 
     EXPECT_EQ(Toasts(), std::vector<std::string>{"Error | WallsBuildingName Level 3 ActionNotCompleted"});
 }
 
+// The castle and a house may not be demolished: the server would refuse it, so nothing is asked.
+TEST_F(ConstructionOperationsTest, AKindThatMayNotBeDemolishedIsNotAskedFor) {
+    Place(BuildingsTypes::CASTLE, 0, 8);
+    Place(BuildingsTypes::HOUSE, 11, 4);
+    for (const std::int32_t tile : {0, 11}) {
+        GameManager::activeTileId = tile;
+        ConstructionOperations::InstantDemolish();
+        Steps(2);
+        EXPECT_NE(GameBuildings::Of().GetBuilding(tile), nullptr) << tile;
+    }
+    EXPECT_TRUE(Sent(BuildingRequests::InstantDemolishRoute).empty());
+}
+
 TEST_F(ConstructionOperationsTest, OnlyAnAcceptedDemolitionRemovesTheBuilding) {
     Place(BuildingsTypes::WATCHTOWER, 8, 1);
     GameManager::activeTileId = 8;

@@ -117,14 +117,77 @@ TEST_F(LocalizationRefreshTest, TheFirstStartDownloadsImportsReappliesAndKeepsTh
     EXPECT_TRUE(std::filesystem::exists(Cache()));
 }
 
-TEST_F(LocalizationRefreshTest, TheSameTagImportsTheCacheWithoutDownloadOrReapplying) {
+// The cached table is imported without a download, and the texts on screen are applied again: the
+// interface has shown them before the table came in.
+TEST_F(LocalizationRefreshTest, TheSameTagImportsTheCacheWithoutDownloadAndReappliesTheTexts) {
     Refresh();
     reapplied = 0;
     Localization::Instance().SetTerm("Hello", "English", "changed since");
     Refresh();
     EXPECT_EQ(transport->calls, std::vector<std::string>{kHead});
     EXPECT_EQ(Term(), "Hello from the server");
-    EXPECT_EQ(reapplied, 0);
+    EXPECT_EQ(reapplied, 1);
+}
+
+// A check or a download that fails imports the table an earlier start kept, texts re-applied, and
+// leaves its tag; with no table kept, the terms the game has stay.
+TEST_F(LocalizationRefreshTest, AFailedCheckOrDownloadImportsTheCachedTable) {
+    struct Case {
+        const char* name;
+        std::function<void(FakeTransport&)> fail;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"host unreachable", [](FakeTransport& t) { t.unreachable = true; }, {kHead}},
+        {"check refused", [](FakeTransport& t) { t.headFails = true; }, {kHead}},
+        {"download failed",
+         [](FakeTransport& t) {
+             t.eTag = "\"v2\"";
+             t.downloadFails = true;
+         },
+         {kHead, kGet}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        *transport = FakeTransport();
+        std::filesystem::remove(Cache());
+        Settings::Instance().DeleteKey("i18nETag");
+        Refresh();  // a start that downloads and keeps the table
+        ASSERT_EQ(Term(), "Hello from the server");
+
+        c.fail(*transport);
+        Localization::Instance().SetTerm("Hello", "English", "built in");
+        reapplied = 0;
+        Refresh();
+        EXPECT_EQ(transport->calls, c.calls);
+        EXPECT_EQ(Term(), "Hello from the server");
+        EXPECT_EQ(reapplied, 1);
+        EXPECT_EQ(Settings::Instance().GetString("i18nETag"), "\"v1\"");
+
+        std::filesystem::remove(Cache());
+        Localization::Instance().SetTerm("Hello", "English", "built in");
+        Refresh();
+        EXPECT_EQ(Term(), "built in");
+    }
+}
+
+// A table that replaces the terms gets the built-in texts of what it lacks before the texts are
+// re-applied; a term it holds keeps the table's text.
+TEST_F(LocalizationRefreshTest, TheBuiltInTermsFillWhatAnImportedTableLacks) {
+    std::string seenOnReapply;
+    const int seen = Localization::Instance().AddLocalizeListener(
+        [&seenOnReapply] { seenOnReapply = Localization::Instance().Get("Missing"); });
+    LocalizationHelper::FillMissingTerms = [] {
+        for (const char* key : {"Hello", "Missing"}) {
+            if (Localization::Instance().Get(key).empty())
+                Localization::Instance().SetTerm(key, "English", "built-in text");
+        }
+    };
+    Refresh();
+    LocalizationHelper::FillMissingTerms = nullptr;
+    Localization::Instance().RemoveLocalizeListener(seen);
+    EXPECT_EQ(Term(), "Hello from the server");
+    EXPECT_EQ(seenOnReapply, "built-in text");
 }
 
 TEST_F(LocalizationRefreshTest, DownloadsAgainWhenTheCacheIsGoneTheTagChangedOrTheServerSendsNone) {

@@ -12,8 +12,6 @@ TEST(Constants, SharedNames) {
     EXPECT_EQ(Constants::CANVAS_UI_LAYER, "Canvas UI");
     EXPECT_EQ(Constants::DAY_DURATION, 86400);
     EXPECT_EQ(Constants::GOLD_TILE_RESOURCE_MODIFIER, 1000);
-    EXPECT_EQ(Constants::WINDOW_MAIL, "Window - Mail");
-    EXPECT_EQ(Constants::MODAL_CHOOSE_PLAYER_SIDE_FULLSCREEN, "Choose Player Side Fullscreen - Modal");
 }
 
 }  // namespace

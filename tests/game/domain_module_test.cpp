@@ -8,6 +8,7 @@
 #include "game/domain_modules.hpp"
 #include "game/game_root.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "ui/ports/store_port.hpp"
 #include "ui/screens/screen_builders.hpp"
@@ -57,6 +58,7 @@ class TestModule final : public DomainModule {
              [](SceneObject& parent) { return SceneObject::Create("Window - Test Pin Box", &parent); },
              ScreenPlacement::LoadedOnDemand, "Window - Test Map"},
         });
+        context.RegisterScene("Test Battlefield", [](Scene&) { SceneObject::Create("Battlefield"); });
         context.Keep(context.Lifecycle().Reset.Subscribe([this] { ++resets; }));
     }
     std::vector<bool> accepted;
@@ -87,6 +89,7 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         ASSERT_NE(ScreenHosts::Instance().Find("Window - Test Pin Box"), nullptr);
         EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box")->container, "Window - Test Map");
         EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box")->owner, "test");
+        EXPECT_TRUE(engine.Scenes().IsRegistered("Test Battlefield"));
         Ports::Get<UnansweredPort>().TryJoinPriorityChannel();
         EXPECT_EQ(installed.store.checked, 1);
         GameManager::Lifecycle.Reset.Invoke();
@@ -123,13 +126,22 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
     EXPECT_FALSE(ScreenBuilders::Instance().Has("Window - Test Map"));
     EXPECT_FALSE(ScreenBuilders::Instance().Has("Modal - Test Pin"));
     EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box"), nullptr);
+    EXPECT_FALSE(engine.Scenes().IsRegistered("Test Battlefield"));
     GameManager::Lifecycle.Reset.Invoke();
 }
 
 TEST(DomainModuleTest, TheProgramsModulesInstallWithoutClashing) {
     Engine engine;
-    GameRoot root(engine, GameRootOptions{});  // installs DomainModules()
-    for (const auto& module : DomainModules()) EXPECT_FALSE(module->Name().empty());
+    {
+        GameRoot root(engine, GameRootOptions{});  // installs DomainModules()
+        for (const auto& module : DomainModules()) EXPECT_FALSE(module->Name().empty());
+        // Each domain registers its own: the chat its push, the trail and the tutorial their scenes.
+        EXPECT_EQ(root.Pushes().Owner("onChatMessage"), "chat");
+        EXPECT_TRUE(engine.Scenes().IsRegistered("Veldtrek"));
+        EXPECT_TRUE(engine.Scenes().IsRegistered("Tutorial"));
+    }
+    EXPECT_FALSE(engine.Scenes().IsRegistered("Veldtrek")) << "undone with the trail's module";
+    EXPECT_FALSE(engine.Scenes().IsRegistered("Tutorial")) << "undone with the tutorial's module";
 }
 
 // The listing of `bluegray --ports`: each port with the domain that answers it, or "neutral".

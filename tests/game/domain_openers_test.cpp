@@ -13,10 +13,14 @@
 #include "alliance/ports/alliance_windows.hpp"
 #include "commanders/commanders_answers.hpp"
 #include "commanders/ports/commanders_windows.hpp"
+#include "core/accounts/ui_modal_connect.hpp"
+#include "core/game/game_manager.hpp"
 #include "events/events_answers.hpp"
 #include "events/ports/events_windows.hpp"
+#include "events/ui/events_screens.hpp"
 #include "events/ui/ui_window_events.hpp"
 #include "foundation/engine/ports.hpp"
+#include "mail/ports/mail_windows.hpp"
 #include "map/map_answers.hpp"
 #include "map/ports/map_windows.hpp"
 #include "marches/marches_answers.hpp"
@@ -27,8 +31,12 @@
 #include "model/state/kingdoms_handler.hpp"
 #include "quests/ports/quests_windows.hpp"
 #include "quests/quests_answers.hpp"
+#include "tutorial/side/ui_modal_choose_player_side_fullscreen.hpp"
 #include "ui/canvas_ui_test_scene.hpp"
 #include "ui/ports/game_controller_port.hpp"
+#include "ui/ports/items_screens.hpp"
+#include "ui/ports/profile_windows.hpp"
+#include "ui/ports/store_windows.hpp"
 #include "ui/widgets/open_canvas_ui_window_hyperlink.hpp"
 
 namespace bluegray {
@@ -225,6 +233,21 @@ TEST_F(DomainOpenersTest, TheAlliancePortShowsTheAllianceWindow) {
 // A link id names the screen it opens: the events' link names the events' window.
 TEST(DomainScreenNamesTest, TheEventsLinkNamesTheEventsWindow) {
     EXPECT_STREQ(OpenCanvasUIWindowHyperlink::kEventsWindow, UIWindowEvents::kScreenName);
+}
+
+// The controller spells the seven screens it keeps open in the background in its own header (the
+// mail and the events stand above it): each must stay the name its domain gives the screen.
+TEST(DomainScreenNamesTest, TheControllersBackgroundScreensAreTheDomainsNames) {
+    EXPECT_STREQ(GameManager::FacebookConnectModal, UIModalFacebookConnect::kScreenName);
+    EXPECT_STREQ(GameManager::SpeedUpsScreen, items_screens::SpeedUps);
+    EXPECT_STREQ(GameManager::StoreWindow, store_screens::Store);
+    EXPECT_STREQ(GameManager::PlayerProfileWindow, profile_screens::PlayerProfile);
+    EXPECT_STREQ(GameManager::PlayerProfileModal, profile_screens::ProfileModal);
+    EXPECT_STREQ(GameManager::MailWindow, mail_screens::Mail);
+    EXPECT_STREQ(mail_screens::Mail, "Window - Mail");
+    EXPECT_STREQ(GameManager::PiggybankWindow, events_screens::PiggyBank);
+    EXPECT_STREQ(tutorial::UIModalChoosePlayerSideFullscreen::kScreenName,
+                 "Choose Player Side Fullscreen - Modal");
 }
 
 }  // namespace

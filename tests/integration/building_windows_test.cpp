@@ -1,8 +1,8 @@
 // The building windows in the running game against the local server: a tap on a built building
 // opens its details window with the status panel and the content view of its kind; the panel's
 // upgrade button opens the requirements of the next level, whose busy-builder row leads to the
-// speed-ups; the upgrading storehouse (opened as the queue display does) refuses to be demolished,
-// and the watchtower is demolished after its confirmation with the request the server receives.
+// speed-ups; the upgrading storehouse (opened as the queue display does) and the castle offer no
+// demolition, and the watchtower is demolished after its confirmation with the request the server receives.
 #include "city/construction/building_requests.hpp"
 #include "city/model/game_buildings.hpp"
 #include "city/ui/ui_buildings_status_helper.hpp"
@@ -93,8 +93,10 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
     }));
     EXPECT_TRUE(prison->ActiveInHierarchy());
 
-    // The storehouse is being upgraded: the panel shows the timer, and demolishing is refused.
+    // The storehouse is being upgraded: the panel shows the timer, and, the storehouse being a kind
+    // that may not be demolished (the server refuses it), offers no Demolish; nor does the castle.
     // Its tile shows the construction; the window opens on it the way the queue display's shortcut does.
+    // (A demolishable building's refusal while upgrading is played by the window's own tests.)
     Screens()->HideAll();
     ASSERT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; }));
     GameManager::activeTileId = 3;
@@ -103,12 +105,13 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
     EXPECT_TRUE(panel->_speedupUpgradeHolder->ActiveSelf());
     SceneObject* demolish = panel->Object().Find("Demolish");
     ASSERT_NE(demolish, nullptr);
-    ASSERT_TRUE(PlayerInput::Tap(*demolish)) << "on top: " << Topmost(*demolish);
-    ASSERT_TRUE(Pump([] { return Popup() != nullptr; })) << Current();
-    EXPECT_EQ(Popup()->content->text, texts::Term("DemolishDisabledToolTip"));
+    EXPECT_FALSE(demolish->ActiveInHierarchy());
+    ASSERT_TRUE(TapBuilding(0)) << Current();
+    EXPECT_FALSE(demolish->ActiveInHierarchy()) << "the castle";
 
     // The watchtower goes after its confirmation.
     ASSERT_TRUE(TapBuilding(7)) << Current();
+    ASSERT_TRUE(demolish->ActiveInHierarchy());
     ASSERT_TRUE(PlayerInput::Tap(*demolish));
     ASSERT_TRUE(Pump([] { return Popup() != nullptr && !Popup()->IsTransitioning(); })) << Current();
     EXPECT_EQ(Popup()->content->text, texts::Term("AreYouSureDemolishPopUp"));

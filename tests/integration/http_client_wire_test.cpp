@@ -11,7 +11,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -307,6 +309,44 @@ TEST_F(HttpClientWireTest, LimitsEndARequestWhoseServerHoldsIt) {
         EXPECT_NE(response.error.find(c.errorHas), std::string::npos) << response.error;
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(8));
     }
+}
+
+// A CA file whose content changes between two requests (a server started again with a new
+// certificate) is read again: the second request trusts what the file now holds, both ways.
+TEST_F(HttpClientWireTest, ACaFileChangedBetweenRequestsIsReadAgain) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("bluegray-ca-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                      "-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(dir);
+    const std::string other = (dir / "other.pem").string();
+    const std::string command =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout '" +
+        (dir / "other-key.pem").string() + "' -out '" + other +
+        "' -days 1 -subj /CN=localhost -addext subjectAltName=IP:127.0.0.1 "
+        "-addext basicConstraints=critical,CA:TRUE >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string caFile = (dir / "ca.pem").string();
+    const auto put = [&caFile](const std::string& from) {
+        std::filesystem::copy_file(from, caFile, std::filesystem::copy_options::overwrite_existing);
+    };
+    const std::string ok = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    const auto request = [&](const char* step, HttpResult expected) {
+        SCOPED_TRACE(step);
+        ScriptedTlsServer tls(server, {{ok}});
+        HttpRequestOptions options = Request(tls);
+        options.extraCaFile = caFile;
+        const HttpResponse response = PerformHttpRequest(options);
+        EXPECT_EQ(response.result, expected) << response.error;
+    };
+    put(other);
+    request("another certificate in the file", HttpResult::ConnectionError);
+    put(server.Info().caFile);
+    request("the server's certificate put in its place", HttpResult::Success);
+    request("the same file once more", HttpResult::Success);
+    put(other);
+    request("the other certificate back", HttpResult::ConnectionError);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
 }
 
 }  // namespace

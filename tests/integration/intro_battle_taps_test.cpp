@@ -221,10 +221,11 @@ TEST_F(IntroBattleTapsTest, ARefusedSideKeepsTheWindow) {
     StartIntro();
     ASSERT_TRUE(Pump([] { return Shown(kSideWindow); }, std::chrono::seconds(30)));
     SceneObject& north = Find(std::string(kSideWindow) + "/North");
-    ASSERT_TRUE(Pump([&] {
-        PlayerInput::TapIfReached(north);
-        return dev.Requests(OnboardingRequests::SetSideRoute).size() == 1;
-    }));
+    // One tap: the refusal makes the button take taps again, and a second tap would meet the server's
+    // own answer rather than the scripted refusal.
+    ASSERT_TRUE(Pump([&north] { return PlayerInput::TapIfReached(north); }));
+    ASSERT_TRUE(Pump([this] { return !dev.Requests(OnboardingRequests::SetSideRoute).empty(); }));
+    EXPECT_EQ(dev.Requests(OnboardingRequests::SetSideRoute).size(), 1u);
     ASSERT_TRUE(Pump([] {
         const auto* window = FindObjectOfType<UIModalChoosePlayerSideFullscreenIntro>(true);
         return window != nullptr && !window->IsPending();

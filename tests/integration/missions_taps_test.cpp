@@ -305,7 +305,7 @@ TEST_F(MissionsTapsTest, TheAllianceTabWithoutAnAllianceOffersJoining) {
         popup = dynamic_cast<UIWindowGeneralPopup*>(screens ? screens->Current.Get() : nullptr);
         return popup != nullptr && !popup->IsTransitioning();
     }));
-    EXPECT_EQ(popup->content.Get()->text, "Missions join alliance");
+    EXPECT_EQ(popup->content.Get()->text, "Join an alliance to take on alliance missions.");
     const SceneObject* tab = PlayerInput::Find(kWindow + "/Tabs/Alliance");
     ASSERT_NE(tab, nullptr);
     EXPECT_FALSE(tab->GetComponent<Toggle>()->isOn());

@@ -2,20 +2,25 @@
 // the training and research onboardings ("tutorialTypes") greets the player with the adviser's
 // panel over the city; Continue completes it and the training panel follows, then the research
 // panel, each completing its own onboarding; three quick taps close a panel without completing it,
-// and the city takes taps again. A player short of the wood that training needs meets the training
+// and the city takes taps again. A session the server ends while the adviser's panel shows meets
+// the lost-connection popup over the panel and its shade, and logs in again by one tap on Reconnect.
+// A player short of the wood that training needs meets the training
 // panel saying so: its Continue leaves the training onboarding open and the research panel follows.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
 #include "core/game/game_manager.hpp"
+#include "core/net/network_connection_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -25,6 +30,7 @@
 #include "tutorial/guides/ui_onboarding.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
 #include "ui/core/ui_manager.hpp"
+#include "ui/widgets/ui_window_general_popup.hpp"
 
 namespace bluegray::integration {
 namespace {
@@ -148,6 +154,53 @@ TEST_F(OnboardingPanelsTapsTest, ThreeQuickTapsCloseTheGreetingWithoutCompleting
     // only a completed or a declined one, so the city is free.
     EXPECT_FALSE(Ports::Get<TutorialPort>().IsOnboardingShowing());
     ASSERT_TRUE(TapBuilding(0));
+}
+
+// The lost-connection popup that shows, or none.
+UIWindowGeneralPopup* LostConnectionPopup() {
+    for (UIWindowGeneralPopup* popup : FindObjectsOfType<UIWindowGeneralPopup>()) {
+        const Text* header = popup->header.Get();
+        if (popup->isVisible && header != nullptr && header->text == texts::Term("LostConnection"))
+            return popup;
+    }
+    return nullptr;
+}
+
+TEST_F(OnboardingPanelsTapsTest, ALostConnectionOverThePanelIsAnsweredByOneTapOnReconnect) {
+    StartGame();
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return PanelShows(UIOnboardingHolder::kGeneralPanel); }));
+
+    ASSERT_EQ(dev.Kick(), 1);
+    UIWindowGeneralPopup* popup = nullptr;
+    ASSERT_TRUE(
+        Pump([&] { return (popup = LostConnectionPopup()) != nullptr && !popup->IsTransitioning(); }));
+    EXPECT_TRUE(PanelShows(UIOnboardingHolder::kGeneralPanel)) << "the panel stays beneath";
+    SceneObject& reconnect = popup->okButton->Object();
+    EXPECT_EQ(popup->okText->text, texts::Term("Reconnect"));
+    // The popup's dim lies over the panel and its shade: neither takes a touch.
+    EXPECT_EQ(
+        Topmost(PanelPart(UIOnboardingHolder::kGeneralPanel, "Continue Button")).find("Onboarding Holder"),
+        std::string::npos)
+        << Topmost(PanelPart(UIOnboardingHolder::kGeneralPanel, "Continue Button"));
+    EXPECT_EQ(Topmost(Tile(0)->Object()).find("Onboarding Holder"), std::string::npos)
+        << Topmost(Tile(0)->Object());
+
+    // One tap logs in again: a session of its own on the server, the connection watched again.
+    ASSERT_TRUE(dev.WaitForSessions(0, std::chrono::seconds(5)));
+    ASSERT_TRUE(PlayerInput::TapIfReached(reconnect)) << Topmost(reconnect);
+    int frames = 0;
+    ASSERT_TRUE(Pump(
+        [&] {
+            const NetworkConnectionManager* monitor = NetworkConnectionManager::Instance();
+            return ++frames % 10 == 0 && monitor != nullptr &&
+                   monitor->GameState() == GameStates::Connected &&
+                   !monitor->IsConnectionProblemOverlayVisible() && LostConnectionPopup() == nullptr &&
+                   dev.Sessions() == 1;
+        },
+        std::chrono::seconds(30)))
+        << "logged in again";
+    ASSERT_TRUE(CityShown());
 }
 
 TEST_F(ShortOfResourcesPanelsTapsTest, TheTrainingPanelSaysWhatIsShortAndLeavesItsOnboardingOpen) {

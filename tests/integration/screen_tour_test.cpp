@@ -7,7 +7,9 @@
 // from the registry of screen builders, so a screen registered later is toured without a change
 // here. The tour runs one case per owner of screens (the interface, each module), side by side,
 // the alliance's once more in the world where the player is a member, the store's in the world of
-// its recharge event and the mail's in the world where a welcome-back letter waits.
+// its recharge event and the mail's in the world where a welcome-back letter waits. Each case also
+// finds the keys the interface asked for whose text came from the server's table alone: with the
+// built-in terms alone (no table reached, none kept) they would be blank.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,7 +18,9 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -36,6 +40,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
+#include "ui/core/interface_terms.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/core/main_ui_view.hpp"
@@ -99,9 +104,14 @@ class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<
         // interface as it walks, which no layout is meant to prevent (the figures' own taps are
         // played in the city animations' test).
         Settings::Instance().SetString("cityAnimationsEnabled", "False");
+        // Every key the interface asks for on the way, for the check of its built-in texts.
+        Localization::Instance().SetLookupObserver([this](std::string_view key) {
+            if (!asked_.contains(key)) asked_.emplace(key);
+        });
     }
 
     ~ScreenTourTest() override {
+        Localization::Instance().SetLookupObserver(nullptr);
         std::error_code ignored;
         std::filesystem::remove(FlagsFile(), ignored);
     }
@@ -294,8 +304,24 @@ class ScreenTourTest : public HudGameTest, public ::testing::WithParamInterface<
         }
     }
 
+    // The keys asked for whose text the server's table holds and the built-in terms lack, a line
+    // each: a game with no term table from the server (none reached, none kept from an earlier
+    // start) would show them blank where this tour shows a text. A key neither has is shown the
+    // same either way, and an empty label it leaves is the layout check's to find.
+    std::vector<std::string> WithoutBuiltInText() const {
+        std::set<std::string_view, std::less<>> builtIn;
+        for (const InterfaceTerms::Term& term : InterfaceTerms::BuiltIn()) builtIn.insert(term.key);
+        std::vector<std::string> lines;
+        for (const std::string& key : asked_) {
+            if (builtIn.contains(key) || Localization::Instance().Get(key, false).empty()) continue;
+            lines.push_back("[terms] \"" + key + "\" has a text in the server's table and no built-in one");
+        }
+        return lines;
+    }
+
     std::vector<std::string> failures;
     int checked = 0;
+    std::set<std::string, std::less<>> asked_;
     std::optional<ScopedFixtureFile> member_, letter_;
     std::optional<ScopedFixtureFile> storeEvent_, storePath_, storeTrove_, storeOffers_;
 };
@@ -343,6 +369,7 @@ TEST_P(ScreenTourTest, EachScreenAndItsStatesPassTheLayoutCheckWhereTheProgramSh
         CheckNamedStates(name);
         ++toured;
     }
+    for (std::string& line : WithoutBuiltInText()) failures.push_back(std::move(line));
     std::cout << "[tour] " << GetParam().Name() << ": " << toured << " of " << names.size()
               << " screens shown, " << checked << " states checked, " << failures.size() << " problems\n";
     std::string all;

@@ -160,8 +160,7 @@ TEST_F(TavernTapsTest, TheFreeChestThenAKeyThenTwoKeysOpenInTheNewerWindow) {
     // The keys and the chests name themselves in their tooltips.
     EXPECT_TRUE(
         TapShowsTooltip(window->_misteryKeyButton, "Gold key", "Opens the mystery chest of the tavern."));
-    EXPECT_TRUE(TapShowsTooltip(window->_mystery.ChestButton, "Tavern mystery chest title",
-                                "A chest of rare supplies."));
+    EXPECT_TRUE(TapShowsTooltip(window->_mystery.ChestButton, "Mystery Chest", "A chest of rare supplies."));
 
     // The free opening: the server counts it and starts the wait; the loot shows in the reveal.
     const std::int64_t speedUps = Held("1001");
@@ -326,8 +325,7 @@ TEST_F(TavernTapsTest, TheOlderWindowShowsTheFreeChestsLootInTheRewardsModal) {
     EXPECT_EQ(SettledLayoutProblemsUnder("/Tavern Window"), "");
     EXPECT_TRUE(
         TapShowsTooltip(window->_secretKeyButton, "Silver key", "Opens the secret chest of the tavern."));
-    EXPECT_TRUE(TapShowsTooltip(window->_secret.ChestButton, "Tavern secret chest title",
-                                "A chest of common supplies."));
+    EXPECT_TRUE(TapShowsTooltip(window->_secret.ChestButton, "Secret Chest", "A chest of common supplies."));
     ASSERT_TRUE(TapWhenReady(window->_secret.OpenFree));
     // The chest plays its opening; the loot shows in the rewards modal.
     EXPECT_EQ(window->_secret.ChestAnimator->Played().back(), "Open");

@@ -1,25 +1,35 @@
 // The troop windows in the running game against the local server: the hospital opened by its
 // screen name heals the default selection of the pushed injured troops over the pushed beds, with
-// the body the server receives; the barracks panel's stats button shows the real stats modal.
+// the body the server receives; the barracks panel's stats button shows the real stats modal; a
+// refused heal or training ends in one toast.
 #include "city/model/building_capacities.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "foundation/format/number_format.hpp"
 #include "game/game_root.hpp"
 #include "integration/engine_pump.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "military/troops/troop_catalogue.hpp"
 #include "military/troops/troop_counts.hpp"
 #include "military/troops/troop_requests.hpp"
+#include "military/troops/troop_types.hpp"
 #include "military/ui/ui_modal_troop_stats.hpp"
 #include "military/ui/ui_window_barracks.hpp"
 #include "military/ui/ui_window_hospital.hpp"
 #include "model/state/game.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "ui/core/refusal_notice.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/toast_texts.hpp"
+#include "ui/widgets/ui_notification.hpp"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace bluegray::integration {
 namespace {
@@ -120,7 +130,106 @@ TEST_F(TroopWindowsTest, TheBarracksStatsButtonOpensTheStatsModal) {
         Pump([&] { return dynamic_cast<military::UIModalTroopStats*>(screens->Current.Get()) != nullptr; }));
     auto* modal = dynamic_cast<military::UIModalTroopStats*>(screens->Current.Get());
     EXPECT_EQ(modal->ShownTroop(), TroopCatalogue::Find(1, 2));
-    EXPECT_EQ(modal->_troopName->text, TroopCatalogue::Find(1, 2)->Name.value_or(""));
+    EXPECT_EQ(modal->_troopName->text, TroopCatalogue::Find(1, 2)->Name().value_or(""));
+}
+
+// The panel of a picked troop names it, its type and what it beats and fears, and shows the number
+// that Train trains: the server receives that number.
+TEST_F(TroopWindowsTest, TheBarracksPanelShowsThePickedTroopAndTheNumberThatTrainTrains) {
+    // The names shown are those of the server's terms table.
+    UseServerTerms();
+    ASSERT_TRUE(Playable());
+    ASSERT_TRUE(Pump([&] { return TermsIn(); }));
+    LoadTroops();
+    auto* barracks = Open<military::UIWindowBarracks>(military::UIWindowBarracks::kScreenName);
+    ASSERT_NE(barracks, nullptr);
+    SceneObject* cell = barracks->Object().Find("Rows/Content/Cell 0/Troop 1");
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(*cell));
+    auto* panel = barracks->_bottomPopup.Get();
+    const auto troop = TroopCatalogue::Find(1, 1);
+    ASSERT_NE(troop, nullptr);
+    ASSERT_FALSE(troop->Name().value_or("").empty());
+    EXPECT_EQ(panel->_troopName->text, *troop->Name());
+    const std::string infantry = military::TroopTypes::names(military::TroopTypes::INFANTRY);
+    const std::string ranged = military::TroopTypes::names(military::TroopTypes::RANGED);
+    const std::string cavalry = military::TroopTypes::names(military::TroopTypes::CAVALRY);
+    const std::string siege = military::TroopTypes::names(military::TroopTypes::SIEGE);
+    for (const std::string* name : {&infantry, &ranged, &cavalry, &siege}) ASSERT_FALSE(name->empty());
+    EXPECT_NE(panel->_troopType->text.find(">" + infantry + "<"), std::string::npos)
+        << panel->_troopType->text;
+    EXPECT_NE(panel->_strongAgainst->text.find(">" + cavalry + ", " + siege + "<"), std::string::npos)
+        << panel->_strongAgainst->text;
+    EXPECT_NE(panel->_weakAgainst->text.find(">" + ranged + "<"), std::string::npos)
+        << panel->_weakAgainst->text;
+
+    ASSERT_TRUE(Pump([&] { return panel->_trainButton->interactable; }));
+    const auto amount = static_cast<std::uint64_t>(panel->_slider->value());
+    ASSERT_GT(amount, 0u);
+    EXPECT_EQ(panel->_trainAmount->text,
+              Utils::FormatNumber(amount) + " / " +
+                  Utils::FormatNumber(static_cast<std::uint64_t>(panel->_slider->maxValue)));
+    const std::size_t before = dev.Requests(TroopRequests::StartTrainRoute).size();
+    ASSERT_TRUE(PlayerInput::Tap(panel->_trainButton->Object()));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(TroopRequests::StartTrainRoute).size() == before + 1; }));
+    EXPECT_EQ(
+        dev.Requests(TroopRequests::StartTrainRoute).back().as_object().at("amount").to_number<double>(),
+        static_cast<double>(amount));
+}
+
+// A refused request of a tap ends in a toast the player sees: the caller's own (training) or, when
+// its caller shows nothing (healing), the general one; never both, never none.
+TEST_F(TroopWindowsTest, ARefusedTapEndsInExactlyOneToast) {
+    ASSERT_TRUE(Playable());
+    LoadTroops();
+    const Localization& terms = Localization::Instance();
+    struct Case {
+        const char* route;
+        bool hospital;
+        std::string toast;
+    };
+    const Case cases[] = {
+        {TroopRequests::StartHealRoute, true,
+         terms.Get("ActionNotCompleted") + " | " + terms.Get("PleaseTryAgainLater")},
+        {TroopRequests::StartTrainRoute, false, terms.Get("Error") + " | " + terms.Get("ActionNotCompleted")},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.route);
+        Button* press = nullptr;
+        if (test.hospital) {
+            // The login's heal is over: a new one may start.
+            dev.Push("onFinishHealTroopsTimer", JsonObject{});
+            ASSERT_TRUE(Pump([] {
+                const auto& heal = Game::Instance().m_HealTroopsTimer;
+                return military::TroopCounts::Of().CalculateInjuredTroops(1, 1) > 0 &&
+                       (!heal || heal->TimeLeft() <= 0);
+            }));
+            UIWindowHospital* hospital = Open<UIWindowHospital>(UIWindowHospital::kScreenName);
+            ASSERT_NE(hospital, nullptr);
+            press = hospital->HealTroopsMenuHelper->_healButton.Get();
+        } else {
+            auto* barracks = Open<military::UIWindowBarracks>(military::UIWindowBarracks::kScreenName);
+            ASSERT_NE(barracks, nullptr);
+            SceneObject* cell = barracks->Object().Find("Rows/Content/Cell 0/Troop 1");
+            ASSERT_NE(cell, nullptr);
+            ASSERT_TRUE(PlayerInput::Tap(*cell));
+            press = barracks->_bottomPopup->_trainButton.Get();
+        }
+        ASSERT_NE(press, nullptr);
+        ASSERT_TRUE(Pump([&] { return press->interactable; }));
+        dev.Reply(test.route, JsonObject{{"code", 500}, {"msg", JsonObject{{"errorMessage", "Refused"}}}});
+        const std::size_t before = dev.Requests(test.route).size();
+        // The toasts of before are off the screen: what follows is the tap's.
+        UINotification::Instance()->StopShowingNotifications();
+        ASSERT_TRUE(PlayerInput::Tap(press->Object()));
+        ASSERT_TRUE(Pump([&] { return dev.Requests(test.route).size() == before + 1; }));
+        ASSERT_TRUE(Pump([&] { return !testing::QueuedToastTexts().empty(); }));
+        EXPECT_EQ(testing::QueuedToastTexts().front(), test.toast);
+        // Past the moment the general toast would follow the caller's own, there is still one.
+        const double until = engine->UnscaledTime() + 3 * RefusalNotice::kAnswerSeconds;
+        Pump([&] { return engine->UnscaledTime() > until; });
+        EXPECT_EQ(testing::QueuedToastTexts(), std::vector<std::string>{test.toast});
+    }
 }
 
 }  // namespace

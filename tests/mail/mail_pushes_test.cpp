@@ -1,4 +1,4 @@
-// The five mail and chat pushes through the push registry, as a connection hands them to the main
+// The four mail pushes through the push registry, as a connection hands them to the main
 // thread: what each changes with the mail window never loaded, open on another tab and open on the
 // push's tab.
 #include "mail/mail_pushes.hpp"
@@ -223,17 +223,6 @@ TEST_F(MailPushesTest, TheCountersFollowTheirPushes) {
     EXPECT_EQ(game.m_UnreadConversations, 0);
     EXPECT_EQ(game.m_UnreadSystemMessages, 2);
     EXPECT_EQ(events.threads, 2);
-}
-
-TEST_F(MailPushesTest, AChatMessageReachesTheChatWhenItListens) {
-    Push("onChatMessage", R"({"channelId": "k12", "message": {"id": 1}})");  // nobody listens: nothing
-    std::vector<std::string> channels;
-    const auto subscription =
-        GameManager::UpdateChatMessage.Subscribe([&](std::shared_ptr<ChatMessage> message) {
-            channels.push_back(std::string(message->Data.at("channelId").as_string()));
-        });
-    Push("onChatMessage", R"({"channelId": "k12", "message": {"id": 2}})");
-    EXPECT_EQ(channels, (std::vector<std::string>{"k12"}));
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ TEST_F(TroopCatalogueTest, ATroopIsReadFromItsConfigurationObject) {
     EXPECT_EQ(troop.Tier, 2u);
     EXPECT_EQ(troop.Health, 55u);
     EXPECT_FLOAT_EQ(troop.RealSpeed, 1.5f);
-    EXPECT_EQ(troop.Name, std::optional<std::string>("CavalryTroopsTier2"));
-    EXPECT_EQ(troop.TypeName, std::optional<std::string>("CavalryTroops"));
+    EXPECT_EQ(troop.Name(), std::optional<std::string>("CavalryTroopsTier2"));
+    EXPECT_EQ(troop.TypeName(), std::optional<std::string>("CavalryTroops"));
     EXPECT_EQ(troop.TimeNeededToTrain, 30u);
     EXPECT_DOUBLE_EQ(troop.TimeNeededToHeal, 2.5);
     EXPECT_EQ(troop.LiberateCost, 3u);
@@ -54,8 +54,8 @@ TEST_F(TroopCatalogueTest, ATroopIsReadFromItsConfigurationObject) {
               (std::map<std::int32_t, std::uint32_t>{{4, 100}, {2, 50}, {3, 0}, {1, 0}, {5, 0}}));
 
     Troop unknown(CatalogueJson(R"({"type": 5, "tier": 1})"));
-    EXPECT_EQ(unknown.Name, std::nullopt);
-    EXPECT_EQ(unknown.TypeName, std::nullopt);
+    EXPECT_EQ(unknown.Name(), std::nullopt);
+    EXPECT_EQ(unknown.TypeName(), std::nullopt);
     EXPECT_TRUE(unknown.CanTrain());
     unknown.CalculateTrainResources();
     EXPECT_TRUE(unknown.ResourcesForTrain.empty()) << "no training costs: nothing to fill";

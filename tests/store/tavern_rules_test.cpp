@@ -156,5 +156,29 @@ TEST_F(TavernRulesTest, ClipsAndKeySpritesFollowTheChestKind) {
     EXPECT_EQ(tavern::KeySprite(TavernKind::Mystery, true), "key-goldx2");
 }
 
+// What an open button's tap does, as both tavern windows read it.
+TEST(TavernChestOpeningTest, TheTapPicksTheKeyCountOpensFreeOffersAKeyOrUsesOne) {
+    using tavern::ChestOpening;
+    struct Case {
+        bool free;
+        std::int32_t keys;
+        bool multiple;
+        ChestOpening expected;
+    };
+    const Case cases[] = {
+        {false, 2, true, ChestOpening::PickKeyCount},  // the open-several button with two keys
+        {true, 5, true, ChestOpening::PickKeyCount},   // keys to spend come before the free chest
+        {false, 1, true, ChestOpening::UseKey},        // one key: the open-several button opens one
+        {true, 1, true, ChestOpening::Free},          {true, 0, false, ChestOpening::Free},
+        {true, 3, false, ChestOpening::Free},  // free before a key is spent
+        {false, 0, false, ChestOpening::BuyKey},      {false, 0, true, ChestOpening::BuyKey},
+        {false, 1, false, ChestOpening::UseKey},      {false, 4, false, ChestOpening::UseKey},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tavern::ChestOpeningOf(c.free, c.keys, c.multiple), c.expected)
+            << "free " << c.free << ", keys " << c.keys << ", multiple " << c.multiple;
+    }
+}
+
 }  // namespace
 }  // namespace bluegray

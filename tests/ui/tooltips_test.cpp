@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,28 @@ TEST_F(TooltipTest, ParametersFillTheFieldsAndAnExpiryCountsDown) {
     EXPECT_EQ(countdown->text, "\xF0\x9F\x95\x91 Expires in: 01:29");
     Second();
     EXPECT_EQ(countdown->text, "\xF0\x9F\x95\x91 Expires in: 01:28");
+}
+
+// A placeholder the trigger gives no value shows empty; a "%" that opens none stays.
+TEST_F(TooltipTest, APlaceholderWithoutItsParameterShowsNothingOfIt) {
+    trigger_->SetText("Title", "Plain");
+    trigger_->ShowTooltip();
+    Steps(1);
+    ASSERT_NE(manager_->Current(), nullptr);
+    EXPECT_EQ(Field("%Description%")->text, "");
+
+    const std::map<std::string, std::string> parameters{{"Rate", "20"}};
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"%Rate%% faster", "20% faster"},
+        {"%BodyText%", ""},
+        {"Up %Rate%%, %Missing% today", "Up 20%,  today"},
+        {"100% of 50%", "100% of 50%"},
+        {"%%", "%%"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TooltipManager::Substitute(c.text, parameters), c.shown) << c.text;
 }
 
 TEST_F(TooltipTest, AnExpiredOrUnreadableDateShowsNoCountdownLine) {

@@ -243,9 +243,9 @@ function effectOf(player, id, def, amount, body) {
     case 'instantResearch':
       return applyInstantResearch(player, def);
     case 'marchSpeedUp':
-      // A march to an ally's rally is the rallies' (a speed-up of the player's own marches is not played).
+      // A march to an ally's rally is the rallies', the player's own march the marches'.
       if (body.isAllianceMarch === true) return rallies.speedUpAllianceMarch(player, def, body);
-    // falls through
+      return marches.speedUp(player, def, body);
     case 'resetHeroSkills':
       return commanders.resetSkills(player, body.commanderId);
     case 'equipHeroPreset':

@@ -275,6 +275,39 @@ function fileReport(player, kind) {
   return { threadId, kind };
 }
 
+// A gathering's return, filed in the player's gathering group (made when there is none) as the
+// newest report of it, and pushed "onNewReport".
+function fileGatherReturn(player, details) {
+  let group = player.mail.threads.find((t) => t.itemType === 'Group' && t.type === 'gather' && Array.isArray(t.details));
+  if (!group) {
+    const threadId = player.mail.nextThreadId++;
+    group = threadOf(clock.now(), { threadId, itemId: 'Gather', itemType: 'Group', threadType: 'Reports', ago: 0,
+      status: 'new', type: 'gather', readAt: '1970-01-01T00:00:00.000Z', details: [] });
+    player.mail.threads.push(group);
+  }
+  const stamp = clock.isoDate(Math.floor(clock.now() / 1000) * 1000);
+  const ids = group.details.map((r) => Number(r.id) || 0);
+  const report = { id: Math.max(90000, ...ids) + 1, user_id: Number(player.id), timestamp: stamp, details: clone(details) };
+  group.details.push(report);
+  group.status = 'new';
+  group.updatedAt = stamp;
+  // The report as a group entry ("id", "timestamp", "details"), with the group's thread beside.
+  const { details: _page, ...listed } = entryOf(group);
+  player.push('onNewReport', { report: { ...clone(report), thread: listed } });
+  return report;
+}
+
+// A battle with a monster, filed as a new report of its own and pushed "onNewReport".
+function fileMonsterReport(player, details) {
+  const threadId = player.mail.nextThreadId++;
+  const thread = threadOf(clock.now(), { threadId, id: threadId + 500, itemType: 'Report', threadType: 'Reports',
+    ago: 0, status: 'new', type: 'monsterAttack', details: clone(details) });
+  player.mail.threads.push(thread);
+  const { details: filed, ...listed } = entryOf(thread);
+  player.push('onNewReport', { report: { thread: listed, details: clone(filed) } });
+  return thread;
+}
+
 function own(player) {
   return { id: Number(player.id), name: 'Commander', allianceId: 0, side: 1 };
 }
@@ -480,4 +513,4 @@ const routes = {
   'city.messagesHandler.unblockUser': { body: [['userId', 'uint']], reply: unblockUser },
 };
 
-module.exports = { name: 'mail', seed, initGame, afterLogin, snapshot, fileReport, routes };
+module.exports = { name: 'mail', seed, initGame, afterLogin, snapshot, fileReport, fileGatherReturn, fileMonsterReport, routes };

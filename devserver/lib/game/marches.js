@@ -1,7 +1,11 @@
 'use strict';
 // The player's marches as the launch requests change them: the marches out and the gatherings of
 // the fixture world ("activeMarches", "gatherings"), the one rally the player may lead, and the
-// saved march presets ("presets" "march"). A march start needs a free march slot (the castle
+// saved march presets ("presets" "march"). A gather march that reaches its tile gathers there
+// (its troops' load, at most what the tile holds, at a speed of its level; "onStartGathering"), then
+// marches home ("onFinishGathering") with what it gathered, which joins the city's resources with a
+// report in the mail's gathering group; a march on a monster wins its battle, brings the monster's
+// loot into the items and files the battle's report. A march start needs a free march slot (the castle
 // table's "activeMarchesCapacity" for the castle's level, against the marches out other than rally
 // joins and rallies, the gatherings and the rallies the player leads or joined), the troops at home and, when it names one, a resting
 // commander of the player's; the troops leave the city and the commander marches. A rally takes
@@ -32,6 +36,14 @@ const RETURNING = { 1: 6, 3: 2, 4: 5, 7: 8, 9: 10, 11: 12, 13: 6 };
 const FIRST_NEW_ID = 9001;
 // Table seconds of a gathering's way home.
 const GATHERING_WAY_HOME = 30;
+const GATHER = 3;
+const RETURN = 2;
+const ATTACK_MONSTER = 9;
+// What one troop carries home from a resource tile, and what a tile of level L yields a second.
+const LOAD_PER_TROOP = 2;
+const GATHER_PER_SECOND_AND_LEVEL = 5;
+// The item a monster of level L leaves, L of them.
+const MONSTER_LOOT_ITEM = 1001;
 
 function clone(value) {
   return JSON.parse(JSON.stringify(value));
@@ -96,7 +108,8 @@ function travel(player, march, seconds) {
   announce(player, march);
 }
 
-// The march is home: it goes, its troops and commander come back.
+// The march is home: it goes, its troops and commander come back, and what it gathered joins the
+// city's resources, with its report in the mail.
 function home(player, march) {
   player.marches.out.splice(player.marches.out.indexOf(march), 1);
   timersOf(player).delete(march.id);
@@ -104,6 +117,113 @@ function home(player, march) {
   const commander = player.commanders.find((c) => c && march.commanderId !== undefined && c.id === march.commanderId);
   if (commander) commander.status = 'resting';
   player.push('onRefreshMarch', { id: march.id, type: march.type, time_left: 0 });
+  const gathered = march.gathered;
+  if (gathered && gathered.amount > 0) {
+    economy.addResource(player, gathered.resourceType, gathered.amount);
+    require('./mail').fileGatherReturn(player, {
+      fromTile: { resourceType: gathered.resourceType, resourceLevel: gathered.resourceLevel,
+        location: { x: gathered.x, y: gathered.y, k: gathered.k } },
+      resources: { [String(gathered.resourceType)]: gathered.amount },
+    });
+  }
+}
+
+function sumTroops(selection) {
+  let total = 0;
+  for (const types of Object.values(selection || {})) {
+    for (const n of Object.values(types || {})) total += number(n);
+  }
+  return total;
+}
+
+function mapObjectAt(player, type, x, y) {
+  const items = (player.map && player.map.items) || [];
+  return items.find((entry) => entry && entry.type === type && entry.item &&
+    Number(entry.item.x) === x && Number(entry.item.y) === y) || null;
+}
+
+// The kingdom of a global position, as the map numbers them.
+function kingdomOf(x, y) {
+  return Math.floor(x / 512) + 32 * Math.floor(y / 1024);
+}
+
+// A gather march has reached its tile: it stops there and gathers what its troops carry (at most
+// what the tile holds), for the time the tile's level takes; "onStartGathering" tells the client.
+function startGathering(player, march) {
+  player.marches.out.splice(player.marches.out.indexOf(march), 1);
+  player.push('onRefreshMarch', { id: march.id, type: march.type, time_left: 0 });
+  const x = number(march.xFinish);
+  const y = number(march.yFinish);
+  const tile = mapObjectAt(player, 'resource', x, y);
+  const resourceType = tile ? number(tile.item.type) : 1;
+  const resourceLevel = Math.max(1, tile ? number(tile.item.level) : 1);
+  const held = tile && number(tile.item.quantity) > 0 ? number(tile.item.quantity) : Infinity;
+  const load = Math.max(1, Math.min(held, sumTroops(march.troops) * LOAD_PER_TROOP));
+  const speed = GATHER_PER_SECOND_AND_LEVEL * resourceLevel;
+  const seconds = Math.max(1, Math.ceil(load / speed));
+  const gathering = {
+    id: player.marches.nextId++, k: kingdomOf(x, y), x, y, resource_type: resourceType, resourceLevel, speed,
+    current_amount: 0, total_amount: load, troops: clone(march.troops || {}), commanderId: march.commanderId,
+    real_time: seconds, time_left: seconds,
+  };
+  // Kept for the way home: as long as the way out.
+  Object.defineProperty(gathering, 'wayHome', { value: march.seconds, enumerable: false, writable: true });
+  player.marches.gatherings.push(gathering);
+  const timer = timers.start(player, 'gathering', seconds, { id: gathering.id });
+  Object.defineProperty(gathering, 'timer', { value: timer, enumerable: false, writable: true });
+  player.push('onStartGathering', clone(gathering));
+}
+
+// A gathering ends (its time is up, or the player calls it home): the troops march home with what
+// they gathered so far.
+function endGathering(player, gathering, wayHome) {
+  const index = player.marches.gatherings.indexOf(gathering);
+  if (index >= 0) player.marches.gatherings.splice(index, 1);
+  if (gathering.timer) timers.cancel(gathering.timer);
+  const share = gathering.timer && gathering.timer.length > 0
+    ? Math.min(1, (clock.now() - gathering.timer.startedAt) / 1000 / gathering.timer.length) : 1;
+  const amount = Math.floor(number(gathering.total_amount) * share);
+  const tile = mapObjectAt(player, 'resource', number(gathering.x), number(gathering.y));
+  if (tile && number(tile.item.quantity) > 0) tile.item.quantity = Math.max(0, number(tile.item.quantity) - amount);
+  player.push('onFinishGathering', { gatheringId: Number(gathering.id) });
+  const march = {
+    id: player.marches.nextId++, type: RETURN, xStart: number(gathering.x), yStart: number(gathering.y),
+    xFinish: player.marches.home.x, yFinish: player.marches.home.y, troops: clone(gathering.troops || {}),
+    commanderId: gathering.commanderId,
+    gathered: { resourceType: number(gathering.resource_type), resourceLevel: number(gathering.resourceLevel),
+      x: number(gathering.x) % 512, y: number(gathering.y) % 1024, k: number(gathering.k), amount },
+  };
+  player.marches.out.push(march);
+  travel(player, march, wayHome);
+}
+
+timers.define('gathering', {
+  finish(player, timer) {
+    const gathering = player.marches.gatherings.find((g) => number(g.id) === timer.data.id);
+    if (!gathering) return;
+    gathering.timer = null;
+    endGathering(player, gathering, gathering.wayHome || GATHERING_WAY_HOME);
+  },
+  refresh() {},
+  speedUpTypes: [],
+});
+
+// A march on a monster has reached it: the battle is won, the monster's loot joins the items and
+// the battle's report is filed; the march then turns home.
+function fightMonster(player, march) {
+  const x = number(march.xFinish);
+  const y = number(march.yFinish);
+  const monster = mapObjectAt(player, 'monster', x, y);
+  const level = Math.max(1, monster ? number(monster.item.level) : 1);
+  const type = monster ? number(monster.item.type) : 1;
+  const sent = sumTroops(march.troops);
+  const loot = [{ id: MONSTER_LOOT_ITEM, amount: level }];
+  economy.changeItems(player, { [String(MONSTER_LOOT_ITEM)]: level });
+  require('./mail').fileMonsterReport(player, {
+    result: 'victory', isFirstKill: false, location: { x: x % 512, y: y % 1024, k: kingdomOf(x, y) },
+    monster: { level, type }, powerLost: 0, troopSent: sent, troopsLost: 0, troopsRemaining: sent,
+    troopsInjuredAmount: 0, troopsImprisonedAmount: 0, troopsKilledAmount: 0, loot: { items: loot },
+  });
 }
 
 timers.define('march', {
@@ -111,6 +231,8 @@ timers.define('march', {
     const march = player.marches.out.find((m) => m.id === timer.data.id);
     if (!march) return;
     timersOf(player).delete(march.id);
+    if (number(march.type) === GATHER) return startGathering(player, march);
+    if (number(march.type) === ATTACK_MONSTER) fightMonster(player, march);
     const returning = RETURNING[number(march.type)];
     if (returning === undefined) return home(player, march);
     // Arrived: the march turns round and comes back the way it went.
@@ -127,7 +249,7 @@ timers.define('march', {
 
 function initGame(player, msg) {
   msg.player.activeMarches = player.marches.out.map((m) => ({ ...clone(m), ...marchBody(m, timersOf(player).get(m.id)) }));
-  msg.player.gatherings = clone(player.marches.gatherings);
+  msg.player.gatherings = player.marches.gatherings.map((g) => (g.timer ? { ...clone(g), time_left: timers.secondsLeft(g.timer) } : clone(g)));
   msg.player.presets = msg.player.presets || {};
   msg.player.presets.march = clone(player.marches.presets);
 }
@@ -234,16 +356,14 @@ function cancelRally(player) {
 }
 
 function goHome(player, body) {
-  const index = player.marches.gatherings.findIndex((g) => number(g.id) === body.gatheringId);
-  if (index < 0) refuse(`No gathering ${body.gatheringId}`);
-  const [gathering] = player.marches.gatherings.splice(index, 1);
-  player.marches.out.push({
-    id: player.marches.nextId++, type: 2, xStart: number(gathering.x), yStart: number(gathering.y),
-    xFinish: player.marches.home.x, yFinish: player.marches.home.y, troops: clone(gathering.troops || {}),
-    commanderId: gathering.commanderId,
-  });
-  player.push('onFinishGathering', { gatheringId: body.gatheringId });
-  travel(player, player.marches.out[player.marches.out.length - 1], GATHERING_WAY_HOME);
+  const gathering = player.marches.gatherings.find((g) => number(g.id) === body.gatheringId);
+  if (!gathering) refuse(`No gathering ${body.gatheringId}`);
+  // A gathering of the fixture world has gathered its "current_amount" so far.
+  if (!gathering.timer) {
+    const amount = number(gathering.current_amount);
+    gathering.total_amount = amount;
+  }
+  endGathering(player, gathering, gathering.wayHome || GATHERING_WAY_HOME);
   return { code: 200, msg: {} };
 }
 
@@ -263,6 +383,22 @@ function recall(player, body) {
     march.type = returning;
     [march.xStart, march.yStart, march.xFinish, march.yFinish] = [march.xFinish, march.yFinish, march.xStart, march.yStart];
     travel(player, march, gone);
+  };
+}
+
+// A march speed-up item on a march of the player's under way: what is left of its leg shrinks by
+// the item's "multiplier" (0.5: half as long); checked now, applied once the item is paid for.
+function speedUp(player, def, body) {
+  if (body.marchId === undefined) refuse('A march speed-up names its march');
+  const multiplier = Number(def.multiplier);
+  if (!(multiplier >= 0 && multiplier < 1)) refuse('The march speed-up has no multiplier below 1');
+  const march = player.marches.out.find((m) => number(m.id) === body.marchId);
+  if (!march) refuse(`No march ${body.marchId}`);
+  const timer = timersOf(player).get(march.id);
+  if (!timer) refuse(`March ${body.marchId} is not under way`);
+  return () => {
+    const leftTableSeconds = Math.max(0, timer.endsAt - clock.now()) / 1000 / clock.scale();
+    timers.speedUp(timer, leftTableSeconds * (1 - multiplier));
   };
 }
 
@@ -330,4 +466,4 @@ const routes = {
 
 // The march presets arrive on the commanders' preset route ("city.presetsHandler.save"), which
 // hands the march form to savePreset.
-module.exports = { name: 'marches', seed, initGame, snapshot, routes, recall, savePreset, resetPreset, MARCH_PRESET_BODY };
+module.exports = { name: 'marches', seed, initGame, snapshot, routes, recall, speedUp, savePreset, resetPreset, MARCH_PRESET_BODY };

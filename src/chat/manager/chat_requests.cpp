@@ -99,4 +99,10 @@ void ChatRequests::TranslateMessage(std::uint64_t messageId, const std::string& 
     if (!sent && *callback) (*callback)(Response());
 }
 
+void ChatRequests::UseVanityChatBubble(std::int32_t itemId, std::function<void(const Response&)> onResponse) {
+    JsonObject body;
+    body["itemId"] = itemId;
+    RequestManager::Instance().Request(UseVanityChatBubbleRoute, body, std::move(onResponse));
+}
+
 }  // namespace bluegray::chat

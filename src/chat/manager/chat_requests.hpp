@@ -4,6 +4,7 @@
 //   "chat.chatHandler.leaveChannel"      {"channelId"}
 //   "chat.chatHandler.sendMessage"       {"channelId", "body"}   (the plain text typed)
 //   "chat.chatHandler.translateMessage"  {"messageId", "languageCode", "channelId"}
+//   "city.cityHandler.useVanityChatBubble"  {"itemId"}   (the bubble the player's messages show)
 //
 // Points of attention:
 // - A join succeeds on 200 and 3002 and reads "channelHistory" in its order; an entry that cannot
@@ -30,6 +31,7 @@ class ChatRequests {
     static constexpr const char* LeaveChannelRoute = "chat.chatHandler.leaveChannel";
     static constexpr const char* SendMessageRoute = "chat.chatHandler.sendMessage";
     static constexpr const char* TranslateMessageRoute = "chat.chatHandler.translateMessage";
+    static constexpr const char* UseVanityChatBubbleRoute = "city.cityHandler.useVanityChatBubble";
 
     static JsonObject ChannelBody(const std::string& channelId);
     static JsonObject SendMessageBody(const std::string& channelId, const std::string& body);
@@ -46,6 +48,9 @@ class ChatRequests {
     static void TranslateMessage(std::uint64_t messageId, const std::string& channelId,
                                  const std::string& languageCode,
                                  std::function<void(const Response&)> onResponse);
+    // `onResponse` runs once on the main thread with the reply; throws, sending nothing, when the
+    // request cannot be made (the request manager's refusal).
+    static void UseVanityChatBubble(std::int32_t itemId, std::function<void(const Response&)> onResponse);
 };
 
 }  // namespace bluegray::chat

@@ -23,6 +23,7 @@
 #include "foundation/engine/sound_manager.hpp"
 #include "items/ports/black_market_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
+#include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -353,7 +354,13 @@ Routine ConstructionOperations::IInstantDemolish() {
     const std::int32_t tile = GameManager::activeTileId;
     if (RefusedTile(tile, "InstantDemolish")) co_return;
     const std::shared_ptr<Building> building = GameBuildings::Of().GetBuilding(tile);
-    if (building && building->Type() == BuildingsTypes::EMBASSY) {
+    // A kind that may not be demolished is not asked for: the server would refuse it.
+    const auto& requirements = Game::Instance().m_Requirements;
+    if (!building || !requirements || !requirements->BuildRequirementsData().CanDemolish(building->Type())) {
+        log::Warn("[city] tile {} holds no building that may be demolished", tile);
+        co_return;
+    }
+    if (building->Type() == BuildingsTypes::EMBASSY) {
         co_await Ports::Get<CityMarchesPort>().SendReinforcementsHome();
     }
     co_await BuildingRequests::InstantDemolish(tile, response);

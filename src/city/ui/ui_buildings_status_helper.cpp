@@ -403,6 +403,10 @@ void UIBuildingsStatusHelper::SetPrisonCampLiberationCapacity(std::uint32_t pris
 }
 
 void UIBuildingsStatusHelper::SetDemolishButton(bool isEnabled) {
+    // Only a building whose kind may be demolished offers the button (the castle, a house... do not):
+    // the server refuses the others.
+    if (Image* background = _demolishButtonBackgroundImage.Get())
+        background->Object().SetActive(activeBuilding && Table().CanDemolish(activeBuilding->Type()));
     if (Image* background = _demolishButtonBackgroundImage.Get())
         background->color.a = isEnabled ? 60.0f / 255 : 15.0f / 255;
     if (Image* icon = _demolishButtonIconImage.Get()) {
@@ -490,7 +494,8 @@ UIBuildingsStatusHelper* UIBuildingsStatusHelper::Build(SceneObject& parent) {
     panel->_speedupButton = Weak<Button>(speedup);
     panel->_speedupButtonLabel = Weak<Text>(views::Caption(speedup));
 
-    // The demolish button shows in both states, greyed while the building is upgraded.
+    // The demolish button shows in both states, greyed while the building is upgraded, for the kinds
+    // that may be demolished.
     SceneObject* demolish = views::MakeRect("Demolish", root, {100, 100}, {440, 150});
     auto* background = demolish->AddComponent<Image>();
     background->spriteName = "button_round";

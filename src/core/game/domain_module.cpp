@@ -3,7 +3,9 @@
 #include "core/game/config_reader_watch.hpp"
 #include "foundation/engine/ownership_clash.hpp"
 #include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
 #include "platform/loop/main_thread_check.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "ui/screens/screen_names.hpp"
 
 namespace bluegray {
@@ -90,6 +92,17 @@ void DomainContext::RegisterScreens(const std::vector<Screen>& screens) {
         ScreenHosts::Instance().Register(screen.name, screen.host, domain_);
         undo_.push_back([name = screen.name, this] { ScreenHosts::Instance().Unregister(name, domain_); });
     }
+}
+
+void DomainContext::RegisterScene(std::string name, std::function<void(Scene&)> builder) {
+    BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
+    Engine* engine = Engine::TryCurrent();
+    if (engine == nullptr) return;
+    engine->Scenes().RegisterScene(name, std::move(builder));
+    undo_.push_back([engine, name = std::move(name)] {
+        // Only the engine it was registered with, while it is still the current one.
+        if (Engine::TryCurrent() == engine) engine->Scenes().RegisterScene(name, nullptr);
+    });
 }
 
 void DomainContext::Uninstall() {

@@ -4,10 +4,11 @@
 //
 //     context.Provide<CityPort, BuildingsPort, ItemCityPort>(answers_);         // the ports it answers
 //     context.HandlePushes({{"onRefreshBuildings", ...}, ...});                  // the pushes and the
-//     context.ReadLoginData({{"buildings", 47, &ShowBuildings}, ...});           //   login data's keys
-//                                                                                //   it reads
+//     context.ReadLoginData({{"buildings", login_places::player::Buildings,      //   login data's keys
+//                              &ShowBuildings}, ...});                           //   it reads
 //     context.RegisterScreens({{UIWindowBuildingDetails::kScreenName, &UIWindowBuildingDetails::Build,
 //                               ScreenPlacement::MainScene}, ...});             // the screens it builds
+//     context.RegisterScene("Veldtrek", &BuildVeldtrekScene);                    // the scenes it builds
 //     context.SetHook(User::SetCityEnvironment, &DressTheCity);                  // the process-wide
 //                                                                                //   hooks it sets
 //
@@ -44,6 +45,8 @@
 #include <vector>
 
 namespace bluegray {
+
+class Scene;
 
 class DomainContext {
   public:
@@ -100,6 +103,9 @@ class DomainContext {
     // (ScreenHosts). OwnershipClash for a name another domain registered, or one still listed as
     // not built yet.
     void RegisterScreens(const std::vector<Screen>& screens);
+    // A scene the domain builds, loaded by name (SceneManager), registered with the current engine
+    // while the module is installed; without an engine (a test of the module alone) nothing.
+    void RegisterScene(std::string name, std::function<void(Scene&)> builder);
 
     // Sets one of the process-wide hooks (process_hook.hpp), or one key's hook of a table of them,
     // while the module is installed; the uninstall puts back what it held.

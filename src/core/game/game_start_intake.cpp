@@ -18,6 +18,7 @@
 #include "model/ports/play_games_port.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game_data_readers.hpp"
+#include "model/state/login_data_places.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "platform/log/log.hpp"
 #include "platform/memory/freed_memory.hpp"
@@ -177,11 +178,11 @@ void GameStartIntake::Core_LoadInitData(const JsonNode& data) {
     LoginDataDispatch dispatch(LoginMessage::Init, data,
                                [this](std::string_view key, std::string_view error) { Report(key, error); });
     // 2. device
-    dispatch.Own(2, "device", [&] {
+    dispatch.Own(login_places::init::Device, "device", [&] {
         if (const JsonNode* device = Field(data, "device")) LoadDataFromDevice(*device);
     });
     // 3. player
-    dispatch.Own(3, "player", [&] {
+    dispatch.Own(login_places::init::Player, "player", [&] {
         if (const JsonNode* player = Field(data, "player")) {
             try {
                 PlayerDataLoader loader(game_, LoginState());
@@ -213,13 +214,13 @@ void GameStartIntake::LoadPostInitData(const JsonNode& data) {
     LoginDataDispatch dispatch(LoginMessage::PostInit, data,
                                [this](std::string_view key, std::string_view error) { Report(key, error); });
     // 3. conversion path
-    dispatch.Own(3, "conversionPath", [&] {
+    dispatch.Own(login_places::post_init::ConversionPath, "conversionPath", [&] {
         if (const JsonNode* path = Field(data, "conversionPath")) {
             Read(GameDataPart::ConversionPathStep, *path);
         }
     });
     // 4. imprisoned troops
-    dispatch.Own(4, "troopsImprisoned", [&] {
+    dispatch.Own(login_places::post_init::TroopsImprisoned, "troopsImprisoned", [&] {
         if (const JsonNode* prison = Field(data, "troopsImprisoned")) {
             if (const JsonNode* troops = Field(*prison, "troops")) {
                 game_.UserImprisonedTroops = std::make_shared<JsonNode>(*troops);

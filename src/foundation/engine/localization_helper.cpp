@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
@@ -140,12 +141,14 @@ Task<> LocalizationHelper::CheckLocalizationVersion() {
     const LocalizationReply head = co_await Transport().Head(_i18NFile, _extraCaFile);
     if (!head.ok) {
         if (head.unreachable) {
-            log::Warn("[i18n] Localization file host not reachable, the built-in terms stay: {}", head.error);
+            log::Warn("[i18n] Localization file host not reachable, the cached or built-in terms stay: {}",
+                      head.error);
         } else {
             log::Error("[i18n] Error getting localization file headers: {}", head.error);
         }
         CrashReporter::Instance().Log("Error getting localization file headers: " + head.error);
         metrics.LogEvent("error_getting_localization_file_headers", {{"error", head.error}});
+        ImportCache();
         co_return;
     }
     _remoteETag = head.eTag;
@@ -157,11 +160,7 @@ Task<> LocalizationHelper::CheckLocalizationVersion() {
         if (!_remoteETag || *_remoteETag != _eTag) {
             download_ = DownloadAndUpdateLocalizations();
         } else if (std::filesystem::exists(CachePath())) {
-            try {
-                Localize(ReadFile(CachePath()), false);
-            } catch (const std::exception& e) {
-                log::Error("[i18n] {}", e.what());
-            }
+            ImportCache();
         } else {
             download_ = DownloadAndUpdateLocalizations();
         }
@@ -192,11 +191,13 @@ Task<> LocalizationHelper::DownloadAndUpdateLocalizations() {
         log::Warn("[i18n] Localization file not downloaded, the terms stay as they are: {}", reply.error);
         CrashReporter::Instance().Log("Error getting localization file: " + reply.error);
         metrics.LogEvent("error_getting_localization_file", {{"error", reply.error}});
+        ImportCache();
         co_return;
     }
     try {
         metrics.LogEvent("downloaded_localization_file", {});
         Localize(ReadFile(CachePath()), true);
+        log::Info("[i18n] the downloaded table imported");
         // Only a table that imported counts as current. No tag: nothing to compare next time.
         if (_remoteETag) {
             Settings& settings = Settings::Instance();
@@ -209,12 +210,26 @@ Task<> LocalizationHelper::DownloadAndUpdateLocalizations() {
     }
 }
 
+void LocalizationHelper::ImportCache() {
+    const std::filesystem::path cache = CachePath();
+    std::error_code error;
+    if (!std::filesystem::exists(cache, error)) return;
+    try {
+        // Re-applied: the interface has shown its texts by now, with the terms it had before.
+        Localize(ReadFile(cache), true);
+        log::Info("[i18n] the cached table imported");
+    } catch (const std::exception& e) {
+        log::Error("[i18n] the cached table: {}", e.what());
+    }
+}
+
 void LocalizationHelper::Localize(const std::string& content, bool callLocalize) {
     LocalizationMetrics& metrics = Metrics();
     const std::string timed = std::string("Localize-") + (callLocalize ? "True" : "False");
     metrics.StartTimedEvent(timed);
     try {
         Localization::Instance().ImportCsv(content, true);
+        if (FillMissingTerms) FillMissingTerms();
         if (callLocalize) {
             Localization::Instance().LocalizeAll();
             metrics.LogEvent("localize_all", {});

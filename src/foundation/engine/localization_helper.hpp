@@ -11,9 +11,14 @@
 //   arrived with a success status, so a failed download leaves the cached table as it was.
 // - "i18nETag" is written only after a download that imported; any failure leaves it, so the next
 //   start tries again. A server that sends no ETag makes every start download again.
+// - Every import re-applies the texts on screen, the cached table's too: the interface may have
+//   shown its texts before the table came in, and a text shown then would keep what it read.
+// - After every import the terms that must never be missing (the interface's built-in texts) fill
+//   what the table lacks (FillMissingTerms): a table that replaces the terms leaves no caption blank.
 // - A table that does not import keeps the terms the service has; nothing is re-applied.
-// - A host that does not answer (no connection, time-out, TLS failure) is a warning, not an error:
-//   the game runs on the terms it has and the next start tries again.
+// - A host that does not answer (no connection, time-out, TLS failure) is a warning, not an error.
+//   When the check or the download fails, the table kept in "i18n.csv" from an earlier download is
+//   imported: the game runs on the terms it had last, and the next start tries again.
 // - Certificates are always checked; the local server's is trusted through the extra CA file.
 // - A debug build skips the check and imports the table of the localisation sheet that the
 //   translators edit (its address in the product settings) at once, re-applying the texts; a
@@ -80,6 +85,9 @@ class LocalizationHelper : public ZOLT::Singleton<LocalizationHelper> {
         std::string SpreadsheetURL{};
     };
     static inline std::function<Source()> ProductSource;
+    // Gives the terms a table lacks their built-in texts; runs after each import, before the texts
+    // on screen are re-applied. None: the imported table is all there is.
+    static inline std::function<void()> FillMissingTerms;
     // The requests and the metrics; none gives the defaults.
     static void SetTransport(std::shared_ptr<LocalizationTransport> transport);
     static void SetMetrics(std::shared_ptr<LocalizationMetrics> metrics);
@@ -109,6 +117,8 @@ class LocalizationHelper : public ZOLT::Singleton<LocalizationHelper> {
 
   private:
     static std::filesystem::path CachePath();
+    // The table of "i18n.csv", when there is one, imported with its texts re-applied (errors logged).
+    void ImportCache();
     static LocalizationTransport& Transport();
     static LocalizationMetrics& Metrics();
 

@@ -1,5 +1,5 @@
 // Names and numbers that several subsystems share: local-settings keys, durations, limits, scene,
-// layer and atlas names, and the names of the screens whose domain is not built yet.
+// layer and atlas names. A screen's name is its domain's (beside its ports or its screen).
 #pragma once
 
 #include <string_view>
@@ -51,35 +51,5 @@ inline constexpr std::string_view CITY_MAP_BUILDING_ANIMATIONS_ATLAS = "CityMap 
 inline constexpr std::string_view CITY_ANIMATIONS = "City Animations";
 inline constexpr std::string_view MAIN_UI_ATLAS = "Main UI";
 inline constexpr std::string_view COMMANDERS_ATLAS = "Commanders";
-
-// The names of the screens not built yet (ui/screens/screen_names.hpp); a built domain keeps its
-// screens' names in its own folder.
-inline constexpr std::string_view WINDOW_TAVERN = "Tavern Window";
-inline constexpr std::string_view WINDOW_TAVERN_NEW = "Window - Tavern";
-inline constexpr std::string_view WINDOW_VIP = "VIP";
-inline constexpr std::string_view WINDOW_MAIL = "Window - Mail";
-inline constexpr std::string_view WINDOW_VIP_SHOP_INVENTORY = "Vip Shop Inventory";
-inline constexpr std::string_view WINDOW_MISSIONS = "Window - Missions";
-inline constexpr std::string_view WINDOW_PLAYER_PROFILE = "Window - Player Profile";
-inline constexpr std::string_view WINDOW_SHOP = "Window - Store";
-inline constexpr std::string_view MODAL_RATE_APP = "Rate App Modal";
-inline constexpr std::string_view MODAL_RATE_APP_CLAIM_REWARD = "Rate App Claim Reward Modal";
-inline constexpr std::string_view MODAL_CHOOSE_PLAYER_SIDE = "Choose Player Side - Modal";
-inline constexpr std::string_view MODAL_CHOOSE_PLAYER_SIDE_FULLSCREEN =
-    "Choose Player Side Fullscreen - Modal";
-inline constexpr std::string_view MODAL_TAVERN_GIFTS = "Modal - Tavern Gifts";
-inline constexpr std::string_view MODAL_CHAPTER_BOOK = "Modal - Chapter Book";
-inline constexpr std::string_view MODAL_WELCOME_BACK = "Modal - Welcome Back";
-inline constexpr std::string_view MODAL_RANKINGS = "Modal - Rankings";
-inline constexpr std::string_view MODAL_RANKINGS_LIST = "Modal - Rankings List";
-inline constexpr std::string_view MODAL_SET_COUNTRY = "Modal - Set Country";
-inline constexpr std::string_view MODAL_TROOP_DETAILS = "Troop Details";
-inline constexpr std::string_view MODAL_REPORT_TROOP_DETAILS = "Modal - Report Troop Details";
-inline constexpr std::string_view MODAL_REPORT_TROOP_BUFFS = "Modal - Report Troop Buffs";
-inline constexpr std::string_view MODAL_COMPOSE_MAIL = "Modal - Compose Mail";
-inline constexpr std::string_view MODAL_PLAYER_PROFILE = "Modal - Player Profile";
-inline constexpr std::string_view MODAL_PLAYER_TITLES = "Modal - Player Titles";
-inline constexpr std::string_view MODAL_ACHIEVEMENTS = "Modal - Achievements";
-inline constexpr std::string_view DRAWER_CHANGE_LANGUAGE = "Drawer - Change Language";
 
 }  // namespace bluegray::Constants

@@ -58,6 +58,20 @@ void ListenMailButton(const Weak<ScaleButton>& button, std::function<void()> act
     if (ScaleButton* b = button.Get()) b->onClick.AddListener(std::move(action));
 }
 
+// Asks first with the general popup; either answer closes the popup, and "yes" then sends the
+// request `send` makes.
+void ConfirmThenRequest(const std::string& title, const std::string& text, std::function<void()> send) {
+    UIWindowGeneralPopup::ShowGeneral(
+        [send = std::move(send)] {
+            if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
+            send();
+        },
+        [] {
+            if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
+        },
+        title, text);
+}
+
 JsonArray ThreadIdsOf(const std::vector<std::pair<std::uint32_t, std::uint32_t>>& selected) {
     JsonArray ids;
     for (const auto& [threadId, id] : selected) ids.push_back(threadId);
@@ -301,26 +315,13 @@ void UIMailControls::OnBlockUser() {
     if (!sender) return;
     const std::string fullName = mail_box::SenderFullName(*conversation);
     const Weak<UIMailControls> self(this);
-    UIWindowGeneralPopup::ShowGeneral(
-        [self, sender, fullName] {
-            if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
-            MailActions::BlockUser(sender->Id, sender->Name, sender->AllianceAcronym,
-                                   [self, fullName](bool ok) {
-                                       UIMailControls* controls = self.Get();
-                                       if (controls == nullptr) return;
-                                       if (ok)
-                                           controls->ShowBlockedResult(true, fullName);
-                                       else
-                                           ErrorToast("We encountered a problem while blocking " +
-                                                      Utils::EscapeRichText(fullName));
-                                   });
-        },
-        [] {
-            if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
-        },
-        texts::Term("BlockUser"),
-        Utils::ReplaceAll(texts::Term("BlockUserMessagePopUp"), "{PLAYER_NAME}",
-                          Utils::EscapeRichText(fullName)));
+    ConfirmThenRequest(texts::Term("BlockUser"),
+                       Utils::ReplaceAll(texts::Term("BlockUserMessagePopUp"), "{PLAYER_NAME}",
+                                         Utils::EscapeRichText(fullName)),
+                       [self, sender, fullName] {
+                           MailActions::BlockUser(sender->Id, sender->Name, sender->AllianceAcronym,
+                                                  BlockResult(self, true, fullName));
+                       });
 }
 
 void UIMailControls::OnUnBlockUser() {
@@ -329,23 +330,23 @@ void UIMailControls::OnUnBlockUser() {
     if (!sender) return;
     const std::string fullName = mail_box::SenderFullName(*conversation);
     const Weak<UIMailControls> self(this);
-    UIWindowGeneralPopup::ShowGeneral(
-        [self, sender, fullName] {
-            if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
-            MailActions::UnblockUser(sender->Id, [self, fullName](bool ok) {
-                UIMailControls* controls = self.Get();
-                if (controls == nullptr) return;
-                if (ok)
-                    controls->ShowBlockedResult(false, fullName);
-                else
-                    ErrorToast("We encountered a problem while unblocking " +
-                               Utils::EscapeRichText(fullName));
-            });
-        },
-        [] {
-            if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
-        },
-        texts::Term("UnblockUserPopUpTitle"), texts::Term("UnblockUserPopUpMessage"));
+    ConfirmThenRequest(texts::Term("UnblockUserPopUpTitle"), texts::Term("UnblockUserPopUpMessage"),
+                       [self, sender, fullName] {
+                           MailActions::UnblockUser(sender->Id, BlockResult(self, false, fullName));
+                       });
+}
+
+std::function<void(bool)> UIMailControls::BlockResult(Weak<UIMailControls> self, bool block,
+                                                      std::string fullName) {
+    return [self = std::move(self), block, fullName = std::move(fullName)](bool ok) {
+        UIMailControls* controls = self.Get();
+        if (controls == nullptr) return;
+        if (ok)
+            controls->ShowBlockedResult(block, fullName);
+        else
+            ErrorToast(std::string("We encountered a problem while ") +
+                       (block ? "blocking " : "unblocking ") + Utils::EscapeRichText(fullName));
+    };
 }
 
 std::function<void(bool)> UIMailControls::ReloadAfter(Weak<UIMailControls> self, std::string error,
@@ -371,17 +372,13 @@ void UIMailControls::OnLeaveConversation() {
     if (!conversation) return;
     const std::uint32_t conversationId = conversation->Id;
     const Weak<UIMailControls> self(this);
-    UIWindowGeneralPopup::ShowGeneral(
-        [self, conversationId] {
-            if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
-            MailActions::LeaveConversation(
-                conversationId, ReloadAfter(self, "We encountered a problem while leaving this conversation",
-                                            "LeaveConversationMessageNotification"));
-        },
-        [] {
-            if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
-        },
-        texts::Term("LeaveConversation"), texts::Term("LeaveConversationConfirmation"));
+    ConfirmThenRequest(texts::Term("LeaveConversation"), texts::Term("LeaveConversationConfirmation"),
+                       [self, conversationId] {
+                           MailActions::LeaveConversation(
+                               conversationId,
+                               ReloadAfter(self, "We encountered a problem while leaving this conversation",
+                                           "LeaveConversationMessageNotification"));
+                       });
 }
 
 void UIMailControls::OnAddThreadToFavorites() {

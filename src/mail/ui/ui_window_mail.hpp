@@ -99,6 +99,8 @@ class UIMailControls : public Component {
     // The answer of a thread action that changes the listing: on success the controls (if still
     // there) reload and the action's toast shows ("<toastKey>Title", "<toastKey>Text"); on failure
     // the error toast with `error`.
+    // The block's or the unblock's answer: the result shown, or the error toast naming the player.
+    static std::function<void(bool)> BlockResult(Weak<UIMailControls> self, bool block, std::string fullName);
     static std::function<void(bool)> ReloadAfter(Weak<UIMailControls> self, std::string error,
                                                  std::string toastKey);
     void HideListingButtons();

@@ -8,6 +8,7 @@
 #include "map/tools/ui_search_map.hpp"
 #include "map/tools/ui_window_ava_minimap.hpp"
 #include "map/tools/ui_window_minimap.hpp"
+#include "model/state/login_data_places.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -15,8 +16,9 @@
 namespace bluegray::map_tools {
 
 void Install(DomainContext& context) {
-    context.ReadLoginData({{"bookmarks", 1, &map_bookmarks::ReadPostInitBookmarks, LoginMessage::PostInit,
-                            LoginDataReader::When::Always}});
+    context.ReadLoginData(
+        {{"bookmarks", login_places::post_init::Bookmarks, &map_bookmarks::ReadPostInitBookmarks,
+          LoginMessage::PostInit, LoginDataReader::When::Always}});
     using P = ScreenPlacement;
     context.RegisterScreens({
         {UIModalBookmarks::kScreenName, &UIModalBookmarks::Build, P::MainScene},

@@ -56,7 +56,10 @@ bool TouchHandler::ViewActive() const {
 
 void TouchHandler::OnFingerDown(Vector2 position) {
     moveIsHappening = false;
-    down_ = true;
+    // Only a touch that starts on the open map may end as a tap on it: the release of a window's
+    // button that closes the window would otherwise land on the tile under the button.
+    ScreenManager* screens = ScreenManager::Find();
+    down_ = screens == nullptr || screens->GetActiveWindows() == 0;
     _startTouchPosition = position;
     KingdomGridHandler* handler = grid.Get();
     if (ViewActive() && handler != nullptr) {

@@ -5,7 +5,8 @@
 //
 // Points of attention:
 // - A release while a screen of the screen manager is open, during a zoom, or after a drag opens
-//   nothing.
+//   nothing; nor does one whose touch went down while a screen was open (the button that closed
+//   that screen is no tap on the tile under it).
 // - The events come from the engine's finger events, whatever layer took the touch.
 // Main thread only.
 #pragma once

@@ -927,7 +927,13 @@ Routine UIWindowSelectTroops::HideAfterStart(Weak<UIWindowSelectTroops> window, 
         if (screens == nullptr || live == nullptr || live->openings_ != opening ||
             !live->Object().ActiveInHierarchy())
             co_return;
-        if (closeAll) {
+        // A march sent from a tile's popup takes the popup with it: the player is back on the map,
+        // not before the popup of the tile the troops just left for.
+        const std::vector<BaseScreen*> under = screens->Breadcrumbs();
+        const bool overTilePopup = std::any_of(under.begin(), under.end(), [live](const BaseScreen* screen) {
+            return screen != nullptr && screen != live && screen->Object().Name() == kTilePopupScreen;
+        });
+        if (closeAll || overTilePopup) {
             screens->HideAll();
         } else {
             screens->Hide(live);

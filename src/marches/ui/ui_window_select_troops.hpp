@@ -103,6 +103,8 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     static constexpr int kPresetNameLimit = 20;
     static constexpr double kHideAfterStartSeconds = 0.5;
     static constexpr int kHideTries = 30;
+    // The map's tile popup, which the window may open over.
+    static constexpr const char* kTilePopupScreen = "Map Modals";
 
     // Opens the window for the march (no preset slot in `args`) or to edit the preset slot.
     void Setup(const SelectTroopsArgs& args) override;

@@ -16,7 +16,7 @@ std::optional<MarchesTroopsPort::TroopFigures> MarchesTroopsAnswers::Figures(std
     figures.attack = troop->Attack;
     figures.defense = troop->Defense;
     figures.health = troop->Health;
-    figures.name = troop->Name.value_or(std::string());
+    figures.name = troop->Name().value_or(std::string());
     return figures;
 }
 

@@ -10,7 +10,6 @@ namespace bluegray::military {
 Troop::Troop(const JsonNode& troopObject) {
     Type = json::UInt(json::Member(troopObject, "type"), "troop type");
     Tier = json::UInt(json::Member(troopObject, "tier"), "troop tier");
-    SetNames();
     Attack = json::UInt(json::Member(troopObject, "attack"), "attack");
     Defense = json::UInt(json::Member(troopObject, "defense"), "defense");
     Health = json::UInt(json::Member(troopObject, "health"), "health");
@@ -47,15 +46,17 @@ Troop::Troop(std::uint32_t type, std::uint32_t tier, std::uint32_t attack, std::
       Upkeep(upkeep),
       Power(power),
       Load(load),
-      RealSpeed(realSpeed) {
-    SetNames();
+      RealSpeed(realSpeed) {}
+
+std::optional<std::string> Troop::Name() const {
+    if (!TroopTypes::IsType(Type)) return std::nullopt;
+    return texts::Term(
+        TroopTypes::TierNameTerm(static_cast<std::int32_t>(Tier), static_cast<std::int32_t>(Type)));
 }
 
-void Troop::SetNames() {
-    if (!TroopTypes::IsType(Type)) return;
-    const auto type = static_cast<std::int32_t>(Type);
-    TypeName = TroopTypes::names(type);
-    Name = texts::Term(TroopTypes::TierNameTerm(static_cast<std::int32_t>(Tier), type));
+std::optional<std::string> Troop::TypeName() const {
+    if (!TroopTypes::IsType(Type)) return std::nullopt;
+    return TroopTypes::names(static_cast<std::int32_t>(Type));
 }
 
 std::int32_t Troop::GetResearchTypeForTier(std::int64_t tier, std::int64_t troopType) {

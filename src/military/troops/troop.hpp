@@ -4,7 +4,7 @@
 // it, the highest tier it may be upgraded to).
 //
 // Points of attention:
-// - A missing number reads as 0; a type outside 1 to 4 keeps no names and trains at tier 1 only.
+// - A missing number reads as 0; a type outside 1 to 4 has no names and trains at tier 1 only.
 // - Tiers 2 to 4 are unlocked by research type + 17, + 23, + 29; tier 5 by 66, 69, 63, 70 (infantry,
 //   ranged, cavalry, siege). Gaps do not stop MaxLevelForUpgrade's scan.
 // - The research answers read the player's current research levels (Game::m_Researches).
@@ -28,8 +28,6 @@ class Troop {
           std::uint32_t power, std::uint32_t load);
 
     std::uint32_t Type = 0;
-    std::optional<std::string> Name;
-    std::optional<std::string> TypeName;
     std::uint32_t Tier = 0;
     std::uint32_t Attack = 0;
     std::uint32_t Defense = 0;
@@ -47,6 +45,12 @@ class Troop {
     // Resource id (4 food, 2 wood, 3 iron, 1 stone, 5 silver) to the per-troop training cost.
     std::map<std::int32_t, std::uint32_t> ResourcesForTrain;
 
+    // The troop's name at its tier and its type's name in the current terms, read when asked, so
+    // that a table of terms imported after the catalogue was built is the one shown; none for a
+    // type outside 1 to 4.
+    std::optional<std::string> Name() const;
+    std::optional<std::string> TypeName() const;
+
     bool CanTrain() const;
     bool CanUpgrade() const;
     std::uint32_t MaxLevelForUpgrade() const;
@@ -56,9 +60,6 @@ class Troop {
     static std::int32_t GetResearchTypeForTier(std::int64_t tier, std::int64_t troopType);
     // The player's research of that type exists and has a level other than 0.
     static bool CheckIfHasResearch(std::int32_t researchType);
-
-  private:
-    void SetNames();
 };
 
 }  // namespace bluegray::military

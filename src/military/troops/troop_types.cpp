@@ -13,21 +13,12 @@ constexpr std::array<std::string_view, 5> kIcons{"", "icon_infantry", "icon_rang
                                                  "icon_siege"};
 constexpr std::array<std::string_view, 5> kWords{"", "infantry", "ranged", "cavalry", "siege"};
 
-const std::array<std::string, 5>& Names() {
-    static const std::array<std::string, 5> names = [] {
-        std::array<std::string, 5> taken;
-        for (std::size_t type = 1; type < kNameTerms.size(); ++type)
-            taken[type] = texts::Term(kNameTerms[type]);
-        return taken;
-    }();
-    return names;
-}
-
 }  // namespace
 
-const std::string& TroopTypes::names(std::int32_t type) {
-    static const std::string empty;
-    return IsType(type) ? Names()[static_cast<std::size_t>(type)] : empty;
+std::string TroopTypes::names(std::int32_t type) {
+    // Read from the terms each time: the table imported after the first troop was shown is the
+    // one that holds.
+    return IsType(type) ? texts::Term(kNameTerms[static_cast<std::size_t>(type)]) : std::string();
 }
 
 std::string_view TroopTypes::icons(std::int32_t type) {

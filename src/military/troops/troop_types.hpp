@@ -2,7 +2,8 @@
 // sprites and icon words, and the localised names of a type at a tier ("CavalryTroopsTier3").
 //
 // Points of attention:
-// - `names` is taken once, the first time the class is used, in the language current then.
+// - `names` reads the current terms at each call, so a table imported (or a language chosen) after
+//   the first troop was shown is the one that names them.
 // - Types outside 1 to 4 have the empty text everywhere; GetTierFromName compares exactly (case
 //   matters) and answers 0 when no tier 1 to 5 matches.
 // Main thread only.
@@ -27,7 +28,7 @@ class TroopTypes {
     static bool IsType(std::int64_t type) { return type >= INFANTRY && type <= SIEGE; }
 
     // The translation of "InfantryTroops" .. "SiegeTroops" (taken once); empty outside 1 to 4.
-    static const std::string& names(std::int32_t type);
+    static std::string names(std::int32_t type);
     // "icon_infantry" .. "icon_siege"; empty outside 1 to 4.
     static std::string_view icons(std::int32_t type);
     // The icon word: "infantry", "ranged", "cavalry", "siege"; empty outside 1 to 4.

@@ -66,7 +66,7 @@ void UIHospitalTroopListingRow::SetData(TroopListOwner& owner, std::size_t index
         slider->minValue = 0;
         slider->maxValue = static_cast<float>(available_);
     }
-    views::SetText(_troopName, troop_->Name.value_or(""));
+    views::SetText(_troopName, troop_->Name().value_or(""));
     if (Image* image = _troopImage.Get()) {
         image->spriteName = "troop_tier_" + std::to_string(troop_->Tier) + "_" + std::to_string(troop_->Type);
     }

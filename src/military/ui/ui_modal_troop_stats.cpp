@@ -113,8 +113,8 @@ void UIModalTroopStats::Refresh() {
     if (!_troop) return;
     const Troop& troop = *_troop;
     const Game& game = Game::Instance();
-    SetText(_troopName, troop.Name.value_or(""));
-    SetText(_troopType, troop.TypeName.value_or(""));
+    SetText(_troopName, troop.Name().value_or(""));
+    SetText(_troopType, troop.TypeName().value_or(""));
     if (Image* icon = _troopTypeIcon.Get())
         icon->spriteName = std::string(TroopTypes::icons(static_cast<std::int32_t>(troop.Type)));
     if (UIBarracksTroopItem* cell = _troopItem.Get()) cell->Setup(_troop, false, nullptr, false);

@@ -9,6 +9,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "items/ports/items_windows.hpp"
 #include "military/city_tiles.hpp"
 #include "military/research/research_types.hpp"
@@ -53,15 +54,18 @@ std::string Kilo(std::uint64_t value) {
         static_cast<std::int64_t>(std::min<std::uint64_t>(value, 9223372036854775807ull)));
 }
 
+// The label and the value are texts of the terms table, the server's: escaped in the rich text.
 std::string Stat(const std::string& label, const char* color, const std::string& value) {
-    return label + ": <color=#" + color + ">" + value + "</color>";
+    return Utils::EscapeRichText(label) + ": <color=#" + color + ">" + Utils::EscapeRichText(value) +
+           "</color>";
 }
 
 std::string TypeNames(const std::vector<TroopComparisonData>& table, std::uint32_t type) {
     std::string names;
     for (const TroopComparisonData& entry : table) {
         if (entry.TroopType != static_cast<std::int32_t>(type)) continue;
-        for (std::int32_t id : entry.AgainstIds) names += TroopTypes::names(id);
+        // Several names read as a list: "Cavalry troops, Siege troops".
+        for (std::int32_t id : entry.AgainstIds) names += (names.empty() ? "" : ", ") + TroopTypes::names(id);
         break;
     }
     return names;
@@ -133,7 +137,7 @@ void UIBarracksTroopItem::RefreshView() {
 
 void UIBarracksTroopItem::SetTroopData() {
     if (!troop_) return;
-    SetText(_troopName, troop_->Name.value_or(""));
+    SetText(_troopName, troop_->Name().value_or(""));
     RefreshTroopCount();
     if (Image* image = _troopImage.Get()) {
         image->spriteName = "troop_tier_" + std::to_string(troop_->Tier) + "_" + std::to_string(troop_->Type);
@@ -202,8 +206,8 @@ void UIBarracksBottomPopup::RefreshView() {
     const auto& troop = training_.AttachedTroop();
     if (!troop) return;
     if (UIBarracksTroopItem* cell = _troopItem.Get()) cell->Setup(troop, false, nullptr, true);
-    SetText(_troopName, troop->Name.value_or(""));
-    SetText(_troopType, Stat(texts::Term("TroopsType"), kTroopTypeColor, troop->TypeName.value_or("")));
+    SetText(_troopName, troop->Name().value_or(""));
+    SetText(_troopType, Stat(texts::Term("TroopsType"), kTroopTypeColor, troop->TypeName().value_or("")));
     const Game& game = Game::Instance();
     SetText(_strongAgainst, Stat(texts::Term("TroopsStrongPoints"), kStrongColor,
                                  TypeNames(game.TroopStrongAgainst, troop->Type)));
@@ -217,6 +221,11 @@ void UIBarracksBottomPopup::OnSetTroopAmount() {
     const BarracksTraining::State state = training_.Compute();
     SetInteractable(_minus, state.minusEnabled);
     SetInteractable(_plus, state.plusEnabled);
+    if (Text* amount = _trainAmount.Get()) {
+        const float max = _slider.Get() != nullptr ? _slider->maxValue : training_.SliderMax();
+        amount->text = Utils::FormatNumber(std::uint64_t{state.amount}) + " / " +
+                       Utils::FormatNumber(static_cast<std::uint64_t>(std::max(0.0f, max)));
+    }
     SetText(_trainTime, state.seconds > 0 ? Utils::FormatTime(static_cast<double>(state.seconds)) : "0");
     for (std::int32_t id = 1; id <= BarracksTraining::kResourceCount; ++id) {
         if (static_cast<std::size_t>(id) >= _uiResourceHelpersList.size()) break;
@@ -483,6 +492,7 @@ SceneObject* UIWindowBarracks::Build(SceneObject& parent) {
     panel->_slider = Weak<Slider>(slider);
     panel->_minus = Weak<Button>(MakeButton("Minus", panelObject, {80, 80}, {-420, -40}, "-"));
     panel->_plus = Weak<Button>(MakeButton("Plus", panelObject, {80, 80}, {420, -40}, "+"));
+    panel->_trainAmount = Weak<Text>(Label("Amount", panelObject, {400, 40}, {0, -92}));
     panel->_trainTime = Weak<Text>(Label("Train Time", panelObject, {400, 40}, {-250, -140}));
     panel->_instantTrainCost = Weak<Text>(Label("Instant Cost", panelObject, {400, 40}, {250, -140}));
     panel->_trainButton =

@@ -87,6 +87,8 @@ class UIBarracksBottomPopup : public Component {
   public:
     Weak<UIBarracksTroopItem> _troopItem;
     Weak<Text> _troopName, _troopType, _strongAgainst, _weakAgainst, _upkeep, _trainTime, _instantTrainCost;
+    // The amount to be trained, beside the slider's maximum ("120 / 500").
+    Weak<Text> _trainAmount;
     Weak<Slider> _slider;
     Weak<Button> _minus, _plus, _trainButton, _instantTrainButton, _upgradeButton, _statsButton;
     std::vector<Weak<UIResourceHelper>> _uiResourceHelpersList;  // index = resource id, 0 empty

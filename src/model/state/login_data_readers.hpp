@@ -1,10 +1,11 @@
 // The readers of the login's data by JSON key: the "player" object of the init data, the init data
 // itself and the post-init data. The model layer reads what it owns itself, row by row in a fixed
 // order (the player data loader, the controller's intake of the init and post-init data); each
-// domain adds a reader for every key it owns, naming the key's place in that order, and the
-// dispatch runs it there. A new domain declares its keys in its own module:
+// domain adds a reader for every key it owns, naming the key's place in that order (the places'
+// names: login_data_places.hpp), and the dispatch runs it there. A new domain declares its keys in
+// its own module:
 //
-//     context.ReadLoginData({{"stamina", 68, &hero_operations::ReadStamina}, ...});
+//     context.ReadLoginData({{"stamina", login_places::player::Stamina, &hero_operations::ReadStamina}});
 //
 // Points of attention:
 // - At one place the model's own reading comes first, then the domains' readers in the order they
@@ -118,7 +119,7 @@ struct LoginDataReader {
           when(when_) {}
 
     std::string key;  // the JSON key; empty for a step that runs at its place in any case
-    int place = 0;    // the key's row in the loader's order
+    int place = 0;    // the key's row in the loader's order (login_data_places.hpp)
     Read read;
     LoginMessage message = LoginMessage::Player;
     When when = When::Present;

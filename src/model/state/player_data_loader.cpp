@@ -18,6 +18,7 @@
 #include "model/ports/player_loader_events_port.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game_data_readers.hpp"
+#include "model/state/login_data_places.hpp"
 #include "model/state/login_data_readers.hpp"
 #include "model/state/march_preset.hpp"
 #include "platform/log/log.hpp"
@@ -179,11 +180,11 @@ bool PlayerDataLoader::EnsureProfile() {
 }
 
 void PlayerDataLoader::GetPLAYERJsonSpecific(const JsonNode& playerJSONNode) {
-    At(2);
+    At(login_places::player::UpgradeTimers);
     state_.currentlyBuildingTileId.clear();
     for (std::uint8_t slot = 1; slot <= 2; ++slot) {
         const std::string key = slot == 1 ? "upgradeTimer" : "upgrade2Timer";
-        Row(2, key, [&] {
+        Row(login_places::player::UpgradeTimers, key, [&] {
             const JsonNode* node = Field(&playerJSONNode, key);
             const JsonObject* obj = AsObject(node);
             if (obj == nullptr || obj->empty()) return;
@@ -315,7 +316,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
     };
 
     // 1: the skin itself is the city's.
-    Row(1, "activeSkin", [&] {
+    Row(login_places::player::ActiveSkin, "activeSkin", [&] {
         const JsonNode* v = get("activeSkin");
         g.ActiveSkin = std::make_shared<ActiveSkin>();
         const JsonObject* obj = AsObject(v);
@@ -335,9 +336,10 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
     // 2
     GetPLAYERJsonSpecific(*p);
     // 3
-    readBool(3, "shouldShowRateMyApp", [&](bool v) { s.shouldShowRateMyApp = v; });
+    readBool(login_places::player::ShouldShowRateMyApp, "shouldShowRateMyApp",
+             [&](bool v) { s.shouldShowRateMyApp = v; });
     // 4
-    Row(4, "counterCollection", [&] {
+    Row(login_places::player::CounterCollection, "counterCollection", [&] {
         const JsonObject* obj = AsObject(get("counterCollection"));
         if (!obj) return;
         g.ChapterBookTaskCounters = {};
@@ -346,7 +348,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         });
     });
     // 5
-    Row(5, "chapters", [&] {
+    Row(login_places::player::Chapters, "chapters", [&] {
         const JsonNode* v = get("chapters");
         if (!AsObject(v)) return;
         if (const JsonNode* current = Field(v, "current"))
@@ -362,24 +364,29 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         Read(GameDataPart::UpdateCurrentChapterAllTasksCounters);
     });
     // 6
-    readInt(6, "chooseSideABTestType", [&](std::int32_t v) { g.ChooseSideABTestType = v; });
+    readInt(login_places::player::ChooseSideABTestType, "chooseSideABTestType",
+            [&](std::int32_t v) { g.ChooseSideABTestType = v; });
     // 7, 8: absent gives false
-    At(7);
+    At(login_places::player::GrowthFund);
     s.playerHasGrowthFundPack = false;
-    readBool(7, "growthFund", [&](bool v) { s.playerHasGrowthFundPack = v; });
-    At(8);
+    readBool(login_places::player::GrowthFund, "growthFund", [&](bool v) { s.playerHasGrowthFundPack = v; });
+    At(login_places::player::MonsterGrowthFund);
     s.playerHasMonsterGrowthFundPack = false;
-    readBool(8, "monsterGrowthFund", [&](bool v) { s.playerHasMonsterGrowthFundPack = v; });
+    readBool(login_places::player::MonsterGrowthFund, "monsterGrowthFund",
+             [&](bool v) { s.playerHasMonsterGrowthFundPack = v; });
     // 9 .. 13
-    readBool(9, "shouldShowRateMyAppGift", [&](bool v) { s.shouldShowRateMyAppGift = v; });
-    readText(10, "referralCode", [&](std::string v) { g.ReferralCode = std::move(v); });
-    readBool(11, "kvkKillOn", [&](bool v) { g.IsKvkKillOn = v; });
-    readText(12, "storeGroup", [&](std::string v) { g.StoreGroup = std::move(v); });
-    Row(13, "referrer", [&] {
+    readBool(login_places::player::ShouldShowRateMyAppGift, "shouldShowRateMyAppGift",
+             [&](bool v) { s.shouldShowRateMyAppGift = v; });
+    readText(login_places::player::ReferralCode, "referralCode",
+             [&](std::string v) { g.ReferralCode = std::move(v); });
+    readBool(login_places::player::KvkKillOn, "kvkKillOn", [&](bool v) { g.IsKvkKillOn = v; });
+    readText(login_places::player::StoreGroup, "storeGroup",
+             [&](std::string v) { g.StoreGroup = std::move(v); });
+    Row(login_places::player::Referrer, "referrer", [&] {
         if (const JsonNode* v = get("referrer")) g.ReferrerDetails = std::make_shared<JsonNode>(*v);
     });
     // 14
-    Row(14, "kingdomPass", [&] {
+    Row(login_places::player::KingdomPass, "kingdomPass", [&] {
         const JsonNode* v = get("kingdomPass");
         if (!AsObject(v)) return;
         User& u = user();
@@ -390,7 +397,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         }
     });
     // 15
-    Row(15, "titles", [&] {
+    Row(login_places::player::Titles, "titles", [&] {
         const JsonObject* obj = AsObject(get("titles"));
         if (!obj) return;
         User& u = user();
@@ -401,16 +408,17 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         if (!u.MyWonderTitles.empty()) profile().Titles = u.MyWonderTitles;
     });
     // 16, 17
-    Row(16, "description", [&] {
+    Row(login_places::player::Description, "description", [&] {
         const JsonNode* v = get("description");
         std::string text = v ? Text(*v) : std::string();
         if (g.m_User) profile().SetDescription(std::move(text));
     });
     // 17 ("troopsKilled"): the profile's.
     // 18
-    readInt(18, "allianceKingdom", [&](std::int32_t v) { user().SetAllianceDisplayKingdomId(v); });
+    readInt(login_places::player::AllianceKingdom, "allianceKingdom",
+            [&](std::int32_t v) { user().SetAllianceDisplayKingdomId(v); });
     // 19
-    Row(19, "allianceGiftLevel", [&] {
+    Row(login_places::player::AllianceGiftLevel, "allianceGiftLevel", [&] {
         const JsonNode* v = get("allianceGiftLevel");
         if (!AsObject(v)) return;
         auto member = [&](std::string_view name) {
@@ -424,7 +432,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
     // 20 .. 24: the alliance's gifts, research and expertises, the map's monster levels and the
     // marches' embassy.
     // 25
-    Row(25, "facebookInviteTokens", [&] {
+    Row(login_places::player::FacebookInviteTokens, "facebookInviteTokens", [&] {
         if (const JsonArray* array = AsArray(get("facebookInviteTokens"))) {
             eachElement("facebookInviteTokens", *array, [&](std::size_t, const JsonNode& e) {
                 g.m_FacebookInvitedTokens.push_back(Text(e));
@@ -432,18 +440,18 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         }
     });
     // 26, 27: emptied in any case
-    At(26);
+    At(login_places::player::GrowthFundPrizes);
     g.ClaimedGrowthFundPrizes.clear();
-    Row(26, "growthFundPrizes", [&] {
+    Row(login_places::player::GrowthFundPrizes, "growthFundPrizes", [&] {
         if (const JsonArray* array = AsArray(get("growthFundPrizes"))) {
             eachElement("growthFundPrizes", *array, [&](std::size_t, const JsonNode& e) {
                 g.ClaimedGrowthFundPrizes.push_back(UInt32(e));
             });
         }
     });
-    At(27);
+    At(login_places::player::MonsterGrowthFundPrizes);
     g.ClaimedMonsterGrowthFundPrizes.clear();
-    Row(27, "monsterGrowthFundPrizes", [&] {
+    Row(login_places::player::MonsterGrowthFundPrizes, "monsterGrowthFundPrizes", [&] {
         if (const JsonArray* array = AsArray(get("monsterGrowthFundPrizes"))) {
             eachElement("monsterGrowthFundPrizes", *array, [&](std::size_t, const JsonNode& e) {
                 g.ClaimedMonsterGrowthFundPrizes.push_back(UInt32(e));
@@ -451,10 +459,11 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         }
     });
     // 28
-    readInt(28, "promoPackDisplay", [&](std::int32_t v) { g.PromosDisplayMode = v; });
+    readInt(login_places::player::PromoPackDisplay, "promoPackDisplay",
+            [&](std::int32_t v) { g.PromosDisplayMode = v; });
     // 29 ("counters"): the kill totals, the profile's.
     // 30
-    Row(30, "boosts", [&] {
+    Row(login_places::player::Boosts, "boosts", [&] {
         const JsonObject* obj = AsObject(get("boosts"));
         if (!obj) return;
         eachMember("boosts", *obj, [&](std::string_view kind, const JsonNode& value) {
@@ -470,7 +479,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         });
     });
     // 31
-    Row(31, "vip", [&] {
+    Row(login_places::player::Vip, "vip", [&] {
         const JsonNode* v = get("vip");
         g.VipState = std::make_shared<VIPState>();
         const JsonObject* obj = AsObject(v);
@@ -480,7 +489,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
     });
     // 32: the alliance's.
     // 33
-    Row(33, "repetitiveQuestsTimer", [&] {
+    Row(login_places::player::RepetitiveQuestsTimer, "repetitiveQuestsTimer", [&] {
         const JsonNode* v = get("repetitiveQuestsTimer");
         if (!AsObject(v)) return;
         const JsonNode* refreshAt = Field(v, "refreshAt");
@@ -490,21 +499,21 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         s.dateForDailyQuestsRefresh = s.dateForAllianceQuestsRefresh = s.dateForVipQuestsRefresh = at;
     });
     // 34
-    At(34);
+    At(login_places::player::EventPoints);
     Events().Post(PlayerLoaderEvent::UpdateEventPoints);
     // 35
-    At(35);
+    At(login_places::player::Ads);
     g.LastViewedVideoAd = kMinDateTime;
-    Row(35, "ads", [&] {
+    Row(login_places::player::Ads, "ads", [&] {
         const JsonNode* v = get("ads");
         if (!AsObject(v)) return;
         if (auto date = Utils::GetDateValue(Field(v, "lastView"))) g.LastViewedVideoAd = *date;
     });
     // 36, 37: the commanders'.
     // 38: the timer is shown by the commanders.
-    At(38);
+    At(login_places::player::UpgradeEquipmentTimer);
     s.isEquipmentUpgradeInProgress = false;
-    Row(38, "upgradeEquipmentTimer", [&] {
+    Row(login_places::player::UpgradeEquipmentTimer, "upgradeEquipmentTimer", [&] {
         const JsonNode* v = get("upgradeEquipmentTimer");
         const JsonObject* obj = AsObject(v);
         if (!obj || obj->empty()) return;
@@ -545,7 +554,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
     });
     // 39: the events' step.
     // 40
-    Row(40, "createdAt", [&] {
+    Row(login_places::player::CreatedAt, "createdAt", [&] {
         const JsonNode* v = get("createdAt");
         if (!v) return;
         const auto date = Utils::GetDateValue(v);
@@ -554,15 +563,15 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         Read(GameDataPart::AttributionCheckDay);
     });
     // 41 .. 45
-    Looked(41, "fbUserId");
+    Looked(login_places::player::FbUserId, "fbUserId");
     s.IsFbAuthenticated = get("fbUserId") != nullptr;
-    At(42);
+    At(login_places::player::FbConnected);
     s.HasLinkedFacebook = false;
-    readBool(42, "fbConnected", [&](bool v) { s.HasLinkedFacebook = v; });
-    Looked(43, "appleUserId");
+    readBool(login_places::player::FbConnected, "fbConnected", [&](bool v) { s.HasLinkedFacebook = v; });
+    Looked(login_places::player::AppleUserId, "appleUserId");
     if (Present(get("appleUserId"))) s.IsAppleAuthenticated = true;
     // 44: the quests check the platform's achievements after it.
-    Row(44, "gpUserId", [&] {
+    Row(login_places::player::GpUserId, "gpUserId", [&] {
         PlayGames().ClearConnectModalUserId();
         const JsonNode* v = get("gpUserId");
         if (!Present(v)) {
@@ -576,13 +585,14 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
             s.googleConnectCheckedThisSession = true;
         if (PlayGames().LoggedInWithGooglePlay()) PlayGames().StoreGooglePlayId(id);
     });
-    At(45);
+    At(login_places::player::AccountEmail);
     s.AccountEmail.clear();
-    readText(45, "accountEmail", [&](std::string v) { s.AccountEmail = std::move(v); });
+    readText(login_places::player::AccountEmail, "accountEmail",
+             [&](std::string v) { s.AccountEmail = std::move(v); });
     // 46: "initCounters" is looked up and not used.
-    Looked(46, "initCounters");
+    Looked(login_places::player::InitCounters, "initCounters");
     // 47: the city shows each tile's building after the row.
-    Row(47, "buildings", [&] {
+    Row(login_places::player::Buildings, "buildings", [&] {
         const JsonArray* array = AsArray(get("buildings"));
         if (!array) return;
         g.m_BuildingsMaxLevel = {};
@@ -619,7 +629,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
     });
     // 48: the items'.
     // 49
-    Row(49, "dailyBonus", [&] {
+    Row(login_places::player::DailyBonus, "dailyBonus", [&] {
         const JsonNode* v = get("dailyBonus");
         if (!AsObject(v)) return;
         if (const JsonNode* days = Field(v, "daysInARow")) {
@@ -635,7 +645,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
             g.m_CurrentRewardIdToBeCollectedForDailyReward = Int32(*reward, "rewardId");
     });
     // 50, 51
-    Row(50, "gold", [&] {
+    Row(login_places::player::Gold, "gold", [&] {
         const JsonNode* v = get("gold");
         if (!AsObject(v)) return;
         if (const JsonNode* amount = Field(v, "amount")) {
@@ -643,12 +653,12 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
             Events().Raise(PlayerLoaderEvent::UpdateGoldAmount, std::to_string(g.m_GoldAmount));
         }
     });
-    Row(51, "trainCapacity", [&] {
+    Row(login_places::player::TrainCapacity, "trainCapacity", [&] {
         if (const JsonNode* v = get("trainCapacity")) g.m_TrainCapacity = UInt32(*v);
     });
     // 52, 54, 55: the quests'.
     // 53
-    Row(53, "points", [&] {
+    Row(login_places::player::Points, "points", [&] {
         const JsonNode* v = get("points");
         if (!v) return;
         g.m_dailyTasksPoints = UInt32(*v);
@@ -656,14 +666,16 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
     });
     // 56, 57: the military shows the timers.
     questTimer(
-        56, "healTroopsTimer", [](const JsonNode& j) { return std::make_shared<HealTroopsTimer>(j); },
-        g.m_HealTroopsTimer, s.isHealingTroopsInProgress);
+        login_places::player::HealTroopsTimer, "healTroopsTimer",
+        [](const JsonNode& j) { return std::make_shared<HealTroopsTimer>(j); }, g.m_HealTroopsTimer,
+        s.isHealingTroopsInProgress);
     questTimer(
-        57, "liberateTroopsTimer", [](const JsonNode& j) { return std::make_shared<LiberateTroopsTimer>(j); },
-        g.LiberateTroopsTimer, s.isLiberatingTroopsInProgress);
+        login_places::player::LiberateTroopsTimer, "liberateTroopsTimer",
+        [](const JsonNode& j) { return std::make_shared<LiberateTroopsTimer>(j); }, g.LiberateTroopsTimer,
+        s.isLiberatingTroopsInProgress);
     // 58: the marches'.
     // 59
-    Row(59, "facebookInvites", [&] {
+    Row(login_places::player::FacebookInvites, "facebookInvites", [&] {
         if (const JsonArray* array = AsArray(get("facebookInvites"))) {
             eachElement("facebookInvites", *array,
                         [&](std::size_t, const JsonNode& e) { g.m_FacebookInvites.push_back(Text(e)); });
@@ -671,15 +683,16 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
     });
     // 60: the controller's; 61 .. 63: the marches'.
     // 64, 65
-    Row(64, "fbGoldReceived", [&] {
+    Row(login_places::player::FbGoldReceived, "fbGoldReceived", [&] {
         const JsonArray* array = AsArray(get("fbGoldReceived"));
         if (!array) return;
         s.fbGoldReceived.clear();
         for (const JsonNode& gift : *array) s.fbGoldReceived.emplace_back(gift);
     });
-    readInt(65, "fbGoldCollected", [&](std::int32_t v) { g.FBGoldCollectedCount = v; });
+    readInt(login_places::player::FbGoldCollected, "fbGoldCollected",
+            [&](std::int32_t v) { g.FBGoldCollectedCount = v; });
     // 66
-    Row(66, "alliancePoints", [&] {
+    Row(login_places::player::AlliancePoints, "alliancePoints", [&] {
         const JsonNode* v = get("alliancePoints");
         if (!AsObject(v)) return;
         const JsonNode* total = Field(v, "total");
@@ -690,11 +703,11 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
     // 67: the mail's.
     // 68: the commanders'.
     // 69
-    Row(69, "bookmarkCapacity", [&] {
+    Row(login_places::player::BookmarkCapacity, "bookmarkCapacity", [&] {
         if (const JsonNode* v = get("bookmarkCapacity")) g.m_BookmarksCapacity = UInt32(*v);
     });
     // 70
-    Row(70, "countryCode", [&] {
+    Row(login_places::player::CountryCode, "countryCode", [&] {
         const JsonNode* v = get("countryCode");
         if (!v) return;
         std::string code = Text(*v);
@@ -702,7 +715,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         Events().Raise(PlayerLoaderEvent::UpdateUserCountry, code);
     });
     // 71
-    Row(71, "tutorialTypes", [&] {
+    Row(login_places::player::TutorialTypes, "tutorialTypes", [&] {
         const JsonArray* array = AsArray(get("tutorialTypes"));
         if (!array) return;
         eachElement("tutorialTypes", *array, [&](std::size_t, const JsonNode& e) {
@@ -712,7 +725,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         });
     });
     // 72
-    Row(72, "subscriptions", [&] {
+    Row(login_places::player::Subscriptions, "subscriptions", [&] {
         const JsonArray* array = AsArray(get("subscriptions"));
         if (!array) return;
         g.PlayerSubscriptions = {};
@@ -733,19 +746,23 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
     // 73: the tutorial reads the onboarding variant.
     // 74 .. 76: the quests show the timers.
     questTimer(
-        74, "dailyQuestsTimer", [](const JsonNode& j) { return std::make_shared<DailyQuestTimer>(j); },
-        g.m_DailyQuestTimer, s.isDailyQuestInProgress);
+        login_places::player::DailyQuestsTimer, "dailyQuestsTimer",
+        [](const JsonNode& j) { return std::make_shared<DailyQuestTimer>(j); }, g.m_DailyQuestTimer,
+        s.isDailyQuestInProgress);
     questTimer(
-        75, "allianceQuestsTimer", [](const JsonNode& j) { return std::make_shared<AllianceQuestTimer>(j); },
-        g.m_AllianceQuestTimer, s.isAllianceQuestInProgress);
+        login_places::player::AllianceQuestsTimer, "allianceQuestsTimer",
+        [](const JsonNode& j) { return std::make_shared<AllianceQuestTimer>(j); }, g.m_AllianceQuestTimer,
+        s.isAllianceQuestInProgress);
     questTimer(
-        76, "vipQuestsTimer", [](const JsonNode& j) { return std::make_shared<VipQuestTimer>(j); },
-        g.m_VipQuestTimer, s.isVipQuestInProgress);
+        login_places::player::VipQuestsTimer, "vipQuestsTimer",
+        [](const JsonNode& j) { return std::make_shared<VipQuestTimer>(j); }, g.m_VipQuestTimer,
+        s.isVipQuestInProgress);
     // 77
-    readInt(77, "activeChatBubbleId", [&](std::int32_t v) { g.ActiveChatBubbleId = v; });
+    readInt(login_places::player::ActiveChatBubbleId, "activeChatBubbleId",
+            [&](std::int32_t v) { g.ActiveChatBubbleId = v; });
     // 78: the commanders'.
     // 79
-    Row(79, "commanderRoles", [&] {
+    Row(login_places::player::CommanderRoles, "commanderRoles", [&] {
         const JsonObject* obj = AsObject(get("commanderRoles"));
         if (!obj) return;
         eachMember("commanderRoles", *obj, [&](std::string_view key, const JsonNode& value) {
@@ -755,7 +772,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         });
     });
     // 80: the march presets; the commanders read their own after the row.
-    Row(80, "presets", [&] {
+    Row(login_places::player::Presets, "presets", [&] {
         const JsonNode* v = get("presets");
         if (!AsObject(v)) return;
         if (const JsonObject* marches = AsObject(Field(v, "march"))) {
@@ -770,7 +787,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
         }
     });
     // 81
-    Row(81, "lootCrates", [&] {
+    Row(login_places::player::LootCrates, "lootCrates", [&] {
         // The chests arrive as an array of chest objects or as an object of them; the tavern
         // takes them as an array, in document order.
         const JsonNode* v = get("lootCrates");
@@ -788,7 +805,7 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
     });
     // 82, 83: the marches'; 84: the items' and the city's.
     // 85
-    Row(85, "allianceBonuses", [&] {
+    Row(login_places::player::AllianceBonuses, "allianceBonuses", [&] {
         const JsonObject* obj = AsObject(get("allianceBonuses"));
         if (!obj) return;
         g.AllianceBonuses = {};
@@ -800,13 +817,15 @@ std::vector<PlayerLoaderIssue> PlayerDataLoader::LoadDataFromPlayer(const JsonNo
     });
     // 86: the mail's.
     // 87 .. 89
-    readText(87, "allianceName", [&](std::string v) { user().SetAllianceName(std::move(v)); });
-    Row(88, "allianceCountryCode", [&] {
+    readText(login_places::player::AllianceName, "allianceName",
+             [&](std::string v) { user().SetAllianceName(std::move(v)); });
+    Row(login_places::player::AllianceCountryCode, "allianceCountryCode", [&] {
         const JsonNode* v = get("allianceCountryCode");
         std::string code = v ? Text(*v) : std::string("XX");
         if (g.m_User) profile().SetAllianceCountryCode(std::move(code));
     });
-    readInt(89, "kingdomId", [&](std::int32_t v) { user().SetOriginalKingdomId(v); });
+    readInt(login_places::player::KingdomId, "kingdomId",
+            [&](std::int32_t v) { user().SetOriginalKingdomId(v); });
 
     dispatch.Finish();
     return issues_;

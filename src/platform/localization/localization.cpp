@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "platform/log/log.hpp"
 
@@ -192,6 +193,7 @@ void Localization::Clear() {
 }
 
 std::string Localization::Get(std::string_view key, bool fixForRTL) const {
+    if (lookupObserver_) lookupObserver_(key);
     auto it = terms_.find(key);
     if (it == terms_.end()) return {};
     std::size_t index = LanguageIndex(currentName_);
@@ -202,6 +204,7 @@ std::string Localization::Get(std::string_view key, bool fixForRTL) const {
 }
 
 std::string Localization::GetIn(std::string_view key, std::string_view languageCode) const {
+    if (lookupObserver_) lookupObserver_(key);
     auto it = terms_.find(key);
     if (it == terms_.end()) return {};
     std::size_t index = kNone;
@@ -215,6 +218,10 @@ std::string Localization::GetIn(std::string_view key, std::string_view languageC
 
 bool Localization::Has(std::string_view key) const {
     return terms_.find(key) != terms_.end();
+}
+
+void Localization::SetLookupObserver(std::function<void(std::string_view key)> observer) {
+    lookupObserver_ = std::move(observer);
 }
 
 void Localization::ForEachTerm(

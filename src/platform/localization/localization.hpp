@@ -57,6 +57,10 @@ class Localization {
     // missing term or language.
     std::string GetIn(std::string_view key, std::string_view languageCode) const;
     bool Has(std::string_view key) const;
+    // Sees each key that Get and GetIn are asked for, as they are asked (what lists the keys the
+    // interface uses); none: nothing sees them.
+    void SetLookupObserver(std::function<void(std::string_view key)> observer);
+
     // Calls `visit` with each term's key and its text in the current language (empty when it has
     // none), in key order.
     void ForEachTerm(const std::function<void(std::string_view key, std::string_view text)>& visit) const;
@@ -96,6 +100,7 @@ class Localization {
     std::string currentCode_;
     Culture culture_;
     std::vector<std::pair<int, std::function<void()>>> listeners_;
+    std::function<void(std::string_view key)> lookupObserver_;
     int nextListenerId_ = 1;
 };
 

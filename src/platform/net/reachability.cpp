@@ -3,6 +3,7 @@
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 
+#include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -38,7 +39,9 @@ Routine InternetReachability::WaitForNetVerifiedStatus() {
 
 namespace {
 
-// Connects to one address without blocking longer than `deadline`; true once the connection stands.
+// Connects to one address without blocking longer than `deadline`; true once the host has answered:
+// the connection stands, or the host refused it (the network is there; the server behind the port
+// is not, which the connection's own heartbeat tells).
 bool ConnectOne(const addrinfo& address, std::chrono::steady_clock::time_point deadline,
                 const std::atomic<bool>* stop) {
     const int fd =
@@ -46,6 +49,8 @@ bool ConnectOne(const addrinfo& address, std::chrono::steady_clock::time_point d
     if (fd < 0) return false;
     bool connected = false;
     if (::connect(fd, address.ai_addr, address.ai_addrlen) == 0) {
+        connected = true;
+    } else if (errno == ECONNREFUSED) {
         connected = true;
     } else if (errno == EINPROGRESS) {
         for (;;) {
@@ -58,7 +63,8 @@ bool ConnectOne(const addrinfo& address, std::chrono::steady_clock::time_point d
             if (ready > 0) {
                 int error = 0;
                 socklen_t length = sizeof(error);
-                connected = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+                connected = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 &&
+                            (error == 0 || error == ECONNREFUSED);
                 break;
             }
         }

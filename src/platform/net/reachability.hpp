@@ -1,14 +1,18 @@
 // Whether the game's servers can be reached: the platform's reachability check with its status,
 // its change notification, a forced re-verification and a routine that waits for verified access.
-// TcpReachability verifies by opening (and closing at once) a TCP connection to the gate.
+// TcpReachability verifies by opening (and closing at once) a TCP connection to the gate: the
+// network counts as verified when the gate's host answers, by accepting or by refusing the
+// connection. A stopped game server is thus no lost network: the connection monitor's heartbeat
+// check tells the player of it, as of any lost connection.
 //
 // Threads: Status(), the change notification and ForceReverification are main-thread only. The
 // TCP check runs on a worker thread of its own and posts each result to the main-thread queue of
 // the engine current at construction, so handlers run on the main thread in result order.
 //
 // Points of attention:
-// - A connection that cannot be made within the time-out counts as Offline; a host name that does
-//   not resolve as Error. A TCP check cannot see a captive portal, so Mismatch is never reported.
+// - A connection that gets no answer within the time-out, or whose host cannot be reached at all,
+//   counts as Offline; a host name that does not resolve as Error. A TCP check cannot see a captive portal,
+//   so Mismatch is never reported.
 // - A forced re-verification first turns the status to PendingVerification. Besides, the check
 //   repeats every `recheckInterval`, so a lost or returned network is noticed without being asked.
 // - Destruction stops the worker within about 100 ms (a connect in progress is abandoned).

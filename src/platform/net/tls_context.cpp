@@ -4,18 +4,28 @@
 
 #include <openssl/ssl.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <vector>
 
 namespace bluegray {
 namespace {
 
 namespace ssl = boost::asio::ssl;
 
+// A context and the CA file's bytes it was made from.
+struct TlsContextSlot {
+    std::shared_ptr<ssl::context> context;
+    std::string caFileContent;
+};
 struct TlsContexts {
     std::mutex mutex;
-    std::map<std::string, std::shared_ptr<ssl::context>> byCaFile;
+    std::map<std::string, TlsContextSlot> byCaFile;
+    // Contexts made from an earlier content of their CA file: connections may still use them.
+    std::vector<std::shared_ptr<ssl::context>> replaced;
 };
 TlsContexts& Contexts() {
     static auto* contexts = new TlsContexts;  // never destroyed: sockets may end during exit
@@ -40,21 +50,32 @@ std::shared_ptr<ssl::context> MakeTlsContext(const std::string& caFile) {
     return ctx;
 }
 
+// The file's bytes; empty when it cannot be read (the context's own load then reports it).
+std::string ReadCaFile(const std::string& caFile) {
+    if (caFile.empty()) return {};
+    std::ifstream in(caFile, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
 
 std::shared_ptr<ssl::context> SharedTlsContext(const std::string& caFile) {
+    // Read at every call: a server started again may bring a new certificate in the same file,
+    // which the next connection must trust without a new start of the program.
+    std::string content = ReadCaFile(caFile);
     auto& contexts = Contexts();
     std::lock_guard lock(contexts.mutex);
-    auto& slot = contexts.byCaFile[caFile];
-    if (!slot) {
-        try {
-            slot = MakeTlsContext(caFile);
-        } catch (...) {
-            contexts.byCaFile.erase(caFile);
-            throw;
-        }
+    auto found = contexts.byCaFile.find(caFile);
+    if (found != contexts.byCaFile.end() && found->second.caFileContent == content)
+        return found->second.context;
+    std::shared_ptr<ssl::context> made = MakeTlsContext(caFile);
+    if (found != contexts.byCaFile.end()) {
+        contexts.replaced.push_back(std::move(found->second.context));
+        found->second = TlsContextSlot{made, std::move(content)};
+    } else {
+        contexts.byCaFile.emplace(caFile, TlsContextSlot{made, std::move(content)});
     }
-    return slot;
+    return made;
 }
 
 }  // namespace bluegray

@@ -7,6 +7,9 @@
 //   stream), since one context serves every host.
 // - A context is only read once made, so every connection may use it at once; it is never freed
 //   (connections may end during exit). A failure is not kept, so a CA file mended later is read again.
+// - The CA file is read at every call: when its content has changed since its context was made (a
+//   server started again with a new certificate), a new context is made from it for this call and
+//   the ones after; connections made before keep the one they hold.
 #pragma once
 
 #include <memory>

@@ -33,6 +33,11 @@ SceneManager::SceneManager(Engine& engine) : engine_(engine), keep_(new Scene("D
 SceneManager::~SceneManager() = default;
 
 void SceneManager::RegisterScene(std::string name, Builder builder, int loadFrames) {
+    // No builder withdraws the name: a later load fails as for a name never registered.
+    if (!builder) {
+        registry_.erase(name);
+        return;
+    }
     registry_[std::move(name)] = Registration{std::move(builder), std::max(0, loadFrames)};
 }
 
@@ -152,7 +157,14 @@ void SceneManager::AdvanceLoads() {
     const std::vector<std::shared_ptr<SceneLoadOperation>> loads = loads_;
     for (const auto& operation : loads) {
         if (operation->done_) continue;
-        const int frames = registry_.at(operation->sceneName_).loadFrames;
+        const auto registration = registry_.find(operation->sceneName_);
+        if (registration == registry_.end()) {
+            // Withdrawn while it was loading: the load ends with no scene.
+            log::Error("scene '{}' was withdrawn while it loaded", operation->sceneName_);
+            operation->done_ = true;
+            continue;
+        }
+        const int frames = registration->second.loadFrames;
         if (operation->framesLoaded_ < frames) ++operation->framesLoaded_;
         operation->progress_ =
             frames == 0 ? 0.9f

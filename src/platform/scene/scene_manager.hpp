@@ -75,7 +75,7 @@ class SceneManager {
     ~SceneManager();
 
     // The builder makes the scene's objects (SceneObject::Create lands them in that scene); loading
-    // takes `loadFrames` frames before the activation step.
+    // takes `loadFrames` frames before the activation step. No builder withdraws the name.
     void RegisterScene(std::string name, Builder builder, int loadFrames = 1);
     bool IsRegistered(std::string_view name) const;
 

@@ -1,6 +1,8 @@
 #include "platform/widgets/tooltip.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -33,6 +35,17 @@ Weak<SceneObject> TooltipManager::StyleNamed(const std::string& name) {
     return manager != nullptr ? manager->Style(name) : Weak<SceneObject>();
 }
 
+namespace {
+
+// A placeholder's name: a letter, then letters, digits or underscores ("BodyText", "Title_2").
+bool IsPlaceholderName(std::string_view name) {
+    if (name.empty() || !std::isalpha(static_cast<unsigned char>(name.front()))) return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
+}  // namespace
+
 std::string TooltipManager::Substitute(const std::string& templateText,
                                        const std::map<std::string, std::string>& parameters) {
     std::string out;
@@ -43,9 +56,13 @@ std::string TooltipManager::Substitute(const std::string& templateText,
         const std::size_t close = templateText.find('%', open + 1);
         if (close == std::string::npos) break;
         out.append(templateText, at, open - at);
-        const auto found = parameters.find(templateText.substr(open + 1, close - open - 1));
+        const std::string name = templateText.substr(open + 1, close - open - 1);
+        const auto found = parameters.find(name);
         if (found != parameters.end()) {
             out += found->second;
+            at = close + 1;
+        } else if (IsPlaceholderName(name)) {
+            // A placeholder the trigger gives no value: shown empty, never as "%BodyText%".
             at = close + 1;
         } else {
             // Not a parameter: the first "%" is plain text, the second may open a placeholder.

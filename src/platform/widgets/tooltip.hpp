@@ -137,6 +137,8 @@ class TooltipManager : public Component {
     const DisplayedTooltip* Current() const;
     // Every tooltip up, in the order shown.
     std::vector<const DisplayedTooltip*> Shown() const;
+    // The template with each "%Name%" replaced by that parameter's value; a placeholder no
+    // parameter fills is left out, and a "%" that opens no placeholder ("100%") stays as it is.
     static std::string Substitute(const std::string& templateText,
                                   const std::map<std::string, std::string>& parameters);
     // The centre of a tooltip of `size` beside `control` (both in world units).

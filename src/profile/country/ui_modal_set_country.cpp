@@ -5,7 +5,6 @@
 
 #include "alliance/ports/alliance_windows.hpp"
 #include "core/game/game_manager_events.hpp"
-#include "core/net/request_manager.hpp"
 #include "core/net/response.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/resources_helper.hpp"
@@ -17,6 +16,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "profile/record/profile_requests.hpp"
 #include "profile/window/profile_tweens.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -27,16 +27,11 @@
 namespace bluegray {
 namespace {
 
-constexpr const char* kPlayerRoute = "city.cityHandler.setCountryCode";
-constexpr const char* kAllianceRoute = "city.allianceHandler.setCountryCode";
 constexpr float kListHeight = 1200;
 
 Routine ISetCountryCode(std::string code, bool isAlliance) {
     Response response;
-    JsonObject body;
-    body["code"] = code;
-    const std::string route = isAlliance ? kAllianceRoute : kPlayerRoute;
-    co_await RequestManager::Instance().Send(route, std::move(body), response);
+    co_await profile::ProfileRequests::SetCountryCode(code, isAlliance, response);
     if (response.Code() != Response::OK) {
         log::Info("[profile] the country code {} was refused ({})", code, response.Code());
         co_return;

@@ -22,11 +22,9 @@ inline constexpr const char* RefreshCountersRoute = "onRefreshCounters";
 
 void OnRefreshCounters(const JsonNode& body);
 
-// The player data's keys, at their places in the loader's order.
+// The player data's keys (read at login_places::player::TroopsKilled and ::Counters).
 inline constexpr const char* TroopsKilledKey = "troopsKilled";
-inline constexpr int TroopsKilledPlace = 17;
 inline constexpr const char* CountersKey = "counters";
-inline constexpr int CountersPlace = 29;
 void ReadTroopsKilled(const LoginValue& value);
 void ReadCounters(const LoginValue& value);
 

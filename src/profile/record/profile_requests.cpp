@@ -45,4 +45,13 @@ Routine ProfileRequests::ChangeCommanderLineUp(JsonObject commanders, Response& 
                               response);
 }
 
+Routine ProfileRequests::SetCountryCode(std::string code, bool isAlliance, Response& response) {
+    return SendProfileRequest(isAlliance ? SetAllianceCountryRoute : SetPlayerCountryRoute, "code",
+                              JsonNode(std::move(code)), response);
+}
+
+Routine ProfileRequests::GetFrequentlyAskedQuestions(Response& response) {
+    return RequestManager::Instance().Send(GetFaqRoute, JsonObject(), response);
+}
+
 }  // namespace bluegray::profile

@@ -6,6 +6,9 @@
 //   "city.cityHandler.changeVanityFrame"         {"frameId"}
 //   "city.profileHandler.getFavoritesCommanders"    {"userId"}
 //   "city.profileHandler.changeFavoritesCommanders" {"commanders": {"<position>": id, ...}}
+//   "city.cityHandler.setCountryCode"            {"code"}   (the player's flag)
+//   "city.allianceHandler.setCountryCode"        {"code"}   (the alliance's, set by its leader)
+//   "city.cityHandler.getFaq"                    {}
 // The favourite pin and unpin are the achievements' own requests. Each is a frame-stepped routine
 // that fills the caller's Response (which must outlive it) and ends when the reply has come, or
 // with code 0 when there is no connection or it ended first. Main thread only.
@@ -29,6 +32,9 @@ class ProfileRequests {
     static constexpr const char* ChangePlayerFrameRoute = "city.cityHandler.changeVanityFrame";
     static constexpr const char* GetCommanderLineUpRoute = "city.profileHandler.getFavoritesCommanders";
     static constexpr const char* ChangeCommanderLineUpRoute = "city.profileHandler.changeFavoritesCommanders";
+    static constexpr const char* SetPlayerCountryRoute = "city.cityHandler.setCountryCode";
+    static constexpr const char* SetAllianceCountryRoute = "city.allianceHandler.setCountryCode";
+    static constexpr const char* GetFaqRoute = "city.cityHandler.getFaq";
 
     static Routine GetPublicProfile(std::uint64_t userId, Response& response);
     static Routine ChangePublicProfileDescription(std::string description, Response& response);
@@ -38,6 +44,9 @@ class ProfileRequests {
     static Routine GetCommanderLineUp(std::uint64_t userId, Response& response);
     // `commanders`: the body's "commanders" object.
     static Routine ChangeCommanderLineUp(JsonObject commanders, Response& response);
+    // The player's country, or with `isAlliance` the alliance's.
+    static Routine SetCountryCode(std::string code, bool isAlliance, Response& response);
+    static Routine GetFrequentlyAskedQuestions(Response& response);
 };
 
 }  // namespace bluegray::profile

@@ -32,9 +32,8 @@ inline constexpr std::int32_t kBadgeCastleLevel = 5;
 using Links = std::vector<std::shared_ptr<SocialLink>>;
 
 // The player data's "socialLinks" (an object whose keys are the networks already claimed): marks
-// every configured link whose key is there; read at its place in the login data.
+// every configured link whose key is there; read at login_places::player::SocialLinks.
 inline constexpr const char* kCollectedKey = "socialLinks";
-inline constexpr int kCollectedPlace = 60;
 void MarkCollected(const JsonObject& collected, Links& links);
 void ReadCollected(const LoginValue& value);
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/game/game_manager_events.hpp"
-#include "core/net/request_manager.hpp"
 #include "core/net/response.hpp"
 #include "core/ports/services_port.hpp"
 #include "foundation/engine/ports.hpp"
@@ -21,6 +20,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "profile/record/profile_requests.hpp"
 #include "profile/window/profile_tweens.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/widgets/localized_text.hpp"
@@ -44,7 +44,7 @@ void PlaceFaqRow(SceneObject& object, float y) {
 
 Routine IGetFrequentlyAskedQuestions() {
     Response response;
-    co_await RequestManager::Instance().Send(kFaqRoute, JsonObject(), response);
+    co_await profile::ProfileRequests::GetFrequentlyAskedQuestions(response);
     const JsonArray* questions = AnnouncedQuestions(response.Code(), response.Message());
     if (questions == nullptr) {
         log::Info("[support] no questions to show (reply {})", response.Code());

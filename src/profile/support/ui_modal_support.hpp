@@ -24,6 +24,7 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "platform/widgets/geometry.hpp"
+#include "profile/record/profile_requests.hpp"
 
 namespace bluegray {
 
@@ -36,7 +37,7 @@ class Text;
 
 namespace support {
 
-inline constexpr const char* kFaqRoute = "city.cityHandler.getFaq";
+inline constexpr const char* kFaqRoute = profile::ProfileRequests::GetFaqRoute;
 
 // GameManager::GetFrequentlyAskedQuestions: asks, then announces on a 200 with a "faq" array.
 void GetFrequentlyAskedQuestions();

@@ -4,6 +4,7 @@
 #include "model/ports/play_games_port.hpp"
 #include "model/state/achievement_records.hpp"
 #include "model/state/game.hpp"
+#include "model/state/login_data_places.hpp"
 #include "quests/achievements/achievement_operations.hpp"
 #include "quests/achievements/achievement_pushes.hpp"
 #include "quests/achievements/achievement_texts.hpp"
@@ -16,7 +17,7 @@ void InstallAchievements(DomainContext& context) {
     context.HandlePushes(AchievementPushes::Routes());
     // A login with the platform's game account checks its platform achievements, once the player
     // data's account id is stored.
-    context.ReadLoginData({{"gpUserId", 44, [](const JsonNode&) {
+    context.ReadLoginData({{"gpUserId", login_places::player::GpUserId, [](const JsonNode&) {
                                 if (Ports::Get<PlayGamesPort>().LoggedInWithGooglePlay())
                                     AchievementOperations::CheckCompletedAchievments();
                             }}});

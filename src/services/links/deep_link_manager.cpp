@@ -4,12 +4,15 @@
 #include <array>
 #include <utility>
 
+#include "events/ports/events_windows.hpp"
+#include "mail/ports/mail_windows.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/standins/device_info.hpp"
 #include "platform/store/settings.hpp"
 #include "services/trail_campaign.hpp"
+#include "ui/ports/store_windows.hpp"
 
 namespace bluegray::services {
 
@@ -65,7 +68,8 @@ AppLink AppLink::Split(std::string_view url) {
 }
 
 const std::vector<std::string>& DeepLinkManager::LinkScreens() {
-    static const std::vector<std::string> screens{"Window - Events", "Window - Store", "Window - Mail"};
+    static const std::vector<std::string> screens{events_screens::Events, store_screens::Store,
+                                                  mail_screens::Mail};
     return screens;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/tooltip.hpp"
+#include "ui/widgets/localized_text.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::tavern {
@@ -72,6 +73,19 @@ Button* PictureButton(const std::string& name, SceneObject* parent, Vector2 size
     auto* button = object->AddComponent<Button>();
     button->targetGraphic = Weak<Graphic>(image);
     return button;
+}
+
+KeysRow BuildTitleAndKeys(SceneObject& root) {
+    Text* title = views::Label("Title", &root, {900, 70}, {}, 40);
+    views::Localize(title, "TavernBuildingName");
+    views::AnchorToTop(title->Object(), -70);
+    SceneObject* keys = views::MakeRect("Keys", &root, {1000, 120}, {0, 700});
+    KeysRow row;
+    row.silver = PictureButton("Silver Key", keys, {100, 100}, {-330, 0}, "key-silver");
+    row.silverCount = views::Label("Silver Keys", keys, {160, 50}, {-200, 0}, 34);
+    row.gold = PictureButton("Gold Key", keys, {100, 100}, {200, 0}, "key-gold");
+    row.goldCount = views::Label("Gold Keys", keys, {160, 50}, {330, 0}, 34);
+    return row;
 }
 
 TooltipTrigger& SetTooltip(Button& picture, const std::string& title, const std::string& description) {

@@ -16,6 +16,7 @@ namespace bluegray {
 class Button;
 class Item;
 class SceneObject;
+class Text;
 class TooltipTrigger;
 }  // namespace bluegray
 
@@ -43,6 +44,15 @@ const TavernChestState* ChestOf(TavernState::ChestKind kind);
 // A button that is a picture (a key, a chest): no caption.
 Button* PictureButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at,
                       const std::string& sprite);
+// The top of both tavern windows: the title "TavernBuildingName", and under it the row "Keys" with
+// each key's picture and the count beside it.
+struct KeysRow {
+    Button* silver = nullptr;
+    Text* silverCount = nullptr;
+    Button* gold = nullptr;
+    Text* goldCount = nullptr;
+};
+KeysRow BuildTitleAndKeys(SceneObject& root);
 
 // A key's or a chest's tooltip on its picture: the trigger (added on first use, with a tap on the
 // picture opening it) with the style "CleanSimpleTitle", "TitleText" and "BodyText", at the

@@ -96,4 +96,10 @@ std::string KeySprite(TavernState::ChestKind kind, bool several) {
            (several ? "x2" : "");
 }
 
+ChestOpening ChestOpeningOf(bool availableFree, std::int32_t keys, bool isMultiple) {
+    if (isMultiple && keys >= 2) return ChestOpening::PickKeyCount;
+    if (availableFree) return ChestOpening::Free;
+    return keys == 0 ? ChestOpening::BuyKey : ChestOpening::UseKey;
+}
+
 }  // namespace bluegray::tavern

@@ -1,6 +1,6 @@
 // The tavern's rules that need no scene: the loot lines a reply's "loot" gives, the height of the
-// reveal's reward container, the state line under a chest, and the names of the chest clips and
-// key sprites. Any thread.
+// reveal's reward container, the state line under a chest, the names of the chest clips and key
+// sprites, and what an open button's tap does. Any thread.
 #pragma once
 
 #include <cstddef>
@@ -62,5 +62,11 @@ inline constexpr float kChestExitSeconds = 0.4f;
 inline constexpr float kChestOpenSeconds = 1.0f;
 // "key-silver" / "key-gold", with "x2" for the open-several icon.
 std::string KeySprite(TavernState::ChestKind kind, bool several);
+
+// What a tap on a chest's open button does, in both tavern windows: the open-several button with two
+// keys or more asks how many to use; otherwise a chest available free opens free, a player without a
+// key is offered one to buy, and one owned key is used.
+enum class ChestOpening { PickKeyCount, Free, BuyKey, UseKey };
+ChestOpening ChestOpeningOf(bool availableFree, std::int32_t keys, bool isMultiple);
 
 }  // namespace bluegray::tavern

@@ -165,18 +165,19 @@ void UIWindowTavern::OnOpenChestClick(TavernKind kind, bool isMultiple) {
     if (chest == nullptr || _waitOpenAnimation) return;
     const std::int32_t keys = kind == TavernKind::Mystery ? _goldKeys : _silverKeys;
     const std::shared_ptr<Item> keyItem = kind == TavernKind::Mystery ? _goldKeyItem : _silverKeyItem;
-    if (isMultiple && keys > 1) {
+    const tavern::ChestOpening opening = tavern::ChestOpeningOf(chest->IsAvailableFree(), keys, isMultiple);
+    if (opening == tavern::ChestOpening::PickKeyCount) {
         if (Component* menu = _bottomMenu.Get())
             Ports::Get<InventoryGridPort>().SetupTavernKeyBottomMenu(*menu, keyItem);
         return;
     }
     LogCollectChestMetric(*chest);
-    if (chest->IsAvailableFree()) {
+    if (opening == tavern::ChestOpening::Free) {
         StartOpenChest(kind);
         tavern::CollectTavernChest(kind, isMultiple);
         return;
     }
-    if (keys == 0) {
+    if (opening == tavern::ChestOpening::BuyKey) {
         std::shared_ptr<Item> key = tavern::StoreKey(kind);
         if (!key) return;
         const Weak<UIWindowTavern> self(this);
@@ -298,16 +299,11 @@ SceneObject* UIWindowTavern::Build(SceneObject& parent) {
     root->AddComponent<Image>()->color = Color{0.16f, 0.13f, 0.1f, 1};
     auto* window = root->AddComponent<UIWindowTavern>();
 
-    Text* title = Label("Title", root, {900, 70}, {}, 40);
-    Localize(title, "TavernBuildingName");
-    AnchorToTop(title->Object(), -70);
-    SceneObject* keys = MakeRect("Keys", root, {1000, 120}, {0, 700});
-    Button* silver = tavern::PictureButton("Silver Key", keys, {100, 100}, {-330, 0}, "key-silver");
-    window->_secretKeyButton = Weak<Button>(silver);
-    window->_secretKeysText = Weak<Text>(Label("Silver Keys", keys, {160, 50}, {-200, 0}, 34));
-    Button* gold = tavern::PictureButton("Gold Key", keys, {100, 100}, {200, 0}, "key-gold");
-    window->_misteryKeyButton = Weak<Button>(gold);
-    window->_misteryKeysText = Weak<Text>(Label("Gold Keys", keys, {160, 50}, {330, 0}, 34));
+    const tavern::KeysRow keys = tavern::BuildTitleAndKeys(*root);
+    window->_secretKeyButton = Weak<Button>(keys.silver);
+    window->_secretKeysText = Weak<Text>(keys.silverCount);
+    window->_misteryKeyButton = Weak<Button>(keys.gold);
+    window->_misteryKeysText = Weak<Text>(keys.goldCount);
 
     window->_secret =
         BuildOlderChestPanel(root, "Secret Chest", 390, "TavernSecretChestTitle", "silver_crate_icon");

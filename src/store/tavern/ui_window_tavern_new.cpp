@@ -205,7 +205,8 @@ void UIWindowTavernNew::OnOpenChestClick(TavernKind kind, bool isMultiple) {
     const TavernChestState* chest = tavern::ChestOf(kind);
     if (chest == nullptr || opening_) return;
     const std::int32_t keys = Keys(kind);
-    if (keys >= 2 && isMultiple) {
+    const tavern::ChestOpening opening = tavern::ChestOpeningOf(chest->IsAvailableFree(), keys, isMultiple);
+    if (opening == tavern::ChestOpening::PickKeyCount) {
         if (UIModalChestSlider* slider = _chestSliderModal.Get()) {
             const bool mystery = kind == TavernKind::Mystery;
             slider->Set(texts::Term(mystery ? "TavernMysteryChestTitle" : "TavernSecretChestTitle"),
@@ -213,13 +214,13 @@ void UIWindowTavernNew::OnOpenChestClick(TavernKind kind, bool isMultiple) {
         }
         return;
     }
-    if (chest->IsAvailableFree()) {
+    if (opening == tavern::ChestOpening::Free) {
         // The wait for the loot starts first, so that a request that cannot go out ends it.
         StartOpenChest(kind, false);
         tavern::CollectTavernChest(kind, isMultiple);
         return;
     }
-    if (keys == 0) {
+    if (opening == tavern::ChestOpening::BuyKey) {
         std::shared_ptr<Item> key = tavern::StoreKey(kind);
         if (!key) return;
         keyButtonsLocked_ = true;
@@ -367,17 +368,11 @@ SceneObject* UIWindowTavernNew::Build(SceneObject& parent) {
     animation->AddState(tavern::kSwitchScreenState, tavern::kSwitchScreenSeconds);
     window->_animation = Weak<Animator>(animation);
 
-    Text* title = Label("Title", root, {900, 70}, {}, 40);
-    Localize(title, "TavernBuildingName");
-    AnchorToTop(title->Object(), -70);
-
-    SceneObject* keys = MakeRect("Keys", root, {1000, 120}, {0, 700});
-    Button* silver = tavern::PictureButton("Silver Key", keys, {100, 100}, {-330, 0}, "key-silver");
-    window->_secretKeyButton = Weak<Button>(silver);
-    window->_secretKeysText = Weak<Text>(Label("Silver Keys", keys, {160, 50}, {-200, 0}, 34));
-    Button* gold = tavern::PictureButton("Gold Key", keys, {100, 100}, {200, 0}, "key-gold");
-    window->_misteryKeyButton = Weak<Button>(gold);
-    window->_misteryKeysText = Weak<Text>(Label("Gold Keys", keys, {160, 50}, {330, 0}, 34));
+    const tavern::KeysRow keys = tavern::BuildTitleAndKeys(*root);
+    window->_secretKeyButton = Weak<Button>(keys.silver);
+    window->_secretKeysText = Weak<Text>(keys.silverCount);
+    window->_misteryKeyButton = Weak<Button>(keys.gold);
+    window->_misteryKeysText = Weak<Text>(keys.goldCount);
 
     window->_secret =
         BuildNewChestPanel(root, "Secret Chest", 320, "TavernSecretChestTitle", "silver_chest_closed");

@@ -1123,41 +1123,47 @@ SceneObject* FindByName(std::string_view name, bool fuzzy, bool includeInactive)
     });
 }
 
+namespace {
+
+template <typename A>
+std::unique_ptr<fsm::Action> MakeGuideAction() {
+    return std::make_unique<A>();
+}
+
+// Every guide action by the type name the graphs' files give it.
+struct GuideActionType {
+    const char* name;
+    std::unique_ptr<fsm::Action> (*make)();
+};
+constexpr GuideActionType kGuideActionTypes[] = {
+    {"PointArrow", &MakeGuideAction<PointArrowAction>},
+    {"WidgetPressButton", &MakeGuideAction<WidgetPressButtonAction>},
+    {"WidgetPressDynamicButton", &MakeGuideAction<WidgetPressDynamicButtonAction>},
+    {"GetTroopButton", &MakeGuideAction<GetTroopButtonAction>},
+    {"WidgetPressSpecificButton", &MakeGuideAction<WidgetPressSpecificButtonAction>},
+    {"WidgetUIButtonOnClickEvent", &MakeGuideAction<WidgetUIButtonOnClickEventAction>},
+    {"WidgetButtonCollectQuest", &MakeGuideAction<WidgetButtonCollectQuestAction>},
+    {"WidgetPressButtonShowClean", &MakeGuideAction<WidgetPressButtonShowCleanAction>},
+    {"WaitForSceneObject", &MakeGuideAction<WaitForSceneObjectAction>},
+    {"WaitForSceneObjectTroop", &MakeGuideAction<WaitForSceneObjectTroopAction>},
+    {"WaitForBuildMenuItem", &MakeGuideAction<WaitForBuildMenuItemAction>},
+    {"WaitForUpgradeSceneObject", &MakeGuideAction<WaitForUpgradeSceneObjectAction>},
+    {"WaitForGameSpecificObject", &MakeGuideAction<WaitForGameSpecificObjectAction>},
+    {"UIToggleGroupOnValueChangedEvent", &MakeGuideAction<UIToggleGroupOnValueChangedEventAction>},
+    {"LocateTroop", &MakeGuideAction<LocateTroopAction>},
+    {"WidgetPressMonster", &MakeGuideAction<WidgetPressMonsterAction>},
+    {"SetObjectLayer", &MakeGuideAction<SetObjectLayerAction>},
+    {"SetObjectActive", &MakeGuideAction<SetObjectActiveAction>},
+    {"GoToView", &MakeGuideAction<GoToViewGraphAction>},
+    {"WaitForResearchItems", &MakeGuideAction<WaitForResearchItemsAction>},
+    {"WaitForScreenShown", &MakeGuideAction<WaitForScreenShownAction>},
+    {"OnboardingWaitForMarch", &MakeGuideAction<OnboardingWaitForMarchAction>},
+};
+
+}  // namespace
+
 void RegisterGuideActions(fsm::Graph& graph) {
-    graph.RegisterAction("PointArrow", [] { return std::make_unique<PointArrowAction>(); });
-    graph.RegisterAction("WidgetPressButton", [] { return std::make_unique<WidgetPressButtonAction>(); });
-    graph.RegisterAction("WidgetPressDynamicButton",
-                         [] { return std::make_unique<WidgetPressDynamicButtonAction>(); });
-    graph.RegisterAction("GetTroopButton", [] { return std::make_unique<GetTroopButtonAction>(); });
-    graph.RegisterAction("WidgetPressSpecificButton",
-                         [] { return std::make_unique<WidgetPressSpecificButtonAction>(); });
-    graph.RegisterAction("WidgetUIButtonOnClickEvent",
-                         [] { return std::make_unique<WidgetUIButtonOnClickEventAction>(); });
-    graph.RegisterAction("WidgetButtonCollectQuest",
-                         [] { return std::make_unique<WidgetButtonCollectQuestAction>(); });
-    graph.RegisterAction("WidgetPressButtonShowClean",
-                         [] { return std::make_unique<WidgetPressButtonShowCleanAction>(); });
-    graph.RegisterAction("WaitForSceneObject", [] { return std::make_unique<WaitForSceneObjectAction>(); });
-    graph.RegisterAction("WaitForSceneObjectTroop",
-                         [] { return std::make_unique<WaitForSceneObjectTroopAction>(); });
-    graph.RegisterAction("WaitForBuildMenuItem",
-                         [] { return std::make_unique<WaitForBuildMenuItemAction>(); });
-    graph.RegisterAction("WaitForUpgradeSceneObject",
-                         [] { return std::make_unique<WaitForUpgradeSceneObjectAction>(); });
-    graph.RegisterAction("WaitForGameSpecificObject",
-                         [] { return std::make_unique<WaitForGameSpecificObjectAction>(); });
-    graph.RegisterAction("UIToggleGroupOnValueChangedEvent",
-                         [] { return std::make_unique<UIToggleGroupOnValueChangedEventAction>(); });
-    graph.RegisterAction("LocateTroop", [] { return std::make_unique<LocateTroopAction>(); });
-    graph.RegisterAction("WidgetPressMonster", [] { return std::make_unique<WidgetPressMonsterAction>(); });
-    graph.RegisterAction("SetObjectLayer", [] { return std::make_unique<SetObjectLayerAction>(); });
-    graph.RegisterAction("SetObjectActive", [] { return std::make_unique<SetObjectActiveAction>(); });
-    graph.RegisterAction("GoToView", [] { return std::make_unique<GoToViewGraphAction>(); });
-    graph.RegisterAction("WaitForResearchItems",
-                         [] { return std::make_unique<WaitForResearchItemsAction>(); });
-    graph.RegisterAction("WaitForScreenShown", [] { return std::make_unique<WaitForScreenShownAction>(); });
-    graph.RegisterAction("OnboardingWaitForMarch",
-                         [] { return std::make_unique<OnboardingWaitForMarchAction>(); });
+    for (const GuideActionType& type : kGuideActionTypes) graph.RegisterAction(type.name, type.make);
 }
 
 }  // namespace bluegray::tutorial

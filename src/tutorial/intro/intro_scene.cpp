@@ -4,8 +4,6 @@
 
 #include "core/game/controller_lifecycle.hpp"
 #include "model/state/user.hpp"
-#include "platform/loop/engine.hpp"
-#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -193,9 +191,7 @@ void BuildIntroScene(Scene&) {
 }
 
 void InstallIntro(DomainContext& context) {
-    // The engine keeps the scene's builder for its life; a later install registers it again.
-    if (Engine* engine = Engine::TryCurrent())
-        engine->Scenes().RegisterScene(kIntroSceneName, &BuildIntroScene);
+    context.RegisterScene(kIntroSceneName, &BuildIntroScene);
     // The login reply was taken before the intro's choice of a side: the player has that side.
     context.Keep(context.Lifecycle().LoginAccepted.Subscribe([](const JsonNode&, User* user) {
         const PlayerSide side = UIModalChoosePlayerSideFullscreenIntro::IntroPlayerSide;

@@ -1,18 +1,22 @@
-// The texts of the terms the interface itself shows (the general popup's captions, the quit
-// question, the connection popups, the loading screen, the native popups and the sign-in overlay
-// that come before the term table), in English, for a game whose term table has
-// not arrived (or lacks them): a popup is never blank. A downloaded table's texts win; these only
-// fill terms that have no text in the current language. Main thread only.
+// The built-in texts of every term the interface shows, in English: what the game shows when no term
+// table has come (no published table could be read and none is kept from an earlier start) and what
+// fills the terms a table lacks, so that no caption, title or button is ever blank. A table's texts
+// win; these only fill terms that have no text in the current language. The table is kept in step
+// with the local game server's published one (interface_terms_table.cpp). Main thread only.
 #pragma once
 
-#include <string>
-#include <utility>
-#include <vector>
+#include <span>
+#include <string_view>
 
 namespace bluegray::InterfaceTerms {
 
-// The terms and their built-in texts.
-const std::vector<std::pair<std::string, std::string>>& BuiltIn();
+struct Term {
+    std::string_view key;
+    std::string_view text;
+};
+
+// The terms and their built-in texts, in the term table's order.
+std::span<const Term> BuiltIn();
 
 // Gives every built-in term that has no text in the current language its built-in text.
 void AddMissing();

@@ -8,9 +8,15 @@
 #include "platform/localization/localization.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
+#include "platform/widgetkit/widget_camera_input.hpp"
+#include "platform/widgetkit/widget_panel.hpp"
+#include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/event_system.hpp"
+#include "platform/widgets/screen.hpp"
 #include "platform/widgets/tween.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -21,6 +27,8 @@ namespace {
 std::string Term(const std::string& key) {
     return Localization::Instance().Get(key);
 }
+
+constexpr const char* kWidgetBlockerName = "Widget Blocker";
 
 // Runs the store opening to its end without anyone waiting for it.
 Routine RunDetached(Task<> task) {
@@ -135,6 +143,26 @@ void UIWindowGeneralPopup::CustomizeForAskToBuyGold() {
 
 void UIWindowGeneralPopup::CloseModal() {
     if (ScreenManager* manager = ScreenManager::Instance()) manager->Hide();
+}
+
+void UIWindowGeneralPopup::LiftAboveEveryLayer() {
+    SceneObject& self = Object();
+    Canvas* canvas = self.GetComponent<Canvas>();
+    if (canvas == nullptr) canvas = self.AddComponent<Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = kAboveEverySorting;
+    // Its own hit tests, in its sorting order: its dim takes every touch of the canvases beneath.
+    if (self.GetComponent<GraphicRaycaster>() == nullptr) self.AddComponent<GraphicRaycaster>();
+    if (self.Find(kWidgetBlockerName) != nullptr) return;
+    // An invisible collider over every widget window (theirs lie at depth 1000 and below), centred
+    // on the popup and larger than the screen wherever the popup's tween places it.
+    const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    SceneObject* blocker = SceneObject::Create(kWidgetBlockerName, &self);
+    auto* panel = blocker->AddComponent<WidgetPanel>();
+    panel->depth = 99999;
+    panel->alpha = 0;
+    WidgetTransform::Of(*blocker);
+    blocker->AddComponent<WidgetCollider>()->size = {screen.x * 4, screen.y * 4, 1};
 }
 
 void UIWindowGeneralPopup::RetargetCopiedReferences(const SceneObject& originalRoot,

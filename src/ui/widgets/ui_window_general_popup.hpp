@@ -10,6 +10,9 @@
 //   button stays and does nothing; the cancel button shows only with a cancel action.
 // - An empty caption is the localised default ("Ok", "Cancel"); any other caption is used as given.
 // - Opening a popup without a screen manager or template logs an error and gives none.
+// - A popup lifted above every layer (the device's own popups: a lost connection, no internet) lies
+//   on a canvas of its own over every holder, panel, guide and overlay of the game, tutorials
+//   included, and stops the widget layer's touches beneath it; only the native popups lie higher.
 #pragma once
 
 #include <functional>
@@ -41,6 +44,10 @@ class UIWindowGeneralPopup : public SimpleTweenScreen {
     Weak<Text> header;
     Weak<Text> content;
 
+    // The lifted popup's canvas: over the start scene's canvas and every canvas of the main scene,
+    // under the native popups' modal.
+    static constexpr int kAboveEverySorting = 1999;
+
     static UIWindowGeneralPopup* ShowPopup();
     // `showFromSelf` has no effect.
     static UIWindowGeneralPopup* ShowGeneral(PopupAction okAction, PopupAction cancelAction,
@@ -62,6 +69,8 @@ class UIWindowGeneralPopup : public SimpleTweenScreen {
                                     const std::string& okButtonText, const std::string& cancelButtonText);
     void CustomizeForAskToBuyGold();
     void CloseModal();
+    // Lifts this popup above every layer of the game (see above); once is enough.
+    void LiftAboveEveryLayer();
 
     void RetargetCopiedReferences(const SceneObject& originalRoot, const SceneObject& copyRoot) override;
 

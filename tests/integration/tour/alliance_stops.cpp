@@ -179,4 +179,6 @@ std::vector<ScreenStops> AllianceStops() {
     };
 }
 
+const StopsRegistration kAllianceStopsJoin("alliance", &AllianceStops);
+
 }  // namespace bluegray::integration::tour

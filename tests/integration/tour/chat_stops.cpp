@@ -38,4 +38,6 @@ std::vector<ScreenStops> ChatStops() {
     };
 }
 
+const StopsRegistration kChatStopsJoin("chat", &ChatStops);
+
 }  // namespace bluegray::integration::tour

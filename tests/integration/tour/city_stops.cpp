@@ -1,6 +1,6 @@
 // The city's tour stops: the content views of the building details window, each on the first
 // building of its kind, and the requirements window on the castle's next level, as the castle's
-// upgrade button opens it. Also what every domain's stops share, and All().
+// upgrade button opens it. Also what every domain's stops share.
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -10,7 +10,6 @@
 #include "city/ui/ui_window_building_details.hpp"
 #include "city/ui/ui_window_upgrade_requirements.hpp"
 #include "core/game/game_manager.hpp"
-#include "foundation/engine/ownership_clash.hpp"
 #include "integration/tour/tour_stops.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -74,29 +73,6 @@ std::vector<ScreenStops> CityStops() {
     };
 }
 
-const std::map<std::string, ScreenStops, std::less<>>& All() {
-    static const std::map<std::string, ScreenStops, std::less<>> all = [] {
-        std::map<std::string, ScreenStops, std::less<>> stops;
-        const std::pair<const char*, std::vector<ScreenStops> (*)()> domains[] = {
-            {"city", &CityStops},         {"military", &MilitaryStops},     {"items", &ItemsStops},
-            {"map", &MapStops},           {"commanders", &CommandersStops}, {"marches", &MarchesStops},
-            {"alliance", &AllianceStops}, {"events", &EventsStops},         {"quests", &QuestsStops},
-            {"mail", &MailStops},         {"store", &StoreStops},           {"profile", &ProfileStops},
-            {"chat", &ChatStops},         {"trail", &TrailStops},           {"vip", &VipStops},
-        };
-        std::map<std::string, std::string, std::less<>> owners;
-        for (const auto& [domain, list] : domains) {
-            for (ScreenStops& stop : list()) {
-                if (const auto it = owners.find(stop.screen); it != owners.end())
-                    throw OwnershipClash("tour stop", stop.screen, it->second, domain);
-                owners.emplace(stop.screen, domain);
-                std::string screen = stop.screen;
-                stops.emplace(std::move(screen), std::move(stop));
-            }
-        }
-        return stops;
-    }();
-    return all;
-}
+const StopsRegistration kCityStopsJoin("city", &CityStops);
 
 }  // namespace bluegray::integration::tour

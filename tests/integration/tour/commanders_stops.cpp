@@ -273,4 +273,6 @@ std::vector<ScreenStops> CommandersStops() {
     };
 }
 
+const StopsRegistration kCommandersStopsJoin("commanders", &CommandersStops);
+
 }  // namespace bluegray::integration::tour

@@ -49,4 +49,6 @@ std::vector<ScreenStops> EventsStops() {
     };
 }
 
+const StopsRegistration kEventsStopsJoin("events", &EventsStops);
+
 }  // namespace bluegray::integration::tour

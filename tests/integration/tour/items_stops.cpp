@@ -71,4 +71,6 @@ std::vector<ScreenStops> ItemsStops() {
     };
 }
 
+const StopsRegistration kItemsStopsJoin("items", &ItemsStops);
+
 }  // namespace bluegray::integration::tour

@@ -212,4 +212,6 @@ std::vector<ScreenStops> MailStops() {
     };
 }
 
+const StopsRegistration kMailStopsJoin("mail", &MailStops);
+
 }  // namespace bluegray::integration::tour

@@ -292,4 +292,6 @@ std::vector<ScreenStops> MapStops() {
     };
 }
 
+const StopsRegistration kMapStopsJoin("map", &MapStops);
+
 }  // namespace bluegray::integration::tour

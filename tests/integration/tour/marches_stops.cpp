@@ -58,4 +58,6 @@ std::vector<ScreenStops> MarchesStops() {
     };
 }
 
+const StopsRegistration kMarchesStopsJoin("marches", &MarchesStops);
+
 }  // namespace bluegray::integration::tour

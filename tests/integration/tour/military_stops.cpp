@@ -16,4 +16,6 @@ std::vector<ScreenStops> MilitaryStops() {
     };
 }
 
+const StopsRegistration kMilitaryStopsJoin("military", &MilitaryStops);
+
 }  // namespace bluegray::integration::tour

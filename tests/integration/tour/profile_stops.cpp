@@ -305,4 +305,6 @@ std::vector<ScreenStops> ProfileStops() {
     };
 }
 
+const StopsRegistration kProfileStopsJoin("profile", &ProfileStops);
+
 }  // namespace bluegray::integration::tour

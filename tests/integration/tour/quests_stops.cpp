@@ -114,4 +114,6 @@ std::vector<ScreenStops> QuestsStops() {
     };
 }
 
+const StopsRegistration kQuestsStopsJoin("quests", &QuestsStops);
+
 }  // namespace bluegray::integration::tour

@@ -191,4 +191,6 @@ std::vector<ScreenStops> StoreStops() {
             {UIStorePackListingsScreen::kScreenName, {}, {PackListingsFilled()}}};
 }
 
+const StopsRegistration kStoreStopsJoin("store", &StoreStops);
+
 }  // namespace bluegray::integration::tour

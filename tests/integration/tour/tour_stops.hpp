@@ -5,7 +5,8 @@
 // pages), which the tour checks as well. A screen without a stop opens by its name. The program
 // keeps none of this: it is what a tour needs, not what a player does.
 //
-// Each domain's stops are in a file of its own here (`<domain>_stops.cpp`); All() gathers them.
+// Each domain's stops are in a file of its own here (`<domain>_stops.cpp`), which registers them;
+// All() gathers them.
 // Main thread only.
 //
 // Points of attention:
@@ -60,22 +61,16 @@ const std::map<std::string, ScreenStops, std::less<>>& All();
 // The states of the main scene itself (the HUD's), entered from it as the tour first checks it.
 std::vector<SubState> MainSceneStates();
 
-// The stops of each domain (one file each).
-std::vector<ScreenStops> CityStops();
-std::vector<ScreenStops> MilitaryStops();
-std::vector<ScreenStops> ItemsStops();
-std::vector<ScreenStops> MapStops();
-std::vector<ScreenStops> CommandersStops();
-std::vector<ScreenStops> MarchesStops();
-std::vector<ScreenStops> AllianceStops();
-std::vector<ScreenStops> EventsStops();
-std::vector<ScreenStops> StoreStops();
-std::vector<ScreenStops> QuestsStops();
-std::vector<ScreenStops> MailStops();
-std::vector<ScreenStops> ProfileStops();
-std::vector<ScreenStops> ChatStops();
-std::vector<ScreenStops> TrailStops();
-std::vector<ScreenStops> VipStops();
+// A domain's stops join the tour from their own file, by one registration there:
+//
+//     const StopsRegistration kCityStopsJoin("city", &CityStops);
+//
+// All() reads every registered list when it is first read (after the program's start).
+class StopsRegistration {
+  public:
+    StopsRegistration(const char* domain, std::vector<ScreenStops> (*stops)());
+};
+
 // The main scene's states of the tutorial (its quest guides over the city).
 std::vector<SubState> TutorialSceneStates();
 

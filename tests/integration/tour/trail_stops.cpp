@@ -268,4 +268,6 @@ std::vector<ScreenStops> TrailStops() {
     };
 }
 
+const StopsRegistration kTrailStopsJoin("trail", &TrailStops);
+
 }  // namespace bluegray::integration::tour

@@ -144,4 +144,6 @@ std::vector<ScreenStops> VipStops() {
              {slider, reveal}}};
 }
 
+const StopsRegistration kVipStopsJoin("vip", &VipStops);
+
 }  // namespace bluegray::integration::tour

@@ -4,8 +4,8 @@
 #include <exception>
 #include <utility>
 
+#include "chat/manager/chat_requests.hpp"
 #include "core/game/game_manager_events.hpp"
-#include "core/net/request_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -52,18 +52,15 @@ std::int32_t ChatBubbleItemId(const ItemChatBubble& bubble) {
 }
 
 void UseVanityChatBubble(std::int32_t itemId) {
-    JsonObject body;
-    body["itemId"] = itemId;
     try {
-        RequestManager::Instance().Request(kUseVanityChatBubbleRoute, body,
-                                           [itemId](const Response& response) {
-                                               if (response.Code() != Response::OK) {
-                                                   ShowError(response);
-                                                   return;
-                                               }
-                                               Game::Instance().ActiveChatBubbleId = itemId;
-                                               GameManagerEvents::OnRefreshChatPersonalize.Invoke();
-                                           });
+        ChatRequests::UseVanityChatBubble(itemId, [itemId](const Response& response) {
+            if (response.Code() != Response::OK) {
+                ShowError(response);
+                return;
+            }
+            Game::Instance().ActiveChatBubbleId = itemId;
+            GameManagerEvents::OnRefreshChatPersonalize.Invoke();
+        });
     } catch (const std::exception& e) {
         log::Warn("[chat] the bubble choice was not sent: {}", e.what());
     }

@@ -15,12 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "chat/manager/chat_requests.hpp"
 #include "model/items/vanity_item_kinds.hpp"
 #include "model/ports/item_catalogue_port.hpp"
 
 namespace bluegray::chat {
 
-inline constexpr const char* kUseVanityChatBubbleRoute = "city.cityHandler.useVanityChatBubble";
+inline constexpr const char* kUseVanityChatBubbleRoute = ChatRequests::UseVanityChatBubbleRoute;
 
 struct ChatBubbleRow {
     std::shared_ptr<ItemChatBubble> bubble;

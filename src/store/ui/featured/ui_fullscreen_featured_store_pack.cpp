@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/game/game_manager.hpp"
-#include "core/net/request_manager.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -17,6 +16,7 @@
 #include "platform/widgets/widget_tweens.hpp"
 #include "store/manager/iap_store_manager.hpp"
 #include "store/model/offered_pack.hpp"
+#include "store/store_requests.hpp"
 #include "store/ui/cards/ui_component_store_pack.hpp"
 #include "store/ui/cards/ui_store_pack_kinds.hpp"
 #include "ui/core/main_interface.hpp"
@@ -156,10 +156,8 @@ void UIFullscreenFeaturedStorePack::NotifyUser() {
 }
 
 Routine UIFullscreenFeaturedStorePack::IMarkPromoPackAsSeen(std::int64_t packId) {
-    JsonObject body;
-    body["packId"] = packId;
     Response response;
-    co_await RequestManager::Instance().Send(kSeenRoute, body, response);
+    co_await store::StoreRequests::MarkAsSeen(packId, response);
     if (response.Code() != Response::OK) {
         log::Warn("[store] pack {} not marked as seen (code {})", packId, response.Code());
         co_return;

@@ -21,6 +21,7 @@
 #include "platform/loop/routine.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "store/store_requests.hpp"
 
 namespace bluegray {
 
@@ -31,7 +32,7 @@ class UIComponentStorePack;
 
 class UIFullscreenFeaturedStorePack final : public Component {
   public:
-    static constexpr const char* kSeenRoute = "city.storeHandler.markAsSeen";
+    static constexpr const char* kSeenRoute = store::StoreRequests::MarkAsSeenRoute;
 
     Weak<CanvasGroup> _canvas;
     Weak<UIComponentStorePack> _storePack, _newPlayerPack;

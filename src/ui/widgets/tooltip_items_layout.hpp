@@ -10,11 +10,12 @@ namespace bluegray {
 class TooltipItemsLayout final : public Component {
   public:
     static constexpr int kColumns = 3;
-    static constexpr float kWidth = 320;
-    static constexpr float kCell = 100;
+    static constexpr float kWidth = 520;
+    static constexpr float kCell = 166;
     static constexpr float kMargin = 20;
-    // The item cells are built at 200 and pop their own scale when shown, so the list scales them.
-    static constexpr float kCellScale = 0.45f;
+    // The item cells are built at 200 and pop their own scale when shown, so the list scales them;
+    // at three quarters their smallest letters (22) still read at 16 px.
+    static constexpr float kCellScale = 0.75f;
     static constexpr float kPitch = kCell / kCellScale;
 
     float header = 60;  // the bands above the cells (the title's, a description's)

@@ -113,7 +113,7 @@ TEST_F(BarracksWindowTest, ATappedTroopOpensThePanelWithItsAmountCostsAndButtons
     EXPECT_EQ(panel->_instantTrainCost->text, "120");
     EXPECT_TRUE(Interactable(panel->_trainButton));
     EXPECT_TRUE(Interactable(panel->_instantTrainButton));
-    EXPECT_EQ(panel->_weakAgainst->text, "TroopsWeakPoints: <color=#FF0000>RangedTroops</color>");
+    EXPECT_EQ(panel->_weakAgainst->text, "TroopsWeakPoints: <color=#FF9A9A>RangedTroops</color>");
     EXPECT_EQ(panel->_upkeep->text, "-4");
 
     // One more troop than the wood allows: training is off, and so is instant training.

@@ -46,7 +46,8 @@ using namespace views;
 constexpr Color kOkColor{0, 1, 0, 1};
 constexpr const char* kTroopTypeColor = "FFEB04";
 constexpr const char* kStrongColor = "00FF00";
-constexpr const char* kWeakColor = "FF0000";
+// A light red, which stands out from the panel's grey as the green of the strong points does.
+constexpr const char* kWeakColor = "FF9A9A";
 
 // The short number format, held within its signed range (a product of two 32-bit numbers may pass it).
 std::string Kilo(std::uint64_t value) {

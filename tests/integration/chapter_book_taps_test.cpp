@@ -137,8 +137,7 @@ TEST_F(ChapterBookTapsTest, ATaskIsClaimedFromTheWidgetsModalAndARefusedOneStays
 
     // A reward cell's tap tells what it gives: the training task's item, then its wood.
     ASSERT_TRUE(Pump([] { return TapReward(1, 2, 0); }));
-    ASSERT_TRUE(Pump([] { return TooltipTexts() == "10,000 Food|Gives 10,000 Food"; }))
-        << TooltipTexts();
+    ASSERT_TRUE(Pump([] { return TooltipTexts() == "10,000 Food|Gives 10,000 Food"; })) << TooltipTexts();
     ASSERT_TRUE(Pump([] { return TapReward(1, 2, 1); }));
     ASSERT_TRUE(Pump([] { return TooltipTexts() == "Wood|Packs receive gold 1,000 Wood"; }))
         << TooltipTexts();

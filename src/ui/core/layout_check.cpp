@@ -828,7 +828,9 @@ class Checker {
             if (overflow) {
                 Report(object, Rule::Overflow, measure);
             } else {
-                CheckInsideItsFrame(object, ink, pixels);
+                // Both cut by their scrolls alike: a row half scrolled away keeps its frame's
+                // shown part and its letters' shown part, which are what a player sees.
+                CheckInsideItsFrame(object, Intersect(ink, CommandClip(command)), pixels);
             }
             if (pixels > 0 && pixels + 0.5f < LayoutCheck::kMinTextPixels) {
                 Report(object, Rule::Overflow,

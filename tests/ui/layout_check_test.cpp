@@ -89,7 +89,8 @@ TEST_F(LayoutCheckTest, EachBrokenRuleIsFoundOnItsWidget) {
          [](SceneObject& w) {
              MakeButton("Train", &w, {300, 100}, {0, -1000});
          },
-         {"Train off-screen"}},
+         // Its label lies wholly below the edge, while the top of the button still shows.
+         {"Train off-screen", "Text off-screen"}},
         {"a button half outside the mask around it",
          [](SceneObject& w) {
              SceneObject* frame = MakeRect("Frame", &w, {400, 400});
@@ -148,6 +149,69 @@ TEST_F(LayoutCheckTest, EachBrokenRuleIsFoundOnItsWidget) {
              Caption(&w, {600, 60}, {}, "DemolishDisabledToolTip")->Object().SetName("Tooltip");
          },
          {"Tooltip placeholder"}},
+        {"a small marker of the same window over the first letters of a text",
+         [](SceneObject& w) {
+             Caption(&w, {400, 60}, {}, "Daily missions")->Object().SetName("Missions");
+             MakeRect("New", &w, {60, 60}, {-180, 0})->AddComponent<Image>()->color =
+                 Color{0.2f, 0.6f, 0.2f, 1};
+         },
+         {"Missions covered"}},
+        {"a badge on a tab's corner, over the line's box above its letters, is not over them",
+         [](SceneObject& w) {
+             Caption(&w, {120, 40}, {}, "Reports")->Object().SetName("Tab");
+             MakeRect("Dot", &w, {30, 30}, {50, 25})->AddComponent<Image>()->color =
+                 Color{0.9f, 0.1f, 0.1f, 1};
+         },
+         {}},
+        {"a text on its own background and on its parent's picture is not covered",
+         [](SceneObject& w) {
+             SceneObject* card = MakeRect("Card", &w, {600, 200});
+             card->AddComponent<Image>()->color = Color{0.2f, 0.2f, 0.3f, 1};
+             Caption(card, {500, 60}, {}, "March slots")->Object().SetName("Slots");
+         },
+         {}},
+        {"a title pushed above the top of its shown window",
+         [](SceneObject& w) {
+             SceneObject* card = MakeRect("Card", &w, {800, 800});
+             card->AddComponent<Image>()->color = Color{0.2f, 0.2f, 0.3f, 1};
+             Caption(card, {500, 60}, {0, 1100}, "Alliance")->Object().SetName("Title");
+         },
+         {"Title off-screen"}},
+        {"a panel slid wholly off the screen with its texts is not shown",
+         [](SceneObject& w) {
+             SceneObject* drawer = MakeRect("Drawer", &w, {400, 800}, {-900, 0});
+             drawer->AddComponent<Image>()->color = Color{0.2f, 0.2f, 0.3f, 1};
+             Caption(drawer, {300, 60}, {}, "Settings")->Object().SetName("Title");
+         },
+         {}},
+        {"a text wider than the button it lies on",
+         [](SceneObject& w) {
+             SceneObject* button = MakeRect("Tag", &w, {160, 60});
+             button->AddComponent<Image>()->color = Color{0.2f, 0.2f, 0.3f, 1};
+             Caption(button, {500, 60}, {}, "Recommended for you")->Object().SetName("Label");
+         },
+         {"Label overflow"}},
+        {"a best-fit text shrunk below the smallest size",
+         [](SceneObject& w) {
+             Text* text = Caption(&w, {120, 40}, {}, "Commanders and their equipment");
+             text->enableAutoSizing = true;
+             text->fontSizeMin = 6;
+             text->Object().SetName("Tab");
+         },
+         {"Tab overflow"}},
+        {"a caption whose value is empty, beside one whose value shows",
+         [](SceneObject& w) {
+             Caption(&w, {400, 60}, {-200, 100}, "Troops type:")->Object().SetName("Type");
+             Caption(&w, {300, 60}, {200, 100}, "")->Object().SetName("Type Value");
+             Caption(&w, {400, 60}, {-200, -100}, "Upkeep:")->Object().SetName("Upkeep");
+             Caption(&w, {300, 60}, {200, -100}, "-120")->Object().SetName("Upkeep Value");
+         },
+         {"Type placeholder"}},
+        {"a value whose caption is empty",
+         [](SceneObject& w) {
+             Caption(&w, {400, 60}, {}, ": 08:00")->Object().SetName("Time");
+         },
+         {"Time placeholder"}},
         {"a button whose label is empty",
          [](SceneObject& w) {
              MakeButton("Ok", &w, {300, 100}, {0, 0}, "");
@@ -271,6 +335,33 @@ TEST_F(LayoutCheckTest, TheDumpMarksTheFailingWidgets) {
             marked = line.find("!! layout: off-screen") != std::string::npos;
     }
     EXPECT_TRUE(marked);
+}
+
+TEST_F(LayoutCheckTest, ATermsTextThatIsItsOwnKeyMadeReadableIsTold) {
+    Localization& terms = Localization::Instance();
+    const std::string language = terms.CurrentLanguage();
+    terms.SetTerm("WatchAdButton", language, "Watch ad button");
+    terms.SetTerm("GameTokenTitle", language, "Game token title {AMOUNT}");
+    terms.SetTerm("NotEnoughGoldErrorTExt", language, "Not enough gold error t ext");
+    terms.SetTerm("TryAgain", language, "Try again");
+    terms.SetTerm("ItemTitle", language, "Bookmark slots");
+    terms.SetTerm("EmailAddress", language, "E-mail address");
+    struct Case {
+        const char* shown;
+        bool told;
+    };
+    for (const Case& c : {Case{"Watch ad button", true}, Case{"Game token title 1.00$", true},
+                          Case{"Not enough gold error t ext", true}, Case{"Try again", false},
+                          Case{"Bookmark slots", false}, Case{"Watch an ad", false},
+                          Case{"E-mail address", false}}) {
+        SCOPED_TRACE(c.shown);
+        SceneObject* window = Window();
+        Caption(window, {800, 60}, {}, c.shown)->Object().SetName("Label");
+        EXPECT_EQ(Broken(),
+                  c.told ? std::vector<std::string>{"Label placeholder"} : std::vector<std::string>{});
+        DestroyImmediate(window);
+    }
+    terms.Clear();
 }
 
 TEST(LayoutCheckTermKeys, KeysShownInPlaceOfTheirTextsAreTold) {

@@ -88,8 +88,10 @@ TEST_F(MainInterfaceTest, ATooltipWithoutAStyleShowsTheDefaultOneAboveItsControl
     ASSERT_NE(shown, nullptr);
     std::vector<std::string> texts;
     for (const auto& field : shown->textFields) texts.push_back(field.label->text);
-    // The third field has no value: it shows empty, never its placeholder.
+    // The placeholder the trigger gives no value shows empty, never as its name, and is hidden.
     EXPECT_EQ(texts, (std::vector<std::string>{"Stamina", "Full in 01:00:00", ""}));
+    ASSERT_EQ(shown->textFields.size(), 3u);
+    EXPECT_FALSE(shown->textFields[2].label->Object().ActiveSelf());
     // Kept on the screen: every corner inside it.
     for (const Vector3& corner : shown->root->GetComponent<RectTransform>()->GetWorldCorners()) {
         EXPECT_GE(corner.x, 0);

@@ -243,7 +243,11 @@ void UICommanderItemAvatar::CountdownStep() {
     if (!_commanderSupplyItem) return;
     const std::int64_t left = supply_state::RemainingTime(_commanderSupplyItem->FinishAt);
     if (left > 0 && _commanderSupplyItem->FinishAt > 0) {
-        views::SetText(_timerLabel, Utils::FormatTime(static_cast<double>(left)));
+        // A supply that runs for days shows its days and hours, which fit the badge at a size
+        // that reads; the clock's minutes and seconds come with its last day.
+        constexpr std::int64_t kDay = 86400;
+        views::SetText(_timerLabel, left >= kDay ? fmt::format("{}d {}h", left / kDay, left % kDay / 3600)
+                                                 : Utils::FormatTime(static_cast<double>(left)));
     } else {
         StopCountdown();
     }
@@ -402,10 +406,10 @@ UICommanderItemAvatar* UICommanderItemAvatar::Build(SceneObject& parent, float s
     Picture("Badge", timer, {size, badge}, {}, "commander_item_badge")->color = Color{0, 0, 0, 0.8f};
     Text* timerText = Label("Text", timer, {size, badge}, {}, badge * 0.6f);
     timerText->alignment = Text::Alignment::Center;
-    // A supply that runs for days shows them on the one line, at a smaller size.
+    // A supply that runs for days shows them on the one line, at a smaller size that still reads.
     timerText->enableWordWrapping = false;
     timerText->enableAutoSizing = true;
-    timerText->fontSizeMin = 10;
+    timerText->fontSizeMin = std::min(16.0f, timerText->fontSize);
     timerText->fontSizeMax = timerText->fontSize;
     tile->_timerLabel = Weak<Text>(timerText);
     timer->SetActive(false);

@@ -137,10 +137,11 @@ UIResourceItemListing* UIResourceItemListing::Build(SceneObject& parent) {
     auto* row = object->AddComponent<UIResourceItemListing>();
     ItemDisplay* cell = item_cells::BuildItemDisplay(*object, "Item");
     cell->HasAnimation = false;
-    // The cell is drawn at the row's height; the row's own label names the item.
+    // The cell is drawn at the row's height (150 of its 200), where its smallest letters still read;
+    // the row's own label names the item.
     if (auto* rect = cell->Object().GetComponent<RectTransform>()) {
         rect->anchoredPosition = {-420, 0};
-        rect->localScale = Vector3::One() * 0.7f;
+        rect->localScale = Vector3::One() * 0.75f;
     }
     if (Text* caption = cell->_itemName.Get()) caption->Object().SetActive(false);
     row->_item = Weak<ItemDisplay>(cell);

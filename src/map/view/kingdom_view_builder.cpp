@@ -77,9 +77,10 @@ SceneObject* MakeFigureTemplate(SceneObject* parent) {
     MapImage("Name Bg", figure, {240, 34}, {0, 30}, true)->color = kLabelGround;
     ::bluegray::Text* name = MapLabel("Name", figure, {236, 30}, {0, 30}, 22);
     name->Object().SetActive(true);
-    ::bluegray::Text* level = MapLabel("Level", figure, {60, 30}, {0, -8}, 22);
+    // Sized, as the tile's labels, for the map's smallest zoom.
+    ::bluegray::Text* level = MapLabel("Level", figure, {64, 40}, {0, -8}, 30);
     // The level's own ground, so that it reads over whatever passes under it.
-    Image* levelGround = MapImage("Level Bg", level->Object().Parent(), {64, 32}, {0, -8}, true);
+    Image* levelGround = MapImage("Level Bg", level->Object().Parent(), {68, 42}, {0, -8}, true);
     levelGround->color = kLabelGround;
     levelGround->Object().SetSiblingIndex(level->Object().SiblingIndex());
     level->Object().SetActive(true);
@@ -166,14 +167,15 @@ SceneObject* MakeTile(SceneObject* parent, SceneObject* labelLayer) {
     }
     // The figures' names and levels are labels too.
     tile->monsterHolder = MapChild("Monster Holder", labels);
-    Image* labelGround = MapImage("Label Bg", labels, {300, 32}, {0, 22}, false);
+    // Sized for the map's smallest zoom, where the map draws them at about half their size.
+    Image* labelGround = MapImage("Label Bg", labels, {300, 44}, {0, 22}, false);
     labelGround->color = kLabelGround;
     tile->descriptiveBackground = labelGround;
-    tile->descriptiveLabel = MapLabel("Label", labels, {296, 28}, {0, 22}, 22);
-    Image* levelGround = MapImage("Level Bg", labels, {44, 28}, {-150, -24}, false);
+    tile->descriptiveLabel = MapLabel("Label", labels, {296, 42}, {0, 22}, 32);
+    Image* levelGround = MapImage("Level Bg", labels, {60, 40}, {-150, -24}, false);
     levelGround->color = kLabelGround;
     tile->levelBackground = levelGround;
-    tile->levelLabel = MapLabel("Level", labels, {40, 26}, {-150, -24}, 20);
+    tile->levelLabel = MapLabel("Level", labels, {56, 38}, {-150, -24}, 30);
     return object;
 }
 

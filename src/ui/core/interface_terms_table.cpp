@@ -1300,7 +1300,7 @@ std::span<const Term> BuiltIn() {
         {"Bookmark", "Bookmark"},
         {"Message", "Message"},
         {"Invite", "Invite"},
-        {"AssignTitle", "Assign title"},
+        {"AssignTitle", "Grant a Title"},
         {"Kills", "Kills"},
         {"NoAlliance", "No alliance"},
         {"LandmarkBonus", "Landmark bonus"},

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -54,6 +55,18 @@ constexpr float kLargeShare = 0.25f;
 // A later fill at least this opaque hides the text beneath it.
 constexpr float kHidingAlpha = 0.5f;
 constexpr float kOpaque = 0.999f;
+// How far a line's box may stand out of the picture it lies on, in its letters' sizes.
+constexpr float kLineMargin = 0.3f;
+// How far beneath a caption its value may begin, in the caption's heights.
+constexpr float kValueLines = 2.5f;
+
+// The words a term key names a text's place with: a text made of its key's words that holds one
+// of them is the key shown in place of its text ("Watch ad button", "Item title"), where a key
+// that says what the text says ("TryAgain", "Try again") is not.
+constexpr std::array<std::string_view, 24> kRoleWords{
+    "title", "subtitle", "description", "desc",   "text",         "button", "btn",    "label",
+    "tip",   "tooltip",  "message",     "msg",    "notification", "info",   "state",  "error",
+    "popup", "pop",      "bar",         "window", "dialog",       "tab",    "header", "placeholder"};
 
 bool IsEmpty(const Rect& r) {
     return r.width <= 0 || r.height <= 0;
@@ -115,11 +128,101 @@ std::string Hex(Color c) {
     return fmt::format("#{:02x}{:02x}{:02x}", b(c.r), b(c.g), b(c.b));
 }
 
+// A text's letters and digits, lower case: what a key and its words made readable share.
+std::string Squeezed(std::string_view text) {
+    std::string squeezed;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u)) squeezed += static_cast<char>(std::tolower(u));
+    }
+    return squeezed;
+}
+
 std::string Trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return {};
     const auto last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
+}
+
+// The literal parts of a term's text around its {PLACEHOLDERS}: "Speed up {PERCENT}" gives
+// "Speed up " and "".
+std::vector<std::string> LiteralParts(std::string_view text) {
+    std::vector<std::string> parts{std::string()};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '{') {
+            const std::size_t close = text.find('}', i);
+            if (close != std::string_view::npos) {
+                parts.emplace_back();
+                i = close;
+                continue;
+            }
+        }
+        parts.back() += text[i];
+    }
+    return parts;
+}
+
+// Whether the words of a key made readable name the place of a text rather than say something:
+// a word of kRoleWords, or a lone letter the splitting of a key's capitals leaves ("error t ext").
+bool NamesAPlace(std::string_view words) {
+    std::size_t wordCount = 0;
+    bool place = false;
+    std::string word;
+    auto end = [&] {
+        if (word.empty()) return;
+        ++wordCount;
+        const bool lone = word.size() == 1 && word != "a" && word != "i";
+        place = place || lone || std::find(kRoleWords.begin(), kRoleWords.end(), word) != kRoleWords.end();
+        word.clear();
+    };
+    for (const char c : words) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalpha(u)) {
+            word += static_cast<char>(std::tolower(u));
+        } else if (c != '-' || word.empty()) {
+            // A hyphen inside a word joins it ("E-mail" is one word, not a lone letter and "mail").
+            end();
+        }
+    }
+    end();
+    return wordCount >= 2 && place;
+}
+
+// Whether `shown` is `parts` with something in place of each placeholder between them.
+bool FillsParts(std::string_view shown, const std::vector<std::string>& parts) {
+    if (parts.size() == 1) return shown == parts.front();
+    if (!shown.starts_with(parts.front()) || !shown.ends_with(parts.back())) return false;
+    std::size_t at = parts.front().size();
+    for (std::size_t k = 1; k + 1 < parts.size(); ++k) {
+        if (parts[k].empty()) continue;
+        const std::size_t found = shown.find(parts[k], at);
+        if (found == std::string_view::npos) return false;
+        at = found + parts[k].size();
+    }
+    return at + parts.back().size() <= shown.size();
+}
+
+// A term whose text is its own key made readable and names a place ("vipTimeDialogTitle": "Vip
+// time dialog title"): what the table holds until the term has its text.
+struct ReadableKey {
+    std::string key;
+    std::vector<std::string> parts;  // of its text, trimmed
+};
+
+std::vector<ReadableKey> ReadableKeys() {
+    std::vector<ReadableKey> keys;
+    Localization::Instance().ForEachTerm([&](std::string_view key, std::string_view text) {
+        if (text.empty()) return;
+        std::vector<std::string> parts = LiteralParts(text);
+        std::string literal;
+        for (const std::string& part : parts) literal += part;
+        if (Squeezed(literal) != Squeezed(key) || !NamesAPlace(literal)) return;
+        parts.front().erase(0, parts.front().find_first_not_of(" \t\r\n"));
+        parts.back().erase(parts.back().find_last_not_of(" \t\r\n") + 1);
+        keys.push_back({std::string(key), std::move(parts)});
+    });
+    return keys;
 }
 
 bool IsSelfOrBelow(const SceneObject* candidate, const SceneObject& root) {
@@ -167,12 +270,14 @@ class Checker {
             const DrawCommand& command = list_.commands[i];
             boxes_.push_back(Bounds(command.corners));
             if (command.source == nullptr) continue;
+            if (command.kind == DrawCommand::Kind::Fill) ownFill_.emplace(&command.source->Object(), i);
             for (const SceneObject* at = &command.source->Object(); at != nullptr; at = at->Parent()) {
                 drawnBelow_.insert(at);
                 lastDrawn_[at] = i;
             }
         }
         scenes_ = &scenes;
+        readableKeys_ = ReadableKeys();
     }
 
     std::vector<LayoutProblem> Run() {
@@ -616,6 +721,7 @@ class Checker {
         std::size_t index;
         const SceneObject* object;
         Rect ink;
+        std::string plain;
     };
 
     static display::Painter& Painter() {
@@ -651,10 +757,15 @@ class Checker {
     }
 
     // The ink of a text command on the screen: the painter's layout, or its box without a font.
-    Rect InkOf(const DrawCommand& command, const Rect& box, bool& overflow, std::string& measure) {
+    // `pixels` is the size its smallest letters are drawn at on the screen (0: not known).
+    Rect InkOf(const DrawCommand& command, const Rect& box, bool& overflow, std::string& measure,
+               float& pixels) {
         const display::TextPlacement placement = Painter().Place(command);
         overflow = false;
+        pixels = 0;
         if (!placement.measured || IsEmpty(placement.ink)) return box;
+        const float boxScale = placement.boxHeight > 0 ? box.height / placement.boxHeight : 1;
+        pixels = placement.smallestPixels * boxScale;
         const Rect& ink = placement.ink;
         // A line's height holds the font's leading and descent: a frame a little lower than it
         // still shows the letters.
@@ -702,21 +813,38 @@ class Checker {
             if (Trimmed(plain).empty() || inks.empty()) continue;
             bool overflow = false;
             std::string measure;
-            const Rect ink = InkOf(command, boxes_[i], overflow, measure);
+            float pixels = 0;
+            const Rect ink = InkOf(command, boxes_[i], overflow, measure, pixels);
             const std::vector<Clip> clips = Clips(object);
             const Rect visible = ThroughScrolls(ink, clips);
             if (IsEmpty(visible)) continue;  // scrolled away
-            // Wholly off the screen or clipped away it is not shown (a panel slid out of view); in
-            // part it is cut, which CheckPlacement reports.
+            // Wholly off the screen or clipped away it is not shown (a panel slid out of view) unless
+            // the frame it lies on is shown; in part it is cut, which CheckPlacement reports.
             const Rect seen = Intersect(Intersect(visible, screen_), CommandClip(command));
-            if (IsEmpty(seen)) continue;
+            if (IsEmpty(seen)) {
+                if (IsEmpty(Intersect(visible, screen_))) CheckLeftItsFrame(object, ink);
+                continue;
+            }
             if (HiddenBeneath(i, object, seen)) continue;
-            if (overflow) Report(object, Rule::Overflow, measure);
+            if (overflow) {
+                Report(object, Rule::Overflow, measure);
+            } else {
+                // Both cut by their scrolls alike: a row half scrolled away keeps its frame's
+                // shown part and its letters' shown part, which are what a player sees.
+                CheckInsideItsFrame(object, Intersect(ink, CommandClip(command)), pixels);
+            }
+            if (pixels > 0 && pixels + 0.5f < LayoutCheck::kMinTextPixels) {
+                Report(object, Rule::Overflow,
+                       fmt::format("its letters are drawn {} pixels high, smaller than the smallest size, {}",
+                                   std::lround(pixels), std::lround(LayoutCheck::kMinTextPixels)));
+            }
             CheckPlacement(object, ink, visible, clips, "its text");
             CheckContrast(i, object, seen, inks);
+            CheckPicturesOver(i, object, seen);
             if (dynamic_cast<const InputField*>(command.source) == nullptr) CheckPlaceholder(object, plain);
-            shown.push_back({i, &object, seen});
+            shown.push_back({i, &object, seen, Trimmed(plain)});
         }
+        CheckCaptions(shown);
         for (std::size_t b = 0; b < shown.size(); ++b) {
             for (std::size_t a = 0; a < b; ++a) {
                 if (shown[a].object == shown[b].object) continue;
@@ -788,8 +916,124 @@ class Checker {
         }
     }
 
+    // The picture a text lies on: the nearest picture drawn by an object above it.
+    std::optional<std::size_t> FrameOf(const SceneObject& object) const {
+        for (const SceneObject* at = object.Parent(); at != nullptr; at = at->Parent()) {
+            if (const auto found = ownFill_.find(at); found != ownFill_.end()) return found->second;
+        }
+        return std::nullopt;
+    }
+
+    // A text that lies on a picture (its middle inside it) does not reach past the picture's edges.
+    // A line's box holds the font's leading above the letters and its descent below them: it may
+    // stand out of the picture by a share of the letters' size (`pixels`) where the letters do not.
+    void CheckInsideItsFrame(const SceneObject& object, const Rect& ink, float pixels) {
+        const std::optional<std::size_t> frame = FrameOf(object);
+        if (!frame) return;
+        const Rect box = Intersect(boxes_[*frame], CommandClip(list_.commands[*frame]));
+        if (IsEmpty(box) || !box.Contains(ink.center())) return;
+        const float dy = std::max(kOverlapSlack, pixels * kLineMargin);
+        const Rect allowed{box.x - kOverlapSlack, box.y - dy, box.width + 2 * kOverlapSlack,
+                           box.height + 2 * dy};
+        if (Inside(ink, allowed)) return;
+        Report(object, Rule::Overflow,
+               fmt::format("its text {} runs out of its frame {} ({})", RectText(ink),
+                           list_.commands[*frame].source->Object().Path(), RectText(box)));
+    }
+
+    // A text wholly off the screen while the picture it belongs on is shown (a title pushed above
+    // the window's top edge), unless that picture lies beneath another screen.
+    void CheckLeftItsFrame(const SceneObject& object, const Rect& ink) {
+        const std::optional<std::size_t> frame = FrameOf(object);
+        if (!frame) return;
+        const Rect box = Intersect(Intersect(boxes_[*frame], CommandClip(list_.commands[*frame])), screen_);
+        if (IsEmpty(box)) return;
+        const SceneObject& owner = list_.commands[*frame].source->Object();
+        if (const Cover cover = DrawnOver(*frame, owner, box.center()); cover.object && !cover.ownScreen)
+            return;
+        Report(object, Rule::OffScreen,
+               fmt::format("its text {} lies outside the {}x{} screen while its frame {} is shown",
+                           RectText(ink), std::lround(screen_.width), std::lround(screen_.height),
+                           owner.Path()));
+    }
+
+    // A picture of the text's own screen drawn over a part of its letters; its own pictures and
+    // those it lies on (its background) are not over it, and a walking figure passes by.
+    void CheckPicturesOver(std::size_t index, const SceneObject& object, const Rect& seen) {
+        for (std::size_t j = index + 1; j < list_.commands.size(); ++j) {
+            const DrawCommand& command = list_.commands[j];
+            if (command.kind != DrawCommand::Kind::Fill || command.color.a < kHidingAlpha ||
+                command.source == nullptr)
+                continue;
+            // Over the letters: across the middle of the line, where a badge on a corner of a tab
+            // or a button, which meets the line's box above or below its letters, is not.
+            const Rect both = Intersect(Intersect(boxes_[j], CommandClip(command)), seen);
+            const float middle = seen.y + seen.height / 2;
+            if (both.width <= kOverlapSlack || both.y > middle || both.y + both.height < middle) continue;
+            const SceneObject& cover = command.source->Object();
+            if (IsSelfOrBelow(&cover, object) || IsSelfOrBelow(&object, cover) || IsPartOfWalker(cover) ||
+                Apart(cover, object))
+                continue;
+            Report(object, Rule::Covered,
+                   fmt::format("the picture {} ({}) lies over its text {}", cover.Path(), RectText(boxes_[j]),
+                               RectText(seen)));
+            return;
+        }
+    }
+
+    // A caption ("Troops type:") shows a value beside it on its row or beneath it, and a value
+    // (": 08:00") shows its caption.
+    void CheckCaptions(const std::vector<ShownText>& shown) {
+        std::vector<std::pair<const SceneObject*, Rect>> controls;
+        for (std::size_t i = 0; i < list_.commands.size(); ++i) {
+            const DrawCommand& command = list_.commands[i];
+            if (command.kind != DrawCommand::Kind::Fill || command.source == nullptr) continue;
+            const SceneObject* control = ControlOf(command.source->Object());
+            if (control != nullptr) controls.emplace_back(control, boxes_[i]);
+        }
+        for (const ShownText& caption : shown) {
+            const std::string& text = caption.plain;
+            if (text.size() > 1 && text.front() == ':' && text[1] == ' ') {
+                Report(*caption.object, Rule::Placeholder,
+                       fmt::format("it shows \"{}\", a value without its caption", text));
+                continue;
+            }
+            if (text.size() < 2 || text.back() != ':' || text[text.size() - 2] == ':') continue;
+            const Rect& c = caption.ink;
+            const float line = std::max(c.height, 1.0f);
+            const auto beside = [&](const Rect& v) {
+                const float middle = v.y + v.height / 2;
+                const bool row = middle >= c.y - kTolerance && middle <= c.y + c.height + kTolerance &&
+                                 v.x >= c.x + c.width - kOverlapSlack;
+                const bool beneath = v.y + v.height <= c.y + kOverlapSlack &&
+                                     v.y + v.height >= c.y - kValueLines * line && v.x < c.x + c.width &&
+                                     v.x + v.width > c.x;
+                return row || beneath;
+            };
+            // Its value is a text, or a control the player sets it with (a field, a slider, a box).
+            const bool valued =
+                std::any_of(shown.begin(), shown.end(),
+                            [&](const ShownText& value) {
+                                return value.object != caption.object && beside(value.ink);
+                            }) ||
+                std::any_of(controls.begin(), controls.end(), [&](const auto& control) {
+                    return !IsSelfOrBelow(caption.object, *control.first) && beside(control.second);
+                });
+            if (!valued)
+                Report(*caption.object, Rule::Placeholder,
+                       fmt::format("its caption \"{}\" has no value beside it", text));
+        }
+    }
+
     void CheckPlaceholder(const SceneObject& object, const std::string& plain) {
         const std::string text = Trimmed(plain);
+        for (const ReadableKey& key : readableKeys_) {
+            if (FillsParts(text, key.parts)) {
+                Report(object, Rule::Placeholder,
+                       fmt::format("it shows \"{}\", its term key \"{}\" made readable", text, key.key));
+                return;
+            }
+        }
         std::string lower = text;
         std::transform(lower.begin(), lower.end(), lower.begin(),
                        [](unsigned char c) { return std::tolower(c); });
@@ -807,6 +1051,9 @@ class Checker {
     std::unordered_set<const SceneObject*> drawnBelow_;
     // The last command drawn by each object or below it.
     std::unordered_map<const SceneObject*, std::size_t> lastDrawn_;
+    // The first picture each object draws itself.
+    std::unordered_map<const SceneObject*, std::size_t> ownFill_;
+    std::vector<ReadableKey> readableKeys_;
     std::unordered_map<const SceneObject*, const SceneObject*> units_;
     std::vector<LayoutProblem> problems_;
 };

@@ -8,10 +8,18 @@
 //   is a blocker (a full-screen touch catcher) or a screen shown over the control's own.
 // - a shown text (drawn, not scrolled away, not lying under a screen or blocker drawn over it; a
 //   walking figure passing over it does not count) must
-//   fit its frame as the painter lays it out, lie inside the screen and its clips, stand out at
-//   least 3:1 (contrast ratio of relative luminances) against what is drawn under it, not overlap
-//   another shown text and not be a placeholder: "not SET", a term key shown instead of its text,
-//   or a control whose label texts are all empty.
+//   fit its frame as the painter lays it out and stay inside the picture it lies on (the nearest
+//   picture above it, when the text's middle lies on it), be drawn no smaller than kMinTextPixels
+//   (a best-fit text shrunk past legibility), lie inside the screen and its clips (a text wholly
+//   off the screen counts while the picture it belongs on is shown), stand out at least 3:1
+//   (contrast ratio of relative luminances) against what is drawn under it, lie under no picture
+//   of its own screen other than its own and those it lies on (a marker over its first letters),
+//   not overlap another shown text and not be a placeholder: "not SET", a term key shown instead
+//   of its text, a term's text that is its own key made readable and names a place ("Watch ad
+//   button" for "WatchAdButton"; the check looks the shown text up in the term table, with
+//   anything in place of the term's {PLACEHOLDERS}), a caption ("Troops type:") with no value
+//   beside it or beneath it (a text or a control), a value (": 08:00") without its caption, or a
+//   control whose label texts are all empty.
 // - two shown siblings do not share a name: a path names one object, and a tap by path reaches the
 //   first of them only.
 // A control or text that a scroll view has scrolled out of its viewport is not checked. Texts lay
@@ -49,6 +57,8 @@ class LayoutCheck {
   public:
     // Contrast ratio a shown text needs against what is drawn under it.
     static constexpr float kMinContrast = 3.0f;
+    // The smallest size in screen pixels a text's letters are drawn at and stay legible.
+    static constexpr float kMinTextPixels = 16.0f;
     // The tag of a figure that walks about its scene (the city's passers-by): a text it passes over
     // is not covered by it (a moment later it has walked on).
     static constexpr const char* kWalkerTag = "Walker";

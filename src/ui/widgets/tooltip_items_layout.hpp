@@ -10,11 +10,12 @@ namespace bluegray {
 class TooltipItemsLayout final : public Component {
   public:
     static constexpr int kColumns = 3;
-    static constexpr float kWidth = 320;
-    static constexpr float kCell = 100;
+    static constexpr float kWidth = 620;
+    static constexpr float kCell = 200;
     static constexpr float kMargin = 20;
-    // The item cells are built at 200 and pop their own scale when shown, so the list scales them.
-    static constexpr float kCellScale = 0.45f;
+    // The item cells are built at 200 and pop their own scale when shown, so the list scales them;
+    // at nine tenths their smallest letters, a long name's shrunk to its frame, still read at 16 px.
+    static constexpr float kCellScale = 0.9f;
     static constexpr float kPitch = kCell / kCellScale;
 
     float header = 60;  // the bands above the cells (the title's, a description's)

@@ -284,9 +284,9 @@ SceneObject* BuildRewardsTooltipStyle(SceneObject& parent,
     SceneObject* style = views::MakeRect(
         "Rewards Tooltip", &parent, {kRewardsTooltipWidth, kRewardsTooltipTitle + kRewardsTooltipCell + 20});
     style->SetActive(false);
+    // The card takes the touches on it, so that a control it lies over is not pressed through it.
     auto* card = style->AddComponent<Image>();
     card->color = Color{0.1f, 0.1f, 0.13f, 0.95f};
-    card->raycastTarget = false;
     Text* title = views::Label("Title", style, {kRewardsTooltipWidth - 20, 44}, {}, 28, Color::White());
     views::AnchorToTop(title->Object(), -kRewardsTooltipTitle / 2);
     title->Object().AddComponent<TooltipTextField>()->templateText = "%Title%";

@@ -220,9 +220,10 @@ UIComponentTimerProgress* UIComponentTimerProgress::Build(const std::string& nam
     SceneObject* bar = views::MakeRect(name, parent, {960, 120}, at);
     bar->SetActive(false);
     auto* progress = bar->AddComponent<UIComponentTimerProgress>();
-    progress->_slider = Weak<Slider>(views::MakeSlider("Slider", bar, {600, 30}, {-100, -20}));
-    progress->_sliderDescription = Weak<Text>(views::Label("Description", bar, {600, 40}, {-100, 30}));
-    progress->_sliderTimer = Weak<Text>(views::Label("Timer", bar, {300, 40}, {-100, -20}));
+    // The slider and its texts begin right of the icon (which ends at -385), left of the button.
+    progress->_slider = Weak<Slider>(views::MakeSlider("Slider", bar, {600, 30}, {-80, -20}));
+    progress->_sliderDescription = Weak<Text>(views::Label("Description", bar, {600, 40}, {-80, 30}));
+    progress->_sliderTimer = Weak<Text>(views::Label("Timer", bar, {300, 40}, {-80, -20}));
     progress->_icon = Weak<Image>(views::Picture("Icon", bar, {90, 90}, {-430, 0}));
     Button* action = views::MakeButton("Action", bar, {220, 90}, {350, 0}, "");
     progress->_actionButton = Weak<Button>(action);

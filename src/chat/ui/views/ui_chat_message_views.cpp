@@ -366,7 +366,8 @@ UIBaseChatMessage* BuildTextRow(SceneObject& parent, UIBaseChatMessage::SenderTy
         Image* mark = Picture("Selected", row, {60, 60}, {textX + 360, 90}, "checkmark");
         mark->Object().SetActive(false);
         translatable->_checkmark = Weak<Image>(mark);
-        Button* use = MakeButton("Use", row, {200, 50}, {textX + 290, -94}, TermKey{"Use"}, 24);
+        // In the Translate button's place, which the bubble list hides, clear of the date.
+        Button* use = MakeButton("Use", row, {200, 50}, {textX - 290, -94}, TermKey{"Use"}, 24);
         use->Object().SetActive(false);
         translatable->_actionArea = Weak<Button>(use);
     }

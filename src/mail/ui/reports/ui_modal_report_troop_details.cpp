@@ -44,8 +44,9 @@ namespace {
 
 constexpr float kLineHeight = 80;
 constexpr float kHeadsHeight = 60;
-// The four count columns after the troop's picture, as fractions of the line's width.
-constexpr float kColumns[] = {-0.15f, 0.07f, 0.27f, 0.42f};
+// The four count columns after the troop's picture, as fractions of the line's width: a fifth of the
+// width apart and more, so that neither the counts nor the heads (a fifth wide) meet.
+constexpr float kColumns[] = {-0.24f, -0.03f, 0.18f, 0.39f};
 
 }  // namespace
 

@@ -70,7 +70,7 @@ UIComponentRoundBubble* UIComponentRoundBubble::Build(SceneObject& parent, Vecto
     bubble->_rectTransform = Weak<RectTransform>(image->Object().GetComponent<RectTransform>());
     bubble->_mainLabel = Weak<Text>(views::Label("Main", &image->Object(), {size.x, 50}, {0, 18}, 26));
     bubble->_secondaryLabel =
-        Weak<Text>(views::Label("Secondary", &image->Object(), {size.x, 36}, {0, -24}, 18));
+        Weak<Text>(views::Label("Secondary", &image->Object(), {size.x, 36}, {0, -24}, 22));
     bubble->Hide();
     return bubble;
 }

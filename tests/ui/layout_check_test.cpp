@@ -350,10 +350,10 @@ TEST_F(LayoutCheckTest, ATermsTextThatIsItsOwnKeyMadeReadableIsTold) {
         const char* shown;
         bool told;
     };
-    for (const Case& c : {Case{"Watch ad button", true}, Case{"Game token title 1.00$", true},
-                          Case{"Not enough gold error t ext", true}, Case{"Try again", false},
-                          Case{"Bookmark slots", false}, Case{"Watch an ad", false},
-                          Case{"E-mail address", false}}) {
+    for (const Case& c :
+         {Case{"Watch ad button", true}, Case{"Game token title 1.00$", true},
+          Case{"Not enough gold error t ext", true}, Case{"Try again", false}, Case{"Bookmark slots", false},
+          Case{"Watch an ad", false}, Case{"E-mail address", false}}) {
         SCOPED_TRACE(c.shown);
         SceneObject* window = Window();
         Caption(window, {800, 60}, {}, c.shown)->Object().SetName("Label");

@@ -11,6 +11,12 @@
 // answer the test does not check), and the message of its answer, which an assertion on it prints.
 // A wait that runs long says every minute what it still waits for, so that a test stopped by its
 // time limit in a wait shows which one.
+//
+// A wait asked inside another wait's condition (a helper that waits for a button to be on top, asked
+// while waiting for a row) does not step the engine itself: it answers its condition as it stands,
+// and the outer wait's own steps bring what it waits for. Stepping there would make each of the
+// outer wait's frames last the inner wait's whole limit whenever the inner condition is not yet
+// true, and the outer wait would then outlast any time limit.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -90,9 +96,25 @@ inline std::string WaitGaveUp(const std::source_location& where, int frames, dou
     return WaitReport(where, "gave up", frames, realSeconds, ": its condition never held");
 }
 
+// How many waits stand open on this thread, the current one among them.
+inline int& OpenWaits() {
+    thread_local int open = 0;
+    return open;
+}
+
 template <typename Condition>
 Waited PumpUntil(Engine& engine, Condition done, std::chrono::milliseconds timeout,
                  std::source_location where = std::source_location::current()) {
+    if (OpenWaits() > 0) {
+        if (done()) return {};
+        return Waited(WaitReport(where, "did not hold", 0, 0.0, " within another wait's condition"));
+    }
+    struct Open {
+        Open() { ++OpenWaits(); }
+        ~Open() { --OpenWaits(); }
+        Open(const Open&) = delete;
+        Open& operator=(const Open&) = delete;
+    } open;
     const auto start = std::chrono::steady_clock::now();
     const auto deadline = start + timeout;
     const double engineSeconds = std::chrono::duration<double>(timeout).count();

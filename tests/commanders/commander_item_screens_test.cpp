@@ -198,7 +198,13 @@ TEST_F(CommanderItemScreensTest, ASupplyRunningForDecadesCountsDownInDaysAndKeep
     clock.Advance(std::chrono::seconds(2));
     Steps(12);
     EXPECT_TRUE(supply->CountdownRunning());
-    EXPECT_EQ(supply->_timerLabel.Get()->text, "34722d 05:19:58");
+    // 34722 days, 5 hours and 19:58 are left: the badge shows the days and hours.
+    EXPECT_EQ(supply->_timerLabel.Get()->text, "34722d 5h");
+    // It keeps counting: twenty minutes on, its hour has run out.
+    clock.Advance(std::chrono::minutes(20));
+    Steps(12);
+    EXPECT_TRUE(supply->CountdownRunning());
+    EXPECT_EQ(supply->_timerLabel.Get()->text, "34722d 4h");
 }
 
 TEST_F(CommanderItemScreensTest, TheUpgradeModalStopsAtTheDefinitionsOwnTopLevel) {

@@ -199,13 +199,14 @@ SceneObject* UIModalRateApp::Build(SceneObject& parent) {
     SceneObject* gift = MakeRect("Gift", body, {840, 300}, {0, 40});
     gift->AddComponent<Image>()->spriteName = "rate_gift_background";
     modal->_giftArea = Weak<SceneObject>(gift);
-    Text* giftText = Label("Gift Description", gift, {800, 150}, {0, 60}, 30);
+    // The gift's caption stands right above its amount, which it introduces.
+    Text* giftText = Label("Gift Description", gift, {800, 110}, {0, 50}, 30);
     giftText->alignment = Text::Alignment::Center;
     giftText->enableAutoSizing = true;
     giftText->fontSizeMax = 30;
     giftText->fontSizeMin = 18;
     modal->_giftDescription = Weak<Text>(giftText);
-    Text* amount = Label("Gift Amount", gift, {600, 90}, {0, -80}, 40);
+    Text* amount = Label("Gift Amount", gift, {600, 90}, {0, -50}, 40);
     amount->alignment = Text::Alignment::Center;
     modal->_giftAmount = Weak<Text>(amount);
 

@@ -119,6 +119,21 @@ TEST_F(LayoutCheckTest, EachBrokenRuleIsFoundOnItsWidget) {
                  Color{0.5f, 0.2f, 0.2f, 1};
          },
          {}},
+        {"a walking figure's tap area over a button is no fault, another control there is",
+         [](SceneObject& w) {
+             MakeButton("Farm", &w, {300, 100}, {0, 300}, "Farm");
+             SceneObject* tap = MakeRect("Figure Tap", &w, {200, 200}, {0, 300});
+             tap->SetTag(LayoutCheck::kWalkerTag);
+             auto* area = tap->AddComponent<Image>();
+             area->color.a = 0;
+             tap->AddComponent<Button>()->targetGraphic = Weak<Graphic>(area);
+             MakeButton("Mill", &w, {300, 100}, {0, -300}, "Mill");
+             SceneObject* cover = MakeRect("Cover Tap", &w, {200, 200}, {0, -300});
+             auto* coverArea = cover->AddComponent<Image>();
+             coverArea->color.a = 0;
+             cover->AddComponent<Button>()->targetGraphic = Weak<Graphic>(coverArea);
+         },
+         {"Mill covered"}},
         {"white text on a white picture",
          [](SceneObject& w) {
              SceneObject* card = MakeRect("Card", &w, {600, 200});

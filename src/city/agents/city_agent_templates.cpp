@@ -82,6 +82,8 @@ PathfindingAgentCommander* MakeCommander(SceneObject* spawnPoint, Vector3 at, co
     SceneObject* tap = SceneObject::Create("Commander Tap", tapParent);
     // The tap areas of all the commanders share one layer: each its own name there too.
     views::NameUniquely(*tap, "Commander Tap");
+    // It walks with the figure over the tiles: the layout check does not count it as covering them.
+    tap->SetTag(LayoutCheck::kWalkerTag);
     tap->AddComponent<RectTransform>()->sizeDelta = TemplateLocalSize(tapParent, FigureSize);
     Image* area = tap->AddComponent<Image>();
     area->color.a = 0;  // an invisible tap area

@@ -632,7 +632,17 @@ class Checker {
         const EventSystem* system = EventSystem::current();
         const std::vector<RaycastResult> hits =
             system != nullptr ? system->RaycastAll(at) : std::vector<RaycastResult>{};
-        const SceneObject* top = hits.empty() ? nullptr : hits.front().object.Get();
+        // A walking figure's tap area over the control takes the touch for a moment only: the
+        // touch counts for what lies beneath the figure.
+        const auto passing = [&](const SceneObject* hit) {
+            return hit != nullptr && IsPartOfWalker(*hit) && !IsSelfOrBelow(hit, object);
+        };
+        const SceneObject* top = nullptr;
+        for (const RaycastResult& hit : hits) {
+            top = hit.object.Get();
+            if (!passing(top)) break;
+            top = nullptr;
+        }
         if (canvas) {
             if (top != nullptr && IsSelfOrBelow(top, object)) return Reach::Reached;
             if (top == nullptr) {
@@ -656,6 +666,9 @@ class Checker {
         }
         const SceneObject* widget = InterfaceInput::WidgetAt(at).object;
         if (widget != nullptr && IsSelfOrBelow(widget, object)) return Reach::Reached;
+        // The widget layer tells its top widget only: one of a figure walking by leaves the control
+        // where it is, reached once the figure has walked on.
+        if (passing(widget)) return Reach::Reached;
         if (widget == nullptr) {
             Report(object, Rule::Covered, fmt::format("a touch at its centre {} reaches nothing", where));
             return Reach::Missed;

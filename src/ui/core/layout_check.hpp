@@ -5,7 +5,8 @@
 //   its clipping ancestors (masks; a scroll view clips along the axes it cannot scroll, and along
 //   the others the control must lie inside the scrolled content), and a touch at its centre must
 //   reach it: another control on top, or a part of its own screen, covers it, unless what is on top
-//   is a blocker (a full-screen touch catcher) or a screen shown over the control's own.
+//   is a blocker (a full-screen touch catcher) or a screen shown over the control's own; the tap
+//   area of a walking figure passing over it does not count.
 // - a shown text (drawn, not scrolled away, not lying under a screen or blocker drawn over it; a
 //   walking figure passing over it does not count) must
 //   fit its frame as the painter lays it out and stay inside the picture it lies on (the nearest
@@ -59,8 +60,9 @@ class LayoutCheck {
     static constexpr float kMinContrast = 3.0f;
     // The smallest size in screen pixels a text's letters are drawn at and stay legible.
     static constexpr float kMinTextPixels = 16.0f;
-    // The tag of a figure that walks about its scene (the city's passers-by): a text it passes over
-    // is not covered by it (a moment later it has walked on).
+    // The tag of a figure that walks about its scene (the city's passers-by) and of the tap area
+    // that walks with it: a text or a control it passes over is not covered by it (a moment later
+    // it has walked on).
     static constexpr const char* kWalkerTag = "Walker";
 
     // Checks everything the current engine's loaded scenes show on the screen (Screen's size).

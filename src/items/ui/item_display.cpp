@@ -1,6 +1,8 @@
 #include "items/ui/item_display.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <exception>
 
 #include "core/game/game_manager.hpp"
@@ -25,6 +27,7 @@
 #include "platform/widgets/tooltip.hpp"
 #include "platform/widgets/tween.hpp"
 #include "platform/widgets/widget_tweens.hpp"
+#include "ui/core/layout_check.hpp"
 #include "ui/core/ui_manager.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -143,6 +146,72 @@ void ItemDisplay::OnEnable() {
     PunchScale(*rect, {0.1f, 0.1f, 0.1f}, 0.2f, 10, 1).get()->SetEase(Ease::OutCirc).OnComplete([weak] {
         if (RectTransform* r = weak.Get()) r->localScale = Vector3::One();
     });
+}
+
+void ItemDisplay::KeepTextsReadable() {
+    const auto* rect = Object().GetComponent<RectTransform>();
+    if (rect == nullptr || rect->sizeDelta.y <= 0) return;
+    const std::array<Vector3, 4> corners = rect->GetWorldCorners();
+    const float scale = std::abs(corners[1].y - corners[0].y) / rect->sizeDelta.y;
+    if (scale <= 0 || std::abs(scale - sizedFor_) < 0.005f) return;
+    sizedFor_ = scale;
+    const auto read = [](const Text* text) {
+        BuiltText b;
+        if (text == nullptr) return b;
+        b.size = text->fontSize;
+        b.smallest = text->enableAutoSizing ? text->fontSizeMin : text->fontSize;
+        b.largest = text->fontSizeMax;
+        if (const auto* r = text->Object().GetComponent<RectTransform>()) {
+            b.frame = r->sizeDelta;
+            b.at = r->anchoredPosition;
+        }
+        return b;
+    };
+    if (!built_) {
+        BuiltTexts texts{read(_details.Get()), {}, read(_amount.Get()), read(_itemName.Get())};
+        if (const SceneObject* holder = _detailsHolder.Get()) {
+            if (const auto* r = holder->GetComponent<RectTransform>())
+                texts.holder = {0, 0, 0, r->sizeDelta, {}};
+        }
+        built_ = texts;
+    }
+    // The size in the cell's units whose letters are drawn at the smallest size that reads, and the
+    // line height that holds them.
+    // While a screen pops in from a small scale the texts grow no more than a list needs.
+    const float least = LayoutCheck::kMinTextPixels / std::max(scale, 0.3f);
+    constexpr float kLine = 1.25f;
+    const auto frameOf = [](Text* text) { return text->Object().GetComponent<RectTransform>(); };
+    if (Text* details = _details.Get(); details != nullptr && built_->details.size > 0) {
+        details->fontSize = std::max(built_->details.size, least);
+        const float height = std::max(built_->details.frame.y, details->fontSize * kLine);
+        if (RectTransform* r = frameOf(details)) r->sizeDelta = {built_->details.frame.x, height};
+        if (SceneObject* holder = _detailsHolder.Get()) {
+            if (auto* r = holder->GetComponent<RectTransform>())
+                r->sizeDelta = {built_->holder.frame.x, std::max(built_->holder.frame.y, height)};
+        }
+    }
+    if (Text* amount = _amount.Get(); amount != nullptr && built_->amount.size > 0) {
+        // It grows upwards from the cell's bottom edge, where it is aligned.
+        amount->fontSize = std::max(built_->amount.size, least);
+        const BuiltText& b = built_->amount;
+        const float height = std::max(b.frame.y, amount->fontSize * kLine);
+        if (RectTransform* r = frameOf(amount)) {
+            r->sizeDelta = {b.frame.x, height};
+            r->anchoredPosition = {b.at.x, b.at.y - b.frame.y / 2 + height / 2};
+        }
+    }
+    if (Text* name = _itemName.Get(); name != nullptr && built_->name.size > 0) {
+        // Drawn so small that its name would shrink past the smallest size that reads (a strip of
+        // rewards), the cell shows its icon, details and amount without the name under it.
+        const bool readable = least <= built_->name.smallest + 0.01f;
+        if (!readable && name->Object().ActiveSelf()) {
+            name->Object().SetActive(false);
+            nameHidden_ = true;
+        } else if (readable && nameHidden_) {
+            name->Object().SetActive(true);
+            nameHidden_ = false;
+        }
+    }
 }
 
 void ItemDisplay::SetData(const std::string& details, std::int32_t amount, const std::string& icon,

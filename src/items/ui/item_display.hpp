@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "model/items/item_types.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
+#include "platform/widgets/geometry.hpp"
 #include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/recycling_list.hpp"
 
@@ -118,6 +120,7 @@ class ItemDisplay : public RecyclingCellView, public IItemCell {
     void Awake() override { OnCreate(); }
     // The activation hook: the pop.
     void OnEnable() override;
+    void LateUpdate() override { KeepTextsReadable(); }
     void OnDestroy() override { medalLoad_.Dispose(); }
     // The icon by name: the legacy atlas, else the interface atlas.
     void DrawIconByName(const std::string& name);
@@ -125,6 +128,29 @@ class ItemDisplay : public RecyclingCellView, public IItemCell {
     std::shared_ptr<Item> _item;
 
   private:
+    // A list that draws the cell small (a strip of rewards) leaves its texts at the smallest size
+    // that reads on the screen, each frame grown to hold them: the details band and the amount
+    // stay within the cell; a name that would shrink past that size is hidden.
+    void KeepTextsReadable();
+
+    // A text as the cell was built: its sizes and its frame.
+    struct BuiltText {
+        float size = 0;
+        float smallest = 0;
+        float largest = 0;
+        Vector2 frame;
+        Vector2 at;
+    };
+    struct BuiltTexts {
+        BuiltText details;
+        BuiltText holder;  // the details band (its frame only)
+        BuiltText amount;
+        BuiltText name;
+    };
+    std::optional<BuiltTexts> built_;
+    float sizedFor_ = 0;       // the scale on the screen the texts were last sized for
+    bool nameHidden_ = false;  // the name hidden for a scale too small for it
+
     Subscription medalLoad_;
     Weak<SceneObject> spinner_;
 };

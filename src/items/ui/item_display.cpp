@@ -175,9 +175,9 @@ void ItemDisplay::KeepTextsReadable() {
         }
         built_ = texts;
     }
-    // The size in the cell's units whose letters are drawn at the smallest size that reads, and the
-    // line height that holds them.
-    // While a screen pops in from a small scale the texts grow no more than a list needs.
+    // The size in the cell's units whose letters are drawn at the smallest size that reads (while a
+    // screen pops in from a small scale, no more than a list needs), and the line height that
+    // holds them.
     const float least = LayoutCheck::kMinTextPixels / std::max(scale, 0.3f);
     constexpr float kLine = 1.25f;
     const auto frameOf = [](Text* text) { return text->Object().GetComponent<RectTransform>(); };

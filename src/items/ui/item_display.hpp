@@ -128,9 +128,10 @@ class ItemDisplay : public RecyclingCellView, public IItemCell {
     std::shared_ptr<Item> _item;
 
   private:
-    // A list that draws the cell small (a strip of rewards) leaves its texts at the smallest size
-    // that reads on the screen, each frame grown to hold them: the details band and the amount
-    // stay within the cell; a name that would shrink past that size is hidden.
+    // A list that draws the cell small (a strip of rewards) has its details and amount drawn no
+    // smaller than the smallest size that reads on the screen, their frames grown within the cell
+    // to hold them; a name that would shrink past that size is hidden. Followed each frame, as the
+    // scale the cell is drawn at changes.
     void KeepTextsReadable();
 
     // A text as the cell was built: its sizes and its frame.

@@ -50,16 +50,21 @@ TEST_F(ResearchRequestsTest, TheStartsCarryTheirBodiesAndTheTimerPushesFillAndFr
     ASSERT_TRUE(military::ResearchTable::Current().HasResearchOfLevel(1, 2));
     EXPECT_EQ(military::ResearchTable::Current().GetTimeNeeded(1, 2), 120);
 
-    ResearchOperations::StartResearch(1, 2);
-    ASSERT_TRUE(Sent(ResearchRequests::StartRoute, 1));
-    EXPECT_EQ(boost::json::serialize(dev.Requests(ResearchRequests::StartRoute)[0]),
-              R"({"researchType":1,"level":2,"slot":1})");
-
+    // A refused instant research takes no queue: the start after it goes to the same free one.
+    // (Asked the other way round, the server's timer push for the start may or may not have
+    // taken queue 1 by the time the instant research picks its queue.)
     dev.Reply(ResearchRequests::InstantResearchRoute, JsonObject{{"code", 500}});
     ResearchOperations::StartInstantResearch(1, 2, 40);
     ASSERT_TRUE(Sent(ResearchRequests::InstantResearchRoute, 1));
     EXPECT_EQ(boost::json::serialize(dev.Requests(ResearchRequests::InstantResearchRoute)[0]),
               R"({"researchType":1,"level":2,"goldCost":40,"realTime":120,"slot":1})");
+    Settle();
+    EXPECT_EQ(ResearchQueues::Of().GetEmptySlotIndex(), 1);
+
+    ResearchOperations::StartResearch(1, 2);
+    ASSERT_TRUE(Sent(ResearchRequests::StartRoute, 1));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(ResearchRequests::StartRoute)[0]),
+              R"({"researchType":1,"level":2,"slot":1})");
     Settle();
 
     // The timer comes by push, on the main thread; the queue is taken until its finish push.

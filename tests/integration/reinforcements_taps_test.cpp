@@ -1,9 +1,9 @@
 // The reinforcements and the march menu against the local game server: the HUD's march button
-// opens the march menu by a tap, with the fixture's march, reinforcement and gathering, and the
-// menu passes the layout check; a reinforcement recall tapped in the menu is refused by the server
-// (the toast says so and the entry stays), then accepted: the entry goes at once, the server's push
-// takes the group off the list and its troops come home. Sending everyone home empties the embassy
-// with the server's pushes and is refused once it is empty; sending one player home takes that group
+// opens the march menu by a tap, with the fixture's march, reinforcement and gathering listed from the
+// top of the menu's list, and the menu passes the layout check; a reinforcement recall tapped in the menu is
+// refused by the server (the toast says so and the entry stays), then accepted: the entry goes at once, the
+// server's push takes the group off the list and its troops come home. Sending everyone home empties the
+// embassy with the server's pushes and is refused once it is empty; sending one player home takes that group
 // away and is refused for a player not there; a group arriving by push is listed. On the map, an
 // enemy castle's scout button opens the scout popup with the castle's scout cost.
 #include "core/game/game_manager.hpp"
@@ -19,6 +19,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -113,6 +114,13 @@ TEST_F(ReinforcementsTapsTest, TheMarchMenuRecallsAReinforcementByTapsThroughARe
     EXPECT_EQ(entries[1]->activeMarchType, static_cast<int>(March::Type::Reinforce));
     EXPECT_NE(entries[1]->marchType.Get()->text.find("Ally"), std::string::npos)
         << entries[1]->marchType.Get()->text;
+    // The list starts at the top of its view and its last entry ends inside it.
+    const auto corners = [](const SceneObject& object) {
+        return object.GetComponent<RectTransform>()->GetWorldCorners();
+    };
+    const auto view = corners(*menu->scrollContent->Parent());
+    EXPECT_NEAR(corners(entries.front()->Object())[1].y, view[1].y, 10.0f);
+    EXPECT_GE(corners(entries.back()->Object())[0].y, view[0].y);
     EXPECT_EQ(ProblemsUnder(UIWindowMarchMenu::kScreenName), "");
 
     // The server refuses the first recall: a toast, and the entry stays.

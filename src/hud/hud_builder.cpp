@@ -134,7 +134,8 @@ UIComponentCoordinatesNotification* BuildStrip(SceneObject* parent) {
 }
 
 void BuildHomeIndicator(SceneObject* parent) {
-    SceneObject* object = Anchored("Map Home Indicator", parent, {0.5f, 0}, {160, 160}, {0, 330});
+    // Left of the chat preview's strip and above the recommended quest, so that it covers neither.
+    SceneObject* object = Anchored("Map Home Indicator", parent, {0.5f, 0}, {160, 160}, {-200, 440});
     object->SetActive(false);
     auto* home = object->AddComponent<UIComponentMapHomeIndicator>();
     home->_canvas = Weak<Canvas>(object->AddComponent<Canvas>());
@@ -154,7 +155,8 @@ void BuildHomeIndicator(SceneObject* parent) {
 }
 
 void BuildUtcClock(SceneObject* parent) {
-    SceneObject* object = Anchored("UTC Time", parent, {1, 1}, {300, 40}, {-170, -230});
+    // Under the row of round buttons (events, boosts) at the top right, not across them.
+    SceneObject* object = Anchored("UTC Time", parent, {1, 1}, {300, 40}, {-170, -320});
     object->SetActive(false);
     Text* text = object->AddComponent<Text>();
     text->alignment = Text::Alignment::Right;
@@ -197,15 +199,19 @@ void BuildMapLayer(MainUIView& hud) {
         {"Bookmarks", "map_bookmarks_icon", &MapUIView::_bookmarksButton},
         {"Fullscreen", "map_fullscreen_icon", &MapUIView::_fullscreenToggleButton},
     };
-    float y = 420;
+    // The column and the search button start above the chat preview's strip (which ends 505 up)
+    // and end under the top right's round buttons.
+    constexpr float kColumnFoot = 580;
+    float y = kColumnFoot;
     for (const auto& b : buttons) {
         SceneObject* object = CanvasButton(b.name, holder, {1, 0}, {-90, y}, b.icon);
         (map->*b.field) = Weak<Button>(object->GetComponent<Button>());
-        y += 145;
+        y += 140;
     }
-    SceneObject* search = CanvasButton("Search Map", holder, {1, 0}, {-235, 420}, "map_search_icon");
+    SceneObject* search = CanvasButton("Search Map", holder, {1, 0}, {-235, kColumnFoot}, "map_search_icon");
     map->SearchMapButton = Weak<SceneObject>(search);
-    SceneObject* coordinates = Anchored("Search Coordinates", holder, {1, 0}, {130, 130}, {-235, 420});
+    SceneObject* coordinates =
+        Anchored("Search Coordinates", holder, {1, 0}, {130, 130}, {-235, kColumnFoot});
     Image* background = coordinates->AddComponent<Image>();
     background->spriteName = "map_coordinates_icon";
     background->atlasName = "GameAtlas";

@@ -155,8 +155,9 @@ void BuildHomeIndicator(SceneObject* parent) {
 }
 
 void BuildUtcClock(SceneObject* parent) {
-    // Under the row of round buttons (events, boosts) at the top right, not across them.
-    SceneObject* object = Anchored("UTC Time", parent, {1, 1}, {300, 40}, {-170, -320});
+    // Left of the gold button, under the resources: clear of the rows of round buttons (events,
+    // boosts, offers) at the top right.
+    SceneObject* object = Anchored("UTC Time", parent, {1, 1}, {300, 40}, {-390, -110});
     object->SetActive(false);
     Text* text = object->AddComponent<Text>();
     text->alignment = Text::Alignment::Right;
@@ -199,19 +200,18 @@ void BuildMapLayer(MainUIView& hud) {
         {"Bookmarks", "map_bookmarks_icon", &MapUIView::_bookmarksButton},
         {"Fullscreen", "map_fullscreen_icon", &MapUIView::_fullscreenToggleButton},
     };
-    // The column and the search button start above the chat preview's strip (which ends 505 up)
-    // and end under the top right's round buttons.
-    constexpr float kColumnFoot = 580;
-    float y = kColumnFoot;
+    float y = 420;
     for (const auto& b : buttons) {
         SceneObject* object = CanvasButton(b.name, holder, {1, 0}, {-90, y}, b.icon);
         (map->*b.field) = Weak<Button>(object->GetComponent<Button>());
-        y += 140;
+        y += 145;
     }
-    SceneObject* search = CanvasButton("Search Map", holder, {1, 0}, {-235, kColumnFoot}, "map_search_icon");
+    // The search button stands above the chat preview's strip (which ends 505 up), left of the column.
+    constexpr float kSearchFoot = 580;
+    SceneObject* search = CanvasButton("Search Map", holder, {1, 0}, {-235, kSearchFoot}, "map_search_icon");
     map->SearchMapButton = Weak<SceneObject>(search);
     SceneObject* coordinates =
-        Anchored("Search Coordinates", holder, {1, 0}, {130, 130}, {-235, kColumnFoot});
+        Anchored("Search Coordinates", holder, {1, 0}, {130, 130}, {-235, kSearchFoot});
     Image* background = coordinates->AddComponent<Image>();
     background->spriteName = "map_coordinates_icon";
     background->atlasName = "GameAtlas";

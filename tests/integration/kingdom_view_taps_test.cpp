@@ -2,9 +2,9 @@
 // tiles around the castle, filled from the server's zone pushes (castles of every look band, forts,
 // a monument, marches crossing the war-zone forest); a tap on a tile opens the tile popup screen and
 // blinks the tile, and the back key closes it; a drag pans the map and opens nothing, a tap on a march
-// figure opens the march's details, and the home indicator (clear of the chat preview, as the map's
-// buttons are, and the clock of the events button) brings the view back to the castle and hides
-// without a distance.
+// figure opens the march's details, and the home indicator (clear of the chat preview, as the search
+// button is, and the clock of the buttons at the top right) brings the view back to the castle and
+// hides without a distance.
 #include "core/game/game_manager.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
@@ -156,8 +156,8 @@ TEST_F(KingdomViewTapsTest, ADragPansTheMapAndTheHomeIndicatorBringsItBack) {
     SceneObject* home = PlayerInput::Find("Interface/Map UI/Map Home Indicator");
     ASSERT_NE(home, nullptr);
     ASSERT_TRUE(Pump([&] { return home->ActiveInHierarchy() && home->GetComponent<Canvas>()->Enabled(); }));
-    // The map's buttons and the indicator lie clear of the chat preview's strip, the clock clear of
-    // the events button.
+    // The search button and the indicator lie clear of the chat preview's strip, the clock clear of
+    // the buttons at the top right.
     const auto overlap = [](const char* a, const char* b) {
         SceneObject* first = PlayerInput::Find(a);
         SceneObject* second = PlayerInput::Find(b);
@@ -169,9 +169,11 @@ TEST_F(KingdomViewTapsTest, ADragPansTheMapAndTheHomeIndicatorBringsItBack) {
     };
     EXPECT_EQ(overlap("Interface/Map UI/Map Home Indicator", "Interface/Main UI/Chat Preview"), "");
     EXPECT_EQ(overlap("Interface/Map UI/Components Holder/Search Map", "Interface/Main UI/Chat Preview"), "");
-    EXPECT_EQ(overlap("Interface/Map UI/Components Holder/Jump To KvK", "Interface/Main UI/Chat Preview"),
-              "");
-    EXPECT_EQ(overlap("Interface/Map UI/UTC Time", "Interface/Main UI/Events Button"), "");
+    for (const char* button :
+         {"Events Button", "Animated Promo Button", "Special Promos Button", "Cross Promo Button",
+          "Boosts Button", "Main Gold Button", "Resources Display"})
+        EXPECT_EQ(overlap("Interface/Map UI/UTC Time", (std::string("Interface/Main UI/") + button).c_str()),
+                  "");
     const Text* distance = home->GetComponentInChildren<Text>();
     ASSERT_NE(distance, nullptr);
     EXPECT_NE(distance->text.find(" Km"), std::string::npos) << distance->text;

@@ -15,7 +15,8 @@
 // ("Cannot modify active marches amount", "ER_DUP_ENTRY"). A march started, recalled or called home
 // here travels on the game clock (timers.js, "march"): it is told by "onRefreshMarch" and by an
 // "onMap" "refreshMarch", turns into its returning type on arrival and goes, with "onRefreshMarch"
-// "time_left" 0, once home, where its troops and commander come back. The fixture world's marches
+// and an "onMap" "refreshMarch" of "time_left" 0 (its figure is home), once home, where its troops and
+// commander come back. The fixture world's marches
 // keep their times until a recall sends them home.
 const bodies = require('./bodies');
 const economy = require('./economy');
@@ -117,6 +118,8 @@ function home(player, march) {
   const commander = player.commanders.find((c) => c && march.commanderId !== undefined && c.id === march.commanderId);
   if (commander) commander.status = 'resting';
   player.push('onRefreshMarch', { id: march.id, type: march.type, time_left: 0 });
+  // The map's figure ends its way now, also when the game clock was moved past its end.
+  player.push('onMap', { refreshMarch: { ...mapMarch(player, march), real_time: number(march.seconds), time_left: 0 } });
   const gathered = march.gathered;
   if (gathered && gathered.amount > 0) {
     economy.addResource(player, gathered.resourceType, gathered.amount);

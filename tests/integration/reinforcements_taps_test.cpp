@@ -5,12 +5,16 @@
 // server's push takes the group off the list and its troops come home. Sending everyone home empties the
 // embassy with the server's pushes and is refused once it is empty; sending one player home takes that group
 // away and is refused for a player not there; a group arriving by push is listed. On the map, an
-// enemy castle's scout button opens the scout popup with the castle's scout cost.
+// enemy castle's scout button opens the scout popup with the castle's scout cost. The group sent holds
+// its march slot on the server as in the client.
 #include "core/game/game_manager.hpp"
+#include "core/net/response.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/tile_looks.hpp"
 #include "map/view/world_tile.hpp"
+#include "marches/core/march_requests.hpp"
+#include "marches/core/march_slots.hpp"
 #include "marches/reinforcements/reinforcement_operations.hpp"
 #include "marches/ui/ui_modal_scout.hpp"
 #include "marches/ui/ui_window_march_menu.hpp"
@@ -151,6 +155,25 @@ TEST_F(ReinforcementsTapsTest, TheMarchMenuRecallsAReinforcementByTapsThroughARe
     EXPECT_TRUE(Pump([&] { return menu->Entries().size() == 2; }));
     EXPECT_EQ(ready(), before + 200);
     EXPECT_TRUE(dev.State().at("reinforcements").at("sent").as_array().empty());
+}
+
+// The group the player sent holds a march slot on the server as in the client: with it the slots
+// are full, and the server refuses one more march as the client would.
+TEST_F(ReinforcementsTapsTest, TheGroupSentHoldsItsSlotOnTheServerToo) {
+    Play(true);
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return Manager().ReinforcementsSent.size() == 1; }));
+    ASSERT_TRUE(Pump([] { return Game::Instance().m_ActiveMarchesCapacity > 0; }));
+    EXPECT_EQ(march_slots::NrOfAvailableMarchesLeft(), 0);
+    march_requests::StartMarchArgs scout;
+    scout.finish = {6462, 496};
+    scout.type = March::Type::Scout;
+    Response response;
+    Run(march_requests::StartMarch(march_requests::StartMarchBody(scout), response));
+    EXPECT_EQ(response.Code(), 500);
+    EXPECT_NE(boost::json::serialize(response.Message()).find("Cannot modify active marches amount"),
+              std::string::npos)
+        << boost::json::serialize(response.Message());
 }
 
 TEST_F(ReinforcementsTapsTest, SendingEveryoneHomeEmptiesTheEmbassyOnceThenIsRefused) {

@@ -16,8 +16,9 @@
 // here travels on the game clock (timers.js, "march"): it is told by "onRefreshMarch" and by an
 // "onMap" "refreshMarch", turns into its returning type on arrival and goes, with "onRefreshMarch"
 // and an "onMap" "refreshMarch" of "time_left" 0 (its figure is home), once home, where its troops and
-// commander come back. The fixture world's marches
-// keep their times until a recall sends them home.
+// commander come back (a gather march's figure ends so on its tile). The slots in use count the
+// groups stationed in other cities too. The fixture world's marches keep their times until a recall
+// sends them home.
 const bodies = require('./bodies');
 const economy = require('./economy');
 const city = require('./city');
@@ -155,6 +156,7 @@ function kingdomOf(x, y) {
 function startGathering(player, march) {
   player.marches.out.splice(player.marches.out.indexOf(march), 1);
   player.push('onRefreshMarch', { id: march.id, type: march.type, time_left: 0 });
+  player.push('onMap', { refreshMarch: { ...mapMarch(player, march), real_time: number(march.seconds), time_left: 0 } });
   const x = number(march.xFinish);
   const y = number(march.yFinish);
   const tile = mapObjectAt(player, 'resource', x, y);
@@ -274,9 +276,12 @@ function ralliesInvolved(player) {
   return leads + joined.length;
 }
 
+// The slots in use, counted as the client counts them: a group of troops stationed in another city
+// holds one as well.
 function marchesOut(player) {
   const counted = player.marches.out.filter((m) => number(m.type) !== RALLY_JOIN && number(m.type) !== RALLY);
-  return counted.length + player.marches.gatherings.length + ralliesInvolved(player);
+  const stationed = player.reinforcements && Array.isArray(player.reinforcements.sent) ? player.reinforcements.sent.length : 0;
+  return counted.length + player.marches.gatherings.length + ralliesInvolved(player) + stationed;
 }
 
 function requireTroops(player, selection) {

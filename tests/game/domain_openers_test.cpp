@@ -29,14 +29,14 @@
 #include "model/items/item_types.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/kingdoms_handler.hpp"
+#include "profile/ports/profile_windows.hpp"
 #include "quests/ports/quests_windows.hpp"
 #include "quests/quests_answers.hpp"
+#include "store/ports/store_windows.hpp"
 #include "tutorial/side/ui_modal_choose_player_side_fullscreen.hpp"
 #include "ui/canvas_ui_test_scene.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/items_screens.hpp"
-#include "ui/ports/profile_windows.hpp"
-#include "ui/ports/store_windows.hpp"
 #include "ui/widgets/open_canvas_ui_window_hyperlink.hpp"
 
 namespace bluegray {
@@ -235,17 +235,12 @@ TEST(DomainScreenNamesTest, TheEventsLinkNamesTheEventsWindow) {
     EXPECT_STREQ(OpenCanvasUIWindowHyperlink::kEventsWindow, UIWindowEvents::kScreenName);
 }
 
-// The controller spells the seven screens it keeps open in the background in its own header (the
-// mail and the events stand above it): each must stay the name its domain gives the screen.
-TEST(DomainScreenNamesTest, TheControllersBackgroundScreensAreTheDomainsNames) {
-    EXPECT_STREQ(GameManager::FacebookConnectModal, UIModalFacebookConnect::kScreenName);
-    EXPECT_STREQ(GameManager::SpeedUpsScreen, items_screens::SpeedUps);
-    EXPECT_STREQ(GameManager::StoreWindow, store_screens::Store);
-    EXPECT_STREQ(GameManager::PlayerProfileWindow, profile_screens::PlayerProfile);
-    EXPECT_STREQ(GameManager::PlayerProfileModal, profile_screens::ProfileModal);
-    EXPECT_STREQ(GameManager::MailWindow, mail_screens::Mail);
+// The names the server's links and the controller's sign-in rule spell: each stays as the game's
+// screens are called. (The screens that keep the connection in the background are the modules'
+// own: domain_module_test.cpp.)
+TEST(DomainScreenNamesTest, TheNamesTheLinksAndTheControllerSpellStayTheGamesNames) {
+    EXPECT_STREQ(UIModalFacebookConnect::kScreenName, "Modal - Facebook Connect");
     EXPECT_STREQ(mail_screens::Mail, "Window - Mail");
-    EXPECT_STREQ(GameManager::PiggybankWindow, events_screens::PiggyBank);
     EXPECT_STREQ(tutorial::UIModalChoosePlayerSideFullscreen::kScreenName,
                  "Choose Player Side Fullscreen - Modal");
 }

@@ -75,6 +75,16 @@ JsonArray ThreadIdsOf(const std::vector<std::pair<std::uint32_t, std::uint32_t>>
     return ids;
 }
 
+// The window's thread listing; none without the window.
+UIMailListingView* ListingOf(const UIWindowMail* mail) {
+    return mail ? mail->MailListingView.Get() : nullptr;
+}
+
+// The thread the window shows, when it shows a thread of the listing; none else.
+const MailThread* ShownThreadOf(const UIWindowMail* mail) {
+    return mail ? dynamic_cast<const MailThread*>(mail->CurrentThreadData.get()) : nullptr;
+}
+
 }  // namespace
 
 void UIMailControls::Awake() {
@@ -136,7 +146,7 @@ void UIMailControls::SetAsDefaultListing(Category category) {
     views::Show(_selectButton, true);
     views::Show(_groupButton, category == Category::Reports);
     UIWindowMail* mail = window.Get();
-    UIMailListingView* listing = mail ? mail->MailListingView.Get() : nullptr;
+    UIMailListingView* listing = ListingOf(mail);
     _threadsGrouped =
         listing != nullptr && listing->CurrentReportsView == UIMailListingView::ReportsViewDefinition::Group;
     views::Show(_groupAllCheckmark, category == Category::Reports && _threadsGrouped);
@@ -159,8 +169,7 @@ void UIMailControls::SetAsEditListing() {
     if (mail != nullptr) LogMailMetric("TapOnSelect", {{"tab", CategoryName(mail->SelectedCategory())}});
     EmailListingStatus = ListingStatus::Selection;
     views::Show(_selectAllCheckmark, _allThreadsSelected);
-    if (UIMailListingView* listing = mail ? mail->MailListingView.Get() : nullptr)
-        listing->SelectAllThreads(_allThreadsSelected);
+    if (UIMailListingView* listing = ListingOf(mail)) listing->SelectAllThreads(_allThreadsSelected);
 }
 
 void UIMailControls::SetAsReplyOnThread(bool canReply) {
@@ -232,7 +241,7 @@ void UIMailControls::Hide() {
 
 void UIMailControls::OnGroupThreads() {
     UIWindowMail* mail = window.Get();
-    UIMailListingView* listing = mail ? mail->MailListingView.Get() : nullptr;
+    UIMailListingView* listing = ListingOf(mail);
     if (listing == nullptr || mail->SelectedCategory() != Category::Reports) return;
     _threadsGrouped = !_threadsGrouped;
     views::Show(_groupAllCheckmark, _threadsGrouped);
@@ -251,7 +260,7 @@ void UIMailControls::OnGroupThreads() {
 
 void UIMailControls::OnSelectAll() {
     UIWindowMail* mail = window.Get();
-    UIMailListingView* listing = mail ? mail->MailListingView.Get() : nullptr;
+    UIMailListingView* listing = ListingOf(mail);
     if (listing == nullptr) return;
     _allThreadsSelected = !listing->IsEveryThreadSelected();
     views::Show(_selectAllCheckmark, _allThreadsSelected);
@@ -264,8 +273,7 @@ void UIMailControls::DeselectAllThreads() {
     _allThreadsSelected = false;
     views::Show(_selectAllCheckmark, false);
     UIWindowMail* mail = window.Get();
-    if (UIMailListingView* listing = mail ? mail->MailListingView.Get() : nullptr)
-        listing->SelectAllThreads(false);
+    if (UIMailListingView* listing = ListingOf(mail)) listing->SelectAllThreads(false);
 }
 
 void UIMailControls::ShowHideSelectAllCheckmark(bool shown) {
@@ -378,7 +386,7 @@ void UIMailControls::OnLeaveConversation() {
 
 void UIMailControls::OnAddThreadToFavorites() {
     const UIWindowMail* mail = window.Get();
-    const auto* thread = mail ? dynamic_cast<const MailThread*>(mail->CurrentThreadData.get()) : nullptr;
+    const MailThread* thread = ShownThreadOf(mail);
     if (thread == nullptr) return;
     const Weak<UIMailControls> self(this);
     MailActions::AddThreadsToFavorites(thread->ThreadId,
@@ -388,7 +396,7 @@ void UIMailControls::OnAddThreadToFavorites() {
 
 void UIMailControls::OnDeleteThread() {
     const UIWindowMail* mail = window.Get();
-    const auto* thread = mail ? dynamic_cast<const MailThread*>(mail->CurrentThreadData.get()) : nullptr;
+    const MailThread* thread = ShownThreadOf(mail);
     if (thread == nullptr) return;
     const Weak<UIMailControls> self(this);
     MailActions::DeleteThreads(JsonArray{thread->ThreadId},
@@ -398,7 +406,7 @@ void UIMailControls::OnDeleteThread() {
 
 void UIMailControls::OnDeleteMultipleThreads() {
     UIWindowMail* mail = window.Get();
-    UIMailListingView* listing = mail ? mail->MailListingView.Get() : nullptr;
+    UIMailListingView* listing = ListingOf(mail);
     if (listing == nullptr) return;
     const auto selected = listing->GetAllSelectedThreads();
     if (selected.empty()) return;
@@ -410,7 +418,7 @@ void UIMailControls::OnDeleteMultipleThreads() {
 
 void UIMailControls::OnMarkThreadsAsRead() {
     UIWindowMail* mail = window.Get();
-    UIMailListingView* listing = mail ? mail->MailListingView.Get() : nullptr;
+    UIMailListingView* listing = ListingOf(mail);
     if (listing == nullptr) return;
     LogMailMetric("TapOnMarkAsRead", {{"tab", CategoryName(mail->SelectedCategory())}});
     const auto selected = listing->GetAllSelectedThreads();

@@ -6,6 +6,7 @@
 #include "foundation/text/interface_utils.hpp"
 #include "model/state/game.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "quests/achievements/achievement_operations.hpp"
 #include "quests/ui/achievements/achievements_rules.hpp"
 #include "quests/ui/achievements/ui_achievement_rows.hpp"
 #include "quests/ui/achievements/ui_modal_achievements.hpp"
@@ -72,6 +73,18 @@ JsonObject RowsMetricOf(const Achievement& achievement) {
 
 void RowsShowRewards(const std::optional<JsonArray>& items) {
     if (items) Utils::ShowRewardsInNotification(*items);
+}
+
+Routine IRemoveFavourite(std::shared_ptr<Achievement> achievement, std::int32_t slot) {
+    const bool removed = co_await quests::AchievementOperations::RemoveFavoriteAchievement(slot);
+    if (!removed) {
+        Toast("AchievementsDeselectError");
+        co_return;
+    }
+    if (const auto& data = ModalAchievements()) data->RemoveFavoriteAchievement(slot);
+    if (UIAchievementsSelectorSection* selector = RowsSelector())
+        selector->RemoveSelectedAchievement(achievement);
+    quests::AchievementOperations::FireOnRemoveAchievement(achievement);
 }
 
 Image* RowsFrame(SceneObject& parent, const std::string& name, float size, Color color) {

@@ -11,6 +11,7 @@
 
 #include "model/state/achievement_records.hpp"
 #include "platform/json/json.hpp"
+#include "platform/loop/routine.hpp"
 #include "platform/widgets/geometry.hpp"
 #include "ui/ports/quests_port.hpp"
 
@@ -54,6 +55,9 @@ UIAchievementItem* RowsSlotHolding(const Achievement& achievement);
 JsonObject RowsMetricOf(const Achievement& achievement);
 // The rewards' toast for the items an answer gave, when it gave any.
 void RowsShowRewards(const std::optional<JsonArray>& items);
+// Takes the achievement off its favourite slot: asked of the server, then, once it agreed, off the
+// player's favourites and the shown slots, with the removal announced; a refusal's toast else.
+Routine IRemoveFavourite(std::shared_ptr<Achievement> achievement, std::int32_t slot);
 // A square frame of the achievements' frame picture, in the colour.
 Image* RowsFrame(SceneObject& parent, const std::string& name, float size, Color color);
 

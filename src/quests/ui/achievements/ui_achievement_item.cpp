@@ -140,15 +140,7 @@ Routine UIAchievementItem::IRemove(Weak<UIAchievementItem> self) {
     if (item == nullptr) co_return;
     const std::shared_ptr<Achievement> achievement = item->_achievement;
     const std::int32_t slot = item->SlotNumber;
-    const bool removed = co_await quests::AchievementOperations::RemoveFavoriteAchievement(slot);
-    if (!removed) {
-        achievements::Toast("AchievementsDeselectError");
-        co_return;
-    }
-    if (const auto& data = achievements::ModalAchievements()) data->RemoveFavoriteAchievement(slot);
-    if (UIAchievementsSelectorSection* selector = achievements::RowsSelector())
-        selector->RemoveSelectedAchievement(achievement);
-    quests::AchievementOperations::FireOnRemoveAchievement(achievement);
+    co_await achievements::IRemoveFavourite(achievement, slot);
 }
 
 void UIAchievementItem::OpenAchievementsWindow() {

@@ -289,15 +289,7 @@ void UIAchievementListing::RemoveAchievements() {
 
 Routine UIAchievementListing::IRemove(Weak<UIAchievementListing> /*self*/,
                                       std::shared_ptr<Achievement> achievement, std::int32_t slot) {
-    const bool removed = co_await quests::AchievementOperations::RemoveFavoriteAchievement(slot);
-    if (!removed) {
-        achievements::Toast("AchievementsDeselectError");
-        co_return;
-    }
-    if (const auto& data = achievements::ModalAchievements()) data->RemoveFavoriteAchievement(slot);
-    if (UIAchievementsSelectorSection* selector = achievements::RowsSelector())
-        selector->RemoveSelectedAchievement(achievement);
-    quests::AchievementOperations::FireOnRemoveAchievement(achievement);
+    return achievements::IRemoveFavourite(std::move(achievement), slot);
 }
 
 RecyclingCellView* UIAchievementListing::Build(SceneObject& parent) {

@@ -10,10 +10,8 @@
 #include <string>
 
 #include "mail/model/mail_thread.hpp"
-#include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
-#include "ui/screens/base_screen.hpp"
 
 namespace bluegray {
 

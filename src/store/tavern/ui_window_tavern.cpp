@@ -7,7 +7,6 @@
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
-#include "foundation/format/number_format.hpp"
 #include "items/ports/inventory_grid_port.hpp"
 #include "items/ports/item_use_list_port.hpp"
 #include "items/ports/march_items_port.hpp"
@@ -29,6 +28,7 @@
 #include "store/tavern/tavern_chests.hpp"
 #include "store/tavern/tavern_keys.hpp"
 #include "store/tavern/tavern_rules.hpp"
+#include "store/tavern/tavern_window_parts.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/rewards_modal_screen.hpp"
@@ -97,26 +97,8 @@ void UIWindowTavern::ShowUIData() {
     _pendingRewardsToShow.reset();
     timer_.Dispose();
     _waitOpenAnimation = false;
-    const Weak<UIWindowTavern> self(this);
-    TimerOptions options;
-    options.tickAtStart = true;
-    options.owner = &Object();
-    options.stopOnDisable = true;
-    timer_ = Interval(
-        1.0,
-        [self](std::int64_t) {
-            if (UIWindowTavern* window = self.Get()) window->UpdateTimers();
-        },
-        options);
-    _silverKeyItem.reset();
-    _goldKeyItem.reset();
-    const tavern::OwnedKeys keys = tavern::FindOwnedKeys();
-    _silverKeyItem = keys.silver;
-    _silverKeys = keys.silverCount;
-    _goldKeyItem = keys.gold;
-    _goldKeys = keys.goldCount;
-    views::SetText(_secretKeysText, Utils::FormatNumber(_silverKeys));
-    views::SetText(_misteryKeysText, Utils::FormatNumber(_goldKeys));
+    timer_ = tavern::TickEverySecond(*this);
+    tavern::ShowOwnedKeys(*this);
 }
 
 void UIWindowTavern::SetMultipleButtons() {

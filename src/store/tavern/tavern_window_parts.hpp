@@ -1,18 +1,41 @@
 // What both tavern windows (the older UIWindowTavern and UIWindowTavernNew) do alike with their own
-// fields: the one-second tick of their chests' timers while shown, and the player's keys with their
-// counts in the window's texts. Main thread only.
+// fields: finding the window, keeping a chest's rewards to show, the one-second tick of their
+// chests' timers while shown, and the player's keys with their counts in the window's texts. Main
+// thread only.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "foundation/format/number_format.hpp"
+#include "platform/json/json.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "store/tavern/tavern_keys.hpp"
+#include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::tavern {
+
+// The window of that type among the screen manager's screens; none without it.
+template <typename W>
+W* FindWindow() {
+    const ScreenManager* screens = ScreenManager::Find();
+    if (screens == nullptr) return nullptr;
+    const auto found = screens->Screens().find(W::kScreenName);
+    return found != screens->Screens().end() ? dynamic_cast<W*>(found->second.Get()) : nullptr;
+}
+
+// The rewards of a chest's answer for the window to show once its chest opened; none when the
+// answer holds no list.
+inline void KeepRewardsToShow(std::optional<JsonArray>& pending, const JsonNode& rewards) {
+    if (const JsonArray* array = rewards.if_array()) {
+        pending = *array;
+    } else {
+        pending.reset();
+    }
+}
 
 // The window's UpdateTimers at once and then every second, while the window is enabled.
 template <typename W>

@@ -43,18 +43,11 @@ using TavernKind = TavernState::ChestKind;
 }  // namespace
 
 void UIWindowTavern::SetRewardsToShow(const JsonNode& rewardsData) {
-    if (const JsonArray* array = rewardsData.if_array()) {
-        _pendingRewardsToShow = *array;
-    } else {
-        _pendingRewardsToShow.reset();
-    }
+    tavern::KeepRewardsToShow(_pendingRewardsToShow, rewardsData);
 }
 
 UIWindowTavern* UIWindowTavern::Find() {
-    const ScreenManager* screens = ScreenManager::Find();
-    if (screens == nullptr) return nullptr;
-    const auto found = screens->Screens().find(kScreenName);
-    return found != screens->Screens().end() ? dynamic_cast<UIWindowTavern*>(found->second.Get()) : nullptr;
+    return tavern::FindWindow<UIWindowTavern>();
 }
 
 void UIWindowTavern::OnShow() {

@@ -53,19 +53,11 @@ bool IsScreenShown(const char* screen) {
 }  // namespace
 
 void UIWindowTavernNew::SetRewardsToShow(const JsonNode& loot) {
-    if (const JsonArray* array = loot.if_array()) {
-        _pendingRewardsToShow = *array;
-    } else {
-        _pendingRewardsToShow.reset();
-    }
+    tavern::KeepRewardsToShow(_pendingRewardsToShow, loot);
 }
 
 UIWindowTavernNew* UIWindowTavernNew::Find() {
-    const ScreenManager* screens = ScreenManager::Find();
-    if (screens == nullptr) return nullptr;
-    const auto found = screens->Screens().find(kScreenName);
-    return found != screens->Screens().end() ? dynamic_cast<UIWindowTavernNew*>(found->second.Get())
-                                             : nullptr;
+    return tavern::FindWindow<UIWindowTavernNew>();
 }
 
 const UIWindowTavernNew::ChestControls& UIWindowTavernNew::Controls(TavernKind kind) const {

@@ -35,6 +35,7 @@
 #include "ui/core/interface_blocking.hpp"
 #include "ui/ports/chat_port.hpp"
 #include "ui/ports/store_port.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 
@@ -108,7 +109,7 @@ Routine OpenStore(std::string tab) {
     ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr) co_return;
     screens->HideAll();
-    BaseScreen* store = co_await screens->LoadAndShowScreen<BaseScreen>(GameManager::StoreWindow, false);
+    BaseScreen* store = co_await screens->LoadAndShowScreen<BaseScreen>(store_screens::Store, false);
     GameMetric("store", JsonObject{{"location", Location()}});
     if (store == nullptr) co_return;
     if (const auto section = SectionOf(tab)) Ports::Get<StorePort>().SetStoreTab(*section);

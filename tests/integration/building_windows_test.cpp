@@ -1,8 +1,9 @@
 // The building windows in the running game against the local server: a tap on a built building
 // opens its details window with the status panel and the content view of its kind; the panel's
-// upgrade button opens the requirements of the next level, whose busy-builder row leads to the
-// speed-ups; the upgrading storehouse (opened as the queue display does) and the castle offer no
-// demolition, and the watchtower is demolished after its confirmation with the request the server receives.
+// upgrade button opens the requirements of the next level, whose Upgrade with the builder busy asks
+// in words to speed the running construction up and whose busy-builder row leads to the speed-ups;
+// the upgrading storehouse (opened as the queue display does) and the castle offer no demolition,
+// and the watchtower is demolished after its confirmation with the request the server receives.
 #include "city/construction/building_requests.hpp"
 #include "city/model/game_buildings.hpp"
 #include "city/ui/ui_buildings_status_helper.hpp"
@@ -81,7 +82,21 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
     EXPECT_TRUE(requirements->AreRequirementsMet);
     auto* status = requirements->_uiUpgradeRequirementsStatusHelper.Get();
     EXPECT_TRUE(status->_actionButton->Object().ActiveSelf() && status->_actionButton->interactable);
-    ASSERT_TRUE(PlayerInput::Tap(rows[0]->_actionArea->Object()));
+    // Upgrade with the builder busy asks first whether to speed the running construction up, in words;
+    // cancel closes the requirements behind the question, and the upgrade button opens them again.
+    ASSERT_TRUE(PlayerInput::Tap(status->_actionButton->Object()));
+    ASSERT_TRUE(Pump([] { return Popup() != nullptr && !Popup()->IsTransitioning(); })) << Current();
+    EXPECT_EQ(Popup()->header->text, texts::Term("BuildingInProgress"));
+    EXPECT_EQ(Popup()->content->text,
+              "Your builder is busy. Speed up the current construction to start this one.");
+    ASSERT_TRUE(PlayerInput::Tap(Popup()->cancelButton->Object()));
+    ASSERT_TRUE(Showing(UIWindowBuildingDetails::kScreenName)) << Current();
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(panel->_upgradeButton->Object()); }));
+    ASSERT_TRUE(Showing(UIWindowUpgradeRequirements::kScreenName)) << Current();
+    const auto shownRows = UIWindowUpgradeRequirements::Find()->_uiUpgradeRequirementsHelper->Rows();
+    ASSERT_EQ(shownRows.size(), 3u);
+    SceneObject& busyRow = shownRows[0]->_actionArea->Object();
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(busyRow); })) << Topmost(busyRow);
     ASSERT_TRUE(Showing("SpeedUps")) << Current();
 
     // The prison camp's window hosts the troops subsystem's prison camp content.

@@ -2,7 +2,8 @@
 // against the local server: the events button shows the icon of the event it picks from the loaded
 // list (the fixture's login event); the castle
 // skin of the login data is the active boost the boosts button shows, then an item boost beside
-// it, and a tap on it loads the boosts window; a store pack of the new-player layout brings up the animated
+// it, and a tap on it loads the boosts window, whose cells each have a title and a description of
+// their own; a store pack of the new-player layout brings up the animated
 // promotion button.
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
@@ -11,8 +12,10 @@
 #include "hud/events/promotion_buttons.hpp"
 #include "hud/header/boosts_button.hpp"
 #include "integration/hud_game_fixture.hpp"
+#include "items/ui/ui_window_boosters.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -24,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace bluegray::integration {
 namespace {
@@ -66,6 +70,25 @@ TEST_F(HudEventsAndBoostsTest, TheEventsAndBoostsButtonsShowWhatTheGameHolds) {
         BaseScreen* current = screens->Current.Get();
         return current != nullptr && current->Object().Name() == "Window - Boosters";
     }));
+    // Each shown cell has a title and a description of its own, neither a repeat of the other.
+    std::vector<UIBoosterItem*> cells;
+    ASSERT_TRUE(Pump([&] {
+        cells.clear();
+        for (UIBoosterItem* cell : FindObjectsOfType<UIBoosterItem>())
+            if (cell->Object().ActiveInHierarchy() && !cell->_customDescription->Object().ActiveInHierarchy())
+                cells.push_back(cell);
+        return !cells.empty();
+    }));
+    for (UIBoosterItem* cell : cells) {
+        const std::string& title = cell->_title->text;
+        const std::string& description = cell->_description->text;
+        SCOPED_TRACE(cell->Object().Name() + " (" + cell->_data.BoosterName + "): " + title);
+        EXPECT_FALSE(title.empty());
+        EXPECT_FALSE(description.empty());
+        // The title may carry the running boost's value after the name the description repeated.
+        const std::string name = description.substr(0, description.find_last_not_of('.') + 1);
+        EXPECT_NE(title.rfind(name, 0), 0u) << description;
+    }
 }
 
 TEST_F(HudEventsAndBoostsTest, ANewPlayerPackBringsUpTheAnimatedPromotionButton) {

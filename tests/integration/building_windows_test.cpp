@@ -66,6 +66,21 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
     const auto statRows = UIModalStats::Find()->Rows();
     ASSERT_EQ(statRows.size(), 11u) << "a header and the ten levels of the cap";
     EXPECT_TRUE(statRows[8]->GetComponent<UIComponentStat>()->IsSelected());
+    // The level-4 house's table reads the world's income and capacity of each level.
+    ASSERT_TRUE(TapBuilding(11)) << Current();
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(panel->_buildingInfoButton->Object()); }));
+    ASSERT_TRUE(Showing(UIModalStats::kScreenName)) << Current();
+    const UIComponentStat* houseLevel = nullptr;
+    for (SceneObject* row : UIModalStats::Find()->Rows()) {
+        const auto* stat = row->GetComponent<UIComponentStat>();
+        if (stat != nullptr && stat->IsSelected()) houseLevel = stat;
+    }
+    ASSERT_NE(houseLevel, nullptr) << "the house's own level is marked";
+    EXPECT_EQ(houseLevel->_indexLabel->text, "4");
+    const auto& houseStats = houseLevel->_stats;
+    ASSERT_GE(houseStats.size(), 2u);
+    EXPECT_EQ(houseStats[0]->text, "500") << "income of level 4";
+    EXPECT_EQ(houseStats[1]->text, "20k") << "capacity of level 4";
     ASSERT_TRUE(TapBuilding(0)) << Current();
     ASSERT_TRUE(panel->_startUpgradeHolder->ActiveSelf());
     ASSERT_TRUE(PlayerInput::Tap(panel->_upgradeButton->Object()));

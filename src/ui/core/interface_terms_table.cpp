@@ -70,7 +70,7 @@ std::span<const Term> BuiltIn() {
         {"BoostsTabExpertise", "Expertise"},
         {"BoostsTabTown", "Town"},
         {"BoostsTabTroops", "Troops"},
-        {"BuildingResearchQueueCategory", "Research"},
+        {"BuildingResearchQueueCategory", "Construction and research"},
         {"Chests", "Chests"},
         {"City", "City"},
         {"Commanders", "Commanders"},

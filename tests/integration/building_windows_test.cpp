@@ -152,8 +152,9 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
     EXPECT_TRUE(Pump([] { return GameBuildings::Of().GetBuilding(7) == nullptr && Tile(7)->TileIsEmpty; }));
 }
 
-// The castle's window: its economy tab lists the five resources, and its skins tab returns the
-// castle to the default look through the server, which takes the skin's marker boost away.
+// The castle's window: its economy tab lists the five resources, and its skins tab lists the running
+// skin as the chosen one and returns the castle to the default look through the server, which takes
+// the skin's marker boost away.
 TEST_F(BuildingWindowsTest, TheCastleWindowShowsTheEconomyAndAppliesASkinThroughTheServer) {
     ASSERT_TRUE(CityShown());
     ASSERT_TRUE(TapBuilding(0)) << Current();
@@ -171,7 +172,7 @@ TEST_F(BuildingWindowsTest, TheCastleWindowShowsTheEconomyAndAppliesASkinThrough
     ASSERT_TRUE(Pump([&] { return castle->_economyView->ActiveInHierarchy(); }));
     EXPECT_EQ(castle->_economyView->GetComponent<UIViewCastleEconomics>()->Lines().size(), 25u);
 
-    // The fixture's skin 501 is none of this product's listed skins: nothing is chosen at first.
+    // The fixture's running skin 612 is one of this product's listed skins: it is the chosen one.
     ASSERT_TRUE(Game::Instance().ActiveSkin && !Game::Instance().ActiveSkin->IsDefaultSkin);
     auto hasMarker = [] {
         const auto& boosts = Game::Instance().ActiveBoosts;
@@ -183,7 +184,8 @@ TEST_F(BuildingWindowsTest, TheCastleWindowShowsTheEconomyAndAppliesASkinThrough
     auto* skins = castle->_skinsView->GetComponent<UIViewCastleSkins>();
     ASSERT_TRUE(Pump([&] { return castle->_skinsView->ActiveInHierarchy() && !skins->Skins().empty(); }));
     EXPECT_TRUE(castle->_skinsTab->isOn());
-    EXPECT_EQ(skins->SelectedSkin(), nullptr);
+    ASSERT_EQ(skins->Skins().size(), 2u) << "the default look and the winter skin";
+    EXPECT_EQ(skins->SelectedSkin(), skins->Skins()[1].Get());
     // The default look's entry, then the apply button, each by a tap.
     ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 3; }));
     SceneObject& entry = skins->Skins()[0]->_button->Object();

@@ -45,9 +45,10 @@ TEST_F(HudEventsAndBoostsTest, TheEventsAndBoostsButtonsShowWhatTheGameHolds) {
     ASSERT_NE(boosts, nullptr);
     auto* button = boosts->GetComponent<UIComponentBoostsButton>();
     ASSERT_NE(button, nullptr);
-    // The login data's skin 501 is no item of this product's catalogue: its marker boost shows the
-    // permanent text and leaves the icon as it was.
-    ASSERT_FALSE(boosts_button::CastleSkinIcon().has_value());
+    // The login data's skin 612 is one of this product's castle skins: its marker boost shows the
+    // permanent text beside the skin's icon.
+    const auto skinIcon = boosts_button::CastleSkinIcon();
+    ASSERT_TRUE(skinIcon.has_value());
     // The world's stone production boost runs beside it.
     Game& game = Game::Instance();
     ASSERT_EQ(game.ActiveBoosts.size(), 2u);
@@ -55,7 +56,7 @@ TEST_F(HudEventsAndBoostsTest, TheEventsAndBoostsButtonsShowWhatTheGameHolds) {
     EXPECT_EQ(game.ActiveBoosts.back()->BoosterName, "stoneProductionBooster");
     const std::string permanent = game.ActiveBoosts.front()->TimeLeftString();
     ASSERT_TRUE(Pump([&] { return button->_label->Enabled() && button->_label->text == permanent; }));
-    EXPECT_EQ(button->_icon->spriteName, "boostArrow");
+    EXPECT_EQ(button->_icon->spriteName, skinIcon->name);
     // An item boost joins: it comes on show after the skin's turn.
     game.ActiveBoosts.push_back(std::make_shared<Booster>(std::uint32_t{5400}, std::uint32_t{0},
                                                           std::string("gatheringBooster"), false));

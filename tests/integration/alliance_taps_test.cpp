@@ -39,6 +39,7 @@
 #include "map/view/world_tile.hpp"
 #include "military/ui/ui_tree_item_listing.hpp"
 #include "model/state/game.hpp"
+#include "model/state/user.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -311,6 +312,13 @@ TEST_F(AllianceChooseTapsTest, APlayerWithoutAnAllianceJoinsAnOpenOneFromTheList
     ASSERT_TRUE(Pump([] { return Game::Instance().m_User->AllianceId == 78; }));
     EXPECT_EQ(Game::Instance().m_User->AllianceRank, 1);
     EXPECT_EQ(StateAt({"membership", "id"}), 78);
+    // The refreshed record keeps the castle's kingdom, place and power: the profile's kingdom is no 0.
+    const User& user = *Game::Instance().m_User;
+    EXPECT_EQ(user.KingdomId, 12);
+    EXPECT_EQ(user.X, 6456);
+    EXPECT_GT(user.Power, 0);
+    EXPECT_EQ(user.PlayerProfile->Power, user.Power);
+    EXPECT_EQ(user.PlayerProfile->PlayerKingdomId, 12);
 }
 
 // The server suggests an alliance: its invitation shows over the city, names the leader and the

@@ -21,6 +21,7 @@
 #include "ui/core/interface_layers.hpp"
 #include "ui/core/interface_terms.hpp"
 #include "ui/core/main_ui_view.hpp"
+#include "ui/core/refusal_notice.hpp"
 #include "ui/core/single_client_manager.hpp"
 #include "ui/screens/placeholder_screen.hpp"
 #include "ui/screens/screen_builders.hpp"
@@ -228,6 +229,8 @@ MainInterface* MainInterface::Build() {
     InterfaceLayers::BuildGuideArrows(*registry, ui->uiComponents, *templates, *widgets);
     auto* toasts = service->AddComponent<UINotification>();
     toasts->_notificationsHolder = Weak<SceneObject>(holder);
+    // A refused action of the player's that its caller answers with nothing gets the general toast.
+    service->AddComponent<RefusalNotice>();
     toasts->_notificationPrefab = Weak<SceneObject>(ToastTemplate(*templates));
     ui->notifications = Weak<UINotification>(toasts);
     ui->uiComponents.notificationHolder = Weak<SceneObject>(holder);

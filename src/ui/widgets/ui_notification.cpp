@@ -16,6 +16,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/widget_tweens.hpp"
 #include "ui/core/interface_hooks.hpp"
+#include "ui/core/refusal_notice.hpp"
 
 namespace bluegray {
 namespace {
@@ -270,6 +271,7 @@ void UINotification::ShowWithRewards(const std::string& title, const RewardList&
 }
 
 void UINotification::QueueNotification(SceneObject* toast) {
+    RefusalNotice::NoteShown();
     const TutorialPort& tutorial = Ports::Get<TutorialPort>();
     if (tutorial.IsTutorialPresent() && tutorial.IsTutorialActive()) return;  // the object stays, inactive
     _notificationsQueue.emplace_back(toast);

@@ -369,12 +369,17 @@ TEST_F(SettingsTapsTest, TheGameLanguageChangesFromTheOptionsAndTheGameLogsInAga
     EXPECT_EQ(
         SettledLayoutProblemsUnder(std::string("/") + profile_settings::UIDrawerChangeLanguage::kScreenName),
         "");
+    // Each entry is named in its own tongue: the table's second language, German, reads "Deutsch".
+    EXPECT_EQ(TextAt(drawer + "/Game Languages/Content/English/Text"), "English");
+    EXPECT_EQ(TextAt(drawer + "/Game Languages/Content/German/Text"), "Deutsch");
     ASSERT_TRUE(TapWhenReached(drawer + "/Game Languages/Content/German"));
     EXPECT_EQ(Localization::Instance().CurrentLanguage(), "German");
     ASSERT_TRUE(Pump([&] { return logins == 1; })) << "no new login";
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(OpenSettingsTab());
     EXPECT_EQ(TextAt(std::string(kWindow) + "/Settings/Options/Text"), "Spieloptionen");
+    EXPECT_EQ(TextAt(std::string(kWindow) + "/PlayerProfile Tab/Text"), "Profil");
+    EXPECT_EQ(TextAt(std::string(kWindow) + "/Settings Tab/Text"), "Einstellungen");
 }
 
 TEST_F(SettingsTapsTest, TheChatLanguageChangesFromTheChatWindowAndItsRoomIsJoined) {

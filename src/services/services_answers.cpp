@@ -24,7 +24,6 @@
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/scene_manager.hpp"
-#include "platform/scene/scene_object.hpp"
 #include "platform/standins/attribution_service.hpp"
 #include "platform/store/settings.hpp"
 #include "quests/ports/quests_windows.hpp"
@@ -163,10 +162,9 @@ QuickActionsHandler::Openers ShortcutOpeners() {
         if (ServiceLocator::Has<ScreenManager>()) items_windows::OpenWindowBoosters(0);
     };
     openers.quests = [] { quests_windows::OpenMissionsWindow(MissionsTab::None); };
-    openers.chat = [] {
-        if (SceneObject* window = Ports::Get<ChatPort>().FullWindow())
-            UIWindow::ShowClean(window, false, true);
-    };
+    // The chat window is a screen of the screen manager: shown through it, it opens on its room and
+    // the back key closes it.
+    openers.chat = [] { Ports::Get<ChatPort>().ShowFullWindow(); };
     openers.gameReady = [] {
         return GameManager::Instance() != nullptr && Game::Instance().m_User != nullptr;
     };

@@ -6,7 +6,6 @@
 // profile shows the favourites in its own slots.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -46,9 +45,9 @@ const std::string kAchievementsProfileWindow = "Interface/Canvas/Safe Area/Scree
 class AchievementsTapsTest : public GameRootTest {
   protected:
     AchievementsTapsTest() {
-        // The remote flags arrive with "achievements" on, as a device that has fetched them once.
-        const std::string flags = (dir.path() / "remote_flags.json").string();
-        std::ofstream(flags) << R"({"achievements": true})";
+        // The remote flags the local world serves (scripts/run names them), "achievements" on among
+        // them, as a device that has fetched them once.
+        const std::string flags = BLUEGRAY_SOURCE_DIR "/config/remote_flags.json";
         MakeRoot([this, flags](GameRootOptions& options) {
             options.localizationOrigin = LocalizationOrigin();
             options.remoteConfig = [flags] { return std::make_unique<LocalRemoteConfig>(flags); };

@@ -170,6 +170,8 @@ TEST_F(MailTapsTest, PurchaseAndEventTokenReportsListAndTheServersNewReportsAreP
     ASSERT_NE(tokens, nullptr);
     EXPECT_NE(tokens->_title.Get()->text.find("25 Common token"), std::string::npos)
         << tokens->_title.Get()->text;
+    // The missing rare token leaves no run of blanks before "received".
+    EXPECT_EQ(tokens->_title.Get()->text, "25 Common token received");
     EXPECT_NE(tokens->_subtitle.Get()->text.find("Earned by gathering"), std::string::npos)
         << tokens->_subtitle.Get()->text;
     EXPECT_EQ(LayoutProblems(), "");

@@ -432,7 +432,9 @@ function playerManagement(player, body) {
   if (body.action === 'apply') {
     if (alliance.status === 'closed') refuse(`Alliance ${alliance.id} takes no applications`);
     if (!alliance.applications.some((a) => String(a.id) === player.id)) {
-      alliance.applications.push({ id: Number(player.id), name: ownMember(player, player.world, 1).name, power: 0 });
+      // The application carries the player's power, as the officers' list shows it.
+      const own = ownMember(player, player.world, 1);
+      alliance.applications.push({ id: Number(player.id), name: own.name, power: number(player.power, own.power) });
     }
   } else {
     if (!invited) refuse(`Alliance ${alliance.id} has not invited you`);

@@ -104,7 +104,11 @@ SceneObject* ToastTemplate(SceneObject& parent) {
     view->_rewards = Weak<SceneObject>(rewards);
     SceneObject* entry = MakeRect("Reward", rewards, {110, 110});
     auto* reward = entry->AddComponent<UIComponentNotificationReward>();
-    reward->_title = Weak<Text>(text("Amount", entry, {110, 30}, {0, -40}));
+    Text* amount = text("Amount", entry, {110, 30}, {0, -40});
+    // A long amount ("2x1,000") shrinks to its cell instead of running into the next reward.
+    amount->enableAutoSizing = true;
+    amount->fontSizeMax = 28;
+    reward->_title = Weak<Text>(amount);
     auto* rewardIcon = MakeRect("Icon", entry, {80, 80}, {0, 10})->AddComponent<Image>();
     rewardIcon->raycastTarget = false;
     reward->_icon = Weak<Image>(rewardIcon);

@@ -1,6 +1,7 @@
 #include "chat/chat_answers.hpp"
 
 #include "chat/manager/chat_manager.hpp"
+#include "chat/ports/chat_settings_views.hpp"
 #include "chat/ui/preview/ui_chat_preview.hpp"
 #include "chat/ui/window/ui_chat_full_window.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -43,6 +44,10 @@ void ChatAnswers::SetPreviewCanvasEnabled(bool enabled) {
     ChatPreviewWindow* strip = ChatPreviewWindow::Instance();
     if (Canvas* canvas = strip != nullptr ? strip->Object().GetComponent<Canvas>() : nullptr)
         canvas->SetEnabled(enabled);
+}
+
+void ChatAnswers::ShowFullWindow() {
+    chat_settings_views::ShowFullWindow();
 }
 
 SceneObject* ChatAnswers::FullWindow() const {

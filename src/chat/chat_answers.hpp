@@ -18,6 +18,7 @@ class ChatAnswers final : public ChatPort {
     void HideBubble() override;
     void SetPreviewCanvasEnabled(bool enabled) override;
     SceneObject* FullWindow() const override;
+    void ShowFullWindow() override;
 };
 
 }  // namespace bluegray::chat

@@ -106,6 +106,7 @@ void EventsModule::Install(DomainContext& context) {
     // The piggy bank's window, placed in the main scene, and the events' rewarded videos.
     context.RegisterScreens(
         {{UIWindowPiggyBankEvent::kScreenName, &UIWindowPiggyBankEvent::Build, ScreenPlacement::MainScene}});
+    context.KeepConnectedWhileOpen({UIWindowPiggyBankEvent::kScreenName});
     context.Provide<EventVideoRewardsPort>(event_video_ads::EventVideoRewards::Instance());
     context.Keep(Subscription([] { UIEventRequirementListing::ResetClaimGate(); }));
 }

@@ -296,7 +296,16 @@ std::string SpecialEventHandler::GetShopEventReportTitle(const std::optional<Tok
     };
     fill(rareItem, "{AMOUNT_RARE}", "{CURRENCY_RARE}");
     fill(commonItem, "{AMOUNT_COMMON}", "{CURRENCY_COMMON}");
-    return title;
+    // A missing token's emptied placeholders leave their blanks behind ("25 Common token   received"):
+    // each run of blanks becomes one, and none is left at either end.
+    std::string tidy;
+    tidy.reserve(title.size());
+    for (const char c : title) {
+        if (c == ' ' && (tidy.empty() || tidy.back() == ' ')) continue;
+        tidy.push_back(c);
+    }
+    if (!tidy.empty() && tidy.back() == ' ') tidy.pop_back();
+    return tidy;
 }
 
 std::string SpecialEventHandler::GetShopEventReportSubtitle(std::string_view source, EventTheme eventTheme,

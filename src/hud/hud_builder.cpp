@@ -134,7 +134,8 @@ UIComponentCoordinatesNotification* BuildStrip(SceneObject* parent) {
 }
 
 void BuildHomeIndicator(SceneObject* parent) {
-    SceneObject* object = Anchored("Map Home Indicator", parent, {0.5f, 0}, {160, 160}, {0, 330});
+    // Left of the chat preview's strip and above the recommended quest, so that it covers neither.
+    SceneObject* object = Anchored("Map Home Indicator", parent, {0.5f, 0}, {160, 160}, {-200, 440});
     object->SetActive(false);
     auto* home = object->AddComponent<UIComponentMapHomeIndicator>();
     home->_canvas = Weak<Canvas>(object->AddComponent<Canvas>());
@@ -154,7 +155,9 @@ void BuildHomeIndicator(SceneObject* parent) {
 }
 
 void BuildUtcClock(SceneObject* parent) {
-    SceneObject* object = Anchored("UTC Time", parent, {1, 1}, {300, 40}, {-170, -230});
+    // Left of the gold button, under the resources: clear of the rows of round buttons (events,
+    // boosts, offers) at the top right.
+    SceneObject* object = Anchored("UTC Time", parent, {1, 1}, {300, 40}, {-390, -110});
     object->SetActive(false);
     Text* text = object->AddComponent<Text>();
     text->alignment = Text::Alignment::Right;
@@ -203,9 +206,12 @@ void BuildMapLayer(MainUIView& hud) {
         (map->*b.field) = Weak<Button>(object->GetComponent<Button>());
         y += 145;
     }
-    SceneObject* search = CanvasButton("Search Map", holder, {1, 0}, {-235, 420}, "map_search_icon");
+    // The search button stands above the chat preview's strip (which ends 505 up), left of the column.
+    constexpr float kSearchFoot = 580;
+    SceneObject* search = CanvasButton("Search Map", holder, {1, 0}, {-235, kSearchFoot}, "map_search_icon");
     map->SearchMapButton = Weak<SceneObject>(search);
-    SceneObject* coordinates = Anchored("Search Coordinates", holder, {1, 0}, {130, 130}, {-235, 420});
+    SceneObject* coordinates =
+        Anchored("Search Coordinates", holder, {1, 0}, {130, 130}, {-235, kSearchFoot});
     Image* background = coordinates->AddComponent<Image>();
     background->spriteName = "map_coordinates_icon";
     background->atlasName = "GameAtlas";

@@ -184,6 +184,7 @@ void ItemsModule::Install(DomainContext& context) {
         {UIModalItemsReceived::kScreenName, &UIModalItemsReceived::Build, P::MainScene},
         {UIModalPlayerBuffs::kScreenName, &UIModalPlayerBuffs::Build, P::MainScene},
     });
+    context.KeepConnectedWhileOpen({UIWindowSpeedup::kScreenName});
     context.SetHook(InterfaceContext::ItemsStoreOpener, &OpenItemsStore);
     // The rewards toasts of the other domains read their lines from the catalogue.
     InterfaceContext::SetItemLookup(&RewardItemOf);

@@ -39,7 +39,9 @@ std::string MarchItemsAnswers::ItemId(const Item& item) const {
     return item.Id();
 }
 std::int32_t MarchItemsAnswers::Amount(const Item& item) const {
-    return item.Amount;
+    // The inventory's count of the item's id: the teleport lookups hand out fresh copies, whose own
+    // Amount is 0 whatever the player owns.
+    return ItemsHandler::Instance().GetItemsNoOwned(item.IntegerId());
 }
 std::int64_t MarchItemsAnswers::GoldCost(const Item& item) const {
     return item.GoldCost;

@@ -5,9 +5,12 @@
 #include "mail/game_mail.hpp"
 #include "mail/mail_actions.hpp"
 #include "mail/model/system_message.hpp"
+#include "mail/ports/mail_windows.hpp"
 #include "mail/welcome_back.hpp"
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
+#include "ui/screens/base_screen.hpp"
+#include "ui/screens/screen_manager.hpp"
 
 namespace bluegray::mail {
 
@@ -21,6 +24,11 @@ void MailAnswers::ShowWelcomeBackModal(const JsonNode& letter) {
         return;
     }
     WelcomeBack::ShowWelcomeBackModal(std::make_shared<MailThreadSystemMessage>(letter));
+}
+
+Task<> MailAnswers::ShowMailWindow() {
+    if (ScreenManager* screens = ScreenManager::Find())
+        co_await screens->LoadAndShowScreen<BaseScreen>(mail_screens::Mail, false);
 }
 
 void MailAnswers::ComposeMessage(std::uint64_t userId, const std::string& userName) {

@@ -117,6 +117,7 @@ void MailModule::Install(DomainContext& context) {
         {UIModalReportTroopDetails::kScreenName, &UIModalReportTroopDetails::Build},
         {UIModalReportTroopBuffs::kScreenName, &UIModalReportTroopBuffs::Build},
     });
+    context.KeepConnectedWhileOpen({UIWindowMail::kScreenName});
     context.Keep(context.Lifecycle().Reset.Subscribe([] { ResetMail(); }));
 }
 

@@ -1,13 +1,17 @@
-// What the profile answers: the controller's profile questions (ProfilePort) and the alliance's
+// What the profile answers: the controller's profile questions and the lower domains' openers of
+// the profile window and the quick profile (ProfilePort), and the alliance's
 // flag choice (AllianceFlagPort: "Modal - Set Country" in its alliance mode, for the alliance's
 // leader only). The push settings are the settings' (profile/settings/); the side choice is not the
 // profile's to build yet. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "alliance/ports/alliance_neighbour_ports.hpp"
 #include "core/ports/profile_port.hpp"
+#include "profile/ports/profile_windows.hpp"
 #include "profile/settings/push_settings.hpp"
 
 namespace bluegray::profile {
@@ -17,6 +21,12 @@ class ProfileAnswers final : public ProfilePort, public AllianceFlagPort {
     void ShowAllianceFlagSelector(const std::shared_ptr<Alliance>& alliance) override;
     void CreatePushSettingsObject(const JsonNode& settings) override {
         profile_settings::CreatePushSettingsObject(settings);
+    }
+    void OpenWindowPlayerProfile(std::uint64_t userId, std::optional<PlayerProfileModal> modal) override {
+        profile_windows::OpenWindowPlayerProfile(userId, modal);
+    }
+    void OpenModalPlayerProfile(const PlayerProfile& profile) override {
+        profile_windows::OpenModalPlayerProfile(profile);
     }
 };
 

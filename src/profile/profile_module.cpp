@@ -48,6 +48,7 @@ void ProfileModule::Install(DomainContext& context) {
         {rankings::UIModalRankingsList::kScreenName, &rankings::UIModalRankingsList::Build},
         {profile::UISubWindowProfileScreen::kScreenName, &profile::UISubWindowProfileScreen::Build},
     });
+    context.KeepConnectedWhileOpen({UIWindowPlayerProfile::kScreenName, UIModalPlayerProfile::kScreenName});
     profile_settings::Install(context);
 }
 

@@ -24,7 +24,6 @@
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/scene_manager.hpp"
-#include "platform/scene/scene_object.hpp"
 #include "platform/standins/attribution_service.hpp"
 #include "platform/store/settings.hpp"
 #include "quests/ports/quests_windows.hpp"
@@ -35,6 +34,7 @@
 #include "ui/core/interface_blocking.hpp"
 #include "ui/ports/chat_port.hpp"
 #include "ui/ports/store_port.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 
@@ -108,7 +108,7 @@ Routine OpenStore(std::string tab) {
     ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr) co_return;
     screens->HideAll();
-    BaseScreen* store = co_await screens->LoadAndShowScreen<BaseScreen>(GameManager::StoreWindow, false);
+    BaseScreen* store = co_await screens->LoadAndShowScreen<BaseScreen>(store_screens::Store, false);
     GameMetric("store", JsonObject{{"location", Location()}});
     if (store == nullptr) co_return;
     if (const auto section = SectionOf(tab)) Ports::Get<StorePort>().SetStoreTab(*section);
@@ -162,10 +162,9 @@ QuickActionsHandler::Openers ShortcutOpeners() {
         if (ServiceLocator::Has<ScreenManager>()) items_windows::OpenWindowBoosters(0);
     };
     openers.quests = [] { quests_windows::OpenMissionsWindow(MissionsTab::None); };
-    openers.chat = [] {
-        if (SceneObject* window = Ports::Get<ChatPort>().FullWindow())
-            UIWindow::ShowClean(window, false, true);
-    };
+    // The chat window is a screen of the screen manager: shown through it, it opens on its room and
+    // the back key closes it.
+    openers.chat = [] { Ports::Get<ChatPort>().ShowFullWindow(); };
     openers.gameReady = [] {
         return GameManager::Instance() != nullptr && Game::Instance().m_User != nullptr;
     };

@@ -11,6 +11,7 @@
 #include "store/manager/iap_store_manager.hpp"
 #include "store/model/offered_pack.hpp"
 #include "store/notifications/store_notifications.hpp"
+#include "store/ports/store_windows.hpp"
 #include "store/purchase/pack_purchase.hpp"
 #include "store/tavern/tavern_answers.hpp"
 #include "store/ui/featured/ui_fullscreen_featured_store_pack.hpp"
@@ -189,6 +190,14 @@ bool StoreAnswers::ShowVipShopInventory() {
 
 void StoreAnswers::RefreshTavernWindow() {
     tavern::RefreshTavernWindow();
+}
+
+void StoreAnswers::OpenTavernWindow() {
+    store_windows::OpenTavernWindow();
+}
+
+void StoreAnswers::OpenCanvasStore(StoreTab tab) {
+    store_windows::OpenCanvasStore(tab);
 }
 
 bool StoreAnswers::SetupTavernButton(SceneObject& building) {

@@ -47,6 +47,8 @@ class StoreAnswers final : public StorePort,
     bool ProductsLoaded() const override;
     bool VipHasNotification() const override;
     void RefreshTavernWindow() override;
+    void OpenTavernWindow() override;
+    void OpenCanvasStore(StoreTab tab) override;
     // A pack offered outside the store (the trail's): read in the store's pack format, its
     // platform product, its payment intent and its purchase with the intent's payload.
     std::shared_ptr<IAPStoreProduct> ReadStorePack(const JsonNode& pack) const override;

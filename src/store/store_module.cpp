@@ -91,6 +91,8 @@ void StoreModule::Install(DomainContext& context) {
     // The store window, and the screen of the older pack listings (shown by name only).
     context.RegisterScreens({{UIWindowStore::kScreenName, &UIWindowStore::Build},
                              {UIStorePackListingsScreen::kScreenName, &UIStorePackListingsScreen::Build}});
+    // A purchase may be under way in the store window while the application is in the background.
+    context.KeepConnectedWhileOpen({UIWindowStore::kScreenName});
 
     // VIP: its levels, state, window and chests.
     vip::Install(context, vip_);

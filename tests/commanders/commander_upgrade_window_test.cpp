@@ -24,9 +24,11 @@
 #include "platform/widgets/controls.hpp"
 #include "support/scene_fixture.hpp"
 #include "support/scoped_port.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_port.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/placeholder_screen.hpp"
 #include "ui/screens/screen_builders.hpp"
+#include "ui/screens/screen_opener.hpp"
 
 namespace bluegray {
 namespace {
@@ -151,6 +153,11 @@ TEST_F(CommanderUpgradeWindowTest, TheTavernButtonAndRowOpenTheTavernTheRemoteFl
     Steps(1);
     RemoteConfigManager* flags = FindObjectOfType<RemoteConfigManager>();
     ASSERT_NE(flags, nullptr);
+    // The newer tavern's opener, which the store's module answers in the program.
+    struct Store : StorePort {
+        void OpenTavernWindow() override { screen_opener::Open(store_screens::Tavern, false); }
+    } store;
+    testing::ScopedPort<StorePort> storePort(store);
     struct Case {
         bool newTavern;
         bool fromSourceRow;

@@ -1,4 +1,6 @@
 #include "core/game/game_manager.hpp"
+#include "core/accounts/ui_modal_connect.hpp"
+#include "core/game/connected_screens.hpp"
 #include "core/game/game_start_intake.hpp"
 #include "core/ports/relogin_port.hpp"
 #include "foundation/engine/snow_switch_port.hpp"
@@ -10,12 +12,15 @@
 #include "platform/audio/audio_source.hpp"
 #include "ui/core/ui_manager.hpp"
 #include "ui/ports/game_controller_port.hpp"
+#include "ui/ports/items_screens.hpp"
+#include "ui/ports/store_screens.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bluegray::testing {
@@ -206,22 +211,39 @@ struct PauseCase {
 };
 
 TEST_F(GameManagerTest, BackgroundAndReturnKeepTheConnectionOnlyForTheListedScreens) {
-    const std::string F = GameManager::FacebookConnectModal;
+    const std::string F = UIModalFacebookConnect::kScreenName;
+    // The screens the domains' modules name as keeping the connection in the program.
+    const char* const StoreWindow = store_screens::Store;
+    const char* const SpeedUpsScreen = items_screens::SpeedUps;
+    const char* const MailWindow = "Window - Mail";
+    const char* const PiggybankWindow = "Piggybank Event Window";
+    const char* const PlayerProfileWindow = "Window - Player Profile";
+    const char* const PlayerProfileModal = "Modal - Player Profile";
+    struct Kept {
+        std::vector<std::string> names;
+        explicit Kept(std::vector<std::string> kept) : names(std::move(kept)) {
+            for (const std::string& name : names) connected_screens::Add(name);
+        }
+        ~Kept() {
+            for (const std::string& name : names) connected_screens::Remove(name);
+        }
+    } kept(
+        {StoreWindow, SpeedUpsScreen, MailWindow, PiggybankWindow, PlayerProfileWindow, PlayerProfileModal});
     const PauseCase cases[] = {
         {"leave, nothing open", true, {}, false, false, false, PlayerSide::North, false, true},
-        {"leave, store open", true, {GameManager::StoreWindow}},
-        {"leave, speed-ups open", true, {GameManager::SpeedUpsScreen}},
-        {"leave, mail open", true, {GameManager::MailWindow}},
-        {"leave, piggy bank open", true, {GameManager::PiggybankWindow}},
-        {"leave, profile window open", true, {GameManager::PlayerProfileWindow}},
-        {"leave, profile modal open", true, {GameManager::PlayerProfileModal}},
+        {"leave, store open", true, {StoreWindow}},
+        {"leave, speed-ups open", true, {SpeedUpsScreen}},
+        {"leave, mail open", true, {MailWindow}},
+        {"leave, piggy bank open", true, {PiggybankWindow}},
+        {"leave, profile window open", true, {PlayerProfileWindow}},
+        {"leave, profile modal open", true, {PlayerProfileModal}},
         {"leave, facebook modal open", true, {F}},
         {"leave, purchase running", true, {}, false, true},
         {"leave, sign-in overlay", true, {}, false, false, true},
         {"leave, battle pass details", true, {}, true, false, false, PlayerSide::North, false, true},
         {"return, nothing open", false, {}, false, false, false, PlayerSide::North, false, false, true, true},
-        {"return, store open", false, {GameManager::StoreWindow}},
-        {"return, mail open", false, {GameManager::MailWindow}},
+        {"return, store open", false, {StoreWindow}},
+        {"return, mail open", false, {MailWindow}},
         {"return, only facebook modal",
          false,
          {F},

@@ -150,9 +150,15 @@ TEST(SpecialEventHandler, TheTokenReportNamesTheTokensItHas) {
 
     EXPECT_EQ(H::GetShopEventReportTitle(commonToken, rareToken),
               "+3 " + rareTitle + " +" + Utils::FormatNumber(std::uint64_t{1200}) + " " + commonTitle);
-    EXPECT_EQ(H::GetShopEventReportTitle(std::nullopt, rareToken), "+3 " + rareTitle + " + ")
+    EXPECT_EQ(H::GetShopEventReportTitle(std::nullopt, rareToken), "+3 " + rareTitle + " +")
         << "no placeholder of the missing common token stays";
     EXPECT_EQ(H::GetShopEventReportTitle(std::nullopt, std::nullopt), "");
+    // The shipped term's shape: a missing rare token leaves no run of blanks before "received".
+    texts["ShopEventCurrencyReceivedReportTitle"] =
+        "{AMOUNT_COMMON} {CURRENCY_COMMON} {AMOUNT_RARE} {CURRENCY_RARE} received";
+    EXPECT_EQ(H::GetShopEventReportTitle(commonToken, std::nullopt),
+              Utils::FormatNumber(std::uint64_t{1200}) + " " + commonTitle + " received");
+    EXPECT_EQ(H::GetShopEventReportTitle(std::nullopt, rareToken), "3 " + rareTitle + " received");
 
     EXPECT_EQ(H::GetShopEventReportSubtitle("ReinforceWonder", Theme::Halloween, "Candy", false),
               "ShopEventCurrencyReceivedReportSubtitleHoldSW");

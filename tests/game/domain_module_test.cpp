@@ -3,14 +3,20 @@
 // registers its screens with their hosts and follows the controller's life cycle; uninstalled, all
 // of it is undone. (Two owners of one thing: ownership_clash_test.cpp.)
 #include "core/game/domain_module.hpp"
+#include "core/game/connected_screens.hpp"
 #include "core/game/game_manager.hpp"
+#include "events/ui/events_screens.hpp"
 #include "foundation/engine/port_catalog.hpp"
 #include "game/domain_modules.hpp"
 #include "game/game_root.hpp"
+#include "mail/ports/mail_windows.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "profile/ports/profile_windows.hpp"
+#include "ui/ports/items_screens.hpp"
 #include "ui/ports/store_port.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/screens/screen_hosts.hpp"
 
@@ -59,6 +65,7 @@ class TestModule final : public DomainModule {
              ScreenPlacement::LoadedOnDemand, "Window - Test Map"},
         });
         context.RegisterScene("Test Battlefield", [](Scene&) { SceneObject::Create("Battlefield"); });
+        context.KeepConnectedWhileOpen({"Window - Test Map"});
         context.Keep(context.Lifecycle().Reset.Subscribe([this] { ++resets; }));
     }
     std::vector<bool> accepted;
@@ -90,6 +97,7 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
         EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box")->container, "Window - Test Map");
         EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box")->owner, "test");
         EXPECT_TRUE(engine.Scenes().IsRegistered("Test Battlefield"));
+        EXPECT_EQ(connected_screens::Names().back(), "Window - Test Map");
         Ports::Get<UnansweredPort>().TryJoinPriorityChannel();
         EXPECT_EQ(installed.store.checked, 1);
         GameManager::Lifecycle.Reset.Invoke();
@@ -127,6 +135,7 @@ TEST(DomainModuleTest, AModuleInstallsItsRoutesPortsReadersAndSubscriptionsThrou
     EXPECT_FALSE(ScreenBuilders::Instance().Has("Modal - Test Pin"));
     EXPECT_EQ(ScreenHosts::Instance().Find("Window - Test Pin Box"), nullptr);
     EXPECT_FALSE(engine.Scenes().IsRegistered("Test Battlefield"));
+    EXPECT_TRUE(connected_screens::Names().empty());
     GameManager::Lifecycle.Reset.Invoke();
 }
 
@@ -139,7 +148,13 @@ TEST(DomainModuleTest, TheProgramsModulesInstallWithoutClashing) {
         EXPECT_EQ(root.Pushes().Owner("onChatMessage"), "chat");
         EXPECT_TRUE(engine.Scenes().IsRegistered("Veldtrek"));
         EXPECT_TRUE(engine.Scenes().IsRegistered("Tutorial"));
+        // The screens that keep the connection in the background, each named by its own domain.
+        EXPECT_EQ(connected_screens::Names(),
+                  (std::vector<std::string>{items_screens::SpeedUps, events_screens::PiggyBank,
+                                            mail_screens::Mail, store_screens::Store,
+                                            profile_screens::PlayerProfile, profile_screens::ProfileModal}));
     }
+    EXPECT_TRUE(connected_screens::Names().empty()) << "undone with their modules";
     EXPECT_FALSE(engine.Scenes().IsRegistered("Veldtrek")) << "undone with the trail's module";
     EXPECT_FALSE(engine.Scenes().IsRegistered("Tutorial")) << "undone with the tutorial's module";
 }

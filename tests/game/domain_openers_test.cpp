@@ -20,6 +20,7 @@
 #include "events/ui/events_screens.hpp"
 #include "events/ui/ui_window_events.hpp"
 #include "foundation/engine/ports.hpp"
+#include "mail/mail_answers.hpp"
 #include "mail/ports/mail_windows.hpp"
 #include "map/map_answers.hpp"
 #include "map/ports/map_windows.hpp"
@@ -29,14 +30,16 @@
 #include "model/items/item_types.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/kingdoms_handler.hpp"
+#include "profile/ports/profile_windows.hpp"
+#include "profile/profile_answers.hpp"
 #include "quests/ports/quests_windows.hpp"
 #include "quests/quests_answers.hpp"
+#include "store/ports/store_windows.hpp"
+#include "store/store_answers.hpp"
 #include "tutorial/side/ui_modal_choose_player_side_fullscreen.hpp"
 #include "ui/canvas_ui_test_scene.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/items_screens.hpp"
-#include "ui/ports/profile_windows.hpp"
-#include "ui/ports/store_windows.hpp"
 #include "ui/widgets/open_canvas_ui_window_hyperlink.hpp"
 
 namespace bluegray {
@@ -61,7 +64,8 @@ class RecordingScreen final : public BaseScreen,
                               public UIWindowAvAMiniMapSetup,
                               public UIWindowMissionsSetup,
                               public UIModalSendResourcesSetup,
-                              public UIWindowAllianceSetup {
+                              public UIWindowAllianceSetup,
+                              public UIWindowPlayerProfileSetup {
   public:
     void Record(const std::string& call) { Calls().push_back(Object().Name() + ": " + call); }
 
@@ -87,6 +91,10 @@ class RecordingScreen final : public BaseScreen,
     void Set(std::shared_ptr<AllianceMember> member) override {
         Record(std::string("Set(") + (member ? "member" : "none") + ")");
     }
+    void Set(std::uint64_t userId) override { Record("Set(" + S(static_cast<std::int64_t>(userId)) + ")"); }
+    void OpenModal(PlayerProfileModal modal) override {
+        Record("OpenModal(" + S(static_cast<int>(modal)) + ")");
+    }
     void SetWindowContentType(AllianceWindowType type) override {
         Record("SetWindowContentType(" + S(static_cast<int>(type)) + ")");
     }
@@ -106,7 +114,8 @@ class DomainOpenersTest : public CanvasUiTest {
         StartManager();
         for (const char* name :
              {events_screens::Events, commanders_screens::Commanders, map_screens::AvaMiniMap,
-              quests_screens::Missions, marches_screens::SendResources, alliance_screens::Alliance}) {
+              quests_screens::Missions, marches_screens::SendResources, alliance_screens::Alliance,
+              profile_screens::PlayerProfile, store_screens::Tavern, mail_screens::Mail}) {
             const std::string screen = name;
             ScreenBuilders::Instance().Register(screen, [screen](SceneObject& parent) {
                 return &testing::BuildScreen<RecordingScreen>(parent, screen + "(Clone)")->Object();
@@ -131,6 +140,7 @@ TEST_F(DomainOpenersTest, EachOpenerAndEachPortsAnswerOpensItsScreenAndSetsItUp)
     QuestsAnswers quests;
     MapAnswers map;
     MarchesAnswers marches;
+    store::StoreAnswers store;
     const std::string window = "Window - Commanders: ";
     const struct {
         const char* what;
@@ -192,6 +202,7 @@ TEST_F(DomainOpenersTest, EachOpenerAndEachPortsAnswerOpensItsScreenAndSetsItUp)
          [&] { marches.OpenSendResourcesModal(member); },
          "Modal - Send Resources",
          {"Modal - Send Resources: Set(member)"}},
+        {"tavern through the store's port", [&] { store.OpenTavernWindow(); }, "Window - Tavern", {}},
         {"alliance",
          [] { alliance_windows::OpenAllianceWindow(AllianceWindowType::ManageAlliance); },
          "Window - Alliance",
@@ -230,22 +241,49 @@ TEST_F(DomainOpenersTest, TheAlliancePortShowsTheAllianceWindow) {
     EXPECT_EQ(CurrentName(), "Window - Alliance");
 }
 
+// The profile window the domains below the profile open through its port: every other screen
+// closes, the window shows the player and a frame later opens the sub-dialog, as the opener does.
+TEST_F(DomainOpenersTest, TheProfilePortOpensTheProfileWindowAsItsOpenerDoes) {
+    profile::ProfileAnswers profile;
+    manager_->Show("Modal - Welcome Back");
+    Tick(3);
+    Calls().clear();
+    profile.OpenWindowPlayerProfile(42, static_cast<PlayerProfileModal>(8));
+    Frames(2, 0.02);
+    Tick(3);
+    EXPECT_EQ(CurrentName(), profile_screens::PlayerProfile);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Window - Player Profile: Set(42)",
+                                                 "Window - Player Profile: OpenModal(8)"}));
+    EXPECT_EQ(Names().find("Modal - Welcome Back"), std::string::npos) << "closed: " << Names();
+}
+
+// The mail window the HUD's menu opens through the mail's port is loaded and shown when the port's
+// task ends.
+TEST_F(DomainOpenersTest, TheMailPortShowsTheMailWindow) {
+    mail::MailAnswers mail;
+    bool done = false;
+    auto run = [](Task<> task, bool& flag) -> Routine {
+        co_await std::move(task);
+        flag = true;
+    };
+    engine_.StartRoutine(run(mail.ShowMailWindow(), done), {});
+    Frames(2, 0.02);
+    Tick(3);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(CurrentName(), mail_screens::Mail);
+}
+
 // A link id names the screen it opens: the events' link names the events' window.
 TEST(DomainScreenNamesTest, TheEventsLinkNamesTheEventsWindow) {
     EXPECT_STREQ(OpenCanvasUIWindowHyperlink::kEventsWindow, UIWindowEvents::kScreenName);
 }
 
-// The controller spells the seven screens it keeps open in the background in its own header (the
-// mail and the events stand above it): each must stay the name its domain gives the screen.
-TEST(DomainScreenNamesTest, TheControllersBackgroundScreensAreTheDomainsNames) {
-    EXPECT_STREQ(GameManager::FacebookConnectModal, UIModalFacebookConnect::kScreenName);
-    EXPECT_STREQ(GameManager::SpeedUpsScreen, items_screens::SpeedUps);
-    EXPECT_STREQ(GameManager::StoreWindow, store_screens::Store);
-    EXPECT_STREQ(GameManager::PlayerProfileWindow, profile_screens::PlayerProfile);
-    EXPECT_STREQ(GameManager::PlayerProfileModal, profile_screens::ProfileModal);
-    EXPECT_STREQ(GameManager::MailWindow, mail_screens::Mail);
+// The names the server's links and the controller's sign-in rule spell: each stays as the game's
+// screens are called. (The screens that keep the connection in the background are the modules'
+// own: domain_module_test.cpp.)
+TEST(DomainScreenNamesTest, TheNamesTheLinksAndTheControllerSpellStayTheGamesNames) {
+    EXPECT_STREQ(UIModalFacebookConnect::kScreenName, "Modal - Facebook Connect");
     EXPECT_STREQ(mail_screens::Mail, "Window - Mail");
-    EXPECT_STREQ(GameManager::PiggybankWindow, events_screens::PiggyBank);
     EXPECT_STREQ(tutorial::UIModalChoosePlayerSideFullscreen::kScreenName,
                  "Choose Player Side Fullscreen - Modal");
 }

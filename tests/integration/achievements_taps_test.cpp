@@ -6,7 +6,6 @@
 // profile shows the favourites in its own slots.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -25,13 +24,13 @@
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tooltip.hpp"
+#include "profile/ports/profile_windows.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
 #include "quests/ui/achievements/achievement_pulse.hpp"
 #include "quests/ui/achievements/ui_achievement_preview.hpp"
 #include "quests/ui/achievements/ui_modal_achievements.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_ui_view.hpp"
-#include "ui/ports/profile_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -46,9 +45,9 @@ const std::string kAchievementsProfileWindow = "Interface/Canvas/Safe Area/Scree
 class AchievementsTapsTest : public GameRootTest {
   protected:
     AchievementsTapsTest() {
-        // The remote flags arrive with "achievements" on, as a device that has fetched them once.
-        const std::string flags = (dir.path() / "remote_flags.json").string();
-        std::ofstream(flags) << R"({"achievements": true})";
+        // The remote flags the local world serves (scripts/run names them), "achievements" on among
+        // them, as a device that has fetched them once.
+        const std::string flags = BLUEGRAY_SOURCE_DIR "/config/remote_flags.json";
         MakeRoot([this, flags](GameRootOptions& options) {
             options.localizationOrigin = LocalizationOrigin();
             options.remoteConfig = [flags] { return std::make_unique<LocalRemoteConfig>(flags); };

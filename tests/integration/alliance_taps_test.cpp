@@ -39,12 +39,14 @@
 #include "map/view/world_tile.hpp"
 #include "military/ui/ui_tree_item_listing.hpp"
 #include "model/state/game.hpp"
+#include "model/state/user.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/layout_check.hpp"
+#include "ui/toast_texts.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -311,6 +313,56 @@ TEST_F(AllianceChooseTapsTest, APlayerWithoutAnAllianceJoinsAnOpenOneFromTheList
     ASSERT_TRUE(Pump([] { return Game::Instance().m_User->AllianceId == 78; }));
     EXPECT_EQ(Game::Instance().m_User->AllianceRank, 1);
     EXPECT_EQ(StateAt({"membership", "id"}), 78);
+    // The refreshed record keeps the castle's kingdom, place and power: the profile's kingdom is no 0.
+    const User& user = *Game::Instance().m_User;
+    EXPECT_EQ(user.KingdomId, 12);
+    EXPECT_EQ(user.X, 6456);
+    EXPECT_GT(user.Power, 0);
+    EXPECT_EQ(user.PlayerProfile->Power, user.Power);
+    EXPECT_EQ(user.PlayerProfile->PlayerKingdomId, 12);
+}
+
+// An alliance that takes applications only: its row's button applies, the player is told the
+// application is sent, and the server lists it with the player's power.
+TEST_F(AllianceChooseTapsTest, APlayerAppliesToAnAllianceThatTakesApplicationsOnly) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("NotInAlliance"); }));
+    SceneObject* button = PlayerInput::Find("Interface/Main UI/Bottom Menu/Alliance");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(OnTop(*button));
+    ASSERT_TRUE(PlayerInput::Tap(*button));
+    UIWindowAlliance* window = CurrentAs<UIWindowAlliance>();
+    ASSERT_NE(window, nullptr) << Current();
+    auto* page = window->Object().GetComponentInChildren<UIViewAlliancesList>();
+    ASSERT_NE(page, nullptr);
+    UIComponentAllianceItem* grey = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (RecyclingCellView* view : page->_scroller.Get()->ActiveCellViews()) {
+            auto* row = dynamic_cast<UIComponentAllianceItem*>(view);
+            if (row != nullptr && row->_allianceId == 77) grey = row;
+        }
+        return grey != nullptr;
+    }));
+    ASSERT_TRUE(Tap(grey->_button.Get()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.playerManagement").empty(); }));
+    EXPECT_EQ(Body("city.allianceHandler.playerManagement"), R"({"action":"apply","allianceId":77})");
+    EXPECT_TRUE(Pump([] {
+        for (const std::string& toast : testing::QueuedToastTexts())
+            if (toast.find(Localization::Instance().Get("AllianceApplicationSuccessfulTitle")) !=
+                std::string::npos)
+                return true;
+        return false;
+    }));
+    const JsonNode applications = StateAt({"alliances", "77", "applications"});
+    ASSERT_TRUE(applications.is_array());
+    const JsonNode* mine = nullptr;
+    for (const JsonNode& entry : applications.as_array())
+        if (entry.at("id").to_number<std::uint64_t>() == Game::Instance().m_User->Id) mine = &entry;
+    ASSERT_NE(mine, nullptr) << boost::json::serialize(applications);
+    const std::int64_t power = mine->at("power").to_number<std::int64_t>();
+    EXPECT_GT(power, 0);
+    EXPECT_EQ(power, static_cast<std::int64_t>(Game::Instance().m_User->Power));
+    EXPECT_EQ(Game::Instance().m_User->AllianceId, 0) << "an application makes no member";
 }
 
 // The server suggests an alliance: its invitation shows over the city, names the leader and the

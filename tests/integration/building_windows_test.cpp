@@ -1,8 +1,9 @@
 // The building windows in the running game against the local server: a tap on a built building
 // opens its details window with the status panel and the content view of its kind; the panel's
-// upgrade button opens the requirements of the next level, whose busy-builder row leads to the
-// speed-ups; the upgrading storehouse (opened as the queue display does) and the castle offer no
-// demolition, and the watchtower is demolished after its confirmation with the request the server receives.
+// upgrade button opens the requirements of the next level, whose Upgrade with the builder busy asks
+// in words to speed the running construction up and whose busy-builder row leads to the speed-ups;
+// the upgrading storehouse (opened as the queue display does) and the castle offer no demolition,
+// and the watchtower is demolished after its confirmation with the request the server receives.
 #include "city/construction/building_requests.hpp"
 #include "city/model/game_buildings.hpp"
 #include "city/ui/ui_buildings_status_helper.hpp"
@@ -65,6 +66,21 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
     const auto statRows = UIModalStats::Find()->Rows();
     ASSERT_EQ(statRows.size(), 11u) << "a header and the ten levels of the cap";
     EXPECT_TRUE(statRows[8]->GetComponent<UIComponentStat>()->IsSelected());
+    // The level-4 house's table reads the world's income and capacity of each level.
+    ASSERT_TRUE(TapBuilding(11)) << Current();
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(panel->_buildingInfoButton->Object()); }));
+    ASSERT_TRUE(Showing(UIModalStats::kScreenName)) << Current();
+    const UIComponentStat* houseLevel = nullptr;
+    for (SceneObject* row : UIModalStats::Find()->Rows()) {
+        const auto* stat = row->GetComponent<UIComponentStat>();
+        if (stat != nullptr && stat->IsSelected()) houseLevel = stat;
+    }
+    ASSERT_NE(houseLevel, nullptr) << "the house's own level is marked";
+    EXPECT_EQ(houseLevel->_indexLabel->text, "4");
+    const auto& houseStats = houseLevel->_stats;
+    ASSERT_GE(houseStats.size(), 2u);
+    EXPECT_EQ(houseStats[0]->text, "500") << "income of level 4";
+    EXPECT_EQ(houseStats[1]->text, "20k") << "capacity of level 4";
     ASSERT_TRUE(TapBuilding(0)) << Current();
     ASSERT_TRUE(panel->_startUpgradeHolder->ActiveSelf());
     ASSERT_TRUE(PlayerInput::Tap(panel->_upgradeButton->Object()));
@@ -81,7 +97,21 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
     EXPECT_TRUE(requirements->AreRequirementsMet);
     auto* status = requirements->_uiUpgradeRequirementsStatusHelper.Get();
     EXPECT_TRUE(status->_actionButton->Object().ActiveSelf() && status->_actionButton->interactable);
-    ASSERT_TRUE(PlayerInput::Tap(rows[0]->_actionArea->Object()));
+    // Upgrade with the builder busy asks first whether to speed the running construction up, in words;
+    // cancel closes the requirements behind the question, and the upgrade button opens them again.
+    ASSERT_TRUE(PlayerInput::Tap(status->_actionButton->Object()));
+    ASSERT_TRUE(Pump([] { return Popup() != nullptr && !Popup()->IsTransitioning(); })) << Current();
+    EXPECT_EQ(Popup()->header->text, texts::Term("BuildingInProgress"));
+    EXPECT_EQ(Popup()->content->text,
+              "Your builder is busy. Speed up the current construction to start this one.");
+    ASSERT_TRUE(PlayerInput::Tap(Popup()->cancelButton->Object()));
+    ASSERT_TRUE(Showing(UIWindowBuildingDetails::kScreenName)) << Current();
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(panel->_upgradeButton->Object()); }));
+    ASSERT_TRUE(Showing(UIWindowUpgradeRequirements::kScreenName)) << Current();
+    const auto shownRows = UIWindowUpgradeRequirements::Find()->_uiUpgradeRequirementsHelper->Rows();
+    ASSERT_EQ(shownRows.size(), 3u);
+    SceneObject& busyRow = shownRows[0]->_actionArea->Object();
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(busyRow); })) << Topmost(busyRow);
     ASSERT_TRUE(Showing("SpeedUps")) << Current();
 
     // The prison camp's window hosts the troops subsystem's prison camp content.
@@ -122,8 +152,9 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
     EXPECT_TRUE(Pump([] { return GameBuildings::Of().GetBuilding(7) == nullptr && Tile(7)->TileIsEmpty; }));
 }
 
-// The castle's window: its economy tab lists the five resources, and its skins tab returns the
-// castle to the default look through the server, which takes the skin's marker boost away.
+// The castle's window: its economy tab lists the five resources, and its skins tab lists the running
+// skin as the chosen one and returns the castle to the default look through the server, which takes
+// the skin's marker boost away.
 TEST_F(BuildingWindowsTest, TheCastleWindowShowsTheEconomyAndAppliesASkinThroughTheServer) {
     ASSERT_TRUE(CityShown());
     ASSERT_TRUE(TapBuilding(0)) << Current();
@@ -141,7 +172,7 @@ TEST_F(BuildingWindowsTest, TheCastleWindowShowsTheEconomyAndAppliesASkinThrough
     ASSERT_TRUE(Pump([&] { return castle->_economyView->ActiveInHierarchy(); }));
     EXPECT_EQ(castle->_economyView->GetComponent<UIViewCastleEconomics>()->Lines().size(), 25u);
 
-    // The fixture's skin 501 is none of this product's listed skins: nothing is chosen at first.
+    // The fixture's running skin 612 is one of this product's listed skins: it is the chosen one.
     ASSERT_TRUE(Game::Instance().ActiveSkin && !Game::Instance().ActiveSkin->IsDefaultSkin);
     auto hasMarker = [] {
         const auto& boosts = Game::Instance().ActiveBoosts;
@@ -153,7 +184,8 @@ TEST_F(BuildingWindowsTest, TheCastleWindowShowsTheEconomyAndAppliesASkinThrough
     auto* skins = castle->_skinsView->GetComponent<UIViewCastleSkins>();
     ASSERT_TRUE(Pump([&] { return castle->_skinsView->ActiveInHierarchy() && !skins->Skins().empty(); }));
     EXPECT_TRUE(castle->_skinsTab->isOn());
-    EXPECT_EQ(skins->SelectedSkin(), nullptr);
+    ASSERT_EQ(skins->Skins().size(), 2u) << "the default look and the winter skin";
+    EXPECT_EQ(skins->SelectedSkin(), skins->Skins()[1].Get());
     // The default look's entry, then the apply button, each by a tap.
     ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 3; }));
     SceneObject& entry = skins->Skins()[0]->_button->Object();

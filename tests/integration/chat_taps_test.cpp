@@ -8,12 +8,15 @@
 // its page to the next room.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "chat/manager/chat_manager.hpp"
 #include "chat/manager/chat_requests.hpp"
 #include "chat/ui/preview/ui_chat_preview.hpp"
+#include "chat/ui/views/chat_text_rules.hpp"
+#include "chat/ui/views/ui_chat_message_views.hpp"
 #include "chat/ui/window/ui_chat_full_window.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"
@@ -21,6 +24,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/layout_check.hpp"
@@ -187,6 +191,46 @@ TEST_F(ChatTapsTest, TheStripOpensTheChatWhereMessagesAreSentReceivedAndRoomsSwi
     EXPECT_TRUE(Pump([] {
         return TextAt(std::string(kChatStrip) + "/Text") == "Join an alliance to chat with its members";
     })) << TextAt(std::string(kChatStrip) + "/Text");
+}
+
+// A long line another player posts wraps at the body's full size: its row grows to hold every line,
+// and the row after it starts below it.
+TEST_F(ChatTapsTest, ALongLineWrapsInARowThatGrowsToHoldIt) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(TapWhenReached(kChatStrip));
+    ASSERT_TRUE(Pump([] { return RowsHave("Language", "Good morning"); }));
+    std::string longLine;
+    while (longLine.size() < 610) longLine += "Supplies cross the river at dawn ";
+    longLine.resize(610);
+    JsonObject message{{"id", 778},
+                       {"playerName", "Scout"},
+                       {"playerId", 4004},
+                       {"timestamp", "2026-12-30T10:00:00.000Z"},
+                       {"body", boost::json::serialize(JsonObject{{"type", "Text"}, {"text", longLine}})}};
+    ASSERT_GE(dev.Push("onChatMessage", JsonObject{{"channelId", "language_English"}, {"message", message}}),
+              1);
+    const std::string content = std::string(kChatWindow) + "/Screens/Language/Scroll View/Content";
+    ASSERT_TRUE(Pump([&] { return PlayerInput::Find(content + "/778") != nullptr; }));
+    SceneObject* row = PlayerInput::Find(content + "/778");
+    const auto* view = row->GetComponent<chat::UITextChatMessage>();
+    ASSERT_NE(view, nullptr);
+    const Text* body = view->body.Get();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->text, longLine);
+    // The body's frame holds the lines the text wraps onto at its largest size.
+    const std::int32_t lines = chat::WrappedLineCount(longLine, 760, body->fontSizeMax);
+    EXPECT_GE(lines, 10);
+    EXPECT_GE(body->rectTransform()->sizeDelta.y, static_cast<float>(lines) * body->fontSizeMax * 1.2f);
+    EXPECT_GT(view->RowHeight(), chat::kTextRowHeight);
+    EXPECT_EQ(row->GetComponent<RectTransform>()->sizeDelta.y, view->RowHeight() - 10);
+    // The sender's name stays above the body and the date below it.
+    const float bodyTop = body->rectTransform()->GetWorldCorners()[1].y;
+    const float bodyBottom = body->rectTransform()->GetWorldCorners()[3].y;
+    EXPECT_GT(view->sender.Get()->rectTransform()->GetWorldCorners()[3].y, bodyTop - 1);
+    EXPECT_LT(view->date.Get()->rectTransform()->GetWorldCorners()[1].y, bodyBottom + 1);
+    EXPECT_TRUE(ProblemsUnder("Window - Chat/Screens/Language/Scroll View/Content/778").empty())
+        << ProblemsUnder("Window - Chat/Screens/Language/Scroll View/Content/778").front();
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The player's commanders, hero and stamina in the program against the local game server: the
 // login's data gives each commander its progress, the castle's leaders tab (reached by taps from
-// the city) shows the fixture's mayor and defender, the HUD's stamina bar shows the fixture's
-// stamina, and the hero's skill points and a skill reset reach the server, a refusal giving the
-// hero back what the server last sent.
+// the city) shows the fixture's mayor and sheriff, the HUD's stamina bar shows the fixture's
+// stamina and a stamina item used from its "+" raises it, and the hero's skill points and a skill
+// reset reach the server, a refusal giving the hero back what the server last sent.
 #include "city/ui/ui_window_building_details.hpp"
 #include "city/ui/ui_window_castle.hpp"
 #include "city/view/city_view.hpp"
@@ -14,7 +14,10 @@
 #include "hud/header/stamina_bars.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"
+#include "items/ui/ui_window_resources.hpp"
+#include "items/use/item_requests.hpp"
 #include "model/state/game.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -22,6 +25,8 @@
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/toast_texts.hpp"
+#include "ui/widgets/ui_notification.hpp"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +89,7 @@ TEST_F(CommandersProgressTest, TheCastleShowsTheFixturesMayorAndDefenderAndTheHu
     EXPECT_EQ(leaders->_mayor->CommanderId(), 7u);
     EXPECT_EQ(leaders->_defender->CommanderId(), 8u);
     EXPECT_EQ(leaders->_mayor->_commanderName->text, seven->Name());
+    EXPECT_EQ(leaders->_defender->_commanderRole->text, "Sheriff");
 
     // The HUD's stamina bar: 60 of 100, which 3000 an hour does not raise between updates.
     UIComponentStaminaBar* bar = nullptr;
@@ -98,6 +104,35 @@ TEST_F(CommandersProgressTest, TheCastleShowsTheFixturesMayorAndDefenderAndTheHu
         JsonObject{
             {"amount", 95}, {"production", 0}, {"capacity", 100}, {"updatedAt", "2026-12-01T08:00:00.000Z"}});
     EXPECT_TRUE(Pump([&] { return bar->_staminaValue->text == "95 / 100"; })) << bar->_staminaValue->text;
+}
+
+// The stamina bar's "+" opens the stamina items; using the owned 20-point item raises the bar at
+// once by the server's push, and a toast says what was added.
+TEST_F(CommandersProgressTest, AStaminaItemUsedFromTheHudRaisesTheBarAndIsToldByAToast) {
+    ASSERT_TRUE(CityShown());
+    UIComponentStaminaBar* bar = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        bar = FindObjectOfType<UIComponentStaminaBar>();
+        return bar != nullptr && bar->_staminaValue->text == "60 / 100";
+    })) << (bar ? bar->_staminaValue->text : "no bar");
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(bar->_addStaminaButton->Object()); }));
+    UIWindowResources* window = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        window = dynamic_cast<UIWindowResources*>(Screens()->Current.Get());
+        return window != nullptr && !window->IsTransitioning() &&
+               window->_slider->_useButton->Object().ActiveInHierarchy();
+    }));
+    UINotification::Instance()->StopShowingNotifications();
+    ASSERT_TRUE(PlayerInput::Tap(window->_slider->_useButton->Object()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests(item_requests::kUseItems).empty(); }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(item_requests::kUseItems).at(0)),
+              R"({"items":[{"id":1028,"amount":1}]})");
+    EXPECT_TRUE(Pump([&] { return bar->_staminaValue->text == "80 / 100"; })) << bar->_staminaValue->text;
+    EXPECT_EQ(dev.State().at("stamina").at("amount"), 80);
+    ASSERT_TRUE(Pump([] { return !testing::QueuedToastTexts().empty(); }));
+    EXPECT_EQ(testing::QueuedToastTexts().front().substr(
+                  0, Localization::Instance().Get("ConfirmationGetItemTitle").size()),
+              Localization::Instance().Get("ConfirmationGetItemTitle"));
 }
 
 TEST_F(CommandersProgressTest, TheHerosSkillPointsReachTheServerAndARefusalRestoresTheServersLevels) {

@@ -46,8 +46,9 @@ TEST_F(CommandersStartTest, TheGameStartBuildsTheFixturesCommanders) {
 
     const auto eight = handler.GetCommander(8);
     ASSERT_NE(eight, nullptr);
-    EXPECT_EQ(eight->staticData.Source->GetSourceImageName(), "fort_small_3");  // the castle at level 10
-    EXPECT_EQ(eight->staticData.Source->GetSourceCountText(), "8/10");          // the player's castle is 8
+    // The castle at level 10, in the player's running winter skin.
+    EXPECT_EQ(eight->staticData.Source->GetSourceImageName(), "fort_small_winter");
+    EXPECT_EQ(eight->staticData.Source->GetSourceCountText(), "8/10");  // the player's castle is 8
 
     const auto ten = handler.GetCommander(10);
     ASSERT_NE(ten, nullptr);

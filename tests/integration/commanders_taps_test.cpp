@@ -17,7 +17,7 @@
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/widgets/scale_button.hpp"
 
 #include <gtest/gtest.h>
@@ -83,6 +83,12 @@ TEST_F(CommandersTapsTest, TheArrowsStepThroughEveryCommanderAndRecruitMakesTheS
     EXPECT_EQ(CommandersHandler::Instance().SelectedCommanderID(), first);
     EXPECT_FALSE(Label(screen->commanderNameLabel).empty());
     EXPECT_FALSE(Label(screen->commanderCountryLabel).empty());
+    // Seen once, the commanders open without their description from then on.
+    screen = OpenByTaps();
+    ASSERT_NE(screen, nullptr) << Current();
+    engine->Step(10);
+    EXPECT_NE(Current(), "Commander Description");
+    EXPECT_EQ(screen, CurrentAs<UIWindowCommandersFullscreen>()) << Current();
 
     // The arrows reach every commander and come back round.
     std::set<std::uint32_t> seen{screen->selectedCommanderId};

@@ -20,7 +20,7 @@
 #include "platform/standins/app_links.hpp"
 #include "platform/standins/remote_config.hpp"
 #include "store/ui/window/ui_window_store.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_screens.hpp"
 
 namespace bluegray::integration {
 namespace {

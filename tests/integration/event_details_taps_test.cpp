@@ -27,9 +27,11 @@
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/toast_texts.hpp"
+#include "ui/widgets/ui_notification.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -87,9 +89,10 @@ TEST_F(EventDetailsTapsTest, APlayerClaimsAMilestoneOfTheDetailsPanelByTaps) {
     EXPECT_EQ(boost::json::serialize(state.at("events").at("prizes").at("101").at("prize1")),
               R"({"claimed":1})");
 
-    // A second claim of the same prize is refused and changes nothing.
+    // A second claim of the same prize is refused, changes nothing and is told by the general toast.
     first->CurrentPrize()->Claimed = GameEventPrize::ClaimedStatus::Available;
     first->OnPointsUpdated();
+    UINotification::Instance()->StopShowingNotifications();
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(first->_button->Object()); }));
     ASSERT_TRUE(Pump([] { return !UIEventRequirementListing::ClaimInFlight(); }));
     ASSERT_TRUE(Pump([] { return true; }));
@@ -97,9 +100,15 @@ TEST_F(EventDetailsTapsTest, APlayerClaimsAMilestoneOfTheDetailsPanelByTaps) {
     EXPECT_EQ(first->CurrentPrize()->Claimed, GameEventPrize::ClaimedStatus::Available)
         << "a refusal leaves the prize claimable";
     EXPECT_TRUE(first->_button->Object().ActiveSelf());
+    const std::string refused = Localization::Instance().Get("ActionNotCompleted") + " | " +
+                                Localization::Instance().Get("PleaseTryAgainLater");
+    EXPECT_TRUE(Pump([&] {
+        const auto shown = testing::QueuedToastTexts();
+        return std::find(shown.begin(), shown.end(), refused) != shown.end();
+    }));
 
-    // The close button brings the list back.
-    ASSERT_TRUE(PlayerInput::Tap(window->_closeButton->Object()));
+    // The close button brings the list back (once the toast above it has gone by).
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(window->_closeButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return !window->ShowsDetails(); }));
 }
 

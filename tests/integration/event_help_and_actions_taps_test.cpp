@@ -146,6 +146,8 @@ TEST_F(EventHelpAndActionsTapsTest, APlayerSpinsTheWheelAndClaimsAChestByTaps) {
     ASSERT_NE(panel, nullptr) << "the wheel's panel";
     ASSERT_TRUE(panel->Object().ActiveInHierarchy());
     EXPECT_EQ(panel->_wofBottomArea.TodayChancesText->text, "40/60");
+    EXPECT_NE(panel->_sliderDescription->text.find("150"), std::string::npos)
+        << panel->_sliderDescription->text;
     EXPECT_EQ(LayoutProblems(), "") << "the wheel panel";
 
     // A free spin: one request, the wheel turns to the drawn slot, the prize shows, then the modal.
@@ -158,6 +160,9 @@ TEST_F(EventHelpAndActionsTapsTest, APlayerSpinsTheWheelAndClaimsAChestByTaps) {
     ASSERT_EQ(turns->Turns().size(), 1u);
     EXPECT_FLOAT_EQ(turns->Turns()[0].angle, 7110) << "slot 3 of 8 in 4 seconds";
     EXPECT_EQ(panel->_wofBottomArea.TodayChancesText->text, "39/60") << "the counters come with the reply";
+    // The spin's 10 points reach the panel through the server's refresh of the event: 150 become 160.
+    ASSERT_TRUE(Pump([&] { return panel->_sliderDescription->text.find("160") != std::string::npos; }))
+        << panel->_sliderDescription->text;
     ASSERT_TRUE(Pump([] { return CurrentScreen() == UIWindowRewards::kScreenName; }));
     EXPECT_EQ(boost::json::serialize(dev.State().at("wheels").at("120").at("spins")), R"(["free"])");
     // The prize shows as an item tile in the modal's grid.

@@ -3,6 +3,7 @@
 // piggy-bank row opens the piggy-bank window and marks the event seen; a tap on the gather row shows
 // its details page, whose close button brings the list back; the gather row's rankings button opens
 // the rankings modal and the server's boards fill the event leaderboards.
+#include "events/ui/ui_event_details.hpp"
 #include "events/ui/ui_event_listing.hpp"
 #include "events/ui/ui_window_events.hpp"
 #include "events/variants/piggy/ui/ui_window_piggy_bank_event.hpp"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace bluegray::integration {
@@ -120,6 +122,43 @@ TEST_F(EventsWindowTapsTest, APlayerOpensTheEventsAndTheirRowsByTaps) {
     EXPECT_EQ(Game::Instance().AllianceEventLeaderboard.size(), 1u);
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.leaderboardHandler.getUserEventRankings")),
               R"([{"eventId":"101","type":"user"}])");
+}
+
+// The gather event's details show the player 4th with 120 points; its rankings, opened from the
+// details, list the player at that same place, and the details keep it.
+TEST_F(EventsWindowTapsTest, AnEventsRankingsListThePlayerWhereItsDetailsDo) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return !Game::Instance().m_GameEvents.empty(); }));
+    SceneObject* button = PlayerInput::Find("Interface/Main UI/Events Button");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*button); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Window - Events"; }));
+    UIWindowEvents* window = ServiceLocator::Get<UIWindowEvents>();
+    ASSERT_NE(window, nullptr);
+    UIEventListing* gather = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (UIEventListing* row : window->EventListings())
+            if (row->ActiveEvent && row->ActiveEvent->Id == 101) gather = row;
+        return gather != nullptr;
+    }));
+    ASSERT_TRUE(PlayerInput::Tap(gather->Object()));
+    ASSERT_TRUE(Pump([&] { return window->ShowsDetails(); }));
+    UIEventDetails* details = window->_eventDetailsPanel.Get();
+    ASSERT_NE(details, nullptr);
+    const auto standing = [details] { return details->_myRank->text + ", " + details->_myPoints->text; };
+    ASSERT_TRUE(Pump([&] { return standing() == "4, 120"; })) << standing();
+    UIEventListing* shown = window->_eventDetails.Get();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(shown->_rankingsButton->Object()); }));
+    ASSERT_TRUE(Pump([] { return CurrentScreen() == "Modal - Event Rankings"; }));
+    ASSERT_TRUE(Pump([] { return Game::Instance().UserEventLeaderboard.size() == 2; }));
+    const auto& users = Game::Instance().UserEventLeaderboard;
+    const auto own =
+        std::find_if(users.begin(), users.end(), [](const auto& row) { return row && row->Rank == 4; });
+    ASSERT_NE(own, users.end()) << "the player's row at 4th";
+    EXPECT_EQ((*own)->Value, 120);
+    engine->Step(10);
+    EXPECT_EQ(standing(), "4, 120");
 }
 
 }  // namespace

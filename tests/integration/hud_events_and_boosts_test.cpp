@@ -2,7 +2,8 @@
 // against the local server: the events button shows the icon of the event it picks from the loaded
 // list (the fixture's login event); the castle
 // skin of the login data is the active boost the boosts button shows, then an item boost beside
-// it, and a tap on it loads the boosts window; a store pack of the new-player layout brings up the animated
+// it, and a tap on it loads the boosts window, whose cells each have a title and a description of
+// their own; a store pack of the new-player layout brings up the animated
 // promotion button.
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
@@ -11,8 +12,10 @@
 #include "hud/events/promotion_buttons.hpp"
 #include "hud/header/boosts_button.hpp"
 #include "integration/hud_game_fixture.hpp"
+#include "items/ui/ui_window_boosters.hpp"
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -24,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace bluegray::integration {
 namespace {
@@ -41,9 +45,10 @@ TEST_F(HudEventsAndBoostsTest, TheEventsAndBoostsButtonsShowWhatTheGameHolds) {
     ASSERT_NE(boosts, nullptr);
     auto* button = boosts->GetComponent<UIComponentBoostsButton>();
     ASSERT_NE(button, nullptr);
-    // The login data's skin 501 is no item of this product's catalogue: its marker boost shows the
-    // permanent text and leaves the icon as it was.
-    ASSERT_FALSE(boosts_button::CastleSkinIcon().has_value());
+    // The login data's skin 612 is one of this product's castle skins: its marker boost shows the
+    // permanent text beside the skin's icon.
+    const auto skinIcon = boosts_button::CastleSkinIcon();
+    ASSERT_TRUE(skinIcon.has_value());
     // The world's stone production boost runs beside it.
     Game& game = Game::Instance();
     ASSERT_EQ(game.ActiveBoosts.size(), 2u);
@@ -51,7 +56,7 @@ TEST_F(HudEventsAndBoostsTest, TheEventsAndBoostsButtonsShowWhatTheGameHolds) {
     EXPECT_EQ(game.ActiveBoosts.back()->BoosterName, "stoneProductionBooster");
     const std::string permanent = game.ActiveBoosts.front()->TimeLeftString();
     ASSERT_TRUE(Pump([&] { return button->_label->Enabled() && button->_label->text == permanent; }));
-    EXPECT_EQ(button->_icon->spriteName, "boostArrow");
+    EXPECT_EQ(button->_icon->spriteName, skinIcon->name);
     // An item boost joins: it comes on show after the skin's turn.
     game.ActiveBoosts.push_back(std::make_shared<Booster>(std::uint32_t{5400}, std::uint32_t{0},
                                                           std::string("gatheringBooster"), false));
@@ -66,6 +71,25 @@ TEST_F(HudEventsAndBoostsTest, TheEventsAndBoostsButtonsShowWhatTheGameHolds) {
         BaseScreen* current = screens->Current.Get();
         return current != nullptr && current->Object().Name() == "Window - Boosters";
     }));
+    // Each shown cell has a title and a description of its own, neither a repeat of the other.
+    std::vector<UIBoosterItem*> cells;
+    ASSERT_TRUE(Pump([&] {
+        cells.clear();
+        for (UIBoosterItem* cell : FindObjectsOfType<UIBoosterItem>())
+            if (cell->Object().ActiveInHierarchy() && !cell->_customDescription->Object().ActiveInHierarchy())
+                cells.push_back(cell);
+        return !cells.empty();
+    }));
+    for (UIBoosterItem* cell : cells) {
+        const std::string& title = cell->_title->text;
+        const std::string& description = cell->_description->text;
+        SCOPED_TRACE(cell->Object().Name() + " (" + cell->_data.BoosterName + "): " + title);
+        EXPECT_FALSE(title.empty());
+        EXPECT_FALSE(description.empty());
+        // The title may carry the running boost's value after the name the description repeated.
+        const std::string name = description.substr(0, description.find_last_not_of('.') + 1);
+        EXPECT_NE(title.rfind(name, 0), 0u) << description;
+    }
 }
 
 TEST_F(HudEventsAndBoostsTest, ANewPlayerPackBringsUpTheAnimatedPromotionButton) {

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -55,7 +56,10 @@ TEST_F(ItemsOwnedTest, TheLoginAndAnItemPushFillTheOwnedTable) {
     Pairs owned = Owned(dev.State());
     ASSERT_GT(owned.size(), 3u);
     EXPECT_EQ(items.playerOwnedItemsDict.Entries(), owned);
-    EXPECT_EQ(owned.front(), (std::pair<std::int32_t, std::int32_t>{1001, 2}));
+    const auto speedUps =
+        std::find_if(owned.begin(), owned.end(), [](const auto& e) { return e.first == 1001; });
+    ASSERT_NE(speedUps, owned.end());
+    EXPECT_EQ(*speedUps, (std::pair<std::int32_t, std::int32_t>{1001, 2}));
     EXPECT_EQ(items._playerVipShopItemsDict.Entries(), (Pairs{{1, 1}}));
 
     int refreshed = 0;
@@ -67,7 +71,8 @@ TEST_F(ItemsOwnedTest, TheLoginAndAnItemPushFillTheOwnedTable) {
     ASSERT_EQ(dev.Push("onRefreshItems", JsonObject{{"items", JsonObject{{"1001", 6}, {"1004", 0}}}}), 1);
     ASSERT_TRUE(Pump([&] { return refreshed > 0; }));
     EXPECT_EQ(listed, (std::vector<std::string>{"1001", "1004"}));
-    owned.front().second = 6;
+    for (auto& entry : owned)
+        if (entry.first == 1001) entry.second = 6;
     std::erase_if(owned, [](const auto& entry) { return entry.first == 1004; });
     EXPECT_EQ(items.playerOwnedItemsDict.Entries(), owned);
     EXPECT_EQ(GameManager::_recentItems.at(1001), 4);

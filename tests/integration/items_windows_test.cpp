@@ -113,6 +113,14 @@ TEST_F(ItemsWindowsTest, TheBlackMarketRefreshesBuysAndSendsThePlayerOnToTheReso
             "updated_at": "2026-12-28 12:00:00"})")));
     UIBlackMarketItem* food = Offer(*market, "secondItem");
     ASSERT_NE(food, nullptr);
+    // Its price sits on a nearly black plate, where the red of a price the player cannot pay reads.
+    const Text* price = food->_exclusiveButtonLabel.Get();
+    ASSERT_NE(price, nullptr);
+    const Image* plate = price->Object().Parent()->GetComponent<Image>();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->Object().Name(), "Price Plate");
+    EXPECT_GE(plate->color.a, 0.85f);
+    EXPECT_LT(plate->color.r + plate->color.g + plate->color.b, 0.1f);
     ASSERT_TRUE(PlayerInput::Tap(food->_exclusiveButton->Object()));
     UIWindowGeneralPopup* popup = CurrentAs<UIWindowGeneralPopup>();
     ASSERT_NE(popup, nullptr);

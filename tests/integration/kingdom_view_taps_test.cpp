@@ -1,8 +1,10 @@
 // The kingdom view as a player meets it against the local server: the switch button shows the
 // tiles around the castle, filled from the server's zone pushes (castles of every look band, forts,
 // a monument, marches crossing the war-zone forest); a tap on a tile opens the tile popup screen and
-// blinks the tile, a drag pans the map and opens nothing, a tap on a march figure opens the march's
-// details, and the home indicator brings the view back to the castle.
+// blinks the tile, and the back key closes it; a drag pans the map and opens nothing, a tap on a march
+// figure opens the march's details, and the home indicator (clear of the chat preview, as the search
+// button is, and the clock of the buttons at the top right) brings the view back to the castle and
+// hides without a distance.
 #include "core/game/game_manager.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
@@ -11,6 +13,8 @@
 #include "marches/core/march_figure.hpp"
 #include "marches/core/march_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/canvas.hpp"
+#include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
 
@@ -112,6 +116,13 @@ TEST_F(KingdomViewTapsTest, TheMapShowsTheServersObjectsAndATapOpensTheTilesPopu
     ASSERT_TRUE(PlayerInput::Tap(*castleTile));
     EXPECT_TRUE(Showing("Map Modals")) << Current();
     EXPECT_EQ(TouchHandler::activeKingdomTile.Get(), castleTile);
+    // The back key closes the popup and leaves the map.
+    ASSERT_TRUE(
+        Pump([] { return Screens()->Current.Get() != nullptr && !Screens()->Current->IsTransitioning(); }));
+    InterfaceInput::Back();
+    EXPECT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr && !Screens()->IsChangePending(); }))
+        << Current();
+    EXPECT_TRUE(KingdomView()->ActiveInHierarchy());
 }
 
 TEST_F(KingdomViewTapsTest, ADragPansTheMapAndTheHomeIndicatorBringsItBack) {
@@ -144,13 +155,37 @@ TEST_F(KingdomViewTapsTest, ADragPansTheMapAndTheHomeIndicatorBringsItBack) {
     }));
     SceneObject* home = PlayerInput::Find("Interface/Map UI/Map Home Indicator");
     ASSERT_NE(home, nullptr);
-    ASSERT_TRUE(Pump([&] { return home->ActiveInHierarchy(); }));
+    ASSERT_TRUE(Pump([&] { return home->ActiveInHierarchy() && home->GetComponent<Canvas>()->Enabled(); }));
+    // The search button and the indicator lie clear of the chat preview's strip, the clock clear of
+    // the buttons at the top right.
+    const auto overlap = [](const char* a, const char* b) {
+        SceneObject* first = PlayerInput::Find(a);
+        SceneObject* second = PlayerInput::Find(b);
+        if (first == nullptr || second == nullptr) return std::string("missing: ") + (first ? b : a);
+        const auto p = first->GetComponent<RectTransform>()->GetWorldCorners();
+        const auto q = second->GetComponent<RectTransform>()->GetWorldCorners();
+        const bool apart = p[2].x <= q[0].x || q[2].x <= p[0].x || p[2].y <= q[0].y || q[2].y <= p[0].y;
+        return apart ? std::string() : std::string(a) + " over " + b;
+    };
+    EXPECT_EQ(overlap("Interface/Map UI/Map Home Indicator", "Interface/Main UI/Chat Preview"), "");
+    EXPECT_EQ(overlap("Interface/Map UI/Components Holder/Search Map", "Interface/Main UI/Chat Preview"), "");
+    for (const char* button :
+         {"Events Button", "Animated Promo Button", "Special Promos Button", "Cross Promo Button",
+          "Boosts Button", "Main Gold Button", "Resources Display"})
+        EXPECT_EQ(overlap("Interface/Map UI/UTC Time", (std::string("Interface/Main UI/") + button).c_str()),
+                  "");
+    const Text* distance = home->GetComponentInChildren<Text>();
+    ASSERT_NE(distance, nullptr);
+    EXPECT_NE(distance->text.find(" Km"), std::string::npos) << distance->text;
     // The interface takes the tap before the map beneath it: no tile's popup opens.
     ASSERT_TRUE(PlayerInput::Tap(*home));
     ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 3; }));
     EXPECT_EQ(Screens()->Current.Get(), nullptr) << Current();
     EXPECT_TRUE(Pump([] { return ViewCentre().x == kCastle.x * 192 && ViewCentre().y == kCastle.y * 96; }))
         << ViewCentre().x << "," << ViewCentre().y;
+    // Home again, the indicator hides and tells no distance.
+    EXPECT_TRUE(Pump([&] { return !home->GetComponent<Canvas>()->Enabled(); }));
+    EXPECT_EQ(distance->text, "");
 }
 
 TEST_F(KingdomViewTapsTest, MarchesMoveOnTheMapAndATapOnOneOpensItsDetails) {

@@ -66,7 +66,7 @@
 #include "platform/widgets/rich_text.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "store/webshop/web_shop_tokens.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/open_canvas_ui_window_hyperlink.hpp"
 #include "ui/widgets/scale_button.hpp"

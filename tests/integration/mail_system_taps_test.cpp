@@ -66,7 +66,7 @@
 #include "platform/widgets/rich_text.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "store/webshop/web_shop_tokens.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/open_canvas_ui_window_hyperlink.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -170,6 +170,8 @@ TEST_F(MailTapsTest, PurchaseAndEventTokenReportsListAndTheServersNewReportsAreP
     ASSERT_NE(tokens, nullptr);
     EXPECT_NE(tokens->_title.Get()->text.find("25 Common token"), std::string::npos)
         << tokens->_title.Get()->text;
+    // The missing rare token leaves no run of blanks before "received".
+    EXPECT_EQ(tokens->_title.Get()->text, "25 Common token received");
     EXPECT_NE(tokens->_subtitle.Get()->text.find("Earned by gathering"), std::string::npos)
         << tokens->_subtitle.Get()->text;
     EXPECT_EQ(LayoutProblems(), "");

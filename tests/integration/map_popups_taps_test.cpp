@@ -2,7 +2,8 @@
 // the switch button shows the map, a tap on the monster's tile opens "Map Modals" with the
 // monster's name, level, loot and attack button, and a tap on a fort's tile with its rally button;
 // each passes the layout check at 1080 x 1920. The own castle's Open Castle goes back to the city, a
-// rival's Message opens the mail composer. As a member of an alliance the player rallies against
+// rival's Message opens the mail composer and, without an alliance, its Rally tells why no rally starts.
+// As a member of an alliance the player rallies against
 // the fort through the select-troops window, opens a castle's alliance profile from its row and, as
 // an officer, invites a castle's owner.
 #include "core/game/game_manager.hpp"
@@ -55,6 +56,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace bluegray::integration {
 namespace {
@@ -321,6 +323,34 @@ TEST_F(MapPopupsTapsTest, ARivalCastlesMessageOpensTheMailComposer) {
     EXPECT_FALSE(composer->DestinationUser->isForAlliance);
     ASSERT_NE(composer->_toField.Get(), nullptr);
     EXPECT_EQ(composer->_toField->text(), "Rival");
+}
+
+// Without an alliance, a rival castle's rally button tells the player why no rally starts, in a toast
+// on the popup, and asks the server nothing.
+TEST_F(MapPopupsTapsTest, ARivalCastlesRallyButtonWithoutAllianceTellsWhy) {
+    ASSERT_TRUE(OpenMap());
+    UIModalCastle* rival = TapRivalCastle();
+    ASSERT_NE(rival, nullptr) << Current();
+    ASSERT_TRUE(rival->_rally->Object().ActiveInHierarchy());
+    ASSERT_FALSE(Game::Instance().m_User->IsInAlliance());
+    const bool hall = Game::Instance().hasHallOfWarBuilding;
+    const std::string title =
+        Localization::Instance().Get(hall ? "RallyJoinAlliancePopUpTitle" : "RallyPointNoBuildingTitle");
+    const std::string text =
+        Localization::Instance().Get(hall ? "RallyJoinAlliancePopUpMessage" : "RallyPointNoBuildingMessage");
+    ASSERT_TRUE(PlayerInput::Tap(rival->_rally->Object()));
+    EXPECT_TRUE(Pump([&] {
+        UINotification* toasts = UINotification::Instance();
+        for (SceneObject* toast : toasts != nullptr ? toasts->Queued() : std::vector<SceneObject*>{}) {
+            const auto* item = toast != nullptr ? toast->GetComponent<UIComponentNotification>() : nullptr;
+            if (item != nullptr && item->_title && item->_description && item->_title->text == title &&
+                item->_description->text == text)
+                return true;
+        }
+        return false;
+    })) << title;
+    EXPECT_TRUE(Showing("Map Modals")) << Current();
+    EXPECT_TRUE(dev.Requests(march_requests::kStartRally).empty());
 }
 
 TEST_F(MapPopupsTapsTest, GatherContentsByTileShowTheirRowsAndButtonsAndPassTheLayoutCheck) {

@@ -358,8 +358,16 @@ TEST_F(MapToolsTapsTest, TheKingdomMinimapShowsTheServersWonders) {
     const auto markers = window->Markers();
     EXPECT_EQ(markers[0]->Object().Name(), "WonderType_1");
     EXPECT_EQ(markers[1]->Object().Name(), "WonderType_11");
-    EXPECT_NE(markers[0]->_description->text.find("RVL"), std::string::npos)
-        << markers[0]->_description->text;
+    // The kingdom's wonder is held by its king alone, the first mini wonder by an alliance.
+    EXPECT_EQ(markers[0]->_description->text, "<color=#808080>-</color>");
+    EXPECT_NE(markers[1]->_description->text.find("RVL"), std::string::npos)
+        << markers[1]->_description->text;
+    // The places the kingdom's three wonders leave show nothing and take no tap.
+    ASSERT_GT(markers.size(), 3u);
+    for (std::size_t i = 3; i < markers.size(); ++i) {
+        EXPECT_FALSE(markers[i]->_plate->ActiveSelf()) << i;
+        EXPECT_FALSE(markers[i]->_button->interactable) << i;
+    }
     EXPECT_EQ(SettledLayoutProblemsUnder("/MiniMap Window/"), "");
     // A marker's tap moves the map to its wonder.
     ASSERT_TRUE(ToolsTap(*engine, markers[0]->_button));

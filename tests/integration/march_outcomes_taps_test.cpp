@@ -1,9 +1,11 @@
 // What a march brings, played by taps against the local server: a gather march sent from a forest's
 // popup gathers there for its time and comes home with the wood, which the resource bar shows and
 // the mail's gathering group reports; a
-// march sent from a monster's popup wins its battle, whose report the mail's Reports tab shows, and
-// its loot joins the items.
+// march sent from a monster's popup six tiles away takes the half minute and more that the
+// select-troops window told, wins its battle, whose report the mail's Reports tab shows, and its loot
+// joins the items.
 #include "core/game/game_manager.hpp"
+#include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "mail/model/mail_thread.hpp"
@@ -99,6 +101,7 @@ class MarchOutcomesTapsTest : public CityTapsTest {
                    window->State().SelectedMarchSize() > 0 && views::Interactable(window->marchButton);
         });
         if (window == nullptr) return Failed("the select-troops window");
+        shownTime_ = window->timeLabel->text;
         if (!PlayerInput::TapIfReached(window->marchButton->Object()))
             return Failed("a tap on March with " + std::to_string(window->State().SelectedMarchSize()) +
                           " troops");
@@ -171,6 +174,7 @@ class MarchOutcomesTapsTest : public CityTapsTest {
     }
     std::size_t sent_ = 0;
     std::string failed_;
+    std::string shownTime_;  // the march time the select-troops window showed before March
 };
 
 TEST_F(MarchOutcomesTapsTest, AGatherMarchGathersForItsTimeAndBringsTheWoodHome) {
@@ -238,8 +242,10 @@ TEST_F(MarchOutcomesTapsTest, AMarchOnAMonsterWinsItsBattleWhoseReportTheReports
     const JsonObject body = MarchFromThePopup(kOgre, "Action Button");
     ASSERT_FALSE(body.empty()) << failed_;
     EXPECT_EQ(body.at("type"), "9");
-    // Six tiles away: a march of more than a second.
-    EXPECT_GT(Seconds(body, "marchTime"), 1.5);
+    // Six tiles away at the pace of the slowest troop chosen (a tenth of a tile a second for the first
+    // tier, less than a fifth for any): half a minute or more, as the window showed before March.
+    EXPECT_GT(Seconds(body, "marchTime"), 30);
+    EXPECT_EQ(shownTime_, Utils::FormatTimeHours(static_cast<float>(Seconds(body, "marchTime"))));
     const auto items = [this] {
         const JsonObject state = dev.State();
         const auto* count = state.at("items").as_object().if_contains("1001");

@@ -1,10 +1,10 @@
 // Marches as a player starts and ends them against the local server: on the map a tap on a monster
-// opens the tile popup, whose attack button opens the select-troops window and whose copy button
-// puts the tile's chat link on the clipboard; a march started is pushed into the player's list and
-// onto the map, a recall confirmed by a tap sends it home, and once the server's clock has brought it
-// back the push of its end takes it off the list; a refused start shows the notifications its text
-// names; a gathering called home ends and marches back; a jump from the city moves the view; the
-// select-troops window's presets button opens the march presets panel, where a slot is filled.
+// opens the tile popup, whose attack button opens the select-troops window (its rows named after their
+// troops) and whose copy button puts the tile's chat link on the clipboard; a march started is pushed
+// into the player's list and onto the map, a recall confirmed by a tap sends it home, and once the
+// server's clock has brought it back the push of its end takes it off the list; a refused start shows the
+// notifications its text names; a gathering called home ends and marches back; a jump from the city moves the
+// view; the select-troops window's presets button opens the march presets panel, where a slot is filled.
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/city_taps_fixture.hpp"
@@ -17,6 +17,7 @@
 #include "marches/ports/select_troops_window.hpp"
 #include "marches/presets/ui_modal_march_presets.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
+#include "military/troops/troop_types.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/march_records.hpp"
@@ -132,6 +133,18 @@ TEST_F(MarchTapsTest, TheTilePopupsButtonsCopyThePositionAndOpenTheSelectTroopsW
     }));
     ASSERT_TRUE(PlayerInput::Tap(*attack));
     EXPECT_TRUE(Showing(marches_screens::SelectTroops)) << Current();
+    // Its rows name their troops as the troop catalogue does.
+    auto* window = dynamic_cast<UIWindowSelectTroops*>(Screens()->Current.Get());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Pump([&] { return !window->rowViews.empty(); }));
+    const auto& rows = window->State().Rows();
+    ASSERT_EQ(window->rowViews.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string name = military::TroopTypes::GetNameFromTierAndType(
+            static_cast<std::uint8_t>(rows[i].TroopTier), static_cast<std::uint8_t>(rows[i].TroopType));
+        ASSERT_FALSE(name.empty()) << rows[i].TroopTier << "-" << rows[i].TroopType;
+        EXPECT_EQ(window->rowViews[i].name->text, name);
+    }
 }
 
 // The select-troops window's presets button opens the march presets panel over it: three slots by

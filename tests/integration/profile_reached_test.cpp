@@ -16,6 +16,7 @@
 #include "commanders/model/commander.hpp"
 #include "commanders/ui/commander_popup_button.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/format/number_format.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"
 #include "model/config/remote_config_manager.hpp"
@@ -29,13 +30,13 @@
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
 #include "profile/country/ui_modal_set_country.hpp"
+#include "profile/ports/profile_windows.hpp"
 #include "profile/record/profile_operations.hpp"
 #include "profile/record/profile_requests.hpp"
 #include "profile/window/ui_modal_player_profile.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_ui_view.hpp"
-#include "ui/ports/profile_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
@@ -111,6 +112,14 @@ TEST_F(ProfileReachedTest, TheHudsAvatarOpensTheOwnProfileWithoutAnEditBelowCast
     EXPECT_FALSE(UIWindowPlayerProfile::IsGuest);
     EXPECT_TRUE(dev.Requests(ProfileRequests::GetPublicProfileRoute).empty())
         << "the own profile needs no request";
+    // The header reads the castle's kingdom as the map numbers it, and the power the HUD reads.
+    const auto& user = Game::Instance().m_User;
+    ASSERT_TRUE(user);
+    EXPECT_EQ(TextAt(std::string(kTab) + "/Kingdom"),
+              texts::Term("Kingdom") + ": " + Utils::FormatNumber(user->DisplayKingdomId()));
+    EXPECT_NE(user->DisplayKingdomId(), 0);
+    EXPECT_EQ(TextAt(std::string(kTab) + "/Power"),
+              texts::Term("Power") + ": " + Utils::FormatNumber(Game::Instance().m_User->Power));
     // The fixture's castle is of level 8: the description is shown, not offered for editing.
     EXPECT_FALSE(Shown(std::string(kTab) + "/Description/Edit"));
     EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Player Profile"), "");

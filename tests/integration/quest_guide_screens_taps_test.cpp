@@ -5,9 +5,10 @@
 // menu of the highlighted free tile, brings the quest's building into view and points at it, and
 // its choice leads on to the construction's requirements, blocked around the free start until the
 // server places the house; a monster quest's guide takes the player to the map, and once a march starts from
-// the troops window the map follows the player's march until it arrives.
+// the troops window the map follows the player's march until it is home from its fight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -26,6 +27,7 @@
 #include "marches/ports/select_troops_window.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "model/state/game.hpp"
+#include "model/state/march_records.hpp"
 #include "platform/json/json.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -326,7 +328,15 @@ TEST_F(QuestGuideScreensTapsTest, AMonsterQuestsGuideTakesThePlayerToTheMapAndFo
     if (HasFatalFailure()) return;
     ASSERT_TRUE(Pump([] { return MapFollows(0); })) << "the map follows no march of the player's";
 
-    // Once the server's clock has brought the marches in, the guide lets go.
+    // Once the server's clock has brought the marches in, and the player's home again from its fight,
+    // the guide lets go.
+    dev.AdvanceClock(4 * 3600);
+    ASSERT_TRUE(Pump([] {
+        const auto& marches = GameManager::Instance()->PlayerMarchesInfo();
+        return std::any_of(marches.begin(), marches.end(), [](const auto& m) {
+            return m && m->MarchType() == March::Type::ReturningAttackMonster && m->MarchID() >= 9001;
+        });
+    }));
     dev.AdvanceClock(4 * 3600);
     EXPECT_TRUE(InState(InterfaceGuide::kIdleState)) << State() << " " << [] {
         std::string figures;

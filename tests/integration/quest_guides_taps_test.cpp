@@ -29,7 +29,7 @@
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/core/main_ui_view.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace bluegray::integration {

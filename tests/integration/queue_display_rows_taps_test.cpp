@@ -1,6 +1,7 @@
 // The queue panel's rows that lead elsewhere, played by taps against the local game server: the idle
 // builder's row, tapped on the map, brings the player back to the city and highlights the building
-// of the first build quest; a gathering's row shows the map at the gathering's place.
+// of the first build quest; a gathering's row shows the map at the gathering's place; the builder's
+// row is titled by its group and describes the running upgrade.
 #include "city/view/ui_city_tile_component.hpp"
 #include "core/game/game_manager.hpp"
 #include "hud/queues/ui_component_new_queue_display.hpp"
@@ -9,6 +10,7 @@
 #include "map/view/kingdom_grid_handler.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -127,6 +129,23 @@ TEST_F(QueueDisplayRowsTapsTest, AGatheringsRowShowsTheMapAtTheGathering) {
         const KingdomGridHandler* grid = KingdomGridHandler::Instance.Get();
         return grid != nullptr && grid->ViewCentre().x == 6444 * 192 && grid->ViewCentre().y == 500 * 96;
     }));
+}
+
+// The construction and research group's first row is titled by its category and describes the
+// storehouse's running upgrade in words and its level.
+TEST_F(QueueDisplayRowsTapsTest, TheBuildersRowIsTitledByItsGroupAndDescribesTheUpgrade) {
+    ASSERT_TRUE(CityShown());
+    UIComponentNewQueueDisplayItem* builder = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (auto* row : FindObjectsOfType<UIComponentNewQueueDisplayItem>()) {
+            if (row->Object().Name().rfind("buildAndResearch-", 0) == 0 && row->_description &&
+                row->_description->text.find("Storehouse") != std::string::npos)
+                builder = row;
+        }
+        return builder != nullptr;
+    }));
+    EXPECT_EQ(builder->_titleLabel->text, "Construction and research");
+    EXPECT_EQ(builder->_description->text, "Building Storehouse level 7");
 }
 
 }  // namespace

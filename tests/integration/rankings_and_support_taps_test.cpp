@@ -175,6 +175,21 @@ TEST_F(ProfileBoardsTapsTest, TheProfileShowsThePlayersRanksAndOpensABoardFromTh
     EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Rankings List"), "");
     ASSERT_TRUE(TapWhenReached(kList + "/Close"));
     EXPECT_TRUE(Pump([] { return Current() == UIWindowPlayerProfile::kScreenName; })) << Current();
+
+    // The settings' rankings show the boards' leaders; back on the profile tab, its tiles show the
+    // player's ranks again, not the leaders.
+    ASSERT_TRUE(TapWhenReached(kWindow + "/Settings Tab"));
+    ASSERT_TRUE(TapWhenReached(kWindow + "/Settings/Rankings"));
+    ASSERT_TRUE(WaitForText(kRankings + "/Power/Description",
+                            Utils::EscapeRichText("<IRN>Marshal") + "   <b>9,200,000</b>"))
+        << TextAt(kRankings + "/Power/Description");
+    ASSERT_TRUE(TapWhenReached(kRankings + "/Close"));
+    ASSERT_TRUE(Pump([] { return Current() == UIWindowPlayerProfile::kScreenName; })) << Current();
+    ASSERT_TRUE(TapWhenReached(kWindow + "/PlayerProfile Tab"));
+    ASSERT_TRUE(Pump([&] { return Shown(section + "Power/Description"); }));
+    engine->Step(30);
+    EXPECT_EQ(TextAt(section + "Power/Description"), "<b>#7</b>");
+    EXPECT_EQ(TextAt(section + "Monsters Killed/Description"), "<b>#7</b>");
 }
 
 TEST_F(ProfileBoardsTapsTest, TheSupportListsTheAnsweredQuestionsAndTheAboutLinksOpenAsTheyStand) {

@@ -1,16 +1,20 @@
 // The reinforcements and the march menu against the local game server: the HUD's march button
-// opens the march menu by a tap, with the fixture's march, reinforcement and gathering, and the
-// menu passes the layout check; a reinforcement recall tapped in the menu is refused by the server
-// (the toast says so and the entry stays), then accepted: the entry goes at once, the server's push
-// takes the group off the list and its troops come home. Sending everyone home empties the embassy
-// with the server's pushes and is refused once it is empty; sending one player home takes that group
+// opens the march menu by a tap, with the fixture's march, reinforcement and gathering listed from the
+// top of the menu's list, and the menu passes the layout check; a reinforcement recall tapped in the menu is
+// refused by the server (the toast says so and the entry stays), then accepted: the entry goes at once, the
+// server's push takes the group off the list and its troops come home. Sending everyone home empties the
+// embassy with the server's pushes and is refused once it is empty; sending one player home takes that group
 // away and is refused for a player not there; a group arriving by push is listed. On the map, an
-// enemy castle's scout button opens the scout popup with the castle's scout cost.
+// enemy castle's scout button opens the scout popup with the castle's scout cost. The group sent holds
+// its march slot on the server as in the client.
 #include "core/game/game_manager.hpp"
+#include "core/net/response.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/tile_looks.hpp"
 #include "map/view/world_tile.hpp"
+#include "marches/core/march_requests.hpp"
+#include "marches/core/march_slots.hpp"
 #include "marches/reinforcements/reinforcement_operations.hpp"
 #include "marches/ui/ui_modal_scout.hpp"
 #include "marches/ui/ui_window_march_menu.hpp"
@@ -19,6 +23,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -113,6 +118,13 @@ TEST_F(ReinforcementsTapsTest, TheMarchMenuRecallsAReinforcementByTapsThroughARe
     EXPECT_EQ(entries[1]->activeMarchType, static_cast<int>(March::Type::Reinforce));
     EXPECT_NE(entries[1]->marchType.Get()->text.find("Ally"), std::string::npos)
         << entries[1]->marchType.Get()->text;
+    // The list starts at the top of its view and its last entry ends inside it.
+    const auto corners = [](const SceneObject& object) {
+        return object.GetComponent<RectTransform>()->GetWorldCorners();
+    };
+    const auto view = corners(*menu->scrollContent->Parent());
+    EXPECT_NEAR(corners(entries.front()->Object())[1].y, view[1].y, 10.0f);
+    EXPECT_GE(corners(entries.back()->Object())[0].y, view[0].y);
     EXPECT_EQ(ProblemsUnder(UIWindowMarchMenu::kScreenName), "");
 
     // The server refuses the first recall: a toast, and the entry stays.
@@ -143,6 +155,25 @@ TEST_F(ReinforcementsTapsTest, TheMarchMenuRecallsAReinforcementByTapsThroughARe
     EXPECT_TRUE(Pump([&] { return menu->Entries().size() == 2; }));
     EXPECT_EQ(ready(), before + 200);
     EXPECT_TRUE(dev.State().at("reinforcements").at("sent").as_array().empty());
+}
+
+// The group the player sent holds a march slot on the server as in the client: with it the slots
+// are full, and the server refuses one more march as the client would.
+TEST_F(ReinforcementsTapsTest, TheGroupSentHoldsItsSlotOnTheServerToo) {
+    Play(true);
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return Manager().ReinforcementsSent.size() == 1; }));
+    ASSERT_TRUE(Pump([] { return Game::Instance().m_ActiveMarchesCapacity > 0; }));
+    EXPECT_EQ(march_slots::NrOfAvailableMarchesLeft(), 0);
+    march_requests::StartMarchArgs scout;
+    scout.finish = {6462, 496};
+    scout.type = March::Type::Scout;
+    Response response;
+    Run(march_requests::StartMarch(march_requests::StartMarchBody(scout), response));
+    EXPECT_EQ(response.Code(), 500);
+    EXPECT_NE(boost::json::serialize(response.Message()).find("Cannot modify active marches amount"),
+              std::string::npos)
+        << boost::json::serialize(response.Message());
 }
 
 TEST_F(ReinforcementsTapsTest, SendingEveryoneHomeEmptiesTheEmbassyOnceThenIsRefused) {

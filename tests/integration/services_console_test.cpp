@@ -226,5 +226,25 @@ TEST_F(ServicesConsoleTest, ARunThatIsNoDebugBuildHasNoConsoleAndAShortcutOpensT
     ASSERT_TRUE(Pump([] { return Current() == items_screens::Boosters; }));
 }
 
+// The chat shortcut opens the chat window on its room, with the room's tab lit and its messages
+// listed, and the back key closes it again.
+TEST_F(ServicesConsoleTest, TheChatShortcutOpensTheChatOnItsRoomAndBackClosesIt) {
+    StartGame(false);
+    ASSERT_TRUE(Loaded());
+    constexpr const char* kChat = "Interface/Canvas/Safe Area/Screens/Window - Chat";
+    EXPECT_TRUE(Contains(Do("shortcut 4"), "shortcut 4 pressed"));
+    ASSERT_TRUE(Pump([] { return Current() == "Window - Chat"; })) << Current();
+    ASSERT_TRUE(Pump([kChat] {
+        const SceneObject* row =
+            PlayerInput::Find(std::string(kChat) + "/Screens/Language/Scroll View/Content/40101");
+        return row != nullptr && row->ActiveInHierarchy();
+    })) << "the language room lists no message";
+    EXPECT_EQ(LoadedGame::TextAt(std::string(kChat) + "/Tabs/Language/Text"), "English");
+    EXPECT_TRUE(PlayerInput::Find(std::string(kChat) + "/Screens/Language")->ActiveSelf());
+    EXPECT_TRUE(Contains(Do("back"), "back"));
+    ASSERT_TRUE(Pump([kChat] { return !PlayerInput::Find(kChat)->ActiveInHierarchy(); })) << Current();
+    EXPECT_NE(Current(), "Window - Chat");
+}
+
 }  // namespace
 }  // namespace bluegray::integration

@@ -29,6 +29,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "profile/settings/coupons.hpp"
 #include "profile/settings/ui_coupon.hpp"
 #include "profile/settings/ui_drawer_change_language.hpp"
@@ -113,6 +114,20 @@ TEST_F(SettingsTapsTest, MusicSwitchedOffStaysOffAndAPushGroupTurnedOffReachesTh
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(OpenSettingsTab());
     EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Player Profile"), "");
+    // The hidden entries (the coupon's among them) leave no gap: the shown ones fill the two columns
+    // in their order.
+    EXPECT_FALSE(Shown(std::string(kWindow) + "/Settings/Redeem Coupon"));
+    int slot = 0;
+    for (const char* entry : {"Rankings", "Options", "Buffs", "March Presets", "Redeem Coupon",
+                              "Achievements", "Social Links", "Support", "About", "Referrals", "Rate App"}) {
+        const SceneObject* button = PlayerInput::Find(std::string(kWindow) + "/Settings/" + entry);
+        ASSERT_NE(button, nullptr) << entry;
+        if (!button->ActiveSelf()) continue;
+        const Vector2 at = button->GetComponent<RectTransform>()->anchoredPosition;
+        EXPECT_EQ(at.x, slot % 2 == 0 ? -265.f : 265.f) << entry;
+        EXPECT_EQ(at.y, 600.f - static_cast<float>(slot / 2) * 150.f) << entry;
+        ++slot;
+    }
     ASSERT_TRUE(OpenOptions());
     EXPECT_EQ(SettledLayoutProblemsUnder("/Options"), "");
     EXPECT_TRUE(IsOn(kOptions + "/Main/Music/On"));
@@ -354,12 +369,17 @@ TEST_F(SettingsTapsTest, TheGameLanguageChangesFromTheOptionsAndTheGameLogsInAga
     EXPECT_EQ(
         SettledLayoutProblemsUnder(std::string("/") + profile_settings::UIDrawerChangeLanguage::kScreenName),
         "");
+    // Each entry is named in its own tongue: the table's second language, German, reads "Deutsch".
+    EXPECT_EQ(TextAt(drawer + "/Game Languages/Content/English/Text"), "English");
+    EXPECT_EQ(TextAt(drawer + "/Game Languages/Content/German/Text"), "Deutsch");
     ASSERT_TRUE(TapWhenReached(drawer + "/Game Languages/Content/German"));
     EXPECT_EQ(Localization::Instance().CurrentLanguage(), "German");
     ASSERT_TRUE(Pump([&] { return logins == 1; })) << "no new login";
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(OpenSettingsTab());
     EXPECT_EQ(TextAt(std::string(kWindow) + "/Settings/Options/Text"), "Spieloptionen");
+    EXPECT_EQ(TextAt(std::string(kWindow) + "/PlayerProfile Tab/Text"), "Profil");
+    EXPECT_EQ(TextAt(std::string(kWindow) + "/Settings Tab/Text"), "Einstellungen");
 }
 
 TEST_F(SettingsTapsTest, TheChatLanguageChangesFromTheChatWindowAndItsRoomIsJoined) {

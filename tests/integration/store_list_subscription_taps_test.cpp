@@ -110,18 +110,16 @@ TEST_F(StoreListSubscriptionTapsTest, AListSubscriptionIsBoughtThenCollectedFrom
     EXPECT_FALSE(offer->_collectButton->Object().ActiveSelf());
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
 
-    // Bought by tap and delivered: the server starts the week and offers the pack no more. A
-    // timed offer first asks the player to confirm.
+    // Bought by tap and delivered: the server starts the week and offers the pack no more. No
+    // purchase of it is under way yet, so nothing asks the player to confirm.
     NativePopups::Instance().Clear();
     ASSERT_TRUE(PlayerInput::Tap(offer->_buyButton->Object()));
-    ASSERT_TRUE(Pump([] { return NativePopups::Instance().Open().size() == 1; }));
-    EXPECT_EQ(NativePopups::Instance().Open().front().title, "Warning");
-    ASSERT_TRUE(NativePopups::Instance().Answer(0));
     ASSERT_TRUE(Pump([] {
         for (const auto& awaited : store::PackPurchase::AwaitingDelivery())
             if (awaited.backEndId == kSupplies) return true;
         return false;
     }));
+    EXPECT_TRUE(NativePopups::Instance().Open().empty());
     JsonObject body;
     body["packId"] = 54;
     ASSERT_TRUE(dev.Call("POST", "/platform/purchase", &body).body.as_object().contains("delivered"));

@@ -119,17 +119,16 @@ TEST_F(StorePurchaseTapsTest, TheLimitedDailyDealIsBoughtAndTheServerDeliversIt)
     EXPECT_EQ(TimesPurchased(dev.State(), 22), 3);
 }
 
-TEST_F(StorePurchaseTapsTest, AUniqueOfferAsksFirstAndACancelledPurchaseLeavesTheCardBuyable) {
+TEST_F(StorePurchaseTapsTest, AUniqueOfferIsBoughtWithoutAWarningAndACancelledPurchaseLeavesTheCardBuyable) {
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(OpenOnTab("Promos"));
     ASSERT_TRUE(Pump([] { return Store()->CurrentTab == StoreTab::Promos && Card(StoreTab::Promos, "20"); }));
     UIComponentStorePack* spring = Card(StoreTab::Promos, "20");
     ASSERT_TRUE(PlayerInput::Tap(spring->_buyButton->Object()));
-    ASSERT_TRUE(Pump([] { return !NativePopups::Instance().Open().empty() && PlayerInput::Find(kConfirm); }))
-        << "the server asks to warn about a unique offer";
     EXPECT_FALSE(spring->_currentProduct->IsAvailable()) << "locked while it is being bought";
-    ASSERT_TRUE(PlayerInput::Tap(kConfirm));
+    // No purchase of it is under way yet: the first tap goes to the platform without a warning.
     ASSERT_TRUE(Pump([] { return Awaiting("20"); }, std::chrono::seconds(20)));
+    EXPECT_TRUE(NativePopups::Instance().Open().empty()) << "a first purchase is not already under way";
     EXPECT_EQ(InAppStore::Instance().PurchaseAttempts().back(), "bg.promo.spring");
 
     // The gold packs: a sub-tab row; the larger pack's purchase is cancelled on the platform.
@@ -152,6 +151,30 @@ TEST_F(StorePurchaseTapsTest, AUniqueOfferAsksFirstAndACancelledPurchaseLeavesTh
     EXPECT_TRUE(PlatformPurchase(40).as_object().contains("refused")) << "no intent for the VIP pack";
 }
 
+// A gold pack bought by tap: once the server has delivered it, the player is told the purchase
+// completed, and the gold shown is the server's.
+TEST_F(StorePurchaseTapsTest, AGoldPackDeliveredSaysThePurchaseCompleted) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenOnTab("Resources & Gold Packs"));
+    ASSERT_TRUE(Pump([] {
+        return Store()->CurrentTab == StoreTab::ResourcesGoldPacks &&
+               Card(StoreTab::ResourcesGoldPacks, "10");
+    }));
+    UIComponentStorePack* pouch = Card(StoreTab::ResourcesGoldPacks, "10");
+    ASSERT_TRUE(PlayerInput::Tap(pouch->_buyButton->Object()));
+    ASSERT_TRUE(Pump([] { return Awaiting("10"); }));
+    EXPECT_TRUE(NativePopups::Instance().Open().empty());
+    EXPECT_FALSE(Toasted("Purchase completed")) << "nothing is delivered yet";
+    const JsonNode delivered = PlatformPurchase(10);
+    ASSERT_TRUE(delivered.as_object().contains("delivered")) << boost::json::serialize(delivered);
+    const std::int64_t gold = ServerGold();
+    ASSERT_TRUE(Pump([&] {
+        return static_cast<std::int64_t>(Game::Instance().m_GoldAmount) == gold && !Awaiting("10") &&
+               Toasted("Purchase completed");
+    })) << Game::Instance().m_GoldAmount
+        << " of " << gold;
+}
+
 // The spring-once offer is paid with a game token the player holds: after the warning the drawer
 // offers the token; closing it leaves the card buyable and asks the server nothing; using the
 // token has the server check the payment, spend the token and deliver the pack.
@@ -166,13 +189,21 @@ TEST_F(StorePurchaseTapsTest, APackPaidWithItsTokenOffersTheDrawerAndTheServerSp
     ASSERT_EQ(ServerItems("1045"), 1);
     ASSERT_TRUE(OpenOnTab("Promos"));
     ASSERT_TRUE(Pump([] { return Store()->CurrentTab == StoreTab::Promos && Card(StoreTab::Promos, "21"); }));
-    const auto buyToDrawer = [this]() -> bool {
+    // `underWay`: an earlier purchase of the pack is still open, and the server asks to warn first.
+    const auto buyToDrawer = [this](bool underWay) -> bool {
         UIComponentStorePack* card = Card(StoreTab::Promos, "21");
+        const std::size_t intents = dev.Requests(store::kAddIntentRoute).size();
         if (card == nullptr || !PlayerInput::Tap(card->_buyButton->Object())) return false;
-        // A unique offer: the server asks to warn first.
-        if (!Pump([] { return !NativePopups::Instance().Open().empty() && PlayerInput::Find(kConfirm); }) ||
-            !PlayerInput::Tap(kConfirm))
-            return false;
+        if (underWay) {
+            if (!Pump([] { return !NativePopups::Instance().Open().empty() && PlayerInput::Find(kConfirm); }))
+                return false;
+            EXPECT_EQ(NativePopups::Instance().Open().front().title, "Warning");
+            EXPECT_EQ(NativePopups::Instance().Open().front().message,
+                      "A purchase of this pack is already under way. Buy it again?");
+            if (!PlayerInput::Tap(kConfirm)) return false;
+        } else {
+            if (!Pump([&] { return dev.Requests(store::kAddIntentRoute).size() > intents; })) return false;
+        }
         // The drawer, once the dialog has gone from over it.
         return Pump([] {
             const UIDrawerUseGameTokens* drawer = Store()->DrawerUseGameTokens.Get();
@@ -181,7 +212,9 @@ TEST_F(StorePurchaseTapsTest, APackPaidWithItsTokenOffersTheDrawerAndTheServerSp
                    (popup == nullptr || !popup->ActiveInHierarchy());
         });
     };
-    ASSERT_TRUE(buyToDrawer());
+    // The first tap ever on the pack: no purchase of it is under way, so no warning.
+    ASSERT_TRUE(buyToDrawer(false));
+    EXPECT_TRUE(NativePopups::Instance().Open().empty());
     const UIDrawerUseGameTokens* drawer = Store()->DrawerUseGameTokens.Get();
     const bluegray::Text* later =
         drawer->_useLaterButton->Object().GetComponentInChildren<bluegray::Text>(true);
@@ -204,8 +237,9 @@ TEST_F(StorePurchaseTapsTest, APackPaidWithItsTokenOffersTheDrawerAndTheServerSp
     EXPECT_TRUE(dev.Requests(store::kValidateTransactionRoute).empty());
 
     // Paid with the token: the server checks it, spends the token and delivers the pack.
+    // The closed drawer's purchase is still open on the server: the second tap warns first.
     const std::int64_t gold = ServerGold();
-    ASSERT_TRUE(buyToDrawer());
+    ASSERT_TRUE(buyToDrawer(true));
     ASSERT_TRUE(TapInStore(std::string(kDrawer) + "/Panel/Use Now"));
     ASSERT_TRUE(Pump([&] { return !dev.Requests(store::kValidateTransactionRoute).empty(); }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(store::kValidateTransactionRoute).back()),

@@ -24,6 +24,7 @@
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/core/main_ui_view.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -118,7 +119,7 @@ TEST_F(StoreReachedTest, TheGoldButtonAndThePromotionsFollowTheServersPacks) {
     ASSERT_NE(screens, nullptr);
     EXPECT_TRUE(Pump([&] {
         const BaseScreen* current = screens->Current.Get();
-        return current != nullptr && current->Object().Name() == GameManager::StoreWindow;
+        return current != nullptr && current->Object().Name() == store_screens::Store;
     }));
 }
 

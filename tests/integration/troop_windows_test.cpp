@@ -1,6 +1,7 @@
 // The troop windows in the running game against the local server: the hospital opened by its
 // screen name heals the default selection of the pushed injured troops over the pushed beds, with
-// the body the server receives; the barracks panel's stats button shows the real stats modal.
+// the body the server receives; the barracks panel's stats button shows the real stats modal; a
+// refused heal or training ends in one toast.
 #include "city/model/building_capacities.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
@@ -18,12 +19,19 @@
 #include "military/ui/ui_window_barracks.hpp"
 #include "military/ui/ui_window_hospital.hpp"
 #include "model/state/game.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "ui/core/refusal_notice.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/toast_texts.hpp"
+#include "ui/widgets/ui_notification.hpp"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace bluegray::integration {
 namespace {
@@ -200,6 +208,61 @@ TEST_F(TroopWindowsTest, TheHospitalRowsReadTheServersInjuredCounts) {
         EXPECT_EQ(row->_slider->value(), 0.0f);
         EXPECT_EQ(row->_troopCount->text, Utils::FormatNumber(static_cast<std::uint64_t>(held)));
         EXPECT_EQ(row->_troopCount->text, left());
+    }
+}
+
+// A refused request of a tap ends in a toast the player sees: the caller's own (training) or, when
+// its caller shows nothing (healing), the general one; never both, never none.
+TEST_F(TroopWindowsTest, ARefusedTapEndsInExactlyOneToast) {
+    ASSERT_TRUE(Playable());
+    LoadTroops();
+    const Localization& terms = Localization::Instance();
+    struct Case {
+        const char* route;
+        bool hospital;
+        std::string toast;
+    };
+    const Case cases[] = {
+        {TroopRequests::StartHealRoute, true,
+         terms.Get("ActionNotCompleted") + " | " + terms.Get("PleaseTryAgainLater")},
+        {TroopRequests::StartTrainRoute, false, terms.Get("Error") + " | " + terms.Get("ActionNotCompleted")},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.route);
+        Button* press = nullptr;
+        if (test.hospital) {
+            // The login's heal is over: a new one may start.
+            dev.Push("onFinishHealTroopsTimer", JsonObject{});
+            ASSERT_TRUE(Pump([] {
+                const auto& heal = Game::Instance().m_HealTroopsTimer;
+                return military::TroopCounts::Of().CalculateInjuredTroops(1, 1) > 0 &&
+                       (!heal || heal->TimeLeft() <= 0);
+            }));
+            UIWindowHospital* hospital = Open<UIWindowHospital>(UIWindowHospital::kScreenName);
+            ASSERT_NE(hospital, nullptr);
+            press = hospital->HealTroopsMenuHelper->_healButton.Get();
+        } else {
+            auto* barracks = Open<military::UIWindowBarracks>(military::UIWindowBarracks::kScreenName);
+            ASSERT_NE(barracks, nullptr);
+            SceneObject* cell = barracks->Object().Find("Rows/Content/Cell 0/Troop 1");
+            ASSERT_NE(cell, nullptr);
+            ASSERT_TRUE(PlayerInput::Tap(*cell));
+            press = barracks->_bottomPopup->_trainButton.Get();
+        }
+        ASSERT_NE(press, nullptr);
+        ASSERT_TRUE(Pump([&] { return press->interactable; }));
+        dev.Reply(test.route, JsonObject{{"code", 500}, {"msg", JsonObject{{"errorMessage", "Refused"}}}});
+        const std::size_t before = dev.Requests(test.route).size();
+        // The toasts of before are off the screen: what follows is the tap's.
+        UINotification::Instance()->StopShowingNotifications();
+        ASSERT_TRUE(PlayerInput::Tap(press->Object()));
+        ASSERT_TRUE(Pump([&] { return dev.Requests(test.route).size() == before + 1; }));
+        ASSERT_TRUE(Pump([&] { return !testing::QueuedToastTexts().empty(); }));
+        EXPECT_EQ(testing::QueuedToastTexts().front(), test.toast);
+        // Past the moment the general toast would follow the caller's own, there is still one.
+        const double until = engine->UnscaledTime() + 3 * RefusalNotice::kAnswerSeconds;
+        Pump([&] { return engine->UnscaledTime() > until; });
+        EXPECT_EQ(testing::QueuedToastTexts(), std::vector<std::string>{test.toast});
     }
 }
 

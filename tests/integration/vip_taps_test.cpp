@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "integration/city_taps_fixture.hpp"
 #include "items/ui/ui_inventory_bottom_menu.hpp"
@@ -26,6 +27,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "store/vip/ui_vip_level_chest.hpp"
 #include "store/vip/ui_vip_my_level_helper.hpp"
@@ -137,6 +139,16 @@ class VipTapsTest : public CityTapsTest {
         }
         return false;
     }
+    // The queued toast that lists rewards, or none.
+    static SceneObject* RewardsToast() {
+        UINotification* toasts = UINotification::Instance();
+        if (toasts == nullptr) return nullptr;
+        for (SceneObject* toast : toasts->Queued()) {
+            const SceneObject* rewards = toast != nullptr ? toast->Find("Rewards") : nullptr;
+            if (rewards != nullptr && rewards->ActiveSelf()) return toast;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(VipTapsTest, TheHeaderOpensTheWindowWhoseTodaysPointsAreCollected) {
@@ -204,6 +216,24 @@ TEST_F(VipTapsTest, TheDailyChestIsCollectedOnceAfterARefusalLeavesItCollectable
     ASSERT_TRUE(Pump([&] { return dev.Requests(kCollectChest).size() == 2; }));
     ASSERT_TRUE(Pump([&] { return Vip().contains("lastChestCollectDay"); }));
     EXPECT_EQ(held("1001"), speedUps + 2);
+    // The toast shows each reward in its own place along its row, none over another.
+    ASSERT_TRUE(Pump([] { return RewardsToast() != nullptr; }));
+    {
+        const SceneObject* rewards = RewardsToast()->Find("Rewards");
+        ASSERT_NE(rewards, nullptr);
+        std::vector<float> xs;
+        for (const SceneObject* entry : rewards->Children())
+            if (entry->ActiveSelf()) xs.push_back(entry->GetComponent<RectTransform>()->anchoredPosition.x);
+        ASSERT_GE(xs.size(), 2u);
+        const float half = rewards->GetComponent<RectTransform>()->sizeDelta.x / 2;
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            EXPECT_GE(xs[i] - 55, -half - 0.5f) << i;
+            EXPECT_LE(xs[i] + 55, half + 0.5f) << i;
+            if (i > 0) {
+                EXPECT_GE(xs[i] - xs[i - 1], 110.0f) << i;
+            }
+        }
+    }
     // The push marks the day collected: the chest counts down to the next day.
     EXPECT_TRUE(Pump([&] { return !daily->CanCollectPoints() && !daily->_collectButton->interactable; }));
     EXPECT_TRUE(Pump([&] { return TextOf(daily->_priceLabel).find(':') != std::string::npos; }))

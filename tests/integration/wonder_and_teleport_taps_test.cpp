@@ -2,8 +2,8 @@
 // local server: drags to the war zone and a tap on the wonder open its popup, whose open button shows
 // the wonder information window with the king and the titles; the king hands a title to a rival
 // from the rival's castle popup (accepted, then refused); a tap on an empty tile teleports the
-// castle (moved, then refused by the server's texts and by a code it does not name). Each screen
-// passes the layout check at 1080 x 1920.
+// castle, its popup counting the one teleport owned (moved, then refused by the server's texts and by
+// a code it does not name). Each screen passes the layout check at 1080 x 1920.
 #include "core/game/game_manager.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "integration/city_taps_fixture.hpp"
@@ -205,7 +205,8 @@ TEST_F(WonderAndTeleportTapsTest, TheWonderPopupAndItsInformationWindow) {
     ASSERT_NE(window, nullptr) << Current();
     ASSERT_TRUE(Pump([&] { return window->Rows().size() == 2; })) << window->Rows().size();
     EXPECT_TRUE(window->_kingContainer->ActiveSelf());
-    EXPECT_NE(window->_kingName->text.find("Commander"), std::string::npos) << window->_kingName->text;
+    // The king holds no alliance: the name stands alone, without an empty tag before it.
+    EXPECT_EQ(window->_kingName->text, Utils::ReplaceAll(Term("WonderKing"), "{NAME}", "Commander"));
     const std::vector<std::string> rows = RowTexts(*window);
     EXPECT_EQ(rows[0].rfind(Term("TheQueen"), 0), 0u) << rows[0];
     EXPECT_NE(rows[0].find("Ranger"), std::string::npos) << rows[0];
@@ -285,6 +286,12 @@ TEST_F(WonderAndTeleportTapsTest, TheCastleTeleportsToAnEmptyTile) {
         UIModalTerrain* terrain = TapTile<UIModalTerrain>(kEmptyTile, tile_looks::TileType::Terrain);
         if (terrain == nullptr) return false;
         EXPECT_EQ(terrain->_teleport->State(), ScaleButton::ButtonState::Enabled);
+        // The popup counts the teleports the server says the player owns.
+        const JsonObject owned = dev.State().at("items").as_object();
+        const std::int64_t teleports =
+            owned.contains("1004") ? owned.at("1004").to_number<std::int64_t>() : 0;
+        EXPECT_EQ(teleports, 1);
+        EXPECT_EQ(terrain->_teleportsCountLabel->text, terrain_popup::TeleportCountText(teleports));
         EXPECT_EQ(LayoutProblems(UIWindowMapModals::kScreenName), "");
         if (!Tap(terrain->_teleport)) {
             ADD_FAILURE() << "the teleport button took no tap: " << Topmost(terrain->_teleport->Object());

@@ -14,7 +14,7 @@
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/placeholder_screen.hpp"
 #include "ui/screens/screen_builders.hpp"
 

@@ -13,12 +13,12 @@
 #include "model/ports/item_catalogue_port.hpp"
 #include "platform/widgets/controls.hpp"
 #include "profile/ports/profile_modals.hpp"
+#include "profile/ports/profile_windows.hpp"
 #include "profile/profile_fixture.hpp"
 #include "profile/record/profile_requests.hpp"
 #include "profile/vanity/ui_modal_player_avatars_and_frames.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
 #include "support/scoped_port.hpp"
-#include "ui/ports/profile_windows.hpp"
 
 namespace bluegray {
 namespace {

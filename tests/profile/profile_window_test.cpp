@@ -14,13 +14,13 @@
 #include "platform/reactive/subscription.hpp"
 #include "platform/widgets/controls.hpp"
 #include "profile/ports/profile_modals.hpp"
+#include "profile/ports/profile_windows.hpp"
 #include "profile/profile_fixture.hpp"
 #include "profile/record/profile_operations.hpp"
 #include "profile/record/profile_requests.hpp"
 #include "profile/window/ui_modal_player_profile.hpp"
 #include "profile/window/ui_player_profile_description.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
-#include "ui/ports/profile_windows.hpp"
 
 namespace bluegray {
 namespace {

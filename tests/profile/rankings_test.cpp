@@ -169,13 +169,17 @@ TEST_F(RankingsRequestsTest, FailedRequestsStillAnnounceAnEmptyResult) {
 }
 
 // A category button shows the leader of the announced scope on its measure, the not-ranked text
-// for a board the reply lacks, nothing for a null leader, and follows the scope for its board name.
+// for a board the reply lacks, nothing for a null leader, and follows the scope for its board name;
+// a player's ranks reach the rank tiles only, and the leaders only the leader buttons.
 TEST_F(RankingsRequestsTest, ACategoryButtonRendersEachAnnouncementForItsScope) {
     SceneObject* parent = SceneObject::Create("Buttons");
     UIRankingsTypeButton* monsters = UIRankingsTypeButton::Build(
         *parent, "Monsters Killed", RankingsFilterType::ByMonstersKilled, {300, 200}, {});
     UIRankingsTypeButton* power =
         UIRankingsTypeButton::Build(*parent, "Power", RankingsFilterType::ByPower, {300, 200}, {});
+    UIRankingsTypeButton* powerRank =
+        UIRankingsTypeButton::Build(*parent, "Power Rank", RankingsFilterType::ByPower, {300, 200}, {});
+    powerRank->_showsPlayerRank = true;
     Steps(1);
     const JsonNode leaders = RankingsParse(R"({"playersByMonstersKilled":{"name":"Hunter","value":12},
         "alliancesByPower":null, "playersByPower":{"name":"Marshal","value":0}})");
@@ -188,9 +192,33 @@ TEST_F(RankingsRequestsTest, ACategoryButtonRendersEachAnnouncementForItsScope) 
     EXPECT_EQ(shown(monsters), "EventLeaderboardPlayerNotRanked");
     EXPECT_EQ(shown(power), "");
     EXPECT_EQ(power->_requestName, "alliancesByPower");
+    EXPECT_EQ(shown(powerRank), "") << "a rank tile takes no leader";
     FireOnUpdateRankingsLeaders(RankingsParse(R"({"byPower":{"rank":7}})"), kPlayers, true);
-    EXPECT_EQ(shown(power), "<b>#7</b>");
+    EXPECT_EQ(shown(powerRank), "<b>#7</b>");
+    EXPECT_EQ(shown(power), "") << "a leader button takes no player's rank";
     EXPECT_EQ(shown(monsters), "EventLeaderboardPlayerNotRanked");
+}
+
+// The one event carries both replies: each kind is known by its keys, and an empty node (a failed
+// request) is neither.
+TEST(RankingsRepliesTest, ALeadersReplyAndAPlayersRanksAreToldApartByTheirKeys) {
+    struct Case {
+        const char* node;
+        bool leaders;
+        bool ranks;
+    };
+    const Case cases[] = {
+        {R"({"playersByPower":{"name":"Marshal","value":9200000}})", true, false},
+        {R"({"alliancesByMonstersKilled":null})", true, false},
+        {R"({"byPower":{"rank":7},"byTroopsKilled":{"rank":7}})", false, true},
+        {R"({})", false, false},
+        {R"([])", false, false},
+    };
+    for (const Case& c : cases) {
+        const JsonNode node = RankingsParse(c.node);
+        EXPECT_EQ(IsLeadersReply(node), c.leaders) << c.node;
+        EXPECT_EQ(IsPlayerRanksReply(node), c.ranks) << c.node;
+    }
 }
 
 }  // namespace

@@ -399,16 +399,25 @@ TEST_F(GameOptionsTest, ReopeningShowsAValueChangedElsewhereAndBackReturnsToTheM
     EXPECT_FALSE(modal->_backButton.Get()->Object().ActiveSelf());
 }
 
-TEST(GameLanguagesTest, AtMostTenLanguagesPairWithTheDisplayNamesByPosition) {
+// Each language pairs with its own display name, wherever it stands in the table; one without a
+// display name shows its name; at most ten are offered.
+TEST(GameLanguagesTest, AtMostTenLanguagesPairWithTheirOwnDisplayNames) {
     std::vector<std::string> twelve;
     for (int i = 0; i < 12; ++i) twelve.push_back("L" + std::to_string(i));
     const auto paired = PairGameLanguages(twelve);
     ASSERT_EQ(paired.size(), 10u);
-    EXPECT_EQ(paired[0], (std::pair<std::string, std::string>{"L0", "English"}));
-    EXPECT_EQ(paired[9], (std::pair<std::string, std::string>{"L9", "中文"}));
+    EXPECT_EQ(paired[0], (std::pair<std::string, std::string>{"L0", "L0"}));
+    EXPECT_EQ(paired[9], (std::pair<std::string, std::string>{"L9", "L9"}));
     const auto few = PairGameLanguages({"English", "", "German"});
     ASSERT_EQ(few.size(), 2u);
-    EXPECT_EQ(few[1], (std::pair<std::string, std::string>{"German", "Español"}));
+    EXPECT_EQ(few[0], (std::pair<std::string, std::string>{"English", "English"}));
+    EXPECT_EQ(few[1], (std::pair<std::string, std::string>{"German", "Deutsch"}));
+    const auto all = PairGameLanguages({"Chinese", "Spanish", "Russian", "Japanese"});
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[0].second, "中文");
+    EXPECT_EQ(all[1].second, "Español");
+    EXPECT_EQ(all[2].second, GameLanguageDisplayNames()[3]);
+    EXPECT_EQ(all[3].second, "日本語");
 }
 
 // ---- the coupon modal

@@ -50,7 +50,7 @@
 #include "ui/core/main_interface.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/items_screens.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/placeholder_screen.hpp"
 #include "ui/screens/screen_builders.hpp"
 #include "ui/screens/screen_manager.hpp"

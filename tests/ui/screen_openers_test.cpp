@@ -1,5 +1,6 @@
-// The generic opener (ui/screens/screen_opener.hpp) and the openers of the screens whose domains
-// are still to come (ui/ports/*_windows.hpp): each opens its screen by name, with the current
+// The generic opener (ui/screens/screen_opener.hpp) and the profile's and the store's openers
+// (profile/ports/profile_windows.hpp, store/ports/store_windows.hpp), here without their domains'
+// modules: each opens its screen by name, with the current
 // screen hidden or kept below, and sets it up the way the opener says; a second call while the
 // first load runs fails quietly; reopening a shown screen repeats only the set-up; a placeholder
 // screen gets the set-up logged; a failing set-up is reported and nothing reaches the caller.
@@ -19,8 +20,8 @@
 
 #include "canvas_ui_test_scene.hpp"
 #include "platform/log/log.hpp"
-#include "ui/ports/profile_windows.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "profile/ports/profile_windows.hpp"
+#include "store/ports/store_windows.hpp"
 #include "ui/screens/placeholder_screen.hpp"
 #include "ui/screens/screen_names.hpp"
 #include "ui/screens/screen_opener.hpp"

@@ -7,11 +7,14 @@
 #include "canvas_ui_test_scene.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "model/state/game.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgetkit/widget_grid.hpp"
 #include "platform/widgetkit/widget_tween.hpp"
+#include "platform/widgets/player_action.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "ui/core/refusal_notice.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
 namespace bluegray {
@@ -367,6 +370,47 @@ TEST_F(CanvasUiTest, AMessageStripSlidesDownStaysAndSlidesAway) {
     Frames(2, 0.1);  // 3.0 s: done, back in place for the next message
     EXPECT_FLOAT_EQ(group->alpha, 0);
     EXPECT_FLOAT_EQ(rect->anchoredPosition.y, 0);
+}
+
+// A refusal of the player's own action that its caller answers with nothing gets the general toast;
+// one its caller answers, one the game sent by itself, a read, a lost connection, or one long
+// after the player's last action gets none.
+TEST_F(ToastTest, ARefusalOfThePlayersActionIsNeverSilent) {
+    struct Case {
+        const char* what;
+        std::string route;
+        int code;
+        double actedSecondsAgo;  // negative: the player never acted
+        bool callerShows;
+        std::vector<std::string> titles;
+    };
+    const std::vector<Case> cases{
+        {"silent caller", "city.cityHandler.startHeal", 500, 0, false, {"Action not completed"}},
+        {"caller's own toast", "city.cityHandler.startHeal", 500, 0, true, {"Own"}},
+        {"sent by the game", "city.trackingHandler.track", 500, 0, false, {}},
+        {"a window's fetch", "city.allianceHandler.getAllianceMembers", 500, 0, false, {}},
+        {"a name's check", "city.allianceHandler.checkName", 500, 0, false, {}},
+        {"not a read", "city.cityHandler.issueOrder", 500, 0, false, {"Action not completed"}},
+        {"connection ended", "city.cityHandler.startHeal", 0, 0, false, {}},
+        {"long after the action", "city.cityHandler.startHeal", 500, 5, false, {}},
+        {"no action", "city.cityHandler.startHeal", 500, -1, false, {}},
+    };
+    Localization::Instance().SetTerm("ActionNotCompleted", "English", "Action not completed");
+    notifications_->Object().AddComponent<RefusalNotice>();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        notifications_->StopShowingNotifications();
+        PlayerAction::Reset();
+        if (test.actedSecondsAgo >= 0) {
+            PlayerAction::Stamp();
+            AdvanceTo(engine_.Time() + test.actedSecondsAgo);
+        }
+        RefusalNotice::Refused(test.route, test.code);
+        engine_.Step(0.02);
+        if (test.callerShows) notifications_->Show("Own", "", "error_icon");
+        for (int frame = 0; frame < 40; ++frame) engine_.Step(0.02);
+        EXPECT_EQ(Titles(), test.titles);
+    }
 }
 
 }  // namespace

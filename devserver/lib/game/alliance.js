@@ -169,10 +169,18 @@ function setOwnRank(player, rank) {
   pushUser(player);
 }
 
+// The whole player record, as the login sends it with the state's name, power and place, and the
+// alliance as it now stands: the client's record takes what the push holds, an absent kingdom as 0.
 function pushUser(player) {
   const alliance = player.membership && player.alliances[player.membership.id];
+  const entry = player.world.entry && player.world.entry.msg && player.world.entry.msg.user;
+  const profile = player.profile || {};
   player.push('onRefreshUser', {
     user: {
+      ...(entry || { id: Number(player.id) }),
+      ...(profile.name !== undefined ? { name: profile.name } : {}),
+      power: player.power,
+      ...(player.position || {}),
       allianceId: alliance ? alliance.id : 0,
       allianceRank: alliance ? player.membership.rank : 0,
       allianceAcronym: alliance ? alliance.acronym : '',
@@ -424,7 +432,9 @@ function playerManagement(player, body) {
   if (body.action === 'apply') {
     if (alliance.status === 'closed') refuse(`Alliance ${alliance.id} takes no applications`);
     if (!alliance.applications.some((a) => String(a.id) === player.id)) {
-      alliance.applications.push({ id: Number(player.id), name: ownMember(player, player.world, 1).name, power: 0 });
+      // The application carries the player's power, as the officers' list shows it.
+      const own = ownMember(player, player.world, 1);
+      alliance.applications.push({ id: Number(player.id), name: own.name, power: number(player.power, own.power) });
     }
   } else {
     if (!invited) refuse(`Alliance ${alliance.id} has not invited you`);

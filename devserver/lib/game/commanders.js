@@ -77,6 +77,9 @@ function seed(player, world) {
   player.equipment = Array.isArray(record.equipment) ? clone(record.equipment) : [];
   player.supplies = Array.isArray(record.supplies) ? clone(record.supplies) : [];
   player.presets = clone((record.presets && record.presets.commander) || {});
+  player.stamina = record.stamina && typeof record.stamina === 'object'
+    ? clone(record.stamina)
+    : { amount: 0, production: 0, capacity: 100, updatedAt: clock.isoDate(clock.now()) };
   const upgrade = record.upgradeEquipmentTimer;
   if (upgrade && number(upgrade.time_left) > 0 && upgrade.details) {
     timers.start(player, 'upgradeEquipment', number(upgrade.real_time, upgrade.time_left), {
@@ -91,6 +94,7 @@ function initGame(player, msg) {
   msg.player.equipment = clone(player.equipment);
   msg.player.supplies = clone(player.supplies);
   msg.player.presets = { ...(msg.player.presets || {}), commander: clone(player.presets) };
+  msg.player.stamina = clone(player.stamina);
   const upgrade = timers.find(player, 'upgradeEquipment');
   if (upgrade) msg.player.upgradeEquipmentTimer = equipmentTimerBody(upgrade);
   else delete msg.player.upgradeEquipmentTimer;
@@ -127,6 +131,24 @@ function resetSkills(player, commanderId) {
     commander.skills = {};
     player.push('onRefreshCommander', clone(commander));
   };
+}
+
+// The stamina now: below the capacity it grows by whole points a second (production is an hour's)
+// since its update, up to the capacity, as the client counts it between pushes.
+function staminaNow(player) {
+  const stamina = player.stamina;
+  const stored = number(stamina.amount);
+  const capacity = number(stamina.capacity);
+  const since = Date.parse(stamina.updatedAt);
+  if (stored >= capacity || Number.isNaN(since)) return stored;
+  const seconds = Math.max(0, Math.floor((clock.now() - since) / 1000));
+  return Math.min(capacity, stored + seconds * Math.floor(number(stamina.production) / 3600));
+}
+
+// A stamina item's points are added to the stamina of now, above the capacity too, and pushed.
+function addStamina(player, points) {
+  player.stamina = { ...player.stamina, amount: staminaNow(player) + points, updatedAt: clock.isoDate(clock.now()) };
+  player.push('onRefreshStamina', clone(player.stamina));
 }
 
 // ---- the commanders' own requests: recruiting, talents, skill points and roles
@@ -613,6 +635,7 @@ function snapshot(player) {
     supplies: player.supplies,
     commanderPresets: player.presets,
     commanderRoles: player.roles || {},
+    stamina: player.stamina,
     upgradeEquipmentTimer: upgrade ? equipmentTimerBody(upgrade) : null,
   };
 }
@@ -664,5 +687,5 @@ const routes = {
 };
 
 module.exports = {
-  name: 'commanders', seed, initGame, snapshot, routes, resetSkills, addExperience, addRankPoints, variantWorld, openEquipmentChest, openSuppliesChest, applyPreset, resetPreset,
+  name: 'commanders', seed, initGame, snapshot, routes, resetSkills, addStamina, addExperience, addRankPoints, variantWorld, openEquipmentChest, openSuppliesChest, applyPreset, resetPreset,
 };

@@ -316,7 +316,35 @@ function getUserEventRankings(player, body) {
   for (const list of Object.values(rows)) {
     for (const row of Array.isArray(list) ? list : []) if (row && row.name === '{{playerName}}') row.name = name;
   }
+  standOnBoard(player, body, rows, name);
+  // A player's score travels as "value", as the client's member record reads it.
+  for (const row of Array.isArray(rows.users) ? rows.users : []) {
+    if (row && row.value === undefined && row.points !== undefined) row.value = row.points;
+  }
   return { code: 200, msg: { rows } };
+}
+
+// A solo event's players' board holds the player at the event's own rank and points (those the
+// event list and its refreshes give), so that opening the rankings tells the same standing.
+function standOnBoard(player, body, rows, name) {
+  if (body.type !== 'user' || !Array.isArray(rows.users)) return;
+  const event = findEvent(body.eventId);
+  const rank = Number((event && event.rank) || 0);
+  if (!event || event.scope !== 'solo' || !(rank > 0)) return;
+  const wheelPoints = wheels.pointsOf(player, event.id);
+  const earned = player.events && player.events.points ? player.events.points[String(event.id)] : undefined;
+  const points = wheelPoints !== undefined ? wheelPoints : earned !== undefined ? earned : Number(event.points || 0);
+  let own = rows.users.find((row) => row && (Number(row.userId) === Number(player.id) || row.name === name));
+  if (!own) {
+    own = { userId: Number(player.id), name };
+    rows.users.push(own);
+  }
+  own.rank = rank;
+  own.points = points;
+  // The others keep their order around the player's place.
+  const others = rows.users.filter((row) => row !== own);
+  others.forEach((row, i) => { row.rank = i + 1 < rank ? i + 1 : i + 2; });
+  rows.users = [...others.slice(0, rank - 1), own, ...others.slice(rank - 1)];
 }
 
 // The alliance's members of an alliance event: the state's alliance members with their points.

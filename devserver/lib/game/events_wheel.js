@@ -7,7 +7,7 @@
 // otherwise (five spins cost "fiveSpin"), and counts against the day's allowance ("normal"). The
 // draw is fixed so that tests know it: the slots of "chances", the likeliest first, then the
 // other slots by number, round and round. Each spin gives its prize (pushed, "onRefreshItems") and 10
-// points. The reply holds "rewards" (one per spin, with its "slotId") and a "wheel" with the new
+// points (pushed, "onRefreshEvent"). The reply holds "rewards" (one per spin, with its "slotId") and a "wheel" with the new
 // "spins" only. A refresh ("refreshWheel" {"eventId"}) costs "refreshCost" gold and turns the
 // prizes one slot further round. Refusals (code 500, nothing changed): an unknown event, no kind or
 // two kinds, a free or discounted spin with none left, the day's allowance used up, too little gold.
@@ -98,6 +98,11 @@ function spinWheelOfFortune(player, body) {
   state.points += POINTS_PER_SPIN * count;
   openReachedPrizes(player, body.eventId, state.points);
   state.spins.push(kind);
+  // The event's new points reach the client as the event's refresh.
+  const listed = wheelEvents().find((entry) => Number(entry.id) === Number(body.eventId));
+  player.push('onRefreshEvent', {
+    id: Number(body.eventId), scope: 'solo', points: state.points, rank: Number((listed && listed.rank) || 0),
+  });
   return { code: 200, msg: { rewards, wheel: { spins: JSON.parse(JSON.stringify(spins)) } } };
 }
 

@@ -246,6 +246,8 @@ function effectOf(player, id, def, amount, body) {
       // A march to an ally's rally is the rallies', the player's own march the marches'.
       if (body.isAllianceMarch === true) return rallies.speedUpAllianceMarch(player, def, body);
       return marches.speedUp(player, def, body);
+    case 'heroStamina':
+      return () => commanders.addStamina(player, number(def.amount) * amount);
     case 'resetHeroSkills':
       return commanders.resetSkills(player, body.commanderId);
     case 'equipHeroPreset':
@@ -365,7 +367,8 @@ function useItems(player, body) {
   for (const entry of [...uses, ...buys]) {
     const def = definition(player, entry.id);
     if (!def) refuse(`Unknown item ${entry.id}`);
-    if (def.category !== 'resources' && def.category !== 'bookmarkSlots') refuse(`Item ${entry.id} is not a resource item`);
+    // The resources window also uses the bookmark slots and the commander's stamina by amount.
+    if (!['resources', 'bookmarkSlots', 'heroStamina'].includes(def.category)) refuse(`Item ${entry.id} is not a resource item`);
   }
   for (const entry of uses) spent[entry.id] = (spent[entry.id] || 0) + entry.amount;
   for (const [id, amount] of Object.entries(spent)) economy.requireItems(player, id, amount);

@@ -15,8 +15,10 @@
 // ("Cannot modify active marches amount", "ER_DUP_ENTRY"). A march started, recalled or called home
 // here travels on the game clock (timers.js, "march"): it is told by "onRefreshMarch" and by an
 // "onMap" "refreshMarch", turns into its returning type on arrival and goes, with "onRefreshMarch"
-// "time_left" 0, once home, where its troops and commander come back. The fixture world's marches
-// keep their times until a recall sends them home.
+// and an "onMap" "refreshMarch" of "time_left" 0 (its figure is home), once home, where its troops and
+// commander come back (a gather march's figure ends so on its tile). The slots in use count the
+// groups stationed in other cities too. The fixture world's marches keep their times until a recall
+// sends them home.
 const bodies = require('./bodies');
 const economy = require('./economy');
 const city = require('./city');
@@ -117,6 +119,8 @@ function home(player, march) {
   const commander = player.commanders.find((c) => c && march.commanderId !== undefined && c.id === march.commanderId);
   if (commander) commander.status = 'resting';
   player.push('onRefreshMarch', { id: march.id, type: march.type, time_left: 0 });
+  // The map's figure ends its way now, also when the game clock was moved past its end.
+  player.push('onMap', { refreshMarch: { ...mapMarch(player, march), real_time: number(march.seconds), time_left: 0 } });
   const gathered = march.gathered;
   if (gathered && gathered.amount > 0) {
     economy.addResource(player, gathered.resourceType, gathered.amount);
@@ -152,6 +156,7 @@ function kingdomOf(x, y) {
 function startGathering(player, march) {
   player.marches.out.splice(player.marches.out.indexOf(march), 1);
   player.push('onRefreshMarch', { id: march.id, type: march.type, time_left: 0 });
+  player.push('onMap', { refreshMarch: { ...mapMarch(player, march), real_time: number(march.seconds), time_left: 0 } });
   const x = number(march.xFinish);
   const y = number(march.yFinish);
   const tile = mapObjectAt(player, 'resource', x, y);
@@ -271,9 +276,12 @@ function ralliesInvolved(player) {
   return leads + joined.length;
 }
 
+// The slots in use, counted as the client counts them: a group of troops stationed in another city
+// holds one as well.
 function marchesOut(player) {
   const counted = player.marches.out.filter((m) => number(m.type) !== RALLY_JOIN && number(m.type) !== RALLY);
-  return counted.length + player.marches.gatherings.length + ralliesInvolved(player);
+  const stationed = player.reinforcements && Array.isArray(player.reinforcements.sent) ? player.reinforcements.sent.length : 0;
+  return counted.length + player.marches.gatherings.length + ralliesInvolved(player) + stationed;
 }
 
 function requireTroops(player, selection) {

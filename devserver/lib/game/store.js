@@ -509,9 +509,11 @@ function addIntent(player, request) {
   const pack = configuredPacks(player)[String(offer.internalId)] || {};
   const limit = economy.number(pack.limit);
   if (limit > 0 && offer.timesPurchased >= limit) economy.refuse(`Pack ${offer.internalId} is sold out`);
+  // A purchase of the pack already under way (an intent no delivery has taken yet): the player is
+  // warned before paying for it a second time.
+  const underWay = player.store.intents.includes(offer.internalId);
   player.store.intents.push(offer.internalId);
-  // A unique offer (a timed one) is bought once: the player is warned before paying for it.
-  return { code: 200, msg: { showIntentWarning: offer.timer !== null } };
+  return { code: 200, msg: { showIntentWarning: underWay } };
 }
 
 // A pack the trail offers (its init data's "store"): the intent answers a payload that the

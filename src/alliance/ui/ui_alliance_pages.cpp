@@ -19,7 +19,7 @@
 #include "ui/ports/alliance_help_port.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/hud_port.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/view_builders.hpp"
 

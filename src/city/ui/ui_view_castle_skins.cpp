@@ -351,9 +351,13 @@ void UIViewCastleSkins::PopulateBonuses() {
         if (prefab == nullptr || group == nullptr) return;
         const std::pair<std::string, std::pair<const char*, std::int32_t>> rows[] = {
             {number, {"3FB71F", data->BonusType}}, {"-" + number, {"B33739", data->CounterBonusType}}};
+        // The gain above the loss, each row on a line of its own.
+        float y = 35;
         for (const auto& [text, look] : rows) {
             SceneObject* copy = InstantiateWithReferences(prefab->Object(), group);
             copy->SetActive(true);
+            if (auto* rect = copy->GetComponent<RectTransform>()) rect->anchoredPosition = {0, y};
+            y -= 70;
             bonusRows_.emplace_back(copy);
             copy->GetComponent<UICastleSkinBonus>()->Set(text, Utils::HexToColor(look.first), look.second);
         }
@@ -543,7 +547,9 @@ SceneObject* UIViewCastleSkins::Build(SceneObject& parent) {
     entry->_button = Weak<Button>(entryButton);
     entry->_image = Weak<Image>(views::Picture("Image", entryObject, {140, 140}, {0, 20}));
     entry->_duration = Weak<Text>(views::Label("Duration", entryObject, {160, 40}, {0, -80}, 22));
-    SceneObject* badge = views::MakeRect("Badge", entryObject, {50, 50}, {60, 80});
+    // The count is written white on a red badge, clear of the skin's picture.
+    SceneObject* badge = &views::Picture("Badge", entryObject, {50, 50}, {60, 80})->Object();
+    badge->GetComponent<Image>()->color = Utils::HexToColor("C81E1E");
     entry->_count = Weak<Text>(views::Label("Count", badge, {50, 50}, {}, 22));
     entry->_selectedIndicator = Weak<SceneObject>(
         &views::Picture("Selected", entryObject, {160, 200}, {}, "selected_frame")->Object());
@@ -553,6 +559,10 @@ SceneObject* UIViewCastleSkins::Build(SceneObject& parent) {
     view->_skinPrefab = Weak<UIComponentCastleSkin>(entry);
 
     SceneObject* bonusObject = views::MakeRect("Castle Skin Bonus", templates, {380, 60});
+    // A nearly black plate under the row, where the loss's dark red reads as well as the gain's green.
+    Image* plate = views::Picture("Plate", bonusObject, {380, 60}, {});
+    plate->color = Color{0, 0, 0, 0.9f};
+    plate->raycastTarget = false;
     auto* bonus = bonusObject->AddComponent<UICastleSkinBonus>();
     bonus->_bonusIcon = Weak<Image>(views::Picture("Icon", bonusObject, {50, 50}, {-150, 0}));
     bonus->_bonusValue = Weak<Text>(views::Label("Value", bonusObject, {300, 60}, {40, 0}, 28));

@@ -26,7 +26,8 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "ui/ports/quests_port.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_port.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -354,7 +355,7 @@ void commander_sources::GoToTavern() {
     // Without the older window in the scene the new one is the only tavern there is.
     if ((remote != nullptr && remote->NewTavernEnabled) || !screens->HasScreen(store_screens::TavernWindow)) {
         screens->HideAll();
-        store_windows::OpenTavernWindow();
+        Ports::Get<StorePort>().OpenTavernWindow();
     } else {
         // One step: a plain show right after hiding everything would be dropped.
         screens->HideAllAndShow(store_screens::TavernWindow);

@@ -1,6 +1,7 @@
 #include "core/game/domain_module.hpp"
 
 #include "core/game/config_reader_watch.hpp"
+#include "core/game/connected_screens.hpp"
 #include "foundation/engine/ownership_clash.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
@@ -103,6 +104,14 @@ void DomainContext::RegisterScene(std::string name, std::function<void(Scene&)> 
         // Only the engine it was registered with, while it is still the current one.
         if (Engine::TryCurrent() == engine) engine->Scenes().RegisterScene(name, nullptr);
     });
+}
+
+void DomainContext::KeepConnectedWhileOpen(const std::vector<std::string>& screens) {
+    BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
+    for (const std::string& name : screens) {
+        connected_screens::Add(name);
+        undo_.push_back([name] { connected_screens::Remove(name); });
+    }
 }
 
 void DomainContext::Uninstall() {

@@ -9,6 +9,9 @@
 //     context.RegisterScreens({{UIWindowBuildingDetails::kScreenName, &UIWindowBuildingDetails::Build,
 //                               ScreenPlacement::MainScene}, ...});             // the screens it builds
 //     context.RegisterScene("Veldtrek", &BuildVeldtrekScene);                    // the scenes it builds
+//     context.KeepConnectedWhileOpen({mail_screens::Mail});                      // its screens that keep
+//                                                                                //   the connection in
+//                                                                                //   the background
 //     context.SetHook(User::SetCityEnvironment, &DressTheCity);                  // the process-wide
 //                                                                                //   hooks it sets
 //
@@ -106,6 +109,9 @@ class DomainContext {
     // A scene the domain builds, loaded by name (SceneManager), registered with the current engine
     // while the module is installed; without an engine (a test of the module alone) nothing.
     void RegisterScene(std::string name, std::function<void(Scene&)> builder);
+    // The domain's screens that keep the connection while the application is in the background
+    // (core/game/connected_screens.hpp), while the module is installed.
+    void KeepConnectedWhileOpen(const std::vector<std::string>& screens);
 
     // Sets one of the process-wide hooks (process_hook.hpp), or one key's hook of a table of them,
     // while the module is installed; the uninstall puts back what it held.

@@ -1,6 +1,8 @@
 #include "core/game/game_manager.hpp"
 
+#include "core/accounts/ui_modal_connect.hpp"
 #include "core/game/config_reader_watch.hpp"
+#include "core/game/connected_screens.hpp"
 #include "core/game/controller_ports.hpp"
 #include "core/game/game_start_intake.hpp"
 #include "core/game/view_switching.hpp"
@@ -40,8 +42,11 @@
 #include "ui/ports/store_port.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 
+#include <algorithm>
 #include <exception>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace bluegray {
 
@@ -363,17 +368,14 @@ void GameManager::HandlePause(bool paused) {
 
     TutorialPort& tutorial = Ports::Get<TutorialPort>();
     QuestsPort& quests = Ports::Get<QuestsPort>();
-    const bool F = IsScreenOpen(FacebookConnectModal);
-    const bool S = IsScreenOpen(SpeedUpsScreen);
-    const bool M = IsScreenOpen(MailWindow);
-    const bool P = IsScreenOpen(PiggybankWindow);
-    const bool St = IsScreenOpen(StoreWindow);
-    const bool WP = IsScreenOpen(PlayerProfileWindow);
-    const bool MP = IsScreenOpen(PlayerProfileModal);
+    // The sign-in modal keeps the connection but not the screens; the domains' screens that keep
+    // both are theirs to name (connected_screens).
+    const bool F = IsScreenOpen(UIModalFacebookConnect::kScreenName);
+    const std::vector<std::string>& connected = connected_screens::Names();
+    const bool keepScreenOpen = std::any_of(connected.begin(), connected.end(), IsScreenOpen);
     const bool E = Ports::Get<EventsPort>().IsBattlePassEventDetailsOpen();
     const bool purchasing = Ports::Get<StorePort>().IsStorePurchaseInProgress();
     const bool overlayShown = Ports::Get<SignInOverlayPort>().IsActive();
-    const bool keepScreenOpen = S || M || P || St || WP || MP;
 
     Lifecycle.Background.Invoke(paused);
     if (paused) {

@@ -72,15 +72,6 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     static constexpr std::int32_t ResearchTypeCount = 71;  // research types 0 to 70
     static constexpr const char* SnowFXKey = "isSnowFXOn";
 
-    // The seven screens that keep the connection while the application is in the background.
-    static constexpr const char* FacebookConnectModal = "Modal - Facebook Connect";
-    static constexpr const char* SpeedUpsScreen = "SpeedUps";
-    static constexpr const char* MailWindow = "Window - Mail";
-    static constexpr const char* PiggybankWindow = "Piggybank Event Window";
-    static constexpr const char* StoreWindow = "Window - Store";
-    static constexpr const char* PlayerProfileWindow = "Window - Player Profile";
-    static constexpr const char* PlayerProfileModal = "Modal - Player Profile";
-
     GameManager();
     ~GameManager() override;
 

@@ -8,6 +8,7 @@
 #include "platform/loop/main_thread_check.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/standins/crash_reporter.hpp"
+#include "ui/core/refusal_notice.hpp"
 
 #include <memory>
 #include <stdexcept>
@@ -69,8 +70,13 @@ Routine RequestManager::Send(std::string route, JsonObject body, Response& respo
         co_return;
     }
     try {
-        RequestOnMainThread(*client, route, body, [pending](JsonNode* reply) {
-            if (pending->response != nullptr && reply != nullptr) pending->response->Set(std::move(*reply));
+        // Every reply is shown to RefusalNotice, which tells the player of a refusal of their own
+        // action that its caller answers with nothing.
+        RequestOnMainThread(*client, route, body, [pending, route](JsonNode* reply) {
+            if (pending->response != nullptr && reply != nullptr) {
+                pending->response->Set(std::move(*reply));
+                RefusalNotice::Refused(route, pending->response->Code());
+            }
             pending->finished = true;
         });
     } catch (const std::exception& e) {
@@ -86,11 +92,13 @@ void RequestManager::Request(const std::string& route, const JsonObject& msg,
     const auto client = CurrentClient();
     try {
         if (!client) throw std::runtime_error("no protocol client for " + route);
-        RequestOnMainThread(*client, route, msg, [onResponse = std::move(onResponse)](JsonNode* reply) {
-            Response response;
-            if (reply != nullptr) response.Set(std::move(*reply));
-            onResponse(std::move(response));
-        });
+        RequestOnMainThread(*client, route, msg,
+                            [route, onResponse = std::move(onResponse)](JsonNode* reply) {
+                                Response response;
+                                if (reply != nullptr) response.Set(std::move(*reply));
+                                RefusalNotice::Refused(route, response.Code());
+                                onResponse(std::move(response));
+                            });
     } catch (const std::exception& e) {
         CrashReporter::Instance().RecordException(std::string("RequestManager.Request: ") + e.what());
         throw;

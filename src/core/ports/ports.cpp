@@ -1,5 +1,6 @@
 // The neutral answers of the game core's ports that are more than a constant.
 #include "core/ports/events_port.hpp"
+#include "core/ports/mail_port.hpp"
 #include "core/ports/marches_port.hpp"
 #include "core/ports/services_port.hpp"
 #include "core/ports/start_scene_port.hpp"
@@ -21,6 +22,9 @@ Task<> MarchesPort::LoadRallies() {
     return Done();
 }
 Task<> EventsPort::LoadEvents() {
+    return Done();
+}
+Task<> MailPort::ShowMailWindow() {
     return Done();
 }
 

@@ -25,7 +25,8 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/reward_cells_port.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_port.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/ports/web_shop_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
@@ -255,8 +256,8 @@ void UIEventCalendarPopup::OpenEvent() {
     const GameEvent& event = *_gameEvent;
     if (event.Type == ServerType::RechargeRewards || event.Type == ServerType::ChainPromo) {
         PopupMetric("tapOnEventCalendarGoToEventButton", event, true);
-        store_windows::OpenCanvasStore(event.Type == ServerType::ChainPromo ? StoreTab::ChainPromo
-                                                                            : StoreTab::Event);
+        Ports::Get<StorePort>().OpenCanvasStore(event.Type == ServerType::ChainPromo ? StoreTab::ChainPromo
+                                                                                     : StoreTab::Event);
         return;
     }
     if (event.Type == ServerType::RechargeRewardsWebshop) return OpenWebshop();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/ports/profile_port.hpp"
 #include "events/special_event_handler.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
@@ -20,7 +21,6 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/alliance_port.hpp"
 #include "ui/ports/event_rankings_port.hpp"
-#include "ui/ports/profile_windows.hpp"
 #include "ui/ports/reward_cells_port.hpp"
 #include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/reward_cells.hpp"
@@ -150,7 +150,7 @@ void UIEventRankingListing::SetButtonAction() {
             Ports::Get<AlliancePort>().OpenAllianceProfile(member.AllianceId, false);
         } else {
             // A player's row opens the quick profile made of the row's values.
-            profile_windows::OpenModalPlayerProfile(PlayerProfile(
+            Ports::Get<ProfilePort>().OpenModalPlayerProfile(PlayerProfile(
                 static_cast<User::FrameType>(member.FrameId), static_cast<User::AvatarType>(member.AvatarId),
                 member.AllianceAcronym, member.Name, member.UserId, static_cast<PlayerSide>(member.Side),
                 member.AllianceStatus, member.AllianceId, member.AllianceName));

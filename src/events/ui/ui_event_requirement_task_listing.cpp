@@ -34,7 +34,8 @@
 #include "ui/core/interface_blocking.hpp"
 #include "ui/ports/quests_port.hpp"
 #include "ui/ports/reward_cells_port.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_port.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
 #include "ui/widgets/item_cell.hpp"
@@ -103,7 +104,7 @@ void OpenByRoute(GoRoute route, const TasksEventTask& task) {
             TaskCityView();
             const auto* remote = FindObjectOfType<RemoteConfigManager>();
             if (remote != nullptr && remote->NewTavernEnabled) {
-                store_windows::OpenTavernWindow();
+                Ports::Get<StorePort>().OpenTavernWindow();
             } else if (ScreenManager* screens = ScreenManager::Find()) {
                 screens->HideAllAndShow(store_screens::TavernWindow);
             }

@@ -16,6 +16,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "ui/ports/store_port.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
@@ -37,7 +38,7 @@ std::string Left(Clock::TimePoint end) {
 Routine OpenCanvasStore(Weak<ScaleButton> button, std::shared_ptr<IAPStoreProduct> pack) {
     if (ScaleButton* b = button.Get()) b->ToggleLoadingIndicator(true);
     if (ScreenManager* screens = ScreenManager::Find()) {
-        BaseScreen* store = co_await screens->LoadAndShowScreen<BaseScreen>(GameManager::StoreWindow, false);
+        BaseScreen* store = co_await screens->LoadAndShowScreen<BaseScreen>(store_screens::Store, false);
         if (store != nullptr && pack) {
             Ports::Get<StorePort>().SetStoreTabOnPack(static_cast<StoreSection>(pack->StoreSection),
                                                       pack->ProductBackEndId, true);

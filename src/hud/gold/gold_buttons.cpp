@@ -4,6 +4,7 @@
 
 #include "core/accounts/account_manager.hpp"
 #include "core/accounts/facebook_sign_in.hpp"
+#include "core/accounts/ui_modal_connect.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/ports/services_port.hpp"
 #include "foundation/engine/ports.hpp"
@@ -21,6 +22,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/store_port.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
@@ -286,7 +288,7 @@ Routine UIComponentMainGoldButton::IOpenStore() {
     Weak<ScaleButton> button = _button;
     if (ScaleButton* b = button.Get()) b->ToggleLoadingIndicator(true);
     if (ScreenManager* screens = ScreenManager::Find())
-        co_await screens->LoadAndShowScreen<BaseScreen>(GameManager::StoreWindow, false);
+        co_await screens->LoadAndShowScreen<BaseScreen>(store_screens::Store, false);
     if (ScaleButton* b = button.Get()) b->ToggleLoadingIndicator(false);
     // The store's full-screen pack may have switched the button off while the store was loading:
     // the indicator's end does not switch it back on.
@@ -366,7 +368,7 @@ void UIGoldButton::OpenStore() {
 Routine UIGoldButton::IOpenStore() {
     ScreenManager* screens = ScreenManager::Find();
     if (screens == nullptr) co_return;
-    BaseScreen* store = co_await screens->LoadAndShowScreen<BaseScreen>(GameManager::StoreWindow, false);
+    BaseScreen* store = co_await screens->LoadAndShowScreen<BaseScreen>(store_screens::Store, false);
     if (store != nullptr) Ports::Get<StorePort>().SetStoreTab(StoreSection::Promos);
 }
 
@@ -433,7 +435,7 @@ void UICollectGoldButton::OnClick() {
             if (UICollectGoldButton* button = self.Get()) button->OpenCollectWindow();
         });
     } else if (ScreenManager* screens = ScreenManager::Find()) {
-        screens->Show(GameManager::FacebookConnectModal);
+        screens->Show(UIModalFacebookConnect::kScreenName);
     }
     LogLocated("tapOnFreeGoldMine");
 }

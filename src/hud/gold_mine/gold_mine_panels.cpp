@@ -5,6 +5,7 @@
 
 #include "core/accounts/account_manager.hpp"
 #include "core/accounts/facebook_sign_in.hpp"
+#include "core/accounts/ui_modal_connect.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/duration_format.hpp"
@@ -238,7 +239,7 @@ void UIGoldMineWindow::OnEnable() {
         });
     } else {
         if (ServiceLocator::Has<ScreenManager>())
-            ServiceLocator::Get<ScreenManager>()->Show(GameManager::FacebookConnectModal);
+            ServiceLocator::Get<ScreenManager>()->Show(UIModalFacebookConnect::kScreenName);
         SetActive(status.connectButton, true);
         SetActive(preloader, false);
         SetText(status.description,
@@ -703,7 +704,7 @@ SceneObject* BuildGoldMineWindow(SceneObject& parent) {
     SceneObject* connect = SceneObject::Create("Connect Button", window);
     connect->AddComponent<WidgetButton>()->onClick.push_back([] {
         if (ServiceLocator::Has<ScreenManager>())
-            ServiceLocator::Get<ScreenManager>()->Show(GameManager::FacebookConnectModal);
+            ServiceLocator::Get<ScreenManager>()->Show(UIModalFacebookConnect::kScreenName);
     });
     panel->status.connectButton = Weak<SceneObject>(connect);
     panel->status.description = Weak<WidgetLabel>(MakeLabel("Description", window, 600));

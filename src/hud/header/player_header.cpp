@@ -4,6 +4,7 @@
 #include "core/accounts/account_manager.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/net/response.hpp"
+#include "core/ports/profile_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
@@ -20,7 +21,6 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/items_screens.hpp"
-#include "ui/ports/profile_windows.hpp"
 #include "ui/ports/store_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
@@ -147,7 +147,7 @@ void UIComponentUserHeader::OnClickPower() {
 
 void UIComponentUserHeader::OnClickAvatar() {
     LogMetric("tapCityAvatar");
-    if (ScreenManager::Find() != nullptr) profile_windows::OpenWindowPlayerProfile(0, std::nullopt);
+    if (ScreenManager::Find() != nullptr) Ports::Get<ProfilePort>().OpenWindowPlayerProfile(0, std::nullopt);
 }
 
 // ---- resources bar

@@ -68,6 +68,8 @@ void UIComponentMapHomeIndicator::LateUpdate() {
         if (RectTransform* arrow = _arrow.Get()) arrow->localRotation = Quaternion::AboutZ(-_angle);
     } else if (canvas != nullptr && canvas->Enabled()) {
         canvas->SetEnabled(false);
+        // Hidden, it tells no distance: the last one shown would be stale when it comes back.
+        if (Text* label = _label.Get()) label->text.clear();
     }
 }
 

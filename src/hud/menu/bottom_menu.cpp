@@ -6,6 +6,7 @@
 #include "core/accounts/account_manager.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/ports/commanders_port.hpp"
+#include "core/ports/mail_port.hpp"
 #include "core/ports/services_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
@@ -277,14 +278,7 @@ void UIComponentBottomMenu::OpenItems() {
 }
 
 void UIComponentBottomMenu::OpenMail() {
-    StartRoutine(IOpenLoading(
-        [] {
-            return [](std::string name) -> Task<> {
-                if (ScreenManager* screens = ScreenManager::Find())
-                    co_await screens->LoadAndShowScreen<BaseScreen>(std::move(name), false);
-            }(GameManager::MailWindow);
-        },
-        _menuButton4));
+    StartRoutine(IOpenLoading([] { return Ports::Get<MailPort>().ShowMailWindow(); }, _menuButton4));
 }
 
 void UIComponentBottomMenu::OpenAlliance() {

@@ -24,7 +24,7 @@
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace bluegray {

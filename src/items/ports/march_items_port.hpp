@@ -31,7 +31,8 @@ class MarchItemsPort {
     // ItemsHandler::GetTeleportItemDefinition: the store's teleport, or none.
     virtual std::shared_ptr<Item> GetTeleportItemDefinition() const { return nullptr; }
     virtual bool AreBeginnerTeleportsAvailable() const { return false; }
-    // The item's string id, owned amount and gold price.
+    // The item's string id, the owned count of its id (also for a fresh copy, whose own amount is 0)
+    // and its gold price.
     virtual std::string ItemId(const Item& /*item*/) const { return {}; }
     virtual std::int32_t Amount(const Item& /*item*/) const { return 0; }
     virtual std::int64_t GoldCost(const Item& /*item*/) const { return 0; }

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/game/game_manager.hpp"
+#include "core/ports/profile_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/resources_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
@@ -37,9 +38,8 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "ui/ports/profile_windows.hpp"
 #include "ui/ports/quests_port.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widget_layer/ui_window.hpp"
@@ -681,7 +681,8 @@ void UIInventoryBottomMenu::OnUseButtonClicked() {
         popup("changeNameRedirectPopupTitle", "changeNameRedirectPopupText", [] {
             const Game& game = Game::Instance();
             if (ScreenManager::Find() != nullptr && game.m_User) {
-                profile_windows::OpenWindowPlayerProfile(game.m_User->Id, static_cast<PlayerProfileModal>(8));
+                Ports::Get<ProfilePort>().OpenWindowPlayerProfile(game.m_User->Id,
+                                                                  static_cast<PlayerProfileModal>(8));
             }
         });
         return;

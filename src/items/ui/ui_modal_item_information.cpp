@@ -34,7 +34,8 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_port.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -364,7 +365,7 @@ void UIModalItemInformation::InformationAction() {
         const auto* remote = FindObjectOfType<RemoteConfigManager>();
         screens->HideAll();
         if (remote != nullptr && remote->NewTavernEnabled) {
-            store_windows::OpenTavernWindow();
+            Ports::Get<StorePort>().OpenTavernWindow();
         } else {
             screens->Show(store_screens::TavernWindow);
         }

@@ -31,7 +31,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/quests_port.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -270,7 +270,7 @@ void UISpecificInventoryItem::OpenStore(const ItemStorePack& pack) {
             if (m == nullptr) co_return;
             BaseScreen* store = nullptr;
             try {
-                store = co_await m->LoadAndShowScreen<BaseScreen>(GameManager::StoreWindow, false);
+                store = co_await m->LoadAndShowScreen<BaseScreen>(store_screens::Store, false);
             } catch (const std::exception& error) {
                 log::Warn("[items] the store did not open: {}", error.what());
             }

@@ -393,11 +393,10 @@ void UIWindowWonderInfo::UpdateWonderTitles() {
                 avatar->spriteName = Utils::GetAvatarIconName(
                     user ? static_cast<int>(user->GetPlayerSide()) : 0, wonder->AvatarId);
             const Player& king = *title->AssignedPlayer;
-            views::SetText(
-                _kingName,
-                Utils::ReplaceAll(
-                    Term(_isSuperWonder ? "SuperWonderWonderKing" : "WonderKing"), "{NAME}",
-                    Utils::EscapeRichText(fmt::format("<{}>{}", king.AllianceAcronym, king.UserName))));
+            // A king without an alliance is named alone, without an empty tag before the name.
+            views::SetText(_kingName,
+                           Utils::ReplaceAll(Term(_isSuperWonder ? "SuperWonderWonderKing" : "WonderKing"),
+                                             "{NAME}", WonderInfoHolder(king)));
             std::string bonus;
             for (const auto& [id, value] : title->BonusesList) {
                 if (!bonus.empty()) bonus += ", ";

@@ -593,7 +593,7 @@ UISearchMapSliderPopup* BuildSliderPopup(SceneObject& layer, ScrollRect& list) {
         rect->anchorMin = rect->anchorMax = {0.5f, 0};
         rect->anchoredPosition = {97.5f, 270};
     }
-    root->AddComponent<Image>()->color = Color{0.1f, 0.1f, 0.13f, 0.95f};
+    root->AddComponent<Image>()->color = Color{0.1f, 0.1f, 0.13f, 1};
     auto* popup = root->AddComponent<UISearchMapSliderPopup>();
     popup->scrollRect = Weak<ScrollRect>(&list);
     SceneObject* resource = MakeRect("Search Resource", root, {860, 150});
@@ -614,7 +614,7 @@ UISearchMapSliderPopup* BuildSliderPopup(SceneObject& layer, ScrollRect& list) {
         MakeButton("Go To Coordinates", onMap, {520, 100}, {0, 0}, TermKey{"GoToCoordinates"}, 30));
     onMap->SetActive(false);
     Image* arrow = Picture("Arrow", root, {40, 20}, {0, -85}, "search_arrow");
-    arrow->color = Color{0.1f, 0.1f, 0.13f, 0.95f};
+    arrow->color = Color{0.1f, 0.1f, 0.13f, 1};
     popup->arrowRect = Weak<RectTransform>(arrow->Object().GetComponent<RectTransform>());
     return popup;
 }
@@ -639,7 +639,8 @@ UISearchMapButton* Build(SceneObject& layer, SceneObject& button) {
         rect->anchorMin = rect->anchorMax = {0.5f, 0};
         rect->anchoredPosition = {97.5f, 80};
     }
-    bar->AddComponent<Image>()->color = Color{0.08f, 0.08f, 0.1f, 0.92f};
+    // Opaque: it stands in the bottom menu's place, and nothing beneath may show through it.
+    bar->AddComponent<Image>()->color = Color{0.08f, 0.08f, 0.1f, 1};
     ScrollRect* list = nullptr;
     {
         SceneObject* frame = MakeRect("Elements", bar, {875, 140});

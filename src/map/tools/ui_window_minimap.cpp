@@ -49,6 +49,9 @@ void UIMiniMapWonderListing::Set(std::shared_ptr<MiniMapWonder> wonder, std::int
     _shown = std::move(wonder);
     _displayKingdomID = displayKingdomID;
     const MiniMapWonder& w = *_shown;
+    views::Show(_plate, true);
+    if (Image* hit = _hitArea.Get()) hit->SetEnabled(true);
+    if (Button* button = _button.Get()) button->interactable = true;
     views::Show(_name, true);
     views::Show(_description, true);
     views::SetText(_name, Utils::EscapeRichText(w.BuildingName));
@@ -220,14 +223,22 @@ SceneObject* UIWindowMiniMap::Build(SceneObject& parent) {
             &Picture("Super Wonder", marker, {90, 90}, {0, 55}, "superwonder_icon")->Object());
         listing->_miniWonder = Weak<SceneObject>(
             &Picture("Mini Wonder", marker, {90, 90}, {0, 55}, "miniwonder_icon")->Object());
-        for (const Weak<SceneObject>* look : {&listing->_superWonder, &listing->_miniWonder})
+        for (const Weak<SceneObject>* look :
+             {&listing->_wonder, &listing->_superWonder, &listing->_miniWonder})
             Show(*look, false);
         Image* hit = marker->AddComponent<Image>();
         hit->color = Color{0, 0, 0, 0.35f};
         auto* button = marker->AddComponent<Button>();
         button->targetGraphic = Weak<Graphic>(hit);
         listing->_button = Weak<Button>(button);
+        listing->_hitArea = Weak<Image>(hit);
+        // A kingdom may hold fewer wonders than there are places: an unfilled place shows nothing
+        // and takes no tap.
+        hit->SetEnabled(false);
+        button->interactable = false;
         SceneObject* plate = MakeRect("Plate", marker, {270, 96}, {0, -50});
+        listing->_plate = Weak<SceneObject>(plate);
+        plate->SetActive(false);
         plate->AddComponent<Image>()->color = Color{0, 0, 0, 0.8f};
         Text* name = Label("Name", plate, {262, 44}, {0, 22}, 26);
         Text* description = Label("Description", plate, {262, 40}, {0, -24}, 24);

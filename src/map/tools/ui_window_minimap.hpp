@@ -39,6 +39,9 @@ class UIMiniMapWonderListing final : public Component {
     Weak<Text> _name;
     Weak<Text> _description;
     Weak<Button> _button;
+    // The marker's plate and its tap area: hidden and dead until a wonder fills the marker.
+    Weak<SceneObject> _plate;
+    Weak<Image> _hitArea;
     Weak<SceneObject> _wonder;
     Weak<SceneObject> _superWonder;
     Weak<SceneObject> _miniWonder;

@@ -628,8 +628,12 @@ UIMarchMenuEntry* UIWindowMarchMenu::AddEntry() {
     if (templateEntry == nullptr || content == nullptr) return nullptr;
     const std::size_t index = content->Children().size();
     SceneObject* copy = InstantiateWithReferences(templateEntry->Object(), content);
-    if (auto* rect = copy->GetComponent<RectTransform>())
+    // Stacked from the list's top edge: measured from its centre, the first entry would sit half the
+    // list's height down and the last one below the window.
+    if (auto* rect = copy->GetComponent<RectTransform>()) {
+        rect->anchorMin = rect->anchorMax = {0.5f, 1};
         rect->anchoredPosition = {0, -kMarchMenuEntryHeight * (static_cast<float>(index) + 0.5f)};
+    }
     copy->SetActive(true);
     views::Show(noMarchesText, false);
     return copy->GetComponent<UIMarchMenuEntry>();

@@ -49,7 +49,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
 #include "ui/widgets/troops_and_commanders_common_data.hpp"
@@ -96,7 +96,10 @@ std::vector<TroopRow> SelectTroopsAtHome() {
     return rows;
 }
 
-std::string SelectTroopsRowName(const TroopRow& row) {
+// The catalogue's name of the row's troop (its type's name for the tier); without one, the term
+// "Troops" with the tier and type, so that the row still tells its troops apart.
+std::string SelectTroopsRowName(const TroopRow& row, const std::string& catalogueName) {
+    if (!catalogueName.empty()) return catalogueName;
     return texts::Term("Troops") + " " + std::to_string(row.TroopTier) + "-" + std::to_string(row.TroopType);
 }
 
@@ -213,7 +216,8 @@ std::optional<UIWindowSelectTroops::TroopFigures> UIWindowSelectTroops::FiguresO
                         static_cast<double>(figures->power),
                         static_cast<float>(figures->attack),
                         static_cast<float>(figures->defense),
-                        static_cast<float>(figures->health)};
+                        static_cast<float>(figures->health),
+                        figures->name};
 }
 
 void UIWindowSelectTroops::Setup(const SelectTroopsArgs& args) {
@@ -300,7 +304,6 @@ void UIWindowSelectTroops::ArrangeControls() {
             input->SetTextWithoutNotify(edited ? edited->PresetName
                                                : fmt::format("{} {}", texts::Term("MarchPreset"),
                                                              static_cast<int>(createPresetIndex_)));
-            views::SetText(presetNameText, Utils::EscapeRichText(input->text()));
             UpdateCharsLeftLabel(input->text());
         }
     }
@@ -434,6 +437,9 @@ void UIWindowSelectTroops::BuildRowViews() {
         RowView view;
         view.line = Weak<SceneObject>(line);
         Text* name = views::Label("Name", line, {260, 60}, {-310, 0}, 28);
+        // A troop's name shrinks to its frame.
+        name->enableAutoSizing = true;
+        name->fontSizeMax = name->fontSize;
         view.name = Weak<Text>(name);
         Slider* slider = views::MakeSlider("Slider", line, {420, 60}, {40, 0});
         slider->wholeNumbers = true;
@@ -649,7 +655,9 @@ void UIWindowSelectTroops::Refresh() {
     syncing_ = true;
     const auto& rows = state_.Rows();
     for (std::size_t i = 0; i < rowViews.size() && i < rows.size(); ++i) {
-        views::SetText(rowViews[i].name, SelectTroopsRowName(rows[i]));
+        const std::optional<TroopFigures> figures = FiguresOf(rows[i].TroopTier, rows[i].TroopType);
+        views::SetText(rowViews[i].name,
+                       SelectTroopsRowName(rows[i], figures ? figures->name : std::string()));
         if (Slider* slider = rowViews[i].slider.Get())
             slider->SetValueWithoutNotify(static_cast<float>(rows[i].CurrentTroopCount));
         views::SetText(rowViews[i].count,
@@ -1003,7 +1011,6 @@ void UIWindowSelectTroops::BindButtons() {
         input->onValueChanged.AddListener([self](const std::string& text) {
             UIWindowSelectTroops* window = self.Get();
             if (window == nullptr) return;
-            views::SetText(window->presetNameText, Utils::EscapeRichText(text));
             window->UpdateCharsLeftLabel(text);
         });
     }
@@ -1069,17 +1076,25 @@ SceneObject* UIWindowSelectTroops::Build(SceneObject& parent) {
     Text* commanderName = Label("Commander Name", root, {400, 60}, {-130, 0}, 30);
     fromBottom(commanderName->Object(), 460);
     window->commanderNameLabel = Weak<Text>(commanderName);
-    Text* commanderPower = Label("Commander Power", root, {360, 60}, {290, 0}, 30);
+    // The figures' texts shrink to their frames: a long term or a large number stays inside.
+    const auto shrinks = [](Text* text) {
+        text->enableAutoSizing = true;
+        text->fontSizeMax = text->fontSize;
+        text->fontSizeMin = std::min(text->fontSize, 18.0f);
+        return text;
+    };
+    shrinks(commanderName);
+    Text* commanderPower = shrinks(Label("Commander Power", root, {360, 60}, {290, 0}, 30));
     fromBottom(commanderPower->Object(), 460);
     window->commanderPowerLabel = Weak<Text>(commanderPower);
     // The details and the buttons stand at the foot.
-    Text* time = Label("Time", root, {300, 60}, {-320, 0}, 30);
+    Text* time = shrinks(Label("Time", root, {300, 60}, {-320, 0}, 30));
     fromBottom(time->Object(), 330);
     window->timeLabel = Weak<Text>(time);
-    Text* load = Label("Load", root, {300, 60}, {0, 0}, 30);
+    Text* load = shrinks(Label("Load", root, {300, 60}, {0, 0}, 30));
     fromBottom(load->Object(), 330);
     window->loadLabel = Weak<Text>(load);
-    Text* power = Label("Power", root, {260, 60}, {320, 0}, 30);
+    Text* power = shrinks(Label("Power", root, {260, 60}, {320, 0}, 30));
     fromBottom(power->Object(), 330);
     window->powerLabel = Weak<Text>(power);
     Button* addStamina = MakeButton("Add Stamina", root, {80, 80}, {490, 0}, std::string("+"));
@@ -1104,8 +1119,8 @@ SceneObject* UIWindowSelectTroops::Build(SceneObject& parent) {
     nameObject->AddComponent<Image>()->spriteName = "input_background";
     auto* nameInput = nameObject->AddComponent<InputField>();
     nameInput->characterLimit = UIWindowSelectTroops::kPresetNameLimit;
+    // The field writes its own text: a label of it as well would draw the name twice.
     window->presetNameInput = Weak<InputField>(nameInput);
-    window->presetNameText = Weak<Text>(Label("Text", nameObject, {580, 70}, {}, 30));
     Text* charsLeft = Label("Chars Left", root, {160, 60}, {300, 0}, 28);
     charsLeft->Object().SetActive(false);
     fromTop(charsLeft->Object(), -235);

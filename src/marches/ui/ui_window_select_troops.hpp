@@ -58,6 +58,7 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
         float attack = 0;
         float defence = 0;
         float health = 0;
+        std::string name = {};  // the troop's shown name; empty when the catalogue gives none
     };
     using FiguresLookup = std::function<TroopFigures(std::uint32_t tier, std::uint32_t type)>;
     // The march's figures for the current selection.
@@ -84,7 +85,7 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     // Opens the march presets panel ("March Presets"), shown beside the preset buttons.
     Weak<Button> marchPresetsButton;
     Weak<InputField> presetNameInput;
-    Weak<Text> presetNameText, charsLeftLabel;
+    Weak<Text> charsLeftLabel;
     Weak<Text> selectedLabel, timeLabel, loadLabel, powerLabel, messageLabel;
     Weak<Text> commanderNameLabel, commanderPowerLabel, difficultyLabel;
     Weak<Image> difficultyBackground;

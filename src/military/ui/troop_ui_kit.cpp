@@ -1,6 +1,5 @@
 #include "military/ui/troop_ui_kit.hpp"
 
-#include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "military/ui/ui_window_barracks.hpp"
@@ -11,6 +10,7 @@
 #include "platform/widgets/mask.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/items_port.hpp"
+#include "ui/ports/items_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_component_timer_progress.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -30,12 +30,12 @@ void HideCurrent() {
 void OfferSpeedUpOfTraining() {
     const auto& timer = Game::Instance().m_TrainTimer;
     ScreenManager* screens = Screens();
-    if (!timer || screens == nullptr || !screens->HasScreen(GameManager::SpeedUpsScreen)) {
+    if (!timer || screens == nullptr || !screens->HasScreen(items_screens::SpeedUps)) {
         HideCurrent();
         return;
     }
     Ports::Get<ItemsPort>().SetSpeedupTimer(timer);
-    screens->Show(GameManager::SpeedUpsScreen);
+    screens->Show(items_screens::SpeedUps);
 }
 
 SceneObject* MakeScrolledList(const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {

@@ -5,6 +5,7 @@
 
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "platform/widgets/player_action.hpp"
 #include "platform/widgets/rect_transform.hpp"
 
 namespace bluegray {
@@ -84,7 +85,9 @@ void Button::OnSubmit(PointerEventData& /*e*/) {
 }
 
 void Button::Press() {
-    if (IsInteractable()) onClick.Invoke();
+    if (!IsInteractable()) return;
+    PlayerAction::Stamp();
+    onClick.Invoke();
 }
 
 // ---- Toggle ----

@@ -6,6 +6,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/mask.hpp"
+#include "platform/widgets/player_action.hpp"
 #include "platform/widgets/rect_transform.hpp"
 
 namespace bluegray {
@@ -211,6 +212,7 @@ void EventSystem::PointerUp(Vector2 screenPoint) {
 }
 
 void EventSystem::Submit() {
+    PlayerAction::Stamp();
     if (SceneObject* selected = currentSelectedSceneObject()) {
         if (auto* handler = FirstOn<ISubmitHandler>(*selected)) {
             PointerEventData data;

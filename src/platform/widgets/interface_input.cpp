@@ -9,6 +9,7 @@
 #include "platform/widgetkit/key_input.hpp"
 #include "platform/widgetkit/widget_camera_input.hpp"
 #include "platform/widgets/event_system.hpp"
+#include "platform/widgets/player_action.hpp"
 
 namespace bluegray {
 namespace {
@@ -51,6 +52,7 @@ void InterfaceInput::Move(Vector2 screenPoint) {
 }
 
 void InterfaceInput::Release(Vector2 screenPoint) {
+    PlayerAction::Stamp();
     if (EventSystem* system = EventSystem::current()) system->PointerUp(screenPoint);
     WidgetCameraInput* camera = PressCamera().Get();
     PressCamera().Reset();
@@ -64,6 +66,7 @@ void InterfaceInput::Tap(Vector2 screenPoint) {
 }
 
 void InterfaceInput::Back() {
+    PlayerAction::Stamp();
     // Down and up again between two frames still counts as the next frame's press.
     KeyInput::SetKey(Key::Escape, true);
     KeyInput::SetKey(Key::Escape, false);

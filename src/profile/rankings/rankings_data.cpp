@@ -152,6 +152,21 @@ std::string RankKey(RankingsFilterType filter) {
     return key;
 }
 
+bool IsLeadersReply(const JsonNode& node) {
+    if (!node.is_object()) return false;
+    for (RankingsScopeType scope : {kPlayers, kAlliances})
+        for (RankingsFilterType filter : kFilters)
+            if (node.as_object().contains(BoardName(scope, filter))) return true;
+    return false;
+}
+
+bool IsPlayerRanksReply(const JsonNode& node) {
+    if (!node.is_object()) return false;
+    for (RankingsFilterType filter : kFilters)
+        if (node.as_object().contains(RankKey(filter))) return true;
+    return false;
+}
+
 std::string_view FilterTerm(RankingsFilterType filter) {
     switch (filter) {
         case RankingsFilterType::ByPower:

@@ -49,6 +49,11 @@ using Rows = std::vector<std::shared_ptr<AllianceMember>>;
 std::string BoardName(RankingsScopeType scope, RankingsFilterType filter);
 // "byPower", "byTroopsKilled", ...
 std::string RankKey(RankingsFilterType filter);
+// Both the leaders and a player's ranks arrive through UpdateLeaderboardsLeaders: a leaders reply
+// names boards ("playersByPower"), a player's ranks their measures ("byPower"). An empty node (a
+// failed request) is neither.
+bool IsLeadersReply(const JsonNode& node);
+bool IsPlayerRanksReply(const JsonNode& node);
 // The measure's term ("RankingsPower", ...) and the scope's ("RankingsPlayers", "Alliance").
 std::string_view FilterTerm(RankingsFilterType filter);
 std::string_view ScopeTerm(RankingsScopeType scope);

@@ -16,10 +16,10 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/geometry.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "profile/ports/profile_windows.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
 #include "ui/ports/alliance_port.hpp"
 #include "ui/ports/game_controller_port.hpp"
-#include "ui/ports/profile_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"
 #include "ui/widgets/localized_text.hpp"
@@ -98,6 +98,7 @@ void UIRankingsTypeButton::OnDisable() {
 }
 
 void UIRankingsTypeButton::Set(const JsonNode& node, RankingsScopeType rankingsTab, bool isPlayerProfile) {
+    if (isPlayerProfile != _showsPlayerRank) return;
     views::SetText(_description, std::string());
     _requestName = BoardName(rankingsTab, _rankingsFilterType);
     const std::string key = isPlayerProfile ? RankKey(_rankingsFilterType) : _requestName;
@@ -320,6 +321,8 @@ void UIModalRankings::OnDisable() {
 }
 
 void UIModalRankings::RefreshLeaders(const JsonNode& node) {
+    // The profile's request for the player's ranks, answered while the modal shows, is not its own.
+    if (IsPlayerRanksReply(node)) return;
     _rankingsNode = node;
     FireOnUpdateRankingsLeaders(*_rankingsNode, _selectedScopeType, false);
 }
@@ -505,6 +508,8 @@ void UITabContentRankings::OnDisable() {
 }
 
 void UITabContentRankings::RefreshLeaders(const JsonNode& node) {
+    // The leaders "Modal - Rankings" asks for over the profile are no ranks of the player's.
+    if (IsLeadersReply(node)) return;
     FireOnUpdateRankingsLeaders(node, kPlayers, true);
 }
 
@@ -522,6 +527,7 @@ UITabContentRankings* UITabContentRankings::Build(SceneObject& parent, Vector2 a
     for (RankingsFilterType filter : kFilters) {
         UIRankingsTypeButton* button = UIRankingsTypeButton::Build(
             *root, kNames[index], filter, {240, 130}, {-375 + static_cast<float>(index) * 250, 0});
+        button->_showsPlayerRank = true;
         section->_buttons.emplace_back(button);
         ++index;
     }

@@ -5,8 +5,9 @@
 // section of the profile tab (UITabContentRankings).
 //
 // Points of attention:
-// - Every enabled category button renders every leaders announcement (OnUpdateRankingsLeaders):
-//   the scope and whether it is a player's ranks travel with it.
+// - Every enabled category button hears every leaders announcement (OnUpdateRankingsLeaders): the
+//   scope and whether it is a player's ranks travel with it, and a button renders only the kind it
+//   shows, so that the profile's rank tiles under "Modal - Rankings" keep the player's ranks.
 // - Switching tabs re-announces the stored leaders for the new scope without a new request; closing
 //   the modal returns it to the players tab and the leaders view.
 // - "Modal - Rankings List" asks for its board itself once it listens, so a fast reply is never
@@ -49,6 +50,8 @@ class UIRankingsTypeButton : public Component {
     std::string _requestName;
     // The button's own tap action asks for its board (off where the screen it opens asks itself).
     bool _requestsBoard = true;
+    // Whether the button shows a player's rank (the profile's section) rather than a board's leader.
+    bool _showsPlayerRank = false;
 
     void SetButtonAction(std::function<void(RankingsFilterType)> action);
     void Set(const JsonNode& node, RankingsScopeType rankingsTab, bool isPlayerProfile);

@@ -26,6 +26,7 @@
 #include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgetkit/widget_tween.hpp"
 #include "profile/settings/coupons.hpp"
+#include "ui/core/refusal_notice.hpp"
 
 namespace bluegray::profile_settings {
 namespace {
@@ -198,6 +199,8 @@ SceneObject* UICoupon::AddRewardRow(const JsonNode* item) {
 }
 
 void UICoupon::ShowVerifyCouponStatus(bool isError) {
+    // The status line is the coupon's answer, a refusal's included.
+    RefusalNotice::NoteShown();
     SceneObject* display = rewardDisplay.Get();
     if (display != nullptr) CouponHideAtOnce(*display);
     statusTimer_.Dispose();

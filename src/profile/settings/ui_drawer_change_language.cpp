@@ -60,14 +60,27 @@ const std::vector<std::string>& GameLanguageDisplayNames() {
     return names;
 }
 
+std::string GameLanguageDisplayName(const std::string& language) {
+    // The languages the display names are written in, in the same order.
+    static const std::vector<std::string> languages = {
+        "English", "Spanish", "Portuguese", "Russian",  "Turkish",
+        "Italian", "French",  "German",     "Japanese", "Chinese",
+    };
+    const auto found = std::find(languages.begin(), languages.end(), language);
+    if (found == languages.end()) return language;
+    return GameLanguageDisplayNames()[static_cast<std::size_t>(found - languages.begin())];
+}
+
 std::vector<std::pair<std::string, std::string>> PairGameLanguages(
     const std::vector<std::string>& languages) {
     std::vector<std::string> named;
     std::copy_if(languages.begin(), languages.end(), std::back_inserter(named),
                  [](const std::string& name) { return !name.empty(); });
+    // Each language is named in its own tongue, whatever its place in the term table: paired by
+    // place, a table of English and German would offer German as "Español".
     std::vector<std::pair<std::string, std::string>> pairs;
     for (std::size_t i = 0; i < named.size() && i < kMaxGameLanguages; ++i)
-        pairs.emplace_back(named[i], GameLanguageDisplayNames()[i]);
+        pairs.emplace_back(named[i], GameLanguageDisplayName(named[i]));
     return pairs;
 }
 

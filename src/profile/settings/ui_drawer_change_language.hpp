@@ -25,9 +25,11 @@ class SceneObject;
 
 namespace profile_settings {
 
-// The display names of the game languages, by position.
+// The display names of the game languages, each in its own tongue.
 const std::vector<std::string>& GameLanguageDisplayNames();
-// Pairs the enabled languages (empty names dropped) with the display names: at most ten.
+// A language's display name ("German": "Deutsch"); a language without one is shown by its name.
+std::string GameLanguageDisplayName(const std::string& language);
+// Pairs the enabled languages (empty names dropped) with their display names: at most ten.
 std::vector<std::pair<std::string, std::string>> PairGameLanguages(const std::vector<std::string>& languages);
 // Fills Game::GameLanguages from the term table's enabled languages; what is there stays.
 void WarmUpLanguages();

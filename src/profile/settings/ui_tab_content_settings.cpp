@@ -112,12 +112,26 @@ void UITabContentSettings::OnEnable() {
     views::Show(_googleAchievementsButton, signedIn);
     views::Show(_rateAppButton, RateAppOffered());
     views::Show(_socialLinksNotification, social_links::CanShowSocialLinksNotification());
+    LayOutGrid();
     if (AchievementsOffered()) {
         const Weak<UITabContentSettings> self(this);
         achievementNotifications_ = GameManagerEvents::OnRefreshAchievementNotifications.Subscribe([self] {
             if (UITabContentSettings* tab = self.Get()) tab->RefreshAchievementNotification();
         });
         RefreshAchievementNotification();
+    }
+}
+
+void UITabContentSettings::LayOutGrid() {
+    int index = 0;
+    for (const Weak<Button>& weak : grid_) {
+        Button* button = weak.Get();
+        if (button == nullptr || !button->Object().ActiveSelf()) continue;
+        auto* rect = button->Object().GetComponent<RectTransform>();
+        if (rect == nullptr) continue;
+        rect->anchoredPosition = {index % 2 == 0 ? -265.f : 265.f,
+                                  600.f - static_cast<float>(index / 2) * 150.f};
+        ++index;
     }
 }
 
@@ -149,7 +163,7 @@ SceneObject* UITabContentSettings::Build(SceneObject& parent) {
         const char* name;
         const char* term;
     };
-    // Two columns; a hidden button leaves its place empty.
+    // Two columns, in this order; the shown buttons fill them (LayOutGrid).
     static const Entry kEntries[] = {
         {&UITabContentSettings::_rankingsButton, "Rankings", "Rankings"},
         {&UITabContentSettings::_optionsButton, "Options", "GameOptionsMenu"},
@@ -166,14 +180,12 @@ SceneObject* UITabContentSettings::Build(SceneObject& parent) {
         {&UITabContentSettings::_googleAchievementsButton, "Platform Achievements", "PlatformAchievements"},
         {&UITabContentSettings::_iosLeaderboardsButton, "Other Leaderboards", "Leaderboards"},
     };
-    int index = 0;
     for (const Entry& entry : kEntries) {
-        const float x = index % 2 == 0 ? -265.f : 265.f;
-        const float y = 600.f - static_cast<float>(index / 2) * 150.f;
         tab->*entry.field =
-            Weak<Button>(MakeButton<ScaleButton>(entry.name, root, {500, 120}, {x, y}, TermKey{entry.term}));
-        ++index;
+            Weak<Button>(MakeButton<ScaleButton>(entry.name, root, {500, 120}, {}, TermKey{entry.term}));
+        tab->grid_.push_back(tab->*entry.field);
     }
+    tab->LayOutGrid();
     // The social links' marker, on its button's corner.
     if (Button* social = tab->_socialLinksButton.Get()) {
         SceneObject* marker =

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
@@ -71,7 +72,11 @@ class UITabContentSettings : public Component {
     void OnDisable() override;
 
   private:
+    // Places the shown buttons two to a row in their order, so that a hidden one leaves no gap.
+    void LayOutGrid();
     Subscription achievementNotifications_;
+    // The buttons in their grid order.
+    std::vector<Weak<Button>> grid_;
 };
 
 }  // namespace profile_settings

@@ -18,7 +18,7 @@
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
-#include "ui/ports/profile_windows.hpp"
+#include "profile/ports/profile_windows.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {

@@ -46,6 +46,9 @@ std::shared_ptr<PlayerProfile> OwnProfile() {
     // The VIP state as it stands now: the own profile follows each refresh of it.
     if (const auto& vip = Game::Instance().VipState)
         user->PlayerProfile->VipState = {vip->Level, vip->IsActive};
+    // So does the power: a power push changes the player's record alone, and the profile reads the
+    // power the HUD reads.
+    user->PlayerProfile->Power = user->Power;
     return user->PlayerProfile;
 }
 

@@ -25,7 +25,7 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "profile/ports/profile_modals.hpp"
-#include "ui/ports/profile_windows.hpp"
+#include "profile/ports/profile_windows.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {

@@ -12,7 +12,7 @@
 #include "platform/standins/device_info.hpp"
 #include "platform/store/settings.hpp"
 #include "services/trail_campaign.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "store/ports/store_windows.hpp"
 
 namespace bluegray::services {
 

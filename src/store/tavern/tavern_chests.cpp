@@ -14,10 +14,10 @@
 #include "model/state/game.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "store/ports/store_windows.hpp"
 #include "store/tavern/ui_window_tavern.hpp"
 #include "store/tavern/ui_window_tavern_new.hpp"
 #include "ui/ports/hud_port.hpp"
-#include "ui/ports/store_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 
 namespace bluegray::tavern {

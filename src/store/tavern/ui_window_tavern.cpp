@@ -7,7 +7,6 @@
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
-#include "foundation/format/number_format.hpp"
 #include "items/ports/inventory_grid_port.hpp"
 #include "items/ports/item_use_list_port.hpp"
 #include "items/ports/march_items_port.hpp"
@@ -29,6 +28,7 @@
 #include "store/tavern/tavern_chests.hpp"
 #include "store/tavern/tavern_keys.hpp"
 #include "store/tavern/tavern_rules.hpp"
+#include "store/tavern/tavern_window_parts.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/rewards_modal_screen.hpp"
@@ -43,18 +43,11 @@ using TavernKind = TavernState::ChestKind;
 }  // namespace
 
 void UIWindowTavern::SetRewardsToShow(const JsonNode& rewardsData) {
-    if (const JsonArray* array = rewardsData.if_array()) {
-        _pendingRewardsToShow = *array;
-    } else {
-        _pendingRewardsToShow.reset();
-    }
+    tavern::KeepRewardsToShow(_pendingRewardsToShow, rewardsData);
 }
 
 UIWindowTavern* UIWindowTavern::Find() {
-    const ScreenManager* screens = ScreenManager::Find();
-    if (screens == nullptr) return nullptr;
-    const auto found = screens->Screens().find(kScreenName);
-    return found != screens->Screens().end() ? dynamic_cast<UIWindowTavern*>(found->second.Get()) : nullptr;
+    return tavern::FindWindow<UIWindowTavern>();
 }
 
 void UIWindowTavern::OnShow() {
@@ -97,26 +90,8 @@ void UIWindowTavern::ShowUIData() {
     _pendingRewardsToShow.reset();
     timer_.Dispose();
     _waitOpenAnimation = false;
-    const Weak<UIWindowTavern> self(this);
-    TimerOptions options;
-    options.tickAtStart = true;
-    options.owner = &Object();
-    options.stopOnDisable = true;
-    timer_ = Interval(
-        1.0,
-        [self](std::int64_t) {
-            if (UIWindowTavern* window = self.Get()) window->UpdateTimers();
-        },
-        options);
-    _silverKeyItem.reset();
-    _goldKeyItem.reset();
-    const tavern::OwnedKeys keys = tavern::FindOwnedKeys();
-    _silverKeyItem = keys.silver;
-    _silverKeys = keys.silverCount;
-    _goldKeyItem = keys.gold;
-    _goldKeys = keys.goldCount;
-    views::SetText(_secretKeysText, Utils::FormatNumber(_silverKeys));
-    views::SetText(_misteryKeysText, Utils::FormatNumber(_goldKeys));
+    timer_ = tavern::TickEverySecond(*this);
+    tavern::ShowOwnedKeys(*this);
 }
 
 void UIWindowTavern::SetMultipleButtons() {

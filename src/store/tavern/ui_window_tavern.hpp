@@ -18,7 +18,7 @@
 #include "platform/json/json.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {

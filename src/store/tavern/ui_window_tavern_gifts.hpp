@@ -7,7 +7,7 @@
 
 #include "model/state/item_model.hpp"
 #include "platform/loop/routine.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {

@@ -6,7 +6,6 @@
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
-#include "foundation/format/number_format.hpp"
 #include "items/ports/item_use_list_port.hpp"
 #include "items/ports/march_items_port.hpp"
 #include "model/items/base_item.hpp"
@@ -28,6 +27,7 @@
 #include "store/tavern/tavern_chests.hpp"
 #include "store/tavern/tavern_keys.hpp"
 #include "store/tavern/tavern_rules.hpp"
+#include "store/tavern/tavern_window_parts.hpp"
 #include "store/tavern/ui_gift_reveal.hpp"
 #include "store/tavern/ui_modal_chest_slider.hpp"
 #include "ui/core/main_ui_view.hpp"
@@ -53,19 +53,11 @@ bool IsScreenShown(const char* screen) {
 }  // namespace
 
 void UIWindowTavernNew::SetRewardsToShow(const JsonNode& loot) {
-    if (const JsonArray* array = loot.if_array()) {
-        _pendingRewardsToShow = *array;
-    } else {
-        _pendingRewardsToShow.reset();
-    }
+    tavern::KeepRewardsToShow(_pendingRewardsToShow, loot);
 }
 
 UIWindowTavernNew* UIWindowTavernNew::Find() {
-    const ScreenManager* screens = ScreenManager::Find();
-    if (screens == nullptr) return nullptr;
-    const auto found = screens->Screens().find(kScreenName);
-    return found != screens->Screens().end() ? dynamic_cast<UIWindowTavernNew*>(found->second.Get())
-                                             : nullptr;
+    return tavern::FindWindow<UIWindowTavernNew>();
 }
 
 const UIWindowTavernNew::ChestControls& UIWindowTavernNew::Controls(TavernKind kind) const {
@@ -127,30 +119,12 @@ void UIWindowTavernNew::ShowUIData() {
     SetKeyNumber();
     _pendingRewardsToShow.reset();
     timer_.Dispose();
-    const Weak<UIWindowTavernNew> self(this);
-    TimerOptions options;
-    options.tickAtStart = true;
-    options.owner = &Object();
-    options.stopOnDisable = true;
-    timer_ = Interval(
-        1.0,
-        [self](std::int64_t) {
-            if (UIWindowTavernNew* window = self.Get()) window->UpdateTimers();
-        },
-        options);
+    timer_ = tavern::TickEverySecond(*this);
 }
 
 void UIWindowTavernNew::SetKeyNumber() {
     _silverKeys = _goldKeys = 0;
-    _silverKeyItem.reset();
-    _goldKeyItem.reset();
-    const tavern::OwnedKeys keys = tavern::FindOwnedKeys();
-    _silverKeyItem = keys.silver;
-    _silverKeys = keys.silverCount;
-    _goldKeyItem = keys.gold;
-    _goldKeys = keys.goldCount;
-    views::SetText(_secretKeysText, Utils::FormatNumber(_silverKeys));
-    views::SetText(_misteryKeysText, Utils::FormatNumber(_goldKeys));
+    tavern::ShowOwnedKeys(*this);
 }
 
 void UIWindowTavernNew::UpdateTimers() {

@@ -25,7 +25,7 @@
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "store/tavern/tavern_rules.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {

@@ -16,7 +16,7 @@
 #include "platform/reactive/subscription.hpp"
 #include "platform/widgets/copy_references.hpp"
 #include "store/vip/vip_rules.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {

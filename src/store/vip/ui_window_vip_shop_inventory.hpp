@@ -19,7 +19,7 @@
 #include "model/items/vip_shop_details.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/widgets/tween.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {

@@ -29,7 +29,7 @@
 #include "tutorial/guides/ui_onboarding.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/core/ui_manager.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_port.hpp"
 #include "ui/widgets/localized_text.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -100,7 +100,7 @@ UIQuestGuide* BuildGuide(SceneObject& parent, const GuideParts& parts) {
     });
     guide->fsm.LoadText(kGuideGraph);
     if (parts.type == UIQuestGuide::GuideType::Tavern) {
-        go->onClick.AddPersistentListener([] { store_windows::OpenTavernWindow(); });
+        go->onClick.AddPersistentListener([] { Ports::Get<StorePort>().OpenTavernWindow(); });
     } else {
         // The speed-up guide's go leads to the tile it points at, as a tap on the tile would.
         go->onClick.AddPersistentListener([guide] {

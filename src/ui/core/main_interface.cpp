@@ -21,6 +21,7 @@
 #include "ui/core/interface_layers.hpp"
 #include "ui/core/interface_terms.hpp"
 #include "ui/core/main_ui_view.hpp"
+#include "ui/core/refusal_notice.hpp"
 #include "ui/core/single_client_manager.hpp"
 #include "ui/screens/placeholder_screen.hpp"
 #include "ui/screens/screen_builders.hpp"
@@ -103,7 +104,11 @@ SceneObject* ToastTemplate(SceneObject& parent) {
     view->_rewards = Weak<SceneObject>(rewards);
     SceneObject* entry = MakeRect("Reward", rewards, {110, 110});
     auto* reward = entry->AddComponent<UIComponentNotificationReward>();
-    reward->_title = Weak<Text>(text("Amount", entry, {110, 30}, {0, -40}));
+    Text* amount = text("Amount", entry, {110, 30}, {0, -40});
+    // A long amount ("2x1,000") shrinks to its cell instead of running into the next reward.
+    amount->enableAutoSizing = true;
+    amount->fontSizeMax = 28;
+    reward->_title = Weak<Text>(amount);
     auto* rewardIcon = MakeRect("Icon", entry, {80, 80}, {0, 10})->AddComponent<Image>();
     rewardIcon->raycastTarget = false;
     reward->_icon = Weak<Image>(rewardIcon);
@@ -228,6 +233,8 @@ MainInterface* MainInterface::Build() {
     InterfaceLayers::BuildGuideArrows(*registry, ui->uiComponents, *templates, *widgets);
     auto* toasts = service->AddComponent<UINotification>();
     toasts->_notificationsHolder = Weak<SceneObject>(holder);
+    // A refused action of the player's that its caller answers with nothing gets the general toast.
+    service->AddComponent<RefusalNotice>();
     toasts->_notificationPrefab = Weak<SceneObject>(ToastTemplate(*templates));
     ui->notifications = Weak<UINotification>(toasts);
     ui->uiComponents.notificationHolder = Weak<SceneObject>(holder);

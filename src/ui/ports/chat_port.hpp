@@ -23,6 +23,9 @@ class ChatPort {
     virtual void SetPreviewCanvasEnabled(bool /*enabled*/) {}
     // The widget layer's full-screen chat window, or none.
     virtual SceneObject* FullWindow() const { return nullptr; }
+    // Shows the full chat window over everything else, on its selected room, as the chat strip's
+    // tap does.
+    virtual void ShowFullWindow() {}
 };
 
 }  // namespace bluegray

@@ -1,7 +1,9 @@
 // What the interface and the controller ask of the store: the featured pack, a purchase in
 // progress, the promotions check, the store's tabs, the platform products and whether their prices
-// are on the packs, and the tavern's refresh. Provided by the store subsystem; without it nothing is
-// offered, nothing is being bought and the products count as loaded. Main thread only.
+// are on the packs, the tavern's refresh, and the openers of the tavern and of the store on an event
+// tab for the domains below the store. Provided by the store subsystem; without it nothing is
+// offered, nothing is being bought, the products count as loaded and neither window opens. Main
+// thread only.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/config/config_tables.hpp"
 #include "model/state/store_records.hpp"
 #include "platform/loop/task.hpp"
 
@@ -46,6 +49,10 @@ class StorePort {
     virtual void GetGameProducts() {}
     // Refreshes the tavern window when one is registered.
     virtual void RefreshTavernWindow() {}
+    // The tavern window "Window - Tavern", as store_windows::OpenTavernWindow opens it.
+    virtual void OpenTavernWindow() {}
+    // The store window on an event tab, as store_windows::OpenCanvasStore opens it.
+    virtual void OpenCanvasStore(StoreTab /*tab*/) {}
     // The store's news for the gold button's badge: whether any tab holds news (refreshing the
     // store's notifications first), and whether the news is the store's exclamation mark.
     virtual bool AnyActiveStoreNotifications() { return false; }

@@ -11,6 +11,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/event_system.hpp"
 #include "ui/core/event_layer_handler.hpp"
+#include "ui/core/refusal_notice.hpp"
 #include "ui/ports/analytics_port.hpp"
 #include "ui/screens/screen_builders.hpp"
 
@@ -132,6 +133,7 @@ BaseScreen* ScreenManager::ShowScreen(BaseScreen* screen, bool force) {
     if (!screen) throw ArgumentNullError("ScreenManager: Show(BaseScreen) failed, screen is Null.");
     BaseScreen* current = Current.Get();
     if (screen == current) return current;
+    RefusalNotice::NoteShown();
     if (!force && (screenQueueDirty || (!screenQueue.empty() && screenQueue.back().Get() == screen)))
         return screen;
     // A screen that a hide-and-show asked for before this show joins the queue now, as it was

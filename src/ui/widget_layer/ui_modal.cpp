@@ -4,6 +4,7 @@
 #include "platform/widgetkit/widget_transform.hpp"
 #include "platform/widgetkit/widget_tween.hpp"
 #include "ui/core/event_layer_handler.hpp"
+#include "ui/core/refusal_notice.hpp"
 #include "ui/widget_layer/ui_modal_button.hpp"
 
 #include <algorithm>
@@ -39,6 +40,7 @@ void UIModal::Show(SceneObject* view, float delay) {
 }
 
 void UIModal::Show(SceneObject* view, float delay, bool useOverlay) {
+    if (view != nullptr) RefusalNotice::NoteShown();
     StartRoutine(IShow(Weak<SceneObject>(view), delay, useOverlay));
     if (current() == nullptr) mActive = view;
 }

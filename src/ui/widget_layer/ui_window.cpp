@@ -7,6 +7,7 @@
 #include "platform/widgetkit/widget_panel.hpp"
 #include "ui/core/canvas_layer_port.hpp"
 #include "ui/core/event_layer_handler.hpp"
+#include "ui/core/refusal_notice.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
 
 #include <algorithm>
@@ -75,6 +76,7 @@ void UIWindow::ShowWithCustomBack(SceneObject* window, SceneObject* customBack, 
 
 void UIWindow::ShowOn(SceneObject* window, SceneObject* historyEntry, bool hideLauncherWindow) {
     if (window == current()) return;
+    if (window != nullptr) RefusalNotice::NoteShown();
     hideLauncher = hideLauncherWindow;
     Ensure();
     if (SceneObject* active = current()) {

@@ -26,7 +26,7 @@
 #include "platform/widgets/event_system.hpp"
 #include "ui/ports/items_screens.hpp"
 #include "ui/ports/store_port.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_screens.hpp"
 
 namespace bluegray {
 

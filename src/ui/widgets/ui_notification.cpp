@@ -16,9 +16,13 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/widget_tweens.hpp"
 #include "ui/core/interface_hooks.hpp"
+#include "ui/core/refusal_notice.hpp"
 
 namespace bluegray {
 namespace {
+
+// The space between two rewards of a toast's row.
+constexpr float kRewardGap = 20;
 
 bool Contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
@@ -120,9 +124,16 @@ void UIComponentNotification::Set(const std::string& title, const RewardList& re
     SetState(iconName);
     const SceneObject* entryTemplate = _rewardPrefab.Get();
     if (!container || !entryTemplate) return;
+    // The rewards stand side by side from the row's left edge, each in its template's width.
+    const auto* row = container->GetComponent<RectTransform>();
+    const auto* cell = entryTemplate->GetComponent<RectTransform>();
+    const float width = cell != nullptr ? cell->sizeDelta.x : 0;
+    float x = (row != nullptr ? -row->sizeDelta.x / 2 : 0) + width / 2;
     for (const RewardPair& reward : rewards) {
         SceneObject* entry = InstantiateWithReferences(*entryTemplate, container);
         entry->SetActive(true);
+        if (auto* rect = entry->GetComponent<RectTransform>()) rect->anchoredPosition.x = x;
+        x += width + kRewardGap;
         if (auto* view = entry->GetComponent<UIComponentNotificationReward>()) view->Set(reward);
     }
 }
@@ -270,6 +281,7 @@ void UINotification::ShowWithRewards(const std::string& title, const RewardList&
 }
 
 void UINotification::QueueNotification(SceneObject* toast) {
+    RefusalNotice::NoteShown();
     const TutorialPort& tutorial = Ports::Get<TutorialPort>();
     if (tutorial.IsTutorialPresent() && tutorial.IsTutorialActive()) return;  // the object stays, inactive
     _notificationsQueue.emplace_back(toast);

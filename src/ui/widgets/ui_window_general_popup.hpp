@@ -21,7 +21,7 @@
 #include "platform/loop/routine.hpp"
 #include "platform/loop/task.hpp"
 #include "platform/scene/engine_object.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {

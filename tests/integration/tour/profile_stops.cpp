@@ -18,6 +18,7 @@
 #include "platform/widgetkit/widget_input.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "profile/ports/profile_windows.hpp"
 #include "profile/rankings/ui_rankings.hpp"
 #include "profile/settings/ui_coupon.hpp"
 #include "profile/settings/ui_drawer_change_language.hpp"
@@ -25,7 +26,6 @@
 #include "profile/window/ui_modal_player_profile.hpp"
 #include "profile/window/ui_modal_player_titles.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
-#include "ui/ports/profile_windows.hpp"
 
 namespace bluegray::integration::tour {
 namespace {

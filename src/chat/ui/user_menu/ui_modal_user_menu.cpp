@@ -4,6 +4,7 @@
 
 #include "chat/model/chat_blocked.hpp"
 #include "core/game/game_manager_events.hpp"
+#include "core/ports/profile_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
@@ -19,7 +20,6 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/alliance_port.hpp"
-#include "ui/ports/profile_windows.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -110,7 +110,7 @@ void UIModalUserMenu::Awake() {
     Listen(_copy, [this] { CopyMessage(); });
     // The quick profile of the player, made of what the message carries.
     Listen(_profile, [this] {
-        profile_windows::OpenModalPlayerProfile(
+        Ports::Get<ProfilePort>().OpenModalPlayerProfile(
             PlayerProfile(static_cast<User::FrameType>(_userData.FrameId),
                           static_cast<User::AvatarType>(_userData.AvatarId), _userData.AllianceAcronym,
                           _userData.UserName, _userData.UserId, _userData.PlayerSide,

@@ -21,7 +21,7 @@
 #include "ui/ports/map_port.hpp"
 #include "ui/ports/popup_port.hpp"
 #include "ui/ports/store_port.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/ui_notification.hpp"

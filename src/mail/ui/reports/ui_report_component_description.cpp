@@ -36,7 +36,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/map_port.hpp"
-#include "ui/ports/store_windows.hpp"
+#include "ui/ports/store_screens.hpp"
 #include "ui/ports/web_shop_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/open_canvas_ui_window_hyperlink.hpp"

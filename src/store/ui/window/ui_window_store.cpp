@@ -12,7 +12,6 @@
 #include "foundation/engine/service_locator.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
-#include "model/state/vip_state.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/interval.hpp"
@@ -20,7 +19,6 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
-#include "platform/widgets/animator.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -46,139 +44,24 @@
 #include "store/ui/subscriptions/ui_subscription_card_lists.hpp"
 #include "store/ui/subscriptions/ui_subscription_information.hpp"
 #include "store/ui/window/store_gradient.hpp"
+#include "store/ui/window/store_window_tabs.hpp"
 #include "store/ui/window/ui_component_store_tab_button.hpp"
 #include "store/ui/window/ui_drawer_use_game_tokens.hpp"
 #include "store/webshop/ui_component_web_shop_auth_token.hpp"
 #include "ui/core/main_ui_view.hpp"
-#include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/localized_text.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
+
 namespace {
 
-constexpr float kTabWidth = 148;
-constexpr float kTabHeight = 66;
-constexpr std::size_t kTabsPerRow = 7;
-// The height of a section's card list, hung 20 below the section's top.
-constexpr float kListHeight = 1400;
 // The distance between two cards of a subscription section.
 constexpr float kSubscriptionCardStep = 320;
 // The pool of midweek madness's cards.
 constexpr const char* kMidweekPool = "MidweekMadnessStorePackPool";
-
-struct TabEntry {
-    StoreTab tab;
-    const char* name;
-    const char* caption;
-    bool captionIsTerm;
-    // The section's name in the "store" metric's "tab".
-    const char* sectionName;
-};
-
-// The tab table in tab order, with each tab's object name, caption and section name.
-constexpr TabEntry kTabs[] = {
-    {StoreTab::Featured, "Featured", "NewShopTabFeatured", true, "Featured"},
-    {StoreTab::Promos, "Promos", "NewShopTabPromos", true, "Promos"},
-    {StoreTab::ChainPromo, "Chain Promo", "NewShopTabChainPromo", true, "ChainPromo"},
-    {StoreTab::Event, "Event", "NewShopTabEventRecharge", true, "GoldRush"},
-    {StoreTab::ConversionPath, "Conversion Path", "NewShopTabConversionPath", true, "ConversionPath"},
-    {StoreTab::DailyDeals, "Daily Deals", "NewShopTabDailyDeals", true, "Daily Deals"},
-    {StoreTab::Subscriptions, "Subscriptions", "NewShopTabSubscriptions", true,
-     "Auto Renewable Subscriptions"},
-    {StoreTab::PermanentEvents, "Permanent Events", "Permanent Events", false, "Permanent Events"},
-    {StoreTab::ResourcesGoldPacks, "Resources & Gold Packs", "Resources & Gold Packs", false,
-     "Resources & Gold Packs"},
-    {StoreTab::MidweekMadness, "Midweek Madness", "NewShopTabMidweekMadness", true, "Midweek Madness"},
-    {StoreTab::VIP, "VIP", "NewShopTabVIP", true, "VIP"},
-    {StoreTab::BeginnerPacks, "Beginner Packs", "NewShopTabBeginnerDeals", true, "Beginner Packs"},
-    {StoreTab::WelcomeBackPacks, "Welcome Back Packs", "NewShopTabWelcomeBack", true, "Welcome Back Packs"},
-};
-
-struct SubSectionEntry {
-    const char* name;
-    const char* caption;
-    bool captionIsTerm;
-    StoreSection section;
-    UIWindowStore::SectionList::Kind kind = UIWindowStore::SectionList::Kind::Plain;
-    const char* sectionName = "";
-};
-
-std::vector<SubSectionEntry> SubSectionsOf(StoreTab tab) {
-    using Kind = UIWindowStore::SectionList::Kind;
-    if (tab == StoreTab::ResourcesGoldPacks)
-        return {
-            {"Gold Packs", "NewShopTabGoldPacks", true, StoreSection::GoldPacks, Kind::GoldPacks,
-             "Gold Packs"},
-            {"Resources", "NewShopTabResources", true, StoreSection::Resources, Kind::Resources, "Resources"},
-            {"Subscriptions", "NewShopTabSubscriptions", true, StoreSection::Subscriptions,
-             Kind::SubscriptionsList, "Subscriptions"}};
-    if (tab == StoreTab::PermanentEvents)
-        return {{"Growth Capital", "CityGrowthPack20Title", true, StoreSection::Promos, Kind::GrowthFund,
-                 "GrowthCapital"},
-                {"Monster Growth", "MonsterProgressPack20Title", true, StoreSection::Promos,
-                 Kind::MonsterGrowthFund, "MonsterGrowth"},
-                {"Resource Trove", "Resource Trove", false, StoreSection::ResourceTrove, Kind::ResourceTrove,
-                 "ResourceTrove"}};
-    return {};
-}
-
-std::vector<StoreSection> SectionsOf(StoreTab tab) {
-    switch (tab) {
-        case StoreTab::Promos:
-            return {StoreSection::Promos};
-        case StoreTab::DailyDeals:
-            return {StoreSection::DailyDeals};
-        case StoreTab::Subscriptions:
-            return {StoreSection::Subscriptions};
-        case StoreTab::MidweekMadness:
-            return {StoreSection::MidweekMadness};
-        case StoreTab::VIP:
-            return {StoreSection::VIP};
-        case StoreTab::BeginnerPacks:
-            return {StoreSection::BeginnerPacks};
-        case StoreTab::WelcomeBackPacks:
-            return {StoreSection::WelcomeBackPacks};
-        default:
-            return {};
-    }
-}
-
-// Each section's gradient behind its cards, top then bottom: dark enough under the cards' light
-// texts, each section in a tint of its own.
-struct SectionGradient {
-    const char* name;
-    Color top, bottom;
-};
-constexpr SectionGradient kSectionGradients[] = {
-    {"Featured", {0.30f, 0.16f, 0.08f, 1}, {0.12f, 0.06f, 0.03f, 1}},
-    {"Promos", {0.32f, 0.10f, 0.10f, 1}, {0.12f, 0.04f, 0.04f, 1}},
-    {"Daily Deals", {0.10f, 0.22f, 0.30f, 1}, {0.04f, 0.09f, 0.13f, 1}},
-    {"Subscriptions", {0.20f, 0.12f, 0.30f, 1}, {0.08f, 0.05f, 0.13f, 1}},
-    {"Midweek Madness", {0.30f, 0.20f, 0.06f, 1}, {0.13f, 0.08f, 0.02f, 1}},
-    {"VIP", {0.28f, 0.22f, 0.08f, 1}, {0.10f, 0.08f, 0.02f, 1}},
-    {"Beginner Packs", {0.10f, 0.26f, 0.14f, 1}, {0.04f, 0.11f, 0.06f, 1}},
-    {"Welcome Back Packs", {0.12f, 0.20f, 0.28f, 1}, {0.05f, 0.08f, 0.12f, 1}},
-    {"Gold Packs", {0.30f, 0.22f, 0.05f, 1}, {0.12f, 0.09f, 0.02f, 1}},
-    {"Resources", {0.16f, 0.24f, 0.12f, 1}, {0.06f, 0.10f, 0.05f, 1}},
-    {"Growth Capital", {0.12f, 0.24f, 0.22f, 1}, {0.05f, 0.10f, 0.09f, 1}},
-    {"Monster Growth", {0.24f, 0.12f, 0.20f, 1}, {0.10f, 0.05f, 0.08f, 1}},
-    {"Resource Trove", {0.22f, 0.18f, 0.10f, 1}, {0.09f, 0.07f, 0.04f, 1}},
-};
-
-// The tabs whose sections are no pack sections and leave the gradient as it was.
-bool KeepsGradient(StoreTab tab) {
-    return tab == StoreTab::ChainPromo || tab == StoreTab::Event || tab == StoreTab::ConversionPath;
-}
-
-std::string SectionNameOf(StoreTab tab) {
-    for (const TabEntry& entry : kTabs) {
-        if (entry.tab == tab) return entry.sectionName;
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -336,7 +219,8 @@ void UIWindowStore::HideNotification(StoreTab tab) {
 
 void UIWindowStore::SetupTabs() {
     std::vector<store::TabSlot> asset;
-    for (const TabEntry& entry : kTabs) asset.push_back({entry.tab, _storeTabs[entry.tab].Index});
+    for (const store_window::TabEntry& entry : store_window::kTabs)
+        asset.push_back({entry.tab, _storeTabs[entry.tab].Index});
     order_ = store::OrderedTabs(asset, Game::Instance().StoreTabsOrder);
     for (auto& [tab, display] : _storeTabs) {
         HideTab(tab);
@@ -409,12 +293,14 @@ void UIWindowStore::PlaceTabs() {
     for (std::size_t i = 0; i < shown.size(); ++i) {
         Toggle* toggle = _storeTabs[shown[i]].TabButton.Get();
         if (toggle == nullptr) continue;
-        const std::size_t row = i / kTabsPerRow;
-        const std::size_t column = i % kTabsPerRow;
+        const std::size_t row = i / store_window::kTabsPerRow;
+        const std::size_t column = i % store_window::kTabsPerRow;
         RectTransform* rect = toggle->Object().GetComponent<RectTransform>();
         rect->anchorMin = rect->anchorMax = {0, 1};
-        rect->anchoredPosition = {6 + kTabWidth * 0.5f + static_cast<float>(column) * (kTabWidth + 4),
-                                  -(10 + kTabHeight * 0.5f + static_cast<float>(row) * (kTabHeight + 8))};
+        rect->anchoredPosition = {
+            6 + store_window::kTabWidth * 0.5f + static_cast<float>(column) * (store_window::kTabWidth + 4),
+            -(10 + store_window::kTabHeight * 0.5f +
+              static_cast<float>(row) * (store_window::kTabHeight + 8))};
         toggle->Object().SetSiblingIndex(static_cast<int>(i));
     }
 }
@@ -443,7 +329,7 @@ void UIWindowStore::ShowSection(StoreTab tab) {
         StoreTab::VIP,      StoreTab::ChainPromo, StoreTab::Event,         StoreTab::ConversionPath};
     if (std::find(std::begin(kSeenTabs), std::end(kSeenTabs), tab) != std::end(kSeenTabs))
         HideNotification(tab);
-    LogSection(SectionNameOf(tab));
+    LogSection(store_window::SectionNameOf(tab));
     std::vector<SectionList>& lists = _sections[tab];
     const bool subTabs = lists.size() > 1 || (!lists.empty() && lists.front().subTab.Get() != nullptr);
     views::Show(_subTabsHolder, subTabs);
@@ -702,255 +588,6 @@ std::vector<UIComponentStorePack*> UIWindowStore::Cards(StoreTab tab) const {
 float UIWindowStore::SectionsTop() const {
     const RectTransform* sections = _storeSections.Get();
     return sections != nullptr ? -sections->offsetMax().y : 0;
-}
-
-SceneObject* UIWindowStore::Build(SceneObject& parent) {
-    using namespace views;
-    SceneObject* root = SceneObject::Create(kScreenName, &parent);
-    root->AddComponent<RectTransform>()->Stretch();
-    root->AddComponent<CanvasGroup>();
-    root->AddComponent<Image>()->color = Color{0.16f, 0.13f, 0.1f, 1};
-    auto* window = root->AddComponent<UIWindowStore>();
-
-    // Under everything else of the window, a dark tint so the texts over it stay readable.
-    SceneObject* background = Stretched("Store Background", root);
-    auto* backgroundImage = background->AddComponent<Image>();
-    backgroundImage->color = Color{0.3f, 0.25f, 0.2f, 1};
-    backgroundImage->raycastTarget = false;
-    background->SetActive(false);
-    window->_storeBackground = Weak<Image>(backgroundImage);
-
-    SceneObject* tabs = Stretched("Tabs", root);
-    auto* group = tabs->AddComponent<ToggleGroup>();
-    group->allowSwitchOff = true;
-    window->_toggleGroup = Weak<ToggleGroup>(group);
-
-    // The sub-tab row: between the tab rows and the sections' top when it shows.
-    SceneObject* subTabs = MakeRect("Sub Tabs", root, {1080, 100}, {});
-    RectTransform* subTabsRect = subTabs->GetComponent<RectTransform>();
-    subTabsRect->anchorMin = subTabsRect->anchorMax = {0.5f, 1};
-    subTabsRect->pivot = {0.5f, 1};
-    subTabsRect->anchoredPosition = {0, -(kTopWithoutSubTabs + 10)};
-    auto* subGroup = subTabs->AddComponent<ToggleGroup>();
-    window->_subTabsToggleGroup = Weak<ToggleGroup>(subGroup);
-    window->_subTabsHolder = Weak<SceneObject>(subTabs);
-
-    SceneObject* sections = Stretched("Sections", root);
-    RectTransform* sectionsRect = sections->GetComponent<RectTransform>();
-    sectionsRect->SetOffsetMax({0, -kTopWithoutSubTabs});
-    window->_storeSections = Weak<RectTransform>(sectionsRect);
-    window->_gradient = Weak<StoreGradient>(StoreGradient::Build(*sections));
-
-    const Weak<UIWindowStore> self(window);
-    std::int32_t index = 0;
-    for (const TabEntry& entry : kTabs) {
-        Toggle* toggle = entry.captionIsTerm
-                             ? MakeToggle(std::string("Tab - ") + entry.name, tabs, {kTabWidth, kTabHeight},
-                                          {}, TermKey{entry.caption})
-                             : MakeToggle(std::string("Tab - ") + entry.name, tabs, {kTabWidth, kTabHeight},
-                                          {}, std::string(entry.caption));
-        toggle->SetGroup(group);
-        toggle->onValueChanged.AddPersistentListener([self](bool) {
-            if (auto* w = self.Get()) w->OnTabChanged();
-        });
-        SceneObject* content = Stretched(std::string("Content - ") + entry.name, sections);
-        // The tab's red dot, in the caption's corner: without a text of its own, so that it never
-        // lies over the caption; an exclamation shows as the larger dot.
-        SceneObject* dotObject =
-            MakeRect("Red Dot", &toggle->Object(), {28, 28}, {kTabWidth * 0.5f - 16, 19});
-        dotObject->AddComponent<Canvas>();
-        dotObject->AddComponent<Image>()->spriteName = "red_dot";
-        auto* dot = dotObject->AddComponent<UIComponentRedDot>();
-        dot->_rectTransform = Weak<RectTransform>(dotObject->GetComponent<RectTransform>());
-        dot->_canvas = Weak<Canvas>(dotObject->GetComponent<Canvas>());
-        // The mark under the selected tab, inside its frame.
-        Image* arrow =
-            Picture("Arrow", &toggle->Object(), {36, 14}, {0, -kTabHeight * 0.5f + 9}, "tab_arrow");
-        arrow->raycastTarget = false;
-        UIComponentStoreTabButton* button =
-            UIComponentStoreTabButton::Attach(*toggle, false, &arrow->Object());
-        button->_redDot = Weak<UIComponentRedDot>(dot);
-        button->Set(entry.tab, "");
-        window->_storeTabs[entry.tab] = {index++, Weak<Toggle>(toggle), Weak<SceneObject>(content),
-                                         Weak<UIComponentRedDot>(dot),
-                                         Weak<UIComponentStoreTabButton>(button)};
-        std::vector<SectionList>& lists = window->_sections[entry.tab];
-        const std::vector<SubSectionEntry> subs = SubSectionsOf(entry.tab);
-        const auto makeList = [&](const std::string& name) {
-            SectionList list;
-            list.name = name;
-            list.setsGradient = !KeepsGradient(entry.tab);
-            for (const SectionGradient& colours : kSectionGradients)
-                if (name == colours.name) list.backgroundGradient = {colours.top, colours.bottom};
-            SceneObject* holder = Stretched(name, content);
-            // A limited-offer section lists its packs in a recycling list, below its featured
-            // card when it has one; midweek madness places pooled cards instead.
-            const auto limited = store::limited::RuleOf(entry.tab);
-            if (limited && limited->tab != StoreTab::MidweekMadness) {
-                float top = 20;
-                if (limited->featuredFirst) {
-                    list.featuredCard = Weak<UIComponentStorePack>(UIStorePackFeaturedPromo::Build(
-                        *holder, "Featured Pack", -20 - UIComponentStorePack::kHeight * 0.5f));
-                    RectTransform* card = list.featuredCard->Object().GetComponent<RectTransform>();
-                    card->anchorMin = card->anchorMax = {0.5f, 1};
-                    // Room for the card and the contents below it.
-                    top += UIComponentStorePack::kHeight + UIComponentStorePack::kContentsHeight + 40;
-                }
-                UIStorePackList* packs = UIStorePackList::Build(*holder, top, kListHeight + 20 - top);
-                list.object = Weak<SceneObject>(holder);
-                list.packList = Weak<UIStorePackList>(packs);
-                list.scroll = Weak<ScrollRect>(packs->_packScroller->Object().GetComponent<ScrollRect>());
-                list.content = list.scroll->content;
-                return list;
-            }
-            // Hung from the section's top, clear of the close button below.
-            ScrollRect* scroll = MakeVerticalScroll("List", holder, {1000, kListHeight}, {}, 1000);
-            scroll->horizontal = false;
-            RectTransform* frame = scroll->Object().GetComponent<RectTransform>();
-            frame->anchorMin = frame->anchorMax = {0.5f, 1};
-            frame->pivot = {0.5f, 1};
-            frame->anchoredPosition = {0, -20};
-            list.object = Weak<SceneObject>(holder);
-            list.content = scroll->content;
-            list.scroll = Weak<ScrollRect>(scroll);
-            return list;
-        };
-        // The daily login reward's panel below the daily deals (the tab shows while it is available).
-        if (entry.tab == StoreTab::DailyDeals) UIDailyRewards::Build(*content);
-        if (subs.empty()) {
-            SectionList list = makeList(entry.name);
-            // The chain promotion's links take the place of the card list.
-            if (entry.tab == StoreTab::ChainPromo) {
-                SceneObject* holder = list.object.Get();
-                if (SceneObject* cards = holder->Find("List")) cards->SetActive(false);
-                window->ChainPromos =
-                    Weak<UIChainPromosStoreSection>(UIChainPromosStoreSection::Build(*holder));
-            }
-            // So do the recharge event's days.
-            if (entry.tab == StoreTab::Event) {
-                SceneObject* holder = list.object.Get();
-                if (SceneObject* cards = holder->Find("List")) cards->SetActive(false);
-                window->EventSection = Weak<UIEventStoreSection>(UIEventStoreSection::Build(*holder));
-            }
-            // And the conversion path's current step.
-            if (entry.tab == StoreTab::ConversionPath) {
-                SceneObject* holder = list.object.Get();
-                if (SceneObject* cards = holder->Find("List")) cards->SetActive(false);
-                window->ConversionPathSection =
-                    Weak<UIConversionPathStoreSection>(UIConversionPathStoreSection::Build(*holder));
-            }
-            list.sections = SectionsOf(entry.tab);
-            list.featured = entry.tab == StoreTab::Featured;
-            // The featured pack's two cards: the newer layout's for the new-player pack.
-            if (list.featured && list.content.Get() != nullptr) {
-                SceneObject& cards = list.content->Object();
-                list.featuredCard = Weak<UIComponentStorePack>(
-                    UIComponentStorePack::Build<UIStorePackFeatured>(cards, "Featured Store Pack", 0));
-                list.animatedFeaturedCard =
-                    Weak<UIComponentStorePack>(UIComponentStorePack::Build<UIStorePackFeatured>(
-                        cards, "Animated Featured Store Pack", 0));
-                for (UIComponentStorePack* card :
-                     {list.featuredCard.Get(), list.animatedFeaturedCard.Get()}) {
-                    RectTransform* rect = card->Object().GetComponent<RectTransform>();
-                    rect->anchorMin = rect->anchorMax = {0.5f, 1};
-                    card->Object().SetActive(false);
-                }
-                // The newer card's animation rests while the full-screen featured pack shows.
-                SceneObject& animated = list.animatedFeaturedCard->Object();
-                SceneObject* animation = views::MakeRect("Pack Animation", &animated, {980, 300}, {});
-                animation->AddComponent<Animator>();
-                animated.AddComponent<PackAnimatorVisibilityHandler>()->_packAnimator =
-                    Weak<SceneObject>(animation);
-                list.content->sizeDelta.y = UIComponentStorePack::kHeight + 20;
-            }
-            if (entry.tab == StoreTab::Subscriptions) list.kind = SectionList::Kind::AutoRenewable;
-            if (entry.tab == StoreTab::VIP) list.kind = SectionList::Kind::Vip;
-            list.limited = store::limited::RuleOf(entry.tab);
-            lists.push_back(std::move(list));
-            continue;
-        }
-        for (std::size_t i = 0; i < subs.size(); ++i) {
-            SectionList list = makeList(subs[i].name);
-            list.sections = {subs[i].section};
-            list.kind = subs[i].kind;
-            list.sectionName = subs[i].sectionName;
-            if (list.kind == SectionList::Kind::GrowthFund ||
-                list.kind == SectionList::Kind::MonsterGrowthFund) {
-                list.sections.clear();
-                SceneObject* holder = list.object.Get();
-                if (SceneObject* cards = holder->Find("List")) cards->SetActive(false);
-                list.fund = Weak<UIGrowthFundSection>(UIGrowthFundSection::Build(
-                    *holder, list.kind == SectionList::Kind::GrowthFund ? store::GrowthFunds::Fund::City
-                                                                        : store::GrowthFunds::Fund::Monster));
-            }
-            if (list.kind == SectionList::Kind::ResourceTrove) {
-                list.sections.clear();
-                SceneObject* holder = list.object.Get();
-                if (SceneObject* cards = holder->Find("List")) cards->SetActive(false);
-                list.trove = Weak<UIResourceTroveStoreSection>(UIResourceTroveStoreSection::Build(*holder));
-            }
-            const Vector2 at{-360 + static_cast<float>(i) * 360, 0};
-            Toggle* sub = subs[i].captionIsTerm
-                              ? MakeToggle(std::string("Sub Tab - ") + subs[i].name, subTabs, {340, 90}, at,
-                                           TermKey{subs[i].caption})
-                              : MakeToggle(std::string("Sub Tab - ") + subs[i].name, subTabs, {340, 90}, at,
-                                           std::string(subs[i].caption));
-            sub->SetGroup(subGroup);
-            const StoreTab tab = entry.tab;
-            sub->onValueChanged.AddPersistentListener([self, tab, i](bool on) {
-                if (auto* w = self.Get(); w != nullptr && on) w->ShowSubSection(tab, i);
-            });
-            // Its red dot, in the caption's corner like the tabs' dots.
-            SceneObject* subDotObject = MakeRect("Red Dot", &sub->Object(), {28, 28}, {340 * 0.5f - 16, 29});
-            subDotObject->AddComponent<Canvas>();
-            subDotObject->AddComponent<Image>()->spriteName = "red_dot";
-            auto* subDot = subDotObject->AddComponent<UIComponentRedDot>();
-            subDot->_rectTransform = Weak<RectTransform>(subDotObject->GetComponent<RectTransform>());
-            subDot->_canvas = Weak<Canvas>(subDotObject->GetComponent<Canvas>());
-            list.subTabDot = Weak<UIComponentRedDot>(subDot);
-            UIComponentStoreTabButton* subButton = UIComponentStoreTabButton::Attach(*sub, true, nullptr);
-            subButton->_redDot = Weak<UIComponentRedDot>(subDot);
-            // The store's notifications set every shown sub-tab's dot at once.
-            subButton->subsectionRedDot = [](UIComponentStoreTabButton&) {
-                store::StoreNotifications::UpdateSubTabDots();
-            };
-            subButton->Set("", list.object.Get());
-            list.subTabButton = Weak<UIComponentStoreTabButton>(subButton);
-            sub->Object().SetActive(false);
-            list.subTab = Weak<Toggle>(sub);
-            lists.push_back(std::move(list));
-        }
-    }
-    subTabs->SetActive(false);
-
-    // The window's loading indicator, in the middle of the sections; hidden until asked for. It
-    // takes no touches, so that what lies under it stays in reach.
-    Image* loading = Picture("Loading Indicator", root, {120, 120}, {}, "loading_spinner");
-    loading->raycastTarget = false;
-    loading->Object().SetActive(false);
-    window->_loadingIndicator = Weak<SceneObject>(&loading->Object());
-
-    Button* close = MakeButton("Close", root, {110, 110}, {}, "X");
-    AnchorToBottom(close->Object(), 80);
-    close->onClick.AddPersistentListener([] {
-        if (ScreenManager* screens = ScreenManager::Find()) screens->Hide();
-    });
-    auto* webShop =
-        MakeButton<ScaleButton>("Web Shop Button", root, {300, 110}, {-330, 0}, TermKey{"WebShopToken"}, 28);
-    AnchorToBottom(webShop->Object(), 80);
-    window->WebShopButton = Weak<ScaleButton>(webShop);
-    window->DrawerUseGameTokens = Weak<UIDrawerUseGameTokens>(UIDrawerUseGameTokens::Build(*root));
-    window->SubscriptionInformation =
-        Weak<UISubscriptionInformation>(UISubscriptionInformation::Build(*root));
-    window->WebShopTokenPanel = Weak<UIComponentWebShopAuthToken>(UIComponentWebShopAuthToken::Build(*root));
-    webShop->onClick.AddPersistentListener([self] {
-        if (auto* w = self.Get())
-            if (UIComponentWebShopAuthToken* panel = w->WebShopTokenPanel.Get()) panel->Show();
-    });
-    // Last, so that it lies over everything of the window.
-    window->FullscreenFeaturedPack =
-        Weak<UIFullscreenFeaturedStorePack>(UIFullscreenFeaturedStorePack::Build(*root));
-    return root;
 }
 
 }  // namespace bluegray

@@ -25,9 +25,9 @@
 #include "model/state/store_records.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/widgets/geometry.hpp"
+#include "store/ports/store_windows.hpp"
 #include "store/ui/sections/limited_offer_sections.hpp"
 #include "store/ui/window/store_offer_rules.hpp"
-#include "ui/ports/store_windows.hpp"
 #include "ui/screens/base_screen.hpp"
 
 namespace bluegray {

@@ -1,4 +1,4 @@
-#include "ui/ports/store_windows.hpp"
+#include "store/ports/store_windows.hpp"
 
 #include "ui/screens/screen_manager.hpp"
 #include "ui/screens/screen_opener.hpp"

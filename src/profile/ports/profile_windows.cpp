@@ -1,4 +1,4 @@
-#include "ui/ports/profile_windows.hpp"
+#include "profile/ports/profile_windows.hpp"
 
 #include "ui/screens/base_screen.hpp"
 #include "ui/screens/screen_manager.hpp"

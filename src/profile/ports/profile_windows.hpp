@@ -1,18 +1,17 @@
-// The player profile's screens as the domains open them: their names, the set-up interfaces of the
-// profile window and the quick profile, and their openers. The profile answers them (its module
-// registers the screens); without it the names get placeholder screens, which the openers show
-// with their set-up logged. They stay here, beneath every domain, because the header, the
-// inventory and the event rankings below the profile open them. Main thread only.
+// The player profile's screens as the profile's own screens and the domains above it open them:
+// their names, the set-up interfaces of the profile window and the quick profile, and their
+// openers. The domains below the profile (the header, the inventory, the chat's user menu, the
+// event rankings) reach the openers through ProfilePort (core/ports/profile_port.hpp), which the
+// profile's module answers with these. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
 #include "model/state/user.hpp"
+#include "profile/ports/profile_modals.hpp"
 
 namespace bluegray {
-
-enum class PlayerProfileModal : std::int32_t;  // the profile window's sub-dialogs (profile/ports)
 
 namespace profile_screens {
 

@@ -26,12 +26,16 @@
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/toast_texts.hpp"
 #include "ui/widgets/ui_component_dynamic_values_row.hpp"
+#include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace bluegray::integration {
 namespace {
@@ -192,11 +196,20 @@ TEST_F(BuildingWindowsTest, TheCastleWindowShowsTheEconomyAndAppliesASkinThrough
     ASSERT_TRUE(PlayerInput::Tap(entry)) << Topmost(entry);
     ASSERT_EQ(skins->SelectedSkin(), skins->Skins()[0].Get());
     ASSERT_TRUE(skins->_applyButton->interactable);
+    // The toasts of before are off the screen: what follows is the apply's.
+    UINotification::Instance()->StopShowingNotifications();
     ASSERT_TRUE(PlayerInput::Tap(skins->_applyButton->Object())) << Topmost(skins->_applyButton->Object());
     ASSERT_TRUE(Pump([&] { return !dev.Requests(BuildingRequests::UseSkinRoute).empty(); }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(BuildingRequests::UseSkinRoute).at(0)), "{}");
     EXPECT_TRUE(Pump([] { return Game::Instance().ActiveSkin->IsDefaultSkin; }));
     EXPECT_FALSE(hasMarker());
+    // The player is told the castle has its new look.
+    EXPECT_TRUE(Pump([] {
+        return testing::QueuedToastTexts() ==
+               std::vector<std::string>{texts::Term("Success") + " | " +
+                                        texts::Term("ChangeSkinConfirmationDescription")};
+    })) << (testing::QueuedToastTexts().empty() ? "no toast" : testing::QueuedToastTexts().front());
+    EXPECT_EQ(texts::Term("ChangeSkinConfirmationDescription"), "Your castle wears its new look.");
 }
 
 }  // namespace

@@ -15,12 +15,16 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "support/scoped_port.hpp"
 #include "ui/ports/analytics_port.hpp"
+#include "ui/widgets/recycling_list.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -135,6 +139,103 @@ TEST_F(InventorySideChangeTapsTest, TheSideChangeItemsUseShowsTheSideChoiceAndRe
             if (name == "showChooseSide" && parameters == expected) return true;
         return false;
     }));
+}
+
+// The lowest and highest y of an object's corners on the canvas.
+std::pair<float, float> Span(const SceneObject& object) {
+    const auto* rect = object.GetComponent<RectTransform>();
+    if (rect == nullptr) return {0, 0};
+    const auto corners = rect->GetWorldCorners();
+    float low = corners[0].y, high = corners[0].y;
+    for (const auto& corner : corners) {
+        low = std::min(low, corner.y);
+        high = std::max(high, corner.y);
+    }
+    return {low, high};
+}
+
+class InventoryGridTapsTest : public InventoryTapsTest {
+  protected:
+    InventoryGridTapsTest() { Play(); }
+    bool Tap(SceneObject& object) { return OnTop(object) && PlayerInput::TapIfReached(object); }
+    // Every row on screen lies whole inside the grid, and the grid holds whole rows.
+    static std::string CutRows(UIWindowInventory& window) {
+        const auto grid = Span(window._scrollRect->Object());
+        std::string cut;
+        const float rows = (grid.second - grid.first) / window._rowHeight;
+        if (std::abs(rows - std::round(rows)) > 0.01f)
+            cut += "the grid holds " + std::to_string(rows) + " rows; ";
+        for (RecyclingCellView* view : window._scroller->ActiveCellViews()) {
+            const auto row = Span(view->Object());
+            if (row.first < grid.first - 0.5f || row.second > grid.second + 0.5f)
+                cut += view->Object().Name() + " at " + std::to_string(row.first) + ".." +
+                       std::to_string(row.second) + "; ";
+        }
+        return cut;
+    }
+};
+
+// The grid fills the window below the sub-tabs down to the screen's foot with whole rows; with an
+// item chosen it ends above the bottom menu, again with whole rows, and takes the foot back once the
+// choice is cleared.
+TEST_F(InventoryGridTapsTest, TheGridFillsTheWindowWithWholeRowsAndMakesRoomForTheMenu) {
+    ASSERT_TRUE(CityShown());
+    UIWindowInventory* window = OpenInventory();
+    ASSERT_NE(window, nullptr) << Current();
+    // The longest sub-tab of both views, more rows than the grid shows above the menu.
+    Toggle* longestView = nullptr;
+    UITabButton* longest = nullptr;
+    std::size_t most = 0;
+    for (Toggle* view : {window->_myItemsWindowToggle.Get(), window->_goldShopWindowToggle.Get()}) {
+        ASSERT_TRUE(view != nullptr && Tap(view->Object()));
+        ASSERT_TRUE(Pump([&] { return view->isOn(); }));
+        for (const Weak<UITabButton>* weak :
+             {&window->_specialTabButton, &window->_resourcesTabButton, &window->_commandersTabButton,
+              &window->_speedupsTabButton, &window->_warTabButton, &window->_chestsTabButton}) {
+            UITabButton* tab = weak->Get();
+            ASSERT_TRUE(tab != nullptr && Tap(tab->Object()));
+            Pump([n = 0]() mutable { return ++n > 2; });
+            if (window->Data().size() > most) {
+                most = window->Data().size();
+                longest = tab;
+                longestView = view;
+            }
+        }
+    }
+    ASSERT_TRUE(longest != nullptr && longestView != nullptr);
+    ASSERT_TRUE(Tap(longestView->Object()));
+    ASSERT_TRUE(Pump([&] { return longestView->isOn(); }));
+    ASSERT_TRUE(Tap(longest->Object()));
+    ASSERT_TRUE(Pump([&] { return window->Data().size() == most; }));
+    ASSERT_GT(most, static_cast<std::size_t>(UIWindowInventory::kRowsAboveMenu) * 4) << "too few items";
+    Pump([n = 0]() mutable { return ++n > 3; });
+
+    const auto screen = Span(window->Object());
+    const auto tabs = Span(window->_specialTabButton->Object());
+    const auto grid = Span(window->_scrollRect->Object());
+    EXPECT_LE(grid.second, tabs.first + 0.5f) << "the grid starts below the sub-tabs";
+    EXPECT_GE(grid.first, screen.first);
+    EXPECT_LT(grid.first - screen.first, window->_rowHeight) << "the grid reaches the screen's foot";
+    EXPECT_EQ(CutRows(*window), "");
+
+    // An item chosen: the grid ends above the menu.
+    ItemDisplayInventory* cell = nullptr;
+    for (auto* shown : window->Object().GetComponentsInChildren<ItemDisplayInventory>())
+        if (cell == nullptr && shown->Object().ActiveInHierarchy() && OnTop(shown->Object())) cell = shown;
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(PlayerInput::TapIfReached(cell->Object()));
+    UIInventoryBottomMenu* menu = window->_bottomMenu.Get();
+    ASSERT_TRUE(Pump([&] { return menu->SelectedItem != nullptr && menu->Object().ActiveInHierarchy(); }));
+    Pump([n = 0]() mutable { return ++n > 3; });
+    EXPECT_GE(Span(window->_scrollRect->Object()).first, Span(menu->Object()).second - 0.5f);
+    EXPECT_EQ(Span(window->_scrollRect->Object()).second, grid.second);
+    EXPECT_EQ(CutRows(*window), "");
+    EXPECT_TRUE(OnTop(menu->Object())) << "the menu lies over nothing of the grid";
+
+    // The choice cleared by a tap on the chosen cell, the grid takes the foot again.
+    ASSERT_TRUE(PlayerInput::TapIfReached(cell->Object()));
+    EXPECT_TRUE(Pump([&] { return Span(window->_scrollRect->Object()).first == grid.first; }));
+    EXPECT_EQ(CutRows(*window), "");
 }
 
 }  // namespace

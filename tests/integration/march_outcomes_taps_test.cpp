@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace bluegray::integration {
@@ -172,6 +173,15 @@ class MarchOutcomesTapsTest : public CityTapsTest {
         const auto& threads = state.at("mail").at("threads").as_array();
         return threads.empty() ? 0 : threads.back().at("threadId").to_number<std::uint64_t>();
     }
+    // The HUD header's power as it reads.
+    static std::string HudPower() {
+        SceneObject* label = PlayerInput::Find("Interface/Main UI/User Header/Power/Label");
+        const Text* text = label != nullptr ? label->GetComponent<Text>() : nullptr;
+        return text != nullptr ? text->text : std::string();
+    }
+    static std::string ServerPower(const JsonObject& state) {
+        return Utils::FormatNumber(state.at("power").to_number<std::int64_t>());
+    }
     std::size_t sent_ = 0;
     std::string failed_;
     std::string shownTime_;  // the march time the select-troops window showed before March
@@ -180,10 +190,17 @@ class MarchOutcomesTapsTest : public CityTapsTest {
 TEST_F(MarchOutcomesTapsTest, AGatherMarchGathersForItsTimeAndBringsTheWoodHome) {
     ASSERT_TRUE(OpenMap());
     ASSERT_TRUE(Pump([] { return Filled(kForest) && BarFigure(2) > 0; }));
+    // The HUD reads the server's power, which troops marching out and back leave as it is.
+    const std::string power = ServerPower(dev.State());
+    ASSERT_NE(power, "0");
+    ASSERT_TRUE(Pump([&] { return HudPower() == power; })) << HudPower() << " shown, " << power << " held";
     const JsonObject body = MarchFromThePopup(kForest, "Gather Button");
     ASSERT_FALSE(body.empty()) << failed_;
     EXPECT_EQ(body.at("type"), "3");
     const long long woodBefore = BarFigure(2);
+    Pump([n = 0]() mutable { return ++n > 3; });
+    EXPECT_EQ(ServerPower(dev.State()), power);
+    EXPECT_EQ(HudPower(), power) << "while the march is out";
 
     // On its tile the march becomes a gathering of the tile's wood.
     dev.AdvanceClock(Seconds(body, "marchTime") + 1);
@@ -211,6 +228,8 @@ TEST_F(MarchOutcomesTapsTest, AGatherMarchGathersForItsTimeAndBringsTheWoodHome)
         << BarFigure(2) << " shown, " << woodBefore << " + " << load << " expected";
     const auto out = dev.State().at("marches").at("out").as_array();
     EXPECT_TRUE(std::none_of(out.begin(), out.end(), [](const auto& m) { return m.at("type") == 2; }));
+    EXPECT_EQ(ServerPower(dev.State()), power);
+    EXPECT_EQ(HudPower(), power) << "once the march is home";
 
     // The gathering group of the Reports tab (the fixture's newer one takes the returns): its
     // newest row the wood of the level 3 forest.

@@ -25,6 +25,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/clipboard.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/ports/map_port.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -66,6 +67,27 @@ class MarchTapsTest : public CityTapsTest {
                tile->GetTileType() != tile_looks::TileType::Terrain;
     }
     // The popup's shown content, once the popup is on top.
+    // The monster's popup by a tap on its tile, then its attack button: the select-troops window
+    // ready with its troops.
+    bool OpenAttackWindow(UIWindowSelectTroops*& window) {
+        KingdomGridHandler::Instance->CenterGridPosition(kMonster);
+        Pump([n = 0]() mutable { return ++n > 3; });
+        SceneObject* monster = PlayerInput::Find(std::string(kTiles) + "Tile 6462 496");
+        if (monster == nullptr || !PlayerInput::Tap(*monster)) return false;
+        SceneObject* content = nullptr;
+        if (!Pump([&] { return (content = PopupContent()) != nullptr; })) return false;
+        SceneObject* attack = nullptr;
+        const bool shown = Pump([&] {
+            for (SceneObject* child : content->Children())
+                if ((attack = child->Find("Action Button")) != nullptr) break;
+            if (attack == nullptr) attack = content->Find("Action Button");
+            return attack != nullptr && attack->ActiveInHierarchy();
+        });
+        if (!shown || !PlayerInput::Tap(*attack)) return false;
+        window = CurrentAs<UIWindowSelectTroops>();
+        return window != nullptr &&
+               Pump([&] { return !window->IsTransitioning() && !window->State().Rows().empty(); });
+    }
     SceneObject* PopupContent() {
         if (!Showing("Map Modals")) return nullptr;
         SceneObject* holder = PlayerInput::Find("Interface/Canvas/Screens/Map Modals/Modal Holder");
@@ -153,24 +175,9 @@ TEST_F(MarchTapsTest, TheTilePopupsButtonsCopyThePositionAndOpenTheSelectTroopsW
 TEST_F(MarchTapsTest, TheSelectTroopsPresetsButtonOpensThePanelWhereASlotIsFilled) {
     ASSERT_TRUE(OpenMap());
     ASSERT_TRUE(Pump([] { return Filled(kMonster); }));
-    KingdomGridHandler::Instance->CenterGridPosition(kMonster);
-    ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 3; }));
-    SceneObject* monster = PlayerInput::Find(std::string(kTiles) + "Tile 6462 496");
-    ASSERT_NE(monster, nullptr);
-    ASSERT_TRUE(PlayerInput::Tap(*monster));
-    SceneObject* content = nullptr;
-    ASSERT_TRUE(Pump([&] { return (content = PopupContent()) != nullptr; })) << Current();
-    SceneObject* attack = nullptr;
-    ASSERT_TRUE(Pump([&] {
-        for (SceneObject* child : content->Children())
-            if ((attack = child->Find("Action Button")) != nullptr) break;
-        if (attack == nullptr) attack = content->Find("Action Button");
-        return attack != nullptr && attack->ActiveInHierarchy();
-    }));
-    ASSERT_TRUE(PlayerInput::Tap(*attack));
-    auto* window = CurrentAs<UIWindowSelectTroops>();
-    ASSERT_NE(window, nullptr) << Current();
-    ASSERT_TRUE(Pump([&] { return !window->IsTransitioning() && !window->State().Rows().empty(); }));
+    UIWindowSelectTroops* window = nullptr;
+    ASSERT_TRUE(OpenAttackWindow(window)) << Current();
+    EXPECT_EQ(window->Args().type, March::Type::AttackMonster);
 
     ASSERT_TRUE(window->marchPresetsButton->Object().ActiveInHierarchy());
     ASSERT_TRUE(PlayerInput::Tap(window->marchPresetsButton->Object()));
@@ -201,6 +208,28 @@ TEST_F(MarchTapsTest, TheSelectTroopsPresetsButtonOpensThePanelWhereASlotIsFille
         return CurrentAs<UIModalMarchPresets>() == panel && panel->_presetsButtons[1]->_text->text == "Siege";
     })) << Current()
         << ": " << panel->_presetsButtons[1]->_text->text;
+
+    // Back from the panel: the attack window on the monster again, as it was before the panel.
+    InterfaceInput::Back();
+    ASSERT_TRUE(Pump([&] {
+        return CurrentAs<UIWindowSelectTroops>() == window && !window->IsTransitioning() &&
+               window->CurrentViewState() == UIWindowSelectTroops::ViewState::Normal;
+    })) << Current();
+    EXPECT_EQ(window->Args().type, March::Type::AttackMonster);
+    EXPECT_TRUE(window->marchButton->Object().ActiveInHierarchy());
+    EXPECT_FALSE(window->savePresetButton->Object().ActiveInHierarchy());
+    EXPECT_FALSE(window->presetNameInput->Object().ActiveInHierarchy());
+    ASSERT_TRUE(Pump([&] { return window->State().SelectedMarchSize() > 0; }));
+    // Then the attack window closes, down to the map.
+    InterfaceInput::Back();
+    EXPECT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr && !Screens()->IsChangePending(); }))
+        << Current();
+
+    // The panel once more, from a new attack window on the monster.
+    ASSERT_TRUE(OpenAttackWindow(window)) << Current();
+    ASSERT_TRUE(PlayerInput::Tap(window->marchPresetsButton->Object()));
+    ASSERT_TRUE(Pump([&] { return CurrentAs<UIModalMarchPresets>() == panel && !panel->IsTransitioning(); }))
+        << Current();
 
     // The saved "Raid" of slot 1 opens locked; its reset asks first, and with the player's reset
     // item the server empties the slot, which opens again to be filled.

@@ -15,6 +15,7 @@
 #include "city/ui/ui_window_building_details.hpp"
 #include "city/ui/ui_window_upgrade_requirements.hpp"
 #include "core/game/game_manager.hpp"
+#include "foundation/format/number_format.hpp"
 #include "hud/menu/bottom_menu.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "items/market/ui_window_black_market.hpp"
@@ -27,6 +28,8 @@
 #include "items/ui/ui_window_specific_inventory.hpp"
 #include "items/ui/ui_window_speedup.hpp"
 #include "items/use/item_requests.hpp"
+#include "military/troops/troop.hpp"
+#include "military/ui/ui_hospital_troop_listing_row.hpp"
 #include "military/ui/ui_window_hospital.hpp"
 #include "military/ui/ui_window_prison_camp.hpp"
 #include "model/items/item.hpp"
@@ -282,10 +285,31 @@ TEST_F(PlayedWindowsByTapsTest, PrisonersAreFreedWithTheOwnedPassesAndComeHome) 
     ASSERT_NE(content, nullptr);
     auto* camp = content->GetComponent<military::UIWindowPrisonCamp>();
     ASSERT_TRUE(Pump([&] { return camp->_liberateItemsNeeded == 35; }));
+    // Each row's slider runs to the prisoners the server holds of its kind, all chosen at first, and
+    // its badge shows how many are left unchosen: none, then all of them once the selection is cleared.
+    const auto held = [this](const military::UIHospitalTroopListingRow& row) {
+        const auto& troop = row.AttachedTroop();
+        return Number({"troops", "imprisoned", std::to_string(troop->Tier), std::to_string(troop->Type)});
+    };
+    ASSERT_EQ(camp->_visibleTroopList.size(), 2u);
+    for (const auto& weak : camp->_visibleTroopList) {
+        const military::UIHospitalTroopListingRow* row = weak.Get();
+        ASSERT_NE(row, nullptr);
+        EXPECT_GT(held(*row), 0);
+        EXPECT_EQ(row->_slider->maxValue, static_cast<float>(held(*row)));
+        EXPECT_EQ(row->_slider->value(), static_cast<float>(held(*row)));
+        EXPECT_EQ(row->_troopCount->text, "0");
+    }
     ASSERT_TRUE(TapWhenReady(camp->_clearAllButton.Get()));
     ASSERT_TRUE(Pump([&] { return camp->_liberateItemsNeeded == 0; }));
     ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 5; }));
     ASSERT_FALSE(camp->_visibleTroopList.empty());
+    for (const auto& weak : camp->_visibleTroopList) {
+        const military::UIHospitalTroopListingRow* row = weak.Get();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->_slider->value(), 0.0f);
+        EXPECT_EQ(row->_troopCount->text, Utils::FormatNumber(held(*row)));
+    }
     SceneObject& slider = camp->_visibleTroopList[0]->_slider->Object();
     ASSERT_TRUE(OnTop(slider));
     ASSERT_TRUE(PlayerInput::Drag(slider, {-150, 0}));

@@ -115,7 +115,7 @@ function travel(player, march, seconds) {
 function home(player, march) {
   player.marches.out.splice(player.marches.out.indexOf(march), 1);
   timersOf(player).delete(march.id);
-  if (march.troops && Object.keys(march.troops).length > 0) troops.comeHome(player, march.troops);
+  if (march.troops && Object.keys(march.troops).length > 0) troops.move(player, march.troops);
   const commander = player.commanders.find((c) => c && march.commanderId !== undefined && c.id === march.commanderId);
   if (commander) commander.status = 'resting';
   player.push('onRefreshMarch', { id: march.id, type: march.type, time_left: 0 });
@@ -309,7 +309,7 @@ function leave(player, selection, commander) {
       (away[tier] || (away[tier] = {}))[type] = -n;
     }
   }
-  if (Object.keys(away).length > 0) troops.comeHome(player, away);
+  if (Object.keys(away).length > 0) troops.move(player, away);
   if (commander) commander.status = 'marching';
 }
 
@@ -357,7 +357,7 @@ function cancelRally(player) {
   const rally = player.marches.rally;
   if (!rally) refuse('No rally to cancel');
   player.marches.rally = null;
-  troops.comeHome(player, rally.troops);
+  troops.move(player, rally.troops);
   const commander = player.commanders.find((c) => c && c.id === rally.commanderId);
   if (commander) commander.status = 'resting';
   return { code: 200, msg: {} };

@@ -82,7 +82,7 @@ function recallReinforcements(player, body) {
     : !number(g.wonder && g.wonder.id) && number(g.player && g.player.id) === body.playerId));
   if (index < 0) refuse(`No reinforcements sent to ${body.wonderId !== undefined ? `wonder ${body.wonderId}` : `player ${body.playerId}`}`);
   const [group] = state.sent.splice(index, 1);
-  troops.comeHome(player, group.troops || {});
+  troops.move(player, group.troops || {});
   player.push('onUpdateReinforcementsSent', [released(group)]);
   player.push('onRefreshEmbassy', totals(player));
   return { code: 200, msg: {} };

@@ -87,6 +87,13 @@ function comeHome(player, selection) {
   economy.addPower(player, powerOf(player.config, selection));
 }
 
+// Troops the player keeps that leave the city or come back to it (a march, a rally, reinforcements
+// abroad): the city's counts change, the player's power does not, as troops away are still owned.
+function move(player, selection) {
+  each(selection, (tier, type, n) => change(player.troops.ready, tier, type, n));
+  pushReady(player);
+}
+
 function trainBody(timer) {
   const body = {
     time_left: timers.secondsLeft(timer),
@@ -402,4 +409,4 @@ const routes = {
   'city.battlefieldHandler.startHeal': { body: SELECTION, stateless: true, reply: () => ({ code: 200, msg: {} }) },
 };
 
-module.exports = { name: 'troops', seed, initGame, postInitGame, afterLogin, snapshot, routes, comeHome };
+module.exports = { name: 'troops', seed, initGame, postInitGame, afterLogin, snapshot, routes, comeHome, move };

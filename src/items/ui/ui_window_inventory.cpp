@@ -18,6 +18,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/mask.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -156,6 +157,7 @@ void UIWindowInventory::OnShow() {
     // The list may be asked for rows before Start has run.
     if (RecyclingList* list = _scroller.Get()) list->Delegate = this;
     ActiveType = StartWindow;
+    FitGrid(false);
     LoadView();
     ResetScrollRectContentPosition();
     RegisterSubscribers(true);
@@ -376,8 +378,29 @@ void UIWindowInventory::SetupBottomMenu() {
     UIInventoryBottomMenu* menu = _bottomMenu.Get();
     if (menu && SelectedItem)
         menu->Setup(InventoryBottomMenuData{SelectedItem, ActiveType, false, std::nullopt, false});
-    // The grid and the menu share the space; the layout is rebuilt a frame later (nothing to lay
-    // out in code: the grid keeps its height).
+    FitGrid(SelectedItem != nullptr);
+}
+
+void UIWindowInventory::FitGrid(bool menuShown) {
+    // The grid and the menu share the space below the sub-tabs: the grid takes whole rows down to the
+    // screen's foot, or to the menu's top while it shows, so that no row stands cut at rest.
+    const float rows = menuShown ? kRowsAboveMenu : kRowsToFoot;
+    const float height = rows * _rowHeight;
+    if (ScrollRect* area = _scrollRect.Get()) {
+        if (auto* rect = area->Object().GetComponent<RectTransform>()) {
+            rect->sizeDelta = {rect->sizeDelta.x, height};
+            rect->anchoredPosition = {rect->anchoredPosition.x, kGridTop - height / 2};
+        }
+    }
+    RecyclingList* list = _scroller.Get();
+    if (list == nullptr) return;
+    // The chosen item's row stays in sight above the menu.
+    float position = list->ScrollPosition();
+    if (menuShown && SelectedItemIndex >= 0 && _cellsPerRow > 0) {
+        const float rowBottom = static_cast<float>(SelectedItemIndex / _cellsPerRow + 1) * _rowHeight;
+        if (rowBottom > position + height) position = rowBottom - height;
+    }
+    list->SetViewportHeight(height, position);
 }
 
 void UIWindowInventory::OnRefreshItems() {
@@ -506,8 +529,10 @@ SceneObject* UIWindowInventory::Build(SceneObject& parent) {
         *buttons[i] = Weak<UITabButton>(button);
     }
 
-    // The grid: five and a half rows of 200 on screen, ending above the bottom menu's place.
-    SceneObject* scroll = MakeRect("Scroll", root, {1000, 1100}, {0, 30});
+    // The grid: whole rows of 200 from below the sub-tabs, clipped at its edges; FitGrid sizes it.
+    SceneObject* scroll = MakeRect("Scroll", root, {1000, kRowsToFoot * window->_rowHeight},
+                                   {0, kGridTop - kRowsToFoot * window->_rowHeight / 2});
+    scroll->AddComponent<RectMask2D>();
     auto* scrollRect = scroll->AddComponent<ScrollRect>();
     scrollRect->horizontal = false;
     window->_scrollRect = Weak<ScrollRect>(scrollRect);
@@ -515,7 +540,7 @@ SceneObject* UIWindowInventory::Build(SceneObject& parent) {
     scrollRect->content = Weak<RectTransform>(content->GetComponent<RectTransform>());
     auto* list = scroll->AddComponent<RecyclingList>();
     list->content = Weak<RectTransform>(content->GetComponent<RectTransform>());
-    list->viewportHeight = 1100;
+    list->viewportHeight = kRowsToFoot * window->_rowHeight;
     window->_scroller = Weak<RecyclingList>(list);
     auto* cellGroup = content->AddComponent<ToggleGroup>();
     cellGroup->allowSwitchOff = true;

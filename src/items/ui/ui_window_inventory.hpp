@@ -82,6 +82,11 @@ class UIWindowInventory : public BaseScreen, public UIWindowInventorySetup, publ
   public:
     static constexpr const char* kScreenName = items_screens::Inventory;
     using WindowType = InventoryWindowType;
+    // The grid's top edge below the sub-tabs, and the whole rows it shows down to the screen's foot
+    // or above the bottom menu.
+    static constexpr float kGridTop = 580;
+    static constexpr float kRowsToFoot = 7;
+    static constexpr float kRowsAboveMenu = 5;
 
     Weak<RecyclingList> _scroller;
     Weak<ScrollRect> _scrollRect;
@@ -116,6 +121,8 @@ class UIWindowInventory : public BaseScreen, public UIWindowInventorySetup, publ
     void SetWindowType(WindowType type);
     void LoadView();
     void SetupBottomMenu();
+    // Sizes the grid to the rows that fit above the bottom menu while it shows, else to the foot.
+    void FitGrid(bool menuShown);
     void ResetScrollRectContentPosition();
     void OnSelectItem(Toggle* toggle);
     void OnSelectWindowType(bool isOn);

@@ -220,7 +220,23 @@ std::optional<UIWindowSelectTroops::TroopFigures> UIWindowSelectTroops::FiguresO
                         figures->name};
 }
 
+bool UIWindowSelectTroops::QueuedBelowTop() const {
+    const ScreenManager* screens = ScreenManager::Find();
+    if (screens == nullptr) return false;
+    const auto queue = screens->Breadcrumbs();
+    return std::count(queue.begin(), queue.end(), static_cast<const BaseScreen*>(this)) > 1;
+}
+
 void UIWindowSelectTroops::Setup(const SelectTroopsArgs& args) {
+    // A slot edited in the window that was sending a march: the march waits beneath the editing.
+    const bool editing = args.presetIndex != SelectTroopsArgs::kNoPreset;
+    if (!editing) {
+        resumeMarch_.reset();
+    } else if (viewState_ == ViewState::Normal && args_.type != March::Type::None && QueuedBelowTop()) {
+        resumeMarch_ = SendingMarch{args_, target_};
+    } else if (viewState_ == ViewState::Normal) {
+        resumeMarch_.reset();
+    }
     ++openings_;
     args_ = args;
     sending_ = false;
@@ -233,7 +249,6 @@ void UIWindowSelectTroops::Setup(const SelectTroopsArgs& args) {
     });
     Ports::Get<SelectTroopsCommandersPort>().HideCommanderPicker(Object());
     // SetPresetsState: a slot given by the opener is edited, with no march type.
-    const bool editing = args.presetIndex != SelectTroopsArgs::kNoPreset;
     viewState_ = editing ? ViewState::EditPreset : ViewState::Normal;
     createPresetIndex_ = editing ? args.presetIndex : 0;
     if (editing) {
@@ -730,13 +745,23 @@ void UIWindowSelectTroops::OnHide() {
     BaseScreen::OnHide();
     staminaPush_.Dispose();
     Ports::Get<SelectTroopsCommandersPort>().HideCommanderPicker(Object());
-    if (viewState_ == ViewState::EditPreset) {
+    const bool edited = viewState_ == ViewState::EditPreset;
+    if (edited) {
         HandleComponentsInteraction(true);
         viewState_ = ViewState::Normal;
     }
     RallyRecommendedTroops = 0;
     forceSelectFortTarget_ = false;
     if (UIRallyOptionsSelector* selector = rallyOptions.Get()) selector->Hide();
+    // The editing over, the window beneath it sends its march again when it comes back on top.
+    if (edited && resumeMarch_) {
+        const SendingMarch march = std::move(*resumeMarch_);
+        resumeMarch_.reset();
+        Setup(march.args);
+        target_ = march.target;
+        ApplyPreset(0);
+        ShowRallyOptions();
+    }
 }
 
 void UIWindowSelectTroops::OnMarch() {

@@ -198,9 +198,20 @@ class UIWindowSelectTroops : public BaseScreen, public UIWindowSelectTroopsSetup
     void EndRequest(const Response& response, std::string_view what);
     void ShowServerRefusal(const Response& response);
 
+    // Whether the screen queue holds the window below its top entry as well: it was opened again
+    // over itself (the presets panel's slot over the window sending a march).
+    bool QueuedBelowTop() const;
+
     SelectTroopsArgs args_;
     select_troops::SelectTroopsState state_;
     std::optional<MapTargetsPort::Target> target_;
+    // The march the window was sending when a preset slot was opened in it from the presets panel:
+    // the window sends it again once the editing ends, as the player comes back to it.
+    struct SendingMarch {
+        SelectTroopsArgs args;
+        std::optional<MapTargetsPort::Target> target;
+    };
+    std::optional<SendingMarch> resumeMarch_;
     Subscription staminaPush_;
     ViewState viewState_ = ViewState::Normal;
     std::uint8_t createPresetIndex_ = 0;

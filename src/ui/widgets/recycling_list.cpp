@@ -64,6 +64,21 @@ void RecyclingList::SetScrollPosition(float position) {
     Layout();
 }
 
+void RecyclingList::SetViewportHeight(float height, float position) {
+    if (height == viewportHeight) return;
+    viewportHeight = height;
+    if (RectTransform* rect = content.Get()) rect->sizeDelta.y = ContentHeight();
+    for (const Weak<RecyclingCellView>& weak : active_) {
+        RecyclingCellView* view = weak.Get();
+        auto* rect = view != nullptr ? view->Object().GetComponent<RectTransform>() : nullptr;
+        if (rect == nullptr || view->dataIndex < 0 || view->dataIndex >= NumberOfCells()) continue;
+        const float size = sizes_[static_cast<std::size_t>(view->dataIndex)];
+        rect->anchoredPosition = {0, ContentHeight() / 2 - RowOffset(view->dataIndex) - size / 2};
+    }
+    laidOutAt_ = -1;
+    SetScrollPosition(position);
+}
+
 void RecyclingList::ReloadData(float scrollPositionFactor) {
     ++reloads_;
     for (const Weak<RecyclingCellView>& weak : std::vector<Weak<RecyclingCellView>>(active_)) {

@@ -68,6 +68,9 @@ class RecyclingList : public Component {
 
     float ScrollPosition() const;
     void SetScrollPosition(float position);
+    // A new height of the visible area: the rows keep their views, the list moves to `position` (as
+    // far as the new extent allows), and the rows that come into view are laid out.
+    void SetViewportHeight(float height, float position);
     // The extent: rows and spacing beyond the visible area.
     float ScrollSize() const;
     std::int32_t NumberOfCells() const { return static_cast<std::int32_t>(sizes_.size()); }

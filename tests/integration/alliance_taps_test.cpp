@@ -308,10 +308,16 @@ TEST_F(AllianceChooseTapsTest, APlayerWithoutAnAllianceJoinsAnOpenOneFromTheList
         return oak != nullptr;
     }));
     EXPECT_EQ(oak->_buttonLabel.Get()->text, Localization::Instance().Get("JoinAlliance"));
+    // Without an alliance the help list holds the two requests of the player data, both asked by
+    // members of another alliance.
+    ASSERT_TRUE(Pump([] { return Game::Instance().HelpRequests() == 2; }));
     ASSERT_TRUE(Tap(oak->_button.Get()));
     ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.join").empty(); }));
     EXPECT_EQ(Body("city.allianceHandler.join"), R"({"id":78})");
     ASSERT_TRUE(Pump([] { return Game::Instance().m_User->AllianceId == 78; }));
+    // In the alliance, the help list holds its own members' requests only: none of them asked.
+    EXPECT_TRUE(Pump([] { return Game::Instance().HelpRequests() == 0; })) << Game::Instance().HelpRequests();
+    EXPECT_FALSE(UIComponentHelpAllButton::Find()->IsShown());
     EXPECT_EQ(Game::Instance().m_User->AllianceRank, 1);
     EXPECT_EQ(StateAt({"membership", "id"}), 78);
     // The refreshed record keeps the castle's kingdom, place and power: the profile's kingdom is no 0.

@@ -39,6 +39,7 @@
 #include "map/view/world_tile.hpp"
 #include "military/ui/ui_tree_item_listing.hpp"
 #include "model/state/game.hpp"
+#include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -307,10 +308,16 @@ TEST_F(AllianceChooseTapsTest, APlayerWithoutAnAllianceJoinsAnOpenOneFromTheList
         return oak != nullptr;
     }));
     EXPECT_EQ(oak->_buttonLabel.Get()->text, Localization::Instance().Get("JoinAlliance"));
+    // Without an alliance the help list holds the two requests of the player data, both asked by
+    // members of another alliance.
+    ASSERT_TRUE(Pump([] { return Game::Instance().HelpRequests() == 2; }));
     ASSERT_TRUE(Tap(oak->_button.Get()));
     ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.join").empty(); }));
     EXPECT_EQ(Body("city.allianceHandler.join"), R"({"id":78})");
     ASSERT_TRUE(Pump([] { return Game::Instance().m_User->AllianceId == 78; }));
+    // In the alliance, the help list holds its own members' requests only: none of them asked.
+    EXPECT_TRUE(Pump([] { return Game::Instance().HelpRequests() == 0; })) << Game::Instance().HelpRequests();
+    EXPECT_FALSE(UIComponentHelpAllButton::Find()->IsShown());
     EXPECT_EQ(Game::Instance().m_User->AllianceRank, 1);
     EXPECT_EQ(StateAt({"membership", "id"}), 78);
     // The refreshed record keeps the castle's kingdom, place and power: the profile's kingdom is no 0.
@@ -737,7 +744,7 @@ TEST_F(AllianceTapsTest, AnOfficerAnswersTheApplicationsCancelsAnInvitationAndCl
 
 // The menu's buildings entry lists the alliance's resource centre from the server: its reserve,
 // its time left and the player free to send troops; the page passes the layout check and closes back
-// to the menu.
+// to the menu. For an alliance without a centre the row shows only its way to build one.
 TEST_F(AllianceTapsTest, TheBuildingsPageShowsTheAlliancesResourceCentreByTaps) {
     UIWindowAllianceMenu* menu = OpenAllianceMenu();
     ASSERT_NE(menu, nullptr) << Current();
@@ -752,9 +759,31 @@ TEST_F(AllianceTapsTest, TheBuildingsPageShowsTheAlliancesResourceCentreByTaps) 
     EXPECT_EQ(row._icon.Get()->spriteName, "map_resource_center_food");
     ASSERT_TRUE(Pump([&] { return !row._timerLabel.Get()->text.empty(); }));
     EXPECT_TRUE(row._actionButton.Get()->Object().ActiveSelf()) << "the player has no troops there";
+    EXPECT_FALSE(row._gathering.Get()->ActiveSelf());
+    EXPECT_FALSE(row._marching.Get()->ActiveSelf());
+    EXPECT_TRUE(row._locationButton.Get()->Object().ActiveSelf());
+    EXPECT_FALSE(row._coordinates.Get()->text.empty()) << "the location button names the centre's place";
     EXPECT_EQ(LayoutProblems(), "");
     ASSERT_TRUE(Tap(page->_closeButton.Get()));
     ASSERT_TRUE(Pump([&] { return menu->Object().ActiveInHierarchy(); }));
+
+    // An alliance without a centre: the row offers only its way to the expertise that builds one,
+    // with no gathering or marching mark and no location button.
+    dev.Reply("city.allianceHandler.getAllianceBuildings",
+              JsonObject{{"code", 200}, {"msg", JsonObject{{"resourceCenter", JsonObject{}}}}});
+    ASSERT_TRUE(Tap(menu->_allianceBuildingsButton.Get()));
+    ASSERT_TRUE(
+        Pump([&] { return page->Rows().size() == 1 && !page->Rows()[0]->_allianceBuilding->IsActive; }));
+    UIAllianceBuildingListItem& none = *page->Rows()[0];
+    EXPECT_TRUE(none._inactiveState.Get()->ActiveSelf());
+    EXPECT_FALSE(none._activeState.Get()->ActiveSelf());
+    EXPECT_FALSE(none._gathering.Get()->ActiveSelf());
+    EXPECT_FALSE(none._marching.Get()->ActiveSelf());
+    EXPECT_FALSE(none._marchingIndicatorAnimation.Get()->ActiveSelf());
+    EXPECT_FALSE(none._locationButton.Get()->Object().ActiveSelf());
+    EXPECT_TRUE(none._actionButton.Get()->Object().ActiveSelf());
+    EXPECT_EQ(none._actionButtonLabel.Get()->text, texts::Term("AllianceBuildingGoToButton"));
+    EXPECT_EQ(LayoutProblems(), "");
 }
 
 // On the map, the popup of the alliance's own resource centre leads to its members: the two

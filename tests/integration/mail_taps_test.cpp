@@ -84,6 +84,8 @@ TEST_F(MailTapsTest, TheMailBoxOpensFromTheHudAndAConversationIsReadAndAnswered)
     ASSERT_NE(mail, nullptr) << Current();
     // Three unread system messages outnumber the one conversation and the two reports.
     EXPECT_EQ(mail->SelectedCategory(), Category::System);
+    // The title names the tab it opened on and follows each tab tapped.
+    EXPECT_EQ(mail->_title.Get()->text, "System");
     EXPECT_TRUE(Pump([&] {
         return DotOf(*mail, Category::Personal) == "1" && DotOf(*mail, Category::Reports) == "2" &&
                DotOf(*mail, Category::System) == "3" && DotOf(*mail, Category::Alliance).empty();
@@ -94,6 +96,7 @@ TEST_F(MailTapsTest, TheMailBoxOpensFromTheHudAndAConversationIsReadAndAnswered)
     EXPECT_EQ(LayoutProblems(), "");
 
     ASSERT_TRUE(TapTab(*mail, Category::Personal));
+    EXPECT_EQ(mail->_title.Get()->text, "Personal");
     UIMailListing* row = WaitForRow(*mail, 101);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->_title.Get()->text, "A word about the river crossing");
@@ -125,6 +128,7 @@ TEST_F(MailTapsTest, TheMailBoxOpensFromTheHudAndAConversationIsReadAndAnswered)
     // A report of the Reports tab opens in the report view; the back button returns to the
     // listing, and pressed again closes the mail.
     ASSERT_TRUE(TapTab(*mail, Category::Reports));
+    EXPECT_EQ(mail->_title.Get()->text, "Reports");
     UIMailListing* report = WaitForRow(*mail, 201);
     ASSERT_NE(report, nullptr);
     // The battle's row leads with its result; the report whose details lack a side is not listed.

@@ -5,12 +5,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "city/view/ui_city_tile_component.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"
+#include "items/model/items_handler.hpp"
 #include "items/ui/ui_window_specific_inventory.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/items/item.hpp"
@@ -20,6 +22,7 @@
 #include "model/state/game_event.hpp"
 #include "model/state/quest_records.hpp"
 #include "model/state/texts.hpp"
+#include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -37,6 +40,7 @@
 #include "ui/ports/city_port.hpp"
 #include "ui/ports/quests_port.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/toast_texts.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 
@@ -158,8 +162,17 @@ TEST_F(MissionsTapsTest, TownQuestsAreCollectedByTapsAndARefusedOneComesBack) {
     EXPECT_EQ(Row(3)->_actionButtonText.Get()->text, "Collect");
     EXPECT_TRUE(Row(3)->_actionButton.Get()->Object().ActiveInHierarchy());
 
+    // The collect shows the quest's rewards, 40 power and 500 food, in a toast, and the server gives
+    // them: the player's power reads 40 more.
+    const std::int64_t power = Game::Instance().m_User->Power;
+    const std::int64_t food = dev.State().at("resources").at("4").at("amount").to_number<std::int64_t>();
     ASSERT_TRUE(TapButtonOf(3, "Action"));
     ASSERT_TRUE(Pump([&] { return Quests("collected") == "[3]" && Row(3) == nullptr; }));
+    EXPECT_EQ(testing::QueuedRewardToasts(),
+              (std::vector<std::string>{texts::Term("Rewards") + " | 40 [power_s]; 500 [food_s]"}));
+    EXPECT_TRUE(Pump([&] { return Game::Instance().m_User->Power == power + 40; }))
+        << Game::Instance().m_User->Power;
+    EXPECT_GE(dev.State().at("resources").at("4").at("amount").to_number<std::int64_t>(), food + 500);
 
     // The server refuses the next one: it is listed again with its button ready.
     dev.Reply("city.cityHandler.collectQuest", JsonObject{{"code", 500}, {"msg", "not now"}});
@@ -233,9 +246,17 @@ TEST_F(MissionsTapsTest, DailyTasksAndTheirChestsAreClaimedByTaps) {
     ASSERT_TRUE(TapButtonOf(1, "Action"));
     ASSERT_TRUE(Pump([&] { return Quests("dailyTasksCollected") == "[1]" && Row(1) == nullptr; }));
 
+    // The chest at 40 gives three construction speed-ups: its toast names them under their
+    // picture, and the inventory holds three more once the server has given them.
+    const std::int32_t speedUps = ItemsHandler::Instance().GetItemsNoOwned(1001);
     ASSERT_TRUE(PlayerInput::Tap(Chest(40)->Object()));
     EXPECT_TRUE(ToastTitled("Daily task rewards"));
+    const std::vector<std::string> toasts = testing::QueuedRewardToasts();
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), "Daily task rewards | 3x5 Minutes Construction speed-up [speedup_construction]");
     ASSERT_TRUE(Pump([&] { return Quests("chestsOpened") == "[20,40]"; }));
+    EXPECT_TRUE(Pump([&] { return ItemsHandler::Instance().GetItemsNoOwned(1001) == speedUps + 3; }))
+        << ItemsHandler::Instance().GetItemsNoOwned(1001);
     ASSERT_TRUE(Pump([] { return Chest(40)->_image.Get()->spriteName == "dailytask_threshold_40_open"; }));
     EXPECT_FALSE(Chest(40)->_glow.Get()->ActiveSelf());
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.cityHandler.collectThresholdChest")),

@@ -1,10 +1,9 @@
 // The web shop's sign-in token in the store, played by taps against the local server: the store
 // window's web-shop button opens the token panel, which asks the server for a token (valid for
-// thirty minutes) and shows it with its lifetime bar; copy puts it on the clipboard; a valid token
-// is shown again without a request; refresh asks for a new one. While the server refuses, the
-// panel asks again only after a pause that grows (1 s, then 2 s), never once a tick; a tap while
-// a request is under way sends none. The other screens get the stored token through the store's
-// port.
+// thirty minutes) and shows it with its lifetime bar; its one Copy button puts it on the clipboard; a valid
+// token is shown again without a request; refresh asks for a new one. While the server refuses, the panel
+// asks again only after a pause that grows (1 s, then 2 s), never once a tick; a tap while a request is under
+// way sends none. The other screens get the stored token through the store's port.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -88,7 +87,9 @@ TEST_F(StoreWebShopTapsTest, TheTokenPanelShowsCopiesAndRefreshesTheServersToken
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
 
     Clipboard::Instance().SetText("");
-    ASSERT_TRUE(PlayerInput::Tap(Panel()->_copyButtonLarge->Object()));
+    // One Copy button shows, and a tap on it copies.
+    EXPECT_FALSE(Panel()->_copyButton->Object().ActiveInHierarchy());
+    ASSERT_TRUE(PlayerInput::TapIfReached(Panel()->_copyButtonLarge->Object()));
     EXPECT_EQ(Clipboard::Instance().Text(), first);
 
     // Shown again while valid, without a request; the other screens get the same token.

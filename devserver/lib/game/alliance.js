@@ -196,6 +196,7 @@ function enter(player, alliance, rank) {
   alliance.invites = alliance.invites.filter((i) => String(i.id) !== player.id);
   pushUser(player);
   allianceResearch.joined(player, alliance.id, rank);
+  require('./help').refresh(player);
 }
 
 // ---- the records the client reads

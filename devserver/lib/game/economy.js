@@ -10,6 +10,8 @@
 const clock = require('./clock');
 
 const RESOURCE_TYPES = ['1', '2', '3', '4', '5'];
+// The resource types by the names rewards and costs give them.
+const RESOURCE_NAMES = { stone: 1, wood: 2, iron: 3, food: 4, silver: 5 };
 const GOLD = 6; // the black market's and the VIP shop's currency number for gold
 
 // A request the state cannot serve: answered {"code": 500, "msg": {"errorMessage": message}}.
@@ -200,7 +202,7 @@ function goldForTime(config, seconds) {
 }
 
 module.exports = {
-  Refusal, refuse, number, GOLD, RESOURCE_TYPES,
+  Refusal, refuse, number, GOLD, RESOURCE_TYPES, RESOURCE_NAMES,
   seedResources, amountOf, settle, canPay, requireResources, pay, addResource, resourcesBody, pushResources,
   requireGold, spendGold, addGold, pushGold, requireCurrency, payCurrency,
   held, requireItems, changeItems,

@@ -9,7 +9,8 @@
 //
 // Helping is rechecked, not taken on the client's word: only "userId" and "type" name a request,
 // and one is helped only when the server lists it, it is not the player's own, its received count
-// is below its requested count, and (for a player in an alliance) the asker is a member of it.
+// is below its requested count, and (for a player in an alliance) the asker is a member of it. A
+// player in an alliance is shown only its members' requests, at login and on joining or leaving.
 const replies = require('../replies');
 const economy = require('./economy');
 const timers = require('./timers');
@@ -20,8 +21,22 @@ function seed(player, world) {
   player.helpRequests = Array.isArray(record.helpsRequested) ? record.helpsRequested.map((e) => ({ ...e })) : [];
 }
 
+// The requests the player is shown: for a player in an alliance, only its members' (and the
+// player's own); for one without, every kept request.
+function shown(player) {
+  const alliance = player.membership && player.alliances && player.alliances[player.membership.id];
+  if (!alliance) return player.helpRequests;
+  return player.helpRequests.filter((kept) => String(kept.userId) === player.id ||
+    alliance.members.some((m) => String(m.userId) === String(kept.userId)));
+}
+
+// Pushes the list the player is shown, as after a change of alliance.
+function refresh(player) {
+  player.push('onRefreshHelpsRequested', { helpsRequested: shown(player) });
+}
+
 function initGame(player, msg) {
-  msg.player.helpsRequested = player.helpRequests;
+  msg.player.helpsRequested = shown(player);
 }
 
 function snapshot(player) {
@@ -43,7 +58,7 @@ function helpAll(player, body) {
   const helped = body.helpRequests.filter((entry) => player.helpRequests.some((kept) => sameRequest(kept, entry) && helpable(player, kept)));
   if (helped.length === 0) return { code: 200, msg: {} };
   player.helpRequests = player.helpRequests.filter((kept) => !helped.some((entry) => sameRequest(kept, entry)));
-  player.push('onRefreshHelpsRequested', { helpsRequested: player.helpRequests });
+  refresh(player);
   return { code: 200, msg: {} };
 }
 
@@ -62,4 +77,4 @@ const routes = {
   'city.cityHandler.requestHelp': { body: [['type', 'string']], reply: requestHelp },
 };
 
-module.exports = { name: 'help', seed, initGame, snapshot, routes };
+module.exports = { name: 'help', seed, initGame, snapshot, routes, refresh };

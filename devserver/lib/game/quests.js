@@ -12,11 +12,13 @@
 // is pushed back, "onRefreshDailyTasks"); a chapter's task (its number in the chapter, from 1) and
 // its chest are claimed once (a task claim pushes
 // "onRefreshChapters", the login's progress is pushed after each login); a daily-task chest opens once its
-// threshold (20 to 100) is reached. A collect pushes the list it changed ("onRefreshQuests",
+// threshold (20 to 100) is reached and gives its items. A collect pushes the list it changed ("onRefreshQuests",
 // "onRefresh<Kind>Quests"); a mission's start pushes its timer. The platform quests' start and
 // collect are recorded.
 const { OPTIONAL } = require('./bodies');
-const { refuse } = require('./economy');
+const economy = require('./economy');
+
+const { refuse } = economy;
 const replies = require('../replies');
 const clock = require('./clock');
 
@@ -45,6 +47,22 @@ function openedChests(thresholds) {
     if (value !== undefined && chest && chest.status === 'collected') opened.push(value);
   }
   return opened;
+}
+
+// The items each chest gives, by threshold value: {"<item id>": amount}.
+function chestRewards(thresholds) {
+  const rewards = {};
+  for (const [key, chest] of Object.entries(thresholds || {})) {
+    const value = [20, 40, 60, 80, 100][Number(key) - 1];
+    if (value === undefined || !chest || !Array.isArray(chest.rewards)) continue;
+    const items = {};
+    for (const reward of chest.rewards) {
+      const id = Number(reward && reward.id);
+      if (id >= 1) items[String(id)] = (items[String(id)] || 0) + (Number(reward.amount) || 0);
+    }
+    rewards[value] = items;
+  }
+  return rewards;
 }
 
 // The chapter book: the configuration's chapters (their task counts) and the login's progress, a
@@ -106,6 +124,7 @@ function seed(player, world) {
     chapters: seedChapters(world, chapters),
     points: Number((pushedBody(world, 'onRefreshPoints') || {}).points ?? record.points) || 0,
     chestsOpened: openedChests(pushedBody(world, 'onRefreshThreshold')),
+    chestRewards: chestRewards(pushedBody(world, 'onRefreshThreshold')),
     platformQuests: [],
   };
 }
@@ -128,12 +147,37 @@ function takeQuest(list, id) {
   return at < 0 ? null : list.splice(at, 1)[0];
 }
 
+// Gives a quest's or mission's rewards ({"power", "gold", "resources": {"food", ..}, "items":
+// [{"id", "amount"}]}) and pushes what changed.
+function grantRewards(player, rewards) {
+  if (!rewards || typeof rewards !== 'object') return;
+  economy.addPower(player, economy.number(rewards.power));
+  if (economy.number(rewards.gold) > 0) economy.addGold(player, economy.number(rewards.gold));
+  const resources = rewards.resources && typeof rewards.resources === 'object' ? rewards.resources : {};
+  let changed = false;
+  for (const [name, amount] of Object.entries(resources)) {
+    const type = economy.RESOURCE_NAMES[name];
+    if (type === undefined || !player.resources[String(type)] || economy.number(amount) <= 0) continue;
+    economy.settle(player);
+    player.resources[String(type)].amount += economy.number(amount);
+    changed = true;
+  }
+  if (changed) economy.pushResources(player);
+  const items = {};
+  for (const reward of Array.isArray(rewards.items) ? rewards.items : []) {
+    const id = Number(reward && reward.id);
+    if (id >= 1 && economy.number(reward.amount) > 0) items[String(id)] = (items[String(id)] || 0) + economy.number(reward.amount);
+  }
+  economy.changeItems(player, items);
+}
+
 function collectQuest(player, body) {
   const state = player.quests;
   if (state.collected.includes(body.questId)) refuse(`quest ${body.questId} is already collected`);
   const quest = takeQuest(state.lists.completed, body.questId);
   if (!quest) refuse(`quest ${body.questId} is not completed`);
   state.collected.push(body.questId);
+  grantRewards(player, quest.rewards);
   if (body.resetQuests === true) state.resetsAsked += 1;
   player.push('onRefreshQuests', townMessage(player));
   return { code: 200, msg: {} };
@@ -155,7 +199,10 @@ function skipQuest(player, body) {
 function collectAllQuests(player) {
   const state = player.quests;
   const taken = state.lists.completed.splice(0, state.lists.completed.length);
-  for (const quest of taken) state.collected.push(Number(quest.id));
+  for (const quest of taken) {
+    state.collected.push(Number(quest.id));
+    grantRewards(player, quest && quest.rewards);
+  }
   player.push('onRefreshQuests', townMessage(player));
   return { code: 200, msg: {} };
 }
@@ -183,6 +230,7 @@ function collectMission(kind) {
     if (found.status !== 'completed') refuse(`mission ${body.questId} is ${found.status}, not completed`);
     const list = player.quests.missions[KINDS[kind]];
     list.splice(list.indexOf(found), 1);
+    grantRewards(player, found.rewards);
     player.push(`onRefresh${kind}Quests`, clone(list));
     return { code: 200, msg: {} };
   };
@@ -192,6 +240,7 @@ function collectAllMissions(kind) {
   return (player) => {
     const list = player.quests.missions[KINDS[kind]];
     const kept = list.filter((m) => !m || m.status !== 'completed');
+    for (const m of list) if (m && m.status === 'completed') grantRewards(player, m.rewards);
     list.splice(0, list.length, ...kept);
     player.push(`onRefresh${kind}Quests`, clone(list));
     return { code: 200, msg: {} };
@@ -205,7 +254,10 @@ function collectDailyTask(player, body) {
   if (ready.length === 0) {
     refuse(body.taskId === undefined ? 'no daily task is ready' : `daily task ${body.taskId} is not ready`);
   }
-  for (const task of ready) state.dailyTasksCollected.push(Number(task.id));
+  for (const task of ready) {
+    state.dailyTasksCollected.push(Number(task.id));
+    grantRewards(player, task.rewards);
+  }
   state.dailyTasks = state.dailyTasks.filter((task) => !ready.includes(task));
   player.push('onRefreshDailyTasks', state.dailyTasks);
   return { code: 200, msg: {} };
@@ -254,6 +306,7 @@ function collectThresholdChest(player, body) {
   if (state.points < body.threshold) refuse(`${state.points} points do not reach ${body.threshold}`);
   if (state.chestsOpened.includes(body.threshold)) refuse(`the chest at ${body.threshold} is already open`);
   state.chestsOpened.push(body.threshold);
+  economy.changeItems(player, (state.chestRewards || {})[body.threshold] || {});
   player.push('onCollectThresholdChest', { threshold: body.threshold });
   return { code: 200, msg: {} };
 }

@@ -25,7 +25,7 @@ const { OPTIONAL } = bodies;
 const PRISON_CAMP = 3;
 const BARRACKS = 10;
 const HOSPITAL = 12;
-const RESOURCE_NAMES = { stone: 1, wood: 2, iron: 3, food: 4, silver: 5 };
+const { RESOURCE_NAMES } = economy;
 
 function troopDef(config, type, tier) {
   return (Array.isArray(config.troops) ? config.troops : [])

@@ -54,6 +54,8 @@ void UIAllianceBuildingListItem::Set(std::shared_ptr<AllianceBuilding> building)
     views::SetText(_coordinates, shown.Coordinates_ ? KingdomsHandler::GetDisplayCoordinatesWithKingdomString(
                                                           *shown.Coordinates_)
                                                     : std::string());
+    // A centre has a place to go to; the alliance without one has none to show.
+    views::Show(_locationButton, shown.IsActive);
     if (!shown.IsActive) {
         views::Show(_inactiveState, true);
         views::Show(_activeState, false);
@@ -137,15 +139,19 @@ UIAllianceBuildingListItem* UIAllianceBuildingListItem::Build(SceneObject& paren
     Localize(Label("Reserve Caption", active, {260, 40}, {-140, 15}, 24), "AllianceBuildingReserves");
     row->_reservesValueLabel = Weak<Text>(Label("Reserve", active, {260, 40}, {140, 15}, 24));
     row->_timerLabel = Weak<Text>(Label("Timer", active, {540, 40}, {0, -35}, 24));
-    // The marks: a label each, their own objects.
+    // The marks: a label each, their own objects, hidden until the player's status at an active
+    // centre shows one (a row without a centre shows none).
     SceneObject* gathering = MakeRect("Gathering Mark", object, {200, 60}, {380, 0});
     Localize(Label("Text", gathering, {200, 60}, {}, 24), "AllianceBuildingGathering");
+    gathering->SetActive(false);
     row->_gathering = Weak<SceneObject>(gathering);
     SceneObject* marching = MakeRect("Marching Mark", object, {200, 60}, {380, 30});
     Localize(Label("Text", marching, {200, 60}, {}, 24), "AllianceBuildingMarching");
+    marching->SetActive(false);
     row->_marching = Weak<SceneObject>(marching);
     SceneObject* animation = MakeRect("Marching Animation", object, {60, 60}, {380, -40});
     animation->AddComponent<Image>()->spriteName = "march_indicator";
+    animation->SetActive(false);
     row->_marchingIndicatorAnimation = Weak<SceneObject>(animation);
 
     Button* action = MakeButton("Action", object, {230, 90}, {370, 0}, "", 24);

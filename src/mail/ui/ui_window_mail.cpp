@@ -23,6 +23,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/localized_text.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_component_red_dot.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -36,6 +37,9 @@ using mail::MailActions;
 
 constexpr std::array<Category, 5> kCategories = {Category::Personal, Category::Reports, Category::Alliance,
                                                  Category::System, Category::Favorites};
+// Each tab's caption, in the order of the categories; the window's title reads the selected one.
+constexpr std::array<const char*, 5> kTabTerms = {"MessageSystemPersonal", "MessageSystemReports", "Alliance",
+                                                  "MessageSystemSystem", "MessageSystemFavorites"};
 
 }  // namespace
 
@@ -99,6 +103,14 @@ void UIWindowMail::SelectTabToggles() {
     for (std::size_t i = 0; i < kCategories.size(); ++i)
         if (Toggle* toggle = _tabs[i].Get())
             toggle->SetIsOnWithoutNotify(kCategories[i] == _selectedCategory);
+    ShowTitle();
+}
+
+void UIWindowMail::ShowTitle() {
+    Text* title = _title.Get();
+    if (title == nullptr) return;
+    for (std::size_t i = 0; i < kCategories.size(); ++i)
+        if (kCategories[i] == _selectedCategory) views::Localize(title, kTabTerms[i], true);
 }
 
 void UIWindowMail::GetData() {
@@ -140,6 +152,7 @@ void UIWindowMail::OnSelectTab(bool isOn) {
     const Toggle* active = group->ActiveToggle();
     for (std::size_t i = 0; i < kCategories.size(); ++i)
         if (_tabs[i].Get() == active) _selectedCategory = kCategories[i];
+    ShowTitle();
     if (UIMailListingView* listing = MailListingView.Get()) {
         listing->CurrentReportsView = UIMailListingView::ReportsViewDefinition::Default;
         listing->ResetOldDataCount();
@@ -244,8 +257,9 @@ SceneObject* UIWindowMail::Build(SceneObject& parent) {
     // The header after the views, so that it lies over a row scrolled under it.
     Text* title = Label("Title", root, {700, 90}, {0, 0}, 46);
     title->alignment = Text::Alignment::Center;
-    Localize(title, "PrivateMessaging");
+    Localize(title, kTabTerms[0]);
     AnchorToTop(title->Object(), -70);
+    window->_title = Weak<Text>(title);
     auto* back = MakeButton<ScaleButton>("Close", root, {110, 100}, {470, 0}, "X");
     AnchorToTop(back->Object(), -70);
     window->_backButton = Weak<ScaleButton>(back);
@@ -256,11 +270,9 @@ SceneObject* UIWindowMail::Build(SceneObject& parent) {
     group->allowSwitchOff = false;
     window->_toggleGroup = Weak<ToggleGroup>(group);
     const char* tabNames[] = {"Personal Tab", "Reports Tab", "Alliance Tab", "System Tab", "Favorites Tab"};
-    const char* tabTerms[] = {"MessageSystemPersonal", "MessageSystemReports", "Alliance",
-                              "MessageSystemSystem", "MessageSystemFavorites"};
     for (std::size_t i = 0; i < kCategories.size(); ++i) {
         const float x = -424.0f + 212.0f * static_cast<float>(i);
-        Toggle* toggle = MakeToggle(tabNames[i], tabs, {204, 100}, {x, 0}, TermKey{tabTerms[i]});
+        Toggle* toggle = MakeToggle(tabNames[i], tabs, {204, 100}, {x, 0}, TermKey{kTabTerms[i]});
         toggle->SetGroup(group);
         window->_tabs[i] = Weak<Toggle>(toggle);
         SceneObject* dotObject = MakeRect("Dot", &toggle->Object(), {56, 44}, {78, 34});

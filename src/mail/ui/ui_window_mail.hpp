@@ -31,6 +31,7 @@ namespace bluegray {
 class Button;
 class ScaleButton;
 class SceneObject;
+class Text;
 class Toggle;
 class ToggleGroup;
 class UIComponentRedDot;
@@ -60,6 +61,8 @@ class UIWindowMail : public BaseScreen, public UIWindowMailSetup, public MailWin
     std::array<Weak<UIComponentRedDot>, 5> _tabDots;
     Weak<SceneObject> _listingCanvas, _mailConversationCanvas, _reportCanvas, _groupCanvas;
     Weak<ScaleButton> _backButton;
+    // The header: the selected tab's name.
+    Weak<Text> _title;
     bool ForceTab = false;
     std::optional<std::uint32_t> ThreadIdToOpen;
     MailCategory _selectedCategory = MailCategory::Personal;
@@ -78,6 +81,8 @@ class UIWindowMail : public BaseScreen, public UIWindowMailSetup, public MailWin
     void LoadThread(const std::shared_ptr<MailThreadData>& thread, std::int32_t index);
     void SetRedDotNotifications();
     void OnSelectTab(bool isOn);
+    // The title reads the selected tab's caption.
+    void ShowTitle();
 
     void OnShow() override;
     void OnHide() override;

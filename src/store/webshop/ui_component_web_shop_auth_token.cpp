@@ -228,9 +228,12 @@ UIComponentWebShopAuthToken* UIComponentWebShopAuthToken::Build(SceneObject& sto
     const Weak<UIComponentWebShopAuthToken> self(panel);
     auto* copyLarge =
         MakeButton<ScaleButton>("Copy Large Button", root, {600, 110}, {0, -100}, TermKey{"Copy"});
+    // One Copy shows: the large one, with Refresh under it. The small one stays bound to the same
+    // action but hidden, so the panel never offers two buttons that do the same.
     auto* copy = MakeButton<ScaleButton>("Copy Button", root, {280, 110}, {-160, -260}, TermKey{"Copy"});
+    copy->Object().SetActive(false);
     auto* refresh =
-        MakeButton<ScaleButton>("Refresh Button", root, {280, 110}, {160, -260}, TermKey{"Refresh"});
+        MakeButton<ScaleButton>("Refresh Button", root, {280, 110}, {0, -260}, TermKey{"Refresh"});
     for (ScaleButton* button : {copyLarge, copy}) {
         button->onClick.AddPersistentListener([self] {
             if (auto* p = self.Get()) p->CopyToken();

@@ -20,13 +20,16 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/geometry.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "platform/widgets/screen.hpp"
 
 namespace bluegray::integration {
 namespace {
 
 constexpr const char* kSwitchView = "Interface/Main UI/Switch View Button";
+constexpr const char* kCityScroll = "Interface/Widget Layer/Windows/City View/Scroll View";
 
 class CityChatBubbleTapsTest : public CityTapsTest {
   protected:
@@ -64,8 +67,14 @@ TEST_F(CityChatBubbleTapsTest, TheSpeechOpenWhenThePlayerLeftTheCityIsGoneOnTheR
     ASSERT_NE(bubble, nullptr);
     bubble->_turnOffTime = 3600;
 
-    // A commander walking within the screen shows its marker, and the player taps it.
+    // A commander walking within the screen shows its marker, and the player taps it. The walkers'
+    // paths are drawn at random and their pauses last real time, so on a loaded machine all of them
+    // may stay out of the first view (or under the HUD) for long: while none can be reached, the
+    // player pans the city to bring the first one to the middle of the screen, as one looking for it
+    // would.
+    int unreached = 0;
     ASSERT_TRUE(Pump([&] {
+        SceneObject* first = nullptr;
         for (PathfindingAgentCommander* commander : Agents()->GetCommanderAgents()) {
             OverrideButton* button = commander->_overrideButton.Get();
             if (button == nullptr || !commander->CanPress) continue;
@@ -74,6 +83,13 @@ TEST_F(CityChatBubbleTapsTest, TheSpeechOpenWhenThePlayerLeftTheCityIsGoneOnTheR
                 commander->SetChatNotification(true);
             }
             if (PlayerInput::TapIfReached(button->Object())) return true;
+            if (first == nullptr) first = &button->Object();
+        }
+        if (first != nullptr && ++unreached % 25 == 0) {
+            const Vector2 at = PlayerInput::ScreenCenter(*first);
+            const Vector2 middle{static_cast<float>(Screen::width()) / 2,
+                                 static_cast<float>(Screen::height()) / 2};
+            PlayerInput::Drag(kCityScroll, {middle.x - at.x, middle.y - at.y});
         }
         return false;
     }));

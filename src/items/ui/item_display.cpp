@@ -160,7 +160,6 @@ void ItemDisplay::KeepTextsReadable() {
         if (text == nullptr) return b;
         b.size = text->fontSize;
         b.smallest = text->enableAutoSizing ? text->fontSizeMin : text->fontSize;
-        b.largest = text->fontSizeMax;
         if (const auto* r = text->Object().GetComponent<RectTransform>()) {
             b.frame = r->sizeDelta;
             b.at = r->anchoredPosition;
@@ -170,8 +169,7 @@ void ItemDisplay::KeepTextsReadable() {
     if (!built_) {
         BuiltTexts texts{read(_details.Get()), {}, read(_amount.Get()), read(_itemName.Get())};
         if (const SceneObject* holder = _detailsHolder.Get()) {
-            if (const auto* r = holder->GetComponent<RectTransform>())
-                texts.holder = {0, 0, 0, r->sizeDelta, {}};
+            if (const auto* r = holder->GetComponent<RectTransform>()) texts.holderFrame = r->sizeDelta;
         }
         built_ = texts;
     }
@@ -187,7 +185,7 @@ void ItemDisplay::KeepTextsReadable() {
         if (RectTransform* r = frameOf(details)) r->sizeDelta = {built_->details.frame.x, height};
         if (SceneObject* holder = _detailsHolder.Get()) {
             if (auto* r = holder->GetComponent<RectTransform>())
-                r->sizeDelta = {built_->holder.frame.x, std::max(built_->holder.frame.y, height)};
+                r->sizeDelta = {built_->holderFrame.x, std::max(built_->holderFrame.y, height)};
         }
     }
     if (Text* amount = _amount.Get(); amount != nullptr && built_->amount.size > 0) {

@@ -138,13 +138,12 @@ class ItemDisplay : public RecyclingCellView, public IItemCell {
     struct BuiltText {
         float size = 0;
         float smallest = 0;
-        float largest = 0;
         Vector2 frame;
         Vector2 at;
     };
     struct BuiltTexts {
         BuiltText details;
-        BuiltText holder;  // the details band (its frame only)
+        Vector2 holderFrame;  // the details band's frame
         BuiltText amount;
         BuiltText name;
     };

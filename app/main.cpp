@@ -18,6 +18,8 @@
 
 #include <sys/stat.h>
 
+#include <fmt/format.h>
+
 #include "command_input.hpp"
 #include "foundation/engine/port_catalog.hpp"
 #include "game/game_root.hpp"
@@ -29,6 +31,8 @@
 #include "platform/display/offscreen_renderer.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/memory/heap_shares.hpp"
+#include "platform/memory/resident_memory.hpp"
 #include "platform/standins/device_info.hpp"
 #include "platform/standins/play_games_service.hpp"
 #include "platform/store/secure_preferences.hpp"
@@ -51,6 +55,18 @@ void OnSignal(int signal) {
 void Print(const std::string& line) {
     std::cout << line << '\n';
     std::cout.flush();
+}
+
+// The run's memory: the resident figures, then each owner's heap by kind, one line each, in bytes.
+void PrintMemory() {
+    const ResidentMemory memory = ResidentMemory::Now();
+    Print(fmt::format(
+        "[memory] peak_bytes={:.0f} resident_bytes={:.0f} anonymous_bytes={:.0f} file_bytes={:.0f} "
+        "live_heap_bytes={:.0f}",
+        memory.peak, memory.resident, memory.anonymous, memory.files, HeapShares::LiveHeapBytes()));
+    for (const HeapShares::Share& share : HeapShares::Shares())
+        Print(
+            fmt::format("[memory] share {} {} {:.0f} {}", share.owner, share.kind, share.bytes, share.count));
 }
 
 void PrintPorts() {
@@ -132,6 +148,8 @@ int main(int argc, char** argv) {
         rootOptions.gatePort = options.port;
         rootOptions.caFile = options.caFile;
         if (options.intro) rootOptions.firstScene = tutorial::intro::kIntroSceneName;
+        // The domains' shares are counted from their modules' install on.
+        HeapShares::Enable(options.memoryReport);
         std::unique_ptr<GameRoot> made;
         try {
             made = std::make_unique<GameRoot>(engine, std::move(rootOptions));
@@ -187,6 +205,7 @@ int main(int argc, char** argv) {
                                 std::to_string(engine.FrameCount()) + " frames, " +
                                 std::to_string(report.PushCount()) + " pushes");
         if (options.ports) PrintPorts();
+        if (options.memoryReport) PrintMemory();
         std::vector<LayoutProblem> problems;
         if (options.checkLayout || options.dumpUi) problems = LayoutCheck::Run();
         if (options.dumpUi) {

@@ -1,5 +1,6 @@
-// The command line of the bluegray executable: every flag takes one value except --help and
-// --dump-ui, --window, --ports and --check-layout; a value never starts with "--".
+// The command line of the bluegray executable: every flag takes one value except the switches
+// (--help, --dump-ui, --window, --ports, --check-layout, --debug, --intro, --memory-report); a
+// value never starts with "--".
 #include "options.hpp"
 
 #include <charconv>
@@ -57,6 +58,9 @@ std::string Usage() {
                "                       optimised build, which has none\n"
                "  --intro              start with the intro battle (side choice, march, castle) and go on\n"
                "                       to the main scene when it ends\n"
+               "  --memory-report      when the run ends, print the peak and settled resident memory and\n"
+               "                       what each domain keeps of the heap (its module, readers, pushes,\n"
+               "                       screens), one [memory] line each\n"
                "  --help               this text\n"
                "\n") +
            TerminalCommands::Help();
@@ -96,6 +100,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         }
         if (flag == "--intro") {
             options.intro = true;
+            continue;
+        }
+        if (flag == "--memory-report") {
+            options.memoryReport = true;
             continue;
         }
         const bool known = flag == "--host" || flag == "--port" || flag == "--data-dir" ||

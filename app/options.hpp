@@ -27,6 +27,8 @@ struct Options {
     bool debug = false;
     // Start with the intro battle in place of the main scene (a new player's first scene).
     bool intro = false;
+    // Print the memory the run held when it ends: peak and settled resident, each domain's heap.
+    bool memoryReport = false;
     bool help = false;
 };
 

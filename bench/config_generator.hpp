@@ -225,6 +225,125 @@ inline std::string GenerateConfiguration(double scale) {
                },
                1) +
            "}";
+    // The commanders, each with its levels, skills, talents and ranks.
+    doc +=
+        R"(,"commanders":)" +
+        ObjectOf(
+            n(400),
+            [](int c) {
+                static constexpr std::array<const char*, 3> specs = {"Infantry", "Cavalry", "Artillery"};
+                return R"({"countryCode":"US","rarity":)" + Number(1 + c % 4) + R"(,"spec":")" +
+                       specs[static_cast<std::size_t>(c) % 3] + R"(","maxLevel":40,"levels":)" +
+                       ObjectOf(
+                           40,
+                           [](int l) {
+                               return R"({"requiredXp":)" + Number(100 * (l + 1) * (l + 1)) +
+                                      R"(,"rewards":{"sp":1,"power":)" + Number(50 * (l + 1)) +
+                                      R"(},"totalSkillPoints":)" + Number(l + 1) + R"(,"totalPower":)" +
+                                      Number(500 + 50 * (l + 1)) + "}";
+                           },
+                           1) +
+                       R"(,"skills":)" +
+                       ObjectOf(
+                           6,
+                           [](int k) {
+                               return R"({"bonusType":)" + Number(1 + k * 3) +
+                                      R"(,"maxLevel":5,"levels":{"1":1.5,"2":3,"3":4.5,"4":6,"5":7.5}})";
+                           },
+                           1) +
+                       R"(,"talents":)" +
+                       ObjectOf(
+                           2,
+                           [c](int t) {
+                               return R"({"item":)" + Number(kFirstGeneratedItem + (2 * c + t) % 1000) +
+                                      R"(,"maxLevel":3,"levels":)" +
+                                      ObjectOf(
+                                          3,
+                                          [](int l) {
+                                              return R"({"requirements":)" + Number(50 + 30 * l) +
+                                                     R"(,"bonuses":{"13":)" + Number(2 + 2 * l) +
+                                                     R"(},"benefits":{"marchSize":)" + Number(100 + 100 * l) +
+                                                     "}}";
+                                          },
+                                          1) +
+                                      "}";
+                           },
+                           1) +
+                       R"(,"maxRank":2,"ranks":{"1":{"level":20,"pointsRequired":10},"2":{"level":40,"pointsRequired":25}}})";
+            },
+            1);
+    // The map's monsters and forts by level, what the resource tiles give, the kingdoms by id.
+    doc += R"(,"newMonsters":)" +
+           ObjectOf(
+               n(250),
+               [](int m) {
+                   return R"({"staminaCost":10,"levels":)" +
+                          ObjectOf(
+                              30,
+                              [m](int l) {
+                                  return R"({"type":)" + Number(1 + l % 3) + R"(,"troops":{"1":{"1":)" +
+                                         Number(200 * (l + 1)) + R"(,"2":)" + Number(100 * (l + 1)) +
+                                         R"(}},"rewards":[)" + Number(kFirstGeneratedItem + (m + l) % 1000) +
+                                         "]}";
+                              },
+                              1) +
+                          "}";
+               },
+               1);
+    doc += R"(,"newForts":)" +
+           ObjectOf(
+               n(100),
+               [](int f) {
+                   return R"({"staminaCost":20,"levels":)" +
+                          ObjectOf(
+                              20,
+                              [f](int l) {
+                                  return R"({"recommendedTroops":{"tier":)" + Number(1 + l % 4) +
+                                         R"(,"amount":)" + Number(500 * (l + 1)) +
+                                         R"(},"allianceGift":1,"staminaCost":20,"rewards":[)" +
+                                         Number(kFirstGeneratedItem + (f + l) % 1000) + "]}";
+                              },
+                              1) +
+                          "}";
+               },
+               1);
+    doc += R"(,"resourceTiles":)" + ObjectOf(
+                                        5,
+                                        [](int t) {
+                                            return ObjectOf(
+                                                30,
+                                                [t](int l) {
+                                                    return R"({"items":[)" +
+                                                           Number(kFirstGeneratedItem + (t + l) % 1000) +
+                                                           R"(],"minItems":1,"maxItems":2})";
+                                                },
+                                                1);
+                                        },
+                                        1);
+    doc += R"(,"kingdoms":)" + ObjectOf(
+                                   n(4000),
+                                   [](int k) {
+                                       return R"({"displayedId":)" + Number(35 + k) + R"(,"name":"Kingdom )" +
+                                              Number(k) + R"("})";
+                                   },
+                                   1);
+    doc += R"(,"newKingdomTitles":)" +
+           ObjectOf(
+               20, [](int) { return R"({"1":{"1":10,"9":5},"2":{"4":5},"3":{"13":-5}})"; }, 1);
+    // The VIP shop's offers and the alliance's gifts.
+    doc += R"(,"vipShop":)" + ArrayOf(n(1500), [](int i) {
+               return R"({"itemId":)" + Number(kFirstGeneratedItem + i % 1000) +
+                      R"(,"limit":5,"currency":6,"price":100,"discount":30,"vipLevel":)" +
+                      Number(1 + i % 10) + R"(,"position":)" + Number(i + 1) + "}";
+           });
+    doc += R"(,"allianceGifts":)" + ObjectOf(
+                                        n(3000),
+                                        [](int i) {
+                                            return R"({"name":"Gift )" + Number(i) + R"(","points":)" +
+                                                   Number(20 * (1 + i % 20)) + R"(,"level":)" +
+                                                   Number(1 + i % 5) + "}";
+                                        },
+                                        1);
     doc += R"(,"rateMyAppVersion":7,"connectivityPriority":1,"landmarkRadius":9})";
     return doc;
 }

@@ -64,10 +64,10 @@ void RegisterCommanderPortraits(const CommandersHandler& handler) {
 
 // A configuration without the object keeps the commanders it had.
 void ReadCommanders(const ConfigDocument& config) {
-    JsonNode node = config.Table("commanders");
-    if (node.is_null()) return;
+    if (!config.Has("commanders")) return;
     CommandersHandler& handler = CommandersHandler::Instance();
-    handler.LoadCommanders(JsonRef(std::move(node)));
+    // Kept as the document's own text, decoded only if it is ever read again.
+    handler.LoadCommanders(config.KeptText(config.TableText("commanders")));
     const auto& user = Game::Instance().m_User;
     const PlayerSide side = user ? user->GetPlayerSide() : PlayerSide::North;
     std::string names;

@@ -26,6 +26,7 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/memory/heap_shares.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/in_app_store.hpp"
@@ -169,7 +170,7 @@ void GameRoot::Install(std::unique_ptr<DomainModule> module) {
     auto context =
         std::make_unique<DomainContext>(std::string(module->Name()), pushes_, GameManager::Lifecycle);
     log::Debug("installing the {} module", module->Name());
-    module->Install(*context);
+    HeapShares::Around(module->Name(), "install", [&] { module->Install(*context); });
     contexts_.push_back(std::move(context));
     modules_.push_back(std::move(module));
 }

@@ -78,7 +78,8 @@ class CommandersHandler {
     std::uint32_t SelectedCommanderID() const;
 
     std::vector<std::shared_ptr<Commander>> commanders;
-    JsonRef CommanderConfigJson;  // the object last loaded; kept, not read again
+    // The object last loaded, kept (as the configuration's text when it came from one), not read again.
+    JsonRef CommanderConfigJson;
     std::shared_ptr<Commander> SelectedCommander;
 
   private:

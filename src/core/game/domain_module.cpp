@@ -6,6 +6,7 @@
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/loop/main_thread_check.hpp"
+#include "platform/memory/heap_shares.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "ui/screens/screen_names.hpp"
 
@@ -57,7 +58,8 @@ void DomainContext::ReadConfig(std::function<void(const ConfigDocument&)> reader
     BLUEGRAY_MAIN_THREAD_ONLY("DomainContext");
     Keep(lifecycle_.ConfigData.Subscribe(
         [domain = domain_, reader = std::move(reader)](const ConfigDocument& config) {
-            ConfigReaderWatch::Around(domain, [&] { reader(config); });
+            ConfigReaderWatch::Around(domain,
+                                      [&] { HeapShares::Around(domain, "config", [&] { reader(config); }); });
         }));
 }
 

@@ -25,6 +25,7 @@
 #include "model/ports/tutorial_port.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/memory/heap_shares.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -444,8 +445,10 @@ void GameManager::LoadDataFromConfig(const ConfigDocument& config) {
     controller.GetGameProducts = [] { Ports::Get<StorePort>().GetGameProducts(); };
     controller.AlternativeStoreBuild = InAppStore::Instance().IsAlternativeStore();
     ConfigReaderWatch::Around("model", [&] {
-        GameConfigLoader(Game::Instance(), Settings::Instance(), std::move(controller))
-            .LoadDataFromConfig(config);
+        HeapShares::Around("model", "config", [&] {
+            GameConfigLoader(Game::Instance(), Settings::Instance(), std::move(controller))
+                .LoadDataFromConfig(config);
+        });
     });
     // The domains read their own tables from the same document.
     Lifecycle.ConfigData.Invoke(config);

@@ -6,6 +6,7 @@
 #include "core/net/request_manager.hpp"
 #include "foundation/engine/ownership_clash.hpp"
 #include "platform/log/log.hpp"
+#include "platform/memory/heap_shares.hpp"
 
 #include <memory>
 #include <set>
@@ -63,6 +64,12 @@ bool PushRegistry::SetHandler(std::string_view route, PushHandler handler, std::
     if (!handler) {
         log::Error("{}: an empty handler for the push route {} is refused", owner, route);
         return false;
+    }
+    if (HeapShares::Enabled()) {
+        // The memory report counts what each domain's pushes keep.
+        handler = [owner = std::string(owner), inner = std::move(handler)](const JsonNode& body) {
+            HeapShares::Around(owner, "push", [&] { inner(body); });
+        };
     }
     *entry = Entry{std::move(handler), std::string(owner), false};
     return true;

@@ -4,6 +4,7 @@
 
 #include "platform/log/log.hpp"
 #include "platform/loop/main_thread_check.hpp"
+#include "platform/memory/heap_shares.hpp"
 #include "platform/standins/crash_reporter.hpp"
 
 namespace bluegray {
@@ -178,7 +179,8 @@ void LoginDataDispatch::Run(const LoginDataReaders::Entry& entry) {
         }
     }
     try {
-        reader.read(LoginValue(name, *value, data_, report_));
+        HeapShares::Around(entry.owner, "login",
+                           [&] { reader.read(LoginValue(name, *value, data_, report_)); });
     } catch (const std::exception& e) {
         Report(name, e.what());
     }

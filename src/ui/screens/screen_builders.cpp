@@ -1,6 +1,7 @@
 #include "ui/screens/screen_builders.hpp"
 
 #include "foundation/engine/ownership_clash.hpp"
+#include "platform/memory/heap_shares.hpp"
 #include "platform/scene/scene_object.hpp"
 
 namespace bluegray {
@@ -68,7 +69,9 @@ SceneObject* ScreenBuilders::Build(std::string_view name, SceneObject& parent) c
     holder->SetActive(false);
     SceneObject* root = nullptr;
     try {
-        root = it->second.builder(*holder);
+        HeapShares::Around(
+            it->second.owner.empty() ? std::string_view("ui") : std::string_view(it->second.owner), "screen",
+            [&] { root = it->second.builder(*holder); });
     } catch (...) {
         DestroyImmediate(holder);
         throw;

@@ -1,0 +1,213 @@
+// The whole program's resident memory over a login against the local game server, with a generated
+// configuration of 4 MB and of 10 MB: the program itself (the optimised bluegray of this build) runs
+// for some seconds with the main scene loaded, as a player's login leaves it, and reports its memory
+// when it ends (--memory-report). Printed: the peak at each size, the marginal cost ((peak at 10 MB -
+// peak at 4 MB) / (10 MB - 4 MB) in bytes per byte of configuration; goal: at most 3), and each
+// domain's share of the heap, what its module install, its readers of the configuration and of the
+// login, its pushes and the screens built of it keep, at each size and at the margin, so that what a
+// domain holds beyond the login's readers shows.
+//
+// Counters (MB = 10^6 bytes): peak_MB_N, settled_MB_N, live_heap_MB_N, marginal_B_per_B, and per
+// owner <owner>_B_per_B (at the margin) and <owner>_MB_4.
+//
+// Needs a running devserver: devserver/start --state-dir DIR, then BLUEGRAY_DEVSERVER_DIR=DIR. The
+// benchmark puts its gate reply under DIR/fixtures/ and removes it when done.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "devserver_login.hpp"
+
+namespace bluegray {
+namespace {
+
+constexpr double kMB = 1e6;
+constexpr std::array<int, 2> kSizes = {4, 10};
+constexpr double kMarginalGoal = 3;  // bytes per byte of configuration
+constexpr const char* kRunSeconds = "8";
+
+// What one run of the program reported.
+struct ProgramMemory {
+    double peak = 0;
+    double settled = 0;
+    double liveHeap = 0;
+    std::map<std::pair<std::string, std::string>, double> shares;  // (owner, kind) to bytes
+};
+
+// The program's own report: "[memory] peak_bytes=N resident_bytes=N ..." and "[memory] share OWNER
+// KIND BYTES COUNT" lines among the rest of its output.
+ProgramMemory ParseReport(const std::string& output) {
+    ProgramMemory m;
+    bool figures = false;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto at = line.find("[memory] ");
+        if (at == std::string::npos) continue;
+        std::istringstream fields(line.substr(at + 9));
+        std::string first;
+        fields >> first;
+        if (first == "share") {
+            std::string owner, kind;
+            double bytes = 0;
+            if (fields >> owner >> kind >> bytes) m.shares[{owner, kind}] += bytes;
+            continue;
+        }
+        // name=value pairs
+        for (std::string pair = first; !pair.empty(); pair.clear(), fields >> pair) {
+            const auto eq = pair.find('=');
+            if (eq == std::string::npos) continue;
+            const std::string name = pair.substr(0, eq);
+            const double value = std::stod(pair.substr(eq + 1));
+            if (name == "peak_bytes") m.peak = value, figures = true;
+            if (name == "resident_bytes") m.settled = value;
+            if (name == "live_heap_bytes") m.liveHeap = value;
+        }
+    }
+    if (!figures) throw std::runtime_error("the program printed no memory report");
+    return m;
+}
+
+// Runs the program against `server` in `folder` and gives its report.
+ProgramMemory RunProgram(const bench::Server& server, const std::filesystem::path& folder) {
+    const std::string port = std::to_string(server.gatePort);
+    const std::string dataDir = folder.string();
+    std::vector<std::string> args = {
+        BLUEGRAY_PROGRAM, "--host",     server.host, "--port",        port,        "--ca-file",
+        server.caFile,    "--data-dir", dataDir,     "--run-seconds", kRunSeconds, "--memory-report"};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    int fds[2];
+    if (::pipe(fds) != 0) throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) throw std::runtime_error(std::string("fork: ") + std::strerror(errno));
+    if (child == 0) {
+        ::close(fds[0]);
+        ::dup2(fds[1], STDOUT_FILENO);
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    std::string output;
+    std::array<char, 4096> buffer{};
+    for (;;) {
+        const auto n = ::read(fds[0], buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        output.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(
+            "the program did not end well (" + std::string(BLUEGRAY_PROGRAM) +
+            "); its last output: " + output.substr(output.size() > 300 ? output.size() - 300 : 0));
+    return ParseReport(output);
+}
+
+// Each owner's heap, its kinds summed.
+std::map<std::string, double> ByOwner(const ProgramMemory& m) {
+    std::map<std::string, double> owners;
+    for (const auto& [key, bytes] : m.shares) owners[key.first] += bytes;
+    return owners;
+}
+
+void BM_ProgramMemory(benchmark::State& state) {
+    const auto server = bench::FindServer();
+    if (!server) {
+        state.SkipWithError(bench::kNoServer);
+        return;
+    }
+    std::array<ProgramMemory, kSizes.size()> runs;
+    std::array<double, kSizes.size()> configBytes{};
+    for (auto _ : state) {
+        try {
+            for (std::size_t i = 0; i < kSizes.size(); ++i) {
+                const bench::GeneratedGateReply reply(*server, kSizes[i],
+                                                      "bench-program-config-" + std::to_string(kSizes[i]));
+                configBytes[i] = static_cast<double>(reply.ConfigBytes());
+                const bench::DataFolderOfItsOwn folder;
+                runs[i] = RunProgram(*server, folder.Path());
+            }
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+    }
+    const ProgramMemory& small = runs[0];
+    const ProgramMemory& large = runs[1];
+    const double span = configBytes[1] - configBytes[0];
+    for (std::size_t i = 0; i < kSizes.size(); ++i) {
+        const std::string n = std::to_string(kSizes[i]);
+        state.counters["peak_MB_" + n] = runs[i].peak / kMB;
+        state.counters["settled_MB_" + n] = runs[i].settled / kMB;
+        state.counters["live_heap_MB_" + n] = runs[i].liveHeap / kMB;
+    }
+    const double marginal = (large.peak - small.peak) / span;
+    state.counters["marginal_B_per_B"] = marginal;
+    std::printf(
+        "  whole program, marginal cost  %6.2f B/B   goal <= %.0f   %s  (peak %.2f MB at %d MB, %.2f MB at "
+        "%d MB)\n",
+        marginal, kMarginalGoal, marginal <= kMarginalGoal ? "met" : "not met", small.peak / kMB, kSizes[0],
+        large.peak / kMB, kSizes[1]);
+
+    // Each owner's share: the configuration's text is the session's, held once; the rest of the heap
+    // is what no counted work left (the engine, the session, the localisation, what runs later).
+    auto smallOwners = ByOwner(small);
+    auto largeOwners = ByOwner(large);
+    const auto counted = [](const std::map<std::string, double>& owners) {
+        double sum = 0;
+        for (const auto& [owner, bytes] : owners) sum += bytes;
+        return sum;
+    };
+    smallOwners["(other)"] = small.liveHeap - counted(smallOwners) - configBytes[0];
+    largeOwners["(other)"] = large.liveHeap - counted(largeOwners) - configBytes[1];
+    smallOwners["(text)"] = configBytes[0];
+    largeOwners["(text)"] = configBytes[1];
+    std::printf("  %-12s %12s %12s %12s   %s\n", "owner", "MB at 4", "MB at 10", "margin (B/B)",
+                "by kind at the margin");
+    std::set<std::string> names;
+    for (const auto& [owner, bytes] : largeOwners) names.insert(owner);
+    for (const auto& [owner, bytes] : smallOwners) names.insert(owner);
+    for (const std::string& owner : names) {
+        const double a = smallOwners[owner];
+        const double b = largeOwners[owner];
+        const double margin = (b - a) / span;
+        state.counters[owner + "_B_per_B"] = margin;
+        state.counters[owner + "_MB_4"] = a / kMB;
+        std::string kinds;
+        for (const auto& [key, bytes] : large.shares) {
+            if (key.first != owner) continue;
+            const auto at = small.shares.find(key);
+            const double k = (bytes - (at == small.shares.end() ? 0 : at->second)) / span;
+            if (k > 0.005 || k < -0.005) kinds += " " + key.second + " " + std::to_string(k).substr(0, 5);
+        }
+        std::printf("  %-12s %12.2f %12.2f %12.3f  %s\n", owner.c_str(), a / kMB, b / kMB, margin,
+                    kinds.c_str());
+    }
+    std::fflush(stdout);
+}
+BENCHMARK(BM_ProgramMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace bluegray

@@ -25,6 +25,7 @@
 #include "model/ports/tutorial_port.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/memory/freed_memory.hpp"
 #include "platform/memory/heap_shares.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -452,6 +453,9 @@ void GameManager::LoadDataFromConfig(const ConfigDocument& config) {
     });
     // The domains read their own tables from the same document.
     Lifecycle.ConfigData.Invoke(config);
+    // The tables decoded for the readers are gone: what they took goes back before the main scene
+    // and the player's data are built on top of it.
+    ReturnFreedMemory();
 }
 
 void GameManager::GetGameData() {

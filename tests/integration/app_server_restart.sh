@@ -52,7 +52,10 @@ wait_for "[login] accepted" 40 2
 wait_for "[game] loaded" 40 2
 last_loading=$(grep -F "[loading]" "$out" | tail -n 1)
 [ "$last_loading" = "[loading] the loading screen is lifted" ] || fail "the re-login's loading screen stays: $last_loading"
-grep -qF "certificate verify failed" "$out" && fail "the server started again was not trusted"
+# The country lookup asks its fixed address (localhost:8443), which may be another run's server with
+# a certificate of its own: only this run's server is looked at.
+grep -F "certificate verify failed" "$out" | grep -vqF "country detection:" &&
+  fail "the server started again was not trusted"
 interrupt_client
 cat "$out"
 [ "$status" -eq 0 ] || fail "exit status $status"

@@ -5,13 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "chat/chat_fixture.hpp"
 #include "chat/ui/preview/ui_chat_preview.hpp"
+#include "model/state/game.hpp"
+#include "model/state/user.hpp"
+#include "platform/reactive/subscription.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/event_system.hpp"
+#include "ui/core/interface_blocking.hpp"
 #include "ui/ports/chat_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 
@@ -98,6 +103,69 @@ TEST_F(ChatWindowSceneTest, SendingPassesTheTypedTextToTheActiveRoom) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(boost::json::serialize(sent[0].body), R"({"channelId":"kingdom","body":"Hold the line"})");
     EXPECT_EQ(input->text(), "");
+}
+
+// The alliance tab counts the alliance room's unread messages, 99+ from 100 on, and shows the count
+// only to a member; the count's clearing hides the bubble.
+TEST_F(ChatWindowSceneTest, TheAllianceTabsBubbleCountsUnreadMessagesForAMember) {
+    ChatChannel* alliance = manager->GetChatChannel(ChatChannel::Type::Alliance);
+    ASSERT_NE(alliance, nullptr);
+    Image* bubble = window->notificationBubble.Get();
+    ASSERT_NE(bubble, nullptr);
+    const struct {
+        std::int32_t allianceId;
+        std::int32_t unread;
+        bool shown;
+        const char* count;
+    } kCases[] = {{7, 1, true, "1"},     {7, 99, true, "99"}, {7, 100, true, "99+"},
+                  {7, 250, true, "99+"}, {7, 0, false, "0"},  {0, 5, false, "5"}};
+    for (const auto& c : kCases) {
+        Game::Instance().m_User->AllianceId = c.allianceId;
+        alliance->UnreadMessagesCount.SetValue(c.unread);
+        EXPECT_EQ(bubble->Object().ActiveSelf(), c.shown) << c.allianceId << " " << c.unread;
+        EXPECT_EQ(window->notificationBubbleCountLabel.Get()->text, c.count) << c.unread;
+        // The delayed reading of the label agrees with the count.
+        Steps(11);
+        EXPECT_EQ(bubble->Object().ActiveSelf(), c.shown) << "after the mark-as-read wait, " << c.unread;
+    }
+}
+
+// A list opened while its room joins blocks the interface for at least its wait and until the join
+// ends; one closed before that lifts its block, so no tap stays shut out.
+TEST_F(ChatWindowSceneTest, ARoomStillJoiningBlocksTheInterfaceUntilItsRowsShow) {
+    InterfaceBlocking& blocking = InterfaceBlocking::Instance();
+    const int before = blocking.BlocksHeldBy("");
+    window->OnTab(ChatChannel::Type::Language);
+    ChatChannel* language = manager->GetChatChannel(ChatChannel::Type::Language);
+    ASSERT_EQ(language->ChannelStatus(), ChatChannel::Status::Connecting);
+    chat::ChatFullScreen* screen = window->ActiveScreen();
+    ASSERT_EQ(screen->type, ChatChannel::Type::Language);
+    EXPECT_TRUE(screen->Loading());
+    EXPECT_EQ(blocking.BlocksHeldBy(""), before + 1);
+    Steps(1);
+    Answer(chat::ChatRequests::JoinChannelRoute,
+           R"({"code":200,"msg":{"channelHistory":[)" + testing::MessageJson(5, "hola") + "]}}");
+    Steps(2);
+    EXPECT_EQ(language->ChannelStatus(), ChatChannel::Status::Connected);
+    EXPECT_TRUE(screen->Loading()) << "the wait is not over";
+    EXPECT_EQ(blocking.BlocksHeldBy(""), before + 1);
+    Steps(10);
+    EXPECT_FALSE(screen->Loading());
+    EXPECT_EQ(blocking.BlocksHeldBy(""), before);
+    ASSERT_EQ(screen->activeMessages.size(), 1u);
+    EXPECT_EQ(Body(screen->activeMessages.front()), "hola");
+
+    // Closed while the kingdom room joins again: the block goes with the window.
+    manager->Disconnect(ChatChannel::Type::Kingdom, false);
+    window->OnTab(ChatChannel::Type::Kingdom);
+    ASSERT_TRUE(window->ActiveScreen()->Loading());
+    EXPECT_EQ(blocking.BlocksHeldBy(""), before + 1);
+    int closed = 0;
+    const Subscription closing = window->OnChatClosed.Subscribe([&closed] { ++closed; });
+    Screens()->Hide();
+    Steps(5);
+    EXPECT_EQ(blocking.BlocksHeldBy(""), before);
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(ChatWindowSceneTest, TheStripShowsTheActiveRoomAndFollowsTheBottomArea) {

@@ -162,8 +162,10 @@ std::string ChatPreviewWindow::PageText() const {
     if (loading_ || channel->ChannelStatus() == ChatChannel::Status::Connecting) {
         if (channel->type != ChatChannel::Type::Language || !Game::Instance().GameLoaded)
             return texts::Term("Loading");
+        std::string language = texts::Term(ActiveLanguageChat());
+        if (language.empty()) language = ActiveLanguageChat();
         return Utils::GetRTLFixedReplaceString(texts::Term("ChatLoadingLanguageChatMessage"), "{LANGUAGE}",
-                                               texts::Term(ActiveLanguageChat()));
+                                               language);
     }
     std::string text = GetPreviewMessage(channel->GetHistory(true), messageMaxCharacterLimit);
     if (text.empty() && channel->type == ChatChannel::Type::Alliance && !InAlliance())

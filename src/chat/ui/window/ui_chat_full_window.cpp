@@ -355,7 +355,9 @@ void ChatFullWindow::UpdateLabel() {
 }
 
 void ChatFullWindow::UpdateLanguageTab() {
-    const std::string language = texts::Term(ActiveLanguageChat());
+    // A language whose name has no term yet shows as it is named.
+    std::string language = texts::Term(ActiveLanguageChat());
+    if (language.empty()) language = ActiveLanguageChat();
     const std::string shown = Utils::HasArabicGlyphs(language) ? Localization::FixRTL(language) : language;
     if (Text* caption = TabCaption(tabs, ChatChannel::Type::Language)) caption->text = shown;
     if (Text* tooltip = changeLanguageLabel.Get())

@@ -272,29 +272,6 @@ Routine IUnblockUser(std::uint64_t userId, MailActions::Callback callback) {
     CallBack(callback, true);
 }
 
-Routine IChatSendMessage(std::string channelId, std::string body) {
-    Response response;
-    co_await MailRequests::ChatSendMessage(std::move(channelId), std::move(body), response);
-    if (MailSucceeded(response)) TrackMail("sendChatMessage");
-}
-
-Routine IJoinChannel(std::string channelId, MailActions::JoinCompletion onCompletion) {
-    Response response;
-    co_await MailRequests::ChatJoinChannel(std::move(channelId), response);
-    if (!MailSucceeded(response)) {
-        if (onCompletion) onCompletion(false, std::nullopt);
-        co_return;
-    }
-    MailActions::ChatHistory history;
-    const JsonNode& message = response.Message();
-    const JsonNode* kept = message.is_object() ? message.get_object().if_contains("channelHistory") : nullptr;
-    if (kept != nullptr && kept->is_array()) {
-        for (const JsonNode& element : kept->get_array())
-            history.push_back(std::make_shared<ChatMessage>(element));
-    }
-    if (onCompletion) onCompletion(true, std::move(history));
-}
-
 }  // namespace
 
 void MailActions::MailGetThreads(const std::string& tab, bool loadMoreData) {
@@ -401,14 +378,6 @@ bool MailActions::AddBlockedUser(const std::string& allianceAcronym, const std::
     auto* table = BlockedUsers();
     if (table == nullptr) return false;
     return table->Add(userId, std::make_shared<BlockedUser>(allianceAcronym, userName, userId));
-}
-
-void MailActions::SendChatMessage(std::string channelId, std::string body) {
-    StartMailRoutine(IChatSendMessage(std::move(channelId), std::move(body)), "the chat message");
-}
-
-void MailActions::JoinChannel(std::string channelId, JoinCompletion onCompletion) {
-    StartMailRoutine(IJoinChannel(std::move(channelId), std::move(onCompletion)), "the channel join");
 }
 
 void MailActions::UpdateThreadConversation(const std::shared_ptr<MailThreadConversation>& conversation) {

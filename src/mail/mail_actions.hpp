@@ -1,4 +1,4 @@
-// The controller's mail and chat actions: each starts one routine on the main-scene controller's
+// The controller's mail actions: each starts one routine on the main-scene controller's
 // object (so it finishes when the screen that started it is gone), which sends its request
 // (mail_requests.hpp), waits for the reply without a time limit and then changes the mail model,
 // the blocked players and the counters, shows its toast, counts its attribution event and raises
@@ -7,8 +7,8 @@
 // Points of attention:
 // - Only a reply of code 200 is a success. Any other code, 0 included (a request whose connection
 //   was replaced), takes the routine's failure path; so a thread load, a history or a group's page
-//   that did not arrive changes nothing, and a block, an unblock, a reply or a chat join that was
-//   not confirmed reports false.
+//   that did not arrive changes nothing, and a block, an unblock, or a reply that was not confirmed
+//   reports false.
 // - A failed claim shows a localised toast; the server's reply goes to the log, never to the screen.
 // - A player is blocked once: a second confirmed block of the same id keeps the stored entry.
 // - Events that the routines raise "on the main thread" are queued (GameManager::ScheduleTask), so
@@ -21,9 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "core/game/game_manager_records.hpp"
 #include "mail/model/mail_thread.hpp"
@@ -40,8 +38,6 @@ namespace mail {
 class MailActions {
   public:
     using Callback = std::function<void(bool)>;
-    using ChatHistory = std::vector<std::shared_ptr<ChatMessage>>;
-    using JoinCompletion = std::function<void(bool, std::optional<ChatHistory>)>;
 
     // ---- threads
     // The tab's first page, or with `loadMoreData` the page after the oldest loaded thread.
@@ -89,10 +85,6 @@ class MailActions {
     // Puts the player in the controller's table unless the id is there; true when added.
     static bool AddBlockedUser(const std::string& allianceAcronym, const std::string& userName,
                                std::uint64_t userId);
-
-    // ---- chat
-    static void SendChatMessage(std::string channelId, std::string body);
-    static void JoinChannel(std::string channelId, JoinCompletion onCompletion);
 
     // ---- shared by the pushes
     // Raises UpdateConversation with the conversation on the main thread.

@@ -129,17 +129,4 @@ Routine MailRequests::UnblockUser(std::uint64_t userId, Response& response) {
     return SendMailRequest(UnblockUserRoute, OneKey("userId", userId), response);
 }
 
-Routine MailRequests::ChatSendMessage(std::string channelId, std::string body, Response& response) {
-    JsonObject request;
-    request["channelId"] = channelId;
-    request["body"] = body;
-    return SendMailRequest(ChatSendMessageRoute, std::move(request), response);
-}
-
-Routine MailRequests::ChatJoinChannel(std::string channelId, Response& response) {
-    JsonObject request;
-    request["channelId"] = channelId;
-    return SendMailRequest(ChatJoinChannelRoute, std::move(request), response);
-}
-
 }  // namespace bluegray::mail

@@ -1,4 +1,4 @@
-// The mail, block and chat requests with their exact bodies (keys in this order; ids are JSON
+// The mail and block requests with their exact bodies (keys in this order; ids are JSON
 // numbers, texts strings, id lists arrays of numbers):
 //   "city.messagesHandler.getThreads"          {"type": the tab's name in capitals}, or to load more
 //                                              {"type", "lastUpdatedAt", "lastIds"}
@@ -13,8 +13,6 @@
 //                                              the welcome-back letter only
 //   "city.messagesHandler.claimItemsFromSystemMessage", ".dismissWelcomeBackLetter" {"messageId"}
 //   "city.messagesHandler.blockUser", ".unblockUser" {"userId"}
-//   "chat.chatHandler.sendMessage"             {"channelId", "body"}
-//   "chat.chatHandler.joinChannel"             {"channelId"}
 // Each is a frame-stepped routine that fills the caller's Response (which must outlive it) and ends
 // when the reply has come, or with code 0 when there is no connection or it ended first.
 // Main thread only.
@@ -47,8 +45,6 @@ class MailRequests {
     static constexpr const char* BlockUserRoute = "city.messagesHandler.blockUser";
     static constexpr const char* ManageBuyForAFriendPackRoute = "city.cityHandler.manageBuyForAFriendPack";
     static constexpr const char* UnblockUserRoute = "city.messagesHandler.unblockUser";
-    static constexpr const char* ChatSendMessageRoute = "chat.chatHandler.sendMessage";
-    static constexpr const char* ChatJoinChannelRoute = "chat.chatHandler.joinChannel";
 
     // The tab's name in capitals ("Personal" -> "PERSONAL").
     static std::string TabType(std::string_view tab);
@@ -78,8 +74,6 @@ class MailRequests {
     // The answer to a pack a friend bought for the player: `action` "accept" or "reject".
     static Routine ManageBuyForAFriendPack(std::uint32_t threadId, std::string action, Response& response);
     static Routine UnblockUser(std::uint64_t userId, Response& response);
-    static Routine ChatSendMessage(std::string channelId, std::string body, Response& response);
-    static Routine ChatJoinChannel(std::string channelId, Response& response);
 };
 
 }  // namespace bluegray::mail

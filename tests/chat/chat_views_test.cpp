@@ -19,7 +19,7 @@ namespace {
 
 using chat::ChatMessage;
 
-std::shared_ptr<ChatMessage> Text(const std::string& text, std::uint64_t playerId = 2002) {
+std::shared_ptr<ChatMessage> TextMessage(const std::string& text, std::uint64_t playerId = 2002) {
     return std::make_shared<ChatMessage>(boost::json::parse(testing::MessageJson(1, text, playerId)));
 }
 
@@ -54,7 +54,7 @@ TEST(ChatTextRulesTest, ACoordinateReferenceBecomesALinkOnlyWhenItsKingdomExists
     };
     for (const Case& c : cases) {
         chat::ChatCoordinatesValue place;
-        EXPECT_EQ(chat::ChatBodyText(*Text(c.body), 5000, place), c.shown) << c.body;
+        EXPECT_EQ(chat::ChatBodyText(*TextMessage(c.body), 5000, place), c.shown) << c.body;
         EXPECT_EQ(place.IsValidFront, c.link) << c.body;
         EXPECT_EQ(place.coordFront, c.k) << c.body;
         EXPECT_EQ(place.coordX, c.x) << c.body;
@@ -64,11 +64,11 @@ TEST(ChatTextRulesTest, ACoordinateReferenceBecomesALinkOnlyWhenItsKingdomExists
 
 TEST(ChatTextRulesTest, ABodyIsCutBeforeItsMarkupIsEscaped) {
     chat::ChatCoordinatesValue place;
-    EXPECT_EQ(chat::ChatBodyText(*Text(std::string(6000, 'a')), 5000, place), std::string(5000, 'a'));
-    EXPECT_EQ(chat::ChatBodyText(*Text("<b>bold</b>"), 5000, place),
+    EXPECT_EQ(chat::ChatBodyText(*TextMessage(std::string(6000, 'a')), 5000, place), std::string(5000, 'a'));
+    EXPECT_EQ(chat::ChatBodyText(*TextMessage("<b>bold</b>"), 5000, place),
               "<noparse><</noparse>b>bold<noparse><</noparse>/b>");
     // A cut right after a "<" never leaves half an escape.
-    EXPECT_EQ(chat::ChatBodyText(*Text("ab<cd"), 3, place), "ab<noparse><</noparse>");
+    EXPECT_EQ(chat::ChatBodyText(*TextMessage("ab<cd"), 3, place), "ab<noparse><</noparse>");
     const ChatMessage tagged(boost::json::parse(
         R"({"playerName":"<i>Bob","playerDetails":{"allianceAcronym":"A<B"},"body":"hi"})"));
     EXPECT_EQ(chat::ChatSenderText(tagged),
@@ -125,7 +125,7 @@ TEST(ChatPreviewTest, TheStripShowsOneOrTwoLinesByLength) {
     };
     for (const Case& c : cases) {
         chat::ChatHistory history;
-        for (const std::string& body : c.bodies) history.push_back(Text(body));
+        for (const std::string& body : c.bodies) history.push_back(TextMessage(body));
         EXPECT_EQ(chat::GetPreviewMessage(history, 40), c.preview) << c.bodies.size();
     }
     EXPECT_EQ(chat::OneLinerLimit(40), 23);

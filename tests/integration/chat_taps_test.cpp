@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +20,12 @@
 #include "chat/ui/views/chat_text_rules.hpp"
 #include "chat/ui/views/ui_chat_message_views.hpp"
 #include "chat/ui/window/ui_chat_full_window.hpp"
+#include "core/game/game_manager_events.hpp"
+#include "core/game/game_manager_records.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
+#include "platform/reactive/subscription.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -150,7 +155,13 @@ TEST_F(ChatTapsTest, TheStripOpensTheChatWhereMessagesAreSentReceivedAndRoomsSwi
     EXPECT_TRUE(RowsHave("Kingdom", "<noparse><</noparse>b>tonight")) << Rows("Kingdom").back();
     EXPECT_EQ(Joined(), (std::vector<std::string>{"language_English", "kingdom"}));
     EXPECT_EQ(chat::ChatManager::Current()->CurrentActiveChatChannel(), ChatChannel::Type::Kingdom);
-    EXPECT_TRUE(ProblemsUnder("Window - Chat").empty()) << ProblemsUnder("Window - Chat").front();
+    // The refused translation's notice may still lie over the window's top: that toast aside, no
+    // problem.
+    std::vector<std::string> problems = ProblemsUnder("Window - Chat");
+    std::erase_if(problems, [](const std::string& line) {
+        return line.find("goes to Interface/Notifications Canvas/") != std::string::npos;
+    });
+    EXPECT_TRUE(problems.empty()) << problems.front();
     // A tap on a sender's avatar opens the menu about that player.
     ASSERT_TRUE(
         TapWhenReached(std::string(kChatWindow) + "/Screens/Kingdom/Scroll View/Content/40001/Avatar"));
@@ -231,6 +242,60 @@ TEST_F(ChatTapsTest, ALongLineWrapsInARowThatGrowsToHoldIt) {
     EXPECT_LT(view->date.Get()->rectTransform()->GetWorldCorners()[1].y, bodyBottom + 1);
     EXPECT_TRUE(ProblemsUnder("Window - Chat/Screens/Language/Scroll View/Content/778").empty())
         << ProblemsUnder("Window - Chat/Screens/Language/Scroll View/Content/778").front();
+}
+
+// The chat's own requests against the local server: a join hands over the room's history in its
+// order, an unknown room fails without a list; a message to a joined room joins its history and
+// comes back pushed, one to a room not joined is refused.
+TEST_F(ChatTapsTest, TheServerJoinsARoomWithItsHistoryAndPushesASentMessageBack) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    std::vector<std::string> pushed;
+    const Subscription chat = GameManagerEvents::UpdateChatMessage.Subscribe(
+        [&pushed](const std::shared_ptr<ChatMessage>& message) {
+            // {"channelId", "message": {..., "body": "{\"type\":\"Text\",\"text\":...}"}}
+            const JsonNode* wrapped =
+                message->Data.is_object() ? message->Data.get_object().if_contains("message") : nullptr;
+            const JsonNode* body = wrapped != nullptr && wrapped->is_object()
+                                       ? wrapped->get_object().if_contains("body")
+                                       : nullptr;
+            pushed.push_back(body != nullptr && body->is_string()
+                                 ? std::string(boost::json::parse(body->get_string()).at("text").as_string())
+                                 : "(no body)");
+        });
+    struct Joined {
+        std::optional<bool> ok;
+        std::optional<chat::ChatHistory> history;
+    };
+    const auto join = [this](const char* channelId) {
+        Joined joined;
+        ChatRequests::JoinChannel(channelId, [&joined](bool ok, std::optional<chat::ChatHistory> history) {
+            joined.ok = ok;
+            joined.history = std::move(history);
+        });
+        Pump([&joined] { return joined.ok.has_value(); });
+        return joined;
+    };
+    const Joined kingdom = join("kingdom");
+    ASSERT_EQ(kingdom.ok, true);
+    ASSERT_TRUE(kingdom.history.has_value());
+    ASSERT_EQ(kingdom.history->size(), 2u);
+    EXPECT_EQ(kingdom.history->front()->Body.value_or("?"), "Wagons leave the depot at dawn.");
+    EXPECT_EQ(boost::json::serialize(dev.Requests(ChatRequests::JoinChannelRoute).back()),
+              R"({"channelId":"kingdom"})");
+    const Joined nowhere = join("nowhere");
+    EXPECT_EQ(nowhere.ok, false);
+    EXPECT_FALSE(nowhere.history.has_value());
+
+    ChatRequests::SendChatMessage("language_German", "not joined");
+    ChatRequests::SendChatMessage("kingdom", "Hold the line");
+    EXPECT_TRUE(Pump([&pushed] { return !pushed.empty(); }));
+    EXPECT_EQ(pushed, std::vector<std::string>{"Hold the line"});
+    EXPECT_EQ(boost::json::serialize(dev.Requests(ChatRequests::SendMessageRoute).back()),
+              R"({"channelId":"kingdom","body":"Hold the line"})");
+    const JsonNode channels = dev.State().at("chat").at("channels");
+    EXPECT_EQ(channels.at("kingdom").as_array().size(), 3u);
+    EXPECT_EQ(channels.at("language_English").as_array().size(), 1u);
 }
 
 }  // namespace

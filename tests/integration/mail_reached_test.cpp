@@ -2,17 +2,14 @@
 // bottom menu's mail button counts the unread threads and system messages, a pushed report raises
 // the count by one; with a welcome-back letter its popup shows once the game is ready, passes the
 // layout check, and its buttons, tapped, dismiss the letter or open the mail; every mail request
-// the game sends matches the server's table of keys and types and changes the server's state; and
-// the chat joins a channel with its history and its sent message comes back as the server's push.
+// the game sends matches the server's table of keys and types and changes the server's state.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/game/game_manager.hpp"
-#include "core/game/game_manager_records.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"
 #include "mail/mail_actions.hpp"
@@ -286,62 +283,6 @@ TEST_F(MailReachedTest, HistoryMoreReportsAndLeavingPlayAgainstTheServer) {
     const JsonNode state = MailState();
     for (const JsonNode& thread : state.at("threads").as_array())
         EXPECT_NE(thread.at("threadId"), JsonNode(102));
-}
-
-TEST_F(MailReachedTest, TheChatJoinsAChannelAndItsSentMessageComesBackPushed) {
-    StartGame();
-    ASSERT_TRUE(Loaded());
-    std::vector<std::string> pushed;
-    const Subscription chat =
-        GameManager::UpdateChatMessage.Subscribe([&pushed](const std::shared_ptr<ChatMessage>& message) {
-            // {"channelId", "message": {..., "body": "{\"type\":\"Text\",\"text\":...}"}}
-            const JsonNode* wrapped =
-                message->Data.is_object() ? message->Data.get_object().if_contains("message") : nullptr;
-            const JsonNode* body = wrapped != nullptr && wrapped->is_object()
-                                       ? wrapped->get_object().if_contains("body")
-                                       : nullptr;
-            pushed.push_back(body != nullptr && body->is_string()
-                                 ? std::string(boost::json::parse(body->get_string()).at("text").as_string())
-                                 : "(no body)");
-        });
-
-    // Joining: the channel's history in its order; an unknown channel fails without a list.
-    struct Joined {
-        std::optional<bool> ok;
-        std::optional<MailActions::ChatHistory> history;
-    };
-    const auto join = [this](const char* channelId) {
-        Joined joined;
-        MailActions::JoinChannel(channelId,
-                                 [&joined](bool ok, std::optional<MailActions::ChatHistory> history) {
-                                     joined.ok = ok;
-                                     joined.history = std::move(history);
-                                 });
-        Pump([&joined] { return joined.ok.has_value(); });
-        return joined;
-    };
-    const Joined kingdom = join("kingdom");
-    ASSERT_EQ(kingdom.ok, true);
-    ASSERT_TRUE(kingdom.history.has_value());
-    ASSERT_EQ(kingdom.history->size(), 2u);
-    EXPECT_EQ(kingdom.history->front()->Data.at("body"),
-              JsonNode(R"({"type":"Text","text":"Wagons leave the depot at dawn."})"));
-    EXPECT_EQ(LastBody(MailRequests::ChatJoinChannelRoute), R"({"channelId":"kingdom"})");
-    const Joined nowhere = join("nowhere");
-    EXPECT_EQ(nowhere.ok, false);
-    EXPECT_FALSE(nowhere.history.has_value());
-
-    // A message to the joined channel joins its history and is pushed back; one to a channel not
-    // joined is refused: no push, nothing kept.
-    MailActions::SendChatMessage("language_German", "not joined");
-    MailActions::SendChatMessage("kingdom", "Hold the line");
-    EXPECT_TRUE(Pump([&pushed] { return !pushed.empty(); }));
-    EXPECT_EQ(pushed, std::vector<std::string>{"Hold the line"});
-    EXPECT_EQ(LastBody(MailRequests::ChatSendMessageRoute),
-              R"({"channelId":"kingdom","body":"Hold the line"})");
-    const JsonNode channels = dev.State().at("chat").at("channels");
-    EXPECT_EQ(channels.at("kingdom").as_array().size(), 3u);
-    EXPECT_EQ(channels.at("language_English").as_array().size(), 1u);
 }
 
 }  // namespace

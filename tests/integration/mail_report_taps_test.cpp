@@ -38,6 +38,7 @@
 #include "mail/ui/reports/ui_modal_report_troop_details.hpp"
 #include "mail/ui/reports/ui_report_component_description.hpp"
 #include "mail/ui/reports/ui_report_components.hpp"
+#include "mail/ui/ui_bonus_listing.hpp"
 #include "mail/ui/ui_mail_conversation_view.hpp"
 #include "mail/ui/ui_mail_listing_view.hpp"
 #include "mail/ui/ui_mail_reports_view.hpp"
@@ -342,6 +343,15 @@ TEST_F(MailTapsTest, ABattleReportShowsItsSidesAndOpensItsTroopDetailsAndCombatB
         members = details->ShownRows();
         return members.size() == 1 && members[0]->_name.Get()->text == "<color=#3A3A3A>Neighbour</color>";
     }));
+    // The other side's member shows the troops it brought, a line per tier and type.
+    const std::vector<UIReportTroopDetailsRowListing*> theirs = members[0]->TroopLines();
+    ASSERT_EQ(theirs.size(), 2u);
+    EXPECT_EQ(theirs[0]->_troopImage.Get()->spriteName, "troop_tier_1_1");
+    EXPECT_NE(theirs[0]->_survivedTroopsCount.Get()->text.find(">100<"), std::string::npos)
+        << theirs[0]->_survivedTroopsCount.Get()->text;
+    EXPECT_NE(theirs[1]->_survivedTroopsCount.Get()->text.find(">50<"), std::string::npos)
+        << theirs[1]->_survivedTroopsCount.Get()->text;
+    EXPECT_EQ(LayoutProblems(), "");
     // The first row opens expanded, its arrow turned a quarter down; the expand button folds it,
     // the arrow turning back over 0.3 s rather than jumping.
     const auto arrowAngle = [&] {
@@ -372,8 +382,19 @@ TEST_F(MailTapsTest, ABattleReportShowsItsSidesAndOpensItsTroopDetailsAndCombatB
     EXPECT_EQ(buffs->Rows().size(), buffs->_reportBattle->AppliedBonuses.size());
     EXPECT_EQ(buffs->_attackerPlayerLabel.Get()->text, "<color=#008C00>Commander</color>");
     bool green = false;
-    for (UIReportTroopBuffRowListing* bonus : buffs->Rows())
-        green = green || bonus->_attackerValue.Get()->text == "<color=#008C00>+15%</color>";
+    for (UIReportTroopBuffRowListing* bonus : buffs->Rows()) {
+        if (bonus->_attackerValue.Get()->text != "<color=#008C00>+15%</color>") continue;
+        green = true;
+        // Under the values, the comparison: one star for the attacker's 15.7 %, none for the
+        // defender's nothing, in the player's colour (the player attacked); no mark, as the stars differ.
+        const UIBonusListing* comparison = bonus->_comparison.Get();
+        ASSERT_NE(comparison, nullptr);
+        EXPECT_EQ(comparison->attackerStars, 1);
+        EXPECT_EQ(comparison->defenderStars, 0);
+        EXPECT_EQ(comparison->userStatus[0].Get()->color, UIBonusListing::kUserColor);
+        EXPECT_FALSE(comparison->attackerDiferential.win.Get()->ActiveSelf());
+        EXPECT_FALSE(comparison->attackerDiferential.lose.Get()->ActiveSelf());
+    }
     EXPECT_TRUE(green);
     // The attacker's commander with its portrait and talents; the defender had none.
     EXPECT_NE(buffs->_attackerCommanderButton.Get(), nullptr);

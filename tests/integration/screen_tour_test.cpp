@@ -6,10 +6,10 @@
 // (integration/tour/tour_stops.hpp); every other one by its name, through the screen manager. The names come
 // from the registry of screen builders, so a screen registered later is toured without a change
 // here. The tour runs one case per owner of screens (the interface, each module), side by side,
-// the alliance's once more in the world where the player is a member, the store's in the world of
-// its recharge event and the mail's in the world where a welcome-back letter waits. Each case also
-// finds the keys the interface asked for whose text came from the server's table alone: with the
-// built-in terms alone (no table reached, none kept) they would be blank.
+// the alliance's and the chat's once more in the world where the player is a member, the store's in the world
+// of its recharge event and the mail's in the world where a welcome-back letter waits. Each case also finds
+// the keys the interface asked for whose text came from the server's table alone: with the built-in terms
+// alone (no table reached, none kept) they would be blank.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -80,6 +80,7 @@ std::vector<TourCase> TourCases() {
     std::vector<TourCase> cases = {{"interface"}, {"accounts"}};
     for (const auto& module : DomainModules()) cases.push_back({std::string(module->Name())});
     cases.push_back({"alliance", true});
+    cases.push_back({"chat", true});
     cases.push_back({"store", false, true});
     cases.push_back({"mail", false, false, true});
     return cases;

@@ -292,40 +292,5 @@ TEST_F(MailActionsTest, AThreadIsMarkedReadHalfASecondLaterAndLocallyEvenWhenThe
     EXPECT_EQ(Sent(MailRequests::ReadThreadsRoute).size(), 1u);
 }
 
-TEST_F(MailActionsTest, AJoinedChannelHandsOverItsHistory) {
-    struct Case {
-        const char* reply;
-        bool ok;
-        std::optional<std::size_t> messages;
-    };
-    const std::vector<Case> cases = {
-        {R"({"code":200,"msg":{}})", true, 0u},
-        {R"({"code":200,"msg":{"channelHistory":[{"channelId":"k12"},{"channelId":"k12"}]}})", true, 2u},
-        {kRefused, false, std::nullopt},
-        {kNoCode, false, std::nullopt},
-    };
-    for (const Case& c : cases) {
-        std::optional<bool> ok;
-        std::optional<std::size_t> count;
-        MailActions::JoinChannel("k12", [&](bool joined, std::optional<MailActions::ChatHistory> history) {
-            ok = joined;
-            if (history) count = history->size();
-        });
-        Steps(1);
-        EXPECT_EQ(Body(MailRequests::ChatJoinChannelRoute), R"({"channelId":"k12"})");
-        Answer(MailRequests::ChatJoinChannelRoute, c.reply);
-        EXPECT_EQ(ok, std::optional<bool>(c.ok)) << c.reply;
-        EXPECT_EQ(count, c.messages) << c.reply;
-    }
-    services.tracked.clear();
-    for (const char* reply : {kNoCode, kOk}) {
-        MailActions::SendChatMessage("k12", "hello");
-        Steps(1);
-        EXPECT_EQ(Body(MailRequests::ChatSendMessageRoute), R"({"channelId":"k12","body":"hello"})");
-        Answer(MailRequests::ChatSendMessageRoute, reply);
-    }
-    EXPECT_EQ(services.tracked, (std::vector<std::string>{"sendChatMessage"}));
-}
-
 }  // namespace
 }  // namespace bluegray

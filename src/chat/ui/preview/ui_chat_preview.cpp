@@ -11,6 +11,7 @@
 #include "core/game/game_manager_events.hpp"
 #include "core/ports/services_port.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/text/text_direction.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
@@ -108,6 +109,9 @@ void ChatPreviewWindow::Subscribe() {
         GameManagerEvents::BlockUserEvent.Subscribe([this](std::uint64_t) { dirty_ = true; }));
     subscriptions_->push_back(
         GameManagerEvents::UnblockUserEvent.Subscribe([this](std::uint64_t) { dirty_ = true; }));
+    // Back from the full window, the page shows the room that was active there.
+    if (ChatFullWindow* window = ChatFullWindow::Instance())
+        subscriptions_->push_back(window->OnChatClosed.Subscribe([this] { dirty_ = true; }));
 }
 
 void ChatPreviewWindow::Show() {
@@ -155,7 +159,14 @@ std::string ChatPreviewWindow::PageText() const {
     const ChatManager* manager = ChatManager::Current();
     const ChatChannel* channel = manager != nullptr ? manager->GetChatChannel(CurrentType()) : nullptr;
     if (channel == nullptr) return {};
-    if (channel->ChannelStatus() == ChatChannel::Status::Connecting) return texts::Term("Loading");
+    if (loading_ || channel->ChannelStatus() == ChatChannel::Status::Connecting) {
+        if (channel->type != ChatChannel::Type::Language || !Game::Instance().GameLoaded)
+            return texts::Term("Loading");
+        std::string language = texts::Term(ActiveLanguageChat());
+        if (language.empty()) language = ActiveLanguageChat();
+        return Utils::GetRTLFixedReplaceString(texts::Term("ChatLoadingLanguageChatMessage"), "{LANGUAGE}",
+                                               language);
+    }
     std::string text = GetPreviewMessage(channel->GetHistory(true), messageMaxCharacterLimit);
     if (text.empty() && channel->type == ChatChannel::Type::Alliance && !InAlliance())
         text = texts::Term("ChatJoinAlliance");
@@ -171,7 +182,35 @@ void ChatPreviewWindow::Refresh() {
             name->text =
                 CurrentType() == ChatChannel::Type::Language ? ActiveLanguageChat() : TypeName(CurrentType());
     }
-    if (Text* display = textDisplay.Get()) display->text = PageText();
+    Text* display = textDisplay.Get();
+    if (display == nullptr) return;
+    display->text = PageText();
+    const bool loading =
+        loading_ || (channel != nullptr && channel->ChannelStatus() == ChatChannel::Status::Connecting);
+    if (loading || channel == nullptr) {
+        display->alignment = Text::Alignment::Center;
+    } else if (channel->type == ChatChannel::Type::Alliance && !InAlliance() &&
+               GetPreviewMessage(channel->GetHistory(true), messageMaxCharacterLimit).empty()) {
+        display->alignment = Text::Alignment::Center;
+    } else {
+        display->alignment =
+            channel->GetHistory(true).size() < 2 ? Text::Alignment::TopLeft : Text::Alignment::BottomLeft;
+    }
+}
+
+bool ChatPreviewWindow::StepLoading(const ChatChannel* channel) {
+    const bool joining = channel != nullptr && channel->ChannelStatus() == ChatChannel::Status::Connecting;
+    if (!loading_) {
+        if (!joining) return false;
+        loading_ = true;
+        loadingLeft_ = loadingAnimDurationInSeconds;
+        return true;
+    }
+    const Engine* engine = Engine::TryCurrent();
+    loadingLeft_ -= engine != nullptr ? static_cast<float>(engine->DeltaTime()) : 0.0f;
+    if (loadingLeft_ > 0 || joining) return false;
+    loading_ = false;
+    return true;
 }
 
 void ChatPreviewWindow::Update() {
@@ -207,6 +246,7 @@ void ChatPreviewWindow::Update() {
     }
     // A join that ends changes the page without a message: the status is part of what is shown.
     const ChatChannel* channel = manager != nullptr ? manager->GetChatChannel(CurrentType()) : nullptr;
+    if (StepLoading(channel)) dirty_ = true;
     const std::string key =
         std::to_string(currentScreen) + ":" +
         std::to_string(channel != nullptr ? static_cast<int>(channel->ChannelStatus()) : -1);

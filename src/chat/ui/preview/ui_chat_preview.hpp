@@ -6,7 +6,10 @@
 // Points of attention:
 // - The strip is built once the HUD's main view exists and stays hidden until the game start
 //   shows it; a re-login hides it.
-// - A page shows a loading text while its channel is joining.
+// - A page shows a loading line from the start of its channel's join until the join has ended and
+//   at least loadingAnimDurationInSeconds have passed; the language page's line names the language.
+// - One message or none sits at the top of the page, two at its bottom; the alliance page without
+//   an alliance centres its call to join one.
 // - The page's text follows the finger; on release it slides on to the neighbouring page (which
 //   becomes the active one once the slide ends) or back to its place. The handlers and the page
 //   switches do nothing while a slide runs.
@@ -74,11 +77,13 @@ class ChatPreviewWindow final : public Component,
 
     ChatChannel::Type CurrentType() const { return pages[static_cast<std::size_t>(currentScreen)]; }
     std::string PageText() const;
+    bool Loading() const { return loading_; }
 
     std::vector<ChatChannel::Type> pages{ChatChannel::Type::Alliance, ChatChannel::Type::Kingdom,
                                          ChatChannel::Type::Language};
     std::int32_t currentScreen = 2;
     std::int32_t messageMaxCharacterLimit = 40;
+    float loadingAnimDurationInSeconds = 1.0f;
     float childSize = 620;
     double returnDuration = 0.5;
     double minDuration = 0.3;
@@ -95,6 +100,11 @@ class ChatPreviewWindow final : public Component,
     void Subscribe();
     void StartSwitch(std::int32_t target, double duration);
     void PlaceText();
+    // Starts the page's loading when its channel began a join; ends it when the join and the
+    // loading time are over. True when the loading state changed.
+    bool StepLoading(const ChatChannel* channel);
+    bool loading_ = false;
+    float loadingLeft_ = 0;
     float dragStartX_ = 0;
     float lastDragX_ = 0;
     double dragVelocity_ = 0;

@@ -16,15 +16,18 @@ namespace bluegray::chat {
 namespace {
 
 void ShowError(const Response& response) {
-    const JsonNode& message = response.Message();
-    const JsonNode* text = message.is_object() ? message.get_object().if_contains("errorMessage") : nullptr;
     if (UINotification* toasts = UINotification::Instance())
-        toasts->Show(texts::Term("Error"),
-                     text != nullptr && text->is_string() ? std::string(text->get_string()) : "",
-                     "error_icon");
+        toasts->Show(texts::Term("Error"), ReplyMessageText(response), "error_icon");
 }
 
 }  // namespace
+
+std::string ReplyMessageText(const Response& response) {
+    const JsonNode& message = response.Message();
+    if (message.is_string()) return std::string(message.get_string());
+    const JsonNode* text = message.is_object() ? message.get_object().if_contains("errorMessage") : nullptr;
+    return text != nullptr && text->is_string() ? std::string(text->get_string()) : std::string();
+}
 
 std::vector<ChatBubbleRow> ChatBubbleRows(const ItemCataloguePort::ItemList& owned,
                                           std::int32_t activeBubbleId) {

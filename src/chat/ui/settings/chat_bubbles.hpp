@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "chat/manager/chat_requests.hpp"
+#include "core/net/response.hpp"
 #include "model/items/vanity_item_kinds.hpp"
 #include "model/ports/item_catalogue_port.hpp"
 
@@ -35,6 +36,9 @@ std::vector<ChatBubbleRow> ChatBubbleRows(const ItemCataloguePort::ItemList& own
 std::vector<ChatBubbleRow> PlayerChatBubbleRows();
 // The bubble's item id as a number; 0 for the default bubble.
 std::int32_t ChatBubbleItemId(const ItemChatBubble& bubble);
+// The text of a refusal's message: the message itself when it is a text, else its
+// "errorMessage"; empty when it holds neither.
+std::string ReplyMessageText(const Response& response);
 void UseVanityChatBubble(std::int32_t itemId);
 
 }  // namespace bluegray::chat

@@ -120,8 +120,12 @@ void UIModalUserMenu::Awake() {
         mail_blocking::BlockUser(_userData.AllianceAcronym, _userData.UserName, _userData.UserId);
     });
     Listen(_unblockButton, [this] { mail_blocking::UnblockUser(_userData.UserId); });
-    // The alliance asks the server to invite the shown player and tells the player how it went.
-    Listen(_invite, [this] { Ports::Get<MapAlliancePort>().InviteToAlliance(_userData.UserId); });
+    // The alliance asks the server to invite the shown player and tells the player how it went; the
+    // menu has done its part and closes.
+    Listen(_invite, [this] {
+        Ports::Get<MapAlliancePort>().InviteToAlliance(_userData.UserId);
+        Close();
+    });
     Listen(_close, [this] { Close(); });
 }
 

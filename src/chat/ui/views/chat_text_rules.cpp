@@ -107,11 +107,20 @@ bool IsBadWonderTitle(std::int32_t wonderTitleId) {
     return wonderTitleId > 9;
 }
 
+namespace {
+
+std::string LowerKeyword(const ChatMessage& message) {
+    std::string lower;
+    for (char c : message.Body.value_or(std::string()))
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+}  // namespace
+
 std::string ChatAnnouncementText(const ChatMessage& message, std::string_view joinedColor,
                                  std::string_view leftColor) {
-    const std::string keyword = message.Body.value_or(std::string());
-    std::string lower;
-    for (char c : keyword) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = LowerKeyword(message);
     const std::string name = Utils::EscapeRichText(message.SenderName);
     if (lower == "joined")
         return name + " <color=#" + std::string(joinedColor) + ">" +
@@ -121,6 +130,11 @@ std::string ChatAnnouncementText(const ChatMessage& message, std::string_view jo
     if (lower == "activatedexpertise")
         return message.ExpertiseData ? message.ExpertiseData->GetMessage(message.SenderName) : "";
     return {};
+}
+
+bool HasAnnouncementMapLink(const ChatMessage& message) {
+    return LowerKeyword(message) == "activatedexpertise" && message.ExpertiseData &&
+           message.ExpertiseData->ExpertiseId == kResourcePointExpertiseId;
 }
 
 std::int32_t WrappedLineCount(std::string_view shown, float width, float fontSize) {

@@ -45,6 +45,9 @@ bool IsBadWonderTitle(std::int32_t wonderTitleId);
 // The one-line text of an announcement row; empty for an unknown keyword.
 std::string ChatAnnouncementText(const ChatMessage& message, std::string_view joinedColor,
                                  std::string_view leftColor);
+// Whether the announcement's text holds a map link: the resource-point expertise's, which names
+// the position it was activated at.
+bool HasAnnouncementMapLink(const ChatMessage& message);
 
 // The lines a body's shown characters (markup left out) take when broken between words at `width`,
 // at `fontSize`, with a character counted wider than the average glyph so that the estimate holds

@@ -17,6 +17,8 @@
 #include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "foundation/text/text_direction.hpp"
+#include "map/ports/map_event_terms_port.hpp"
+#include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
 #include "model/state/neighbour_records.hpp"
 #include "model/state/user.hpp"
@@ -28,6 +30,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/rich_text.hpp"
 #include "ui/ports/map_port.hpp"
+#include "ui/widgets/open_canvas_ui_window_hyperlink.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::chat {
@@ -35,7 +38,6 @@ namespace {
 
 const Color kOthersBackground{0.12f, 0.16f, 0.24f, 0.95f};
 const Color kOwnBackground{0.10f, 0.26f, 0.18f, 0.95f};
-const Color kSenderColor{1.0f, 0.85f, 0.45f, 1};
 const Color kTitleGood{0.55f, 0.9f, 0.55f, 1};
 const Color kTitleBad{1.0f, 0.55f, 0.5f, 1};
 // The body's frame in a text row's template, its margin, and the height of a line per font size.
@@ -74,7 +76,9 @@ void UITextChatMessage::SetChatMessage(std::shared_ptr<ChatMessage> chatMessage)
     if (message == nullptr) return;
     const ChatMessage& m = *message;
     Set(sender, ChatSenderText(m));
-    if (Text* s = sender.Get()) s->color = kSenderColor;
+    if (Text* s = sender.Get())
+        s->color = Ports::Get<MapEventTermsPort>().IsOutlander(m.OriginalKingdomId) ? senderKvKColor
+                                                                                    : senderDefaultColor;
     if (Image* bubble = vanityBubble.Get())
         bubble->Object().SetActive(m.ActiveChatBubbleId == kChatBubbleWithFrame);
     if (Image* flag = countryFlag.Get())
@@ -84,6 +88,12 @@ void UITextChatMessage::SetChatMessage(std::shared_ptr<ChatMessage> chatMessage)
         picture->spriteName = m.PlayerSide == bluegray::PlayerSide::None && m.PlayerId != 0
                                   ? std::string("0_avatar_1")
                                   : Utils::GetAvatarIconName(static_cast<int>(m.PlayerSide), m.AvatarId);
+    }
+    if (Image* frame = vanityFrame.Get()) {
+        const auto* remote = FindObjectOfType<RemoteConfigManager>();
+        frame->spriteName = remote != nullptr && remote->NewPlayerAvatarEnabled
+                                ? "vanity_frame_" + std::to_string(m.FrameId)
+                                : std::string("vanity_old_frame");
     }
     const std::string title = ChatTitleText(m.WonderTitleId, m.OriginalKingdomId);
     if (Text* t = titleLabel.Get()) {
@@ -151,7 +161,7 @@ void UITextChatMessage::SetForDisplay(std::shared_ptr<ItemChatBubble> chatBubble
     const User* user = Game::Instance().m_User.get();
     Set(sender, Utils::EscapeRichText((user != nullptr ? user->AllianceAcronym : std::string()) + " " +
                                       (user != nullptr ? user->Name : std::string())));
-    if (Text* s = sender.Get()) s->color = kSenderColor;
+    if (Text* s = sender.Get()) s->color = senderDefaultColor;
     Set(date, Utils::GetTimeNow());
     if (Text* t = titleLabel.Get()) t->Object().SetActive(false);
     Set(body, "");
@@ -298,8 +308,12 @@ bool UIUserJoinChatMessage::CanShowMessage(const ChatMessage& msg) const {
 }
 
 void UIUserJoinChatMessage::SetChatMessage(std::shared_ptr<ChatMessage> chatMessage) {
+    OpenCanvasUIWindowHyperlink* links = _hyperlink.Get();
+    if (links != nullptr) links->SetEnabled(false);
     UIBaseChatMessage::SetChatMessage(std::move(chatMessage));
     Set(body, message != nullptr ? ChatAnnouncementText(*message, joinedColor, leftColor) : std::string());
+    // Only the resource-point expertise names a place: its position is a link to the map.
+    if (links != nullptr && message != nullptr && HasAnnouncementMapLink(*message)) links->SetEnabled(true);
 }
 
 UIBaseChatMessage* BuildTextRow(SceneObject& parent, UIBaseChatMessage::SenderType senderType) {
@@ -321,6 +335,8 @@ UIBaseChatMessage* BuildTextRow(SceneObject& parent, UIBaseChatMessage::SenderTy
     Button* avatarButton = avatarObject->AddComponent<Button>();
     avatarButton->targetGraphic = Weak<Graphic>(avatarImage);
     view->avatar = Weak<Image>(avatarImage);
+    Image* frame = Picture("Frame", avatarObject, {150, 150}, {}, "vanity_old_frame");
+    view->vanityFrame = Weak<Image>(frame);
     const float textX = -side * 75;
     Text* senderLabel = Label("Sender", row, {560, 44}, {textX - 60, 90}, 30);
     senderLabel->enableAutoSizing = true;
@@ -381,15 +397,23 @@ UIBaseChatMessage* BuildAnnouncementRow(SceneObject& parent) {
     using namespace views;
     SceneObject* row = MakeRect("Announcement Row", &parent, {kRowWidth, kAnnouncementRowHeight - 10});
     Image* background = row->AddComponent<Image>();
-    background->color = Color{0.2f, 0.2f, 0.2f, 0.9f};
+    // Light, so that the coloured words and the map link's blue all read on it.
+    background->color = Color{0.93f, 0.9f, 0.82f, 1};
     background->raycastTarget = false;
     auto* view = row->AddComponent<UIUserJoinChatMessage>();
-    Text* text = Label("Text", row, {kRowWidth - 40, kAnnouncementRowHeight - 20}, {}, 28);
+    Text* text = Label("Text", row, {kRowWidth - 40, kAnnouncementRowHeight - 20}, {}, 28,
+                       Color{0.1f, 0.08f, 0.06f, 1});
     text->alignment = Text::Alignment::Center;
     text->enableAutoSizing = true;
     text->fontSizeMax = 28;
     text->fontSizeMin = 14;
     view->body = Weak<Text>(text);
+    // A tap on the text reaches its link (when the row has one).
+    text->raycastTarget = true;
+    auto* links = text->Object().AddComponent<OpenCanvasUIWindowHyperlink>();
+    links->m_richText = Weak<Text>(text);
+    links->SetEnabled(false);
+    view->_hyperlink = Weak<OpenCanvasUIWindowHyperlink>(links);
     row->SetActive(false);
     return view;
 }

@@ -19,11 +19,13 @@
 #include "model/items/vanity_item_kinds.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "platform/widgets/geometry.hpp"
 
 namespace bluegray {
 
 class Button;
 class Image;
+class OpenCanvasUIWindowHyperlink;
 class SceneObject;
 class Text;
 
@@ -67,11 +69,15 @@ class UITextChatMessage : public UIBaseChatMessage {
     // The row's height in the list: the template's, grown by the lines a long body wraps onto.
     float RowHeight() const;
 
+    // The sender's name: an outlander's (a player from another kingdom of the event) in its own colour.
+    Color senderDefaultColor{1.0f, 0.85f, 0.45f, 1};
+    Color senderKvKColor{1.0f, 0.45f, 0.35f, 1};
     Weak<Text> sender;
     Weak<Text> body;
     Weak<Text> date;
     Weak<Image> vanityBubble;
     Weak<Image> avatar;
+    Weak<Image> vanityFrame;
     Weak<Text> titleLabel;
     Weak<Text> VipLabel;
     Weak<Image> countryFlag;
@@ -118,8 +124,11 @@ class UIUserJoinChatMessage final : public UIBaseChatMessage {
     void SetChatMessage(std::shared_ptr<ChatMessage> chatMessage) override;
 
     Weak<Text> body;
-    std::string joinedColor = "7CFC00FF";
-    std::string leftColor = "FF6347FF";
+    // Dark enough to read on the row's light background, as its map link's blue is.
+    std::string joinedColor = "1E7B1EFF";
+    std::string leftColor = "B22222FF";
+    // The map link of the resource-point expertise's announcement; off for every other row.
+    Weak<OpenCanvasUIWindowHyperlink> _hyperlink;
 };
 
 // The row heights of the window's list.

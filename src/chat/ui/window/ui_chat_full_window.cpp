@@ -10,15 +10,21 @@
 #include "city/ports/city_marketplace_port.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/format/number_format.hpp"
+#include "foundation/text/text_direction.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
+#include "platform/localization/localization.hpp"
+#include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/core/interface_blocking.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/localized_text.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray::chat {
@@ -34,6 +40,20 @@ std::uint64_t OwnId() {
 bool PlayerInAlliance() {
     const User* user = Game::Instance().m_User.get();
     return user != nullptr && user->IsInAlliance();
+}
+
+float DeltaTime() {
+    const Engine* engine = Engine::TryCurrent();
+    return engine != nullptr ? static_cast<float>(engine->DeltaTime()) : 0.0f;
+}
+
+// The tab's caption, the child "Text" of its button.
+Text* TabCaption(const std::vector<std::pair<ChatChannel::Type, Weak<Button>>>& tabs,
+                 ChatChannel::Type type) {
+    for (const auto& [tabType, tab] : tabs) {
+        if (tabType == type) return views::Caption(tab.Get());
+    }
+    return nullptr;
 }
 
 float RowHeight(const UIBaseChatMessage& view) {
@@ -100,6 +120,12 @@ void ChatFullScreen::OnEnable() {
             [this](const ChatMessagePtr& msg) { OnNewChatMessage(msg); });
         waitingForJoin_ = channel->ChannelStatus() == ChatChannel::Status::Connecting;
     }
+    if (waitingForJoin_) {
+        // The join's wait: nothing is tapped until the list shows the room it joined.
+        InterfaceBlocking::Instance().BlockUI("");
+        blocking_ = true;
+        loadingLeft_ = animDuration;
+    }
     blocked_ =
         GameManagerEvents::BlockUserEvent.Subscribe([this](std::uint64_t id) { OnBlockUnblockUser(id); });
     unblocked_ =
@@ -125,16 +151,26 @@ void ChatFullScreen::OnDisable() {
     blocked_ = Subscription();
     unblocked_ = Subscription();
     scrolled_ = Subscription();
-    waitingForJoin_ = false;
+    // A list closed during the join lifts its block: a block left held would keep every tap away.
+    EndLoading();
     ClearActiveMessages();
 }
 
 void ChatFullScreen::Update() {
     if (!waitingForJoin_) return;
+    loadingLeft_ -= DeltaTime();
+    if (loadingLeft_ > 0) return;
     const ChatChannel* channel = Target();
     if (channel != nullptr && channel->ChannelStatus() == ChatChannel::Status::Connecting) return;
-    waitingForJoin_ = false;
     LoadScreen();
+    EndLoading();
+}
+
+void ChatFullScreen::EndLoading() {
+    waitingForJoin_ = false;
+    if (!blocking_) return;
+    blocking_ = false;
+    InterfaceBlocking::Instance().UnBlockUI("");
 }
 
 void ChatFullScreen::LoadScreen() {
@@ -275,12 +311,58 @@ void ChatFullWindow::OnDestroy() {
 void ChatFullWindow::OnShow() {
     BaseScreen::OnShow();
     ChatManager* manager = ChatManager::Current();
+    if (ChatChannel* alliance =
+            manager != nullptr ? manager->GetChatChannel(ChatChannel::Type::Alliance) : nullptr)
+        unread_ = alliance->UnreadMessagesCount.Subscribe(
+            [this](const std::int32_t& count) { UpdateNotificationBubble(count); });
+    else
+        UpdateNotificationBubble(0);
     ShowScreenOf(manager != nullptr ? manager->CurrentActiveChatChannel() : ChatChannel::Type::Language);
+    UpdateLabel();
+    UpdateLanguageTab();
+    markAsReadLeft_ = markAsReadTimer;
 }
 
 void ChatFullWindow::OnHide() {
+    unread_ = Subscription();
+    markAsReadLeft_ = -1;
     for (ChatFullScreen* screen : screens) screen->Object().SetActive(false);
     if (chatArrow != nullptr) chatArrow->Object().SetActive(false);
+    OnChatClosed.Invoke();
+}
+
+void ChatFullWindow::Update() {
+    if (markAsReadLeft_ < 0) return;
+    markAsReadLeft_ -= DeltaTime();
+    if (markAsReadLeft_ >= 0) return;
+    markAsReadLeft_ = -1;
+    UpdateLabel();
+}
+
+void ChatFullWindow::UpdateNotificationBubble(std::int32_t count) {
+    newNotifications = count;
+    if (Text* label = notificationBubbleCountLabel.Get())
+        label->text = Utils::FormatNumberWithLimit(count, 100);
+    if (Image* bubble = notificationBubble.Get())
+        bubble->Object().SetActive(count >= 1 && PlayerInAlliance());
+}
+
+void ChatFullWindow::UpdateLabel() {
+    if (Text* caption = TabCaption(tabs, ChatChannel::Type::Alliance))
+        caption->text = texts::Term("Alliance");
+    if (Image* bubble = notificationBubble.Get())
+        bubble->Object().SetActive(PlayerInAlliance() && newNotifications > 0);
+}
+
+void ChatFullWindow::UpdateLanguageTab() {
+    // A language whose name has no term yet shows as it is named.
+    std::string language = texts::Term(ActiveLanguageChat());
+    if (language.empty()) language = ActiveLanguageChat();
+    const std::string shown = Utils::HasArabicGlyphs(language) ? Localization::FixRTL(language) : language;
+    if (Text* caption = TabCaption(tabs, ChatChannel::Type::Language)) caption->text = shown;
+    if (Text* tooltip = changeLanguageLabel.Get())
+        tooltip->text =
+            Utils::GetRTLFixedReplaceString(texts::Term("ChatLanguageTabTooltip"), "{LANGUAGE}", language);
 }
 
 void ChatFullWindow::ShowScreenOf(ChatChannel::Type type) {
@@ -293,7 +375,6 @@ void ChatFullWindow::ShowScreenOf(ChatChannel::Type type) {
             screen->Object().SetActive(true);
         }
     }
-    ChatManager* manager = ChatManager::Current();
     for (auto& [tabType, tab] : tabs) {
         Button* button = tab.Get();
         Image* image = button != nullptr ? button->Object().GetComponent<Image>() : nullptr;
@@ -304,17 +385,12 @@ void ChatFullWindow::ShowScreenOf(ChatChannel::Type type) {
                        : usable ? Color{0.35f, 0.4f, 0.5f, 1}
                                 : Color{0.25f, 0.25f, 0.25f, 1};
         if (Text* caption = views::Caption(button)) {
-            if (tabType == ChatChannel::Type::Alliance) caption->text = texts::Term("Alliance");
             if (tabType == ChatChannel::Type::Kingdom) caption->text = texts::Term("Kingdom");
-            if (tabType == ChatChannel::Type::Language && manager != nullptr)
-                if (ChatChannel* channel = manager->GetChatChannel(tabType))
-                    caption->text = channel->GetChannelLocalizedName();
-            if (caption->text.empty())
-                caption->text = tabType == ChatChannel::Type::Alliance  ? "Alliance"
-                                : tabType == ChatChannel::Type::Kingdom ? "Kingdom"
-                                                                        : ActiveLanguageChat();
             caption->color = on ? Color{0.1f, 0.1f, 0.1f, 1} : Color::White();
         }
+        if (tabType == ChatChannel::Type::Language)
+            if (Text* tooltip = changeLanguageLabel.Get())
+                tooltip->color = on ? Color{0.15f, 0.15f, 0.15f, 1} : Color{0.85f, 0.85f, 0.85f, 1};
     }
 }
 
@@ -325,6 +401,7 @@ void ChatFullWindow::OnTab(ChatChannel::Type type) {
     }
     if (ChatManager* manager = ChatManager::Current()) manager->SetCurrentActiveChatChannel(type);
     ShowScreenOf(type);
+    if (type == ChatChannel::Type::Alliance) markAsReadLeft_ = markAsReadTimer;
 }
 
 void ChatFullWindow::SubmitTextChatMessage() {
@@ -386,7 +463,7 @@ SceneObject* ChatFullWindow::Build(SceneObject& parent) {
 
     Text* title = Label("Title", root, {700, 80}, {0, 880}, 48);
     title->alignment = Text::Alignment::Center;
-    title->text = "Chat";
+    Localize(title, "Chat");
     window->closeButton = Weak<Button>(MakeButton("Close", root, {110, 110}, {470, 880}, "X"));
 
     SceneObject* tabsRow = MakeRect("Tabs", root, {1040, 120}, {0, 760});
@@ -399,6 +476,32 @@ SceneObject* ChatFullWindow::Build(SceneObject& parent) {
         Button* tab = MakeButton(kTabs[i].second, tabsRow, {330, 110},
                                  {-345.0f + 345.0f * static_cast<float>(i), 0}, kTabs[i].second);
         window->tabs.emplace_back(kTabs[i].first, Weak<Button>(tab));
+        if (kTabs[i].first == ChatChannel::Type::Alliance) {
+            // The unread count, on the tab's upper right corner.
+            Image* bubble = Picture("Bubble", &tab->Object(), {64, 48}, {125, 34}, "notification_bubble");
+            bubble->color = Color{0.85f, 0.15f, 0.15f, 1};
+            Text* unread = Label("Count", &bubble->Object(), {60, 44}, {}, 26);
+            unread->alignment = Text::Alignment::Center;
+            unread->enableAutoSizing = true;
+            unread->fontSizeMax = 26;
+            unread->fontSizeMin = 14;
+            bubble->Object().SetActive(false);
+            window->notificationBubble = Weak<Image>(bubble);
+            window->notificationBubbleCountLabel = Weak<Text>(unread);
+        }
+        if (kTabs[i].first == ChatChannel::Type::Language) {
+            // The language's name above, the line naming the chat language under it.
+            if (auto* caption = Caption(tab)->rectTransform()) {
+                caption->sizeDelta = {310, 56};
+                caption->anchoredPosition = {0, 20};
+            }
+            Text* tooltip = Label("Tooltip", &tab->Object(), {310, 34}, {0, -30}, 22);
+            tooltip->alignment = Text::Alignment::Center;
+            tooltip->enableAutoSizing = true;
+            tooltip->fontSizeMax = 22;
+            tooltip->fontSizeMin = 12;
+            window->changeLanguageLabel = Weak<Text>(tooltip);
+        }
     }
 
     SceneObject* lists = MakeRect("Screens", root, {1040, 1330}, {0, 20});

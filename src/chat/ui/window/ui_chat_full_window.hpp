@@ -7,7 +7,12 @@
 // Points of attention:
 // - A message arriving while the player has scrolled up more than 1 % keeps the list where it is and
 //   counts on the arrow; the player's own message always scrolls to the bottom.
-// - A list opened while its channel is still joining waits for the join before it shows its rows.
+// - A list opened while its channel is still joining blocks the interface for at least
+//   animDuration and until the join ends; a list hidden meanwhile lifts its block at once.
+// - The alliance tab counts the alliance room's unread messages on its bubble (99+ from 100 on),
+//   shown only in an alliance; the count clears when the room becomes the active one, and the tab
+//   reads its label again markAsReadTimer after it is shown or switched on.
+// - OnChatClosed is raised each time the window closes.
 // - Typed text is sent as typed, less the older kit's bracketed codes; it shows when the server
 //   pushes it back.
 #pragma once
@@ -19,6 +24,7 @@
 
 #include "chat/channels/chat_channel.hpp"
 #include "chat/ui/views/ui_chat_message_views.hpp"
+#include "platform/reactive/event.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
@@ -27,6 +33,7 @@
 namespace bluegray {
 
 class Button;
+class Image;
 class InputField;
 class ScrollRect;
 class Text;
@@ -60,6 +67,8 @@ class ChatFullScreen final : public Component {
     Weak<SceneObject> messagesContent;
     ChatFullWindow* window = nullptr;
     std::vector<UIBaseChatMessage*> activeMessages;
+    // The least time a list opened during its channel's join keeps the interface blocked.
+    float animDuration = 1.0f;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -73,10 +82,14 @@ class ChatFullScreen final : public Component {
     void ScrollToBottom();
     void OnBlockUnblockUser(std::uint64_t userId);
     ChatChannel* Target() const;
+    bool Loading() const { return waitingForJoin_; }
 
   private:
     void Reposition();
+    void EndLoading();
     bool waitingForJoin_ = false;
+    bool blocking_ = false;
+    float loadingLeft_ = 0;
     Subscription newMessage_;
     Subscription blocked_;
     Subscription unblocked_;
@@ -93,6 +106,7 @@ class ChatFullWindow final : public BaseScreen {
     void OnDestroy() override;
     void OnShow() override;
     void OnHide() override;
+    void Update() override;
 
     void SubmitTextChatMessage();
     void OpenChangeChatLanguage();
@@ -100,6 +114,13 @@ class ChatFullWindow final : public BaseScreen {
     // alliance leads to the alliance window instead).
     void OnTab(ChatChannel::Type type);
     void ShowScreenOf(ChatChannel::Type type);
+
+    // The alliance tab's bubble: `count` unread messages of the alliance room.
+    void UpdateNotificationBubble(std::int32_t count);
+    // The alliance tab's caption, and its bubble shown exactly in an alliance with unread messages.
+    void UpdateLabel();
+    // The language tab's caption and the line under it naming the chat language.
+    void UpdateLanguageTab();
 
     UIBaseChatMessage* GetObjectFromPool(const ChatMessage& msgToSet);
     void AddObjectToPool(UIBaseChatMessage* view);
@@ -124,6 +145,19 @@ class ChatFullWindow final : public BaseScreen {
     Weak<SceneObject> objectPoolRoot;
     std::vector<UIBaseChatMessage*> objects;
     std::vector<UIBaseChatMessage*> myObjects;
+    Event<> OnChatClosed;
+    // The alliance tab's bubble and its count.
+    Weak<Image> notificationBubble;
+    Weak<Text> notificationBubbleCountLabel;
+    float markAsReadTimer = 1.0f;
+    std::int32_t newNotifications = 0;
+    // The language tab's line naming the chat language.
+    Weak<Text> changeLanguageLabel;
+
+  private:
+    Subscription unread_;
+    // Seconds until the alliance tab reads its label again; below 0 when none is due.
+    float markAsReadLeft_ = -1;
 };
 
 }  // namespace chat

@@ -177,12 +177,14 @@ AttackDefenderBuffs::AttackDefenderBuffs(double attackerFraction, double defende
     DefenderValue = percent(defenderFraction);
 }
 
+float BonusShare(const std::map<std::int32_t, float>& bonuses, std::int32_t bonusId) {
+    const auto found = bonuses.find(bonusId);
+    return found == bonuses.end() ? 0.0f : found->second;
+}
+
 AttackDefenderBuffs GetBonusValue(const ReportBattle& report, std::int32_t bonusId) {
-    const auto of = [bonusId](const std::map<std::int32_t, float>& bonuses) {
-        const auto found = bonuses.find(bonusId);
-        return found == bonuses.end() ? 0.0 : static_cast<double>(found->second);
-    };
-    return AttackDefenderBuffs(of(report.AttackerBonuses), of(report.DefenderBonuses), "%");
+    return AttackDefenderBuffs(static_cast<double>(BonusShare(report.AttackerBonuses, bonusId)),
+                               static_cast<double>(BonusShare(report.DefenderBonuses, bonusId)), "%");
 }
 
 std::string BuffValueText(std::uint32_t value, std::uint32_t other, const std::string& suffix) {

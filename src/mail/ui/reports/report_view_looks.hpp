@@ -88,6 +88,8 @@ struct AttackDefenderBuffs {
     std::string Suffix;
 };
 AttackDefenderBuffs GetBonusValue(const ReportBattle& report, std::int32_t bonusId);
+// One side's share of a bonus type (0 when the side has none).
+float BonusShare(const std::map<std::int32_t, float>& bonuses, std::int32_t bonusId);
 // A side's value of a bonus row: green when higher than the other side's, orange when equal, red
 // when lower; "+" before a value that is not 0.
 std::string BuffValueText(std::uint32_t value, std::uint32_t other, const std::string& suffix);

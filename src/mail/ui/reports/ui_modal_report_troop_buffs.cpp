@@ -7,6 +7,7 @@
 #include "mail/ui/reports/report_popup_frame.hpp"
 #include "mail/ui/reports/report_view_looks.hpp"
 #include "mail/ui/reports/ui_report_components.hpp"
+#include "mail/ui/ui_bonus_listing.hpp"
 #include "model/items/bonus_types.hpp"
 #include "model/state/texts.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -20,7 +21,10 @@ namespace bluegray {
 namespace {
 
 constexpr Color kBuffsInk{0.1f, 0.08f, 0.06f, 1};
-constexpr float kBuffRowHeight = 70;
+constexpr float kBuffRowHeight = 130;
+// The values' line above, the comparison's stars below.
+constexpr float kValuesY = 30;
+constexpr float kComparisonY = -30;
 // Dark enough that the result colours (green, red, orange) all stand out from it.
 constexpr Color kBuffsChip{0.02f, 0.02f, 0.02f, 1};
 
@@ -34,26 +38,40 @@ void UIReportTroopBuffRowListing::Set(const std::string& bonusName, std::uint32_
     views::Show(_separator, !isLast);
 }
 
+void UIReportTroopBuffRowListing::SetComparison(const std::string& bonusName, float attackerBonus,
+                                                float defenderBonus, ReportBattleSide playerSide) {
+    if (UIBonusListing* comparison = _comparison.Get())
+        comparison->Set(bonusName, attackerBonus, defenderBonus, playerSide);
+}
+
 UIReportTroopBuffRowListing* UIReportTroopBuffRowListing::Build(SceneObject& parent, float width) {
     using namespace views;
     SceneObject* root = MakeRect("Bonus", &parent, {width, kBuffRowHeight});
     auto* row = root->AddComponent<UIReportTroopBuffRowListing>();
     // The values stand on dark chips: their green, red and orange all read there.
     const auto value = [root, width](const char* name, float x) {
-        SceneObject* chip = MakeRect(std::string(name) + " Chip", root, {180, 56}, {x, 0});
+        SceneObject* chip = MakeRect(std::string(name) + " Chip", root, {180, 56}, {x, kValuesY});
         chip->AddComponent<Image>()->color = kBuffsChip;
         Text* text = Label(name, chip, {170, 50}, {}, 28);
         text->alignment = Text::Alignment::Center;
         return Weak<Text>(text);
     };
     row->_attackerValue = value("Attacker Value", -width / 2 + 100);
-    Text* name = Label("Name", root, {width - 420, 60}, {}, 26, kBuffsInk);
+    Text* name = Label("Name", root, {width - 420, 60}, {0, kValuesY}, 26, kBuffsInk);
     name->alignment = Text::Alignment::Center;
     name->enableAutoSizing = true;
     name->fontSizeMax = 26;
     name->fontSizeMin = 16;
     row->_buffName = Weak<Text>(name);
     row->_defenderValue = value("Defender Value", width / 2 - 100);
+    // The comparison's stars under the values; the bonus's name shows once, above.
+    UIBonusListing* comparison = UIBonusListing::Build(*root, "Comparison");
+    if (auto* rect = comparison->Object().GetComponent<RectTransform>()) {
+        rect->sizeDelta = {width - 20, 60};
+        rect->anchoredPosition = {0, kComparisonY};
+    }
+    if (Text* label = comparison->bonusLabel.Get()) label->Object().SetActive(false);
+    row->_comparison = Weak<UIBonusListing>(comparison);
     SceneObject* separator = MakeRect("Separator", root, {width - 40, 2}, {0, -kBuffRowHeight / 2 + 1});
     separator->AddComponent<Image>()->color = Color{0.6f, 0.55f, 0.45f, 1};
     row->_separator = Weak<SceneObject>(separator);
@@ -102,8 +120,11 @@ void UIModalReportTroopBuffs::Set(std::shared_ptr<ReportBattle> report) {
         const std::int32_t type = battle.AppliedBonuses[i];
         const looks::AttackDefenderBuffs value = looks::GetBonusValue(battle, type);
         auto* row = UIReportTroopBuffRowListing::Build(content->Object(), content->sizeDelta.x);
-        row->Set(BonusTypes::GetBonusLocalizedName(type), value.AttackerValue, value.DefenderValue,
-                 value.Suffix, i + 1 == battle.AppliedBonuses.size());
+        const std::string name = BonusTypes::GetBonusLocalizedName(type);
+        row->Set(name, value.AttackerValue, value.DefenderValue, value.Suffix,
+                 i + 1 == battle.AppliedBonuses.size());
+        row->SetComparison(name, looks::BonusShare(battle.AttackerBonuses, type),
+                           looks::BonusShare(battle.DefenderBonuses, type), battle.BattlePlayerSide);
     }
     mail::report_views::StackChildren(content->Object(), 0);
     scroll->SetVerticalNormalizedPosition(1);

@@ -1,6 +1,7 @@
 // "Modal - Report Troop Buffs": the two sides of a battle report face to face, their names and
 // headings in the result's colours, their commanders, and one row per combat bonus type of the
-// report with each side's percentage, the higher in green, the lower in red, equal ones orange.
+// report with each side's percentage, the higher in green, the lower in red, equal ones orange, and
+// under them the bonus comparison: each side's stars and the viewing player's win or lose mark.
 // Main thread only.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "mail/reports/report_battle_side.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "ui/screens/base_screen.hpp"
@@ -20,6 +22,7 @@ class ScaleButton;
 class SceneObject;
 class ScrollRect;
 class Text;
+class UIBonusListing;
 
 namespace mail {
 class ScoutReportCommander;
@@ -29,9 +32,13 @@ class UIReportTroopBuffRowListing final : public Component {
   public:
     Weak<Text> _buffName, _attackerValue, _defenderValue;
     Weak<SceneObject> _separator;
+    Weak<UIBonusListing> _comparison;
 
     void Set(const std::string& bonusName, std::uint32_t attackerValue, std::uint32_t defenderValue,
              const std::string& suffix, bool isLast);
+    // The stars and marks of the two bonuses (shares: 0.25 is 25 %) as `playerSide` sees them.
+    void SetComparison(const std::string& bonusName, float attackerBonus, float defenderBonus,
+                       ReportBattleSide playerSide);
 
     static UIReportTroopBuffRowListing* Build(SceneObject& parent, float width);
 };

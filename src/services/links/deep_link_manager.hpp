@@ -71,6 +71,9 @@ class DeepLinkManager {
     // The install referrer, asked once by the start scene.
     void CheckReferrerInformation();
     void OnReferrerInformationCollected(const InstallReferrer::Information& data);
+    // What the referrer is, for the log: "none", "the trail's campaign", "organic" or "another
+    // source (N arguments)"; never its text.
+    static std::string ReferrerKind(const InstallReferrer::Information& data, const std::string& campaign);
     static bool IsVeldtrekEnabled;
 
     // The short-link host of the attribution service (a setting of the build; empty: none).

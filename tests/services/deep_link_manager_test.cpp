@@ -190,6 +190,39 @@ TEST_F(DeepLinkManagerTest, TheReferrerMarksATrailInstallForEachCampaignArgument
     EXPECT_TRUE(startMetrics.empty());
 }
 
+TEST_F(DeepLinkManagerTest, AReferrerBeforeTheFlagsAreKnownIsComparedOnceTheyAre) {
+    DeepLinkManager::IsVeldtrekEnabled = false;
+    DeepLinkManager manager(Hooks());
+    campaign.clear();  // the remote values have not come yet
+    InstallReferrer::Information information;
+    information.referrer = "utm_campaign=veld-campaign";
+    information.arguments = {{"utm_campaign", "veld-campaign"}};
+    InstallReferrer::Instance().SetAnswer(information);
+    manager.CheckReferrerInformation();
+    manager.MatchHeldReferrer();
+    EXPECT_FALSE(DeepLinkManager::IsVeldtrekEnabled) << "still unknown";
+    campaign = "veld-campaign";
+    manager.MatchHeldReferrer();
+    EXPECT_TRUE(DeepLinkManager::IsVeldtrekEnabled);
+    EXPECT_EQ(startMetrics.back(), R"(deferredDeepLink {"Veldtrek":"enabled"})");
+    const std::size_t metrics = startMetrics.size();
+    manager.MatchHeldReferrer();
+    EXPECT_EQ(startMetrics.size(), metrics) << "compared once";
+    DeepLinkManager::IsVeldtrekEnabled = false;
+}
+
+TEST(InstallReferrerTest, AQueryBecomesItsDecodedArguments) {
+    const auto information =
+        InstallReferrer::FromQuery("utm_source=local&utm_campaign=a%20b+c&flag&=x&bad=%zz");
+    ASSERT_TRUE(information);
+    EXPECT_EQ(information->referrer, "utm_source=local&utm_campaign=a%20b+c&flag&=x&bad=%zz");
+    EXPECT_EQ(
+        information->arguments,
+        (std::vector<std::pair<std::string, std::string>>{
+            {"utm_source", "local"}, {"utm_campaign", "a b c"}, {"flag", ""}, {"", "x"}, {"bad", "%zz"}}));
+    EXPECT_FALSE(InstallReferrer::FromQuery(""));
+}
+
 TEST_F(DeepLinkManagerTest, TheLogNamesTheReferrersKindAndNeverItsText) {
     struct Case {
         std::string referrer;

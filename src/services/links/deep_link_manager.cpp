@@ -202,8 +202,26 @@ void DeepLinkManager::OnReferrerInformationCollected(const InstallReferrer::Info
     const std::string whole = data.ToString();
     if (hooks_.startMetric)
         hooks_.startMetric("deferredDeepLink", JsonObject{{"OnReferrerInformationCollected", whole}});
+    // The referrer may answer before the remote values are known: it is compared once they are.
+    if (campaign.empty()) {
+        heldReferrer_ = data.arguments;
+        return;
+    }
+    MatchCampaign(data.arguments, campaign);
+}
+
+void DeepLinkManager::MatchHeldReferrer() {
+    if (!heldReferrer_) return;
+    const std::string campaign = hooks_.campaignId ? hooks_.campaignId() : TrailCampaignId();
     if (campaign.empty()) return;
-    for (const auto& [key, value] : data.arguments) {
+    const auto arguments = std::move(*heldReferrer_);
+    heldReferrer_.reset();
+    MatchCampaign(arguments, campaign);
+}
+
+void DeepLinkManager::MatchCampaign(const std::vector<std::pair<std::string, std::string>>& arguments,
+                                    const std::string& campaign) {
+    for (const auto& [key, value] : arguments) {
         if (value != campaign) continue;
         IsVeldtrekEnabled = true;
         if (hooks_.startMetric) hooks_.startMetric("deferredDeepLink", JsonObject{{"Veldtrek", "enabled"}});

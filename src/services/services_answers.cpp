@@ -320,6 +320,7 @@ void ServicesAnswers::CheckReferrerInformation() {
     if (links_) links_->CheckReferrerInformation();
 }
 bool ServicesAnswers::IsVeldtrekDeepLinkEnabled() const {
+    if (links_) links_->MatchHeldReferrer();
     return DeepLinkManager::IsVeldtrekEnabled;
 }
 Task<bool> ServicesAnswers::WaitForDeferredDeepLink() {

@@ -7,6 +7,10 @@
 // opened notification go with the login.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,7 @@
 #include "core/start/start_scene_manager.hpp"
 #include "events/ports/events_windows.hpp"
 #include "foundation/engine/ports.hpp"
+#include "integration/devserver.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"
 #include "model/config/remote_config_manager.hpp"
@@ -25,6 +30,8 @@
 #include "platform/standins/analytics_service.hpp"
 #include "platform/standins/app_links.hpp"
 #include "platform/standins/push_messaging.hpp"
+#include "platform/standins/review_dialog.hpp"
+#include "platform/standins/url_opener.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
@@ -247,6 +254,118 @@ TEST_F(ServicesReachedTest, ACompletedCastleQuestAsksForARatingAndTheGiftIsClaim
     EXPECT_TRUE(Pump([] { return Current() != UIModalRateAppClaimReward::kScreenName; })) << Current();
     EXPECT_FALSE(Settings::Instance().HasKey(services::kRateAppRewardSetting));
     EXPECT_EQ(Metrics("rateMyApp").size(), 1u);
+}
+
+// The server's fixture NAME.json with its fragments merged in, as the server reads it, edited and
+// put under the state folder for one test (the server reads it in place of its own).
+class EditedWorldFile {
+  public:
+    template <typename Edit>
+    EditedWorldFile(const std::string& name, Edit edit) {
+        const std::filesystem::path fixtures =
+            std::filesystem::path(BLUEGRAY_SOURCE_DIR) / "devserver" / "fixtures";
+        JsonNode document = Read(fixtures / (name + ".json"));
+        const std::filesystem::path fragments = fixtures / (name + ".d");
+        std::vector<std::filesystem::path> files;
+        if (std::filesystem::exists(fragments))
+            for (const auto& entry : std::filesystem::directory_iterator(fragments))
+                if (entry.path().extension() == ".json") files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files) Merge(document, Read(file));
+        edit(document);
+        const std::filesystem::path dir = std::filesystem::path(DevServer::StateDir()) / "fixtures";
+        std::filesystem::create_directories(dir);
+        path_ = dir / (name + ".json");
+        std::ofstream(path_, std::ios::trunc) << boost::json::serialize(document);
+    }
+    ~EditedWorldFile() {
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+    EditedWorldFile(const EditedWorldFile&) = delete;
+    EditedWorldFile& operator=(const EditedWorldFile&) = delete;
+
+  private:
+    static JsonNode Read(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        return boost::json::parse(
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
+    // As the server merges a fragment: objects key by key, anything else replaced.
+    static void Merge(JsonNode& base, const JsonNode& extra) {
+        if (!base.is_object() || !extra.is_object()) {
+            base = extra;
+            return;
+        }
+        for (const auto& [key, value] : extra.get_object()) {
+            JsonObject& object = base.get_object();
+            if (JsonNode* there = object.if_contains(key)) {
+                Merge(*there, value);
+            } else {
+                object[key] = value;
+            }
+        }
+    }
+    std::filesystem::path path_;
+};
+
+// A world that asks its player to rate, with the gift, under the in-app text version: the rate
+// answer on a desktop without in-app review opens the store page, and the local server credits the
+// thank-you modal's 500 gold where the rating's metric arrives, once.
+TEST_F(ServicesReachedTest, RateOpensTheStorePageWithoutInAppReviewAndTheServerCreditsTheGift) {
+    EditedWorldFile config("queryEntry", [](JsonNode& document) {
+        document.at("config").as_object()["rateMyAppVersion"] = 5;  // InAppIntrusiveText
+    });
+    EditedWorldFile init("initGame", [](JsonNode& document) {
+        JsonObject& player = document.at("msg").at("player").as_object();
+        player["shouldShowRateMyApp"] = true;
+        player["shouldShowRateMyAppGift"] = true;
+    });
+    UrlOpener::Instance().Clear();
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([this] { return TermsIn(); }));
+    EXPECT_TRUE(GameManager::shouldShowRateMyApp) << "the server's player data ask for a rating";
+    EXPECT_TRUE(GameManager::shouldShowRateMyAppGift);
+    EXPECT_EQ(Game::Instance().RateMyAppVersion, services::RateMyAppVersion::InAppIntrusiveText);
+    const std::int64_t gold = dev.State().at("gold").as_int64();
+
+    ASSERT_GE(dev.Push("onQuestCompleted", JsonObject{{"id", 31}}), 1);
+    ASSERT_TRUE(Pump([] {
+        return Current() == UIModalRateApp::kScreenName && !Screens()->IsChangePending();
+    })) << Current();
+    auto* modal = dynamic_cast<UIModalRateApp*>(Screens()->Current.Get());
+    ASSERT_NE(modal, nullptr);
+    EXPECT_TRUE(Pump([&] { return !modal->IsTransitioning(); }));
+    ASSERT_TRUE(PlayerInput::Tap(modal->_rateButton.Get()->Object()));
+    ASSERT_TRUE(Pump([&] { return !Metrics("rateMyApp").empty(); }));
+    EXPECT_TRUE(Pump([] { return Current() != UIModalRateApp::kScreenName; })) << Current();
+    EXPECT_EQ(ReviewDialog::Instance().Launches(), 0u) << "no review dialog to launch here";
+    const std::vector<std::string> opened = UrlOpener::Instance().Opened();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened.front().find("/store/apps/details?id="), std::string::npos) << opened.front();
+
+    // The server credits the gift and pushes the new amount, which the player's gold shows.
+    ASSERT_TRUE(Pump([&] { return dev.State().at("gold").as_int64() == gold + 500; }));
+    ASSERT_TRUE(Pump([&] { return static_cast<std::int64_t>(Game::Instance().m_GoldAmount) == gold + 500; }));
+    EXPECT_EQ(Settings::Instance().GetString(services::kRateAppRewardSetting), "true");
+    EXPECT_FALSE(dev.State().at("rating").at("gift").as_bool());
+
+    // The thank-you modal's promise holds: its button takes the marker back, and a second rating
+    // metric credits nothing more.
+    Ports::Get<ServicesPort>().TryShowRateMyAppForce();
+    ASSERT_TRUE(Pump([] {
+        return Current() == UIModalRateAppClaimReward::kScreenName && !Screens()->IsChangePending();
+    })) << Current();
+    auto* thanks = dynamic_cast<UIModalRateAppClaimReward*>(Screens()->Current.Get());
+    ASSERT_NE(thanks, nullptr);
+    EXPECT_TRUE(Pump([&] { return !thanks->IsTransitioning(); }));
+    ASSERT_TRUE(PlayerInput::Tap(thanks->_claimButton.Get()->Object()));
+    EXPECT_TRUE(Pump([] { return Current() != UIModalRateAppClaimReward::kScreenName; })) << Current();
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    GameManager::Instance()->LogMetric("rateMyApp", JsonObject{{"rated", "YES"}, {"trigger", "MoreMenu"}});
+    ASSERT_TRUE(Pump([&] { return Metrics("rateMyApp").size() == 2; }));
+    EXPECT_EQ(dev.State().at("gold").as_int64(), gold + 500);
 }
 
 }  // namespace

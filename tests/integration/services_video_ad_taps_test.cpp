@@ -1,7 +1,7 @@
 // A rewarded video shortens a running construction by taps against the local server: the speed-up
 // window's "Watch Video Ad" plays the video made ready on the ad network's stand-in, its reward
 // claims the speed-up and the server shortens its timer; a second claim inside the server's
-// interval is refused and changes nothing.
+// interval is refused and changes nothing; with no video ready the window offers none.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -79,6 +79,23 @@ TEST_F(VideoAdTapsTest, AWatchedVideoShortensTheConstructionAndASecondClaimIsRef
     ads->ShowSpeedUpAd("upgrade");
     ASSERT_TRUE(Pump([&] { return dev.Requests(services::VideoAdsHandler::RewardRoute).size() == 2; }));
     EXPECT_GE(TimeLeftOnServer(), after - 3);
+}
+
+TEST_F(VideoAdTapsTest, WithNoVideoReadyTheSpeedUpWindowOffersNone) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_FALSE(RewardedVideos::Instance().IsRewardedVideoAvailable());
+    ASSERT_TRUE(TapBuilding(kStorehouseTile)) << Current();
+    UIBuildingsStatusHelper* panel = UIWindowBuildingDetails::Find()->_buildingsStatusHelper.Get();
+    ASSERT_TRUE(TapWhenReady(panel->_speedupButton.Get()));
+    UIWindowSpeedup* speedups = CurrentAs<UIWindowSpeedup>();
+    ASSERT_NE(speedups, nullptr) << Current();
+    // The window lists its items; none of them is a video with nothing to play.
+    ASSERT_TRUE(Pump([&] { return !speedups->UiSpeedUpItemsHelper()->ShownRows().empty(); }));
+    for (int frame = 0; frame < 10; ++frame) engine->Step(0.02);
+    for (UISpeedUpItem* row : speedups->UiSpeedUpItemsHelper()->ShownRows())
+        EXPECT_NE(row->Object().Name(), "Watch Video Ad");
+    EXPECT_TRUE(RewardedVideos::Instance().Shown().empty());
+    EXPECT_TRUE(dev.Requests(services::VideoAdsHandler::RewardRoute).empty());
 }
 
 }  // namespace

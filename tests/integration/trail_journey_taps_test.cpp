@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -277,6 +278,58 @@ TEST_F(TrailJourneyTapsTest, TheHandOverPlaysItsVideoAndItsModalLeadsToTheMainGa
     EXPECT_EQ(SettledLayoutProblemsUnder(kMessage), "");
     ASSERT_TRUE(PlayerInput::TapIfReached(toMain));
     ASSERT_TRUE(Wait([] { return !ServiceLocator::Has<VeldtrekManager>(); }));
+    EXPECT_FALSE(Game::Instance().IsVeldtrekActive);
+}
+
+TEST_F(TrailJourneyTapsTest, ANewPlayerOfTheLocalRunPlaysTheOnboardingThenTheCitysOfficeLeadsInAndOut) {
+    // The local run's own remote flags, and its install through the trail's campaign as
+    // scripts/run names it; the onboarding is the variant world's crossroads alone.
+    ScopedFixtureFile world{"trail-crossroads.json", "trail.json"};
+    struct Referrer {
+        Referrer() { ::setenv("BLUEGRAY_INSTALL_REFERRER", "utm_source=local&utm_campaign=local_trail", 1); }
+        ~Referrer() { ::unsetenv("BLUEGRAY_INSTALL_REFERRER"); }
+    } referrer;
+    Screen::SetSize(1080, 1920);
+    Settings::Instance().SetString("VeldIntroVideoSeen", "True");
+    const std::string flags = BLUEGRAY_SOURCE_DIR "/config/remote_flags.json";
+    MakeRoot([this, flags](GameRootOptions& options) {
+        options.remoteConfig = [flags] { return std::make_unique<LocalRemoteConfig>(flags); };
+        options.localizationOrigin = LocalizationOrigin();
+    });
+    root->Start();
+    GameData& data = GameData::Instance();
+    ASSERT_TRUE(Wait([&] { return ServiceLocator::Has<VeldtrekManager>() && data.ActiveEvent != nullptr; }));
+    EXPECT_EQ(MainUIView::Find(), nullptr) << "a new player starts in the trail alone";
+
+    // The crossroads' first choice hands over to the main game.
+    ChooseAtTheCrossroads(kFirstChoice);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Wait([] { return SkipReachable() && PlayerInput::TapIfReached(kSkipVideo); }));
+    const std::string toMain = std::string(kMessage) + "/Panel/Main Game";
+    ASSERT_TRUE(Wait([&] { return Reachable(toMain) && PlayerInput::TapIfReached(toMain); }));
+
+    // The city offers the trail's office, which leads into the trail and its fort back out.
+    ASSERT_TRUE(Wait([this] {
+        const MainUIView* hud = MainUIView::Find();
+        const SceneObject* office = PlayerInput::Find(kOffice);
+        return !ServiceLocator::Has<VeldtrekManager>() && LoadedGame::TakesTaps() && TermsIn() &&
+               hud != nullptr && hud->InCityView() && office != nullptr && office->ActiveInHierarchy();
+    }));
+    ASSERT_TRUE(PlayerInput::Drag("Interface/Widget Layer/Windows/City View/Scroll View", {-500, 400}));
+    for (int frame = 0; frame < 30; ++frame) engine->Step(0.02);
+    const Vector2 seen = PlayerInput::ScreenCenter(PlayerInput::Get(kOffice));
+    ASSERT_TRUE(PlayerInput::Drag("Interface/Widget Layer/Windows/City View/Scroll View",
+                                  {250 - seen.x, 960 - seen.y}));
+    for (int frame = 0; frame < 30; ++frame) engine->Step(0.02);
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kOffice); }));
+    ASSERT_TRUE(
+        Wait([] { return ServiceLocator::Has<VeldtrekManager>() && Game::Instance().IsVeldtrekActive; }));
+    constexpr const char* kFort = "VT Canvas/VT - Trail View/Bottom Menu/Fort";
+    ASSERT_TRUE(Wait([] { return Reachable(kFort) && PlayerInput::TapIfReached(kFort); }));
+    ASSERT_TRUE(Wait([] {
+        const MainUIView* hud = MainUIView::Find();
+        return !ServiceLocator::Has<VeldtrekManager>() && hud != nullptr && hud->InCityView();
+    }));
     EXPECT_FALSE(Game::Instance().IsVeldtrekActive);
 }
 

@@ -839,6 +839,48 @@ TEST_F(TrailReachedTest, BackFromTheBackgroundTheTrailIsCoveredWhileTheGameLogsI
     EXPECT_EQ(dev.Requests(TrailRequests::MarkAsReachedRoute).size(), 1u);
 }
 
+TEST_F(TrailReachedTest, AfterARestartAtAReachedEventItsObjectStandsAndTheScoutWalksToIt) {
+    StartGame(R"({"VeldtrekEnabled": true})");
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(PanToTheOffice());
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kOffice); }));
+    GameData& data = GameData::Instance();
+    ASSERT_TRUE(
+        Wait([&] { return Manager() != nullptr && data.ActiveEvent != nullptr && data.IsWalking(); }));
+    ASSERT_TRUE(Wait([&] { return data.IsEventCompleted() && Record().at("reached").as_bool(); }));
+    ASSERT_TRUE(Wait([] { return EventObject() != nullptr && EventObject()->EventId == 7; }));
+
+    // The program ends at the river and starts again: the trail comes from the server reached.
+    EndGame();
+    GameData::Instance().ResetForTests();
+    Game::Instance().ResetGameData();
+    Game::Instance().m_User = nullptr;
+    Game::Instance().GameLoaded = false;
+    InterfaceBlocking::Instance().Reset();
+    ASSERT_TRUE(dev.EndSessions(std::chrono::seconds(30)));
+    engine = std::make_unique<Engine>();
+    StartGame(R"({"VeldtrekEnabled": true})");
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(PanToTheOffice());
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kOffice); }));
+    ASSERT_TRUE(Wait([&] {
+        return Manager() != nullptr && data.ActiveEvent != nullptr && data.ActiveEvent->Id == 7 &&
+               data.ActiveEvent->IsReached;
+    }));
+    // The river stands where the party stopped, with no walk and no second report.
+    ASSERT_TRUE(Wait([] { return EventObject() != nullptr && EventObject()->EventId == 7; }));
+    EXPECT_EQ(EventObject()->Object().Parent()->Name(), "Layer 4 Road");
+    EXPECT_EQ(dev.Requests(TrailRequests::MarkAsReachedRoute).size(), 1u);
+
+    // Sent to scout upstream, Amos walks out to the river's bank.
+    ASSERT_TRUE(Wait([] { return Reachable(kSecondChoice) && PlayerInput::TapIfReached(kSecondChoice); }));
+    ASSERT_TRUE(Wait([] { return Reachable(kSecondMember); }));
+    const float amosHome = FigureX("Character 2");
+    ASSERT_TRUE(Wait([] { return PlayerInput::TapIfReached(kSecondMember); }));
+    ASSERT_TRUE(Wait([&] { return FigureX("Character 2") < amosHome - 0.5f; })) << FigureLine("Character 2");
+    ASSERT_TRUE(Wait([] { return BubbleShown() && BubbleSpeaker() == "Character 2"; }));
+}
+
 TEST_F(TrailReachedTest, WithoutTheRemoteFlagTheCityOffersNoTrailOffice) {
     StartGame(R"({"VeldtrekEnabled": false})");
     ASSERT_TRUE(Wait([] { return Game::Instance().GameLoaded && PlayerInput::Find(kOffice) != nullptr; }));

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/engine/log_capture.hpp"
 #include "model/config/config_tables.hpp"
+#include "platform/standins/crash_reporter.hpp"
 #include "services/attribution/attribution_manager.hpp"
 #include "services_fixture.hpp"
 
@@ -121,18 +123,42 @@ TEST_F(AttributionManagerTest, ConversionDataNamingTheCampaignAnswersTrueOnceAnd
     Steps(2);
     ASSERT_TRUE(wait.IsCompleted());
     EXPECT_TRUE(wait.Result());
-    EXPECT_EQ(
-        startMetrics,
-        (std::vector<std::string>{
-            R"(onConversionDataSuccess {"Veldtrek":"enabled"})",
-            R"(onConversionDataSuccess {"Veldtrek":"enabled"})",
-            R"(appsFlyer {"onConversionDataSuccess":"{\"campaign\":\"veld-campaign\",\"af_sub1\":\"veld-campaign\",\"x\":3}"})",
-        }));
+    EXPECT_EQ(startMetrics, (std::vector<std::string>{
+                                R"(onConversionDataSuccess {"Veldtrek":"enabled"})",
+                                R"(onConversionDataSuccess {"Veldtrek":"enabled"})",
+                                R"(appsFlyer {"onConversionDataSuccess":"{\"campaign\":\"veld-campaign\"}"})",
+                            }));
     manager.onAppOpenAttributionFailure("late");
     auto again = manager.WaitForDeferredDeepLink();
     Steps(1);
     ASSERT_TRUE(again.IsCompleted());
     EXPECT_TRUE(again.Result()) << "the first verdict holds";
+}
+
+TEST_F(AttributionManagerTest, OnlyTheAllowlistedFieldsReachTheCrashKeyAndTheMetricAndTheLogKeepsSecretsOut) {
+    CrashReporter::Instance().Clear();
+    const spdlog::level::level_enum before = log::Get().level();
+    log::SetLevel("debug");
+    testing::LogCapture logs;
+    manager.onConversionDataSuccess(
+        R"({"af_status":"Non-organic","advertising_id":"AD-ID-1","media_source":"ads","click_id":"CLICK-9",)"
+        R"("campaign":"spring","deep_link_value":"promo?accessToken=TOKEN-5","af_sub1":"SUB-1"})");
+    manager.onAppOpenAttribution("not json CLICK-9");
+    log::Get().set_level(before);
+    const std::string kept =
+        R"({"af_status":"Non-organic","media_source":"ads","campaign":"spring","deep_link_value":"promo?accessToken=TOKEN-5"})";
+    std::vector<std::string> keys;
+    for (const CrashReporter::Record& record : CrashReporter::Instance().Records())
+        if (record.kind == CrashReporter::Kind::CustomKey) keys.push_back(record.text + " = " + record.value);
+    EXPECT_EQ(keys, (std::vector<std::string>{"onConversionDataSuccess = " + kept,
+                                              "onAppOpenAttribution = (no JSON object)"}));
+    ASSERT_FALSE(startMetrics.empty());
+    EXPECT_EQ(startMetrics.back(),
+              "appsFlyer " + boost::json::serialize(JsonObject{{"onConversionDataSuccess", kept}}));
+    for (const std::string& line : logs.Messages()) {
+        for (const char* secret : {"AD-ID-1", "CLICK-9", "SUB-1", "TOKEN-5"})
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
 }
 
 TEST_F(AttributionManagerTest, AnUnsetCampaignMatchesNothingAndTheWaitEndsFalseAfterTenSeconds) {

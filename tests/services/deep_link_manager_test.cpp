@@ -3,9 +3,11 @@
 // link, the trail verdict of the first link, and the install referrer's trail campaign.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "foundation/engine/log_capture.hpp"
 #include "platform/standins/device_info.hpp"
 #include "services/links/deep_link_manager.hpp"
 #include "services_fixture.hpp"
@@ -186,6 +188,77 @@ TEST_F(DeepLinkManagerTest, TheReferrerMarksATrailInstallForEachCampaignArgument
     InstallReferrer::Instance().SetAnswer(std::nullopt);  // a device without the service
     manager.CheckReferrerInformation();
     EXPECT_TRUE(startMetrics.empty());
+}
+
+TEST_F(DeepLinkManagerTest, AReferrerBeforeTheFlagsAreKnownIsComparedOnceTheyAre) {
+    DeepLinkManager::IsVeldtrekEnabled = false;
+    DeepLinkManager manager(Hooks());
+    campaign.clear();  // the remote values have not come yet
+    InstallReferrer::Information information;
+    information.referrer = "utm_campaign=veld-campaign";
+    information.arguments = {{"utm_campaign", "veld-campaign"}};
+    InstallReferrer::Instance().SetAnswer(information);
+    manager.CheckReferrerInformation();
+    manager.MatchHeldReferrer();
+    EXPECT_FALSE(DeepLinkManager::IsVeldtrekEnabled) << "still unknown";
+    campaign = "veld-campaign";
+    manager.MatchHeldReferrer();
+    EXPECT_TRUE(DeepLinkManager::IsVeldtrekEnabled);
+    EXPECT_EQ(startMetrics.back(), R"(deferredDeepLink {"Veldtrek":"enabled"})");
+    const std::size_t metrics = startMetrics.size();
+    manager.MatchHeldReferrer();
+    EXPECT_EQ(startMetrics.size(), metrics) << "compared once";
+    DeepLinkManager::IsVeldtrekEnabled = false;
+}
+
+TEST(InstallReferrerTest, AQueryBecomesItsDecodedArguments) {
+    const auto information =
+        InstallReferrer::FromQuery("utm_source=local&utm_campaign=a%20b+c&flag&=x&bad=%zz");
+    ASSERT_TRUE(information);
+    EXPECT_EQ(information->referrer, "utm_source=local&utm_campaign=a%20b+c&flag&=x&bad=%zz");
+    EXPECT_EQ(
+        information->arguments,
+        (std::vector<std::pair<std::string, std::string>>{
+            {"utm_source", "local"}, {"utm_campaign", "a b c"}, {"flag", ""}, {"", "x"}, {"bad", "%zz"}}));
+    EXPECT_FALSE(InstallReferrer::FromQuery(""));
+}
+
+TEST_F(DeepLinkManagerTest, TheLogNamesTheReferrersKindAndNeverItsText) {
+    struct Case {
+        std::string referrer;
+        std::vector<std::pair<std::string, std::string>> arguments;
+        std::string kind;
+    };
+    const std::vector<Case> cases = {
+        {"", {}, "none"},
+        {"utm_source=google-play&utm_medium=organic",
+         {{"utm_source", "google-play"}, {"utm_medium", "organic"}},
+         "organic"},
+        {"utm_campaign=veld-campaign&gclid=SECRETCLICK",
+         {{"utm_campaign", "veld-campaign"}, {"gclid", "SECRETCLICK"}},
+         "the trail's campaign"},
+        {"utm_campaign=spring&gclid=SECRETCLICK",
+         {{"utm_campaign", "spring"}, {"gclid", "SECRETCLICK"}},
+         "another source (2 arguments)"},
+    };
+    DeepLinkManager manager(Hooks());
+    for (const Case& c : cases) {
+        testing::LogCapture logs;
+        InstallReferrer::Information information;
+        information.referrer = c.referrer;
+        information.arguments = c.arguments;
+        InstallReferrer::Instance().SetAnswer(information);
+        manager.CheckReferrerInformation();
+        const std::vector<std::string> lines = logs.Messages();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "[Deep link] Install referrer: " + c.kind),
+                  lines.end())
+            << c.referrer;
+        for (const std::string& line : lines) {
+            EXPECT_EQ(line.find("SECRETCLICK"), std::string::npos) << line;
+            EXPECT_EQ(line.find("spring"), std::string::npos) << line;
+        }
+    }
+    DeepLinkManager::IsVeldtrekEnabled = false;
 }
 
 }  // namespace

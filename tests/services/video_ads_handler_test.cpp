@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/state/game.hpp"
+#include "platform/clock/clock.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/standins/device_figures.hpp"
 #include "platform/standins/rewarded_videos.hpp"
@@ -45,6 +47,25 @@ class VideoAdsHandlerTest : public ServicesTest {
     int tracked = 0;
     Clock::TimePoint now = Clock::TimePoint(std::chrono::hours(24 * 365 * 50));
 };
+
+TEST_F(VideoAdsHandlerTest, ASpeedUpVideoIsOfferedOnlyPastTheIntervalAndWithAVideoReady) {
+    struct Case {
+        bool intervalPassed;
+        bool videoReady;
+        bool offered;
+    };
+    VideoAdsHandler handler(Hooks());
+    Game& game = Game::Instance();
+    game.VideoAdsInterval = std::chrono::duration_cast<Clock::Ticks>(std::chrono::hours(1));
+    for (const Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false},
+                         Case{false, false, false}}) {
+        game.LastViewedVideoAd = c.intervalPassed ? kMinDateTime : Clock::ServerNow();
+        RewardedVideos::Instance().SetAvailable(c.videoReady);
+        EXPECT_EQ(handler.CanShowVideoAd(), c.offered) << c.intervalPassed << " " << c.videoReady;
+    }
+    game.LastViewedVideoAd = kMinDateTime;
+    game.VideoAdsInterval = {};
+}
 
 TEST_F(VideoAdsHandlerTest, RewardReportsOneSecondApartClaimOnceTwoSecondsApartTwice) {
     struct Case {

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "foundation/engine/service_locator.hpp"
+#include "platform/assets/assets.hpp"
 #include "platform/physics/rigidbody2d.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/crash_reporter.hpp"
 #include "platform/widgetkit/widget_transform.hpp"
 #include "support/scene_fixture.hpp"
 #include "trail/model/game_data.hpp"
@@ -101,6 +104,86 @@ TEST_F(EventAssetsTest, AnEventsObjectComesWithinItsTriggeringMileOnTheRoadAndOn
     EventAhead(9, 2);
     environment->UpdateMilesLeft(2);
     EXPECT_EQ(Standing()->EventId, 8);
+}
+
+TEST(EventInSightTest, TheObjectComesItsTriggeringSecondsOfWalkBeforeTheEventWhateverTheHour) {
+    struct Case {
+        int milesLeft;
+        float hour;   // seconds of a walk hour (one mile)
+        double wait;  // 0 now, seconds within this mile, -1 not in this mile
+    };
+    const std::vector<Case> cases = {
+        {10, 0.5f, 0}, {11, 0.5f, -1},                 // ten miles of half a second: 5 s ahead
+        {3, 1.5f, 0},  {4, 1.5f, 1.0}, {5, 1.5f, -1},  // 6 s left in the fourth: 1 s on, 5 s ahead
+        {1, 30, 25.0}, {2, 30, -1},  // a live game's 30-second hour: 5 s before the end of the last
+        {1, 5, 0},     {0, 30, 0},   // the event itself
+        {3, 0, -1},    {0, 0, 0},    // no hour length: only at the event
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(TrailEnvironment::SecondsUntilInSight(5, c.milesLeft, c.hour), c.wait)
+            << c.milesLeft << " miles of " << c.hour << " s";
+}
+
+TEST_F(EventAssetsTest, WithThirtySecondHoursTheObjectComesFiveSecondsBeforeTheParty) {
+    GameData::Instance().ClientConfig.InGameHourToSeconds = 30;
+    EventAhead(7, 2);
+    environment->UpdateMilesLeft(2);
+    environment->UpdateMilesLeft(1);
+    EXPECT_EQ(Standing(), nullptr) << "thirty seconds of walk left";
+    Steps(1240, 0.02);  // 24.8 s
+    EXPECT_EQ(Standing(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Standing() != nullptr; }, 0.4));
+    EXPECT_EQ(Standing()->EventId, 7);
+    // Had the party stepped on meanwhile, that step's check places it; a stale wait places none.
+    environment->DestroyLastEventAsset();
+    Steps(60, 0.02);
+    EventAhead(8, 2);
+    environment->UpdateMilesLeft(1);
+    EventAhead(7, 2);
+    Steps(1300, 0.02);
+    EXPECT_EQ(Standing(), nullptr) << "the wait was for another event";
+}
+
+TEST_F(EventAssetsTest, AnAddressableEventsObjectIsLoadedFromTheCatalogueAndAFailedLoadIsReported) {
+    const std::string address = EventAssetDefinition::RemoteAddress(104);
+    EXPECT_EQ(address, "104/Trigger.prefab");
+    ASSERT_TRUE(environment->_eventSceneDefinition.Events.at(104).IsAddressable);
+    ASSERT_TRUE(Addressables::Instance().Has(address));
+    EventAhead(104, 3);
+    environment->UpdateMilesLeft(3);
+    EXPECT_EQ(Standing(), nullptr) << "the load takes its frames";
+    ASSERT_TRUE(StepUntil([&] { return Standing() != nullptr; }, 0.2));
+    EXPECT_EQ(Standing()->EventId, 104);
+    EXPECT_EQ(Standing()->Object().Parent()->Name(), "Layer 4 Road");
+    Steps(2, 0.02);
+    std::vector<std::string> sickly;
+    for (const UIEventAsset* asset : FindObjectsOfType<UIEventAsset>(true))
+        if (asset->Object().Name().rfind("Sickly Trail", 0) == 0) sickly.push_back(asset->Object().Name());
+    EXPECT_EQ(sickly, std::vector<std::string>{"Sickly Trail(Clone)"})
+        << "the loaded template went after its copy";
+    EXPECT_EQ(Addressables::Instance().LoadsHeld(), 0);
+
+    // Without the catalogue's entry the load fails: logged, reported, and nothing new stands.
+    environment->DestroyLastEventAsset();
+    Steps(60, 0.02);
+    Addressables::Instance().Unregister(address);
+    CrashReporter::Instance().Clear();
+    EventAhead(104, 3);
+    environment->UpdateMilesLeft(2);
+    Steps(10, 0.02);
+    EXPECT_EQ(Standing(), nullptr);
+    EXPECT_EQ(CrashReporter::Instance().Exceptions(),
+              std::vector<std::string>{"GetRemoteAsset: failed to load 104/Trigger.prefab"});
+}
+
+TEST_F(EventAssetsTest, AnEventThatComesReachedHasItsObjectAtOnce) {
+    GameData& data = GameData::Instance();
+    data.SetCurrentTrail(TrailJson(R"({"trail": {"id": 5, "type": 1, "miles": 3,
+        "state": {"characters": {"1": {"id": 1, "name": "Eliza"}}, "items": {"1": 10},
+                  "landmark": {"id": 3, "miles": 30}, "event": {"id": 7, "miles": 3, "isReached": true}}}})"));
+    ASSERT_TRUE(data.ActiveEvent->IsReached);
+    ASSERT_TRUE(StepUntil([&] { return Standing() != nullptr; }, 0.1));
+    EXPECT_EQ(Standing()->EventId, 7);
 }
 
 TEST_F(EventAssetsTest, AnEventsObjectFallsOntoTheRoadAndTurnsStaticShortlyAfterItLanded) {

@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -221,7 +220,11 @@ TEST_F(SpeechBubbleTest, AMemberPickedToSpeakSaysTheLineOverItsFigureUnlessDeadO
             EXPECT_EQ(bubble->_offset.y, 130.0f) << "the default offset";
         }
     }
-    EXPECT_THROW(party->SelectSpeakerFromTrail(7, Type::Hello, std::string()), std::out_of_range);
+    // An id the trail's members lack (a stale card) shows nothing and ends nothing.
+    bubble->HideBubble();
+    Steps(10, 0.02);
+    EXPECT_NO_THROW(party->SelectSpeakerFromTrail(7, Type::Hello, std::string()));
+    EXPECT_FALSE(Shown());
 }
 
 TEST_F(SpeechBubbleTest, OnTheWayAMemberSaysSomethingEveryFifthMileWhileMoreThanTwoRemain) {
@@ -299,14 +302,20 @@ TEST_F(SpeechBubbleTest, TheReconnectingCoverStartsThePartysChatterAndItsEndStop
 
 TEST_F(SpeechBubbleTest, AnEventDialogueSaysEachLineAfterATapAndGoesAfterTheLast) {
     Party();
+    Localization::Instance().SetTerm("VeldFordChat1", "English", "Is there a ford?");
+    Localization::Instance().SetTerm("VeldFordChat2", "English", "Upstream.");
+    Localization::Instance().SetTerm("VeldFordChat3", "English", "Thank you.");
     UIComponentTapToContinueFullscreen* layer = UIComponentTapToContinueFullscreen::Build(*canvas);
     SceneObject* river = SceneObject::Create("River");
     UIComponentCharacter* amos = party->GetCharacterById(2);
     bool done = false;
     auto dialogue = [](PartyAndWagon* group, UIComponentCharacter* member, SceneObject* other,
                        bool* finished) -> Routine {
-        std::vector<ChatBubble> lines = {
-            {true, "Is there a ford?"}, {false, "Upstream."}, {true, "Thank you."}};
+        // The second key has no translation: the dialogue leaves it out rather than show the key.
+        std::vector<ChatBubble> lines = {{true, "VeldFordChat1"},
+                                         {false, "VeldFordChatUntranslated"},
+                                         {false, "VeldFordChat2"},
+                                         {true, "VeldFordChat3"}};
         co_await group->StartChatBubbleDialogue(Weak<UIComponentCharacter>(member), Weak<SceneObject>(other),
                                                 std::move(lines));
         *finished = true;

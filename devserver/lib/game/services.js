@@ -1,7 +1,7 @@
 'use strict';
 // The outside services' side of the server: the metrics the client sends on
 // "city.trackingHandler." + the metric's name, the link values on "city.ecoHandler.link", and the
-// claim of a watched speed-up video on "city.cityHandler.rewardVideoAdd".
+// claim of a watched speed-up video on "city.cityHandler.rewardVideoAdd", and the rating's gift.
 //
 // Every metric is kept (GET /requests) and answered {"code": 200}; a metric whose name has a table
 // below must carry exactly that table's keys and types (else it is a violation and answered 500),
@@ -10,7 +10,9 @@
 // "deepLinkValue" (an attribution link value), and is answered 200. Scripts (POST /reply) give any
 // other reply, 500 included.
 const { OPTIONAL, anyOf, oneOf } = require('./bodies');
-const { refuse } = require('./economy');
+const economy = require('./economy');
+
+const { refuse } = economy;
 const clock = require('./clock');
 const timers = require('./timers');
 
@@ -109,6 +111,54 @@ const METRICS = {
   deferredDeepLink: anyOf([['OnReferrerInformationCollected', 'string']], [['Veldtrek', oneOf('enabled')]]),
 };
 
+// The rating's gift: the thank-you modal's 500 gold, which the client never asks for. The player
+// data's "shouldShowRateMyApp" and "shouldShowRateMyAppGift" (the world's, then as the answers leave
+// them) say whether the player may be asked and whether the gift applies; the configuration's
+// "rateMyAppVersion" (InAppDefault, 4, when absent) which answer earns it, as the client's gift
+// marker has it: "YES" under 2 (text, store), 3, 5 and 6, "NO" under the text versions 2 and 5.
+// The "rateMyApp" metric that earns it credits it once (pushed, "onRefreshGold"); a "YES" or "NO"
+// clears both flags, as the client does, and "LATER" keeps them.
+const RATE_GIFT_GOLD = 500;
+const GIFT_ON_YES = [2, 3, 5, 6];
+const GIFT_ON_NO = [2, 5];
+
+function seed(player, world) {
+  const record = (world.init && world.init.msg && world.init.msg.player) || {};
+  player.rating = {
+    ask: record.shouldShowRateMyApp === true,
+    gift: record.shouldShowRateMyAppGift === true,
+    // The init data carry the flags once the world has them or an answer changed them.
+    told: 'shouldShowRateMyApp' in record || 'shouldShowRateMyAppGift' in record,
+    credited: false,
+  };
+}
+
+function initGame(player, msg) {
+  if (!player.rating.told || !msg.player || typeof msg.player !== 'object') return;
+  msg.player.shouldShowRateMyApp = player.rating.ask;
+  msg.player.shouldShowRateMyAppGift = player.rating.gift;
+}
+
+function rateMyApp(player, body) {
+  const rating = player.rating;
+  if (body.rated === 'LATER') return ok();
+  const configured = player.config && player.config.rateMyAppVersion;
+  const version = configured === undefined ? 4 : Number(configured);
+  const earns = body.rated === 'YES' ? GIFT_ON_YES : GIFT_ON_NO;
+  if (rating.gift && !rating.credited && earns.includes(version)) {
+    rating.credited = true;
+    economy.addGold(player, RATE_GIFT_GOLD);
+  }
+  rating.ask = false;
+  rating.gift = false;
+  rating.told = true;
+  return ok();
+}
+
+function snapshot(player) {
+  return { rating: { ...player.rating } };
+}
+
 // A metric name the server takes: letters, digits and "_", at most 64.
 const METRIC_NAME = /^[A-Za-z0-9_]{1,64}$/;
 
@@ -118,6 +168,10 @@ function ok() {
 
 const routes = {
   'city.cityHandler.rewardVideoAdd': { body: [['speedUpType', 'string']], reply: rewardVideoAdd },
+  [`${TRACKING}.rateMyApp`]: {
+    body: [['rated', oneOf('YES', 'NO', 'LATER')], ['trigger', 'string']],
+    reply: rateMyApp,
+  },
   'city.ecoHandler.link': {
     body: anyOf([['deepLink', 'string']], [['deepLinkValue', 'string']]),
     reply: ok,
@@ -127,4 +181,4 @@ for (const [name, body] of Object.entries(METRICS)) {
   routes[`${TRACKING}.${name}`] = { body, reply: ok };
 }
 
-module.exports = { name: 'services', routes, TRACKING, METRIC_NAME, ok };
+module.exports = { name: 'services', seed, initGame, snapshot, routes, TRACKING, METRIC_NAME, ok };

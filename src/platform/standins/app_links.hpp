@@ -4,8 +4,10 @@
 // opened while it runs, handed to each subscriber. The terminal's "link URL" command and tests
 // activate links. Links are logged by scheme and keyword only, as their arguments may carry ids.
 //
-// InstallReferrer: the install referrer read once at start. Without a scripted answer it answers
-// as a device without the service: an error text and no referrer.
+// InstallReferrer: the install referrer read once at start. Without a scripted answer it reads the
+// referrer the environment's BLUEGRAY_INSTALL_REFERRER names (a query such as
+// "utm_source=local&utm_campaign=X", which the local run sets); without that it answers as a device
+// without the service: an error text and no referrer.
 //
 // A deployment puts the platform's link activation and install-referrer client behind these.
 // Main thread only.
@@ -16,6 +18,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -64,6 +67,9 @@ class InstallReferrer {
     void Subscribe(Handler handler) { handler_ = std::move(handler); }
     // Asks for the referrer; the subscriber hears the answer at once.
     void Request();
+    // The information of a referrer query: the text itself and its "&"-separated key=value
+    // arguments, form-decoded; none for an empty text.
+    static std::optional<Information> FromQuery(std::string_view query);
     std::size_t Requests() const { return requests_; }
 
     // Tests: the referrer the service reads from now on (nullopt: no service).

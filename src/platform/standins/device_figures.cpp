@@ -7,7 +7,11 @@
 #include <stdexcept>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "platform/log/log.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/standins/crash_reporter.hpp"
 
 namespace bluegray {
 
@@ -66,6 +70,36 @@ NotRespondingWatchdog& NotRespondingWatchdog::Instance() {
 void NotRespondingWatchdog::Invoke(const std::string& method) {
     log::Debug("[watchdog] {}", method);
     calls_.push_back(method);
+    if (method == "create" || method == "start") {
+        Watch();
+    } else if (method == "stop") {
+        watching_.Stop();
+    }
+}
+
+void NotRespondingWatchdog::Reset() {
+    calls_.clear();
+    reports_.clear();
+    watching_.Stop();
+}
+
+void NotRespondingWatchdog::Watch() {
+    // A second start watches on: the engine of the newest start is the one that runs.
+    watching_.Stop();
+    if (Engine* engine = Engine::TryCurrent()) watching_ = engine->StartRoutine(WatchFrames(), {});
+}
+
+Routine NotRespondingWatchdog::WatchFrames() {
+    for (;;) {
+        co_await NextFrame{};
+        const Engine& engine = Engine::Current();
+        const double took = engine.UnscaledDeltaTime();
+        if (took <= LimitSeconds) continue;
+        const std::string report = fmt::format("frame {} took {:.1f} s", engine.FrameCount() - 1, took);
+        reports_.push_back(report);
+        log::Warn("[watchdog] the main thread did not respond: {}", report);
+        CrashReporter::Instance().Log("Not responding: " + report);
+    }
 }
 
 }  // namespace bluegray

@@ -3,13 +3,16 @@
 // platform's not-responding watchdog, whose calls are recorded. A headless client reports the
 // host's memory and processors (from the system) and a modest graphics device; tests set fixed
 // figures, or a failure of the figures' read. A deployment reads them from the platform and puts
-// the native watchdog behind NotRespondingWatchdog. Main thread only.
+// the native watchdog behind NotRespondingWatchdog; here the watchdog watches the frame loop on
+// the engine's own clock. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/loop/routine.hpp"
 
 namespace bluegray {
 
@@ -42,17 +45,33 @@ struct MemoryFigures {
     static void SetForTests(std::optional<MemoryFigures> figures);
 };
 
+// From "create" (or "start") to "stop" the watchdog checks, each frame of the current engine,
+// how long the frame before it took on the engine's real-time clock (this frame's unscaled delta);
+// one that took longer than LimitSeconds (the phone platform's own not-responding limit for
+// input) is reported once, with its number and time, to the log and the crash reporter's log.
+// A frame that never ends cannot be reported from inside the loop; the next one reports it.
 class NotRespondingWatchdog {
   public:
+    static constexpr double LimitSeconds = 5.0;
+
     static NotRespondingWatchdog& Instance();
     // The native class's static methods by name: "create", "stop", "start",
     // "generateANROnMainThreadTEST".
     void Invoke(const std::string& method);
     const std::vector<std::string>& Calls() const { return calls_; }
-    void Reset() { calls_.clear(); }
+    bool IsWatching() const { return watching_.IsRunning(); }
+    // The frames reported: "frame N took S s" (S with one decimal).
+    const std::vector<std::string>& Reports() const { return reports_; }
+    // Forgets the calls and the reports and stops watching.
+    void Reset();
 
   private:
+    void Watch();
+    Routine WatchFrames();
+
     std::vector<std::string> calls_;
+    std::vector<std::string> reports_;
+    RoutineHandle watching_;
 };
 
 }  // namespace bluegray

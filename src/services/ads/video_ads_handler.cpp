@@ -42,8 +42,9 @@ void VideoAdsHandler::OnApplicationPause(bool paused) {
 }
 
 bool VideoAdsHandler::CanShowVideoAd() const {
+    // Offered only with a video to play: without one the offer's tap would do nothing.
     const Game& game = Game::Instance();
-    return Clock::ServerNow() - game.LastViewedVideoAd >= game.VideoAdsInterval;
+    return Clock::ServerNow() - game.LastViewedVideoAd >= game.VideoAdsInterval && AreAdsAvailable();
 }
 
 void VideoAdsHandler::ShowSpeedUpVideoAd(const std::shared_ptr<QueueTimer>& timer) {

@@ -77,7 +77,8 @@ class VideoAdsHandler final : public ItemAdsPort {
     // The application going to the background (true) or returning, passed to the network.
     void OnApplicationPause(bool paused);
 
-    // ItemAdsPort
+    // ItemAdsPort: a speed-up video may be offered once the interval since the last one has
+    // passed and the ad network has a video ready.
     bool CanShowVideoAd() const override;
     void ShowSpeedUpVideoAd(const std::shared_ptr<QueueTimer>& timer) override;
 

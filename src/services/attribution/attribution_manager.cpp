@@ -190,16 +190,28 @@ void AttributionManager::onAppOpenAttributionFailure(const std::string& error) {
     SetVerdict(false);
 }
 
+JsonObject AttributionManager::AllowlistedFields(const JsonObject& data) {
+    JsonObject kept;
+    for (const auto& [key, value] : data)
+        if (std::find(kAllowlistedFields.begin(), kAllowlistedFields.end(), key) != kAllowlistedFields.end())
+            kept[key] = value;
+    return kept;
+}
+
 void AttributionManager::OnAttributionData(const std::string& kind, const std::string& text) {
     log::Info("[attribution] {} ({} characters)", kind, text.size());
-    CrashReporter::Instance().SetCustomKey(kind, text);
     boost::system::error_code error;
     const JsonNode parsed = boost::json::parse(text, error);
     if (error || !parsed.is_object()) {
+        CrashReporter::Instance().SetCustomKey(kind, "(no JSON object)");
         SetVerdict(false);
         return;
     }
     const JsonObject& data = parsed.get_object();
+    // The raw data carries click, device and advertising identifiers: the crash reporter (which
+    // writes its keys to the debug log) and the server hear only the fields the game reads.
+    const std::string kept = boost::json::serialize(AllowlistedFields(data));
+    CrashReporter::Instance().SetCustomKey(kind, kept);
     bool verdict = false;
     const std::string campaign = campaignId ? campaignId() : TrailCampaignId();
     if (!campaign.empty()) {
@@ -210,7 +222,7 @@ void AttributionManager::OnAttributionData(const std::string& kind, const std::s
         }
     }
     CheckCrossPromotion(data);
-    if (metrics_.start) metrics_.start("appsFlyer", JsonObject{{kind, text}});
+    if (metrics_.start) metrics_.start("appsFlyer", JsonObject{{kind, kept}});
     SetVerdict(verdict);
 }
 

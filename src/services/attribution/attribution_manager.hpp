@@ -11,10 +11,12 @@
 // - The score and day settings stay on the device across logins and accounts.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/json/json.hpp"
@@ -36,6 +38,12 @@ class AttributionManager final : public AttributionService::Receiver {
 
     static constexpr double VerdictWaitSeconds = 10.0;
     static constexpr const char* CrossPromoSource = "qmd_eco_xpromo_zolt";
+    // The fields of the conversion and attribution data that reach the crash reporter's key and
+    // the server's "appsFlyer" metric: where the install came from and its link value.
+    static constexpr std::array<std::string_view, 6> kAllowlistedFields = {
+        "af_status", "media_source", "campaign", "is_first_launch", "deep_link_value", "af_message"};
+    // The allowlisted fields of `data`, in its order.
+    static JsonObject AllowlistedFields(const JsonObject& data);
 
     AttributionManager(Metrics metrics, SendLink sendLink);
     ~AttributionManager() override;

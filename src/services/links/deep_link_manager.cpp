@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 #include "events/ports/events_windows.hpp"
@@ -168,6 +169,18 @@ Task<bool> DeepLinkManager::WaitForDeepLink() {
 
 // ---- install referrer
 
+std::string DeepLinkManager::ReferrerKind(const InstallReferrer::Information& data,
+                                          const std::string& campaign) {
+    if (data.referrer.empty()) return "none";
+    bool organic = false;
+    for (const auto& [key, value] : data.arguments) {
+        if (!campaign.empty() && value == campaign) return "the trail's campaign";
+        if (key == "utm_medium" && value == "organic") organic = true;
+    }
+    if (organic) return "organic";
+    return "another source (" + std::to_string(data.arguments.size()) + " arguments)";
+}
+
 void DeepLinkManager::CheckReferrerInformation() {
     log::Info("[Deep link] Checking referrer information");
     InstallReferrer& referrer = InstallReferrer::Instance();
@@ -183,13 +196,32 @@ void DeepLinkManager::OnReferrerInformationCollected(const InstallReferrer::Info
                   data.isException);
         return;
     }
-    log::Info("[Deep link] Install referrer: {}", data.referrer);
+    const std::string campaign = hooks_.campaignId ? hooks_.campaignId() : TrailCampaignId();
+    // The referrer may carry campaign and click identifiers: the log names its kind only.
+    log::Info("[Deep link] Install referrer: {}", ReferrerKind(data, campaign));
     const std::string whole = data.ToString();
     if (hooks_.startMetric)
         hooks_.startMetric("deferredDeepLink", JsonObject{{"OnReferrerInformationCollected", whole}});
+    // The referrer may answer before the remote values are known: it is compared once they are.
+    if (campaign.empty()) {
+        heldReferrer_ = data.arguments;
+        return;
+    }
+    MatchCampaign(data.arguments, campaign);
+}
+
+void DeepLinkManager::MatchHeldReferrer() {
+    if (!heldReferrer_) return;
     const std::string campaign = hooks_.campaignId ? hooks_.campaignId() : TrailCampaignId();
     if (campaign.empty()) return;
-    for (const auto& [key, value] : data.arguments) {
+    const auto arguments = std::move(*heldReferrer_);
+    heldReferrer_.reset();
+    MatchCampaign(arguments, campaign);
+}
+
+void DeepLinkManager::MatchCampaign(const std::vector<std::pair<std::string, std::string>>& arguments,
+                                    const std::string& campaign) {
+    for (const auto& [key, value] : arguments) {
         if (value != campaign) continue;
         IsVeldtrekEnabled = true;
         if (hooks_.startMetric) hooks_.startMetric("deferredDeepLink", JsonObject{{"Veldtrek", "enabled"}});

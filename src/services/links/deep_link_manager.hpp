@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/json/json.hpp"
@@ -71,6 +72,12 @@ class DeepLinkManager {
     // The install referrer, asked once by the start scene.
     void CheckReferrerInformation();
     void OnReferrerInformationCollected(const InstallReferrer::Information& data);
+    // A referrer that answered while the campaign's flag was still unknown is compared with it
+    // now that it may be known (the start scene asks before it decides on the trail).
+    void MatchHeldReferrer();
+    // What the referrer is, for the log: "none", "the trail's campaign", "organic" or "another
+    // source (N arguments)"; never its text.
+    static std::string ReferrerKind(const InstallReferrer::Information& data, const std::string& campaign);
     static bool IsVeldtrekEnabled;
 
     // The short-link host of the attribution service (a setting of the build; empty: none).
@@ -85,8 +92,11 @@ class DeepLinkManager {
     Routine IOnDeepLinkActivated(std::string url);
     void Route(const AppLink& link);
     void SetVerdict(bool verdict);
+    void MatchCampaign(const std::vector<std::pair<std::string, std::string>>& arguments,
+                       const std::string& campaign);
 
     Hooks hooks_;
+    std::optional<std::vector<std::pair<std::string, std::string>>> heldReferrer_;
     std::string DeepLinkURL_;
     std::optional<bool> verdict_;
     std::vector<TaskCompletion<bool>> waiters_;

@@ -140,10 +140,13 @@ void UIModalRateApp::OnRate() {
     services::MetricsManager::LogEvent("RATE_APP");
     LogAnswer(RateMyAppOption::YES);
     if (services::IsGiftVersion(v)) SetGiftMarker();
-    if (services::IsInAppVersion(v)) {
+    if (services::IsInAppVersion(v) && reviewInfo_) {
         ReviewDialog::Instance().LaunchReviewFlow(reviewInfo_);
         reviewInfo_.reset();
     } else if (const ZOLT::GameSwitcher::GameSwitcherData* product = Product()) {
+        // The store versions' page; also where a device without the in-app review (its flow
+        // request failed) sends the player, who would otherwise see nothing follow the tap.
+        if (services::IsInAppVersion(v)) log::Info("[rate] no in-app review here: the store page opens");
         UrlOpener::Instance().Open(product->GooglePlayStoreURL);
         if (GameManager* controller = GameManager::Instance())
             controller->LogMetric("openURL", JsonObject{{"url", product->GooglePlayStoreURL}});

@@ -109,6 +109,10 @@ ActiveEvent::ActiveEvent(const JsonNode& json, ActiveTrail& trail) : trail_(&tra
         if (trail.LandmarkEvent && Id == trail.LandmarkEvent->Id) {
             trail.OngoingTotalMiles = trail.LandmarkEvent->EventTriggerMile;
             if (data.views.GetLandmarkAsset) data.views.GetLandmarkAsset(Id);
+        } else if (data.views.PlaceReachedEvent) {
+            // Any other event reached before stands where the party stopped, so that the members'
+            // actions have their object to walk to.
+            data.views.PlaceReachedEvent();
         }
     }
 }

@@ -116,6 +116,9 @@ class GameData {
         std::function<void(const std::vector<std::pair<std::string, std::int32_t>>&)> UpdatePartyStats;
         // The landmark's picture of a landmark event that comes already reached (one frame later).
         std::function<void(std::int32_t landmarkId)> GetLandmarkAsset;
+        // Any other event that comes already reached: its scene object at distance 0, once the
+        // record is the active event.
+        std::function<void()> PlaceReachedEvent;
     };
     Views views;
 

@@ -13,6 +13,7 @@
 #include "foundation/text/string_helpers.hpp"
 #include "model/state/texts.hpp"
 #include "platform/localization/localization.hpp"
+#include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/loop/main_thread_queue.hpp"
 #include "platform/physics/physics.hpp"
@@ -259,7 +260,14 @@ void PartyAndWagon::SelectSpeakerFromTrail(std::int32_t characterId,
                                            const std::string& customText) {
     const GameData& data = GameData::Instance();
     if (!data.ActiveTrail) return;
-    const std::shared_ptr<Character>& character = data.ActiveTrail->Characters.at(characterId);
+    // The id comes from a card or a stored choice: one the trail's members lack is a stale or bad
+    // value, which shows no bubble rather than ending the screen.
+    const auto found = data.ActiveTrail->Characters.find(characterId);
+    if (found == data.ActiveTrail->Characters.end()) {
+        log::Warn("[Veldtrek] no member {} in the trail to speak", characterId);
+        return;
+    }
+    const std::shared_ptr<Character>& character = found->second;
     if (!character || character->IsDead() || character->HasDeserted() || characterId < 1) return;
     const auto position = static_cast<std::size_t>(characterId - 1);
     UIComponentCharacter* figure = position < _entities.size() ? _entities[position].Get() : nullptr;
@@ -287,8 +295,13 @@ Routine PartyAndWagon::StartChatBubbleDialogue(Weak<UIComponentCharacter> charac
         SceneObject* target =
             line.IsPartyCharacter ? (member != nullptr ? &member->Object() : nullptr) : secondCharacter.Get();
         const std::string text = Localization::Instance().Get(line.Text);
+        // A line without its translation would show its key: the dialogue goes on without it.
+        if (text.empty()) {
+            log::Warn("[Veldtrek] the dialogue line {} has no translation and is left out", line.Text);
+            continue;
+        }
         if (bubble != nullptr)
-            bubble->Set(target, Type::CustomText, text.empty() ? line.Text : text,
+            bubble->Set(target, Type::CustomText, text,
                         line.IsPartyCharacter ? UIComponentSpeechBubble::kPartyDialogueOffset
                                               : UIComponentSpeechBubble::kSecondDialogueOffset);
         // Without the layer there is nothing to tap: the line stays a moment instead.

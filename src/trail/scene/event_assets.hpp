@@ -65,7 +65,19 @@ struct EventAssetDefinition {
     Weak<UIEventAsset> Template;
     std::int32_t LayerIndex = 0;
     Vector3 Offset;
+    // How far ahead the object comes, in seconds of walk before the party arrives.
     std::int32_t TriggeringMile = 5;
+
+    // Where the asset catalogue keeps the template of an addressable event's object.
+    static std::string RemoteAddress(std::int32_t eventId) {
+        return std::to_string(eventId) + "/Trigger.prefab";
+    }
+};
+
+// What the catalogue hands out for an addressable event: its template object (switched off, not
+// in any scene's view), which the loader copies and then destroys.
+struct EventTemplate {
+    Weak<UIEventAsset> Template;
 };
 
 struct EventSceneDefinition {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/engine/service_locator.hpp"
+#include "platform/assets/assets.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/physics/physics.hpp"
@@ -27,6 +28,74 @@
 
 namespace bluegray::ZOLT::Veldtrek {
 
+namespace {
+
+// An event's scene object as the landscape builds it: its picture, its kind, and whether it lives
+// in the asset catalogue.
+struct PicturedEvent {
+    std::int32_t eventId;
+    const char* name;
+    EventTypeDefinition type;
+    bool goesWhenPassed;
+    bool addressable;
+};
+constexpr PicturedEvent kPicturedEvents[] = {
+    {7, "River", EventTypeDefinition::StreamsideStruggle, false, false},
+    {8, "Sick Child", EventTypeDefinition::CampsiteHaven, false, false},
+    {104, "Sickly Trail", EventTypeDefinition::CampsiteHaven, false, true},
+    {TrailEnvironment::kGenericLandmarkEventId, "Landmark", EventTypeDefinition::None, false, false},
+};
+
+// The template of one event's scene object, switched off, under `parent` (none: a root object).
+UIEventAsset* BuildEventTemplate(const PicturedEvent& pictured, SceneObject* parent) {
+    SceneObject* object = SceneObject::Create(pictured.name, parent);
+    object->SetActive(false);
+    object->SetTag(UIEventAsset::kTag);
+    auto* renderer = object->AddComponent<SpriteRenderer>();
+    renderer->spriteName = "vt_event_" + std::to_string(pictured.eventId);
+    renderer->spriteSize = {3, 2};
+    renderer->sortingOrder = 5;
+    auto* animation = object->AddComponent<CustomEventAnimation>();
+    animation->_eventType = pictured.type;
+    animation->_destroyAssetInstantly = pictured.goesWhenPassed;
+    if (pictured.eventId == 7) {
+        // Sent upstream, a member walks to the bank and talks the crossing over.
+        SceneObject* destination = SceneObject::Create("Character Destination", object);
+        WidgetTransform::Of(*destination).localPosition = {2, 0, 0};
+        animation->_characterDestination = Weak<SceneObject>(destination);
+        constexpr std::int32_t kScoutUpstream = 2;
+        animation->_eventAnimationsList[kScoutUpstream] = CustomEventAnimation::AnimationType::WalkAndStop;
+        animation->_eventChoiceClipList[kScoutUpstream] = CustomEventAnimation::Clip{3};
+        animation->_eventChoiceChatBubbles[kScoutUpstream].ChatBubbles = {
+            {true, "VeldRiverChat1"}, {false, "VeldRiverChat2"}, {true, "VeldRiverChat3"}};
+    }
+    if (pictured.eventId != TrailEnvironment::kGenericLandmarkEventId) {
+        // Dropped by the party, it falls onto the road's ground (and nothing else).
+        object->AddComponent<BoxCollider2D>()->size = {3, 2};
+        object->AddComponent<Rigidbody2D>()->collisionMask = Layers::Mask({Layers::Default});
+    } else {
+        // The way into the landmark: the oxen walking into it start the landmark's picture.
+        object->AddComponent<BoxCollider2D>()->size = {8, 8};
+        object->AddComponent<LandmarkTrigger>();
+    }
+    return object->AddComponent<UIEventAsset>();
+}
+
+// The catalogue's entry of an addressable event: each load builds its template afresh.
+void RegisterRemoteEventTemplate(const PicturedEvent& pictured) {
+    const std::string address = EventAssetDefinition::RemoteAddress(pictured.eventId);
+    if (Addressables::Instance().Has(address)) return;
+    Addressables::Instance().Register<EventTemplate>(
+        address,
+        [pictured] {
+            return std::make_shared<EventTemplate>(
+                EventTemplate{Weak<UIEventAsset>(BuildEventTemplate(pictured, nullptr))});
+        },
+        2);
+}
+
+}  // namespace
+
 void TrailEnvironment::Awake() {
     if (ServiceLocator::Has<TrailEnvironment>()) ServiceLocator::Unregister<TrailEnvironment>();
     ServiceLocator::Register<TrailEnvironment>(this);
@@ -34,9 +103,19 @@ void TrailEnvironment::Awake() {
     GameData::Instance().views.UpdateMilesLeft = [self](std::int32_t milesLeft) {
         if (TrailEnvironment* environment = self.Get()) environment->UpdateMilesLeft(milesLeft);
     };
+    GameData::Instance().views.PlaceReachedEvent = [self] {
+        if (TrailEnvironment* environment = self.Get())
+            environment->StartRoutine(environment->PlaceReachedEventWhenActive());
+    };
     milesLeftChanged_ = _milesLeft.Subscribe([self](const std::int32_t& milesLeft) {
         if (TrailEnvironment* environment = self.Get()) environment->CheckForUpcomingEvent(milesLeft);
     });
+}
+
+Routine TrailEnvironment::PlaceReachedEventWhenActive() {
+    // The record is built before the reply makes it the active event.
+    while (!GameData::Instance().ActiveEvent) co_await NextFrame{};
+    CheckForUpcomingEvent(0);
 }
 
 void TrailEnvironment::OnDestroy() {
@@ -44,6 +123,7 @@ void TrailEnvironment::OnDestroy() {
     GameData& data = GameData::Instance();
     data.ActiveEvent.reset();
     data.views.UpdateMilesLeft = nullptr;
+    data.views.PlaceReachedEvent = nullptr;
     if (ServiceLocator::Has<TrailEnvironment>() && ServiceLocator::Get<TrailEnvironment>() == this)
         ServiceLocator::Unregister<TrailEnvironment>();
 }
@@ -86,33 +166,74 @@ SceneObject* TrailEnvironment::GetEnvironmentLayer(std::size_t layer) const {
     return strip != nullptr ? strip->LeftNeighbour() : nullptr;
 }
 
+double TrailEnvironment::SecondsUntilInSight(std::int32_t triggeringSeconds, std::int32_t milesLeft,
+                                             float hourSeconds) {
+    if (milesLeft <= 0) return 0;
+    if (!(hourSeconds > 0)) return -1;
+    const double hour = hourSeconds;
+    const double secondsLeft = milesLeft * hour;
+    if (secondsLeft <= triggeringSeconds) return 0;
+    // A walk hour longer than the lead: the object comes within the last mile before the lead.
+    if ((milesLeft - 1) * hour < triggeringSeconds) return secondsLeft - triggeringSeconds;
+    return -1;
+}
+
 void TrailEnvironment::CheckForUpcomingEvent(std::int32_t milesLeft) {
+    StartRoutine(RunCheckForUpcomingEvent(milesLeft));
+}
+
+Routine TrailEnvironment::RunCheckForUpcomingEvent(std::int32_t milesLeft) {
     GameData& data = GameData::Instance();
     const std::shared_ptr<ActiveEvent> event = data.ActiveEvent;
-    if (!event) return;
+    if (!event) co_return;
     std::int32_t eventId = event->Id;
     auto found = _eventSceneDefinition.Events.find(eventId);
     if (found == _eventSceneDefinition.Events.end()) {
-        if (!event->IsLandmarkEvent() || event->Id == 1) return;
+        if (!event->IsLandmarkEvent() || event->Id == 1) co_return;
         eventId = kGenericLandmarkEventId;
         found = _eventSceneDefinition.Events.find(eventId);
         if (found == _eventSceneDefinition.Events.end()) {
             CrashReporter::Instance().RecordException("CheckForUpcomingEvent: no scene object for landmarks");
-            return;
+            co_return;
         }
     }
-    const EventAssetDefinition& definition = found->second;
-    // The triggering mile counts walk seconds; an hour of 0 seconds (no day length) counts none.
-    const float hour = data.ClientConfig.InGameHourToSeconds;
-    const double ahead = hour > 0 ? std::floor(static_cast<double>(definition.TriggeringMile) / hour) : 0.0;
-    if (static_cast<double>(milesLeft) > ahead) return;
+    const EventAssetDefinition definition = found->second;
+    const double wait =
+        SecondsUntilInSight(definition.TriggeringMile, milesLeft, data.ClientConfig.InGameHourToSeconds);
+    if (wait < 0) co_return;
+    if (wait > 0) {
+        co_await WaitSeconds{wait};
+        // Another event or none meanwhile has nothing to place; a step meanwhile placed it or
+        // waits itself, and the key below keeps to one object.
+        if (data.ActiveEvent != event) co_return;
+    }
     const std::string key = std::to_string(eventId);
-    if (_instantiatedEventAssets.count(key) > 0) return;
-    const UIEventAsset* original = definition.Template.Get();
-    if (definition.IsAddressable || original == nullptr) {
-        log::Error("Failed to load asset {}/Trigger.prefab", eventId);
+    if (_instantiatedEventAssets.count(key) > 0) co_return;
+    UIEventAsset* original = definition.Template.Get();
+    std::shared_ptr<EventTemplate> loaded;
+    if (definition.IsAddressable) {
+        // GetRemoteAsset: the template is loaded (not placed) from the catalogue, as the landmark
+        // handler loads its pictures.
+        const std::string address = EventAssetDefinition::RemoteAddress(eventId);
+        AssetLoadHandle load = Addressables::Instance().LoadAssetAsync<EventTemplate>(address);
+        const AssetLoad* pending = load.get();
+        auto done = [pending] { return pending->IsDone(); };
+        co_await WaitUntil(done);
+        loaded = load->Result<EventTemplate>();
+        Addressables::Release(load);
+        original = loaded ? loaded->Template.Get() : nullptr;
+        if (original == nullptr) {
+            log::Error("Failed to load asset {}", address);
+            CrashReporter::Instance().RecordException("GetRemoteAsset: failed to load " + address);
+            co_return;
+        }
+        if (data.ActiveEvent != event || _instantiatedEventAssets.count(key) > 0) {
+            Destroy(&original->Object());
+            co_return;
+        }
+    } else if (original == nullptr) {
         CrashReporter::Instance().RecordException("CheckForUpcomingEvent: no template for event " + key);
-        return;
+        co_return;
     }
     DestroyLastEventAsset();
     const std::size_t position = static_cast<std::size_t>(std::max(0, definition.LayerIndex));
@@ -120,9 +241,12 @@ void TrailEnvironment::CheckForUpcomingEvent(std::int32_t milesLeft) {
     if (strip == nullptr) {
         CrashReporter::Instance().RecordException("CheckForUpcomingEvent: no strip " +
                                                   std::to_string(position));
-        return;
+        if (loaded) Destroy(&original->Object());
+        co_return;
     }
     SceneObject* copy = Instantiate(original->Object(), &strip->Object());
+    // A loaded template has served: the copy stands, the template goes.
+    if (loaded) Destroy(&original->Object());
     copy->SetTag(UIEventAsset::kTag);
     UIEventAsset* asset = copy->GetComponent<UIEventAsset>();
     asset->EventId = eventId;
@@ -272,56 +396,19 @@ TrailEnvironment* TrailEnvironment::Build() {
         environment->_graves.emplace_back(grave);
     }
     // The events' scene objects, switched off: each pictures its event on the road strip,
-    // ahead of the oxen; a landmark without its own takes the generic one of event 2.
+    // ahead of the oxen; a landmark without its own takes the generic one of event 2. The sickly
+    // trail's is addressable: the asset catalogue holds it, loaded when it is first needed.
     SceneObject* events = SceneObject::Create("Event Assets", root);
-    struct Pictured {
-        std::int32_t eventId;
-        const char* name;
-        EventTypeDefinition type;
-        bool goesWhenPassed;
-    };
-    for (const Pictured& pictured :
-         {Pictured{7, "River", EventTypeDefinition::StreamsideStruggle, false},
-          Pictured{8, "Sick Child", EventTypeDefinition::CampsiteHaven, false},
-          Pictured{104, "Sickly Trail", EventTypeDefinition::CampsiteHaven, false},
-          Pictured{kGenericLandmarkEventId, "Landmark", EventTypeDefinition::None, false}}) {
-        SceneObject* object = SceneObject::Create(pictured.name, events);
-        object->SetActive(false);
-        object->SetTag(UIEventAsset::kTag);
-        auto* renderer = object->AddComponent<SpriteRenderer>();
-        renderer->spriteName = "vt_event_" + std::to_string(pictured.eventId);
-        renderer->spriteSize = {3, 2};
-        renderer->sortingOrder = 5;
-        auto* animation = object->AddComponent<CustomEventAnimation>();
-        animation->_eventType = pictured.type;
-        animation->_destroyAssetInstantly = pictured.goesWhenPassed;
-        if (pictured.eventId == 7) {
-            // Sent upstream, a member walks to the bank and talks the crossing over.
-            SceneObject* destination = SceneObject::Create("Character Destination", object);
-            WidgetTransform::Of(*destination).localPosition = {2, 0, 0};
-            animation->_characterDestination = Weak<SceneObject>(destination);
-            constexpr std::int32_t kScoutUpstream = 2;
-            animation->_eventAnimationsList[kScoutUpstream] =
-                CustomEventAnimation::AnimationType::WalkAndStop;
-            animation->_eventChoiceClipList[kScoutUpstream] = CustomEventAnimation::Clip{3};
-            animation->_eventChoiceChatBubbles[kScoutUpstream].ChatBubbles = {
-                {true, "VeldRiverChat1"}, {false, "VeldRiverChat2"}, {true, "VeldRiverChat3"}};
-        }
-        if (pictured.eventId != kGenericLandmarkEventId) {
-            // Dropped by the party, it falls onto the road's ground (and nothing else).
-            object->AddComponent<BoxCollider2D>()->size = {3, 2};
-            object->AddComponent<Rigidbody2D>()->collisionMask = Layers::Mask({Layers::Default});
-        }
-        if (pictured.eventId == kGenericLandmarkEventId) {
-            // The way into the landmark: the oxen walking into it start the landmark's picture.
-            object->AddComponent<BoxCollider2D>()->size = {8, 8};
-            object->AddComponent<LandmarkTrigger>();
-        }
-        auto* asset = object->AddComponent<UIEventAsset>();
+    for (const PicturedEvent& pictured : kPicturedEvents) {
         EventAssetDefinition definition;
-        definition.Template = Weak<UIEventAsset>(asset);
         definition.LayerIndex = static_cast<std::int32_t>(kRoadLayerPosition);
         definition.Offset = {-1, 1, 0};
+        if (pictured.addressable) {
+            definition.IsAddressable = true;
+            RegisterRemoteEventTemplate(pictured);
+        } else {
+            definition.Template = Weak<UIEventAsset>(BuildEventTemplate(pictured, events));
+        }
         environment->_eventSceneDefinition.Events[pictured.eventId] = definition;
     }
     // The world's grade over everything.

@@ -11,8 +11,10 @@
 //   finds the road strip for graves (4); a strip's own `_layerIndex` picks its picture cycle and
 //   marks the road (4) for colliders.
 // - `UpdateMilesLeft` notifies even an unchanged value; each notification checks whether the
-//   active event's scene object should come (its triggering mile in walk seconds ahead). One
-//   object stands at a time: a new one removes the last, and a strip carrying one stops wrapping.
+//   active event's scene object should come (its triggering mile in walk seconds ahead, within a
+//   mile when a walk hour is longer than that). One object stands at a time: a new one removes
+//   the last, and a strip carrying one stops wrapping. An event that comes already reached gets
+//   its object at once.
 // - A landmark event without a scene object of its own takes the generic one of event 2; the
 //   first landmark (event 1) has none.
 // Main thread only.
@@ -83,8 +85,16 @@ class TrailEnvironment : public Component {
     const EventSceneDefinition& GetEventSceneDefinition() const { return _eventSceneDefinition; }
     UIEventAsset* LastEventAsset() const { return _lastEventAsset.Get(); }
     bool HasEventAsset() const { return _lastEventAsset.Get() != nullptr; }
-    // Places the active event's scene object once the party is within its triggering mile.
+    // Places the active event's scene object once the party is within its triggering mile:
+    // started for each notification of the miles left, it runs as a routine of the environment
+    // (an addressable template loads first).
     void CheckForUpcomingEvent(std::int32_t milesLeft);
+    // When the object of an event `milesLeft` miles ahead comes: 0 for now, the game seconds to
+    // wait within this mile, or a negative value for not in this mile. The object comes
+    // `triggeringSeconds` of walk before the party arrives (each mile is one walk hour of
+    // `hourSeconds`), and at once at the event itself; without an hour length, only there.
+    static double SecondsUntilInSight(std::int32_t triggeringSeconds, std::int32_t milesLeft,
+                                      float hourSeconds);
     // The event's scene object fades and goes a second later; the storm, which only an event
     // brings, goes with it.
     void DestroyLastEventAsset();
@@ -109,6 +119,8 @@ class TrailEnvironment : public Component {
     void OnDestroy() override;
 
   private:
+    Routine RunCheckForUpcomingEvent(std::int32_t milesLeft);
+    Routine PlaceReachedEventWhenActive();
     Routine RunShowGrave(std::int32_t choiceId);
     Routine DestroyAfter(Weak<SceneObject> object, float seconds);
 

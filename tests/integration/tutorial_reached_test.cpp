@@ -286,6 +286,34 @@ TEST_F(TutorialReachedTest, ANewPlayerChoosesASideAndIsLedThroughTheTutorialToIt
             if (child->ActiveInHierarchy()) names += child->Name() + ";";
         return names;
     }();
+    // The popup's attack, lifted above the overlay, opens the troops window; its march, lifted
+    // next, sends the march.
+    ASSERT_TRUE(InState(*tutorial, "TapOnAttackButton"));
+    SceneObject* attack = fsm::AsObject(tutorial->Graph().Variable("attack"));
+    ASSERT_NE(attack, nullptr);
+    ASSERT_TRUE(TapWhenStill(*attack));
+    ASSERT_TRUE(InState(*tutorial, "TapOnMarchButton")) << Current() << [] {
+        std::string texts;
+        for (const Text* t :
+             ScreenManager::Find()->Current.Get()->Object().GetComponentsInChildren<Text>(false))
+            texts += " | " + t->text;
+        return texts;
+    }();
+    SceneObject* march = fsm::AsObject(tutorial->Graph().Variable("march"));
+    ASSERT_NE(march, nullptr);
+    ASSERT_TRUE(Pump([&] {
+        const Button* button = march->GetComponent<Button>();
+        return button != nullptr && button->interactable;
+    }));
+    ASSERT_TRUE(TapWhenStill(*march));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.startMarch").size() == 1; }));
+    EXPECT_EQ(dev.Requests("city.cityHandler.startMarch")[0].as_object().at("onboarding"), JsonNode(true));
+    ASSERT_TRUE(InState(*tutorial, "WaitForAttackToFinish"));
+    EXPECT_FALSE(GameTutorialSteps::IsDone(NewIntroTutorialStep::MonsterAttack));
+    // The march reaches the monster: the server clears its tile, and the step is done.
+    dev.AdvanceClock(4 * 3600);
+    EXPECT_TRUE(Pump([&] { return GameTutorialSteps::IsDone(NewIntroTutorialStep::MonsterAttack); }))
+        << tutorial->Graph().CurrentState() << " " << boost::json::serialize(dev.State().at("tutorial"));
     EXPECT_TRUE(Pump([&] { return tutorial->Graph().CurrentState() == "FinalMessage1"; }))
         << tutorial->Graph().CurrentState();
     EXPECT_TRUE(Pump([] { return GameManager::inCityView && Current() != "Map Modals"; }));
@@ -321,6 +349,14 @@ TEST_F(TutorialReachedTest, ANewPlayerChoosesASideAndIsLedThroughTheTutorialToIt
         Step(13, "stop"),
         Step(14, "start"),
         Step(14, "stop"),
+        Step(15, "start"),
+        Step(15, "stop"),
+        Step(16, "start"),
+        Step(16, "stop"),
+        Step(17, "start"),
+        Step(17, "stop"),
+        Step(18, "start"),
+        Step(18, "stop"),
         Step(22, "start"),
         Step(22, "stop"),
         Step(23, "start"),

@@ -216,6 +216,31 @@ TEST_F(GameTutorialTest, TheQueueDisplayUnfoldsOnceTheGameHasLoadedAndTheFirstSt
     EXPECT_EQ(Facade().Graph().CurrentState(), "AdvisorFirstMessage");
 }
 
+TEST_F(GameTutorialTest, TheGraphResumesAtTheFirstStepWhoseKeyIsNotWritten) {
+    QueueDisplayOpenings hud;
+    testing::ScopedPort<HudPort> hudPort{hud};
+    struct Case {
+        std::vector<NewIntroTutorialStep> done;
+        const char* state;
+    };
+    using S = NewIntroTutorialStep;
+    const Case cases[] = {
+        {{}, "AdvisorFirstMessage"},
+        {{S::BuildBarrack}, "AdvisorFirstMessage"},
+        {{S::BuildFarm}, "BuildBarrackMessage"},
+        {{S::BuildFarm, S::BuildBarrack, S::TrainTroops}, "AttackMonsterMessage"},
+        {{S::BuildFarm, S::BuildBarrack, S::TrainTroops, S::MonsterAttack}, "FinalMessage1"},
+    };
+    for (const Case& c : cases) {
+        Settings::Instance().DeleteAll();
+        for (const S step : c.done) Facade().MarkFinishTutorialStep(step);
+        Game::Instance().GameLoaded = true;
+        Facade().Guide(GameTutorial::NewGameTutorialState);
+        Steps(12);
+        EXPECT_EQ(Facade().Graph().CurrentState(), c.state) << c.done.size();
+    }
+}
+
 // The troops the player owns by tier and type, the marches out and the last normal monster killed.
 struct OwnTroops : military::MarchesTroopsPort {
     std::map<std::pair<std::uint32_t, std::uint32_t>, std::int64_t> owned;

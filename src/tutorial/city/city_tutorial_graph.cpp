@@ -24,11 +24,14 @@ namespace {
 // building is lifted next, then the construction's start button; once the server has the building
 // up the step's key is written, and the next step waits until the windows have gone (the map's
 // touches wait for them). On the map the overlay's blocker is hidden and the monster's tile
-// put on the tutorial's layer, the only one the map's touches reach while the tutorial runs.
+// put on the tutorial's layer, the only one the map's touches reach while the tutorial runs; its
+// popup's attack and the troops window's march are lifted in turn, and the step's key is written
+// once the server has cleared the monster's tile ("MonsterAttackFinishedEvent").
 constexpr std::string_view kGraph = R"json({
   "start": "Disabled",
   "variables": {"hasMessage": false, "bubble": null, "monster": null, "blocker": null, "step": 0,
-                "tile": null, "item": null, "start": null, "screen": ""},
+                "tile": null, "item": null, "start": null, "screen": "", "attack": null,
+                "march": null},
   "states": [
     {"name": "Disabled"},
     {"name": "NewGameTutorial",
@@ -217,14 +220,55 @@ constexpr std::string_view kGraph = R"json({
     {"name": "MonsterPopup",
      "actions": [
        {"action": "Call", "operation": "LogTutorialStep", "args": [14, false, false]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [15, true, false]},
        {"action": "SetObjectLayer", "target": "$monster", "layer": "Kingdom View"},
-       {"action": "Wait", "seconds": 1.5}],
+       {"action": "WaitForSceneObject", "objectName": "Modal Holder/Monster/Action Area/Action Button",
+        "store": "attack", "finishEvent": "AttackFound"}],
+     "on": {"AttackFound": "TapOnAttackButton"}},
+    {"name": "TapOnAttackButton",
+     "actions": [
+       {"action": "SetObjectActive", "target": "$blocker", "active": true},
+       {"action": "Call", "operation": "ChangeLayer", "args": ["$attack", true]},
+       {"action": "WidgetPressButton", "sceneobj": "$attack", "buttonPressed": "AttackPressed"}],
+     "on": {"AttackPressed": "MarchWindow"}},
+    {"name": "MarchWindow",
+     "actions": [
+       {"action": "Call", "operation": "RestoreLayer", "args": ["$attack"]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [15, false, false]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [16, true, false]},
+       {"action": "Call", "operation": "ScreenName", "args": ["SelectTroops"], "store": "screen"},
+       {"action": "WaitForScreenShown", "screen": "$screen", "finishEvent": "MarchWindowShown"}],
+     "on": {"MarchWindowShown": "FindMarchButton"}},
+    {"name": "FindMarchButton",
+     "actions": [
+       {"action": "Call", "operation": "SelectTroopsMarchButton", "store": "screen"},
+       {"action": "WaitForSceneObject", "objectName": "$screen", "store": "march", "finishEvent": "MarchFound"}],
+     "on": {"MarchFound": "TapOnMarchButton"}},
+    {"name": "TapOnMarchButton",
+     "actions": [
+       {"action": "Call", "operation": "ChangeLayer", "args": ["$march", true]},
+       {"action": "WidgetPressButton", "sceneobj": "$march", "buttonPressed": "MarchPressed"}],
+     "on": {"MarchPressed": "WaitForAttackToFinish"}},
+    {"name": "WaitForAttackToFinish",
+     "actions": [
+       {"action": "Call", "operation": "RestoreLayer", "args": ["$march"]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [16, false, false]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [17, true, false]},
+       {"action": "Call", "operation": "ShowAdvisorAndBubble", "args": ["TutorialWaitForAttack", false, false]}],
+     "on": {"MonsterAttackFinishedEvent": "MonsterAttackDone"}},
+    {"name": "MonsterAttackDone",
+     "actions": [
+       {"action": "Call", "operation": "HideAdvisorAndBubble"},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [17, false, false]},
+       {"action": "Call", "operation": "MarkFinishTutorialStep", "args": [4]}],
      "on": {"FINISHED": "BackToTown"}},
     {"name": "BackToTown",
      "actions": [
+       {"action": "Call", "operation": "LogTutorialStep", "args": [18, true, false]},
        {"action": "Call", "operation": "ScreenManagerHideAll"},
        {"action": "SetObjectActive", "target": "$blocker", "active": true},
-       {"action": "GoToView", "view": "City"}],
+       {"action": "GoToView", "view": "City"},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [18, false, false]}],
      "on": {"FINISHED": "FinalMessage1"}},
     {"name": "FinalMessage1",
      "actions": [

@@ -15,6 +15,7 @@
 #include "map/ports/map_monsters_port.hpp"
 #include "map/ports/map_view_port.hpp"
 #include "marches/ports/march_slots_port.hpp"
+#include "marches/ports/select_troops_window.hpp"
 #include "military/ports/marches_troops_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
@@ -69,6 +70,7 @@ std::string ScreenNameOf(const std::string& word) {
     if (word == "BuildMenu") return city_screens::BuildMenu;
     if (word == "UpgradeRequirements") return city_screens::UpgradeRequirements;
     if (word == "Barracks") return military_screens::Barracks;
+    if (word == "SelectTroops") return marches_screens::SelectTroops;
     log::Error("[tutorial] the city tutorial names no screen {}", word);
     return {};
 }
@@ -473,6 +475,10 @@ void GameTutorial::RegisterOperations() {
     ops["GetCityView"] = [object](const Args&) { return object(GetCityView()); };
     ops["GetUiManager"] = [object](const Args&) { return object(GetUiManager()); };
     ops["GetQuestHelper"] = [object](const Args&) { return object(GetQuestHelper()); };
+    ops["SelectTroopsMarchButton"] = [](const Args&) {
+        return Value{std::string(marches_screens::SelectTroops) + "/" +
+                     marches_screens::SelectTroopsMarchButton};
+    };
     ops["ScreenName"] = [arg](const Args& a) { return Value{ScreenNameOf(fsm::AsText(arg(a, 0)))}; };
     ops["IsDsk"] = [](const Args&) { return Value{ZOLT::GameSwitcher::GameSwitcherSettings::IsDsk()}; };
     ops["GetBubbleButton"] = [this, object](const Args&) { return object(GetBubbleButton()); };

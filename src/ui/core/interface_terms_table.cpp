@@ -2200,6 +2200,7 @@ std::span<const Term> BuiltIn() {
         {"TutorialBuildFarmMessage", "Our people need food, Commander. Let us build a farm on a free field."},
         {"TutorialBuildBarrackMessage", "A town needs soldiers. Let us build barracks to train them."},
         {"TutorialTapFreeTile", "Tap here to build."},
+        {"TutorialWaitForAttack", "Our troops are on their way. Watch them beat the marauders."},
         {"ChooseSideTitle", "Choose your side"},
         {"ChooseSideDescription", "North or South: your side decides your adviser, your flag and your allies."},
         {"ChooseSideNorth", "Union"},

@@ -26,12 +26,13 @@ namespace {
 // touches wait for them). On the map the overlay's blocker is hidden and the monster's tile
 // put on the tutorial's layer, the only one the map's touches reach while the tutorial runs; its
 // popup's attack and the troops window's march are lifted in turn, and the step's key is written
-// once the server has cleared the monster's tile ("MonsterAttackFinishedEvent").
+// once the server has cleared the monster's tile ("MonsterAttackFinishedEvent"); a player who comes
+// back with the march sent already (or the monster beaten while away) goes on past it.
 constexpr std::string_view kGraph = R"json({
   "start": "Disabled",
   "variables": {"hasMessage": false, "bubble": null, "monster": null, "blocker": null, "step": 0,
                 "tile": null, "item": null, "start": null, "screen": "", "attack": null,
-                "march": null},
+                "march": null, "fought": false},
   "states": [
     {"name": "Disabled"},
     {"name": "NewGameTutorial",
@@ -50,9 +51,16 @@ constexpr std::string_view kGraph = R"json({
        {"action": "Call", "operation": "ShowUIElement", "args": [1]},
        {"action": "IntSwitch", "value": "$step",
         "events": ["Finished", "BuildFarm", "BuildBarrack", "TrainTroops", "MonsterAttack", "ChapterBookCollect"]}],
-     "on": {"BuildBarrack": "BuildBarrackMessage", "TrainTroops": "AttackMonsterMessage",
-            "MonsterAttack": "AttackMonsterMessage", "ChapterBookCollect": "FinalMessage1",
+     "on": {"BuildBarrack": "BuildBarrackMessage", "TrainTroops": "ResumeMonster",
+            "MonsterAttack": "ResumeMonster", "ChapterBookCollect": "FinalMessage1",
             "Finished": "FinalMessage1"}},
+    {"name": "ResumeMonster",
+     "actions": [
+       {"action": "Call", "operation": "CheckIfTutorialStepIsCompleted", "args": [4], "store": "fought"},
+       {"action": "BoolTest", "value": "$fought", "true": "Fought"},
+       {"action": "Call", "operation": "MarchSent", "store": "fought"},
+       {"action": "BoolTest", "value": "$fought", "true": "MarchOut", "false": "NotFought"}],
+     "on": {"Fought": "FinalMessage1", "MarchOut": "MonsterAttackDone", "NotFought": "AttackMonsterMessage"}},
     {"name": "AdvisorFirstMessage",
      "actions": [
        {"action": "Call", "operation": "LogTutorialStep", "args": [1, true, false]},

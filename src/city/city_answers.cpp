@@ -126,4 +126,21 @@ void CityAnswers::FindEmptyTile(std::int32_t buildingType) {
     if (CityView* view = CityView::Current()) view->FindEmptyTile(buildingType);
 }
 
+SceneObject* CityAnswers::FindEmptyTileForTutorial(std::int32_t buildingType) {
+    CityView* view = CityView::Current();
+    if (view == nullptr) return nullptr;
+    const std::int32_t tileNo = view->GetEmptyTileNo(buildingType);
+    if (tileNo < 0) return nullptr;
+    view->HighlightTile(tileNo, false);
+    UICityTileComponent* tile = view->GetCityTileScript(tileNo);
+    if (tile == nullptr) return nullptr;
+    tile->HighlightCityTileOnTutorial();
+    return &tile->Object();
+}
+
+SceneObject* CityAnswers::CityViewObject() const {
+    CityView* view = CityView::Current();
+    return view != nullptr ? &view->Object() : nullptr;
+}
+
 }  // namespace bluegray

@@ -56,6 +56,8 @@ class CityAnswers final : public CityModelPort,
     void HighlightBuilding(std::int32_t buildingType, std::int32_t maxLevel) override;
     void HighlightAndCenterOnVeldtrek() override;
     void FindEmptyTile(std::int32_t buildingType) override;
+    SceneObject* FindEmptyTileForTutorial(std::int32_t buildingType) override;
+    SceneObject* CityViewObject() const override;
 };
 
 }  // namespace bluegray

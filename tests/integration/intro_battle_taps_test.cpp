@@ -188,6 +188,11 @@ TEST_F(IntroBattleTapsTest, ANewPlayerPlaysTheIntroBattleByTapsOnToTheMainScene)
     ASSERT_TRUE(Game::Instance().m_User);
     EXPECT_EQ(Game::Instance().m_User->PlayerSide, PlayerSide::South);
     EXPECT_EQ(ServerSide(), 2);
+    // The animation's start and finish went to the server's metric.
+    EXPECT_TRUE(Pump([this] {
+        return dev.Requests("city.trackingHandler.tutorialAnimation") ==
+               JsonArray{JsonObject{{"state", "start"}}, JsonObject{{"state", "finish"}}};
+    })) << boost::json::serialize(dev.Requests("city.trackingHandler.tutorialAnimation"));
 }
 
 TEST_F(IntroBattleTapsTest, TheDevelopersSkipEndsTheIntroAtItsStepAndTheMainSceneFollows) {

@@ -1,20 +1,25 @@
 // The side choice and the city tutorial as a new player meets them against the local server: the
 // full-screen selector after loading (passing the layout check), a tap on a side sends "setSide"
 // once and starts the tutorial with the HUD hidden and the adviser speaking, each tap on the bubble
-// where the hand points advances the graph until the tutorial is completed, every step reported to
-// the server in order (the monster's step on the map among them: the server places the monster, a
-// tap on it opens its popup); a tap on the overlay reports one blocker; a player with a side gets the
+// where the hand points advances the graph; the farm and the barracks are built by taps on what the
+// tutorial lifts above its overlay (the free tile, the build menu's entry, the construction's
+// start), the server puts each up and the step's key is written; the monster's step on the map
+// follows (the server places the monster, a tap on it opens its popup) until the tutorial is
+// completed, every step reported to the server in order. A player who stops after the farm comes
+// back at the barracks; a tap on the overlay reports one blocker; a player with a side gets the
 // tutorial at once, and the fixture's advanced player none at all.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "city/ports/city_screens.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/constants.hpp"
 #include "hud/quests/recommended_quest.hpp"
 #include "hud/queues/ui_component_new_queue_display.hpp"
+#include "integration/city_taps_fixture.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"
 #include "map/ports/map_view_port.hpp"
@@ -28,6 +33,7 @@
 #include "platform/widgets/screen.hpp"
 #include "tutorial/city/game_tutorial.hpp"
 #include "tutorial/city/game_tutorial_steps.hpp"
+#include "tutorial/fsm/fsm_graph.hpp"
 #include "tutorial/onboarding/onboarding_requests.hpp"
 #include "tutorial/side/ui_modal_choose_player_side_fullscreen.hpp"
 #include "ui/core/interface_blocking.hpp"
@@ -40,10 +46,12 @@ namespace bluegray::integration {
 namespace {
 
 using tutorial::GameTutorial;
+using tutorial::GameTutorialSteps;
+using tutorial::NewIntroTutorialStep;
 using tutorial::OnboardingRequests;
 using tutorial::UIModalChoosePlayerSideFullscreen;
 
-class TutorialReachedTest : public GameRootTest {
+class TutorialReachedTest : public CityTapsTest {
   protected:
     void StartGame() {
         Screen::SetSize(1080, 1920);
@@ -117,6 +125,74 @@ class TutorialReachedTest : public GameRootTest {
         }
         return PlayerInput::TapIfReached(*tutorial.GetBubbleButton());
     }
+    bool InState(GameTutorial& tutorial, const std::string& state) {
+        const bool reached = Pump([&] { return tutorial.Graph().CurrentState() == state; });
+        if (!reached) ADD_FAILURE() << "in " << tutorial.Graph().CurrentState() << ", not " << state;
+        return reached;
+    }
+    // A tap once the object stands still under the finger and the screens are settled: the city
+    // slides to the tile it lifts, and a tap on a moving view is a drag.
+    ::testing::AssertionResult TapWhenStill(SceneObject& object) {
+        Vector2 last = PlayerInput::ScreenCenter(object);
+        int still = 0;
+        const bool settled = Pump([&] {
+            const Vector2 now = PlayerInput::ScreenCenter(object);
+            const bool calm = now.x == last.x && now.y == last.y && !Screens()->IsChangePending();
+            still = calm ? still + 1 : 0;
+            last = now;
+            return still >= 3;
+        });
+        if (!settled) return ::testing::AssertionFailure() << object.Path() << " never settles";
+        if (!OnTop(object) || !PlayerInput::TapIfReached(object))
+            return ::testing::AssertionFailure() << "on top of " << object.Path() << ": " << Topmost(object);
+        return ::testing::AssertionSuccess() << object.Path();
+    }
+    static bool ServerHasBuilding(const JsonObject& state, std::int64_t type) {
+        for (const JsonNode& entry : state.at("buildings").as_array())
+            if (entry.is_array() && entry.as_array().size() >= 2 && entry.as_array()[1] == type) return true;
+        return false;
+    }
+    // A building step by taps: the adviser's words, the free tile lifted with the hand and the
+    // small bubble on it, the build menu's entry of the building, the construction's start; the
+    // server puts the building up (its clock moved on when the construction is not free) and the
+    // step's key is written.
+    void BuildByTaps(GameTutorial& tutorial, const std::string& step, const std::string& words,
+                     std::int64_t type, const std::string& entry, NewIntroTutorialStep key) {
+        ASSERT_TRUE(TapBubbleFrom(tutorial, step + "Message", words));
+        ASSERT_TRUE(InState(tutorial, step + "Tile"));
+        SceneObject* tile = fsm::AsObject(tutorial.Graph().Variable("tile"));
+        ASSERT_NE(tile, nullptr) << "no free tile lifted";
+        EXPECT_EQ(
+            tutorial.CurrentHandIndicator() != nullptr ? tutorial.CurrentHandIndicator()->Parent() : nullptr,
+            tile);
+        ASSERT_NE(tutorial.ActiveSmallBubble(), nullptr);
+        EXPECT_EQ(tutorial.ActiveSmallBubble()->Parent(), tile);
+        EXPECT_EQ(TutorialLayoutProblems(), "");
+        ASSERT_TRUE(TapWhenStill(*tile));
+        ASSERT_TRUE(Showing(city_screens::BuildMenu)) << Current();
+        ASSERT_TRUE(InState(tutorial, step + "Item"));
+        EXPECT_EQ(tutorial.ActiveSmallBubble(), nullptr) << "the tile's bubble goes with the menu";
+        SceneObject* item = fsm::AsObject(tutorial.Graph().Variable("item"));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->Name(), entry);
+        ASSERT_TRUE(TapWhenStill(*item));
+        ASSERT_TRUE(Showing(city_screens::UpgradeRequirements)) << Current();
+        ASSERT_TRUE(InState(tutorial, step + "Start"));
+        SceneObject* start = fsm::AsObject(tutorial.Graph().Variable("start"));
+        ASSERT_NE(start, nullptr);
+        ASSERT_TRUE(Pump([&] {
+            const Button* button = start->GetComponent<Button>();
+            return button != nullptr && button->interactable;
+        }));
+        ASSERT_TRUE(TapWhenStill(*start));
+        if (!Pump([&] { return ServerHasBuilding(dev.State(), type); }, std::chrono::seconds(5)))
+            dev.AdvanceClock(24 * 3600);
+        ASSERT_TRUE(Pump([&] { return GameTutorialSteps::IsDone(key); }))
+            << "in " << tutorial.Graph().CurrentState() << ", server "
+            << boost::json::serialize(dev.State().at("buildings"));
+        EXPECT_TRUE(ServerHasBuilding(dev.State(), type));
+        EXPECT_EQ(Settings::Instance().GetInt(GameTutorialSteps::Key(key)), 1);
+    }
     // The tutorial's own pieces pass the layout check (what they cover is meant to be covered).
     std::string TutorialLayoutProblems() {
         return SettledLayoutProblems([](const LayoutProblem& problem) {
@@ -169,6 +245,12 @@ TEST_F(TutorialReachedTest, ANewPlayerChoosesASideAndIsLedThroughTheTutorialToIt
     // follows the part named last).
     EXPECT_TRUE(Pump([] { return Alpha("User Header") >= 0.9f; })) << Alpha("User Header");
 
+    BuildByTaps(*tutorial, "BuildFarm", "Our people need food", 6, "FARM", NewIntroTutorialStep::BuildFarm);
+    if (HasFatalFailure()) return;
+    BuildByTaps(*tutorial, "BuildBarrack", "A town needs soldiers", 10, "BARRACKS",
+                NewIntroTutorialStep::BuildBarrack);
+    if (HasFatalFailure()) return;
+
     // The monster: its step asks the server for it, the map opens where the server placed it, and
     // the map's touches reach the monster's tile alone; a tap on it opens its popup and the city
     // comes back.
@@ -197,7 +279,41 @@ TEST_F(TutorialReachedTest, ANewPlayerChoosesASideAndIsLedThroughTheTutorialToIt
         const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*tile.tile));
         return top != nullptr ? top->Path() : std::string("nothing");
     }();
-    EXPECT_TRUE(Pump([] { return Current() == "Map Modals"; })) << Current();
+    // The windows of the building steps have gone: the map takes the tap.
+    EXPECT_TRUE(Pump([] { return Current() == "Map Modals"; })) << Current() << ", windows: " << [] {
+        std::string names;
+        for (const SceneObject* child : ScreenManager::Find()->Object().Children())
+            if (child->ActiveInHierarchy()) names += child->Name() + ";";
+        return names;
+    }();
+    // The popup's attack, lifted above the overlay, opens the troops window; its march, lifted
+    // next, sends the march.
+    ASSERT_TRUE(InState(*tutorial, "TapOnAttackButton"));
+    SceneObject* attack = fsm::AsObject(tutorial->Graph().Variable("attack"));
+    ASSERT_NE(attack, nullptr);
+    ASSERT_TRUE(TapWhenStill(*attack));
+    ASSERT_TRUE(InState(*tutorial, "TapOnMarchButton")) << Current() << [] {
+        std::string texts;
+        for (const Text* t :
+             ScreenManager::Find()->Current.Get()->Object().GetComponentsInChildren<Text>(false))
+            texts += " | " + t->text;
+        return texts;
+    }();
+    SceneObject* march = fsm::AsObject(tutorial->Graph().Variable("march"));
+    ASSERT_NE(march, nullptr);
+    ASSERT_TRUE(Pump([&] {
+        const Button* button = march->GetComponent<Button>();
+        return button != nullptr && button->interactable;
+    }));
+    ASSERT_TRUE(TapWhenStill(*march));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.startMarch").size() == 1; }));
+    EXPECT_EQ(dev.Requests("city.cityHandler.startMarch")[0].as_object().at("onboarding"), JsonNode(true));
+    ASSERT_TRUE(InState(*tutorial, "WaitForAttackToFinish"));
+    EXPECT_FALSE(GameTutorialSteps::IsDone(NewIntroTutorialStep::MonsterAttack));
+    // The march reaches the monster: the server clears its tile, and the step is done.
+    dev.AdvanceClock(4 * 3600);
+    EXPECT_TRUE(Pump([&] { return GameTutorialSteps::IsDone(NewIntroTutorialStep::MonsterAttack); }))
+        << tutorial->Graph().CurrentState() << " " << boost::json::serialize(dev.State().at("tutorial"));
     EXPECT_TRUE(Pump([&] { return tutorial->Graph().CurrentState() == "FinalMessage1"; }))
         << tutorial->Graph().CurrentState();
     EXPECT_TRUE(Pump([] { return GameManager::inCityView && Current() != "Map Modals"; }));
@@ -217,10 +333,30 @@ TEST_F(TutorialReachedTest, ANewPlayerChoosesASideAndIsLedThroughTheTutorialToIt
         Step(1, "stop"),
         Step(19, "start"),
         Step(19, "stop"),
+        Step(2, "start"),
+        Step(2, "stop"),
+        Step(3, "start"),
+        Step(3, "stop"),
+        Step(4, "start"),
+        Step(4, "stop"),
+        Step(5, "start"),
+        Step(5, "stop"),
+        Step(6, "start"),
+        Step(6, "stop"),
+        Step(7, "start"),
+        Step(7, "stop"),
         R"({"onboardingType":6,"onboardingStep":13,"state":"start","spawnMonster":true})",
         Step(13, "stop"),
         Step(14, "start"),
         Step(14, "stop"),
+        Step(15, "start"),
+        Step(15, "stop"),
+        Step(16, "start"),
+        Step(16, "stop"),
+        Step(17, "start"),
+        Step(17, "stop"),
+        Step(18, "start"),
+        Step(18, "stop"),
         Step(22, "start"),
         Step(22, "stop"),
         Step(23, "start"),
@@ -260,6 +396,47 @@ TEST_F(TutorialReachedTest, APlayerWithASideGetsTheTutorialAtOnceAndATapOutsideT
         blockers += body == blocker ? 1 : 0;
     EXPECT_EQ(blockers, 1);
     EXPECT_EQ(tutorial->Graph().CurrentState(), "AdvisorFirstMessage") << "a blocked tap leads nowhere";
+}
+
+TEST_F(TutorialReachedTest, APlayerWhoStopsAfterTheFarmComesBackToTheBarracksStep) {
+    ScopedFixtureFile newPlayer{"scenarios/new-player-north.json", "new-player.json"};
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    GameTutorial* tutorial = GameTutorial::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(TapBubbleFrom(*tutorial, "AdvisorFirstMessage", "Welcome, Commander! The war"));
+    ASSERT_TRUE(TapBubbleFrom(*tutorial, "NextInstructions", "Up top you see our supplies"));
+    BuildByTaps(*tutorial, "BuildFarm", "Our people need food", 6, "FARM", NewIntroTutorialStep::BuildFarm);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(InState(*tutorial, "BuildBarrackMessage"));
+
+    // The program ends with the barracks' words shown; the settings file stays.
+    EndGame();
+    Settings::ResetInstance();
+    Game::Instance().ResetGameData();
+    Game::Instance().m_User = nullptr;
+    Game::Instance().GameLoaded = false;
+    InterfaceBlocking::Instance().Reset();
+    ASSERT_TRUE(dev.EndSessions(std::chrono::seconds(30)));
+    engine = std::make_unique<Engine>();
+    const std::size_t reported = dev.Requests(OnboardingRequests::OnboardingRoute).size();
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    tutorial = GameTutorial::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(Pump([&] { return tutorial->IsActive(); }));
+    EXPECT_TRUE(GameTutorialSteps::IsDone(NewIntroTutorialStep::BuildFarm));
+    EXPECT_FALSE(GameTutorialSteps::IsDone(NewIntroTutorialStep::BuildBarrack));
+    // No greeting again: the barracks' words come at once, the supplies and the header shown.
+    ASSERT_TRUE(BubbleWaitsForTap(*tutorial));
+    EXPECT_EQ(tutorial->Graph().CurrentState(), "BuildBarrackMessage");
+    EXPECT_TRUE(Pump([] { return Alpha("Resources Display") >= 0.9f && Alpha("User Header") >= 0.9f; }))
+        << Alpha("Resources Display") << " " << Alpha("User Header");
+    const JsonArray after = dev.Requests(OnboardingRequests::OnboardingRoute);
+    ASSERT_GT(after.size(), reported);
+    EXPECT_EQ(boost::json::serialize(after[reported]), Step(5, "start"));
+    BuildByTaps(*tutorial, "BuildBarrack", "A town needs soldiers", 10, "BARRACKS",
+                NewIntroTutorialStep::BuildBarrack);
 }
 
 TEST_F(TutorialReachedTest, TheFixturesAdvancedPlayerSeesNoTutorialAndItIsMarkedCompleted) {

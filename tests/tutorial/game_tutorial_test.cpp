@@ -233,6 +233,42 @@ struct KilledMonsters : MapMonstersPort {
     std::int32_t LastKilledNormalMonsterLevel() const override { return level; }
 };
 
+TEST_F(GameTutorialTest, TheGraphResumesAtTheFirstStepWhoseKeyIsNotWritten) {
+    QueueDisplayOpenings hud;
+    testing::ScopedPort<HudPort> hudPort{hud};
+    Marches marches;
+    testing::ScopedPort<MarchSlotsPort> marchesPort{marches};
+    struct Case {
+        std::vector<NewIntroTutorialStep> done;
+        bool marchOut;
+        const char* state;
+    };
+    using S = NewIntroTutorialStep;
+    const Case cases[] = {
+        {{}, false, "AdvisorFirstMessage"},
+        {{S::BuildBarrack}, false, "AdvisorFirstMessage"},
+        {{S::BuildFarm}, false, "BuildBarrackMessage"},
+        {{S::BuildFarm, S::BuildBarrack}, false, "AttackMonsterMessage"},
+        {{S::BuildFarm, S::BuildBarrack, S::TrainTroops}, false, "AttackMonsterMessage"},
+        {{S::BuildFarm, S::BuildBarrack, S::MonsterAttack}, false, "FinalMessage1"},
+        {{S::BuildFarm, S::BuildBarrack, S::TrainTroops, S::MonsterAttack}, false, "FinalMessage1"},
+        // Back with the march on its way (or the monster beaten while away): past the monster.
+        {{S::BuildFarm, S::BuildBarrack}, true, "FinalMessage1"},
+    };
+    for (const Case& c : cases) {
+        Settings::Instance().DeleteAll();
+        for (const S step : c.done) Facade().MarkFinishTutorialStep(step);
+        marches.out = c.marchOut;
+        Game::Instance().GameLoaded = true;
+        Facade().Guide(GameTutorial::NewGameTutorialState);
+        Steps(12);
+        EXPECT_EQ(Facade().Graph().CurrentState(), c.state) << c.done.size() << " " << c.marchOut;
+        if (c.marchOut) {
+            EXPECT_TRUE(GameTutorialSteps::IsDone(S::MonsterAttack));
+        }
+    }
+}
+
 TEST_F(GameTutorialTest, TheTrainingStepCountsTheTroopsOfItsTierAndTypeAndTheMarchStepAMarchOrAKill) {
     OwnTroops troops;
     troops.owned = {{{1, 2}, 10}, {{1, 1}, 50}, {{2, 2}, 50}};

@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "city/ports/city_buildings_port.hpp"
+#include "core/game/game_manager.hpp"
 #include "foundation/engine/pinch_zoom.hpp"
 #include "hud/ports/hud_map_port.hpp"
 #include "map/ports/map_targets_port.hpp"
 #include "map/ports/map_view_port.hpp"
+#include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
 #include "model/state/map_cache_resource.hpp"
 #include "platform/render/camera.hpp"
@@ -58,6 +61,13 @@ using tutorial::WaitToValidateAction;
 struct FlagCondition : TutorialStepCondition {
     bool holds = false;
     bool TestCondition() override { return holds; }
+};
+
+// A validate action that counts its arming and never fires by itself.
+struct CountingAction : tutorial::TutorialAction {
+    int executed = 0;
+    bool HasTarget() const override { return true; }
+    void Execute() override { ++executed; }
 };
 
 struct FixedStart : tutorial::TutorialCondition {
@@ -425,6 +435,114 @@ TEST_F(TutorialEngineTest, AStepConditionCompletesAtThePollAndContinuesAtItsStep
     EXPECT_FALSE(StepOf(0, 0)._isConditionTrue);
 }
 
+TEST_F(TutorialEngineTest, AConditionThatHoldsAtTheStartCompletesTheStepOnlyOnceItIsArmedAndReported) {
+    auto* condition = StepOf(0, 0).Object().AddComponent<FlagCondition>();
+    condition->holds = true;
+    StepOf(0, 0).stepCondition = Weak<TutorialStepCondition>(condition);
+    auto& action = Arm<CountingAction>(0, 0);
+    main->PlayTutorial();
+    Steps(3);
+    EXPECT_EQ(action.executed, 1) << "the validate action is armed before the condition completes the step";
+    EXPECT_EQ(main->Module(0)->CurrentStepIndex, 1);
+    const std::vector<std::string> reports = Reports();
+    // The first step's start comes before its stop, and names the first step.
+    ASSERT_GE(reports.size(), 2u);
+    EXPECT_EQ(reports[0], StepReport(1, "start"));
+    EXPECT_EQ(reports[1], StepReport(1, "stop"));
+}
+
+TEST_F(TutorialEngineTest, TheStartConditionsReadTheBuildingsTroopsAndViewOfThePlayer) {
+    struct Buildings : CityBuildingsPort {
+        std::int32_t level = 0;
+        std::int32_t GetBuildingLevel(std::int32_t type) const override { return type == 6 ? level : 0; }
+    } buildings;
+    testing::ScopedPort<CityBuildingsPort> port{buildings};
+    Game& game = Game::Instance();
+    const auto restore = [&game, inCity = GameManager::inCityView,
+                          training = GameManager::isTrainingTroopsInProgressFlag] {
+        game.BuildingTimers().clear();
+        game.UserTroopsJson.reset();
+        GameManager::inCityView = inCity;
+        GameManager::isTrainingTroopsInProgressFlag = training;
+    };
+    const Weak<TutorialStep> first = main->Module(0)->steps[0];
+    const Weak<TutorialStep> second = main->Module(0)->steps[1];
+
+    // A farm that stands resumes after its step, one under construction after its free step.
+    tutorial::BuildingConstructedCondition built;
+    built.buildingType = 6;
+    built.isFinishedStep = second;
+    built.idFreeStep = first;
+    struct BuildCase {
+        std::int32_t level;
+        bool constructing;
+        int start;
+    };
+    for (const BuildCase& c :
+         {BuildCase{0, false, 0}, BuildCase{0, true, 1}, BuildCase{1, true, 2}, BuildCase{2, false, 2}}) {
+        buildings.level = c.level;
+        game.BuildingTimers().clear();
+        if (c.constructing) {
+            auto timer = std::make_shared<UpgradeBuildingTimer>(std::uint8_t{1});
+            timer->m_TypeId = 6;
+            game.BuildingTimers()[1] = timer;
+        }
+        EXPECT_EQ(built.TestStartCondition(0), c.start) << c.level << " " << c.constructing;
+    }
+    game.BuildingTimers().clear();
+    tutorial::BuildingStepCondition farm;
+    farm.buildingType = 6;
+    buildings.level = 0;
+    EXPECT_FALSE(farm.TestCondition());
+    buildings.level = 1;
+    EXPECT_TRUE(farm.TestCondition());
+
+    // Troops: tier and type keys of the troops record; a record of another shape counts none.
+    tutorial::TroopsTrainedCondition trained;
+    trained.troopTier = 1;
+    trained.troopType = 2;
+    trained.troopsNeeded = 10;
+    trained.isFinishedStep = second;
+    trained.isTrainingStep = first;
+    tutorial::TroopsStepCondition enough;
+    enough.troopTier = 1;
+    enough.troopType = 2;
+    enough.troopsNeeded = 10;
+    struct TroopCase {
+        const char* troops;
+        bool training;
+        int start;
+        bool holds;
+    };
+    for (const TroopCase& c :
+         {TroopCase{R"({"1":{"2":10}})", false, 2, true}, TroopCase{R"({"1":{"2":9}})", true, 1, false},
+          TroopCase{R"({"1":{"1":50}})", false, 0, false}, TroopCase{R"({"2":{"2":50}})", false, 0, false},
+          TroopCase{R"([1,2])", false, 0, false}, TroopCase{R"({"1":{"2":"many"}})", false, 0, false}}) {
+        game.UserTroopsJson = std::make_shared<JsonNode>(boost::json::parse(c.troops));
+        GameManager::isTrainingTroopsInProgressFlag = c.training;
+        EXPECT_EQ(trained.TestStartCondition(0), c.start) << c.troops;
+        EXPECT_EQ(enough.TestCondition(), c.holds) << c.troops;
+    }
+
+    // The view: the city's condition resumes after its step in the city, the map's on the map
+    // starts at 0.
+    struct ViewCase {
+        tutorial::GameView view;
+        bool inCity;
+        int start;
+    };
+    tutorial::ScreenCondition screen;
+    screen.lastCompletedStep = first;
+    for (const ViewCase& c :
+         {ViewCase{tutorial::GameView::City, true, 1}, ViewCase{tutorial::GameView::City, false, 0},
+          ViewCase{tutorial::GameView::Kingdom, false, 0}, ViewCase{tutorial::GameView::Kingdom, true, 1}}) {
+        screen.activeView = c.view;
+        GameManager::inCityView = c.inCity;
+        EXPECT_EQ(screen.TestStartCondition(3), c.start) << static_cast<int>(c.view) << " " << c.inCity;
+    }
+    restore();
+}
+
 TEST_F(TutorialEngineTest, AModuleWhoseStartIsPastItsStepsIsSkipped) {
     auto* start = main->Module(0)->Object().AddComponent<FixedStart>();
     start->result = 2;
@@ -622,12 +740,17 @@ TEST_F(TutorialEngineTest, PlainActionsShowHideAndSwitchTouchesOfTheirObjects) {
     Image* picture = pictured->AddComponent<Image>();
     SceneObject* grouped = views::MakeRect("Grouped", panel, {10, 10}, {0, 0});
     auto* group = grouped->AddComponent<CanvasGroup>();
+    // An object with an image and a canvas group takes both switches.
+    SceneObject* both = views::MakeRect("Both", panel, {10, 10}, {0, 0});
+    Image* bothPicture = both->AddComponent<Image>();
+    auto* bothGroup = both->AddComponent<CanvasGroup>();
     SceneObject* kit = SceneObject::Create("Kit");
     auto* rect = kit->AddComponent<Widget>();
     auto* status = shown->AddComponent<tutorial::SetObjectsStatusAction>();
     status->refObjects = {Weak<SceneObject>(shown), Weak<SceneObject>()};
     auto* touches = shown->AddComponent<tutorial::HandleSceneObjectRaycast>();
-    touches->refObjects = {Weak<SceneObject>(pictured), Weak<SceneObject>(grouped), Weak<SceneObject>(kit)};
+    touches->refObjects = {Weak<SceneObject>(pictured), Weak<SceneObject>(grouped), Weak<SceneObject>(both),
+                           Weak<SceneObject>(kit)};
     auto* alpha = shown->AddComponent<tutorial::SetWidgetObjectsAlphaAction>();
     alpha->refObjects = {Weak<SceneObject>(kit)};
     for (const State state : {State::SetInactive, State::SetActive}) {
@@ -641,6 +764,8 @@ TEST_F(TutorialEngineTest, PlainActionsShowHideAndSwitchTouchesOfTheirObjects) {
         EXPECT_EQ(shown->ActiveSelf(), on);
         EXPECT_EQ(picture->raycastTarget, on);
         EXPECT_EQ(group->interactable, on);
+        EXPECT_EQ(bothPicture->raycastTarget, on);
+        EXPECT_EQ(bothGroup->interactable, on);
         EXPECT_FLOAT_EQ(rect->alpha, alpha->value);
         EXPECT_FALSE(status->HasTarget() || touches->HasTarget() || alpha->HasTarget())
             << "never a validate action";

@@ -214,7 +214,8 @@ timers.define('gathering', {
 });
 
 // A march on a monster has reached it: the battle is won, the monster's loot joins the items and
-// the battle's report is filed; the march then turns home.
+// the battle's report is filed; the march then turns home. The tutorial's monster (tutorial.js)
+// leaves the map: "onRefreshTile" {"emptyTile": {"x", "y"}} clears its tile.
 function fightMonster(player, march) {
   const x = number(march.xFinish);
   const y = number(march.yFinish);
@@ -229,6 +230,14 @@ function fightMonster(player, march) {
     monster: { level, type }, powerLost: 0, troopSent: sent, troopsLost: 0, troopsRemaining: sent,
     troopsInjuredAmount: 0, troopsImprisonedAmount: 0, troopsKilledAmount: 0, loot: { items: loot },
   });
+  // The tutorial's monster falls for good: its tile is cleared and the map told (the client's city
+  // tutorial waits for that word).
+  const tutorial = player.tutorial && player.tutorial.monster;
+  if (monster && tutorial && Number(tutorial.monster.x) === x && Number(tutorial.monster.y) === y) {
+    player.map.items.splice(player.map.items.indexOf(monster), 1);
+    tutorial.defeated = true;
+    player.push('onRefreshTile', { emptyTile: { x, y } });
+  }
 }
 
 timers.define('march', {

@@ -4,7 +4,8 @@
 // The fixture player has a side (fixtures/entry.json "user" "side": 1). With the new-player variant
 // (fixtures/scenarios/new-player.json under DIR/fixtures/new-player.json) the player starts without
 // one (side 0 until "setSide") in a new player's city (the variant's "buildings": a castle of level
-// 1, no farm, no barracks), so that the client shows the side selector and then the city tutorial;
+// 1, no farm, no barracks, no march out), so that the client shows the side selector and then the
+// city tutorial;
 // the login's user then carries the state's side (app/servers/connector/handler/entryHandler.js
 // asks the city server through the remote service's "side"). The variant's "side" (fixtures/
 // scenarios/new-player-north.json) starts the new player on that side instead, for the tutorial
@@ -79,6 +80,11 @@ function seed(player, world) {
       if (b && Number.isInteger(b.type) && Number.isInteger(b.level)) buildings[tile] = { type: b.type, level: b.level };
     });
     player.city.buildings = buildings;
+  }
+  // A new player has no march out yet: every march slot is free for the tutorial's attack.
+  if (variant && player.marches) {
+    player.marches.out = [];
+    player.marches.gatherings = [];
   }
   seedPanelResources(player);
   const guide = replies.override(GUIDE_QUEST_FIXTURE);

@@ -10,6 +10,8 @@
 
 namespace bluegray {
 
+class SceneObject;
+
 class CityViewPort {
   public:
     virtual ~CityViewPort() = default;
@@ -35,6 +37,11 @@ class CityViewPort {
     // CityView::FindEmptyTile: highlights the first free tile a building of the kind may go on
     // (reported through CityQuestsPort::SetActiveTile); nothing when none is free.
     virtual void FindEmptyTile(std::int32_t /*buildingType*/) {}
+    // The city tutorial's FindEmptyTile: the first free tile a building of the kind may go on,
+    // centred in the view with its tutorial highlight on; its object, or none when none is free.
+    virtual SceneObject* FindEmptyTileForTutorial(std::int32_t /*buildingType*/) { return nullptr; }
+    // The city view's object (CityView's singleton), none without the view.
+    virtual SceneObject* CityViewObject() const { return nullptr; }
 };
 
 }  // namespace bluegray

@@ -1,8 +1,12 @@
 #include "tutorial/city/city_tutorial_graph.hpp"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/json/json.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
@@ -11,20 +15,52 @@
 namespace bluegray::tutorial {
 namespace {
 
-// Mini steps: 1 AdvisorFirstMessage, 19 NextInstructions, 13 AttackMonsterMessage (its start asks
-// the server for the tutorial's monster), 14 TapOnMonster, 22 FinalMessage1, 23 FinalMessage2. HUD
-// parts: 0 resources bar, 1 user header, 2 chat display, 3 bottom menu, 5 queue display, 7 right
-// side. On the map the overlay's blocker is hidden and the monster's tile put on the tutorial's
-// layer, the only one the map's touches reach while the tutorial runs; a tap on the monster opens
-// its popup, and a moment later the city comes back.
+// The graph: the greeting, then the five steps, each begun from its key's state, so that a player
+// who stopped mid-tutorial comes back to the first step not done ("Resume" asks
+// GetCurrentUnfinishedStep). Mini steps as GameTutorial numbers them; HUD parts: 0 resources bar,
+// 1 user header, 2 chat display, 3 bottom menu, 4 chapter book, 5 queue display, 7 right side.
+// A building step: the adviser's words, then the free tile for the building lifted above the
+// overlay with the hand and a small bubble on it; its tap opens the build menu, whose entry of the
+// building is lifted next, then the construction's start button; once the server has the building
+// up the step's key is written, and the next step waits until the windows have gone (the map's
+// touches wait for them). On the map the overlay's blocker is hidden and the monster's tile
+// put on the tutorial's layer, the only one the map's touches reach while the tutorial runs; its
+// popup's attack and the troops window's march are lifted in turn, and the step's key is written
+// once the server has cleared the monster's tile ("MonsterAttackFinishedEvent"); a player who comes
+// back with the march sent already (or the monster beaten while away) goes on past it.
 constexpr std::string_view kGraph = R"json({
   "start": "Disabled",
-  "variables": {"hasMessage": false, "bubble": null, "monster": null, "blocker": null},
+  "variables": {"hasMessage": false, "bubble": null, "monster": null, "blocker": null, "step": 0,
+                "tile": null, "item": null, "start": null, "screen": "", "attack": null,
+                "march": null, "fought": false},
   "states": [
     {"name": "Disabled"},
     {"name": "NewGameTutorial",
      "actions": [{"action": "Call", "operation": "WaitForGameLoaded"}],
-     "on": {"GameLoadedEvent": "AdvisorFirstMessage"}},
+     "on": {"GameLoadedEvent": "Resume"}},
+    {"name": "Resume",
+     "actions": [
+       {"action": "Call", "operation": "GetCurrentUnfinishedStep", "store": "step"},
+       {"action": "IntSwitch", "value": "$step",
+        "events": ["Finished", "BuildFarm", "BuildBarrack", "TrainTroops", "MonsterAttack", "ChapterBookCollect"]}],
+     "on": {"BuildFarm": "AdvisorFirstMessage", "BuildBarrack": "ResumeLater", "TrainTroops": "ResumeLater",
+            "MonsterAttack": "ResumeLater", "ChapterBookCollect": "ResumeLater", "Finished": "ResumeLater"}},
+    {"name": "ResumeLater",
+     "actions": [
+       {"action": "Call", "operation": "ShowUIElement", "args": [0]},
+       {"action": "Call", "operation": "ShowUIElement", "args": [1]},
+       {"action": "IntSwitch", "value": "$step",
+        "events": ["Finished", "BuildFarm", "BuildBarrack", "TrainTroops", "MonsterAttack", "ChapterBookCollect"]}],
+     "on": {"BuildBarrack": "BuildBarrackMessage", "TrainTroops": "ResumeMonster",
+            "MonsterAttack": "ResumeMonster", "ChapterBookCollect": "FinalMessage1",
+            "Finished": "FinalMessage1"}},
+    {"name": "ResumeMonster",
+     "actions": [
+       {"action": "Call", "operation": "CheckIfTutorialStepIsCompleted", "args": [4], "store": "fought"},
+       {"action": "BoolTest", "value": "$fought", "true": "Fought"},
+       {"action": "Call", "operation": "MarchSent", "store": "fought"},
+       {"action": "BoolTest", "value": "$fought", "true": "MarchOut", "false": "NotFought"}],
+     "on": {"Fought": "FinalMessage1", "MarchOut": "MonsterAttackDone", "NotFought": "AttackMonsterMessage"}},
     {"name": "AdvisorFirstMessage",
      "actions": [
        {"action": "Call", "operation": "LogTutorialStep", "args": [1, true, false]},
@@ -45,10 +81,128 @@ constexpr std::string_view kGraph = R"json({
        {"action": "Call", "operation": "GetBubbleButton", "store": "bubble"},
        {"action": "Call", "operation": "ShowHandIndicator", "args": ["$bubble"]},
        {"action": "ListenClick", "target": "$bubble", "event": "BubbleTapped"}],
-     "on": {"BubbleTapped": "AttackMonsterMessage"}},
+     "on": {"BubbleTapped": "NextInstructionsDone"}},
+    {"name": "NextInstructionsDone",
+     "actions": [{"action": "Call", "operation": "LogTutorialStep", "args": [19, false, false]}],
+     "on": {"FINISHED": "BuildFarmMessage"}},
+    {"name": "BuildFarmMessage",
+     "actions": [
+       {"action": "Call", "operation": "LogTutorialStep", "args": [2, true, false]},
+       {"action": "Call", "operation": "ShowAdvisorAndBubble", "args": ["TutorialBuildFarmMessage", true, false]},
+       {"action": "Call", "operation": "GetBubbleButton", "store": "bubble"},
+       {"action": "Call", "operation": "ShowHandIndicator", "args": ["$bubble"]},
+       {"action": "ListenClick", "target": "$bubble", "event": "BubbleTapped"}],
+     "on": {"BubbleTapped": "BuildFarmTile"}},
+    {"name": "BuildFarmTile",
+     "actions": [
+       {"action": "Call", "operation": "LogTutorialStep", "args": [2, false, false]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [3, true, false]},
+       {"action": "Call", "operation": "HideAdvisorAndBubble"},
+       {"action": "Call", "operation": "SetBuildMenuForTutorial", "args": [6]},
+       {"action": "Call", "operation": "FindEmptyTile", "args": [6], "store": "tile"},
+       {"action": "Call", "operation": "ShowSmallAdvisorBubble", "args": ["$tile", "TutorialTapFreeTile", false]},
+       {"action": "Call", "operation": "ScreenName", "args": ["BuildMenu"], "store": "screen"},
+       {"action": "WaitForScreenShown", "screen": "$screen", "finishEvent": "MenuShown"}],
+     "on": {"MenuShown": "BuildFarmMenu"}},
+    {"name": "BuildFarmMenu",
+     "actions": [
+       {"action": "Call", "operation": "RestoreLayerTile", "args": ["$tile"]},
+       {"action": "Call", "operation": "HideSmallAdvisorBubble"},
+       {"action": "WaitForBuildMenuItem", "finishEvent": "ItemFound", "store": "item"}],
+     "on": {"ItemFound": "BuildFarmItem"}},
+    {"name": "BuildFarmItem",
+     "actions": [
+       {"action": "Call", "operation": "ChangeLayer", "args": ["$item", true]},
+       {"action": "WidgetPressButton", "sceneobj": "$item", "buttonPressed": "ItemChosen"}],
+     "on": {"ItemChosen": "BuildFarmRequirements"}},
+    {"name": "BuildFarmRequirements",
+     "actions": [
+       {"action": "Call", "operation": "RestoreLayer", "args": ["$item"]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [3, false, false]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [4, true, false]},
+       {"action": "Call", "operation": "ScreenName", "args": ["UpgradeRequirements"], "store": "screen"},
+       {"action": "WaitForScreenShown", "screen": "$screen", "finishEvent": "RequirementsShown"}],
+     "on": {"RequirementsShown": "BuildFarmFindStart"}},
+    {"name": "BuildFarmFindStart",
+     "actions": [{"action": "WaitForUpgradeSceneObject", "finishEvent": "StartFound", "store": "start"}],
+     "on": {"StartFound": "BuildFarmStart"}},
+    {"name": "BuildFarmStart",
+     "actions": [
+       {"action": "Call", "operation": "ChangeLayer", "args": ["$start", true]},
+       {"action": "WidgetPressSpecificButton", "upgradeButton": "$start", "NextStep": "Started", "EndGuide": "Started"}],
+     "on": {"Started": "BuildFarmBuilt"}},
+    {"name": "BuildFarmBuilt",
+     "actions": [
+       {"action": "Call", "operation": "RestoreLayer", "args": ["$start"]},
+       {"action": "WaitUntil", "operation": "HasBuildingBuilt", "args": [6], "event": "Built"}],
+     "on": {"Built": "BuildFarmDone"}},
+    {"name": "BuildFarmDone",
+     "actions": [
+       {"action": "Call", "operation": "LogTutorialStep", "args": [4, false, false]},
+       {"action": "Call", "operation": "MarkFinishTutorialStepBuilding", "args": [6]},
+       {"action": "Call", "operation": "ScreenManagerHideAll"},
+       {"action": "WaitUntil", "operation": "NoWindowShown", "event": "WindowsClosed"}],
+     "on": {"WindowsClosed": "BuildBarrackMessage"}},
+    {"name": "BuildBarrackMessage",
+     "actions": [
+       {"action": "Call", "operation": "LogTutorialStep", "args": [5, true, false]},
+       {"action": "Call", "operation": "ShowAdvisorAndBubble", "args": ["TutorialBuildBarrackMessage", true, false]},
+       {"action": "Call", "operation": "GetBubbleButton", "store": "bubble"},
+       {"action": "Call", "operation": "ShowHandIndicator", "args": ["$bubble"]},
+       {"action": "ListenClick", "target": "$bubble", "event": "BubbleTapped"}],
+     "on": {"BubbleTapped": "BuildBarrackTile"}},
+    {"name": "BuildBarrackTile",
+     "actions": [
+       {"action": "Call", "operation": "LogTutorialStep", "args": [5, false, false]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [6, true, false]},
+       {"action": "Call", "operation": "HideAdvisorAndBubble"},
+       {"action": "Call", "operation": "SetBuildMenuForTutorial", "args": [10]},
+       {"action": "Call", "operation": "FindEmptyTile", "args": [10], "store": "tile"},
+       {"action": "Call", "operation": "ShowSmallAdvisorBubble", "args": ["$tile", "TutorialTapFreeTile", false]},
+       {"action": "Call", "operation": "ScreenName", "args": ["BuildMenu"], "store": "screen"},
+       {"action": "WaitForScreenShown", "screen": "$screen", "finishEvent": "MenuShown"}],
+     "on": {"MenuShown": "BuildBarrackMenu"}},
+    {"name": "BuildBarrackMenu",
+     "actions": [
+       {"action": "Call", "operation": "RestoreLayerTile", "args": ["$tile"]},
+       {"action": "Call", "operation": "HideSmallAdvisorBubble"},
+       {"action": "WaitForBuildMenuItem", "finishEvent": "ItemFound", "store": "item"}],
+     "on": {"ItemFound": "BuildBarrackItem"}},
+    {"name": "BuildBarrackItem",
+     "actions": [
+       {"action": "Call", "operation": "ChangeLayer", "args": ["$item", true]},
+       {"action": "WidgetPressButton", "sceneobj": "$item", "buttonPressed": "ItemChosen"}],
+     "on": {"ItemChosen": "BuildBarrackRequirements"}},
+    {"name": "BuildBarrackRequirements",
+     "actions": [
+       {"action": "Call", "operation": "RestoreLayer", "args": ["$item"]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [6, false, false]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [7, true, false]},
+       {"action": "Call", "operation": "ScreenName", "args": ["UpgradeRequirements"], "store": "screen"},
+       {"action": "WaitForScreenShown", "screen": "$screen", "finishEvent": "RequirementsShown"}],
+     "on": {"RequirementsShown": "BuildBarrackFindStart"}},
+    {"name": "BuildBarrackFindStart",
+     "actions": [{"action": "WaitForUpgradeSceneObject", "finishEvent": "StartFound", "store": "start"}],
+     "on": {"StartFound": "BuildBarrackStart"}},
+    {"name": "BuildBarrackStart",
+     "actions": [
+       {"action": "Call", "operation": "ChangeLayer", "args": ["$start", true]},
+       {"action": "WidgetPressSpecificButton", "upgradeButton": "$start", "NextStep": "Started", "EndGuide": "Started"}],
+     "on": {"Started": "BuildBarrackBuilt"}},
+    {"name": "BuildBarrackBuilt",
+     "actions": [
+       {"action": "Call", "operation": "RestoreLayer", "args": ["$start"]},
+       {"action": "WaitUntil", "operation": "HasBuildingBuilt", "args": [10], "event": "Built"}],
+     "on": {"Built": "BuildBarrackDone"}},
+    {"name": "BuildBarrackDone",
+     "actions": [
+       {"action": "Call", "operation": "LogTutorialStep", "args": [7, false, false]},
+       {"action": "Call", "operation": "MarkFinishTutorialStepBuilding", "args": [10]},
+       {"action": "Call", "operation": "ScreenManagerHideAll"},
+       {"action": "WaitUntil", "operation": "NoWindowShown", "event": "WindowsClosed"}],
+     "on": {"WindowsClosed": "AttackMonsterMessage"}},
     {"name": "AttackMonsterMessage",
      "actions": [
-       {"action": "Call", "operation": "LogTutorialStep", "args": [19, false, false]},
        {"action": "Call", "operation": "LogTutorialStep", "args": [13, true, true]},
        {"action": "Call", "operation": "ShowAdvisorAndBubble", "args": ["TutorialAttackMonsterMessage", true, false]},
        {"action": "Call", "operation": "GetBubbleButton", "store": "bubble"},
@@ -74,14 +228,55 @@ constexpr std::string_view kGraph = R"json({
     {"name": "MonsterPopup",
      "actions": [
        {"action": "Call", "operation": "LogTutorialStep", "args": [14, false, false]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [15, true, false]},
        {"action": "SetObjectLayer", "target": "$monster", "layer": "Kingdom View"},
-       {"action": "Wait", "seconds": 1.5}],
+       {"action": "WaitForSceneObject", "objectName": "Modal Holder/Monster/Action Area/Action Button",
+        "store": "attack", "finishEvent": "AttackFound"}],
+     "on": {"AttackFound": "TapOnAttackButton"}},
+    {"name": "TapOnAttackButton",
+     "actions": [
+       {"action": "SetObjectActive", "target": "$blocker", "active": true},
+       {"action": "Call", "operation": "ChangeLayer", "args": ["$attack", true]},
+       {"action": "WidgetPressButton", "sceneobj": "$attack", "buttonPressed": "AttackPressed"}],
+     "on": {"AttackPressed": "MarchWindow"}},
+    {"name": "MarchWindow",
+     "actions": [
+       {"action": "Call", "operation": "RestoreLayer", "args": ["$attack"]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [15, false, false]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [16, true, false]},
+       {"action": "Call", "operation": "ScreenName", "args": ["SelectTroops"], "store": "screen"},
+       {"action": "WaitForScreenShown", "screen": "$screen", "finishEvent": "MarchWindowShown"}],
+     "on": {"MarchWindowShown": "FindMarchButton"}},
+    {"name": "FindMarchButton",
+     "actions": [
+       {"action": "Call", "operation": "SelectTroopsMarchButton", "store": "screen"},
+       {"action": "WaitForSceneObject", "objectName": "$screen", "store": "march", "finishEvent": "MarchFound"}],
+     "on": {"MarchFound": "TapOnMarchButton"}},
+    {"name": "TapOnMarchButton",
+     "actions": [
+       {"action": "Call", "operation": "ChangeLayer", "args": ["$march", true]},
+       {"action": "WidgetPressButton", "sceneobj": "$march", "buttonPressed": "MarchPressed"}],
+     "on": {"MarchPressed": "WaitForAttackToFinish"}},
+    {"name": "WaitForAttackToFinish",
+     "actions": [
+       {"action": "Call", "operation": "RestoreLayer", "args": ["$march"]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [16, false, false]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [17, true, false]},
+       {"action": "Call", "operation": "ShowAdvisorAndBubble", "args": ["TutorialWaitForAttack", false, false]}],
+     "on": {"MonsterAttackFinishedEvent": "MonsterAttackDone"}},
+    {"name": "MonsterAttackDone",
+     "actions": [
+       {"action": "Call", "operation": "HideAdvisorAndBubble"},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [17, false, false]},
+       {"action": "Call", "operation": "MarkFinishTutorialStep", "args": [4]}],
      "on": {"FINISHED": "BackToTown"}},
     {"name": "BackToTown",
      "actions": [
+       {"action": "Call", "operation": "LogTutorialStep", "args": [18, true, false]},
        {"action": "Call", "operation": "ScreenManagerHideAll"},
        {"action": "SetObjectActive", "target": "$blocker", "active": true},
-       {"action": "GoToView", "view": "City"}],
+       {"action": "GoToView", "view": "City"},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [18, false, false]}],
      "on": {"FINISHED": "FinalMessage1"}},
     {"name": "FinalMessage1",
      "actions": [
@@ -143,6 +338,38 @@ class ListenClickAction final : public fsm::Action {
     UiEvent<>::Id listener_ = 0;
 };
 
+// "IntSwitch" {"value", "events"}: sends the event the value numbers in the list (none outside it).
+class IntSwitchAction final : public fsm::Action {
+  public:
+    void OnEnter() override {
+        Finish();
+        const JsonNode* events = Params().if_contains("events");
+        const std::int64_t value = fsm::AsInt(Param("value"));
+        if (events == nullptr || !events->is_array() || value < 0 ||
+            static_cast<std::size_t>(value) >= events->get_array().size()) {
+            log::Error("[tutorial] IntSwitch has no event for {}", value);
+            return;
+        }
+        SendEvent(fsm::AsText(Owner().Resolve(events->get_array()[static_cast<std::size_t>(value)])));
+    }
+};
+
+// "WaitUntil" {"operation", "args", "event"}: asks the operation each frame and sends the event
+// once it answers true; the player's own time is the limit (leaving the state ends the wait).
+class WaitUntilAction final : public fsm::Action {
+  public:
+    void OnEnter() override { OnUpdate(); }
+    void OnUpdate() override {
+        if (Finished()) return;
+        std::vector<fsm::Value> args;
+        if (const JsonNode* list = Params().if_contains("args"); list != nullptr && list->is_array())
+            for (const JsonNode& arg : list->get_array()) args.push_back(Owner().Resolve(arg));
+        if (!fsm::AsBool(Owner().Call(fsm::AsText(Param("operation")), args))) return;
+        Finish();
+        SendEvent(fsm::AsText(Param("event")));
+    }
+};
+
 }  // namespace
 
 std::string_view CityTutorialGraph::Json() {
@@ -151,6 +378,8 @@ std::string_view CityTutorialGraph::Json() {
 
 void CityTutorialGraph::RegisterActions(fsm::Graph& graph) {
     graph.RegisterAction("ListenClick", [] { return std::make_unique<ListenClickAction>(); });
+    graph.RegisterAction("IntSwitch", [] { return std::make_unique<IntSwitchAction>(); });
+    graph.RegisterAction("WaitUntil", [] { return std::make_unique<WaitUntilAction>(); });
     RegisterGuideActions(graph);
 }
 

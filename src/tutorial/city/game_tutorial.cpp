@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "city/ports/city_buildings_port.hpp"
+#include "city/ports/city_screens.hpp"
+#include "city/ports/city_view_port.hpp"
+#include "city/ports/military_screens.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
 #include "core/ports/services_port.hpp"
@@ -12,6 +15,7 @@
 #include "map/ports/map_monsters_port.hpp"
 #include "map/ports/map_view_port.hpp"
 #include "marches/ports/march_slots_port.hpp"
+#include "marches/ports/select_troops_window.hpp"
 #include "military/ports/marches_troops_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
@@ -21,6 +25,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/tooltip.hpp"
 #include "tutorial/city/city_tutorial_graph.hpp"
+#include "tutorial/city/guide_actions.hpp"
 #include "tutorial/side/player_side_choice.hpp"
 #include "ui/core/ui_manager.hpp"
 #include "ui/ports/hud_port.hpp"
@@ -56,6 +61,18 @@ std::string BuildingName(std::int32_t building) {
         default:
             return std::to_string(building);
     }
+}
+
+constexpr const char* kQuestHelperObject = "Quest Helper";
+
+// The screens the steps wait for, by the word the graph uses.
+std::string ScreenNameOf(const std::string& word) {
+    if (word == "BuildMenu") return city_screens::BuildMenu;
+    if (word == "UpgradeRequirements") return city_screens::UpgradeRequirements;
+    if (word == "Barracks") return military_screens::Barracks;
+    if (word == "SelectTroops") return marches_screens::SelectTroops;
+    log::Error("[tutorial] the city tutorial names no screen {}", word);
+    return {};
 }
 
 }  // namespace
@@ -326,6 +343,34 @@ void GameTutorial::ScreenManagerHideAll() {
     if (ScreenManager* screens = ScreenManager::Find()) screens->HideAll();
 }
 
+SceneObject* GameTutorial::FindEmptyTile(std::int32_t buildingType) {
+    SceneObject* tile = Ports::Get<CityViewPort>().FindEmptyTileForTutorial(buildingType);
+    if (tile == nullptr) {
+        log::Warn("[tutorial] the city has no free tile for building {}", buildingType);
+        return nullptr;
+    }
+    ChangeLayer(tile, true);
+    return tile;
+}
+
+bool GameTutorial::HasBuildingBuilt(std::int32_t building) {
+    return Built(building);
+}
+
+SceneObject* GameTutorial::GetCityView() {
+    return Ports::Get<CityViewPort>().CityViewObject();
+}
+
+SceneObject* GameTutorial::GetUiManager() {
+    UIManager* manager = UIManager::Instance();
+    return manager != nullptr ? &manager->Object() : nullptr;
+}
+
+SceneObject* GameTutorial::GetQuestHelper() {
+    // The quest service's object of the main scene, by the name the interface gives it.
+    return FindByName(kQuestHelperObject, false, true);
+}
+
 // ---- onboarding reports
 
 void GameTutorial::LogTutorialStep(NewIntroTutorialMiniStep miniStepId, bool isStart, bool spawnMonster) {
@@ -417,6 +462,24 @@ void GameTutorial::RegisterOperations() {
         ScreenManagerHideAll();
         return Value{};
     };
+    ops["NoWindowShown"] = [](const Args&) {
+        ScreenManager* screens = ScreenManager::Find();
+        return Value{screens == nullptr || screens->GetActiveWindows() == 0};
+    };
+    ops["FindEmptyTile"] = [this, arg, object](const Args& a) {
+        return object(FindEmptyTile(static_cast<std::int32_t>(fsm::AsInt(arg(a, 0)))));
+    };
+    ops["HasBuildingBuilt"] = [arg](const Args& a) {
+        return Value{HasBuildingBuilt(static_cast<std::int32_t>(fsm::AsInt(arg(a, 0))))};
+    };
+    ops["GetCityView"] = [object](const Args&) { return object(GetCityView()); };
+    ops["GetUiManager"] = [object](const Args&) { return object(GetUiManager()); };
+    ops["GetQuestHelper"] = [object](const Args&) { return object(GetQuestHelper()); };
+    ops["SelectTroopsMarchButton"] = [](const Args&) {
+        return Value{std::string(marches_screens::SelectTroops) + "/" +
+                     marches_screens::SelectTroopsMarchButton};
+    };
+    ops["ScreenName"] = [arg](const Args& a) { return Value{ScreenNameOf(fsm::AsText(arg(a, 0)))}; };
     ops["IsDsk"] = [](const Args&) { return Value{ZOLT::GameSwitcher::GameSwitcherSettings::IsDsk()}; };
     ops["GetBubbleButton"] = [this, object](const Args&) { return object(GetBubbleButton()); };
     ops["GetOverlayButton"] = [this, object](const Args&) { return object(GetOverlayButton()); };
@@ -475,6 +538,10 @@ void GameTutorial::RegisterOperations() {
         ShowSmallAdvisorBubble(fsm::AsObject(arg(a, 0)), fsm::AsText(arg(a, 1)), fsm::AsBool(arg(a, 2)));
         return Value{};
     };
+    ops["HideSmallAdvisorBubble"] = [this](const Args&) {
+        HideSmallAdvisorBubble();
+        return Value{};
+    };
     ops["AnimateBubble"] = [this](const Args&) {
         AnimateBubble();
         return Value{};
@@ -493,6 +560,14 @@ void GameTutorial::RegisterOperations() {
     };
     ops["RestoreLayer"] = [this, arg](const Args& a) {
         RestoreLayer(fsm::AsObject(arg(a, 0)));
+        return Value{};
+    };
+    ops["RestoreLayerTile"] = [this, arg](const Args& a) {
+        RestoreLayerTile(fsm::AsObject(arg(a, 0)));
+        return Value{};
+    };
+    ops["RestoreLayerToChildrenFromQueueDisplay"] = [this, arg](const Args& a) {
+        RestoreLayerToChildrenFromQueueDisplay(fsm::AsObject(arg(a, 0)));
         return Value{};
     };
     ops["RestoreLayerForChapterBookWidget"] = [this, arg](const Args& a) {

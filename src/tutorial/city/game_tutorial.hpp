@@ -122,6 +122,15 @@ class GameTutorial final : public bluegray::Singleton<GameTutorial>, public fsm:
     // A march of the player's is out, or a monster of the normal kingdoms has been killed.
     bool MarchSent() const;
     void ScreenManagerHideAll();
+    // The first free tile for the building type, centred, highlighted for the tutorial and lifted
+    // above the overlay with the hand on it; none when the city has no free tile for it.
+    SceneObject* FindEmptyTile(std::int32_t buildingType);
+    // Game::HasBuildingBuilt: the city has the building at level 1 or more.
+    static bool HasBuildingBuilt(std::int32_t building);
+    // The objects of the city view, the interface manager and the quest service, for the actions.
+    static SceneObject* GetCityView();
+    static SceneObject* GetUiManager();
+    static SceneObject* GetQuestHelper();
 
     // ---- onboarding reports
     void LogTutorialStep(NewIntroTutorialMiniStep miniStepId, bool isStart, bool spawnMonster);
@@ -147,12 +156,18 @@ class GameTutorial final : public bluegray::Singleton<GameTutorial>, public fsm:
     void ShowAdvisorAndBubbleWithString(const std::string& bubbleText, bool hasTapToContinue);
     void HideAdvisorAndBubble();
     void ShowSmallAdvisorBubble(SceneObject* target, const std::string& text, bool hasSideDependingMessage);
+    // Removes the small adviser bubble alone (the big one's hide may be under way, and a hide
+    // during a hide does nothing).
+    void HideSmallAdvisorBubble();
     void AnimateBubble();
     void OnClickOverlay();
     void ShowHandIndicator(SceneObject* parentObj);
     void HideHandIndicator();
     void ChangeLayer(SceneObject* obj, bool includeGraphicRaycaster);
     void RestoreLayer(SceneObject* obj);
+    // The tile overload: the lift undone on a city tile's object, its tutorial highlight left as is.
+    void RestoreLayerTile(SceneObject* tile) { RestoreLayer(tile); }
+    void RestoreLayerToChildrenFromQueueDisplay(SceneObject* parentObj);
     void RestoreLayerForChapterBookWidget(SceneObject* obj);
     void RestoreToOriginalLayer(SceneObject* obj);
     void HandleMaskOverMonster(bool isActive);

@@ -84,6 +84,8 @@ GameTutorial* GameTutorial::Build(SceneObject& interfaceRoot) {
     SceneObject* maskButtonObject = MakeRect("Mask Button", mask, {300, 300});
     maskButtonObject->AddComponent<Image>()->color = Color{1, 1, 1, 0.01f};
     auto* maskButton = maskButtonObject->AddComponent<Button>();
+    // The hand points at the monster from beside the mask's opening, not over it.
+    MakeRect("HandIndicatorSpawnPoint", mask, {10, 10}, {230, -230});
 
     auto* skip = MakeButton<Button>("Skip Button", root, {220, 90}, {400, 860}, TermKey{"Skip"});
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "foundation/engine/ports.hpp"
+#include "map/ports/map_view_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -322,6 +323,11 @@ void GameTutorial::ShowSmallAdvisorBubble(SceneObject* target, const std::string
     clone->SetActive(!empty);
 }
 
+void GameTutorial::HideSmallAdvisorBubble() {
+    if (SceneObject* small = _activeAdvisorSmallBubble.Get()) Destroy(small);
+    _activeAdvisorSmallBubble = {};
+}
+
 void GameTutorial::AnimateBubble() {
     RectTransform* bubble = _chatBubble.Get();
     if (bubble == nullptr) return;
@@ -396,6 +402,15 @@ void GameTutorial::RestoreLayerForChapterBookWidget(SceneObject* obj) {
     HideHandIndicator();
 }
 
+void GameTutorial::RestoreLayerToChildrenFromQueueDisplay(SceneObject* parentObj) {
+    if (parentObj == nullptr) return;
+    for (SceneObject* row : parentObj->Children()) {
+        _currentObjectOriginalLayer = row->Layer();
+        for (SceneObject* child : row->Children())
+            if (child->Name() == "Action Button") RestoreLayer(child);
+    }
+}
+
 void GameTutorial::RestoreToOriginalLayer(SceneObject* obj) {
     if (obj == nullptr || _currentObjectOriginalLayer < 0) return;
     SetLayerWithChildren(*obj, _currentObjectOriginalLayer);
@@ -415,7 +430,11 @@ void GameTutorial::HandleMaskOverMonster(bool isActive) {
 }
 
 void GameTutorial::OnClickMonsterMaskButton() {
-    if (Ports::Get<MapPort>().ActiveKingdomTile() == nullptr) return;
+    // Only a monster's tile: the tutorial's monster is the one the map found for it.
+    SceneObject* active = Ports::Get<MapPort>().ActiveKingdomTile();
+    if (active == nullptr) return;
+    const MapViewPort::MonsterTile monster = Ports::Get<MapViewPort>().ClosestLowLevelMonster();
+    if (monster.tile != active || monster.monsterLevel <= 0) return;
     if (ScreenManager* screens = ScreenManager::Find()) screens->ShowScreen("Map Modals", false);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "core/game/game_manager.hpp"
 #include "core/net/pomelo_manager.hpp"
 #include "core/start/start_scene_manager.hpp"
 #include "foundation/engine/localization_helper.hpp"
@@ -14,6 +15,7 @@
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
+#include "platform/json/json.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -26,7 +28,6 @@
 #include "tutorial/city/game_tutorial.hpp"
 #include "tutorial/intro/ui_modal_choose_player_side_fullscreen_intro.hpp"
 #include "tutorial/modules/tutorial_manager.hpp"
-#include "ui/ports/analytics_port.hpp"
 
 namespace bluegray::tutorial::intro {
 namespace {
@@ -39,8 +40,17 @@ SoundManagerIntro* IntroSounds() {
     return FindObjectOfType<SoundManagerIntro>(true);
 }
 
+// The server's metric (TutorialManager::LogTutorialAnimationState): through the game core's
+// connection, or, in the intro scene before the main scene has one, the start scene's.
 void LogTutorialAnimationState(const char* state) {
-    Ports::Get<AnalyticsPort>().LogEvent("tutorialAnimation", {{"state", state}});
+    const JsonObject parameters{{"state", state}};
+    if (GameManager* game = GameManager::Instance()) {
+        game->LogMetric("tutorialAnimation", parameters);
+    } else if (StartSceneManager* start = StartScene()) {
+        start->LogMetric("tutorialAnimation", parameters);
+    } else {
+        log::Warn("[intro] no connection: the animation's {} is not reported", state);
+    }
 }
 
 // Something the intro waited for did not come: the player goes on, and the fault is reported.

@@ -136,10 +136,9 @@ void HandleSceneObjectRaycast::Execute() {
     for (const auto& ref : refObjects) {
         SceneObject* object = ref.Get();
         if (object == nullptr) continue;
-        if (auto* image = object->GetComponent<Image>())
-            image->raycastTarget = on;
-        else if (auto* group = object->GetComponent<CanvasGroup>())
-            group->interactable = on;
+        // An object with both takes both switches.
+        if (auto* image = object->GetComponent<Image>()) image->raycastTarget = on;
+        if (auto* group = object->GetComponent<CanvasGroup>()) group->interactable = on;
     }
 }
 

@@ -74,10 +74,13 @@ Routine TutorialStep::IPlayStep() {
     SetAppearance();
     for (const auto& action : ExecuteBeforeStart)
         if (TutorialAction* a = action.Get()) a->Execute();
-    poll_ = StartRoutine(ICheckCondition());
     executeValidateAction();
     if (TutorialManager* manager = TutorialManager::Instance())
         manager->LogTutorialStep(true, -1, false, spawnMonsterAtStart);
+    // The condition is checked once the step is armed and reported: a condition that holds at
+    // the start would otherwise complete the step before its start report, which then would name
+    // the next step.
+    poll_ = StartRoutine(ICheckCondition());
 }
 
 void TutorialStep::executeValidateAction() {

@@ -1,6 +1,10 @@
 #include "platform/standins/attribution_service.hpp"
 
+#include <cstdlib>
+
+#include "platform/json/json.hpp"
 #include "platform/log/log.hpp"
+#include "platform/standins/app_links.hpp"
 
 namespace bluegray {
 
@@ -42,6 +46,24 @@ void AttributionService::Start() {
 
 void AttributionService::GetConversionData() {
     Record("conversionData");
+    // The local run names its install (scripts/run, BLUEGRAY_INSTALL_REFERRER): the conversion data
+    // an attribution service gives such an install, at once. Unnamed, nothing answers, as on a device
+    // without the service.
+    const char* named = std::getenv("BLUEGRAY_INSTALL_REFERRER");
+    if (named == nullptr || receiver_ == nullptr) return;
+    JsonObject data{{"af_status", "Organic"}, {"is_first_launch", true}};
+    if (const auto referrer = InstallReferrer::FromQuery(named)) {
+        for (const auto& [key, value] : referrer->arguments) {
+            if (key == "utm_campaign" && !value.empty()) {
+                data["af_status"] = "Non-organic";
+                data["campaign"] = value;
+            } else if (key == "utm_source" && !value.empty()) {
+                data["media_source"] = value;
+            }
+        }
+    }
+    if (data["af_status"] == "Organic") data.erase("media_source");
+    receiver_->onConversionDataSuccess(boost::json::serialize(data));
 }
 
 void AttributionService::SendEvent(std::string_view name, const std::map<std::string, std::string>& values) {

@@ -230,7 +230,7 @@ int main(int argc, char** argv) {
             status = 1;
             reason = "the layout check found " + std::to_string(problems.size()) + " problems";
         }
-        if (!report.Loaded()) {
+        if (!report.Reached()) {
             status = 1;
             reason = "the game did not finish loading from " + options.host + ":" +
                      std::to_string(options.port) +

@@ -8,12 +8,15 @@
 #include "core/net/response.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/json/dictionary_extensions.hpp"
+#include "foundation/text/constants.hpp"
 #include "game/game_root.hpp"
 #include "map/cache/map_cache_store.hpp"
 #include "map/cells/cell_subscription_manager.hpp"
 #include "model/config/convert_json.hpp"
 #include "model/ports/buildings_port.hpp"
 #include "model/state/game.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "ui/core/interface_blocking.hpp"
@@ -128,6 +131,16 @@ TerminalReport::TerminalReport(GameRoot& root, Line line) : root_(root), line_(s
         Say(fmt::format("[post-init] read: {} bookmarks, {} black-market refreshes", game.m_Bookmarks.size(),
                         game.m_blackMarketRefreshesCount));
     }));
+    // An install through the trail's campaign starts in the trail's scene instead of the main game.
+    if (Engine* engine = Engine::TryCurrent()) {
+        subscriptions_.push_back(engine->Scenes().sceneLoaded.Subscribe([this](Scene& scene, LoadSceneMode) {
+            if (scene.Name() != Constants::VELDTREK_SCENE || trailLoaded_) return;
+            trailLoaded_ = true;
+            const auto ms =
+                std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - timings_.start).count();
+            Say(fmt::format("[trail] loaded in {} ms", ms));
+        }));
+    }
     subscriptions_.push_back(GameManager::Lifecycle.GameStarted.Subscribe([this] {
         timings_.loaded = Clock::now();
         if (!timings_.init) timings_.init = timings_.loaded;

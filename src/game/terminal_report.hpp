@@ -35,6 +35,8 @@ class TerminalReport {
     TerminalReport(GameRoot& root, Line line);
 
     bool Loaded() const { return timings_.loaded.has_value(); }
+    // The game loaded, or the trail's scene in its place (an install through the trail's campaign).
+    bool Reached() const { return Loaded() || trailLoaded_; }
     const Timings& Time() const { return timings_; }
     // The player-record pushes reported so far.
     std::size_t PushCount() const { return pushCount_; }
@@ -51,6 +53,7 @@ class TerminalReport {
     Timings timings_;
     std::size_t pushCount_ = 0;
     bool readingPlayerData_ = false;
+    bool trailLoaded_ = false;
     std::vector<Subscription> subscriptions_;
     std::vector<Subscription> interface_;  // of the interface built last
 };

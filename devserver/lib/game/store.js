@@ -51,6 +51,8 @@ function seed(player, world) {
       streak: entry.streak === undefined ? null : Number(entry.streak),
       notify: entry.notify === undefined ? null : String(entry.notify),
       discountValue: entry.discountValue === undefined ? null : Number(entry.discountValue),
+      // A unique offer the server drops from the list once bought this often (sold out).
+      soldOutAt: Number.isInteger(entry.soldOutAt) && entry.soldOutAt > 0 ? entry.soldOutAt : null,
       timer: null,
     };
     if (Number.isFinite(entry.timeLeftSeconds)) {
@@ -157,6 +159,7 @@ function snapshot(player) {
     dailyBonus: { ...player.store.daily, available: dailyAvailable(player.store.daily) },
     subscriptions: player.store.subscriptions.map((held) => ({
       packId: held.packId, collected: held.collected, streak: held.streak, active: held.endsAt > clock.now(),
+      expirationDate: clock.isoDate(held.endsAt),
     })),
   };
 }
@@ -546,6 +549,7 @@ function deliver(player, offer) {
   }
   economy.changeItems(player, changes);
   offer.timesPurchased += 1;
+  if (offer.soldOutAt !== null && offer.timesPurchased >= offer.soldOutAt) dropOffer(player, offer);
   if (pack.dailyRewards) subscribe(player, offer, pack);
   const fund = fundOfPack(player, offer.internalId);
   if (fund) player.store.funds[fund.key].owned = true;
@@ -553,6 +557,13 @@ function deliver(player, offer) {
   events.chainPackBought(player, offer.internalId);
   events.eventPackBought(player, offer.internalId);
   refresh(player);
+}
+
+// A sold-out unique offer leaves the list (the refresh after the delivery pushes it without).
+function dropOffer(player, offer) {
+  player.store.offers = player.store.offers.filter((other) => other !== offer);
+  if (offer.timer) timers.cancel(offer.timer);
+  offer.timer = null;
 }
 
 function takeIntent(player, internalId) {
@@ -577,8 +588,11 @@ function validateTransaction(player, request) {
 }
 
 // The platform store's notification of a money purchase (the control channel plays the platform):
-// delivered only against a recorded intent and within the pack's limit.
-function platformPurchase(player, internalId) {
+// delivered only against a recorded intent and within the pack's limit. A purchase by product id
+// (`productId`: the platform's product, a held subscription bought again) registers no intent; its
+// pack is the configured one sold as that product.
+function platformPurchase(player, internalId, productId) {
+  if (productId !== undefined && productId !== null) return productPurchase(player, String(productId));
   const offer = offerOf(player, internalId);
   if (!offer && trailStore().sellsPack(player, internalId)) return trailPurchase(player, internalId);
   if (!offer) economy.refuse(`Pack ${internalId} is not offered`);
@@ -588,6 +602,19 @@ function platformPurchase(player, internalId) {
   takeIntent(player, offer.internalId);
   deliver(player, offer);
   return { delivered: offer.internalId, timesPurchased: offer.timesPurchased };
+}
+
+function productPurchase(player, productId) {
+  const packs = configuredPacks(player);
+  const internalId = Object.keys(packs).find((id) => {
+    const external = packs[id] && packs[id].externalId;
+    return external !== null && typeof external === 'object' && Object.values(external).includes(productId);
+  });
+  if (internalId === undefined) economy.refuse(`No pack is sold as product ${productId}`);
+  if (!packs[internalId].dailyRewards) economy.refuse(`Product ${productId} is not a subscription`);
+  const offer = offerOf(player, internalId) || { internalId: Number(internalId), timesPurchased: 0, streak: null, soldOutAt: null, timer: null };
+  deliver(player, offer);
+  return { delivered: Number(internalId), productId };
 }
 
 // ---- the web shop's sign-in token: a fresh one at each request, valid for thirty minutes.

@@ -265,8 +265,10 @@ void UISubscriptionInformation::Show() {
     }
     Object().SetActive(true);
     if (_subscription) {
-        // Shown as subscribed until the platform store tells otherwise.
-        ChangeState(SubscriptionProductState::Subscribed);
+        // The platform store's answer decides; while it is not ready (a subscription this device's
+        // store does not hold) the panel stays in its state, and one never changed offers to
+        // subscribe, which buys the subscription's product.
+        ChangeState(_state);
         CheckSubscriptionStatus();
     } else {
         ChangeState(SubscriptionProductState::NotSubscribed);

@@ -84,7 +84,8 @@ class StorePurchaseByIdTapsTest : public StoreTapsTest {
         std::ifstream in(BLUEGRAY_SOURCE_DIR "/config/platform_store.json");
         JsonNode catalogue = boost::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
         for (JsonNode& product : catalogue.as_object().at("products").as_array())
-            if (product.as_object().at("productId") == "bg.sub.research") product.as_object().erase("subscription");
+            if (product.as_object().at("productId") == "bg.sub.research")
+                product.as_object().erase("subscription");
         catalogue_ = std::filesystem::path(::testing::TempDir()) / "store_purchase_by_id_catalogue.json";
         std::ofstream(catalogue_) << boost::json::serialize(catalogue);
         StartGame([this](GameRootOptions& options) { options.platformStoreCatalogue = catalogue_.string(); });
@@ -94,7 +95,8 @@ class StorePurchaseByIdTapsTest : public StoreTapsTest {
     std::string ServerExpiry(std::int64_t packId) const {
         const JsonObject state = dev.State();
         for (const auto& held : state.at("subscriptions").as_array())
-            if (held.at("packId").as_int64() == packId) return std::string(held.at("expirationDate").as_string());
+            if (held.at("packId").as_int64() == packId)
+                return std::string(held.at("expirationDate").as_string());
         return {};
     }
 
@@ -130,6 +132,50 @@ TEST_F(StorePurchaseByIdTapsTest, AHeldSubscriptionBoughtAgainByProductIdComplet
     ASSERT_TRUE(Pump([] { return !Awaiting("812") && Toasted("Purchase completed"); }));
     EXPECT_TRUE(UnconsumedProducts().empty()) << "consumed once delivered";
     EXPECT_TRUE(store::PackPurchase::AwaitingDelivery().empty());
+}
+
+// The second builder's subscription bought from its card while the store shows: once the server's
+// push starts the subscription, the card offers the day's content and the player is told, without
+// leaving the store; the panel opened on the offer follows as well.
+class StoreSubscriptionDeliveryTapsTest : public StoreTapsTest {
+  protected:
+    StoreSubscriptionDeliveryTapsTest() { StartGame(); }
+};
+
+TEST_F(StoreSubscriptionDeliveryTapsTest, ASubscriptionDeliveredWhileTheStoreShowsTurnsItsCardAndPanel) {
+    ASSERT_TRUE(Loaded({}, Packs::Offered));
+    ASSERT_TRUE(OpenOnTab("Subscriptions", StoreTab::Subscriptions));
+    ASSERT_TRUE(Pump([] { return Card(StoreTab::Subscriptions, "52") != nullptr; }));
+    UIComponentStorePack* card = Card(StoreTab::Subscriptions, "52");
+    ASSERT_TRUE(card->_buyButton->Object().ActiveInHierarchy());
+    ASSERT_TRUE(PlayerInput::Tap(card->_moreInfoButton->Object()));
+    ASSERT_TRUE(Pump([] {
+        const UISubscriptionInformation* panel = UISubscriptionInformation::Find();
+        return panel != nullptr && panel->IsShown() && panel->_purchaseButton->Object().ActiveInHierarchy();
+    }));
+    ASSERT_TRUE(PlayerInput::Tap(UISubscriptionInformation::Find()->_purchaseButton->Object()));
+    ASSERT_TRUE(Pump([] { return Awaiting("52") && InAppStore::Instance().Pending() == 0; }));
+
+    JsonObject body;
+    body["packId"] = 52;
+    const JsonNode delivered = dev.Call("POST", "/platform/purchase", &body).body;
+    ASSERT_TRUE(delivered.as_object().contains("delivered")) << boost::json::serialize(delivered);
+    EXPECT_TRUE(Pump([] { return !Awaiting("52") && Toasted("Purchase completed"); }))
+        << "told while the store shows";
+    EXPECT_TRUE(UnconsumedProducts().empty());
+    EXPECT_TRUE(Pump([] {
+        const UISubscriptionInformation* panel = UISubscriptionInformation::Find();
+        return panel != nullptr && panel->IsShown() && panel->_subscription != nullptr &&
+               panel->_subscription->PackId == 52 && !panel->_purchaseButton->Object().ActiveInHierarchy() &&
+               panel->_subscribedCollectButton->Object().ActiveInHierarchy();
+    })) << "the panel shows the held subscription";
+    ASSERT_TRUE(PlayerInput::Tap(UISubscriptionInformation::Find()->_closeButton->Object()));
+    EXPECT_TRUE(Pump([] {
+        const UIComponentStorePack* shown = Card(StoreTab::Subscriptions, "52");
+        return shown != nullptr && shown->_currentProduct->ReadyToCollect &&
+               shown->_collectButton->Object().ActiveInHierarchy() &&
+               !shown->_buyButton->Object().ActiveInHierarchy();
+    })) << "the card offers the day's content";
 }
 
 }  // namespace

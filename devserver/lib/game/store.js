@@ -43,8 +43,12 @@ function seed(player, world) {
     offers: [], intents: [], subscriptions: seedSubscriptions(player), funds: seedFunds(world),
     daily: seedDailyBonus(world), conversion: seedConversion(),
   };
+  // A variant's entry of a pack the start's offers hold already takes its place.
+  const entries = new Map();
   for (const entry of startOffers().concat(troveOffers(), monsterFundVariant().offers || [])) {
-    if (!entry || !packs[String(entry.internalId)]) continue;
+    if (entry && packs[String(entry.internalId)]) entries.set(Number(entry.internalId), entry);
+  }
+  for (const entry of entries.values()) {
     const offer = {
       internalId: Number(entry.internalId),
       timesPurchased: Number(entry.timesPurchased) || 0,
@@ -64,8 +68,8 @@ function seed(player, world) {
 }
 
 // ---- the resource trove: single resource packs bought once a day and the bundle of them all
-// (store section "resourceTrove"), offered in a variant world (fixtures/scenarios/store-trove.json
-// copied to DIR/fixtures/trove-offers.json). At the next server midnight the day's purchases are
+// (store section "resourceTrove"), offered in the fixture world (fixtures/storeOffers.json) and in a
+// variant world (fixtures/scenarios/store-trove.json copied to DIR/fixtures/trove-offers.json). At the next server midnight the day's purchases are
 // forgotten and the list is pushed again; the reset repeats every day. A trove whose variant says
 // "endsAtReset" (fixtures/scenarios/store-trove-last-day.json) is taken off the list at that reset
 // instead.

@@ -194,8 +194,11 @@ PackPurchase::Awaiting PackPurchase::BeforePurchase(const std::string& backEndId
         }
     }
     const std::optional<std::int64_t> expires = SubscriptionExpiry(backEndId);
-    if (expires || (offered != nullptr && offered->PackType == PackTypeEnum::Subscription))
-        awaited.expiresBefore = expires.value_or(0);
+    const bool subscription =
+        offered != nullptr &&
+        (offered->PackType == PackTypeEnum::Subscription || offered->DaysSubscription > 0 ||
+         IAPStoreProductExtensions::IsAutoRenewableSubscription(*offered));
+    if (expires || subscription) awaited.expiresBefore = expires.value_or(0);
     return awaited;
 }
 

@@ -330,6 +330,21 @@ void UISubscriptionInformation::Hide() {
         if (SceneObject* object = part.Get()) object->SetActive(true);
     }
     covered_.clear();
+    if (OnHidden) OnHidden();
+}
+
+void UISubscriptionInformation::FollowHeldSubscription() {
+    if (!IsShown() || !_storeProduct) return;
+    std::int32_t packId = 0;
+    try {
+        packId = std::stoi(_storeProduct->ProductBackEndId);
+    } catch (const std::exception&) {
+        return;
+    }
+    std::shared_ptr<store::Subscription> held = store::PlayerSubscriptions::Find(packId);
+    if (!held || !held->IsActive()) return;
+    Set(std::move(held));
+    Show();
 }
 
 bool UISubscriptionInformation::IsShown() const {

@@ -560,6 +560,7 @@ function deliver(player, offer) {
   conversionProgress(player, pack);
   events.chainPackBought(player, offer.internalId);
   events.eventPackBought(player, offer.internalId);
+  events.purchaseRecharged(player, gold);
   refresh(player);
 }
 

@@ -162,15 +162,21 @@ function advanceClock(app, body) {
   return game(app, 'advance', body.advance);
 }
 
-// The platform store's server notification of a money purchase: {"packId": internal id, "player"}.
+// The platform store's server notification of a money purchase: {"packId": internal id, "player"},
+// or {"productId": the platform's product id, "player"} for a purchase by product id.
 function platformPurchase(app, body) {
-  if (!isObject(body) || !Number.isInteger(body.packId) || body.packId < 0) {
+  const byProduct = isObject(body) && body.productId !== undefined;
+  if (byProduct && (typeof body.productId !== 'string' || !/^[A-Za-z0-9._-]{1,100}$/.test(body.productId))) {
+    throw new BadRequest('"productId" must be a platform product id');
+  }
+  if (!byProduct && (!isObject(body) || !Number.isInteger(body.packId) || body.packId < 0)) {
     throw new BadRequest('"packId" must be a pack\'s internal id');
   }
   if (body.player !== undefined && !/^[0-9]{1,20}$/.test(String(body.player))) {
     throw new BadRequest('"player" must be a player id');
   }
-  return game(app, 'platformPurchase', body.player === undefined ? null : String(body.player), body.packId);
+  return game(app, 'platformPurchase', body.player === undefined ? null : String(body.player), body.packId,
+    byProduct ? body.productId : null);
 }
 
 // A new mail report filed by the game: {"kind": a kind of the mail fixture's "newReports", "player"}.

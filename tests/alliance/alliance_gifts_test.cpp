@@ -139,8 +139,11 @@ TEST_F(AllianceGiftsTest, ThePageListsAvailableGiftsFirstAndSummarisesFiveReward
 
 TEST_F(AllianceGiftsTest, CollectAllIsTheRightOfAnActiveVipLevelThatGrantsIt) {
     Game& game = Game::Instance();
-    Game::VIPLevels[3] = std::make_shared<VipLevel>(JsonRef(Json(R"({"collectAllGifts":true})")));
+    Game::VIPLevels[3] =
+        std::make_shared<VipLevel>(JsonRef(Json(R"({"benefits":{"collectAllAllianceGifts":true}})")));
     Game::VIPLevels[2] = std::make_shared<VipLevel>(JsonRef(Json(R"({"points":2000})")));
+    // The privilege is one of the level's benefits; a key beside them grants nothing.
+    Game::VIPLevels[4] = std::make_shared<VipLevel>(JsonRef(Json(R"({"collectAllGifts":true})")));
     struct Case {
         std::int32_t level;
         bool active;
@@ -149,6 +152,7 @@ TEST_F(AllianceGiftsTest, CollectAllIsTheRightOfAnActiveVipLevelThatGrantsIt) {
     const Case cases[] = {{3, true, gifts::CollectAllRight::Collect},
                           {3, false, gifts::CollectAllRight::ActivateVip},
                           {2, true, gifts::CollectAllRight::NoPrivilege},
+                          {4, true, gifts::CollectAllRight::NoPrivilege},
                           {9, true, gifts::CollectAllRight::NoPrivilege}};
     for (const Case& c : cases) {
         game.VipState = std::make_shared<VIPState>();

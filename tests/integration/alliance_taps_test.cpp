@@ -236,11 +236,12 @@ TEST_F(AllianceTapsTest, TheGiftsPageCollectsAGiftAndClearsTheUsedOnes) {
     ASSERT_TRUE(Pump([&] { return StateAt({"gifts"}).as_array().size() == 1; }));
     EXPECT_TRUE(Pump([&] { return page->_data.size() == 1; }));
 
-    // Collect-all needs the VIP privilege while VIP is active: the player's level 3 has it but their
-    // VIP is not active, so the VIP window opens to activate it and nothing is sent.
+    // Collect-all needs the VIP privilege while VIP is active: the benefits of the player's level 3
+    // grant it but their VIP is not active, so the player is asked to activate VIP and nothing is sent.
     ASSERT_TRUE(Pump([&] { return !Screens()->IsChangePending(); }));
     ASSERT_TRUE(Tap(page->_collectAll.Get()));
-    ASSERT_TRUE(Pump([] { return Current() == "VIP"; })) << Current();
+    ASSERT_TRUE(Pump([this] { return CurrentAs<UIWindowGeneralPopup>() != nullptr; })) << Current();
+    EXPECT_EQ(CurrentAs<UIWindowGeneralPopup>()->header.Get()->text, texts::Term("VipInactivePopupTitle"));
     EXPECT_TRUE(dev.Requests("city.allianceHandler.collectAllGifts").empty());
 }
 

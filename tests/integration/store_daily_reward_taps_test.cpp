@@ -107,6 +107,30 @@ TEST_F(StoreDailyRewardTapsTest, AVideoCollectsTheDaysRewardDoubled) {
     EXPECT_EQ(code, Response::FAIL) << "once a server day";
 }
 
+// The plain collect button: the day's item once, asked for without any flag.
+TEST_F(StoreDailyRewardTapsTest, TheCollectButtonCollectsTheDaysRewardOnce) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Game::Instance().m_IsDailyBonusAvailable);
+    ASSERT_TRUE(OpenPanel());
+    UIDailyRewards* panel = UIDailyRewards::Find();
+    const JsonObject before = dev.State().at("items").as_object();
+    ASSERT_TRUE(PlayerInput::Tap(panel->_collectButton->Object()));
+    ASSERT_TRUE(Pump([this] { return !Daily().at("available").as_bool(); }));
+    EXPECT_FALSE(Daily().at("videoAd").as_bool());
+    EXPECT_EQ(boost::json::serialize(dev.Requests(store::DailyBonus::kCollectRoute).back()), "{}");
+    EXPECT_TRUE(RewardedVideos::Instance().Shown().empty()) << "no video for the plain collect";
+    // One more of a single item: the day's reward, not doubled.
+    const JsonObject after = dev.State().at("items").as_object();
+    std::int64_t gained = 0;
+    for (const auto& [id, amount] : after) {
+        const JsonNode* was = before.if_contains(id);
+        gained += amount.to_number<std::int64_t>() - (was != nullptr ? was->to_number<std::int64_t>() : 0);
+    }
+    EXPECT_EQ(gained, 1);
+    ASSERT_TRUE(Pump([] { return ShowsCollected() && !Game::Instance().m_IsDailyBonusAvailable; }));
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
+}
+
 TEST_F(StoreDailyRewardTapsTest, WithNoVideoReadyTheWatchButtonCollectsAtOnceWithTheVideoFlag) {
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(OpenPanel());

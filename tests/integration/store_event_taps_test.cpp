@@ -2,7 +2,8 @@
 // event is the recharge-rewards event 180 (fixtures/scenarios/store-recharge-event.json): its five days,
 // day 1's chest still open on day 2 and the claim button naming it; a refused claim keeps it open,
 // the next one opens it (the server gives the day's items); a closed chest tells when it opens;
-// the buy button leads to the gold packs.
+// the buy button leads to the gold packs. Gold bought there and delivered counts toward today's
+// target: day 2's chest opens and is claimed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,10 +15,12 @@
 #include "integration/store_taps_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "platform/json/json.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "store/purchase/pack_purchase.hpp"
 #include "store/ui/cards/ui_component_store_product_listing.hpp"
 #include "store/ui/sections/ui_event_store_section.hpp"
 #include "store/ui/window/store_offer_rules.hpp"
@@ -122,6 +125,53 @@ TEST_F(StoreEventTapsTest, DayOnesChestOpensByTheClaimButtonOnceTheServerAccepts
                               : StoreTab::ResourcesGoldPacks;
     ASSERT_TRUE(Pump([] { return PlayerInput::TapIfReached(Section()->_buyButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return Store()->CurrentTab == gold; }));
+}
+
+TEST_F(StoreEventTapsTest, GoldBoughtAndDeliveredEarnsTodaysChest) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenOnEventTab());
+    ASSERT_FALSE(Row(2)->look.canBeClaimed) << "400 of 1,000 recharged";
+    // While day 1's chest is open the claim button stands in for the buy button: the gold packs
+    // are a tab away. The pouch of 500 gold is bought twice, and each time delivered.
+    ASSERT_TRUE(Pump([] {
+        if (Store()->CurrentTab != StoreTab::ResourcesGoldPacks)
+            PlayerInput::TapIfReached(Store()->Object().Path() + "/Tabs/Tab - Resources & Gold Packs");
+        return Store()->CurrentTab == StoreTab::ResourcesGoldPacks &&
+               Card(StoreTab::ResourcesGoldPacks, "10");
+    }));
+    const auto awaiting = [] {
+        for (const auto& awaited : store::PackPurchase::AwaitingDelivery())
+            if (awaited.backEndId == "10") return true;
+        return false;
+    };
+    for (int time = 1; time <= 2; ++time) {
+        ASSERT_TRUE(Pump([] {
+            const UIComponentStorePack* card = Card(StoreTab::ResourcesGoldPacks, "10");
+            return card != nullptr && card->_buyButton->interactable &&
+                   PlayerInput::Tap(card->_buyButton->Object());
+        })) << "purchase "
+            << time;
+        ASSERT_TRUE(Pump(awaiting)) << "purchase " << time;
+        JsonObject body;
+        body["packId"] = 10;
+        ASSERT_TRUE(dev.Call("POST", "/platform/purchase", &body).body.as_object().contains("delivered"));
+        ASSERT_TRUE(Pump([&] { return !awaiting(); })) << "purchase " << time;
+    }
+    EXPECT_TRUE(Toasted("Purchase completed"));
+
+    // Back on the event's tab: 1,400 recharged today, day 2's chest opens by the claim button.
+    ASSERT_TRUE(Pump([] {
+        if (Store()->CurrentTab != StoreTab::Event)
+            PlayerInput::TapIfReached(Store()->Object().Path() + "/Tabs/Tab - Event");
+        return Store()->CurrentTab == StoreTab::Event && Row(2) != nullptr && Row(2)->look.canBeClaimed;
+    }));
+    // The claim button opens the last open chest up to today: day 2's.
+    const std::int64_t food = ServerItems("1003");
+    ASSERT_TRUE(Pump([] { return PlayerInput::TapIfReached(Section()->_claimButton->Object()); }));
+    ASSERT_TRUE(Pump([] { return Row(2) != nullptr && !Row(2)->look.canBeClaimed; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(kClaimRoute).back()), R"({"prizeId":2,"eventId":"180"})");
+    EXPECT_EQ(ServerItems("1003"), food + 1000);
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "integration/devserver.hpp"
 #include "integration/store_taps_fixture.hpp"
 #include "model/state/game.hpp"
+#include "model/state/user.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -135,6 +137,21 @@ TEST_F(StoreGrowthFundTapsTest, TheFundIsBoughtAndItsReachedMilestonesClaimed) {
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
 }
 
+// The first visit of the fund's section marks it for the player ("GrowthCapitalEvent_" and the
+// player's id), once: a later visit finds the mark.
+TEST_F(StoreGrowthFundTapsTest, TheFirstVisitMarksTheSectionForThePlayer) {
+    ASSERT_TRUE(Loaded());
+    const std::string mark = "GrowthCapitalEvent_" + std::to_string(Game::Instance().m_User->Id);
+    EXPECT_FALSE(Settings::Instance().HasKey(mark));
+    ASSERT_TRUE(OpenPermanentEvents());
+    ASSERT_TRUE(Pump([] { return Fund() != nullptr && Fund()->Object().ActiveInHierarchy(); }));
+    EXPECT_TRUE(Settings::Instance().HasKey(mark));
+    EXPECT_EQ(Settings::Instance().GetInt(mark, 0), 1);
+    EXPECT_FALSE(
+        Settings::Instance().HasKey("MonsterGrowthEvent_" + std::to_string(Game::Instance().m_User->Id)))
+        << "the monster fund's section was not visited";
+}
+
 TEST_F(StoreMonsterFundTapsTest, TheMonsterLevelsDefeatedAreClaimedWithTheSubTabsCount) {
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(OpenPermanentEvents());
@@ -165,6 +182,12 @@ TEST_F(StoreMonsterFundTapsTest, TheMonsterLevelsDefeatedAreClaimedWithTheSubTab
     EXPECT_EQ(dev.State().at("gold").as_int64(), gold + 900);
     EXPECT_EQ(boost::json::serialize(dev.Requests(GrowthFunds::kCollectMonsterRoute).back()),
               R"({"level":18})");
+
+    // A level-19 monster falls while the section shows: its milestone opens at once.
+    JsonObject killed;
+    killed["level"] = 19;
+    dev.Push("onRefreshKilledMonster", killed);
+    EXPECT_TRUE(Pump([] { return RowIs(19, ClaimedStatus::Available, kMonster); }));
 }
 
 }  // namespace

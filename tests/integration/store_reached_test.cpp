@@ -76,13 +76,13 @@ class StoreReachedTest : public GameRootTest {
 
 TEST_F(StoreReachedTest, TheGoldButtonAndThePromotionsFollowTheServersPacks) {
     ASSERT_TRUE(Loaded());
-    // The server's nineteen offers (the event pass's and the piggy bank's hidden packs among them),
-    // each with its platform price once the catalogue has answered.
-    ASSERT_TRUE(Pump([] { return OfferedIds().size() == 19 && !PriceOf("20").empty(); }))
+    // The server's twenty-five offers (the event pass's and the piggy bank's hidden packs and the
+    // day's resource trove among them), each with its platform price once the catalogue has answered.
+    ASSERT_TRUE(Pump([] { return OfferedIds().size() == 25 && !PriceOf("20").empty(); }))
         << OfferedIds().size() << " offers, spring promotion at '" << PriceOf("20") << "'";
-    EXPECT_EQ(OfferedIds(),
-              (std::vector<std::string>{"10", "11", "20", "21", "22", "30", "4", "40", "50", "52", "70", "71",
-                                        "80", "81", "812", "96", "97", "98", "99"}));
+    EXPECT_EQ(OfferedIds(), (std::vector<std::string>{"10", "11", "20", "21", "22", "30",  "4",  "40", "50",
+                                                      "52", "70", "71", "80", "81", "812", "89", "90", "91",
+                                                      "92", "93", "94", "96", "97", "98",  "99"}));
     EXPECT_EQ(PriceOf("20"), "$9.99");
     EXPECT_EQ(PriceOf("52"), "$4.99");
     EXPECT_TRUE(GameManager::isStoreLoaded);
@@ -125,7 +125,7 @@ TEST_F(StoreReachedTest, TheGoldButtonAndThePromotionsFollowTheServersPacks) {
 
 TEST_F(StoreReachedTest, WhenTheTimedOffersRunOutTheServersShorterListStopsTheButtons) {
     ASSERT_TRUE(Loaded());
-    ASSERT_TRUE(Pump([] { return OfferedIds().size() == 19 && GoldButtonTakesTaps(); }));
+    ASSERT_TRUE(Pump([] { return OfferedIds().size() == 25 && GoldButtonTakesTaps(); }));
     UIComponentMainGoldButton* gold = GoldButton();
     ASSERT_TRUE(Pump([&] { return gold->_playButtonWiggleAnimation && gold->_playSpecialPackAnimation; }));
 
@@ -135,13 +135,14 @@ TEST_F(StoreReachedTest, WhenTheTimedOffersRunOutTheServersShorterListStopsTheBu
     ASSERT_TRUE(Pump([&] { return !dev.Requests(kTemporaryItems).empty(); }));
     const std::size_t asked = dev.Requests(kTemporaryItems).size();
     dev.AdvanceClock(86401);
-    ASSERT_TRUE(Pump([] { return OfferedIds().size() == 15; })) << OfferedIds().size();
+    ASSERT_TRUE(Pump([] { return OfferedIds().size() == 21; })) << OfferedIds().size();
     EXPECT_TRUE(Pump([&] { return dev.Requests(kTemporaryItems).size() > asked; }))
         << "each push asks for the temporary items again";
-    EXPECT_EQ(OfferedIds(), (std::vector<std::string>{"10", "11", "22", "30", "4", "40", "50", "52", "80",
-                                                      "81", "812", "96", "97", "98", "99"}));
+    EXPECT_EQ(OfferedIds(),
+              (std::vector<std::string>{"10", "11", "22", "30", "4",  "40", "50", "52", "80", "81", "812",
+                                        "89", "90", "91", "92", "93", "94", "96", "97", "98", "99"}));
     const JsonArray offers = dev.State().at("storeOffers").as_array();
-    EXPECT_EQ(offers.size(), 15u);
+    EXPECT_EQ(offers.size(), 21u);
     // The only timed offer left is the new-player pack, which does not wiggle the button alone; no
     // offer asks to be noticed.
     EXPECT_TRUE(Pump([&] { return !gold->_playButtonWiggleAnimation && !gold->_playSpecialPackAnimation; }));

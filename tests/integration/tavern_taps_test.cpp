@@ -187,8 +187,10 @@ TEST_F(TavernTapsTest, TheFreeChestThenAKeyThenTwoKeysOpenInTheNewerWindow) {
     EXPECT_GT(secret->SecondsLeft(), 0);
     EXPECT_EQ(SettledLayoutProblemsUnder("/Window - Tavern"), "");
 
-    // Opened again from the reveal, the chest waits: the one silver key opens it.
+    // Opened again from the reveal, the chest waits: the one silver key opens it. The reveal goes
+    // with its close button until the new loot shows.
     ASSERT_TRUE(TapWhenReady(reveal->_openChestButton));
+    EXPECT_FALSE(window->_closeRewardRevealButton->Object().ActiveSelf()) << "no close button left behind";
     ASSERT_TRUE(Pump([&] { return dev.Requests(kTavernUseItem).size() == 1; }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(kTavernUseItem).at(0)), R"({"id":"1043","amount":1})");
     ASSERT_TRUE(Pump([&] { return reveal->Object().ActiveInHierarchy() && reveal->TileCount() == 2; }));

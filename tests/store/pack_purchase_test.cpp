@@ -5,6 +5,7 @@
 // buyable again, the purchase by product id and the gold check.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,8 +17,10 @@
 #include "foundation/engine/service_locator.hpp"
 #include "model/config/config_tables.hpp"
 #include "model/state/game.hpp"
+#include "model/state/subscription_record.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
+#include "platform/clock/clock.hpp"
 #include "platform/standins/in_app_store.hpp"
 #include "platform/standins/native_popup.hpp"
 #include "platform/store/settings.hpp"
@@ -374,6 +377,81 @@ TEST_F(PackPurchaseTest, APurchaseIsConsumedOnlyOnDeliveryAndOneLeftUnconsumedIs
     InAppStore::Instance().Reset();
     InAppStore::Instance().KeepPurchasesIn((DataFolder() / "owned.json").string());
     EXPECT_TRUE(InAppStore::Instance().Unconsumed().empty()) << "consumed, also in the file";
+    Game::Instance().m_User = nullptr;
+}
+
+// How the server's pushes show a delivery: a higher count, the pack gone when the purchase sold it
+// out (a unique offer only before its end), or the subscription running later than before.
+TEST(PackPurchaseRules, ADeliveryIsRecognisedHoweverThePushesShowIt) {
+    using Delivery = PackPurchase::Delivery;
+    constexpr std::int64_t kNow = 1000;
+    IAPStoreProduct same;
+    same.PurchasedCount = 2;
+    IAPStoreProduct more;
+    more.PurchasedCount = 3;
+    struct Case {
+        const char* name;
+        std::int64_t goneBefore;
+        std::optional<std::int64_t> expiresBefore;
+        const IAPStoreProduct* live;
+        std::optional<std::int64_t> expires;
+        Delivery expected;
+    };
+    const std::vector<Case> cases = {
+        {"offered with the same count", 0, std::nullopt, &same, std::nullopt, Delivery::Awaited},
+        {"offered with a higher count", 0, std::nullopt, &more, std::nullopt, Delivery::Delivered},
+        {"gone, not sold out by it", 0, std::nullopt, nullptr, std::nullopt, Delivery::Awaited},
+        {"gone, sold out by it", 2000, std::nullopt, nullptr, std::nullopt, Delivery::Delivered},
+        {"gone after the offer's end", 900, std::nullopt, nullptr, std::nullopt, Delivery::Awaited},
+        {"still offered though sold out by it", 2000, std::nullopt, &same, std::nullopt, Delivery::Awaited},
+        {"a subscription running later", 0, 500, nullptr, 600, Delivery::Delivered},
+        {"a subscription as before", 0, 500, nullptr, 500, Delivery::Awaited},
+        {"a new subscription", 0, 0, nullptr, 600, Delivery::Delivered},
+        {"a subscription not held yet", 0, 0, nullptr, std::nullopt, Delivery::Awaited},
+        {"a record of a pack bought as no subscription", 0, std::nullopt, nullptr, 600, Delivery::Awaited},
+    };
+    for (const Case& c : cases) {
+        PackPurchase::Awaiting awaited;
+        awaited.backEndId = "20";
+        awaited.purchasedCount = 2;
+        awaited.deliveredIfGoneBefore = c.goneBefore;
+        awaited.expiresBefore = c.expiresBefore;
+        EXPECT_EQ(PackPurchase::DeliveryOf(awaited, c.live, c.expires, kNow), c.expected) << c.name;
+    }
+}
+
+// A purchase by product id is kept unconsumed and completes (its toast) only on the delivery, also
+// when it is awaited again after a start from what the platform kept.
+TEST_F(PackPurchaseTest, APurchaseByProductIdIsConsumedAndCompletedOnlyOnDelivery) {
+    InAppStore::Instance().KeepPurchasesIn((DataFolder() / "owned.json").string());
+    auto user = std::make_shared<User>();
+    user->Id = 1001;
+    Game::Instance().m_User = user;
+    Game::Instance().GameStorePacks.push_back(std::make_shared<GameStorePack>("p.ok", 812, true));
+    PackPurchase::BuyProductWithId("p.ok");
+    Steps(3);
+    ASSERT_EQ(PackPurchase::AwaitingDelivery().size(), 1u);
+    ASSERT_EQ(InAppStore::Instance().Unconsumed().size(), 1u) << "nothing consumed on the platform's word";
+    EXPECT_EQ(InAppStore::Instance().Unconsumed()[0].payload,
+              R"({"player":1001,"packId":"812","purchasedCount":0,"productId":"p.ok","expiresBefore":0})");
+    PackPurchase::CheckDeliveries();
+    EXPECT_TRUE(Toasts().empty()) << "not delivered yet";
+
+    // Awaited again from what the platform kept; the server's subscription record is the delivery.
+    PackPurchase::Reset();
+    PackPurchase::CheckDeliveries();
+    ASSERT_EQ(PackPurchase::AwaitingDelivery().size(), 1u);
+    EXPECT_EQ(PackPurchase::AwaitingDelivery()[0].productId, "p.ok");
+    auto record = std::make_shared<store::Subscription>();
+    record->PackId = 812;
+    record->ExpireDate = Clock::ServerNow() + std::chrono::hours(24 * 30);
+    Game::Instance().PlayerSubscriptions[812] = record;
+    PackPurchase::CheckDeliveries();
+    EXPECT_TRUE(PackPurchase::AwaitingDelivery().empty());
+    EXPECT_TRUE(InAppStore::Instance().Unconsumed().empty());
+    ASSERT_FALSE(Toasts().empty());
+    EXPECT_EQ(Toasts().back(), "PurchaseCompletedSubTitle | PurchaseCompletedMessage");
+    Game::Instance().PlayerSubscriptions.clear();
     Game::Instance().m_User = nullptr;
 }
 

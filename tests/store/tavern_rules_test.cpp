@@ -10,6 +10,9 @@
 
 #include <boost/json.hpp>
 
+#include "foundation/text/interned_text.hpp"
+#include "model/items/base_item.hpp"
+#include "model/items/item.hpp"
 #include "model/state/tavern_state.hpp"
 #include "model/state/texts.hpp"
 #include "platform/clock/clock.hpp"
@@ -116,6 +119,36 @@ TEST_F(TavernRulesTest, LootLinesSkipEntriesWithoutANonZeroId) {
     EXPECT_EQ(lines[2].Id, "1019");
     EXPECT_EQ(lines[2].Amount, 0u);
     EXPECT_TRUE(tavern::LootLines(boost::json::parse(R"({"id": 1})")).empty());
+}
+
+// What a reward tile counts: a gold line its gold, a troop item its troops, anything else its amount.
+TEST_F(TavernRulesTest, ARewardTileShowsAGoldLinesGoldAndATroopItemsTroops) {
+    auto goldData = std::make_shared<BaseItem>();
+    goldData->ServerCategory = InternedText("gold");
+    const Item gold(goldData);
+    auto troopData = std::make_shared<BaseItemTroop>();
+    troopData->TroopAmount = 50;
+    const Item troop(troopData);
+    const Item plain(std::make_shared<BaseItem>());
+    const std::vector<ItemModel> lines = tavern::LootLines(
+        boost::json::parse(R"([{"id": 1, "amount": 1, "quantity": 250}, {"id": 2, "amount": 3}])"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].Quantity, 250u);
+    EXPECT_EQ(lines[1].Quantity, 0u);
+    struct Case {
+        const char* name;
+        const ItemModel& line;
+        const Item* item;
+        std::uint64_t shown;
+    };
+    const Case cases[] = {
+        {"gold with its quantity", lines[0], &gold, 250},
+        {"gold without a quantity", lines[1], &gold, 3},
+        {"a troop item", lines[1], &troop, 50},
+        {"another item", lines[0], &plain, 1},
+        {"an item the catalogue lacks", lines[1], nullptr, 3},
+    };
+    for (const Case& c : cases) EXPECT_EQ(tavern::RewardTileAmount(c.line, c.item), c.shown) << c.name;
 }
 
 TEST_F(TavernRulesTest, TheRewardContainerGrowsByRowsOfRewardsUpToFour) {

@@ -14,8 +14,8 @@
 // "isRemoved": true}; inviting again renews the invitation's "expireAt" by a day. The player's answer
 // to an invitation (accept or reject) changes its letter in the mail. Joining, creating and accepting an invitation push "onRefreshUser"
 // with the new "allianceId", "allianceRank", "allianceAcronym" and "allianceName"; leaving pushes
-// them cleared. Collecting every gift at once needs a VIP level whose configuration grants
-// "collectAllGifts" and a VIP that is active ("vip" "active" of the player data).
+// them cleared. Collecting every gift at once needs a VIP level whose configured benefits grant
+// "collectAllAllianceGifts" and a VIP that is active ("vip" "active" of the player data).
 const replies = require('../replies');
 const clock = require('./clock');
 const economy = require('./economy');
@@ -542,7 +542,7 @@ function clearGift(player, body) {
 function vipGrantsCollectAll(player) {
   const vip = player.world.init.msg.player.vip || {};
   const level = (player.config.vipLevels || {})[String(vip.level)] || {};
-  return level.collectAllGifts === true && vip.active === true;
+  return Boolean(level.benefits) && level.benefits.collectAllAllianceGifts === true && vip.active === true;
 }
 
 function collectAllGifts(player) {

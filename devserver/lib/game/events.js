@@ -246,6 +246,31 @@ function eventPackBought(player, packId) {
   }
 }
 
+// A delivered purchase (store.js) counts toward each recharge-rewards event: its gold ("buyGold" 1),
+// or one for any pack in the buy-packs variant ("makePurchase" 1), is added to the event's points;
+// once they reach the current day's target ("pointsNeeded" of "day" + "currentPrizeId"), that day's
+// chest is available ("claimed" 0). The new points are pushed ("onRefreshEvent") and the list with
+// the day's state ("onRefreshEvents").
+function purchaseRecharged(player, gold) {
+  const list = fixtureEvents();
+  if (!list || !player.events) return;
+  for (const event of list.msg.events) {
+    if (event.type !== 'recharge-rewards') continue;
+    const counted = Number(event.makePurchase) === 1 ? 1 : Math.max(0, Number(gold) || 0);
+    if (counted === 0) continue;
+    const id = String(event.id);
+    const points = (player.events.points = player.events.points || {});
+    points[id] = (id in points ? points[id] : Number(event.points || 0)) + counted;
+    const key = `day${Number(event.currentPrizeId || 0)}`;
+    const day = (event.prizes || {})[key];
+    const prizes = (player.events.prizes[id] = player.events.prizes[id] || {});
+    const closed = !prizes[key] || prizes[key].claimed === 2;
+    if (day && closed && points[id] >= Number(day.pointsNeeded || 0)) prizes[key] = { claimed: 0 };
+    player.push('onRefreshEvent', { id: event.id, scope: 'solo', points: points[id], rank: 0 });
+    player.push('onRefreshEvents', getEvents(player).msg.events);
+  }
+}
+
 function claimEventTaskRewards(player, body) {
   const tasks = player.events.tasks[String(body.eventId)];
   if (!tasks || !(String(body.taskId) in tasks)) economy.refuse(`No task ${body.taskId} in event ${body.eventId}`);
@@ -503,4 +528,4 @@ const routes = {
   'city.eventHandler.claimQuest': { body: TASK_BODY, reply: claimQuest },
 };
 
-module.exports = { name: 'events', seed, snapshot, routes, feedTokens, chainPackBought, eventPackBought };
+module.exports = { name: 'events', seed, snapshot, routes, feedTokens, chainPackBought, eventPackBought, purchaseRecharged };

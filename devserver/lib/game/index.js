@@ -255,12 +255,13 @@ function advance(seconds) {
   return { now: clock.isoDate(clock.now()) };
 }
 
-// The platform store's notification of a money purchase of pack `internalId` by the player (the
-// fixture's player by default); a refusal (no intent, sold out) answers {refused: reason}.
-function platformPurchase(id, internalId) {
+// The platform store's notification of a money purchase of pack `internalId` (or of the platform
+// product `productId`, bought by product id) by the player (the fixture's player by default); a
+// refusal (no intent, sold out) answers {refused: reason}.
+function platformPurchase(id, internalId, productId) {
   const player = playerById(id === undefined || id === null || id === '' ? fixturePlayerId() : id);
   try {
-    return require('./store').platformPurchase(player, internalId);
+    return require('./store').platformPurchase(player, internalId, productId);
   } catch (err) {
     if (err instanceof economy.Refusal) return { refused: err.message };
     throw err;

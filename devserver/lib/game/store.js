@@ -43,14 +43,20 @@ function seed(player, world) {
     offers: [], intents: [], subscriptions: seedSubscriptions(player), funds: seedFunds(world),
     daily: seedDailyBonus(world), conversion: seedConversion(),
   };
+  // A variant's entry of a pack the start's offers hold already takes its place.
+  const entries = new Map();
   for (const entry of startOffers().concat(troveOffers(), monsterFundVariant().offers || [])) {
-    if (!entry || !packs[String(entry.internalId)]) continue;
+    if (entry && packs[String(entry.internalId)]) entries.set(Number(entry.internalId), entry);
+  }
+  for (const entry of entries.values()) {
     const offer = {
       internalId: Number(entry.internalId),
       timesPurchased: Number(entry.timesPurchased) || 0,
       streak: entry.streak === undefined ? null : Number(entry.streak),
       notify: entry.notify === undefined ? null : String(entry.notify),
       discountValue: entry.discountValue === undefined ? null : Number(entry.discountValue),
+      // A unique offer the server drops from the list once bought this often (sold out).
+      soldOutAt: Number.isInteger(entry.soldOutAt) && entry.soldOutAt > 0 ? entry.soldOutAt : null,
       timer: null,
     };
     if (Number.isFinite(entry.timeLeftSeconds)) {
@@ -62,8 +68,8 @@ function seed(player, world) {
 }
 
 // ---- the resource trove: single resource packs bought once a day and the bundle of them all
-// (store section "resourceTrove"), offered in a variant world (fixtures/scenarios/store-trove.json
-// copied to DIR/fixtures/trove-offers.json). At the next server midnight the day's purchases are
+// (store section "resourceTrove"), offered in the fixture world (fixtures/storeOffers.json) and in a
+// variant world (fixtures/scenarios/store-trove.json copied to DIR/fixtures/trove-offers.json). At the next server midnight the day's purchases are
 // forgotten and the list is pushed again; the reset repeats every day. A trove whose variant says
 // "endsAtReset" (fixtures/scenarios/store-trove-last-day.json) is taken off the list at that reset
 // instead.
@@ -157,6 +163,7 @@ function snapshot(player) {
     dailyBonus: { ...player.store.daily, available: dailyAvailable(player.store.daily) },
     subscriptions: player.store.subscriptions.map((held) => ({
       packId: held.packId, collected: held.collected, streak: held.streak, active: held.endsAt > clock.now(),
+      expirationDate: clock.isoDate(held.endsAt),
     })),
   };
 }
@@ -546,13 +553,22 @@ function deliver(player, offer) {
   }
   economy.changeItems(player, changes);
   offer.timesPurchased += 1;
+  if (offer.soldOutAt !== null && offer.timesPurchased >= offer.soldOutAt) dropOffer(player, offer);
   if (pack.dailyRewards) subscribe(player, offer, pack);
   const fund = fundOfPack(player, offer.internalId);
   if (fund) player.store.funds[fund.key].owned = true;
   conversionProgress(player, pack);
   events.chainPackBought(player, offer.internalId);
   events.eventPackBought(player, offer.internalId);
+  events.purchaseRecharged(player, gold);
   refresh(player);
+}
+
+// A sold-out unique offer leaves the list (the refresh after the delivery pushes it without).
+function dropOffer(player, offer) {
+  player.store.offers = player.store.offers.filter((other) => other !== offer);
+  if (offer.timer) timers.cancel(offer.timer);
+  offer.timer = null;
 }
 
 function takeIntent(player, internalId) {
@@ -577,8 +593,11 @@ function validateTransaction(player, request) {
 }
 
 // The platform store's notification of a money purchase (the control channel plays the platform):
-// delivered only against a recorded intent and within the pack's limit.
-function platformPurchase(player, internalId) {
+// delivered only against a recorded intent and within the pack's limit. A purchase by product id
+// (`productId`: the platform's product, a held subscription bought again) registers no intent; its
+// pack is the configured one sold as that product.
+function platformPurchase(player, internalId, productId) {
+  if (productId !== undefined && productId !== null) return productPurchase(player, String(productId));
   const offer = offerOf(player, internalId);
   if (!offer && trailStore().sellsPack(player, internalId)) return trailPurchase(player, internalId);
   if (!offer) economy.refuse(`Pack ${internalId} is not offered`);
@@ -588,6 +607,19 @@ function platformPurchase(player, internalId) {
   takeIntent(player, offer.internalId);
   deliver(player, offer);
   return { delivered: offer.internalId, timesPurchased: offer.timesPurchased };
+}
+
+function productPurchase(player, productId) {
+  const packs = configuredPacks(player);
+  const internalId = Object.keys(packs).find((id) => {
+    const external = packs[id] && packs[id].externalId;
+    return external !== null && typeof external === 'object' && Object.values(external).includes(productId);
+  });
+  if (internalId === undefined) economy.refuse(`No pack is sold as product ${productId}`);
+  if (!packs[internalId].dailyRewards) economy.refuse(`Product ${productId} is not a subscription`);
+  const offer = offerOf(player, internalId) || { internalId: Number(internalId), timesPurchased: 0, streak: null, soldOutAt: null, timer: null };
+  deliver(player, offer);
+  return { delivered: Number(internalId), productId };
 }
 
 // ---- the web shop's sign-in token: a fresh one at each request, valid for thirty minutes.

@@ -265,8 +265,7 @@ CollectAllRight CollectAllRightNow() {
     const Game& game = Game::Instance();
     const std::int32_t level = game.VipState ? game.VipState->Level : 0;
     const auto found = Game::VIPLevels.find(static_cast<std::uint32_t>(level));
-    const bool privilege = found != Game::VIPLevels.end() && found->second &&
-                           json::Bool(json::Member(found->second->Json.get(), "collectAllGifts"));
+    const bool privilege = found != Game::VIPLevels.end() && found->second && found->second->CollectAllGifts;
     if (!privilege) return CollectAllRight::NoPrivilege;
     return game.VipState && game.VipState->IsActive ? CollectAllRight::Collect : CollectAllRight::ActivateVip;
 }

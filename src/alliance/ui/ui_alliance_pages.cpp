@@ -7,6 +7,7 @@
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
+#include "items/ports/item_vip_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/clock/clock.hpp"
@@ -395,7 +396,8 @@ void UIModalAllianceGifts::CollectAllGifts() {
             PagesStart(alliance_gifts::ICollectAllAllianceGifts(_data, nullptr));
             break;
         case alliance_gifts::CollectAllRight::ActivateVip:
-            if (ScreenManager* screens = ScreenManager::Find()) screens->Show(store_screens::Vip);
+            // The privilege holds while VIP is active: the player is asked to activate it.
+            Ports::Get<ItemVipPort>().OpenActivateVip();
             break;
         case alliance_gifts::CollectAllRight::NoPrivilege:
             InterfaceBlocking::Instance().ShowGeneralModal(

@@ -336,7 +336,8 @@ void IAPStoreManager::PurchaseProduct(const std::shared_ptr<IAPStoreProduct>& pa
         std::move(payload));
 }
 
-void IAPStoreManager::PurchaseProductWithId(const std::string& productId, PurchaseWithIdCallback completion) {
+void IAPStoreManager::PurchaseProductWithId(const std::string& productId, PurchaseWithIdCallback completion,
+                                            std::string payload) {
     if (m_IsTransactionInProgress) {
         log::Info("[store] a purchase runs already; {} is not bought", productId);
         if (completion) completion(false, productId);
@@ -346,9 +347,12 @@ void IAPStoreManager::PurchaseProductWithId(const std::string& productId, Purcha
     m_ProductIdAwaitingPurchase = productId;
     m_PurchaseProductWithIdCallback = std::move(completion);
     const Weak<IAPStoreManager> self(this);
-    InAppStore::Instance().Purchase(productId, [self](InAppStore::PurchaseResult result) {
-        if (IAPStoreManager* manager = self.Get()) manager->OnPurchaseReported(result);
-    });
+    InAppStore::Instance().Purchase(
+        productId,
+        [self](InAppStore::PurchaseResult result) {
+            if (IAPStoreManager* manager = self.Get()) manager->OnPurchaseReported(result);
+        },
+        std::move(payload));
 }
 
 void IAPStoreManager::OnPurchaseReported(const InAppStore::PurchaseResult& result) {
@@ -359,7 +363,6 @@ void IAPStoreManager::OnPurchaseReported(const InAppStore::PurchaseResult& resul
     const std::string productId = std::exchange(m_ProductIdAwaitingPurchase, std::string());
     m_IsTransactionInProgress = false;
     lastOrderId_ = result.ok ? result.orderId : std::string();
-    if (result.ok && idDone) InAppStore::Instance().Consume(result.orderId);
     if (result.ok) {
         if (pack && (pack->IsUniqueOffer || pack->PackType == PackTypeEnum::Subscription))
             pack->SetIsAvailable(false);

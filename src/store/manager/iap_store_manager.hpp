@@ -10,12 +10,11 @@
 //   and waits a frame at a time until the catalogue has answered. A missing answer changes nothing.
 // - In a right-to-left language a price is written symbol first: its non-digits (fixed for
 //   right-to-left display), a space, its digits and points.
-// - A purchase that goes through is only reported to its caller (which awaits the server's
-//   delivery and consumes it then); nothing is unlocked here. A purchase by product id (a
-//   subscription, which the platform renews and never consumes) is acknowledged as reported. One that is
-//   cancelled or fails reports false; either way the purchase flag is cleared, so the store never stays
-//   locked. A purchase asked for while one runs reports false at once (a unique offer or subscription is
-//   marked unavailable, as the platform's flow is busy).
+// - A purchase that goes through, by pack or by product id, is only reported to its caller (which
+//   awaits the server's delivery and consumes it then); nothing is unlocked or consumed here. One
+//   that is cancelled or fails reports false; either way the purchase flag is cleared, so the store
+//   never stays locked. A purchase asked for while one runs reports false at once (a unique offer or
+//   subscription is marked unavailable, as the platform's flow is busy).
 // - The welcome day is the local setting "{player id}_welcomeScreenPromoTime", the server-time date
 //   at midnight kept as whole seconds since 1970 (no culture's date text).
 #pragma once
@@ -65,7 +64,8 @@ class IAPStoreManager final : public Component {
     // `payload` goes with the platform's purchase (what the buyer recognises it by later).
     void PurchaseProduct(const std::shared_ptr<IAPStoreProduct>& pack, PurchaseCallback completion,
                          std::string payload = {});
-    void PurchaseProductWithId(const std::string& productId, PurchaseWithIdCallback completion);
+    void PurchaseProductWithId(const std::string& productId, PurchaseWithIdCallback completion,
+                               std::string payload = {});
 
     bool IsTransactionInProgress() const { return m_IsTransactionInProgress; }
     // The platform's order id of the last purchase that went through (read by its completion).

@@ -1,6 +1,7 @@
 #include "store/purchase/pack_purchase.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <utility>
 
@@ -13,7 +14,9 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "model/state/game.hpp"
+#include "model/state/subscription_record.hpp"
 #include "model/state/texts.hpp"
+#include "platform/clock/clock.hpp"
 #include "platform/log/log.hpp"
 #include "platform/standins/in_app_store.hpp"
 #include "platform/standins/native_popup.hpp"
@@ -62,6 +65,28 @@ Component* Host() {
 std::uint64_t PlayerId() {
     const Game& game = Game::Instance();
     return game.m_User ? static_cast<std::uint64_t>(game.m_User->Id) : 0;
+}
+
+std::int64_t Seconds(Clock::TimePoint at) {
+    return std::chrono::duration_cast<std::chrono::seconds>(at.time_since_epoch()).count();
+}
+
+// The expiry of the player's subscription of that pack, none without one.
+std::optional<std::int64_t> SubscriptionExpiry(const std::string& backEndId) {
+    const auto& held = Game::Instance().PlayerSubscriptions;
+    for (const auto& [packId, record] : held) {
+        if (record && std::to_string(packId) == backEndId)
+            return std::max<std::int64_t>(0, Seconds(record->ExpireDate));
+    }
+    return std::nullopt;
+}
+
+// The internal id (as text) of the configured pack sold as that platform product; empty for none.
+std::string BackEndIdOfProduct(const std::string& productId) {
+    for (const auto& pack : Game::Instance().GameStorePacks) {
+        if (pack && pack->ExternalId == productId) return std::to_string(pack->InternalId);
+    }
+    return {};
 }
 
 // The VIP window while it shows.
@@ -151,35 +176,63 @@ void PackPurchase::ChoosePayment(const std::shared_ptr<IAPStoreProduct>& pack) {
     StartMoneyPurchase(pack);
 }
 
+PackPurchase::Awaiting PackPurchase::BeforePurchase(const std::string& backEndId,
+                                                    const std::shared_ptr<IAPStoreProduct>& pack) {
+    Awaiting awaited;
+    awaited.backEndId = backEndId;
+    awaited.pack = pack;
+    const auto live = LiveOffer(backEndId);
+    const IAPStoreProduct* offered = live ? live.get() : pack.get();
+    if (offered != nullptr) awaited.purchasedCount = offered->PurchasedCount;
+    // Only a pack on offer can leave the offers; this purchase sells out a limited pack at its
+    // last one, and a unique offer that has not ended.
+    if (live) {
+        if (live->Limit > 0 && live->PurchasedCount + 1 >= live->Limit) {
+            awaited.deliveredIfGoneBefore = std::numeric_limits<std::int64_t>::max();
+        } else if (live->IsUniqueOffer && live->HasTimer) {
+            awaited.deliveredIfGoneBefore = Seconds(live->EndDate);
+        }
+    }
+    const std::optional<std::int64_t> expires = SubscriptionExpiry(backEndId);
+    const bool subscription =
+        offered != nullptr &&
+        (offered->PackType == PackTypeEnum::Subscription || offered->DaysSubscription > 0 ||
+         IAPStoreProductExtensions::IsAutoRenewableSubscription(*offered));
+    if (expires || subscription) awaited.expiresBefore = expires.value_or(0);
+    return awaited;
+}
+
 void PackPurchase::StartMoneyPurchase(const std::shared_ptr<IAPStoreProduct>& pack) {
     IAPStoreManager* manager = IAPStoreManager::Ensure();
     if (manager == nullptr) return;
-    const auto before = LiveOffer(pack->ProductBackEndId);
-    const std::int32_t count = (before ? before : pack)->PurchasedCount;
-    std::string payload = PurchasePayload(PlayerId(), pack->ProductBackEndId, count);
+    Awaiting before = BeforePurchase(pack->ProductBackEndId, pack);
+    std::string payload = PurchasePayload(PlayerId(), before);
     manager->PurchaseProduct(
         pack,
-        [count](bool ok, std::shared_ptr<IAPStoreProduct> bought) {
+        [before = std::move(before)](bool ok, std::shared_ptr<IAPStoreProduct> bought) mutable {
             if (!bought) return;
             if (!ok) {
                 Restore(bought);
                 return;
             }
             const IAPStoreManager* reporter = IAPStoreManager::Instance();
-            awaiting_.push_back({bought->ProductBackEndId, count,
-                                 reporter != nullptr ? reporter->LastOrderId() : std::string()});
+            before.orderId = reporter != nullptr ? reporter->LastOrderId() : std::string();
+            before.pack = std::move(bought);
             log::Info("[store] pack {} bought on the platform; waiting for the server's delivery",
-                      bought->ProductBackEndId);
+                      before.backEndId);
+            awaiting_.push_back(std::move(before));
         },
         std::move(payload));
 }
 
-std::string PackPurchase::PurchasePayload(std::uint64_t playerId, const std::string& backEndId,
-                                          std::int32_t purchasedCount) {
+std::string PackPurchase::PurchasePayload(std::uint64_t playerId, const Awaiting& awaited) {
     JsonObject payload;
     payload["player"] = playerId;
-    payload["packId"] = backEndId;
-    payload["purchasedCount"] = purchasedCount;
+    payload["packId"] = awaited.backEndId;
+    payload["purchasedCount"] = awaited.purchasedCount;
+    if (!awaited.productId.empty()) payload["productId"] = awaited.productId;
+    if (awaited.deliveredIfGoneBefore > 0) payload["deliveredIfGoneBefore"] = awaited.deliveredIfGoneBefore;
+    if (awaited.expiresBefore) payload["expiresBefore"] = *awaited.expiresBefore;
     return boost::json::serialize(payload);
 }
 
@@ -201,7 +254,21 @@ std::optional<PackPurchase::Awaiting> PackPurchase::AwaitedFromPayload(std::stri
     if (converted || owner != playerId) return std::nullopt;
     const std::int64_t before = count->get_int64();
     if (before < 0 || before > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-    return Awaiting{std::string(pack->get_string()), static_cast<std::int32_t>(before), std::move(orderId)};
+    Awaiting awaited;
+    awaited.backEndId = std::string(pack->get_string());
+    awaited.purchasedCount = static_cast<std::int32_t>(before);
+    awaited.orderId = std::move(orderId);
+    // The keys that apply to some purchases only; one of the wrong kind is left out.
+    if (const JsonNode* product = object->if_contains("productId");
+        product != nullptr && product->is_string())
+        awaited.productId = std::string(product->get_string());
+    if (const JsonNode* gone = object->if_contains("deliveredIfGoneBefore");
+        gone != nullptr && gone->is_int64() && gone->get_int64() > 0)
+        awaited.deliveredIfGoneBefore = gone->get_int64();
+    if (const JsonNode* expires = object->if_contains("expiresBefore");
+        expires != nullptr && expires->is_int64() && expires->get_int64() >= 0)
+        awaited.expiresBefore = expires->get_int64();
+    return awaited;
 }
 
 void PackPurchase::ResumeUnconsumed() {
@@ -242,9 +309,22 @@ Routine PackPurchase::PayWithToken(std::int32_t packId, std::function<void(bool)
 void PackPurchase::BuyProductWithId(const std::string& productId) {
     IAPStoreManager* manager = IAPStoreManager::Ensure();
     if (manager == nullptr) return;
-    manager->PurchaseProductWithId(productId, [](bool ok, std::string id) {
-        if (ok) PurchaseWithIdFinished(id);
-    });
+    Awaiting before = BeforePurchase(BackEndIdOfProduct(productId), nullptr);
+    before.productId = productId;
+    // Bought by product id, the pack is the subscription the panel shows: its delivery is the
+    // subscription running longer.
+    if (!before.expiresBefore) before.expiresBefore = 0;
+    std::string payload = PurchasePayload(PlayerId(), before);
+    manager->PurchaseProductWithId(
+        productId,
+        [before = std::move(before)](bool ok, const std::string& id) mutable {
+            if (!ok) return;
+            const IAPStoreManager* reporter = IAPStoreManager::Instance();
+            before.orderId = reporter != nullptr ? reporter->LastOrderId() : std::string();
+            log::Info("[store] product {} bought on the platform; waiting for the server's delivery", id);
+            awaiting_.push_back(std::move(before));
+        },
+        std::move(payload));
 }
 
 bool PackPurchase::CheckIfEnoughGoldAvailable(std::int64_t amount) {
@@ -258,20 +338,49 @@ bool PackPurchase::CheckIfEnoughGoldAvailable(std::int64_t amount) {
     return false;
 }
 
+PackPurchase::Delivery PackPurchase::DeliveryOf(const Awaiting& awaited, const IAPStoreProduct* live,
+                                                std::optional<std::int64_t> expires, std::int64_t now) {
+    if (live != nullptr && live->PurchasedCount > awaited.purchasedCount) return Delivery::Delivered;
+    if (live == nullptr && now < awaited.deliveredIfGoneBefore) return Delivery::Delivered;
+    if (awaited.expiresBefore && expires && *expires > *awaited.expiresBefore) return Delivery::Delivered;
+    return Delivery::Awaited;
+}
+
 void PackPurchase::CheckDeliveries() {
     if (!resumed_ && Game::Instance().m_User) ResumeUnconsumed();
+    const std::int64_t now = Seconds(Clock::ServerNow());
     std::vector<Awaiting> still;
-    for (const Awaiting& awaited : awaiting_) {
-        const auto live = LiveOffer(awaited.backEndId);
-        if (live && live->PurchasedCount > awaited.purchasedCount) {
-            // The server has delivered: the platform's purchase is used up.
-            if (!awaited.orderId.empty()) InAppStore::Instance().Consume(awaited.orderId);
-            PurchaseFinished(live);
+    std::vector<std::pair<Awaiting, std::shared_ptr<IAPStoreProduct>>> delivered;
+    for (Awaiting& awaited : awaiting_) {
+        auto live = LiveOffer(awaited.backEndId);
+        if (DeliveryOf(awaited, live.get(), SubscriptionExpiry(awaited.backEndId), now) ==
+            Delivery::Delivered) {
+            delivered.emplace_back(std::move(awaited), std::move(live));
         } else {
-            still.push_back(awaited);
+            still.push_back(std::move(awaited));
         }
     }
+    // The list is settled before any completion runs: a completion may start the next purchase.
     awaiting_ = std::move(still);
+    for (auto& [awaited, live] : delivered) Complete(awaited, std::move(live));
+}
+
+void PackPurchase::Complete(const Awaiting& awaited, std::shared_ptr<IAPStoreProduct> live) {
+    // The server has delivered: the platform's purchase is used up.
+    if (!awaited.orderId.empty()) InAppStore::Instance().Consume(awaited.orderId);
+    log::Info("[store] the server delivered the purchase of pack {}", awaited.backEndId);
+    if (!awaited.productId.empty()) {
+        PurchaseWithIdFinished(awaited.productId);
+        return;
+    }
+    // A pack no longer on offer completes as it was bought, or as the configuration describes it.
+    if (!live) live = awaited.pack;
+    if (!live) {
+        JsonObject offer;
+        offer["internalId"] = awaited.backEndId;
+        live = MakeOfferedPack(offer, false);
+    }
+    PurchaseFinished(live);
 }
 
 void PackPurchase::PurchaseFinished(const std::shared_ptr<IAPStoreProduct>& pack) {

@@ -10,13 +10,17 @@
 //   again, so a card never stays locked.
 // - The platform's "it went through" unlocks nothing: the game server checks the purchase itself
 //   (the platform store notifies it) and pushes what the pack gives. The completion
-//   (PurchaseFinished: the toast, the event pass) runs when the server's next packs push shows the
-//   pack bought once more; a purchase whose delivery has not come yet is kept as awaiting.
+//   (PurchaseFinished, or PurchaseWithIdFinished for a purchase by product id) runs once the
+//   server's pushes show the delivery, however they show it: the pack offered again with a higher
+//   purchase count; the pack gone from the offers when this purchase sold it out (a limited pack
+//   at its limit, a unique offer before its end); the player's subscription of the pack running
+//   later than before. A purchase whose delivery has not come yet is kept as awaiting.
 // - The platform keeps a purchase that went through until it is consumed, which happens only once
-//   the server's packs show it delivered. Each purchase carries the player, the pack and its count
-//   before the purchase; at the first packs list after a login the platform's unconsumed
-//   purchases of that player are awaited again, so one that the server delivered while the game
-//   was closed completes (and is consumed) then, and one still undelivered completes when it is.
+//   the server has delivered it, on both paths. Each purchase carries the player, the pack, its
+//   count before the purchase and what else recognises its delivery; at the first packs list
+//   after a login the platform's unconsumed purchases of that player are awaited again, so one
+//   that the server delivered while the game was closed completes (and is consumed) then, and one
+//   still undelivered completes when it is.
 // - An intent the server did not register (a code other than 200) ends the purchase with the
 //   "ActionNotCompleted" toast before anything is paid: the server would deliver nothing for it.
 //   A reply without "showIntentWarning" is no warning.
@@ -25,6 +29,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,7 +58,23 @@ class PackPurchase {
         std::int32_t purchasedCount = 0;
         // The platform's order, consumed on delivery; empty when there is none.
         std::string orderId;
+        // A purchase by product id: the platform's product id; empty for a pack's purchase.
+        std::string productId;
+        // The pack gone from the offers before this moment (seconds since 1970) is its delivery:
+        // the purchase sold it out. 0: leaving the offers says nothing.
+        std::int64_t deliveredIfGoneBefore = 0;
+        // A subscription's purchase: the expiry (seconds since 1970, 0 for none) of the player's
+        // subscription of the pack before it; a later one is its delivery.
+        std::optional<std::int64_t> expiresBefore;
+        // The pack as it was bought (none for a purchase awaited again after a start).
+        std::shared_ptr<IAPStoreProduct> pack;
     };
+    // What the server's pushes show of an awaited purchase now.
+    enum class Delivery { Awaited, Delivered };
+    // The rule of delivery: `live` is the pack on offer now (none when it is not), `expires` the
+    // player's subscription of the pack now (none without one), `now` the server's time.
+    static Delivery DeliveryOf(const Awaiting& awaited, const IAPStoreProduct* live,
+                               std::optional<std::int64_t> expires, std::int64_t now);
 
     // {"packId": the back-end id as text}.
     static JsonObject AddIntentBody(const IAPStoreProduct& pack);
@@ -78,8 +99,8 @@ class PackPurchase {
     // The game-token payment of the pack `packId`; `done` gets whether the server answered 200.
     static Routine PayWithToken(std::int32_t packId, std::function<void(bool)> done);
 
-    // After each rebuild of the packs on offer: the awaited purchases the server has delivered
-    // (their pack's count rose) are completed.
+    // After each rebuild of the packs on offer (also after a subscription push): the awaited
+    // purchases the server has delivered are consumed and completed.
     static void CheckDeliveries();
     static const std::vector<Awaiting>& AwaitingDelivery() { return awaiting_; }
     // GameManager::PurchaseFinished and PurchaseWithIdFinished.
@@ -93,16 +114,21 @@ class PackPurchase {
         awaiting_.clear();
         resumed_ = false;
     }
-    // What a purchase carries on the platform: {"player", "packId", "purchasedCount"}; and the
-    // awaited purchase it stands for, none for another player's or an unreadable one.
-    static std::string PurchasePayload(std::uint64_t playerId, const std::string& backEndId,
-                                       std::int32_t purchasedCount);
+    // What a purchase carries on the platform: {"player", "packId", "purchasedCount"} and, when
+    // they apply, "productId", "deliveredIfGoneBefore" and "expiresBefore"; and the awaited
+    // purchase it stands for, none for another player's or an unreadable one.
+    static std::string PurchasePayload(std::uint64_t playerId, const Awaiting& awaited);
     static std::optional<Awaiting> AwaitedFromPayload(std::string_view payload, std::uint64_t playerId,
                                                       std::string orderId);
 
   private:
     static Routine IBuyPackage(std::shared_ptr<IAPStoreProduct> pack, Weak<ScaleButton> buyButton);
     static void ChoosePayment(const std::shared_ptr<IAPStoreProduct>& pack);
+    // The awaited purchase of `pack` (or of the configured pack `backEndId` when none is offered)
+    // as it stands before it is paid.
+    static Awaiting BeforePurchase(const std::string& backEndId,
+                                   const std::shared_ptr<IAPStoreProduct>& pack);
+    static void Complete(const Awaiting& awaited, std::shared_ptr<IAPStoreProduct> live);
     static inline std::vector<Awaiting> awaiting_;
     static inline bool resumed_ = false;
     // The platform's unconsumed purchases of the player, awaited again.

@@ -5,6 +5,7 @@
 
 #include "foundation/format/duration_format.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/items/base_item.hpp"
 #include "model/state/texts.hpp"
 
 namespace bluegray::tavern {
@@ -27,9 +28,21 @@ std::vector<ItemModel> LootLines(const JsonNode& loot) {
         line.Id = std::to_string(value);
         line.Amount = static_cast<std::uint64_t>(
             std::max<std::int64_t>(0, tj::Int64(tj::Member(entry, "amount"), "loot amount")));
+        if (const JsonNode* quantity = tj::Member(entry, "quantity"))
+            line.Quantity =
+                static_cast<std::uint64_t>(std::max<std::int64_t>(0, tj::Int64(quantity, "loot quantity")));
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+std::uint64_t RewardTileAmount(const ItemModel& line, const Item* item) {
+    if (item == nullptr || !item->itemData) return line.Amount;
+    if (item->itemData->ServerCategory == std::string_view("gold"))
+        return line.Quantity > 0 ? line.Quantity : line.Amount;
+    if (const auto* troop = dynamic_cast<const BaseItemTroop*>(item->itemData.get()))
+        return troop->TroopAmount;
+    return line.Amount;
 }
 
 float RewardContainerHeight(std::size_t lines, float initialHeight) {

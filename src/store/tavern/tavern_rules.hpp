@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/items/item.hpp"
 #include "model/state/item_model.hpp"
 #include "model/state/tavern_state.hpp"
 #include "platform/json/json.hpp"
@@ -19,9 +20,13 @@ inline constexpr std::size_t kShownRewards = 25;
 inline constexpr float kRewardRowHeight = 165;
 
 // One line per element whose "id" reads as a non-zero integer: `Id` that integer as decimal text,
-// `Amount` the element's "amount" (0 when absent); other elements (and a node that is no array)
-// give nothing.
+// `Amount` the element's "amount" and `Quantity` its "quantity" (0 when absent); other elements (and
+// a node that is no array) give nothing.
 std::vector<ItemModel> LootLines(const JsonNode& loot);
+
+// The number a reward tile shows for `line` of catalogue item `item` (none when unknown): the gold
+// of a gold line (its quantity), the troops of a troop item, else the line's amount.
+std::uint64_t RewardTileAmount(const ItemModel& line, const Item* item);
 
 // The container's height for `lines` rewards: the initial height, plus, from 6 lines on,
 // min(lines / 5, 4) rows.

@@ -36,7 +36,7 @@ void MakeRewardTile(SceneObject& content, std::size_t index, const ItemModel& li
     const std::shared_ptr<Item> item = Ports::Get<ItemCataloguePort>().GetItem(line.Id);
     Picture("Icon", tile, {110, 110}, {0, 10}, item ? item->GetIconSpriteName() : std::string());
     Label("Amount", tile, {kRewardTile - 10, 40}, {0, -50}, 26)->text =
-        Utils::FormatNumber(static_cast<std::uint64_t>(line.Amount));
+        Utils::FormatNumber(tavern::RewardTileAmount(line, item.get()));
 }
 
 }  // namespace

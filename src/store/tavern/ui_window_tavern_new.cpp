@@ -257,15 +257,22 @@ Routine UIWindowTavernNew::ShowRewards(TavernKind kind, bool isMultiple) {
     if (reveal == nullptr) co_return;
     const Weak<UIWindowTavernNew> self(this);
     std::function<void()> openMore;
+    // The reveal's own open buttons leave it as its close button does, the close button with it.
     if (Keys(kind) >= 2) {
         openMore = [self, kind] {
-            if (UIWindowTavernNew* w = self.Get()) w->OnOpenChestClick(kind, true);
+            if (UIWindowTavernNew* w = self.Get()) {
+                w->HideRewardReveal();
+                w->OnOpenChestClick(kind, true);
+            }
         };
     }
     reveal->SetButtons(
         kind,
         [self, kind] {
-            if (UIWindowTavernNew* w = self.Get()) w->OnOpenChestClick(kind, false);
+            if (UIWindowTavernNew* w = self.Get()) {
+                w->HideRewardReveal();
+                w->OnOpenChestClick(kind, false);
+            }
         },
         std::move(openMore));
     reveal->SetChestAnimation(kind, isMultiple);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/game/game_manager_events.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/string_helpers.hpp"
@@ -146,6 +147,18 @@ void UIGrowthFundSection::OnShown() {
     }
     RefreshEvent();
     ScrollToFirstUnclaimedReward();
+    if (_fund == store::GrowthFunds::Fund::Monster) {
+        // A kill unlocks its milestone's row at once.
+        killedLevel_.Dispose();
+        const Weak<UIGrowthFundSection> self(this);
+        killedLevel_ = GameManagerEvents::OnRefreshLastKilledMonsterLevel.Subscribe([self] {
+            if (UIGrowthFundSection* section = self.Get()) section->RefreshEvent();
+        });
+    }
+}
+
+void UIGrowthFundSection::OnDisable() {
+    killedLevel_.Dispose();
 }
 
 void UIGrowthFundSection::ScrollToFirstUnclaimedReward() {

@@ -56,7 +56,8 @@ class UIGrowthFundSection final : public Component {
 
     // The registered section of a fund, when its window exists.
     static UIGrowthFundSection* Find(store::GrowthFunds::Fund fund);
-    // What the section shows when its sub-tab opens: the visit mark, then the rows.
+    // What the section shows when its sub-tab opens: the visit mark, then the rows. The monster
+    // fund's rows then follow each new last-killed monster level until the section hides.
     void OnShown();
     void RefreshEvent();
     void SetRewards();
@@ -69,10 +70,12 @@ class UIGrowthFundSection final : public Component {
     static UIGrowthFundSection* Build(SceneObject& holder, store::GrowthFunds::Fund fund);
 
   protected:
+    void OnDisable() override;
     void OnDestroy() override;
 
   private:
     Subscription packsUpdated_;
+    Subscription killedLevel_;
     Subscription scrollWait_;
 };
 

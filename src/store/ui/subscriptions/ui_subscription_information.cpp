@@ -265,8 +265,10 @@ void UISubscriptionInformation::Show() {
     }
     Object().SetActive(true);
     if (_subscription) {
-        // Shown as subscribed until the platform store tells otherwise.
-        ChangeState(SubscriptionProductState::Subscribed);
+        // The platform store's answer decides; while it is not ready (a subscription this device's
+        // store does not hold) the panel stays in its state, and one never changed offers to
+        // subscribe, which buys the subscription's product.
+        ChangeState(_state);
         CheckSubscriptionStatus();
     } else {
         ChangeState(SubscriptionProductState::NotSubscribed);
@@ -328,6 +330,21 @@ void UISubscriptionInformation::Hide() {
         if (SceneObject* object = part.Get()) object->SetActive(true);
     }
     covered_.clear();
+    if (OnHidden) OnHidden();
+}
+
+void UISubscriptionInformation::FollowHeldSubscription() {
+    if (!IsShown() || !_storeProduct) return;
+    std::int32_t packId = 0;
+    try {
+        packId = std::stoi(_storeProduct->ProductBackEndId);
+    } catch (const std::exception&) {
+        return;
+    }
+    std::shared_ptr<store::Subscription> held = store::PlayerSubscriptions::Find(packId);
+    if (!held || !held->IsActive()) return;
+    Set(std::move(held));
+    Show();
 }
 
 bool UISubscriptionInformation::IsShown() const {

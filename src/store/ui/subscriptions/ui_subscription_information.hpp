@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -118,6 +119,11 @@ class UISubscriptionInformation final : public Component {
     void Show();
     void Hide();
     bool IsShown() const;
+    // While it shows an offered pack that the player now holds as a running subscription (the
+    // server delivered it), it shows the held subscription instead.
+    void FollowHeldSubscription();
+    // Run each time the panel hides, once what it covered shows again (the store refills it).
+    std::function<void()> OnHidden;
     // Asks the platform store about the shown subscription and enters the state it gives.
     void CheckSubscriptionStatus();
 

@@ -146,6 +146,8 @@ void UIWindowStore::OnShow() {
     packsUpdated_ = GameManager::UpdateStorePacks.Subscribe([this] {
         Setup();
         RefillShown();
+        // The panel over the cards follows a subscription the server has just delivered.
+        if (UISubscriptionInformation* panel = SubscriptionInformation.Get()) panel->FollowHeldSubscription();
     });
     SimpleTweenScreen::OnShow();
 }

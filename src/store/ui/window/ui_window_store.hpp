@@ -162,6 +162,8 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     // seen); 0.2 s later, while the window shows, the tab's dot hides.
     void HideNotification(StoreTab tab);
     void Setup();
+    // Fills the shown sections' cards again from the packs on offer now.
+    void RefillShown();
     void SetupTabs();
     // The background of the game's event theme.
     void SetStoreTheme();
@@ -202,7 +204,6 @@ class UIWindowStore final : public SimpleTweenScreen, public UIWindowStoreSetup 
     // Midweek madness: its cards taken from their pool, the earlier ones given back first.
     void PlaceMidweekCards(RectTransform& content,
                            const std::vector<std::shared_ptr<IAPStoreProduct>>& packs);
-    void RefillShown();
     void PlaceTabs();
     std::vector<store::TabSlot> order_;
     Subscription packsUpdated_;

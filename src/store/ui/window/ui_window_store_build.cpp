@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/animator.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -215,6 +216,15 @@ void BuildWindowControls(UIWindowStore& window, SceneObject& root) {
     window.WebShopButton = Weak<ScaleButton>(webShop);
     window.DrawerUseGameTokens = Weak<UIDrawerUseGameTokens>(UIDrawerUseGameTokens::Build(root));
     window.SubscriptionInformation = Weak<UISubscriptionInformation>(UISubscriptionInformation::Build(root));
+    {
+        // The cards the panel covered missed the refills while it showed: they are filled anew.
+        const Weak<UIWindowStore> store(&window);
+        window.SubscriptionInformation->OnHidden = [store] {
+            if (UIWindowStore* shown = store.Get();
+                shown != nullptr && shown->isVisible && Game::Instance().IsStoreVisible)
+                shown->RefillShown();
+        };
+    }
     window.WebShopTokenPanel = Weak<UIComponentWebShopAuthToken>(UIComponentWebShopAuthToken::Build(root));
     const Weak<UIWindowStore> self(&window);
     webShop->onClick.AddPersistentListener([self] {

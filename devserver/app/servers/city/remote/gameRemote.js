@@ -29,9 +29,9 @@ module.exports = function () {
     advance(seconds, cb) {
       cb(null, game.advance(seconds));
     },
-    platformPurchase(player, internalId, cb) {
+    platformPurchase(player, internalId, productId, cb) {
       try {
-        cb(null, game.platformPurchase(player, internalId));
+        cb(null, game.platformPurchase(player, internalId, productId));
       } catch (err) {
         cb(err.message || String(err));
       }

@@ -399,6 +399,23 @@ TEST_F(ReinforceWindowsTapsTest, AWondersReinforcementsAreListedFromItsPopup) {
     // The server's two groups, summed into the stationed row; the player defends, so may send them home.
     ASSERT_TRUE(Pump([&] { return status->Rows().size() == 1; }));
     EXPECT_EQ(status->Rows()[0]->Data().troopAmount, 700);
+    // The count stands on its row's header band, with the title and the buttons, above the troops.
+    {
+        SceneObject& row = status->Rows()[0]->Object();
+        const auto corners = [](SceneObject* object) {
+            return object->GetComponent<RectTransform>()->GetWorldCorners();
+        };
+        const auto band = corners(row.Find("Header"));
+        for (const char* part : {"Header/Title", "Header/Amount", "Header/Toggle"}) {
+            SCOPED_TRACE(part);
+            SceneObject* shown = row.Find(part);
+            ASSERT_NE(shown, nullptr);
+            const auto at = corners(shown);
+            EXPECT_GE(at[0].y, band[0].y);
+            EXPECT_LE(at[1].y, band[1].y);
+        }
+        EXPECT_EQ(row.Find("Header/Amount")->GetComponent<Text>()->text, "700");
+    }
     EXPECT_EQ(boost::json::serialize(dev.Requests(rf::kGetTargetEmbassy).back()), R"({"x":6400,"y":512})");
     EXPECT_EQ(Game::Instance().Reinforcements->WonderReinforcements.size(), 2u);
     EXPECT_TRUE(status->_sendAllHome.Get()->Object().ActiveSelf());

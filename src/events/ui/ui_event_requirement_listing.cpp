@@ -351,6 +351,9 @@ void UIEventRequirementListing::DisplayReward(const JsonNode& entry, bool isLock
     if (line.Id.empty()) line.Id = std::to_string(tj::Int(tj::Member(entry, "id"), "prize item id"));
     line.Amount = static_cast<std::uint64_t>(std::max(amount, 0));
     ShowRewardLine(*itemCell, line, GoldQuantity::FromCatalogue, false, true);
+    // The kind band over the picture goes: the cell's name below it names the item already, and its
+    // light ground would lose the text's contrast once a claimed row is dimmed.
+    if (SceneObject* details = cell->Find("Details")) details->SetActive(false);
     // The pass items wear a pass mark, and a lock while the pass is not bought.
     // The marks lie over the item's picture, clear of the details line above it and the amount below.
     if (isSeasonItem) views::Picture("Pass Mark", cell, {68, 68}, {-66, 0}, "event_pass_mark");

@@ -10,6 +10,7 @@
 
 #include "game/game_root.hpp"
 #include "platform/display/desktop_input.hpp"
+#include "platform/input/finger_events.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -65,7 +66,23 @@ bool Reachable(SceneObject& object) {
         const auto hits = system->RaycastAll(at);
         return !hits.empty() && IsSelfOrBelow(hits.front().object.Get(), object);
     }
-    return IsSelfOrBelow(InterfaceInput::WidgetAt(at).object, object);
+    // A widget-layer object takes the touch through its collider, or through the component that
+    // reads the finger itself (the map's tiles and marches).
+    return IsSelfOrBelow(InterfaceInput::WidgetAt(at).object, object) ||
+           IsSelfOrBelow(FingerEvents::ProbeAt(at), object);
+}
+
+// What a touch at the point lands on: the canvas layer's topmost, else the widget layer's hit, else
+// what a component that reads the finger takes it for; none when nothing takes it.
+SceneObject* TouchedAt(Vector2 at) {
+    SceneObject* top = nullptr;
+    try {
+        top = PlayerInput::TopmostAt(at);
+    } catch (const std::exception&) {
+    }
+    if (top == nullptr) top = InterfaceInput::WidgetAt(at).object;
+    if (top == nullptr) top = FingerEvents::ProbeAt(at);
+    return top;
 }
 
 // The button a label belongs to: the nearest object at or above it that answers a click.
@@ -281,6 +298,9 @@ Routine TerminalCommands::Tap(std::string what) {
             co_return;
         }
         if (Engine::Current().UnscaledTime() >= until) break;
+        // The next command has come: the tap is decided now, as a finger that does not wait, so
+        // that what follows it acts when it is read, not seconds later.
+        if (!queue_.empty()) break;
         co_await NextFrame{};
     }
     if (target == nullptr) {
@@ -293,11 +313,15 @@ Routine TerminalCommands::Tap(std::string what) {
     } else {
         SceneObject* top = nullptr;
         try {
-            top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*target));
+            top = TouchedAt(PlayerInput::ScreenCenter(*target));
         } catch (const std::exception&) {
         }
-        Say(fmt::format("[input] tap {}: {} is covered; the touch goes to {}", what, path,
-                        top != nullptr ? top->Path() : std::string("nothing")));
+        if (top == nullptr) {
+            // A touch that lands on nothing opens nothing: no finger goes down.
+            Say(fmt::format("[input] tap {}: {} is covered; the touch goes to nothing", what, path));
+            co_return;
+        }
+        Say(fmt::format("[input] tap {}: {} is covered; the touch goes to {}", what, path, top->Path()));
     }
     try {
         PlayerInput::Tap(*target);

@@ -26,8 +26,9 @@
 // Each command answers with a line starting "[input]" (the dump with "[ui]" lines).
 //
 // Main thread only. Commands run in the order they arrive; a tap whose target is not there yet or
-// still covered (a popup that is still opening) waits up to TapWaitSeconds of real time for it,
-// then taps where it is (or reports that nothing matched).
+// still covered (a popup that is still opening) waits up to TapWaitSeconds of real time for it, or
+// until the next command arrives, then taps where it is: the touch goes to what covers it, and a
+// touch that would land on nothing at all is not made (or it reports that nothing matched).
 #pragma once
 
 #include <deque>

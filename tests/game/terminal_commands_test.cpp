@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "game/game_root.hpp"
+#include "platform/input/finger_events.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/app_links.hpp"
 #include "platform/widgetkit/key_input.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -230,6 +232,66 @@ TEST_F(TerminalCommandsTest, DragMovesASliderAndPansAListAndScrollTurnsTheWheelO
     EXPECT_GE(engine.FrameCount() - framesBefore, 20) << "2 s of 0.1 s frames";
     EXPECT_EQ(Run("scroll Nowhere 10"),
               std::vector<std::string>{"[input] scroll Nowhere: nothing there or showing that text"});
+}
+
+// A tap on something covered does not hold up the commands after it, and a touch that would land
+// on nothing at all is not made: no finger goes down, so nothing that reads the finger acts on it.
+TEST_F(TerminalCommandsTest, ACoveredTapHoldsUpNothingAndATouchOnNothingIsNotMade) {
+    BuildInterface();
+    SceneObject* root = SceneObject::Create("Test Canvas");
+    root->AddComponent<RectTransform>();
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->sortingOrder = 900;
+    canvas->FitScreen({1080, 1920});
+    root->AddComponent<GraphicRaycaster>();
+    auto rect = [](const std::string& name, SceneObject* parent, Vector2 size, Vector2 at) {
+        SceneObject* object = SceneObject::Create(name, parent);
+        auto* r = object->AddComponent<RectTransform>();
+        r->sizeDelta = size;
+        r->anchoredPosition = at;
+        return object;
+    };
+    int clicks = 0;
+    // Covered by a panel that takes touches.
+    SceneObject* covered = rect("Covered", root, {200, 100}, {0, 300});
+    covered->AddComponent<Image>();
+    covered->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    rect("Panel", root, {600, 400}, {0, 300})->AddComponent<Image>();
+    // A button whose picture takes no touches, with nothing else under it.
+    SceneObject* ghost = rect("Ghost", root, {200, 100}, {0, -500});
+    ghost->AddComponent<Image>()->raycastTarget = false;
+    ghost->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    int fingers = 0;
+    Subscription down = FingerEvents::Down().Subscribe([&](Vector2) { ++fingers; });
+    int links = 0;
+    const std::uint64_t subscription = AppLinks::Instance().Subscribe([&](const std::string&) { ++links; });
+
+    // Both lines arrive together: the link is handled within a few frames, not after the tap's wait.
+    lines_.clear();
+    commands_->Run("tap Test Canvas/Covered");
+    commands_->Run("link bluegray://event?PiggyBank");
+    for (int i = 0; i < 5 && commands_->Busy(); ++i) Steps(1);
+    EXPECT_FALSE(commands_->Busy());
+    EXPECT_EQ(links, 1);
+    ASSERT_EQ(lines_.size(), 2u);
+    EXPECT_EQ(lines_[0],
+              "[input] tap Test Canvas/Covered: Test Canvas/Covered is covered; the touch goes to "
+              "Test Canvas/Panel");
+    EXPECT_EQ(clicks, 0) << "the panel took the touch";
+    EXPECT_EQ(fingers, 1);
+
+    lines_.clear();
+    commands_->Run("tap Test Canvas/Ghost");
+    commands_->Run("help");
+    for (int i = 0; i < 5 && commands_->Busy(); ++i) Steps(1);
+    ASSERT_FALSE(lines_.empty());
+    EXPECT_EQ(lines_[0],
+              "[input] tap Test Canvas/Ghost: Test Canvas/Ghost is covered; the touch goes to nothing");
+    EXPECT_EQ(fingers, 1) << "no finger went down";
+    EXPECT_EQ(clicks, 0);
+    AppLinks::Instance().Unsubscribe(subscription);
+    down.Dispose();
+    Destroy(root);
 }
 
 }  // namespace

@@ -166,10 +166,10 @@ TEST_F(CommanderTalentTapsTest, TheScreensTalentRowAndSpecializationFollowTheCom
         std::vector<std::string> slots;  // the shown slots' levels ("" for none)
     };
     const Case cases[] = {
-        {7, "Infantry", {"1", ""}},
-        {8, "Cavalry", {"1"}},
-        {10, "Artillery", {""}},
-        {7, "Infantry", {"1", ""}},
+        {7, "Infantry", {"1", "", "", ""}},
+        {8, "Cavalry", {"1", "", "", ""}},
+        {10, "Artillery", {"", "", "", ""}},
+        {7, "Infantry", {"1", "", "", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.commander);

@@ -16,6 +16,7 @@
 #include "model/items/item.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/ports/store_screens.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -193,6 +194,28 @@ TEST_F(CommandersTapsTest, AMarchingCommanderRefusesUnequipAllAndTheScreenReopen
     // No description follows: after its two frames the screen is still on top.
     ASSERT_TRUE(Pump([n = 0]() mutable { return ++n > 5; }));
     EXPECT_EQ(Current(), UIWindowCommandersFullscreen::kScreenName);
+}
+
+// The back key closes what lies on top, one press each: the description that opened over the
+// commanders screen, then the presets window opened from it, then the screen itself.
+TEST_F(CommandersTapsTest, EachBackClosesTheTopWindowOfTheCommandersScreen) {
+    ASSERT_TRUE(CityShown());
+    UIWindowCommandersFullscreen* screen = OpenByTaps();
+    ASSERT_NE(screen, nullptr) << Current();
+    ASSERT_TRUE(Showing("Commander Description")) << Current();
+    // A tap meant for the screen beneath lands on the description's panel and changes nothing.
+    PlayerInput::Tap(screen->presetsButton.Get()->Object());
+    engine->Step(5);
+    ASSERT_EQ(Current(), "Commander Description");
+    const auto back = [&](const std::string& expected) {
+        InterfaceInput::Back();
+        return Pump([&] { return Current() == expected; });
+    };
+    ASSERT_TRUE(back(UIWindowCommandersFullscreen::kScreenName)) << Current();
+    ASSERT_TRUE(TapWhenReady(screen->presetsButton));
+    ASSERT_TRUE(Showing("Commander Presets")) << Current();
+    ASSERT_TRUE(back(UIWindowCommandersFullscreen::kScreenName)) << Current();
+    ASSERT_TRUE(back("<none>")) << Current();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "events/ui/ui_window_events.hpp"
 #include "foundation/engine/localization_helper.hpp"
 #include "foundation/engine/service_locator.hpp"
+#include "foundation/text/interface_context.hpp"
 #include "integration/events_taps_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
@@ -88,6 +89,15 @@ TEST_F(EventDetailsTapsTest, APlayerClaimsAMilestoneOfTheDetailsPanelByTaps) {
     const JsonObject state = dev.State();
     EXPECT_EQ(boost::json::serialize(state.at("events").at("prizes").at("101").at("prize1")),
               R"({"claimed":1})");
+    // What the claim brought: the rewards toast with the prize's item, a catalogue item.
+    const auto item = InterfaceContext::FindItem("1001");
+    ASSERT_TRUE(item.has_value()) << "the fixture's prize names an item the catalogue has";
+    EXPECT_TRUE(Pump([&] {
+        const auto shown = testing::QueuedRewardToasts();
+        return std::find(shown.begin(), shown.end(),
+                         Localization::Instance().Get("Rewards") + " | " + item->title + " [" +
+                             item->iconName + "]") != shown.end();
+    })) << testing::QueuedRewardToasts().size();
 
     // A second claim of the same prize is refused, changes nothing and is told by the general toast.
     first->CurrentPrize()->Claimed = GameEventPrize::ClaimedStatus::Available;
@@ -110,6 +120,53 @@ TEST_F(EventDetailsTapsTest, APlayerClaimsAMilestoneOfTheDetailsPanelByTaps) {
     // The close button brings the list back (once the toast above it has gone by).
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(window->_closeButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return !window->ShowsDetails(); }));
+}
+
+// A prize whose rewards the item catalogue does not know still ends in a toast once the server
+// accepts its claim: the known entries alone, else the word that the rewards were received.
+TEST_F(EventDetailsTapsTest, AClaimOfRewardsTheCatalogueDoesNotKnowStillShowsAToast) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("EventGainPoints"); }));
+    ASSERT_TRUE(Pump([] { return !Game::Instance().m_GameEvents.empty(); }));
+    UIWindowEvents* window = OpenEvents();
+    ASSERT_NE(window, nullptr);
+    UIEventListing* gather = RowOf(*window, 101);
+    ASSERT_NE(gather, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(gather->Object()));
+    ASSERT_TRUE(Pump([&] { return window->ShowsDetails(); }));
+    UIEventDetails* panel = window->_eventDetailsPanel.Get();
+    ASSERT_TRUE(Pump([&] { return panel->ListBuilt() && panel->RequirementListings().size() == 2; }));
+    UIEventRequirementListing* first = panel->RequirementListings()[0];
+    const auto known = InterfaceContext::FindItem("1001");
+    ASSERT_TRUE(known.has_value());
+    const std::string rewards = Localization::Instance().Get("Rewards");
+    struct Case {
+        const char* items;
+        std::string toast;  // a rewards toast's text, or "title | text" of a plain toast
+        bool plain;
+    };
+    const Case cases[] = {
+        {R"([{"id": "999999", "amount": 1}, {"id": "1001", "amount": 1}])",
+         rewards + " | " + known->title + " [" + known->iconName + "]", false},
+        {R"([{"id": "999999", "amount": 2}])",
+         rewards + " | " + Localization::Instance().Get("AdminMessageRewardsCollected"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.items);
+        UINotification::Instance()->StopShowingNotifications();
+        // The server accepts each claim, whatever it holds of the prize.
+        dev.Reply("city.eventHandler.claimEventPrize", JsonObject{{"code", 200}, {"msg", JsonObject{}}});
+        first->CurrentPrize()->Items = boost::json::parse(c.items).as_array();
+        first->CurrentPrize()->Claimed = GameEventPrize::ClaimedStatus::Available;
+        first->OnPointsUpdated();
+        ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(first->_button->Object()); }));
+        ASSERT_TRUE(
+            Pump([&] { return first->CurrentPrize()->Claimed == GameEventPrize::ClaimedStatus::Claimed; }));
+        EXPECT_TRUE(Pump([&] {
+            const auto shown = c.plain ? testing::QueuedToastTexts() : testing::QueuedRewardToasts();
+            return std::find(shown.begin(), shown.end(), c.toast) != shown.end();
+        }));
+    }
 }
 
 TEST_F(EventDetailsTapsTest, APlayerOpensTheCalendarAndABarsDetailsByTaps) {

@@ -49,11 +49,12 @@ TEST_F(ItemsStartTest, TheGameStartFillsTheCatalogue) {
     const ItemsHandler& items = ItemsHandler::Instance();
     // Some of every kind the inventory shows: the catalogue has all 51 of the world's items (the
     // trail's chest and the product's winter castle skin among them), the
-    // commanders' five talent parts and their skill-reset item, and the commander items' universal
+    // commanders' sixteen talent parts (four commanders of four talents) and their skill-reset item,
+    // and the commander items' universal
     // talent part, rank point, commander skill reset, preset and preset-reset items and their
     // equipment and supplies chests, the events' tokens (the grind's among them), the tavern's
     // gold key and the VIP shop's training capacity boost.
-    ASSERT_EQ(items.AllItemsDictCount(), 69u);
+    ASSERT_EQ(items.AllItemsDictCount(), 80u);
     const auto speedUp = std::dynamic_pointer_cast<ItemSpeedUp>(items.AllItemsDict().Find(1001));
     ASSERT_NE(speedUp, nullptr);
     EXPECT_EQ(speedUp->SpeedUpType(), ItemSpeedUp::Type::Upgrade);

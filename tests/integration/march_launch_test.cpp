@@ -30,6 +30,7 @@
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/core/interface_blocking.hpp"
+#include "ui/core/layout_check.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -272,6 +273,19 @@ TEST_F(MarchLaunchTest, TheSelectTroopsWindowsMarchTapStartsTheMarchOnTheServer)
                    .GetComponentsInChildren<CommanderWindowTalentSlot>()
                    .size() == 4;
     }));
+    // Each slot shows its talent's part, the ones not learnt yet (3 and 4) in grey without a level.
+    const auto slots =
+        window->commanderTalentsSlot->Object().GetComponentsInChildren<CommanderWindowTalentSlot>();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(slots[i]->Talent(), nullptr);
+        EXPECT_FALSE(slots[i]->talentImage.Get()->spriteName.empty());
+        if (i >= 2) {
+            EXPECT_EQ(slots[i]->talentImage.Get()->material, slots[i]->disabledMaterial);
+            EXPECT_FALSE(slots[i]->talentLevelLabel.Get()->Object().ActiveSelf());
+        }
+    }
+    EXPECT_EQ(SettledLayoutProblemsUnder("/Commander Talents/"), "");
     ASSERT_TRUE(PlayerInput::Tap(window->marchButton->Object()));
     // The player confirms what the attack asks first (the fixture world's war frenzy or shield).
     ASSERT_TRUE(Pump([&] { return !dev.Requests(mr::kStartMarch).empty() || ShownPopup() != nullptr; }));

@@ -430,6 +430,34 @@ TEST_F(MissionsTapsTest, AGuideButtonLeadsToTheQuestsBuilding) {
     EXPECT_EQ(helper->GetActiveTile(), Ports::Get<CityPort>().CityTiles().at(8)) << "the barracks' tile";
 }
 
+// The recommended mission atop the town tab guides like its row: the castle's upgrade (the castle
+// at level 8, the quest's target 9) closes the window, the city highlights the castle's tile and the
+// upgrade guide waits for the player to open the castle's upgrade.
+TEST_F(MissionsTapsTest, TheRecommendedMissionsGuideHighlightsTheCastle) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenFromTheHud());
+    UIQuestHelperComponent* helper = UIQuestHelperComponent::Find();
+    ASSERT_NE(helper, nullptr);
+    ASSERT_TRUE(Pump([] {
+        SceneObject* title = PlayerInput::Find(kWindow + "/Recommended Mission/Body/Title");
+        return title != nullptr && title->GetComponent<Text>()->text == "Upgrade the Castle to level 9";
+    }));
+    ASSERT_TRUE(Pump([] {
+        SceneObject* action = PlayerInput::Find(kWindow + "/Recommended Mission/Body/Action");
+        return action != nullptr && PlayerInput::TapIfReached(*action);
+    }));
+    ASSERT_TRUE(Pump([helper] {
+        const UIManager* manager = UIManager::Instance();
+        return Window() == nullptr && manager != nullptr &&
+               manager->GuideState() == "Upgrade Guide New City" && helper->GetActiveTile() != nullptr;
+    }));
+    SceneObject* castle = Ports::Get<CityPort>().CityTiles().at(0);
+    EXPECT_EQ(helper->GetActiveTile(), castle) << "the castle's tile";
+    SceneObject* highlight = castle->Find("Highlight");
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_TRUE(Pump([highlight] { return highlight->ActiveInHierarchy(); })) << "the city points at it";
+}
+
 // A research quest's guide leads to the college, on the research's category and the research.
 TEST_F(MissionsTapsTest, AResearchQuestsGuideOpensTheCollegeOnItsResearch) {
     ASSERT_TRUE(Loaded());

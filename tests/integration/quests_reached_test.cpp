@@ -79,9 +79,9 @@ TEST_F(QuestsReachedTest, TheRecommendedQuestAndTheMissionsBadgeShowAfterTheLogi
     ASSERT_NE(widget, nullptr);
     auto* quest = widget->GetComponent<UIComponentRecommendedQuest>();
     ASSERT_NE(quest, nullptr);
-    // The fixture world's recommended quest: the castle (type 1) to level 3.
+    // The fixture world's recommended quest: the castle (type 1, at level 8) to level 9.
     ASSERT_TRUE(Pump([&] {
-        return quest->_canvas->Enabled() && quest->_missionTitle->text == "Upgrade the Castle to level 3";
+        return quest->_canvas->Enabled() && quest->_missionTitle->text == "Upgrade the Castle to level 9";
     })) << "shows: "
         << quest->_missionTitle->text << "; quests " << GameManager::Instance()->cityQuests.size()
         << ", recommended " << (GameManager::Instance()->recommendedQuest != nullptr) << ", tasks "

@@ -74,7 +74,7 @@ class QueueDisplayRowsTapsTest : public CityTapsTest {
 
 TEST_F(QueueDisplayRowsTapsTest, TheIdleBuildersRowOnTheMapHighlightsTheBuildQuestsBuildingInTheCity) {
     ASSERT_TRUE(CityShown());
-    // The world's first build quest raises the castle (kind 1) to level 3; the castle stands on tile 0.
+    // The world's first build quest raises the castle (kind 1) to level 9; the castle stands on tile 0.
     ASSERT_TRUE(Pump([] {
         for (const auto& quest : GameManager::Instance()->cityQuests)
             if (quest && quest->QuestCategory == CityQuest::Category::Build) return true;

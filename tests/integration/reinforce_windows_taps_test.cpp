@@ -6,6 +6,7 @@
 #include "commanders/model/commander.hpp"
 #include "commanders/ui/commander_popup_button.hpp"
 #include "core/game/game_manager.hpp"
+#include "foundation/format/duration_format.hpp"
 #include "hud/header/player_header.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "integration/map_pan.hpp"
@@ -26,11 +27,13 @@
 #include "marches/reinforcements/ui_reinforcements_status_helper.hpp"
 #include "marches/reinforcements/ui_window_reinforcements_list.hpp"
 #include "marches/reinforcements/ui_window_wonder_reinforcements.hpp"
+#include "marches/ui/ui_window_march_menu.hpp"
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "military/ui/ui_window_college.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
+#include "model/state/texts.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
@@ -396,6 +399,23 @@ TEST_F(ReinforceWindowsTapsTest, AWondersReinforcementsAreListedFromItsPopup) {
     // The server's two groups, summed into the stationed row; the player defends, so may send them home.
     ASSERT_TRUE(Pump([&] { return status->Rows().size() == 1; }));
     EXPECT_EQ(status->Rows()[0]->Data().troopAmount, 700);
+    // The count stands on its row's header band, with the title and the buttons, above the troops.
+    {
+        SceneObject& row = status->Rows()[0]->Object();
+        const auto corners = [](SceneObject* object) {
+            return object->GetComponent<RectTransform>()->GetWorldCorners();
+        };
+        const auto band = corners(row.Find("Header"));
+        for (const char* part : {"Header/Title", "Header/Amount", "Header/Toggle"}) {
+            SCOPED_TRACE(part);
+            SceneObject* shown = row.Find(part);
+            ASSERT_NE(shown, nullptr);
+            const auto at = corners(shown);
+            EXPECT_GE(at[0].y, band[0].y);
+            EXPECT_LE(at[1].y, band[1].y);
+        }
+        EXPECT_EQ(row.Find("Header/Amount")->GetComponent<Text>()->text, "700");
+    }
     EXPECT_EQ(boost::json::serialize(dev.Requests(rf::kGetTargetEmbassy).back()), R"({"x":6400,"y":512})");
     EXPECT_EQ(Game::Instance().Reinforcements->WonderReinforcements.size(), 2u);
     EXPECT_TRUE(status->_sendAllHome.Get()->Object().ActiveSelf());
@@ -564,6 +584,60 @@ TEST_F(ReinforceWindowsTapsTest, ThePlayersOwnMarchIsSpedUpOrRecalledFromItsPopu
         const JsonObject state = dev.State();
         return state.at("marches").at("out").at(0).at("type").to_number<int>() == 10;
     }));
+}
+
+// The player's march counts down to one end in the march menu and in the speed-up window that its
+// entry opens, also once that end has moved (as a speed-up moves it) after the march was read.
+TEST_F(ReinforceWindowsTapsTest, TheMarchMenuAndTheSpeedUpWindowCountDownToOneEnd) {
+    Play(false);
+    ASSERT_TRUE(CityShown());
+    std::shared_ptr<MarchTimer> timer;
+    ASSERT_TRUE(Pump([&] {
+        for (const auto& t : Game::Instance().MarchTimers())
+            if (t && t->m_MarchID == 501) timer = t;
+        return timer != nullptr && timer->TimeLeft() > 60;
+    }));
+    timer->TimeLeft(timer->TimeLeft() - 30);
+    const auto shown = [&] {
+        return texts::Term("TimeLeft") + ": " + Utils::FormatTime(static_cast<double>(timer->TimeLeft()));
+    };
+
+    SceneObject* button = PlayerInput::Find("Interface/Main UI/March Menu Button");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*button); }));
+    ASSERT_TRUE(Showing(UIWindowMarchMenu::kScreenName)) << Current();
+    auto* menu = CurrentAs<UIWindowMarchMenu>();
+    ASSERT_NE(menu, nullptr);
+    UIMarchMenuEntry* entry = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (UIMarchMenuEntry* e : menu->Entries())
+            if (e->m_Id == 501) entry = e;
+        return entry != nullptr;
+    }));
+    EXPECT_TRUE(Pump([&] { return entry->sliderLabel.Get()->text == shown(); }))
+        << entry->sliderLabel.Get()->text << " / " << shown();
+    // Its end moves while the menu is open: the entry follows at its next tick.
+    timer->TimeLeft(timer->TimeLeft() - 20);
+    EXPECT_TRUE(Pump([&] { return entry->sliderLabel.Get()->text == shown(); }))
+        << entry->sliderLabel.Get()->text << " / " << shown();
+
+    Button* speedUp = nullptr;
+    for (std::size_t i = 0; i < entry->buttons.size(); ++i)
+        if (entry->buttons[i].Get()->Object().ActiveSelf() &&
+            entry->buttonslabels[i].Get()->text == texts::Term("SpeedUp"))
+            speedUp = entry->buttons[i].Get();
+    ASSERT_NE(speedUp, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(speedUp->Object()); }));
+    ASSERT_TRUE(Showing(UIWindowSpeedup::kScreenName)) << Current();
+    auto* window = CurrentAs<UIWindowSpeedup>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(UIWindowSpeedup::timerPressed().get(), timer.get());
+    UISpeedupQueueTimer* display = window->TimerDisplay.Get();
+    ASSERT_NE(display, nullptr);
+    EXPECT_TRUE(Pump([&] {
+        return display->_queueTimerTimeLeftLabel.Get()->text ==
+               Utils::FormatTime(static_cast<double>(timer->TimeLeft()));
+    })) << display->_queueTimerTimeLeftLabel.Get()->text;
 }
 
 }  // namespace

@@ -180,6 +180,8 @@ TEST_F(MarchMenuTest, AnEmptyListShowsOnlyItsLine) {
 }
 
 TEST_F(MarchMenuTest, EntriesOfEveryKindTickAndRemoveThemselves) {
+    // The march counts down to its timer's end on the clock, which moves with the frames.
+    clockFollowsFrames = &clock;
     // A march with 90 seconds left, received 20 seconds before the menu opens.
     player_marches::ReadPlayerMarch(boost::json::parse(
         R"({"id": 501, "type": 1, "xStart": 6456, "yStart": 488, "xFinish": 6462, "yFinish": 496,

@@ -35,6 +35,8 @@ using Claim = GameEventPrize::ClaimedStatus;
 using RewardType = ava_rules::AvARewardType;
 
 constexpr float kAvAPrizeRowHeight = 120;
+// The prize cells are drawn at two fifths of their size.
+constexpr float kAvAPrizeCellScale = 0.4f;
 constexpr float kAvAGroupHeader = 100;
 
 GameEventComponent* AvARewardPart(RewardType type) {
@@ -126,12 +128,13 @@ void UIComponentAvAPrize::DisplayRewards() {
         SceneObject* cell = Ports::Get<RewardCellsPort>().BuildItemCell(
             *holder, fmt::format("Item {}", holder->Children().size()));
         if (cell == nullptr) return;
+        // The cell keeps its own size and layout (its name and amount under its picture): the
+        // holder draws it smaller, within the row. Positions are in the holder's units.
         if (auto* rect = cell->GetComponent<RectTransform>()) {
-            rect->sizeDelta = {90, 90};
             rect->anchorMin = rect->anchorMax = {0, 0.5f};
-            rect->anchoredPosition = {x + 45, 0};
+            rect->anchoredPosition = {x + 110, 0};
         }
-        x += 100;
+        x += 240;
         cell->SetActive(true);
         IItemCell* itemCell = cell->GetComponent<IItemCell>();
         if (itemCell == nullptr) return;
@@ -141,8 +144,9 @@ void UIComponentAvAPrize::DisplayRewards() {
         line.Amount =
             static_cast<std::uint64_t>(std::max(tj::Int(tj::Member(entry, "amount"), "prize amount"), 0));
         ShowRewardLine(*itemCell, line, GoldQuantity::FromCatalogue, true, true);
-        if (locked && !claimedAll) views::Picture("Lock", cell, {36, 36}, {28, 28}, "event_pass_lock");
-        if (claimed) views::Picture("Claimed Mark", cell, {36, 36}, {28, -28}, "event_item_claimed");
+        // Over the item's picture, clear of its details line and its amount.
+        if (locked && !claimedAll) views::Picture("Lock", cell, {90, 90}, {0, 0}, "event_pass_lock");
+        if (claimed) views::Picture("Claimed Mark", cell, {90, 90}, {70, 0}, "event_item_claimed");
     };
     for (const JsonNode& entry : _prize->Items) show(entry, false, claimedBase);
     for (const JsonNode& entry : _prize->WinnerItems) show(entry, !AvAHasPass(), claimedAll);
@@ -265,7 +269,9 @@ void UIComponentAvAReward::Set(GameEventComponent& component, AvARewardType type
         Button* claim = views::MakeButton("Claim Button", object, {200, 80}, {320, 0}, std::string(), 26);
         row->_claimButton = Weak<Button>(claim);
         row->_claimButtonText = Weak<Text>(views::Caption(claim));
-        row->_itemsHolder = Weak<SceneObject>(views::MakeRect("Items", object, {600, 100}, {-110, 0}));
+        SceneObject* items = views::MakeRect("Items", object, {600 / kAvAPrizeCellScale, 250}, {-110, 10});
+        items->GetComponent<RectTransform>()->localScale = {kAvAPrizeCellScale, kAvAPrizeCellScale, 1};
+        row->_itemsHolder = Weak<SceneObject>(items);
         object->SetActive(true);
         row->Set(prize, type);
         _prizes.emplace_back(row);

@@ -308,7 +308,9 @@ std::string Commander::Specialization::IconName() const {
 
 SpritePtr Commander::Specialization::Icon() const {
     ResourcesHelper* resources = ResourcesHelper::Instance();
-    return resources != nullptr ? resources->UIAtlas.GetSprite(IconName()) : nullptr;
+    // Before the interface atlas has arrived there is no sprite yet: the icon is drawn by its name.
+    return resources != nullptr && resources->UIAtlas.HasAtlas() ? resources->UIAtlas.GetSprite(IconName())
+                                                                 : nullptr;
 }
 
 // ---- lookups

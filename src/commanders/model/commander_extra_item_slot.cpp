@@ -67,7 +67,8 @@ std::string CommanderExtraItemSlot::GetLockedText() const {
 SpritePtr CommanderExtraItemSlot::GetSprite(const std::string& spriteName, bool isWidget) {
     if (isWidget) return EquipmentAtlasSprite(spriteName);
     ResourcesHelper* resources = ResourcesHelper::Instance();
-    return resources != nullptr ? resources->UIAtlas.GetSprite(spriteName) : nullptr;
+    return resources != nullptr && resources->UIAtlas.HasAtlas() ? resources->UIAtlas.GetSprite(spriteName)
+                                                                 : nullptr;
 }
 
 std::string CommanderExtraItemSlot::LowerType() const {

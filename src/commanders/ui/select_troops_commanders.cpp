@@ -105,6 +105,9 @@ SceneObject* SelectTroopsCommanders::BuildCommanderTalents(SceneObject& parent, 
     CommanderWindowTalentsHelper* talents =
         CommanderWindowTalentsHelper::Build(parent, kSelectTroopsTalentSize);
     talents->showUpgradeArrow = false;
+    // A slot past the commander's talents is hidden, as on the commanders screen, not left blank.
+    for (CommanderWindowTalentSlot* slot : talents->TalentsList())
+        slot->Object().SetActive(commander->TalentAt(slot->SlotIndex()) != nullptr);
     talents->Setup(std::move(commander));
     return &talents->Object();
 }

@@ -186,10 +186,9 @@ void UIEventCalendarPopup::ShowRewardList(bool sourceFound) {
     for (const auto& [id, amount] : _stackedItemsDict.Entries()) {
         SceneObject* cell = Ports::Get<RewardCellsPort>().BuildItemCell(*holder, "Reward " + id);
         if (cell == nullptr) continue;
-        if (auto* rect = cell->GetComponent<RectTransform>()) {
-            rect->sizeDelta = {110, 110};
-            rect->anchoredPosition = {-420.0f + 120.0f * static_cast<float>(_cells.size()), 0};
-        }
+        // In the holder's own units: the holder draws the cells at half their size.
+        if (auto* rect = cell->GetComponent<RectTransform>())
+            rect->anchoredPosition = {-840.0f + 240.0f * static_cast<float>(_cells.size()), 0};
         cell->SetActive(true);
         _cells.push_back(cell);
         if (IItemCell* itemCell = cell->GetComponent<IItemCell>()) {
@@ -311,7 +310,11 @@ SceneObject* UIEventCalendarPopup::Build(SceneObject& parent) {
     SceneObject* rewards = MakeRect("Rewards", frame, {900, 300}, {-0, -200});
     popup->_rewardsSceneObject = Weak<SceneObject>(rewards);
     popup->_eventPossibleRewards = Weak<Text>(Label("Possible Rewards", rewards, {900, 40}, {0, 120}, 26));
-    popup->_itemsHolderTransform = Weak<SceneObject>(MakeRect("Items", rewards, {900, 130}, {0, 20}));
+    // The reward cells keep their own layout (their names and amounts under their pictures): the
+    // holder draws them at half their size, between the caption and the disclaimer.
+    SceneObject* items = MakeRect("Items", rewards, {1800, 260}, {0, 20});
+    items->GetComponent<RectTransform>()->localScale = {0.5f, 0.5f, 1};
+    popup->_itemsHolderTransform = Weak<SceneObject>(items);
     SceneObject* disclaimer = MakeRect("Disclaimer Holder", rewards, {900, 80}, {0, -100});
     popup->_eventPossibleRewardsDisclaimerHolder = Weak<SceneObject>(disclaimer);
     popup->_eventPossibleRewardsDisclaimer = Weak<Text>(Label("Disclaimer", disclaimer, {900, 80}, {}, 22));

@@ -337,11 +337,9 @@ void UIEventListing::DisplayDetails(const GameEventComponent* details) {
     auto addCell = [&](const std::string& id, std::int32_t amount) {
         SceneObject* cell = Ports::Get<RewardCellsPort>().BuildItemCell(*holder, "Reward " + id);
         if (cell == nullptr) return;
-        const float x = -275.0f + 110.0f * static_cast<float>(_rewardList.size());
-        if (auto* rect = cell->GetComponent<RectTransform>()) {
-            rect->sizeDelta = {100, 100};
-            rect->anchoredPosition = {x, 0};
-        }
+        // In the holder's own units: the holder draws the cells smaller.
+        const float x = -755.0f + 240.0f * static_cast<float>(_rewardList.size());
+        if (auto* rect = cell->GetComponent<RectTransform>()) rect->anchoredPosition = {x, 0};
         cell->SetActive(true);
         if (IItemCell* itemCell = cell->GetComponent<IItemCell>()) {
             ItemModel line;
@@ -706,7 +704,11 @@ UIEventListing* UIEventListing::Build(SceneObject& parent) {
 
     SceneObject* rewards = MakeRect("Rewards Area", object, {700, 130}, {-20, -85});
     row->_eventTopRewardsLabel = Weak<Text>(Label("Top Rewards", rewards, {560, 26}, {0, 45}, 20));
-    row->_rewardsHolder = Weak<SceneObject>(MakeRect("Rewards", rewards, {700, 100}, {0, -15}));
+    // The reward cells keep their own layout (their names and amounts under their pictures): the
+    // holder draws them at two fifths of their size, between the caption and the row's foot.
+    SceneObject* cells = MakeRect("Rewards", rewards, {1750, 250}, {0, -6});
+    cells->GetComponent<RectTransform>()->localScale = {0.4f, 0.4f, 1};
+    row->_rewardsHolder = Weak<SceneObject>(cells);
 
     Button* rankings = MakeButton("Rankings", object, {190, 80}, {380, 60}, views::TermKey{"Rankings"}, 26);
     row->_rankingsButton = Weak<Button>(rankings);

@@ -213,10 +213,9 @@ void UIEventRewardListing::AddCell(const std::string& itemId, std::int32_t amoun
     SceneObject* cell =
         Ports::Get<RewardCellsPort>().BuildItemCell(*holder, "Reward " + std::to_string(_rewardList.size()));
     if (cell == nullptr) return;
-    if (auto* rect = cell->GetComponent<RectTransform>()) {
-        rect->sizeDelta = {100, 100};
-        rect->anchoredPosition = {-420.0f + 110.0f * static_cast<float>(_rewardList.size()), 0};
-    }
+    // In the holder's own units: the holder draws the cells at two fifths of their size.
+    if (auto* rect = cell->GetComponent<RectTransform>())
+        rect->anchoredPosition = {-1050.0f + 275.0f * static_cast<float>(_rewardList.size()), 0};
     cell->SetActive(true);
     _rewardList.push_back(cell);
     if (IItemCell* itemCell = cell->GetComponent<IItemCell>()) {
@@ -257,7 +256,11 @@ UIEventRewardListing* UIEventRewardListing::Build(SceneObject& parent) {
     auto* row = object->AddComponent<UIEventRewardListing>();
     object->AddComponent<Image>()->spriteName = "event_reward_row";
     row->_title = Weak<Text>(Label("Title", object, {900, 40}, {0, 65}, 28, Utils::HexToColor("FFCE54")));
-    row->_rewardsHolder = Weak<SceneObject>(MakeRect("Rewards", object, {960, 110}, {0, -25}));
+    // The reward cells keep their own layout (their names and amounts under their pictures): the
+    // holder draws them smaller, under the title and inside the row.
+    SceneObject* cells = MakeRect("Rewards", object, {2400, 250}, {0, -20});
+    cells->GetComponent<RectTransform>()->localScale = {0.4f, 0.4f, 1};
+    row->_rewardsHolder = Weak<SceneObject>(cells);
     Image* bg = Picture("Background", object, {1000, 180}, {}, "event_reward_claimable");
     bg->Object().SetActive(false);
     row->_backgroundImage = Weak<SceneObject>(&bg->Object());

@@ -15,6 +15,7 @@
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/duration_format.hpp"
 #include "foundation/format/number_format.hpp"
+#include "foundation/text/interface_context.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "model/config/config_tables.hpp"
@@ -22,6 +23,7 @@
 #include "model/items/item.hpp"
 #include "model/state/building.hpp"
 #include "model/state/game.hpp"
+#include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/reactive/interval.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -33,6 +35,7 @@
 #include "ui/ports/reward_cells_port.hpp"
 #include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/reward_cells.hpp"
+#include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -57,6 +60,11 @@ struct RequirementClaimGate {
     const GameEventPrize* claiming = nullptr;
 };
 
+// The prize cells: drawn at half their size, with room for their names between them.
+constexpr float kPrizeCellScale = 0.5f;
+constexpr float kPrizeCellMargin = 20;
+constexpr float kPrizeCellGap = 20;
+
 RequirementClaimGate& RequirementGate() {
     static RequirementClaimGate gate;
     return gate;
@@ -77,6 +85,40 @@ void RequirementReplaceListener(const Weak<Button>& weak, std::function<void()> 
 
 bool HasPass(const GameEvent* event) {
     return event != nullptr && event->HasEventPass;
+}
+
+// A reward entry the toast can show: an item the catalogue knows and a whole amount.
+bool ShowableReward(const JsonNode& entry) {
+    const JsonNode* id = tj::Member(entry, "id");
+    const JsonNode* amount = tj::Member(entry, "amount");
+    if (id == nullptr || amount == nullptr) return false;
+    std::string text;
+    if (id->is_string())
+        text = std::string(id->get_string());
+    else if (id->is_int64())
+        text = std::to_string(id->get_int64());
+    else if (id->is_uint64())
+        text = std::to_string(id->get_uint64());
+    if (text.empty() || !InterfaceContext::FindItem(text)) return false;
+    if (amount->is_int64() || amount->is_uint64()) return true;
+    if (!amount->is_string() || amount->get_string().empty()) return false;
+    const auto digits = amount->get_string();
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The toast of a claim the server accepted. One entry the catalogue does not know would end the
+// whole rewards toast unshown, and the claim would look like nothing happened: the entries it knows
+// are shown alone, and when it knows none the toast still says that the rewards were received.
+void ShowClaimedRewards(const JsonArray& items) {
+    if (items.empty() || Utils::ShowRewardsInNotification(items)) return;
+    JsonArray known;
+    for (const JsonNode& entry : items)
+        if (ShowableReward(entry)) known.push_back(entry);
+    log::Warn("[events] {} of the claim's {} rewards are not in the item catalogue",
+              items.size() - known.size(), items.size());
+    if (!known.empty() && Utils::ShowRewardsInNotification(known)) return;
+    if (UINotification* toasts = UINotification::Instance())
+        toasts->Show(texts::Term("Rewards"), texts::Term("AdminMessageRewardsCollected"), "_empty");
 }
 
 }  // namespace
@@ -149,10 +191,14 @@ Routine UIEventRequirementListing::IClaimReward(QueuedClaim claim) {
             claim.prize->Claimed = Claim::Available;
         } else {
             const bool pass = event_rows::IsEventPass(*claim.event) && !HasPass(claim.event.get());
+            const bool wasPartiallyClaimed = claim.prize->IsPartiallyClaimed;
             claim.prize->Claimed = pass ? Claim::PartiallyClaimed : Claim::Claimed;
             claim.prize->IsPartiallyClaimed = claim.prize->Claimed == Claim::PartiallyClaimed;
             Ports::Get<ServicesPort>().TrackAttributionEvent("claimEventPrize");
             GameEventLoading::OnClaimedGameEventRewards();
+            // The player tapped the claim: what it brought is told even with its row gone.
+            ShowClaimedRewards(
+                event_rows::RewardsOnClaim(*claim.prize, HasPass(claim.event.get()), wasPartiallyClaimed));
         }
     }
     OnClaimedReward();
@@ -198,7 +244,7 @@ void UIEventRequirementListing::ApplyClaimOutcome(bool accepted) {
 void UIEventRequirementListing::ShowRewardsOnClaim() {
     const JsonArray items =
         event_rows::RewardsOnClaim(*_prize, HasPass(_gameEvent.get()), _wasPartiallyClaimed);
-    if (!items.empty()) Utils::ShowRewardsInNotification(items);
+    ShowClaimedRewards(items);
 }
 
 // ---- filling
@@ -257,18 +303,21 @@ void UIEventRequirementListing::DisplayRewards() {
     const bool gift = _prize->PrizeType == GameEventPrize::EventPrizeType::Gift;
     for (const JsonNode& entry : _prize->Items) DisplayReward(entry, false, false, gift);
     if (!_prize->SeasonPassItems.empty()) {
-        SceneObject* spacer = views::MakeRect("Spacer", holder, {20, 100});
+        SceneObject* spacer = views::MakeRect("Spacer", holder, {40, 200});
         spacer->AddComponent<Image>()->spriteName = "event_pass_spacer";
         _instantiatedPrizes.push_back(spacer);
         for (const JsonNode& entry : _prize->SeasonPassItems)
             DisplayReward(entry, !_gameEvent->HasEventPass, true, gift);
     }
-    float x = -300;
+    // Side by side from the holder's left edge, in the holder's own (unscaled) units; a cell's name
+    // reaches a little past its square on either side.
+    const auto* holderRect = holder->GetComponent<RectTransform>();
+    float x = holderRect != nullptr ? -holderRect->sizeDelta.x / 2 : -600;
     for (SceneObject* cell : _instantiatedPrizes) {
         auto* rect = cell->GetComponent<RectTransform>();
-        const float width = rect != nullptr ? rect->sizeDelta.x : 100;
+        const float width = (rect != nullptr ? rect->sizeDelta.x : 200) + kPrizeCellMargin;
         if (rect != nullptr) rect->anchoredPosition = {x + width / 2, 0};
-        x += width + 10;
+        x += width + kPrizeCellGap;
     }
 }
 
@@ -278,7 +327,6 @@ void UIEventRequirementListing::DisplayReward(const JsonNode& entry, bool isLock
     SceneObject* cell = Ports::Get<RewardCellsPort>().BuildItemCell(
         *holder, "Prize " + std::to_string(_instantiatedPrizes.size()));
     if (cell == nullptr) return;
-    if (auto* rect = cell->GetComponent<RectTransform>()) rect->sizeDelta = {100, 100};
     cell->SetActive(true);
     _instantiatedPrizes.push_back(cell);
     IItemCell* itemCell = cell->GetComponent<IItemCell>();
@@ -303,12 +351,16 @@ void UIEventRequirementListing::DisplayReward(const JsonNode& entry, bool isLock
     if (line.Id.empty()) line.Id = std::to_string(tj::Int(tj::Member(entry, "id"), "prize item id"));
     line.Amount = static_cast<std::uint64_t>(std::max(amount, 0));
     ShowRewardLine(*itemCell, line, GoldQuantity::FromCatalogue, false, true);
+    // The kind band over the picture goes: the cell's name below it names the item already, and its
+    // light ground would lose the text's contrast once a claimed row is dimmed.
+    if (SceneObject* details = cell->Find("Details")) details->SetActive(false);
     // The pass items wear a pass mark, and a lock while the pass is not bought.
-    if (isSeasonItem) views::Picture("Pass Mark", cell, {34, 34}, {-33, 33}, "event_pass_mark");
+    // The marks lie over the item's picture, clear of the details line above it and the amount below.
+    if (isSeasonItem) views::Picture("Pass Mark", cell, {68, 68}, {-66, 0}, "event_pass_mark");
     if (isLockedItem && _prize->Claimed != Claim::Claimed)
-        views::Picture("Lock", cell, {40, 40}, {30, 30}, "event_pass_lock");
+        views::Picture("Lock", cell, {80, 80}, {0, 0}, "event_pass_lock");
     if (_prize->IsPartiallyClaimed && !isSeasonItem)
-        views::Picture("Claimed Mark", cell, {40, 40}, {30, -30}, "event_item_claimed");
+        views::Picture("Claimed Mark", cell, {80, 80}, {60, 0}, "event_item_claimed");
 }
 
 // ---- looks
@@ -474,7 +526,12 @@ UIEventRequirementListing* UIEventRequirementListing::Build(SceneObject& parent)
     row->_verticalProgress = Weak<Image>(bar);
     row->_title = Weak<Text>(Label("Title", object, {640, 44}, {-120, 80}, 30, Utils::HexToColor("FFCE54")));
     row->_progress = Weak<Text>(Label("Progress", object, {640, 34}, {-120, 40}, 24));
-    row->_prizeHolder = Weak<SceneObject>(MakeRect("Prizes", object, {640, 110}, {-120, -45}));
+    // The prize cells keep their own size and layout (name, amount and details where the cell puts
+    // them): the holder scales them down to the row, clear of the progress line and the next row.
+    SceneObject* prizes =
+        MakeRect("Prizes", object, {640 / kPrizeCellScale, 110 / kPrizeCellScale}, {-120, -40});
+    prizes->GetComponent<RectTransform>()->localScale = {kPrizeCellScale, kPrizeCellScale, 1};
+    row->_prizeHolder = Weak<SceneObject>(prizes);
     Image* highlight = Picture("Highlight", object, {1000, 230}, {}, "event_milestone_highlight");
     highlight->color = {1, 1, 1, 0.15f};
     highlight->Object().SetActive(false);

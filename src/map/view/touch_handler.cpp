@@ -37,12 +37,22 @@ void PlayTap() {
 }  // namespace
 
 void TouchHandler::OnEnable() {
+    // What a tap at a point lands on, as OnFingerUp decides it: the tile or march there while the
+    // open map takes taps.
+    FingerEvents::SetProbe(this, [this](Vector2 p) -> SceneObject* {
+        KingdomGridHandler* handler = grid.Get();
+        ScreenManager* screens = ScreenManager::Find();
+        if (!ViewActive() || handler == nullptr || (screens != nullptr && screens->GetActiveWindows() != 0))
+            return nullptr;
+        return handler->CheckForKingdomCollision(p);
+    });
     subscriptions_.list.push_back(FingerEvents::Down().Subscribe([this](Vector2 p) { OnFingerDown(p); }));
     subscriptions_.list.push_back(FingerEvents::Move().Subscribe([this](Vector2 p) { OnFingerMove(p); }));
     subscriptions_.list.push_back(FingerEvents::Up().Subscribe([this](Vector2 p) { OnFingerUp(p); }));
 }
 
 void TouchHandler::OnDisable() {
+    FingerEvents::ClearProbe(this);
     for (Subscription& subscription : subscriptions_.list) subscription.Dispose();
     subscriptions_.list.clear();
     down_ = false;

@@ -147,10 +147,12 @@ UIExpandableTroopsItem* UIExpandableTroopsItem::Create(SceneObject& parent) {
         rect->pivot = {0.5f, 1};
     }
     header->AddComponent<Image>()->spriteName = "list_row_background";
-    item->_title = Weak<Text>(Label("Title", header, {440, 50}, {-230, -35}, 28));
-    item->_amount = Weak<Text>(Label("Amount", header, {440, 40}, {-230, -85}, 24));
-    Button* toggle = MakeButton("Toggle", header, {180, 80}, {170, -60}, TermKey{"Details"});
-    Button* sendHome = MakeButton("Send Home", header, {180, 80}, {370, -60}, TermKey{"SendHome"});
+    // Placed from the header's centre: the title over the count, both on the header's band, and the
+    // buttons across its middle; the troops' grid starts below the band.
+    item->_title = Weak<Text>(Label("Title", header, {440, 50}, {-230, 25}, 28));
+    item->_amount = Weak<Text>(Label("Amount", header, {440, 40}, {-230, -25}, 24));
+    Button* toggle = MakeButton("Toggle", header, {180, 80}, {170, 0}, TermKey{"Details"});
+    Button* sendHome = MakeButton("Send Home", header, {180, 80}, {370, 0}, TermKey{"SendHome"});
     item->_toggle = Weak<Button>(toggle);
     item->_sendHome = Weak<Button>(sendHome);
     SceneObject* grid = MakeRect("Grid", row, {kWidth, 10}, {0, -kHeaderHeight - 5});

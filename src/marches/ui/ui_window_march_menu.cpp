@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -45,6 +46,14 @@
 
 namespace bluegray {
 namespace {
+
+// The seconds left of the player's march `id` by its timer, the one record of its end that the
+// speed-up window, the queue display and a speed-up share; none when the march has no timer.
+std::optional<float> MarchTimerLeft(std::uint64_t id) {
+    for (const auto& timer : Game::Instance().MarchTimers())
+        if (timer && timer->m_MarchID == id) return static_cast<float>(timer->TimeLeft());
+    return std::nullopt;
+}
 
 namespace tj = tolerant_json;
 using texts::Term;
@@ -405,7 +414,12 @@ void UIMarchMenuEntry::SetAsReinforcementMarch(std::shared_ptr<Reinforcements> r
 
 void UIMarchMenuEntry::UpdateProgressTimer(std::int64_t /*tick*/) {
     if (menuItemType == UIMarchMenuItemType::March) {
-        m_TimeLeft -= 1;
+        // The march's timer holds its end (a speed-up moves it): each tick reads it there, so the
+        // entry, the speed-up window and the queue display count down to one moment.
+        if (const std::optional<float> left = MarchTimerLeft(m_Id))
+            m_TimeLeft = *left;
+        else
+            m_TimeLeft -= 1;
         SetBar(march_menu::Progress(m_TimeTotal - m_TimeLeft, m_TimeTotal));
         views::SetText(sliderLabel, fmt::format("{}: {}", Term("TimeLeft"),
                                                 Utils::FormatTime(std::max(m_TimeLeft, 0.0f))));
@@ -654,11 +668,14 @@ void UIWindowMarchMenu::UpdateView() {
         for (const auto& march : GameManager::Instance()->PlayerMarchesInfo()) {
             if (!march) continue;
             if (UIMarchMenuEntry* entry = AddEntry()) {
-                entry->SetAsOngoingMarch(
-                    march->MarchID(), march->MarchType(), std::string(), march->CoordFinish(),
-                    march_menu::GetNumberOfTroops(march->Troops()), std::trunc(march->RealTime()),
-                    std::trunc(march->InitialTimeLeft() - static_cast<float>(elapsed(march->UpdatedAt()))),
-                    march->CommanderId);
+                // The time left from the march's own end, where its timer keeps it; the record's
+                // count from its reading only for a march without a timer.
+                const float left = MarchTimerLeft(march->MarchID())
+                                       .value_or(std::trunc(march->InitialTimeLeft() -
+                                                            static_cast<float>(elapsed(march->UpdatedAt()))));
+                entry->SetAsOngoingMarch(march->MarchID(), march->MarchType(), std::string(),
+                                         march->CoordFinish(), march_menu::GetNumberOfTroops(march->Troops()),
+                                         std::trunc(march->RealTime()), left, march->CommanderId);
             }
         }
     }

@@ -12,6 +12,7 @@
 #include "foundation/engine/ports.hpp"
 #include "hud/ports/hud_rally_windows_port.hpp"
 #include "hud/ports/hud_tavern_port.hpp"
+#include "items/ports/item_ads_port.hpp"
 #include "items/ports/item_vip_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/ports/buildings_port.hpp"
@@ -258,8 +259,9 @@ void QueueDisplaySources::UseFreeSpeedUp(const std::shared_ptr<QueueTimer>& time
 }
 
 bool QueueDisplaySources::CanShowVideoAd() const {
-    const Game& game = Game::Instance();
-    return Clock::UtcNow() - game.LastViewedVideoAd >= game.VideoAdsInterval;
+    // The outside services' answer: the interval since the last video has passed and a video is
+    // ready, so that no indicator stands whose tap would show nothing.
+    return Ports::Get<ItemAdsPort>().CanShowVideoAd();
 }
 
 std::int32_t QueueDisplaySources::VideoAdsMinTimer() const {

@@ -2,12 +2,14 @@
 // remote flags the local world serves: a tap on the name and on the copy button copies the name
 // (each with its metric), a power push while the profile is open shows at once, the VIP button opens
 // the VIP screen, the alliance button of a member opens the alliance's profile, the snow switch of
-// the game options turns the snow off, and a coupon is redeemed while an unknown code is refused.
+// the game options turns the snow off, a coupon is redeemed while an unknown code is refused, and
+// the older name entry renames the player through its own request (and shows a refusal).
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/snow_switch_port.hpp"
 #include "foundation/format/number_format.hpp"
@@ -20,12 +22,18 @@
 #include "platform/standins/clipboard.hpp"
 #include "platform/standins/remote_config.hpp"
 #include "platform/store/settings.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_input.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "profile/settings/coupons.hpp"
+#include "profile/settings/ui_widget_panel_screens.hpp"
+#include "profile/window/ui_change_user_name.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
+#include "ui/core/interface_blocking.hpp"
 #include "ui/ports/store_screens.hpp"
+#include "ui/screens/screen_manager.hpp"
 #include "ui/toast_texts.hpp"
 #include "ui/widgets/ui_window_rewards.hpp"
 
@@ -99,8 +107,9 @@ TEST_F(ProfileTabTapsTest, TheNameIsCopiedByItsTapAndTheButtonAndAPowerPushShows
     // The server's new power, pushed while the profile is open, shows there as in the header.
     const std::int64_t power = Game::Instance().m_User->Power + 50;
     ASSERT_GE(dev.Push("onRefreshPower", JsonObject{{"power", power}}), 1);
-    EXPECT_TRUE(Pump([&] { return TextAt(kTab + "/Power") == texts::Term("Power") + ": " + Utils::FormatNumber(power); }))
-        << TextAt(kTab + "/Power");
+    EXPECT_TRUE(Pump([&] {
+        return TextAt(kTab + "/Power") == texts::Term("Power") + ": " + Utils::FormatNumber(power);
+    })) << TextAt(kTab + "/Power");
     // And still after the window is closed and opened again.
     ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Close"));
     ASSERT_TRUE(Pump([] { return Current() != UIWindowPlayerProfile::kScreenName; }));
@@ -156,7 +165,8 @@ TEST_F(ProfileTabTapsTest, AKnownCouponIsRedeemedAndAnUnknownOneRefused) {
     StartGame();
     ASSERT_TRUE(Loaded());
     ASSERT_TRUE(OpenSettingsTab());
-    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Settings/Redeem Coupon")) << "the flag shows the entry";
+    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Settings/Redeem Coupon"))
+        << "the flag shows the entry";
     ASSERT_TRUE(Pump([] { return Shown(kCoupon + "/Input"); }));
     ASSERT_TRUE(TapWhenReached(kCoupon + "/Input"));
     ASSERT_TRUE(PlayerInput::Type(kCoupon + "/Input", "SPRING24", false));
@@ -172,6 +182,57 @@ TEST_F(ProfileTabTapsTest, AKnownCouponIsRedeemedAndAnUnknownOneRefused) {
     EXPECT_TRUE(Pump([] { return ToastSays(texts::Term("RedeemCodeErrorInvalidCode")); }));
     EXPECT_EQ(dev.Requests(profile_settings::kValidateCouponRoute).size(), 2u);
     EXPECT_EQ(dev.State().at("settings").at("redeemedCoupons"), boost::json::parse(R"(["SPRING24"])"));
+}
+
+// The older name entry in its screen (shown by name: no tap opens it): a new name goes up on its
+// own route and the mark shows the server took it, the record's push then brings the name; another
+// player's name is refused and marked so. The loader is down after each reply.
+TEST_F(ProfileTabTapsTest, TheOlderNameEntryRenamesThePlayerAndMarksARefusal) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    Task<BaseScreen*> load = ScreenManager::Find()->LoadAndShowScreen<BaseScreen>(
+        profile_settings::UIChangeUserNameScreen::kScreenName, true);
+    ASSERT_TRUE(Pump([&] { return load.IsCompleted(); }));
+    ASSERT_FALSE(load.IsFaulted());
+    ASSERT_TRUE(Pump([] { return Current() == profile_settings::UIChangeUserNameScreen::kScreenName; }));
+    const auto* host = dynamic_cast<const profile_settings::UIChangeUserNameScreen*>(load.Result());
+    ASSERT_NE(host, nullptr);
+    UIChangeUserName* widget = host->Panel();
+    ASSERT_NE(widget, nullptr);
+    const std::string root = "Interface/Widget Layer/Over Canvas Windows/" +
+                             std::string(profile_settings::UIChangeUserNameScreen::kWindowName) + "/" +
+                             UIChangeUserName::kObjectName;
+    EXPECT_EQ(SettledLayoutProblemsUnder(root), "");
+    ASSERT_TRUE(widget->typeLabel && widget->charsLeftLabel && widget->nameAcceptedSprite)
+        << "the parts bound by their names";
+    EXPECT_EQ(widget->typeLabel->text, "Commander");
+    EXPECT_EQ(widget->charsLeftLabel->text, texts::Term("CharsLeft") + ": 3");
+    EXPECT_FALSE(widget->nameAcceptedSprite->Object().ActiveSelf());
+
+    const auto rename = [&](const std::string& name) {
+        auto* input = PlayerInput::Find(root + "/Input")->GetComponent<WidgetInput>();
+        if (!TapWhenReached(root + "/Input")) return false;
+        while (!input->Value().empty()) input->Backspace();
+        return input->TypeText(name) && TapWhenReached(root + "/Submit");
+    };
+    ASSERT_TRUE(rename(" Ford Keep "));
+    EXPECT_TRUE(Pump([&] { return widget->nameAcceptedSprite->Object().ActiveSelf(); }));
+    EXPECT_EQ(widget->nameAcceptedSprite->spriteName, "mark_check");
+    ASSERT_FALSE(dev.Requests(GameManager::ChangePlayerNameRoute).empty());
+    EXPECT_EQ(boost::json::serialize(dev.Requests(GameManager::ChangePlayerNameRoute).back()),
+              R"({"name":"Ford Keep"})");
+    EXPECT_TRUE(Pump([] { return Game::Instance().m_User->Name == "Ford Keep"; }))
+        << Game::Instance().m_User->Name;
+    EXPECT_FALSE(InterfaceBlocking::Instance().BlockUIActive);
+
+    ASSERT_TRUE(rename("Rival"));
+    EXPECT_TRUE(Pump([&] {
+        return widget->nameAcceptedSprite->Object().ActiveSelf() &&
+               widget->nameAcceptedSprite->spriteName == "mark_x";
+    }));
+    EXPECT_EQ(dev.Requests(GameManager::ChangePlayerNameRoute).size(), 2u);
+    EXPECT_EQ(Game::Instance().m_User->Name, "Ford Keep");
+    EXPECT_FALSE(InterfaceBlocking::Instance().BlockUIActive);
 }
 
 }  // namespace

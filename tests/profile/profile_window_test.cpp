@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "core/game/game_manager.hpp"
+#include "core/game/game_manager_events.hpp"
 #include "foundation/text/rich_text.hpp"
+#include "model/state/achievement_records.hpp"
 #include "model/state/vip_state.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/widgets/controls.hpp"
@@ -408,6 +410,24 @@ TEST_F(ProfileWindowTest, TheProfileTabShowsTitlesAllianceAndVipAsTheProfileHasT
     EXPECT_EQ(tab->_allianceRank->text, "-");
     EXPECT_FALSE(tab->_allianceFlag->Object().ActiveSelf());
     Game::Instance().VipState = nullptr;
+}
+
+// The settings tab's marker: shown while an achievement chest waits to be collected (without any
+// social link to claim), and it follows the achievements' notification while the window is open.
+TEST_F(ProfileWindowTest, TheSettingsMarkerCountsWaitingAchievementRewards) {
+    auto data = std::make_shared<AchievementsData>();
+    data->SetTotalPoints(100);
+    data->TotalAchievementThresholds.push_back(std::make_shared<AchievementThreshold>(50, JsonNode{}));
+    Game::Instance().m_AchievementsData = data;
+    UIWindowPlayerProfile* window = Open(0);
+    ASSERT_NE(window, nullptr);
+    window->_tabs[3].Toggle.Get()->SetIsOn(true);
+    Steps(1);
+    EXPECT_TRUE(window->_settingsMarker->ActiveSelf());
+    data->TotalAchievementThresholds.front()->UpdateStatus();
+    GameManagerEvents::OnRefreshAchievementNotifications.Invoke();
+    EXPECT_FALSE(window->_settingsMarker->ActiveSelf()) << "the chest is collected";
+    Game::Instance().m_AchievementsData = nullptr;
 }
 
 }  // namespace

@@ -169,6 +169,8 @@ TEST_F(ProfileReachedTest, TheClassicPickerChangesTheAvatarWithOneTap) {
     const std::string picker = std::string(kWindow) + "/Sub Modals/PlayerAvatar";
     ASSERT_TRUE(Pump([&] { return Shown(picker + "/Body/Entries/Content/Avatar 5"); }));
     EXPECT_EQ(SettledLayoutProblemsUnder("/PlayerAvatar"), "");
+    EXPECT_TRUE(Pump([&] { return dev.Requests("city.trackingHandler.changePlayerAvatar").size() == 1; }))
+        << "the avatar's tap counts";
     // Avatar 8 needs its vanity item.
     ASSERT_TRUE(TapWhenReached(picker + "/Body/Entries/Content/Avatar 8"));
     ASSERT_TRUE(TapWhenReached(picker + "/Body/Entries/Content/Avatar 5"));
@@ -370,6 +372,7 @@ TEST_F(ProfileReachedTest, TheCountryIsChosenFromTheProfilesFlag) {
     ASSERT_TRUE(OpenOwnProfileByTap()) << Current();
     ASSERT_TRUE(TapWhenReached(std::string(kTab) + "/Change Country"));
     ASSERT_TRUE(Pump([] { return Current() == UIModalSetCountry::kScreenName; })) << Current();
+    EXPECT_TRUE(Pump([&] { return dev.Requests("city.trackingHandler.changeCountryFlag").size() == 1; }));
     constexpr const char* kList = "Interface/Canvas/Safe Area/Screens/Modal - Set Country/Body/Countries";
     ASSERT_TRUE(Pump([&] { return Shown(std::string(kList) + "/Content/Cell 1"); }));
     EXPECT_EQ(TextAt(std::string(kList) + "/Content/Cell 1/Name"), "United Arab Emirates");

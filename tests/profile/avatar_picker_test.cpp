@@ -12,6 +12,7 @@
 #include "model/items/vanity_item_kinds.hpp"
 #include "model/ports/item_catalogue_port.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "profile/ports/profile_modals.hpp"
 #include "profile/ports/profile_windows.hpp"
 #include "profile/profile_fixture.hpp"
@@ -111,6 +112,30 @@ TEST_F(AvatarPickerTest, TheFramesTabPreviewsTheWornFrameOrTheFirst) {
     picker->_framesToggle->SetIsOn(true);
     EXPECT_EQ(picker->PreviewedId(), 0) << "no entry worn: the first";
     EXPECT_EQ(picker->_previewTitle->text, "VanityFrame0Title");
+}
+
+// A tab switch rebuilds the grid: its entries punch in and settle at scale 1, and the scroll view
+// rests for 0.3 s with its content at the top.
+TEST_F(AvatarPickerTest, ARebuiltTabPunchesItsEntriesAndRestsTheScrollAtTheTop) {
+    UIModalPlayerAvatarsAndFrames* picker = OpenPicker();
+    ASSERT_NE(picker, nullptr);
+    ScrollRect* scroll = picker->_scroll.Get();
+    ASSERT_NE(scroll, nullptr);
+    Steps(5);
+    ASSERT_TRUE(scroll->Enabled());
+    picker->_content->anchoredPosition.y = 300;
+    picker->_framesToggle->SetIsOn(true);
+    EXPECT_FALSE(scroll->Enabled());
+    EXPECT_EQ(picker->_content->anchoredPosition.y, 0.f);
+    UIPlayerVanityItemListing* entry = picker->Entry(2);
+    ASSERT_NE(entry, nullptr);
+    Steps(1, 0.05);
+    EXPECT_NE(entry->Object().GetComponent<RectTransform>()->localScale.x, 1.f) << "punching";
+    Steps(1, 0.1);
+    EXPECT_FALSE(scroll->Enabled()) << "0.15 s in";
+    Steps(2, 0.1);
+    EXPECT_TRUE(scroll->Enabled());
+    EXPECT_EQ(entry->Object().GetComponent<RectTransform>()->localScale.x, 1.f);
 }
 
 TEST_F(AvatarPickerTest, AnApplyTheServerTookShowsTheEntryInUse) {

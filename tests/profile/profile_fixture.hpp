@@ -12,6 +12,7 @@
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
+#include "platform/json/json.hpp"
 #include "profile/profile_module.hpp"
 #include "support/scene_fixture.hpp"
 #include "support/scoped_port.hpp"
@@ -24,12 +25,18 @@ struct ProfileController final : GameControllerPort {
     std::vector<std::pair<std::string, MetricParameters>> metrics;
     bool Exists() const override { return true; }
     Component* RoutineHost() override { return host; }
+    // The metrics whose parameters keep their JSON kind, the parameters as the wire shows them.
+    std::vector<std::pair<std::string, std::string>> valueMetrics;
     void LogMetric(const std::string& name, const MetricParameters& parameters) override {
         metrics.emplace_back(name, parameters);
+    }
+    void LogMetricValues(const std::string& name, const boost::json::object& parameters) override {
+        valueMetrics.emplace_back(name, boost::json::serialize(parameters));
     }
     std::size_t Count(const std::string& name) const {
         std::size_t n = 0;
         for (const auto& [metric, parameters] : metrics) n += metric == name ? 1 : 0;
+        for (const auto& [metric, parameters] : valueMetrics) n += metric == name ? 1 : 0;
         return n;
     }
 };

@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "core/game/game_manager.hpp"
+#include "core/game/game_manager_events.hpp"
+#include "foundation/text/rich_text.hpp"
+#include "model/state/achievement_records.hpp"
+#include "model/state/vip_state.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/widgets/controls.hpp"
 #include "profile/ports/profile_modals.hpp"
@@ -19,7 +23,9 @@
 #include "profile/record/profile_operations.hpp"
 #include "profile/record/profile_requests.hpp"
 #include "profile/window/ui_modal_player_profile.hpp"
+#include "profile/window/ui_modal_player_titles.hpp"
 #include "profile/window/ui_player_profile_description.hpp"
+#include "profile/window/ui_player_profile_tab.hpp"
 #include "profile/window/ui_window_player_profile.hpp"
 
 namespace bluegray {
@@ -119,7 +125,10 @@ TEST_F(ProfileOperationsTest, AvatarAndFrameChangesSetTheRecordOnlyWhenTheServer
     EXPECT_EQ(static_cast<int>(Own().PlayerProfile->Frame), 3);
     EXPECT_EQ(services.tracked, (std::vector<std::string>{"changePlayerAvatar", "changePlayerFrame"}));
     ASSERT_EQ(profileController.Count("changeUserFrame"), 1u) << "only the frame's success is counted";
-    EXPECT_EQ(profileController.metrics.back().second, (MetricParameters{{"frameId", "3"}}));
+    // The frame id goes up as a number.
+    ASSERT_FALSE(profileController.valueMetrics.empty());
+    EXPECT_EQ(profileController.valueMetrics.back(),
+              (std::pair<std::string, std::string>{"changeUserFrame", R"({"frameId":3})"}));
 }
 
 TEST_F(ProfileOperationsTest, APickersFailedChangeShowsTheGenericErrorFirst) {
@@ -338,6 +347,87 @@ TEST_F(ProfileWindowTest, TheQuickProfileHidesItsOwnPlayersButtonsAndShowsTitles
     EXPECT_FALSE(options->_sendMailButton->Object().ActiveSelf());
     EXPECT_FALSE(options->_openProfileButton->Object().ActiveSelf());
     EXPECT_FALSE(modal->_titlesContainer->ActiveSelf());
+}
+
+// The profile tab as a guest's profile fills it: the two title badges and the count of the rest,
+// the alliance line and the rank, the VIP level with its disabled look, and none of the own
+// player's buttons; then the own view, its VIP level from the game's VIP state.
+TEST_F(ProfileWindowTest, TheProfileTabShowsTitlesAllianceAndVipAsTheProfileHasThem) {
+    struct Case {
+        const char* titles;
+        bool second;
+        const char* more;
+    };
+    const std::vector<Case> cases = {
+        {R"([{"k":12,"titleId":1}])", false, ""},
+        {R"([{"k":12,"titleId":1},{"k":12,"titleId":10}])", true, ""},
+        {R"([{"k":12,"titleId":1},{"k":12,"titleId":10},{"k":7,"titleId":2},{"k":7,"titleId":3},{"k":8,"titleId":4}])",
+         true, "+3"},
+    };
+    for (const Case& c : cases) {
+        UIWindowPlayerProfile* window = Open(2);
+        ASSERT_NE(window, nullptr);
+        Answer(ProfileRequests::GetPublicProfileRoute,
+               std::string(R"({"code":200,"msg":{"id":2,"name":"Rival","titles":)") + c.titles +
+                   R"(,"alliance":{"id":2,"name":"Rivals","rank":4,"acronym":"RV","countryCode":"GB"}}})");
+        Steps(2);
+        auto* tab = window->_tabs[0].TabContent.Get()->GetComponent<UIPlayerProfileTab>();
+        ASSERT_NE(tab, nullptr);
+        EXPECT_TRUE(tab->_title->Object().ActiveSelf()) << c.titles;
+        EXPECT_EQ(tab->_secondTitle->Object().ActiveSelf(), c.second) << c.titles;
+        EXPECT_EQ(tab->_moreTitles->Object().ActiveSelf(), std::string(c.more) != "") << c.titles;
+        EXPECT_EQ(tab->_moreTitles->text, c.more) << c.titles;
+        EXPECT_EQ(tab->_allianceRank->text, "AllianceRank4Name <b>[4]</b>");
+        EXPECT_EQ(tab->_alliance->text, Utils::EscapeRichText("<RV> Rivals"));
+        EXPECT_TRUE(tab->_allianceFlag->Object().ActiveSelf());
+        EXPECT_EQ(tab->_allianceFlag->spriteName, "GB");
+        EXPECT_EQ(tab->_id->text, "ID: 2");
+        // No VIP data: level -1, greyed, and no button of the own player's.
+        EXPECT_EQ(tab->_vipLevel->text, "-1");
+        EXPECT_TRUE(tab->_vipDisabledLook->ActiveSelf());
+        EXPECT_FALSE(tab->_vipButton->interactable);
+        EXPECT_FALSE(tab->_staminaBar->ActiveSelf());
+        EXPECT_FALSE(tab->_changeSideButton->Object().ActiveSelf());
+        EXPECT_FALSE(tab->_changeCountryIndicator->ActiveSelf());
+        Screens()->HideAll();
+        Steps(3);
+    }
+
+    auto vip = std::make_shared<VIPState>();
+    vip->Level = 7;
+    vip->IsActive = true;
+    Game::Instance().VipState = vip;
+    UIWindowPlayerProfile* window = Open(0);
+    ASSERT_NE(window, nullptr);
+    auto* tab = window->_tabs[0].TabContent.Get()->GetComponent<UIPlayerProfileTab>();
+    EXPECT_EQ(tab->_vipLevel->text, "7");
+    EXPECT_FALSE(tab->_vipDisabledLook->ActiveSelf());
+    EXPECT_TRUE(tab->_vipButton->interactable);
+    EXPECT_TRUE(tab->_staminaBar->ActiveSelf());
+    EXPECT_TRUE(tab->_changeSideButton->Object().ActiveSelf());
+    EXPECT_FALSE(tab->_titlesButton->Object().ActiveSelf()) << "the own player holds no title";
+    EXPECT_EQ(tab->_alliance->text, "NoAlliance");
+    EXPECT_EQ(tab->_allianceRank->text, "-");
+    EXPECT_FALSE(tab->_allianceFlag->Object().ActiveSelf());
+    Game::Instance().VipState = nullptr;
+}
+
+// The settings tab's marker: shown while an achievement chest waits to be collected (without any
+// social link to claim), and it follows the achievements' notification while the window is open.
+TEST_F(ProfileWindowTest, TheSettingsMarkerCountsWaitingAchievementRewards) {
+    auto data = std::make_shared<AchievementsData>();
+    data->SetTotalPoints(100);
+    data->TotalAchievementThresholds.push_back(std::make_shared<AchievementThreshold>(50, JsonNode{}));
+    Game::Instance().m_AchievementsData = data;
+    UIWindowPlayerProfile* window = Open(0);
+    ASSERT_NE(window, nullptr);
+    window->_tabs[3].Toggle.Get()->SetIsOn(true);
+    Steps(1);
+    EXPECT_TRUE(window->_settingsMarker->ActiveSelf());
+    data->TotalAchievementThresholds.front()->UpdateStatus();
+    GameManagerEvents::OnRefreshAchievementNotifications.Invoke();
+    EXPECT_FALSE(window->_settingsMarker->ActiveSelf()) << "the chest is collected";
+    Game::Instance().m_AchievementsData = nullptr;
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ TEST(SpriteNumberTest, TheTextAfterTheLastUnderscoreCutAtABracket) {
 
 TEST(AvatarCatalogueTest, EachSidesAvatarsByNumberWithoutTheFirst) {
     const std::vector<std::string> atlas = {
-        "1_avatar_10",       "1_avatar_icon", "2_avatar_3",     "1_avatar_2",     "3_avatar_18",
-        "1_avatar_1(Clone)", "3_avatar_15",   "vanity_frame_2", "vanity_frame_0", "button"};
+        "1_avatar_10", "1_avatar_icon",  "2_avatar_3",     "1_avatar_2", "3_avatar_18", "1_avatar_1(Clone)",
+        "3_avatar_15", "vanity_frame_2", "vanity_frame_0", "button",     "1_avatar_16"};
     struct Case {
         PlayerSide side;
         Picker picker;
@@ -39,8 +39,9 @@ TEST(AvatarCatalogueTest, EachSidesAvatarsByNumberWithoutTheFirst) {
     };
     const std::vector<Case> cases = {
         // The adviser portrait (0) sorts first and is dropped.
-        {PlayerSide::North, Picker::Classic, {1, 2, 10}},
-        {PlayerSide::North, Picker::AvatarsAndFrames, {1, 2, 10, 15, 18}},
+        {PlayerSide::North, Picker::Classic, {1, 2, 10, 16}},
+        // The side's and the shared pictures in one order: 15 before the side's 16.
+        {PlayerSide::North, Picker::AvatarsAndFrames, {1, 2, 10, 15, 16, 18}},
         {PlayerSide::South, Picker::Classic, {}},
         {PlayerSide::None, Picker::Classic, {}},
     };

@@ -119,6 +119,12 @@ function postInitGame(player, msg) {
 }
 
 function initGame(player, msg) {
+  // A member's player data names the alliance and its flag, as the login's user gives its id.
+  const alliance = player.membership && player.alliances[player.membership.id];
+  if (alliance) {
+    msg.player.allianceName = alliance.name;
+    msg.player.allianceCountryCode = alliance.countryCode || 'XX';
+  }
   msg.player.allianceGifts = player.gifts;
   msg.player.allianceGiftLevel = player.giftLevel;
   msg.player.alliancePoints = clone(player.alliancePoints);

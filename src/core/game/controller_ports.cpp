@@ -94,6 +94,10 @@ void ControllerPorts::LogMetric(const std::string& name, const MetricParameters&
     controller_.LogMetric(name, body);
 }
 
+void ControllerPorts::LogMetricValues(const std::string& name, const JsonObject& parameters) {
+    controller_.LogMetric(name, parameters);
+}
+
 void ControllerPorts::LogEnterStoreFromSystemMessage(std::int32_t packId) {
     controller_.LogEnterStoreFromSystemMessage(packId);
 }

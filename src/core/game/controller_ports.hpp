@@ -7,6 +7,7 @@
 #include "core/ports/relogin_port.hpp"
 #include "foundation/engine/snow_switch_port.hpp"
 #include "model/ports/player_loader_events_port.hpp"
+#include "platform/json/json.hpp"
 #include "ui/ports/game_controller_port.hpp"
 
 namespace bluegray {
@@ -33,6 +34,7 @@ class ControllerPorts final : public GameControllerPort,
     void CheckSwitchButtonState() override;
     void InitGame(bool blockUI) override;
     void LogMetric(const std::string& name, const MetricParameters& parameters) override;
+    void LogMetricValues(const std::string& name, const JsonObject& parameters) override;
     void LogEnterStoreFromSystemMessage(std::int32_t packId) override;
     std::optional<Clock::TimePoint> CurrentUserLoggedInTime() const override;
     void ChangeAllianceResearch(std::shared_ptr<AllianceResearch> research) override;

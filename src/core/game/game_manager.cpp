@@ -352,6 +352,29 @@ void GameManager::SetIsSnowFXOn(bool value) {
     Settings::Instance().TrySave();
 }
 
+// ---- the older rename
+
+namespace {
+
+Routine ISetUserName(std::string name) {
+    // An empty source: the loader without a metric of its own.
+    InterfaceBlocking::Instance().BlockUI("");
+    Response response;
+    JsonObject body;
+    body["name"] = std::move(name);
+    std::string route = GameManager::ChangePlayerNameRoute;
+    co_await RequestManager::Instance().Send(std::move(route), std::move(body), response);
+    if (GameManager::UpdateUserName.HasSubscribers())
+        GameManager::UpdateUserName.Invoke(response.Code() == Response::OK);
+    InterfaceBlocking::Instance().UnBlockUI("");
+}
+
+}  // namespace
+
+void GameManager::SetUserName(const std::string& name) {
+    StartRoutine(ISetUserName(name));
+}
+
 // ---- going to the background and returning
 
 void GameManager::OnApplicationPause(bool paused) {

@@ -111,6 +111,12 @@ class GameManager : public Singleton<GameManager>, public GameManagerEvents {
     static bool IsSnowFXOn();
     static void SetIsSnowFXOn(bool value);
 
+    // The older rename: the blocking loader while "city.cityHandler.changePlayerName" {"name"} runs,
+    // then UpdateUserName with whether the server took it (code 200). The name itself arrives with
+    // the server's push of the player's record.
+    static constexpr const char* ChangePlayerNameRoute = "city.cityHandler.changePlayerName";
+    void SetUserName(const std::string& name);
+
     // --- the intake's steps (main thread)
     // The configuration table loader, then the life-cycle event for the domains' own tables.
     void LoadDataFromConfig(const ConfigDocument& config);

@@ -11,6 +11,7 @@
 #include "hud/header/boosts_button.hpp"
 #include "hud/header/stamina_bars.hpp"
 #include "hud/hud_view_builders.hpp"
+#include "hud/ports/hud_stamina_bar.hpp"
 #include "hud/quests/recommended_quest.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgetkit/widget.hpp"
@@ -111,9 +112,8 @@ void BuildPromoButtons(SceneObject& hud) {
     cross->SetActive(true);
 }
 
-void BuildStaminaBars(SceneObject& hud) {
-    SceneObject* object = Anchored("Stamina Bar", &hud, {0, 1}, {300, 44}, {200, -190});
-    object->SetActive(false);
+// The bar's parts and component on `object` (a 300 x 44 rectangle, inactive while it is made).
+void FillStaminaBar(SceneObject* object) {
     auto* bar = object->AddComponent<UIComponentStaminaBar>();
     Image* fill = Picture("Fill", object, {240, 30}, {-20, 0}, "stamina_fill");
     fill->raycastTarget = false;
@@ -129,6 +129,12 @@ void BuildStaminaBars(SceneObject& hud) {
     bar->_staminaTooltipButton = Weak<Button>(tooltip);
     bar->_addStaminaButton =
         Weak<Button>(Tint(*views::MakeButton("Add Stamina", object, {44, 44}, {128, 0}, "+")));
+}
+
+void BuildStaminaBars(SceneObject& hud) {
+    SceneObject* object = Anchored("Stamina Bar", &hud, {0, 1}, {300, 44}, {200, -190});
+    object->SetActive(false);
+    FillStaminaBar(object);
     object->SetActive(true);
 
     SceneObject* avatar = Anchored("Avatar Stamina Bar", &hud, {0, 1}, {140, 16}, {80, -170});
@@ -260,6 +266,14 @@ UIComponentSpecialPromosButton* SpecialPromosButton() {
     MainUIView* hud = MainUIView::Find();
     return hud != nullptr ? hud->Object().GetComponentInChildren<UIComponentSpecialPromosButton>(true)
                           : nullptr;
+}
+
+SceneObject* hud_stamina_bar::BuildCopy(SceneObject& parent, Vector2 at) {
+    SceneObject* object = views::MakeRect("Stamina Bar", &parent, {300, 44}, at);
+    object->SetActive(false);
+    FillStaminaBar(object);
+    object->SetActive(true);
+    return object;
 }
 
 }  // namespace bluegray

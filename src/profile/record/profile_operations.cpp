@@ -85,7 +85,7 @@ Routine IChangeVanity(bool avatar, std::int32_t id, ProfileOperations::Callback 
     ProfileToast({}, change.successTerm);
     GameManager::OnRefreshUser.Invoke();
     if (!avatar)
-        Ports::Get<GameControllerPort>().LogMetric("changeUserFrame", {{"frameId", std::to_string(id)}});
+        Ports::Get<GameControllerPort>().LogMetricValues("changeUserFrame", JsonObject{{"frameId", id}});
     Ports::Get<ServicesPort>().TrackAttributionEvent(change.attributionEvent);
 }
 

@@ -17,9 +17,10 @@ namespace bluegray::profile_settings {
 void Install(DomainContext& context) {
     context.RegisterScreens({
         {UIDrawerChangeLanguage::kScreenName, &UIDrawerChangeLanguage::Build, ScreenPlacement::MainScene},
-        // The older kit's options and coupon panels, each in a screen of its own (shown by name).
+        // The older kit's options, coupon and name panels, each in a screen of its own (shown by name).
         {UIOptionsScreen::kScreenName, &UIOptionsScreen::Build},
         {UICouponScreen::kScreenName, &UICouponScreen::Build},
+        {UIChangeUserNameScreen::kScreenName, &UIChangeUserNameScreen::Build},
     });
     context.SetHook(chat_settings_views::OpenChatLanguages, &UIDrawerChangeLanguage::ShowChatLanguages);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "chat/ports/chat_settings_views.hpp"
+#include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/bool_setting.hpp"
 #include "hud/ports/queue_display_counter.hpp"
@@ -34,7 +35,7 @@ struct Switch {
     Weak<UIComponentOptionsToggle> UIModalGameOptions::*field;
     const char* name;
     const char* titleTerm;
-    const char* metric;
+    const char* metric;  // the "gameOptions" parameter's name; none for a switch without a metric
     bool restartNotice;
     std::function<bool()> read;
     std::function<void(bool)> apply;
@@ -58,6 +59,9 @@ const std::vector<Switch>& Switches() {
         {&UIModalGameOptions::_cityAnimations, "City Animations", "CityAnimations", "ToggleCityAnimations",
          true, [] { return Ports::Get<DeviceOptionsPort>().CityAnimationsEnabled(); },
          [](bool on) { Ports::Get<DeviceOptionsPort>().SetCityAnimationsEnabled(on); }},
+        // The snow switch sends no metric: the older options it comes from send none either.
+        {&UIModalGameOptions::_snowEffect, "Snow", "SnowFX", nullptr, false, &GameManager::IsSnowFXOn,
+         &GameManager::SetIsSnowFXOn},
     };
     return switches;
 }
@@ -68,7 +72,8 @@ void OnSwitched(const Switch& row, bool on) {
         if (UINotification* toasts = UINotification::Instance())
             toasts->Show(texts::Term("Information"), texts::Term("RestartNotice"), "advisor_circle");
     }
-    Ports::Get<GameControllerPort>().LogMetric("gameOptions", {{row.metric, Utils::BoolSettingText(on)}});
+    if (row.metric != nullptr)
+        Ports::Get<GameControllerPort>().LogMetric("gameOptions", {{row.metric, Utils::BoolSettingText(on)}});
 }
 
 }  // namespace

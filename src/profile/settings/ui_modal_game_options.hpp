@@ -1,13 +1,14 @@
-// The game options sub-dialog of the profile window (UIModalGameOptions): six on/off switches of
-// local settings (music, sound effects, haptics, power saving, city animations, the queue badge),
+// The game options sub-dialog of the profile window (UIModalGameOptions): seven on/off switches of
+// local settings (music, sound effects, haptics, power saving, city animations, the queue badge,
+// the snow effect),
 // the language button, and three sub-views (chat bubbles, push notifications, blocked users) with
 // a back button to the main view.
 //
 // Points of attention:
 // - The switches show the stored settings each time the dialog opens; setting them so reaches no
 //   handler.
-// - Each flip stores its setting and logs "gameOptions" {"<handler>": "True"/"False"}; power
-//   saving and city animations also show the restart notice.
+// - Each flip stores its setting and logs "gameOptions" {"<handler>": "True"/"False"} (the snow's
+//   none, as in the older options); power saving and city animations also show the restart notice.
 // - Back, and closing the dialog, return to the main view; OpenOn opens it on one of its views.
 // Main thread only.
 #pragma once
@@ -40,6 +41,8 @@ class UIModalGameOptions : public Component {
     Weak<UIComponentOptionsToggle> _haptics;
     Weak<UIComponentOptionsToggle> _powerSavingMode;
     Weak<UIComponentOptionsToggle> _cityAnimations;
+    // The snow effect's switch ("isSnowFXOn"), which the older options also hold.
+    Weak<UIComponentOptionsToggle> _snowEffect;
     Weak<UIComponentOptionsToggle> _queueDisplayToggleCounter;
     Weak<Button> _changeLanguage;
     Weak<Button> _personalize;

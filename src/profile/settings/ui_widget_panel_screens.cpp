@@ -5,10 +5,11 @@
 #include "profile/settings/ui_coupon.hpp"
 #include "profile/settings/ui_modal_game_options.hpp"
 #include "profile/settings/ui_options.hpp"
+#include "profile/window/ui_change_user_name.hpp"
 
 namespace bluegray::profile_settings {
 
-// ---- the two screens
+// ---- the three screens
 
 void UIOptionsScreen::BuildPanel(SceneObject& window) {
     UIOptions* options = UIOptions::Build(window);
@@ -42,6 +43,16 @@ void UICouponScreen::BuildPanel(SceneObject& window) {
 
 SceneObject* UICouponScreen::Build(SceneObject& parent) {
     return BuildHost<UICouponScreen>(parent, kScreenName);
+}
+
+void UIChangeUserNameScreen::BuildPanel(SceneObject& window) {
+    UIChangeUserName* widget = UIChangeUserName::Build(window);
+    widget->Object().SetActive(true);
+    panel_ = Weak<UIChangeUserName>(widget);
+}
+
+SceneObject* UIChangeUserNameScreen::Build(SceneObject& parent) {
+    return BuildHost<UIChangeUserNameScreen>(parent, kScreenName);
 }
 
 }  // namespace bluegray::profile_settings

@@ -1,6 +1,7 @@
 // The screens that hold the settings panels of the older widget kit: "Sub Window - Options" (the
-// older options, UIOptions) and "Sub Window - Coupon" (the older coupon panel, UICoupon), each a
-// widget-panel screen (ui/screens/widget_panel_screen.hpp).
+// older options, UIOptions), "Sub Window - Coupon" (the older coupon panel, UICoupon) and
+// "Sub Window - Change Name" (the older name entry, UIChangeUserName), each a widget-panel screen
+// (ui/screens/widget_panel_screen.hpp).
 //
 // Points of attention:
 // - The options' three buttons open the profile window's game options on the view of the same
@@ -15,6 +16,7 @@
 namespace bluegray {
 
 class SceneObject;
+class UIChangeUserName;
 class WidgetButton;
 
 namespace profile_settings {
@@ -55,6 +57,22 @@ class UICouponScreen final : public UIWidgetPanelScreen {
 
   private:
     Weak<UICoupon> panel_;
+};
+
+class UIChangeUserNameScreen final : public UIWidgetPanelScreen {
+  public:
+    static constexpr const char* kScreenName = "Sub Window - Change Name";
+    static constexpr const char* kWindowName = "Older Change Name";
+
+    UIChangeUserName* Panel() const { return panel_.Get(); }
+    static SceneObject* Build(SceneObject& parent);
+
+  protected:
+    void BuildPanel(SceneObject& window) override;
+    const char* WindowName() const override { return kWindowName; }
+
+  private:
+    Weak<UIChangeUserName> panel_;
 };
 
 }  // namespace profile_settings

@@ -77,8 +77,12 @@ std::vector<std::int32_t> AvatarIds(const std::vector<std::string>& atlasSprites
     std::vector<std::string> sprites =
         SortedByNumber(atlasSprites, std::to_string(static_cast<std::int32_t>(side)) + "_avatar_");
     if (picker == Picker::AvatarsAndFrames) {
+        // One order of number over the side's and the shared pictures together.
         const std::vector<std::string> shared = SortedByNumber(atlasSprites, "3_avatar_");
         sprites.insert(sprites.end(), shared.begin(), shared.end());
+        std::inplace_merge(
+            sprites.begin(), sprites.end() - static_cast<std::ptrdiff_t>(shared.size()), sprites.end(),
+            [](const std::string& a, const std::string& b) { return SpriteNumber(a) < SpriteNumber(b); });
     }
     std::vector<std::int32_t> ids = NumbersOf(sprites);
     if (!ids.empty()) ids.erase(ids.begin());

@@ -43,6 +43,7 @@ void UIModalPlayerAvatar::Awake() {
 
 void UIModalPlayerAvatar::OnEnable() {
     SetData();
+    ResetScrollRectContentPosition(*this, _scroll.Get());
     const Weak<UIModalPlayerAvatar> self(this);
     refresh_ = GameManager::OnRefreshUser.Subscribe([self] {
         if (UIModalPlayerAvatar* picker = self.Get()) picker->UpdateAvatarList();
@@ -119,6 +120,7 @@ SceneObject* UIModalPlayerAvatar::Build(SceneObject& parent) {
     ScrollRect* scroll = MakeVerticalScroll("Entries", body, {960, 1280}, {0, -60}, 900);
     scroll->horizontal = false;
     picker->_content = scroll->content;
+    picker->_scroll = Weak<ScrollRect>(scroll);
     return root;
 }
 

@@ -20,12 +20,14 @@ namespace bluegray {
 class Button;
 class RectTransform;
 class SceneObject;
+class ScrollRect;
 class UIPlayerVanityItemListing;
 
 class UIModalPlayerAvatar : public Component {
   public:
     Weak<Button> _closeButton;
     Weak<RectTransform> _content;
+    Weak<ScrollRect> _scroll;
     std::vector<Weak<UIPlayerVanityItemListing>> _entries;
 
     void SetData();

@@ -13,10 +13,13 @@
 #include "model/items/vanity_item_kinds.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "platform/loop/routine.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/ease.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tween.hpp"
+#include "platform/widgets/widget_tweens.hpp"
 #include "profile/record/profile_operations.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -67,6 +70,15 @@ void UIPlayerVanityItemListing::Draw(bool preview) {
 
 void UIPlayerVanityItemListing::SetGlow(std::int32_t previewedId) {
     views::Show(_glow, Idx == previewedId);
+}
+
+void UIPlayerVanityItemListing::OnEnable() {
+    auto* rect = Object().GetComponent<RectTransform>();
+    if (rect == nullptr) return;
+    const Weak<RectTransform> held(rect);
+    PunchScale(*rect, {0.1f, 0.1f, 0.1f}, 0.2f, 10, 1)->SetEase(Ease::OutCirc).OnComplete([held] {
+        if (RectTransform* shown = held.Get()) shown->localScale = Vector3::One();
+    });
 }
 
 UIPlayerVanityItemListing* UIPlayerVanityItemListing::Build(SceneObject& parent, const std::string& name,
@@ -213,6 +225,16 @@ std::vector<Weak<UIPlayerVanityItemListing>> RebuildVanityGrid(
     return entries;
 }
 
+void ResetScrollRectContentPosition(Component& host, ScrollRect* scroll) {
+    if (scroll == nullptr) return;
+    scroll->SetEnabled(false);
+    if (RectTransform* content = scroll->content.Get()) content->anchoredPosition.y = 0;
+    host.StartRoutine([](Weak<ScrollRect> held) -> Routine {
+        co_await WaitSeconds{0.3};
+        if (ScrollRect* view = held.Get()) view->SetEnabled(true);
+    }(Weak<ScrollRect>(scroll)));
+}
+
 void UIModalPlayerAvatarsAndFrames::Rebuild(const std::vector<std::int32_t>& ids, float cell, float spacing,
                                             bool frames) {
     RectTransform* content = _content.Get();
@@ -222,6 +244,7 @@ void UIModalPlayerAvatarsAndFrames::Rebuild(const std::vector<std::int32_t>& ids
         RebuildVanityGrid(*content, ids, cell, spacing, frames, [self](UIPlayerVanityItemListing& entry) {
             if (UIModalPlayerAvatarsAndFrames* picker = self.Get()) picker->OnSelectEntry(entry);
         });
+    ResetScrollRectContentPosition(*this, _scroll.Get());
 }
 
 void UIModalPlayerAvatarsAndFrames::SetAvatarTabData() {
@@ -231,6 +254,12 @@ void UIModalPlayerAvatarsAndFrames::SetAvatarTabData() {
         catalogue_.Sorted(atlas, std::to_string(static_cast<std::int32_t>(side)) + "_avatar_");
     const std::vector<std::string>& shared = catalogue_.Sorted(atlas, "3_avatar_");
     sprites.insert(sprites.end(), shared.begin(), shared.end());
+    // The side's and the shared pictures in one order of number (each list is sorted already; the
+    // side's go first among equal numbers), so the adviser's portrait is the one left out.
+    std::inplace_merge(sprites.begin(), sprites.end() - static_cast<std::ptrdiff_t>(shared.size()),
+                       sprites.end(), [](const std::string& a, const std::string& b) {
+                           return vanity::SpriteNumber(a) < vanity::SpriteNumber(b);
+                       });
     std::vector<std::int32_t> ids;
     for (std::size_t i = 1; i < sprites.size(); ++i) ids.push_back(vanity::SpriteNumber(sprites[i]));
     Rebuild(ids, 240, 60, false);

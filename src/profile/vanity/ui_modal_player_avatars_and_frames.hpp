@@ -59,6 +59,10 @@ class UIPlayerVanityItemListing : public Component {
 
     static UIPlayerVanityItemListing* Build(SceneObject& parent, const std::string& name, float size,
                                             bool frame);
+
+  protected:
+    // Every showing punches the entry's scale once (0.1, 0.2 s), back to 1 at the end.
+    void OnEnable() override;
 };
 
 // Destroys the entries under `content`, then makes one per id in a grid of `cell` squares `spacing`
@@ -66,6 +70,10 @@ class UIPlayerVanityItemListing : public Component {
 std::vector<Weak<UIPlayerVanityItemListing>> RebuildVanityGrid(
     RectTransform& content, const std::vector<std::int32_t>& ids, float cell, float spacing, bool frames,
     const std::function<void(UIPlayerVanityItemListing&)>& onSelect);
+
+// After a rebuild of a picker's grid: the scroll view is off for 0.3 s (a drag or a fling started
+// on the old entries ends there) with its content back at the top; the timer runs on `host`.
+void ResetScrollRectContentPosition(Component& host, ScrollRect* scroll);
 
 class UIModalPlayerAvatarsAndFrames : public Component {
   public:

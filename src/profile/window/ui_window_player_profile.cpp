@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/accounts/ui_modal_account.hpp"
+#include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "model/state/game.hpp"
@@ -15,6 +16,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "profile/record/profile_operations.hpp"
 #include "profile/settings/profile_settings.hpp"
+#include "profile/settings/ui_tab_content_settings.hpp"
 #include "profile/social/social_links.hpp"
 #include "profile/vanity/ui_modal_player_avatar.hpp"
 #include "profile/vanity/ui_modal_player_avatars_and_frames.hpp"
@@ -38,19 +40,6 @@ class UIPlayerProfileAccountTab final : public Component {
   protected:
     void OnEnable() override { UIModalAccount::Open(); }
 };
-
-std::shared_ptr<PlayerProfile> OwnProfile() {
-    const auto& user = Game::Instance().m_User;
-    if (!user) return nullptr;
-    if (!user->PlayerProfile) user->PlayerProfile = std::make_shared<PlayerProfile>();
-    // The VIP state as it stands now: the own profile follows each refresh of it.
-    if (const auto& vip = Game::Instance().VipState)
-        user->PlayerProfile->VipState = {vip->Level, vip->IsActive};
-    // So does the power: a power push changes the player's record alone, and the profile reads the
-    // power the HUD reads.
-    user->PlayerProfile->Power = user->Power;
-    return user->PlayerProfile;
-}
 
 }  // namespace
 
@@ -127,6 +116,19 @@ void UIModalsPlayerProfileWrapper::OnDisable() {
 
 // ---- the window
 
+std::shared_ptr<bluegray::PlayerProfile> UIWindowPlayerProfile::OwnProfile() {
+    const auto& user = Game::Instance().m_User;
+    if (!user) return nullptr;
+    if (!user->PlayerProfile) user->PlayerProfile = std::make_shared<bluegray::PlayerProfile>();
+    // The VIP state as it stands now: the own profile follows each refresh of it.
+    if (const auto& vip = Game::Instance().VipState)
+        user->PlayerProfile->VipState = {vip->Level, vip->IsActive};
+    // So does the power: a power push changes the player's record alone, and the profile reads the
+    // power the HUD reads.
+    user->PlayerProfile->Power = user->Power;
+    return user->PlayerProfile;
+}
+
 void UIWindowPlayerProfile::Awake() {
     BaseScreen::Awake();
     const Weak<UIWindowPlayerProfile> self(this);
@@ -154,9 +156,17 @@ void UIWindowPlayerProfile::OnEnable() {
         if (bluegray::Toggle* toggle = _tabs[key].Toggle.Get()) toggle->SetIsOnWithoutNotify(key == 0);
     }
     SetActiveTab(_tabs[0].Toggle.Get(), false);
+    // The settings marker follows the achievements' rewards as they become claimable or are claimed.
+    if (profile_settings::AchievementsOffered()) {
+        const Weak<UIWindowPlayerProfile> self(this);
+        achievementNotifications_ = GameManagerEvents::OnRefreshAchievementNotifications.Subscribe([self] {
+            if (UIWindowPlayerProfile* window = self.Get()) window->RefreshNotifications();
+        });
+    }
 }
 
 void UIWindowPlayerProfile::OnDisable() {
+    achievementNotifications_ = {};
     for (PlayerProfileTabContent& tab : _tabs) {
         if (SceneObject* content = tab.TabContent.Get()) content->SetActive(false);
     }
@@ -222,8 +232,9 @@ void UIWindowPlayerProfile::OpenModal(PlayerProfileModal kind) {
 }
 
 void UIWindowPlayerProfile::RefreshNotifications() {
-    // The achievements' rewards are not counted here yet.
-    views::Show(_settingsMarker, social_links::CanShowSocialLinksNotification());
+    const bool achievements =
+        profile_settings::AchievementsOffered() && Game::Instance().CanShowAchievementNotification();
+    views::Show(_settingsMarker, social_links::CanShowSocialLinksNotification() || achievements);
 }
 
 void UIWindowPlayerProfile::OnTabToggled() {

@@ -70,6 +70,10 @@ class UIWindowPlayerProfile : public BaseScreen, public UIWindowPlayerProfileSet
     static inline std::shared_ptr<bluegray::PlayerProfile> PlayerProfile;
     static inline bool IsGuest = false;
 
+    // The own player's profile (User's own object, made when missing), its power and VIP state
+    // brought up to the player's record and the game's VIP state; none before the login.
+    static std::shared_ptr<bluegray::PlayerProfile> OwnProfile();
+
     std::array<PlayerProfileTabContent, kTabs> _tabs;
     Weak<ToggleGroup> _tabGroup;
     Weak<UIModalsPlayerProfileWrapper> _modals;
@@ -97,6 +101,7 @@ class UIWindowPlayerProfile : public BaseScreen, public UIWindowPlayerProfileSet
     // Shows `profile` (the reply of fetch number `generation`) unless a newer Set came since.
     void ShowFetched(std::uint64_t generation, std::shared_ptr<bluegray::PlayerProfile> profile);
     std::uint64_t generation_ = 0;
+    Subscription achievementNotifications_;
 };
 
 }  // namespace bluegray

@@ -13,6 +13,10 @@
 
 #include "platform/clock/clock.hpp"
 
+namespace boost::json {
+class object;
+}
+
 namespace bluegray {
 
 class Component;
@@ -48,6 +52,9 @@ class GameControllerPort {
     virtual void InitGame(bool /*blockUI*/) {}
     // The controller's metric: sent unless the configuration disables it.
     virtual void LogMetric(const std::string& /*name*/, const MetricParameters& /*parameters*/) {}
+    // The same metric with parameters that keep their JSON kind, for a metric whose parameter is a
+    // number or a boolean (the text pairs above reach the server as strings).
+    virtual void LogMetricValues(const std::string& /*name*/, const boost::json::object& /*parameters*/) {}
     // The controller's metric of the store opened from a system message's pack button.
     virtual void LogEnterStoreFromSystemMessage(std::int32_t /*packId*/) {}
     // The device's local time plus the game's time offset when this login's player data arrived.

@@ -1,4 +1,5 @@
-// The profile's tour stops: the own profile window as the HUD's avatar opens it, with its pickers,
+// The profile's tour stops: the own profile window as the HUD's avatar opens it, another player's
+// profile tab with two titles, VIP and an alliance, the own window's pickers,
 // the rename dialog, the line-up with its picker, the account tab and its settings (the game options
 // and their views, the coupons, the social links, the support, about and referrals); the rankings
 // with a board, and one board's list; the language drawer on its game and its chat languages;
@@ -131,7 +132,20 @@ std::vector<ScreenStops> ProfileStops() {
               return true;
           },
           [] { return CurrentIs(UIWindowPlayerProfile::kScreenName); }},
-         {{"the classic avatar picker",
+         {{"another player's profile tab with titles, VIP and alliance",
+           [] {
+               profile_windows::OpenWindowPlayerProfile(2, std::nullopt);
+               return true;
+           },
+           [] {
+               return UIWindowPlayerProfile::IsGuest && ShownInCurrent("Profile/Title 2") &&
+                      ShownInCurrent("Profile/VIP") && TextFilledInCurrent("Profile/VIP/Level") &&
+                      ShownInCurrent("Profile/Alliance Button/Flag") &&
+                      TextFilledInCurrent("Profile/Alliance Button/Rank");
+           },
+           {},
+           {}},
+          {"the classic avatar picker",
            [] { return TapTheAvatar(false); },
            [] { return PickerShows(kClassic); },
            {},

@@ -24,6 +24,7 @@
 #include "model/state/user.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/localization/unicode_text.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"

@@ -54,7 +54,11 @@ void GameMetric(const std::string& name, const JsonObject& parameters) {
     if (GameManager* controller = GameManager::Instance()) controller->LogMetric(name, parameters);
 }
 
-void StartMetric(const std::string& name, const JsonObject& parameters) {
+// The start scene's manager sends a start metric once the player is known. The services start beside
+// it: a metric asked for before it is up (the notification permission's) waits for it instead of
+// going to the port's neutral answer, which drops it.
+Routine StartMetricOnceTheStartSceneIsUp(std::string name, JsonObject parameters) {
+    while (!Ports::IsProvided<StartScenePort>()) co_await NextFrame{};
     Ports::Get<StartScenePort>().LogMetric(name, parameters);
 }
 
@@ -180,6 +184,14 @@ QuickActionsHandler::Openers ShortcutOpeners() {
 
 ServicesAnswers::ServicesAnswers() = default;
 
+void ServicesAnswers::StartMetric(const std::string& name, const JsonObject& parameters) {
+    if (Ports::IsProvided<StartScenePort>()) {
+        Ports::Get<StartScenePort>().LogMetric(name, parameters);
+        return;
+    }
+    routines_.Start(StartMetricOnceTheStartSceneIsUp(name, parameters));
+}
+
 ServicesAnswers::~ServicesAnswers() {
     Stop();
 }
@@ -187,17 +199,20 @@ ServicesAnswers::~ServicesAnswers() {
 void ServicesAnswers::Start() {
     metrics_ = std::make_unique<MetricsManager>([this] { return push_ && push_->Available(); });
     push_ = std::make_unique<PushMessagingManager>(
-        [](const std::string& name, const std::string& key, const std::string& value) {
+        [this](const std::string& name, const std::string& key, const std::string& value) {
             StartMetric(name, JsonObject{{key, value}});
         });
+    const auto startMetric = [this](const std::string& name, const JsonObject& parameters) {
+        StartMetric(name, parameters);
+    };
     auto sendLink = [this](const std::string& value, const std::string& param) {
         routines_.Start(SendOneLinkValue(value, param));
     };
-    attribution_ = std::make_unique<AttributionManager>(
-        AttributionManager::Metrics{&GameMetric, &StartMetric}, sendLink);
+    attribution_ =
+        std::make_unique<AttributionManager>(AttributionManager::Metrics{&GameMetric, startMetric}, sendLink);
     DeepLinkManager::Hooks hooks;
     hooks.gameMetric = &GameMetric;
-    hooks.startMetric = &StartMetric;
+    hooks.startMetric = startMetric;
     hooks.sendLink = sendLink;
     hooks.gameReady = &GameReady;
     hooks.tutorialActive = [] { return Ports::Get<TutorialPort>().IsTutorialActive(); };

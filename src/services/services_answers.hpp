@@ -15,6 +15,7 @@
 #include "events/ports/event_services_port.hpp"
 #include "items/ports/attribution_port.hpp"
 #include "military/ports/military_services_port.hpp"
+#include "platform/json/json.hpp"
 #include "profile/ports/device_options_port.hpp"
 #include "services/ads/video_ads_handler.hpp"
 #include "services/attribution/attribution_manager.hpp"
@@ -121,6 +122,9 @@ class ServicesAnswers final : public ServicesPort,
     void SetCityAnimationsEnabled(bool on) override;
 
   private:
+    // A metric of the start scene's manager; held until the manager is up when asked before it.
+    void StartMetric(const std::string& name, const JsonObject& parameters);
+
     std::unique_ptr<MetricsManager> metrics_;
     std::unique_ptr<PushMessagingManager> push_;
     std::unique_ptr<AttributionManager> attribution_;

@@ -211,6 +211,19 @@ TEST_F(ServicesReachedTest, ThePushTokenAndTheOpenedNotificationGoWithTheLogin) 
     EXPECT_EQ(login.at("deviceScore").to_number<double>(), Ports::Get<ServicesPort>().DeviceScore());
 }
 
+// The services start beside the start scene's manager: the notification permission's metrics, asked
+// for before the manager is up, still reach the server once the player is known.
+TEST_F(ServicesReachedTest, TheNotificationPermissionsMetricsAskedAtStartReachTheServer) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(Settled(1));
+    const std::vector<std::string> sent = Metrics("loadingScreen");
+    EXPECT_NE(std::find(sent.begin(), sent.end(), R"({"NotificationPermission":"requestUserPermission"})"),
+              sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), R"({"NotificationPermission":"NotRequested"})"),
+              sent.end());
+}
+
 // The rate prompt as the server raises it: the completed castle quest 31 shows "Rate App Modal",
 // whose rate answer reaches the server's metric route and, under a gift version, leaves the gift
 // for the thank-you modal, which the next start shows and its button takes back.

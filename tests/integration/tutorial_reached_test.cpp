@@ -251,6 +251,57 @@ TEST_F(TutorialReachedTest, ANewPlayerChoosesASideAndIsLedThroughTheTutorialToIt
                 NewIntroTutorialStep::BuildBarrack);
     if (HasFatalFailure()) return;
 
+    // The training: the barracks' tile, lifted with the small bubble on it, opens the barracks;
+    // the first tier's infantry, lifted next, is chosen, and the training panel's train button,
+    // lifted in turn, sends the training; once the server has it done the step's key is written.
+    ASSERT_TRUE(TapBubbleFrom(*tutorial, "TrainTroopsMessage", "Barracks stand, Commander"));
+    ASSERT_TRUE(InState(*tutorial, "TrainTroopsBarracks"));
+    SceneObject* barracks = fsm::AsObject(tutorial->Graph().Variable("tile"));
+    ASSERT_NE(barracks, nullptr) << "no barracks lifted";
+    ASSERT_NE(tutorial->ActiveSmallBubble(), nullptr);
+    EXPECT_EQ(tutorial->ActiveSmallBubble()->Parent(), barracks);
+    ASSERT_TRUE(TapWhenStill(*barracks));
+    ASSERT_TRUE(InState(*tutorial, "SelectTroopLifted")) << Current();
+    SceneObject* troop = fsm::AsObject(tutorial->Graph().Variable("troop"));
+    ASSERT_NE(troop, nullptr);
+    EXPECT_EQ(troop->Name(), "Troop 1");
+    ASSERT_TRUE(TapWhenStill(*troop));
+    ASSERT_TRUE(InState(*tutorial, "TapOnTrainButtonLifted"));
+    SceneObject* train = fsm::AsObject(tutorial->Graph().Variable("train"));
+    ASSERT_NE(train, nullptr);
+    ASSERT_TRUE(Pump([&] {
+        const Button* button = train->GetComponent<Button>();
+        return button != nullptr && button->interactable;
+    }));
+    ASSERT_TRUE(TapWhenStill(*train));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.startTrain").size() == 1; }));
+    const JsonObject training = dev.Requests("city.cityHandler.startTrain")[0].as_object();
+    EXPECT_EQ(training.at("tier"), JsonNode(1));
+    EXPECT_EQ(training.at("type"), JsonNode(1));
+    // The speed-up: the windows go, the queue display shows the training, whose row's button,
+    // lifted, opens the speed-up window; its free button on the owned ten-minute speed-up uses it,
+    // the server finishes the training, and the step's key is written.
+    ASSERT_TRUE(TapBubbleFrom(*tutorial, "SpeedUpTrainMessage", "Training takes time"));
+    EXPECT_FALSE(GameTutorialSteps::IsDone(NewIntroTutorialStep::TrainTroops));
+    ASSERT_TRUE(InState(*tutorial, "SpeedUpQueueRowLifted"));
+    SceneObject* speedup = fsm::AsObject(tutorial->Graph().Variable("speedup"));
+    ASSERT_NE(speedup, nullptr);
+    EXPECT_EQ(speedup->Name(), "Action Button");
+    ASSERT_TRUE(TapWhenStill(*speedup));
+    ASSERT_TRUE(InState(*tutorial, "TapOnFreeSpeedUp")) << Current();
+    EXPECT_EQ(speedup->Layer(), speedup->Parent()->Layer()) << "the queue row's button is back in its row";
+    SceneObject* free = fsm::AsObject(tutorial->Graph().Variable("free"));
+    ASSERT_NE(free, nullptr);
+    ASSERT_TRUE(TapWhenStill(*free));
+    ASSERT_TRUE(Pump([&] { return GameTutorialSteps::IsDone(NewIntroTutorialStep::TrainTroops); }))
+        << tutorial->Graph().CurrentState();
+    const JsonArray used = dev.Requests("city.cityHandler.useItem");
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_EQ(boost::json::value_to<std::string>(used[0].as_object().at("speedUpType")), "train")
+        << boost::json::serialize(used[0]);
+    EXPECT_TRUE(Pump([] { return !GameManager::isTrainingTroopsInProgress; }));
+    EXPECT_EQ(Settings::Instance().GetInt("GameTutorialTrainTroops"), 1);
+
     // The monster: its step asks the server for it, the map opens where the server placed it, and
     // the map's touches reach the monster's tile alone; a tap on it opens its popup and the city
     // comes back.
@@ -345,6 +396,16 @@ TEST_F(TutorialReachedTest, ANewPlayerChoosesASideAndIsLedThroughTheTutorialToIt
         Step(6, "stop"),
         Step(7, "start"),
         Step(7, "stop"),
+        Step(8, "start"),
+        Step(8, "stop"),
+        Step(9, "start"),
+        Step(9, "stop"),
+        Step(10, "start"),
+        Step(10, "stop"),
+        Step(11, "start"),
+        Step(11, "stop"),
+        Step(12, "start"),
+        Step(12, "stop"),
         R"({"onboardingType":6,"onboardingStep":13,"state":"start","spawnMonster":true})",
         Step(13, "stop"),
         Step(14, "start"),

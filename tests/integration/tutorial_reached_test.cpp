@@ -365,9 +365,29 @@ TEST_F(TutorialReachedTest, ANewPlayerChoosesASideAndIsLedThroughTheTutorialToIt
     dev.AdvanceClock(4 * 3600);
     EXPECT_TRUE(Pump([&] { return GameTutorialSteps::IsDone(NewIntroTutorialStep::MonsterAttack); }))
         << tutorial->Graph().CurrentState() << " " << boost::json::serialize(dev.State().at("tutorial"));
+    // Back in town, the chapter book's widget, lifted, opens the book, whose first task (the farm,
+    // which the server counted done when it went up) is claimed by its lifted claim button; the
+    // server has the claim and the step's key is written.
+    ASSERT_TRUE(InState(*tutorial, "TapOnChapterBookLifted"));
+    EXPECT_TRUE(Pump([] { return GameManager::inCityView && Current() != "Map Modals"; }));
+    SceneObject* book = fsm::AsObject(tutorial->Graph().Variable("book"));
+    ASSERT_NE(book, nullptr);
+    // The widget fades in first.
+    ASSERT_TRUE(Pump([] { return Alpha("Chapter Book") >= 1.f; })) << Alpha("Chapter Book");
+    ASSERT_TRUE(TapWhenStill(*book));
+    ASSERT_TRUE(InState(*tutorial, "TapOnCollect")) << Current();
+    SceneObject* collect = fsm::AsObject(tutorial->Graph().Variable("collect"));
+    ASSERT_NE(collect, nullptr);
+    EXPECT_EQ(collect->Parent()->Name(), "ChapterBook-1-Task-1");
+    ASSERT_TRUE(TapWhenStill(*collect));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.chaptersHandler.collectTask").size() == 1; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.chaptersHandler.collectTask")[0]),
+              R"({"chapterId":1,"taskId":1})");
+    ASSERT_TRUE(Pump([&] { return GameTutorialSteps::IsDone(NewIntroTutorialStep::ChapterBookCollect); }))
+        << tutorial->Graph().CurrentState();
+    EXPECT_EQ(Settings::Instance().GetInt("GameTutorialChapterBookCollect"), 1);
     EXPECT_TRUE(Pump([&] { return tutorial->Graph().CurrentState() == "FinalMessage1"; }))
         << tutorial->Graph().CurrentState();
-    EXPECT_TRUE(Pump([] { return GameManager::inCityView && Current() != "Map Modals"; }));
     ASSERT_TRUE(TapBubbleFrom(*tutorial, "FinalMessage1", "Below are your buildings"));
     ASSERT_TRUE(
         TapBubbleFrom(*tutorial, "FinalMessage2", "The town is yours now, Commander. For the Union!"));
@@ -418,6 +438,10 @@ TEST_F(TutorialReachedTest, ANewPlayerChoosesASideAndIsLedThroughTheTutorialToIt
         Step(17, "stop"),
         Step(18, "start"),
         Step(18, "stop"),
+        Step(20, "start"),
+        Step(20, "stop"),
+        Step(21, "start"),
+        Step(21, "stop"),
         Step(22, "start"),
         Step(22, "stop"),
         Step(23, "start"),

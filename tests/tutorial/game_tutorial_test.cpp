@@ -254,9 +254,16 @@ TEST_F(GameTutorialTest, TheGraphResumesAtTheFirstStepWhoseKeyIsNotWritten) {
         {{S::BuildFarm, S::BuildBarrack}, false, true, "SpeedUpTrainMessage"},
         {{S::BuildFarm, S::BuildBarrack, S::MonsterAttack}, false, false, "TrainTroopsMessage"},
         {{S::BuildFarm, S::BuildBarrack, S::TrainTroops}, false, false, "AttackMonsterMessage"},
-        {{S::BuildFarm, S::BuildBarrack, S::TrainTroops, S::MonsterAttack}, false, false, "FinalMessage1"},
+        {{S::BuildFarm, S::BuildBarrack, S::TrainTroops, S::MonsterAttack},
+         false,
+         false,
+         "TapOnChapterBookShown"},
+        {{S::BuildFarm, S::BuildBarrack, S::TrainTroops, S::MonsterAttack, S::ChapterBookCollect},
+         false,
+         false,
+         "FinalMessage1"},
         // Back with the march on its way (or the monster beaten while away): past the monster.
-        {{S::BuildFarm, S::BuildBarrack, S::TrainTroops}, true, false, "FinalMessage1"},
+        {{S::BuildFarm, S::BuildBarrack, S::TrainTroops}, true, false, "TapOnChapterBookShown"},
     };
     for (const Case& c : cases) {
         Settings::Instance().DeleteAll();

@@ -33,7 +33,7 @@ constexpr std::string_view kGraph = R"json({
   "variables": {"hasMessage": false, "bubble": null, "monster": null, "blocker": null, "step": 0,
                 "tile": null, "item": null, "start": null, "screen": "", "attack": null,
                 "march": null, "fought": false, "training": false, "troop": null, "train": null,
-                "queue": null, "speedup": null, "free": null},
+                "queue": null, "speedup": null, "free": null, "book": null, "collect": null},
   "states": [
     {"name": "Disabled"},
     {"name": "NewGameTutorial",
@@ -53,7 +53,7 @@ constexpr std::string_view kGraph = R"json({
        {"action": "IntSwitch", "value": "$step",
         "events": ["Finished", "BuildFarm", "BuildBarrack", "TrainTroops", "MonsterAttack", "ChapterBookCollect"]}],
      "on": {"BuildBarrack": "BuildBarrackMessage", "TrainTroops": "TrainTroopsMessage",
-            "MonsterAttack": "ResumeMonster", "ChapterBookCollect": "FinalMessage1",
+            "MonsterAttack": "ResumeMonster", "ChapterBookCollect": "TapOnChapterBook",
             "Finished": "FinalMessage1"}},
     {"name": "ResumeMonster",
      "actions": [
@@ -61,7 +61,7 @@ constexpr std::string_view kGraph = R"json({
        {"action": "BoolTest", "value": "$fought", "true": "Fought"},
        {"action": "Call", "operation": "MarchSent", "store": "fought"},
        {"action": "BoolTest", "value": "$fought", "true": "MarchOut", "false": "NotFought"}],
-     "on": {"Fought": "FinalMessage1", "MarchOut": "MonsterAttackDone", "NotFought": "AttackMonsterMessage"}},
+     "on": {"Fought": "TapOnChapterBook", "MarchOut": "MonsterAttackDone", "NotFought": "AttackMonsterMessage"}},
     {"name": "AdvisorFirstMessage",
      "actions": [
        {"action": "Call", "operation": "LogTutorialStep", "args": [1, true, false]},
@@ -385,7 +385,54 @@ constexpr std::string_view kGraph = R"json({
        {"action": "SetObjectActive", "target": "$blocker", "active": true},
        {"action": "GoToView", "view": "City"},
        {"action": "Call", "operation": "LogTutorialStep", "args": [18, false, false]}],
-     "on": {"FINISHED": "FinalMessage1"}},
+     "on": {"FINISHED": "TapOnChapterBook"}},
+    {"name": "TapOnChapterBook",
+     "actions": [
+       {"action": "Call", "operation": "LogTutorialStep", "args": [20, true, false]},
+       {"action": "Call", "operation": "ScreenManagerHideAll"},
+       {"action": "WaitUntil", "operation": "NoWindowShown", "event": "WindowsClosed"}],
+     "on": {"WindowsClosed": "TapOnChapterBookShown"}},
+    {"name": "TapOnChapterBookShown",
+     "actions": [
+       {"action": "Call", "operation": "UpdateChapterBookWidget"},
+       {"action": "Call", "operation": "ShowUIElement", "args": [4]},
+       {"action": "WaitForSceneObject", "objectName": "Chapter Book", "store": "book", "finishEvent": "BookFound"}],
+     "on": {"BookFound": "TapOnChapterBookLifted"}},
+    {"name": "TapOnChapterBookLifted",
+     "actions": [
+       {"action": "Call", "operation": "ChangeLayer", "args": ["$book", true]},
+       {"action": "WidgetPressButton", "sceneobj": "$book", "buttonPressed": "BookPressed"}],
+     "on": {"BookPressed": "ChapterBookShown"}},
+    {"name": "ChapterBookShown",
+     "actions": [
+       {"action": "Call", "operation": "RestoreLayerForChapterBookWidget", "args": ["$book"]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [20, false, false]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [21, true, false]},
+       {"action": "WaitUntil", "operation": "ObjectShown", "args": ["ChapterBook-1-Task-1/Claim"],
+        "event": "ModalShown"}],
+     "on": {"ModalShown": "TapOnCollectFind"}},
+    {"name": "TapOnCollectFind",
+     "actions": [
+       {"action": "WaitForSceneObject", "objectName": "ChapterBook-1-Task-1/Claim", "store": "collect",
+        "finishEvent": "CollectFound"}],
+     "on": {"CollectFound": "TapOnCollect"}},
+    {"name": "TapOnCollect",
+     "actions": [
+       {"action": "Call", "operation": "ChangeLayer", "args": ["$collect", true]},
+       {"action": "WidgetPressButton", "sceneobj": "$collect", "buttonPressed": "CollectPressed"}],
+     "on": {"CollectPressed": "TapOnCollectClaimed"}},
+    {"name": "TapOnCollectClaimed",
+     "actions": [
+       {"action": "Call", "operation": "RestoreLayer", "args": ["$collect"]},
+       {"action": "WaitUntil", "operation": "IsHidden", "args": ["$collect"], "event": "Claimed"}],
+     "on": {"Claimed": "ChapterBookCollectDone"}},
+    {"name": "ChapterBookCollectDone",
+     "actions": [
+       {"action": "Call", "operation": "LogTutorialStep", "args": [21, false, false]},
+       {"action": "Call", "operation": "MarkFinishTutorialStep", "args": [5]},
+       {"action": "Call", "operation": "ScreenManagerHideAll"},
+       {"action": "WaitUntil", "operation": "NoWindowShown", "event": "WindowsClosed"}],
+     "on": {"WindowsClosed": "FinalMessage1"}},
     {"name": "FinalMessage1",
      "actions": [
        {"action": "Call", "operation": "LogTutorialStep", "args": [22, true, false]},

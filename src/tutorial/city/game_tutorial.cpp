@@ -582,6 +582,20 @@ void GameTutorial::RegisterOperations() {
         RestoreLayerTile(fsm::AsObject(arg(a, 0)));
         return Value{};
     };
+    // The chapter book's widget shows again for its step (the book's progress may have come since
+    // the start).
+    ops["UpdateChapterBookWidget"] = [](const Args&) {
+        Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(true, false);
+        return Value{};
+    };
+    // The object of the path shows (the player opens its window by taps: no time limit).
+    ops["ObjectShown"] = [arg](const Args& a) {
+        return Value{FindActiveByPath(fsm::AsText(arg(a, 0))) != nullptr};
+    };
+    ops["IsHidden"] = [arg](const Args& a) {
+        const SceneObject* target = fsm::AsObject(arg(a, 0));
+        return Value{target == nullptr || !target->ActiveInHierarchy()};
+    };
     ops["QueueDisplayRows"] = [this, object](const Args&) { return object(QueueDisplayRows()); };
     ops["QueueTrainingButton"] = [this, object](const Args&) { return object(QueueTrainingButton()); };
     ops["QueueTrainingRowShown"] = [this](const Args&) { return Value{QueueTrainingButton() != nullptr}; };

@@ -1,6 +1,7 @@
 #include "city/city_answers.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "city/construction/city_display.hpp"
 #include "city/model/instant_build_costs.hpp"
@@ -136,6 +137,16 @@ SceneObject* CityAnswers::FindEmptyTileForTutorial(std::int32_t buildingType) {
     if (tile == nullptr) return nullptr;
     tile->HighlightCityTileOnTutorial();
     return &tile->Object();
+}
+
+SceneObject* CityAnswers::BuildingTileForTutorial(std::int32_t buildingType) {
+    CityView* view = CityView::Current();
+    if (view == nullptr) return nullptr;
+    const std::optional<std::int32_t> tileNo = view->GetBuildingTileId(buildingType);
+    if (!tileNo) return nullptr;
+    view->HighlightTile(*tileNo, false);
+    UICityTileComponent* tile = view->GetCityTileScript(*tileNo);
+    return tile != nullptr ? &tile->Object() : nullptr;
 }
 
 SceneObject* CityAnswers::CityViewObject() const {

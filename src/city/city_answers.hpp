@@ -57,6 +57,7 @@ class CityAnswers final : public CityModelPort,
     void HighlightAndCenterOnVeldtrek() override;
     void FindEmptyTile(std::int32_t buildingType) override;
     SceneObject* FindEmptyTileForTutorial(std::int32_t buildingType) override;
+    SceneObject* BuildingTileForTutorial(std::int32_t buildingType) override;
     SceneObject* CityViewObject() const override;
 };
 

@@ -3,10 +3,12 @@
 // once and starts the tutorial with the HUD hidden and the adviser speaking, each tap on the bubble
 // where the hand points advances the graph; the farm and the barracks are built by taps on what the
 // tutorial lifts above its overlay (the free tile, the build menu's entry, the construction's
-// start), the server puts each up and the step's key is written; the monster's step on the map
-// follows (the server places the monster, a tap on it opens its popup) until the tutorial is
-// completed, every step reported to the server in order. A player who stops after the farm comes
-// back at the barracks; a tap on the overlay reports one blocker; a player with a side gets the
+// start), the server puts each up and the step's key is written; the training (the barracks, the
+// troop, the train button) and its free speed-up from the queue row follow, then the monster's
+// step on the map (the server places the monster, the march beats it) and the chapter book's
+// claim, until the tutorial is completed, every step reported to the server in order. A player who
+// stops after the farm comes back at the barracks, one who stops with the training running at its
+// speed-up; a tap on the overlay reports one blocker; a player with a side gets the
 // tutorial at once, and the fixture's advanced player none at all.
 #include <gtest/gtest.h>
 
@@ -193,6 +195,61 @@ class TutorialReachedTest : public CityTapsTest {
         EXPECT_TRUE(ServerHasBuilding(dev.State(), type));
         EXPECT_EQ(Settings::Instance().GetInt(GameTutorialSteps::Key(key)), 1);
     }
+    // The training by taps: the barracks' tile, lifted with the small bubble on it, opens the
+    // barracks; the first tier's infantry, lifted next, is chosen, and the training panel's train
+    // button, lifted in turn, sends the training.
+    void TrainByTaps(GameTutorial& tutorial) {
+        ASSERT_TRUE(TapBubbleFrom(tutorial, "TrainTroopsMessage", "Barracks stand, Commander"));
+        ASSERT_TRUE(InState(tutorial, "TrainTroopsBarracks"));
+        SceneObject* barracks = fsm::AsObject(tutorial.Graph().Variable("tile"));
+        ASSERT_NE(barracks, nullptr) << "no barracks lifted";
+        ASSERT_NE(tutorial.ActiveSmallBubble(), nullptr);
+        EXPECT_EQ(tutorial.ActiveSmallBubble()->Parent(), barracks);
+        ASSERT_TRUE(TapWhenStill(*barracks));
+        ASSERT_TRUE(InState(tutorial, "SelectTroopLifted")) << Current();
+        SceneObject* troop = fsm::AsObject(tutorial.Graph().Variable("troop"));
+        ASSERT_NE(troop, nullptr);
+        EXPECT_EQ(troop->Name(), "Troop 1");
+        ASSERT_TRUE(TapWhenStill(*troop));
+        ASSERT_TRUE(InState(tutorial, "TapOnTrainButtonLifted"));
+        SceneObject* train = fsm::AsObject(tutorial.Graph().Variable("train"));
+        ASSERT_NE(train, nullptr);
+        ASSERT_TRUE(Pump([&] {
+            const Button* button = train->GetComponent<Button>();
+            return button != nullptr && button->interactable;
+        }));
+        ASSERT_TRUE(TapWhenStill(*train));
+        ASSERT_TRUE(Pump([&] { return dev.Requests("city.cityHandler.startTrain").size() == 1; }));
+        const JsonObject training = dev.Requests("city.cityHandler.startTrain")[0].as_object();
+        EXPECT_EQ(training.at("tier"), JsonNode(1));
+        EXPECT_EQ(training.at("type"), JsonNode(1));
+    }
+    // The speed-up by taps: the windows go, the queue display shows the training, whose row's
+    // button, lifted, opens the speed-up window; its free button on the owned ten-minute speed-up
+    // uses it, the server finishes the training, and the step's key is written.
+    void SpeedUpByTaps(GameTutorial& tutorial) {
+        ASSERT_TRUE(TapBubbleFrom(tutorial, "SpeedUpTrainMessage", "Training takes time"));
+        EXPECT_FALSE(GameTutorialSteps::IsDone(NewIntroTutorialStep::TrainTroops));
+        ASSERT_TRUE(InState(tutorial, "SpeedUpQueueRowLifted"));
+        SceneObject* speedup = fsm::AsObject(tutorial.Graph().Variable("speedup"));
+        ASSERT_NE(speedup, nullptr);
+        EXPECT_EQ(speedup->Name(), "Action Button");
+        ASSERT_TRUE(TapWhenStill(*speedup));
+        ASSERT_TRUE(InState(tutorial, "TapOnFreeSpeedUp")) << Current();
+        EXPECT_EQ(speedup->Layer(), speedup->Parent()->Layer())
+            << "the queue row's button is back in its row";
+        SceneObject* free = fsm::AsObject(tutorial.Graph().Variable("free"));
+        ASSERT_NE(free, nullptr);
+        ASSERT_TRUE(TapWhenStill(*free));
+        ASSERT_TRUE(Pump([&] { return GameTutorialSteps::IsDone(NewIntroTutorialStep::TrainTroops); }))
+            << tutorial.Graph().CurrentState();
+        const JsonArray used = dev.Requests("city.cityHandler.useItem");
+        ASSERT_EQ(used.size(), 1u);
+        EXPECT_EQ(boost::json::value_to<std::string>(used[0].as_object().at("speedUpType")), "train")
+            << boost::json::serialize(used[0]);
+        EXPECT_TRUE(Pump([] { return !GameManager::isTrainingTroopsInProgress; }));
+        EXPECT_EQ(Settings::Instance().GetInt("GameTutorialTrainTroops"), 1);
+    }
     // The tutorial's own pieces pass the layout check (what they cover is meant to be covered).
     std::string TutorialLayoutProblems() {
         return SettledLayoutProblems([](const LayoutProblem& problem) {
@@ -249,6 +306,11 @@ TEST_F(TutorialReachedTest, ANewPlayerChoosesASideAndIsLedThroughTheTutorialToIt
     if (HasFatalFailure()) return;
     BuildByTaps(*tutorial, "BuildBarrack", "A town needs soldiers", 10, "BARRACKS",
                 NewIntroTutorialStep::BuildBarrack);
+    if (HasFatalFailure()) return;
+
+    TrainByTaps(*tutorial);
+    if (HasFatalFailure()) return;
+    SpeedUpByTaps(*tutorial);
     if (HasFatalFailure()) return;
 
     // The monster: its step asks the server for it, the map opens where the server placed it, and
@@ -314,9 +376,29 @@ TEST_F(TutorialReachedTest, ANewPlayerChoosesASideAndIsLedThroughTheTutorialToIt
     dev.AdvanceClock(4 * 3600);
     EXPECT_TRUE(Pump([&] { return GameTutorialSteps::IsDone(NewIntroTutorialStep::MonsterAttack); }))
         << tutorial->Graph().CurrentState() << " " << boost::json::serialize(dev.State().at("tutorial"));
+    // Back in town, the chapter book's widget, lifted, opens the book, whose first task (the farm,
+    // which the server counted done when it went up) is claimed by its lifted claim button; the
+    // server has the claim and the step's key is written.
+    ASSERT_TRUE(InState(*tutorial, "TapOnChapterBookLifted"));
+    EXPECT_TRUE(Pump([] { return GameManager::inCityView && Current() != "Map Modals"; }));
+    SceneObject* book = fsm::AsObject(tutorial->Graph().Variable("book"));
+    ASSERT_NE(book, nullptr);
+    // The widget fades in first.
+    ASSERT_TRUE(Pump([] { return Alpha("Chapter Book") >= 1.f; })) << Alpha("Chapter Book");
+    ASSERT_TRUE(TapWhenStill(*book));
+    ASSERT_TRUE(InState(*tutorial, "TapOnCollect")) << Current();
+    SceneObject* collect = fsm::AsObject(tutorial->Graph().Variable("collect"));
+    ASSERT_NE(collect, nullptr);
+    EXPECT_EQ(collect->Parent()->Name(), "ChapterBook-1-Task-1");
+    ASSERT_TRUE(TapWhenStill(*collect));
+    ASSERT_TRUE(Pump([&] { return dev.Requests("city.chaptersHandler.collectTask").size() == 1; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.chaptersHandler.collectTask")[0]),
+              R"({"chapterId":1,"taskId":1})");
+    ASSERT_TRUE(Pump([&] { return GameTutorialSteps::IsDone(NewIntroTutorialStep::ChapterBookCollect); }))
+        << tutorial->Graph().CurrentState();
+    EXPECT_EQ(Settings::Instance().GetInt("GameTutorialChapterBookCollect"), 1);
     EXPECT_TRUE(Pump([&] { return tutorial->Graph().CurrentState() == "FinalMessage1"; }))
         << tutorial->Graph().CurrentState();
-    EXPECT_TRUE(Pump([] { return GameManager::inCityView && Current() != "Map Modals"; }));
     ASSERT_TRUE(TapBubbleFrom(*tutorial, "FinalMessage1", "Below are your buildings"));
     ASSERT_TRUE(
         TapBubbleFrom(*tutorial, "FinalMessage2", "The town is yours now, Commander. For the Union!"));
@@ -345,6 +427,16 @@ TEST_F(TutorialReachedTest, ANewPlayerChoosesASideAndIsLedThroughTheTutorialToIt
         Step(6, "stop"),
         Step(7, "start"),
         Step(7, "stop"),
+        Step(8, "start"),
+        Step(8, "stop"),
+        Step(9, "start"),
+        Step(9, "stop"),
+        Step(10, "start"),
+        Step(10, "stop"),
+        Step(11, "start"),
+        Step(11, "stop"),
+        Step(12, "start"),
+        Step(12, "stop"),
         R"({"onboardingType":6,"onboardingStep":13,"state":"start","spawnMonster":true})",
         Step(13, "stop"),
         Step(14, "start"),
@@ -357,6 +449,10 @@ TEST_F(TutorialReachedTest, ANewPlayerChoosesASideAndIsLedThroughTheTutorialToIt
         Step(17, "stop"),
         Step(18, "start"),
         Step(18, "stop"),
+        Step(20, "start"),
+        Step(20, "stop"),
+        Step(21, "start"),
+        Step(21, "stop"),
         Step(22, "start"),
         Step(22, "stop"),
         Step(23, "start"),
@@ -437,6 +533,46 @@ TEST_F(TutorialReachedTest, APlayerWhoStopsAfterTheFarmComesBackToTheBarracksSte
     EXPECT_EQ(boost::json::serialize(after[reported]), Step(5, "start"));
     BuildByTaps(*tutorial, "BuildBarrack", "A town needs soldiers", 10, "BARRACKS",
                 NewIntroTutorialStep::BuildBarrack);
+}
+
+// A player who stops with the training running comes back to its speed-up, not to the barracks.
+TEST_F(TutorialReachedTest, APlayerWhoStopsWithTheTrainingRunningComesBackToItsSpeedUp) {
+    ScopedFixtureFile newPlayer{"scenarios/new-player-north.json", "new-player.json"};
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    GameTutorial* tutorial = GameTutorial::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(TapBubbleFrom(*tutorial, "AdvisorFirstMessage", "Welcome, Commander! The war"));
+    ASSERT_TRUE(TapBubbleFrom(*tutorial, "NextInstructions", "Up top you see our supplies"));
+    BuildByTaps(*tutorial, "BuildFarm", "Our people need food", 6, "FARM", NewIntroTutorialStep::BuildFarm);
+    if (HasFatalFailure()) return;
+    BuildByTaps(*tutorial, "BuildBarrack", "A town needs soldiers", 10, "BARRACKS",
+                NewIntroTutorialStep::BuildBarrack);
+    if (HasFatalFailure()) return;
+    TrainByTaps(*tutorial);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(InState(*tutorial, "SpeedUpTrainMessage"));
+
+    EndGame();
+    Settings::ResetInstance();
+    Game::Instance().ResetGameData();
+    Game::Instance().m_User = nullptr;
+    Game::Instance().GameLoaded = false;
+    InterfaceBlocking::Instance().Reset();
+    ASSERT_TRUE(dev.EndSessions(std::chrono::seconds(30)));
+    engine = std::make_unique<Engine>();
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    tutorial = GameTutorial::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(Pump([&] { return tutorial->IsActive(); }));
+    EXPECT_TRUE(GameTutorialSteps::IsDone(NewIntroTutorialStep::BuildBarrack));
+    EXPECT_FALSE(GameTutorialSteps::IsDone(NewIntroTutorialStep::TrainTroops));
+    SpeedUpByTaps(*tutorial);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(dev.Requests("city.cityHandler.startTrain").size(), 1u) << "no second training";
+    EXPECT_TRUE(Pump([&] { return tutorial->Graph().CurrentState() == "AttackMonsterMessage"; }))
+        << tutorial->Graph().CurrentState();
 }
 
 TEST_F(TutorialReachedTest, TheFixturesAdvancedPlayerSeesNoTutorialAndItIsMarkedCompleted) {

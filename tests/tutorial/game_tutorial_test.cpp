@@ -241,32 +241,45 @@ TEST_F(GameTutorialTest, TheGraphResumesAtTheFirstStepWhoseKeyIsNotWritten) {
     struct Case {
         std::vector<NewIntroTutorialStep> done;
         bool marchOut;
+        bool training;
         const char* state;
     };
     using S = NewIntroTutorialStep;
     const Case cases[] = {
-        {{}, false, "AdvisorFirstMessage"},
-        {{S::BuildBarrack}, false, "AdvisorFirstMessage"},
-        {{S::BuildFarm}, false, "BuildBarrackMessage"},
-        {{S::BuildFarm, S::BuildBarrack}, false, "AttackMonsterMessage"},
-        {{S::BuildFarm, S::BuildBarrack, S::TrainTroops}, false, "AttackMonsterMessage"},
-        {{S::BuildFarm, S::BuildBarrack, S::MonsterAttack}, false, "FinalMessage1"},
-        {{S::BuildFarm, S::BuildBarrack, S::TrainTroops, S::MonsterAttack}, false, "FinalMessage1"},
+        {{}, false, false, "AdvisorFirstMessage"},
+        {{S::BuildBarrack}, false, false, "AdvisorFirstMessage"},
+        {{S::BuildFarm}, false, false, "BuildBarrackMessage"},
+        {{S::BuildFarm, S::BuildBarrack}, false, false, "TrainTroopsMessage"},
+        // Back with the training running: on to its speed-up.
+        {{S::BuildFarm, S::BuildBarrack}, false, true, "SpeedUpTrainMessage"},
+        {{S::BuildFarm, S::BuildBarrack, S::MonsterAttack}, false, false, "TrainTroopsMessage"},
+        {{S::BuildFarm, S::BuildBarrack, S::TrainTroops}, false, false, "AttackMonsterMessage"},
+        {{S::BuildFarm, S::BuildBarrack, S::TrainTroops, S::MonsterAttack},
+         false,
+         false,
+         "TapOnChapterBookShown"},
+        {{S::BuildFarm, S::BuildBarrack, S::TrainTroops, S::MonsterAttack, S::ChapterBookCollect},
+         false,
+         false,
+         "FinalMessage1"},
         // Back with the march on its way (or the monster beaten while away): past the monster.
-        {{S::BuildFarm, S::BuildBarrack}, true, "FinalMessage1"},
+        {{S::BuildFarm, S::BuildBarrack, S::TrainTroops}, true, false, "TapOnChapterBookShown"},
     };
     for (const Case& c : cases) {
         Settings::Instance().DeleteAll();
         for (const S step : c.done) Facade().MarkFinishTutorialStep(step);
         marches.out = c.marchOut;
+        GameManager::isTrainingTroopsInProgress = c.training;
         Game::Instance().GameLoaded = true;
         Facade().Guide(GameTutorial::NewGameTutorialState);
         Steps(12);
-        EXPECT_EQ(Facade().Graph().CurrentState(), c.state) << c.done.size() << " " << c.marchOut;
+        EXPECT_EQ(Facade().Graph().CurrentState(), c.state)
+            << c.done.size() << " " << c.marchOut << " " << c.training;
         if (c.marchOut) {
             EXPECT_TRUE(GameTutorialSteps::IsDone(S::MonsterAttack));
         }
     }
+    GameManager::isTrainingTroopsInProgress = false;
 }
 
 TEST_F(GameTutorialTest, TheTrainingStepCountsTheTroopsOfItsTierAndTypeAndTheMarchStepAMarchOrAKill) {

@@ -113,6 +113,7 @@ function place(player, tile, type, level) {
   player.city.buildings[tile] = { type, level };
   economy.addPower(player, totalPower(player.config, type, level) - totalPower(player.config, type, before ? before.level : 0));
   if ([HOSPITAL, BARRACKS, PRISON_CAMP].includes(type)) pushCapacities(player);
+  require('./quests').buildingPlaced(player, type, level);
 }
 
 function slotOf(timer) {

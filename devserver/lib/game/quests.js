@@ -25,6 +25,7 @@ const clock = require('./clock');
 // A variant a test switches on (fixtures/chapters-finished.json under the state folder): the
 // player's chapter book is done, {"current": <a number past the last chapter>}.
 const CHAPTERS_FINISHED = 'chapters-finished.json';
+const NEW_PLAYER = 'new-player.json';
 
 const TOWN_LISTS = ['completed', 'build', 'train', 'research', 'miscellaneous'];
 const KINDS = { Daily: 'dailyQuests', Alliance: 'allianceQuests', Vip: 'vipQuests' };
@@ -85,7 +86,36 @@ function seedChapters(world, chapters) {
   }
   const finished = replies.override(CHAPTERS_FINISHED);
   const current = Number((finished && finished.current) ?? chapters.current) || 1;
-  return { current, sizes, tasks, claimedTasks, collected: [] };
+  const builds = {};
+  for (const [id, chapter] of Object.entries(configured)) {
+    builds[id] = (Array.isArray(chapter && chapter.tasks) ? chapter.tasks : [])
+      .map((task, index) => ({ number: index + 1, task }))
+      .filter(({ task }) => task && task.type === 'build');
+  }
+  return { current, sizes, tasks, claimedTasks, collected: [], builds };
+}
+
+// The new player (fixtures/scenarios/new-player.json under DIR/fixtures/new-player.json) starts the
+// chapter book at its first chapter with no task done.
+function newPlayerChapters(chapters) {
+  const variant = replies.override(NEW_PLAYER);
+  return variant && typeof variant === 'object' ? { current: 1, tasksByChapter: {} } : chapters;
+}
+
+// A building put up completes the current chapter's build tasks it meets (its type as the task's
+// "what", at the task's level or above) that are not done yet; each is pushed ("onRefreshChapters").
+function buildingPlaced(player, type, level) {
+  const state = player.quests && player.quests.chapters;
+  if (!state || !state.builds) return;
+  const chapter = String(state.current);
+  for (const { number, task } of state.builds[chapter] || []) {
+    if (String(task.what) !== String(type) || level < (Number(task.level) || 1)) continue;
+    const done = state.tasks[chapter] && state.tasks[chapter][String(number)];
+    if (done && (done.status === 0 || done.status === 1)) continue;
+    state.tasks[chapter] = state.tasks[chapter] || {};
+    state.tasks[chapter][String(number)] = { status: 0, counter: level };
+    player.push('onRefreshChapters', { [chapter]: { [String(number)]: { status: 0, counter: level } } });
+  }
 }
 
 // The next 00:00 UTC of the game's clock, in seconds since 1970: when the alliance and VIP missions
@@ -111,7 +141,7 @@ function seed(player, world) {
   const quests = (pushed && pushed.quests) || {};
   const lists = quests.questsLists || {};
   const record = (world.init.msg && world.init.msg.player) || {};
-  const chapters = record.chapters || {};
+  const chapters = newPlayerChapters(record.chapters || {});
   player.quests = {
     recommendedQuest: clone(quests.recommendedQuest),
     lists: Object.fromEntries(TOWN_LISTS.map((key) => [key, Array.isArray(lists[key]) ? clone(lists[key]) : []])),
@@ -367,4 +397,4 @@ for (const kind of Object.keys(KINDS)) {
   routes[`city.cityHandler.collectAll${kind}Quests`] = { body: [], reply: collectAllMissions(kind) };
 }
 
-module.exports = { name: 'quests', seed, initGame, afterLogin, snapshot, routes };
+module.exports = { name: 'quests', seed, initGame, afterLogin, snapshot, routes, buildingPlaced };

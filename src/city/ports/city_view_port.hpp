@@ -40,6 +40,9 @@ class CityViewPort {
     // The city tutorial's FindEmptyTile: the first free tile a building of the kind may go on,
     // centred in the view with its tutorial highlight on; its object, or none when none is free.
     virtual SceneObject* FindEmptyTileForTutorial(std::int32_t /*buildingType*/) { return nullptr; }
+    // The city tutorial's way to a building: the tile a building of the kind stands on, centred in
+    // the view; its object, or none when the city has no such building.
+    virtual SceneObject* BuildingTileForTutorial(std::int32_t /*buildingType*/) { return nullptr; }
     // The city view's object (CityView's singleton), none without the view.
     virtual SceneObject* CityViewObject() const { return nullptr; }
 };

@@ -93,7 +93,8 @@ UIComponentNewQueueDisplayItem* BuildQueueDisplayRow(SceneObject& parent) {
     bar->raycastTarget = false;
     row->_progressBar = Weak<Image>(bar);
 
-    SceneObject* buttonObject = MakeRect("Button", object, {110, 90}, {215, 0});
+    // "Action Button": the name the city tutorial finds the row's button by.
+    SceneObject* buttonObject = MakeRect("Action Button", object, {110, 90}, {215, 0});
     buttonObject->AddComponent<Image>()->spriteName = "queue_button";
     auto* button = buttonObject->AddComponent<Button>();
     button->targetGraphic = Weak<Graphic>(buttonObject->GetComponent<Image>());

@@ -32,7 +32,8 @@ constexpr std::string_view kGraph = R"json({
   "start": "Disabled",
   "variables": {"hasMessage": false, "bubble": null, "monster": null, "blocker": null, "step": 0,
                 "tile": null, "item": null, "start": null, "screen": "", "attack": null,
-                "march": null, "fought": false},
+                "march": null, "fought": false, "training": false, "troop": null, "train": null,
+                "queue": null, "speedup": null, "free": null, "book": null, "collect": null},
   "states": [
     {"name": "Disabled"},
     {"name": "NewGameTutorial",
@@ -51,8 +52,8 @@ constexpr std::string_view kGraph = R"json({
        {"action": "Call", "operation": "ShowUIElement", "args": [1]},
        {"action": "IntSwitch", "value": "$step",
         "events": ["Finished", "BuildFarm", "BuildBarrack", "TrainTroops", "MonsterAttack", "ChapterBookCollect"]}],
-     "on": {"BuildBarrack": "BuildBarrackMessage", "TrainTroops": "ResumeMonster",
-            "MonsterAttack": "ResumeMonster", "ChapterBookCollect": "FinalMessage1",
+     "on": {"BuildBarrack": "BuildBarrackMessage", "TrainTroops": "TrainTroopsMessage",
+            "MonsterAttack": "ResumeMonster", "ChapterBookCollect": "TapOnChapterBook",
             "Finished": "FinalMessage1"}},
     {"name": "ResumeMonster",
      "actions": [
@@ -60,7 +61,7 @@ constexpr std::string_view kGraph = R"json({
        {"action": "BoolTest", "value": "$fought", "true": "Fought"},
        {"action": "Call", "operation": "MarchSent", "store": "fought"},
        {"action": "BoolTest", "value": "$fought", "true": "MarchOut", "false": "NotFought"}],
-     "on": {"Fought": "FinalMessage1", "MarchOut": "MonsterAttackDone", "NotFought": "AttackMonsterMessage"}},
+     "on": {"Fought": "TapOnChapterBook", "MarchOut": "MonsterAttackDone", "NotFought": "AttackMonsterMessage"}},
     {"name": "AdvisorFirstMessage",
      "actions": [
        {"action": "Call", "operation": "LogTutorialStep", "args": [1, true, false]},
@@ -200,6 +201,113 @@ constexpr std::string_view kGraph = R"json({
        {"action": "Call", "operation": "MarkFinishTutorialStepBuilding", "args": [10]},
        {"action": "Call", "operation": "ScreenManagerHideAll"},
        {"action": "WaitUntil", "operation": "NoWindowShown", "event": "WindowsClosed"}],
+     "on": {"WindowsClosed": "TrainTroopsMessage"}},
+    {"name": "TrainTroopsMessage",
+     "actions": [
+       {"action": "Call", "operation": "SetTroopsTierAndTypeForTutorial", "args": [1, 1, 1]},
+       {"action": "Call", "operation": "TroopTrainingInProgress", "store": "training"},
+       {"action": "BoolTest", "value": "$training", "true": "Training"},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [8, true, false]},
+       {"action": "Call", "operation": "ShowAdvisorAndBubble", "args": ["TutorialTrainTroopsMessage", true, false]},
+       {"action": "Call", "operation": "GetBubbleButton", "store": "bubble"},
+       {"action": "Call", "operation": "ShowHandIndicator", "args": ["$bubble"]},
+       {"action": "ListenClick", "target": "$bubble", "event": "BubbleTapped"}],
+     "on": {"BubbleTapped": "TrainTroopsBarracks", "Training": "SpeedUpTrainMessage"}},
+    {"name": "TrainTroopsBarracks",
+     "actions": [
+       {"action": "Call", "operation": "LogTutorialStep", "args": [8, false, false]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [9, true, false]},
+       {"action": "Call", "operation": "HideAdvisorAndBubble"},
+       {"action": "Call", "operation": "FindBuildingTile", "args": [10], "store": "tile"},
+       {"action": "Call", "operation": "ShowSmallAdvisorBubble", "args": ["$tile", "TutorialTapBarracks", false]},
+       {"action": "Call", "operation": "ScreenName", "args": ["BuildingDetails"], "store": "screen"},
+       {"action": "WaitForScreenShown", "screen": "$screen", "finishEvent": "BarracksShown"}],
+     "on": {"BarracksShown": "SelectTroop"}},
+    {"name": "SelectTroop",
+     "actions": [
+       {"action": "Call", "operation": "RestoreLayerTile", "args": ["$tile"]},
+       {"action": "Call", "operation": "HideSmallAdvisorBubble"},
+       {"action": "WaitForSceneObject", "objectName": "Barracks/Rows/Content/Cell 0/Troop 1",
+        "store": "troop", "finishEvent": "TroopFound"}],
+     "on": {"TroopFound": "SelectTroopLifted"}},
+    {"name": "SelectTroopLifted",
+     "actions": [
+       {"action": "Call", "operation": "ChangeLayer", "args": ["$troop", true]},
+       {"action": "ListenToggle", "target": "$troop", "event": "TroopChosen"}],
+     "on": {"TroopChosen": "TapOnTrainButton"}},
+    {"name": "TapOnTrainButton",
+     "actions": [
+       {"action": "Call", "operation": "RestoreLayer", "args": ["$troop"]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [9, false, false]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [10, true, false]},
+       {"action": "WaitForSceneObject", "objectName": "Barracks/Bottom Popup/Train",
+        "store": "train", "finishEvent": "TrainFound"}],
+     "on": {"TrainFound": "TapOnTrainButtonLifted"}},
+    {"name": "TapOnTrainButtonLifted",
+     "actions": [
+       {"action": "Call", "operation": "ChangeLayer", "args": ["$train", true]},
+       {"action": "WidgetPressButton", "sceneobj": "$train", "buttonPressed": "TrainPressed"}],
+     "on": {"TrainPressed": "TrainStarted"}},
+    {"name": "TrainStarted",
+     "actions": [
+       {"action": "Call", "operation": "RestoreLayer", "args": ["$train"]},
+       {"action": "WaitUntil", "operation": "TroopTrainingInProgress", "event": "Training"}],
+     "on": {"Training": "TrainStartedDone", "CloseSpeedupModalEvent": "TrainTroopsDone"}},
+    {"name": "TrainStartedDone",
+     "actions": [
+       {"action": "Call", "operation": "LogTutorialStep", "args": [10, false, false]},
+       {"action": "Call", "operation": "ScreenManagerHideAll"},
+       {"action": "WaitUntil", "operation": "NoWindowShown", "event": "WindowsClosed"}],
+     "on": {"WindowsClosed": "SpeedUpTrainMessage", "CloseSpeedupModalEvent": "TrainTroopsDone"}},
+    {"name": "SpeedUpTrainMessage",
+     "actions": [
+       {"action": "Call", "operation": "LogTutorialStep", "args": [11, true, false]},
+       {"action": "Call", "operation": "ShowUIElement", "args": [5]},
+       {"action": "Call", "operation": "ShowAdvisorAndBubble", "args": ["TutorialSpeedUpTrainMessage", true, false]},
+       {"action": "Call", "operation": "GetBubbleButton", "store": "bubble"},
+       {"action": "Call", "operation": "ShowHandIndicator", "args": ["$bubble"]},
+       {"action": "ListenClick", "target": "$bubble", "event": "BubbleTapped"}],
+     "on": {"BubbleTapped": "SpeedUpQueueRow", "CloseSpeedupModalEvent": "TrainTroopsDone"}},
+    {"name": "SpeedUpQueueRow",
+     "actions": [
+       {"action": "Call", "operation": "LogTutorialStep", "args": [11, false, false]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [12, true, false]},
+       {"action": "Call", "operation": "HideAdvisorAndBubble"},
+       {"action": "WaitUntil", "operation": "QueueTrainingRowShown", "event": "RowShown"}],
+     "on": {"RowShown": "SpeedUpQueueRowLifted", "CloseSpeedupModalEvent": "TrainTroopsDone"}},
+    {"name": "SpeedUpQueueRowLifted",
+     "actions": [
+       {"action": "Call", "operation": "QueueDisplayRows", "store": "queue"},
+       {"action": "Call", "operation": "QueueTrainingButton", "store": "speedup"},
+       {"action": "Call", "operation": "ChangeLayer", "args": ["$speedup", true]},
+       {"action": "WidgetPressButton", "sceneobj": "$speedup", "buttonPressed": "SpeedUpPressed"}],
+     "on": {"SpeedUpPressed": "SpeedUpWindow", "CloseSpeedupModalEvent": "TrainTroopsDone"}},
+    {"name": "SpeedUpWindow",
+     "actions": [
+       {"action": "Call", "operation": "RestoreLayerToChildrenFromQueueDisplay", "args": ["$queue"]},
+       {"action": "Call", "operation": "ScreenName", "args": ["SpeedUps"], "store": "screen"},
+       {"action": "WaitForScreenShown", "screen": "$screen", "finishEvent": "WindowShown"}],
+     "on": {"WindowShown": "SpeedUpFindFree", "CloseSpeedupModalEvent": "TrainTroopsDone"}},
+    {"name": "SpeedUpFindFree",
+     "actions": [
+       {"action": "WaitForSceneObject", "objectName": "SpeedUps/Scroll/Content/Speed Up 600/Normal/Tutorial Free",
+        "store": "free", "finishEvent": "FreeFound"}],
+     "on": {"FreeFound": "TapOnFreeSpeedUp", "CloseSpeedupModalEvent": "TrainTroopsDone"}},
+    {"name": "TapOnFreeSpeedUp",
+     "actions": [
+       {"action": "Call", "operation": "ChangeLayer", "args": ["$free", true]},
+       {"action": "WidgetPressButton", "sceneobj": "$free", "buttonPressed": "FreePressed"}],
+     "on": {"FreePressed": "SpeedUpUsed", "CloseSpeedupModalEvent": "TrainTroopsDone"}},
+    {"name": "SpeedUpUsed",
+     "actions": [
+       {"action": "Call", "operation": "RestoreLayer", "args": ["$free"]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [12, false, false]}],
+     "on": {"CloseSpeedupModalEvent": "TrainTroopsDone"}},
+    {"name": "TrainTroopsDone",
+     "actions": [
+       {"action": "Call", "operation": "MarkFinishTutorialStep", "args": [3]},
+       {"action": "Call", "operation": "ScreenManagerHideAll"},
+       {"action": "WaitUntil", "operation": "NoWindowShown", "event": "WindowsClosed"}],
      "on": {"WindowsClosed": "AttackMonsterMessage"}},
     {"name": "AttackMonsterMessage",
      "actions": [
@@ -277,7 +385,54 @@ constexpr std::string_view kGraph = R"json({
        {"action": "SetObjectActive", "target": "$blocker", "active": true},
        {"action": "GoToView", "view": "City"},
        {"action": "Call", "operation": "LogTutorialStep", "args": [18, false, false]}],
-     "on": {"FINISHED": "FinalMessage1"}},
+     "on": {"FINISHED": "TapOnChapterBook"}},
+    {"name": "TapOnChapterBook",
+     "actions": [
+       {"action": "Call", "operation": "LogTutorialStep", "args": [20, true, false]},
+       {"action": "Call", "operation": "ScreenManagerHideAll"},
+       {"action": "WaitUntil", "operation": "NoWindowShown", "event": "WindowsClosed"}],
+     "on": {"WindowsClosed": "TapOnChapterBookShown"}},
+    {"name": "TapOnChapterBookShown",
+     "actions": [
+       {"action": "Call", "operation": "UpdateChapterBookWidget"},
+       {"action": "Call", "operation": "ShowUIElement", "args": [4]},
+       {"action": "WaitForSceneObject", "objectName": "Chapter Book", "store": "book", "finishEvent": "BookFound"}],
+     "on": {"BookFound": "TapOnChapterBookLifted"}},
+    {"name": "TapOnChapterBookLifted",
+     "actions": [
+       {"action": "Call", "operation": "ChangeLayer", "args": ["$book", true]},
+       {"action": "WidgetPressButton", "sceneobj": "$book", "buttonPressed": "BookPressed"}],
+     "on": {"BookPressed": "ChapterBookShown"}},
+    {"name": "ChapterBookShown",
+     "actions": [
+       {"action": "Call", "operation": "RestoreLayerForChapterBookWidget", "args": ["$book"]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [20, false, false]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [21, true, false]},
+       {"action": "WaitUntil", "operation": "ObjectShown", "args": ["ChapterBook-1-Task-1/Claim"],
+        "event": "ModalShown"}],
+     "on": {"ModalShown": "TapOnCollectFind"}},
+    {"name": "TapOnCollectFind",
+     "actions": [
+       {"action": "WaitForSceneObject", "objectName": "ChapterBook-1-Task-1/Claim", "store": "collect",
+        "finishEvent": "CollectFound"}],
+     "on": {"CollectFound": "TapOnCollect"}},
+    {"name": "TapOnCollect",
+     "actions": [
+       {"action": "Call", "operation": "ChangeLayer", "args": ["$collect", true]},
+       {"action": "WidgetPressButton", "sceneobj": "$collect", "buttonPressed": "CollectPressed"}],
+     "on": {"CollectPressed": "TapOnCollectClaimed"}},
+    {"name": "TapOnCollectClaimed",
+     "actions": [
+       {"action": "Call", "operation": "RestoreLayer", "args": ["$collect"]},
+       {"action": "WaitUntil", "operation": "IsHidden", "args": ["$collect"], "event": "Claimed"}],
+     "on": {"Claimed": "ChapterBookCollectDone"}},
+    {"name": "ChapterBookCollectDone",
+     "actions": [
+       {"action": "Call", "operation": "LogTutorialStep", "args": [21, false, false]},
+       {"action": "Call", "operation": "MarkFinishTutorialStep", "args": [5]},
+       {"action": "Call", "operation": "ScreenManagerHideAll"},
+       {"action": "WaitUntil", "operation": "NoWindowShown", "event": "WindowsClosed"}],
+     "on": {"WindowsClosed": "FinalMessage1"}},
     {"name": "FinalMessage1",
      "actions": [
        {"action": "Call", "operation": "LogTutorialStep", "args": [22, true, false]},
@@ -307,6 +462,36 @@ constexpr std::string_view kGraph = R"json({
        {"action": "Call", "operation": "FinishGameTutorial", "args": [false]}]}
   ]
 })json";
+
+// Sends its event when a toggle on or under the target turns on; stays unfinished until then.
+class ListenToggleAction final : public fsm::Action {
+  public:
+    void OnEnter() override {
+        SceneObject* target = fsm::AsObject(Param("target"));
+        Toggle* toggle = target != nullptr ? target->GetComponentInChildren<Toggle>() : nullptr;
+        if (toggle == nullptr) {
+            log::Error("[tutorial] ListenToggle has no toggle to listen to");
+            Finish();
+            return;
+        }
+        toggle_ = Weak<Toggle>(toggle);
+        const std::string event = fsm::AsText(Param("event"));
+        listener_ = toggle->onValueChanged.AddListener([this, event](bool isOn) {
+            if (!isOn || Finished()) return;
+            Finish();
+            SendEvent(event);
+        });
+    }
+    void OnExit() override {
+        if (Toggle* toggle = toggle_.Get(); toggle != nullptr && listener_ != 0)
+            toggle->onValueChanged.RemoveListener(listener_);
+        listener_ = 0;
+    }
+
+  private:
+    Weak<Toggle> toggle_;
+    UiEvent<bool>::Id listener_ = 0;
+};
 
 // Sends its event when the target's button is tapped; stays unfinished until then.
 class ListenClickAction final : public fsm::Action {
@@ -378,6 +563,7 @@ std::string_view CityTutorialGraph::Json() {
 
 void CityTutorialGraph::RegisterActions(fsm::Graph& graph) {
     graph.RegisterAction("ListenClick", [] { return std::make_unique<ListenClickAction>(); });
+    graph.RegisterAction("ListenToggle", [] { return std::make_unique<ListenToggleAction>(); });
     graph.RegisterAction("IntSwitch", [] { return std::make_unique<IntSwitchAction>(); });
     graph.RegisterAction("WaitUntil", [] { return std::make_unique<WaitUntilAction>(); });
     RegisterGuideActions(graph);

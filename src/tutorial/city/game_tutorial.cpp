@@ -29,6 +29,7 @@
 #include "tutorial/side/player_side_choice.hpp"
 #include "ui/core/ui_manager.hpp"
 #include "ui/ports/hud_port.hpp"
+#include "ui/ports/items_screens.hpp"
 #include "ui/ports/map_port.hpp"
 #include "ui/ports/quests_port.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -70,6 +71,8 @@ std::string ScreenNameOf(const std::string& word) {
     if (word == "BuildMenu") return city_screens::BuildMenu;
     if (word == "UpgradeRequirements") return city_screens::UpgradeRequirements;
     if (word == "Barracks") return military_screens::Barracks;
+    if (word == "BuildingDetails") return city_screens::BuildingDetails;
+    if (word == "SpeedUps") return items_screens::SpeedUps;
     if (word == "SelectTroops") return marches_screens::SelectTroops;
     log::Error("[tutorial] the city tutorial names no screen {}", word);
     return {};
@@ -353,6 +356,16 @@ SceneObject* GameTutorial::FindEmptyTile(std::int32_t buildingType) {
     return tile;
 }
 
+SceneObject* GameTutorial::FindBuildingTile(std::int32_t buildingType) {
+    SceneObject* tile = Ports::Get<CityViewPort>().BuildingTileForTutorial(buildingType);
+    if (tile == nullptr) {
+        log::Warn("[tutorial] the city has no building {} to lead to", buildingType);
+        return nullptr;
+    }
+    ChangeLayer(tile, true);
+    return tile;
+}
+
 bool GameTutorial::HasBuildingBuilt(std::int32_t building) {
     return Built(building);
 }
@@ -466,6 +479,9 @@ void GameTutorial::RegisterOperations() {
         ScreenManager* screens = ScreenManager::Find();
         return Value{screens == nullptr || screens->GetActiveWindows() == 0};
     };
+    ops["FindBuildingTile"] = [this, arg, object](const Args& a) {
+        return object(FindBuildingTile(static_cast<std::int32_t>(fsm::AsInt(arg(a, 0)))));
+    };
     ops["FindEmptyTile"] = [this, arg, object](const Args& a) {
         return object(FindEmptyTile(static_cast<std::int32_t>(fsm::AsInt(arg(a, 0)))));
     };
@@ -566,6 +582,23 @@ void GameTutorial::RegisterOperations() {
         RestoreLayerTile(fsm::AsObject(arg(a, 0)));
         return Value{};
     };
+    // The chapter book's widget shows again for its step (the book's progress may have come since
+    // the start).
+    ops["UpdateChapterBookWidget"] = [](const Args&) {
+        Ports::Get<QuestsPort>().UpdateChapterBookWidgetVisibility(true, false);
+        return Value{};
+    };
+    // The object of the path shows (the player opens its window by taps: no time limit).
+    ops["ObjectShown"] = [arg](const Args& a) {
+        return Value{FindActiveByPath(fsm::AsText(arg(a, 0))) != nullptr};
+    };
+    ops["IsHidden"] = [arg](const Args& a) {
+        const SceneObject* target = fsm::AsObject(arg(a, 0));
+        return Value{target == nullptr || !target->ActiveInHierarchy()};
+    };
+    ops["QueueDisplayRows"] = [this, object](const Args&) { return object(QueueDisplayRows()); };
+    ops["QueueTrainingButton"] = [this, object](const Args&) { return object(QueueTrainingButton()); };
+    ops["QueueTrainingRowShown"] = [this](const Args&) { return Value{QueueTrainingButton() != nullptr}; };
     ops["RestoreLayerToChildrenFromQueueDisplay"] = [this, arg](const Args& a) {
         RestoreLayerToChildrenFromQueueDisplay(fsm::AsObject(arg(a, 0)));
         return Value{};

@@ -125,6 +125,9 @@ class GameTutorial final : public bluegray::Singleton<GameTutorial>, public fsm:
     // The first free tile for the building type, centred, highlighted for the tutorial and lifted
     // above the overlay with the hand on it; none when the city has no free tile for it.
     SceneObject* FindEmptyTile(std::int32_t buildingType);
+    // The tile a building of the kind stands on, centred and lifted above the overlay; none
+    // without such a building.
+    SceneObject* FindBuildingTile(std::int32_t buildingType);
     // Game::HasBuildingBuilt: the city has the building at level 1 or more.
     static bool HasBuildingBuilt(std::int32_t building);
     // The objects of the city view, the interface manager and the quest service, for the actions.
@@ -168,6 +171,10 @@ class GameTutorial final : public bluegray::Singleton<GameTutorial>, public fsm:
     // The tile overload: the lift undone on a city tile's object, its tutorial highlight left as is.
     void RestoreLayerTile(SceneObject* tile) { RestoreLayer(tile); }
     void RestoreLayerToChildrenFromQueueDisplay(SceneObject* parentObj);
+    // The queue display's rows (the parent RestoreLayerToChildrenFromQueueDisplay takes), and the
+    // button of its training row while one is shown; none otherwise.
+    SceneObject* QueueDisplayRows() const;
+    SceneObject* QueueTrainingButton() const;
     void RestoreLayerForChapterBookWidget(SceneObject* obj);
     void RestoreToOriginalLayer(SceneObject* obj);
     void HandleMaskOverMonster(bool isActive);

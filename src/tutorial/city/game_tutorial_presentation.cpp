@@ -35,6 +35,11 @@ constexpr const char* kTopShade = "Top Shade";
 constexpr const char* kMainGoldButton = "Main Gold Button";
 constexpr const char* kHandSpawnPoint = "HandIndicatorSpawnPoint";
 constexpr int kLiftSortingOrder = 500;
+// The queue display's rows, each row's button and the icon that names a training row.
+constexpr const char* kQueueRows = "Rows";
+constexpr const char* kQueueRowButton = "Action Button";
+constexpr const char* kQueueRowIcon = "Icon";
+constexpr const char* kTrainingIcon = "train_icon";
 
 SceneObject* FindUnder(SceneObject* root, std::string_view name) {
     if (root == nullptr) return nullptr;
@@ -407,8 +412,28 @@ void GameTutorial::RestoreLayerToChildrenFromQueueDisplay(SceneObject* parentObj
     for (SceneObject* row : parentObj->Children()) {
         _currentObjectOriginalLayer = row->Layer();
         for (SceneObject* child : row->Children())
-            if (child->Name() == "Action Button") RestoreLayer(child);
+            if (child->Name() == kQueueRowButton) RestoreLayer(child);
     }
+}
+
+SceneObject* GameTutorial::QueueDisplayRows() const {
+    const CanvasGroup* queues = HudPart(UIElements::QueueDisplay);
+    return queues != nullptr ? FindUnder(&queues->Object(), kQueueRows) : nullptr;
+}
+
+SceneObject* GameTutorial::QueueTrainingButton() const {
+    SceneObject* rows = QueueDisplayRows();
+    if (rows == nullptr) return nullptr;
+    for (SceneObject* row : rows->Children()) {
+        if (!row->ActiveInHierarchy()) continue;
+        const SceneObject* icon = row->Find(kQueueRowIcon);
+        const Image* image = icon != nullptr ? icon->GetComponent<Image>() : nullptr;
+        if (image == nullptr || image->spriteName != kTrainingIcon) continue;
+        SceneObject* button = row->Find(kQueueRowButton);
+        if (button != nullptr && button->ActiveInHierarchy() && button->GetComponent<Button>() != nullptr)
+            return button;
+    }
+    return nullptr;
 }
 
 void GameTutorial::RestoreToOriginalLayer(SceneObject* obj) {

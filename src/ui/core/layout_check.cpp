@@ -597,15 +597,6 @@ class Checker {
         return IsScreen(*Unit(hit)) || IsBlocker(hit) || ControlOf(hit) == nullptr;
     }
 
-    // A control stretched over the whole screen (a guide's overlay that takes every touch around
-    // what it leads to, and says so): what lies beneath it is out of reach by design.
-    bool IsOverlayControl(const SceneObject& hit) const {
-        const SceneObject* control = ControlOf(hit);
-        if (control == nullptr || control->GetComponent<RectTransform>() == nullptr) return false;
-        const Rect on = Intersect(CanvasRect(*control), screen_);
-        return on.width >= screen_.width - kTolerance && on.height >= screen_.height - kTolerance;
-    }
-
     enum class Reach { Reached, Beneath, Missed };
 
     // Where a touch at `at` goes, without reporting.
@@ -651,14 +642,6 @@ class Checker {
             top = hit.object.Get();
             if (!passing(top)) break;
             top = nullptr;
-        }
-        // Under a full-screen overlay control (with its own pieces, such as a guide's bubble, laid
-        // over it) the control is out of reach by design.
-        for (const RaycastResult& hit : hits) {
-            const SceneObject* above = hit.object.Get();
-            if (above == nullptr) continue;
-            if (IsSelfOrBelow(above, object)) break;
-            if (IsOverlayControl(*above) && Apart(*above, object)) return Reach::Beneath;
         }
         if (canvas) {
             if (top != nullptr && IsSelfOrBelow(top, object)) return Reach::Reached;

@@ -128,6 +128,10 @@ std::string EventsAnswers::MonsterTermTranslation(const std::string& baseText, s
                                                           isSuperKingdom);
 }
 
+std::string EventsAnswers::MonsterNameByLevel(std::int32_t level) const {
+    return SpecialEventHandler::GetMonsterNameByLevel(level, SpecialEventHandler::CurrentTheme(), false);
+}
+
 void EventsAnswers::SetCreator(std::string_view scope, Creator creator) {
     GameEventLoading::Creators.Set(std::string(scope), std::move(creator));
 }

@@ -1,14 +1,15 @@
 // What the events domain answers: the event list's load and the main screens' event refresh, and
 // the event-wide buffs of the event in force (Game::EventGlobalBuff), and the themed monster names
-// of the map's battle reports, whether the battle-pass details are open, and the ranking rows'
-// leaderboard claim, and the kingdom tests of the super wonder and kingdom-versus-kingdom events,
-// and the texts of the mail's report of event tokens received.
+// of the map's battle reports and of the store's monster growth fund, whether the battle-pass
+// details are open, and the ranking rows' leaderboard claim, and the kingdom tests of the super
+// wonder and kingdom-versus-kingdom events, and the texts of the mail's report of event tokens received.
 // Provided by EventsModule.
 // Main thread only.
 #pragma once
 
 #include "core/ports/events_port.hpp"
 #include "events/ports/event_kinds_port.hpp"
+#include "events/ports/monster_names_port.hpp"
 #include "items/ports/item_events_port.hpp"
 #include "map/ports/map_event_terms_port.hpp"
 #include "model/ports/global_buffs_port.hpp"
@@ -21,7 +22,8 @@ class EventsAnswers final : public EventsPort,
                             public MapEventTermsPort,
                             public EventRankingsPort,
                             public ItemEventsPort,
-                            public EventKindsPort {
+                            public EventKindsPort,
+                            public MonsterNamesPort {
   public:
     bool IsBattlePassEventDetailsOpen() const override;
     Task<> LoadEvents() override;
@@ -39,6 +41,8 @@ class EventsAnswers final : public EventsPort,
 
     std::string MonsterTermTranslation(const std::string& baseText, std::int32_t eventTheme,
                                        bool isSuperKingdom) const override;
+    // The growth fund rows' monster of a level, named in the current theme.
+    std::string MonsterNameByLevel(std::int32_t level) const override;
     bool IsOutlander(std::int32_t realKingdomId) const override;
     void OpenModalHowItWorks(std::int32_t page, const std::string& param) override;
 

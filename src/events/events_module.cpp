@@ -38,7 +38,7 @@ namespace bluegray {
 
 void EventsModule::Install(DomainContext& context) {
     context.Provide<EventsPort, GlobalBuffsPort, MapEventTermsPort, EventRankingsPort, ItemEventsPort,
-                    EventKindsPort>(answers_);
+                    EventKindsPort, MonsterNamesPort>(answers_);
 
     // In the route list's order.
     context.HandlePushes({

@@ -172,7 +172,13 @@ TEST_F(StoreChainPromoTapsTest, TheChainsFreeBoughtAndVideoLinksAreTakenInOrder)
     // server rewards the video and the chain moves on to its last link.
     EXPECT_EQ(Caption(2), texts::Term("WatchAdButton"));
     EXPECT_FALSE(Row(2)->_actionButton->interactable) << "no video ready";
+    // The wait shows: the button and its caption grey while no video is ready, live again once one is.
+    EXPECT_EQ(Row(2)->_actionButton->BackgroundImage->spriteName, "button_disabled");
+    EXPECT_EQ(views::Caption(Row(2)->_actionButton.Get())->color, ScaleButton::kDisabledLabelColor);
+    EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
     RewardedVideos::Instance().SetAvailable(true);
+    ASSERT_TRUE(Pump([] { return Row(2)->_actionButton->BackgroundImage->spriteName == "button"; }));
+    EXPECT_NE(views::Caption(Row(2)->_actionButton.Get())->color, ScaleButton::kDisabledLabelColor);
     ASSERT_TRUE(Pump([] { return TapAction(2); }));
     ASSERT_TRUE(Pump([] { return Links().size() == 4 && Links()[2] == "Link Claimed 3"; }));
     EXPECT_EQ(RewardedVideos::Instance().Shown(), (std::vector<std::string>{"EventChainPromo"}));

@@ -3,16 +3,23 @@
 // goes through the server's check, and once the server has delivered the pack the reached
 // milestones are claimable; a claim gives the milestone's gold, a refused claim leaves the row
 // claimable with the failure toast, and an unreached milestone only explains itself. The monster
-// fund's milestones are the monster levels the player has defeated, which its sub-tab's dot counts.
+// fund's milestones are the monster levels the player has defeated, which its sub-tab's dot counts,
+// and each of its rows names the monster of its level.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
 #include "integration/devserver.hpp"
 #include "integration/store_taps_fixture.hpp"
+#include "map/ports/map_monsters_port.hpp"
 #include "model/state/game.hpp"
+#include "model/state/texts.hpp"
 #include "model/state/user.hpp"
+#include "platform/localization/localization.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -22,6 +29,7 @@
 #include "store/purchase/pack_purchase.hpp"
 #include "store/ui/sections/ui_growth_fund_section.hpp"
 #include "store/ui/window/ui_window_store.hpp"
+#include "support/scoped_port.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/screens/base_screen.hpp"
@@ -84,6 +92,16 @@ class StoreGrowthFundTapsTest : public GrowthFundTaps {
 class StoreMonsterFundTapsTest : public GrowthFundTaps {
   protected:
     StoreMonsterFundTapsTest() { StartGame(); }
+    ~StoreMonsterFundTapsTest() override { texts::SetTermLookup({}); }
+    bool OpenMonsterFund() {
+        if (!OpenPermanentEvents()) return false;
+        const std::string subTab = Store()->Object().Path() + "/Sub Tabs/Sub Tab - Monster Growth";
+        return Pump([&] {
+            const UIGrowthFundSection* fund = Fund(GrowthFunds::Fund::Monster);
+            return (fund != nullptr && fund->Object().ActiveInHierarchy()) ||
+                   !PlayerInput::TapIfReached(subTab);
+        });
+    }
     ScopedFixtureFile monster_{"scenarios/store-monster-fund.json", "monster-fund.json"};
 };
 
@@ -188,6 +206,55 @@ TEST_F(StoreMonsterFundTapsTest, TheMonsterLevelsDefeatedAreClaimedWithTheSubTab
     killed["level"] = 19;
     dev.Push("onRefreshKilledMonster", killed);
     EXPECT_TRUE(Pump([] { return RowIs(19, ClaimedStatus::Available, kMonster); }));
+}
+
+// The map as the local world's would be with monsters of the fund's levels (its own knows levels 1
+// to 3): an ogre up to level 6, a wraith up to 18, a dragon above; the rest is the map's answer.
+class FundLevelsMap final : public MapMonstersPort {
+  public:
+    explicit FundLevelsMap(const MapMonstersPort& map) : map_(map) {}
+    MonsterType MonsterTypeOfLevel(std::int32_t level, bool isSuperKingdom) const override {
+        if (isSuperKingdom) return map_.MonsterTypeOfLevel(level, isSuperKingdom);
+        return level <= 6 ? MonsterType::Ogre : level <= 18 ? MonsterType::Wraith : MonsterType::Dragon;
+    }
+    std::string FortName(std::int32_t type, std::int32_t level, EventTheme theme,
+                         std::int32_t typeId) const override {
+        return map_.FortName(type, level, theme, typeId);
+    }
+    std::int32_t LastKilledNormalMonsterLevel() const override { return map_.LastKilledNormalMonsterLevel(); }
+    std::int32_t LastKilledMonsterLevelHere() const override { return map_.LastKilledMonsterLevelHere(); }
+    std::string FortUISpriteName(std::int32_t type, std::int32_t level, EventTheme theme) const override {
+        return map_.FortUISpriteName(type, level, theme);
+    }
+
+  private:
+    const MapMonstersPort& map_;
+};
+
+// A language whose milestone text names the monster: each row names the monster of its level in the
+// current theme, as the event rows do, and no placeholder is left.
+TEST_F(StoreMonsterFundTapsTest, EachRowNamesTheMonsterOfItsLevel) {
+    texts::SetTermLookup([](std::string_view key, bool fixRightToLeft) {
+        if (key == "DefeatMonsterLevel") return std::string("Defeat the {MONSTER} of level {LEVEL}");
+        return Localization::Instance().Get(key, fixRightToLeft);
+    });
+    ASSERT_TRUE(Loaded());
+    FundLevelsMap map(Ports::Get<MapMonstersPort>());
+    testing::ScopedPort<MapMonstersPort> mapPort(map);
+    ASSERT_TRUE(OpenMonsterFund());
+    constexpr GrowthFunds::Fund kMonster = GrowthFunds::Fund::Monster;
+    const struct {
+        std::uint32_t level;
+        const char* text;
+    } cases[] = {
+        {6, "Defeat the Ogre of level <b>6</b>"},
+        {18, "Defeat the Wraith of level <b>18</b>"},
+        {19, "Defeat the Dragon of level <b>19</b>"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Pump([&] { return Row(c.level, kMonster) != nullptr; })) << c.level;
+        EXPECT_EQ(Row(c.level, kMonster)->_description->text, c.text);
+    }
 }
 
 }  // namespace

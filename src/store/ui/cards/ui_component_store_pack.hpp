@@ -67,8 +67,9 @@ class UIComponentStorePack : public Component, public IRecyclingListSource {
     static constexpr float kTimeLeftRestY = -80;
     static constexpr float kTimeLeftRestHeight = 166;
     static constexpr float kMoveScale = 0.2f;
-    // The contents strip below the card: the description and the list's visible rows.
-    static constexpr float kContentsHeight = 240;
+    // The contents strip below the card: the description and two whole rows of the list, so that a
+    // pack of one or two contents shows them uncut and a longer one scrolls from a whole row.
+    static constexpr float kContentsHeight = 320;
     static constexpr float kContentsRowHeight = 130;
 
     Weak<Text> _title, _description, _subTitle, _extraText, _timeLeft, _remainingPacks;

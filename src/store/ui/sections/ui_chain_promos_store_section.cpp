@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -91,6 +93,8 @@ void UIComponentChainPromoListing::Set(std::shared_ptr<GameEvent> event, const G
     ScaleButton* button = _actionButton.Get();
     if (button != nullptr) {
         button->onClick.RemoveAllListeners();
+        // A link set again drops the grey of a video it waited for before.
+        button->ToggleDisabledState(false, true);
         button->interactable = look.interactable;
     }
     if (CanvasGroup* group = _canvasGroup.Get()) group->alpha = look.alpha;
@@ -187,7 +191,9 @@ std::string UIComponentChainPromoListing::GetPackPrice(const std::string& id) {
 void UIComponentChainPromoListing::ToggleWatchAdButtStateAsync(int attempt) {
     const bool available = Ports::Get<EventKindsPort>().AreEventAdsAvailable();
     if (ScaleButton* button = _actionButton.Get()) {
-        button->ToggleDisabledState(!available, false);
+        // A locked link shows its lock and its faded row; the grey look tells of the video wait
+        // only on the link the player has reached.
+        button->ToggleDisabledState(!available && !locked_, false);
         // A locked link's button stays off whatever the videos do.
         button->interactable = available && !locked_;
     }
@@ -258,6 +264,15 @@ UIComponentChainPromoListing* UIComponentChainPromoListing::Build(SceneObject& p
     items->Delegate = row;
     row->_scroller = Weak<RecyclingList>(items);
     auto* button = MakeButton<ScaleButton>("Action Button", root, {260, 90}, {340, -40}, std::string(), 28);
+    // A video link that waits for a ready video shows it: the button turns grey with a grey caption.
+    button->BackgroundImage = Weak<Image>(button->Object().GetComponent<Image>());
+    button->ButtonStateImages = {"button", "button_disabled"};
+    if (Text* caption = Caption(button)) {
+        button->Label = Weak<Text>(caption);
+        const auto byte = [](float part) { return static_cast<std::uint8_t>(std::lround(part * 255.0f)); };
+        button->LabelColor = {byte(caption->color.r), byte(caption->color.g), byte(caption->color.b),
+                              byte(caption->color.a)};
+    }
     row->_actionButton = Weak<ScaleButton>(button);
     row->_lock = Weak<Image>(Picture("Lock", root, {60, 60}, {440, 90}, "icon_lock"));
     Text* ribbon = Label("Ribbon", root, {260, 50}, {340, 70}, 26, Color{0.5f, 0.04f, 0.04f, 1});

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/game/game_manager_events.hpp"
+#include "events/ports/monster_names_port.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/string_helpers.hpp"
@@ -62,10 +64,13 @@ void UIComponentPermanentEventRewardRow::Set(store::GrowthFunds::Fund fund, std:
     views::SetText(_title, Utils::ReplaceAll(texts::Term("GetGold"), "{AMOUNT}",
                                              Utils::FormatNumber(static_cast<std::int64_t>(gold))));
     if (fund == GrowthFunds::Fund::Monster) {
-        views::SetText(
-            _description,
+        // Named as the events' rows name the monster of a level, in the current event theme.
+        const std::string text =
             Utils::ReplaceAll(texts::Term("DefeatMonsterLevel"), "{LEVEL}",
-                              "<b>" + Utils::FormatNumber(static_cast<std::int64_t>(level)) + "</b>"));
+                              "<b>" + Utils::FormatNumber(static_cast<std::int64_t>(level)) + "</b>");
+        views::SetText(_description, Utils::ReplaceAll(text, "{MONSTER}",
+                                                       Ports::Get<MonsterNamesPort>().MonsterNameByLevel(
+                                                           static_cast<std::int32_t>(level))));
     } else {
         views::SetText(_description,
                        Utils::ReplaceAll(texts::Term("UpgradeFortToLevel"), "{LEVEL}",

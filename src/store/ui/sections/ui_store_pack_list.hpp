@@ -16,6 +16,7 @@
 #include "model/state/store_records.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
+#include "store/ui/cards/ui_component_store_pack.hpp"
 #include "ui/widgets/recycling_list.hpp"
 
 namespace bluegray {
@@ -34,7 +35,9 @@ class UIStoreScrollCellContainer final : public RecyclingCellView {
 
 class UIStorePackList final : public Component, public IRecyclingListSource {
   public:
-    static constexpr float kCellSize = 550;
+    // A card with its contents strip, and a gap to the next.
+    static constexpr float kCellSize =
+        UIComponentStorePack::kHeight + UIComponentStorePack::kContentsHeight + 10;
 
     Weak<RecyclingList> _packScroller;
     std::vector<std::shared_ptr<IAPStoreProduct>> _packs;

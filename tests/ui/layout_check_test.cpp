@@ -281,6 +281,34 @@ TEST_F(LayoutCheckTest, APopupOrBlockerOverTheHudIsMeantAndWhatItHidesIsNotCheck
     EXPECT_EQ(Broken(), std::vector<std::string>{});
 }
 
+// A guide's overlay: a button over the whole screen that takes every touch, tagged as the guide's,
+// with the guide's bubble on it. What lies under it, bubble included, is out of reach by design. The
+// same button untagged (a splash that still takes the touches) covers what lies under it.
+TEST_F(LayoutCheckTest, WhatAGuidesOverlayHidesIsOutOfReachButAnUntaggedFullScreenButtonCovers) {
+    SceneObject* hud = SceneObject::Create("HUD");
+    hud->AddComponent<RectTransform>();
+    hud->AddComponent<Canvas>()->FitScreen({1080, 1920});
+    hud->AddComponent<GraphicRaycaster>();
+    hud->AddComponent<Image>()->color = kDark;
+    MakeButton("Missions", hud, {300, 150}, {0, 0}, "Missions");
+    MakeButton("Mail", hud, {300, 150}, {0, -600}, "Mail");
+    canvas_->GetComponent<Canvas>()->sortingOrder = 10;
+    SceneObject* overlayObject = MakeRect("Overlay", canvas_, {1080, 1920});
+    auto* shade = overlayObject->AddComponent<Image>();
+    shade->color = Color{0, 0, 0, 0.6f};
+    auto* overlay = overlayObject->AddComponent<Button>();
+    overlay->targetGraphic = Weak<Graphic>(shade);
+    overlayObject->SetTag(LayoutCheck::kOverlayTag);
+    SceneObject* bubble = MakeRect("Bubble", canvas_, {800, 400}, {0, 0});
+    bubble->AddComponent<Image>()->color = kDark;
+    bubble->AddComponent<Button>();
+    Caption(bubble, {700, 60}, {0, 0}, "Tap here");
+    EXPECT_EQ(Broken(), std::vector<std::string>{});
+
+    overlayObject->SetTag("Untagged");
+    EXPECT_EQ(Broken(), (std::vector<std::string>{"Missions covered", "Mail covered"}));
+}
+
 TEST_F(LayoutCheckTest, ADialogOfAScreenCoversItsRowsAsMeantButAPanelWithoutAShadeDoesNot) {
     // A list screen and, over its rows, a child dialog: a shade over the whole screen with its card.
     SceneObject* screen = MakeRect("List", canvas_, {1080, 1920});

@@ -9,6 +9,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
 #include "tutorial/city/game_tutorial.hpp"
+#include "ui/core/layout_check.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -37,6 +38,8 @@ GameTutorial* GameTutorial::Build(SceneObject& interfaceRoot) {
     blocker->AddComponent<Image>()->color = Color{0, 0, 0, 0.45f};
     // The overlay button lies on the blocker, so that hiding the blocker hides both.
     SceneObject* overlay = Stretched("Overlay Button", blocker);
+    // It takes every touch around what the tutorial lifts: what lies under it is out of reach by design.
+    overlay->SetTag(LayoutCheck::kOverlayTag);
     auto* overlayImage = overlay->AddComponent<Image>();
     overlayImage->color = Color{1, 1, 1, 1};
     auto* overlayGroup = overlay->AddComponent<CanvasGroup>();

@@ -597,6 +597,15 @@ class Checker {
         return IsScreen(*Unit(hit)) || IsBlocker(hit) || ControlOf(hit) == nullptr;
     }
 
+    // A guide's overlay (LayoutCheck::kOverlayTag) stretched over the whole screen.
+    bool IsGuideOverlay(const SceneObject& hit) const {
+        const SceneObject* control = ControlOf(hit);
+        if (control == nullptr || !control->CompareTag(LayoutCheck::kOverlayTag)) return false;
+        if (control->GetComponent<RectTransform>() == nullptr) return false;
+        const Rect on = Intersect(CanvasRect(*control), screen_);
+        return on.width >= screen_.width - kTolerance && on.height >= screen_.height - kTolerance;
+    }
+
     enum class Reach { Reached, Beneath, Missed };
 
     // Where a touch at `at` goes, without reporting.
@@ -642,6 +651,14 @@ class Checker {
             top = hit.object.Get();
             if (!passing(top)) break;
             top = nullptr;
+        }
+        // Under a guide's overlay (with its own pieces, such as the guide's bubble, laid over it) the
+        // control is out of reach by design.
+        for (const RaycastResult& hit : hits) {
+            const SceneObject* above = hit.object.Get();
+            if (above == nullptr) continue;
+            if (IsSelfOrBelow(above, object)) break;
+            if (IsGuideOverlay(*above) && Apart(*above, object)) return Reach::Beneath;
         }
         if (canvas) {
             if (top != nullptr && IsSelfOrBelow(top, object)) return Reach::Reached;

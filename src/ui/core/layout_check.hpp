@@ -64,6 +64,11 @@ class LayoutCheck {
     // that walks with it: a text or a control it passes over is not covered by it (a moment later
     // it has walked on).
     static constexpr const char* kWalkerTag = "Walker";
+    // The tag of a guide's overlay: a control stretched over the whole screen that takes every touch
+    // around what the guide leads to (the tutorial's). What lies under it is out of reach by design.
+    // An untagged full-screen control (a splash that still takes the touches) covers what it lies
+    // over, as any control does.
+    static constexpr const char* kOverlayTag = "Guide Overlay";
 
     // Checks everything the current engine's loaded scenes show on the screen (Screen's size).
     static std::vector<LayoutProblem> Run();

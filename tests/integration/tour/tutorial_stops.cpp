@@ -190,8 +190,7 @@ std::vector<SubState> TutorialSceneStates() {
         {"the city tutorial's adviser speaking over the overlay, the hand on the bubble",
          &ShowTheCityTutorialsBubble,
          &TheCityTutorialsBubbleShows,
-         "the layout check counts the city's tiles under the tutorial's bubble as covered controls, "
-         "though the tutorial's overlay under the bubble is meant to take every touch there",
+         "",
          {}},
         {"the city tutorial's monster mask with the hand", &ShowTheMonsterMask, &TheMonsterMaskShows, "", {}},
         {"the city tutorial gone, the HUD back", &CloseTheCityTutorial, &TheCityTutorialIsClosed, "", {}}};

@@ -1,5 +1,6 @@
-// The chat-bubble list: its rows (the default first, owned bubbles only, the one in use marked),
-// the choice sent with its reply codes, and the list rebuilt with the new mark after a pick.
+// The chat-bubble lists: their rows (the default first, owned bubbles only, the one in use marked),
+// the choice sent with its reply codes, the canvas list rebuilt with the new mark after a pick, and
+// the older list's rows, whose marks stay until it shows again.
 #include "chat/ui/settings/chat_bubbles.hpp"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,14 @@
 #include <vector>
 
 #include "chat/chat_fixture.hpp"
+#include "chat/ui/settings/ui_chat_settings.hpp"
 #include "chat/ui/settings/ui_modal_chat_settings.hpp"
 #include "chat/ui/views/ui_chat_message_views.hpp"
+#include "foundation/text/interface_utils.hpp"
 #include "model/items/item.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_button.hpp"
+#include "platform/widgetkit/widget_grid.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "support/scoped_port.hpp"
@@ -116,6 +122,65 @@ TEST_F(ChatBubbleSceneTest, APickMovesTheMarkOnceTheServerTookIt) {
     Answer(chat::kUseVanityChatBubbleRoute, R"({"code":200,"msg":{}})");
     EXPECT_TRUE(marked("624"));
     EXPECT_FALSE(marked("Default"));
+}
+
+// The older list: the default row without frame, the owned ones with theirs, each with the player's
+// avatar; the mark and the use button never show together. A taken choice raises no refresh and
+// leaves the marks until the list shows again; the bubble in use sends nothing.
+TEST_F(ChatBubbleSceneTest, TheOlderListMarksTheBubbleInUseAndKeepsItsMarksUntilShownAgain) {
+    Game::Instance().ActiveChatBubbleId = 624;
+    SceneObject* holder = SceneObject::Create("Holder");
+    chat::UIChatSettings* list = chat::UIChatSettings::Build(*holder);
+    list->Object().SetActive(true);
+    const auto rows = [list] {
+        std::string shown;
+        for (SceneObject* row : list->itemsGrid.Get()->Object().Children()) {
+            const auto* listing = row->GetComponent<chat::UIChatBubbleListing>();
+            const bool marked = listing->isSelected.Get()->Object().ActiveSelf();
+            EXPECT_NE(marked, listing->button.Get()->Object().ActiveSelf()) << row->Name();
+            const WidgetSprite* frame = listing->bubbleFrame.Get();
+            shown += row->Name() + (marked ? "*" : "") +
+                     (frame->Object().ActiveSelf() ? "[" + frame->spriteName + "]" : "") + " ";
+        }
+        return shown;
+    };
+    EXPECT_EQ(rows(), "Default 623[chat-frame-default] 624*[chat-frame-default] ");
+    const auto* first =
+        list->itemsGrid.Get()->Object().Find("Default")->GetComponent<chat::UIChatBubbleListing>();
+    EXPECT_EQ(first->title.Get()->text, first->chatBubble->GetTitle());
+    EXPECT_EQ(first->userAvatarSprite.Get()->spriteName,
+              Utils::GetAvatarIconName(static_cast<int>(PlayerSide::North), 0));
+
+    int refreshed = 0;
+    const Subscription counted =
+        GameManagerEvents::OnRefreshChatPersonalize.Subscribe([&refreshed] { ++refreshed; });
+    const auto press = [list](const char* name) {
+        SceneObject* row = list->itemsGrid.Get()->Object().Find(name);
+        row->GetComponent<chat::UIChatBubbleListing>()->OnUseButtonPressed();
+    };
+    press("624");
+    Steps(1);
+    EXPECT_TRUE(Sent(chat::kUseVanityChatBubbleRoute).empty()) << "the bubble in use";
+
+    // A refusal changes nothing; the default's choice goes up as 0 and is kept without a refresh.
+    SendWidgetClick(*list->itemsGrid.Get()->Object().Find("Default/Use"));
+    Steps(1);
+    ASSERT_EQ(Sent(chat::kUseVanityChatBubbleRoute).size(), 1u);
+    EXPECT_EQ(boost::json::serialize(Sent(chat::kUseVanityChatBubbleRoute)[0].body), R"({"itemId":0})");
+    Answer(chat::kUseVanityChatBubbleRoute, R"({"code":500,"msg":"the player owns no chat bubble 0"})");
+    EXPECT_EQ(Game::Instance().ActiveChatBubbleId, 624);
+    press("Default");
+    Steps(1);
+    Answer(chat::kUseVanityChatBubbleRoute, R"({"code":200,"msg":{}})");
+    EXPECT_EQ(Game::Instance().ActiveChatBubbleId, 0);
+    EXPECT_EQ(refreshed, 0);
+    EXPECT_EQ(rows(), "Default 623[chat-frame-default] 624*[chat-frame-default] ");
+
+    list->Object().SetActive(false);
+    Steps(1);
+    EXPECT_TRUE(list->itemsGrid.Get()->Object().Children().empty()) << "hidden, it keeps no rows";
+    list->Object().SetActive(true);
+    EXPECT_EQ(rows(), "Default* 623[chat-frame-default] 624[chat-frame-default] ");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "chat/ui/settings/chat_bubbles.hpp"
 #include "core/game/game_manager.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"
@@ -295,6 +296,45 @@ TEST_F(SettingsTapsTest, TheOlderOptionsSwitchMusicAndSnowOffAndOpenThePushNotif
     EXPECT_EQ(SettledLayoutProblemsUnder("/Options"), "");
     ASSERT_TRUE(TapWhenReached(kOptions + "/Back"));
     EXPECT_TRUE(Pump([] { return IsOn(kOptions + "/Main/Music/Off"); })) << "the newer options show it";
+}
+
+// The older options' chat settings show the older bubble list in their window: the fixture
+// player's bubble (1) is none they own, so no row is marked and each has its use button. A tap makes it the
+// server's choice while the marks stay; the server's refusal of an item that is no chat bubble shows its text
+// and changes nothing; shown again, the list marks the new choice.
+TEST_F(SettingsTapsTest, TheOlderChatSettingsPickABubbleAndShowTheServersRefusal) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    ASSERT_EQ(Game::Instance().ActiveChatBubbleId, 1);
+    ASSERT_NE(ShowByName(profile_settings::UIOptionsScreen::kScreenName), nullptr);
+    ASSERT_TRUE(TapWhenReached(kOlderOptions + "/Options/Chat Settings"));
+    const std::string rows = kOlderOptions + "/Chat Bubbles/Grid/";
+    ASSERT_TRUE(Pump([&] { return Shown(rows + "1037/Use"); }));
+    EXPECT_FALSE(Shown(kOlderOptions + "/Options"));
+    EXPECT_FALSE(Shown(rows + "Default/Selected"));
+    EXPECT_FALSE(Shown(rows + "1037/Selected"));
+    EXPECT_TRUE(Shown(rows + "Default/Use"));
+    EXPECT_FALSE(Shown(rows + "Default/Bubble Frame"));
+    EXPECT_TRUE(Shown(rows + "1037/Bubble Frame"));
+    EXPECT_EQ(SettledLayoutProblemsUnder(kOlderOptions), "");
+
+    ASSERT_TRUE(TapWhenReached(rows + "1037/Use"));
+    EXPECT_TRUE(Pump([&] { return Game::Instance().ActiveChatBubbleId == 1037; }));
+    EXPECT_EQ(dev.State().at("chat").at("chatBubbleId"), JsonNode(1037));
+    EXPECT_TRUE(Shown(rows + "1037/Use")) << "the marks stay while the list shows";
+    EXPECT_FALSE(Shown(rows + "1037/Selected"));
+
+    chat::UseVanityChatBubble(1038, false);
+    EXPECT_TRUE(Pump([] {
+        for (const std::string& toast : testing::QueuedToastTexts())
+            if (toast.find("item 1038 is no chat bubble") != std::string::npos) return true;
+        return false;
+    }));
+    EXPECT_EQ(Game::Instance().ActiveChatBubbleId, 1037);
+    EXPECT_EQ(dev.State().at("chat").at("chatBubbleId"), JsonNode(1037));
+
+    ASSERT_TRUE(TapWhenReached(kOlderOptions + "/Close"));
+    ASSERT_TRUE(Pump([] { return Current().empty() && !Shown(kOlderOptions); })) << Current();
 }
 
 // The fixture configures discord (50 gold) and youtube (100 gold) and a null twitter entry; the

@@ -2,6 +2,7 @@
 
 #include "chat/manager/chat_manager.hpp"
 #include "chat/model/chat_language.hpp"
+#include "chat/ui/settings/ui_chat_settings.hpp"
 #include "chat/ui/settings/ui_modal_chat_settings.hpp"
 #include "chat/ui/window/ui_chat_full_window.hpp"
 #include "platform/log/log.hpp"
@@ -13,6 +14,10 @@ namespace bluegray::chat_settings_views {
 
 SceneObject* BuildChatBubbleList(SceneObject& parent) {
     return &chat::UIModalChatSettings::Build(parent)->Object();
+}
+
+SceneObject* BuildOlderChatBubbleList(SceneObject& parent) {
+    return &chat::UIChatSettings::Build(parent)->Object();
 }
 
 std::string ActiveChatLanguage() {

@@ -1,6 +1,6 @@
 // The chat's views and settings that another domain's screen hosts: the chat-bubble list of the
-// options sub-modal, and the chat language as the language drawer shows and changes it. Main
-// thread only.
+// options sub-modal, the older widget-kit one of the older options window, and the chat language as the
+// language drawer shows and changes it. Main thread only.
 #pragma once
 
 #include <functional>
@@ -16,6 +16,9 @@ namespace chat_settings_views {
 
 // The bubble list under `parent`, inactive until its host shows it; its rows are built when shown.
 SceneObject* BuildChatBubbleList(SceneObject& parent);
+// The older widget-kit bubble list under `parent` (a widget panel), inactive until its host shows
+// it; its rows are built when shown and go when it hides.
+SceneObject* BuildOlderChatBubbleList(SceneObject& parent);
 
 // The chat language in use ("English").
 std::string ActiveChatLanguage();

@@ -4,8 +4,10 @@
 // (ui/screens/widget_panel_screen.hpp).
 //
 // Points of attention:
-// - The options' three buttons open the profile window's game options on the view of the same
-//   name (blocked users, chat bubbles, push notifications); its restore-purchases button stays hidden.
+// - The options' blocked-users and push-notifications buttons open the profile window's game
+//   options on the view of the same name; its chat-settings button shows the older chat-bubble list
+//   in the options' place, in the same window, until the screen shows again. Its restore-purchases
+//   button stays hidden.
 // - Nothing in the game opens these screens by a tap: they are shown by name.
 // Main thread only.
 #pragma once
@@ -33,14 +35,20 @@ class UIOptionsScreen final : public UIWidgetPanelScreen {
     static constexpr const char* kWindowName = "Older Options";
 
     UIOptions* Panel() const { return panel_.Get(); }
+    // The older chat-bubble list, shown by the chat-settings button.
+    SceneObject* ChatBubbles() const { return chatBubbles_.Get(); }
     static SceneObject* Build(SceneObject& parent);
 
   protected:
+    void OnEnable() override;
     void BuildPanel(SceneObject& window) override;
     const char* WindowName() const override { return kWindowName; }
 
   private:
+    // Shows the options, or the chat-bubble list in their place.
+    void ShowChatBubbles(bool shown);
     Weak<UIOptions> panel_;
+    Weak<SceneObject> chatBubbles_;
 };
 
 class UICouponScreen final : public UIWidgetPanelScreen {

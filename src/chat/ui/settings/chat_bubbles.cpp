@@ -54,15 +54,15 @@ std::int32_t ChatBubbleItemId(const ItemChatBubble& bubble) {
     return error == std::errc{} && end == id.data() + id.size() ? value : 0;
 }
 
-void UseVanityChatBubble(std::int32_t itemId) {
+void UseVanityChatBubble(std::int32_t itemId, bool raiseRefresh) {
     try {
-        ChatRequests::UseVanityChatBubble(itemId, [itemId](const Response& response) {
+        ChatRequests::UseVanityChatBubble(itemId, [itemId, raiseRefresh](const Response& response) {
             if (response.Code() != Response::OK) {
                 ShowError(response);
                 return;
             }
             Game::Instance().ActiveChatBubbleId = itemId;
-            GameManagerEvents::OnRefreshChatPersonalize.Invoke();
+            if (raiseRefresh) GameManagerEvents::OnRefreshChatPersonalize.Invoke();
         });
     } catch (const std::exception& e) {
         log::Warn("[chat] the bubble choice was not sent: {}", e.what());

@@ -6,8 +6,9 @@
 // Points of attention:
 // - The default bubble comes first, then every owned bubble in the inventory's order; the one in
 //   use (Game::ActiveChatBubbleId, 0 for the default) is marked.
-// - Only 200 takes the choice: the active bubble changes and OnRefreshChatPersonalize is raised.
-//   Any other code, 0 included, shows the error toast with the server's message and changes nothing.
+// - Only 200 takes the choice: the active bubble changes and, for the canvas list,
+//   OnRefreshChatPersonalize is raised (the older list raises nothing). Any other code, 0 included,
+//   shows the error toast with the server's message and changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,7 @@ std::int32_t ChatBubbleItemId(const ItemChatBubble& bubble);
 // The text of a refusal's message: the message itself when it is a text, else its
 // "errorMessage"; empty when it holds neither.
 std::string ReplyMessageText(const Response& response);
-void UseVanityChatBubble(std::int32_t itemId);
+// Sends `itemId` as the bubble in use; `raiseRefresh` raises OnRefreshChatPersonalize once taken.
+void UseVanityChatBubble(std::int32_t itemId, bool raiseRefresh = true);
 
 }  // namespace bluegray::chat

@@ -36,6 +36,21 @@ inline std::string Number(int i) {
     return std::to_string(i);
 }
 
+// `count` map targets (monsters, forts) keyed from 1, each {"staminaCost":..., "levels":{...}} with
+// `levels` levels keyed from 1, level `l` of target `t` made by `level(t, l)`.
+template <typename Level>
+inline std::string TargetsByLevel(int count, int staminaCost, int levels, Level level) {
+    return ObjectOf(
+        count,
+        [&](int t) {
+            return R"({"staminaCost":)" + Number(staminaCost) + R"(,"levels":)" +
+                   ObjectOf(
+                       levels, [&](int l) { return level(t, l); }, 1) +
+                   "}";
+        },
+        1);
+}
+
 // Item ids of the generated catalogue start here.
 inline constexpr int kFirstGeneratedItem = 10000;
 
@@ -273,40 +288,16 @@ inline std::string GenerateConfiguration(double scale) {
             },
             1);
     // The map's monsters and forts by level, what the resource tiles give, the kingdoms by id.
-    doc += R"(,"newMonsters":)" +
-           ObjectOf(
-               n(250),
-               [](int m) {
-                   return R"({"staminaCost":10,"levels":)" +
-                          ObjectOf(
-                              30,
-                              [m](int l) {
-                                  return R"({"type":)" + Number(1 + l % 3) + R"(,"troops":{"1":{"1":)" +
-                                         Number(200 * (l + 1)) + R"(,"2":)" + Number(100 * (l + 1)) +
-                                         R"(}},"rewards":[)" + Number(kFirstGeneratedItem + (m + l) % 1000) +
-                                         "]}";
-                              },
-                              1) +
-                          "}";
-               },
-               1);
-    doc += R"(,"newForts":)" +
-           ObjectOf(
-               n(100),
-               [](int f) {
-                   return R"({"staminaCost":20,"levels":)" +
-                          ObjectOf(
-                              20,
-                              [f](int l) {
-                                  return R"({"recommendedTroops":{"tier":)" + Number(1 + l % 4) +
-                                         R"(,"amount":)" + Number(500 * (l + 1)) +
-                                         R"(},"allianceGift":1,"staminaCost":20,"rewards":[)" +
-                                         Number(kFirstGeneratedItem + (f + l) % 1000) + "]}";
-                              },
-                              1) +
-                          "}";
-               },
-               1);
+    doc += R"(,"newMonsters":)" + TargetsByLevel(n(250), 10, 30, [](int m, int l) {
+               return R"({"type":)" + Number(1 + l % 3) + R"(,"troops":{"1":{"1":)" + Number(200 * (l + 1)) +
+                      R"(,"2":)" + Number(100 * (l + 1)) + R"(}},"rewards":[)" +
+                      Number(kFirstGeneratedItem + (m + l) % 1000) + "]}";
+           });
+    doc += R"(,"newForts":)" + TargetsByLevel(n(100), 20, 20, [](int f, int l) {
+               return R"({"recommendedTroops":{"tier":)" + Number(1 + l % 4) + R"(,"amount":)" +
+                      Number(500 * (l + 1)) + R"(},"allianceGift":1,"staminaCost":20,"rewards":[)" +
+                      Number(kFirstGeneratedItem + (f + l) % 1000) + "]}";
+           });
     doc += R"(,"resourceTiles":)" + ObjectOf(
                                         5,
                                         [](int t) {

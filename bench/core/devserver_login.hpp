@@ -4,8 +4,6 @@
 // each reader of the configuration took (time, and the live heap it left behind).
 #pragma once
 
-#include <malloc.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -29,6 +27,7 @@
 #include "game/terminal_report.hpp"
 #include "model/state/game.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/memory/heap_shares.hpp"
 #include "platform/net/web_socket.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/store/secure_preferences.hpp"
@@ -155,8 +154,7 @@ class TimedSocket final : public BinarySocket {
 
 // The bytes in use in the allocator: its blocks and its own mappings.
 inline double LiveHeapBytes() {
-    const struct mallinfo2 info = ::mallinfo2();
-    return static_cast<double>(info.uordblks + info.hblkhd);
+    return HeapShares::LiveHeapBytes();
 }
 
 // One reader of the configuration in one login: the shared tables' loader ("model") or a domain.

@@ -48,6 +48,7 @@
 #include <vector>
 
 #include "devserver_login.hpp"
+#include "platform/memory/resident_memory.hpp"
 
 namespace bluegray {
 namespace {
@@ -58,16 +59,6 @@ constexpr std::array<int, 2> kSizes = {4, 10};
 constexpr double kMarginalGoal = 3;   // bytes per byte of configuration
 constexpr double kRatioGoal = 6;      // (peak - kBaseMB) / configuration at the smaller size
 constexpr double kSettledGoal = 1.5;  // settled resident / live heap
-
-// A "Key:   N kB" line of /proc/self/status, in bytes.
-double StatusBytes(const std::string& key) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) * 1024.0;
-    }
-    return 0;
-}
 
 // The resident bytes of each file this process maps, by the file's name (the program's own file
 // as "program"), from /proc/self/smaps.
@@ -145,7 +136,7 @@ void BM_LoginInAFreshProcess(benchmark::State& state) {
         const auto server = bench::FindServer();
         if (!server) throw std::runtime_error(bench::kNoServer);
         const bench::UsingDataFolder using_(std::getenv(kLoginFolder));
-        m.base = StatusBytes("VmRSS");
+        m.base = ResidentMemory::Now().resident;
         const bench::LoginTimes times = bench::LogIn(*server, [&m](Engine& engine) {
             // 5 s of frames at 30 a second with the game loaded.
             const auto until = bench::SteadyClock::now() + std::chrono::seconds(5);
@@ -153,11 +144,12 @@ void BM_LoginInAFreshProcess(benchmark::State& state) {
                 engine.Step(1.0 / 30.0);
                 std::this_thread::sleep_for(std::chrono::milliseconds(33));
             }
-            m.settled = StatusBytes("VmRSS");
-            m.settledAnon = StatusBytes("RssAnon");
-            m.settledFile = StatusBytes("RssFile") + StatusBytes("RssShmem");
+            const ResidentMemory settled = ResidentMemory::Now();
+            m.settled = settled.resident;
+            m.settledAnon = settled.anonymous;
+            m.settledFile = settled.files;
             m.liveHeap = bench::LiveHeapBytes();
-            m.peak = StatusBytes("VmHWM");
+            m.peak = settled.peak;
             std::vector<std::pair<double, std::string>> files;
             for (const auto& [name, bytes] : ResidentByFile()) files.emplace_back(bytes, name);
             std::sort(files.rbegin(), files.rend());

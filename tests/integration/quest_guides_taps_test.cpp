@@ -8,8 +8,10 @@
 // tree and finds its node there; a turn to another tab lets the guide go.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
+#include "city/ports/city_screens.hpp"
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
 #include "hud/quests/recommended_quest.hpp"
@@ -20,6 +22,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "platform/widgets/screen.hpp"
 #include "tutorial/city/guide_actions.hpp"
@@ -165,6 +168,16 @@ TEST_F(QuestGuidesTapsTest, ATrainingQuestsGuideWaitsInTheBarracksForItsTroopWhi
     ASSERT_TRUE(Pump([&] { return guide->Graph().CurrentState() == "Train Troops Guide New City"; }))
         << guide->Graph().CurrentState();
     ASSERT_GT(GameManager::cityTiles.size(), 8u);
+    // The player looks at the storehouse first and comes to the barracks well after the guide's
+    // waits for an object give up: the guide waits for the barracks however long that takes.
+    SceneObject* storehouseTile = GameManager::cityTiles[3].Get();
+    ASSERT_NE(storehouseTile, nullptr);
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*storehouseTile); }));
+    ASSERT_TRUE(Pump([] { return Current() == city_screens::BuildingDetails; })) << Current();
+    PumpFor(*engine, std::chrono::milliseconds(static_cast<int>(tutorial::kSceneObjectWaitSeconds * 1000) + 1000));
+    InterfaceInput::Back();
+    ASSERT_TRUE(Pump([&] { return guide->Graph().CurrentState() == "Train Troops Guide New City"; }))
+        << guide->Graph().CurrentState();
     SceneObject* barracksTile = GameManager::cityTiles[8].Get();
     ASSERT_NE(barracksTile, nullptr);
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*barracksTile); }));
@@ -174,8 +187,8 @@ TEST_F(QuestGuidesTapsTest, ATrainingQuestsGuideWaitsInTheBarracksForItsTroopWhi
         return cell != nullptr;
     })) << "showing "
         << Current();
-    EXPECT_EQ(guide->Graph().CurrentState(), "Train Troops Guide New City")
-        << "the guide waits for the troop";
+    EXPECT_TRUE(Pump([&] { return guide->Graph().CurrentState() == "Train Troops Guide Troop"; }))
+        << "the guide waits for the troop, in " << guide->Graph().CurrentState();
     // The guide listens to the troop's toggle beside the barracks' own handling.
     Toggle* toggle = cell->GetComponentInChildren<Toggle>();
     ASSERT_NE(toggle, nullptr);
@@ -199,7 +212,7 @@ TEST_F(QuestGuidesTapsTest, ATrainingQuestsGuideWaitsInTheBarracksForItsTroopWhi
     EXPECT_FALSE(PlayerInput::Tap(*neighbour)) << "the blocker takes the tap beside the troop";
     Toggle* neighbourToggle = neighbour->GetComponentInChildren<Toggle>();
     EXPECT_TRUE(neighbourToggle == nullptr || !neighbourToggle->isOn());
-    EXPECT_EQ(guide->Graph().CurrentState(), "Train Troops Guide New City");
+    EXPECT_EQ(guide->Graph().CurrentState(), "Train Troops Guide Troop");
 
     ASSERT_TRUE(PlayerInput::Tap(*cell));
     EXPECT_TRUE(Pump([&] { return guide->Graph().CurrentState() == tutorial::InterfaceGuide::kIdleState; }))

@@ -682,9 +682,9 @@ class WaitForScreenShownAction final : public fsm::Action {
         if (Finished()) return;
         const ScreenManager* screens = ScreenManager::Find();
         const BaseScreen* current = screens != nullptr ? screens->Current.Get() : nullptr;
-        if (current == nullptr || !current->Object().ActiveInHierarchy() ||
-            current->Object().Name() != fsm::AsText(Param("screen")))
-            return;
+        const bool shown = current != nullptr && current->Object().ActiveInHierarchy() &&
+                           current->Object().Name() == fsm::AsText(Param("screen"));
+        if (shown == fsm::AsBool(Param("hidden"))) return;
         Finish();
         const std::string event = fsm::AsText(Param("finishEvent"));
         if (!event.empty()) SendEvent(event);

@@ -44,8 +44,9 @@
 //       college to the category in guide mode, the node's path (from the research subsystem, while
 //       the college exists) goes into "objectName" and is looked for each frame within the same
 //       time limit; found, its button is stored, the tree scrolls to it and the event is sent.
-//   "WaitForScreenShown" {"screen", "finishEvent"}: waits with no time limit (the player opens the
-//       screen by taps) until the named screen is the one on top, then sends the event; finishes.
+//   "WaitForScreenShown" {"screen", "finishEvent", "hidden"}: waits with no time limit (the player
+//       opens the screen by taps) until the named screen is the one on top, then sends the event;
+//       finishes. With "hidden" it waits the other way: until that screen is no longer on top.
 //   "OnboardingWaitForMarch" {}: centres the map on the player's place, looks for the player's
 //       march on the map every 0.1 s for about 2 s (one started since the action began; only in the
 //       last look one that was out already) and keeps the map on it until it arrives, then

@@ -24,7 +24,7 @@ namespace bluegray::tutorial {
 namespace {
 
 // The quest guides a guide state shows; the troop guide waits in the barracks (opened from the
-// tile the city highlights) for the troop of the guide's tier and type, points at it with its arrow
+// tile the city highlights, however long the player takes) for the troop of the guide's tier and type, points at it with its arrow
 // and blocks every other tap around it until a tap chooses it (then the marks go); the research
 // guide turns the college (opened from its highlighted tile) to the research's tree and scrolls to
 // its node, and lets go once the player turns to another of the college's tabs. The build guide
@@ -51,7 +51,17 @@ constexpr std::string_view kGraph = R"json({
     {"name": "Train Troops Guide New City",
      "actions": [
        {"action": "Call", "operation": "TrainGuideTroopItem", "store": "troopItem"},
-       {"action": "WaitForSceneObject", "objectName": "$troopListPath", "store": "troopList"},
+       {"action": "Call", "operation": "ScreenName", "args": ["BuildingDetails"], "store": "screen"},
+       {"action": "WaitForScreenShown", "screen": "$screen", "finishEvent": "DetailsShown"}],
+     "on": {"DetailsShown": "Train Troops Guide Barracks"}},
+    {"name": "Train Troops Guide Barracks",
+     "actions": [
+       {"action": "WaitForSceneObject", "objectName": "$troopListPath", "store": "troopList",
+        "finishEvent": "TroopListFound"},
+       {"action": "WaitForScreenShown", "screen": "$screen", "hidden": true, "finishEvent": "DetailsClosed"}],
+     "on": {"TroopListFound": "Train Troops Guide Troop", "DetailsClosed": "Train Troops Guide New City"}},
+    {"name": "Train Troops Guide Troop",
+     "actions": [
        {"action": "Call", "operation": "PrepareTroopMarks"},
        {"action": "LocateTroop", "_parentHolder": "$troopList", "_itemName": "$troopItem",
         "_arrow": "$troopArrow", "_leftCollider": "$troopBlockerLeft",
@@ -165,6 +175,7 @@ void InterfaceGuide::Awake() {
          [](const std::vector<fsm::Value>& args) -> fsm::Value {
              const std::string word = args.empty() ? std::string() : fsm::AsText(args[0]);
              if (word == "BuildMenu") return std::string(city_screens::BuildMenu);
+             if (word == "BuildingDetails") return std::string(city_screens::BuildingDetails);
              if (word == "UpgradeRequirements") return std::string(city_screens::UpgradeRequirements);
              if (word == "SelectTroops") return std::string(marches_screens::SelectTroops);
              log::Error("[tutorial] the guide names no screen {}", word);

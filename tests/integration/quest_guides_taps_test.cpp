@@ -174,7 +174,8 @@ TEST_F(QuestGuidesTapsTest, ATrainingQuestsGuideWaitsInTheBarracksForItsTroopWhi
     ASSERT_NE(storehouseTile, nullptr);
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*storehouseTile); }));
     ASSERT_TRUE(Pump([] { return Current() == city_screens::BuildingDetails; })) << Current();
-    PumpFor(*engine, std::chrono::milliseconds(static_cast<int>(tutorial::kSceneObjectWaitSeconds * 1000) + 1000));
+    PumpFor(*engine,
+            std::chrono::milliseconds(static_cast<int>(tutorial::kSceneObjectWaitSeconds * 1000) + 1000));
     InterfaceInput::Back();
     ASSERT_TRUE(Pump([&] { return guide->Graph().CurrentState() == "Train Troops Guide New City"; }))
         << guide->Graph().CurrentState();

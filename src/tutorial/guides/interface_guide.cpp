@@ -23,18 +23,19 @@
 namespace bluegray::tutorial {
 namespace {
 
-// The quest guides a guide state shows; the troop guide waits in the barracks (opened from the
-// tile the city highlights, however long the player takes) for the troop of the guide's tier and type, points at it with its arrow
-// and blocks every other tap around it until a tap chooses it (then the marks go); the research
-// guide turns the college (opened from its highlighted tile) to the research's tree and scrolls to
-// its node, and lets go once the player turns to another of the college's tabs. The build guide
-// waits for the build menu (opened from the free tile the city highlights), scrolls it to the
-// guide's building and points at it; its choice opens the construction's requirements, where the
-// upgrade guide (also reached from an upgrade quest, through the highlighted building's upgrade
-// button) blocks every tap around the start button until it is pressed, or lets go at once when the
-// start cannot be pressed. The map guide takes the player to the kingdom map; once a march starts
-// from the troops window, the map follows the player's march until it arrives. The landmark guide
-// points with the city's own highlight and needs nothing of the graph.
+// The quest guides a guide state shows; the troop guide waits in the barracks (opened from the tile
+// the city highlights, however long the player takes) for the troop of the guide's tier and type,
+// points at it with its arrow and blocks every other tap around it until a tap chooses it (then the
+// marks go); the research guide turns the college (opened from its highlighted tile) to the
+// research's tree and scrolls to its node, and lets go once the player turns to another of the
+// college's tabs. The build guide waits for the build menu (opened from the free tile the city
+// highlights), scrolls it to the guide's building and points at it; its choice opens the
+// construction's requirements, where the upgrade guide (also reached from an upgrade quest, through
+// the highlighted building's upgrade button) blocks every tap around the start button until it is
+// pressed, or lets go at once when the start cannot be pressed. The map guide takes the player to
+// the kingdom map; once a march starts from the troops window, the map follows the player's march
+// until it arrives. The landmark guide points with the city's own highlight and needs nothing of
+// the graph.
 constexpr std::string_view kGraph = R"json({
   "start": "Idle",
   "variables": {"troopItem": "", "troopList": null, "troopListPath": "Barracks/Rows/Content",

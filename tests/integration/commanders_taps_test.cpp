@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -216,6 +217,45 @@ TEST_F(CommandersTapsTest, EachBackClosesTheTopWindowOfTheCommandersScreen) {
     ASSERT_TRUE(Showing("Commander Presets")) << Current();
     ASSERT_TRUE(back(UIWindowCommandersFullscreen::kScreenName)) << Current();
     ASSERT_TRUE(back("<none>")) << Current();
+}
+
+// A player quicker than the description, tapping Presets as the screen comes up, gets the presets
+// alone, with nothing stacked under them: one back returns to the commanders, over which the
+// description, still owed, opens then; each back closes the window on top.
+TEST_F(CommandersTapsTest, PresetsTappedBeforeTheDescriptionOpensShowAloneAndTheDescriptionWaits) {
+    ASSERT_TRUE(CityShown());
+    Screens()->HideAll();
+    UIComponentBottomMenu* menu = UIComponentBottomMenu::Find();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(TapWhenReady(menu->_menuButton2));
+    const auto queue = [&] {
+        std::string names;
+        for (const BaseScreen* screen : Screens()->Breadcrumbs())
+            if (screen != nullptr) names += (names.empty() ? "" : ", ") + screen->Object().Name();
+        return names;
+    };
+    bool descriptionFirst = false;
+    ASSERT_TRUE(Pump([&] {
+        auto* screen = dynamic_cast<UIWindowCommandersFullscreen*>(Screens()->Current.Get());
+        descriptionFirst = queue().find("Commander Description") != std::string::npos;
+        if (descriptionFirst || screen == nullptr || screen->presetsButton.Get() == nullptr)
+            return descriptionFirst;
+        return PlayerInput::TapIfReached(screen->presetsButton.Get()->Object());
+    }));
+    ASSERT_FALSE(descriptionFirst) << "the description came before the presets took a tap";
+    ASSERT_TRUE(Showing("Commander Presets")) << Current();
+    PumpFor(*engine, std::chrono::milliseconds(500));
+    EXPECT_EQ(queue(), "Window - Commanders, Commander Presets") << "nothing stacks with the presets";
+
+    const auto back = [&](const std::string& expected) {
+        InterfaceInput::Back();
+        return Showing(expected);
+    };
+    ASSERT_TRUE(back("Commander Description")) << Current();
+    EXPECT_EQ(queue(), "Window - Commanders, Commander Description");
+    ASSERT_TRUE(back(UIWindowCommandersFullscreen::kScreenName)) << Current();
+    InterfaceInput::Back();
+    ASSERT_TRUE(Pump([&] { return Current() == "<none>"; })) << Current();
 }
 
 }  // namespace

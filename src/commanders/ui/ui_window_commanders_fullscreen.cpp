@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "city/ports/city_screens.hpp"
 #include "commanders/commander_operations.hpp"
@@ -166,7 +167,20 @@ void UIWindowCommandersFullscreen::OnHide() {
 Routine UIWindowCommandersFullscreen::OpenDescriptionLater(Weak<UIWindowCommandersFullscreen> self) {
     co_await NextFrame{};
     co_await NextFrame{};
-    if (auto* screen = self.Get()) screen->OpenCommanderDescriptionWindow();
+    // A player who has tapped on to another window (the presets, say) in those frames gets that
+    // window alone: the description would stack with it, and back would close one and show the
+    // other. The commander stays unseen, so the description opens at the screen's next showing.
+    auto* screen = self.Get();
+    const ScreenManager* screens = ScreenManager::Find();
+    if (screen == nullptr || screens == nullptr) co_return;
+    const std::vector<BaseScreen*> queue = screens->Breadcrumbs();
+    if (queue.empty() || queue.back() != screen) {
+        const BaseScreen* top = queue.empty() ? nullptr : queue.back();
+        log::Info("[commanders] {} first: the description waits for the screen's next showing",
+                  top != nullptr ? top->Object().Name() + " opened" : std::string("the screen closed"));
+        co_return;
+    }
+    screen->OpenCommanderDescriptionWindow();
 }
 
 void CommanderEquipmentTooltipHelper::Setup(const ItemsPort::CatalogueEntry& talentItem,

@@ -211,6 +211,14 @@ TEST_F(QuestGuidesTapsTest, ATrainingQuestsGuideWaitsInTheBarracksForItsTroopWhi
     SceneObject* neighbour = cell->Parent()->Find("Troop 2");
     ASSERT_NE(neighbour, nullptr);
     EXPECT_FALSE(PlayerInput::Tap(*neighbour)) << "the blocker takes the tap beside the troop";
+    // The rows after the troop's own lie under the blockers too, and under the arrow.
+    SceneObject* nextRow = tutorial::FindActiveByPath("Barracks/Rows/Content/Cell 1/Troop 1");
+    ASSERT_NE(nextRow, nullptr);
+    EXPECT_FALSE(PlayerInput::Tap(*nextRow)) << "the blocker takes the tap on the next row";
+    const SceneObject* atArrow = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*arrow));
+    ASSERT_NE(atArrow, nullptr);
+    EXPECT_EQ(atArrow->Name().rfind("Troop Blocker ", 0), 0u)
+        << "the arrow lies under its clear blocker alone, not under the next row: " << atArrow->Path();
     Toggle* neighbourToggle = neighbour->GetComponentInChildren<Toggle>();
     EXPECT_TRUE(neighbourToggle == nullptr || !neighbourToggle->isOn());
     EXPECT_EQ(guide->Graph().CurrentState(), "Train Troops Guide Troop");

@@ -853,6 +853,19 @@ class UIToggleGroupOnValueChangedEventAction final : public fsm::Action {
 
 // Four input blockers around a target that shares their parent: each reaches from the target's
 // edge far out on its side (left and right the whole height, below and above the target's width).
+// A guide's mark (an arrow, a blocker) placed beside its target among the target's siblings: the
+// rows or buttons that come after the target's parent would draw over it and take the taps it is
+// there to take, so it draws and is hit-tested one step above the canvas it lies in.
+void DrawOverSiblings(SceneObject& mark) {
+    const SceneObject* parent = mark.Parent();
+    const Canvas* home = parent != nullptr ? Canvas::Of(*parent) : nullptr;
+    Canvas* own = mark.GetComponent<Canvas>();
+    if (own == nullptr) own = mark.AddComponent<Canvas>();
+    own->overrideSorting = true;
+    own->sortingLayerID = home != nullptr ? home->EffectiveSortingLayer() : 0;
+    own->sortingOrder = (home != nullptr ? home->EffectiveSortingOrder() : 0) + 1;
+}
+
 void PlaceBlockers(RectTransform& target, const std::array<RectTransform*, 4>& blockers) {
     constexpr float far = 8000;
     const Vector2 at = target.anchoredPosition;
@@ -873,6 +886,7 @@ void PlaceBlockers(RectTransform& target, const std::array<RectTransform*, 4>& b
         blocker->anchorMin = blocker->anchorMax = {0.5f, 0.5f};
         blocker->anchoredPosition = places[i].first;
         blocker->sizeDelta = places[i].second;
+        DrawOverSiblings(blocker->Object());
         blocker->Object().SetActive(true);
     }
 }
@@ -957,6 +971,7 @@ class LocateTroopAction final : public fsm::Action {
         PlaceBlockers(*t, {rect("_leftCollider"), rect("_rightCollider"), rect("_bottomCollider"),
                            rect("_topCollider")});
         if (arrow->Parent() != target.Parent()) arrow->SetParent(target.Parent());
+        DrawOverSiblings(*arrow);
         const TroopArrowPlacement placed =
             PlaceTroopArrow(t->anchoredPosition.y, t->sizeDelta.x, static_cast<int>(a->sizeDelta.x));
         if (auto* image = arrow->GetComponent<Image>()) image->spriteName = placed.sprite;

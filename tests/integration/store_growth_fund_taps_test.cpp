@@ -155,6 +155,26 @@ TEST_F(StoreGrowthFundTapsTest, TheFundIsBoughtAndItsReachedMilestonesClaimed) {
     EXPECT_EQ(SettledLayoutProblemsUnder(UIWindowStore::kScreenName), "");
 }
 
+// The fund's pack no longer among the client's offers while its section shows (by hand here: the
+// section gives way in the same step that takes in the server's new list, so no tap meets this):
+// its buy button shows the purchase-not-completed toast and buys nothing.
+TEST_F(StoreGrowthFundTapsTest,
+       TheBuyButtonOfAFundWhosePackIsNoLongerOfferedShowsThePurchaseNotCompletedToast) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenPermanentEvents());
+    ASSERT_TRUE(Pump([] { return Fund() != nullptr && Fund()->Object().ActiveInHierarchy(); }));
+    std::erase_if(Game::Instance().m_InAppPurchaseStoreItems,
+                  [](const auto& pack) { return pack && pack->ProductBackEndId == "50"; });
+    Fund()->RefreshEvent();
+    const std::size_t intents = dev.Requests(store::kAddIntentRoute).size();
+    ASSERT_TRUE(PlayerInput::Tap(Fund()->_buyButton->Object()));
+    EXPECT_TRUE(Pump([] { return Toasted(texts::Term("PurchaseNotCompletedTitle")); }));
+    EXPECT_TRUE(Toasted(texts::Term("PurchaseNotCompletedMessage")));
+    EXPECT_TRUE(store::PackPurchase::AwaitingDelivery().empty());
+    EXPECT_EQ(dev.Requests(store::kAddIntentRoute).size(), intents);
+    EXPECT_FALSE(GameManager::playerHasGrowthFundPack);
+}
+
 // The first visit of the fund's section marks it for the player ("GrowthCapitalEvent_" and the
 // player's id), once: a later visit finds the mark.
 TEST_F(StoreGrowthFundTapsTest, TheFirstVisitMarksTheSectionForThePlayer) {

@@ -19,6 +19,7 @@
 #include "integration/store_taps_fixture.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
+#include "model/state/texts.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/remote_config.hpp"
@@ -183,6 +184,23 @@ TEST_F(StoreResourceTroveTapsTest, ACrateOfTheDayIsBoughtAndItsResourcesListed) 
 
 namespace bluegray::integration {
 namespace {
+
+// A crate's row whose pack is no longer among the client's offers (by hand here: the client
+// rebuilds the rows in the same step that takes in the server's new list, so no tap meets this) does
+// not buy: the purchase-not-completed toast shows and nothing goes to the platform or the server.
+TEST_F(StoreResourceTroveTapsTest, ARowWhosePackIsNoLongerOfferedShowsThePurchaseNotCompletedToast) {
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenTrove());
+    ASSERT_TRUE(Pump([] { return Buyable("90"); }));
+    std::erase_if(Game::Instance().m_InAppPurchaseStoreItems,
+                  [](const auto& pack) { return pack && pack->ProductBackEndId == "90"; });
+    const std::size_t intents = dev.Requests(store::kAddIntentRoute).size();
+    ASSERT_TRUE(PlayerInput::Tap(Row("90")->_buyButton->Object()));
+    EXPECT_TRUE(Pump([] { return Toasted(texts::Term("PurchaseNotCompletedTitle")); }));
+    EXPECT_TRUE(Toasted(texts::Term("PurchaseNotCompletedMessage")));
+    EXPECT_TRUE(store::PackPurchase::AwaitingDelivery().empty());
+    EXPECT_EQ(dev.Requests(store::kAddIntentRoute).size(), intents);
+}
 
 TEST_F(StoreResourceTroveTapsTest, ACrateBoughtForTheDayComesBackAtTheServersMidnight) {
     ASSERT_TRUE(Loaded());

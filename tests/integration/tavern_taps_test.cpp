@@ -9,7 +9,8 @@
 // played, and two mystery chests open with the keys chosen in the inventory's bottom panel. In
 // both, a tap on a key or a chest names it in a tooltip. The queue display's free-chest row opens
 // the window too, and the city's tavern shows a free chest, then the wait for the next one. A loot
-// chest used from the inventory shows its gifts in the gifts modal. The newer window closes a
+// chest used from the inventory shows its gifts in the gifts modal, and a key used from there leads
+// to the newer window. The newer window closes a
 // quest guide that is open and takes one finger at a time while it shows.
 #include <gtest/gtest.h>
 
@@ -47,6 +48,7 @@
 #include "store/tavern/ui_window_tavern_gifts.hpp"
 #include "store/tavern/ui_window_tavern_new.hpp"
 #include "tutorial/guides/ui_onboarding_holder.hpp"
+#include "ui/core/ui_manager.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/ui_window_rewards.hpp"
 
@@ -101,6 +103,44 @@ class TavernTaps : public CityTapsTest {
     static bool PreviewShown() {
         const chat::ChatPreviewWindow* preview = chat::ChatPreviewWindow::Instance();
         return preview != nullptr && preview->Object().ActiveInHierarchy();
+    }
+    // The player opens the inventory from the HUD and taps the cell of the item, looking through
+    // the sub-tabs; the bottom panel shows the item. None when a step took no tap.
+    UIInventoryBottomMenu* SelectInInventory(std::int32_t itemId) {
+        if (!Pump([] { return PlayerInput::TapIfReached("Interface/Main UI/Bottom Menu/Items"); }))
+            return nullptr;
+        UIWindowInventory* inventory = CurrentAs<UIWindowInventory>();
+        if (inventory == nullptr) return nullptr;
+        ItemDisplayInventory* cell = nullptr;
+        const auto find = [&] {
+            cell = nullptr;
+            for (auto* shown : inventory->Object().GetComponentsInChildren<ItemDisplayInventory>()) {
+                if (shown->Object().ActiveInHierarchy() && shown->ItemData() &&
+                    shown->ItemData()->IntegerId() == itemId)
+                    cell = shown;
+            }
+            return cell != nullptr;
+        };
+        for (const Weak<UITabButton>* weak :
+             {&inventory->_specialTabButton, &inventory->_resourcesTabButton,
+              &inventory->_commandersTabButton, &inventory->_speedupsTabButton, &inventory->_warTabButton,
+              &inventory->_chestsTabButton}) {
+            UITabButton* tab = weak->Get();
+            if (tab == nullptr || !Pump([&] { return PlayerInput::TapIfReached(tab->Object()); })) continue;
+            if (Pump(find)) break;
+        }
+        if (cell == nullptr || !Pump([&] { return PlayerInput::TapIfReached(cell->Object()); }))
+            return nullptr;
+        UIInventoryBottomMenu* menu = inventory->_bottomMenu.Get();
+        const bool shown = Pump([&] {
+            return menu->Object().ActiveInHierarchy() && menu->SelectedItem != nullptr &&
+                   menu->SelectedItem->IntegerId() == itemId;
+        });
+        return shown ? menu : nullptr;
+    }
+    static SceneObject* SharedBottomPanel() {
+        const UIManager* ui = UIManager::Instance();
+        return ui != nullptr ? ui->UiModalBottomMenu.Get() : nullptr;
     }
     // The player closes every screen and taps the city's tavern.
     template <typename T>
@@ -445,6 +485,37 @@ TEST_F(TavernGuideTapsTest, TheNewerWindowClosesAQuestGuideThatIsOpen) {
     ASSERT_TRUE(TapWhenReady(window->_closeButton));
     EXPECT_TRUE(Pump([&] { return !window->Object().ActiveInHierarchy(); }));
     EXPECT_TRUE(Input::multiTouchEnabled());
+}
+
+// A gold key used from the inventory's bottom panel leads, by its popup, to the newer tavern while
+// the remote flag is on; the inventory goes with its panel, and in the tavern the player opens the
+// mystery chest with one of the two gold keys.
+TEST_F(TavernTapsTest, AKeyUsedFromTheInventoryLeadsToTheNewerTavernWhereItOpensItsChest) {
+    constexpr std::int32_t kGoldKey = 2901;
+    ASSERT_TRUE(CityShown());
+    SetNewTavern(true);
+    UIInventoryBottomMenu* menu = SelectInInventory(kGoldKey);
+    ASSERT_NE(menu, nullptr) << Current();
+    EXPECT_EQ(SharedBottomPanel(), &menu->Object()) << "the shown panel is the interface's bottom panel";
+    ASSERT_TRUE(TapWhenReady(Shown(menu->_useButton) ? menu->_useButton : menu->_useButtonSmall));
+    UIWindowGeneralPopup* popup = CurrentAs<UIWindowGeneralPopup>();
+    ASSERT_NE(popup, nullptr) << Current();
+    EXPECT_EQ(TextOf(popup->header), texts::Term("LootCrateKeyTavernRedirectPopupTitle"));
+    ASSERT_TRUE(TapWhenReady(popup->okButton));
+    UIWindowTavernNew* window = CurrentAs<UIWindowTavernNew>();
+    ASSERT_NE(window, nullptr) << Current();
+    EXPECT_FALSE(menu->Object().ActiveInHierarchy());
+    EXPECT_EQ(SharedBottomPanel(), nullptr) << "the panel went with the inventory";
+    EXPECT_EQ(dev.Requests(kTavernUseItem).size(), 0u) << "the popup uses no key";
+
+    ASSERT_TRUE(Pump([&] { return Shown(window->_mystery.OpenKey); }));
+    ASSERT_TRUE(TapWhenReady(window->_mystery.OpenKey));
+    ASSERT_TRUE(Pump([&] { return dev.Requests(kTavernUseItem).size() == 1; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests(kTavernUseItem).at(0)), R"({"id":"2901","amount":1})");
+    UIGiftReveal* reveal = window->_rewardReveal.Get();
+    ASSERT_TRUE(Pump([&] { return reveal->Object().ActiveInHierarchy() && reveal->TileCount() == 3; }));
+    EXPECT_EQ(Held("2901"), 1);
+    EXPECT_FALSE(menu->Object().ActiveInHierarchy());
 }
 
 // The player uses the loot chest from the inventory's chests: the server opens it and its gifts

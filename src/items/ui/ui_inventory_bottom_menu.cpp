@@ -26,6 +26,7 @@
 #include "items/ui/item_display.hpp"
 #include "items/ui/ui_modal_item_information.hpp"
 #include "items/use/item_use.hpp"
+#include "model/config/remote_config_manager.hpp"
 #include "model/items/item.hpp"
 #include "model/items/vanity_item_kinds.hpp"
 #include "model/state/game.hpp"
@@ -34,11 +35,14 @@
 #include "model/state/user.hpp"
 #include "platform/log/log.hpp"
 #include "platform/reactive/interval.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/core/ui_manager.hpp"
 #include "ui/ports/quests_port.hpp"
+#include "ui/ports/store_port.hpp"
 #include "ui/ports/store_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
@@ -205,6 +209,21 @@ void UIInventoryBottomMenu::Awake() {
             if (UIInventoryBottomMenu* menu = self.Get()) menu->OnSliderValueChanged(value);
         });
     }
+}
+
+void UIInventoryBottomMenu::OnEnable() {
+    if (UIManager* ui = UIManager::Instance()) ui->UiModalBottomMenu = Weak<SceneObject>(&Object());
+}
+
+void UIInventoryBottomMenu::OnDisable() {
+    _timerObservable.Dispose();
+    UIManager* ui = UIManager::Instance();
+    if (ui != nullptr && ui->UiModalBottomMenu.Get() == &Object()) ui->UiModalBottomMenu.Reset();
+}
+
+void UIInventoryBottomMenu::OnDestroy() {
+    UIManager* ui = UIManager::Instance();
+    if (ui != nullptr && ui->UiModalBottomMenu.Get() == &Object()) ui->UiModalBottomMenu.Reset();
 }
 
 void UIInventoryBottomMenu::Show() {
@@ -673,7 +692,13 @@ void UIInventoryBottomMenu::OnUseButtonClicked() {
     if (dynamic_cast<const ItemLootCrateKey*>(item.get()) != nullptr && !_data.isTavern) {
         popup("LootCrateKeyTavernRedirectPopupTitle", "LootCrateKeyTavernRedirectPopupText", [] {
             HideAllScreens();
-            if (ScreenManager* screens = ScreenManager::Find()) screens->Show(store_screens::TavernWindow);
+            // The remote flag picks the tavern window, as the city's tavern does.
+            const auto* remote = FindObjectOfType<RemoteConfigManager>();
+            if (remote != nullptr && remote->NewTavernEnabled) {
+                Ports::Get<StorePort>().OpenTavernWindow();
+            } else if (ScreenManager* screens = ScreenManager::Find()) {
+                screens->Show(store_screens::TavernWindow);
+            }
         });
         return;
     }

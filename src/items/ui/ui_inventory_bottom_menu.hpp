@@ -147,7 +147,10 @@ class UIInventoryBottomMenu : public Component {
 
   protected:
     void Awake() override;
-    void OnDisable() override { _timerObservable.Dispose(); }
+    // Shown, the panel is the interface's bottom panel; gone, it is no longer.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
   private:
     void SetAmount(std::int32_t amount, bool force);

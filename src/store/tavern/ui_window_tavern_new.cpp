@@ -31,6 +31,7 @@
 #include "store/tavern/ui_gift_reveal.hpp"
 #include "store/tavern/ui_modal_chest_slider.hpp"
 #include "ui/core/main_ui_view.hpp"
+#include "ui/core/ui_manager.hpp"
 #include "ui/ports/chat_port.hpp"
 #include "ui/ports/items_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -219,6 +220,8 @@ void UIWindowTavernNew::OnOpenChestClick(TavernKind kind, bool isMultiple) {
     }
     StartOpenChest(kind, false);
     Ports::Get<ItemUseListPort>().UseItem(KeyItem(kind), 1, JsonObject());
+    // An item window's bottom panel left on screen would lie over the reveal.
+    if (UIManager* ui = UIManager::Instance()) ui->HideModalBottomMenu();
 }
 
 void UIWindowTavernNew::StartOpenChest(TavernKind kind, bool isMultiple) {

@@ -28,6 +28,11 @@ bool UIManager::CanShowGuideArrow() const {
     return !screens || screens->GetActiveWindows() == 0;
 }
 
+void UIManager::HideModalBottomMenu() {
+    if (SceneObject* menu = UiModalBottomMenu.Get()) menu->SetActive(false);
+    UiModalBottomMenu.Reset();
+}
+
 void UIManager::Guide(const std::string& state) {
     _guideState = state;
     onGuideState.Invoke(_guideState);

@@ -59,6 +59,10 @@ class UIManager : public Singleton<UIManager> {
     Weak<WidgetCameraInput> WidgetCamera;
     // The game manager's holder; the widget-layer arrow lives there.
     UIComponents* uiComponents = nullptr;
+    // The item windows' bottom panel on screen now (the inventory's, the specific inventory's, a
+    // store's): the panel sets itself here as it shows and clears itself as it goes, so that a
+    // window of another domain can put it away without knowing the item windows.
+    Weak<SceneObject> UiModalBottomMenu;
 
     bool ScaleButtonIsPressed = false;
     bool IsGuideArrowVisible = false;
@@ -87,6 +91,8 @@ class UIManager : public Singleton<UIManager> {
     void AddGuideArrowOnMapCenter();
     void AddWidgetGuideArrow(SceneObject* go);
     void DestroyActiveGuideArrow();
+    // Puts the bottom panel on screen away (as its own hide does); nothing while none shows.
+    void HideModalBottomMenu();
 
     SceneObject* ActiveGuideArrow() const { return _activeGuideArrow.Get(); }
     bool IsWidgetGuideArrowVisible() const { return _isWidgetGuideArrowVisible; }

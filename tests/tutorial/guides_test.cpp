@@ -20,6 +20,8 @@
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/resource.hpp"
+#include "platform/loop/engine.hpp"
+#include "platform/loop/main_thread_queue.hpp"
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/store/settings.hpp"
 #include "platform/widgetkit/widget.hpp"
@@ -546,6 +548,32 @@ TEST_F(GuidesTest, AGuidedPressReachesTheGraphAtTheEndOfItsFrameAfterTheButtonsO
     Steps(1);
     EXPECT_EQ(button->onClick.RuntimeCount(), 0u);
     EXPECT_EQ(button->onClick.PersistentCount(), 1u) << "the button's own click stays";
+}
+
+// A press between two frames, as the window and the terminal deliver them: what its request brings
+// back within the next frame (the reply queued after the press) reaches the graph after the press.
+TEST_F(GuidesTest, APressBetweenFramesReachesTheGraphBeforeWhatItsRequestBringsBack) {
+    fsm::Graph graph;
+    tutorial::RegisterGuideActions(graph);
+    graph.LoadText(R"({"start": "Armed", "variables": {"target": null}, "states": [
+        {"name": "Armed", "actions": [{"action": "WidgetPressButton", "sceneobj": "$target",
+                                       "buttonPressed": "Pressed"}],
+         "on": {"Pressed": "Done", "Replied": "Skipped"}},
+        {"name": "Done"}, {"name": "Skipped"}]})");
+    SceneObject* target = SceneObject::Create("Target");
+    auto* button = target->AddComponent<Button>();
+    graph.Enable();
+    graph.SetVariable("target", Weak<SceneObject>(target));
+    graph.SetState("Armed");
+
+    button->Press();
+    Engine::Current().MainThread().Post([&graph] { graph.SendEvent("Replied"); });
+    EXPECT_EQ(graph.CurrentState(), "Armed");
+    Steps(1);
+    EXPECT_EQ(graph.CurrentState(), "Done") << "the press first, the reply after it";
+    EXPECT_EQ(button->onClick.RuntimeCount(), 1u) << "the listener stays for one more frame";
+    Steps(1);
+    EXPECT_EQ(button->onClick.RuntimeCount(), 0u);
 }
 
 // The map tells where the tutorial's monster is; its tile's modal button keeps a plain callback list.

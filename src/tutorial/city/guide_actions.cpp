@@ -25,6 +25,7 @@
 #include "model/state/user.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/loop/main_thread_queue.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/layers.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -130,10 +131,18 @@ struct PressReport {
     bool reported = false;
 };
 
-Routine DeferredReport(std::shared_ptr<PressReport> report) {
+void SendPressReport(const PressReport& report) {
+    if (!report.graphAlive.expired()) report.graph->SendEvent(report.event);
+    if (SceneObject* hide = report.deactivateOnPress.Get()) hide->SetActive(false);
+}
+
+// A press inside a frame reaches the graph at that frame's end. A press between two frames (the
+// window's and the terminal's input come then) has no frame of its own: its report goes into the
+// main-thread queue, so that it reaches the graph before whatever the press's own request brings
+// back (a reply is queued after it), as the end of the press's frame would have.
+Routine DeferredReport(std::shared_ptr<PressReport> report, bool queued) {
     co_await EndOfFrame{};
-    if (!report->graphAlive.expired()) report->graph->SendEvent(report->event);
-    if (SceneObject* hide = report->deactivateOnPress.Get()) hide->SetActive(false);
+    if (!queued) SendPressReport(*report);
     co_await NextFrame{};
     co_await EndOfFrame{};
     if (Button* button = report->button.Get(); button != nullptr && report->listener != 0)
@@ -158,7 +167,10 @@ void ArmDeferredReport(fsm::Graph& graph, Button& button, std::string event, Sce
             log::Error("[tutorial] a guided press with no main-scene controller to report it");
             return;
         }
-        host->StartRoutine(DeferredReport(report));
+        Engine* engine = Engine::TryCurrent();
+        const bool betweenFrames = engine != nullptr && engine->CurrentPhase() == Engine::Phase::Idle;
+        if (betweenFrames) engine->MainThread().Post([report] { SendPressReport(*report); });
+        host->StartRoutine(DeferredReport(report, betweenFrames));
     });
 }
 

@@ -10,8 +10,8 @@
 // both, a tap on a key or a chest names it in a tooltip. The queue display's free-chest row opens
 // the window too, and the city's tavern shows a free chest, then the wait for the next one. A loot
 // chest used from the inventory shows its gifts in the gifts modal, and a key used from there leads
-// to the newer window. The newer window closes a
-// quest guide that is open and takes one finger at a time while it shows.
+// to the newer window. The newer window closes a quest guide that is open and takes one finger at a
+// time while it shows.
 #include <gtest/gtest.h>
 
 #include <cstdint>

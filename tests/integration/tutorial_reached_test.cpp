@@ -12,6 +12,7 @@
 // tutorial at once, and the fixture's advanced player none at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -573,6 +574,44 @@ TEST_F(TutorialReachedTest, APlayerWhoStopsWithTheTrainingRunningComesBackToItsS
     EXPECT_EQ(dev.Requests("city.cityHandler.startTrain").size(), 1u) << "no second training";
     EXPECT_TRUE(Pump([&] { return tutorial->Graph().CurrentState() == "AttackMonsterMessage"; }))
         << tutorial->Graph().CurrentState();
+}
+
+// A training that ends while the free speed-up is offered (the server's clock reaches its end
+// before the player's tap) ends the speed-up step too: its "stop" is reported and the tutorial
+// goes on to the monster.
+TEST_F(TutorialReachedTest, ATrainingThatEndsWhileTheFreeSpeedUpIsOfferedEndsTheStep) {
+    ScopedFixtureFile newPlayer{"scenarios/new-player-north.json", "new-player.json"};
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    GameTutorial* tutorial = GameTutorial::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(TapBubbleFrom(*tutorial, "AdvisorFirstMessage", "Welcome, Commander! The war"));
+    ASSERT_TRUE(TapBubbleFrom(*tutorial, "NextInstructions", "Up top you see our supplies"));
+    BuildByTaps(*tutorial, "BuildFarm", "Our people need food", 6, "FARM", NewIntroTutorialStep::BuildFarm);
+    if (HasFatalFailure()) return;
+    BuildByTaps(*tutorial, "BuildBarrack", "A town needs soldiers", 10, "BARRACKS",
+                NewIntroTutorialStep::BuildBarrack);
+    if (HasFatalFailure()) return;
+    TrainByTaps(*tutorial);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(TapBubbleFrom(*tutorial, "SpeedUpTrainMessage", "Training takes time"));
+    ASSERT_TRUE(InState(*tutorial, "SpeedUpQueueRowLifted"));
+    SceneObject* speedup = fsm::AsObject(tutorial->Graph().Variable("speedup"));
+    ASSERT_NE(speedup, nullptr);
+    ASSERT_TRUE(TapWhenStill(*speedup));
+    ASSERT_TRUE(InState(*tutorial, "TapOnFreeSpeedUp")) << Current();
+
+    dev.AdvanceClock(24 * 3600);
+    ASSERT_TRUE(Pump([&] { return GameTutorialSteps::IsDone(NewIntroTutorialStep::TrainTroops); }))
+        << tutorial->Graph().CurrentState();
+    EXPECT_TRUE(dev.Requests("city.cityHandler.useItem").empty()) << "no speed-up was used";
+    EXPECT_TRUE(Pump([&] { return tutorial->Graph().CurrentState() == "AttackMonsterMessage"; }))
+        << tutorial->Graph().CurrentState();
+    const std::vector<std::string> reports = Bodies(OnboardingRequests::OnboardingRoute);
+    const auto started = std::find(reports.begin(), reports.end(), Step(12, "start"));
+    ASSERT_NE(started, reports.end());
+    ASSERT_NE(started + 1, reports.end());
+    EXPECT_EQ(*(started + 1), Step(12, "stop"));
 }
 
 TEST_F(TutorialReachedTest, TheFixturesAdvancedPlayerSeesNoTutorialAndItIsMarkedCompleted) {

@@ -27,7 +27,9 @@ namespace {
 // put on the tutorial's layer, the only one the map's touches reach while the tutorial runs; its
 // popup's attack and the troops window's march are lifted in turn, and the step's key is written
 // once the server has cleared the monster's tile ("MonsterAttackFinishedEvent"); a player who comes
-// back with the march sent already (or the monster beaten while away) goes on past it.
+// back with the march sent already (or the monster beaten while away) goes on past it. The
+// training's speed-up step ends with its "stop" report once the training is over while the free
+// speed-up is offered, whether the tutorial heard of the press first or of the finished training.
 constexpr std::string_view kGraph = R"json({
   "start": "Disabled",
   "variables": {"hasMessage": false, "bubble": null, "monster": null, "blocker": null, "step": 0,
@@ -297,12 +299,17 @@ constexpr std::string_view kGraph = R"json({
      "actions": [
        {"action": "Call", "operation": "ChangeLayer", "args": ["$free", true]},
        {"action": "WidgetPressButton", "sceneobj": "$free", "buttonPressed": "FreePressed"}],
-     "on": {"FreePressed": "SpeedUpUsed", "CloseSpeedupModalEvent": "TrainTroopsDone"}},
+     "on": {"FreePressed": "SpeedUpUsed", "CloseSpeedupModalEvent": "SpeedUpFinished"}},
     {"name": "SpeedUpUsed",
      "actions": [
        {"action": "Call", "operation": "RestoreLayer", "args": ["$free"]},
        {"action": "Call", "operation": "LogTutorialStep", "args": [12, false, false]}],
      "on": {"CloseSpeedupModalEvent": "TrainTroopsDone"}},
+    {"name": "SpeedUpFinished",
+     "actions": [
+       {"action": "Call", "operation": "RestoreLayer", "args": ["$free"]},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [12, false, false]}],
+     "on": {"FINISHED": "TrainTroopsDone"}},
     {"name": "TrainTroopsDone",
      "actions": [
        {"action": "Call", "operation": "MarkFinishTutorialStep", "args": [3]},

@@ -863,8 +863,6 @@ class UIToggleGroupOnValueChangedEventAction final : public fsm::Action {
     GroupListener listener_;
 };
 
-// Four input blockers around a target that shares their parent: each reaches from the target's
-// edge far out on its side (left and right the whole height, below and above the target's width).
 // A guide's mark (an arrow, a blocker) placed beside its target among the target's siblings: the
 // rows or buttons that come after the target's parent would draw over it and take the taps it is
 // there to take, so it draws and is hit-tested one step above the canvas it lies in.
@@ -878,6 +876,8 @@ void DrawOverSiblings(SceneObject& mark) {
     own->sortingOrder = (home != nullptr ? home->EffectiveSortingOrder() : 0) + 1;
 }
 
+// Four input blockers around a target that shares their parent: each reaches from the target's
+// edge far out on its side (left and right the whole height, below and above the target's width).
 void PlaceBlockers(RectTransform& target, const std::array<RectTransform*, 4>& blockers) {
     constexpr float far = 8000;
     const Vector2 at = target.anchoredPosition;

@@ -14,6 +14,7 @@
 #include "store/ports/store_windows.hpp"
 #include "store/purchase/pack_purchase.hpp"
 #include "store/tavern/tavern_answers.hpp"
+#include "store/tavern/tavern_chests.hpp"
 #include "store/ui/featured/ui_fullscreen_featured_store_pack.hpp"
 #include "store/ui/window/store_offer_rules.hpp"
 #include "store/ui/window/ui_window_store.hpp"
@@ -194,6 +195,10 @@ void StoreAnswers::RefreshTavernWindow() {
 
 void StoreAnswers::OpenTavernWindow() {
     store_windows::OpenTavernWindow();
+}
+
+void StoreAnswers::OpenFlaggedTavernWindow() {
+    tavern::OpenTavernWindow();
 }
 
 void StoreAnswers::OpenCanvasStore(StoreTab tab) {

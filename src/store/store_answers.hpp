@@ -48,6 +48,7 @@ class StoreAnswers final : public StorePort,
     bool VipHasNotification() const override;
     void RefreshTavernWindow() override;
     void OpenTavernWindow() override;
+    void OpenFlaggedTavernWindow() override;
     void OpenCanvasStore(StoreTab tab) override;
     // A pack offered outside the store (the trail's): read in the store's pack format, its
     // platform product, its payment intent and its purchase with the intent's payload.

@@ -26,7 +26,6 @@
 #include "items/ui/item_display.hpp"
 #include "items/ui/ui_modal_item_information.hpp"
 #include "items/use/item_use.hpp"
-#include "model/config/remote_config_manager.hpp"
 #include "model/items/item.hpp"
 #include "model/items/vanity_item_kinds.hpp"
 #include "model/state/game.hpp"
@@ -35,7 +34,6 @@
 #include "model/state/user.hpp"
 #include "platform/log/log.hpp"
 #include "platform/reactive/interval.hpp"
-#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -43,7 +41,6 @@
 #include "ui/core/ui_manager.hpp"
 #include "ui/ports/quests_port.hpp"
 #include "ui/ports/store_port.hpp"
-#include "ui/ports/store_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widget_layer/ui_window.hpp"
@@ -217,11 +214,6 @@ void UIInventoryBottomMenu::OnEnable() {
 
 void UIInventoryBottomMenu::OnDisable() {
     _timerObservable.Dispose();
-    UIManager* ui = UIManager::Instance();
-    if (ui != nullptr && ui->UiModalBottomMenu.Get() == &Object()) ui->UiModalBottomMenu.Reset();
-}
-
-void UIInventoryBottomMenu::OnDestroy() {
     UIManager* ui = UIManager::Instance();
     if (ui != nullptr && ui->UiModalBottomMenu.Get() == &Object()) ui->UiModalBottomMenu.Reset();
 }
@@ -692,13 +684,7 @@ void UIInventoryBottomMenu::OnUseButtonClicked() {
     if (dynamic_cast<const ItemLootCrateKey*>(item.get()) != nullptr && !_data.isTavern) {
         popup("LootCrateKeyTavernRedirectPopupTitle", "LootCrateKeyTavernRedirectPopupText", [] {
             HideAllScreens();
-            // The remote flag picks the tavern window, as the city's tavern does.
-            const auto* remote = FindObjectOfType<RemoteConfigManager>();
-            if (remote != nullptr && remote->NewTavernEnabled) {
-                Ports::Get<StorePort>().OpenTavernWindow();
-            } else if (ScreenManager* screens = ScreenManager::Find()) {
-                screens->Show(store_screens::TavernWindow);
-            }
+            Ports::Get<StorePort>().OpenFlaggedTavernWindow();
         });
         return;
     }

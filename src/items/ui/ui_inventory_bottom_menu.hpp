@@ -147,10 +147,10 @@ class UIInventoryBottomMenu : public Component {
 
   protected:
     void Awake() override;
-    // Shown, the panel is the interface's bottom panel; gone, it is no longer.
+    // Shown, the panel is the interface's bottom panel; hidden, it is no longer (a destroyed panel
+    // is disabled first, and the interface holds it weakly).
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
   private:
     void SetAmount(std::int32_t amount, bool force);

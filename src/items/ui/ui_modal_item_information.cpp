@@ -22,20 +22,17 @@
 #include "items/ui/item_display.hpp"
 #include "items/use/item_speed_up.hpp"
 #include "items/use/item_use.hpp"
-#include "model/config/remote_config_manager.hpp"
 #include "model/items/item.hpp"
 #include "model/items/vanity_item_kinds.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
 #include "platform/reactive/interval.hpp"
-#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/ports/store_port.hpp"
-#include "ui/ports/store_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -362,13 +359,7 @@ void UIModalItemInformation::InformationAction() {
         screens->HideAll();
         Ports::Get<CommandersPort>().OpenCommandersWindow(ItemRarity::None, nullptr);
     } else if (dynamic_cast<const ItemLootCrateKey*>(item) != nullptr) {
-        const auto* remote = FindObjectOfType<RemoteConfigManager>();
-        screens->HideAll();
-        if (remote != nullptr && remote->NewTavernEnabled) {
-            Ports::Get<StorePort>().OpenTavernWindow();
-        } else {
-            screens->Show(store_screens::TavernWindow);
-        }
+        Ports::Get<StorePort>().OpenFlaggedTavernWindow();
     } else if (dynamic_cast<const ItemChangePlayerSide*>(item) != nullptr) {
         if (GameManager::HasInstance()) {
             GameManager::Instance()->LogMetric(

@@ -51,6 +51,9 @@ class StorePort {
     virtual void RefreshTavernWindow() {}
     // The tavern window "Window - Tavern", as store_windows::OpenTavernWindow opens it.
     virtual void OpenTavernWindow() {}
+    // The tavern the remote flag "NewTavern" picks, every screen hidden first, as the city's tavern
+    // opens it: the newer "Window - Tavern" or the older "Tavern Window".
+    virtual void OpenFlaggedTavernWindow() {}
     // The store window on an event tab, as store_windows::OpenCanvasStore opens it.
     virtual void OpenCanvasStore(StoreTab /*tab*/) {}
     // The store's news for the gold button's badge: whether any tab holds news (refreshing the

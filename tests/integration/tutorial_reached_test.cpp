@@ -225,10 +225,9 @@ class TutorialReachedTest : public CityTapsTest {
         EXPECT_EQ(training.at("tier"), JsonNode(1));
         EXPECT_EQ(training.at("type"), JsonNode(1));
     }
-    // The speed-up by taps: the windows go, the queue display shows the training, whose row's
-    // button, lifted, opens the speed-up window; its free button on the owned ten-minute speed-up
-    // uses it, the server finishes the training, and the step's key is written.
-    void SpeedUpByTaps(GameTutorial& tutorial) {
+    // The speed-up window by taps: the adviser's words, then the queue display's training row,
+    // whose button, lifted, opens the window, where the tutorial offers the free speed-up.
+    void OpenTheFreeSpeedUpByTaps(GameTutorial& tutorial) {
         ASSERT_TRUE(TapBubbleFrom(tutorial, "SpeedUpTrainMessage", "Training takes time"));
         EXPECT_FALSE(GameTutorialSteps::IsDone(NewIntroTutorialStep::TrainTroops));
         ASSERT_TRUE(InState(tutorial, "SpeedUpQueueRowLifted"));
@@ -239,6 +238,28 @@ class TutorialReachedTest : public CityTapsTest {
         ASSERT_TRUE(InState(tutorial, "TapOnFreeSpeedUp")) << Current();
         EXPECT_EQ(speedup->Layer(), speedup->Parent()->Layer())
             << "the queue row's button is back in its row";
+    }
+    // The first steps of a new player of the north by taps: the greeting, the farm, the barracks
+    // and the training, which leaves the tutorial at the speed-up's words.
+    void UpToTheSpeedUpByTaps(GameTutorial& tutorial) {
+        ASSERT_TRUE(TapBubbleFrom(tutorial, "AdvisorFirstMessage", "Welcome, Commander! The war"));
+        ASSERT_TRUE(TapBubbleFrom(tutorial, "NextInstructions", "Up top you see our supplies"));
+        BuildByTaps(tutorial, "BuildFarm", "Our people need food", 6, "FARM",
+                    NewIntroTutorialStep::BuildFarm);
+        if (HasFatalFailure()) return;
+        BuildByTaps(tutorial, "BuildBarrack", "A town needs soldiers", 10, "BARRACKS",
+                    NewIntroTutorialStep::BuildBarrack);
+        if (HasFatalFailure()) return;
+        TrainByTaps(tutorial);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(InState(tutorial, "SpeedUpTrainMessage"));
+    }
+    // The speed-up by taps: the windows go, the queue display shows the training, whose row's
+    // button, lifted, opens the speed-up window; its free button on the owned ten-minute speed-up
+    // uses it, the server finishes the training, and the step's key is written.
+    void SpeedUpByTaps(GameTutorial& tutorial) {
+        OpenTheFreeSpeedUpByTaps(tutorial);
+        if (HasFatalFailure()) return;
         SceneObject* free = fsm::AsObject(tutorial.Graph().Variable("free"));
         ASSERT_NE(free, nullptr);
         ASSERT_TRUE(TapWhenStill(*free));
@@ -543,16 +564,8 @@ TEST_F(TutorialReachedTest, APlayerWhoStopsWithTheTrainingRunningComesBackToItsS
     ASSERT_TRUE(Loaded());
     GameTutorial* tutorial = GameTutorial::Instance();
     ASSERT_NE(tutorial, nullptr);
-    ASSERT_TRUE(TapBubbleFrom(*tutorial, "AdvisorFirstMessage", "Welcome, Commander! The war"));
-    ASSERT_TRUE(TapBubbleFrom(*tutorial, "NextInstructions", "Up top you see our supplies"));
-    BuildByTaps(*tutorial, "BuildFarm", "Our people need food", 6, "FARM", NewIntroTutorialStep::BuildFarm);
+    UpToTheSpeedUpByTaps(*tutorial);
     if (HasFatalFailure()) return;
-    BuildByTaps(*tutorial, "BuildBarrack", "A town needs soldiers", 10, "BARRACKS",
-                NewIntroTutorialStep::BuildBarrack);
-    if (HasFatalFailure()) return;
-    TrainByTaps(*tutorial);
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(InState(*tutorial, "SpeedUpTrainMessage"));
 
     EndGame();
     Settings::ResetInstance();
@@ -585,21 +598,10 @@ TEST_F(TutorialReachedTest, ATrainingThatEndsWhileTheFreeSpeedUpIsOfferedEndsThe
     ASSERT_TRUE(Loaded());
     GameTutorial* tutorial = GameTutorial::Instance();
     ASSERT_NE(tutorial, nullptr);
-    ASSERT_TRUE(TapBubbleFrom(*tutorial, "AdvisorFirstMessage", "Welcome, Commander! The war"));
-    ASSERT_TRUE(TapBubbleFrom(*tutorial, "NextInstructions", "Up top you see our supplies"));
-    BuildByTaps(*tutorial, "BuildFarm", "Our people need food", 6, "FARM", NewIntroTutorialStep::BuildFarm);
+    UpToTheSpeedUpByTaps(*tutorial);
     if (HasFatalFailure()) return;
-    BuildByTaps(*tutorial, "BuildBarrack", "A town needs soldiers", 10, "BARRACKS",
-                NewIntroTutorialStep::BuildBarrack);
+    OpenTheFreeSpeedUpByTaps(*tutorial);
     if (HasFatalFailure()) return;
-    TrainByTaps(*tutorial);
-    if (HasFatalFailure()) return;
-    ASSERT_TRUE(TapBubbleFrom(*tutorial, "SpeedUpTrainMessage", "Training takes time"));
-    ASSERT_TRUE(InState(*tutorial, "SpeedUpQueueRowLifted"));
-    SceneObject* speedup = fsm::AsObject(tutorial->Graph().Variable("speedup"));
-    ASSERT_NE(speedup, nullptr);
-    ASSERT_TRUE(TapWhenStill(*speedup));
-    ASSERT_TRUE(InState(*tutorial, "TapOnFreeSpeedUp")) << Current();
 
     dev.AdvanceClock(24 * 3600);
     ASSERT_TRUE(Pump([&] { return GameTutorialSteps::IsDone(NewIntroTutorialStep::TrainTroops); }))

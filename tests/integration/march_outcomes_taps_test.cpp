@@ -19,6 +19,7 @@
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "model/state/game.hpp"
 #include "model/state/march_records.hpp"
+#include "model/state/neighbour_records.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -258,9 +259,19 @@ TEST_F(MarchOutcomesTapsTest, AGatherMarchGathersForItsTimeAndBringsTheWoodHome)
 TEST_F(MarchOutcomesTapsTest, AMarchOnAMonsterWinsItsBattleWhoseReportTheReportsTabShows) {
     ASSERT_TRUE(OpenMap());
     ASSERT_TRUE(Pump([] { return Filled(kOgre); }));
+    const auto stamina = [] {
+        const auto& hero = Game::Instance().HeroHandler;
+        return hero && hero->Stamina ? static_cast<long long>(hero->Stamina->Amount()) : -1;
+    };
+    const long long staminaBefore = stamina();
+    ASSERT_GE(staminaBefore, 10);
     const JsonObject body = MarchFromThePopup(kOgre, "Action Button");
     ASSERT_FALSE(body.empty()) << failed_;
     EXPECT_EQ(body.at("type"), "9");
+    // The attack takes the monster table's stamina cost of 10, which the hero's record shows (the
+    // stamina grows back by less than a point a second).
+    EXPECT_TRUE(Pump([&] { return stamina() >= staminaBefore - 10 && stamina() < staminaBefore - 8; }))
+        << stamina() << " after " << staminaBefore;
     // Six tiles away at the pace of the slowest troop chosen (a tenth of a tile a second for the first
     // tier, less than a fifth for any): half a minute or more, as the window showed before March.
     EXPECT_GT(Seconds(body, "marchTime"), 30);
@@ -288,6 +299,8 @@ TEST_F(MarchOutcomesTapsTest, AMarchOnAMonsterWinsItsBattleWhoseReportTheReports
     ASSERT_NE(top, nullptr) << failed_;
     EXPECT_EQ(top->_title.Get()->text + " | " + top->_subtitle.Get()->text,
               "<color=#008C00>Victory!</color> Attack on the Ogre | Ogre Level 2");
+    // The monster is slain: its tile is empty on the map, in the map server's cells too.
+    EXPECT_TRUE(Pump([] { return !Filled(kOgre); }));
 }
 
 }  // namespace

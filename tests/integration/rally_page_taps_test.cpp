@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -215,6 +216,22 @@ TEST_F(RallyPageTapsTest, TheAllianceMenusRallyEntriesOpenThePageOnTheirTabs) {
         auto* page = content->GetComponent<UIWindowRally>();
         ASSERT_NE(page, nullptr);
         EXPECT_TRUE(Pump([&] { return page->_activeView == tab; })) << static_cast<int>(page->_activeView);
+        // The tab named is the one on, and the rows are its table's, also after a tap on that tab.
+        const bool war = tab == Rally::RallyType::Offensive;
+        const auto& table = war ? game.OffensiveRallies() : game.DefensiveRallies();
+        const auto listsTheTab = [&] {
+            const auto rows = page->Rows();
+            return page->_offensiveRallyToggle->isOn() == war &&
+                   page->_defensiveRallyToggle->isOn() == !war && rows.size() == table.size() &&
+                   std::all_of(rows.begin(), rows.end(), [&](UIRallyListItem* row) {
+                       return row->_rally && table.contains(row->_rally->ID);
+                   });
+        };
+        EXPECT_TRUE(Pump(listsTheTab)) << page->Rows().size() << " rows";
+        Toggle* named = war ? page->_offensiveRallyToggle.Get() : page->_defensiveRallyToggle.Get();
+        ASSERT_TRUE(PlayerInput::Tap(named->Object()));
+        Pump([n = 0]() mutable { return ++n > 20; });
+        EXPECT_TRUE(Pump(listsTheTab)) << page->Rows().size() << " rows after the tap";
     }
 }
 

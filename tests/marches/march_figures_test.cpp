@@ -103,5 +103,24 @@ TEST_F(MarchFiguresTest, LinesTakeTheirTypesColour) {
         EXPECT_EQ(MarchLine::ColourOf(type), colour) << static_cast<int>(type);
 }
 
+TEST(MarchTimePreviewTest, TheWindowsPreviewCrossesTheKingdomsForestAtItsSlowSpeed) {
+    // Kingdom 12's war-zone centre is (6400, 512); a straight way of 200 tiles at 2 a second.
+    const double straight = 200.0 / 2;
+    struct Case {
+        const char* what;
+        GridVector start, end;
+        double expected;
+    };
+    const Case cases[] = {
+        {"beside the forest", {6300, 300}, {6500, 300}, straight},
+        // 100 tiles of forest at an eighth of the speed, 100 outside.
+        {"through the forest", {6300, 512}, {6500, 512}, 50.0 / 2 + 100.0 / (0.125 * 2) + 50.0 / 2},
+        // Kingdoms 12 and 13 measured from their own centres: as near as within one kingdom.
+        {"into the next kingdom", {6300, 300}, {6300 + 512 + 200, 300}, straight},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(March::GetMarchTotalTimePreview(c.start, c.end, 2), c.expected, 1e-6) << c.what;
+}
+
 }  // namespace
 }  // namespace bluegray::march_figures

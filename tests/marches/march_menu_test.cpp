@@ -222,6 +222,21 @@ TEST_F(MarchMenuTest, EntriesOfEveryKindTickAndRemoveThemselves) {
     EXPECT_EQ(menu->Entries().size(), 2u);
 }
 
+TEST_F(MarchMenuTest, TheLastEntryRunningOutBringsBackTheEmptyLine) {
+    clockFollowsFrames = &clock;
+    // A march the server still holds after its countdown: its entry leaves the list at the end.
+    player_marches::ReadPlayerMarch(boost::json::parse(
+        R"({"id": 501, "type": 9, "xStart": 6456, "yStart": 488, "xFinish": 6462, "yFinish": 496,
+            "troops": {"1": {"2": 100}}, "real_time": 150, "time_left": 2})"));
+    UIWindowMarchMenu* menu = ShowMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->Entries().size(), 1u);
+    EXPECT_FALSE(menu->noMarchesText.Get()->ActiveSelf());
+    Steps(60);
+    EXPECT_TRUE(menu->Entries().empty());
+    EXPECT_TRUE(menu->noMarchesText.Get()->ActiveSelf());
+}
+
 TEST_F(MarchMenuTest, ARallyEntryOffersCancelOnlyToItsOwnerAndAsksFirst) {
     const auto rally = [](std::uint64_t id, std::uint64_t owner) {
         auto r = std::make_shared<Rally>();

@@ -510,6 +510,23 @@ TEST_F(MilitaryManagerTest, ATeleportWithMarchesIncomingAsksFirst) {
     controller_->PlayerIncomingMarches().clear();
 }
 
+TEST_F(MilitaryManagerTest, MarchesOnlyOnTheWonderLetTheTeleportGoWithoutAsking) {
+    Game::Instance().m_User->X = 6456;
+    Game::Instance().m_User->Y = 488;
+    Game::Instance().m_User->KingdomId = 12;
+    items.teleport = std::make_shared<Item>();
+    Target target;
+    target.position = {6460, 500};
+    targets.target = target;
+    auto onWonder = std::make_shared<IncomingMarch>();
+    onWonder->IsWonderMarch = true;
+    controller_->PlayerIncomingMarches().push_back(onWonder);
+    MilitaryManager::StartTeleport();
+    Steps(2);
+    EXPECT_EQ(items.teleports, (std::vector<std::string>{"12->12 teleport"}));
+    controller_->PlayerIncomingMarches().clear();
+}
+
 TEST_F(MilitaryManagerTest, TheWarFrenzyWarningStopsOnceItsToggleWasConfirmed) {
     targets.target = Monster();
     Game::Instance().m_Researches[10] = std::make_shared<Research>(1, 10);

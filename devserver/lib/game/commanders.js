@@ -687,5 +687,5 @@ const routes = {
 };
 
 module.exports = {
-  name: 'commanders', seed, initGame, snapshot, routes, resetSkills, addStamina, addExperience, addRankPoints, variantWorld, openEquipmentChest, openSuppliesChest, applyPreset, resetPreset,
+  name: 'commanders', seed, initGame, snapshot, routes, resetSkills, addStamina, staminaNow, addExperience, addRankPoints, variantWorld, openEquipmentChest, openSuppliesChest, applyPreset, resetPreset,
 };

@@ -280,6 +280,18 @@ function fileReport(id, kind) {
   }
 }
 
+// A map object placed by the other server's copy of the state (a monster the map server placed),
+// and one it took away (a monster slain by a march the city server played), in this copy too.
+function placeMapObject(id, entry) {
+  require('./map').place(playerById(id), entry);
+  return { placed: true };
+}
+
+function clearMapObject(id, type, x, y) {
+  require('./map').clear(playerById(id), type, x, y);
+  return { cleared: true };
+}
+
 // The side a login names for the player of `id` (the tutorial's state: 0 for a new player who
 // has not chosen yet).
 function side(id) {
@@ -298,4 +310,6 @@ module.exports = {
   platformPurchase,
   side,
   fileReport,
+  placeMapObject,
+  clearMapObject,
 };

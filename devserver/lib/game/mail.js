@@ -336,9 +336,14 @@ function fileGatherReturn(player, details) {
 
 // A battle with a monster, filed as a new report of its own and pushed "onNewReport".
 function fileMonsterReport(player, details) {
+  return fileBattleReport(player, 'monsterAttack', details);
+}
+
+// A battle's new report of `type` ("monsterAttack", "rally", "attack"), filed and pushed.
+function fileBattleReport(player, type, details) {
   const threadId = player.mail.nextThreadId++;
   const thread = threadOf(clock.now(), { threadId, id: threadId + 500, itemType: 'Report', threadType: 'Reports',
-    ago: 0, status: 'new', type: 'monsterAttack', details: clone(details) });
+    ago: 0, status: 'new', type, details: clone(details) });
   player.mail.threads.push(thread);
   const { details: filed, ...listed } = entryOf(thread);
   player.push('onNewReport', { report: { thread: listed, details: clone(filed) } });
@@ -552,5 +557,5 @@ const routes = {
 };
 
 module.exports = {
-  name: 'mail', seed, initGame, afterLogin, snapshot, fileReport, fileGatherReturn, fileMonsterReport, invitationAnswered, routes,
+  name: 'mail', seed, initGame, afterLogin, snapshot, fileReport, fileGatherReturn, fileMonsterReport, fileBattleReport, invitationAnswered, routes,
 };

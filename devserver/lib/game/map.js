@@ -64,6 +64,18 @@ function unSubscribe(player, body) {
   return { code: 200, msg: {} };
 }
 
+// A map object of the other server's making joins this copy of the map; one slain leaves it.
+function place(player, entry) {
+  if (!isObject(entry) || !isObject(entry.item)) return;
+  clear(player, entry.type, Number(entry.item.x), Number(entry.item.y));
+  player.map.items.push(clone(entry));
+}
+
+function clear(player, type, x, y) {
+  player.map.items = player.map.items.filter((entry) =>
+    !(entry.type === type && Number(entry.item.x) === x && Number(entry.item.y) === y));
+}
+
 const routes = {
   'map.mapHandler.subscribe': {
     body: [['zones', bodies.arrayOf('uint')], ['version', 'int'], ['firstSubscribe', 'true', bodies.OPTIONAL]],
@@ -75,4 +87,4 @@ const routes = {
   },
 };
 
-module.exports = { name: 'map', seed, routes, cellId };
+module.exports = { name: 'map', seed, routes, cellId, place, clear };

@@ -19,6 +19,7 @@
 const bodies = require('./bodies');
 const economy = require('./economy');
 const replies = require('../replies');
+const remotes = require('./remotes');
 
 const KINGDOM_WIDTH = 512;
 const KINGDOM_HEIGHT = 1024;
@@ -94,6 +95,13 @@ function occupied(player, x, y) {
   return (player.map ? player.map.items : []).some((entry) => Number(entry.item.x) === x && Number(entry.item.y) === y);
 }
 
+// The monster of a level in the kingdom's monster table ("newMonsters" of the normal kingdom).
+function monsterType(player, level) {
+  const table = player.config && player.config.newMonsters && player.config.newMonsters['1'];
+  const row = table && table.levels && table.levels[String(level)];
+  return row && Number(row.type) > 0 ? Number(row.type) : 1;
+}
+
 function getMonster(player, body) {
   if (body.level < 1 || body.level > 30) economy.refuse(`No monster of level ${body.level}`);
   const { castle } = player;
@@ -102,9 +110,11 @@ function getMonster(player, body) {
     .find(([x, y]) => x >= 0 && y >= 0 && !occupied(player, x, y) && !(x === castle.x && y === castle.y));
   if (!free) economy.refuse('No free place beside the castle');
   const [x, y] = free;
-  const monster = { x, y, level: body.level, type: 1 };
+  const monster = { x, y, level: body.level, type: monsterType(player, body.level) };
   if (player.map) player.map.items.push({ type: 'monster', item: clone(monster) });
   player.push('onRefreshTile', { monster });
+  // The city server plays the marches on it: its copy of the map holds the monster as well.
+  remotes.tell('city', 'placeMapObject', String(player.id), { type: 'monster', item: clone(monster) });
   const k = Math.floor(y / KINGDOM_HEIGHT) * KINGDOMS_ON_X + Math.floor(x / KINGDOM_WIDTH);
   return { code: 200, msg: { k, x: x % KINGDOM_WIDTH, y: y % KINGDOM_HEIGHT } };
 }

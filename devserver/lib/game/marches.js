@@ -4,8 +4,11 @@
 // saved march presets ("presets" "march"). A gather march that reaches its tile gathers there
 // (its troops' load, at most what the tile holds, at a speed of its level; "onStartGathering"), then
 // marches home ("onFinishGathering") with what it gathered, which joins the city's resources with a
-// report in the mail's gathering group; a march on a monster wins its battle, brings the monster's
-// loot into the items and files the battle's report. A march start needs a free march slot (the castle
+// report in the mail's gathering group; a march on a monster takes the monster table's stamina
+// cost at its start, wins its battle, brings the monster's loot into the items, files the battle's
+// report of the monster attacked and clears the monster's tile ("onRefreshTile" "emptyTile"; the
+// map server's copy of the map is told, as it tells this one of the monsters it places). A rally
+// (rallies.js) marches as a march of type 14 once its waiting time is over. A march start needs a free march slot (the castle
 // table's "activeMarchesCapacity" for the castle's level, against the marches out other than rally
 // joins and rallies, the gatherings and the rallies the player leads or joined), the troops at home and, when it names one, a resting
 // commander of the player's; the troops leave the city and the commander marches. A rally takes
@@ -34,7 +37,9 @@ const RALLY_JOIN = 13;
 const RALLY = 14;
 const MAX_PRESETS = 10;
 // A march's type on its way home after a recall.
-const RETURNING = { 1: 6, 3: 2, 4: 5, 7: 8, 9: 10, 11: 12, 13: 6 };
+const RETURNING = { 1: 6, 3: 2, 4: 5, 7: 8, 9: 10, 11: 12, 13: 6, 14: 6 };
+// What other domains play when a march of a type reaches its target (a rally's battle, rallies.js).
+const ARRIVALS = {};
 const FIRST_NEW_ID = 9001;
 // Table seconds of a gathering's way home.
 const GATHERING_WAY_HOME = 30;
@@ -230,14 +235,25 @@ function fightMonster(player, march) {
     monster: { level, type }, powerLost: 0, troopSent: sent, troopsLost: 0, troopsRemaining: sent,
     troopsInjuredAmount: 0, troopsImprisonedAmount: 0, troopsKilledAmount: 0, loot: { items: loot },
   });
-  // The tutorial's monster falls for good: its tile is cleared and the map told (the client's city
-  // tutorial waits for that word).
+  // The monster falls for good: its tile is cleared here and in the map server's copy, and the map
+  // told (the client's city tutorial waits for that word about its monster).
+  if (!monster) return;
+  player.map.items.splice(player.map.items.indexOf(monster), 1);
+  require('./remotes').tell('map', 'clearMapObject', String(player.id), 'monster', x, y);
   const tutorial = player.tutorial && player.tutorial.monster;
-  if (monster && tutorial && Number(tutorial.monster.x) === x && Number(tutorial.monster.y) === y) {
-    player.map.items.splice(player.map.items.indexOf(monster), 1);
-    tutorial.defeated = true;
-    player.push('onRefreshTile', { emptyTile: { x, y } });
-  }
+  if (tutorial && Number(tutorial.monster.x) === x && Number(tutorial.monster.y) === y) tutorial.defeated = true;
+  player.push('onRefreshTile', { emptyTile: { x, y } });
+}
+
+// The stamina an attack on a monster takes: the kingdom's monster table's "staminaCost" (the normal
+// kingdom's), refused when the commander's stamina is short of it.
+function spendStamina(player) {
+  const table = player.config.newMonsters && player.config.newMonsters['1'];
+  const cost = number(table && table.staminaCost);
+  if (cost <= 0 || !player.stamina) return null;
+  const commanders = require('./commanders');
+  if (commanders.staminaNow(player) < cost) refuse(`Not enough stamina: ${cost} needed`);
+  return () => commanders.addStamina(player, -cost);
 }
 
 timers.define('march', {
@@ -247,6 +263,8 @@ timers.define('march', {
     timersOf(player).delete(march.id);
     if (number(march.type) === GATHER) return startGathering(player, march);
     if (number(march.type) === ATTACK_MONSTER) fightMonster(player, march);
+    const arrival = ARRIVALS[number(march.type)];
+    if (arrival) arrival(player, march);
     const returning = RETURNING[number(march.type)];
     if (returning === undefined) return home(player, march);
     // Arrived: the march turns round and comes back the way it went.
@@ -328,8 +346,11 @@ function startMarch(player, body) {
   // The resources a trade march carries leave the city with it.
   if (body.resources) economy.requireResources(player, body.resources);
   const commander = requireRestingCommander(player, body.useCommander);
+  // The tutorial's monster is attacked without stamina.
+  const stamina = number(body.type) === ATTACK_MONSTER && body.onboarding !== true ? spendStamina(player) : null;
   leave(player, body.troops, commander);
   if (body.resources) economy.pay(player, body.resources);
+  if (stamina) stamina();
   player.marches.out.push({
     id: player.marches.nextId++,
     type: Number(body.type),
@@ -365,6 +386,7 @@ function startRally(player, body) {
 function cancelRally(player) {
   const rally = player.marches.rally;
   if (!rally) refuse('No rally to cancel');
+  if (rally.marching) refuse('The rally is marching and can no longer be cancelled');
   player.marches.rally = null;
   troops.move(player, rally.troops);
   const commander = player.commanders.find((c) => c && c.id === rally.commanderId);
@@ -390,6 +412,7 @@ function recall(player, body) {
   if (body.isAllianceMarch === true) refuse(`No alliance march ${body.marchId}`);
   const march = player.marches.out.find((m) => number(m.id) === body.marchId);
   if (!march) refuse(`No march ${body.marchId}`);
+  if (number(march.type) === RALLY) refuse(`March ${body.marchId} is a rally's, which marches on as one army`);
   const returning = RETURNING[number(march.type)];
   if (returning === undefined) refuse(`March ${body.marchId} is already on its way home`);
   return () => {
@@ -417,6 +440,23 @@ function speedUp(player, def, body) {
     const leftTableSeconds = Math.max(0, timer.endsAt - clock.now()) / 1000 / clock.scale();
     timers.speedUp(timer, leftTableSeconds * (1 - multiplier));
   };
+}
+
+// A march of another domain's making (a rally's march to its target) sets out from the player's
+// castle on a leg of `seconds` table seconds, counted and pushed as the player's own.
+function launch(player, march, seconds) {
+  march.id = player.marches.nextId++;
+  march.xStart = player.marches.home.x;
+  march.yStart = player.marches.home.y;
+  march.real_time = Math.ceil(seconds);
+  march.time_left = Math.ceil(seconds);
+  player.marches.out.push(march);
+  travel(player, march, seconds);
+  return march;
+}
+
+function whenArrives(type, play) {
+  ARRIVALS[type] = play;
 }
 
 // {"type": "march", "name", "slot": "1".."10", "preset": {"troops", "commanderId"}}.
@@ -483,4 +523,7 @@ const routes = {
 
 // The march presets arrive on the commanders' preset route ("city.presetsHandler.save"), which
 // hands the march form to savePreset.
-module.exports = { name: 'marches', seed, initGame, snapshot, routes, recall, speedUp, savePreset, resetPreset, MARCH_PRESET_BODY };
+module.exports = {
+  name: 'marches', seed, initGame, snapshot, routes, recall, speedUp, savePreset, resetPreset, MARCH_PRESET_BODY,
+  launch, whenArrives, mapObjectAt, kingdomOf, sumTroops,
+};

@@ -17,9 +17,15 @@ const clock = require('./clock');
 const economy = require('./economy');
 const marches = require('./marches');
 const replies = require('../replies');
+const timers = require('./timers');
 
 const { refuse, number } = economy;
 const FIXTURE = 'rallies.json';
+// A rally's own march, and its "waitingFor" once it marches.
+const RALLY = 14;
+const MARCHING = 255;
+// Tiles a second of a troop type the configuration gives no speed.
+const DEFAULT_TROOP_SPEED = 0.1;
 
 function clone(value) {
   return JSON.parse(JSON.stringify(value));
@@ -75,11 +81,24 @@ function sumTroops(troops) {
   return total;
 }
 
+// The castle the player's rally aims at, from the map (global x and y), as a rally's target names it.
+function targetAt(player, x, y) {
+  const castle = marches.mapObjectAt(player, 'castle', x, y);
+  const item = castle ? castle.item : {};
+  const alliance = number(item.allianceId) > 0 && player.alliances ? player.alliances[String(item.allianceId)] : null;
+  return {
+    id: number(item.id), name: String(item.name || ''), level: number(item.level), side: number(item.side),
+    avatarId: number(item.avatarId), frameId: number(item.frameId), allianceId: number(item.allianceId),
+    allianceAcronym: alliance ? String(alliance.acronym || '') : '',
+  };
+}
+
 // The rally object of the player's own rally, as the list and the pushes send it.
 function ownRally(player, started) {
   const home = player.marches.home;
   const k = player.rallies.kingdomId;
   const inKingdom = (v, size) => ((v % size) + size) % size;
+  const target = targetAt(player, started.x, started.y);
   return {
     minutes: started.minutes,
     waitingFor: 0,
@@ -93,8 +112,8 @@ function ownRally(player, started) {
       coordinates: { x: inKingdom(home.x, 512), y: inKingdom(home.y, 1024), k },
     },
     target: {
-      id: 0, type: 'Player',
-      coordinates3D: { x: inKingdom(started.x, 512), y: inKingdom(started.y, 1024), k },
+      ...target, type: 'Player',
+      coordinates3D: { x: inKingdom(started.x, 512), y: inKingdom(started.y, 1024), k: marches.kingdomOf(started.x, started.y) },
     },
     members: [{
       player: { id: String(player.id), name: player.rallies.name, x: home.x, y: home.y },
@@ -103,19 +122,95 @@ function ownRally(player, started) {
   };
 }
 
-// The player's rally, kept beside marches.js's record of its troops and slot.
+// The player's rally, kept beside marches.js's record of its troops and slot. Its waiting time
+// runs on the game clock ("rallyStart"); then it marches.
 function afterStart(player) {
   const started = player.marches.rally;
   if (!started) return;
   started.startedAt = clock.now();
   player.rallies.own = ownRally(player, started);
+  player.rallies.waiting = timers.start(player, 'rallyStart', started.minutes * 60, {});
   player.push('onRefreshRally', player.rallies.own);
 }
 
 function afterCancel(player) {
+  if (player.rallies.waiting) timers.cancel(player.rallies.waiting);
+  player.rallies.waiting = null;
   player.rallies.own = null;
   player.push('onRefreshRally', { cancelled: true, owner: { id: playerId(player) } });
 }
+
+// The seconds a rally takes to its target: the straight way at the pace of its slowest troop type
+// (the configuration's "realSpeed", tiles a second).
+function rallyMarchSeconds(player, started) {
+  const home = player.marches.home;
+  const distance = Math.hypot(number(started.x) - home.x, number(started.y) - home.y);
+  const table = Array.isArray(player.config.troops) ? player.config.troops : [];
+  let slowest = Infinity;
+  for (const [tier, types] of Object.entries(started.troops || {})) {
+    for (const [type, count] of Object.entries(types || {})) {
+      if (!(number(count) > 0)) continue;
+      const row = table.find((t) => t && number(t.tier) === Number(tier) && number(t.type) === Number(type));
+      const speed = row ? Number(row.realSpeed) : NaN;
+      if (speed > 0) slowest = Math.min(slowest, speed);
+    }
+  }
+  return Math.max(1, Math.ceil(distance / (Number.isFinite(slowest) ? slowest : DEFAULT_TROOP_SPEED)));
+}
+
+// The waiting time is over: the rally marches to its target as one army, the player's march of
+// type 14 ("onRefreshMarch"), and its rally object says so ("waitingFor" 255, its "march" end).
+function rallyMarches(player) {
+  const started = player.marches.rally;
+  const own = player.rallies.own;
+  player.rallies.waiting = null;
+  if (!started || !own) return;
+  const seconds = rallyMarchSeconds(player, started);
+  started.marching = true;
+  marches.launch(player, {
+    type: RALLY, xFinish: number(started.x), yFinish: number(started.y), troops: clone(started.troops || {}),
+    commanderId: started.commanderId,
+  }, seconds);
+  own.waitingFor = MARCHING;
+  own.march = { finishAtDate: clock.isoDate(clock.now() + seconds * clock.scale() * 1000) };
+  player.push('onRefreshRally', clone(own));
+}
+
+timers.define('rallyStart', {
+  finish: rallyMarches,
+  refresh() {},
+  speedUpTypes: [],
+});
+
+// The rally's march has reached the castle: the battle is won, its report filed, and the rally is
+// over (pushed as its end, "cancelled"); its troops march home (marches.js turns the march round).
+function rallyArrives(player, march) {
+  const own = player.rallies.own;
+  const started = player.marches.rally;
+  player.marches.rally = null;
+  player.rallies.own = null;
+  if (!own) return;
+  const target = own.target || {};
+  const sent = sumTroops(march.troops);
+  const member = {
+    player: { id: playerId(player), name: player.rallies.name }, troopsCount: sent, troops: clone(march.troops || {}),
+    troopsKilled: {}, troopsInjured: {}, troopsRemaining: clone(march.troops || {}),
+  };
+  require('./mail').fileBattleReport(player, 'rally', {
+    winner: 'attacker', targetType: 'Player', battleAt: { x: number(march.xFinish), y: number(march.yFinish) },
+    attacker: {
+      id: playerId(player), name: player.rallies.name, initialTroopsAmount: sent, troopsLostAmount: 0,
+      troopsKilledAmount: 0, troopsInjuredAmount: 0, powerLost: 0, members: [member],
+    },
+    defender: {
+      id: number(target.id), name: String(target.name || ''), allianceAcronym: String(target.allianceAcronym || ''),
+      initialTroopsAmount: 0, troopsKilledAmount: 0, troopsInjuredAmount: 0, powerLost: 0, members: [],
+    },
+  });
+  if (started) started.marching = false;
+  player.push('onRefreshRally', { cancelled: true, owner: { id: playerId(player) } });
+}
+marches.whenArrives(RALLY, rallyArrives);
 
 // The rally routes of marches.js also tell the rallies (their pushes follow their reply).
 function alsoAfter(route, then) {

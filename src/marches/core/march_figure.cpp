@@ -86,6 +86,13 @@ float March::forestSlowFactor() {
     return Ports::Get<GlobalBuffsPort>().HasNoForestSlowBuff() ? 1.0f : march_travel::kSlowFactor;
 }
 
+double March::GetMarchTotalTimePreview(GridVector start, GridVector end, double speed) {
+    return march_travel::GetMarchTotalTimePreview(
+        start, end, WarZone::GetCenterGridCoordinates(KingdomsHandler::GetRealKingdomId(start)),
+        WarZone::GetCenterGridCoordinates(KingdomsHandler::GetRealKingdomId(end)), speed, forestSlowFactor(),
+        KingdomsHandler::GetKingdomType(end) == KingdomType::AvA);
+}
+
 double March::TimeLeft() const {
     return cacheResource ? cacheResource->TimeLeft(Clock::LocalNow()) : -1;
 }

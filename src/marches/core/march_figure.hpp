@@ -57,6 +57,10 @@ class March : public Component {
 
     // The slow factor of the forest: 1 while an event lifts the slow-down.
     static float forestSlowFactor();
+    // The travel time in seconds between two global grid positions at `speed`: each measured from
+    // the war-zone centre of its own kingdom, slowed in the forest (by forestSlowFactor) unless the
+    // end lies in an alliance-versus-alliance kingdom.
+    static double GetMarchTotalTimePreview(GridVector start, GridVector end, double speed);
 
     void SetMarch(RectTransform& parent, std::shared_ptr<MarchCacheResource> record);
     void StartMarch();

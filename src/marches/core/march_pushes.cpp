@@ -9,6 +9,7 @@
 #include "core/game/game_manager_records.hpp"
 #include "foundation/engine/sound_manager.hpp"
 #include "marches/core/player_marches.hpp"
+#include "marches/reinforcements/reinforcement_operations.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
 #include "model/state/march_records.hpp"
@@ -167,6 +168,7 @@ void OnRefreshIncomingMarch(const JsonNode& body) {
             const bool listShown = ReinforcementsListShown();
             GameManager::OnUpdateIncomingReinforcements.Invoke(std::make_shared<BaseIncomingMarch>(json));
             if (!listShown) GameManager::OnUpdateReinforcements.Invoke();
+            reinforcements::ForceUpdateWindowSpeedUps(incoming->MarchTimer);
         }
         GameManager::UpdateIncomingMarches.Invoke();
     });
@@ -178,7 +180,10 @@ void OnFinishIncomingMarch(const JsonNode& body) {
         const auto type = static_cast<Type>(tj::Int(tj::Member(json, "type"), "incoming march type"));
         RemoveIncoming(controller.PlayerIncomingMarches(), id);
         RemoveIncoming(controller.WonderIncomingMarches, id);
-        if (type == Type::Reinforce) GameManager::OnUpdateReinforcements.Invoke();
+        if (type == Type::Reinforce) {
+            GameManager::OnUpdateReinforcements.Invoke();
+            reinforcements::ForceUpdateWindowSpeedUps(nullptr);
+        }
         GameManager::UpdateIncomingMarches.Invoke();
     });
 }

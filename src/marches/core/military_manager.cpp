@@ -16,6 +16,7 @@
 #include "model/state/booster.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_event.hpp"
+#include "model/state/incoming_march.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
@@ -177,8 +178,13 @@ void StartTeleport() {
                      texts::Term("CantTeleportToOtherKingdomsWithoutBeginnerTeleport"));
         return;
     }
-    const bool marchesIncoming =
-        GameManager::Instance() != nullptr && !GameManager::Instance()->PlayerIncomingMarches().empty();
+    // Marches on a wonder the player holds do not come at the city that moves: they ask nothing.
+    bool marchesIncoming = false;
+    if (GameManager* controller = GameManager::Instance()) {
+        const auto& incoming = controller->PlayerIncomingMarches();
+        marchesIncoming = std::any_of(incoming.begin(), incoming.end(),
+                                      [](const auto& march) { return march && !march->IsWonderMarch; });
+    }
     if (!marchesIncoming) {
         ConfirmStartTeleport(item, myKingdom, destinationKingdom);
         return;

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "city/ports/city_watchtower_port.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
 #include "core/net/response.hpp"
@@ -15,6 +16,7 @@
 #include "foundation/text/prefs_array.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "map/ports/map_targets_port.hpp"
+#include "marches/reinforcements/reinforcement_operations.hpp"
 #include "military/ports/military_services_port.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
@@ -155,7 +157,7 @@ std::string RallyEnemyName(const RallyTarget& target) {
         return Ports::Get<MapTargetsPort>().FortTitle(target.TargetSpecificType, target.TargetLevel);
     // A wonder has neither tag nor name.
     if (target.AllianceAcronym.empty() && target.Name.empty())
-        return Term("WonderName") + std::to_string(target.TargetSpecificType);
+        return Ports::Get<CityWatchtowerPort>().WonderName(target.TargetSpecificType);
     if (target.AllianceAcronym.empty()) return target.Name;
     return fmt::format("<{}>{}", target.AllianceAcronym, target.Name);
 }
@@ -217,7 +219,10 @@ void RallyApplyMember(const std::shared_ptr<Rally>& rally, std::uint64_t rallyId
         }
         found->second = std::move(member);
         GameManager::OnUpdateRallyMember.Invoke(rallyId, found->second);
-        if (found->second.March) RefreshStartRallyTimer(*rally, false);
+        if (found->second.March) {
+            reinforcements::ForceUpdateWindowSpeedUps(found->second.March->MarchTimer);
+            RefreshStartRallyTimer(*rally, false);
+        }
         return;
     }
     const RallyMember& stored = members[id] = std::move(member);
@@ -245,6 +250,10 @@ bool RallyApplyOffensiveMember(const JsonNode& data) {
     if (memberNode == nullptr) return true;
     RallyMember member(*memberNode);
     if (tj::Member(data, "isRemoved")) {
+        // A speed-up window open on the member's march would work on a timer that has gone.
+        if (const auto held = rally->Members->find(member.ID);
+            held != rally->Members->end() && held->second.March)
+            reinforcements::ForceUpdateWindowSpeedUps(nullptr);
         rally->Members->erase(member.ID);
         if (member.ID == RallyPlayerId()) rally->CountsAsMarch = false;
         GameManager::UpdateMarchCount.Invoke();

@@ -17,6 +17,8 @@
 #include "platform/log/log.hpp"
 #include "ui/ports/city_port.hpp"
 #include "ui/ports/game_controller_port.hpp"
+#include "ui/ports/items_port.hpp"
+#include "ui/ports/items_screens.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -311,6 +313,21 @@ Routine RecallReinforcements(std::uint64_t playerId, std::int32_t wonderId, Resp
 
 Routine CheckTargetEmbassy(std::uint32_t x, std::uint32_t y, Response& response) {
     return RequestManager::Instance().Send(kGetTargetEmbassy, TargetEmbassyBody(x, y), response);
+}
+
+void ForceUpdateWindowSpeedUps(std::shared_ptr<QueueTimer> timer) {
+    ScreenManager* screens = ScreenManager::Find();
+    if (screens == nullptr) return;
+    const auto found = screens->Screens().find(items_screens::SpeedUps);
+    if (found == screens->Screens().end()) return;
+    BaseScreen* window = found->second.Get();
+    if (window == nullptr || !window->IsActiveAndEnabled()) return;
+    if (!timer) {
+        screens->Hide(window);
+        return;
+    }
+    Ports::Get<ItemsPort>().SetSpeedupTimer(std::move(timer));
+    GameManager::UpdateSpeedupWindow.Invoke();
 }
 
 void FireOnUpdateReinforcements() {

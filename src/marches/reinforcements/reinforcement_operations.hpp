@@ -28,6 +28,10 @@
 #include "platform/loop/routine.hpp"
 #include "platform/loop/task.hpp"
 
+namespace bluegray {
+class QueueTimer;
+}
+
 namespace bluegray::reinforcements {
 
 inline constexpr const char* kReleaseReinforcements = "city.cityHandler.releaseReinforcements";
@@ -89,6 +93,9 @@ Routine RecallReinforcements(std::uint64_t playerId, std::int32_t wonderId, Resp
 // message is an embassy object on 200.
 Routine CheckTargetEmbassy(std::uint32_t x, std::uint32_t y, Response& response);
 void FireOnUpdateReinforcements();
+// Keeps an open speed-up window ("SpeedUps") in step with a changed march timer: with no timer the
+// window closes (its march has gone), with one it works on that timer from now on.
+void ForceUpdateWindowSpeedUps(std::shared_ptr<QueueTimer> timer);
 
 // Forgets the viewed wonder (a new login).
 void ResetReinforcementOperations();

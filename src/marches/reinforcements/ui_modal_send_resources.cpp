@@ -12,10 +12,12 @@
 #include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "hud/ports/hud_resources_bar.hpp"
+#include "marches/core/march_figure.hpp"
 #include "marches/core/march_slots.hpp"
 #include "marches/core/march_start.hpp"
 #include "marches/core/march_travel.hpp"
 #include "marches/reinforcements/send_resources_rules.hpp"
+#include "model/items/bonuses.hpp"
 #include "model/map/war_zone.hpp"
 #include "model/state/alliance_records.hpp"
 #include "model/state/game.hpp"
@@ -122,15 +124,15 @@ void UIModalSendResources::Set(std::shared_ptr<AllianceMember> allianceMember) {
     const Game& game = Game::Instance();
     _finish = KingdomsHandler::GetGridPositionFromRealKingdom(
         static_cast<float>(_member->DisplayX), static_cast<float>(_member->DisplayY), _member->RealK);
-    const float speed = Ports::Get<SelectTroopsCommandersPort>().CommanderMarchRealSpeed(
-        game.m_TradeMarchBaseSpeed, 0, March::Type::Trade, false);
+    // The general and the trade march-speed bonuses, the hero's always.
+    const auto bonuses = Bonuses::Current();
+    const float speed = bonuses
+                            ? bonuses->GetMarchRealSpeed(game.m_TradeMarchBaseSpeed, true, March::Type::Trade)
+                            : game.m_TradeMarchBaseSpeed;
     const User* user = game.m_User.get();
     const GridVector city =
         user != nullptr ? GridVector{static_cast<float>(user->X), static_cast<float>(user->Y)} : GridVector{};
-    _marchDuration = static_cast<float>(march_travel::GetMarchTotalTimePreview(
-        city, _finish, WarZone::GetCenterGridCoordinates(KingdomsHandler::GetRealKingdomId(city)),
-        WarZone::GetCenterGridCoordinates(KingdomsHandler::GetRealKingdomId(_finish)), speed,
-        march_travel::kSlowFactor, false));
+    _marchDuration = static_cast<float>(march_figures::March::GetMarchTotalTimePreview(city, _finish, speed));
     views::SetText(_duration,
                    fmt::format("{}: {}", texts::Term("TimeScouting"), Utils::FormatTime(_marchDuration)));
     Recount();

@@ -15,6 +15,7 @@
 #include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "marches/core/incoming_marches.hpp"
+#include "marches/rallies/rally_queries.hpp"
 #include "model/config/remote_config_manager.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/ports/commander_names_port.hpp"
@@ -204,7 +205,7 @@ IncomingMarchDetailsView DescribePreparingRally(const Rally& rally, bool newAvat
                                                 "MM/dd/yyyy HH:mm:ss");
     std::string targetText;
     if (rally.Target) {
-        if (rally.IsWonderRally()) {
+        if (rally.IsWonderRally() || rallies::IsMiniWonderRally(rally)) {
             targetText = Ports::Get<CityWatchtowerPort>().WonderName(rally.Target->TargetSpecificType);
         } else {
             targetText =

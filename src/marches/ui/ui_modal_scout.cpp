@@ -11,10 +11,12 @@
 #include "map/ports/map_targets_port.hpp"
 #include "marches/core/march_start.hpp"
 #include "marches/core/march_travel.hpp"
+#include "model/items/bonuses.hpp"
 #include "model/map/war_zone.hpp"
 #include "model/ports/global_buffs_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
+#include "model/state/neighbour_records.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
@@ -75,9 +77,12 @@ void UIModalScout::Set() {
         user != nullptr ? GridVector{static_cast<float>(user->X), static_cast<float>(user->Y)} : GridVector{};
     const auto silverResource = game.getResource(kScoutSilver);
     const std::uint64_t silver = silverResource ? silverResource->Amount() : 0;
-    // The general march-speed bonuses apply (no commander, no march type).
-    const float speed = Ports::Get<SelectTroopsCommandersPort>().CommanderMarchRealSpeed(
-        kScoutBaseSpeed, 0, March::Type::None, false);
+    // The general march-speed bonuses apply (no march type), the hero's while the hero rests.
+    const auto& hero = game.HeroHandler ? game.HeroHandler->Hero : nullptr;
+    const bool heroResting = hero && hero->Status == Hero::HeroStatus::Resting;
+    const auto bonuses = Bonuses::Current();
+    const float speed = bonuses ? bonuses->GetMarchRealSpeed(kScoutBaseSpeed, heroResting, March::Type::None)
+                                : kScoutBaseSpeed;
     const float slowFactor =
         Ports::Get<GlobalBuffsPort>().HasNoForestSlowBuff() ? 1.0f : march_travel::kSlowFactor;
     shown_ =

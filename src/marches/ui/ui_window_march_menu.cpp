@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <optional>
 
@@ -25,7 +26,9 @@
 #include "marches/ui/ui_window_select_troops.hpp"
 #include "model/config/queue_timer.hpp"
 #include "model/config/tolerant_json.hpp"
+#include "model/state/ava_map_data.hpp"
 #include "model/state/game.hpp"
+#include "model/state/game_event.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/resource.hpp"
 #include "model/state/texts.hpp"
@@ -423,17 +426,13 @@ void UIMarchMenuEntry::UpdateProgressTimer(std::int64_t /*tick*/) {
         SetBar(march_menu::Progress(m_TimeTotal - m_TimeLeft, m_TimeTotal));
         views::SetText(sliderLabel, fmt::format("{}: {}", Term("TimeLeft"),
                                                 Utils::FormatTime(std::max(m_TimeLeft, 0.0f))));
-        if (m_TimeLeft < 0) {
-            EndTicks();
-            DestroyImmediate(&Object());
-        }
+        if (m_TimeLeft < 0) LeaveList();
         return;
     }
     if (menuItemType != UIMarchMenuItemType::Gathering) return;
     if (_gatheringCacheResource &&
         _gatheringCacheResource->MapResourceType == MapCacheResource::ResourceType::Wagon) {
-        // The wagon's points per minute come from the alliance-versus-alliance event's buildings,
-        // which this client does not read: the first text stays.
+        UpdateWagonProgress(*_gatheringCacheResource);
         return;
     }
     m_TimeLeft += m_Speed;
@@ -442,10 +441,38 @@ void UIMarchMenuEntry::UpdateProgressTimer(std::int64_t /*tick*/) {
                                Utils::FormatNumber(static_cast<std::int64_t>(std::trunc(m_TimeLeft))),
                                Utils::FormatNumber(static_cast<std::int64_t>(std::trunc(m_TimeTotal)))));
     SetBar(march_menu::Progress(m_TimeLeft, m_TimeTotal));
-    if (m_TimeLeft > m_TimeTotal) {
-        EndTicks();
-        DestroyImmediate(&Object());
+    if (m_TimeLeft > m_TimeTotal) LeaveList();
+}
+
+void UIMarchMenuEntry::UpdateWagonProgress(const PlayerGatheringCacheResource& wagon) {
+    // The wagon scores the battlefield's points per minute of its building rule.
+    const AvABuildingRequirement* rule = nullptr;
+    if (const auto& event = Game::Instance().AvAEvent) {
+        for (const auto& requirement : event->AvABuildingRequirements) {
+            if (requirement && requirement->BuildingType == AvABuildingType::BlacksmithWagon) {
+                rule = requirement.get();
+                break;
+            }
+        }
     }
+    if (rule == nullptr) return;
+    const double minutes = std::floor(
+        std::max(0.0, std::chrono::duration<double>(Clock::ServerNow() - wagon.StartTime).count()) / 60.0);
+    const double amount = std::min(minutes * rule->PointPerMinute + wagon.CurrentAmount,
+                                   static_cast<double>(wagon.TotalAmount));
+    views::SetText(sliderLabel,
+                   fmt::format("{} / {}", Utils::FormatNumber(static_cast<std::int64_t>(amount)),
+                               Utils::FormatNumber(static_cast<std::int64_t>(wagon.TotalAmount))));
+    SetBar(march_menu::Progress(amount, static_cast<double>(wagon.TotalAmount)));
+    if (amount >= static_cast<double>(wagon.TotalAmount)) LeaveList();
+}
+
+void UIMarchMenuEntry::LeaveList() {
+    EndTicks();
+    // The window shows its empty text again once its last entry has gone.
+    UIWindowMarchMenu* window = Object().GetComponentInParent<UIWindowMarchMenu>();
+    DestroyImmediate(&Object());
+    if (window != nullptr) window->ShowEmptyTextWhenEmpty();
 }
 
 void UIMarchMenuEntry::UpdateRallyTimer() {
@@ -599,6 +626,7 @@ Routine UIMarchMenuEntry::CancelRally() {
         }
     }
     Object().SetActive(false);
+    if (auto* window = Object().GetComponentInParent<UIWindowMarchMenu>()) window->ShowEmptyTextWhenEmpty();
 }
 
 void UIMarchMenuEntry::RetargetCopiedReferences(const SceneObject& originalRoot,
@@ -724,6 +752,10 @@ std::vector<UIMarchMenuEntry*> UIWindowMarchMenu::Entries() const {
         }
     }
     return entries;
+}
+
+void UIWindowMarchMenu::ShowEmptyTextWhenEmpty() {
+    views::Show(noMarchesText, Entries().empty());
 }
 
 SceneObject* UIWindowMarchMenu::Build(SceneObject& parent) {

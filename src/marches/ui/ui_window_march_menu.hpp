@@ -150,6 +150,11 @@ class UIMarchMenuEntry : public Component, public ICopyRetargetable {
     void SetUpMarchVisuals(const MarchMenuEntryView& view, std::uint32_t commanderId);
     void SetBar(float value);
     void EndTicks();
+    // The entry's time is up: it leaves the list (and the window shows its empty text when it was
+    // the last).
+    void LeaveList();
+    // A wagon's tick: its points since its start at the battlefield's rate, up to its total.
+    void UpdateWagonProgress(const PlayerGatheringCacheResource& wagon);
     Routine RecallReinforcement();
     Routine CancelRally();
 
@@ -169,6 +174,8 @@ class UIWindowMarchMenu : public BaseScreen {
     void UpdateView();
     void OnUpdateMarchCountCloseWindow();
     std::vector<UIMarchMenuEntry*> Entries() const;
+    // Shows the "no marches" text when no entry is left in the list.
+    void ShowEmptyTextWhenEmpty();
     // How many times the list was built (the benchmark and the burst test read it).
     std::size_t Rebuilds() const { return rebuilds_; }
 

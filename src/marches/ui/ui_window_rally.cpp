@@ -389,6 +389,9 @@ UIWindowRally* UIWindowRally::Find() {
 void UIWindowRally::SetActiveTab(std::int32_t rallyType) {
     _activeView = static_cast<RallyType>(rallyType);
     _forceTab = true;
+    // The building details window names the tab once the page exists, which may be after the page
+    // opened on the tab its tables chose: the page then turns to the named tab at once.
+    if (IsActiveAndEnabled()) LoadView();
 }
 
 void UIWindowRally::OnEnable() {
@@ -503,7 +506,7 @@ std::vector<UIRallyListItem*> UIWindowRally::Rows() const {
 }
 
 void UIWindowRally::OnSelectTab(RallyType type) {
-    if (_activeView == type) return;
+    // Loaded also when the tab is the one already named: the rows follow the tab that is on.
     _activeView = type;
     LoadView();
 }

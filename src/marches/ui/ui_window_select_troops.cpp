@@ -20,6 +20,7 @@
 #include "items/ports/march_items_port.hpp"
 #include "map/ports/map_march_costs_port.hpp"
 #include "map/ports/map_targets_port.hpp"
+#include "marches/core/march_figure.hpp"
 #include "marches/core/march_requests.hpp"
 #include "marches/core/march_slots.hpp"
 #include "marches/core/march_start.hpp"
@@ -658,8 +659,7 @@ UIWindowSelectTroops::Details UIWindowSelectTroops::CurrentDetails() const {
     const float speed = commanders.CommanderMarchRealSpeed(
         static_cast<float>(slowest > 0 ? slowest : kSelectTroopsSlowestSpeed), attachedCommander_, args_.type,
         wonder);
-    double seconds =
-        march_travel::GetMarchTotalTimePreview(start, GetFinishCoordinates(), {}, {}, speed, 1, false);
+    double seconds = march_figures::March::GetMarchTotalTimePreview(start, GetFinishCoordinates(), speed);
     // The tutorial's marches go three times as fast.
     if (Ports::Get<TutorialPort>().IsTutorialActive()) seconds /= 3;
     details.seconds = static_cast<float>(std::max(0.0, seconds));

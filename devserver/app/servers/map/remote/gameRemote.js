@@ -10,5 +10,19 @@ module.exports = function () {
       game.reset();
       cb(null, { reset: true });
     },
+    placeMapObject(player, entry, cb) {
+      try {
+        cb(null, game.placeMapObject(player, entry));
+      } catch (err) {
+        cb(err.message || String(err));
+      }
+    },
+    clearMapObject(player, type, x, y, cb) {
+      try {
+        cb(null, game.clearMapObject(player, type, x, y));
+      } catch (err) {
+        cb(err.message || String(err));
+      }
+    },
   };
 };

@@ -168,7 +168,8 @@ void OnRefreshIncomingMarch(const JsonNode& body) {
             const bool listShown = ReinforcementsListShown();
             GameManager::OnUpdateIncomingReinforcements.Invoke(std::make_shared<BaseIncomingMarch>(json));
             if (!listShown) GameManager::OnUpdateReinforcements.Invoke();
-            reinforcements::ForceUpdateWindowSpeedUps(incoming->MarchTimer);
+            // A march without a timer leaves the window as it is (no timer would close it).
+            if (incoming->MarchTimer) reinforcements::ForceUpdateWindowSpeedUps(incoming->MarchTimer);
         }
         GameManager::UpdateIncomingMarches.Invoke();
     });

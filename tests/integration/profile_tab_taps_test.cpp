@@ -13,11 +13,14 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/engine/snow_switch_port.hpp"
 #include "foundation/format/number_format.hpp"
+#include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"
+#include "model/config/remote_config_manager.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/standins/clipboard.hpp"
 #include "platform/standins/remote_config.hpp"
@@ -116,6 +119,17 @@ TEST_F(ProfileTabTapsTest, TheNameIsCopiedByItsTapAndTheButtonAndAPowerPushShows
     ASSERT_TRUE(OpenOwnProfileByTap());
     EXPECT_EQ(TextAt(kTab + "/Power"), texts::Term("Power") + ": " + Utils::FormatNumber(power));
 
+    // A device that lists the player as a power user colours the name green.
+    const auto* name = PlayerInput::Find(kTab + "/Name")->GetComponent<Text>();
+    EXPECT_EQ(name->color, Utils::HexToColor("FFE288"));
+    auto* remote = FindObjectOfType<RemoteConfigManager>();
+    ASSERT_NE(remote, nullptr);
+    remote->IsPowerUser = true;
+    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Close"));
+    ASSERT_TRUE(Pump([] { return Current() != UIWindowPlayerProfile::kScreenName; }));
+    ASSERT_TRUE(OpenOwnProfileByTap());
+    EXPECT_EQ(PlayerInput::Find(kTab + "/Name")->GetComponent<Text>()->color, (Color{0, 1, 0, 1}));
+
     // The VIP button opens the VIP screen over nothing else.
     ASSERT_TRUE(TapWhenReached(kTab + "/VIP"));
     EXPECT_TRUE(Pump([] { return Current() == store_screens::Vip; })) << Current();
@@ -146,6 +160,33 @@ TEST_F(AllianceMemberProfileTabTapsTest, TheAllianceButtonOpensTheAlliancesProfi
     EXPECT_EQ(Metrics("tapAllianceProfileButton"), 1u);
 }
 
+// The server's suggestion joins an alliance by taps; the own profile then names it beside its tag.
+TEST_F(ProfileTabTapsTest, AJoinedAllianceIsNamedOnTheProfile) {
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenOwnProfileByTap()) << Current();
+    EXPECT_EQ(TextAt(kTab + "/Alliance Button/Alliance"), texts::Term("NoAlliance"));
+    ASSERT_TRUE(TapWhenReached(std::string(kWindow) + "/Close"));
+    ASSERT_TRUE(Pump([] { return Current() != UIWindowPlayerProfile::kScreenName; }));
+    dev.Push("onAutoInviteAlliance", JsonObject{{"leaderAvatarId", 2},
+                                                {"leaderSide", 1},
+                                                {"leaderName", "Ada Quill"},
+                                                {"allianceAcronym", "OAK"},
+                                                {"allianceName", "Oak Wardens"}});
+    ASSERT_TRUE(TapWhenReached("Interface/Canvas/Safe Area/Screens/Modal - Join Alliance/Frame/Join"));
+    ASSERT_TRUE(Pump([] { return Game::Instance().m_User->AllianceId == 78; }));
+    ASSERT_TRUE(Pump([] { return Current() != "Modal - Join Alliance"; })) << Current();
+    ASSERT_TRUE(OpenOwnProfileByTap()) << Current();
+    EXPECT_EQ(TextAt(kTab + "/Alliance Button/Alliance"), Utils::EscapeRichText("<OAK> Oak Wardens"));
+
+    // The side choice opens over the profile, its metric naming where it came from.
+    ASSERT_TRUE(TapWhenReached(kTab + "/Change Side"));
+    EXPECT_TRUE(Pump([] { return Current() == "Choose Player Side - Modal"; })) << Current();
+    EXPECT_TRUE(Pump([this] { return Metrics("showChooseSide") == 1; }));
+    EXPECT_EQ(boost::json::serialize(dev.Requests("city.trackingHandler.showChooseSide").back()),
+              R"({"location":"playerProfile","type":"modal"})");
+}
+
 TEST_F(ProfileTabTapsTest, TheGameOptionsTurnTheSnowOff) {
     StartGame();
     ASSERT_TRUE(Loaded());
@@ -154,11 +195,17 @@ TEST_F(ProfileTabTapsTest, TheGameOptionsTurnTheSnowOff) {
     ASSERT_TRUE(Pump([] { return Shown(kOptions + "/Main/Snow/Off"); }));
     EXPECT_EQ(SettledLayoutProblemsUnder("/Options"), "");
     EXPECT_TRUE(Ports::Get<SnowSwitchPort>().IsSnowFXOn()) << "a first read shows the snow on";
+    const SceneObject* snow = PlayerInput::Find("Snow/Snow FX");
+    ASSERT_NE(snow, nullptr);
+    EXPECT_TRUE(snow->ActiveSelf());
+    // The snow stops at once and comes back at once.
     ASSERT_TRUE(TapWhenReached(kOptions + "/Main/Snow/Off"));
     EXPECT_EQ(Settings::Instance().GetString("isSnowFXOn"), "False");
     EXPECT_FALSE(Ports::Get<SnowSwitchPort>().IsSnowFXOn());
+    EXPECT_FALSE(snow->ActiveSelf());
     ASSERT_TRUE(TapWhenReached(kOptions + "/Main/Snow/On"));
     EXPECT_EQ(Settings::Instance().GetString("isSnowFXOn"), "True");
+    EXPECT_TRUE(snow->ActiveSelf());
 }
 
 TEST_F(ProfileTabTapsTest, AKnownCouponIsRedeemedAndAnUnknownOneRefused) {
@@ -215,6 +262,7 @@ TEST_F(ProfileTabTapsTest, TheOlderNameEntryRenamesThePlayerAndMarksARefusal) {
         while (!input->Value().empty()) input->Backspace();
         return input->TypeText(name) && TapWhenReached(root + "/Submit");
     };
+    ASSERT_FALSE(Game::Instance().m_User->MyWonderTitles.empty()) << "the fixture's king";
     ASSERT_TRUE(rename(" Ford Keep "));
     EXPECT_TRUE(Pump([&] { return widget->nameAcceptedSprite->Object().ActiveSelf(); }));
     EXPECT_EQ(widget->nameAcceptedSprite->spriteName, "mark_check");
@@ -223,6 +271,10 @@ TEST_F(ProfileTabTapsTest, TheOlderNameEntryRenamesThePlayerAndMarksARefusal) {
               R"({"name":"Ford Keep"})");
     EXPECT_TRUE(Pump([] { return Game::Instance().m_User->Name == "Ford Keep"; }))
         << Game::Instance().m_User->Name;
+    // The server's record of the renamed player still holds the wonder titles, and so does the profile.
+    EXPECT_FALSE(Game::Instance().m_User->MyWonderTitles.empty());
+    ASSERT_TRUE(Game::Instance().m_User->PlayerProfile);
+    EXPECT_FALSE(Game::Instance().m_User->PlayerProfile->Titles.empty());
     EXPECT_FALSE(InterfaceBlocking::Instance().BlockUIActive);
 
     ASSERT_TRUE(rename("Rival"));

@@ -221,6 +221,9 @@ TEST_F(SettingsTapsTest, ACouponIsRedeemedOnceAndRefusedAfter) {
     }));
     EXPECT_EQ(dev.Requests(profile_settings::kValidateCouponRoute).size(), 2u);
     EXPECT_EQ(SettingsState().at("redeemedCoupons"), boost::json::parse(R"(["SPRING24"])"));
+    // The field writes the code once: no label under it repeats it.
+    for (const Text* label : PlayerInput::Get(kCoupon + "/Input").GetComponentsInChildren<Text>(true))
+        EXPECT_EQ(label->text.find("SPRING24"), std::string::npos) << label->Object().Path();
 }
 
 // The older kit's panels, each shown in its screen by name (no tap in the game opens them).
@@ -285,6 +288,7 @@ TEST_F(SettingsTapsTest, TheOlderOptionsSwitchMusicAndSnowOffAndOpenThePushNotif
     EXPECT_EQ(Settings::Instance().GetString("isGameMusicOn"), "False");
     ASSERT_TRUE(TapWhenReached(kOlderOptions + "/Options/Snow/Switch"));
     EXPECT_EQ(Settings::Instance().GetString("isSnowFXOn"), "False");
+    EXPECT_FALSE(PlayerInput::Find("Snow/Snow FX")->ActiveSelf()) << "the snow stops at once";
     EXPECT_EQ(Settings::Instance().GetString("isGameSFXOn"), soundEffects) << "untouched";
 
     ASSERT_TRUE(TapWhenReached(kOlderOptions + "/Options/Push Notifications"));

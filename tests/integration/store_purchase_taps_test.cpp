@@ -251,6 +251,23 @@ TEST_F(StorePurchaseTapsTest, APackPaidWithItsTokenOffersTheDrawerAndTheServerSp
     EXPECT_EQ(ServerItems("1045"), 0) << "the token is spent";
     EXPECT_EQ(TimesPurchased(dev.State(), 21), 1);
     EXPECT_TRUE(InAppStore::Instance().PurchaseAttempts().empty()) << "never bought with money";
+
+    // The closed drawer's purchase, backed out of two minutes ago, is no longer under way: the next
+    // tap buys with money at once, and the server holds that one purchase alone.
+    dev.AdvanceClock(121);
+    const std::size_t intents = dev.Requests(store::kAddIntentRoute).size();
+    ASSERT_TRUE(Pump([] {
+        const UIComponentStorePack* card = Card(StoreTab::Promos, "21");
+        return card != nullptr && card->_buyButton->interactable;
+    }));
+    ASSERT_TRUE(PlayerInput::Tap(Card(StoreTab::Promos, "21")->_buyButton->Object()));
+    ASSERT_TRUE(Pump([] {
+        const auto& attempts = InAppStore::Instance().PurchaseAttempts();
+        return !attempts.empty() && attempts.back() == "bg.offer.once";
+    })) << "the token spent, the platform's purchase";
+    EXPECT_EQ(dev.Requests(store::kAddIntentRoute).size(), intents + 1);
+    EXPECT_TRUE(NativePopups::Instance().Open().empty()) << "no warning for a purchase backed out of";
+    EXPECT_EQ(boost::json::serialize(dev.State().at("storeIntents")), "[21]");
 }
 
 TEST_F(StorePurchaseTapsTest, TheVipTabShowsTheOnePackOfThePlayersLevelAndBuysIt) {

@@ -75,11 +75,18 @@ TEST_F(StoreTabDotsTapsTest, TheTabsDotsGoOnceSeenAndTheDailyDealsDotStaysWhileT
     ASSERT_TRUE(OnTab("Daily Deals", StoreTab::DailyDeals));
     EXPECT_TRUE(TabDot(StoreTab::DailyDeals));
 
+    // The subscriptions are news until shown; shown, their list is remembered.
+    EXPECT_FALSE(Settings::Instance().HasKey("subscriptionsListHash"));
+    ASSERT_TRUE(Pump([] { return TabDot(StoreTab::Subscriptions); }));
+    ASSERT_TRUE(OnTab("Subscriptions", StoreTab::Subscriptions));
+    EXPECT_TRUE(Pump([] { return Settings::Instance().HasKey("subscriptionsListHash"); }));
+
     // The next opening: the promos stay quiet and no "!" is left; the reward's dot is still there.
     ASSERT_TRUE(CloseStore());
     ASSERT_TRUE(OpenStore());
     ASSERT_TRUE(Pump([] { return TabDot(StoreTab::DailyDeals); }));
     EXPECT_FALSE(TabDot(StoreTab::Promos));
+    EXPECT_FALSE(TabDot(StoreTab::Subscriptions));
     EXPECT_FALSE(store::StoreNotifications::HasExclamationMark());
 }
 

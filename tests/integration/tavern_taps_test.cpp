@@ -509,9 +509,15 @@ TEST_F(TavernTapsTest, AKeyUsedFromTheInventoryLeadsToTheNewerTavernWhereItOpens
     EXPECT_EQ(dev.Requests(kTavernUseItem).size(), 0u) << "the popup uses no key";
 
     ASSERT_TRUE(Pump([&] { return Shown(window->_mystery.OpenKey); }));
+    // An item window's bottom panel still up (as one opened over the tavern leaves it) would lie
+    // over the reveal: the key's use takes it down.
+    SceneObject* leftPanel = SceneObject::Create("Left Bottom Panel");
+    UIManager::Instance()->UiModalBottomMenu = Weak<SceneObject>(leftPanel);
     ASSERT_TRUE(TapWhenReady(window->_mystery.OpenKey));
     ASSERT_TRUE(Pump([&] { return dev.Requests(kTavernUseItem).size() == 1; }));
     EXPECT_EQ(boost::json::serialize(dev.Requests(kTavernUseItem).at(0)), R"({"id":"2901","amount":1})");
+    EXPECT_FALSE(leftPanel->ActiveSelf());
+    EXPECT_EQ(SharedBottomPanel(), nullptr);
     UIGiftReveal* reveal = window->_rewardReveal.Get();
     ASSERT_TRUE(Pump([&] { return reveal->Object().ActiveInHierarchy() && reveal->TileCount() == 3; }));
     EXPECT_EQ(Held("2901"), 1);

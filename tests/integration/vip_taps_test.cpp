@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/format/date_format.hpp"
+#include "foundation/format/number_format.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "items/ui/ui_inventory_bottom_menu.hpp"
 #include "items/ui/ui_window_boosters.hpp"
@@ -23,7 +25,9 @@
 #include "model/items/item.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "platform/clock/clock.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/store/settings.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
@@ -35,6 +39,7 @@
 #include "store/vip/ui_vip_todays_points.hpp"
 #include "store/vip/ui_window_vip.hpp"
 #include "store/vip/ui_window_vip_shop_inventory.hpp"
+#include "store/vip/vip_answers.hpp"
 #include "store/vip/vip_requests.hpp"
 #include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -183,9 +188,43 @@ TEST_F(VipTapsTest, TheHeaderOpensTheWindowWhoseTodaysPointsAreCollected) {
     UIVipTodaysPoints* points = window->TodaysPointsModal.Get();
     ASSERT_TRUE(Pump([&] { return points->Object().ActiveInHierarchy(); }));
     EXPECT_EQ(TextOf(points->_tomorrowPoints), "400");
+    EXPECT_EQ(TextOf(points->_daysInaRowLabel), "Login streak:");
+    EXPECT_EQ(TextOf(points->_daysInaRow), "2");
     EXPECT_EQ(SettledLayoutProblemsUnder("/VIP"), "");
     ASSERT_TRUE(TapWhenReady(points->_closeButton));
     EXPECT_TRUE(Pump([&] { return !points->Object().ActiveInHierarchy(); }));
+
+    // More points from the inventory: back on the window, it shows the server's new figure.
+    ASSERT_TRUE(TapWhenReady(panel->_addPointsButton));
+    UIWindowSpecificInventory* inventory = CurrentAs<UIWindowSpecificInventory>();
+    ASSERT_NE(inventory, nullptr) << Current();
+    UISpecificInventoryItem* row = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (std::int32_t i = 0; i < static_cast<std::int32_t>(inventory->_data.size()); ++i) {
+            auto* cell =
+                dynamic_cast<UISpecificInventoryItem*>(inventory->_scroller->GetCellViewAtDataIndex(i));
+            if (cell != nullptr && cell->_item && cell->_item->IntegerId() == 1019 &&
+                cell->_actionButton->Object().ActiveInHierarchy())
+                row = cell;
+        }
+        return row != nullptr;
+    }));
+    ASSERT_TRUE(TapWhenReady(row->_actionButton));
+    ASSERT_NE(inventory->_bottomMenu.Get(), nullptr);
+    ASSERT_TRUE(TapWhenReady(inventory->_bottomMenu->_useButton));
+    ASSERT_TRUE(Pump([&] { return Vip().at("points").to_number<std::int64_t>() > 1800; })) << Current();
+    const std::int64_t added = Vip().at("points").to_number<std::int64_t>();
+    ASSERT_TRUE(Pump([this] {
+        const BaseScreen* current = Screens()->Current.Get();
+        if (current == nullptr || current->IsTransitioning()) return false;
+        if (current->Object().Name() == UIWindowVip::kScreenName) return true;
+        Screens()->Hide();
+        return false;
+    })) << Current();
+    EXPECT_TRUE(Pump([&] {
+        return TextOf(panel->_progressLabel) == Utils::FormatNumber(added) + " / 4,000";
+    })) << TextOf(panel->_progressLabel)
+        << " with " << added << " on the server";
 }
 
 TEST_F(VipTapsTest, TheDailyChestIsCollectedOnceAfterARefusalLeavesItCollectable) {
@@ -335,6 +374,13 @@ TEST_F(VipTapsTest, TheCityBuildingOpensTheShopWhoseOfferIsBoughtOnceAndThenRefu
     ASSERT_TRUE(CityShown());
     UIWindowVipShopInventory* shop = OpenShopFromTheCity();
     ASSERT_NE(shop, nullptr) << Current();
+    // The week of the visit is on the disk at once: a restart in the same week keeps the building's
+    // indicator off.
+    {
+        Settings stored(DataFolder() / "settings.db");
+        EXPECT_EQ(stored.GetInt(vip::kVipIndicatorWeekKey, -1),
+                  Utils::GetWeekOfYear(DateTime(Clock::LocalNow().time_since_epoch())));
+    }
     // The offers in the order of their positions: 1 of the first 5 bought, the third above the
     // player's VIP 3.
     ASSERT_TRUE(Pump([&] { return shop->_cells.size() == 4; }));

@@ -14,6 +14,9 @@
 #include "core/game/game_manager_events.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "model/state/achievement_records.hpp"
+#include "model/state/building.hpp"
+#include "model/state/game.hpp"
+#include "model/state/user.hpp"
 #include "model/state/vip_state.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "platform/widgets/controls.hpp"
@@ -428,6 +431,21 @@ TEST_F(ProfileWindowTest, TheSettingsMarkerCountsWaitingAchievementRewards) {
     GameManagerEvents::OnRefreshAchievementNotifications.Invoke();
     EXPECT_FALSE(window->_settingsMarker->ActiveSelf()) << "the chest is collected";
     Game::Instance().m_AchievementsData = nullptr;
+}
+
+// The castle level of the tab: the own castle as the city holds it now (upgrades finished after the
+// buildings list was read), another player's as the server sent it, the record's without a castle.
+TEST(ProfileTabTextsTest, TheOwnCastleLevelIsTheCitysAndAGuestsTheRecords) {
+    PlayerProfile record;
+    record.CastleLevel = 8;
+    auto& buildings = Game::Instance().m_Buildings;
+    EXPECT_EQ(profile::ShownCastleLevel(record, false), 8) << "no castle in the city yet";
+    auto castle = std::make_shared<Building>(1, 0);
+    castle->Level(10);
+    buildings[0] = castle;
+    EXPECT_EQ(profile::ShownCastleLevel(record, false), 10);
+    EXPECT_EQ(profile::ShownCastleLevel(record, true), 8);
+    buildings[0] = nullptr;
 }
 
 }  // namespace

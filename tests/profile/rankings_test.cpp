@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/game/game_manager_events.hpp"
+#include "core/net/response.hpp"
 #include "foundation/text/rich_text.hpp"
+#include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
 #include "profile/profile_fixture.hpp"
 #include "profile/rankings/rankings_data.hpp"
@@ -166,6 +168,29 @@ TEST_F(RankingsRequestsTest, FailedRequestsStillAnnounceAnEmptyResult) {
     AnswerNth("city.leaderboardHandler.getLeaderboard", 1,
               R"({"code":200,"msg":{"rows":[{"id":1,"name":"A"}]}})");
     EXPECT_EQ(boards, (std::vector<std::size_t>{0, 1}));
+}
+
+// The requests of the boards by resources gathered and by troops killed: each sends its route with
+// an empty body, and its reply fills the caller's response.
+TEST_F(RankingsRequestsTest, TheBoardsByGatheringAndKillsAreRequestedWithAnEmptyBody) {
+    const struct {
+        Routine (*request)(Response&);
+        const char* route;
+    } cases[] = {
+        {&RequestPlayersByResourcesGathered, "city.leaderboardHandler.getPlayersByResourcesGathered"},
+        {&RequestAlliancesByResourcesGathered, "city.leaderboardHandler.getAlliancesByResourcesGathered"},
+        {&RequestPlayersByTroopsKilled, "city.leaderboardHandler.getPlayersByTroopsKilled"},
+        {&RequestAlliancesByTroopsKilled, "city.leaderboardHandler.getAlliancesByTroopsKilled"},
+    };
+    for (const auto& row : cases) {
+        Response response;
+        profileController.host->StartRoutine(row.request(response));
+        Steps(2);
+        EXPECT_EQ(Body(row.route), "{}") << row.route;
+        Answer(row.route, R"({"code":200,"msg":{"rows":[]}})");
+        Steps(1);
+        EXPECT_EQ(response.Code(), Response::OK) << row.route;
+    }
 }
 
 // A category button shows the leader of the announced scope on its measure, the not-ranked text

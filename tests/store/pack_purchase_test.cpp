@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -422,6 +423,38 @@ TEST(PackPurchaseRules, ADeliveryIsRecognisedHoweverThePushesShowIt) {
 
 // A purchase by product id is kept unconsumed and completes (its toast) only on the delivery, also
 // when it is awaited again after a start from what the platform kept.
+// Which disappearance of the pack from the offers counts as this purchase's delivery: a limited
+// pack's last one sells it out, but one whose offer ends (a trove crate) only before that end; a
+// unique offer only before its end; any other pack never.
+TEST_F(PackPurchaseTest, APackSoldOutByThePurchaseCountsAsDeliveredWhenGoneOnlyBeforeItsOfferEnds) {
+    using namespace std::chrono;
+    const Clock::TimePoint end = Clock::TimePoint(seconds(5000));
+    struct Case {
+        const char* name;
+        std::int32_t limit;
+        std::int32_t bought;
+        bool unique;
+        bool timer;
+        std::int64_t goneBefore;
+    };
+    const std::vector<Case> cases = {
+        {"limited, at its last one", 5, 4, false, false, std::numeric_limits<std::int64_t>::max()},
+        {"limited, at its last one, its offer ending", 1, 0, false, true, 5000},
+        {"limited, more left", 5, 2, false, true, 0},
+        {"a unique offer ending", 0, 0, true, true, 5000},
+        {"a unique offer without an end", 0, 0, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        Game::Instance().m_InAppPurchaseStoreItems.clear();
+        const std::shared_ptr<IAPStoreProduct> pack = Offer("90", "bg.trove.wood", c.unique);
+        pack->Limit = c.limit;
+        pack->PurchasedCount = c.bought;
+        pack->HasTimer = c.timer;
+        pack->EndDate = end;
+        EXPECT_EQ(PackPurchase::BeforePurchase("90", pack).deliveredIfGoneBefore, c.goneBefore) << c.name;
+    }
+}
+
 TEST_F(PackPurchaseTest, APurchaseByProductIdIsConsumedAndCompletedOnlyOnDelivery) {
     InAppStore::Instance().KeepPurchasesIn((DataFolder() / "owned.json").string());
     auto user = std::make_shared<User>();

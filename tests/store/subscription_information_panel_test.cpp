@@ -21,9 +21,12 @@
 #include "platform/standins/in_app_store.hpp"
 #include "platform/standins/native_popup.hpp"
 #include "platform/standins/url_opener.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "store/ui/subscriptions/ui_active_auto_renewable_subscription.hpp"
 #include "ui/widgets/scale_button.hpp"
 
 namespace bluegray {
@@ -120,6 +123,30 @@ TEST_F(SubscriptionInformationPanelTest, ElsewhereTheConfirmationOpensTheShownSu
             << UrlOpener::Instance().Opened()[0];
         panel->Hide();
     }
+}
+
+// The older kit's row of a held subscription: its name is the special title's text, and its
+// show-more button takes a press that changes nothing.
+TEST(ActiveAutoRenewableSubscriptionRowTest, TheRowNamesTheSubscriptionByItsSpecialTitle) {
+    Engine engine;
+    texts::SetTermLookup([](std::string_view key, bool) { return "term " + std::string(key); });
+    SceneObject* root = SceneObject::Create("Row");
+    root->AddComponent<WidgetLabel>();
+    auto* row = root->AddComponent<UIActiveAutoRenewableSubscription>();
+    auto* name = SceneObject::Create("Name", root)->AddComponent<WidgetLabel>();
+    auto* more = SceneObject::Create("Show More", root)->AddComponent<WidgetButton>();
+    row->name = Weak<WidgetLabel>(name);
+    row->showMoreButton = Weak<WidgetButton>(more);
+    auto record = std::make_shared<store::Subscription>();
+    record->SpecialTitle = "secondBuilderSubscription";
+    row->Set(record);
+    EXPECT_EQ(name->text, "term secondBuilderSubscription");
+    EXPECT_EQ(row->subscription, record);
+    EXPECT_EQ(row->uIWidget.Get(), root->GetComponent<WidgetLabel>()) << "the widget it sits on";
+    ASSERT_EQ(more->onClick.size(), 1u);
+    more->OnClick();
+    EXPECT_EQ(name->text, "term secondBuilderSubscription");
+    texts::SetTermLookup({});
 }
 
 }  // namespace

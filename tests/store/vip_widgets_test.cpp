@@ -96,5 +96,35 @@ TEST_F(VipWidgetsTest, TheScreenIndicatorShowsTheLevelInTheLookOfTheVipsState) {
     }
 }
 
+// A level's marker shows the part of its state alone, writes its number, and dims while not focused.
+TEST_F(VipWidgetsTest, ALevelsMarkerShowsThePartOfItsStateAndItsNumber) {
+    using State = UIVIPLevelBullet::VipLevelState;
+    SceneObject* root = SceneObject::Create("Bullet");
+    auto* bullet = root->AddComponent<UIVIPLevelBullet>();
+    SceneObject* parts[4];
+    const char* names[4] = {"Available", "Current", "Active", "Locked"};
+    for (int i = 0; i < 4; ++i) parts[i] = SceneObject::Create(names[i], root);
+    bullet->availableParent = Weak<SceneObject>(parts[0]);
+    bullet->currentParent = Weak<SceneObject>(parts[1]);
+    bullet->activeParent = Weak<SceneObject>(parts[2]);
+    bullet->lockedParent = Weak<SceneObject>(parts[3]);
+    SceneObject* dimmed = SceneObject::Create("Not Focused", root);
+    bullet->notFocusedParent = Weak<SceneObject>(dimmed);
+    WidgetLabel* level = Label("Level", *root);
+    bullet->levelLabel = Weak<WidgetLabel>(level);
+    for (const State state : {State::Available, State::Current, State::Active, State::Locked}) {
+        bullet->Set(state, 7);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(parts[i]->ActiveSelf(), i == static_cast<int>(state)) << names[i];
+        EXPECT_EQ(bullet->VipState, state);
+    }
+    EXPECT_EQ(level->text, "7");
+    EXPECT_EQ(bullet->Level, 7);
+    bullet->Focus(false);
+    EXPECT_TRUE(dimmed->ActiveSelf());
+    bullet->Focus(true);
+    EXPECT_FALSE(dimmed->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace bluegray

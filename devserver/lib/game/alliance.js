@@ -187,6 +187,7 @@ function pushUser(player) {
       ...(profile.name !== undefined ? { name: profile.name } : {}),
       power: player.power,
       ...(player.position || {}),
+      ...(player.wonders ? { titles: { ...player.wonders.playerTitles } } : {}),
       allianceId: alliance ? alliance.id : 0,
       allianceRank: alliance ? player.membership.rank : 0,
       allianceAcronym: alliance ? alliance.acronym : '',

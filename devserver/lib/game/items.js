@@ -118,11 +118,12 @@ function snapshot(player) {
   return { items: { ...player.items }, boosts: runningBoosts(player), profile: { ...player.profile } };
 }
 
-// The player record as the login sends it (fixtures/entry.json's user), with the state's name and
-// power: what "onRefreshUser" carries.
+// The player record as the login sends it (fixtures/entry.json's user), with the state's name,
+// power and wonder titles: what "onRefreshUser" carries (a record without "titles" has none).
 function pushUser(player) {
   const entry = player.world.entry && player.world.entry.msg && player.world.entry.msg.user;
-  player.push('onRefreshUser', { user: { ...(entry || { id: Number(player.id) }), name: player.profile.name, power: player.power } });
+  const titles = player.wonders ? { titles: { ...player.wonders.playerTitles } } : {};
+  player.push('onRefreshUser', { user: { ...(entry || { id: Number(player.id) }), name: player.profile.name, power: player.power, ...titles } });
 }
 
 // ---- applying items

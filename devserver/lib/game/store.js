@@ -156,7 +156,7 @@ function afterLogin(player) {
 function snapshot(player) {
   return {
     storeOffers: offeredPacks(player),
-    storeIntents: player.store.intents.slice(),
+    storeIntents: player.store.intents.map((intent) => intent.packId),
     seenPacks: (player.store.seen || []).slice(),
     growthFunds: JSON.parse(JSON.stringify(player.store.funds)),
     conversionPath: player.store.conversion ? { ...player.store.conversion } : null,
@@ -516,11 +516,27 @@ function addIntent(player, request) {
   const pack = configuredPacks(player)[String(offer.internalId)] || {};
   const limit = economy.number(pack.limit);
   if (limit > 0 && offer.timesPurchased >= limit) economy.refuse(`Pack ${offer.internalId} is sold out`);
-  // A purchase of the pack already under way (an intent no delivery has taken yet): the player is
-  // warned before paying for it a second time.
-  const underWay = player.store.intents.includes(offer.internalId);
-  player.store.intents.push(offer.internalId);
+  // A purchase of the pack already under way (an intent no delivery has taken yet, younger than the
+  // platform's purchase sheet stays open): the player is warned before paying for it a second time.
+  // The pack's older intents were backed out of (the drawer closed, the sheet dismissed): the new
+  // one takes their place, so that a late notice of one still finds an intent to match.
+  lapseIntents(player, offer.internalId);
+  const underWay = player.store.intents.some((intent) => intent.packId === offer.internalId);
+  recordIntent(player, offer.internalId);
   return { code: 200, msg: { showIntentWarning: underWay } };
+}
+
+// How long after its intent a purchase counts as under way.
+const INTENT_UNDER_WAY_MS = 120 * 1000;
+
+function recordIntent(player, packId) {
+  player.store.intents.push({ packId: Number(packId), at: clock.now() });
+}
+
+// Drops the pack's intents older than a purchase stays under way.
+function lapseIntents(player, packId) {
+  const since = clock.now() - INTENT_UNDER_WAY_MS;
+  player.store.intents = player.store.intents.filter((intent) => intent.packId !== Number(packId) || intent.at > since);
 }
 
 // A pack the trail offers (its init data's "store"): the intent answers a payload that the
@@ -531,7 +547,7 @@ function trailStore() {
 }
 
 function trailIntent(player, packId) {
-  player.store.intents.push(Number(packId));
+  recordIntent(player, packId);
   return { code: 200, msg: { showIntentWarning: false, payload: { intent: player.store.intents.length, packId: String(packId) } } };
 }
 
@@ -571,10 +587,12 @@ function dropOffer(player, offer) {
   offer.timer = null;
 }
 
+// A delivery takes the pack's oldest intent; its others that lapsed were backed out of.
 function takeIntent(player, internalId) {
-  const at = player.store.intents.indexOf(Number(internalId));
+  const at = player.store.intents.findIndex((intent) => intent.packId === Number(internalId));
   if (at < 0) economy.refuse(`No payment intent for pack ${internalId}`);
   player.store.intents.splice(at, 1);
+  lapseIntents(player, internalId);
 }
 
 function validateTransaction(player, request) {

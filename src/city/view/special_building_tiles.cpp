@@ -193,10 +193,8 @@ void UICityTileComponent::SetVipShopBuilding() {
 }
 
 void UICityTileComponent::SetVipShopBuildingButton() {
-    if (Ports::Get<CityStorePort>().ShowVipShopInventory()) {
-        Settings::Instance().SetInt(kVipWeekKey, WeekNow());
-        ShowIndicator(false, "");
-    }
+    // The store remembers the week of the visit.
+    if (Ports::Get<CityStorePort>().ShowVipShopInventory()) ShowIndicator(false, "");
     LogTap("vipMarket");
 }
 

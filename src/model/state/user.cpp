@@ -167,6 +167,11 @@ void User::Update(const JsonNode& json) {
         AllianceAcronym = ConvertJson::ToString(acronym);
         profile.AllianceAcronym = AllianceAcronym;
     }
+    // A refresh after joining or leaving names the alliance too; the login's record does not.
+    if (const JsonNode* allianceName = DictionaryExtensions::GetValue(json, "allianceName")) {
+        AllianceName = ConvertJson::ToString(allianceName);
+        profile.AllianceName = AllianceName;
+    }
     AllianceRank = 0;
     if (const JsonNode* rank = DictionaryExtensions::GetValue(json, "allianceRank")) {
         AtKey("allianceRank", [&] { AllianceRank = ConvertJson::ToInt32(rank); });

@@ -291,6 +291,26 @@ void GetAlliancesByPowerForLeaderboard() {
     if (Component* host = RankingsHost()) host->StartRoutine(IByPower(true));
 }
 
+Routine RequestPlayersByResourcesGathered(Response& response) {
+    co_await RequestManager::Instance().Send("city.leaderboardHandler.getPlayersByResourcesGathered",
+                                             JsonObject(), response);
+}
+
+Routine RequestAlliancesByResourcesGathered(Response& response) {
+    co_await RequestManager::Instance().Send("city.leaderboardHandler.getAlliancesByResourcesGathered",
+                                             JsonObject(), response);
+}
+
+Routine RequestPlayersByTroopsKilled(Response& response) {
+    co_await RequestManager::Instance().Send("city.leaderboardHandler.getPlayersByTroopsKilled", JsonObject(),
+                                             response);
+}
+
+Routine RequestAlliancesByTroopsKilled(Response& response) {
+    co_await RequestManager::Instance().Send("city.leaderboardHandler.getAlliancesByTroopsKilled",
+                                             JsonObject(), response);
+}
+
 void FireOnUpdateRankingsLeaders(const JsonNode& node, RankingsScopeType scope, bool isPlayerProfile) {
     if (GameManagerEvents::OnUpdateRankingsLeaders.HasSubscribers())
         GameManagerEvents::OnUpdateRankingsLeaders.Invoke(node, scope, isPlayerProfile);

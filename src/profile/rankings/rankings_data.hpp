@@ -22,8 +22,10 @@
 #include <vector>
 
 #include "core/game/game_manager_records.hpp"
+#include "core/net/response.hpp"
 #include "model/state/alliance_records.hpp"
 #include "platform/json/json.hpp"
+#include "platform/loop/routine.hpp"
 
 namespace bluegray::rankings {
 
@@ -88,6 +90,13 @@ void GetLeaderboard(const std::string& boardName);
 void GetPlayerRankings(std::uint64_t userId);
 void GetPlayersByPowerForLeaderboard();
 void GetAlliancesByPowerForLeaderboard();
+// The request operations of the boards by resources gathered and by troops killed: each sends its
+// route with an empty body and fills `response` with the reply; nothing in the game sends them yet.
+// The response outlives the routine.
+Routine RequestPlayersByResourcesGathered(Response& response);
+Routine RequestAlliancesByResourcesGathered(Response& response);
+Routine RequestPlayersByTroopsKilled(Response& response);
+Routine RequestAlliancesByTroopsKilled(Response& response);
 // Raises OnUpdateRankingsLeaders when it has subscribers.
 void FireOnUpdateRankingsLeaders(const JsonNode& node, RankingsScopeType scope, bool isPlayerProfile);
 

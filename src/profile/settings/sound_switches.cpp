@@ -1,8 +1,12 @@
 #include "profile/settings/sound_switches.hpp"
 
+#include "core/game/game_manager.hpp"
 #include "foundation/engine/haptics_manager.hpp"
+#include "foundation/engine/ref_object.hpp"
 #include "foundation/engine/sound_manager.hpp"
 #include "foundation/text/bool_setting.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
 
 namespace bluegray::sound_switches {
@@ -54,6 +58,15 @@ void SetHapticsOn(bool on) {
         haptics->SetAreHapticsEnabled(on);
     else
         StoreSetting(HapticsManager::HapticsKey, on);
+}
+
+void SetSnowOn(bool on) {
+    GameManager::SetIsSnowFXOn(on);
+    // A shown snow component reads the switch only when it is enabled: it follows the change now.
+    for (SnowFX* snow : FindObjectsOfType<SnowFX>()) {
+        if (SceneObject* fx = snow->snowFx.Get(); fx != nullptr && snow->IsActiveAndEnabled())
+            fx->SetActive(on);
+    }
 }
 
 }  // namespace bluegray::sound_switches

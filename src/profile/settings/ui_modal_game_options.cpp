@@ -61,7 +61,7 @@ const std::vector<Switch>& Switches() {
          [](bool on) { Ports::Get<DeviceOptionsPort>().SetCityAnimationsEnabled(on); }},
         // The snow switch sends no metric: the older options it comes from send none either.
         {&UIModalGameOptions::_snowEffect, "Snow", "SnowFX", nullptr, false, &GameManager::IsSnowFXOn,
-         &GameManager::SetIsSnowFXOn},
+         &sound_switches::SetSnowOn},
     };
     return switches;
 }

@@ -94,7 +94,6 @@ void UIModalRedeemCoupon::Set() {
 }
 
 void UIModalRedeemCoupon::UpdateCharsLeftLabel(const std::string& text) {
-    views::SetText(_typedText, text);
     views::SetText(_charsLeftLabel,
                    std::to_string(Utf16Length(text)) + "/" + std::to_string(kCouponMaxLength));
     SetValidateInteractable(IsCouponFormatOk());
@@ -129,7 +128,10 @@ void UIModalRedeemCoupon::OnPasteCode() {
 
 void UIModalRedeemCoupon::AfterValidation(const CouponResult& result) {
     if (result.error && !result.error->empty()) {
-        Toast(texts::Term("Error"), texts::Term(CouponErrorTerm(*result.error)), "");
+        // The validate button stays off until the next edit; a tap on it meanwhile repeats the
+        // server's reason, not a format error of some earlier keystroke.
+        _lastFormatError = texts::Term(CouponErrorTerm(*result.error));
+        Toast(texts::Term("Error"), _lastFormatError, "");
         SetValidateInteractable(false);
         return;
     }
@@ -166,10 +168,8 @@ SceneObject* UIModalRedeemCoupon::Build(SceneObject& parent) {
     modal->_description = Weak<Text>(description);
     SceneObject* field = MakeRect("Input", body, {700, 110}, {-80, 40});
     field->AddComponent<Image>()->spriteName = "input_background";
-    Text* typed = Label("Text", field, {660, 100}, {}, 36, Color{0.1f, 0.1f, 0.1f, 1});
-    typed->alignment = Text::Alignment::Left;
+    // The field writes the code itself, in its own ink.
     auto* input = field->AddComponent<InputField>();
-    modal->_typedText = Weak<Text>(typed);
     modal->_couponInputField = Weak<InputField>(input);
     Text* left = Label("Chars Left", body, {160, 80}, {380, 40}, 30);
     left->alignment = Text::Alignment::Center;

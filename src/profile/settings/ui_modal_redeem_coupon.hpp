@@ -32,8 +32,6 @@ class UIModalRedeemCoupon : public Component {
     Weak<Button> _closeButton;
     Weak<InputField> _couponInputField;
     Weak<Text> _charsLeftLabel;
-    // The code as typed, shown in the field.
-    Weak<Text> _typedText;
     Weak<Text> _description;
     Weak<ScaleButton> _pasteButton;
     Weak<ScaleButton> _validateButton;

@@ -101,7 +101,7 @@ void UIOptions::ToggleHaptics() {
 }
 
 void UIOptions::ToggleSnowFX() {
-    Switched(miscOptions.snowFXToggle, &GameManager::IsSnowFXOn, &GameManager::SetIsSnowFXOn);
+    Switched(miscOptions.snowFXToggle, &GameManager::IsSnowFXOn, &sound_switches::SetSnowOn);
 }
 
 void UIOptions::Start() {

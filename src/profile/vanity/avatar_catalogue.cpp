@@ -74,11 +74,18 @@ const std::vector<std::string>& SortedSpriteCache::Sorted(const std::vector<std:
 
 std::vector<std::int32_t> AvatarIds(const std::vector<std::string>& atlasSprites, PlayerSide side,
                                     Picker picker) {
+    SortedSpriteCache sorted;
+    return AvatarIds(atlasSprites, side, picker, sorted);
+}
+
+std::vector<std::int32_t> AvatarIds(const std::vector<std::string>& atlasSprites, PlayerSide side,
+                                    Picker picker, SortedSpriteCache& sorted) {
     std::vector<std::string> sprites =
-        SortedByNumber(atlasSprites, std::to_string(static_cast<std::int32_t>(side)) + "_avatar_");
+        sorted.Sorted(atlasSprites, std::to_string(static_cast<std::int32_t>(side)) + "_avatar_");
     if (picker == Picker::AvatarsAndFrames) {
-        // One order of number over the side's and the shared pictures together.
-        const std::vector<std::string> shared = SortedByNumber(atlasSprites, "3_avatar_");
+        // One order of number over the side's and the shared pictures together (the side's go
+        // first among equal numbers), so the adviser's portrait is the one left out.
+        const std::vector<std::string>& shared = sorted.Sorted(atlasSprites, "3_avatar_");
         sprites.insert(sprites.end(), shared.begin(), shared.end());
         std::inplace_merge(
             sprites.begin(), sprites.end() - static_cast<std::ptrdiff_t>(shared.size()), sprites.end(),

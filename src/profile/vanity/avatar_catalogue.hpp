@@ -47,6 +47,9 @@ class SortedSpriteCache {
 // avatars-and-frames picker) the double-sided ones, each sorted by number, the first dropped.
 std::vector<std::int32_t> AvatarIds(const std::vector<std::string>& atlasSprites, PlayerSide side,
                                     Picker picker);
+// The same, with the sorted lists taken from (and kept in) a picker's cache.
+std::vector<std::int32_t> AvatarIds(const std::vector<std::string>& atlasSprites, PlayerSide side,
+                                    Picker picker, SortedSpriteCache& sorted);
 // Every frame id among these sprite names, by number.
 std::vector<std::int32_t> FrameIds(const std::vector<std::string>& atlasSprites);
 // The interface atlas's sprite names, as loaded now; without a delivered atlas, the portraits and

@@ -248,20 +248,8 @@ void UIModalPlayerAvatarsAndFrames::Rebuild(const std::vector<std::int32_t>& ids
 }
 
 void UIModalPlayerAvatarsAndFrames::SetAvatarTabData() {
-    const std::vector<std::string> atlas = vanity::InterfaceAtlasSprites();
-    const PlayerSide side = OwnSide();
-    std::vector<std::string> sprites =
-        catalogue_.Sorted(atlas, std::to_string(static_cast<std::int32_t>(side)) + "_avatar_");
-    const std::vector<std::string>& shared = catalogue_.Sorted(atlas, "3_avatar_");
-    sprites.insert(sprites.end(), shared.begin(), shared.end());
-    // The side's and the shared pictures in one order of number (each list is sorted already; the
-    // side's go first among equal numbers), so the adviser's portrait is the one left out.
-    std::inplace_merge(sprites.begin(), sprites.end() - static_cast<std::ptrdiff_t>(shared.size()),
-                       sprites.end(), [](const std::string& a, const std::string& b) {
-                           return vanity::SpriteNumber(a) < vanity::SpriteNumber(b);
-                       });
-    std::vector<std::int32_t> ids;
-    for (std::size_t i = 1; i < sprites.size(); ++i) ids.push_back(vanity::SpriteNumber(sprites[i]));
+    const std::vector<std::int32_t> ids = vanity::AvatarIds(vanity::InterfaceAtlasSprites(), OwnSide(),
+                                                            vanity::Picker::AvatarsAndFrames, catalogue_);
     Rebuild(ids, 240, 60, false);
     for (const auto& weak : _entries) {
         if (UIPlayerVanityItemListing* entry = weak.Get()) SetAvatarDataForListing(*entry);

@@ -13,6 +13,7 @@
 #include "hud/ports/hud_stamina_bar.hpp"
 #include "items/ports/attribution_port.hpp"
 #include "model/config/remote_config_manager.hpp"
+#include "model/state/building.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
@@ -59,6 +60,18 @@ std::string AllianceRankText(const PlayerProfile& profile) {
     const std::string name =
         rank >= 1 && rank <= 5 ? texts::Term("AllianceRank" + std::to_string(rank) + "Name") : std::string();
     return name + " <b>[" + std::to_string(rank) + "]</b>";
+}
+
+// The own castle's level as the city holds it now (the profile's copy is taken when the buildings
+// list is read, and misses the upgrades finished since); another player's as the server sent it.
+std::int32_t ShownCastleLevel(const PlayerProfile& profile, bool guest) {
+    constexpr std::int32_t kCastleType = 1;
+    if (!guest) {
+        for (const auto& building : Game::Instance().m_Buildings) {
+            if (building && building->Type() == kCastleType) return building->Level();
+        }
+    }
+    return profile.CastleLevel;
 }
 
 }  // namespace profile
@@ -274,8 +287,10 @@ void UIPlayerProfileTab::Fill() {
     views::SetText(_power, texts::Term("Power") + ": " + Utils::FormatNumber(profile.Power));
     views::SetText(_troopsKilled, texts::Term("TroopsKilled") + ": " +
                                       Utils::FormatNumber(static_cast<std::int64_t>(profile.TroopsKilled)));
-    views::SetText(_castleLevel, texts::Term("Castle") + ": " +
-                                     Utils::FormatNumber(static_cast<std::int64_t>(profile.CastleLevel)));
+    views::SetText(
+        _castleLevel,
+        texts::Term("Castle") + ": " +
+            Utils::FormatNumber(static_cast<std::int64_t>(profile::ShownCastleLevel(profile, guest))));
     if (UIPlayerProfileDescription* description = _description.Get()) description->Set();
     views::SetText(_kingdom,
                    texts::Term("Kingdom") + ": " +

@@ -46,6 +46,8 @@ std::string AllianceLineText(const PlayerProfile& profile);
 // The rank line: the rank's name (the "AllianceRank<n>Name" term) and the rank number in bold
 // brackets; "-" outside an alliance, and the number alone for a rank outside 1 to 5.
 std::string AllianceRankText(const PlayerProfile& profile);
+// The castle level the tab shows: the own castle's as the city holds it, another player's as sent.
+std::int32_t ShownCastleLevel(const PlayerProfile& profile, bool guest);
 
 }  // namespace profile
 

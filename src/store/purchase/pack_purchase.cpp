@@ -185,10 +185,13 @@ PackPurchase::Awaiting PackPurchase::BeforePurchase(const std::string& backEndId
     const IAPStoreProduct* offered = live ? live.get() : pack.get();
     if (offered != nullptr) awaited.purchasedCount = offered->PurchasedCount;
     // Only a pack on offer can leave the offers; this purchase sells out a limited pack at its
-    // last one, and a unique offer that has not ended.
+    // last one, and a unique offer that has not ended. A pack that leaves when its offer ends (a
+    // limited one with a timer, as the resource trove's crates) was not sold out by this purchase
+    // once that end has passed: its delivery is still awaited.
     if (live) {
         if (live->Limit > 0 && live->PurchasedCount + 1 >= live->Limit) {
-            awaited.deliveredIfGoneBefore = std::numeric_limits<std::int64_t>::max();
+            awaited.deliveredIfGoneBefore =
+                live->HasTimer ? Seconds(live->EndDate) : std::numeric_limits<std::int64_t>::max();
         } else if (live->IsUniqueOffer && live->HasTimer) {
             awaited.deliveredIfGoneBefore = Seconds(live->EndDate);
         }

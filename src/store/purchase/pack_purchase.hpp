@@ -121,13 +121,14 @@ class PackPurchase {
     static std::optional<Awaiting> AwaitedFromPayload(std::string_view payload, std::uint64_t playerId,
                                                       std::string orderId);
 
-  private:
-    static Routine IBuyPackage(std::shared_ptr<IAPStoreProduct> pack, Weak<ScaleButton> buyButton);
-    static void ChoosePayment(const std::shared_ptr<IAPStoreProduct>& pack);
     // The awaited purchase of `pack` (or of the configured pack `backEndId` when none is offered)
     // as it stands before it is paid.
     static Awaiting BeforePurchase(const std::string& backEndId,
                                    const std::shared_ptr<IAPStoreProduct>& pack);
+
+  private:
+    static Routine IBuyPackage(std::shared_ptr<IAPStoreProduct> pack, Weak<ScaleButton> buyButton);
+    static void ChoosePayment(const std::shared_ptr<IAPStoreProduct>& pack);
     static void Complete(const Awaiting& awaited, std::shared_ptr<IAPStoreProduct> live);
     static inline std::vector<Awaiting> awaiting_;
     static inline bool resumed_ = false;

@@ -5,6 +5,7 @@
 
 #include "foundation/format/number_format.hpp"
 #include "model/state/game.hpp"
+#include "model/state/texts.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/controls.hpp"
 #include "store/vip/vip_rules.hpp"
@@ -21,6 +22,9 @@ void UIVipTodaysPoints::Start() {
 }
 
 void UIVipTodaysPoints::Set() {
+    views::SetText(_todayPointsLabel, texts::Term("VipTodaysPoints"));
+    views::SetText(_tomorrowPointsLabel, texts::Term("VipTomorrowsPoints"));
+    views::SetText(_daysInaRowLabel, texts::Term("VipLoginStreak") + ":");
     const auto& state = Game::Instance().VipState;
     if (!state) return;
     const auto number = [](std::uint32_t value) {

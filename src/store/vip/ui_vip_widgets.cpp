@@ -54,4 +54,21 @@ void UIVipScreenIndicator::OnClick() {
     controller->LogMetric("tapVipButton", JsonObject{{"location", city ? "city" : "map"}});
 }
 
+void UIVIPLevelBullet::Set(VipLevelState levelState, std::uint8_t level) {
+    VipState = levelState;
+    Level = level;
+    const auto show = [](const Weak<SceneObject>& part, bool on) {
+        if (SceneObject* object = part.Get()) object->SetActive(on);
+    };
+    show(availableParent, levelState == VipLevelState::Available);
+    show(currentParent, levelState == VipLevelState::Current);
+    show(activeParent, levelState == VipLevelState::Active);
+    show(lockedParent, levelState == VipLevelState::Locked);
+    if (WidgetLabel* label = levelLabel.Get()) label->text = std::to_string(level);
+}
+
+void UIVIPLevelBullet::Focus(bool on) {
+    if (SceneObject* dimmed = notFocusedParent.Get()) dimmed->SetActive(!on);
+}
+
 }  // namespace bluegray

@@ -1,11 +1,13 @@
-// The VIP's two widgets of the older widget kit: the status button (its caption for an active or an
-// inactive VIP, and the active time left) and the screen indicator (the player's VIP level in its
-// active or inactive look, with the VIP window's red dot). Main thread only.
+// The VIP's widgets of the older widget kit: the status button (its caption for an active or an
+// inactive VIP, and the active time left), the screen indicator (the player's VIP level in its
+// active or inactive look, with the VIP window's red dot) and a level's marker (available, current,
+// active or locked, focused or not). Main thread only.
 //
 // Points of attention:
 // - Whoever holds them calls Set and UpdateInformation: they refresh themselves on nothing.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/scene/component.hpp"
@@ -44,6 +46,24 @@ class UIVipScreenIndicator final : public Component {
     void SetVIPButtonNotification();
     // The metric "tapVipButton" with the view it was tapped in ("city" or "map").
     void OnClick();
+};
+
+// A level's marker: the part of its state shown, its number, and a dimmed look while not focused.
+class UIVIPLevelBullet final : public Component {
+  public:
+    enum class VipLevelState : std::int32_t { Available = 0, Current = 1, Active = 2, Locked = 3 };
+
+    Weak<SceneObject> availableParent;
+    Weak<SceneObject> currentParent;
+    Weak<SceneObject> activeParent;
+    Weak<SceneObject> lockedParent;
+    Weak<SceneObject> notFocusedParent;
+    Weak<WidgetLabel> levelLabel;
+    std::uint8_t Level = 0;
+    VipLevelState VipState = VipLevelState::Available;
+
+    void Set(VipLevelState levelState, std::uint8_t level);
+    void Focus(bool on);
 };
 
 }  // namespace bluegray

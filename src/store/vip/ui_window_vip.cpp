@@ -7,8 +7,10 @@
 
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
+#include "foundation/engine/ports.hpp"
 #include "foundation/engine/service_locator.hpp"
 #include "foundation/format/duration_format.hpp"
+#include "items/ports/item_vip_port.hpp"
 #include "items/ports/items_windows.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -232,6 +234,10 @@ void UIWindowVip::OnActivateVip() {
     items_windows::OpenSpecificInventoryVipItems("vipTime");
 }
 
+void UIWindowVip::OpenGetTimeWindow() {
+    Ports::Get<ItemVipPort>().OpenActivateVip();
+}
+
 void UIWindowVip::OnInfoButton() {
     if (UIVipTodaysPoints* points = TodaysPointsModal.Get()) points->OpenWindow();
 }
@@ -326,15 +332,14 @@ UIVipTodaysPoints* BuildTodaysPoints(SceneObject* root) {
     auto* points = shade->AddComponent<UIVipTodaysPoints>();
     SceneObject* box = MakeRect("Panel", shade, {800, 520}, {0, 0});
     box->AddComponent<Image>()->color = Color{0.25f, 0.2f, 0.15f, 1};
-    const auto line = [&](const char* name, const char* term, float y, Weak<Text>& caption,
-                          Weak<Text>& value) {
-        caption =
-            Weak<Text>(Localize(Label(std::string(name) + " Caption", box, {460, 60}, {-130, y}, 28), term));
+    // The captions are written when the panel is set.
+    const auto line = [&](const char* name, float y, Weak<Text>& caption, Weak<Text>& value) {
+        caption = Weak<Text>(Label(std::string(name) + " Caption", box, {460, 60}, {-130, y}, 28));
         value = Weak<Text>(Label(name, box, {240, 60}, {240, y}, 32));
     };
-    line("Today", "VipTodaysPoints", 170, points->_todayPointsLabel, points->_todayPoints);
-    line("Tomorrow", "VipTomorrowsPoints", 80, points->_tomorrowPointsLabel, points->_tomorrowPoints);
-    line("Days In A Row", "VipDaysInARow", -10, points->_daysInaRowLabel, points->_daysInaRow);
+    line("Today", 170, points->_todayPointsLabel, points->_todayPoints);
+    line("Tomorrow", 80, points->_tomorrowPointsLabel, points->_tomorrowPoints);
+    line("Days In A Row", -10, points->_daysInaRowLabel, points->_daysInaRow);
     points->_closeButton = Weak<Button>(MakeButton("Close", box, {300, 90}, {0, -180}, TermKey{"Close"}));
     shade->SetActive(false);
     return points;

@@ -69,6 +69,8 @@ class UIWindowVip final : public SimpleTweenScreen {
     void OnPrevLevel();
     void OnActivateVip();
     void OnInfoButton();
+    // The VIP activation prompt, with nothing to run on its cancel.
+    void OpenGetTimeWindow();
     std::int32_t GetNumberOfCells() const { return static_cast<std::int32_t>(_data.size()); }
 
     static SceneObject* Build(SceneObject& parent);

@@ -21,6 +21,7 @@
 #include "platform/widgets/widget_tweens.hpp"
 #include "store/vip/ui_vip_my_level_helper.hpp"
 #include "store/vip/ui_vip_shop_inventory_item.hpp"
+#include "store/vip/vip_answers.hpp"
 #include "store/vip/vip_shop_rules.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/screens/screen_manager.hpp"
@@ -185,6 +186,7 @@ void UIWindowVipShopInventory::UpdateTimer() {
     const Clock::TimePoint now = Clock::ServerNow();
     const Clock::TimePoint refresh = vip::NextVipShopRefresh(now);
     if (now > refresh) {
+        vip::SetVipPrefs();
         views::SetText(_timerLabel, texts::Term("VipShopDescription"));
         return;
     }

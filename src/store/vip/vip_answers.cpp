@@ -4,6 +4,7 @@
 
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/format/date_format.hpp"
 #include "foundation/format/number_format.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "items/ports/attribution_port.hpp"
@@ -13,9 +14,11 @@
 #include "model/ports/item_catalogue_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "platform/clock/clock.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/store/settings.hpp"
 #include "store/vip/ui_window_vip_shop_inventory.hpp"
 #include "store/vip/vip_requests.hpp"
 #include "store/vip/vip_rules.hpp"
@@ -102,13 +105,23 @@ bool VipAnswers::ScrollVipShopTo(std::int32_t itemId) {
     return true;
 }
 
+// The city's VIP shop building: the shop, and the week of the visit remembered (its indicator
+// stays off for the rest of the week).
 bool ShowVipShopInventory() {
     UIWindowVipShopInventory* window = ShopWindow();
     ScreenManager* screens = ScreenManager::Find();
     if (window == nullptr || screens == nullptr) return false;
     window->SetData();
     screens->Show(window);
+    SetVipPrefs();
     return true;
+}
+
+void SetVipPrefs() {
+    Settings& settings = Settings::Instance();
+    settings.SetInt(kVipIndicatorWeekKey,
+                    Utils::GetWeekOfYear(DateTime(Clock::LocalNow().time_since_epoch())));
+    settings.TrySave();
 }
 
 bool VipAnswers::IsVipActive() const {

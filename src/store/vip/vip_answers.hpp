@@ -27,6 +27,10 @@ class VipAnswers final : public ItemVipPort {
 
 // UIWindowVipShopInventory::SetData, then the window shown; false when there is no such window.
 bool ShowVipShopInventory();
+// GameManager::SetVipPrefs: the week of the year (local date) of the player's visit to the VIP shop
+// under "vipIndicatorWeekNumber", saved at once.
+constexpr const char* kVipIndicatorWeekKey = "vipIndicatorWeekNumber";
+void SetVipPrefs();
 
 // The `FreeSpeedUp` minutes of the player's level while VIP is active.
 std::optional<std::int32_t> FreeSpeedUpMinutes();

@@ -588,7 +588,7 @@ std::span<const Term> BuiltIn() {
         {"OriginalTime", "Original time"},
         {"OverallHourlyIncome", "Overall hourly income"},
         {"OwnItems", "Own items"},
-        {"PacksReceiveGold", "Receive"},
+        {"PacksReceiveGold", "Receive gold:"},
         {"PasswordTooShort", "The password is too short."},
         {"PasswordsDontMatch", "The passwords do not match."},
         {"PleaseTryAgainLater", "Please try again later."},
@@ -1931,7 +1931,7 @@ std::span<const Term> BuiltIn() {
         {"NewShopTabGoldPacks", "Gold Packs"},
         {"NewShopTabResources", "Resources"},
         {"PromoPacksLeft", "{LIMIT} left"},
-        {"PacksDescription", "Worth {GOLD_VALUE} gold"},
+        {"PacksDescription", "Items worth {GOLD_VALUE} gold"},
         {"LimitedOfferPromoText", "Limited offer"},
         {"OneTimeOnlyPromoText", "One time only"},
         {"BonusItemsStore", "Bonus"},
@@ -2833,6 +2833,8 @@ std::span<const Term> BuiltIn() {
         {"Back", "Back"},
         {"ContactSupport", "Contact support"},
         {"JoinCommunity", "Join the community"},
+        {"More", "More"},
+        {"VipLoginStreak", "Login streak"},
     };
     // clang-format on
     return kTerms;

@@ -331,6 +331,8 @@ void UIWindowStore::ShowSection(StoreTab tab) {
         StoreTab::VIP,      StoreTab::ChainPromo, StoreTab::Event,         StoreTab::ConversionPath};
     if (std::find(std::begin(kSeenTabs), std::end(kSeenTabs), tab) != std::end(kSeenTabs))
         HideNotification(tab);
+    // The subscriptions, once shown, remember the list they showed (its dot's key).
+    if (tab == StoreTab::Subscriptions) store::StoreNotifications::Update();
     LogSection(store_window::SectionNameOf(tab));
     std::vector<SectionList>& lists = _sections[tab];
     const bool subTabs = lists.size() > 1 || (!lists.empty() && lists.front().subTab.Get() != nullptr);

@@ -472,7 +472,7 @@ class WaitForSceneObjectAction : public fsm::Action {
     }
     void OnUpdate() override {
         if (Finished() || timedOut_) return;
-        if (Now() - start_ > kSceneObjectWaitSeconds) {
+        if (TimeLimited() && Now() - start_ > kSceneObjectWaitSeconds) {
             timedOut_ = true;
             ReportTimeout(objectName_);
             return;
@@ -517,6 +517,8 @@ class WaitForSceneObjectAction : public fsm::Action {
             });
     }
     virtual std::string ObjectName() { return fsm::AsText(Param("objectName")); }
+    // The name searches give up after their limit; the path waits wait as long as it takes.
+    virtual bool TimeLimited() const { return true; }
     // What a member does with the object once stored, before its event.
     virtual void Found(SceneObject& /*found*/) {}
     virtual SceneObject* Search() const {
@@ -534,9 +536,11 @@ class WaitForSceneObjectAction : public fsm::Action {
 };
 
 // The path waits: a path built on entering (and written into "objectName"), looked for each frame
-// by find by path (or, with "searchInactive", among every object by its whole name).
+// by find by path (or, with "searchInactive", among every object by its whole name), with no time
+// limit: the player opens the window the path lies in by taps, however long that takes.
 class PathWaitAction : public WaitForSceneObjectAction {
   protected:
+    bool TimeLimited() const override { return false; }
     std::string ObjectName() override {
         std::string path = BuildPath();
         Owner().SetVariable("objectName", path);
@@ -621,8 +625,9 @@ Routine ScrollToItem(std::string scrollViewPath, Weak<SceneObject> item) {
 // window (when registered) is told to turn its college to the guide's category in guide mode (again
 // once the college exists, when it did not on entering); the
 // research's node is looked for each frame by the path the research subsystem gives while the
-// college exists (written into "objectName"), within the name search's time limit; found, its
-// button goes into "store", the tree scrolls to it and "finishEvent" is sent at once.
+// college exists (written into "objectName"), with no time limit (the player taps the college
+// when ready); found, its button goes into "store", the tree scrolls to it and "finishEvent" is
+// sent at once.
 class WaitForResearchItemsAction final : public fsm::Action {
   public:
     void OnEnter() override {
@@ -634,22 +639,15 @@ class WaitForResearchItemsAction final : public fsm::Action {
         // once it exists.
         tabToTell_ =
             !TellTab() || Ports::Get<ResearchPort>().CollegeTreeItemPaths(category_, type_).item.empty();
-        start_ = Now();
-        timedOut_ = false;
         OnUpdate();
     }
     void OnUpdate() override {
-        if (Finished() || timedOut_) return;
+        if (Finished()) return;
         const ResearchPort::CollegeTreePaths paths =
             Ports::Get<ResearchPort>().CollegeTreeItemPaths(category_, type_);
         if (!paths.item.empty()) {
             Owner().SetVariable("objectName", paths.item);
             if (tabToTell_) tabToTell_ = !TellTab();
-        }
-        if (Now() - start_ > kSceneObjectWaitSeconds) {
-            timedOut_ = true;
-            ReportTimeout(paths.item.empty() ? "research " + std::to_string(type_) : paths.item);
-            return;
         }
         if (paths.item.empty()) return;
         SceneObject* node = fsm::AsBool(Param("searchInactive")) ? FindByName(paths.item, false, true)
@@ -679,8 +677,6 @@ class WaitForResearchItemsAction final : public fsm::Action {
 
     std::int32_t category_ = 0;
     std::int32_t type_ = 0;
-    double start_ = 0;
-    bool timedOut_ = false;
     bool tabToTell_ = false;
 };
 

@@ -429,22 +429,28 @@ class WidgetPressButtonShowCleanAction final : public fsm::Action {
 // press inside the click (after the clean main view, unless "showCleanOnCollectQuest" is false).
 class WidgetButtonCollectQuestAction final : public fsm::Action {
   public:
-    void OnEnter() override { OnUpdate(); }
+    void OnEnter() override {
+        waitLogged_ = false;
+        OnUpdate();
+    }
     void OnUpdate() override {
         if (armed_) return;
-        log::Info("Button is null");
         SceneObject* list = fsm::AsObject(Param("questsParent"));
-        if (list == nullptr) return;
+        if (list == nullptr) {
+            LogWaitOnce("the quest list is not there yet");
+            return;
+        }
         if (list->ChildCount() <= 1) {
-            log::Error("not enough children: {} quest parent name: {}", list->ChildCount(), list->Name());
+            LogWaitOnce("the quest list " + list->Name() + " has " + std::to_string(list->ChildCount()) +
+                        " quests, not a second one yet");
             return;
         }
         Button* button = list->GetChild(1)->GetComponentInChildren<Button>();
         if (button == nullptr) {
-            log::Error("uib is null");
+            LogWaitOnce("the second quest of " + list->Name() + " has no button yet");
             return;
         }
-        log::Info("uib is not null {}", button->Object().Name());
+        log::Info("[guide] the collect button of {}'s second quest waits for its press", list->Name());
         armed_ = true;
         const Value flag = Param("showCleanOnCollectQuest");
         const bool showClean = std::holds_alternative<std::monostate>(flag) || fsm::AsBool(flag);
@@ -454,7 +460,14 @@ class WidgetButtonCollectQuestAction final : public fsm::Action {
 
   private:
     using Value = fsm::Value;
+    // What the wait is for, once per entering: it looks again each frame.
+    void LogWaitOnce(const std::string& what) {
+        if (waitLogged_) return;
+        waitLogged_ = true;
+        log::Info("[guide] the quest collect waits: {}", what);
+    }
     bool armed_ = false;
+    bool waitLogged_ = false;
 };
 
 // The search of WaitForSceneObject; the path waits search with a path they build on entering.

@@ -136,11 +136,11 @@ TEST_F(GameTutorialTest, TheVariantOfThePlayerDataIsAKnownOneOrIntro) {
 
 // The module tutorial is the one of the hand variants; every other variant, a player data without
 // the key, and any variant of the product that forces NoIntro are led by the city tutorial.
-TEST_F(GameTutorialTest, OnlyTheHandVariantsPlayTheModuleTutorial) {
+TEST_F(GameTutorialTest, OnlyTheHandVariantsHoldTheModuleTutorialInTheScene) {
     const struct {
         std::optional<std::int32_t> onboardingType;
         bool isEbf;
-        bool playsModuleTutorial;
+        bool holdsModuleTutorial;
     } cases[] = {
         {1, false, true},  {2, false, true},  {1, true, false},
         {2, true, false},  {4, false, false}, {5, false, false},
@@ -151,7 +151,7 @@ TEST_F(GameTutorialTest, OnlyTheHandVariantsPlayTheModuleTutorial) {
             c.onboardingType ? std::optional<std::int32_t>(static_cast<std::int32_t>(
                                    GameTutorial::VariantOf(*c.onboardingType, c.isEbf)))
                              : std::nullopt;
-        EXPECT_EQ(tutorial::PlaysMainTutorial(variant), c.playsModuleTutorial)
+        EXPECT_EQ(tutorial::HoldsMainTutorial(variant), c.holdsModuleTutorial)
             << c.onboardingType.value_or(-1) << (c.isEbf ? " (NoIntro product)" : "");
     }
 }

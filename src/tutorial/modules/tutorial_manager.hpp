@@ -252,8 +252,8 @@ class TutorialManagerGame : public TutorialManager {
     // without a menu camera the position is taken as the overlay's own (no operation of the engine
     // uses it).
     Vector2 WidgetToCanvasUIPosition(Vector3 position);
-    // The main tutorial's entry: the tutorial's answers call it at the game's start for a player of
-    // the hand variants (main_tutorial_scene.hpp).
+    // The main tutorial's entry, left for a binding in the scene: no operation of the game calls it
+    // (main_tutorial_scene.hpp).
     void PlayMainTutorial();
 
   private:

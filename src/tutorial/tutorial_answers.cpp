@@ -40,38 +40,19 @@ Subscription TutorialAnswers::ObserveActive(std::function<void(bool)> onActive) 
         [onActive = std::move(onActive)](const bool& active) { onActive(active); });
 }
 
-bool TutorialAnswers::PlaysMainTutorial() const {
-    return tutorial::PlaysMainTutorial(type_);
+bool TutorialAnswers::HoldsMainTutorial() const {
+    return tutorial::HoldsMainTutorial(type_);
 }
 
 bool TutorialAnswers::IsTutorialCompleted() const {
-    if (PlaysMainTutorial()) {
-        const Settings& settings = Settings::Instance();
-        return settings.HasKey(MainTutorial::kFinishedKey) ||
-               settings.HasKey(TutorialHandler::onboardingCompletedText);
-    }
-    // An advanced player's tutorial is finished at once when loading ends; from the moment the city
+    // Every variant is led by the city tutorial (the variant changes only the adviser's first
+    // words). An advanced player's tutorial is finished at once when loading ends; from the moment the city
     // is known, the rest of the game treats it as over already, so that what loading sets up (the
     // march menu, the queue display, the toasts) is set up as for a player without a tutorial.
     return GameTutorialSteps::IsTutorialCompleted() || GameTutorial::IsAdvancedPlayer(false);
 }
 
 void TutorialAnswers::StartTutorial() {
-    if (PlaysMainTutorial()) {
-        TutorialManagerGame* manager = TutorialManagerGame::Game();
-        if (manager == nullptr)
-            if (MainUIView* hud = MainUIView::Find(); hud != nullptr && hud->Object().Parent() != nullptr)
-                manager = PlaceMainTutorial(*hud->Object().Parent(), type_);
-        if (manager != nullptr) {
-            log::Info("[tutorial] the main tutorial plays (variant {})", type_.value_or(0));
-            manager->PlayMainTutorial();
-        } else {
-            log::Info("[tutorial] the main tutorial starts once the interface is built");
-            startPending_ = true;
-        }
-        GameManager::isOnboardingActive = true;
-        return;
-    }
     if (GameTutorial* tutorial = Facade()) {
         tutorial->StartGameTutorial();
     } else {
@@ -117,8 +98,13 @@ bool TutorialAnswers::TakePendingStart() {
 void TutorialAnswers::SetTutorialType(std::int32_t type) {
     type_ = type;
     if (GameTutorial* tutorial = Facade()) tutorial->SetTutorialType(type);
-    if (TutorialManagerGame* main = TutorialManagerGame::Game())
-        main->SetTutorialType(static_cast<TutorialABTest>(type));
+    // The scene holds the module tutorial for the hand variants, placed once the variant is known
+    // (the interface may be built before the login names it).
+    TutorialManagerGame* main = TutorialManagerGame::Game();
+    if (main == nullptr && HoldsMainTutorial())
+        if (MainUIView* hud = MainUIView::Find(); hud != nullptr && hud->Object().Parent() != nullptr)
+            main = PlaceMainTutorial(*hud->Object().Parent(), type_);
+    if (main != nullptr) main->SetTutorialType(static_cast<TutorialABTest>(type));
 }
 
 void TutorialAnswers::MonsterAttackStepDone() {

@@ -47,7 +47,7 @@ class TutorialAnswers final : public TutorialPort, public military::MilitaryTuto
     // The variant last named by the player data, handed to a facade built later.
     std::optional<std::int32_t> TutorialType() const { return type_; }
     // The variant plays the main scene's module tutorial instead of the city tutorial.
-    bool PlaysMainTutorial() const;
+    bool HoldsMainTutorial() const;
     // Whether a start came before the facade existed (and forgets it).
     bool TakePendingStart();
 

@@ -38,21 +38,17 @@ void ReadOnboardingType(tutorial::TutorialAnswers& answers, const LoginValue& va
 }
 
 // The facade lives on the interface root beside the HUD, once per interface; so does the main
-// scene's module tutorial, which plays instead for the variants that name the hand.
+// scene's module tutorial for the variants that name the hand (the scene holds it; nothing plays
+// it: the facade leads every variant).
 void PlaceGameTutorial(MainUIView& hud, tutorial::TutorialAnswers& answers) {
     SceneObject* root = hud.Object().Parent();
     if (root == nullptr || root->Find(GameTutorial::kObjectName) != nullptr) return;
-    tutorial::TutorialManagerGame* main =
-        answers.PlaysMainTutorial() ? tutorial::PlaceMainTutorial(*root, answers.TutorialType()) : nullptr;
+    if (answers.HoldsMainTutorial()) tutorial::PlaceMainTutorial(*root, answers.TutorialType());
     GameTutorial* facade = GameTutorial::Build(*root);
     facade->_hud = Weak<SceneObject>(&hud.Object());
     if (const auto type = answers.TutorialType()) facade->SetTutorialType(*type);
     if (!answers.TakePendingStart()) return;
-    if (answers.PlaysMainTutorial()) {
-        if (main != nullptr) main->PlayMainTutorial();
-    } else {
-        facade->StartGameTutorial();
-    }
+    facade->StartGameTutorial();
 }
 
 // The onboarding holder with its quest guides, and the interface manager's guide graph beside it.

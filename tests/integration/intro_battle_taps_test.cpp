@@ -131,7 +131,7 @@ TEST_F(IntroBattleTapsTest, ANewPlayerPlaysTheIntroBattleByTapsOnToTheMainScene)
     PlayerInput::Tap(Find(kCastle));
     ASSERT_TRUE(Pump([this] { return ServerTutorial("blockers") == JsonNode(1); }));
     EXPECT_FALSE(Shown(kDetails));
-    EXPECT_EQ(ServerSteps(), (JsonObject{{"101", "start"}}));
+    EXPECT_EQ(ServerSteps(), (JsonObject{{"0", "stop"}, {"101", "start"}}));
 
     // Halted: the tutorial overlay lifts the castle above it with a circle around it, points the
     // hand at it and shows the south's adviser with the step's bubble.
@@ -143,7 +143,7 @@ TEST_F(IntroBattleTapsTest, ANewPlayerPlaysTheIntroBattleByTapsOnToTheMainScene)
     EXPECT_EQ(Find(std::string(kOverlay) + "/Chat Bubble/Title").GetComponent<Text>()->text,
               "General Pell: the fort ahead");
     EXPECT_EQ(ProblemsUnderTheOverlay(kOverlay), "");
-    EXPECT_EQ(ServerSteps(), (JsonObject{{"101", "stop"}, {"102", "start"}}));
+    EXPECT_EQ(ServerSteps(), (JsonObject{{"0", "stop"}, {"101", "stop"}, {"102", "start"}}));
 
     // A tap beside the castle is blocked: the overlay flashes, the server counts another blocked
     // tap, the castle stays shut.
@@ -156,7 +156,10 @@ TEST_F(IntroBattleTapsTest, ANewPlayerPlaysTheIntroBattleByTapsOnToTheMainScene)
     ASSERT_TRUE(Pump([&castle] { return Shown(kDetails) || (PlayerInput::TapIfReached(castle), false); }));
     EXPECT_EQ(castle.Parent(), PlayerInput::Find("Intro Canvas/Field"));
     const auto* title = Find(std::string(kDetails) + "/Title").GetComponent<Text>();
-    EXPECT_EQ(title->text, "General Ambrose Pell");
+    // The south faces the north's general and army, not its own adviser.
+    EXPECT_EQ(title->text, "General Harlan Wade");
+    EXPECT_EQ(Find(std::string(kDetails) + "/Alliance").GetComponent<Text>()->text,
+              "<b>Alliance: </b><color=#121212>Army of the Potomac</color>");
     EXPECT_EQ(ProblemsUnderTheOverlay(kDetails), "");
     SceneObject& attack = Find(std::string(kDetails) + "/Attack");
     ASSERT_TRUE(Pump([&attack] { return attack.Parent() == PlayerInput::Find(kInteractables); }));
@@ -164,7 +167,7 @@ TEST_F(IntroBattleTapsTest, ANewPlayerPlaysTheIntroBattleByTapsOnToTheMainScene)
     EXPECT_EQ(Find(std::string(kOverlay) + "/Chat Bubble/Title").GetComponent<Text>()->text,
               "General Pell: the order");
     EXPECT_EQ(ProblemsUnderTheOverlay(kOverlay), "");
-    EXPECT_EQ(ServerSteps(), (JsonObject{{"101", "stop"}, {"102", "stop"}, {"103", "start"}}));
+    EXPECT_EQ(ServerSteps(), (JsonObject{{"0", "stop"}, {"101", "stop"}, {"102", "stop"}, {"103", "start"}}));
     // The window's other parts lie under the overlay: a tap on its title is blocked.
     PlayerInput::Tap(Find(std::string(kDetails) + "/Title"));
     ASSERT_TRUE(Pump([this] { return ServerTutorial("blockers") == JsonNode(3); }));
@@ -174,8 +177,9 @@ TEST_F(IntroBattleTapsTest, ANewPlayerPlaysTheIntroBattleByTapsOnToTheMainScene)
     EXPECT_FALSE(Shown(kDetails));
     EXPECT_EQ(attack.Parent(), PlayerInput::Find(kDetails)) << "Attack is back in its window";
     ASSERT_TRUE(Pump([this] { return ServerSteps().contains("104"); }));
-    EXPECT_EQ(ServerSteps(),
-              (JsonObject{{"101", "stop"}, {"102", "stop"}, {"103", "stop"}, {"104", "start"}}));
+    EXPECT_EQ(
+        ServerSteps(),
+        (JsonObject{{"0", "stop"}, {"101", "stop"}, {"102", "stop"}, {"103", "stop"}, {"104", "start"}}));
     ASSERT_TRUE(Pump([] { return Shown(std::string(kOverlay) + "/Chat Bubble"); }));
     EXPECT_EQ(Find(std::string(kOverlay) + "/Chat Bubble/Title").GetComponent<Text>()->text,
               "General Pell: fire!");

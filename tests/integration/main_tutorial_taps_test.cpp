@@ -1,11 +1,12 @@
-// The main scene's module tutorial as a player of the hand variant meets it against the local
-// server: after loading, the overlay dims the town and the side's adviser welcomes the player
-// (passing the layout check; a tap anywhere goes on); the HUD's Items button is lifted above the
+// The main scene's module tutorial that the scene holds for a player of the hand variant, played by
+// its entry (the scene's to bind; the game leads every variant through the city tutorial, which a
+// last test shows) against the local server: the overlay dims the town and the side's adviser welcomes the
+// player (passing the layout check; a tap anywhere goes on); the HUD's Items button is lifted above the
 // overlay, a tap beside it is blocked and counted by the server, its tap opens the inventory; the
 // inventory's Close is lifted next and brings the player back. Meanwhile the city neither scrolls
 // nor zooms and the HUD's notifications are hidden. The tutorial then finishes: its keys are
 // stored, the overlay is gone, the widget layer takes touches as before, the city scrolls again,
-// and the server stores each step's start and stop. The city tutorial's facade stays idle for this variant.
+// and the server stores each step's start and stop.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/pinch_zoom.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/text/constants.hpp"
 #include "integration/game_root_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"
 #include "map/ports/map_view_port.hpp"
@@ -78,6 +80,18 @@ class MainTutorialTapsTest : public GameRootTest {
         return holder != nullptr ? CanvasGroup::For(*holder).alpha : -1;
     }
     static bool Shown(const std::string& path) { return LoadedGame::Shown(path); }
+    // The game leads every variant through the city tutorial and plays the module tutorial by no
+    // operation of its own (its entry is the scene's to bind): these tests mark the city tutorial
+    // done before the start and play the module tutorial by its entry once loaded.
+    static void MarkTheCityTutorialDone() {
+        Settings::Instance().SetInt(Constants::NEWCITY_TUTORIAL_FINISHED, 1);
+    }
+    static bool PlayTheModuleTutorial() {
+        TutorialManagerGame* manager = TutorialManagerGame::Game();
+        if (manager == nullptr) return false;
+        manager->PlayMainTutorial();
+        return true;
+    }
     static std::string BubbleText(const char* part) {
         const SceneObject* object = PlayerInput::Find(std::string(kBubbleText) + part);
         const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
@@ -113,8 +127,10 @@ class MainTutorialTapsTest : public GameRootTest {
 
 TEST_F(MainTutorialTapsTest, AHandVariantPlayerIsLedThroughTheMainTutorialByTapsToItsEnd) {
     ScopedFixtureFile player{"scenarios/main-tutorial-player.json", "new-player.json"};
+    MarkTheCityTutorialDone();
     StartGame();
     ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(PlayTheModuleTutorial());
     WidgetCameraInput* widgets = UIManager::Instance()->WidgetCamera.Get();
     ASSERT_NE(widgets, nullptr);
     const int tutorialLayers = Layers::Mask({Layers::TutorialLayer});
@@ -125,7 +141,8 @@ TEST_F(MainTutorialTapsTest, AHandVariantPlayerIsLedThroughTheMainTutorialByTaps
         return BubbleText("Subtitle").rfind("Welcome, Commander! I am Colonel Hale", 0) == 0;
     })) << BubbleText("Subtitle");
     EXPECT_TRUE(Shown(std::string(kOverlay) + "/Advisor"));
-    EXPECT_TRUE(Ports::Get<TutorialPort>().IsTutorialActive());
+    ASSERT_NE(TutorialManagerGame::Game(), nullptr);
+    EXPECT_TRUE(TutorialManagerGame::Game()->IsTutorialActive());
     EXPECT_TRUE(GameManager::isOnboardingActive);
     ASSERT_NE(tutorial::GameTutorial::Instance(), nullptr);
     EXPECT_FALSE(tutorial::GameTutorial::Instance()->IsActive());
@@ -194,9 +211,11 @@ TEST_F(MainTutorialTapsTest, AHandVariantPlayerIsLedThroughTheMainTutorialByTaps
 // tile's modal button; the town comes back and the tutorial is over.
 TEST_F(MainTutorialTapsTest, WithTheChapterBookDoneTheTutorialLeadsOnToTheMapWhereTheMonstersTapGoesThrough) {
     ScopedFixtureFile player{"scenarios/main-tutorial-player.json", "new-player.json"};
+    MarkTheCityTutorialDone();
     ScopedFixtureFile finishedChapters{"chapters-finished.json", "chapters-finished.json"};
     StartGame();
     ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(PlayTheModuleTutorial());
     ASSERT_TRUE(Pump([] { return Shown(std::string(kOverlay) + "/Overlay"); }));
     ASSERT_TRUE(PlayerInput::Tap(*PlayerInput::Find(std::string(kOverlay) + "/Overlay")));
     SceneObject* items = Lifted("Items");
@@ -251,14 +270,37 @@ TEST_F(MainTutorialTapsTest, WithTheChapterBookDoneTheTutorialLeadsOnToTheMapWhe
 
 TEST_F(MainTutorialTapsTest, AFinishedMainTutorialDoesNotPlayAgain) {
     ScopedFixtureFile player{"scenarios/main-tutorial-player.json", "new-player.json"};
+    MarkTheCityTutorialDone();
     Settings::Instance().SetInt(MainTutorial::kFinishedKey, 1);
     StartGame();
     ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(PlayTheModuleTutorial());
     int frames = 0;
     Pump([&frames] { return ++frames > 30; });
     EXPECT_FALSE(Shown(kOverlay));
     EXPECT_FALSE(Ports::Get<TutorialPort>().IsTutorialActive());
     EXPECT_TRUE(ServerSteps().empty());
+}
+
+// A player of the hand variant is led by the city tutorial, as every player is: the variant only
+// leaves out the adviser's first words; the module tutorial the scene holds does not play.
+TEST_F(MainTutorialTapsTest, AHandVariantPlayerIsLedByTheCityTutorial) {
+    ScopedFixtureFile player{"scenarios/main-tutorial-player.json", "new-player.json"};
+    StartGame();
+    ASSERT_TRUE(Loaded());
+    tutorial::GameTutorial* city = tutorial::GameTutorial::Instance();
+    ASSERT_NE(city, nullptr);
+    ASSERT_TRUE(Pump([city] {
+        return city->IsActive() && city->Graph().CurrentState() == "NextInstructions";
+    })) << city->Graph().CurrentState();
+    EXPECT_TRUE(Ports::Get<TutorialPort>().IsTutorialActive());
+    ASSERT_TRUE(Pump([city] {
+        return city->BubbleIsVisible() &&
+               city->_chatBubbleBody.Get()->text.rfind("Up top you see our supplies", 0) == 0;
+    })) << city->_chatBubbleBody.Get()->text;
+    ASSERT_NE(TutorialManagerGame::Game(), nullptr);
+    EXPECT_FALSE(TutorialManagerGame::Game()->IsTutorialActive());
+    EXPECT_FALSE(Shown(kOverlay));
 }
 
 }  // namespace

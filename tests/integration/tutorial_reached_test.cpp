@@ -26,6 +26,7 @@
 #include "integration/game_root_fixture.hpp"
 #include "integration/hud_game_fixture.hpp"
 #include "map/ports/map_view_port.hpp"
+#include "marches/ports/march_slots_port.hpp"
 #include "model/ports/tutorial_port.hpp"
 #include "model/state/game.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -336,9 +337,9 @@ TEST_F(TutorialReachedTest, ANewPlayerChoosesASideAndIsLedThroughTheTutorialToIt
     if (HasFatalFailure()) return;
 
     // The monster: its step asks the server for it, the map opens where the server placed it, and
-    // the map's touches reach the monster's tile alone; a tap on it opens its popup and the city
-    // comes back.
-    ASSERT_TRUE(TapBubbleFrom(*tutorial, "AttackMonsterMessage", "A band of marauders camps"));
+    // the mask dims the map around the monster, with the hand and a small bubble at the opening;
+    // a tap there opens its popup and the city comes back.
+    ASSERT_TRUE(TapBubbleFrom(*tutorial, "AttackMonsterMessage", "A wraith haunts the road"));
     ASSERT_TRUE(
         Pump([&] { return tutorial->Graph().CurrentState() == "TapOnMonster"; }, std::chrono::seconds(20)))
         << tutorial->Graph().CurrentState() << ": spawned "
@@ -358,9 +359,23 @@ TEST_F(TutorialReachedTest, ANewPlayerChoosesASideAndIsLedThroughTheTutorialToIt
     EXPECT_EQ(tile.monsterLevel, 1);
     EXPECT_FALSE(GameManager::inCityView);
     EXPECT_EQ(Ports::Get<MapPort>().ActiveKingdomTile(), tile.tile);
+    SceneObject* opening = tutorial->GetMaskButtonObject();
+    ASSERT_NE(opening, nullptr);
+    ASSERT_TRUE(Pump([&] { return opening->ActiveInHierarchy(); }));
+    ASSERT_NE(tutorial->CurrentHandIndicator(), nullptr);
+    EXPECT_EQ(tutorial->CurrentHandIndicator()->Parent(), opening->Parent())
+        << "the hand points at the opening";
+    ASSERT_NE(tutorial->ActiveSmallBubble(), nullptr);
+    EXPECT_EQ(tutorial->ActiveSmallBubble()->Parent(), opening);
+    EXPECT_EQ(tutorial->_advisorBubbleText.Get()->text, "Tap the wraith.");
+    // The monster lies in the opening, undimmed: a tap on it reaches the opening (or its bubble).
+    const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*tile.tile));
+    while (top != nullptr && top != opening) top = top->Parent();
+    EXPECT_EQ(top, opening);
+    EXPECT_EQ(TutorialLayoutProblems(), "");
     // The bubble slides away first.
-    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*tile.tile); })) << [&] {
-        const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*tile.tile));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(*opening); })) << [&] {
+        const SceneObject* top = PlayerInput::TopmostAt(PlayerInput::ScreenCenter(*opening));
         return top != nullptr ? top->Path() : std::string("nothing");
     }();
     // The windows of the building steps have gone: the map takes the tap.
@@ -378,9 +393,9 @@ TEST_F(TutorialReachedTest, ANewPlayerChoosesASideAndIsLedThroughTheTutorialToIt
     ASSERT_TRUE(TapWhenStill(*attack));
     ASSERT_TRUE(InState(*tutorial, "TapOnMarchButton")) << Current() << [] {
         std::string texts;
-        for (const Text* t :
-             ScreenManager::Find()->Current.Get()->Object().GetComponentsInChildren<Text>(false))
-            texts += " | " + t->text;
+        const BaseScreen* current = ScreenManager::Find()->Current.Get();
+        if (current == nullptr) return texts;
+        for (const Text* t : current->Object().GetComponentsInChildren<Text>(false)) texts += " | " + t->text;
         return texts;
     }();
     SceneObject* march = fsm::AsObject(tutorial->Graph().Variable("march"));
@@ -394,19 +409,29 @@ TEST_F(TutorialReachedTest, ANewPlayerChoosesASideAndIsLedThroughTheTutorialToIt
     EXPECT_EQ(dev.Requests("city.cityHandler.startMarch")[0].as_object().at("onboarding"), JsonNode(true));
     ASSERT_TRUE(InState(*tutorial, "WaitForAttackToFinish"));
     EXPECT_FALSE(GameTutorialSteps::IsDone(NewIntroTutorialStep::MonsterAttack));
-    // The march reaches the monster: the server clears its tile, and the step is done.
-    dev.AdvanceClock(4 * 3600);
+    // The march reaches the monster (its way out, not yet its way home, as a player waits for
+    // it): the server clears its tile, and the step is done.
+    const JsonArray out = dev.State().at("marches").at("out").as_array();
+    ASSERT_EQ(out.size(), 1u);
+    const double way = static_cast<double>(out[0].at("seconds").to_number<std::int64_t>());
+    dev.AdvanceClock(way + 1);
     EXPECT_TRUE(Pump([&] { return GameTutorialSteps::IsDone(NewIntroTutorialStep::MonsterAttack); }))
         << tutorial->Graph().CurrentState() << " " << boost::json::serialize(dev.State().at("tutorial"));
+    EXPECT_EQ(dev.State().at("marches").at("out").as_array().size(), 1u) << "the march is on its way home";
     // Back in town, the chapter book's widget, lifted, opens the book, whose first task (the farm,
     // which the server counted done when it went up) is claimed by its lifted claim button; the
-    // server has the claim and the step's key is written.
+    // server has the claim and the step's key is written. The march comes home meanwhile.
     ASSERT_TRUE(InState(*tutorial, "TapOnChapterBookLifted"));
     EXPECT_TRUE(Pump([] { return GameManager::inCityView && Current() != "Map Modals"; }));
     SceneObject* book = fsm::AsObject(tutorial->Graph().Variable("book"));
     ASSERT_NE(book, nullptr);
     // The widget fades in first.
     ASSERT_TRUE(Pump([] { return Alpha("Chapter Book") >= 1.f; })) << Alpha("Chapter Book");
+    dev.AdvanceClock(way + 1);
+    ASSERT_TRUE(Pump([&] { return dev.State().at("marches").at("out").as_array().empty(); }));
+    ASSERT_TRUE(Pump([] { return !Ports::Get<MarchSlotsPort>().HasActiveMarches(); }));
+    EXPECT_TRUE(book->ActiveInHierarchy()) << "the lifted book stays shown";
+    EXPECT_EQ(TutorialLayoutProblems(), "");
     ASSERT_TRUE(TapWhenStill(*book));
     ASSERT_TRUE(InState(*tutorial, "TapOnCollect")) << Current();
     SceneObject* collect = fsm::AsObject(tutorial->Graph().Variable("collect"));
@@ -484,7 +509,7 @@ TEST_F(TutorialReachedTest, ANewPlayerChoosesASideAndIsLedThroughTheTutorialToIt
         << boost::json::serialize(dev.Requests(OnboardingRequests::OnboardingRoute));
 }
 
-TEST_F(TutorialReachedTest, APlayerWithASideGetsTheTutorialAtOnceAndATapOutsideTheBubbleReportsOneBlocker) {
+TEST_F(TutorialReachedTest, APlayerWithASideGetsTheTutorialAtOnceAndEachTapOutsideTheBubbleReportsABlocker) {
     ScopedFixtureFile newPlayer{"scenarios/new-player-north.json", "new-player.json"};
     StartGame();
     ASSERT_TRUE(Loaded());
@@ -494,7 +519,7 @@ TEST_F(TutorialReachedTest, APlayerWithASideGetsTheTutorialAtOnceAndATapOutsideT
     EXPECT_NE(Current(), UIModalChoosePlayerSideFullscreen::kScreenName);
     ASSERT_TRUE(BubbleWaitsForTap(*tutorial));
 
-    // Two quick taps on the hidden HUD land on the dim overlay: one blocker, at the step last
+    // Two quick taps on the hidden HUD land on the dim overlay: a blocker each, at the step last
     // reported.
     SceneObject* overlay = tutorial->GetOverlayButton();
     SceneObject* header = PlayerInput::Find("Interface/Main UI/User Header");
@@ -505,14 +530,14 @@ TEST_F(TutorialReachedTest, APlayerWithASideGetsTheTutorialAtOnceAndATapOutsideT
     const std::string blocker =
         R"({"onboardingType":6,"onboardingStep":1,"userId":1001,"blocker":"blocker"})";
     ASSERT_TRUE(Pump([&] {
-        for (const std::string& body : Bodies(OnboardingRequests::OnboardingRoute))
-            if (body == blocker) return true;
-        return false;
+        int seen = 0;
+        for (const std::string& body : Bodies(OnboardingRequests::OnboardingRoute)) seen += body == blocker;
+        return seen == 2;
     })) << boost::json::serialize(dev.Requests(OnboardingRequests::OnboardingRoute));
     int blockers = 0;
     for (const std::string& body : Bodies(OnboardingRequests::OnboardingRoute))
         blockers += body == blocker ? 1 : 0;
-    EXPECT_EQ(blockers, 1);
+    EXPECT_EQ(blockers, 2);
     EXPECT_EQ(tutorial->Graph().CurrentState(), "AdvisorFirstMessage") << "a blocked tap leads nowhere";
 }
 

@@ -22,6 +22,7 @@
 #include "tutorial/modules/main_tutorial_scene.hpp"
 #include "tutorial/onboarding/onboarding_requests.hpp"
 #include "tutorial/tutorial_fixture.hpp"
+#include "ui/core/ui_manager.hpp"
 #include "ui/ports/hud_port.hpp"
 
 namespace bluegray {
@@ -135,11 +136,11 @@ TEST_F(GameTutorialTest, TheVariantOfThePlayerDataIsAKnownOneOrIntro) {
 
 // The module tutorial is the one of the hand variants; every other variant, a player data without
 // the key, and any variant of the product that forces NoIntro are led by the city tutorial.
-TEST_F(GameTutorialTest, OnlyTheHandVariantsPlayTheModuleTutorial) {
+TEST_F(GameTutorialTest, OnlyTheHandVariantsHoldTheModuleTutorialInTheScene) {
     const struct {
         std::optional<std::int32_t> onboardingType;
         bool isEbf;
-        bool playsModuleTutorial;
+        bool holdsModuleTutorial;
     } cases[] = {
         {1, false, true},  {2, false, true},  {1, true, false},
         {2, true, false},  {4, false, false}, {5, false, false},
@@ -150,7 +151,7 @@ TEST_F(GameTutorialTest, OnlyTheHandVariantsPlayTheModuleTutorial) {
             c.onboardingType ? std::optional<std::int32_t>(static_cast<std::int32_t>(
                                    GameTutorial::VariantOf(*c.onboardingType, c.isEbf)))
                              : std::nullopt;
-        EXPECT_EQ(tutorial::PlaysMainTutorial(variant), c.playsModuleTutorial)
+        EXPECT_EQ(tutorial::HoldsMainTutorial(variant), c.holdsModuleTutorial)
             << c.onboardingType.value_or(-1) << (c.isEbf ? " (NoIntro product)" : "");
     }
 }
@@ -243,6 +244,7 @@ TEST_F(GameTutorialTest, TheGraphResumesAtTheFirstStepWhoseKeyIsNotWritten) {
         bool marchOut;
         bool training;
         const char* state;
+        std::map<std::int32_t, std::int32_t> standing = {};
     };
     using S = NewIntroTutorialStep;
     const Case cases[] = {
@@ -264,9 +266,14 @@ TEST_F(GameTutorialTest, TheGraphResumesAtTheFirstStepWhoseKeyIsNotWritten) {
          "FinalMessage1"},
         // Back with the march on its way (or the monster beaten while away): past the monster.
         {{S::BuildFarm, S::BuildBarrack, S::TrainTroops}, true, false, "TapOnChapterBookShown"},
+        // A farm (and barracks) that went up before its key was written is not asked for again.
+        {{}, false, false, "BuildBarrackMessage", {{6, 1}}},
+        {{}, false, false, "TrainTroopsMessage", {{6, 1}, {10, 1}}},
+        {{S::BuildFarm}, false, false, "TrainTroopsMessage", {{10, 1}}},
     };
     for (const Case& c : cases) {
         Settings::Instance().DeleteAll();
+        city.levels = c.standing;
         for (const S step : c.done) Facade().MarkFinishTutorialStep(step);
         marches.out = c.marchOut;
         GameManager::isTrainingTroopsInProgress = c.training;
@@ -297,6 +304,10 @@ TEST_F(GameTutorialTest, TheTrainingStepCountsTheTroopsOfItsTierAndTypeAndTheMar
     for (const auto& g : goals) {
         Facade().SetTroopsTierAndTypeForTutorial(g.tier, g.type, g.needed);
         EXPECT_EQ(Facade().HasMinTroopsAmount(), g.enough) << g.tier << "/" << g.type << " x" << g.needed;
+        // The troop wait reads the goal from the interface manager, the type as decimal text.
+        ASSERT_NE(UIManager::Instance(), nullptr);
+        EXPECT_EQ(UIManager::Instance()->TrainGuideTroopTier, g.tier);
+        EXPECT_EQ(UIManager::Instance()->TrainGuideTroopType, std::to_string(g.type));
     }
 
     Marches marches;
@@ -373,19 +384,20 @@ TEST_F(GameTutorialTest, TheAdviserAndBubbleEndWhereTheyBelongAndAShowWaitsForAH
     EXPECT_FALSE(t.BubbleAnimating());
 }
 
-TEST_F(GameTutorialTest, OverlayTapsReportOneBlockerEachHalfSecondAtTheStepLastReported) {
+TEST_F(GameTutorialTest, EachOverlayTapReportsABlockerAtTheStepLastReported) {
     GameTutorial& t = Facade();
     t.OnClickOverlay();  // before any step: step 0
     Steps(1, 0.1);
     t.LogTutorialStep(NewIntroTutorialMiniStep::AdvisorFirstMessage, true, false);
-    t.OnClickOverlay();  // within half a second: not reported
-    Steps(6, 0.1);
+    t.OnClickOverlay();  // two quick taps: two reports
+    Steps(1, 0.1);
     t.OnClickOverlay();
     Steps(2);
     EXPECT_EQ(Bodies(OnboardingRequests::OnboardingRoute),
               (std::vector<std::string>{
                   R"({"onboardingType":6,"onboardingStep":0,"userId":1001,"blocker":"blocker"})",
                   R"({"onboardingType":6,"onboardingStep":1,"state":"start"})",
+                  R"({"onboardingType":6,"onboardingStep":1,"userId":1001,"blocker":"blocker"})",
                   R"({"onboardingType":6,"onboardingStep":1,"userId":1001,"blocker":"blocker"})",
               }));
 }

@@ -1137,7 +1137,7 @@ TEST_F(GuidesTest, ThePathWaitsBuildTheirPathAndStoreWhatTheGraphPressesNext) {
     }
 }
 
-TEST_F(GuidesTest, APathWaitWhoseObjectNeverComesGivesUpAfterFiveSecondsWithAReport) {
+TEST_F(GuidesTest, APathWaitWaitsPastTheNameSearchsLimitWithNoReportUntilItsObjectComes) {
     UIManager* manager = UIManager::Instance();
     ASSERT_NE(manager, nullptr);
     manager->BuildGuideBuildingName = "FARM";
@@ -1161,8 +1161,8 @@ TEST_F(GuidesTest, APathWaitWhoseObjectNeverComesGivesUpAfterFiveSecondsWithARep
                        c.action + R"(", "finishEvent": "Found"}], "on": {"Found": "Done"}},
                        {"name": "Done"}]})");
         graph.Enable();
-        // 4.9 s of game time in frames of 0.1 s: still looking, nothing reported.
-        for (int frame = 0; frame < 49; ++frame) {
+        // A minute of game time in frames of 0.1 s: still looking, nothing reported.
+        for (int frame = 0; frame < 600; ++frame) {
             Steps(1);
             graph.Update();
         }
@@ -1173,12 +1173,17 @@ TEST_F(GuidesTest, APathWaitWhoseObjectNeverComesGivesUpAfterFiveSecondsWithARep
             return found;
         };
         EXPECT_EQ(timeouts(), std::vector<std::string>{}) << c.action;
-        for (int frame = 0; frame < 3; ++frame) {
-            Steps(1);
-            graph.Update();
-        }
-        EXPECT_EQ(timeouts(), std::vector<std::string>{tutorial::TimeoutMessage(c.path)}) << c.action;
-        EXPECT_EQ(graph.CurrentState(), "Wait") << "the graph stays, as after the name search";
+        EXPECT_EQ(graph.CurrentState(), "Wait") << c.action;
+        // The player opens the window at last: the object is found and the graph moves on.
+        SceneObject* late = MakePath(c.path);
+        Steps(1);
+        graph.Update();
+        EXPECT_EQ(graph.CurrentState(), "Done") << c.action;
+        EXPECT_EQ(timeouts(), std::vector<std::string>{}) << c.action;
+        SceneObject* root = late;
+        while (root->Parent() != nullptr) root = root->Parent();
+        Destroy(root);
+        Steps(1);
     }
 }
 
@@ -1284,7 +1289,7 @@ TEST_F(GuidesTest, TheResearchWaitStoresTheNodesButtonOnceTheCollegeShowsItAndMo
     EXPECT_TRUE(CrashReporter::Instance().Exceptions().empty());
 }
 
-TEST_F(GuidesTest, TheResearchWaitGivesUpAtTheNameSearchsLimitWhenTheNodeNeverComes) {
+TEST_F(GuidesTest, TheResearchWaitWaitsPastTheNameSearchsLimitWithNoReportUntilTheNodeComes) {
     CollegeTree college;
     college.paths = {"College/Scroll/Content/Economy/Farming", "College/Scroll", "College/Tabs"};
     ScopedPort<ResearchPort> port{college};
@@ -1297,16 +1302,22 @@ TEST_F(GuidesTest, TheResearchWaitGivesUpAtTheNameSearchsLimitWhenTheNodeNeverCo
         {"name": "Done"}]})");
     graph.Enable();
     graph.SetState("Wait");
-    for (int frame = 0; frame < 52; ++frame) {
+    // A minute of game time with the college shut: still waiting, nothing reported.
+    for (int frame = 0; frame < 600; ++frame) {
         Steps(1);
         graph.Update();
     }
     EXPECT_EQ(graph.CurrentState(), "Wait");
-    const std::vector<std::string> exceptions = CrashReporter::Instance().Exceptions();
-    ASSERT_EQ(exceptions.size(), 1u);
-    EXPECT_NE(exceptions.back().find("Object College/Scroll/Content/Economy/Farming not found"),
-              std::string::npos)
-        << exceptions.back();
+    EXPECT_TRUE(CrashReporter::Instance().Exceptions().empty());
+    // The player opens the college at last.
+    SceneObject* economy = SceneObject::Create(
+        "Economy",
+        SceneObject::Create("Content", SceneObject::Create("Scroll", SceneObject::Create("College"))));
+    SceneObject::Create("Farming", economy);
+    Steps(1);
+    graph.Update();
+    EXPECT_EQ(graph.CurrentState(), "Done");
+    EXPECT_TRUE(CrashReporter::Instance().Exceptions().empty());
 }
 
 struct MarchMap : MarchSlotsPort, MapViewPort, HudMapPort {

@@ -94,7 +94,8 @@ TEST_F(IntroFlowTest, ASideChosenBeforeStartsTheMarchAndTheCameraOnTheirTimes) {
     EXPECT_EQ(PlayerInput::Find("Intro Canvas/Tile Details/Title")->GetComponent<Text>()->text,
               "<OwnerTutorialNorth>");
     EXPECT_EQ(PlayerInput::Find("Intro Canvas/Tile Details/Alliance")->GetComponent<Text>()->text,
-              "[b]<Alliance>: [/b][121212]<AllianceTutorialNorth>[-]");
+              "<b><noparse><</noparse>Alliance>: "
+              "</b><color=#121212><noparse><</noparse>AllianceTutorialNorth></color>");
     ASSERT_TRUE(PlayerInput::Tap(attack));
     EXPECT_FALSE(DetailsShown());
     EXPECT_EQ(attack.Parent(), PlayerInput::Find("Intro Canvas/Tile Details")) << "back in its window";

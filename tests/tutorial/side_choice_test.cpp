@@ -7,11 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "items/ports/item_use_list_port.hpp"
+#include "model/items/item.hpp"
+#include "model/ports/item_catalogue_port.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_button.hpp"
+#include "platform/widgetkit/widget_tween.hpp"
 #include "platform/widgets/controls.hpp"
 #include "tutorial/onboarding/onboarding_requests.hpp"
 #include "tutorial/side/player_side_choice.hpp"
 #include "tutorial/side/ui_modal_choose_player_side.hpp"
 #include "tutorial/side/ui_modal_choose_player_side_fullscreen.hpp"
+#include "tutorial/side/ui_select_player_side_button.hpp"
 #include "tutorial/tutorial_fixture.hpp"
 #include "ui/screens/screen_manager.hpp"
 
@@ -119,6 +126,57 @@ TEST_F(SideChoiceTest, TheChangeSideModalOffersTheOtherSide) {
         Screens()->HideAll();
         Steps(10);
     }
+}
+
+// An owned change-side item and a use that the server never confirms (the push of the new side
+// does not come): the next showing of the modal takes a new try.
+struct ChangeSideItem : ItemCataloguePort, ItemUseListPort {
+    std::shared_ptr<Item> owned = std::make_shared<Item>();
+    int uses = 0;
+    ItemList GetMyItems(std::string_view, bool) const override { return {owned}; }
+    void UseItem(const std::shared_ptr<Item>&, std::int32_t, const JsonObject&) override { ++uses; }
+};
+
+TEST_F(SideChoiceTest, AChangeThatTheServerNeverConfirmsLeavesTheModalReadyForANewTry) {
+    ChangeSideItem items;
+    items.owned->Amount = 1;
+    testing::ScopedPort<ItemCataloguePort> catalogue{items};
+    testing::ScopedPort<ItemUseListPort> use{items};
+    Game::Instance().m_User->PlayerSide = PlayerSide::North;
+    auto* modal = Show<UIModalChoosePlayerSide>(UIModalChoosePlayerSide::kScreenName);
+    ASSERT_NE(modal, nullptr) << CurrentScreen();
+    ASSERT_TRUE(modal->_changeSouthSideButton.Get()->Object().ActiveSelf());
+    modal->SetPlayerSideSouth();
+    modal->SetPlayerSideSouth();  // a second tap spends no second item
+    EXPECT_EQ(items.uses, 1);
+    Steps(10);
+    modal = Show<UIModalChoosePlayerSide>(UIModalChoosePlayerSide::kScreenName);
+    ASSERT_NE(modal, nullptr) << CurrentScreen();
+    modal->SetPlayerSideSouth();
+    EXPECT_EQ(items.uses, 2);
+    Screens()->HideAll();
+    Steps(10);
+}
+
+// The older kit's side button: chosen, it takes no taps and fades to half over a tenth of a
+// second; offered again, it takes taps and comes back in full.
+TEST_F(SideChoiceTest, TheOlderSideButtonFadesToHalfWhenChosenAndBackWhenOffered) {
+    SceneObject* object = SceneObject::Create("Side Button");
+    object->AddComponent<Widget>();
+    auto* button = object->AddComponent<WidgetButton>();
+    auto* side = object->AddComponent<tutorial::UISelectPlayerSideButton>();
+    side->SetSelected();
+    EXPECT_FALSE(button->isEnabled);
+    Steps(3, 0.05);
+    EXPECT_FLOAT_EQ(GetWidgetAlpha(*object), 0.5f);
+    side->SetActive();
+    EXPECT_TRUE(button->isEnabled);
+    Steps(1, 0.05);
+    EXPECT_GT(GetWidgetAlpha(*object), 0.5f);
+    EXPECT_LT(GetWidgetAlpha(*object), 1.f);
+    Steps(2, 0.05);
+    EXPECT_FLOAT_EQ(GetWidgetAlpha(*object), 1.f);
+    Destroy(object);
 }
 
 }  // namespace

@@ -311,7 +311,7 @@ TEST_F(TutorialEngineTest, TheHandGlidesStillAndPlaysItsPressFramesFromItsArriva
     }
 }
 
-TEST_F(TutorialEngineTest, ABlockedTapFlashesTheOverlayAndIsReportedOncePerHalfSecond) {
+TEST_F(TutorialEngineTest, ABlockedTapFlashesTheOverlayAndEachIsReported) {
     Arm<WaitToValidateAction>(0, 0).useFixedTime = true;
     StepOf(0, 0).validateAction->Object().GetComponent<WaitToValidateAction>()->waitSeconds = 60;
     main->PlayTutorial();
@@ -326,7 +326,7 @@ TEST_F(TutorialEngineTest, ABlockedTapFlashesTheOverlayAndIsReportedOncePerHalfS
     const auto blockers = Bodies(OnboardingRequests::OnboardingRoute);
     const std::string blocker =
         boost::json::serialize(OnboardingRequests::BlockerBody(1001, 1, TutorialABTest::NewTutorial));
-    EXPECT_EQ(std::count(blockers.begin(), blockers.end(), blocker), 1);
+    EXPECT_EQ(std::count(blockers.begin(), blockers.end(), blocker), 2);
 }
 
 TEST_F(TutorialEngineTest, AContinueTapOnTheOverlayCompletesABubbleStepWithoutAFlash) {
@@ -850,6 +850,61 @@ TEST_F(TutorialEngineTest, CityActionsHoldTheScrollAndZoomAndZoomTheCameraOverTh
     EXPECT_LT(camera->orthographicSize, 1.5f);
     Steps(3, 0.1);
     EXPECT_FLOAT_EQ(camera->orthographicSize, 1.5f);
+}
+
+TEST_F(TutorialEngineTest, AnyOnboardingsKeyMarksTheOnboardingCompleted) {
+    const struct {
+        const char* key;  // none: no key stored
+        bool completed;
+    } cases[] = {
+        {nullptr, false},
+        {"onboardingCompleted", true},
+        {"onboardingTrainCompleted", true},
+        {"onboardingResearchCompleted", true},
+        {"onboardingNoNameCompleted", false},
+        {MainTutorial::kFinishedKey, false},
+    };
+    for (const auto& c : cases) {
+        Settings::Instance().DeleteAll();
+        if (c.key != nullptr) Settings::Instance().SetInt(c.key, 0);  // its value is not read
+        EXPECT_EQ(tutorial::TutorialManagerGame::IsOnboardCompleted(), c.completed)
+            << (c.key != nullptr ? c.key : "none");
+    }
+}
+
+TEST_F(TutorialEngineTest, TheHiddenSkipGestureIsOffInThisProductAndOutsideTheMainScene) {
+    manager->tripleClickEnabled = true;
+    manager->CheckTripleClick();
+    EXPECT_FALSE(manager->tripleClickEnabled) << "only the second sibling product has it";
+    // No start-up controller in the main scene: the tutorial plays on.
+    main->PlayTutorial();
+    Steps(2);
+    ASSERT_TRUE(main->TutorialActive);
+    manager->OnTripleClick();
+    EXPECT_TRUE(main->TutorialActive);
+    EXPECT_FALSE(Settings::Instance().HasKey(MainTutorial::kFinishedKey));
+}
+
+TEST_F(TutorialEngineTest, TheMenuCamerasViewIsMeasuredFromTheScreensMiddleInOverlayUnits) {
+    // Without a menu camera a position is taken as the overlay's own.
+    const Vector2 own = manager->WidgetToCanvasUIPosition(Vector3{120, -40, 0});
+    const Vector2 overlay = manager->WidgetToCanvasCameraUIPosition(Vector3{120, -40, 0});
+    EXPECT_FLOAT_EQ(own.x, overlay.x);
+    EXPECT_FLOAT_EQ(own.y, overlay.y);
+    SceneObject* menu = SceneObject::Create("Menu Camera");
+    auto* camera = menu->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 1;
+    manager->menuCameraRef = "Menu Camera";
+    // What the camera looks at lies in the screen's middle; a point right of it and above it, to
+    // the right and above.
+    const Vector2 middle = manager->WidgetToCanvasUIPosition(camera->position());
+    EXPECT_NEAR(middle.x, 0, 1e-3);
+    EXPECT_NEAR(middle.y, 0, 1e-3);
+    const Vector2 aside = manager->WidgetToCanvasUIPosition(camera->position() + Vector3{0.5f, 0.25f, 0});
+    EXPECT_GT(aside.x, 0);
+    EXPECT_GT(aside.y, 0);
+    Destroy(menu);
 }
 
 // The kingdom map as the tutorial's actions and the manager see it through the map's ports.

@@ -4,8 +4,9 @@
 // The fixture player has a side (fixtures/entry.json "user" "side": 1). With the new-player variant
 // (fixtures/scenarios/new-player.json under DIR/fixtures/new-player.json) the player starts without
 // one (side 0 until "setSide") in a new player's city (the variant's "buildings": a castle of level
-// 1, no farm, no barracks, no march out), so that the client shows the side selector and then the
-// city tutorial;
+// 1, no farm, no barracks; no march out, nothing under way: no construction, research, training,
+// heal or liberation of the fixture world runs, and no troops are at home, hurt or held), so that
+// the client shows the side selector and then the city tutorial;
 // the login's user then carries the state's side (app/servers/connector/handler/entryHandler.js
 // asks the city server through the remote service's "side"). The variant's "side" (fixtures/
 // scenarios/new-player-north.json) starts the new player on that side instead, for the tutorial
@@ -48,6 +49,7 @@
 // tile 0 excepted) leave those tiles of the fixture city free.
 const { OPTIONAL, anyOf, oneOf } = require('./bodies');
 const { refuse } = require('./economy');
+const timers = require('./timers');
 const replies = require('../replies');
 
 const NEW_PLAYER_FIXTURE = 'new-player.json';
@@ -57,6 +59,12 @@ const GUIDE_QUEST_FIXTURE = 'guide-quest.json';
 const MONSTER_OFFSETS = [[4, 4], [-4, 4], [4, -4], [-4, -4], [6, 0], [-6, 0], [0, 8], [0, -8]];
 const KINGDOM_WIDTH = 512;
 const KINGDOM_HEIGHT = 1024;
+// What the fixture world has under way that a new player has not begun: constructions, researches,
+// trainings, heals, liberations, equipment upgrades, marches and gatherings.
+const NOT_BEGUN = new Set([
+  'upgrade', 'upgrade2', 'research', 'research2', 'train', 'healTroops', 'liberateTroops', 'upgradeEquipment',
+  'march', 'gathering',
+]);
 
 function newPlayerVariant() {
   const variant = replies.override(NEW_PLAYER_FIXTURE);
@@ -86,6 +94,7 @@ function seed(player, world) {
     player.marches.out = [];
     player.marches.gatherings = [];
   }
+  if (variant) seedNothingBegun(player);
   seedPanelResources(player);
   const guide = replies.override(GUIDE_QUEST_FIXTURE);
   if (guide && guide.recommendedQuest && player.quests) player.quests.recommendedQuest = guide.recommendedQuest;
@@ -94,6 +103,13 @@ function seed(player, world) {
       if (Number.isInteger(tile) && tile > 0 && tile < player.city.buildings.length) player.city.buildings[tile] = null;
     });
   }
+}
+
+// A new player's town has nothing under way and no army yet: no timer of the fixture world runs
+// for it, and no troops are at home, hurt or held (the tutorial's training gives the first ones).
+function seedNothingBegun(player) {
+  for (const timer of timers.ofPlayer(player)) if (NOT_BEGUN.has(timer.kind)) timers.cancel(timer);
+  if (player.troops) Object.assign(player.troops, { ready: {}, injured: {}, imprisoned: {} });
 }
 
 // The onboarding-panels variant's fixed amounts (the purse seeds before this domain).

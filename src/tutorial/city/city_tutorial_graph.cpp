@@ -17,17 +17,23 @@ namespace {
 
 // The graph: the greeting, then the five steps, each begun from its key's state, so that a player
 // who stopped mid-tutorial comes back to the first step not done ("Resume" asks
-// GetCurrentUnfinishedStep). Mini steps as GameTutorial numbers them; HUD parts: 0 resources bar,
-// 1 user header, 2 chat display, 3 bottom menu, 4 chapter book, 5 queue display, 7 right side.
+// GetCurrentUnfinishedStep, once a farm or barracks that stands has its step marked: one that went
+// up while the player was away is not asked for again). Mini steps as GameTutorial numbers them; HUD parts: 0
+// resources bar, 1 user header, 2 chat display, 3 bottom menu, 4 chapter book, 5 queue display, 7 right side.
 // A building step: the adviser's words, then the free tile for the building lifted above the
 // overlay with the hand and a small bubble on it; its tap opens the build menu, whose entry of the
 // building is lifted next, then the construction's start button; once the server has the building
 // up the step's key is written, and the next step waits until the windows have gone (the map's
-// touches wait for them). On the map the overlay's blocker is hidden and the monster's tile
-// put on the tutorial's layer, the only one the map's touches reach while the tutorial runs; its
+// touches wait for them). On the map the overlay's blocker is hidden, the monster's tile put on
+// the tutorial's layer, the only one the map's touches reach while the tutorial runs, and the
+// monster mask dims the map around it, with the hand and a small bubble at its opening, whose
+// button opens the monster's popup as a tap on the tile does; its
 // popup's attack and the troops window's march are lifted in turn, and the step's key is written
 // once the server has cleared the monster's tile ("MonsterAttackFinishedEvent"); a player who comes
-// back with the march sent already (or the monster beaten while away) goes on past it. The
+// back with the march sent already (or the monster beaten while away) goes on past it. Back in
+// town, the chapter book's step waits until the city view is shown: the view switch runs at the
+// end of a frame and hides the book's widget while the tutorial runs, so a book shown before it
+// would be lifted switched off. The
 // training's speed-up step ends with its "stop" report once the training is over while the free
 // speed-up is offered, whether the tutorial heard of the press first or of the finished training.
 constexpr std::string_view kGraph = R"json({
@@ -35,7 +41,8 @@ constexpr std::string_view kGraph = R"json({
   "variables": {"hasMessage": false, "bubble": null, "monster": null, "blocker": null, "step": 0,
                 "tile": null, "item": null, "start": null, "screen": "", "attack": null,
                 "march": null, "fought": false, "training": false, "troop": null, "train": null,
-                "queue": null, "speedup": null, "free": null, "book": null, "collect": null},
+                "queue": null, "speedup": null, "free": null, "book": null, "collect": null,
+                "mask": null},
   "states": [
     {"name": "Disabled"},
     {"name": "NewGameTutorial",
@@ -43,6 +50,8 @@ constexpr std::string_view kGraph = R"json({
      "on": {"GameLoadedEvent": "Resume"}},
     {"name": "Resume",
      "actions": [
+       {"action": "Call", "operation": "MarkFinishTutorialStepBuilding", "args": [6]},
+       {"action": "Call", "operation": "MarkFinishTutorialStepBuilding", "args": [10]},
        {"action": "Call", "operation": "GetCurrentUnfinishedStep", "store": "step"},
        {"action": "IntSwitch", "value": "$step",
         "events": ["Finished", "BuildFarm", "BuildBarrack", "TrainTroops", "MonsterAttack", "ChapterBookCollect"]}],
@@ -338,10 +347,16 @@ constexpr std::string_view kGraph = R"json({
        {"action": "Call", "operation": "GetOverlayBlocker", "store": "blocker"},
        {"action": "SetObjectActive", "target": "$blocker", "active": false},
        {"action": "SetObjectLayer", "target": "$monster", "layer": "TutorialLayer"},
-       {"action": "WidgetPressMonster", "buttonPressed": "MonsterPressed"}],
+       {"action": "Call", "operation": "HandleMaskOverMonster", "args": [true]},
+       {"action": "Call", "operation": "GetMaskButtonObject", "store": "mask"},
+       {"action": "Call", "operation": "ShowSmallAdvisorBubble", "args": ["$mask", "TutorialTapMonster", false]},
+       {"action": "WidgetPressMonster", "buttonPressed": "MonsterPressed"},
+       {"action": "WaitForScreenShown", "screen": "Map Modals", "finishEvent": "MonsterPressed"}],
      "on": {"MonsterPressed": "MonsterPopup"}},
     {"name": "MonsterPopup",
      "actions": [
+       {"action": "Call", "operation": "HideSmallAdvisorBubble"},
+       {"action": "Call", "operation": "HandleMaskOverMonster", "args": [false]},
        {"action": "Call", "operation": "LogTutorialStep", "args": [14, false, false]},
        {"action": "Call", "operation": "LogTutorialStep", "args": [15, true, false]},
        {"action": "SetObjectLayer", "target": "$monster", "layer": "Kingdom View"},
@@ -391,8 +406,9 @@ constexpr std::string_view kGraph = R"json({
        {"action": "Call", "operation": "ScreenManagerHideAll"},
        {"action": "SetObjectActive", "target": "$blocker", "active": true},
        {"action": "GoToView", "view": "City"},
-       {"action": "Call", "operation": "LogTutorialStep", "args": [18, false, false]}],
-     "on": {"FINISHED": "TapOnChapterBook"}},
+       {"action": "Call", "operation": "LogTutorialStep", "args": [18, false, false]},
+       {"action": "WaitUntil", "operation": "CityViewShown", "event": "InTown"}],
+     "on": {"InTown": "TapOnChapterBook"}},
     {"name": "TapOnChapterBook",
      "actions": [
        {"action": "Call", "operation": "LogTutorialStep", "args": [20, true, false]},

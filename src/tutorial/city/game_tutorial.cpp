@@ -395,10 +395,7 @@ void GameTutorial::LogTutorialStep(NewIntroTutorialMiniStep miniStepId, bool isS
 }
 
 void GameTutorial::LogOnboardingBlocker() {
-    // One report per half second: a player hammering the overlay is one stuck player.
-    const double now = Now();
-    if (now - _lastBlockerAt < kBlockerInterval) return;
-    _lastBlockerAt = now;
+    // Every tap sends its report: the server's funnel counts the taps of a stuck player.
     const Game& game = Game::Instance();
     const std::uint64_t userId = game.m_User ? game.m_User->Id : 0;
     StartOwnRoutine(ILog(OnboardingRequests::BlockerBody(
@@ -474,6 +471,12 @@ void GameTutorial::RegisterOperations() {
     ops["ScreenManagerHideAll"] = [this](const Args&) {
         ScreenManagerHideAll();
         return Value{};
+    };
+    // The city view shows and its switch has ended: the switch sets the view's record and hides the
+    // chapter book's widget in one call, at the end of a frame (without the main scene's controller
+    // there is no switch to wait for).
+    ops["CityViewShown"] = [](const Args&) {
+        return Value{GameManager::Instance() == nullptr || GameManager::inCityView};
     };
     ops["NoWindowShown"] = [](const Args&) {
         ScreenManager* screens = ScreenManager::Find();

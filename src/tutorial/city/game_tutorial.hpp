@@ -69,7 +69,6 @@ class GameTutorial final : public bluegray::Singleton<GameTutorial>, public fsm:
     static constexpr const char* DebugSkipSetting = "DebugTutorialSkip";
     // The longest a wait of the facade waits before it gives up.
     static constexpr double kWaitTimeoutSeconds = 60;
-    static constexpr double kBlockerInterval = 0.5;
 
     // Creates the facade's objects on the interface root (the overlay, the adviser, the bubbles, the
     // hand template, the monster mask and the skip button), hidden.
@@ -261,7 +260,6 @@ class GameTutorial final : public bluegray::Singleton<GameTutorial>, public fsm:
     Weak<SceneObject> _currentHandIndicator;
     int _currentObjectOriginalLayer = -1;
     UIElements _currentUIElement = UIElements::ResourcesBar;
-    double _lastBlockerAt = -1e9;
     bool _started = false;
 };
 

@@ -81,10 +81,24 @@ GameTutorial* GameTutorial::Build(SceneObject& interfaceRoot) {
     handImage->raycastTarget = false;
     hand->SetActive(false);
 
+    // The mask dims the map around an opening in the middle of the screen, where the map is
+    // centred on the monster; the opening's button takes the tap on it.
     SceneObject* mask = Stretched("Monster Mask", holder);
-    auto* maskImage = mask->AddComponent<Image>();
-    maskImage->color = Color{0, 0, 0, 0.45f};
-    SceneObject* maskButtonObject = MakeRect("Mask Button", mask, {300, 300});
+    constexpr float kOpening = 300;
+    constexpr float kReach = 4000;  // beyond any screen's edge
+    constexpr float kAside = kOpening / 2 + kReach / 2;
+    const struct {
+        const char* name;
+        Vector2 size;
+        Vector2 at;
+    } shades[] = {{"Shade Top", {kReach * 2, kReach}, {0, kAside}},
+                  {"Shade Bottom", {kReach * 2, kReach}, {0, -kAside}},
+                  {"Shade Left", {kReach, kOpening}, {-kAside, 0}},
+                  {"Shade Right", {kReach, kOpening}, {kAside, 0}}};
+    for (const auto& shade : shades)
+        MakeRect(shade.name, mask, shade.size, shade.at)->AddComponent<Image>()->color =
+            Color{0, 0, 0, 0.45f};
+    SceneObject* maskButtonObject = MakeRect("Mask Button", mask, {kOpening, kOpening});
     maskButtonObject->AddComponent<Image>()->color = Color{1, 1, 1, 0.01f};
     auto* maskButton = maskButtonObject->AddComponent<Button>();
     // The hand points at the monster from beside the mask's opening, not over it.

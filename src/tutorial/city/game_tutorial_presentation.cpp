@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "foundation/engine/ports.hpp"
+#include "map/ports/map_targets_port.hpp"
 #include "map/ports/map_view_port.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/state/game.hpp"
@@ -460,6 +461,8 @@ void GameTutorial::OnClickMonsterMaskButton() {
     if (active == nullptr) return;
     const MapViewPort::MonsterTile monster = Ports::Get<MapViewPort>().ClosestLowLevelMonster();
     if (monster.tile != active || monster.monsterLevel <= 0) return;
+    // The popup's attack aims at the map's target, as after a tap on the tile itself.
+    Ports::Get<MapTargetsPort>().SetActiveKingdomTile(Game::Instance().ClosestLowLevelMonsterPosition);
     if (ScreenManager* screens = ScreenManager::Find()) screens->ShowScreen("Map Modals", false);
 }
 

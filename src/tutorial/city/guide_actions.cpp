@@ -429,22 +429,28 @@ class WidgetPressButtonShowCleanAction final : public fsm::Action {
 // press inside the click (after the clean main view, unless "showCleanOnCollectQuest" is false).
 class WidgetButtonCollectQuestAction final : public fsm::Action {
   public:
-    void OnEnter() override { OnUpdate(); }
+    void OnEnter() override {
+        waitLogged_ = false;
+        OnUpdate();
+    }
     void OnUpdate() override {
         if (armed_) return;
-        log::Info("Button is null");
         SceneObject* list = fsm::AsObject(Param("questsParent"));
-        if (list == nullptr) return;
+        if (list == nullptr) {
+            LogWaitOnce("the quest list is not there yet");
+            return;
+        }
         if (list->ChildCount() <= 1) {
-            log::Error("not enough children: {} quest parent name: {}", list->ChildCount(), list->Name());
+            LogWaitOnce("the quest list " + list->Name() + " has " + std::to_string(list->ChildCount()) +
+                        " quests, not a second one yet");
             return;
         }
         Button* button = list->GetChild(1)->GetComponentInChildren<Button>();
         if (button == nullptr) {
-            log::Error("uib is null");
+            LogWaitOnce("the second quest of " + list->Name() + " has no button yet");
             return;
         }
-        log::Info("uib is not null {}", button->Object().Name());
+        log::Info("[guide] the collect button of {}'s second quest waits for its press", list->Name());
         armed_ = true;
         const Value flag = Param("showCleanOnCollectQuest");
         const bool showClean = std::holds_alternative<std::monostate>(flag) || fsm::AsBool(flag);
@@ -454,7 +460,14 @@ class WidgetButtonCollectQuestAction final : public fsm::Action {
 
   private:
     using Value = fsm::Value;
+    // What the wait is for, once per entering: it looks again each frame.
+    void LogWaitOnce(const std::string& what) {
+        if (waitLogged_) return;
+        waitLogged_ = true;
+        log::Info("[guide] the quest collect waits: {}", what);
+    }
     bool armed_ = false;
+    bool waitLogged_ = false;
 };
 
 // The search of WaitForSceneObject; the path waits search with a path they build on entering.
@@ -472,7 +485,7 @@ class WaitForSceneObjectAction : public fsm::Action {
     }
     void OnUpdate() override {
         if (Finished() || timedOut_) return;
-        if (Now() - start_ > kSceneObjectWaitSeconds) {
+        if (TimeLimited() && Now() - start_ > kSceneObjectWaitSeconds) {
             timedOut_ = true;
             ReportTimeout(objectName_);
             return;
@@ -517,6 +530,8 @@ class WaitForSceneObjectAction : public fsm::Action {
             });
     }
     virtual std::string ObjectName() { return fsm::AsText(Param("objectName")); }
+    // The name searches give up after their limit; the path waits wait as long as it takes.
+    virtual bool TimeLimited() const { return true; }
     // What a member does with the object once stored, before its event.
     virtual void Found(SceneObject& /*found*/) {}
     virtual SceneObject* Search() const {
@@ -534,9 +549,11 @@ class WaitForSceneObjectAction : public fsm::Action {
 };
 
 // The path waits: a path built on entering (and written into "objectName"), looked for each frame
-// by find by path (or, with "searchInactive", among every object by its whole name).
+// by find by path (or, with "searchInactive", among every object by its whole name), with no time
+// limit: the player opens the window the path lies in by taps, however long that takes.
 class PathWaitAction : public WaitForSceneObjectAction {
   protected:
+    bool TimeLimited() const override { return false; }
     std::string ObjectName() override {
         std::string path = BuildPath();
         Owner().SetVariable("objectName", path);
@@ -621,8 +638,9 @@ Routine ScrollToItem(std::string scrollViewPath, Weak<SceneObject> item) {
 // window (when registered) is told to turn its college to the guide's category in guide mode (again
 // once the college exists, when it did not on entering); the
 // research's node is looked for each frame by the path the research subsystem gives while the
-// college exists (written into "objectName"), within the name search's time limit; found, its
-// button goes into "store", the tree scrolls to it and "finishEvent" is sent at once.
+// college exists (written into "objectName"), with no time limit (the player taps the college
+// when ready); found, its button goes into "store", the tree scrolls to it and "finishEvent" is
+// sent at once.
 class WaitForResearchItemsAction final : public fsm::Action {
   public:
     void OnEnter() override {
@@ -634,22 +652,15 @@ class WaitForResearchItemsAction final : public fsm::Action {
         // once it exists.
         tabToTell_ =
             !TellTab() || Ports::Get<ResearchPort>().CollegeTreeItemPaths(category_, type_).item.empty();
-        start_ = Now();
-        timedOut_ = false;
         OnUpdate();
     }
     void OnUpdate() override {
-        if (Finished() || timedOut_) return;
+        if (Finished()) return;
         const ResearchPort::CollegeTreePaths paths =
             Ports::Get<ResearchPort>().CollegeTreeItemPaths(category_, type_);
         if (!paths.item.empty()) {
             Owner().SetVariable("objectName", paths.item);
             if (tabToTell_) tabToTell_ = !TellTab();
-        }
-        if (Now() - start_ > kSceneObjectWaitSeconds) {
-            timedOut_ = true;
-            ReportTimeout(paths.item.empty() ? "research " + std::to_string(type_) : paths.item);
-            return;
         }
         if (paths.item.empty()) return;
         SceneObject* node = fsm::AsBool(Param("searchInactive")) ? FindByName(paths.item, false, true)
@@ -679,8 +690,6 @@ class WaitForResearchItemsAction final : public fsm::Action {
 
     std::int32_t category_ = 0;
     std::int32_t type_ = 0;
-    double start_ = 0;
-    bool timedOut_ = false;
     bool tabToTell_ = false;
 };
 

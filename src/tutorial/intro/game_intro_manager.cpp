@@ -12,6 +12,7 @@
 #include "foundation/engine/sound_manager.hpp"
 #include "foundation/engine/sound_manager_intro.hpp"
 #include "foundation/text/constants.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
@@ -151,9 +152,7 @@ void IntroTutorial::HandleStepCompleted(int finishedModuleStep) {
 }
 
 void IntroTutorial::OnBlockerClick() {
-    const double now = Engine::Current().UnscaledTime();
-    if (now - lastBlockerAt_ < kBlockerInterval) return;
-    lastBlockerAt_ = now;
+    // Every tap sends its report, as in the city tutorial.
     // The intro comes before the player record; the start-up flow keeps the id of the login.
     std::uint64_t userId = 0;
     if (const StartSceneManager* start = StartScene()) userId = start->CachedUserId;
@@ -224,11 +223,14 @@ void KingdomTileDetailsWindow::UpdateVisuals() {
     const bool south = side == PlayerSide::South;
     const std::string owner = texts::Term(south ? "OwnerTutorialSouth" : "OwnerTutorialNorth");
     const std::string alliance = texts::Term(south ? "AllianceTutorialSouth" : "AllianceTutorialNorth");
-    // The terms are the game's own texts: the markup around them is ours.
-    if (Text* label = powerLabel.Get())
-        label->text = "[b]" + texts::Term("Owner") + ": [/b][121212]" + owner + "[-]";
-    if (Text* label = kingdomLabel.Get())
-        label->text = "[b]" + texts::Term("Alliance") + ": [/b][121212]" + alliance + "[-]";
+    // A bold name, then the value in the dark ink (121212): the canvas text's own tags, around
+    // the terms escaped (they come from the localisation table).
+    const auto row = [](const std::string& name, const std::string& value) {
+        return "<b>" + Utils::EscapeRichText(name) + ": </b><color=#121212>" + Utils::EscapeRichText(value) +
+               "</color>";
+    };
+    if (Text* label = powerLabel.Get()) label->text = row(texts::Term("Owner"), owner);
+    if (Text* label = kingdomLabel.Get()) label->text = row(texts::Term("Alliance"), alliance);
     if (Text* label = titleLabel.Get()) label->text = owner;
 }
 
@@ -437,6 +439,11 @@ void GameIntroManager::ShowMainScene() {
     if (start == nullptr) return;
     start->ShowSplashScreen();
     start->StartNextScene();
+}
+
+Routine GameIntroManager::LoadNextScene() {
+    co_await WaitSeconds(kNextSceneDelay);
+    if (StartSceneManager* start = StartScene()) start->StartNextSceneLoading(GameScene::MainScene);
 }
 
 void GameIntroManager::Update() {

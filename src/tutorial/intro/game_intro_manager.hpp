@@ -59,6 +59,8 @@ class UIModalChoosePlayerSideFullscreenIntro;
 class WaitDieFlag : public TutorialAction {
   public:
     static constexpr double kLoadDelay = 3.5;
+    // After two minutes the castle falls by force: a battle whose shots never bring it down would
+    // hold the player in the intro for good.
     static constexpr double kTimeout = 120.0;
     bool HasTarget() const override { return true; }
     void Execute() override;
@@ -88,8 +90,6 @@ class IntroTutorial : public TutorialHandler {
     static constexpr const char* kStepKey = "tutorial_intro_completedStep";
     static constexpr const char* kModuleKey = "tutorial_intro_completedModule";
     static constexpr const char* kFinishedKey = "finished_tutorial_intro";
-    // One blocked-tap report per this many seconds.
-    static constexpr double kBlockerInterval = 0.5;
     enum Module { March = 0, Castle = 1, Fall = 2 };
 
     std::vector<int> SequenceA{0, 1, 2};
@@ -109,9 +109,6 @@ class IntroTutorial : public TutorialHandler {
     void DeleteTutorialPrefKeys();
     // The module that plays, -1 while the tutorial is not running.
     int CurrentModule() const { return TutorialActive ? CurrentModuleIndex : -1; }
-
-  private:
-    double lastBlockerAt_ = -1e9;
 };
 
 // A developer's way past the intro: a button over the tutorial's overlay, shown only in a debug
@@ -198,6 +195,10 @@ class GameIntroManager : public bluegray::Singleton<GameIntroManager> {
     void ContinueTutorial();
     void OnProjectileStarted(float sistemStartLifetime);
     void ShowMainScene();
+    // Two seconds on, the start-up controller begins loading the next scene in the background (the
+    // scene may start it; nothing in the code does: the castle's fall starts the loading itself).
+    static constexpr double kNextSceneDelay = 2.0;
+    Routine LoadNextScene();
     // The designs of the scene's armies (scene data).
     static std::vector<MarchData> Designs();
     static MapObjectsData Asset();

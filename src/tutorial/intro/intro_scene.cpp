@@ -60,11 +60,13 @@ KingdomTileDetailsWindow* DetailsWindow(SceneObject* canvas) {
     // Below the castle, which stays in sight above it.
     SceneObject* root = MakeRect("Tile Details", canvas, {900, 660}, {0, -590});
     root->SetActive(false);
-    root->AddComponent<Image>()->color = Color{0.12f, 0.11f, 0.10f, 1};
-    Text* title = Label("Title", root, {820, 90}, {0, 240}, 48);
+    // A parchment card: the rows' values are written in dark ink.
+    root->AddComponent<Image>()->color = Color{0.91f, 0.86f, 0.74f, 1};
+    const Color brown{0.30f, 0.20f, 0.10f, 1};
+    Text* title = Label("Title", root, {820, 90}, {0, 240}, 48, brown);
     title->alignment = Text::Alignment::Center;
-    Text* power = Label("Owner", root, {820, 90}, {0, 110}, 34);
-    Text* kingdom = Label("Alliance", root, {820, 90}, {0, 10}, 34);
+    Text* power = Label("Owner", root, {820, 90}, {0, 110}, 34, brown);
+    Text* kingdom = Label("Alliance", root, {820, 90}, {0, 10}, 34, brown);
     Button* attack = MakeButton("Attack", root, {420, 120}, {0, -220}, TermKey{"Attack"}, 40);
     auto* window = root->AddComponent<KingdomTileDetailsWindow>();
     window->titleLabel = Weak<Text>(title);

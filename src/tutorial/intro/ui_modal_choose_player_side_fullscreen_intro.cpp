@@ -18,6 +18,7 @@
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/widget_tweens.hpp"
 #include "tutorial/intro/game_intro_manager.hpp"
+#include "tutorial/modules/tutorial_manager.hpp"
 #include "tutorial/onboarding/onboarding_requests.hpp"
 #include "tutorial/side/ui_modal_choose_player_side_fullscreen.hpp"
 #include "ui/core/interface_hooks.hpp"
@@ -45,14 +46,17 @@ void UIModalChoosePlayerSideFullscreenIntro::Start() {
 
 void UIModalChoosePlayerSideFullscreenIntro::OnEnable() {
     LogMetric("showChooseSide", {{"location", "tutorialAnimation"}});
-    log::Info("[intro] tutorial step 0 start");
+    // The side choice is the funnel's step 0, reported through the intro's tutorial manager.
+    if (TutorialManager* manager = TutorialManager::Instance())
+        manager->LogTutorialStep(true, 0, false, false);
     views::Show(_northSideButton, true);
     views::Show(_southSideButton, true);
     SetSideButtonsInteractable(!pending_);
 }
 
 void UIModalChoosePlayerSideFullscreenIntro::OnDisable() {
-    log::Info("[intro] tutorial step 0 stop");
+    if (TutorialManager* manager = TutorialManager::Instance())
+        manager->LogTutorialStep(false, 0, false, false);
 }
 
 void UIModalChoosePlayerSideFullscreenIntro::SetPlayerSideNorth() {

@@ -96,7 +96,7 @@ void BuildModules(MainTutorial& main) {
 
 }  // namespace
 
-bool PlaysMainTutorial(std::optional<std::int32_t> variant) {
+bool HoldsMainTutorial(std::optional<std::int32_t> variant) {
     return variant && (*variant == static_cast<std::int32_t>(TutorialABTest::AnimatedHand) ||
                        *variant == static_cast<std::int32_t>(TutorialABTest::StaticHand));
 }

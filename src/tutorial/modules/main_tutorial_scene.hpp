@@ -1,6 +1,7 @@
 // The main scene's module tutorial: its manager with the overlay canvas, and the main tutorial's
-// modules. It plays for the onboarding variants that name the hand (AnimatedHand, StaticHand);
-// the other variants are led by the city tutorial's facade.
+// modules. The scene holds it for the onboarding variants that name the hand (AnimatedHand,
+// StaticHand); its entry (TutorialManagerGame::PlayMainTutorial) is left for a binding in the
+// scene, and no operation of the game calls it: every variant is led by the city tutorial.
 //
 // The content: a welcome from the side's adviser (a tap anywhere goes on), the Items button of
 // the HUD lifted above the overlay, then the inventory's Close found once the window is open. The
@@ -26,8 +27,8 @@ inline constexpr const char* kCityScrollViewPath = "Interface/Widget Layer/Windo
 inline constexpr const char* kCityCameraPath =
     "Interface/Widget Layer/Windows/City View/City Camera Mount/City Camera";
 
-// The onboarding variant plays the main tutorial rather than the city tutorial.
-bool PlaysMainTutorial(std::optional<std::int32_t> variant);
+// The scene holds the main tutorial for the onboarding variant.
+bool HoldsMainTutorial(std::optional<std::int32_t> variant);
 
 // Builds the manager, its overlay and the main tutorial under `root` (once; the one built before
 // is returned again). Only a player of those variants has them in the scene.

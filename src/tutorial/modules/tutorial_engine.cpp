@@ -12,7 +12,6 @@
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/log/log.hpp"
-#include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/store/settings.hpp"
 #include "tutorial/modules/tutorial_manager.hpp"
@@ -390,9 +389,7 @@ void MainTutorial::HandleStepCompleted(int finishedModuleStep) {
 }
 
 void MainTutorial::OnBlockerClick() {
-    const double now = Engine::Current().UnscaledTime();
-    if (now - lastBlockerAt_ < kBlockerInterval) return;
-    lastBlockerAt_ = now;
+    // Every tap sends its report: the server's funnel counts the taps of a stuck player.
     const Game& game = Game::Instance();
     if (TutorialManager* manager = TutorialManager::Instance())
         manager->LogOnboardingBlocker(game.m_User ? game.m_User->Id : 0);

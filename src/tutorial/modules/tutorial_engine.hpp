@@ -211,8 +211,6 @@ class MainTutorial : public TutorialHandler {
     static constexpr const char* kStepKey = "tutorial_completedStep";
     static constexpr const char* kModuleKey = "tutorial_completedModule";
     static constexpr const char* kFinishedKey = "finished_tutorial_main";
-    // One blocked-tap report per this many seconds: a player hammering the overlay is one report.
-    static constexpr double kBlockerInterval = 0.5;
 
     std::string StepKey() const override { return kStepKey; }
     std::string ModuleKey() const override { return kModuleKey; }
@@ -228,9 +226,6 @@ class MainTutorial : public TutorialHandler {
     static std::vector<int> BuildTutorialSequence();
     static std::vector<int> BuildTutorialSequence(bool isDsk, bool chapterBookActive);
     void DeleteTutorialPrefKeys();
-
-  private:
-    double lastBlockerAt_ = -1e9;
 };
 
 }  // namespace bluegray::tutorial

@@ -6,6 +6,7 @@
 #include "core/game/game_manager.hpp"
 #include "core/net/request_manager.hpp"
 #include "core/net/response.hpp"
+#include "core/start/start_scene_manager.hpp"
 #include "foundation/engine/pinch_zoom.hpp"
 #include "foundation/engine/ports.hpp"
 #include "hud/ports/hud_map_port.hpp"
@@ -19,6 +20,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/scene/layers.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/store/settings.hpp"
 #include "platform/widgetkit/widget_camera_input.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/ease.hpp"
@@ -609,6 +611,40 @@ Camera* TutorialManagerGame::CityCamera() {
         if (SceneObject* object = PlayerInput::Find(cityCameraRef))
             cityCamera_ = Weak<Camera>(object->GetComponent<Camera>());
     return cityCamera_.Get();
+}
+
+bool TutorialManagerGame::IsOnboardCompleted() {
+    const Settings& settings = Settings::Instance();
+    for (const char* key : {"onboardingCompleted", "onboardingTrainCompleted", "onboardingResearchCompleted"})
+        if (settings.HasKey(key)) return true;
+    return false;
+}
+
+void TutorialManager::CheckTripleClick() {
+    const auto& user = Game::Instance().m_User;
+    tripleClickEnabled =
+        ZOLT::GameSwitcher::GameSwitcherSettings::IsEbf() && user && user->PlayerSide != PlayerSide::None;
+}
+
+void TutorialManager::OnTripleClick() {
+    const StartSceneManager* start = FindObjectOfType<StartSceneManager>(true);
+    if (start == nullptr || !start->IsInMainScene) return;
+    if (TutorialHandler* active = ActiveTutorial.Get()) active->SkipTutorial();
+}
+
+Camera* TutorialManagerGame::MenuCamera() {
+    if (!menuCamera_.Get() && !menuCameraRef.empty())
+        if (SceneObject* object = PlayerInput::Find(menuCameraRef))
+            menuCamera_ = Weak<Camera>(object->GetComponent<Camera>());
+    return menuCamera_.Get();
+}
+
+Vector2 TutorialManagerGame::WidgetToCanvasUIPosition(Vector3 position) {
+    const Camera* camera = MenuCamera();
+    if (camera == nullptr) return WidgetToCanvasCameraUIPosition(position);
+    const Vector3 screen = camera->ViewportToScreenPoint(camera->WorldToViewportPoint(position));
+    const Vector2 half = HalfScreenSize();
+    return WidgetToCanvasCameraUIPosition(Vector3{screen.x - half.x, screen.y - half.y, 0});
 }
 
 void TutorialManagerGame::TutorialBlockScrollViews() {

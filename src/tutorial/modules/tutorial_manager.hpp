@@ -157,7 +157,15 @@ class TutorialManager : public Singleton<TutorialManager> {
     Vector3 _targetPosition{};
     float NextStepWaitTime = 0;
 
+    // The hidden skip gesture: a triple tap on the manager's object skips the active tutorial, in the
+    // second sibling product only and once the player's side is known (CheckTripleClick sets this;
+    // the scene's triple-tap component reads it). Neither operation has a caller in the code.
+    bool tripleClickEnabled = false;
+
     void SetTutorialType(TutorialABTest type) { ABTestType = type; }
+    void CheckTripleClick();
+    // Skips the active tutorial when the main scene is loaded.
+    void OnTripleClick();
     bool IsTutorialActive() const;
     void FinishActiveTutorial(bool safeMode);
     int TutorialLayer();
@@ -223,8 +231,12 @@ class TutorialManagerGame : public TutorialManager {
     // The city's scroll view and its camera (with the pinch zoom), by scene path.
     std::string cityScrollViewRef;
     std::string cityCameraRef;
+    // The camera that draws the menus, by scene path (none: the scene has no such camera).
+    std::string menuCameraRef;
 
     static TutorialManagerGame* Game();
+    // Any of the onboardings is completed: the general one, the training one or the research one.
+    static bool IsOnboardCompleted();
     void Init(PlayerSide playerSide) override;
     void ResetCameraLayers() override;
     // The city scrolls, and zooms by pinching, only once the active tutorial is completed.
@@ -235,8 +247,13 @@ class TutorialManagerGame : public TutorialManager {
     ScrollRect* CityScrollView();
     UIPinchToZoom* CityCameraPinchZoom();
     Camera* CityCamera();
-    // The main tutorial's entry: the tutorial's answers call it at the game's start for a player of
-    // the hand variants (main_tutorial_scene.hpp).
+    Camera* MenuCamera();
+    // A world position seen by the menu camera, in overlay canvas units from the screen's middle;
+    // without a menu camera the position is taken as the overlay's own (no operation of the engine
+    // uses it).
+    Vector2 WidgetToCanvasUIPosition(Vector3 position);
+    // The main tutorial's entry, left for a binding in the scene: no operation of the game calls it
+    // (main_tutorial_scene.hpp).
     void PlayMainTutorial();
 
   private:
@@ -245,6 +262,7 @@ class TutorialManagerGame : public TutorialManager {
     Weak<ScrollRect> cityScrollView_;
     Weak<UIPinchToZoom> cityPinchZoom_;
     Weak<Camera> cityCamera_;
+    Weak<Camera> menuCamera_;
 };
 
 // The intro scene's manager: no cameras to switch; its tutorial (the intro's) names the step that

@@ -72,6 +72,8 @@ void UIModalChoosePlayerSide::OnDestroy() {
 
 void UIModalChoosePlayerSide::OnEnable() {
     SimpleTweenScreen::OnEnable();
+    // Shown again, the modal takes a new try: a use that failed before leaves no button dead.
+    awaitingSideChange_ = false;
     SetSide();
 }
 
@@ -135,11 +137,13 @@ void UIModalChoosePlayerSide::HandleUseItem() {
         ShowBuyItem();
         return;
     }
-    if (awaitingSideChange_) return;  // one use at a time
+    if (awaitingSideChange_) return;  // one use per showing: a second tap spends no second item
     awaitingSideChange_ = true;
     Ports::Get<ItemUseListPort>().UseItem(item, 1, JsonObject{});
     UIWindow::ShowClean(nullptr, true, true);
     if (ScreenManager* screens = screenManager.Get()) screens->HideAll();
+    // The confirmation does not wait for the server: the side follows with its push.
+    ShowConfirmation();
 }
 
 void UIModalChoosePlayerSide::ShowBuyItem() {
@@ -156,14 +160,9 @@ void UIModalChoosePlayerSide::GetAndUse() {
         return;
     }
     awaitingSideChange_ = true;
-    const Weak<UIModalChoosePlayerSide> self(this);
-    Ports::Get<ItemUseListPort>().BuyAndUseItem(offer, 1, [self](bool succeeded) {
-        UIModalChoosePlayerSide* live = self.Get();
-        if (live == nullptr) return;
-        live->awaitingSideChange_ = false;
-        if (succeeded) live->ShowConfirmation();
-    });
+    Ports::Get<ItemUseListPort>().BuyAndUseItem(offer, 1, {});
     if (ScreenManager* screens = screenManager.Get()) screens->HideAll();
+    ShowConfirmation();
 }
 
 void UIModalChoosePlayerSide::OnSetPlayerSide(bool success) {
@@ -189,11 +188,7 @@ void UIModalChoosePlayerSide::SetPlayerFortFlag() {
     const auto& user = Game::Instance().m_User;
     if (controller != nullptr && !controller->IsCityViewActive() && user)
         Ports::Get<MapPort>().SetPlayerSideFlag(static_cast<int>(user->PlayerSide));
-    // The side changed on the server's word: the item's use is confirmed now.
-    if (awaitingSideChange_) {
-        awaitingSideChange_ = false;
-        ShowConfirmation();
-    }
+    awaitingSideChange_ = false;
     SetSide();
 }
 

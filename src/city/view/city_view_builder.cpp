@@ -213,6 +213,7 @@ void AddMasks(SceneObject* content, PathfindingSystem& graph) {
     const auto mask = [holder](const std::string& name, Vector2 size, Vector2 at, int layer, bool active) {
         Image* image = ImageChild(name, holder, active);
         Place(image->Object(), size, at);
+        image->SetEnabled(false);  // drawn once its picture comes
         auto* stencil = image->Object().AddComponent<MaskLayer>();
         stencil->_isMask = true;
         stencil->_layer = layer;
@@ -489,11 +490,12 @@ CityView* Build(SceneObject* parent) {
     for (SceneObject* group : {urban, rural}) group->GetComponent<RectTransform>()->Stretch();
     for (std::int32_t i = 0; i < CityView::TileCount; ++i)
         BuildTile(i, Layout(i).type == TileType::Rural ? rural : urban, *view);
-    // The fixed buildings stand below the urban rings, clear of the tiles and the walls.
-    view->UrbanShopBuilding = BuildSpecialTile("Black Market", {-600, -1000}, content);
-    view->VipShopBuilding = BuildSpecialTile("Vip Shop", {0, -1000}, content);
-    view->VeldtrekBuilding = BuildSpecialTile("Veldtrek Office", {600, -1000}, content);
-    view->TavernBuilding = BuildTavern({-1200, -1000}, content);
+    // The fixed buildings stand below the urban rings, clear of the tiles and the walls, and above
+    // the chat strip when the city is panned to its bottom.
+    view->UrbanShopBuilding = BuildSpecialTile("Black Market", {-600, -900}, content);
+    view->VipShopBuilding = BuildSpecialTile("Vip Shop", {0, -900}, content);
+    view->VeldtrekBuilding = BuildSpecialTile("Veldtrek Office", {600, -900}, content);
+    view->TavernBuilding = BuildTavern({-1200, -900}, content);
     AddTrains(content);
     view->_birdsAnimation = AddBirds(content, root);
     SceneObject* ground = Child("Path Graph", content);

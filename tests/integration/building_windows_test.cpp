@@ -131,7 +131,7 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
     EXPECT_TRUE(prison->ActiveInHierarchy());
     // Its default choice needs more passes than the 10 held: Liberate says that the passes are too
     // few for this liberation, sends nothing, and the pass pack it offers is named by its passes.
-    auto* camp = prison->GetComponent<UIWindowPrisonCamp>();
+    auto* camp = prison->GetComponent<military::UIWindowPrisonCamp>();
     ASSERT_NE(camp, nullptr);
     ASSERT_TRUE(Pump([&] {
         const ScaleButton* liberate = camp->_liberateButton.Get();

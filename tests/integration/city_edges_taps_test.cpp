@@ -1,5 +1,5 @@
-// The city's edges as a player pans to them against the local server: panned to its left, the gold
-// mine, the farm and the iron mine are what a finger there touches (no blank corner picture lies
+// The city's edges as a player pans to them against the local server: panned to its top left, the
+// gold mine, the farm and the iron mine are what a finger there touches (no blank corner picture lies
 // over them); panned to its bottom, the tavern and the trail office stand clear of the chat strip.
 #include <gtest/gtest.h>
 
@@ -52,13 +52,18 @@ class CityEdgesTapsTest : public CityTapsTest {
 TEST_F(CityEdgesTapsTest, PannedLeftTheRuralBuildingsTakeTheTouch) {
     ASSERT_TRUE(CityShown());
     PanFully({900, 0});
+    PanFully({0, -900});  // and to its top, where the gold mine lies
     const GameBuildings& buildings = GameBuildings::Of();
     int reached = 0;
+    std::string seen;  // what lay at each rural building's centre, for a failure's message
     for (std::int32_t tile = 25; tile < CityView::TileCount; tile += 2) {  // the left column
         const auto building = buildings.GetBuilding(tile);
         if (!building) continue;
         UICityTileComponent* target = Tile(tile);
         ASSERT_NE(target, nullptr) << tile;
+        const Vector2 at = PlayerInput::ScreenCenter(target->Object());
+        seen += std::to_string(tile) + " at " + std::to_string(static_cast<int>(at.x)) + "," +
+                std::to_string(static_cast<int>(at.y)) + ": " + Topmost(target->Object()) + "\n";
         if (!OnScreen(target->Object())) continue;
         if (building->Type() == BuildingsTypes::GOLD_MINE || building->Type() == BuildingsTypes::FARM ||
             building->Type() == BuildingsTypes::IRON_MINE) {
@@ -69,7 +74,7 @@ TEST_F(CityEdgesTapsTest, PannedLeftTheRuralBuildingsTakeTheTouch) {
             reached += Touched(target->Object()) ? 1 : 0;
         }
     }
-    EXPECT_GT(reached, 0) << "no rural building of the left column was reached";
+    EXPECT_GT(reached, 0) << "no rural building of the left column was reached:\n" << seen;
 }
 
 TEST_F(CityEdgesTapsTest, PannedDownTheTavernAndTheTrailOfficeStandClearOfTheChatStrip) {

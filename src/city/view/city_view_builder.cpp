@@ -40,7 +40,9 @@ namespace {
 using TileType = UICityTileComponent::TileType;
 
 constexpr float kContentWidth = 4000;
-constexpr float kContentHeight = 3000;
+// Tall enough that the fixed buildings below the walls, out of the first view, come above the
+// chat strip when the city is panned to its bottom.
+constexpr float kContentHeight = 3300;
 constexpr float kTileWidth = 260;
 constexpr float kTileHeight = 180;
 // The city lies beneath the HUD (sorting order 0), for drawing and for touches.
@@ -492,10 +494,10 @@ CityView* Build(SceneObject* parent) {
         BuildTile(i, Layout(i).type == TileType::Rural ? rural : urban, *view);
     // The fixed buildings stand below the urban rings, clear of the tiles and the walls, and above
     // the chat strip when the city is panned to its bottom.
-    view->UrbanShopBuilding = BuildSpecialTile("Black Market", {-600, -900}, content);
-    view->VipShopBuilding = BuildSpecialTile("Vip Shop", {0, -900}, content);
-    view->VeldtrekBuilding = BuildSpecialTile("Veldtrek Office", {600, -900}, content);
-    view->TavernBuilding = BuildTavern({-1200, -900}, content);
+    view->UrbanShopBuilding = BuildSpecialTile("Black Market", {-600, -1000}, content);
+    view->VipShopBuilding = BuildSpecialTile("Vip Shop", {0, -1000}, content);
+    view->VeldtrekBuilding = BuildSpecialTile("Veldtrek Office", {600, -1000}, content);
+    view->TavernBuilding = BuildTavern({-1200, -1000}, content);
     AddTrains(content);
     view->_birdsAnimation = AddBirds(content, root);
     SceneObject* ground = Child("Path Graph", content);

@@ -127,7 +127,7 @@ std::vector<WatchtowerMarch> MarchesAnswers::IncomingMarches() const {
 }
 
 std::string MarchesAnswers::WonderName(std::int32_t type) const {
-    return fmt::format("{}{}", texts::Term("WonderName"), type);
+    return texts::Term(fmt::format("WonderName{}", type));
 }
 
 void MarchesAnswers::ShowIncomingMarchDetails(const WatchtowerMarch& march) {

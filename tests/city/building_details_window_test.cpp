@@ -213,11 +213,13 @@ TEST_F(BuildingDetailsWindowTest, NothingRunsOrListensOnceTheWindowIsClosed) {
     EXPECT_FALSE(Panel()->IsChecking());
     EXPECT_EQ(Window()->RunningSetters(), 0u) << "the setters end with the window";
 
-    // A setter whose window never shows gives up after its wait.
+    // A setter waits for its content view with no time limit, and ends with the window's next close.
     Window()->SetRallyWindowActiveTab(1);
-    Steps(95);
+    Steps(400);
     EXPECT_EQ(Window()->RunningSetters(), 1u);
-    Steps(10);
+    OpenOn(25);
+    Screens()->HideAll();
+    Steps(4);
     EXPECT_EQ(Window()->RunningSetters(), 0u);
 }
 

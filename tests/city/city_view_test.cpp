@@ -19,6 +19,7 @@
 #include "city/view/scaffolding.hpp"
 #include "city/view/ui_city_tile_component.hpp"
 #include "city/view/ui_city_view_helper.hpp"
+#include "foundation/engine/local_atlases.hpp"
 #include "foundation/engine/resources_helper.hpp"
 #include "foundation/engine/sprite_atlas_cacher.hpp"
 #include "items/model/items_handler.hpp"
@@ -35,6 +36,11 @@
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/scroll_rect_ensure_visible.hpp"
 #include "ui/widgets/ui_image_animator.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace bluegray {
 namespace {
@@ -407,6 +413,53 @@ TEST_F(CityViewTest, TheMasksOfTheMiddleGroundFollowTheSideAndTheWallsTile) {
     EXPECT_TRUE(walls->Object().ActiveSelf()) << "another tile's update changes nothing";
     view->NotifyTileUpdate(1);
     EXPECT_FALSE(walls->Object().ActiveSelf()) << "no walls picture: no mask";
+    DestroyImmediate(helperObject);
+}
+
+// A side whose atlas is not there yet asks for it by name, and the corner masks take its pictures
+// when it comes; a mask without its picture is not drawn.
+TEST_F(CityViewTest, TheCornerMasksAskForAMissingSideAtlasByName) {
+    SceneObject* helperObject = SceneObject::Create("Resources");
+    helperObject->AddComponent<ResourcesHelper>();
+    std::vector<std::string> asked;
+    std::function<void(std::shared_ptr<SpriteAtlas>)> deliver;
+    local_atlases::SetLoader(
+        [&](const std::string& name, std::function<void(std::shared_ptr<SpriteAtlas>)> loaded) {
+            asked.push_back(name);
+            deliver = std::move(loaded);
+        });
+    PathfindingSystem* graph = view->Object().GetComponent<CityAgents>()->_pathfinding.Get();
+    ASSERT_NE(graph, nullptr);
+    graph->SetSouth();
+    local_atlases::SetLoader({});
+    ASSERT_EQ(asked, std::vector<std::string>{"CityMap Confederate"});
+    EXPECT_FALSE(graph->_leftTop->Enabled()) << "no picture, no blank rectangle over the city";
+    deliver(std::make_shared<SpriteAtlas>(
+        "CityMap Confederate",
+        std::vector<std::string>{"city_mg_left_top_mask", "city_mg_right_bottom_mask"}));
+    EXPECT_EQ(graph->_leftTop->spriteName, "city_mg_left_top_mask");
+    EXPECT_TRUE(graph->_leftTop->Enabled());
+    EXPECT_EQ(graph->_rightBottom->spriteName, "city_mg_right_bottom_mask");
+    EXPECT_FALSE(graph->_leftBottom->Enabled()) << "a corner the atlas lacks stays undrawn";
+    DestroyImmediate(helperObject);
+}
+
+// A building's animation asked for before the animations atlas has come starts when it comes; the
+// tile keeps its still picture meanwhile, and the newest choice wins.
+TEST_F(CityViewTest, ABuildingAnimationWaitsForItsAtlas) {
+    SceneObject* helperObject = SceneObject::Create("Resources");
+    auto* resources = helperObject->AddComponent<ResourcesHelper>();
+    Place(BuildingsTypes::FARM, 30, 5);
+    UICityTileComponent* farm = Tile(30);
+    farm->SetBuildingSpriteAnimation("iron", true);
+    farm->SetBuildingSpriteAnimation("farm", true);
+    Steps(3);
+    EXPECT_FALSE(farm->HasBuildingAnimation()) << "no atlas yet";
+    resources->CityMapBuildingAnimations.UpdateAtlas(std::make_shared<SpriteAtlas>(
+        "CityMap Building Animations", std::vector<std::string>{"farm0002", "farm0001", "iron0001"}));
+    Steps(2);
+    EXPECT_TRUE(farm->HasBuildingAnimation());
+    EXPECT_EQ(farm->_buildingAnimator->sprites, (std::vector<std::string>{"farm0001", "farm0002"}));
     DestroyImmediate(helperObject);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/standins/facebook_service.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_button.hpp"
+#include "platform/widgetkit/widget_tween.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -175,6 +176,28 @@ TEST_F(TopBarTest, AGiftRowQueriesOnlyASenderIdOfDigits) {
     FacebookService::Use(nullptr);
     ASSERT_EQ(facebook.calls.size(), 1u) << "the refused id asks nothing";
     EXPECT_NE(facebook.calls[0].find("10158123456789"), std::string::npos) << facebook.calls[0];
+}
+
+// An expired or collected gift row fades to half over 0.2 s instead of jumping.
+TEST_F(TopBarTest, AGiftRowFadesToHalfWhenItExpiresOrIsCollected) {
+    for (const bool collected : {false, true}) {
+        SceneObject* object = SceneObject::Create("Gift");
+        object->AddComponent<Widget>();
+        auto* row = object->AddComponent<UIReceivedGoldListing>();
+        row->expireStatus =
+            Weak<WidgetLabel>(SceneObject::Create("Expire", object)->AddComponent<WidgetLabel>());
+        if (collected)
+            row->SetCollected();
+        else
+            row->SetExpired();
+        EXPECT_FLOAT_EQ(GetWidgetAlpha(*object), 1) << collected;
+        Steps(1);
+        EXPECT_GT(GetWidgetAlpha(*object), 0.5f) << collected;
+        EXPECT_LT(GetWidgetAlpha(*object), 1) << collected;
+        Steps(2);
+        EXPECT_FLOAT_EQ(GetWidgetAlpha(*object), 0.5f) << collected;
+        DestroyImmediate(object);
+    }
 }
 
 // ---- sending gold

@@ -17,6 +17,8 @@
 #include "city/view/ui_city_tile_component.hpp"
 #include "core/game/game_manager.hpp"
 #include "integration/city_taps_fixture.hpp"
+#include "items/model/items_handler.hpp"
+#include "military/ui/ui_window_prison_camp.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/widgets/canvas.hpp"
@@ -27,6 +29,7 @@
 #include "ui/core/main_interface.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/toast_texts.hpp"
+#include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_component_dynamic_values_row.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -126,6 +129,24 @@ TEST_F(BuildingWindowsTest, ATappedBuildingLeadsToItsDetailsItsRequirementsAndIt
                nullptr;
     }));
     EXPECT_TRUE(prison->ActiveInHierarchy());
+    // Its default choice needs more passes than the 10 held: Liberate says that the passes are too
+    // few for this liberation, sends nothing, and the pass pack it offers is named by its passes.
+    auto* camp = prison->GetComponent<military::UIWindowPrisonCamp>();
+    ASSERT_NE(camp, nullptr);
+    ASSERT_TRUE(Pump([&] {
+        const ScaleButton* liberate = camp->_liberateButton.Get();
+        return liberate != nullptr && liberate->Object().ActiveInHierarchy() &&
+               PlayerInput::TapIfReached(liberate->Object());
+    }));
+    ASSERT_TRUE(Pump([] { return Popup() != nullptr && !Popup()->IsTransitioning(); })) << Current();
+    EXPECT_EQ(Popup()->header->text, "Not enough liberation passes");
+    EXPECT_EQ(Popup()->content->text,
+              "You do not have enough liberation passes to free these troops. Get more in the store.");
+    EXPECT_TRUE(dev.Requests("city.cityHandler.startLiberate").empty());
+    const auto pack = ItemsHandler::Instance().GetStoreItemsItemsLiberationPassPack();
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(pack->GetTitle(), "10 liberation passes");
+    ASSERT_TRUE(PlayerInput::Tap(Popup()->cancelButton->Object()));
 
     // The storehouse is being upgraded: the panel shows the timer, and, the storehouse being a kind
     // that may not be demolished (the server refuses it), offers no Demolish; nor does the castle.

@@ -21,6 +21,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "platform/widgets/rect_transform.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 
 namespace bluegray {
@@ -115,6 +116,15 @@ TEST_F(BlackMarketWindowTest, OffersAreShownInSlotOrderWithTheirLayoutsAndPriceC
     EXPECT_EQ(gold->_discountButtonLabel->text, "30");
     EXPECT_EQ(gold->_oldCostLabel->text, "50");
     EXPECT_EQ(gold->_discountCurrencyIcon->spriteName, "gold_s");
+    // The currency icon stands left of the price's frame, clear of its first digit.
+    for (UIBlackMarketItem* row : {wood, gold}) {
+        const bool exclusive = row == wood;
+        const Image* icon = (exclusive ? row->_exclusiveCurrencyIcon : row->_discountCurrencyIcon).Get();
+        const Text* price = (exclusive ? row->_exclusiveButtonLabel : row->_discountButtonLabel).Get();
+        const float iconRight = icon->Object().GetComponent<RectTransform>()->GetWorldCorners()[2].x;
+        const float priceLeft = price->Object().GetComponent<RectTransform>()->GetWorldCorners()[0].x;
+        EXPECT_LT(iconRight, priceLeft) << exclusive;
+    }
 
     // Within a slot, the order index decides.
     Offers(R"({"firstItem": {"itemId": 104, "currency": 6, "price": 1}})");

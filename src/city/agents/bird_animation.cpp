@@ -143,7 +143,7 @@ void BirdAnimation::Generate() {
         Launch(start, end, name, direction, false);
         return;
     }
-    const int n = AgentRandom::Range(4, 8);
+    const int n = AgentRandom::Range(4, 9);  // 4 to 8 birds, both counted
     for (int i = 0; i < n; ++i) {
         const float r = AgentRandom::Range(30.0f, 80.0f);
         const float angle = static_cast<float>(360.0 / n * i * std::numbers::pi / 180.0);

@@ -3,9 +3,11 @@
 
 #include <cstdio>
 #include <limits>
+#include <memory>
 
 #include "city/agents/agent_city_view.hpp"
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/local_atlases.hpp"
 #include "foundation/engine/resources_helper.hpp"
 #include "foundation/engine/sprite_atlas_cacher.hpp"
 #include "model/state/game.hpp"
@@ -21,8 +23,10 @@ namespace {
 
 constexpr int WallsBuildingType = 2;
 
+// A mask without its picture is not drawn: a bare image would lay a blank rectangle over the city.
 void ShowSprite(Image* image, const SpritePtr& sprite) {
     if (image == nullptr) return;
+    image->SetEnabled(sprite != nullptr);
     if (!sprite) {
         image->spriteName.clear();
         return;
@@ -193,7 +197,8 @@ void PathfindingSystem::SetSide(bool north) {
         SetCityMasks(&cacher);
         return;
     }
-    // The atlas loads late: the resources helper hands it to the cacher and raises its event.
+    // The atlas is not there yet: it is asked for by name, and the masks follow when it comes, or
+    // when another loader hands it to the cacher first.
     const Weak<PathfindingSystem> self(this);
     const Weak<ResourcesHelper> helper(resources);
     atlasArrival_ = resources->AtlasLoaded(source).Subscribe([self, helper, source] {
@@ -202,6 +207,15 @@ void PathfindingSystem::SetSide(bool north) {
         if (system == nullptr || owner == nullptr) return;
         system->SetCityMasks(&owner->CacherOf(source));
     });
+    local_atlases::LoadLocalAtlas(north ? "CityMap Union" : "CityMap Confederate",
+                                  [self, helper, source](std::shared_ptr<SpriteAtlas> atlas) {
+                                      ResourcesHelper* owner = helper.Get();
+                                      if (owner == nullptr || !atlas) return;
+                                      SpriteAtlasCacher& loaded = owner->CacherOf(source);
+                                      loaded.UpdateAtlas(atlas);
+                                      if (PathfindingSystem* system = self.Get())
+                                          system->SetCityMasks(&loaded);
+                                  });
 }
 
 void PathfindingSystem::SetCityMasks(SpriteAtlasCacher* cacher) {

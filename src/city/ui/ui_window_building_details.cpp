@@ -17,7 +17,6 @@
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "platform/log/log.hpp"
-#include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -210,7 +209,6 @@ void UIWindowBuildingDetails::WhenContentExists(BuildingContentType type, double
     auto routine = [](Weak<UIWindowBuildingDetails> window, BuildingContentType kind, double wait,
                       F action) -> Routine {
         if (wait > 0) co_await WaitSeconds{wait};
-        const double deadline = Engine::Current().UnscaledTime() + kSetterWaitSeconds;
         while (true) {
             UIWindowBuildingDetails* w = window.Get();
             if (w == nullptr) co_return;
@@ -223,8 +221,9 @@ void UIWindowBuildingDetails::WhenContentExists(BuildingContentType type, double
                 }
                 co_return;
             }
-            // The delayed setter looks once; the others look each frame until the view exists.
-            if (wait > 0 || Engine::Current().UnscaledTime() >= deadline) co_return;
+            // The delayed setter looks once; the others look each frame until the view exists or
+            // the window closes (its close stops every setter).
+            if (wait > 0) co_return;
             co_await NextFrame{};
         }
     };

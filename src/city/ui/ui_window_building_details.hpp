@@ -34,8 +34,6 @@ class UIBuildingsStatusHelper;
 class UIWindowBuildingDetails final : public BaseScreen, public BuildingDetailsRallyTabs {
   public:
     static constexpr const char* kScreenName = city_screens::BuildingDetails;
-    // How long a setter waits for its content view.
-    static constexpr double kSetterWaitSeconds = 10.0;
 
     enum class BuildingContentType : std::int32_t {
         None = -1,

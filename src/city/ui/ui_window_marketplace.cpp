@@ -72,6 +72,8 @@ void UIWindowMarketplace::PopulateList(const std::vector<std::shared_ptr<Allianc
     SceneObject* group = _layoutGroup.Get();
     if (templateRow == nullptr || group == nullptr) return;
     const std::string caption = texts::Term("SendResources");
+    // An avatar asked for with no side is drawn in the player's own side's art.
+    const int side = user != nullptr ? static_cast<int>(user->PlayerSide) : 0;
     for (const auto& member : members) {
         SceneObject* copy = InstantiateWithReferences(templateRow->Object(), group);
         if (auto* rect = copy->GetComponent<RectTransform>())
@@ -80,7 +82,7 @@ void UIWindowMarketplace::PopulateList(const std::vector<std::shared_ptr<Allianc
         rows_.emplace_back(copy);
         auto* row = copy->GetComponent<UIComponentDynamicValuesRow>();
         if (row == nullptr) continue;
-        row->SetForUserDisplay(member->Name, caption, Utils::GetAvatarIconName(0, member->AvatarId),
+        row->SetForUserDisplay(member->Name, caption, Utils::GetAvatarIconName(side, member->AvatarId),
                                [member] {
                                    if (ServiceLocator::Has<ScreenManager>())
                                        Ports::Get<CityMarchesPort>().OpenSendResourcesModal(member);

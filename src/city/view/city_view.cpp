@@ -324,7 +324,7 @@ void CityView::FadeInTileName() {
 void CityView::RefreshCityTileAnimations() {
     for (std::int32_t i = 0; i < TileCount; ++i) {
         UICityTileComponent* tile = GetCityTileScript(i);
-        if (tile != nullptr && tile->HasBuildingAnimation()) tile->ShowBuildingSpriteAnimation();
+        if (tile != nullptr) tile->RefreshAnimations();
     }
     if (!ZOLT::GameSwitcher::GameSwitcherSettings::IsDsk()) return;
     if (SceneObject* holder = _animationsHolder.Get()) {

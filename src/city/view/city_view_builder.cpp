@@ -40,7 +40,9 @@ namespace {
 using TileType = UICityTileComponent::TileType;
 
 constexpr float kContentWidth = 4000;
-constexpr float kContentHeight = 3000;
+// Tall enough that the fixed buildings below the walls, out of the first view, come above the
+// chat strip when the city is panned to its bottom.
+constexpr float kContentHeight = 3300;
 constexpr float kTileWidth = 260;
 constexpr float kTileHeight = 180;
 // The city lies beneath the HUD (sorting order 0), for drawing and for touches.
@@ -213,6 +215,7 @@ void AddMasks(SceneObject* content, PathfindingSystem& graph) {
     const auto mask = [holder](const std::string& name, Vector2 size, Vector2 at, int layer, bool active) {
         Image* image = ImageChild(name, holder, active);
         Place(image->Object(), size, at);
+        image->SetEnabled(false);  // drawn once its picture comes
         auto* stencil = image->Object().AddComponent<MaskLayer>();
         stencil->_isMask = true;
         stencil->_layer = layer;
@@ -489,7 +492,8 @@ CityView* Build(SceneObject* parent) {
     for (SceneObject* group : {urban, rural}) group->GetComponent<RectTransform>()->Stretch();
     for (std::int32_t i = 0; i < CityView::TileCount; ++i)
         BuildTile(i, Layout(i).type == TileType::Rural ? rural : urban, *view);
-    // The fixed buildings stand below the urban rings, clear of the tiles and the walls.
+    // The fixed buildings stand below the urban rings, clear of the tiles and the walls, and above
+    // the chat strip when the city is panned to its bottom.
     view->UrbanShopBuilding = BuildSpecialTile("Black Market", {-600, -1000}, content);
     view->VipShopBuilding = BuildSpecialTile("Vip Shop", {0, -1000}, content);
     view->VeldtrekBuilding = BuildSpecialTile("Veldtrek Office", {600, -1000}, content);

@@ -126,6 +126,7 @@ void UICityTileComponent::OnDisable() {
     // Routines of an inactive tile stop with it; a name fade or animation load starts afresh.
     _fadeTileNameCoroutine = {};
     _animationRoutine = {};
+    _spriteAnimationWait = {};
 }
 
 std::int32_t UICityTileComponent::FindTileNumber() const {
@@ -261,11 +262,45 @@ Routine UICityTileComponent::SetBuildingAnimation() {
 }
 
 void UICityTileComponent::SetBuildingSpriteAnimation(const std::string& namePrefix, bool canShowAnimation) {
+    _spriteAnimationWait = {};  // a newer choice replaces one still waiting for the atlas
+    ResourcesHelper* resources = TileAtlases();
+    // The animations atlas loads late: the choice waits for it frame by frame, the tile keeping its
+    // still picture meanwhile.
+    if (resources != nullptr && !resources->CityMapBuildingAnimations.HasAtlas()) {
+        _spriteAnimationWait = StartRoutineIfActive(WaitForAnimationAtlas(namePrefix, canShowAnimation));
+        return;
+    }
+    ApplyBuildingSpriteAnimation(namePrefix, canShowAnimation);
+}
+
+Routine UICityTileComponent::WaitForAnimationAtlas(std::string namePrefix, bool canShowAnimation) {
+    while (true) {
+        ResourcesHelper* resources = TileAtlases();
+        if (resources == nullptr) co_return;
+        if (resources->CityMapBuildingAnimations.HasAtlas()) break;
+        co_await NextFrame{};
+    }
+    ApplyBuildingSpriteAnimation(namePrefix, canShowAnimation);
+}
+
+void UICityTileComponent::RefreshAnimations() {
+    StartRoutineIfActive(IRefreshAnimations());
+}
+
+Routine UICityTileComponent::IRefreshAnimations() {
+    co_await NextFrame{};
+    if (ZOLT::GameSwitcher::GameSwitcherSettings::IsDsk()) {
+        _animationRoutine = StartRoutineIfActive(SetBuildingAnimation());
+        co_return;
+    }
+    if (UIImageAnimator* animator = _buildingAnimator.Get()) animator->CanPlay = true;
+    if (UIImageAnimator* scaffold = _buildingScaffold.Get()) scaffold->CanPlay = true;
+}
+
+void UICityTileComponent::ApplyBuildingSpriteAnimation(const std::string& namePrefix, bool canShowAnimation) {
     ResourcesHelper* resources = TileAtlases();
     UIImageAnimator* animator = _buildingAnimator.Get();
-    // The animations atlas loads late; a tile drawn before it keeps its still picture.
-    if (resources == nullptr || animator == nullptr || !resources->CityMapBuildingAnimations.HasAtlas() ||
-        !canShowAnimation) {
+    if (resources == nullptr || animator == nullptr || !canShowAnimation) {
         HideBuildingSpriteAnimation();
         return;
     }
@@ -297,7 +332,8 @@ void UICityTileComponent::HideBuildingSpriteAnimation() {
 
 bool UICityTileComponent::HasBuildingAnimation() const {
     const UIImageAnimator* animator = _buildingAnimator.Get();
-    return animator != nullptr && animator->CanPlay;
+    // A refresh lets a hidden animator play too: only a shown one counts.
+    return animator != nullptr && animator->CanPlay && animator->Object().ActiveSelf();
 }
 
 ScaffoldingTile::TileKind UICityTileComponent::GetTileKind() const {

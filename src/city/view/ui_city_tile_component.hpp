@@ -100,7 +100,11 @@ class UICityTileComponent final : public Component, public ScaffoldingTile {
     SceneObject* BuildingImage() override;
     // The building's animation frames: every sprite of the animations atlas whose name holds the
     // prefix, in the order of their frame numbers.
+    // Waits, frame by frame, for the animations atlas when it is not there yet.
     void SetBuildingSpriteAnimation(const std::string& namePrefix, bool canShowAnimation);
+    // One frame later: in the third product the animation chosen again (a busy building's turns on
+    // or off), in the others the building's and the scaffold's animators let play.
+    void RefreshAnimations();
     void SetBuildingScaffold(bool isActive);
     void SetFreeButton(bool isActive) { SetBuildingScaffold(isActive); }
     void SetCastleFlag(PlayerSide side);
@@ -154,6 +158,9 @@ class UICityTileComponent final : public Component, public ScaffoldingTile {
   private:
     RoutineHandle StartRoutineIfActive(Routine routine);
     Routine SetBuildingAnimation();
+    Routine WaitForAnimationAtlas(std::string namePrefix, bool canShowAnimation);
+    Routine IRefreshAnimations();
+    void ApplyBuildingSpriteAnimation(const std::string& namePrefix, bool canShowAnimation);
     Routine FadeRoutine();
     Routine HideHighlightAfter(std::uint64_t generation);
     void ShowIndicator(bool shown, const char* sprite);
@@ -168,6 +175,7 @@ class UICityTileComponent final : public Component, public ScaffoldingTile {
     std::shared_ptr<Building> _activeBuilding;
     RoutineHandle _fadeTileNameCoroutine;
     RoutineHandle _animationRoutine;
+    RoutineHandle _spriteAnimationWait;
     std::uint64_t highlightGeneration_ = 0;
     bool nameShown_ = false;  // the finished building's name is on the tile
 };

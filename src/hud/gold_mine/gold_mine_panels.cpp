@@ -23,6 +23,7 @@
 #include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgetkit/widget_grid.hpp"
 #include "platform/widgetkit/widget_panel.hpp"
+#include "platform/widgetkit/widget_tween.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_preloader_button.hpp"
@@ -435,8 +436,8 @@ void UIReceivedGoldListing::APICallback(const FacebookGraphResult& result) {
     }));
     if (gm::IsExpired(currentGoldReceived)) {
         SetExpired();
-    } else if (Widget* widget = Object().GetComponent<Widget>()) {
-        widget->alpha = 1;
+    } else {
+        TweenAlpha(Object(), 1, 0.1f);
     }
 }
 
@@ -472,7 +473,7 @@ void UIReceivedGoldListing::SetExpired() {
     timer_ = {};
     expired_ = true;
     SetText(expireStatus, "[CC0000]EXPIRED[-]");
-    if (Widget* widget = Object().GetComponent<Widget>()) widget->alpha = 0.5f;
+    TweenAlpha(Object(), 0.5f, 0.2f);
     for (SceneObject* up = Object().Parent(); up != nullptr; up = up->Parent()) {
         if (auto* panel = up->GetComponent<UICollectGold>()) {
             panel->CheckCollectButtonStatus();
@@ -485,7 +486,7 @@ void UIReceivedGoldListing::SetCollected() {
     timer_ = {};
     if (WidgetSprite* sprite = collectStatus.Get()) sprite->Object().SetActive(true);
     SetText(expireStatus, "[008C00]Gold Collected![-]");
-    if (Widget* widget = Object().GetComponent<Widget>()) widget->alpha = 0.5f;
+    TweenAlpha(Object(), 0.5f, 0.2f);
 }
 
 // ---- collection panel
@@ -612,6 +613,7 @@ Routine UICollectGold::ICollect() {
     co_await WaitRealtime{0.5};
     SetActive(stepImagesHolder, true);
     SetActive(step2image, true);
+    SetAlpha(step2image.Get(), 1);  // faded out by an earlier gift-all
 }
 
 void UICollectGold::MarkAsCollected(std::int32_t n) {
@@ -636,7 +638,7 @@ void UICollectGold::GiftAll() {
 }
 
 Routine UICollectGold::IGiftAll(JsonArray users) {
-    SetAlpha(bigPreloader.Get(), 1);
+    if (SceneObject* busy = bigPreloader.Get()) TweenAlpha(*busy, 1, 0.1f);
     Response response;
     co_await gm::SendGold(std::move(users), Game::Instance().m_FBUserName.value_or(""), response);
     if (!gm::GoldSent(response)) {
@@ -646,9 +648,9 @@ Routine UICollectGold::IGiftAll(JsonArray users) {
         if (WidgetLabel* l = step2.Get()) l->color = inactiveColor;
         SetText(sectionTitle, Term("InviteFriends"));
         SetButtonActive(giftAllButton, false);
-        SetAlpha(step2image.Get(), 0);
+        if (SceneObject* picture = step2image.Get()) TweenAlpha(*picture, 0, 0.4f);
     }
-    SetAlpha(bigPreloader.Get(), 0);
+    if (SceneObject* busy = bigPreloader.Get()) TweenAlpha(*busy, 0, 0.1f);
 }
 
 // ---- building

@@ -87,9 +87,10 @@ std::string ResourceTerm(Currency currency) {
     }
 }
 
-// The plate under a buy button's price, which the price label is made on.
+// The plate under a buy button's price, which the price label is made on: right of the currency
+// icon, clear of it.
 SceneObject* PricePlate(SceneObject& button) {
-    Image* plate = views::Picture("Price Plate", &button, {210, 54}, {20, 0});
+    Image* plate = views::Picture("Price Plate", &button, {196, 54}, {34, 0});
     plate->color = Color{0, 0, 0, 0.85f};
     plate->raycastTarget = false;
     return &plate->Object();
@@ -234,8 +235,8 @@ UIBlackMarketItem* UIBlackMarketItem::Build(SceneObject& parent) {
     row->_discountButton = Weak<Button>(discount);
     // A price the player cannot pay is written in the dark red of the price text: on a nearly black
     // plate, where it reads as well as white.
-    row->_discountButtonLabel = Weak<Text>(Label("Price", PricePlate(discount->Object()), {200, 50}, {}, 30));
-    row->_discountCurrencyIcon = Weak<Image>(Picture("Currency", &discount->Object(), {44, 44}, {-100, 0}));
+    row->_discountButtonLabel = Weak<Text>(Label("Price", PricePlate(discount->Object()), {186, 50}, {}, 30));
+    row->_discountCurrencyIcon = Weak<Image>(Picture("Currency", &discount->Object(), {44, 44}, {-112, 0}));
     row->_oldCostLabel = Weak<Text>(Label("Old Price", &discount->Object(), {200, 40}, {20, 70}, 24));
     discount->Object().SetActive(false);
 
@@ -244,9 +245,9 @@ UIBlackMarketItem* UIBlackMarketItem::Build(SceneObject& parent) {
     Button* exclusiveButton = MakeButton("Buy", exclusive, {280, 110}, {0, -20}, "");
     row->_exclusiveButton = Weak<Button>(exclusiveButton);
     row->_exclusiveButtonLabel =
-        Weak<Text>(Label("Price", PricePlate(exclusiveButton->Object()), {200, 50}, {}, 30));
+        Weak<Text>(Label("Price", PricePlate(exclusiveButton->Object()), {186, 50}, {}, 30));
     row->_exclusiveCurrencyIcon =
-        Weak<Image>(Picture("Currency", &exclusiveButton->Object(), {44, 44}, {-100, 0}));
+        Weak<Image>(Picture("Currency", &exclusiveButton->Object(), {44, 44}, {-112, 0}));
     exclusive->SetActive(false);
     row->_exclusiveContainer = Weak<SceneObject>(exclusive);
     // Rows are made under a shown window, where the component wakes before its views exist.

@@ -113,6 +113,19 @@ TEST_F(BirdsAndTrainsTest, TheChanceOfAFlockFallsAfterFlocksRisesAfterALargeBird
     }
 }
 
+TEST_F(BirdsAndTrainsTest, AFlockHasFourToEightBirdsBothCounted) {
+    BirdAnimation* birds = Birds();
+    birds->_shouldGenerate = 0;
+    std::set<std::size_t> sizes;
+    for (int i = 0; i < 200; ++i) {
+        birds->_crowPossibility = 1;
+        birds->Generate();
+        sizes.insert(birds->Object().Children().size());
+        for (SceneObject* bird : birds->Object().Children()) DestroyImmediate(bird);
+    }
+    EXPECT_EQ(sizes, (std::set<std::size_t>{4, 5, 6, 7, 8}));
+}
+
 TEST_F(BirdsAndTrainsTest, ALargeBirdsFramesPerPicture) {
     EXPECT_EQ(UIBird::FramesPerPicture(50, 3, 40, false), 6) << "round(150 / 40) = 4, times 1.5";
     EXPECT_EQ(UIBird::FramesPerPicture(50, 3, 40, true), 4);
@@ -126,7 +139,7 @@ TEST_F(BirdsAndTrainsTest, BirdsCrossTheCityAndGoAtTheEndOfTheirFlight) {
     birds->Generate();
     const auto flock = birds->Object().Children();
     ASSERT_GE(flock.size(), 4u);
-    ASSERT_LE(flock.size(), 7u);
+    ASSERT_LE(flock.size(), 8u);
     for (SceneObject* bird : flock) {
         const UIBird* flier = bird->GetComponent<UIBird>();
         EXPECT_GE(flier->_speed, 44);

@@ -18,6 +18,7 @@
 #include "quests/collection/quest_collection.hpp"
 #include "quests/ui/missions_rules.hpp"
 #include "ui/core/components_color_library.hpp"
+#include "ui/core/interface_hooks.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -219,7 +220,9 @@ void UIComponentExpandableMission::SetDailyTask(std::shared_ptr<DailyTask> task)
     _missionType = ViewType::DailyTasks;
     _dailyTask = task;
     const std::string sprite = task->GetSpriteName();
-    SetSprite(_icon, sprite, "GameAtlas");
+    // Item pictures ("food_l", a booster's) live in the items' atlas.
+    SetSprite(_icon, sprite,
+              InterfaceHooks::Instance().AtlasHasSprite("GameAtlas", sprite) ? "GameAtlas" : "GameItems");
     views::Show(_icon, !sprite.empty());
     SetTitle(missions::DailyTaskTitle(*task), TimeBasedQuest::Category::None);
     const bool ready = task->IsAvailableForCollect();

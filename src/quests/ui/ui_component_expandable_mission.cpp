@@ -220,9 +220,11 @@ void UIComponentExpandableMission::SetDailyTask(std::shared_ptr<DailyTask> task)
     _missionType = ViewType::DailyTasks;
     _dailyTask = task;
     const std::string sprite = task->GetSpriteName();
-    // Item pictures ("food_l", a booster's) live in the items' atlas.
-    SetSprite(_icon, sprite,
-              InterfaceHooks::Instance().AtlasHasSprite("GameAtlas", sprite) ? "GameAtlas" : "GameItems");
+    // Item pictures ("food_l", a booster's) live in the items' atlas; without an answer about the
+    // atlases the game's atlas is kept.
+    const InterfaceHooks& atlases = InterfaceHooks::Instance();
+    const bool inGameAtlas = !atlases.atlasHasSprite || atlases.AtlasHasSprite("GameAtlas", sprite);
+    SetSprite(_icon, sprite, inGameAtlas ? "GameAtlas" : "GameItems");
     views::Show(_icon, !sprite.empty());
     SetTitle(missions::DailyTaskTitle(*task), TimeBasedQuest::Category::None);
     const bool ready = task->IsAvailableForCollect();

@@ -62,6 +62,19 @@ TEST(ChatTextRulesTest, ACoordinateReferenceBecomesALinkOnlyWhenItsKingdomExists
     }
 }
 
+TEST(ChatTextRulesTest, ASenderWithoutAUsableCountryCodeShowsTheUnknownFlag) {
+    const struct {
+        const char* code;
+        const char* sprite;
+    } cases[] = {
+        {"DE", "flag_DE"},
+        {"", "flag_XX"},
+        {"../DE", "flag_XX"},
+        {"a/b", "flag_XX"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(chat::ChatFlagSpriteName(c.code), c.sprite) << c.code;
+}
+
 TEST(ChatTextRulesTest, ABodyIsCutBeforeItsMarkupIsEscaped) {
     chat::ChatCoordinatesValue place;
     EXPECT_EQ(chat::ChatBodyText(*TextMessage(std::string(6000, 'a')), 5000, place), std::string(5000, 'a'));

@@ -188,6 +188,19 @@ TEST_F(AchievementsTapsTest, TheWallPinsAndUnpinsFavouritesByTaps) {
     EXPECT_EQ(
         Modal()->AchievementsTabCategorySection.Get()->_tabCategories[1].Get()->_categoryTitle.Get()->text,
         Game::Instance().m_AchievementsData->AchievementCategoriesData[1]->GetTitle());
+    // Each tab's icon and progress bar end before the next tab's begin.
+    const auto& tabs = Modal()->AchievementsTabCategorySection.Get()->_tabCategories;
+    for (std::size_t i = 0; i + 1 < tabs.size(); ++i) {
+        const auto edges = [&](std::size_t at) {
+            return tabs[at]
+                .Get()
+                ->_categoryItem.Get()
+                ->Object()
+                .GetComponent<RectTransform>()
+                ->GetWorldCorners();
+        };
+        EXPECT_LT(edges(i)[2].x, edges(i + 1)[0].x) << "tab " << i + 1;
+    }
     EXPECT_EQ(SettledLayoutProblemsUnder("/Modal - Achievements"), "");
 
     // Achievement 13 goes into the free slot 3.

@@ -202,6 +202,11 @@ TEST_F(ChatTapsTest, TheStripOpensTheChatWhereMessagesAreSentReceivedAndRoomsSwi
     EXPECT_TRUE(Pump([] {
         return TextAt(std::string(kChatStrip) + "/Text") == "Join an alliance to chat with its members";
     })) << TextAt(std::string(kChatStrip) + "/Text");
+    // The swipe is reported with the page asked for, as a number.
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.trackingHandler.onSwipeToChangeChat").empty(); }));
+    const JsonNode swiped = dev.Requests("city.trackingHandler.onSwipeToChangeChat").back();
+    ASSERT_TRUE(swiped.is_object() && swiped.as_object().contains("chat")) << boost::json::serialize(swiped);
+    EXPECT_TRUE(swiped.at("chat").is_int64()) << boost::json::serialize(swiped);
 }
 
 // A long line another player posts wraps at the body's full size: its row grows to hold every line,

@@ -145,6 +145,9 @@ TEST_F(MailTapsTest, TheGatheringAndTradeGroupsShowTheirDaysAndADragAtTheBottomL
     ASSERT_NE(WaitForRow(*mail, 201), nullptr);
     UIMailListing* row = RowOnTopOrAtTheBottom(*mail, 209);
     ASSERT_NE(row, nullptr);
+    // The gathering group's row shows the gathering's picture.
+    ASSERT_TRUE(row->_mailIcon.Get()->ActiveSelf());
+    EXPECT_EQ(row->_mailIcon.Get()->GetComponent<Image>()->spriteName, "gather_icon");
     ASSERT_TRUE(Tap(row->_button.Get()));
     UIMailReportsView* host = mail->MailReportView.Get();
     UIMailGroupView* gather = nullptr;

@@ -67,6 +67,7 @@
 #include "platform/widgets/tooltip.hpp"
 #include "store/webshop/web_shop_tokens.hpp"
 #include "ui/ports/store_screens.hpp"
+#include "ui/toast_texts.hpp"
 #include "ui/widgets/item_cell.hpp"
 #include "ui/widgets/open_canvas_ui_window_hyperlink.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -295,16 +296,27 @@ TEST_F(MailTapsTest, ASystemMessagesRewardsAreCollectedFromItsView) {
     EXPECT_TRUE(Pump([&] { return held() == before + 2; })) << held() << " held, " << before << " before";
 
     // A reward this client may not claim: its button stays disabled and asks the server nothing.
+    // The server refuses to mark this message read: the player is told, and it stays unread.
     ASSERT_TRUE(Tap(mail->_backButton.Get()));
     ASSERT_TRUE(Pump([&] { return mail->SelectedView == UIWindowMail::MailViewType::Listing; }));
     row = messageRow(805);
     ASSERT_NE(row, nullptr);
+    dev.Reply(MailRequests::ReadSystemMessageRoute, JsonObject{{"code", 500}, {"msg", "busy"}});
     ASSERT_TRUE(Tap(row->_button.Get()));
     ASSERT_TRUE(Pump([&] {
         view = shownText();
         return view != nullptr && view->_lootItems.Get()->ActiveSelf() &&
                view->_componentDescription.Get()->text == "Update to claim.";
     }));
+    EXPECT_TRUE(Pump([] {
+        for (const std::string& toast : testing::QueuedToastTexts())
+            if (toast == "Error | We encountered a problem while reading this message") return true;
+        return false;
+    })) << ::testing::PrintToString(testing::QueuedToastTexts());
+    const auto* unread =
+        dynamic_cast<const MailThreadSystemMessage*>(mail->MailReportView.Get()->CurrentThread.get());
+    ASSERT_NE(unread, nullptr);
+    EXPECT_FALSE(unread->IsRead);
     collect = view->_collectButton.Get();
     EXPECT_EQ(collect->State(), ScaleButton::ButtonState::Disabled);
     ASSERT_TRUE(Tap(collect));

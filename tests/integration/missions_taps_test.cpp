@@ -35,6 +35,7 @@
 #include "tutorial/guides/ui_onboarding_holder.hpp"
 #include "tutorial/guides/ui_quest_guide.hpp"
 #include "ui/core/interface_blocking.hpp"
+#include "ui/core/interface_hooks.hpp"
 #include "ui/core/main_ui_view.hpp"
 #include "ui/core/ui_manager.hpp"
 #include "ui/ports/city_port.hpp"
@@ -311,6 +312,28 @@ TEST_F(MissionsTapsTest, DailyTasksAndTheirChestsAreClaimedByTaps) {
     EXPECT_NE(TooltipTexts().find("20"), std::string::npos) << TooltipTexts();
     EXPECT_EQ(dev.Requests("city.cityHandler.collectThresholdChest").size(), 5u);
     EXPECT_TRUE(dev.Violations().empty()) << boost::json::serialize(dev.Violations());
+}
+
+// A daily task's picture comes from the game's atlas, or from the items' atlas where the game's
+// has none of that name (the gathering of food shows the food item's picture).
+TEST_F(MissionsTapsTest, ADailyTasksPictureComesFromTheItemsAtlasWhenTheGameAtlasHasNone) {
+    struct AtlasStandIn {
+        AtlasStandIn() {
+            InterfaceHooks::Instance().atlasHasSprite = [](const std::string& atlas,
+                                                           const std::string& sprite) {
+                return atlas == "GameAtlas" && sprite != "food_l";
+            };
+        }
+        ~AtlasStandIn() { InterfaceHooks::Instance().atlasHasSprite = {}; }
+    } atlases;
+    ASSERT_TRUE(Loaded());
+    ASSERT_TRUE(OpenFromTheHud());
+    ASSERT_TRUE(TapTab("Daily Tasks"));
+    ASSERT_TRUE(Pump([] { return Row(2) != nullptr && Row(3) != nullptr; }));
+    const Image* food = Row(2)->_icon.Get();
+    const Image* help = Row(3)->_icon.Get();
+    EXPECT_EQ(food->spriteName + " " + food->atlasName, "food_l GameItems");
+    EXPECT_EQ(help->spriteName + " " + help->atlasName, "help_icon GameAtlas");
 }
 
 TEST_F(MissionsTapsTest, DailyMissionsAreCollectedAndStartedByTaps) {

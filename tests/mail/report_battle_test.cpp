@@ -14,6 +14,8 @@
 #include "mail/game_mail.hpp"
 #include "mail/mail_fixture.hpp"
 #include "model/state/game.hpp"
+#include "model/state/grid_vector.hpp"
+#include "model/state/kingdoms_handler.hpp"
 
 namespace bluegray {
 namespace {
@@ -92,6 +94,36 @@ TEST(ReportBattleTest, EachSidesRowsCountItsLossesAndShowImprisonedOnlyToItsOwnP
     EXPECT_EQ(defender.at("\u2022 Imprisoned"), "<color=#CC0000>0</color>");
     EXPECT_EQ(defender.at("Survived"), "<color=#008C00>40</color>");
     EXPECT_EQ(battle.AttackerBattleData.back().first, "Survived");
+}
+
+// The other side's place: the defender's for the player's attack, the attacker's for a defence;
+// the hero's level and experience are read in place of a commander.
+TEST(ReportBattleTest, TheOtherSidesPlaceAndEachSidesHeroAreRead) {
+    testing::MailPlayer player;
+    const std::string attacker =
+        R"(, "location": {"x": 700.6, "y": 20}, "hero": {"level": 7, "xpEarned": 300, "xpBonus": 12.5})";
+    const std::string defender = R"(, "location": {"x": 5, "y": 6})";
+    const struct {
+        const char* side;
+        GridVector other;
+    } cases[] = {{"attacker", {5, 6}}, {"defender", {700, 20}}};
+    for (const auto& c : cases) {
+        const ReportBattle battle(Json(Attack("attacker", c.side, attacker, defender)));
+        ASSERT_TRUE(battle.BattleReport3DCoords.has_value()) << c.side;
+        const GridVector3 expected = KingdomsHandler::GetDisplayCoordinatesWithKingdomVector(c.other);
+        EXPECT_EQ(battle.BattleReport3DCoords->x, expected.x) << c.side;
+        EXPECT_EQ(battle.BattleReport3DCoords->y, expected.y) << c.side;
+        EXPECT_EQ(battle.BattleReport3DCoords->z, expected.z) << c.side;
+        EXPECT_TRUE(battle.AttackerHero.HasHero);
+        EXPECT_EQ(battle.AttackerHero.Level, 7);
+        EXPECT_EQ(battle.AttackerHero.XpEarned, 300);
+        EXPECT_FLOAT_EQ(battle.AttackerHero.XpBonus, 12.5f);
+        EXPECT_EQ(battle.AttackerCommander, nullptr) << "a side with a hero reads no commander";
+        EXPECT_FALSE(battle.DefenderHero.HasHero);
+        EXPECT_EQ(battle.DefenderHero.XpEarned, 0);
+    }
+    // A side that names no place leaves none.
+    EXPECT_FALSE(ReportBattle(Json(Attack("attacker", "attacker"))).BattleReport3DCoords.has_value());
 }
 
 TEST(ReportBattleTest, TheBonusesListedAreTheGroupsThenTheRallysOwn) {

@@ -53,6 +53,7 @@ std::map<std::string, std::string> CollectionTerms() {
     terms["DailyTasksRewards"] = "Daily rewards";
     terms["ActionNotCompleted"] = "Not completed";
     terms["PleaseTryAgainLater"] = "Try again later";
+    terms["Error"] = "Error";
     return terms;
 }
 
@@ -264,9 +265,12 @@ TEST_F(QuestCollectionTest, AMissionCollectIsUndoneByAnyCodeButSuccess) {
     EXPECT_EQ(MissionIds(controller->dailyQuests), (std::vector<int>{2}));
     Steps(1);
     EXPECT_EQ(LastBody("city.cityHandler.collectDailyQuest"), R"({"questId":1})");
+    EXPECT_EQ(ToastsWith("Rewards"), 0u) << "the rewards wait for the confirmation";
     Answer("city.cityHandler.collectDailyQuest", R"({"msg":{}})");
-    EXPECT_EQ(MissionIds(controller->dailyQuests), (std::vector<int>{2, 1}));
+    EXPECT_EQ(MissionIds(controller->dailyQuests), (std::vector<int>{1, 2})) << "back at its own place";
     EXPECT_TRUE(services.tracked.empty());
+    EXPECT_EQ(ToastsWith("Rewards"), 0u);
+    EXPECT_EQ(ToastsWith("Error"), 1u) << "the refusal is told";
 
     controller->allianceQuests = {Mission(5)};
     QuestCollection::CollectTimeBasedQuest(controller->allianceQuests.front(), TimeBasedQuestType::Alliance);
@@ -274,6 +278,7 @@ TEST_F(QuestCollectionTest, AMissionCollectIsUndoneByAnyCodeButSuccess) {
     Answer("city.cityHandler.collectAllianceQuest", R"({"code":200,"msg":{}})");
     EXPECT_TRUE(controller->allianceQuests.empty());
     EXPECT_EQ(services.tracked, (std::vector<std::string>{"collectAllianceQuest"}));
+    EXPECT_EQ(ToastsWith("Rewards"), 1u);
 }
 
 TEST_F(QuestCollectionTest, VipCollectAllAnsweredWithoutACodeRestoresEveryMission) {

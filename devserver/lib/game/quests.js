@@ -8,7 +8,8 @@
 // The claims change that state or are refused with code 500 and change nothing: a town quest is
 // collected once, and only while it is in the completed list, and skipped only when it is
 // "isSkippable" and not completed (the ids collected and skipped are kept); a mission starts while
-// available and is collected once completed; a daily task is collected once completed (the rest
+// available and is collected once completed, or while available when the player's active VIP level
+// completes missions of its kind at once (the level's "benefits" "autoComplete<Kind>Quests"); a daily task is collected once completed (the rest
 // is pushed back, "onRefreshDailyTasks"); a chapter's task (its number in the chapter, from 1) and
 // its chest are claimed once (a task claim pushes
 // "onRefreshChapters", the login's progress is pushed after each login); a daily-task chest opens once its
@@ -254,10 +255,23 @@ function startMission(kind) {
   };
 }
 
+// Whether the player's VIP is active and its level completes the missions of `kind` at once.
+function vipCompletes(player, kind) {
+  const vip = player.vip;
+  if (!vip || vip.expireAt === null || vip.expireAt <= clock.now()) return false;
+  const levels = (player.config && player.config.vipLevels) || {};
+  const benefits = (levels[String(vip.level)] || {}).benefits || {};
+  return benefits[`autoComplete${kind}Quests`] === true;
+}
+
+function collectable(player, kind, m) {
+  return !!m && (m.status === 'completed' || (m.status === 'available' && vipCompletes(player, kind)));
+}
+
 function collectMission(kind) {
   return (player, body) => {
     const found = mission(player, kind, body.questId);
-    if (found.status !== 'completed') refuse(`mission ${body.questId} is ${found.status}, not completed`);
+    if (!collectable(player, kind, found)) refuse(`mission ${body.questId} is ${found.status}, not completed`);
     const list = player.quests.missions[KINDS[kind]];
     list.splice(list.indexOf(found), 1);
     grantRewards(player, found.rewards);
@@ -269,8 +283,8 @@ function collectMission(kind) {
 function collectAllMissions(kind) {
   return (player) => {
     const list = player.quests.missions[KINDS[kind]];
-    const kept = list.filter((m) => !m || m.status !== 'completed');
-    for (const m of list) if (m && m.status === 'completed') grantRewards(player, m.rewards);
+    const kept = list.filter((m) => !collectable(player, kind, m));
+    for (const m of list) if (collectable(player, kind, m)) grantRewards(player, m.rewards);
     list.splice(0, list.length, ...kept);
     player.push(`onRefresh${kind}Quests`, clone(list));
     return { code: 200, msg: {} };

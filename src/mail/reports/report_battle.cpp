@@ -10,6 +10,7 @@
 #include "foundation/text/string_helpers.hpp"
 #include "mail/reports/report_reads.hpp"
 #include "model/state/game.hpp"
+#include "model/state/grid_vector.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
@@ -27,6 +28,21 @@ constexpr auto BattleInt = report_reads::Int;
 constexpr auto BattleUInt = report_reads::UInt;
 constexpr auto BattleIntOrZero = report_reads::IntOrZero;
 constexpr auto BattleText = report_reads::Text;
+
+// The side's hero, or the experience of its commander when it has none.
+ReportBattle::SideHero BattleSideHeroOf(const JsonNode* side) {
+    ReportBattle::SideHero hero;
+    const JsonNode* found = BattleMember(side, "hero");
+    hero.HasHero = found != nullptr;
+    const JsonNode* source = found != nullptr ? found : BattleMember(side, "commander");
+    if (source == nullptr || !source->is_object()) return hero;
+    if (hero.HasHero) hero.Level = BattleIntOrZero(source, "level");
+    hero.XpEarned = BattleIntOrZero(source, "xpEarned");
+    const JsonNode* bonus = BattleMember(source, "xpBonus");
+    hero.XpBonus =
+        bonus != nullptr && bonus->is_number() ? static_cast<float>(bonus->to_number<double>()) : 0.0f;
+    return hero;
+}
 
 std::map<std::int32_t, float> BonusesOf(const JsonNode* side) {
     std::map<std::int32_t, float> bonuses;
@@ -224,6 +240,12 @@ ReportBattle::ReportBattle(const JsonNode& report) : MailThreadReport(report) {
     DefenderItemsGained = ItemsGainedOf(&defender);
     const JsonNode* lost = BattleMember(&defender, "resourcesLost");
     DefenderBonuses = BonusesOf(&defender);
+
+    AttackerHero = BattleSideHeroOf(&attacker);
+    DefenderHero = BattleSideHeroOf(&defender);
+    if (const auto& other = UserIsAttacker ? DefenderCoordinates2D : AttackerCoordinates2D)
+        BattleReport3DCoords =
+            KingdomsHandler::GetDisplayCoordinatesWithKingdomVector(GridVector{other->x, other->y});
 
     if (UserIsAttacker) RallySide = ReportBattleSide::Attacker;
 

@@ -27,6 +27,7 @@
 #include "mail/model/mail_thread.hpp"
 #include "mail/reports/report_battle_side.hpp"
 #include "mail/reports/report_reads.hpp"
+#include "model/state/grid_vector.hpp"
 #include "model/state/troops_data.hpp"
 #include "platform/json/json.hpp"
 
@@ -118,6 +119,18 @@ class ReportBattle : public MailThreadReport {
         float x = 0, y = 0;
     };
     std::optional<SideLocation> AttackerCoordinates2D, DefenderCoordinates2D;
+    // The other side's position within its kingdom and that kingdom's displayed id (x, y, kingdom):
+    // the defender's for a report of the player's attack, the attacker's otherwise; none when that
+    // side names no position.
+    std::optional<GridVector3> BattleReport3DCoords;
+    // A side's hero, read in place of its commander: level, experience earned and its bonus (the
+    // commander's experience when the side has a commander and no hero).
+    struct SideHero {
+        bool HasHero = false;
+        std::int32_t Level = 0, XpEarned = 0;
+        float XpBonus = 0;
+    };
+    SideHero AttackerHero, DefenderHero;
 
     std::int32_t AttackerId = 0;
     std::string AttackerName, AttackerAllianceAcronym;

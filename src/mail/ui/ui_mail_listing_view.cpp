@@ -108,6 +108,11 @@ void UIMailListing::Set(const std::shared_ptr<MailThreadData>& data, std::int32_
             views::SetText(_countLabel, unread >= 1 ? "<color=#CC0000>" + Utils::FormatNumber(unread) +
                                                           "</color>/" + Utils::FormatNumber(count)
                                                     : Utils::FormatNumber(count));
+            // An alliance conversation shows the alliance's picture.
+            views::Show(_mailIcon, conversation->IsAllianceConversation);
+            if (SceneObject* iconObject = _mailIcon.Get();
+                iconObject != nullptr && conversation->IsAllianceConversation)
+                if (auto* image = iconObject->GetComponent<Image>()) image->spriteName = "alliance_icon";
         } else if (auto* group = dynamic_cast<MailThreadGroup*>(thread)) {
             views::SetText(_title, group->GetTitle());
             views::SetText(_subtitle, group->GetSubtitle());
@@ -115,7 +120,14 @@ void UIMailListing::Set(const std::shared_ptr<MailThreadData>& data, std::int32_
             views::Show(_countHolder, group->Reports.size() > 1);
             views::SetText(_countLabel,
                            Utils::FormatNumber(static_cast<std::int64_t>(group->Reports.size())));
-            views::Show(_mailIcon, true);
+            // Each group kind has its own picture, so that a reused row never keeps another's.
+            const std::string icon =
+                group->GroupType == MailThreadGroup::GroupTypeDefinition::Gather  ? "gather_icon"
+                : group->GroupType == MailThreadGroup::GroupTypeDefinition::Trade ? "alliance_trade_resources"
+                                                                                  : std::string();
+            views::Show(_mailIcon, !icon.empty());
+            if (SceneObject* iconObject = _mailIcon.Get(); iconObject != nullptr && !icon.empty())
+                if (auto* image = iconObject->GetComponent<Image>()) image->spriteName = icon;
         } else if (auto* pack = dynamic_cast<ReportStorePack*>(thread)) {
             views::SetText(_dateLabel, pack->UpdatedAtString);
             WatchStorePack(*pack);

@@ -155,11 +155,8 @@ void UIMailReportText::Open() {
         claimed_ = GameManagerEvents::UpdateSystemMessage.Subscribe([self] {
             if (UIMailReportText* view = self.Get()) view->Set();
         });
-        if (!message->IsRead)
-            mail::MailActions::MarkSystemMessageAsRead(message->Id, message->IsWelcomeBack,
-                                                       [message](bool ok) {
-                                                           if (ok) message->IsRead = true;
-                                                       });
+        // A refused mark is told to the player (the message stays unread).
+        mail::GameMail::MarkSystemMessageAsRead(message);
     } else if (auto report = std::dynamic_pointer_cast<MailThread>(_current); report && !report->IsRead) {
         mail::GameMail::MarkThreadsAsRead(report);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <stdexcept>
@@ -23,6 +24,7 @@
 #include "platform/log/log.hpp"
 #include "platform/widgets/controls.hpp"
 #include "quests/chapters/chapter_book.hpp"
+#include "quests/collection/quest_refusal.hpp"
 #include "quests/collection/quest_requests.hpp"
 #include "quests/quest_pushes.hpp"
 #include "ui/core/interface_blocking.hpp"
@@ -210,13 +212,34 @@ Routine IStartTimeBasedQuestBlocking(std::shared_ptr<TimeBasedQuest> quest,
     InterfaceBlocking::Instance().UnBlockUI("");
 }
 
-Routine ICollectTimeBasedQuest(std::shared_ptr<TimeBasedQuest> quest, TimeBasedQuestType kind) {
+// Puts a refused mission back where it was listed, unless a missions message listed it again
+// meanwhile.
+void RestoreRefusedMission(const std::shared_ptr<TimeBasedQuest>& quest, TimeBasedQuestType kind,
+                           std::size_t place) {
+    auto* list = MissionsOf(kind);
+    if (list == nullptr) return;
+    const bool listed =
+        std::any_of(list->begin(), list->end(),
+                    [&](const std::shared_ptr<TimeBasedQuest>& m) { return m && m->Id == quest->Id; });
+    if (!listed)
+        list->insert(list->begin() + static_cast<std::ptrdiff_t>(std::min(place, list->size())), quest);
+    RaiseTimeBasedMissions();
+}
+
+// The rewards are told once the server has given them; a refusal is told with the server's reason
+// and leaves the list as it was.
+Routine ICollectTimeBasedQuest(std::shared_ptr<TimeBasedQuest> quest, TimeBasedQuestType kind,
+                               std::size_t place) {
     Response response;
     co_await QuestRequests::CollectTimeBasedQuest(response, quest->Id, kind);
-    if (Confirmed(response))
+    if (Confirmed(response)) {
+        QuestPushes::ShowCollectNotification(*quest);
         Track(CollectEventName(kind));
-    else
-        QuestCollection::RevertQuestCollect(quest, kind, true);
+    } else {
+        RestoreRefusedMission(quest, kind, place);
+        if (UINotification* toasts = UINotification::Instance())
+            toasts->Show(texts::Term("Error"), QuestRefusalText(response), "error_icon");
+    }
     RecountQuests();
 }
 
@@ -410,9 +433,15 @@ void QuestCollection::StartTimeBasedQuest(std::shared_ptr<TimeBasedQuest> quest,
 
 void QuestCollection::CollectTimeBasedQuest(std::shared_ptr<TimeBasedQuest> quest, TimeBasedQuestType kind) {
     if (!quest) return;
+    std::size_t place = 0;
+    if (const auto* list = MissionsOf(kind)) {
+        const auto found =
+            std::find_if(list->begin(), list->end(),
+                         [&](const std::shared_ptr<TimeBasedQuest>& m) { return m && m->Id == quest->Id; });
+        place = static_cast<std::size_t>(found - list->begin());
+    }
     ApplyCollectQuest(quest, kind, true);
-    QuestPushes::ShowCollectNotification(*quest);
-    StartOnController(ICollectTimeBasedQuest(std::move(quest), kind), "the mission collect");
+    StartOnController(ICollectTimeBasedQuest(std::move(quest), kind, place), "the mission collect");
 }
 
 void QuestCollection::CollectAllTimeBasedQuests(TimeBasedQuestType kind, bool /*isNew*/) {

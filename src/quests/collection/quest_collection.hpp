@@ -1,7 +1,7 @@
 // The player's claims of quests: town quests (one, all, skipped), the timed daily, alliance and VIP
 // missions (started, collected one by one or all of a kind), the daily tasks, and the chapter
 // book's tasks and chests, with the optimistic bookkeeping around them: a claimed entry leaves its
-// list and its reward notice shows before the reply, and comes back when the server refuses.
+// list before the reply, and comes back when the server refuses.
 //
 // Points of attention:
 // - Only a reply of code 200 confirms a claim. Any other code, 0 included (a request whose
@@ -11,6 +11,9 @@
 //   the same quest (or a quests message listing it again) sends nothing and does not bring it back.
 //   A refused collect comes back after 0.3 s of game time at the end of the list, unless the server
 //   confirmed it meanwhile (Game::CollectedOkQuests).
+// - A timed mission's reward notice waits for the server's confirmation; a refused one is listed
+//   again at its own place and the refusal's reason is told in an error toast, so that a refusal
+//   never reads as rewards given.
 // - A skipped quest leaves the list whatever the reply.
 // - Every routine runs on the main-scene controller's object, so it finishes even when the window
 //   that started it is gone; without a controller nothing is sent (logged).
@@ -56,6 +59,7 @@ class QuestCollection {
     // code calls back false.
     static void StartTimeBasedQuest(std::shared_ptr<TimeBasedQuest> quest, std::function<void(bool)> callback,
                                     TimeBasedQuestType kind);
+    // The mission leaves its list at once; its rewards are told once the server confirms.
     static void CollectTimeBasedQuest(std::shared_ptr<TimeBasedQuest> quest, TimeBasedQuestType kind);
     // One request for every mission of the kind (the VIP level's collect-all); `isNew` only picks
     // this form. A refusal shows the error toast and restores every mission.

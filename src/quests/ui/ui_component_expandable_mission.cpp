@@ -18,6 +18,7 @@
 #include "quests/collection/quest_collection.hpp"
 #include "quests/ui/missions_rules.hpp"
 #include "ui/core/components_color_library.hpp"
+#include "ui/core/interface_hooks.hpp"
 #include "ui/widgets/view_builders.hpp"
 
 namespace bluegray {
@@ -219,7 +220,11 @@ void UIComponentExpandableMission::SetDailyTask(std::shared_ptr<DailyTask> task)
     _missionType = ViewType::DailyTasks;
     _dailyTask = task;
     const std::string sprite = task->GetSpriteName();
-    SetSprite(_icon, sprite, "GameAtlas");
+    // Item pictures ("food_l", a booster's) live in the items' atlas; without an answer about the
+    // atlases the game's atlas is kept.
+    const InterfaceHooks& atlases = InterfaceHooks::Instance();
+    const bool inGameAtlas = !atlases.atlasHasSprite || atlases.AtlasHasSprite("GameAtlas", sprite);
+    SetSprite(_icon, sprite, inGameAtlas ? "GameAtlas" : "GameItems");
     views::Show(_icon, !sprite.empty());
     SetTitle(missions::DailyTaskTitle(*task), TimeBasedQuest::Category::None);
     const bool ready = task->IsAvailableForCollect();

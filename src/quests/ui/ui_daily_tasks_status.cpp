@@ -10,7 +10,6 @@
 #include "core/ports/services_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
-#include "foundation/text/rich_text.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/items/item_types.hpp"
 #include "model/state/game.hpp"
@@ -20,6 +19,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/tooltip.hpp"
+#include "quests/collection/quest_refusal.hpp"
 #include "quests/collection/quest_requests.hpp"
 #include "quests/quest_pushes.hpp"
 #include "quests/ui/missions_rules.hpp"
@@ -74,16 +74,6 @@ const GameEvent* ActiveEventPass() {
         return event->State() == BasicEvent::EventState::Active ? event.get() : nullptr;
     }
     return nullptr;
-}
-
-// The refusal's text for the player: the server's message when it is a text, or its
-// "errorMessage" text, escaped; anything else (no message, an object without one) asks the player
-// to try again later.
-std::string RefusalText(const Response& response) {
-    const JsonNode& message = response.Message();
-    const JsonNode* error = message.is_string() ? &message : tolerant_json::Member(message, "errorMessage");
-    const std::string text = tolerant_json::Text(error);
-    return text.empty() ? texts::Term("PleaseTryAgainLater") : Utils::EscapeRichText(text);
 }
 
 }  // namespace
@@ -208,7 +198,7 @@ Routine UIDailyTaskChest::ICollectThresholdChest(Weak<UIDailyTaskChest> chest, s
     showButton(true);
     if (response.Code() != 200) {
         if (UINotification* toasts = UINotification::Instance())
-            toasts->Show(texts::Term("Error"), RefusalText(response), "error_icon");
+            toasts->Show(texts::Term("Error"), quests::QuestRefusalText(response), "error_icon");
         co_return;
     }
     if (UIDailyTaskChest* c = chest.Get()) c->Set();

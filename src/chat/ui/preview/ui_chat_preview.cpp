@@ -15,6 +15,7 @@
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
+#include "platform/json/json.hpp"
 #include "platform/localization/unicode_text.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -327,7 +328,7 @@ void ChatPreviewWindow::OnEndDrag(PointerEventData& e) {
     }
     // Refused at the first or last page, the text slides back.
     if (!lerp_) GoToCurrentScreen();
-    Ports::Get<GameControllerPort>().LogMetric("onSwipeToChangeChat", {{"chat", std::to_string(asked)}});
+    Ports::Get<GameControllerPort>().LogMetricValues("onSwipeToChangeChat", JsonObject{{"chat", asked}});
 }
 
 void ChatPreviewWindow::OnPointerClick(PointerEventData& e) {

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "chat/model/chat_blocked.hpp"
+#include "foundation/engine/resources_helper.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "foundation/text/text_direction.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
+#include "platform/assets/assets.hpp"
 #include "platform/localization/localization.hpp"
 #include "platform/localization/unicode_text.hpp"
 
@@ -174,6 +176,15 @@ std::int32_t WrappedLineCount(std::string_view shown, float width, float fontSiz
     }
     placeWord();
     return lines;
+}
+
+std::string ChatFlagSpriteName(const std::string& countryCode) {
+    std::string shown =
+        countryCode.empty() || !IsSafeName(countryCode, "country flag") ? std::string("XX") : countryCode;
+    ResourcesHelper* resources = ResourcesHelper::Instance();
+    if (resources != nullptr && resources->FlagsAtlas.HasAtlas() && !resources->FlagsAtlas.GetSprite(shown))
+        shown = "XX";
+    return "flag_" + shown;
 }
 
 }  // namespace bluegray::chat

@@ -38,6 +38,9 @@ ChatCoordinatesValue ReadCoordinates(std::string_view reference, ChatCoordinates
 std::string ChatBodyText(const ChatMessage& message, int limit, ChatCoordinatesValue& coordinates);
 // "<ABC> Bob" escaped.
 std::string ChatSenderText(const ChatMessage& message);
+// The picture of a sender's country flag, "flag_<code>": "XX" stands for no code, a code unfit for
+// an asset name, or a code the loaded flags atlas has no picture of.
+std::string ChatFlagSpriteName(const std::string& countryCode);
 // The wonder title line; empty for no title.
 std::string ChatTitleText(std::int32_t wonderTitleId, std::int32_t originalKingdomId);
 // Titles 1 to 9 are good ones; from 10 on bad ones.

@@ -10,6 +10,7 @@
 #include "chat/model/chat_blocked.hpp"
 #include "chat/ui/settings/chat_bubbles.hpp"
 #include "chat/ui/user_menu/ui_modal_user_menu.hpp"
+#include "chat/ui/views/chat_text_rules.hpp"
 #include "core/ports/services_port.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/date_format.hpp"
@@ -82,8 +83,7 @@ void UITextChatMessage::SetChatMessage(std::shared_ptr<ChatMessage> chatMessage)
                                                                                     : senderDefaultColor;
     if (Image* bubble = vanityBubble.Get())
         bubble->Object().SetActive(m.ActiveChatBubbleId == kChatBubbleWithFrame);
-    if (Image* flag = countryFlag.Get())
-        flag->spriteName = "flag_" + (m.CountryCode.empty() ? std::string("XX") : m.CountryCode);
+    if (Image* flag = countryFlag.Get()) flag->spriteName = chat::ChatFlagSpriteName(m.CountryCode);
     Set(date, Utils::FormatTimeToLocalFromString(m.Timestamp));
     if (Image* picture = avatar.Get()) {
         picture->spriteName = m.PlayerSide == bluegray::PlayerSide::None && m.PlayerId != 0
@@ -172,8 +172,7 @@ void UITextChatMessage::SetForDisplay(std::shared_ptr<ItemChatBubble> chatBubble
         if (showFrame && chatBubble != nullptr) bubble->spriteName = chatBubble->GetBubbleFrame();
     }
     if (Image* flag = countryFlag.Get())
-        flag->spriteName =
-            "flag_" + (user == nullptr || user->CountryCode.empty() ? std::string("XX") : user->CountryCode);
+        flag->spriteName = chat::ChatFlagSpriteName(user != nullptr ? user->CountryCode : std::string());
     if (Image* picture = avatar.Get()) {
         const bool sided = user != nullptr && user->PlayerSide != bluegray::PlayerSide::None;
         picture->spriteName = sided ? Utils::GetAvatarIconName(static_cast<int>(user->PlayerSide),

@@ -30,6 +30,7 @@ inline constexpr float kAchievementRowHeight = 200;
 inline constexpr float kMilestoneChestPitch = 190;
 inline constexpr float kMilestoneViewWidth = 960;
 inline constexpr float kTabPitch = 248;
+inline constexpr float kTabWidth = 240;  // within the pitch
 inline constexpr float kTabStripWidth = 1000;
 inline constexpr int kFavouriteSlots = 3;
 // Frames a modal is waited for after its show was asked.

@@ -14,6 +14,7 @@
 #include "platform/widgets/tooltip.hpp"
 #include "platform/widgets/tween.hpp"
 #include "platform/widgets/widget_tweens.hpp"
+#include "quests/ui/achievements/achievements_modal_shared.hpp"
 #include "quests/ui/achievements/ui_modal_achievements.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/reward_cells_port.hpp"
@@ -36,19 +37,22 @@ void UIAchievementTabCategory::SetCategoryInfo(AchievementCategoryData& category
 
 UIAchievementTabCategory* UIAchievementTabCategory::Build(SceneObject& parent, float x) {
     using namespace views;
-    Toggle* toggle = MakeToggle("Tab", &parent, {300, 190}, {x, 0}, std::string());
+    // The tab and its parts stay within the strip's pitch, so that neighbouring tabs' bars never
+    // overlap.
+    Toggle* toggle = MakeToggle("Tab", &parent, {achievements::kTabWidth, 190}, {x, 0}, std::string());
     SceneObject& root = toggle->Object();
     auto* tab = root.AddComponent<UIAchievementTabCategory>();
     tab->_toggle = Weak<Toggle>(toggle);
     if (Text* caption = root.Find("Text") ? root.Find("Text")->GetComponent<Text>() : nullptr) {
         caption->fontSize = 24;
         if (auto* rect = caption->Object().GetComponent<RectTransform>()) {
-            rect->sizeDelta = {280, 50};
+            rect->sizeDelta = {achievements::kTabWidth - 10, 50};
             rect->anchoredPosition = {0, 55};
         }
         tab->_categoryTitle = Weak<Text>(caption);
     }
-    tab->_categoryItem = Weak<UIAchievementCategoryItem>(UIAchievementCategoryItem::Build(root, 280, 0, -30));
+    tab->_categoryItem = Weak<UIAchievementCategoryItem>(
+        UIAchievementCategoryItem::Build(root, achievements::kTabWidth - 10, 0, -30));
     return tab;
 }
 

@@ -205,7 +205,8 @@ SceneObject* UIModalAchievements::Build(SceneObject& parent) {
     for (int i = 0; i < 4; ++i) {
         UIAchievementTabCategory* tab = UIAchievementTabCategory::Build(tabContent->Object(), 0);
         if (auto* rect = tab->Object().GetComponent<RectTransform>()) rect->anchoredPosition = {0, 0};
-        if (auto* rect = tab->Object().GetComponent<RectTransform>()) rect->sizeDelta = {240, 190};
+        if (auto* rect = tab->Object().GetComponent<RectTransform>())
+            rect->sizeDelta = {achievements::kTabWidth, 190};
         if (Toggle* toggle = tab->Toogle()) toggle->SetGroup(tabs->GetComponent<ToggleGroup>());
         views::NameUniquely(tab->Object(), "Tab " + std::to_string(i + 1));
         tabSection->_tabCategories.emplace_back(tab);

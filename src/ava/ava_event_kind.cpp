@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ava/ava_pushes.hpp"
+#include "ava/ui/ui_ava_hospital_button.hpp"
 #include "ava/ui/ui_ava_notification.hpp"
 #include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
@@ -139,6 +140,10 @@ void InstallEventHooks() {
         }
         return parts;
     });
+    // The events' interface refresh has the map's hospital button look at the duel's troops again.
+    events.SetInterfaceRefreshHook([] {
+        if (UIAvAHospitalButton* button = UIAvAHospitalButton::Find()) button->CheckTroops();
+    });
 }
 
 void ClearEventHooks() {
@@ -146,6 +151,7 @@ void ClearEventHooks() {
     events.SetCreator(GameEvent::EventServerType::AvA, {});
     events.SetLeaderboardPrizeHook(GameEvent::EventServerType::AvA, {});
     events.SetPartsHook(GameEvent::EventScope::AvA, {});
+    events.SetInterfaceRefreshHook({});
 }
 
 }  // namespace bluegray::ava

@@ -7,12 +7,15 @@
 #include "core/net/request_manager.hpp"
 #include "core/net/response.hpp"
 #include "foundation/engine/ports.hpp"
+#include "hud/ports/hud_map_port.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "model/state/user.hpp"
 #include "platform/log/log.hpp"
 #include "ui/ports/game_controller_port.hpp"
 #include "ui/ports/hud_port.hpp"
+#include "ui/ports/map_port.hpp"
 #include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/ui_notification.hpp"
 
@@ -88,10 +91,16 @@ Routine IUnregisterAllianceFromAvA(std::uint32_t allianceId) {
 
 Routine AfterEnteringBattlefield() {
     co_await WaitSeconds{AvAOperations::kEnterDelaySeconds};
-    if (GameManager* controller = GameManager::Instance(); controller != nullptr && GameManager::inCityView)
-        controller->OpenKingdomView();
-    else
+    // From the city the map opens laid out afresh; on the map it centres on the player's castle.
+    if (GameManager::inCityView) {
+        Ports::Get<MapPort>().SetKingdomGridRefreshOnEnable(true);
+        if (GameManager* controller = GameManager::Instance()) controller->OpenKingdomView();
+    } else {
+        if (const auto& user = Game::Instance().m_User)
+            Ports::Get<HudMapPort>().CenterGridPosition(static_cast<float>(user->X),
+                                                        static_cast<float>(user->Y));
         Ports::Get<HudPort>().MapSetButtonStates();
+    }
     Game::Instance().CheckAvAKingdomPass();
     UIWindow::ShowClean(nullptr, true, true);
 }

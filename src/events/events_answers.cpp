@@ -149,6 +149,10 @@ void EventsAnswers::SetPartsHook(GameEvent::EventScope scope, PartsHook hook) {
     UIEventListing::PartsHooks.Set(scope, std::move(hook));
 }
 
+void EventsAnswers::SetInterfaceRefreshHook(std::function<void()> hook) {
+    GameEventLoading::InterfaceRefresh.Set(std::move(hook));
+}
+
 void EventsAnswers::ReadGameEvent(GameEvent& event, const JsonNode& entry) {
     bluegray::ReadGameEvent(event, entry);
 }

@@ -58,6 +58,7 @@ class EventsAnswers final : public EventsPort,
     void SetCreator(std::string_view scope, Creator creator) override;
     void SetLeaderboardPrizeHook(std::string_view scope, LeaderboardPrizeHook hook) override;
     void SetPartsHook(GameEvent::EventScope scope, PartsHook hook) override;
+    void SetInterfaceRefreshHook(std::function<void()> hook) override;
     void ReadGameEvent(GameEvent& event, const JsonNode& entry) override;
     Task<bool> ClaimEventReward(std::int32_t eventId, std::int32_t prizeId, std::string kvkType) override;
     Task<bool> ClaimEventLeaderboard(std::int32_t eventId, std::string kvkType, bool markAsClaimed) override;

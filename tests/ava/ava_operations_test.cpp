@@ -5,10 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "core/game/game_manager.hpp"
+#include "hud/ports/hud_map_port.hpp"
 #include "model/state/ava_event.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
+#include "model/state/user.hpp"
 #include "support/scene_fixture.hpp"
+#include "support/scoped_port.hpp"
+#include "ui/ports/map_port.hpp"
 
 namespace bluegray {
 namespace {
@@ -150,6 +158,48 @@ TEST_F(AvAOperationsTest, TheTimeSlotAndTheBattlefieldActOnlyOnSuccess) {
     Answer(AvAOperations::EnterBattlefieldRoute, R"({"code":409})");
     const auto toasts = Toasts();
     EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "ActionNotCompleted | PleaseTryAgainLater"), 3);
+}
+
+// Where the player enters the battlefield decides how the map comes: from the city it opens laid
+// out afresh, on the map it centres on the player's castle.
+struct BattlefieldMapFake final : MapPort, HudMapPort {
+    int refreshOnEnable = 0;
+    std::vector<std::pair<float, float>> centred;
+    void SetKingdomGridRefreshOnEnable(bool value) override { refreshOnEnable += value ? 1 : 0; }
+    void CenterGridPosition(float gridX, float gridY) override { centred.emplace_back(gridX, gridY); }
+};
+
+TEST_F(AvAOperationsTest, EnteringTheBattlefieldLaysTheMapOutFromTheCityAndCentresItOnTheMap) {
+    BattlefieldMapFake map;
+    testing::ScopedPort<MapPort> mapPort(map);
+    testing::ScopedPort<HudMapPort> hudMapPort(map);
+    auto& user = Game::Instance().m_User;
+    const std::shared_ptr<User> before = user;
+    user = std::make_shared<User>();
+    user->X = 130;
+    user->Y = 260;
+    const bool wasInCity = GameManager::inCityView;
+    struct Case {
+        bool inCity;
+        int refreshes;
+        std::size_t centrings;
+    };
+    for (const Case c : {Case{true, 1, 0}, Case{false, 0, 1}}) {
+        SCOPED_TRACE(c.inCity ? "from the city" : "on the map");
+        map = BattlefieldMapFake{};
+        GameManager::inCityView = c.inCity;
+        AvAOperations::EnterBattlefield();
+        Steps(1);
+        Answer(AvAOperations::EnterBattlefieldRoute, R"({"code":200,"msg":{}})");
+        Steps(static_cast<int>(AvAOperations::kEnterDelaySeconds * 10) + 3);
+        EXPECT_EQ(map.refreshOnEnable, c.refreshes);
+        ASSERT_EQ(map.centred.size(), c.centrings);
+        if (c.centrings > 0) {
+            EXPECT_EQ(map.centred.front(), (std::pair<float, float>{130, 260}));
+        }
+    }
+    GameManager::inCityView = wasInCity;
+    user = before;
 }
 
 }  // namespace

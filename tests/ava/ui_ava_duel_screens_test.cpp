@@ -18,6 +18,7 @@
 #include "events/events_answers.hpp"
 #include "events/loading/event_loading.hpp"
 #include "items/ports/item_marches_port.hpp"
+#include "marches/ports/march_slots_port.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
@@ -115,12 +116,13 @@ TEST_F(UIAvADuelScreensTest, TheEventTabShowsACardPerBuildingAndOneForInjuringOn
     EXPECT_FALSE(tab->_registerButton->Object().ActiveSelf());
 }
 
-struct AvADuelMarches final : ItemMarchesPort, CityWatchtowerPort, CityMarchesPort {
+struct AvADuelMarches final : ItemMarchesPort, CityWatchtowerPort, CityMarchesPort, MarchSlotsPort {
     std::size_t marches = 0;
     std::vector<WatchtowerMarch> incoming;
     std::int32_t received = 0;
     int sentHome = 0;
     std::size_t PlayerMarchesCount() const override { return marches; }
+    bool HasActiveMarches() const override { return marches > 0; }
     std::vector<WatchtowerMarch> IncomingMarches() const override { return incoming; }
     std::int32_t ReceivedReinforcementsCount() const override { return received; }
     Task<> SendReinforcementsHome() override {
@@ -134,6 +136,7 @@ TEST_F(UIAvADuelScreensTest, GoingToTheBattlefieldChecksMarchesIncomingAttacksAn
     testing::ScopedPort<ItemMarchesPort> items(fake);
     testing::ScopedPort<CityWatchtowerPort> watchtower(fake);
     testing::ScopedPort<CityMarchesPort> city(fake);
+    testing::ScopedPort<MarchSlotsPort> slots(fake);
     clock_.Advance(std::chrono::duration_cast<Clock::Ticks>(seconds(5500)));
     ASSERT_EQ(Game::Instance().AvAEvent->CurrentStage(), AvAStages::Type::Battle);
     UIAvAEventTabContent* tab = UIAvAEventTabContent::Build(*SceneObject::Create("Views"));

@@ -8,6 +8,7 @@
 #include "events/events_module.hpp"
 #include "events/loading/event_loading.hpp"
 #include "events/loading/event_requests.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "items/model/items_handler.hpp"
 #include "model/state/game.hpp"
 #include "platform/standins/crash_reporter.hpp"
@@ -138,11 +139,13 @@ TEST_F(ShopEventsTest, OnlyASuccessCountsATrade) {
         EXPECT_EQ(offer->Purchases, c.purchases) << c.reply;
     }
     EXPECT_EQ(done, 3);
-    // The refusals' toasts are localised; the server's own text goes to the log only.
+    // A refusal's toast gives the server's reason, escaped; one without a reason says to try later.
     const auto toasts = Toasts();
+    EXPECT_EQ(std::count(toasts.begin(), toasts.end(),
+                         "EventShopExchangeErrorText | " + Utils::EscapeRichText("<b>not enough tokens</b>")),
+              1);
     EXPECT_EQ(std::count(toasts.begin(), toasts.end(), "EventShopExchangeErrorText | PleaseTryAgainLater"),
-              2);
-    for (const auto& toast : toasts) EXPECT_EQ(toast.find("not enough"), std::string::npos) << toast;
+              1);
 
     // An offer or event that is not listed changes nothing.
     shop_events::ShopEventTrade(999, 1, 1);

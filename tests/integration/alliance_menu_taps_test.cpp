@@ -205,12 +205,16 @@ class AllianceLeaderTapsTest : public AllianceMenuTapsTest {
     }
 };
 
-// The leader's flag entry of the menu and the profile's flag button open the country selector by its
-// real name (the profile's screens are not built: its placeholder).
+// The menu's flag button shows the alliance's flag; the leader's flag entry of the menu and the
+// profile's flag button open the country selector by its real name (the profile's screens are not
+// built: its placeholder).
 TEST_F(AllianceLeaderTapsTest, TheFlagEntriesOpenTheCountrySelector) {
     UIWindowAllianceMenu* menu = OpenAllianceMenu();
     ASSERT_NE(menu, nullptr) << Current();
     ASSERT_TRUE(Pump([&] { return menu->CurrentAlliance != nullptr; }));
+    // The flag button shows the alliance's country flag.
+    EXPECT_TRUE(menu->_allianceFlag->Object().ActiveInHierarchy());
+    EXPECT_EQ(menu->_allianceFlag->spriteName, "DE");
     ASSERT_TRUE(Tap(menu->_allianceFlagButton.Get()));
     EXPECT_TRUE(ShownOnTop(AllianceFlagPort::kSetCountryScreen)) << Current();
     ScreenManager::Find()->Hide();

@@ -46,6 +46,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/interface_input.hpp"
 #include "platform/widgets/player_input.hpp"
+#include "ui/core/interface_blocking.hpp"
 #include "ui/core/layout_check.hpp"
 #include "ui/toast_texts.hpp"
 #include "ui/widgets/scale_button.hpp"
@@ -373,6 +374,49 @@ TEST_F(AllianceChooseTapsTest, APlayerAppliesToAnAllianceThatTakesApplicationsOn
     EXPECT_EQ(Game::Instance().m_User->AllianceId, 0) << "an application makes no member";
 }
 
+// A closed alliance takes no applications: its row still offers Apply, the server refuses, and the
+// player is told so in a toast with a title and a text, over the city, which stays shown.
+TEST_F(AllianceChooseTapsTest, AnApplicationToAClosedAllianceIsRefusedAndThePlayerIsTold) {
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(Pump([] { return Localization::Instance().Has("NotInAlliance"); }));
+    SceneObject* button = PlayerInput::Find("Interface/Main UI/Bottom Menu/Alliance");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(*button));
+    UIWindowAlliance* window = CurrentAs<UIWindowAlliance>();
+    ASSERT_NE(window, nullptr) << Current();
+    auto* page = window->Object().GetComponentInChildren<UIViewAlliancesList>();
+    ASSERT_NE(page, nullptr);
+    UIComponentAllianceItem* iron = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        for (RecyclingCellView* view : page->_scroller.Get()->ActiveCellViews()) {
+            auto* row = dynamic_cast<UIComponentAllianceItem*>(view);
+            if (row != nullptr && row->_allianceId == 79) iron = row;
+        }
+        return iron != nullptr;
+    }));
+    EXPECT_EQ(iron->_buttonLabel.Get()->text, Localization::Instance().Get("Apply"));
+    ASSERT_TRUE(Tap(iron->_button.Get()));
+    ASSERT_TRUE(Pump([&] { return !dev.Requests("city.allianceHandler.playerManagement").empty(); }));
+    EXPECT_EQ(Body("city.allianceHandler.playerManagement"), R"({"action":"apply","allianceId":79})");
+    const std::string told = Localization::Instance().Get("AllianceApplicationGenericErrorTitle") + " | " +
+                             Localization::Instance().Get("AllianceApplicationGenericErrorText");
+    EXPECT_GT(told.size(), 3u) << "the refusal's terms have texts";
+    EXPECT_TRUE(Pump([&] {
+        for (const std::string& toast : testing::QueuedToastTexts())
+            if (toast == told) return true;
+        return false;
+    })) << ::testing::PrintToString(testing::QueuedToastTexts());
+    EXPECT_TRUE(Pump([] { return !InterfaceBlocking::Instance().BlockUIActive; }));
+    const SceneObject* city = PlayerInput::Find("Interface/Widget Layer/Windows/City View");
+    ASSERT_NE(city, nullptr);
+    EXPECT_TRUE(Pump([&] { return city->ActiveInHierarchy() && Current() == "<none>"; })) << Current();
+    EXPECT_EQ(LayoutProblems(), "");
+    const JsonNode applications = StateAt({"alliances", "79", "applications"});
+    EXPECT_TRUE(!applications.is_array() || applications.as_array().empty())
+        << boost::json::serialize(applications);
+    EXPECT_EQ(Game::Instance().m_User->AllianceId, 0);
+}
+
 // The server suggests an alliance: its invitation shows over the city, names the leader and the
 // alliance, and its join button joins by the acronym; the server makes the player a member.
 TEST_F(AllianceChooseTapsTest, TheServersSuggestionJoinsTheNamedAllianceByTaps) {
@@ -588,6 +632,47 @@ TEST_F(AllianceTapsTest, AnItemIsBoughtWithAlliancePointsInTheStoreByTaps) {
     EXPECT_NE(store->_alliancePointsLabel.Get()->text.find("1,000"), std::string::npos);
     EXPECT_EQ(store->SelectedItem(), nullptr) << "the balance's event clears the selection";
     EXPECT_EQ(StateAt({"alliancePoints", "total"}), 1000);
+}
+
+// A member without alliance points: the store's selected item still shows its price, in the
+// short-of-points colour, on its buy button, whose tap says that the points fall short and sends
+// nothing.
+class AllianceNoPointsTapsTest : public AllianceTapsTest {
+  protected:
+    AllianceNoPointsTapsTest()
+        : AllianceTapsTest(true, [](JsonObject& fixture) {
+              fixture["player"].as_object()["alliancePoints"].as_object()["total"] = 0;
+          }) {}
+};
+
+TEST_F(AllianceNoPointsTapsTest, TheStoreShowsThePriceAndABuyTellsThatThePointsFallShort) {
+    UIWindowAllianceMenu* menu = OpenAllianceMenu();
+    ASSERT_NE(menu, nullptr) << Current();
+    ASSERT_TRUE(Tap(menu->_allianceStoreButton.Get()));
+    UIWindowAllianceStore* store = CurrentAs<UIWindowAllianceStore>();
+    ASSERT_NE(store, nullptr) << Current();
+    ASSERT_TRUE(Pump([&] { return store->Data().size() == 3; })) << store->Data().size();
+    SceneObject* row = store->_scroller.Get()->Object().Find("Content/Cell 0 to 3");
+    ASSERT_NE(row, nullptr);
+    ItemDisplayInventory* cell = row->GetComponent<InventoryRowView>()->GetCell(0);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(PlayerInput::Tap(cell->ToggleComponent()->Object()));
+    auto* bottom = dynamic_cast<UIInventoryBottomMenu*>(store->_bottomMenu.Get());
+    ASSERT_NE(bottom, nullptr);
+    ASSERT_TRUE(Pump([&] { return bottom->Object().ActiveInHierarchy(); }));
+    Button* buy = bottom->_buyButton.Get();
+    EXPECT_TRUE(buy->Object().ActiveInHierarchy());
+    EXPECT_EQ(bottom->_buyButtonItemCost->text, "500");
+    EXPECT_EQ(LayoutProblems(), "");
+    ASSERT_TRUE(Tap(buy));
+    const std::string told = Localization::Instance().Get("NotEnoughAlliancePointsTitle") + " | " +
+                             Localization::Instance().Get("NotEnoughAlliancePointsText");
+    EXPECT_TRUE(Pump([&] {
+        for (const std::string& toast : testing::QueuedToastTexts())
+            if (toast == told) return true;
+        return false;
+    })) << ::testing::PrintToString(testing::QueuedToastTexts());
+    EXPECT_TRUE(dev.Requests("city.storeItemsHandler.purchaseItem").empty());
 }
 
 // The troop-attack expertise ten points short of its activation.

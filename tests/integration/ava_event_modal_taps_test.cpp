@@ -16,6 +16,7 @@
 #include "core/game/game_manager.hpp"
 #include "events/ui/events_screens.hpp"
 #include "events/ui/ui_event_listing.hpp"
+#include "events/ui/ui_event_ranking_rows.hpp"
 #include "events/ui/ui_modal_event_rankings.hpp"
 #include "events/ui/ui_modal_event_rewards.hpp"
 #include "events/ui/ui_modal_how_it_works.hpp"
@@ -27,6 +28,7 @@
 #include "integration/hud_game_fixture.hpp"
 #include "model/state/game.hpp"
 #include "model/state/game_event_component.hpp"
+#include "model/state/reinforcement_records.hpp"
 #include "model/state/user.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/localization/localization.hpp"
@@ -158,6 +160,18 @@ TEST_F(AvAEventModalTapsTest, DuringTheRegistrationThePlayerMarksATimeSlotAndARe
     Toggle* second = chooser->_availableSlots[1]->_toggle.Get();
     EXPECT_TRUE(first->isOn()) << "the fixture's mark";
     EXPECT_FALSE(second->isOn());
+    // Its help says what the marks mean.
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(chooser->_infoButton->Object()); }));
+    ASSERT_TRUE(Pump([] {
+        TooltipManager* tooltips = TooltipManager::Instance();
+        const DisplayedTooltip* shown = tooltips != nullptr ? tooltips->Current() : nullptr;
+        if (shown == nullptr) return false;
+        for (const auto& field : shown->textFields)
+            if (field.label.Get() != nullptr && field.label->text == "Mark every time you can take part.")
+                return true;
+        return false;
+    }));
+    TooltipManager::Instance()->Hide();
 
     ASSERT_TRUE(PlayerInput::Tap(second->Object()));
     ASSERT_TRUE(Pump([&] {
@@ -215,8 +229,12 @@ TEST_F(AvAEventModalTapsTest, InTheBattleTheEventTabLeavesTheBattlefieldAfterARe
     ASSERT_TRUE(Pump([] { return PlayerInput::TapIfReached(Popup()->okButton->Object()); }));
     EXPECT_TRUE(dev.Requests(ava::AvAOperations::LeaveBattlefieldRoute).empty());
 
-    // With the marches home, the server's refusal keeps the player inside with the button offered again.
+    // With the marches, gatherings, sent reinforcements and rallies home, the server's refusal keeps
+    // the player inside with the button offered again.
     GameManager::Instance()->PlayerMarchesInfo().clear();
+    GameManager::Instance()->PlayerGatheringsInfo().clear();
+    Game::Instance().OffensiveRallies() = {};
+    if (Game::Instance().Reinforcements) Game::Instance().Reinforcements->ReinforcementsSent.clear();
     int settle = 40;
     Pump([&settle] { return --settle <= 0; });
     if (CurrentScreen() != UIModalAvAEventDetails::kScreenName) {
@@ -301,6 +319,13 @@ TEST_F(AvAEventModalTapsTest, TheDuelsRankingsLeadToThePlayersLeaderboardPrizeAn
     ASSERT_NE(rankings, nullptr);
     ASSERT_TRUE(Pump([&] { return rankings->_redDot->ActiveSelf(); }))
         << "the player's first place has its prize waiting";
+    // The duel's board counts battle points (120), not the player's power (5,400).
+    EXPECT_TRUE(Pump([&] {
+        for (UIEventRankingListing* row : rankings->Object().GetComponentsInChildren<UIEventRankingListing>())
+            if (row->Object().ActiveInHierarchy() && row->_hasMember && row->_allianceMember.UserId == 1001)
+                return row->_points->text == "120";
+        return false;
+    }));
 
     // The rewards: the first place's band to claim on top, then the duel's three bands.
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(rankings->_rewardsButton->Object()); }));

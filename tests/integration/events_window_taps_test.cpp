@@ -119,7 +119,7 @@ TEST_F(EventsWindowTapsTest, APlayerOpensTheEventsAndTheirRowsByTaps) {
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(gather->_rankingsButton->Object()); }));
     ASSERT_TRUE(Pump([] { return CurrentScreen() == "Modal - Event Rankings"; }));
     ASSERT_TRUE(Pump([] { return Game::Instance().UserEventLeaderboard.size() == 2; }));
-    EXPECT_EQ(Game::Instance().AllianceEventLeaderboard.size(), 1u);
+    EXPECT_TRUE(Game::Instance().AllianceEventLeaderboard.empty()) << "a solo event has no alliances' board";
     EXPECT_EQ(boost::json::serialize(dev.Requests("city.leaderboardHandler.getUserEventRankings")),
               R"([{"eventId":"101","type":"user"}])");
 }

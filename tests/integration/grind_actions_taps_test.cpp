@@ -70,7 +70,7 @@ TEST_F(GrindActionsTapsTest, APlayerFeedsTokensOneAndSeveralAtATime) {
     EXPECT_EQ(actions->_tokenCount->text, "7");
     EXPECT_EQ(actions->_feedButton->State(), ScaleButton::ButtonState::Enabled);
     EXPECT_FALSE(actions->_multipleFeedButton->Object().ActiveSelf()) << "offered only after a feed";
-    EXPECT_EQ(actions->_eventIcon->spriteName, "event-icon-Grind-generic-lvl1");
+    EXPECT_EQ(actions->_eventIcon->spriteName, "event-icon-Grind-wilderness-lvl1") << "the event's theme";
     EXPECT_EQ(LayoutProblems(), "") << "the grind actions";
 
     // One token: 50 points, six tokens left, and the multiple feed offers all six.
@@ -118,7 +118,8 @@ TEST_F(GrindActionsTapsTest, AnAllianceMemberFeedsWithGoldAndSeesTheRewards) {
     EXPECT_EQ(actions->_goldFeedAmount->text, "x50");
     EXPECT_EQ(actions->_goldFeedButton->State(), ScaleButton::ButtonState::Enabled);
     EXPECT_EQ(actions->_levelPointsLabel->text, "0/200");
-    EXPECT_EQ(actions->_fullBackground->spriteName, "event-bg-Grind-generic-lvl1");
+    EXPECT_EQ(actions->_fullBackground->spriteName, "event-bg-Grind-fisherbattle-lvl1")
+        << "the event's theme";
     EXPECT_EQ(LayoutProblems(), "") << "the alliance grind actions";
 
     // One bought token: the confirmation comes with the 200, the rewards with the inventory push.

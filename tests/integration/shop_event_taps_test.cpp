@@ -1,6 +1,7 @@
 // The token shop as a player plays it against the local server: the events button, the shop row,
 // the shop window with its balances and its offers in their groups, a single trade, which offers
-// the multiple trade, the multiple trade, and a used-up offer's disabled button, which only warns.
+// the multiple trade, the multiple trade, a used-up offer's disabled button, which only warns, and a
+// refused trade, which says why.
 #include "events/ui/ui_event_listing.hpp"
 #include "events/ui/ui_window_events.hpp"
 #include "events/variants/shop/ui/ui_window_shop_event.hpp"
@@ -49,6 +50,15 @@ class ShopEventTapsTest : public EventsTapsTest {
         }
         return false;
     }
+    static bool ToastSays(const std::string& text) {
+        UINotification* toasts = UINotification::Instance();
+        if (toasts == nullptr) return false;
+        for (SceneObject* toast : toasts->Queued()) {
+            const auto* item = toast ? toast->GetComponent<UIComponentNotification>() : nullptr;
+            if (item && item->_description && item->_description->text == text) return true;
+        }
+        return false;
+    }
 };
 
 TEST_F(ShopEventTapsTest, APlayerTradesOnceThenSeveralTimesByTaps) {
@@ -85,6 +95,15 @@ TEST_F(ShopEventTapsTest, APlayerTradesOnceThenSeveralTimesByTaps) {
     ASSERT_TRUE(Pump([] { return ToastShown(Localization::Instance().Get("Notice")); }));
     EXPECT_TRUE(dev.Requests("city.eventHandler.collectShopItems").empty());
 
+    // A trade the server refuses says why, in the server's words, and changes nothing.
+    dev.Reply(
+        "city.eventHandler.collectShopItems",
+        JsonObject{{"code", 500}, {"msg", JsonObject{{"errorMessage", "The shop is closed for today"}}}});
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(RowOf(*window, 1)->_tradeButton->Object()); }));
+    ASSERT_TRUE(Pump([] { return ToastShown(Localization::Instance().Get("EventShopExchangeErrorText")); }));
+    EXPECT_TRUE(ToastSays("The shop is closed for today"));
+    EXPECT_EQ(window->RareTokensCount, 6);
+
     // One trade of offer 4: two rare tokens spent; the row offers the rest at once.
     ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(RowOf(*window, 4)->_tradeButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return window->RareTokensCount == 4; })) << "the items push rebuilt the rows";
@@ -96,8 +115,9 @@ TEST_F(ShopEventTapsTest, APlayerTradesOnceThenSeveralTimesByTaps) {
     ASSERT_TRUE(
         Pump([&] { return PlayerInput::TapIfReached(RowOf(*window, 4)->_multipleButton->Object()); }));
     ASSERT_TRUE(Pump([&] { return window->RareTokensCount == 0; }));
-    EXPECT_EQ(boost::json::serialize(dev.Requests("city.eventHandler.collectShopItems")),
-              R"([{"id":4,"eventId":201,"amount":1},{"id":4,"eventId":201,"amount":2}])");
+    EXPECT_EQ(
+        boost::json::serialize(dev.Requests("city.eventHandler.collectShopItems")),
+        R"([{"id":1,"eventId":201,"amount":1},{"id":4,"eventId":201,"amount":1},{"id":4,"eventId":201,"amount":2}])");
     EXPECT_EQ(boost::json::serialize(dev.State().at("shop").at("purchases").at("201:4")), "3");
     ASSERT_TRUE(Pump([&] {
         UIShopEventItemListing* traded = RowOf(*window, 4);

@@ -144,6 +144,11 @@ void UIWindowAllianceMenu::SetAlliance(const std::shared_ptr<Alliance>& alliance
                        alliance_menu::MembersValue(alliance->Members,
                                                    game.GetAllianceResearchBonus(static_cast<std::int32_t>(
                                                        BonusTypes::Type::GreaterAlliance)))));
+    // The flag button shows the alliance's country flag; without a country it reads "AllianceFlag".
+    const bool hasCountry = !alliance->CountryCode.empty();
+    if (Image* flag = _allianceFlag.Get()) flag->spriteName = alliance->CountryCode;
+    views::Show(_allianceFlag, hasCountry);
+    if (Text* caption = views::Caption(_allianceFlagButton.Get())) caption->Object().SetActive(!hasCountry);
     RefreshAll();
 }
 
@@ -243,6 +248,9 @@ UIWindowAllianceMenu* UIWindowAllianceMenu::Build(SceneObject& parent) {
     menu->_nameLabel = Weak<Text>(Label("Name", root, {760, 70}, {0, 790}, 40));
     menu->_allianceFlagButton =
         Weak<Button>(MakeButton("Flag", root, {120, 90}, {-440, 790}, TermKey{"AllianceFlag"}, 24));
+    Image* country = Picture("Country", &menu->_allianceFlagButton->Object(), {96, 64}, {0, 0});
+    country->Object().SetActive(false);
+    menu->_allianceFlag = Weak<Image>(country);
     menu->_powerLabel = Weak<Text>(Label("Power", root, {320, 110}, {-330, 680}, 28));
     menu->_leaderLabel = Weak<Text>(Label("Leader", root, {320, 110}, {0, 680}, 28));
     menu->_membersLabel = Weak<Text>(Label("Member Count", root, {320, 110}, {330, 680}, 28));

@@ -24,6 +24,7 @@ namespace bluegray {
 
 class Button;
 class CanvasGroup;
+class Image;
 class Text;
 
 class UIWindowAllianceMenu : public Component {
@@ -34,6 +35,7 @@ class UIWindowAllianceMenu : public Component {
 
     Weak<CanvasGroup> _canvasGroup;
     Weak<Button> _allianceFlagButton;
+    Weak<Image> _allianceFlag;  // the country flag on the flag button
     Weak<Text> _nameLabel, _powerLabel, _leaderLabel, _membersLabel, _giftsLevelLabel;
     Weak<Text> _giftsNotification, _allRallyNotification, _offensiveRallyNotification,
         _defensiveRallyNotification, _applicationNotification, _donationsNotification, _helpAllNotification;

@@ -7,6 +7,7 @@
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
+#include "foundation/text/interface_utils.hpp"
 #include "foundation/text/rich_text.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -15,6 +16,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/ports/analytics_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/localized_text.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
@@ -82,6 +84,7 @@ void UIComponentAllianceItem::SetButton(const Alliance& alliance) {
 
 void UIComponentAllianceItem::JoinAlliance() {
     alliance_membership::JoinAlliance(_allianceId);
+    Ports::Get<AnalyticsPort>().LogActionCityView({"Alliance", "Join Alliance", "Join Alliance Button"});
     ChooseHideAll();
 }
 
@@ -423,14 +426,21 @@ void UIWindowChooseAlliance::Set() {
 void UIWindowChooseAlliance::OnSelectTab(bool on) {
     if (!on) return;
     const bool create = _createTab && _createTab->isOn();
+    // The accepted tab's graphic gives the short press-scale.
+    const auto pressed = [](const Weak<Toggle>& tab) {
+        if (Toggle* toggle = tab.Get())
+            Utils::ScaleTarget(toggle->graphic ? *toggle->graphic.Get() : toggle->Object());
+    };
     if (!create) {
         _selectedTab = ChooseAllianceTab::Join;
+        pressed(_alliancesListTab);
         return Set();
     }
     const auto& levels = Game::Instance().m_BuildingsMaxLevel;
     const auto castle = levels.find(1);
     if (castle != levels.end() && castle->second > 4) {
         _selectedTab = ChooseAllianceTab::Create;
+        pressed(_createTab);
         return Set();
     }
     if (Toggle* c = _createTab.Get()) c->SetIsOnWithoutNotify(false);

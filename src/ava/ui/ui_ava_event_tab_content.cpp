@@ -15,6 +15,7 @@
 #include "foundation/engine/ports.hpp"
 #include "foundation/text/interface_utils.hpp"
 #include "items/ports/item_marches_port.hpp"
+#include "marches/ports/march_slots_port.hpp"
 #include "model/state/ava_event.hpp"
 #include "model/state/game.hpp"
 #include "model/state/texts.hpp"
@@ -220,7 +221,9 @@ void UIAvAEventTabContent::StartLeaveConfirmation() {
 }
 
 void UIAvAEventTabContent::CheckActiveMarches() {
-    if (Ports::Get<ItemMarchesPort>().PlayerMarchesCount() > 0) {
+    // Anything of the player's out on the map stops the move: own marches, gatherings,
+    // reinforcements sent and the offensive rallies the player leads or joined.
+    if (Ports::Get<MarchSlotsPort>().HasActiveMarches()) {
         AvATabPopup("AvaTeleportMarchesErrorTitle", "AvaTeleportMarchesErrorText", AvATabHideCurrent, {});
         return;
     }

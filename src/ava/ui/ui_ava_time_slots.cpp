@@ -275,7 +275,18 @@ UIAvAUserAvailabilitySelector* UIAvAUserAvailabilitySelector::Build(SceneObject&
     SceneObject* root = views::MakeRect("Availability", &parent, size, at);
     root->SetActive(false);
     auto* selector = root->AddComponent<UIAvAUserAvailabilitySelector>();
-    selector->_title = Weak<Text>(views::Label("Title", root, {860, 44}, {0, size.y / 2 - 24}, 26));
+    selector->_title = Weak<Text>(views::Label("Title", root, {780, 44}, {-40, size.y / 2 - 24}, 26));
+    // The help, at the title's end: what the player's marks mean, a tooltip opened by code only.
+    Button* info = views::MakeButton("Info", root, {48, 48}, {size.x / 2 - 50, size.y / 2 - 24}, "?", 26);
+    selector->_infoButton = Weak<Button>(info);
+    info->onClick.AddPersistentListener([object = Weak<SceneObject>(&info->Object())] {
+        SceneObject* button = object.Get();
+        if (button == nullptr) return;
+        auto* trigger = button->GetComponent<TooltipTrigger>();
+        if (trigger == nullptr) trigger = button->AddComponent<TooltipTrigger>();
+        trigger->SetText("BodyText", texts::Term("AvAChoosePreferredTimeslotInfo"));
+        trigger->ShowTooltip();
+    });
     Text* date = views::Label("Selected Date", root, {860, 36}, {0, size.y / 2 - 64}, 22);
     selector->_selectedDate = Weak<SceneObject>(&date->Object());
     SceneObject* holder = views::MakeRect("Rows", root, {880, size.y - 90}, {0, -45});

@@ -112,6 +112,7 @@ class UIAvAUserAvailabilitySelector final : public Component {
     UIAvAUserAvailabilitySelector(const UIAvAUserAvailabilitySelector&) = delete;
 
     Weak<Text> _title;
+    Weak<Button> _infoButton;  // shows the help tooltip
     Weak<SceneObject> _selectedDate;
     Weak<SceneObject> _selectorHolder;
     std::vector<Weak<UIAvAUserTimeSlot>> _availableSlots;

@@ -414,6 +414,7 @@ void GameEventLoading::UpdateEventsInterface() {
     hud.MapUpdateKvKButton();
     hud.EventsButtonCheckRunningEvents();
     hud.MapRefreshAvAStatus();
+    if (InterfaceRefresh) InterfaceRefresh.Get()();
 }
 
 void GameEventLoading::OnRefreshEvents(const JsonNode& body) {

@@ -53,6 +53,9 @@ class GameEventLoading {
     static inline ProcessHookTable<GameEvent::EventScope, LeaderboardPrizeHook> LeaderboardPrizeHooks{
         "GameEventLoading::LeaderboardPrizeHooks"};
     static inline ProcessHook<ShopEventsHook> ShopEvents{"GameEventLoading::ShopEvents"};
+    // What UpdateEventsInterface also runs for a kind's own widgets (the duel's map hospital
+    // button checks its troops again).
+    static inline ProcessHook<std::function<void()>> InterfaceRefresh{"GameEventLoading::InterfaceRefresh"};
     // The prize hooks' key of a scope name ("kvk", "superwonder", "ava"); None for any other.
     static GameEvent::EventScope LeaderboardPrizeScope(std::string_view scope);
     // Empties the four, and forgets which plain scopes were logged.

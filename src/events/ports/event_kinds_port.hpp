@@ -46,6 +46,9 @@ class EventKindsPort {
     virtual void SetCreator(std::string_view /*scope*/, Creator /*creator*/) {}
     virtual void SetLeaderboardPrizeHook(std::string_view /*scope*/, LeaderboardPrizeHook /*hook*/) {}
     virtual void SetPartsHook(GameEvent::EventScope /*scope*/, PartsHook /*hook*/) {}
+    // What the events' interface refresh (UpdateEventsInterface) also runs for a kind's own
+    // widgets; an empty function takes it back.
+    virtual void SetInterfaceRefreshHook(std::function<void()> /*hook*/) {}
 
     // Fills `event` from one server entry as the event list reads every event.
     virtual void ReadGameEvent(GameEvent& /*event*/, const JsonNode& /*entry*/) {}

@@ -21,6 +21,7 @@
 #include "model/state/alliance_records.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
+#include "model/state/neighbour_records.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/log/log.hpp"
@@ -29,6 +30,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/ports/chat_port.hpp"
 #include "ui/ports/map_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/view_builders.hpp"
@@ -356,7 +358,9 @@ void UIEventDetails::UpdateEventPointsDisplay() {
         _gameEvent->GameEventScope == Scope::KVKEvent) {
         views::SetText(_kingdomRank, DetailsRank(row->KingdomEventDetails->Rank));
         views::SetText(_kingdomPoints, Utils::FormatNumber(row->KingdomEventDetails->Points()));
-        views::Show(_kingdomPointsHolder, true);
+        // The kingdoms' standing counts only where more than two kingdoms take part.
+        const auto* kvk = dynamic_cast<const KvKGameEvent*>(_gameEvent.get());
+        views::Show(_kingdomPointsHolder, kvk != nullptr && kvk->IsMultiKvkEvent);
     }
     std::int32_t index = 0;
     for (const auto& weak : _eventRequirementListings) {
@@ -544,6 +548,8 @@ void UIEventDetails::ApplyKindLayouts() {
     // Wheel of fortune and bingo.
     views::Show(_scrollViewMainObject, type != T::WheelOfFortune && type != T::BingoWithTasks);
     views::Show(_wofEventDetailsListing, type == T::WheelOfFortune);
+    // The wheel and the board take the whole panel: the main view's chat strip goes while they show.
+    if (type == T::WheelOfFortune || type == T::BingoWithTasks) Ports::Get<ChatPort>().HidePreview();
     if (type == T::WheelOfFortune) CallKind(KindPanel::WheelOfFortune, _soloGameEventComponent, true);
     views::Show(_bingoEventDetailsListing, type == T::BingoWithTasks);
     if (type == T::BingoWithTasks) CallKind(KindPanel::Bingo, _soloGameEventComponent, true);

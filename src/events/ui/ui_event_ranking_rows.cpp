@@ -111,6 +111,13 @@ void UIEventRankingListing::Set(const AllianceMember& allianceMember, bool isHig
     views::SetText(_points, Utils::FormatNumber(allianceMember.Value));
 }
 
+void UIEventRankingListing::SetPlayerRanking(const AllianceMember& allianceMember, bool isAvA,
+                                             bool forceHighlight) {
+    Set(allianceMember, true, forceHighlight);
+    if (isAvA)
+        views::SetText(_points, Utils::FormatNumber(static_cast<std::uint64_t>(allianceMember.Points)));
+}
+
 void UIEventRankingListing::SetMyUserHeader(const AllianceMember* allianceMember) {
     views::SetText(_rank, allianceMember == nullptr || allianceMember->Rank == 0
                               ? std::string("-")

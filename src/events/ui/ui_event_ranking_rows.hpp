@@ -46,6 +46,9 @@ class UIEventRankingListing final : public Component {
     void Set(const KingdomDataModel& kingdom, bool isHighlighted);
     void Set(const AllianceMember& allianceMember, bool isHighlighted);
     void Set(const AllianceMember& allianceMember, bool isHighlighted, bool forceHighlight);
+    // A player's row of a board: an alliance-versus-alliance board shows the battle points
+    // (`Points`), every other board the score (`Value`).
+    void SetPlayerRanking(const AllianceMember& allianceMember, bool isAvA, bool forceHighlight = false);
     void SetMyUserHeader(const AllianceMember* allianceMember);
     void ToggleRewardButton(bool show, const std::string& kvkScope);
     void SetButtonAction();

@@ -91,7 +91,7 @@ void UIEventRankingCell::Fill(const Row& data) {
             if (data.Alliance) listing->Set(*data.Alliance, data.IsHighlighted);
             return;
         case DataType::AllianceMember:
-            if (data.AllianceMember) listing->Set(*data.AllianceMember, true);
+            if (data.AllianceMember) listing->SetPlayerRanking(*data.AllianceMember, data.IsAvA);
             return;
         case DataType::Kingdom:
             if (data.Kingdom) listing->Set(*data.Kingdom, data.IsHighlighted);
@@ -443,8 +443,7 @@ void UIModalEventRankings::CheckIfUserIsInView(bool isAvA) {
     const bool shown = pinned->Object().ActiveSelf();
     if (!visible && !shown) {
         pinned->Object().SetActive(true);
-        pinned->Set(*_userInLeaderboard, true, true);
-        (void)isAvA;
+        pinned->SetPlayerRanking(*_userInLeaderboard, isAvA, true);
     } else if (visible && shown) {
         pinned->Object().SetActive(false);
     }

@@ -44,6 +44,7 @@
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_modal.hpp"
 #include "ui/widget_layer/ui_window.hpp"
+#include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 #include "ui/widgets/view_builders.hpp"
 
@@ -429,9 +430,12 @@ void UIInventoryBottomMenu::SetupButtons() {
     switch (_purchaseType) {
         case PurchaseType::AlliancePoints: {
             setIcon("alliance_points");
-            const bool enough = HasEnoughResources(1);
-            views::Show(_buyButton, enough);
-            views::SetInteractable(_buyButton, enough);
+            // Short of points the buy button stays in sight with its price, and its tap says that
+            // the points fall short instead of buying (the price keeps the button's text colour,
+            // which reads on it).
+            views::Show(_buyButton, true);
+            views::SetInteractable(_buyButton, true);
+            SetCostColour(_buyButtonItemCost, true);
             SetText(_buyButtonItemCost, Utils::FormatNumber(UnitPrice()));
             break;
         }
@@ -511,9 +515,8 @@ void UIInventoryBottomMenu::OnAmountChanged(std::int32_t amount) {
     if (Slider* slider = _amountSlider.Get()) slider->SetValueWithoutNotify(static_cast<float>(amount));
     const bool getAndUse = _purchaseType != PurchaseType::Resources && _data.isSpecificInventory;
     const Weak<Text>& label = getAndUse ? _getAndUseButtonItemCost : _buyButtonItemCost;
-    const bool enough = HasEnoughResources(amount);
+    const bool enough = HasEnoughResources(amount) || _purchaseType == PurchaseType::AlliancePoints;
     SetCostColour(label, enough);
-    if (_purchaseType == PurchaseType::AlliancePoints) views::SetInteractable(_buyButton, enough);
     SetText(label, GetCost(amount));
 }
 
@@ -671,6 +674,9 @@ void UIInventoryBottomMenu::BuyWithAlliancePoints() {
     const std::int64_t total = UnitPrice() * _selectedAmount;
     if (Game::Instance().m_AlliancePoints >= total && _selectedAmount != 0) {
         Ports::Get<ItemAlliancePort>().UseItemAllianceStore(SelectedItem, _selectedAmount);
+    } else if (UINotification* toasts = UINotification::Instance()) {
+        toasts->Show(texts::Term("NotEnoughAlliancePointsTitle"), texts::Term("NotEnoughAlliancePointsText"),
+                     "alliance_points");
     }
 }
 

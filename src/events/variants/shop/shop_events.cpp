@@ -11,6 +11,7 @@
 #include "events/special_event_handler.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/date_format.hpp"
+#include "foundation/text/rich_text.hpp"
 #include "model/config/tolerant_json.hpp"
 #include "model/items/item.hpp"
 #include "model/items/token_item_kind.hpp"
@@ -60,12 +61,15 @@ EventTheme ShopThemeOf(const JsonNode* node) {
     return EventThemeName(theme).empty() ? EventTheme::Generic : theme;
 }
 
+// The refusal's toast says why, in the server's own words (escaped, as it may hold markup); a
+// refusal without a reason says to try again later.
 void ShowTradeError(const Response& response) {
     const std::string message = tj::Text(tj::Member(response.Message(), "errorMessage"));
     log::Warn("[events] the shop trade was refused (code {}): {}", response.Code(), message);
+    const std::string text =
+        message.empty() ? texts::Term("PleaseTryAgainLater") : Utils::EscapeRichText(message);
     if (UINotification* toasts = UINotification::Instance())
-        toasts->Show(texts::Term("EventShopExchangeErrorText"), texts::Term("PleaseTryAgainLater"),
-                     "advisor_circle");
+        toasts->Show(texts::Term("EventShopExchangeErrorText"), text, "advisor_circle");
 }
 
 void ApplyTrade(std::int32_t eventId, std::int32_t shopItemId, std::int32_t amount) {

@@ -31,6 +31,7 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/tooltip.hpp"
+#include "ui/ports/chat_port.hpp"
 #include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_notification_item.hpp"
@@ -264,6 +265,8 @@ void UIComponentBingoEvent::OnEnable() {
 void UIComponentBingoEvent::OnDisable() {
     _points = {};
     _claimed = {};
+    // The details panel hid the main view's chat strip for the board.
+    Ports::Get<ChatPort>().ShowPreview();
 }
 
 void UIComponentBingoEvent::Set(std::shared_ptr<GameEvent> gameEvent,

@@ -116,13 +116,18 @@ void UITasksEventCustomDayTabs::OnSelectTab(std::int32_t day) {
     if (day < 1 || day > tasks_event::kDays || !_gameEvent) return;
     SelectedDay = day;
     SetTabs();
+    if (Toggle* toggle = _tabs[day - 1].toggle.Get())
+        Utils::ScaleTarget(toggle->graphic ? *toggle->graphic.Get() : toggle->Object());
     const bool unlocked =
         !TasksAnnounced(*_gameEvent) && tasks_event::IsDayUnlocked(*_gameEvent, day, Clock::ServerNow());
     // An unlocked day's tasks are the details panel's rows: it lists them again for this day.
-    if (UIEventDetails* panel = _eventDetails.Get(); panel != nullptr && unlocked)
+    if (UIEventDetails* panel = _eventDetails.Get(); panel != nullptr && unlocked) {
+        _listingChosenDay = true;
         panel->Set(_gameEvent, EventListingType::Tasks);
-    else
+        _listingChosenDay = false;
+    } else {
         ShowDay();
+    }
 }
 
 void UITasksEventCustomDayTabs::RefreshTasks() {
@@ -223,6 +228,9 @@ void UITasksEventCustomDayTabs::InstallHooks(DomainContext& context) {
         UITasksEventCustomDayTabs* tabs =
             row->Object().GetComponentInChildren<UITasksEventCustomDayTabs>(true);
         if (tabs == nullptr) tabs = Build(row->Object());
+        // Each showing of a tasks event opens on its latest unlocked day; a day tab's own
+        // re-listing keeps the day it chose.
+        if (!tabs->_listingChosenDay) tabs->ForceTab = true;
         tabs->Object().SetActive(true);
         // The tabs stand over the top of the task rows.
         call.panel.ReserveTop(kTasksTabsHeight);

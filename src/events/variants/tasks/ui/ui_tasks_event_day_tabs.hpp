@@ -70,6 +70,9 @@ class UITasksEventCustomDayTabs final : public Component {
     std::shared_ptr<GameEvent> _gameEvent;
     Weak<UIEventDetails> _eventDetails;
     Subscription _tasksUpdated, _claimed;
+    // While a day tab has the details panel list that day's tasks again: the panel's showing of
+    // the event then keeps the chosen day instead of forcing the latest unlocked one.
+    bool _listingChosenDay = false;
 };
 
 }  // namespace bluegray

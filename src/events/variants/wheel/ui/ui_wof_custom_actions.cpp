@@ -36,6 +36,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
+#include "ui/ports/chat_port.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widgets/tooltips.hpp"
 #include "ui/widgets/ui_notification.hpp"
@@ -121,6 +122,8 @@ void UIWofCustomActions::OnEnable() {
 
 void UIWofCustomActions::OnDisable() {
     _points = {};
+    // The details panel hid the main view's chat strip for the wheel.
+    Ports::Get<ChatPort>().ShowPreview();
     _request.Stop();
     _animation.Stop();
     views::Show(_overlayObject, false);

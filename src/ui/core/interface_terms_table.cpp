@@ -588,7 +588,7 @@ std::span<const Term> BuiltIn() {
         {"OriginalTime", "Original time"},
         {"OverallHourlyIncome", "Overall hourly income"},
         {"OwnItems", "Owned"},
-        {"PacksReceiveGold", "Receive gold:"},
+        {"PacksReceiveGold", "Receive"},
         {"PasswordTooShort", "The password is too short."},
         {"PasswordsDontMatch", "The passwords do not match."},
         {"PleaseTryAgainLater", "Please try again later."},

@@ -16,13 +16,16 @@
 #include "model/ports/buildings_port.hpp"
 #include "model/state/game.hpp"
 #include "platform/loop/engine.hpp"
+#include "platform/loop/routine.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "ui/core/interface_blocking.hpp"
 #include "ui/core/main_interface.hpp"
 #include "ui/screens/screen_manager.hpp"
 #include "ui/widget_layer/ui_window.hpp"
+#include "ui/widgets/ui_notification.hpp"
 
 namespace bluegray {
 
@@ -63,6 +66,20 @@ void CollectTexts(const SceneObject& object, std::vector<std::string>& texts) {
     }
 }
 
+// The texts a toast shows, of either interface layer, in the order they are laid out: its title,
+// then its text or its rewards.
+void CollectToastTexts(const SceneObject& object, std::vector<std::string>& texts) {
+    std::string shown;
+    if (const Text* text = object.GetComponent<Text>(); text != nullptr && text->Enabled())
+        shown = text->text;
+    if (const WidgetLabel* label = object.GetComponent<WidgetLabel>(); label != nullptr && label->Enabled())
+        shown = label->text;
+    if (!shown.empty()) texts.push_back(shown);
+    for (const SceneObject* child : object.Children()) {
+        if (child->ActiveSelf()) CollectToastTexts(*child, texts);
+    }
+}
+
 std::int32_t LoginCode(const JsonNode& reply) {
     try {
         return ConvertJson::ToInt32(Field(reply, "code"));
@@ -75,6 +92,7 @@ std::int32_t LoginCode(const JsonNode& reply) {
 
 TerminalReport::TerminalReport(GameRoot& root, Line line) : root_(root), line_(std::move(line)) {
     timings_.start = Clock::now();
+    loadStart_ = timings_.start;
     PomeloManager& session = root_.Session();
     Say(fmt::format("[login] gate {}:{}, device identity", session.GetActiveServer(), session.gatePort));
 
@@ -141,11 +159,16 @@ TerminalReport::TerminalReport(GameRoot& root, Line line) : root_(root), line_(s
             Say(fmt::format("[trail] loaded in {} ms", ms));
         }));
     }
+    // A login again (a reconnect, a return from the background) is a load of its own, timed from its
+    // start rather than from the first start's.
+    subscriptions_.push_back(GameManager::Lifecycle.ReLogin.Subscribe([this] {
+        if (timings_.loaded) loadStart_ = Clock::now();
+    }));
     subscriptions_.push_back(GameManager::Lifecycle.GameStarted.Subscribe([this] {
-        timings_.loaded = Clock::now();
+        const Clock::time_point now = Clock::now();
+        if (!timings_.loaded) timings_.loaded = now;
         if (!timings_.init) timings_.init = timings_.loaded;
-        const auto ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(*timings_.loaded - timings_.start).count();
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - loadStart_).count();
         Say(fmt::format("[game] loaded in {} ms", ms));
         for (const auto& line : Summary()) Say("[game] " + line);
     }));
@@ -191,19 +214,47 @@ void TerminalReport::WatchInterface(MainInterface& ui) {
     if (ScreenManager* screens = ui.screenManager.Get()) {
         interface_.push_back(screens->onScreenShow.Subscribe([this](BaseScreen* screen) {
             if (screen == nullptr) return;
-            std::vector<std::string> texts;
-            CollectTexts(screen->Object(), texts);
-            Say(fmt::format("[screen] {} shown{}{}", screen->Object().Name(), texts.empty() ? "" : ": ",
-                            fmt::join(texts, " | ")));
+            // A screen is announced before its opener has filled it (and a reused window still
+            // shows what it showed last): its texts are read at the end of the frame.
+            Engine* engine = Engine::TryCurrent();
+            if (engine == nullptr) {
+                SayShown(screen->Object());
+                return;
+            }
+            std::erase_if(shownReports_, [](const RoutineHandle& h) { return !h.IsRunning(); });
+            shownReports_.push_back(
+                engine->StartRoutine(ReportShown(Weak<SceneObject>(&screen->Object())), {}));
         }));
         interface_.push_back(screens->onScreenHide.Subscribe([this](BaseScreen* screen) {
             if (screen != nullptr) Say(fmt::format("[screen] {} hidden", screen->Object().Name()));
         }));
     }
+    interface_.push_back(UINotification::Displayed.Subscribe([this](const SceneObject& toast) {
+        std::vector<std::string> texts;
+        CollectToastTexts(toast, texts);
+        Say(fmt::format("[toast] {}", texts.empty() ? std::string("(no text)")
+                                                    : fmt::format("{}", fmt::join(texts, " | "))));
+    }));
     interface_.push_back(UIWindow::OpenWindow.Subscribe([this] {
         if (const SceneObject* window = UIWindow::current())
             Say(fmt::format("[window] {} opened", window->Name()));
     }));
+}
+
+TerminalReport::~TerminalReport() {
+    for (RoutineHandle& report : shownReports_) report.Stop();
+}
+
+Routine TerminalReport::ReportShown(Weak<SceneObject> screen) {
+    co_await EndOfFrame{};
+    if (const SceneObject* object = screen.Get()) SayShown(*object);
+}
+
+void TerminalReport::SayShown(const SceneObject& screen) const {
+    std::vector<std::string> texts;
+    CollectTexts(screen, texts);
+    Say(fmt::format("[screen] {} shown{}{}", screen.Name(), texts.empty() ? "" : ": ",
+                    fmt::join(texts, " | ")));
 }
 
 void TerminalReport::Say(const std::string& text) const {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <stdexcept>
 #include <utility>
 
 #include "core/game/game_manager.hpp"
@@ -228,9 +229,11 @@ void ServicesAnswers::Start() {
         if (ScreenManager* screens = ScreenManager::Find()) screens->HideAllAndShow(screen);
     };
     links_ = std::make_unique<DeepLinkManager>(std::move(hooks));
-    performance_ = std::make_unique<PerformanceManager>([]() -> std::optional<bool> {
-        // Asked every frame by the watchdog.
+    performance_ = std::make_unique<PerformanceManager>([seen = false]() mutable -> std::optional<bool> {
+        // Asked every frame by the watchdog; the remote values never come once their reader has gone.
         const auto* remote = FindKeptObjectOfType<RemoteConfigManager>();
+        if (remote == nullptr && seen) throw std::runtime_error("the remote configuration went away");
+        seen = seen || remote != nullptr;
         if (remote == nullptr || !remote->IsRemoteConfigReady) return std::nullopt;
         return remote->IsANRSupervisorEnabled;
     });

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -19,10 +20,13 @@ class FakeSocket final : public BinarySocket {
   public:
     struct Shared {
         MessageHandler handler;
+        EndHandler onEnd;
         std::vector<Bytes> sent;
         // Atomic: a test may end a client from another thread, as its receive thread would.
         std::atomic<SocketState> state{SocketState::Open};
         std::atomic<int> closeCalls{0};
+        // The bytes delivered so far.
+        std::atomic<std::uint64_t> received{0};
         // The thread the client's end destroyed the socket on.
         std::atomic<std::thread::id> destroyedOn{};
     };
@@ -33,10 +37,13 @@ class FakeSocket final : public BinarySocket {
     std::shared_ptr<Shared> shared() const { return shared_; }
 
     void SetOnMessage(MessageHandler handler) override { shared_->handler = std::move(handler); }
+    void SetOnEnd(EndHandler handler) override { shared_->onEnd = std::move(handler); }
     void Send(ByteView message) override {
         if (shared_->state == SocketState::Open) shared_->sent.emplace_back(message.begin(), message.end());
     }
     SocketState GetState() const override { return shared_->state; }
+    // Every byte delivered counts, as the part of a message still arriving would.
+    std::uint64_t BytesArriving() const override { return shared_->received; }
     void Close() override {
         ++shared_->closeCalls;
         shared_->state = SocketState::Closed;
@@ -50,7 +57,14 @@ class FakeSocket final : public BinarySocket {
 };
 
 inline void Deliver(FakeSocket::Shared& socket, const Bytes& message) {
+    socket.received += message.size();
     if (socket.handler) socket.handler(message);
+}
+
+// The server closes the connection (the receive thread's end of the socket).
+inline void End(FakeSocket::Shared& socket, const std::string& reason) {
+    socket.state = SocketState::Closed;
+    if (socket.onEnd) socket.onEnd(reason);
 }
 
 inline std::vector<PackageType> SentTypes(const FakeSocket::Shared& socket) {

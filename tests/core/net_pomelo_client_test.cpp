@@ -368,6 +368,30 @@ TEST_F(ClientFixture, AKickIsReportedOnceAndDisposes) {
     EXPECT_EQ(closed.size(), 1u);
 }
 
+// The server's end of the socket ends the client at once as a lost connection, whether the
+// handshake has completed or not; after a kick it is not reported a second time.
+TEST_F(ClientFixture, TheSocketsEndIsReportedOnceAsALostConnection) {
+    struct Case {
+        const char* name;
+        std::string_view reply;  // the handshake reply delivered first (none: still handshaking)
+        bool kickFirst;
+        std::vector<bool> closed;
+    };
+    for (const Case& c :
+         {Case{"before the handshake", "", false, {false}}, Case{"once working", kReply, false, {false}},
+          Case{"after a kick", kReply, true, {true}}}) {
+        SCOPED_TRACE(c.name);
+        closed.clear();
+        Make(c.reply);
+        if (c.kickFirst) Deliver(*socket, Pkg(PackageType::PKG_KICK));
+        testing::End(*socket, "stream truncated");
+        EXPECT_EQ(closed, c.closed);
+        EXPECT_TRUE(client->disposed());
+        EXPECT_EQ(client->state(), ProtocolState::closed);
+        EXPECT_EQ(clock.liveTimers(), 0u) << "the heartbeat stops with the client";
+    }
+}
+
 TEST_F(ClientFixture, AfterReleaseCallbackDisconnectReportsNothingButCloses) {
     Make();
     client->ReleaseCallback();

@@ -620,6 +620,63 @@ TEST_F(PomeloManagerTest, AStepThatGetsNoAnswerInTimeEndsItsClientAndLogsInAgain
     EXPECT_EQ(session->LoginFailures(), 0) << "an accepted login reply starts the count again";
 }
 
+// A large reply over a slow link: its bytes come in over far more than the limit, never silent for
+// as long as it; the limit counts from the last byte received.
+TEST_F(PomeloManagerTest, AReplyStillArrivingIsNeverCutAndItsLimitCountsFromItsLastByte) {
+    using Step = PomeloManager::LoginStep;
+    struct Case {
+        const char* name;
+        Step step;
+        const char* route;
+        std::string_view reply;
+        Step next;  // once the reply is whole
+        std::function<void()> reach;
+    };
+    const Case cases[] = {
+        {"gate reply", Step::GateReply, PomeloManager::GateRoute, kGateOk, Step::ConnectorHandshake,
+         [&] { ToGateRequest(); }},
+        {"login reply", Step::LoginReply, PomeloManager::EntryRoute, kLoginOk, Step::None,
+         [&] { ToLoginRequest(ToGateRequest()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CrashReporter::Instance().Clear();
+        c.reach();
+        ASSERT_EQ(session->PendingStep(), c.step);
+        auto& connection = server.Last();
+        const Bytes package =
+            FakeServer::ReplyPackage(FakeServer::LastRequest(connection, c.route).id, c.reply);
+        // Four pieces 25 s apart: 75 s in all, never 30 s without a byte.
+        const std::size_t piece = package.size() / 4 + 1;
+        for (std::size_t at = 0; at < package.size(); at += piece) {
+            Seconds(25);
+            ASSERT_EQ(session->PendingStep(), c.step) << "still waiting, not given up";
+            Deliver(*connection.socket,
+                    Bytes(package.begin() + static_cast<long>(at),
+                          package.begin() + static_cast<long>(std::min(package.size(), at + piece))));
+        }
+        Steps(2);
+        EXPECT_EQ(session->PendingStep(), c.next) << "the whole reply was taken";
+        EXPECT_FALSE(Logged("failed: no answer within"));
+        session->Disconnect();
+        Steps(1);
+    }
+
+    // A reply that stops halfway is given up on 30 s after its last byte.
+    CrashReporter::Instance().Clear();
+    ToGateRequest();
+    auto& gate = server.Last();
+    const Bytes package =
+        FakeServer::ReplyPackage(FakeServer::LastRequest(gate, PomeloManager::GateRoute).id, kGateOk);
+    Seconds(20);
+    Deliver(*gate.socket, Bytes(package.begin(), package.begin() + 8));
+    Seconds(29.5);
+    EXPECT_EQ(session->PendingStep(), Step::GateReply) << "29.5 s after the last byte";
+    Seconds(1);
+    EXPECT_EQ(session->PendingStep(), Step::None);
+    EXPECT_TRUE(Logged("Login step \"gate reply\" failed: no answer within 30 s"));
+}
+
 TEST_F(PomeloManagerTest, AConnectionEndedDuringTheLoginOrAFailedDownloadLogsInAgain) {
     struct Case {
         const char* name;
@@ -661,6 +718,23 @@ TEST_F(PomeloManagerTest, AConnectionEndedDuringTheLoginOrAFailedDownloadLogsInA
         EXPECT_TRUE(session->GateData.Value().is_null());
     }
     EXPECT_EQ(session->LoginFailures(), 3);
+}
+
+// A gate that closes its connection once it has replied leaves the download it named going on.
+TEST_F(PomeloManagerTest, AGateClosingAfterItsReplyLeavesTheDownloadGoingOn) {
+    std::function<void(ConfigDocument)> downloaded;
+    services.download = [&](const JsonNode&, std::function<void(ConfigDocument)> done,
+                            std::function<void()>) { downloaded = std::move(done); };
+    FakeConnection& gate = ToGateRequest();
+    FakeServer::Answer(gate, PomeloManager::GateRoute,
+                       R"({"code":200,"host":"h","port":1,"configS3":"config-7"})");
+    Steps(1);
+    ASSERT_EQ(session->PendingStep(), PomeloManager::LoginStep::ConfigDownload);
+    End(*gate.socket, "stream truncated");
+    Steps(2);
+    EXPECT_EQ(session->PendingStep(), PomeloManager::LoginStep::ConfigDownload);
+    EXPECT_EQ(session->LoginFailures(), 0);
+    EXPECT_TRUE(static_cast<bool>(downloaded)) << "the download still answers";
 }
 
 TEST_F(PomeloManagerTest, ARetryIsDroppedWhenAnotherLoginStartedMeanwhile) {

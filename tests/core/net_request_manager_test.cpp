@@ -62,6 +62,18 @@ TEST_F(RequestManagerTest, FrameSteppedRequestsEndInTheFrameAfterTheirOwnReply) 
     EXPECT_EQ(firstEnd.size(), 1u);
 }
 
+TEST_F(RequestManagerTest, ThePlayersGameServiceStatisticsGoOnTheTrackingRoute) {
+    Response response;
+    host->StartRoutine(manager.SendGooglePlayerStats(JsonObject{{"numberOfSessions", 12}}, response));
+    const auto requests = FakeServer::Requests(server.Last());
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].route, "city.trackingHandler.logGooglePlayServices");
+    EXPECT_EQ(requests[0].body, boost::json::parse(R"({"numberOfSessions":12})"));
+    FakeServer::Reply(server.Last(), requests[0].id, R"({"code":200})");
+    Steps(2);
+    EXPECT_EQ(response.Code(), 200);
+}
+
 // Without a client, or when the connection ends under the request, the routine ends with code 0:
 // the caller's failure path runs instead of a wait that would last until the next login.
 TEST_F(RequestManagerTest, NoClientOrALostConnectionEndsWithCodeZero) {

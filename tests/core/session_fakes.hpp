@@ -103,11 +103,15 @@ class FakeServer {
         return {};
     }
 
-    static void Reply(Connection& c, std::uint32_t id, std::string_view json) {
+    // The package of the reply to request `id`.
+    static Bytes ReplyPackage(std::uint32_t id, std::string_view json) {
         Bytes message{static_cast<std::uint8_t>(static_cast<int>(MessageType::MSG_RESPONSE) << 1)};
         Varint::encode(id, message);
         message.insert(message.end(), json.begin(), json.end());
-        Deliver(*c.socket, PackageProtocol::encode(PackageType::PKG_DATA, message));
+        return PackageProtocol::encode(PackageType::PKG_DATA, message);
+    }
+    static void Reply(Connection& c, std::uint32_t id, std::string_view json) {
+        Deliver(*c.socket, ReplyPackage(id, json));
     }
     // Answers the last request on `route`.
     static void Answer(Connection& c, const std::string& route, std::string_view json) {

@@ -6,6 +6,7 @@
 
 #include "platform/standins/tracking_consent.hpp"
 #include "platform/widgets/controls.hpp"
+#include "platform/widgets/screen.hpp"
 #include "ui/core/interface_terms.hpp"
 
 namespace bluegray::testing {
@@ -93,12 +94,18 @@ TEST_P(SceneChoiceTest, ChoosesTheNextScene) {
     Flags(c.flags);
     services.deepLink = c.deepLink;
     if (c.trailCompleted) StartSceneManager::SetIsVeldtrekCompleted(true);
+    Screen::SetSleepTimeout(Screen::SystemSetting);
     Build();
     manager->StartNextScene();  // the gate has answered
     Steps(5);
     LoginReply(c.reply);
     Steps(20);
     EXPECT_EQ(loaded, c.scenes);
+    // Whichever scene follows, the device's screen is kept awake from the choice on.
+    if (!c.scenes.empty()) {
+        EXPECT_EQ(Screen::sleepTimeout(), Screen::NeverSleep);
+    }
+    Screen::SetSleepTimeout(Screen::SystemSetting);
     const auto states = services.LoadingStates();
     if (c.beforeChange == nullptr) {
         EXPECT_TRUE(std::none_of(states.begin(), states.end(),

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The bluegray executable against a local game server of its own that is stopped while the player
 # plays and started again in the same state folder: the player is told of the lost server by the
-# lost-connection popup within seconds (a stopped server is no lost network), the server comes back
+# lost-connection popup at once (a stopped server is no lost network), the server comes back
 # with the certificate the client trusts, and "tap Reconnect" logs in again, the re-login's loading
 # screen lifted once the game is loaded.
 set -euo pipefail
@@ -27,7 +27,8 @@ cp "$state/environment" "$work/environment"
 pid=$!
 wait_for "[game] loaded" 30
 
-# The whole server goes: within the heartbeat's limit (15 s) and a little, the popup and its button.
+# The whole server goes: its connection's end is told at once, long before the heartbeat's limit
+# (15 s), by the popup and its button.
 "$devserver/stop" --state-dir "$state"
 stopped=$SECONDS
 wait_for "[screen] General Popup (" 25
@@ -36,7 +37,7 @@ case "$popup" in
   *" shown: Connection lost | "*"| Reconnect") ;;
   *) fail "not the lost-connection popup: $popup" ;;
 esac
-[ $((SECONDS - stopped)) -le 20 ] || fail "the popup came $((SECONDS - stopped)) s after the server stopped"
+[ $((SECONDS - stopped)) -le 5 ] || fail "the popup came $((SECONDS - stopped)) s after the server stopped"
 grep -qF "[popup] No internet connection" "$out" && fail "the stopped server was taken for a lost network"
 name=${popup#"[screen] "}
 name=${name%% shown:*}
@@ -45,11 +46,16 @@ name=${name%% shown:*}
 (set -a && . "$work/environment" && set +a && DEVSERVER_PORTS="" "$devserver/start" --state-dir "$state") >/dev/null
 cmp -s "$state/cert.pem" "$work/first-cert.pem" || fail "the server started again with another certificate"
 
+reconnect=$SECONDS
 echo "tap Reconnect" >&3
 wait_for "[input] tap Reconnect: Interface/Canvas/Safe Area/Screens/$name/Body/Buttons/Ok" 10
 wait_for "[screen] $name hidden" 10
 wait_for "[login] accepted" 40 2
 wait_for "[game] loaded" 40 2
+# The second load is timed from the reconnect, not from the first start.
+reload_ms=$(grep -F "[game] loaded in " "$out" | tail -n 1 | sed 's/.*loaded in \([0-9]*\) ms.*/\1/')
+[ "$reload_ms" -le $(((SECONDS - reconnect + 1) * 1000)) ] ||
+  fail "the reconnect's load is told as $reload_ms ms, $((SECONDS - reconnect)) s after the tap"
 last_loading=$(grep -F "[loading]" "$out" | tail -n 1)
 [ "$last_loading" = "[loading] the loading screen is lifted" ] || fail "the re-login's loading screen stays: $last_loading"
 # The country lookup asks its fixed address (localhost:8443), which may be another run's server with

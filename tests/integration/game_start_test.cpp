@@ -23,6 +23,8 @@
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/player_input.hpp"
 #include "ui/core/interface_blocking.hpp"
+#include "ui/screens/screen_manager.hpp"
+#include "ui/widgets/ui_notification.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -142,6 +144,35 @@ TEST_F(GameStartTest, TheProgramsStartLoadsTheGameAndLeavesItPlayable) {
     EXPECT_EQ(root->Session().Client().get(), client);
     EXPECT_EQ(root->Session().GateRetries(), 0);
     EXPECT_TRUE(root->Monitor().HeartbeatPresence());
+}
+
+// The terminal names each screen with the texts it shows once open (a reused window's own, not
+// those of what it showed before) and each toast with its title and text.
+TEST_F(GameStartTest, TheTerminalNamesEachScreenWithItsOwnTextsAndEachToast) {
+    StartGame();
+    ASSERT_TRUE(Pump([&] { return report->Loaded(); })) << Last();
+    const std::string tiles = "Interface/Widget Layer/Windows/City View/Scroll View/Content/Urban Tiles/";
+    const auto shownLines = [&] {
+        std::vector<std::string> shown;
+        for (const std::string& line : lines)
+            if (line.starts_with("[screen] Window - Building Details shown")) shown.push_back(line);
+        return shown;
+    };
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(tiles + "Tile 9 - 12"); }));  // the hospital
+    ASSERT_TRUE(Pump([&] { return shownLines().size() == 1; })) << Last();
+    EXPECT_NE(shownLines()[0].find("Hospital | "), std::string::npos) << shownLines()[0];
+    ScreenManager::Find()->HideAll();
+    ASSERT_TRUE(Pump([&] { return ScreenManager::Find()->Current.Get() == nullptr; }));
+    ASSERT_TRUE(Pump([&] { return PlayerInput::TapIfReached(tiles + "Tile 0 - 1"); }));  // the castle
+    ASSERT_TRUE(Pump([&] { return shownLines().size() == 2; })) << Last();
+    EXPECT_NE(shownLines()[1].find("Castle"), std::string::npos) << shownLines()[1];
+    EXPECT_EQ(shownLines()[1].find("Heal capacity"), std::string::npos) << shownLines()[1];
+
+    UINotification::Instance()->Show("Construction completed", "Farm level 2", "_empty");
+    ASSERT_TRUE(Pump([&] {
+        return std::find(lines.begin(), lines.end(), "[toast] Construction completed | Farm level 2") !=
+               lines.end();
+    })) << Last();
 }
 
 TEST_F(GameStartTest, ARefusedLoginRequestsNoGameData) {

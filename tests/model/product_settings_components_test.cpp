@@ -2,6 +2,8 @@
 
 #include "model/config/project_specific.hpp"
 #include "platform/engine_fixture.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 
@@ -67,6 +69,25 @@ TEST_F(ProductComponentsTest, ColourOfTheActiveProductReachesTextAndButton) {
     EXPECT_EQ(button->colors.disabledColor, before.disabledColor);  // kept
     GameSwitcherSettings::Instance().ActiveGame = Product::Ironhollow;
     EXPECT_EQ(colour->ActiveColor(), (Color{1, 0, 0, 1}));
+}
+
+TEST_F(ProductComponentsTest, ColourOfTheActiveProductReachesTheWidgetKitsLabelSpriteAndButton) {
+    UsePalette();
+    GameSwitcherSettings::Instance().ActiveGame = Product::Emberfall;
+    SceneObject* labelled = SceneObject::Create("Button");
+    auto* label = labelled->AddComponent<WidgetLabel>();
+    auto* button = labelled->AddComponent<WidgetButton>();
+    labelled->AddComponent<ProjectSpecificColor>(ProjectSpecificColor::ColorDefinition{{}, "Accent"});
+    SceneObject* pictured = SceneObject::Create("Icon");
+    auto* sprite = pictured->AddComponent<WidgetSprite>();
+    pictured->AddComponent<ProjectSpecificColor>(ProjectSpecificColor::ColorDefinition{{}, "Accent"});
+    Steps(1);
+    const Color blue{0, 0, 1, 0.2f};
+    EXPECT_EQ(label->color, blue);
+    EXPECT_EQ(sprite->color, blue);
+    EXPECT_EQ(button->defaultColor, blue);
+    EXPECT_EQ(button->hover, blue);
+    EXPECT_EQ(button->pressed, blue);
 }
 
 TEST_F(ProductComponentsTest, MissingKeyEmptyKeyOrNoPaletteGiveWhite) {

@@ -226,22 +226,18 @@ TEST_F(RemoteConfigTest, PowerUserCheckWaitsBoundedAndOneAtATime) {
                       [](const auto& r) { return r.text.starts_with("[REMOTE CONFIG] Power User = "); }),
         1);
 
-    // Without a player the check ends after its limit; the next update checks again.
+    // Without a player the check waits as long as it takes: a player signed in ten minutes later
+    // is still recognised, with no update in between.
     userId.clear();
     DestroyImmediate(&flags->Object());
     CrashReporter::Instance().Clear();
     flags = Create();
-    const int limitFrames = static_cast<int>(RemoteConfigManager::PowerUserWaitSeconds / 0.5);
-    Steps(limitFrames - 4, 0.5);
-    EXPECT_FALSE(Logged("[REMOTE CONFIG] Power User check stopped: no signed-in player after 120 s"));
-    Steps(8, 0.5);
-    EXPECT_TRUE(Logged("[REMOTE CONFIG] Power User check stopped: no signed-in player after 120 s"));
+    Steps(1200, 0.5);
+    EXPECT_FALSE(Logged("[REMOTE CONFIG] Power User = "));
     userId = "42";
     Steps(3, 0.5);
-    EXPECT_FALSE(flags->IsPowerUser);  // nothing is waiting any more
-    service->NotifyUpdate();
-    Steps(2, 0.1);
     EXPECT_TRUE(flags->IsPowerUser);
+    EXPECT_TRUE(Logged("[REMOTE CONFIG] Power User = True"));
 }
 
 TEST_F(RemoteConfigTest, PowerUserIsNeverCleared) {

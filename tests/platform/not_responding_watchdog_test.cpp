@@ -67,5 +67,20 @@ TEST_F(NotRespondingWatchdogTest, NothingIsWatchedBeforeTheStartOrAfterTheStop) 
     EXPECT_EQ(watchdog.Calls(), (std::vector<std::string>{"create", "create", "stop"}));
 }
 
+// The developer console's test stands for a held main thread: reported at the next frame while
+// watching, and ignored without a start.
+TEST_F(NotRespondingWatchdogTest, TheProvokedTestIsReportedOnceWhileWatching) {
+    watchdog.Invoke("generateANROnMainThreadTEST");
+    engine.Step(0.03);
+    EXPECT_TRUE(watchdog.Reports().empty()) << "not started";
+    watchdog.Invoke("start");
+    engine.Step(0.03);
+    watchdog.Invoke("generateANROnMainThreadTEST");
+    engine.Step(0.03);
+    engine.Step(0.03);
+    EXPECT_EQ(watchdog.Reports(), (std::vector<std::string>{"frame 2 was held by the test"}));
+    EXPECT_EQ(CrashLog(), (std::vector<std::string>{"Not responding: frame 2 was held by the test"}));
+}
+
 }  // namespace
 }  // namespace bluegray

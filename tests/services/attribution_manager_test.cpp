@@ -3,6 +3,7 @@
 // the conversion data, waited for at most 10 s.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -184,6 +185,17 @@ TEST_F(AttributionManagerTest, ACrossPromotionInstallSendsItsLinkValueUnlessItIs
     manager.onConversionDataSuccess(
         R"({"is_first_launch":"false","media_source":"qmd_eco_xpromo_zolt","deep_link_value":"promo-8"})");
     EXPECT_EQ(links, (std::vector<std::string>{"deepLinkValue=promo-7"}));
+}
+
+// An install the service does not know (no referrer named) is answered at once: no attribution,
+// so the start waits for no verdict.
+TEST_F(AttributionManagerTest, AnUnknownInstallIsAnsweredAtOnceWithNoAttribution) {
+    ::unsetenv("BLUEGRAY_INSTALL_REFERRER");
+    auto wait = manager.WaitForDeferredDeepLink();
+    manager.SetAppsFlyerParametersAfterPomeloConnect("1001");
+    Steps(1);
+    ASSERT_TRUE(wait.IsCompleted()) << "no wait for the verdict's time limit";
+    EXPECT_FALSE(wait.Result());
 }
 
 TEST_F(AttributionManagerTest, TheServiceStartsOncePerLoginWithTheCustomerUserId) {

@@ -117,6 +117,28 @@ TEST_F(CountryDetectionRunTest, APassedCodeLoadsItsRowAndTheOldNameOfBritainIsRe
     EXPECT_EQ(detection.flagTexture, "GB");
 }
 
+// The shorter forms: a code alone ignores the saved one; the present location lets the saved code
+// stand in; an automatic start (LocateNow) runs the detection by itself (here with no service to
+// ask: unknown).
+TEST_F(CountryDetectionRunTest, TheShortFormsAndTheAutomaticStartDetectAsTheirFullForm) {
+    Settings::Instance().SetString(CountryDetection::kSavedCodeSetting, "FR");
+    CountryDetection byCode;
+    engine.StartRoutine(byCode.Locate("UK"), {});
+    ASSERT_TRUE(byCode.done);
+    EXPECT_EQ(byCode.countryCode, "GB") << "the saved code is ignored";
+
+    CountryDetection automatic(CountryData::Shared(), true);
+    EXPECT_TRUE(automatic.autoStart);
+    ASSERT_TRUE(RunUntil([&] { return automatic.done; }));
+    EXPECT_EQ(automatic.countryCode, "XX");
+
+    CountryDetection present;
+    present.saveCountryCode = true;
+    engine.StartRoutine(present.Locate(), {});
+    ASSERT_TRUE(RunUntil([&] { return present.done; }));
+    EXPECT_EQ(present.countryCode, "FR");
+}
+
 TEST_F(CountryDetectionRunTest, ASavedCodeStandsInForThePassedOneWhenSavedDataMayBeUsed) {
     Settings::Instance().SetString(CountryDetection::kSavedCodeSetting, "FR");
     CountryDetection detection;

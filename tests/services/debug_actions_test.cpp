@@ -14,6 +14,7 @@
 #include "platform/loop/engine.hpp"
 #include "platform/loop/run_in_background.hpp"
 #include "platform/standins/developer_console.hpp"
+#include "platform/standins/device_figures.hpp"
 #include "platform/standins/device_info.hpp"
 #include "platform/standins/native_popup.hpp"
 #include "platform/store/secure_preferences.hpp"
@@ -161,6 +162,18 @@ class TrailCalls : public TrailPort {
     void ExitTrail(bool toMainGame) override { exits.push_back(toMainGame); }
     std::vector<bool> exits;
 };
+
+TEST_F(DebugActionsTest, TestAnrStartsTheWatchdogBeforeItsTest) {
+    DeviceInfo::Instance().SetDebugBuild(true);
+    NotRespondingWatchdog::Instance().Reset();
+    DebugActions actions(routines);
+    actions.Start();
+    DeveloperConsole::Instance().Show();
+    ASSERT_TRUE(DeveloperConsole::Instance().Run("Test ANR"));
+    EXPECT_EQ(NotRespondingWatchdog::Instance().Calls(),
+              (std::vector<std::string>{"start", "generateANROnMainThreadTEST"}));
+    NotRespondingWatchdog::Instance().Reset();
+}
 
 TEST_F(DebugActionsTest, SkippingTheTrailUnlocksTheMainGameAndLeavesTheTrail) {
     DeviceInfo::Instance().SetDebugBuild(true);

@@ -4,14 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "foundation/engine/local_atlases.hpp"
 #include "foundation/engine/resources_helper.hpp"
+#include "model/config/debug_variables.hpp"
 #include "platform/assets/assets.hpp"
+#include "platform/assets/sprite_atlas_manager.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/standins/developer_console.hpp"
 #include "platform/standins/device_figures.hpp"
+#include "platform/standins/device_info.hpp"
+#include "platform/standins/native_popup.hpp"
 #include "services/device/device_rating.hpp"
 #include "services/device/performance_manager.hpp"
 #include "services_fixture.hpp"
@@ -122,6 +128,38 @@ TEST_F(PerformanceManagerTest, StoredOptionsStayAndTheWatchdogWaitsForTheRemoteF
     EXPECT_EQ(NotRespondingWatchdog::Instance().Calls(), std::vector<std::string>{"create"});
 }
 
+TEST_F(PerformanceManagerTest, RemoteValuesThatNeverComeAreReportedAndLeaveTheWatchdogOff) {
+    DeviceFigures::SetForTests(DeviceFigures{1024, 35, "", 2048, 4, 1400});
+    PerformanceManager manager([]() -> std::optional<bool> { throw std::runtime_error("it went away"); });
+    manager.Start();
+    Steps(2);
+    const auto exceptions = CrashReporter::Instance().Exceptions();
+    EXPECT_NE(std::find(exceptions.begin(), exceptions.end(), "Remote config download: it went away"),
+              exceptions.end());
+    EXPECT_TRUE(NotRespondingWatchdog::Instance().Calls().empty());
+}
+
+// A debug build's console shows the rating's score where no score was set there, and keeps one set.
+TEST_F(PerformanceManagerTest, ADebugBuildWritesTheRatedScoreIntoTheConsoleUnlessOneIsSet) {
+    DeviceInfo::Instance().SetDebugBuild(true);
+    DeveloperConsole::Instance().Reset();
+    DeviceFigures::SetForTests(DeviceFigures{1024, 35, "", 2048, 4, 1400});  // score 2
+    {
+        PerformanceManager manager([this] { return flag; });
+        manager.Start();
+        EXPECT_EQ(DeveloperConsole::Instance().GetInt(DebugVariables::DeviceScore), 2);
+        EXPECT_TRUE(NativePopups::Instance().Open().empty()) << "no restart asked for";
+    }
+    DeveloperConsole::Instance().Set(DebugVariables::DeviceScore, "5");
+    NativePopups::Instance().Clear();
+    PerformanceManager manager([this] { return flag; });
+    manager.Start();
+    EXPECT_EQ(manager.CurrentQualityScore(), 5);
+    EXPECT_EQ(DeveloperConsole::Instance().GetInt(DebugVariables::DeviceScore), 5);
+    DeviceInfo::Instance().SetDebugBuild(false);
+    DeveloperConsole::Instance().Reset();
+}
+
 class PerformanceAtlasTest : public PerformanceManagerTest {
   protected:
     PerformanceAtlasTest() {
@@ -186,6 +224,23 @@ TEST_F(PerformanceAtlasTest, AMissingAtlasIsLoggedAndAnsweredWithNoneAndAnUnknow
     Steps(3);
     EXPECT_EQ(heard, (std::vector<std::string>{"none", "Commanders"}))
         << "delivered, though no cache takes it";
+}
+
+// A scene that activates with late atlases: the manager binds its seven names and leaves others.
+TEST_F(PerformanceAtlasTest, TheEnginesRequestsForTheLateAtlasesAreAnswered) {
+    DeviceFigures::SetForTests(DeviceFigures{4096, 50, "", 8192, 8, 3000});
+    PerformanceManager performance([this] { return flag; });
+    performance.Start();
+    SpriteAtlasManager& engineAtlases = SpriteAtlasManager::Instance();
+    const LateAtlasPtr union_ = engineAtlases.Reference("CityMap Union");
+    const LateAtlasPtr other = engineAtlases.Reference("Some Other Atlas");
+    engineAtlases.RequestLateAtlases();
+    Steps(3);
+    EXPECT_TRUE(union_->IsBound());
+    EXPECT_EQ(union_->Atlas()->Name(), "CityMap Union");
+    EXPECT_FALSE(other->IsBound()) << "not one of the manager's";
+    EXPECT_EQ(performance.AtlasLoads(), 1u);
+    engineAtlases.Clear();
 }
 
 TEST_F(PerformanceAtlasTest, ALoadStillUnderWayWhenTheManagerGoesTellsNobody) {

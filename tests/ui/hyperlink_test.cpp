@@ -58,6 +58,13 @@ struct Recorder : AlliancePort, MapPort, StorePort, GameControllerPort {
         for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
         calls.push_back(line);
     }
+    // Each value as its JSON text: a number bare, a text in quotes.
+    void LogMetricValues(const std::string& name, const boost::json::object& parameters) override {
+        std::string line = "metric " + name;
+        for (const auto& member : parameters)
+            line += " " + std::string(member.key()) + "=" + boost::json::serialize(member.value());
+        calls.push_back(line);
+    }
 };
 
 class HyperlinkTest : public testing::CanvasUiTest {

@@ -368,6 +368,28 @@ TEST_F(LayoutCheckTest, ARowScrolledOutOfItsListIsNotCheckedButOneTheListCannotR
     EXPECT_EQ(Broken(), std::vector<std::string>{"Wide clipped"});
 }
 
+// A map panned over the whole screen, as the city is: what a pan brings into view is left alone,
+// also while its scroll view is switched off (a guide holding the finger), but a label that the
+// screen's edge cuts as it is shown is told.
+TEST_F(LayoutCheckTest, ContentAPanReachesIsLeftAloneButALabelCutByTheScreensEdgeIsTold) {
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled ? "scroll view on" : "scroll view off");
+        SceneObject* window = Window();
+        auto* scroll = window->AddComponent<ScrollRect>();
+        SceneObject* content = MakeRect("Content", window, {3000, 3000});
+        scroll->content = Weak<RectTransform>(content->GetComponent<RectTransform>());
+        scroll->SetEnabled(enabled);
+        MakeButton("Far Tile", content, {260, 180}, {1300, 0});  // wholly off the screen
+        Caption(content, {300, 60}, {-1300, 300}, "Far label")->Object().SetName("Far");
+        Caption(content, {300, 60}, {0, 0}, "Farm")->Object().SetName("Near");  // wholly on it
+        EXPECT_EQ(Broken(), std::vector<std::string>{});
+        // Its middle beyond the left edge, "ket" of it still on the screen.
+        Caption(content, {300, 60}, {-560, -500}, "Black Market")->Object().SetName("Cut");
+        EXPECT_EQ(Broken(), std::vector<std::string>{"Cut off-screen"});
+        DestroyImmediate(window);
+    }
+}
+
 TEST_F(LayoutCheckTest, TheDumpMarksTheFailingWidgets) {
     SceneObject* window = Window();
     MakeButton("Train", window, {300, 100}, {0, -1000});

@@ -291,6 +291,8 @@ TEST_F(WidgetToastTest, RewardToastsTakeTwoColumnsFromFiveRewards) {
         const UINotificationItemWRewards* view = LastRewards();
         EXPECT_EQ(view->grid->maxPerLine, c.perLine) << c.rewards;
         EXPECT_EQ(view->backgroundBottomOffset, c.bottomOffset) << c.rewards;
+        ASSERT_NE(view->_background.Get(), nullptr);
+        EXPECT_EQ(view->_background->bottomAnchor.absolute, c.bottomOffset) << "the background's bottom edge";
         EXPECT_EQ(view->grid->Object().ChildCount(), static_cast<std::size_t>(c.rewards));
         EXPECT_EQ(view->Object().GetComponent<Widget>()->Width(), 980);  // 10 in from each edge
         notifications_->StopShowingNotifications();

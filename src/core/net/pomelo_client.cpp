@@ -33,17 +33,17 @@ struct PomeloClient::Impl : std::enable_shared_from_this<Impl> {
         });
     }
 
-    // A socket that fails to open, is declined or closed before the handshake has completed would
-    // otherwise leave the handshake waiting for ever: it ends the client as a lost connection. After
-    // the handshake the heartbeat notices a dead connection.
+    // A socket that fails to open, is declined or closed ends the client as a lost connection at
+    // once: before the handshake nothing else would end it (the handshake would wait for ever), and
+    // after it the heartbeat would tell the player of a stopped server only nine intervals later.
     void OnSocketEnded(const std::string& reason) {
         if (isDisposing) return;
         const ProtocolState now = protocol->state();
-        if (now != ProtocolState::start && now != ProtocolState::handshaking) {
-            log::Info("PomeloClient: {}; the heartbeat will notice", reason);
-            return;
+        if (now == ProtocolState::start || now == ProtocolState::handshaking) {
+            log::Warn("PomeloClient: the connection ended before the handshake: {}", reason);
+        } else {
+            log::Warn("PomeloClient: the connection ended: {}", reason);
         }
-        log::Warn("PomeloClient: the connection ended before the handshake: {}", reason);
         disconnect(false);
     }
 
@@ -191,6 +191,10 @@ std::vector<std::string> PomeloClient::RegisteredRoutes() const {
 
 NetClock::TimePoint PomeloClient::getHeartbeatLastTime() const {
     return impl_->protocol->heartbeatLastTime();
+}
+
+std::uint64_t PomeloClient::BytesArriving() const {
+    return impl_->socket->BytesArriving();
 }
 
 void PomeloClient::ReleaseCallback() {

@@ -1,7 +1,7 @@
 // One connection to one game-server process (a gate or a connector) over secure WebSocket: the
 // handshake, the heartbeat, requests with a reply callback, pushes dispatched to the handlers of
-// their route, and one report of the connection's end (kick or heartbeat time-out). A client is
-// never reused; a new connection is a new client.
+// their route, and one report of the connection's end (kick, the socket's end or heartbeat
+// time-out). A client is never reused; a new connection is a new client.
 //
 // Threads:
 // - The constructor, Connect, request, on, ReleaseCallback, disconnect and Dispose are called from
@@ -19,10 +19,11 @@
 //   waiting, without calling it: a caller that waits on a reply holds its state in the callback and
 //   learns from its destruction that no reply will come. Reply callbacks of requests made after the
 //   dispose are destroyed at once.
-// - A socket that fails to open, or that is declined or closed before the handshake has completed,
-//   is reported as a lost connection (OnConnectionClosed(false)) and the client disposed. Once
-//   working, the socket's end is not reported: a dead connection shows through the heartbeat
-//   time-out.
+// - A socket that fails to open, is declined or is closed (before the handshake or once working)
+//   is reported as a lost connection (OnConnectionClosed(false), on the receive thread) and the
+//   client disposed: a stopped server is told at once. A connection that goes silent without
+//   closing shows through the heartbeat time-out.
+// - The socket's receive thread runs the socket end's OnConnectionClosed(false) as well.
 // - A handshake has a time limit (HandshakeTimeout from Connect, the socket's open included): the
 //   owner ends a client whose handshake is overdue, and the connection monitor counts it as absent.
 #pragma once
@@ -96,6 +97,9 @@ class PomeloClient {
     // current time while the handshake has not completed; the earliest time when no heartbeat runs
     // and nothing has arrived yet.
     NetClock::TimePoint getHeartbeatLastTime() const;
+    // The bytes read so far of the message now arriving (see BinarySocket::BytesArriving). Any
+    // thread.
+    std::uint64_t BytesArriving() const;
     // Forgets OnConnectionClosed, so the end of this connection is not reported.
     void ReleaseCallback();
     // Reports OnConnectionClosed(isKicked) if set and not yet reported, then disposes.

@@ -75,6 +75,30 @@ Routine AfterServerSeconds(double seconds, const NetClock* clock, std::function<
     action();
 }
 
+// A wait on a reply: `seconds` of silence on the connection, on the engine's unscaled time and on
+// the network clock both (as AfterServerSeconds). Each frame looks at the bytes of the message now
+// arriving (`received`); a byte that came in starts the wait again, so that a large reply still
+// arriving over a slow link is never cut (the heartbeats, whole at once, do not count).
+Routine AfterSilentServerSeconds(double seconds, const NetClock* clock,
+                                 std::function<std::uint64_t()> received, std::function<void()> action) {
+    const auto limit =
+        std::chrono::duration_cast<NetClock::TimePoint::duration>(std::chrono::duration<double>(seconds));
+    const Engine& engine = Engine::Current();
+    NetClock::TimePoint due = clock->Now() + limit;
+    double realDue = engine.UnscaledTime() + seconds;
+    std::uint64_t seen = received();
+    auto silentLongEnough = [&] {
+        if (const std::uint64_t now = received(); now != seen) {
+            seen = now;
+            due = clock->Now() + limit;
+            realDue = engine.UnscaledTime() + seconds;
+        }
+        return clock->Now() >= due && engine.UnscaledTime() >= realDue;
+    };
+    co_await WaitUntil(silentLongEnough);
+    action();
+}
+
 using ZOLT::GameSwitcher::GameSwitcherData;
 using ZOLT::GameSwitcher::GameSwitcherSettings;
 
@@ -281,7 +305,7 @@ void PomeloManager::SendGateRequest() {
     body["platformName"] = GetPlatformName();
     body["bundleID"] = ActiveProduct().BundleId;
     body["configMd5Json"] = _configIdValue;
-    Expect(LoginStep::GateReply, ReplyTimeoutSeconds);
+    ExpectReply(LoginStep::GateReply);
     if (!Client_) {
         Report("Exception in QueryGate: ", std::runtime_error("no protocol client"));
         return;
@@ -500,7 +524,7 @@ JsonObject PomeloManager::BuildLoginBody() {
 
 void PomeloManager::SendLoginRequest() {
     if (!Client_ || Client_->disposed()) return;
-    Expect(LoginStep::LoginReply, ReplyTimeoutSeconds);
+    ExpectReply(LoginStep::LoginReply);
     SendOnClient(EntryRoute, BuildLoginBody(), "Exception in ConnectorEntry: ", [this](JsonNode* reply) {
         if (reply == nullptr) {
             if (pendingStep_ == LoginStep::LoginReply) {
@@ -684,6 +708,13 @@ void PomeloManager::Disconnect() {
 }
 
 void PomeloManager::OnSocketConnectionClosed(bool isKicked) {
+    // A gate may close its connection once it has replied: the download of the configuration it
+    // named goes on, and the connector's client follows.
+    if (!isKicked && pendingStep_ == LoginStep::ConfigDownload) {
+        log::Info("PomeloManager: the gate's connection ended after its reply");
+        Client_.reset();
+        return;
+    }
     Client_.reset();
     if (NetworkConnectionManager* monitor = NetworkConnectionManager::Instance()) {
         monitor->SetHasBeenServerKicked(isKicked);
@@ -725,6 +756,20 @@ void PomeloManager::Expect(LoginStep step, double seconds) {
     StartRoutine(AfterServerSeconds(seconds, clock_, [this, token, seconds] {
         if (token != stepToken_) return;
         LoginStepFailed(fmt::format("no answer within {} s", seconds));
+    }));
+}
+
+void PomeloManager::ExpectReply(LoginStep step) {
+    pendingStep_ = step;
+    const std::uint64_t token = ++stepToken_;
+    const std::weak_ptr<PomeloClient> client = Client_;
+    auto received = [client] {
+        const auto current = client.lock();
+        return current ? current->BytesArriving() : 0;
+    };
+    StartRoutine(AfterSilentServerSeconds(ReplyTimeoutSeconds, clock_, std::move(received), [this, token] {
+        if (token != stepToken_) return;
+        LoginStepFailed(fmt::format("no answer within {} s", ReplyTimeoutSeconds));
     }));
 }
 

@@ -18,10 +18,10 @@
 // - Replies of a client that is no longer the current one are ignored.
 // - Every step of a login that waits on the server has a time limit: the gate's and the connector's
 //   handshakes (PomeloClient::HandshakeTimeout), the gate's and the login's replies
-//   (ReplyTimeoutSeconds). A step that runs out of time, whose connection ends, or whose
-//   configuration download fails ends the client and logs in again from the gate RetryDelaySeconds
-//   later; after MaxLoginFailures such failures in a row the connection monitor shows the lost
-//   connection, whose button starts its reconnect.
+//   (ReplyTimeoutSeconds of silence, from the last byte received). A step that runs out of time,
+//   whose connection ends, or whose configuration download fails ends the client and logs in again
+//   from the gate RetryDelaySeconds later; after MaxLoginFailures such failures in a row the
+//   connection monitor shows the lost connection, whose button starts its reconnect.
 // - The protocol client's threads never touch this object: what they post was made here, on the
 //   main thread, when the client was made.
 #pragma once
@@ -62,7 +62,8 @@ class PomeloManager : public Singleton<PomeloManager> {
     static constexpr const char* PostInitGameRoute = "city.cityHandler.postInitGame";
     static constexpr const char* MiniGameConfigRoute = "city.miniGameHandler.getConfig";
     static constexpr const char* MiniGameInitRoute = "city.miniGameHandler.initGame";
-    // How long the gate's reply and the login reply may take once their request is sent.
+    // How long the gate's reply and the login reply may keep the connection silent: counted from the
+    // request, and again from each byte received, so that a large reply over a slow link is never cut.
     static constexpr double ReplyTimeoutSeconds = 30.0;
     // The wait before a failed login step logs in again from the gate.
     static constexpr double RetryDelaySeconds = 3.0;
@@ -187,6 +188,9 @@ class PomeloManager : public Singleton<PomeloManager> {
                       std::function<void(JsonNode* reply)> onReply, ReplyBody replyBody = ReplyBody::Decoded);
     // The login now waits for `step`, at most `seconds` (0: no limit of its own).
     void Expect(LoginStep step, double seconds);
+    // The login now waits for the reply of `step`: at most ReplyTimeoutSeconds of silence on the
+    // connection, counted from the last byte received.
+    void ExpectReply(LoginStep step);
     void StepDone();
     // Ends the current client and logs in again from the gate a little later (see above).
     void LoginStepFailed(const std::string& reason);

@@ -60,6 +60,10 @@ std::shared_ptr<PomeloClient> RequestManager::CurrentClient() const {
     return session != nullptr ? session->Client() : nullptr;
 }
 
+Routine RequestManager::SendGooglePlayerStats(JsonObject stats, Response& response) {
+    co_await Send(GooglePlayerStatsRoute, std::move(stats), response);
+}
+
 Routine RequestManager::Send(std::string route, JsonObject body, Response& response) {
     auto pending = std::make_shared<PendingReply>();
     pending->response = &response;

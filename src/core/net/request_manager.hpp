@@ -55,6 +55,10 @@ class RequestManager {
     // The frame-stepped shape: sends `route` with `body` and yields once per frame until the reply
     // has filled `response` (which must outlive the routine). Run it with co_await or StartRoutine.
     Routine Send(std::string route, JsonObject body, Response& response);
+    // The game service's player statistics for the server: Send on the tracking route
+    // "city.trackingHandler.logGooglePlayServices" with the statistics as the body.
+    static constexpr const char* GooglePlayerStatsRoute = "city.trackingHandler.logGooglePlayServices";
+    Routine SendGooglePlayerStats(JsonObject stats, Response& response);
 
     // The awaitable shape: completes on the main thread with the Response of the reply (code 0 when
     // the connection ended first). Fails with the error, also reported to the crash reporter, when

@@ -17,6 +17,7 @@
 #include "platform/standins/crash_reporter.hpp"
 #include "platform/standins/device_info.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "platform/widgets/screen.hpp"
 #include "ui/ports/analytics_port.hpp"
 
 namespace bluegray {
@@ -100,6 +101,8 @@ Routine StartSceneManager::LoadScene(GameScene /*scene*/) {
             log::Info("[Deep link] the attribution deep link {} the trail scene",
                       deepLink ? "asks for" : "does not ask for");
         }
+        // The loading and the game keep the device's screen awake.
+        Screen::SetSleepTimeout(Screen::NeverSleep);
         if ((!IsVeldtrekActive() && !IsVeldtrekCompleted() && deepLink) || IsPowerUser()) {
             LogMetricLoadingScreen("BeforeChangeScene: Veldtrek");
             StartRoutine(LoadingSceneRealProgress(std::string(Constants::VELDTREK_SCENE)));

@@ -255,7 +255,8 @@ void UIMailControls::OnGroupThreads() {
     } else {
         listing->LoadDefaultView();
     }
-    LogMailMetric("TapOnSortReports", {{"threadsSorted", _threadsGrouped ? "true" : "false"}});
+    Ports::Get<GameControllerPort>().LogMetricValues("TapOnSortReports",
+                                                     {{"threadsSorted", _threadsGrouped}});
 }
 
 void UIMailControls::OnSelectAll() {
@@ -265,8 +266,9 @@ void UIMailControls::OnSelectAll() {
     _allThreadsSelected = !listing->IsEveryThreadSelected();
     views::Show(_selectAllCheckmark, _allThreadsSelected);
     listing->SelectAllThreads(_allThreadsSelected);
-    LogMailMetric("TapOnSelectAll", {{"tab", CategoryName(mail->SelectedCategory())},
-                                     {"allThreadsSelected", _allThreadsSelected ? "true" : "false"}});
+    Ports::Get<GameControllerPort>().LogMetricValues(
+        "TapOnSelectAll",
+        {{"tab", CategoryName(mail->SelectedCategory())}, {"allThreadsSelected", _allThreadsSelected}});
 }
 
 void UIMailControls::DeselectAllThreads() {

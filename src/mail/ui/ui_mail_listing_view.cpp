@@ -219,10 +219,9 @@ void UIMailListing::OnClick() {
     }
     if (auto message = std::dynamic_pointer_cast<MailThreadSystemMessage>(_currentMailThread)) {
         mail->SetCurrentThreadData(message);
-        Ports::Get<GameControllerPort>().LogMetric(
-            "ReadSystemMessage",
-            {{"id", std::to_string(message->Id)},
-             {"timestamp", std::to_string(static_cast<std::int64_t>(message->Timestamp))}});
+        Ports::Get<GameControllerPort>().LogMetricValues(
+            "ReadSystemMessage", {{"id", std::to_string(message->Id)},
+                                  {"timestamp", static_cast<std::int64_t>(message->Timestamp)}});
         mail->LoadThread(message, _currentThreadIndex);
     }
 }
@@ -309,9 +308,9 @@ void UIMailListingHeader::OnToggle() {
     _isExpanded = !_isExpanded;
     views::SetText(_toggleIcon, _isExpanded ? "v" : ">");
     static constexpr const char* kNames[] = {"", "PvP", "PvE", "Scout", "Other"};
-    Ports::Get<GameControllerPort>().LogMetric("TapOnSortReports",
-                                               {{"category", kNames[static_cast<int>(_currentHeaderType)]},
-                                                {"isExpanded", _isExpanded ? "true" : "false"}});
+    Ports::Get<GameControllerPort>().LogMetricValues(
+        "TapOnSortReports",
+        {{"category", kNames[static_cast<int>(_currentHeaderType)]}, {"isExpanded", _isExpanded}});
     if (UIMailListingView* listing = ListingOf(window))
         listing->LoadGroupedView(_currentHeaderType, _isExpanded, true);
 }

@@ -45,6 +45,15 @@ struct GameCentersData {
                                                    "CgkIm7Xq1_EcEAIQDA"};
     };
 
+    // Identifiers of one event and one quest of the game service, the same in every product; the
+    // game reports neither yet.
+    struct Events {
+        static constexpr std::string_view MonsterKilled{"CgkIu8vo2sQXEAIQDQ"};
+    };
+    struct Quests {
+        static constexpr std::string_view MonstersKilled100{"CgkIu8vo2sQXEAIQDg"};
+    };
+
     // The entry's identifier for the active product of the build-time settings.
     static std::string ForActiveProduct(const Entry& entry);
     // The entry's identifier for product `id`; empty for an id outside 0 to 2.

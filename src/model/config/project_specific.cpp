@@ -2,6 +2,8 @@
 
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgetkit/widget.hpp"
+#include "platform/widgetkit/widget_button.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 
@@ -43,8 +45,15 @@ Color ProjectSpecificColor::ActiveColor() const {
 }
 
 void ProjectSpecificColor::UpdateColor() {
+    if (label_ != nullptr) label_->color = ActiveColor();
     if (text_ != nullptr) text_->color = ActiveColor();
+    if (sprite_ != nullptr) sprite_->color = ActiveColor();
     if (image_ != nullptr) image_->color = ActiveColor();
+    if (widgetButton_ != nullptr) {
+        widgetButton_->defaultColor = ActiveColor();
+        widgetButton_->hover = ActiveColor();
+        widgetButton_->pressed = ActiveColor();
+    }
     if (button_ != nullptr) {
         button_->colors.normalColor = ActiveColor();
         button_->colors.highlightedColor = ActiveColor();
@@ -54,6 +63,9 @@ void ProjectSpecificColor::UpdateColor() {
 }
 
 void ProjectSpecificColor::Awake() {
+    label_ = Object().GetComponent<WidgetLabel>();
+    sprite_ = Object().GetComponent<WidgetSprite>();
+    widgetButton_ = Object().GetComponent<WidgetButton>();
     text_ = Object().GetComponent<Text>();
     image_ = Object().GetComponent<Image>();
     button_ = Object().GetComponent<Button>();

@@ -4,7 +4,8 @@
 // Points of attention:
 // - The palette belongs to the palette holder of the interface layer, which hands it over with
 //   SetColorPaletteSource; with no holder the colour stays white, without a message.
-// - Of the references a colour applies to, the canvas text, image and button are served here.
+// - A colour applies to the widget-kit label, sprite and button and the canvas text, image and
+//   button on its object, whichever are there.
 #pragma once
 
 #include <array>
@@ -23,6 +24,9 @@ namespace bluegray {
 class Button;
 class Image;
 class Text;
+class WidgetButton;
+class WidgetLabel;
+class WidgetSprite;
 
 // Colour key -> product -> colour.
 using ColorPalette = std::map<std::string, std::map<ZOLT::GameSwitcher::Game, Color32>>;
@@ -53,6 +57,9 @@ class ProjectSpecificColor : public Component {
     void Start() override;
 
   private:
+    WidgetLabel* label_ = nullptr;
+    WidgetSprite* sprite_ = nullptr;
+    WidgetButton* widgetButton_ = nullptr;
     Text* text_ = nullptr;
     Image* image_ = nullptr;
     Button* button_ = nullptr;

@@ -212,19 +212,7 @@ void RemoteConfigManager::CheckForPowerUser() {
 
 Routine RemoteConfigManager::PowerUserRoutine() {
     auto userId = [this] { return hooks_.UserId ? hooks_.UserId() : std::string(); };
-    Engine* engine = Engine::TryCurrent();
-    const double deadline = (engine != nullptr ? engine->UnscaledTime() : 0.0) + PowerUserWaitSeconds;
-    while (userId().empty()) {
-        if (engine == nullptr || engine->UnscaledTime() >= deadline) {
-            // No one signed in meanwhile; the next fetch or live update checks again.
-            const std::string text = "[REMOTE CONFIG] Power User check stopped: no signed-in player after " +
-                                     std::to_string(static_cast<int>(PowerUserWaitSeconds)) + " s";
-            log::Info("{}", text);
-            CrashLog(text);
-            co_return;
-        }
-        co_await NextFrame{};
-    }
+    while (userId().empty()) co_await NextFrame{};
     std::string id = userId();
     try {
         JsonNode powerUsers = boost::json::parse(service_.GetString("power_users"));

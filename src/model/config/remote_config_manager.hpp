@@ -10,8 +10,9 @@
 // - A fetch that does not succeed is retried after one second of real time, without limit; the
 //   first failure of a run of failures is a warning, the others debug lines.
 // - IsPowerUser is never set back to false; a malformed "power_users" value leaves it unchanged.
-// - The power-user check waits frame by frame for the player's id, at most PowerUserWaitSeconds;
-//   one check runs at a time, however many updates arrive meanwhile.
+// - The power-user check waits frame by frame for the player's id, however long it takes (a player
+//   who signs in late is still recognised); one check runs at a time, however many updates arrive
+//   meanwhile.
 // - The service must outlive the component.
 #pragma once
 
@@ -61,9 +62,6 @@ class RemoteConfigManager : public Component {
     void ApplyRemoteSettings(FetchTaskState fetchTask);
     void ConfigUpdateListenerEventHandler(RemoteConfigError error);
     void UpdateRemoteConfigValues();
-    // How long the power-user check waits for a signed-in player (real time).
-    static constexpr double PowerUserWaitSeconds = 120;
-
     // Starts the power-user routine, unless one is running, and returns at once.
     void CheckForPowerUser();
     void EnablePowerUserPrivileges() {}

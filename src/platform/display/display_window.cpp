@@ -39,6 +39,7 @@ struct DisplayWindow::Impl {
     int height = 0;
     bool video = false;
     bool open = false;
+    bool keptAwake = false;  // the screen saver switched off for Screen::NeverSleep
     Vector2 pointer{};
 
     ~Impl() {
@@ -203,6 +204,16 @@ bool DisplayWindow::PumpEvents() {
 
 void DisplayWindow::Present() {
     if (!impl_->open) return;
+    // The screen stays awake while the game asks it to: the screen saver is switched whenever the
+    // game's wish changes.
+    if (const bool awake = Screen::sleepTimeout() == Screen::NeverSleep; awake != impl_->keptAwake) {
+        impl_->keptAwake = awake;
+        if (awake) {
+            impl_->sdl->SDL_DisableScreenSaver();
+        } else {
+            impl_->sdl->SDL_EnableScreenSaver();
+        }
+    }
     DrawList& list = impl_->list;
     list.Clear();
     list.screenSize = {static_cast<float>(impl_->width), static_cast<float>(impl_->height)};

@@ -33,6 +33,8 @@ namespace bluegray::display {
     X(SDL_FreeSurface)            \
     X(SDL_GetCurrentVideoDriver)  \
     X(SDL_GetDisplayUsableBounds) \
+    X(SDL_DisableScreenSaver)     \
+    X(SDL_EnableScreenSaver)      \
     X(SDL_GetError)               \
     X(SDL_GetRendererInfo)        \
     X(SDL_GetWindowID)            \

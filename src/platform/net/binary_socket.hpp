@@ -36,6 +36,11 @@ class BinarySocket {
     // std::runtime_error, and sends nothing, when too much is already waiting to leave. Any thread.
     virtual void Send(ByteView message) = 0;
     virtual SocketState GetState() const = 0;
+    // The bytes read so far of the message now arriving, counted as they come in (0 between
+    // messages, and for a socket that does not count them): a reply still arriving shows here as
+    // it grows, while a short message (a heartbeat) has been delivered and counts no more. Any
+    // thread.
+    virtual std::uint64_t BytesArriving() const { return 0; }
     // Starts closing; returns at once. Safe to call more than once and from any thread.
     virtual void Close() = 0;
     // Closes and returns once no handler runs any more and none will (a handler in flight is waited

@@ -99,6 +99,8 @@ class UpgradeWatch {
     }
     // The declined answer's status line, or empty.
     const std::string& Declined() const { return declined_; }
+    // Counts every byte read from here on into `counter` (which outlives this layer).
+    void CountInto(std::atomic<std::uint64_t>* counter) { counter_ = counter; }
 
     template <class ConstBuffers, class Handler>
     auto async_write_some(const ConstBuffers& buffers, Handler&& handler) {
@@ -111,6 +113,7 @@ class UpgradeWatch {
             [this](auto done, const MutableBuffers& into) {
                 next_.async_read_some(into, [this, into, done = std::move(done)](beast::error_code ec,
                                                                                  std::size_t size) mutable {
+                    if (counter_ != nullptr) counter_->fetch_add(size, std::memory_order_relaxed);
                     if (!ec && watching_) Look(into, size, ec);
                     std::move(done)(ec, size);
                 });
@@ -146,6 +149,7 @@ class UpgradeWatch {
     }
 
     Next next_;
+    std::atomic<std::uint64_t>* counter_ = nullptr;
     bool watching_ = false;
     std::string head_;
     std::string declined_;
@@ -226,6 +230,7 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
             return FailOpen(e.what(), "tls setup");
         }
         ws.emplace(ioc, *ctx);
+        ws->next_layer().CountInto(&received);
         resolver.async_resolve(
             host, std::to_string(port),
             [self = shared_from_this()](beast::error_code ec, tcp::resolver::results_type results) {
@@ -340,6 +345,7 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
 
     void OnRead(beast::error_code ec, std::size_t size) {
         if (ec) return Fail(ec, "read");
+        delivered.store(received.load(std::memory_order_relaxed), std::memory_order_relaxed);
         const auto data = readBuffer.cdata();
         {
             // Stop waits for this handler; after it no handler runs.
@@ -467,7 +473,9 @@ struct WebSocket::Impl : std::enable_shared_from_this<Impl> {
     const std::string caFile;
     const std::chrono::milliseconds connectTimeout;
     asio::io_context ioc;
-    std::shared_ptr<ssl::context> ctx;  // the process's shared one; outlives the stream below
+    std::shared_ptr<ssl::context> ctx;        // the process's shared one; outlives the stream below
+    std::atomic<std::uint64_t> received{0};   // bytes read by the stream below
+    std::atomic<std::uint64_t> delivered{0};  // of them, those of whole messages read
     tcp::resolver resolver;
     std::optional<Stream> ws;
     asio::steady_timer openTimer;
@@ -640,6 +648,10 @@ std::string WebSocket::CheckCaFile(const std::string& caFile) {
 
 SocketState WebSocket::GetState() const {
     return impl_->state;
+}
+
+std::uint64_t WebSocket::BytesArriving() const {
+    return impl_->received.load(std::memory_order_relaxed) - impl_->delivered.load(std::memory_order_relaxed);
 }
 
 void WebSocket::Close() {

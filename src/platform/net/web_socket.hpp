@@ -51,6 +51,7 @@ class WebSocket final : public BinarySocket {
     void SetOnEnd(EndHandler handler) override;
     void Send(ByteView message) override;
     SocketState GetState() const override;
+    std::uint64_t BytesArriving() const override;
     void Close() override;
     void Stop() override;
 

@@ -46,11 +46,13 @@ void AttributionService::Start() {
 
 void AttributionService::GetConversionData() {
     Record("conversionData");
-    // The local run names its install (scripts/run, BLUEGRAY_INSTALL_REFERRER): the conversion data
-    // an attribution service gives such an install, at once. Unnamed, nothing answers, as on a device
-    // without the service.
+    // An install the service knows nothing of gets its answer at once, as the real service gives
+    // it: an organic install, with no attribution. The local run may name its install
+    // (scripts/run, BLUEGRAY_INSTALL_REFERRER: empty for an organic one, a referrer query with
+    // "utm_campaign" for one through a campaign), whose conversion data then say so.
+    if (receiver_ == nullptr) return;
     const char* named = std::getenv("BLUEGRAY_INSTALL_REFERRER");
-    if (named == nullptr || receiver_ == nullptr) return;
+    if (named == nullptr) named = "";
     JsonObject data{{"af_status", "Organic"}, {"is_first_launch", true}};
     if (const auto referrer = InstallReferrer::FromQuery(named)) {
         for (const auto& [key, value] : referrer->arguments) {

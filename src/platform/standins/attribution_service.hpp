@@ -1,11 +1,12 @@
 // Stand-in for the attribution service: its set-up (developer key, app id, the receiver of its
 // callbacks), the customer user id it waits for, its start, the conversion-data request, the
 // in-app events it is sent, the currency code and the uninstall-tracking token, and its deep-link
-// callback. It answers as a device without the service: the conversion data never arrives and
-// there is no device id, unless the local run names the install (BLUEGRAY_INSTALL_REFERRER: empty
-// for an organic one, a referrer query with "utm_campaign" for one through a campaign), whose
-// conversion data then arrive at once. Tests hand callbacks to the receiver themselves. Every call is kept in
-// memory for tests; the log names calls only, never the developer key or a token. Main thread only.
+// callback. It answers as the service does for an install it does not know: the conversion data of
+// an organic install (no attribution) arrive at once, and there is no device id; the local run may
+// name the install (BLUEGRAY_INSTALL_REFERRER: empty for an organic one, a referrer query with
+// "utm_campaign" for one through a campaign), whose conversion data then say so. Tests hand
+// callbacks to the receiver themselves. Every call is kept in memory for tests; the log names calls
+// only, never the developer key or a token. Main thread only.
 //
 // A deployment puts the real attribution client behind this interface; the developer key comes
 // from the build's product settings, never from source.

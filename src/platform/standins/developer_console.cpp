@@ -82,6 +82,13 @@ std::string DeveloperConsole::GetText(const std::string& name, const std::string
     return value != nullptr ? *value : fallback;
 }
 
+bool DeveloperConsole::Write(const std::string& name, const Value& value) {
+    Variable* variable = Find(name);
+    if (variable == nullptr || variable->value.index() != value.index()) return false;
+    variable->value = value;
+    return true;
+}
+
 std::string DeveloperConsole::Set(const std::string& name, const std::string& text) {
     Variable* variable = Find(name);
     if (variable == nullptr) return "no variable \"" + name + "\"";

@@ -39,6 +39,9 @@ class DeveloperConsole {
     // Sets the variable from text in its own type ("true"/"false"/"1"/"0", a whole number, any
     // text) and calls its change handlers; the reason it cannot, else empty.
     std::string Set(const std::string& name, const std::string& text);
+    // Stores a value of the variable's own type without calling its change handlers (the game
+    // showing what it found, not the player changing it); false for no such variable or type.
+    bool Write(const std::string& name, const Value& value);
     void AddChangeHandler(const std::string& name, const void* owner, ChangeHandler handler);
     void RemoveChangeHandlers(const void* owner);
     // Each variable as "name = value", in the order they were defined.

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -74,10 +75,13 @@ void NotRespondingWatchdog::Invoke(const std::string& method) {
         Watch();
     } else if (method == "stop") {
         watching_.Stop();
+    } else if (method == "generateANROnMainThreadTEST") {
+        provoked_ = IsWatching();
     }
 }
 
 void NotRespondingWatchdog::Reset() {
+    provoked_ = false;
     calls_.clear();
     reports_.clear();
     watching_.Stop();
@@ -94,8 +98,11 @@ Routine NotRespondingWatchdog::WatchFrames() {
         co_await NextFrame{};
         const Engine& engine = Engine::Current();
         const double took = engine.UnscaledDeltaTime();
-        if (took <= LimitSeconds) continue;
-        const std::string report = fmt::format("frame {} took {:.1f} s", engine.FrameCount() - 1, took);
+        const bool provoked = std::exchange(provoked_, false);
+        if (took <= LimitSeconds && !provoked) continue;
+        const std::string report = provoked
+                                       ? fmt::format("frame {} was held by the test", engine.FrameCount() - 1)
+                                       : fmt::format("frame {} took {:.1f} s", engine.FrameCount() - 1, took);
         reports_.push_back(report);
         log::Warn("[watchdog] the main thread did not respond: {}", report);
         CrashReporter::Instance().Log("Not responding: " + report);

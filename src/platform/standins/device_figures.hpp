@@ -50,6 +50,8 @@ struct MemoryFigures {
 // one that took longer than LimitSeconds (the phone platform's own not-responding limit for
 // input) is reported once, with its number and time, to the log and the crash reporter's log.
 // A frame that never ends cannot be reported from inside the loop; the next one reports it.
+// "generateANROnMainThreadTEST" (the developer console's test) stands for a held main thread: while
+// watching, the next frame is reported as one that did not respond, without holding the thread.
 class NotRespondingWatchdog {
   public:
     static constexpr double LimitSeconds = 5.0;
@@ -72,6 +74,7 @@ class NotRespondingWatchdog {
     std::vector<std::string> calls_;
     std::vector<std::string> reports_;
     RoutineHandle watching_;
+    bool provoked_ = false;
 };
 
 }  // namespace bluegray

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/scene/component.hpp"
+#include "platform/widgets/geometry.hpp"
 
 #include <functional>
 #include <vector>
@@ -23,6 +24,10 @@ class WidgetClickReceiver {
 class WidgetButton final : public Component, public WidgetClickReceiver {
   public:
     bool isEnabled = true;
+    // The tints of its states: at rest, under the pointer and pressed.
+    Color defaultColor = Color::White();
+    Color hover = Color::White();
+    Color pressed = Color::White();
     std::vector<WidgetCallback> onClick;
 
     // Runs the callbacks in order while the button is enabled and on an active object; a callback

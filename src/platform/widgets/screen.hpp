@@ -19,6 +19,13 @@ struct Screen {
     // Dots per inch of the display, for distances in centimetres (gestures); 0 when unknown.
     static float dpi() { return Values().dpi; }
     static void SetDpi(float dpi) { Values().dpi = dpi; }
+    // How long the device waits before its screen sleeps: NeverSleep keeps it awake, SystemSetting
+    // (the default) leaves it to the device. The desktop window keeps the screen saver off for
+    // NeverSleep.
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
+    static int sleepTimeout() { return Values().sleepTimeout; }
+    static void SetSleepTimeout(int timeout) { Values().sleepTimeout = timeout; }
 
   private:
     struct State {
@@ -26,6 +33,7 @@ struct Screen {
         int height = 1920;
         Rect safeArea{0, 0, 1080, 1920};
         float dpi = 420;
+        int sleepTimeout = SystemSetting;
     };
     static State& Values() {
         static State state;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/engine/http_request_manager.hpp"
@@ -68,6 +69,23 @@ bool CountryDetection::LoadData(const std::string& useCountryCode) {
     flagTexture = useCountryCode.empty() ? std::string(kUnknownCode) : useCountryCode;
     return !continentName.empty() && !countryName.empty() && !useCountryCode.empty() &&
            useCountryCode != kUnknownCode;
+}
+
+CountryDetection::CountryDetection(const CountryData& table, bool autoStart_)
+    : countryData(table), autoStart(autoStart_) {
+    if (autoStart) LocateNow();
+}
+
+void CountryDetection::LocateNow() {
+    routines_.Start(Locate("", true));
+}
+
+Routine CountryDetection::Locate() {
+    co_await Locate("", true);
+}
+
+Routine CountryDetection::Locate(std::string useCountryCode) {
+    co_await Locate(std::move(useCountryCode), false);
 }
 
 Routine CountryDetection::Locate(std::string useCountryCode, bool loadSavedData) {
@@ -156,7 +174,8 @@ void CountryDetectionHelper::Start(Routines& routines) {
 Routine CountryDetectionHelper::Detect() {
     // The first frame: the run's HTTPS settings (the extra trusted certificate) are in place.
     co_await NextFrame{};
-    co_await detector_.Locate("", true);
+    detector_.LocateNow();
+    while (!detector_.done) co_await NextFrame{};
     freshInstall_ = true;
     detectedCountry_ = detector_.countryCode;
     Settings::Instance().SetString(countryDetectionKey, detectedCountry_);

@@ -40,9 +40,13 @@ class CountryDetection {
     static constexpr double kPollSeconds = 0.2;
     static constexpr double kLimitSeconds = 8.0;
 
-    explicit CountryDetection(const CountryData& table = CountryData::Shared()) : countryData(table) {}
+    // With `autoStart` a detection starts at once (LocateNow).
+    explicit CountryDetection(const CountryData& table = CountryData::Shared(), bool autoStart = false);
+    CountryDetection(const CountryDetection&) = delete;
+    CountryDetection& operator=(const CountryDetection&) = delete;
 
     const CountryData& countryData;
+    bool autoStart = false;
     bool saveCountryCode = false;
     std::string countryCode;
     std::string countryName;
@@ -54,6 +58,13 @@ class CountryDetection {
     bool done = false;
     bool success = false;
 
+    // Starts the detection of the present location (a saved code may stand in) as a routine of its
+    // own and returns at once; `done` tells its end.
+    void LocateNow();
+    // The detection of the present location, a saved code allowed to stand in.
+    Routine Locate();
+    // The detection of `useCountryCode`, saved data ignored.
+    Routine Locate(std::string useCountryCode);
     // The detection: `useCountryCode` (when not empty) is the code to load; `loadSavedData` lets
     // the code saved by an earlier detection stand in.
     Routine Locate(std::string useCountryCode, bool loadSavedData);
@@ -63,6 +74,8 @@ class CountryDetection {
 
   private:
     static std::string Endpoint();
+
+    Routines routines_;  // of LocateNow
 };
 
 // Runs the detection once per installation and keeps its answer for the login.

@@ -126,7 +126,10 @@ void DebugActions::Register() {
         // Assets here live as long as their handles: nothing is held without a user.
         log::Info("[console] no unused assets are held");
     });
-    add("Test ANR", [] { NotRespondingWatchdog::Instance().Invoke("generateANROnMainThreadTEST"); });
+    add("Test ANR", [] {
+        NotRespondingWatchdog::Instance().Invoke("start");
+        NotRespondingWatchdog::Instance().Invoke("generateANROnMainThreadTEST");
+    });
     add("Switch to Production", [] {
         auto& product = ZOLT::GameSwitcher::GameSwitcherSettings::Instance();
         product.ProductionBuild = true;

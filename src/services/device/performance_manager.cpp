@@ -3,18 +3,23 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "foundation/engine/local_atlases.hpp"
 #include "foundation/engine/resources_helper.hpp"
 #include "model/config/debug_variables.hpp"
+#include "platform/assets/sprite_atlas_manager.hpp"
 #include "platform/log/log.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/standins/crash_reporter.hpp"
+#include "platform/standins/developer_console.hpp"
 #include "platform/standins/device_figures.hpp"
+#include "platform/standins/device_info.hpp"
 #include "platform/store/settings.hpp"
 
 namespace bluegray::services {
@@ -42,6 +47,11 @@ std::string Text(float value) {
     return fmt::format("{}", value);
 }
 
+// The atlases bound late that the manager loads when the engine asks for them.
+constexpr std::array<std::string_view, 7> kLateAtlasNames{
+    "Main UI",           "CityMap Confederate",        "CityMap Union", "Commanders", "City Animations",
+    "CityMap Buildings", "CityMap Building Animations"};
+
 }  // namespace
 
 PerformanceManager::PerformanceManager(WatchdogFlag watchdogFlag) : watchdogFlag_(std::move(watchdogFlag)) {
@@ -49,9 +59,17 @@ PerformanceManager::PerformanceManager(WatchdogFlag watchdogFlag) : watchdogFlag
         [this](const std::string& atlasName, std::function<void(std::shared_ptr<SpriteAtlas>)> loaded) {
             LoadLocalAtlas(atlasName, std::move(loaded));
         });
+    // The engine's requests for the late atlases of a scene that activates; other tags are not ours.
+    atlasRequests_ = SpriteAtlasManager::Instance().atlasRequested.Subscribe(
+        [this](const std::string& tag, const SpriteAtlasManager::Binder& bind) {
+            if (std::find(kLateAtlasNames.begin(), kLateAtlasNames.end(), tag) == kLateAtlasNames.end())
+                return;
+            LoadLocalAtlas(tag, bind);
+        });
 }
 
 PerformanceManager::~PerformanceManager() {
+    atlasRequests_.Dispose();
     local_atlases::SetLoader({});
     // Loads still under way tell nobody: their callbacks went with the manager.
     for (auto& [name, entry] : atlases_) {
@@ -135,8 +153,13 @@ void PerformanceManager::Start() {
 }
 
 void PerformanceManager::ApplyQualityLevel() {
-    if (const std::int32_t forced = DebugVariables::DeviceScoreOverride(); forced > 0)
+    if (const std::int32_t forced = DebugVariables::DeviceScoreOverride(); forced > 0) {
         _deviceRating.CurrentQualityScore = forced;
+    } else if (DeviceInfo::Instance().IsDebugBuild()) {
+        // The console shows the score the rating gave.
+        DeveloperConsole::Instance().Write(DebugVariables::DeviceScore,
+                                           static_cast<std::int64_t>(_deviceRating.CurrentQualityScore));
+    }
     const std::int32_t score = _deviceRating.CurrentQualityScore;
     if (Settings::Instance().HasKey(kPowerSaving)) {
         CurrentQualityLevel = PowerSavingMode() ? QualityLevel::Low : QualityLevel::High;
@@ -176,7 +199,13 @@ void PerformanceManager::SetCityAnimationsEnabled(bool on) {
 
 Routine PerformanceManager::IStartWatchdog() {
     std::optional<bool> flag;
-    while (!(flag = watchdogFlag_ ? watchdogFlag_() : std::optional<bool>(false))) co_await NextFrame{};
+    try {
+        while (!(flag = watchdogFlag_ ? watchdogFlag_() : std::optional<bool>(false))) co_await NextFrame{};
+    } catch (const std::exception& e) {
+        // The remote values never came: the watchdog stays off.
+        CrashReporter::Instance().RecordException(std::string("Remote config download: ") + e.what());
+        co_return;
+    }
     if (*flag) StartANRSupervisor();
 }
 

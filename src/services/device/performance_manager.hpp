@@ -7,6 +7,9 @@
 // - A rating that fails applies the medium score 3, so that a device whose figures cannot be read
 //   still gets a frame rate and options.
 // - Once stored, the two options change only when the player (or the console) sets them.
+// - It answers the engine's requests for the seven late atlases of the game's scenes while it lives.
+// - A watchdog flag that throws (the remote values will never come) is reported as the remote
+//   configuration's failure and leaves the watchdog off.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +21,7 @@
 #include <vector>
 
 #include "platform/assets/assets.hpp"
+#include "platform/reactive/subscription.hpp"
 #include "services/device/device_rating.hpp"
 #include "services/services_routines.hpp"
 
@@ -80,6 +84,7 @@ class PerformanceManager {
     bool _canUseParticles = false;
     Routines routines_;
     std::map<std::string, AtlasLoad, std::less<>> atlases_;
+    Subscription atlasRequests_;
 };
 
 }  // namespace bluegray::services

@@ -430,7 +430,9 @@ class Checker {
                 const auto* rectMask = at->GetComponent<RectMask2D>();
                 if ((mask && mask->Enabled()) || (rectMask && rectMask->Enabled()))
                     clips.push_back({Clip::Kind::Mask, at, CanvasRect(*at), {}, false, false});
-                if (const auto* scroll = at->GetComponent<ScrollRect>(); scroll && scroll->Enabled()) {
+                // A scroll view switched off for a while (the city's, while a guide holds the
+                // player's finger) still holds content that a pan brings into view once it is on.
+                if (const auto* scroll = at->GetComponent<ScrollRect>(); scroll) {
                     const RectTransform* content = scroll->content.Get();
                     if (content != nullptr && onPath(&content->Object())) {
                         const RectTransform* view = scroll->viewport.Get();
@@ -440,7 +442,7 @@ class Checker {
                     }
                 }
             }
-            if (const auto* scroll = at->GetComponent<WidgetScrollView>(); scroll && scroll->Enabled()) {
+            if (const auto* scroll = at->GetComponent<WidgetScrollView>(); scroll) {
                 const SceneObject* content = scroll->content.Get();
                 if (content != nullptr && onPath(content)) {
                     const Vector3 origin = WidgetTransform::WorldPosition(*at);
@@ -846,6 +848,7 @@ class Checker {
             float pixels = 0;
             const Rect ink = InkOf(command, boxes_[i], overflow, measure, pixels);
             const std::vector<Clip> clips = Clips(object);
+            CheckCutByTheScreen(i, object, ink);
             const Rect visible = ThroughScrolls(ink, clips);
             if (IsEmpty(visible)) continue;  // scrolled away
             // Wholly off the screen or clipped away it is not shown (a panel slid out of view) unless
@@ -969,6 +972,38 @@ class Checker {
         Report(object, Rule::Overflow,
                fmt::format("its text {} runs out of its frame {} ({})", RectText(ink),
                            list_.commands[*frame].source->Object().Path(), RectText(box)));
+    }
+
+    // A text that the screen's edge cuts: a part of its letters on the screen, the rest beyond the
+    // edge where no clip of its own hides it. That holds for the content of a scroll view too (a
+    // label at the edge of the city as it is shown); content wholly off the screen is left to the
+    // pan that brings it into view.
+    void CheckCutByTheScreen(std::size_t index, const SceneObject& object, const Rect& ink) {
+        const Rect seen = Intersect(Intersect(ink, CommandClip(list_.commands[index])), screen_);
+        if (IsEmpty(seen)) return;
+        // Cut by the screen where the letters reach past one of its edges and nothing of the text's
+        // own (a mask, a list's viewport) cuts them before that edge; a few pixels of a letter's
+        // side over the edge are no cut word.
+        const Rect clip = Intersect(CommandClip(list_.commands[index]), screen_);
+        const float right = screen_.x + screen_.width;
+        const float bottom = screen_.y + screen_.height;
+        const bool cut =
+            (ink.x < screen_.x - kOverlapSlack && clip.x <= screen_.x + kTolerance) ||
+            (ink.x + ink.width > right + kOverlapSlack && clip.x + clip.width >= right - kTolerance) ||
+            (ink.y < screen_.y - kOverlapSlack && clip.y <= screen_.y + kTolerance) ||
+            (ink.y + ink.height > bottom + kOverlapSlack && clip.y + clip.height >= bottom - kTolerance);
+        if (!cut) return;
+        // Under another screen or a control of one it is not seen; beside one (a label peeking out
+        // next to a button) it is.
+        bool shown = false;
+        for (const float at : {0.1f, 0.5f, 0.9f}) {
+            const Vector2 p{seen.x + seen.width * at, seen.y + seen.height / 2};
+            shown = shown || DrawnOver(index, object, p).object == nullptr;
+        }
+        if (!shown) return;
+        Report(object, Rule::OffScreen,
+               fmt::format("its text {} is cut by the edge of the {}x{} screen", RectText(ink),
+                           std::lround(screen_.width), std::lround(screen_.height)));
     }
 
     // A text wholly off the screen while the picture it belongs on is shown (a title pushed above

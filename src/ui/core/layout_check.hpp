@@ -12,7 +12,8 @@
 //   fit its frame as the painter lays it out and stay inside the picture it lies on (the nearest
 //   picture above it, when the text's middle lies on it), be drawn no smaller than kMinTextPixels
 //   (a best-fit text shrunk past legibility), lie inside the screen and its clips (a text wholly
-//   off the screen counts while the picture it belongs on is shown), stand out at least 3:1
+//   off the screen counts while the picture it belongs on is shown; one that the screen's edge
+//   cuts counts wherever it lies, in a scroll view's content too), stand out at least 3:1
 //   (contrast ratio of relative luminances) against what is drawn under it, lie under no picture
 //   of its own screen other than its own and those it lies on (a marker over its first letters),
 //   not overlap another shown text and not be a placeholder: "not SET", a term key shown instead
@@ -23,7 +24,8 @@
 //   control whose label texts are all empty.
 // - two shown siblings do not share a name: a path names one object, and a tap by path reaches the
 //   first of them only.
-// A control or text that a scroll view has scrolled out of its viewport is not checked. Texts lay
+// A control or text that a scroll view has scrolled out of its viewport is not checked, also while
+// the scroll view is switched off (a pan brings it into view once it is on again). Texts lay
 // out with the system font as the painter does; without one the frame rule is left out.
 //
 // Main thread only; it needs a current engine (no engine: no problems).

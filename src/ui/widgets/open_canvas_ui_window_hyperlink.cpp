@@ -76,12 +76,12 @@ bool ReadBool(std::string_view part) {
     return true;
 }
 
-void LogLinkMetric(const std::string& location, const char* what, MetricParameters parameters = {}) {
+void LogLinkMetric(const std::string& location, const char* what, boost::json::object parameters = {}) {
     if (!OpenCanvasUIWindowHyperlink::IsAcceptedLocation(location)) {
         log::Warn("a link's location of {} characters was not accepted; no metric sent", location.size());
         return;
     }
-    Ports::Get<GameControllerPort>().LogMetric(location + what, parameters);
+    Ports::Get<GameControllerPort>().LogMetricValues(location + what, parameters);
 }
 
 Task<> LoadAndShow(std::string name) {
@@ -128,8 +128,7 @@ void OpenCanvasUIWindowHyperlink::OpenLink(const std::string& linkId) {
                 const int allianceId = ReadInt(parts.size() > 1 ? parts[1] : std::string());
                 bool openMembers = false;
                 if (parts.size() >= 4) {
-                    LogLinkMetric(parts[2], "OpenAllianceProfile",
-                                  {{"allianceId", std::to_string(allianceId)}});
+                    LogLinkMetric(parts[2], "OpenAllianceProfile", {{"allianceId", allianceId}});
                     openMembers = ReadBool(parts[3]);
                 }
                 Ports::Get<AlliancePort>().OpenAllianceProfile(allianceId, openMembers);

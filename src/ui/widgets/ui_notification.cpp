@@ -328,6 +328,7 @@ void UINotification::DisplayNotification() {
     }
     hideTimer_.Stop();
     hideTimer_ = StartRoutine(HideTimer(HIDE_AFTER));
+    Displayed.Invoke(*toast);
 }
 
 Routine UINotification::HideTimer(double seconds) {

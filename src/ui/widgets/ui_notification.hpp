@@ -21,6 +21,7 @@
 
 #include "foundation/engine/singleton.hpp"
 #include "platform/loop/routine.hpp"
+#include "platform/reactive/event.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 #include "platform/widgets/copy_references.hpp"
@@ -93,6 +94,8 @@ class UINotification : public Singleton<UINotification> {
     // Seconds from the start of a toast's slot until it starts to fade out.
     static constexpr double HIDE_AFTER = 2.4;
     bool _isNewNotificationEnabled = true;
+    // A toast comes on screen (its slot starts): for those who report what the player is shown.
+    static inline Event<const SceneObject&> Displayed;
 
     void Show(const std::string& title, const std::string& textContent, const std::string& iconName);
     void ShowWithRewards(const std::string& title, const std::map<std::string, std::string>& rewards,

@@ -95,6 +95,10 @@ void UINotificationItemWRewards::Fill(const std::string& _title, const RewardLis
     const bool twoColumns = rewards.size() >= 5;
     if (layout) layout->maxPerLine = twoColumns ? 2 : 1;
     backgroundBottomOffset = twoColumns ? -30 : 0;
+    if (Widget* background = _background.Get()) {
+        background->bottomAnchor.absolute = backgroundBottomOffset;
+        background->UpdateAnchors();
+    }
     if (layout) layout->Reposition();
 }
 

@@ -328,7 +328,7 @@ void ChatPreviewWindow::OnEndDrag(PointerEventData& e) {
     }
     // Refused at the first or last page, the text slides back.
     if (!lerp_) GoToCurrentScreen();
-    Ports::Get<GameControllerPort>().LogMetricValues("onSwipeToChangeChat", JsonObject{{"chat", asked}});
+    Ports::Get<GameControllerPort>().LogMetricValues("onSwipeToChangeChat", {{"chat", asked}});
 }
 
 void ChatPreviewWindow::OnPointerClick(PointerEventData& e) {

@@ -213,6 +213,8 @@ TEST_F(WonderAndTeleportTapsTest, TheWonderPopupAndItsInformationWindow) {
     EXPECT_TRUE(window->_kingContainer->ActiveSelf());
     // The king holds no alliance: the name stands alone, without an empty tag before it.
     EXPECT_EQ(window->_kingName->text, Utils::ReplaceAll(Term("WonderKing"), "{NAME}", "Commander"));
+    // The new avatar frames are off unless the remote flags turn them on: the king wears the older one.
+    EXPECT_EQ(window->_frame->spriteName, "vanity_old_frame");
     const std::vector<std::string> rows = RowTexts(*window);
     EXPECT_EQ(rows[0].rfind(Term("TheQueen"), 0), 0u) << rows[0];
     EXPECT_NE(rows[0].find("Ranger"), std::string::npos) << rows[0];

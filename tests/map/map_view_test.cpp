@@ -13,6 +13,7 @@
 #include "map/view/world_tile.hpp"
 #include "model/state/ava_event.hpp"
 #include "model/state/game.hpp"
+#include "model/state/user.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/animator.hpp"
@@ -380,6 +381,36 @@ TEST_F(MapGridTest, AGuardianFortIsAnAnimatedFigureWithoutLevelAndAFortItsTilesP
     monster_tile_fx::SetMonument(*figure, "Obelisk", EventTheme::Christmas, false);
     EXPECT_EQ(LastAnimation(*figure), monster_tile_fx::kMonumentAnimation);
     EXPECT_FALSE(figure->Find("Level")->ActiveSelf());
+}
+
+// The events' ban on teleports into a kingdom: kingdom 1 is barred.
+struct TeleportBan : MapEventTermsPort {
+    bool barred = true;
+    bool CanTeleportInto(std::int32_t realKingdomId) const override { return !barred || realKingdomId != 1; }
+};
+
+// Another kingdom darkens while a teleport into it is barred; the player's own kingdom never does.
+TEST_F(MapGridTest, AKingdomBarredToTeleportsIsDarkenedAndThePlayersOwnIsNot) {
+    TeleportBan ban;
+    testing::ScopedPort<MapEventTermsPort> port{ban};
+    auto user = std::make_shared<User>();
+    user->KingdomId = 0;
+    Game::Instance().m_User = user;
+    grid->LayAround({512, 200});
+    WorldTile* other = KingdomGridHandler::GetWorldTile({514, 200});
+    WorldTile* own = KingdomGridHandler::GetWorldTile({510, 200});
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(own, nullptr);
+    const auto redOf = [](WorldTile* tile, GridVector at) {
+        tile->SetTerrainTile(at, TileSpriteType::Grass1);
+        return tile->sprite->color.r;
+    };
+    const float barredOther = redOf(other, {514, 200});
+    const float barredOwn = redOf(own, {510, 200});
+    ban.barred = false;
+    EXPECT_FLOAT_EQ(barredOther, redOf(other, {514, 200}) * WorldTile::otherKingdomTintColor.r);
+    EXPECT_FLOAT_EQ(barredOwn, redOf(own, {510, 200}));
+    Game::Instance().m_User.reset();
 }
 
 }  // namespace

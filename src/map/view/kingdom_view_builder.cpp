@@ -113,10 +113,10 @@ SceneObject* MakeFigureTemplate(SceneObject* parent) {
           monster_tile_fx::kHalloweenFx, monster_tile_fx::kChristmasFx, monster_tile_fx::kChineseFx,
           monster_tile_fx::kParticles})
         MapChild(effect, effects, false);
-    MapImage("Name Bg", figure, {240, 34}, {0, 30}, true)->color = kLabelGround;
-    ::bluegray::Text* name = MapLabel("Name", figure, {236, 30}, {0, 30}, 22);
+    // The name and the level are sized, as the tile's labels, for the map's smallest zoom.
+    MapImage("Name Bg", figure, {300, 46}, {0, 34}, true)->color = kLabelGround;
+    ::bluegray::Text* name = MapLabel("Name", figure, {296, 42}, {0, 34}, 32);
     name->Object().SetActive(true);
-    // Sized, as the tile's labels, for the map's smallest zoom.
     ::bluegray::Text* level = MapLabel("Level", figure, {64, 40}, {0, -8}, 30);
     // The level's own ground, so that it reads over whatever passes under it.
     Image* levelGround = MapImage("Level Bg", level->Object().Parent(), {68, 42}, {0, -8}, true);

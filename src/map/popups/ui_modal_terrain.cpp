@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/game/game_manager.hpp"
 #include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"

@@ -104,6 +104,14 @@ bool EventsAnswers::IsOutlander(std::int32_t realKingdomId) const {
     return KvKEventKind::IsOutlander(realKingdomId) || super_wonder::IsOutlander(realKingdomId);
 }
 
+bool EventsAnswers::IsSuperWonderOutlander(std::int32_t realKingdomId) const {
+    return super_wonder::IsOutlander(realKingdomId);
+}
+
+bool EventsAnswers::CanTeleportInto(std::int32_t realKingdomId) const {
+    return super_wonder::CanTeleport(realKingdomId);
+}
+
 void EventsAnswers::OpenModalHowItWorks(std::int32_t page, const std::string& param) {
     events_screens::OpenModalHowItWorks(static_cast<how_it_works::ModalType>(page), param);
 }
@@ -126,6 +134,52 @@ std::string EventsAnswers::MonsterTermTranslation(const std::string& baseText, s
                                                   bool isSuperKingdom) const {
     return SpecialEventHandler::GetMonsterTermTranslation(baseText, static_cast<EventTheme>(eventTheme),
                                                           isSuperKingdom);
+}
+
+std::string EventsAnswers::MonsterName(std::int32_t eventTheme, bool isSuperKingdom) const {
+    return SpecialEventHandler::GetMonsterName(static_cast<EventTheme>(eventTheme), isSuperKingdom);
+}
+
+std::string EventsAnswers::MonsterPicture(std::int32_t eventTheme, std::int32_t monsterType,
+                                          std::int32_t monsterKingdomType) const {
+    return SpecialEventHandler::GetReportSpriteName(
+        static_cast<EventTheme>(eventTheme), static_cast<SpecialEventHandler::MonsterType>(monsterType),
+        static_cast<SpecialEventHandler::MonsterKingdomType>(monsterKingdomType));
+}
+
+namespace {
+
+MapEventTermsPort::FigureLook FigureAt(std::string animation, SpecialEventHandler::Placement placement) {
+    return {std::move(animation), placement.x, placement.y, placement.scale};
+}
+
+}  // namespace
+
+MapEventTermsPort::FigureLook EventsAnswers::MonsterFigure(std::int32_t monsterType,
+                                                           bool isSuperKingdom) const {
+    using Type = SpecialEventHandler::MonsterType;
+    switch (static_cast<Type>(monsterType)) {
+        case Type::Wraith:
+            return FigureAt(SpecialEventHandler::GetWraithAnimation(isSuperKingdom),
+                            SpecialEventHandler::WraithPositionAndScale(isSuperKingdom));
+        case Type::Ogre:
+            return FigureAt(SpecialEventHandler::GetOgreAnimation(isSuperKingdom),
+                            SpecialEventHandler::OgrePositionAndScale(isSuperKingdom));
+        case Type::Dragon:
+            return FigureAt(SpecialEventHandler::GetDragonAnimation(),
+                            SpecialEventHandler::DragonPositionAndScale());
+        case Type::None:
+            break;
+    }
+    return {};
+}
+
+MapEventTermsPort::FigureLook EventsAnswers::GuardianFigure() const {
+    return FigureAt({}, SpecialEventHandler::GuardianPositionAndScale());
+}
+
+MapEventTermsPort::FigureLook EventsAnswers::MonumentFigure() const {
+    return FigureAt({}, SpecialEventHandler::MonumentPositionAndScale());
 }
 
 std::string EventsAnswers::MonsterNameByLevel(std::int32_t level) const {

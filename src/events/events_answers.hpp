@@ -43,7 +43,15 @@ class EventsAnswers final : public EventsPort,
                                        bool isSuperKingdom) const override;
     // The growth fund rows' monster of a level, named in the current theme.
     std::string MonsterNameByLevel(std::int32_t level) const override;
+    std::string MonsterName(std::int32_t eventTheme, bool isSuperKingdom) const override;
+    std::string MonsterPicture(std::int32_t eventTheme, std::int32_t monsterType,
+                               std::int32_t monsterKingdomType) const override;
+    FigureLook MonsterFigure(std::int32_t monsterType, bool isSuperKingdom) const override;
+    FigureLook GuardianFigure() const override;
+    FigureLook MonumentFigure() const override;
     bool IsOutlander(std::int32_t realKingdomId) const override;
+    bool IsSuperWonderOutlander(std::int32_t realKingdomId) const override;
+    bool CanTeleportInto(std::int32_t realKingdomId) const override;
     void OpenModalHowItWorks(std::int32_t page, const std::string& param) override;
 
     // The super wonder's and the kingdom-versus-kingdom event's kingdom tests.

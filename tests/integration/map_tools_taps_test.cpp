@@ -44,6 +44,7 @@
 #include "ui/core/main_ui_view.hpp"
 #include "ui/ports/items_screens.hpp"
 #include "ui/toast_texts.hpp"
+#include "ui/widget_layer/ui_window.hpp"
 #include "ui/widgets/scale_button.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 
@@ -282,6 +283,31 @@ TEST_F(MapToolsTapsTest, ATerrainTilesBookmarkIsANewFavouriteAndAFullListOffersT
     EXPECT_EQ(popup->content->text, Localization::Instance().Get("NoBookmarkItemAvailableInformation"));
     ASSERT_TRUE(ToolsTap(*engine, popup->okButton));
     EXPECT_TRUE(Showing(items_screens::Resources)) << Current();
+}
+
+// A bookmark's Go to closes the list and centres the map there; the switch button then names the
+// city again, as it does over the map with nothing open.
+TEST_F(MapToolsTapsTest, ABookmarksGoToLeavesTheSwitchButtonLeadingToTheCity) {
+    ASSERT_TRUE(OpenMap());
+    const auto icon = [] {
+        SceneObject* part = PlayerInput::Find("Interface/Main UI/Switch View Button/Icon");
+        return part != nullptr ? part->GetComponent<Image>()->spriteName : std::string("<no icon>");
+    };
+    ASSERT_TRUE(Pump([&] { return icon() == "kingdom_view_icon"; })) << icon();
+    UIModalSavedBookmarks* list = OpenList();
+    ASSERT_NE(list, nullptr) << Current();
+    UIBookmarkItem* home = RowOfSlot(*list, 1);
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(ToolsTap(*engine, home->_goTo));
+    ASSERT_TRUE(Pump([] { return Screens()->Current.Get() == nullptr; })) << Current();
+    ASSERT_TRUE(Pump([] {
+        const auto at = ToolsViewCentre();
+        return at && *at == (GridVector{6456, 488});
+    }));
+    EXPECT_TRUE(Pump([&] { return icon() == "kingdom_view_icon"; })) << icon();
+    Pump([n = 0]() mutable { return ++n > 10; });
+    EXPECT_EQ(icon(), "kingdom_view_icon") << "the map with nothing open over it";
+    EXPECT_EQ(UIWindow::current(), KingdomView());
 }
 
 TEST_F(MapToolsTapsTest, TheSearchFindsAMonsterAndAsksTheServerForOneOfAMissingLevel) {

@@ -4,7 +4,10 @@
 // from the rival's castle popup (accepted, then refused); a tap on an empty tile teleports the
 // castle, its popup counting the one teleport owned (moved, then refused by the server's texts and by
 // a code it does not name). Each screen passes the layout check at 1080 x 1920.
+#include "city/ports/city_buildings_port.hpp"
 #include "core/game/game_manager.hpp"
+#include "foundation/engine/ports.hpp"
+#include "foundation/format/number_format.hpp"
 #include "foundation/text/string_helpers.hpp"
 #include "integration/city_taps_fixture.hpp"
 #include "integration/map_pan.hpp"
@@ -14,6 +17,7 @@
 #include "map/popups/ui_window_map_modals.hpp"
 #include "map/popups/ui_window_wonder_info.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
+#include "map/view/tile_looks.hpp"
 #include "map/view/world_tile.hpp"
 #include "model/state/game.hpp"
 #include "model/state/user.hpp"
@@ -29,6 +33,7 @@
 #include "ui/widgets/ui_notification.hpp"
 #include "ui/widgets/ui_window_general_popup.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,6 +46,7 @@ namespace {
 constexpr GridVector kWonder{6400, 512};
 constexpr GridVector kRivalCastle{6454, 490};
 constexpr GridVector kEmptyTile{6458, 486};
+constexpr GridVector kOwnCastle{6456, 488};
 constexpr const char* kTitleRoute = "city.wonderHandler.assignTitle";
 constexpr const char* kUseItem = "city.cityHandler.useItem";
 
@@ -207,6 +213,8 @@ TEST_F(WonderAndTeleportTapsTest, TheWonderPopupAndItsInformationWindow) {
     EXPECT_TRUE(window->_kingContainer->ActiveSelf());
     // The king holds no alliance: the name stands alone, without an empty tag before it.
     EXPECT_EQ(window->_kingName->text, Utils::ReplaceAll(Term("WonderKing"), "{NAME}", "Commander"));
+    // The new avatar frames are off unless the remote flags turn them on: the king wears the older one.
+    EXPECT_EQ(window->_frame->spriteName, "vanity_old_frame");
     const std::vector<std::string> rows = RowTexts(*window);
     EXPECT_EQ(rows[0].rfind(Term("TheQueen"), 0), 0u) << rows[0];
     EXPECT_NE(rows[0].find("Ranger"), std::string::npos) << rows[0];
@@ -363,6 +371,50 @@ TEST_F(WonderAndTeleportTapsTest, TheCastleTeleportsToAnEmptyTile) {
     const JsonObject& owned = state.at("items").as_object();
     EXPECT_TRUE(!owned.contains("1004") || owned.at("1004").to_number<int>() == 0)
         << boost::json::serialize(owned);
+
+    // The map draws the castle on its new tile and plain land where it stood, also once the player
+    // has been to the city and back.
+    const auto castleMoved = [&] {
+        const WorldTile* left = KingdomGridHandler::GetWorldTile(kOwnCastle);
+        const WorldTile* arrived = KingdomGridHandler::GetWorldTile(kEmptyTile);
+        return left != nullptr && arrived != nullptr &&
+               left->GetTileType() == tile_looks::TileType::Terrain &&
+               arrived->GetTileType() == tile_looks::TileType::Castle && arrived->descriptiveLabel &&
+               arrived->descriptiveLabel->text.rfind("Commander", 0) == 0;
+    };
+    const auto tiles = [] {
+        std::string both;
+        for (const GridVector at : {kOwnCastle, kEmptyTile})
+            if (const WorldTile* tile = KingdomGridHandler::GetWorldTile(at))
+                both += tile->GetSpriteName() + " '" +
+                        (tile->descriptiveLabel ? tile->descriptiveLabel->text : "") + "'; ";
+        return both;
+    };
+    EXPECT_TRUE(Pump(castleMoved)) << tiles();
+    SceneObject* button = PlayerInput::Find("Interface/Main UI/Switch View Button");
+    ASSERT_TRUE(button != nullptr && PlayerInput::TapIfReached(*button));
+    ASSERT_TRUE(CityShown());
+    ASSERT_TRUE(OpenMap());
+    KingdomGridHandler::Instance->CenterGridPosition(kEmptyTile);
+    EXPECT_TRUE(Pump(castleMoved)) << tiles();
+}
+
+// The own castle on the map has the castle's level and the player's power as the server holds them.
+TEST_F(WonderAndTeleportTapsTest, TheOwnCastleShowsItsLevelAndThePlayersPower) {
+    ASSERT_TRUE(CityShown());
+    // The constructions under way finish, and their power is the player's before the map opens.
+    const std::int64_t before = Game::Instance().m_User->Power;
+    dev.AdvanceClock(30 * 24 * 3600);
+    ASSERT_TRUE(Pump([&] { return Game::Instance().m_User->Power != before; }));
+    ASSERT_TRUE(OpenMap());
+    const std::int32_t level = Ports::Get<CityBuildingsPort>().GetBuildingLevel(1);
+    UIModalCastle* castle = TapTile<UIModalCastle>(kOwnCastle, tile_looks::TileType::Castle);
+    ASSERT_NE(castle, nullptr);
+    const WorldTile* tile = KingdomGridHandler::GetWorldTile(kOwnCastle);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->levelLabel->text, std::to_string(level));
+    const std::int64_t power = Game::Instance().m_User->Power;
+    EXPECT_EQ(castle->_power->text, fmt::format("{}: {}", Term("Power"), Utils::FormatNumber(power)));
 }
 
 }  // namespace

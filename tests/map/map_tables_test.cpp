@@ -68,10 +68,15 @@ TEST(Wonders, DefinitionsKeepBonusesOfAtLeastOne) {
     EXPECT_EQ(wonder.ForestRadius, 30);
     EXPECT_EQ(wonder.Size, 3);
     EXPECT_EQ(wonder.Bonuses, (std::map<std::int32_t, std::int32_t>{{1, 10}, {4, 1}}));
+    EXPECT_EQ(wonder.FirstBonus, (std::pair<std::int32_t, std::int32_t>{1, 10}));
+    // The first bonus is the definition's first, not the lowest type.
+    EXPECT_EQ(Wonder(TablesJson(R"([19, {"bonuses": {"7": 0, "5": 3, "2": 8}}])")).FirstBonus,
+              (std::pair<std::int32_t, std::int32_t>{5, 3}));
     for (const char* empty : {R"({"typeId": 1})", "[]", "[19]"}) {
         const Wonder definition(TablesJson(empty));
         EXPECT_EQ(definition.Size, 0) << empty;
         EXPECT_TRUE(definition.Bonuses.empty()) << empty;
+        EXPECT_FALSE(definition.FirstBonus) << empty;
         EXPECT_TRUE(definition.Troops.troops.empty()) << empty;
     }
     EXPECT_EQ(Wonder(TablesJson("[19]")).TypeId, 19);

@@ -1,19 +1,26 @@
 // The kingdom view's rules without a scene of the game: the terrain of a position (the golden
 // table of a reference build), the forest variants, the tile window's geometry and recycling, the
-// castle looks and a late castle fill that must not overwrite a newer one.
+// castle looks and a late castle fill that must not overwrite a newer one, the figures of monster,
+// fort and monument tiles with their kinds' and themes' effects, and the guardian's look.
 #include "map/cache/map_cache_kinds.hpp"
+#include "map/ports/map_event_terms_port.hpp"
 #include "map/view/grid_helper_class.hpp"
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/kingdom_view_builder.hpp"
 #include "map/view/map_terrain_tile.hpp"
+#include "map/view/monster_tile_fx.hpp"
 #include "map/view/tile_looks.hpp"
 #include "map/view/world_tile.hpp"
 #include "model/state/ava_event.hpp"
 #include "model/state/game.hpp"
+#include "model/state/user.hpp"
 #include "platform/loop/engine.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/animator.hpp"
+#include "platform/widgets/canvas.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "platform/widgets/screen.hpp"
+#include "support/scoped_port.hpp"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +146,16 @@ class MapGridTest : public ::testing::Test {
         auto* rect = container->AddComponent<RectTransform>();
         grid = root->AddComponent<KingdomGridHandler>();
         grid->scrollView = rect;
-        grid->makeTile = [](SceneObject* parent) { return kingdom_view_builder::MakeTile(parent); };
+        SceneObject* templates = SceneObject::Create("Templates", root);
+        templates->AddComponent<RectTransform>();
+        templates->SetActive(false);
+        SceneObject* figure = kingdom_view_builder::MakeFigureTemplate(templates);
+        figure->SetActive(true);
+        grid->makeTile = [figure](SceneObject* parent) {
+            SceneObject* object = kingdom_view_builder::MakeTile(parent);
+            object->GetComponent<WorldTile>()->monsterTemplate = figure;
+            return object;
+        };
     }
     static std::size_t Live() { return KingdomGridHandler::m_ListOfDisplayedTerrainTiles.size(); }
 
@@ -265,6 +281,136 @@ TEST_F(MapGridTest, ResourcePointsShowTheirLevelsAndLooks) {
     tile->SetTerrainTile({100, 200}, TileSpriteType::WonderMargin);
     EXPECT_EQ(tile->GetTileType(), tile_looks::TileType::Terrain);
     EXPECT_FALSE(tile->isClickable);
+}
+
+// The events' looks of the figures: each animation named after its kind and kingdom.
+struct FigureLooks : MapEventTermsPort {
+    FigureLook MonsterFigure(std::int32_t type, bool super) const override {
+        return {"monster" + std::to_string(type) + (super ? "super" : ""), 10.0f * static_cast<float>(type),
+                5, 0.5f};
+    }
+    FigureLook GuardianFigure() const override { return {"", 70, 29, 1}; }
+    FigureLook MonumentFigure() const override { return {"", 60, 20, 1}; }
+};
+
+std::set<std::string> ShownEffects(SceneObject& figure) {
+    std::set<std::string> shown;
+    for (const char* effect :
+         {monster_tile_fx::kOgreFx, monster_tile_fx::kWraithFx, monster_tile_fx::kDragonFx,
+          monster_tile_fx::kHalloweenFx, monster_tile_fx::kChristmasFx, monster_tile_fx::kChineseFx,
+          monster_tile_fx::kParticles})
+        if (SceneObject* part = figure.Find(std::string(monster_tile_fx::kFxHolder) + "/" + effect);
+            part != nullptr && part->ActiveSelf())
+            shown.insert(effect);
+    return shown;
+}
+
+std::string LastAnimation(SceneObject& figure) {
+    const Animator* animator = figure.Find(monster_tile_fx::kAnimator)->GetComponent<Animator>();
+    return animator->Played().empty() ? std::string() : animator->Played().back();
+}
+
+TEST_F(MapGridTest, AMonsterFigurePlaysItsKindAndShowsItsKindsAndThemesEffects) {
+    FigureLooks looks;
+    testing::ScopedPort<MapEventTermsPort> port{looks};
+    grid->LayAround({100, 200});
+    WorldTile* tile = KingdomGridHandler::GetWorldTile({100, 200});
+    ASSERT_NE(tile, nullptr);
+    SceneObject* figure = tile->AddMonsterTileFX();
+    ASSERT_NE(figure, nullptr);
+    using T = EventTheme;
+    struct Row {
+        std::int32_t type;
+        bool super;
+        EventTheme theme;
+        std::set<std::string> effects;
+    };
+    const Row rows[] = {
+        {1, false, T::Generic, {"Wraith FX", "Particles"}},
+        {2, true, T::Generic, {"Ogre FX", "Particles"}},
+        {3, false, T::Halloween, {"Halloween FX", "Particles"}},
+        // Christmas shows none of the kinds' and themes' five; the Chinese theme shows the ogre's.
+        {1, false, T::Christmas, {"Particles"}},
+        {3, false, T::Chinese, {"Ogre FX", "Particles"}},
+        {1, false, T::stPatrick, {"Wraith FX", "Particles"}},
+    };
+    for (const Row& row : rows) {
+        monster_tile_fx::SetMonster(*figure, 4, row.type, "Raider", row.super, row.theme);
+        EXPECT_EQ(ShownEffects(*figure), row.effects) << row.type << " " << static_cast<int>(row.theme);
+        EXPECT_EQ(LastAnimation(*figure), "monster" + std::to_string(row.type) + (row.super ? "super" : ""));
+        const RectTransform* placed = figure->Find(monster_tile_fx::kAnimator)->GetComponent<RectTransform>();
+        EXPECT_EQ(placed->anchoredPosition.x, 10.0f * static_cast<float>(row.type));
+        EXPECT_EQ(placed->localScale.x, 0.5f);
+        EXPECT_EQ(figure->Find("Level")->GetComponent<Text>()->text, "4");
+        EXPECT_TRUE(figure->Find("Level")->ActiveSelf());
+    }
+}
+
+TEST_F(MapGridTest, AGuardianFortIsAnAnimatedFigureWithoutLevelAndAFortItsTilesPicture) {
+    FigureLooks looks;
+    testing::ScopedPort<MapEventTermsPort> port{looks};
+    grid->LayAround({100, 200});
+    WorldTile* tile = KingdomGridHandler::GetWorldTile({100, 200});
+    ASSERT_NE(tile, nullptr);
+    for (const std::int32_t typeId : {7, 1}) {
+        auto fort = std::make_shared<MonsterFortCacheResource>();
+        fort->GridPosition = {100, 200};
+        fort->TypeId = typeId;
+        fort->Type = MonsterFortCacheResource::GetFortType(typeId);
+        fort->Level = 2;
+        tile->SetMonsterFortResource(fort);
+        // The tile's figure: the one shown under its holder.
+        SceneObject* figure = nullptr;
+        for (SceneObject* child : tile->monsterHolder->Children())
+            if (child->ActiveSelf()) figure = child;
+        ASSERT_NE(figure, nullptr);
+        const bool guardian = typeId == 7;
+        // A guardian stands on plain ground; any other fort shows its own picture.
+        EXPECT_EQ(tile->GetSpriteName() == "map_grass_001", guardian) << tile->GetSpriteName();
+        EXPECT_EQ(figure->Find(monster_tile_fx::kAnimator)->ActiveSelf(), guardian);
+        EXPECT_EQ(figure->Find("Level")->ActiveSelf(), !guardian);
+        if (guardian) {
+            EXPECT_EQ(LastAnimation(*figure), monster_tile_fx::kGuardianAnimation);
+        }
+        EXPECT_TRUE(ShownEffects(*figure).empty());
+    }
+    // A monument plays its Christmas animation only in this product's Christmas.
+    SceneObject* figure = tile->AddMonsterTileFX();
+    monster_tile_fx::SetMonument(*figure, "Obelisk", EventTheme::Christmas, true);
+    EXPECT_EQ(LastAnimation(*figure), monster_tile_fx::kMonumentChristmasAnimation);
+    monster_tile_fx::SetMonument(*figure, "Obelisk", EventTheme::Christmas, false);
+    EXPECT_EQ(LastAnimation(*figure), monster_tile_fx::kMonumentAnimation);
+    EXPECT_FALSE(figure->Find("Level")->ActiveSelf());
+}
+
+// The events' ban on teleports into a kingdom: kingdom 1 is barred.
+struct TeleportBan : MapEventTermsPort {
+    bool barred = true;
+    bool CanTeleportInto(std::int32_t realKingdomId) const override { return !barred || realKingdomId != 1; }
+};
+
+// Another kingdom darkens while a teleport into it is barred; the player's own kingdom never does.
+TEST_F(MapGridTest, AKingdomBarredToTeleportsIsDarkenedAndThePlayersOwnIsNot) {
+    TeleportBan ban;
+    testing::ScopedPort<MapEventTermsPort> port{ban};
+    auto user = std::make_shared<User>();
+    user->KingdomId = 0;
+    Game::Instance().m_User = user;
+    grid->LayAround({512, 200});
+    WorldTile* other = KingdomGridHandler::GetWorldTile({514, 200});
+    WorldTile* own = KingdomGridHandler::GetWorldTile({510, 200});
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(own, nullptr);
+    const auto redOf = [](WorldTile* tile, GridVector at) {
+        tile->SetTerrainTile(at, TileSpriteType::Grass1);
+        return tile->sprite->color.r;
+    };
+    const float barredOther = redOf(other, {514, 200});
+    const float barredOwn = redOf(own, {510, 200});
+    ban.barred = false;
+    EXPECT_FLOAT_EQ(barredOther, redOf(other, {514, 200}) * WorldTile::otherKingdomTintColor.r);
+    EXPECT_FLOAT_EQ(barredOwn, redOf(own, {510, 200}));
+    Game::Instance().m_User.reset();
 }
 
 }  // namespace

@@ -85,6 +85,28 @@ TEST_F(MiniWonderRulesTest, ThePointsOfHoldingOne) {
     for (const auto& [value, points] : cases) EXPECT_EQ(mw::ProtectPoints(value), points) << value;
 }
 
+TEST_F(MiniWonderRulesTest, ADisabledMarchButtonSaysWhyByTheBuildingsKingdomAndState) {
+    texts::SetTermLookup([](std::string_view key, bool) { return std::string(key) + " {BUILDING_NAME}"; });
+    struct Case {
+        bool ava;
+        bool isProtected;
+        const char* title;
+        const char* text;
+    };
+    const std::vector<Case> cases{
+        {false, false, "Warning {BUILDING_NAME}", "SendMarchNotSameKingdom {BUILDING_NAME}"},
+        {false, true, "Warning {BUILDING_NAME}", "SendMarchNotSameKingdom {BUILDING_NAME}"},
+        {true, false, "Error {BUILDING_NAME}", "PleaseTryAgainLater {BUILDING_NAME}"},
+        {true, true, "Warning {BUILDING_NAME}", "ErrorWonderMarchProtected Fort Sumter"},
+    };
+    for (const Case& c : cases) {
+        const wonder_popup::Warning warning = mw::NotSameKingdomWarning(c.ava, c.isProtected, "Fort Sumter");
+        EXPECT_EQ(warning.title, c.title) << c.ava << c.isProtected;
+        EXPECT_EQ(warning.text, c.text) << c.ava << c.isProtected;
+        EXPECT_EQ(warning.icon, "_empty");
+    }
+}
+
 TEST_F(MiniWonderRulesTest, TheBattlefieldBuildingsRowsLeaveOutZeros) {
     const AvABuilding building(
         AvABuildingType::BlacksmithWagon,

@@ -60,6 +60,20 @@ TEST_F(MonsterPopupRulesTest, MonsterLevelAndKingdom) {
     }
 }
 
+// The title names the record's monster; the description and the level line the themed monster.
+TEST_F(MonsterPopupRulesTest, MonsterTextsNameTheThemedMonster) {
+    texts::SetTermLookup([](std::string_view key, bool) { return std::string(key) + ": {MONSTER} {LEVEL}"; });
+    mp::Target target;
+    target.level = 7;
+    target.lastKilledLevel = 5;
+    target.name = "Wraith";
+    target.themedName = "Pumpkin Wraith";
+    const mp::View view = mp::Describe(target);
+    EXPECT_EQ(view.title, "MonsterLevelTitlePopUp: Wraith 7");
+    EXPECT_EQ(view.description, "ChanceToGetItemsDynamic: Pumpkin Wraith {LEVEL}");
+    EXPECT_EQ(view.info, "MonsterLevelNotReachedDynamic: Pumpkin Wraith 6");
+}
+
 TEST_F(MonsterPopupRulesTest, FortRallyButtonAndTexts) {
     mp::Target fort;
     fort.isFort = true;

@@ -186,6 +186,7 @@ function addPower(player, delta) {
   if (!delta) return;
   player.power = Math.max(0, player.power + delta);
   player.push('onRefreshPower', { power: player.power });
+  require('./map').refreshOwnCastle(player);
 }
 
 // ---- the price of time

@@ -293,10 +293,7 @@ function applyTeleport(player, body) {
     refuse('Destination is taken');
   }
   return () => {
-    if (own) {
-      own.item.x = x;
-      own.item.y = y;
-    }
+    require('./map').moveOwnCastle(player, x, y);
     if (player.marches && player.marches.home) player.marches.home = { x, y };
     const k = Math.floor(x / KINGDOM_WIDTH) + KINGDOMS_ON_X * Math.floor(y / KINGDOM_HEIGHT);
     player.position = { x, y, k };

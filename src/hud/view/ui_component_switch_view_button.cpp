@@ -105,17 +105,32 @@ void UIComponentSwitchViewButton::Start() {
 void UIComponentSwitchViewButton::OnEnable() {
     whileShown_.push_back(UIWindow::OpenWindow.Subscribe([this] { CheckSwitchButtonState(); }));
     whileShown_.push_back(UIWindow::CloseWindow.Subscribe([this] { CheckSwitchButtonState(); }));
-    if (ServiceLocator::Has<ScreenManager>()) {
-        ScreenManager* screens = ServiceLocator::Get<ScreenManager>();
-        whileShown_.push_back(
-            screens->onScreenShow.Subscribe([this](BaseScreen* s) { CheckSwitchButtonState(s); }));
-        whileShown_.push_back(
-            screens->onScreenHide.Subscribe([this](BaseScreen* s) { CheckSwitchButtonState(s); }));
-    }
+    followsScreens_ = false;
+    // The HUD is shown before the interface's screen manager exists: the button then follows the
+    // screens from the frame the manager is there.
+    if (!FollowScreens()) StartRoutine(FollowScreensOnceThere());
+}
+
+bool UIComponentSwitchViewButton::FollowScreens() {
+    if (followsScreens_) return true;
+    if (!IsActiveAndEnabled() || !ServiceLocator::Has<ScreenManager>()) return false;
+    ScreenManager* screens = ServiceLocator::Get<ScreenManager>();
+    whileShown_.push_back(
+        screens->onScreenShow.Subscribe([this](BaseScreen* s) { CheckSwitchButtonState(s); }));
+    whileShown_.push_back(
+        screens->onScreenHide.Subscribe([this](BaseScreen* s) { CheckSwitchButtonState(s); }));
+    followsScreens_ = true;
+    return true;
+}
+
+Routine UIComponentSwitchViewButton::FollowScreensOnceThere() {
+    co_await WaitUntil{[] { return ServiceLocator::Has<ScreenManager>(); }};
+    FollowScreens();
 }
 
 void UIComponentSwitchViewButton::OnDisable() {
     whileShown_.clear();
+    followsScreens_ = false;
 }
 
 void UIComponentSwitchViewButton::OnDestroy() {

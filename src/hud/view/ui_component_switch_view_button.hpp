@@ -9,6 +9,7 @@
 //   window and CityView::IsVisible (the map's after one more frame). For two frames a switch is in
 //   a mixed state in which ActiveView already names the target.
 // - A press while a screen is open only closes the screens; the view stays.
+// - The screen manager may come after the button is shown: it follows the screens from then on.
 // - The two switch halves are not tied to this component: they look the views up at every step,
 //   so they finish even when the HUD is hidden or rebuilt meanwhile, and stop at a failing step
 //   without undoing the steps before it.
@@ -78,8 +79,12 @@ class UIComponentSwitchViewButton final : public Component {
     Routine ToggleGameView();
     Routine CheckSwitchButtonStateAsync();
     void CheckSwitchButtonStateNow();
+    // Subscribes to the screen manager's show and hide once; false while there is none yet.
+    bool FollowScreens();
+    Routine FollowScreensOnceThere();
 
     std::vector<Subscription> whileShown_;
+    bool followsScreens_ = false;
 };
 
 // The clouds' clip over a switch: plays for kSeconds of real time, then switches the clouds off

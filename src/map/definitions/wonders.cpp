@@ -26,7 +26,9 @@ Wonder::Wonder(const JsonNode& node) {
         bonuses != nullptr && bonuses->is_object()) {
         for (const auto& [type, value] : bonuses->get_object()) {
             const std::int32_t amount = tj::Int(&value, "wonder bonus");
-            if (amount >= 1) Bonuses.insert_or_assign(tj::KeyInt(type), amount);
+            if (amount < 1) continue;
+            Bonuses.insert_or_assign(tj::KeyInt(type), amount);
+            if (!FirstBonus) FirstBonus.emplace(tj::KeyInt(type), amount);
         }
     }
 }

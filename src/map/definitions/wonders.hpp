@@ -38,6 +38,8 @@ class Wonder {
     std::int32_t ForestRadius = 0;       // grid units
     std::int32_t Size = 0;               // tiles nearer than this (x plus y difference) are the footprint
     std::map<std::int32_t, std::int32_t> Bonuses;  // bonus type -> value (at least 1)
+    // The first of them as the definition lists it (type, value); none without bonuses.
+    std::optional<std::pair<std::int32_t, std::int32_t>> FirstBonus;
 };
 
 class WonderTile {

@@ -143,7 +143,8 @@ Routine ITeleport(GridVector target, std::shared_ptr<Item> item, bool buyAndUse)
     const bool dropShield = TeleportShieldActive() && WarZone::IsTileInForest(target);
     const ItemEventsPort& events = Ports::Get<ItemEventsPort>();
     const auto& user = Game::Instance().m_User;
-    const std::int32_t ownKingdom = user ? user->KingdomId : -1;
+    // The kingdom the player belongs to: during a kingdom pass the one the pass left.
+    const std::int32_t ownKingdom = user ? user->MyOrOriginalRealKingdom() : -1;
     RefusalContext context;
     context.inSuperKingdomOrKvK =
         events.UserIsLocatedInSuperWonderKingdom() || events.IsInvolvedInKvK(ownKingdom);

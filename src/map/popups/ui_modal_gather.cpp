@@ -251,15 +251,14 @@ void RequestMonumentStatus(std::uint64_t monumentId, std::function<void(bool)> d
         body["monumentId"] = id;
         auto response = std::make_shared<Response>();
         co_await RequestManager::Instance().Send(kMonumentStatusRoute, std::move(body), *response);
-        bool gathered = false;
         const JsonNode& message = response->Message();
         const JsonNode* answer = message.is_object() ? message.as_object().if_contains("gathered") : nullptr;
-        if (response->Code() == Response::OK && answer != nullptr && answer->is_bool()) {
-            gathered = answer->as_bool();
-        } else {
+        // Without an answer the row keeps what it showed: a failed request says nothing.
+        if (response->Code() != Response::OK || answer == nullptr || !answer->is_bool()) {
             log::Warn("monument {} status: code {} without a status", id, response->Code());
+            co_return;
         }
-        if (callback) callback(gathered);
+        if (callback) callback(answer->as_bool());
     }(monumentId, std::move(done)));
 }
 

@@ -84,6 +84,13 @@ std::string MiniWonderBold(std::int64_t value, const std::string& suffix) {
 
 namespace mini_wonder_popup {
 
+wonder_popup::Warning NotSameKingdomWarning(bool avaKingdom, bool isProtected, const std::string& name) {
+    if (!avaKingdom) return {Term("Warning"), Term("SendMarchNotSameKingdom"), "_empty"};
+    if (!isProtected) return {Term("Error"), Term("PleaseTryAgainLater"), "_empty"};
+    return {Term("Warning"), MiniWonderReplace(Term("ErrorWonderMarchProtected"), "{BUILDING_NAME}", name),
+            "_empty"};
+}
+
 StatusLine OpeningStatus(const WonderCacheResource& wonder, bool ava, Clock::TimePoint now) {
     const std::string name = wonder_popup::GetWonderName(wonder.TypeId);
     const std::string left = Utils::FormatTime(std::max(0.0, MiniWonderSecondsLeft(wonder, now)));
@@ -396,13 +403,13 @@ void UIModalMiniWonder::AddRow(const mini_wonder_popup::BenefitRow& row) {
 void UIModalMiniWonder::SetBonus() {
     for (const auto& definition : Game::Instance().Wonders) {
         if (!definition || definition->TypeId != _cacheResource->TypeId) continue;
-        if (definition->Bonuses.empty()) return;
+        if (!definition->FirstBonus) return;
         UIComponentDynamicValuesRow* prefab = _prefab.Get();
         SceneObject* list = _layoutGroup.Get();
         if (prefab == nullptr || list == nullptr) return;
         SceneObject* copy = InstantiateWithReferences(prefab->Object(), list);
         if (auto* rect = copy->GetComponent<RectTransform>()) rect->anchoredPosition = {0, 168};
-        const auto& [bonus, value] = *definition->Bonuses.begin();
+        const auto& [bonus, value] = *definition->FirstBonus;
         copy->GetComponent<UIComponentDynamicValuesRow>()->SetForBonus(bonus, static_cast<float>(value),
                                                                        true);
         copy->SetActive(true);
@@ -511,10 +518,10 @@ bool UIModalMiniWonder::CheckRallyButtonStatus() const {
 
 void UIModalMiniWonder::NotSameKingdomWarning() const {
     if (!_cacheResource) return;
-    const wonder_popup::Warning warning = wonder_popup::NotSameKingdomWarning(
+    const wonder_popup::Warning warning = mini_wonder_popup::NotSameKingdomWarning(
         AvAMapHandler::IsAvAKingdom(_cacheResource->GridPosition),
         _cacheResource->Status == Status::Protected, _cacheResource->GetName());
-    MiniWonderToast(warning.title, warning.text, "_empty");
+    MiniWonderToast(warning.title, warning.text, warning.icon.c_str());
 }
 
 void UIModalMiniWonder::OpenBookmarkModal() {

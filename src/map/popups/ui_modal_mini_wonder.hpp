@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "map/popups/ui_modal_wonder.hpp"
 #include "platform/clock/clock.hpp"
 #include "platform/loop/routine.hpp"
 #include "platform/reactive/subscription.hpp"
@@ -59,6 +60,10 @@ struct BenefitRow {
 // The battlefield building's rows: first-occupation and per-minute points, its three bonus tables
 // (keys without a translation left out) and its extra teleports; rows of value 0 are left out.
 std::vector<BenefitRow> AvARows(const AvABuilding& building, const AvABuildingRequirement* requirement);
+
+// What a tap on a disabled scout, attack or rally says: on the battlefield the building's state
+// (not held, or protected), elsewhere that the march cannot leave the kingdom.
+wonder_popup::Warning NotSameKingdomWarning(bool avaKingdom, bool isProtected, const std::string& name);
 
 }  // namespace mini_wonder_popup
 

@@ -115,6 +115,24 @@ std::vector<std::shared_ptr<Item>> MonsterPopupEventPrizes(EventLootOrigin origi
     return list;
 }
 
+EventTheme MonsterPopupTheme() {
+    return GameManager::HasInstance() ? GameManager::Instance()->EventTheme.Value() : EventTheme::Generic;
+}
+
+// The target's picture: a fort's of its type and level, a monster's of the type its level has in
+// its kingdom, each under the event theme.
+std::string MonsterPopupPicture(const MapCacheResource& record) {
+    const EventTheme theme = MonsterPopupTheme();
+    if (const auto* fort = dynamic_cast<const MonsterFortCacheResource*>(&record))
+        return MonsterFortCacheResource::GetFortUISpriteName(fort->Type, fort->Level, theme);
+    const auto* monster = dynamic_cast<const MonsterCacheResource*>(&record);
+    const Game& game = Game::Instance();
+    if (monster == nullptr || !game.Monsters) return {};
+    const auto type = game.Monsters->GetMonsterType(monster->Level, monster->MonsterKingdomType);
+    return Ports::Get<MapEventTermsPort>().MonsterPicture(
+        static_cast<std::int32_t>(theme), static_cast<std::int32_t>(type), monster->MonsterKingdomType);
+}
+
 }  // namespace
 
 namespace monster_popup {
@@ -143,7 +161,7 @@ View Describe(const Target& target) {
     view.actionTerm = "Attack";
     const std::string title = Utils::ReplaceAll(Term("MonsterLevelTitlePopUp"), "{MONSTER}", target.name);
     view.title = Utils::ReplaceAll(title, "{LEVEL}", std::to_string(target.level));
-    view.description = Utils::ReplaceAll(Term("ChanceToGetItemsDynamic"), "{MONSTER}", target.name);
+    view.description = Utils::ReplaceAll(Term("ChanceToGetItemsDynamic"), "{MONSTER}", target.themedName);
     const std::int32_t reachable = target.lastKilledLevel + 1;
     if (!target.sameKingdom) {
         // Another kingdom: a disabled attack that warns, whatever the level.
@@ -151,7 +169,7 @@ View Describe(const Target& target) {
     } else if (reachable < target.level) {
         view.actionShown = false;
         const std::string info =
-            Utils::ReplaceAll(Term("MonsterLevelNotReachedDynamic"), "{MONSTER}", target.name);
+            Utils::ReplaceAll(Term("MonsterLevelNotReachedDynamic"), "{MONSTER}", target.themedName);
         view.info = Utils::ReplaceAll(info, "{LEVEL}", std::to_string(reachable));
     }
     return view;
@@ -223,7 +241,9 @@ UIModalMonster& UIModalMonster::Attach(SceneObject& panel) {
     // The tile's chat link to the clipboard, with its confirmation.
     content->_copyButton =
         Weak<Button>(MakeButton("Copy Button", &panel, {150, 56}, {265, 240}, TermKey{"Copy"}));
-    content->_description = Weak<Text>(Label("Description", &panel, {900, 110}, {0, 150}, 26));
+    // The target's picture beside its description.
+    content->_icon = Weak<Image>(Picture("Icon", &panel, {150, 150}, {-375, 150}));
+    content->_description = Weak<Text>(Label("Description", &panel, {720, 110}, {90, 150}, 26));
     content->_infoLabel = Weak<Text>(Label("Info", &panel, {900, 60}, {0, 60}, 26));
     content->_expireIn = Weak<Text>(Label("Expire In", &panel, {900, 44}, {0, 10}, 26));
     // The cells over their names, above the action area.
@@ -295,6 +315,10 @@ void UIModalMonster::Show(const std::shared_ptr<MapCacheResource>& record) {
         target.superWonderActive = event && !(Clock::ServerNow() < event->StartDate);
     } else if (monster != nullptr) {
         target.name = monster->Name;
+        target.themedName = Ports::Get<MapEventTermsPort>().MonsterName(
+            static_cast<std::int32_t>(MonsterPopupTheme()),
+            monster->MonsterKingdomType ==
+                static_cast<std::int32_t>(KingdomsHandler::MonsterKingdomType::Super));
         rewards.monsterKingdomType = monster->MonsterKingdomType;
         if (game.Monsters) {
             target.lastKilledLevel = game.Monsters->GetLastKilledMonsterLevel(monster->MonsterKingdomType);
@@ -302,6 +326,7 @@ void UIModalMonster::Show(const std::shared_ptr<MapCacheResource>& record) {
         }
     }
     const monster_popup::View view = monster_popup::Describe(target);
+    if (Image* icon = _icon.Get()) icon->spriteName = MonsterPopupPicture(*record);
 
     views::SetText(_coordinates,
                    fmt::format("{}: {}", Term("KingdomCoord"),

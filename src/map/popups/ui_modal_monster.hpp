@@ -23,6 +23,7 @@
 namespace bluegray {
 
 class Button;
+class Image;
 class Item;
 class ScrollRect;
 class MapCacheResource;
@@ -34,7 +35,8 @@ namespace monster_popup {
 struct Target {
     bool isFort = false;
     std::int32_t level = 0;
-    std::string name;           // the record's name (a monster's themed name)
+    std::string name;           // the record's name
+    std::string themedName;     // a monster's name under the event theme and its kingdom
     std::int32_t fortType = 0;  // FortDetails::Type
     std::int32_t lastKilledLevel = 0;
     bool sameKingdom = true;  // the tile's displayed kingdom is the player's
@@ -103,6 +105,7 @@ std::string ExpiryText(std::int64_t secondsLeft);
 class UIModalMonster : public Component {
   public:
     Weak<Text> _name, _coordinates, _description, _infoLabel, _expireIn;
+    Weak<Image> _icon;
     Weak<Button> _actionButton, _infoButton, _copyButton;
     Weak<SceneObject> _actionArea;
     Weak<ScrollRect> _rewards;

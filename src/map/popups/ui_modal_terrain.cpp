@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "core/game/game_manager.hpp"
+#include "core/game/game_manager_events.hpp"
 #include "foundation/engine/ports.hpp"
 #include "foundation/format/number_format.hpp"
 #include "items/ports/march_items_port.hpp"
@@ -232,7 +234,19 @@ Routine UITileBonusDisplay::HideAtEndOfFrame(Weak<UITileBonusDisplay> self) {
 }
 
 void UIModalTerrain::OnEnable() {
+    // A bookmark saved or changed while the popup is up shows in it at once.
+    Weak<UIModalTerrain> self(this);
+    const auto refresh = [self] {
+        if (UIModalTerrain* popup = self.Get()) popup->RefreshView();
+    };
+    _bookmarksSaved = GameManager::OnSavedBookmarks.Subscribe(refresh);
+    _bookmarksUpdated = GameManager::OnUpdateSavedBookmarks.Subscribe(refresh);
     RefreshView();
+}
+
+void UIModalTerrain::OnDisable() {
+    _bookmarksSaved.Dispose();
+    _bookmarksUpdated.Dispose();
 }
 
 void UIModalTerrain::RefreshView() {

@@ -18,6 +18,7 @@
 
 #include "model/state/grid_vector.hpp"
 #include "platform/loop/routine.hpp"
+#include "platform/reactive/subscription.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/engine_object.hpp"
 
@@ -84,12 +85,16 @@ class UIModalTerrain : public Component {
 
   protected:
     void OnEnable() override;
+    void OnDisable() override;
 
   private:
     void OnTeleport();
     void OnDisabledTeleport();
     void OpenBookmarkModal();
     terrain_popup::TeleportInputs _inputs;
+    // The two bookmark events, followed while the popup is shown.
+    Subscription _bookmarksSaved;
+    Subscription _bookmarksUpdated;
 };
 
 class UIModalWarZone : public Component {

@@ -18,12 +18,14 @@
 #include "map/popups/ui_modal_wonder.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
+#include "model/config/remote_config_manager.hpp"
 #include "model/state/ava_map_data.hpp"
 #include "model/state/game.hpp"
 #include "model/state/kingdoms_handler.hpp"
 #include "model/state/texts.hpp"
 #include "model/state/user.hpp"
 #include "platform/log/log.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
@@ -387,8 +389,13 @@ void UIWindowWonderInfo::UpdateWonderTitles() {
             _kingCoords[0] = wonder->KingX;
             _kingCoords[1] = wonder->KingY;
             _kingCoords[2] = KingdomsHandler::GetDisplayKingdomId(wonder->KingK);
-            if (Image* frame = _frame.Get())
-                frame->spriteName = fmt::format("vanity_frame_{}", wonder->FrameId);
+            if (Image* frame = _frame.Get()) {
+                // The older frame art stands until the remote flag turns the new frames on.
+                const auto* remote = FindObjectOfType<RemoteConfigManager>();
+                frame->spriteName = remote != nullptr && remote->NewPlayerAvatarEnabled
+                                        ? fmt::format("vanity_frame_{}", wonder->FrameId)
+                                        : std::string("vanity_old_frame");
+            }
             if (Image* avatar = _avatar.Get())
                 avatar->spriteName = Utils::GetAvatarIconName(
                     user ? static_cast<int>(user->GetPlayerSide()) : 0, wonder->AvatarId);

@@ -6,6 +6,7 @@
 #include "foundation/engine/ports.hpp"
 #include "map/cache/map_cache_kinds.hpp"
 #include "map/cache/map_cache_store.hpp"
+#include "map/geometry/map_kingdoms.hpp"
 #include "map/ports/map_ava_port.hpp"
 #include "map/ports/map_marches_port.hpp"
 #include "map/view/grid_helper_class.hpp"
@@ -273,12 +274,19 @@ void KingdomGridHandler::UpdateTileTintsAfterTeleport() {
     if (!user) return;
     const std::int32_t u = KingdomsHandler::GetRealKingdomId(
         GridVector{static_cast<float>(user->X), static_cast<float>(user->Y)});
+    // During a kill event of kingdom versus kingdom its rivals and the player's original kingdom
+    // stay lit beside the kingdom the castle stands in.
+    const std::vector<std::int32_t> opponents = map_kingdoms::KvKOtherKingdoms(true);
+    const std::int32_t original = KingdomsHandler::GetRealKingdomId(user->MyOrOriginalDisplayKingdom());
+    const bool battlefield = user->IsInAvABattlefield();
     for (WorldTile* tile : m_ListOfDisplayedTerrainTiles) {
         const GridVector p =
             tile->cacheResource ? tile->cacheResource->GridPosition : tile->GetGridPosition();
         const std::int32_t k = KingdomsHandler::GetRealKingdomId(p);
-        // No kill event of kingdom-versus-kingdom is held by the model: no opponents.
-        tile->SetupAsInactiveKingdom(k != u && !user->IsInAvABattlefield());
+        bool lit = k == u;
+        if (!lit && !opponents.empty())
+            lit = k == original || std::find(opponents.begin(), opponents.end(), k) != opponents.end();
+        tile->SetupAsInactiveKingdom(!lit && !battlefield);
     }
 }
 

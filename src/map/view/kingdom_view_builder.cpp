@@ -8,12 +8,14 @@
 #include "map/view/kingdom_grid_handler.hpp"
 #include "map/view/kingdom_view_parts.hpp"
 #include "map/view/map_pan_controller.hpp"
+#include "map/view/monster_tile_fx.hpp"
 #include "map/view/touch_handler.hpp"
 #include "map/view/world_tile.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/scene/layers.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/widgets/animator.hpp"
 #include "platform/widgets/canvas.hpp"
 #include "platform/widgets/controls.hpp"
 #include "platform/widgets/rect_transform.hpp"
@@ -70,23 +72,6 @@ Image* MapImage(const std::string& name, SceneObject* parent, Vector2 size, Vect
     return text;
 }
 
-// The figure of monster, fort and monument tiles: its name and level.
-SceneObject* MakeFigureTemplate(SceneObject* parent) {
-    SceneObject* figure = MapChild("Monster Tile FX", parent, false);
-    MapPlace(*figure, {200, 80});
-    MapImage("Name Bg", figure, {240, 34}, {0, 30}, true)->color = kLabelGround;
-    ::bluegray::Text* name = MapLabel("Name", figure, {236, 30}, {0, 30}, 22);
-    name->Object().SetActive(true);
-    // Sized, as the tile's labels, for the map's smallest zoom.
-    ::bluegray::Text* level = MapLabel("Level", figure, {64, 40}, {0, -8}, 30);
-    // The level's own ground, so that it reads over whatever passes under it.
-    Image* levelGround = MapImage("Level Bg", level->Object().Parent(), {68, 42}, {0, -8}, true);
-    levelGround->color = kLabelGround;
-    levelGround->Object().SetSiblingIndex(level->Object().SiblingIndex());
-    level->Object().SetActive(true);
-    return figure;
-}
-
 SceneObject* MakeWonderTemplate(SceneObject* parent) {
     SceneObject* art = MapChild("Wonder Tile FX", parent, false);
     MapPlace(*art, {680, 340});
@@ -115,6 +100,31 @@ Weak<SceneObject>& BuiltMarchLayer() {
 }
 
 }  // namespace
+
+SceneObject* MakeFigureTemplate(SceneObject* parent) {
+    SceneObject* figure = MapChild("Monster Tile FX", parent, false);
+    MapPlace(*figure, {200, 80});
+    SceneObject* animated = MapChild(monster_tile_fx::kAnimator, figure, false);
+    MapPlace(*animated, {200, 200});
+    animated->AddComponent<Animator>();
+    SceneObject* effects = MapChild(monster_tile_fx::kFxHolder, figure);
+    for (const char* effect :
+         {monster_tile_fx::kOgreFx, monster_tile_fx::kWraithFx, monster_tile_fx::kDragonFx,
+          monster_tile_fx::kHalloweenFx, monster_tile_fx::kChristmasFx, monster_tile_fx::kChineseFx,
+          monster_tile_fx::kParticles})
+        MapChild(effect, effects, false);
+    // The name and the level are sized, as the tile's labels, for the map's smallest zoom.
+    MapImage("Name Bg", figure, {300, 46}, {0, 34}, true)->color = kLabelGround;
+    ::bluegray::Text* name = MapLabel("Name", figure, {296, 42}, {0, 34}, 32);
+    name->Object().SetActive(true);
+    ::bluegray::Text* level = MapLabel("Level", figure, {64, 40}, {0, -8}, 30);
+    // The level's own ground, so that it reads over whatever passes under it.
+    Image* levelGround = MapImage("Level Bg", level->Object().Parent(), {68, 42}, {0, -8}, true);
+    levelGround->color = kLabelGround;
+    levelGround->Object().SetSiblingIndex(level->Object().SiblingIndex());
+    level->Object().SetActive(true);
+    return figure;
+}
 
 KingdomGridHandler* Built() {
     return BuiltGrid().Get();

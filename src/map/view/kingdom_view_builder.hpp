@@ -20,6 +20,9 @@ SceneObject* MarchLayer();
 // A new tile object under `parent`, with its parts wired; its labels go to a holder of their own
 // under `labelLayer` (drawn over the tiles and the marches), or under the tile without one.
 SceneObject* MakeTile(SceneObject* parent, SceneObject* labelLayer = nullptr);
+// The figure of monster, fort and monument tiles (inactive): its animated picture and effects behind
+// its name and level (monster_tile_fx names the parts).
+SceneObject* MakeFigureTemplate(SceneObject* parent);
 
 }  // namespace kingdom_view_builder
 }  // namespace bluegray

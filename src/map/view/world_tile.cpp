@@ -1,13 +1,19 @@
 #include "map/view/world_tile.hpp"
 
 #include <algorithm>
+#include <random>
+#include <vector>
 
 #include "core/game/game_manager.hpp"
 #include "foundation/engine/ports.hpp"
+#include "foundation/text/collection_helpers.hpp"
 #include "items/ports/item_events_port.hpp"
 #include "map/cache/map_cache_kinds.hpp"
+#include "map/definitions/forts_handler.hpp"
+#include "map/geometry/map_kingdoms.hpp"
 #include "map/geometry/super_kingdom_helper.hpp"
 #include "map/ports/map_event_terms_port.hpp"
+#include "map/view/monster_tile_fx.hpp"
 #include "model/config/game_switcher_settings.hpp"
 #include "model/items/item.hpp"
 #include "model/items/vanity_item_kinds.hpp"
@@ -141,7 +147,9 @@ void WorldTile::SetDisplayData(TileSpriteType look, int depth, bool outlander) {
     if (row.fromObject) {
         if (look == TileSpriteType::Fort) {
             if (const auto* fort = dynamic_cast<const MonsterFortCacheResource*>(cacheResource.get())) {
-                spriteName_ = fort->TypeId == 4 ? "map_grass_001" : fort->GetSpriteName();
+                spriteName_ = fort->Type == static_cast<std::int32_t>(FortDetails::Type::Guardian)
+                                  ? "map_grass_001"
+                                  : fort->GetSpriteName();
                 atlas_ = TileIsEbf() && spriteName_.find("stpatrick") != std::string::npos
                              ? std::string(tile_looks::kMapAtlas2)
                              : std::string(tile_looks::kMapAtlas);
@@ -262,6 +270,19 @@ void WorldTile::SetGatherIndicator(bool show, bool allianceMarch, bool ownMarch)
     indicator->spriteName =
         ownMarch ? "map_gathering_user" : (allianceMarch ? "map_gathering_alliance" : "map_gathering_enemy");
     indicator->atlasName = std::string(tile_looks::kMapAtlas);
+    // The marker pulses from its rest scale while it is shown.
+    RectTransform* frame = indicator->Object().GetComponent<RectTransform>();
+    if (frame == nullptr) return;
+    frame->localScale = Vector3::One();
+    Weak<RectTransform> weak(frame);
+    auto pulse = TweenTo([weak] { return weak ? weak->localScale : Vector3::One(); },
+                         [weak](Vector3 scale) {
+                             if (weak) weak->localScale = scale;
+                         },
+                         Vector3{kGatherPulseScale, kGatherPulseScale, kGatherPulseScale}, 0.8f);
+    pulse->SetLoops(-1, LoopType::Yoyo).SetEase(Ease::OutSine).SetTarget(indicator).SetLink([weak] {
+        return static_cast<bool>(weak);
+    });
 }
 
 void WorldTile::SetBoxColliderState(bool on) {
@@ -299,7 +320,7 @@ void WorldTile::HighlightLandmarkInfluence(TileSpriteType look, std::optional<st
     pulse->SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutQuad).SetTarget(overlay).SetLink([weak] {
         return static_cast<bool>(weak);
     });
-    pulse->SetDelay(0.5f);
+    pulse->SetDelay(std::uniform_real_distribution<float>(0.1f, 0.9f)(ZOLT_Utils::SharedRandom()));
 }
 
 // ---- effects ----
@@ -324,29 +345,21 @@ bool WorldTile::DespawnMonsterTileFX() {
 
 namespace {
 
-void SetFigureTexts(SceneObject* figure, const std::string& name, std::optional<std::int32_t> level) {
-    if (figure == nullptr) return;
-    if (SceneObject* label = figure->Find("Name")) {
-        if (::bluegray::Text* text = label->GetComponent<::bluegray::Text>()) text->text = name;
-    }
-    if (SceneObject* ground = figure->Find("Level Bg")) ground->SetActive(level.has_value());
-    if (SceneObject* label = figure->Find("Level")) {
-        label->SetActive(level.has_value());
-        if (::bluegray::Text* text = label->GetComponent<::bluegray::Text>(); text != nullptr && level)
-            text->text = std::to_string(*level);
-    }
+EventTheme TileEventTheme() {
+    return GameManager::HasInstance() ? GameManager::Instance()->EventTheme.Value() : EventTheme::Generic;
 }
 
 }  // namespace
 
-void WorldTile::SetMonster(bool on, std::int32_t /*type*/, const std::string& name, std::int32_t level,
-                           bool /*superKingdom*/) {
+void WorldTile::SetMonster(bool on, std::int32_t type, const std::string& name, std::int32_t level,
+                           bool superKingdom) {
     if (!on) {
         DespawnMonsterTileFX();
         return;
     }
     if (monsterFX_.Get() == nullptr) AddMonsterTileFX();
-    SetFigureTexts(monsterFX_.Get(), name, level);
+    if (SceneObject* figure = monsterFX_.Get())
+        monster_tile_fx::SetMonster(*figure, level, type, name, superKingdom, TileEventTheme());
 }
 
 void WorldTile::SetFort(bool on, const std::string& name, std::int32_t level, std::int32_t typeId) {
@@ -355,14 +368,26 @@ void WorldTile::SetFort(bool on, const std::string& name, std::int32_t level, st
         return;
     }
     if (monsterFX_.Get() == nullptr) AddMonsterTileFX();
-    // A guardian fort shows its figure without a level; a normal fort its level on its own picture.
-    SetFigureTexts(monsterFX_.Get(), name, typeId != 0 ? std::nullopt : std::optional<std::int32_t>(level));
+    if (SceneObject* figure = monsterFX_.Get()) monster_tile_fx::SetFort(*figure, level, name, typeId);
 }
 
 void WorldTile::SetMonument(std::uint64_t monumentId) {
     if (monsterFX_.Get() == nullptr) AddMonsterTileFX();
-    SetFigureTexts(monsterFX_.Get(), ResourcesTypes::GetMonumentName(static_cast<std::int32_t>(monumentId)),
-                   std::nullopt);
+    if (SceneObject* figure = monsterFX_.Get())
+        monster_tile_fx::SetMonument(*figure,
+                                     ResourcesTypes::GetMonumentName(static_cast<std::int32_t>(monumentId)),
+                                     TileEventTheme(), TileIsBrv());
+}
+
+WorldTile::WonderArtFrame WorldTile::WonderArtFrameOf(const WonderCacheResource& wonder, bool brv) {
+    // In this product each kind of wonder has its own frame, a later match winning; the other
+    // products draw every wonder in the main wonder's frame.
+    WonderArtFrame frame = kMainWonderFrame;
+    if (!brv) return frame;
+    frame = wonder.IsMainWonder() ? kMainWonderFrame : kMiniWonderFrame;
+    if (wonder.IsAvABuilding()) frame = kAvABuildingFrame;
+    if (wonder.IsAvAResource()) frame = kSmallBuildingFrame;
+    return frame;
 }
 
 void WorldTile::SetWonderSpriteAndFX(const WonderCacheResource& wonder) {
@@ -374,6 +399,11 @@ void WorldTile::SetWonderSpriteAndFX(const WonderCacheResource& wonder) {
     if (SceneObject* art = wonderFX_.Get()) {
         art->SetName(wonder.GetSpriteName());
         if (Image* picture = art->GetComponent<Image>()) picture->spriteName = wonder.GetSpriteName();
+        if (RectTransform* frame = art->GetComponent<RectTransform>()) {
+            const WonderArtFrame placed = WonderArtFrameOf(wonder, TileIsBrv());
+            frame->sizeDelta = placed.size;
+            frame->anchoredPosition = placed.position;
+        }
     }
     const float s = wonder.GetTileSize();
     if (BoxCollider* collider = touchCollider.Get()) {
@@ -533,10 +563,12 @@ void WorldTile::ResetTile(std::int32_t k, bool /*isSuperKingdom*/) {
     SetCastleSkinFX(false);
     const auto& user = Game::Instance().m_User;
     if (!user) return;
-    // The events that darken other kingdoms (a super-wonder event's teleport ban) are not held by
-    // the model: only the player's kingdoms are known, and every kingdom shows normal.
-    (void)k;
-    SetupAsInactiveKingdom(false);
+    // The player's kingdoms and the kingdom-versus-kingdom rivals show normal; any other kingdom is
+    // darkened while the super wonder event bars teleports into it.
+    const std::vector<std::int32_t> rivals = map_kingdoms::KvKOtherKingdoms(false);
+    const bool own = k == user->MyOrOriginalRealKingdom() || k == user->KingdomId ||
+                     std::find(rivals.begin(), rivals.end(), k) != rivals.end();
+    SetupAsInactiveKingdom(!own && !Ports::Get<MapEventTermsPort>().CanTeleportInto(k));
 }
 
 // ---- fills from the cache ----
@@ -568,7 +600,8 @@ void WorldTile::ApplyCastle(const std::shared_ptr<CastleCacheResource>& record) 
     const bool own = castle.OwnerName == user.Name;
     const bool outlander =
         Ports::Get<MapEventTermsPort>().IsOutlander(k) && k <= KingdomsHandler::LastKingdomId;
-    const std::string suffix = Ports::Get<ItemEventsPort>().IsInvolvedInKvK(k)
+    const std::string suffix = Ports::Get<ItemEventsPort>().IsInvolvedInKvK(k) ||
+                                       Ports::Get<MapEventTermsPort>().IsSuperWonderOutlander(k)
                                    ? " #[" + std::to_string(KingdomsHandler::GetDisplayKingdomId(k)) + "]"
                                    : std::string();
     SetTile(castle.GridPosition, look, castle.Level, outlander);

@@ -52,6 +52,18 @@ class WorldTile : public Component {
     static constexpr const char* fourthOfJulyPool = "fourthOfJulyFXPool";
     static constexpr const char* kShineId = "TileShine";
     static constexpr Color otherKingdomTintColor{0.4f, 0.4f, 0.4f, 1};
+    // The gather marker's pulse: from its rest scale 1 up by a fifth and back.
+    static constexpr float kGatherPulseScale = 1.2f;
+    // The wonder art's size and place on its tile, by kind of wonder.
+    struct WonderArtFrame {
+        Vector2 size;
+        Vector2 position;
+    };
+    static constexpr WonderArtFrame kMainWonderFrame{{1700, 911}, {-25, 41}};
+    static constexpr WonderArtFrame kMiniWonderFrame{{680, 680}, {0, 52}};
+    static constexpr WonderArtFrame kAvABuildingFrame{{550, 550}, {0, 52}};
+    static constexpr WonderArtFrame kSmallBuildingFrame{{372, 302}, {0, 0}};
+    static WonderArtFrame WonderArtFrameOf(const WonderCacheResource& wonder, bool brv);
 
     // ---- parts, set by the view builder ----
     Weak<Image> sprite;

@@ -494,9 +494,9 @@ CityView* Build(SceneObject* parent) {
         BuildTile(i, Layout(i).type == TileType::Rural ? rural : urban, *view);
     // The fixed buildings stand below the urban rings, clear of the tiles and the walls, and above
     // the chat strip when the city is panned to its bottom.
-    view->UrbanShopBuilding = BuildSpecialTile("Black Market", {-600, -1000}, content);
+    view->UrbanShopBuilding = BuildSpecialTile("Black Market", {-700, -1000}, content);
     view->VipShopBuilding = BuildSpecialTile("Vip Shop", {0, -1000}, content);
-    view->VeldtrekBuilding = BuildSpecialTile("Veldtrek Office", {600, -1000}, content);
+    view->VeldtrekBuilding = BuildSpecialTile("Veldtrek Office", {700, -1000}, content);
     view->TavernBuilding = BuildTavern({-1200, -1000}, content);
     AddTrains(content);
     view->_birdsAnimation = AddBirds(content, root);

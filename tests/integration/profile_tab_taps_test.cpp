@@ -119,9 +119,10 @@ TEST_F(ProfileTabTapsTest, TheNameIsCopiedByItsTapAndTheButtonAndAPowerPushShows
     ASSERT_TRUE(OpenOwnProfileByTap());
     EXPECT_EQ(TextAt(kTab + "/Power"), texts::Term("Power") + ": " + Utils::FormatNumber(power));
 
-    // A device that lists the player as a power user colours the name green.
+    // A device that lists the player as a power user colours the name and tints the avatar green.
     const auto* name = PlayerInput::Find(kTab + "/Name")->GetComponent<Text>();
     EXPECT_EQ(name->color, Utils::HexToColor("FFE288"));
+    EXPECT_EQ(PlayerInput::Find(kTab + "/Avatar")->GetComponent<Image>()->color, Color::White());
     auto* remote = FindObjectOfType<RemoteConfigManager>();
     ASSERT_NE(remote, nullptr);
     remote->IsPowerUser = true;
@@ -129,6 +130,7 @@ TEST_F(ProfileTabTapsTest, TheNameIsCopiedByItsTapAndTheButtonAndAPowerPushShows
     ASSERT_TRUE(Pump([] { return Current() != UIWindowPlayerProfile::kScreenName; }));
     ASSERT_TRUE(OpenOwnProfileByTap());
     EXPECT_EQ(PlayerInput::Find(kTab + "/Name")->GetComponent<Text>()->color, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(PlayerInput::Find(kTab + "/Avatar")->GetComponent<Image>()->color, (Color{0, 1, 0, 1}));
 
     // The VIP button opens the VIP screen over nothing else.
     ASSERT_TRUE(TapWhenReached(kTab + "/VIP"));

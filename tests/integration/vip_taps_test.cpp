@@ -370,6 +370,37 @@ TEST_F(VipTapsTest, TheActivationButtonLeadsToTheVipTimeThatTheServerMakesActive
     EXPECT_EQ(SettledLayoutProblemsUnder("/VIP"), "");
 }
 
+// The window's get-time action asks an inactive player to activate VIP: cancelling goes back to the
+// window, confirming leads to the VIP time items.
+TEST_F(VipTapsTest, TheGetTimeActionAsksToActivateAndItsConfirmLeadsToTheVipTime) {
+    ASSERT_TRUE(CityShown());
+    UIWindowVip* window = OpenByTap();
+    ASSERT_NE(window, nullptr) << Current();
+    ASSERT_TRUE(Pump([] { return !Screens()->IsChangePending(); }));
+    window->OpenGetTimeWindow();
+    ASSERT_TRUE(Pump([this] { return CurrentAs<UIWindowGeneralPopup>() != nullptr; })) << Current();
+    UIWindowGeneralPopup* popup = CurrentAs<UIWindowGeneralPopup>();
+    EXPECT_EQ(popup->header->text, texts::Term("VipInactivePopupTitle"));
+    EXPECT_EQ(popup->content->text, texts::Term("VipInactivePopupText"));
+    EXPECT_EQ(popup->okText->text, texts::Term("VipActivateButton"));
+    EXPECT_EQ(popup->cancelText->text, texts::Term("Cancel"));
+    ASSERT_TRUE(TapWhenReady(popup->cancelButton));
+    ASSERT_TRUE(Pump([this] { return CurrentAs<UIWindowVip>() != nullptr && !Screens()->IsChangePending(); }))
+        << Current();
+
+    window->OpenGetTimeWindow();
+    ASSERT_TRUE(Pump([this] { return CurrentAs<UIWindowGeneralPopup>() != nullptr; })) << Current();
+    ASSERT_TRUE(TapWhenReady(CurrentAs<UIWindowGeneralPopup>()->okButton));
+    ASSERT_TRUE(Pump([this] { return CurrentAs<UIWindowSpecificInventory>() != nullptr; })) << Current();
+    UIWindowSpecificInventory* inventory = CurrentAs<UIWindowSpecificInventory>();
+    EXPECT_TRUE(Pump([&] {
+        for (const auto& item : inventory->_data)
+            if (item && item->IntegerId() == 1020) return true;
+        return false;
+    }));
+    EXPECT_TRUE(dev.Requests("city.cityHandler.useItem").empty());
+}
+
 TEST_F(VipTapsTest, TheCityBuildingOpensTheShopWhoseOfferIsBoughtOnceAndThenRefused) {
     ASSERT_TRUE(CityShown());
     UIWindowVipShopInventory* shop = OpenShopFromTheCity();

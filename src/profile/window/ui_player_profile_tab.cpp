@@ -87,6 +87,22 @@ bool DeviceHasPowerUser() {
     return remote != nullptr && remote->IsPowerUser;
 }
 
+// The avatar is the change-avatar button's own picture, whose colour the button sets from its state
+// colours on every press, release and interactable change. The tint is therefore laid on each state
+// colour (the plain states times the tint), so it lasts through the button's changes of state.
+void TintAvatarButton(Button& button, const Color& tint) {
+    const ColorBlock plain;
+    const auto times = [&tint](const Color& c) {
+        return Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+    };
+    button.colors.normalColor = times(plain.normalColor);
+    button.colors.highlightedColor = times(plain.highlightedColor);
+    button.colors.pressedColor = times(plain.pressedColor);
+    button.colors.selectedColor = times(plain.selectedColor);
+    button.colors.disabledColor = times(plain.disabledColor);
+    button.SetInteractable(button.interactable);
+}
+
 }  // namespace
 
 void UIPlayerProfileTab::Awake() {
@@ -275,7 +291,9 @@ void UIPlayerProfileTab::Fill() {
     views::SetText(_id, "ID: " + std::to_string(profile.Id));
     const bool power = DeviceHasPowerUser();
     if (Text* name = _name.Get()) name->color = power ? Color{0, 1, 0, 1} : Utils::HexToColor("FFE288");
-    if (Image* avatar = _avatar.Get()) avatar->color = power ? Color{0, 1, 0, 1} : Color::White();
+    const Color tint = power ? Color{0, 1, 0, 1} : Color::White();
+    if (Image* avatar = _avatar.Get()) avatar->color = tint;
+    if (Button* avatarButton = _avatarButton.Get()) TintAvatarButton(*avatarButton, tint);
     SetPlayerInfo();
     SetTitles();
     views::Show(_changeSideButton, !guest);

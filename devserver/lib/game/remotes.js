@@ -13,4 +13,24 @@ function tell(type, method, ...args) {
   });
 }
 
-module.exports = { tell };
+// The answering side of that word, which both servers' remote services hold: a map object placed or
+// cleared in this server's copy of the state, answered with the result or the error's message.
+function mapObjectRemotes(game) {
+  const answer = (cb, operation) => {
+    try {
+      cb(null, operation());
+    } catch (err) {
+      cb(err.message || String(err));
+    }
+  };
+  return {
+    placeMapObject(player, entry, cb) {
+      answer(cb, () => game.placeMapObject(player, entry));
+    },
+    clearMapObject(player, type, x, y, cb) {
+      answer(cb, () => game.clearMapObject(player, type, x, y));
+    },
+  };
+}
+
+module.exports = { tell, mapObjectRemotes };

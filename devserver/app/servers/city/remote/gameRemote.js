@@ -5,6 +5,7 @@
 // /mail/report) and the side a login names (the connector's entry handler, for the new-player
 // variant).
 const game = require('../../../../lib/game');
+const { mapObjectRemotes } = require('../../../../lib/game/remotes');
 
 module.exports = function () {
   return {
@@ -19,20 +20,7 @@ module.exports = function () {
       game.reset();
       cb(null, { reset: true });
     },
-    placeMapObject(player, entry, cb) {
-      try {
-        cb(null, game.placeMapObject(player, entry));
-      } catch (err) {
-        cb(err.message || String(err));
-      }
-    },
-    clearMapObject(player, type, x, y, cb) {
-      try {
-        cb(null, game.clearMapObject(player, type, x, y));
-      } catch (err) {
-        cb(err.message || String(err));
-      }
-    },
+    ...mapObjectRemotes(game),
     side(player, cb) {
       try {
         cb(null, game.side(player));

@@ -3,6 +3,7 @@
 // the control channel's reset (POST /reset) empties it as it empties the city server's, so that a
 // test's login, castle and placed monsters do not outlive it.
 const game = require('../../../../lib/game');
+const { mapObjectRemotes } = require('../../../../lib/game/remotes');
 
 module.exports = function () {
   return {
@@ -10,19 +11,6 @@ module.exports = function () {
       game.reset();
       cb(null, { reset: true });
     },
-    placeMapObject(player, entry, cb) {
-      try {
-        cb(null, game.placeMapObject(player, entry));
-      } catch (err) {
-        cb(err.message || String(err));
-      }
-    },
-    clearMapObject(player, type, x, y, cb) {
-      try {
-        cb(null, game.clearMapObject(player, type, x, y));
-      } catch (err) {
-        cb(err.message || String(err));
-      }
-    },
+    ...mapObjectRemotes(game),
   };
 };
